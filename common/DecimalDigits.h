@@ -1,0 +1,28 @@
+#pragma once
+// A double as its 15 significant decimal digits, for rounding and formatting
+// that follow the decimal value the user sees rather than its binary form.
+
+#include <string>
+
+namespace cvn {
+
+struct DecimalDigits {
+    bool negative = false;
+    // Significant digits without leading zeros ("" for zero); value = 0.digits * 10^exponent.
+    std::string digits;
+    int exponent = 0;
+
+    static DecimalDigits of(double value, int significant = 15);
+    bool isZero() const { return digits.empty(); }
+    // Rounded to a number of decimals (may be negative), halves away from zero.
+    DecimalDigits rounded(int decimals) const;
+    // Rounded to a number of significant digits, halves away from zero.
+    DecimalDigits roundedSignificant(int significant) const;
+    // The digit at a power of ten (0 for positions outside the digits).
+    int digitAt(int power) const;
+    // Position of the leading digit as a power of ten (exponent - 1); meaningless for zero.
+    int leadingPower() const { return exponent - 1; }
+    double toDouble() const;
+};
+
+} // namespace cvn

@@ -1,0 +1,37 @@
+#pragma once
+// Numbers shown to the user and written to files.
+
+#include <QLocale>
+#include <QString>
+
+namespace cvn {
+
+// The locale of numbers on screen: the user's locale (QLocale()), which tests
+// and users can set through the standard locale environment.
+QLocale displayLocale();
+
+// A display pattern: '0' and '#' digit placeholders, '.' decimal point, ','
+// digit grouping, "E+0"/"E-00" exponents, '%' percent, quoted or
+// backslash-escaped literals, and up to three sections ("pos;neg;zero").
+// Rounding is half away from zero on the value's 15-digit decimal form; '#'
+// adds no digits, so 0 under "###,###.##" shows ".". The named formats
+// "Fixed", "Standard", "Percent", "Scientific" and "General Number" are
+// accepted too. Decimal and grouping separators come from the locale.
+QString Format(double value, QStringView pattern, const QLocale& locale = displayLocale());
+
+enum class LeadingZero { Keep, Drop };
+
+// General text of a number: at most 15 significant digits, no trailing zeros,
+// whole values without a point, exponent form ("3.73849E-05", "1E+15") below
+// 1E-04 and from 1E+15 on. The locale's decimal separator, no grouping.
+QString generalNumber(double value, const QLocale& locale = displayLocale(), LeadingZero lz = LeadingZero::Keep);
+
+// A number as it is written to data and settings files: the general text in
+// the C locale ('.' whatever the user's locale).
+QString fileNumber(double value, LeadingZero lz = LeadingZero::Keep);
+// An integer as it is written to files.
+QString fileInteger(long long value);
+// A flag as it is written to files: 1 true, 0 false.
+QString fileFlag(bool value);
+
+} // namespace cvn

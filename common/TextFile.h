@@ -1,0 +1,78 @@
+#pragma once
+// Text files of the program: read with CR LF or LF line ends, in UTF-8 or
+// (when the bytes are not valid UTF-8) Windows-1252; written whole or not at
+// all, UTF-8 with CR LF line ends.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace cvn {
+
+// Decode file bytes: UTF-8 when valid (a BOM is dropped), else Windows-1252.
+QString decodeText(const QByteArray& bytes);
+// Encode one character to Windows-1252 where it can be (else '?').
+QByteArray encodeWindows1252(const QString& text);
+
+// All lines of a file. Line ends CR LF, LF or a lone CR; a final line end
+// does not start another line. A missing file raises error 53, an unreadable
+// one error 75.
+QStringList readTextLines(const QString& path);
+
+// Sequential line reader: each read past the last line raises error 62, as
+// the file readers expect when a file is cut short.
+class LineReader {
+public:
+    explicit LineReader(const QString& path);        // reads the whole file (53 / 75)
+    explicit LineReader(QStringList lines);           // reads given lines
+    bool atEnd() const { return m_pos >= m_lines.size(); }
+    int lineNumber() const { return static_cast<int>(m_pos); } // lines read so far
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+
+    QString line();                 // the next line as stored
+    void skip(int count = 1);       // skip lines (62 past the end)
+    double number();                // the line's leading number (Val); empty reads 0
+    int16_t integer16();            // number rounded half to even, 16-bit (error 6 outside)
+    int32_t integer32();            // number rounded half to even, 32-bit
+    bool flag();                    // a number line: non-zero is true
+    QDate date();                   // a date line "#yyyy-mm-dd#" (error 13 when not a date)
+    QString peek() const;           // the next line without consuming it ("" at the end)
+
+private:
+    QStringList m_lines;
+    qsizetype m_pos = 0;
+};
+
+// Collects lines and writes them whole: through a temporary file renamed over
+// the target, so a failed write leaves the old file as it was.
+class TextFileWriter {
+public:
+    TextFileWriter& line(const QString& text);
+    TextFileWriter& number(double value);           // fileNumber form
+    TextFileWriter& integer(long long value);
+    TextFileWriter& flag(bool value);
+    TextFileWriter& date(const QDate& date);        // "#yyyy-mm-dd#"
+    const QStringList& lines() const { return m_lines; }
+    // Write to path with CR LF line ends (UTF-8). Returns false, with the
+    // reason in errorString(), when the file could not be written.
+    bool commit(const QString& path);
+    QString errorString() const { return m_error; }
+
+private:
+    QStringList m_lines;
+    QString m_error;
+};
+
+// Write a whole text (already with its line ends) or bytes, whole or not at all.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Date lines of the data files: "#2024-01-31#".
+QString fileDate(const QDate& date);
+QDate parseFileDate(const QString& line); // invalid QDate when not a date
+
+// Version of a data-file header line: the number after "Version " ("Zone Data
+// File Version 10.0" gives 10.0); without that word, the line's last four
+// characters read as a number.
+double headerVersion(const QString& headerLine);
+
+} // namespace cvn

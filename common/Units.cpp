@@ -1,0 +1,25 @@
+#include "common/Units.h"
+
+namespace cvn {
+
+double UnitConversion::toDisplay(double us, bool metric) const {
+    if (!metric) return us;
+    switch (kind) {
+    case Factor: return us * factor;
+    case Temperature: return units::fToC(us);
+    case TemperatureDifference: return us * 5.0 / 9.0;
+    default: return us;
+    }
+}
+
+double UnitConversion::fromDisplay(double shown, bool metric) const {
+    if (!metric) return shown;
+    switch (kind) {
+    case Factor: return factor != 0 ? shown / factor : shown;
+    case Temperature: return units::cToF(shown);
+    case TemperatureDifference: return shown * 9.0 / 5.0;
+    default: return shown;
+    }
+}
+
+} // namespace cvn

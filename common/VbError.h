@@ -1,0 +1,52 @@
+#pragma once
+// The error type of the runtime: a number and a description, shown to the
+// user as "description - number" where a handler reports it.
+
+#include <QString>
+#include <stdexcept>
+
+namespace cvn {
+
+enum ErrorNumber : int {
+    ErrInvalidCall = 5,
+    ErrOverflow = 6,
+    ErrOutOfMemory = 7,
+    ErrSubscript = 9,
+    ErrDivisionByZero = 11,
+    ErrTypeMismatch = 13,
+    ErrBadFileName = 52,
+    ErrFileNotFound = 53,
+    ErrFileAlreadyOpen = 55,
+    ErrDeviceIO = 57,
+    ErrFileExists = 58,
+    ErrDiskFull = 61,
+    ErrPastEndOfFile = 62,
+    ErrPermissionDenied = 70,
+    ErrPathFileAccess = 75,
+    ErrPathNotFound = 76,
+    ErrObjectNotSet = 91,
+    ErrInvalidPropertyValue = 380,
+    ErrResourceNotFound = 326,
+};
+
+class VbError : public std::runtime_error {
+public:
+    explicit VbError(int number);
+    VbError(int number, const QString& description);
+
+    int number() const { return m_number; }
+    const QString& description() const { return m_description; }
+    // "description - number", the form the message boxes show.
+    QString messageText() const;
+
+    // The standard description of an error number ("Subscript out of range" for 9).
+    static QString standardDescription(int number);
+
+private:
+    int m_number;
+    QString m_description;
+};
+
+[[noreturn]] void raise(int number);
+
+} // namespace cvn

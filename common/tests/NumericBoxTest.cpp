@@ -1,0 +1,142 @@
+#include "common/ui/NumericBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+// A window with one member edited by boxes, as the design windows have.
+struct Window {
+    QWidget w;
+    double member = 0;
+    bool metric = false;
+    bool settingUnits = false;
+    int staleMarks = 0;
+    BoxContext context() {
+        return {[this] { return metric; }, [this] { return settingUnits; }, [this] { ++staleMarks; }};
+    }
+    NumericBox* box(QLineEdit* e, BoxConfig cfg) {
+        return new NumericBox(e, std::move(cfg), context(), [this] { return member; },
+                              [this](double v) { member = v; });
+    }
+};
+
+BoxConfig inletTempConfig() {
+    BoxConfig c;
+    c.rule = ReadRule::LeadingNumber;
+    c.unit = UnitConversion::temperature();
+    c.pattern = "###0.0";
+    c.minValue = -100;
+    c.maxValue = 212;
+    c.rangeDefault = 90;
+    c.variants = VariantT;
+    return c;
+}
+} // namespace
+
+TEST(NumericBoxTest, TypingStoresAndMarksStale) {
+    Window win;
+    auto* e = new QLineEdit(&win.w);
+    BoxConfig cfg;
+    cfg.rule = ReadRule::Locale;
+    cfg.zeroDefault = 5;
+    win.box(e, cfg);
+    e->setText("12.5");
+    EXPECT_DOUBLE_EQ(win.member, 12.5);
+    EXPECT_EQ(win.staleMarks, 1);
+    // Locale rule: garbage is a type mismatch storing 0 and marking nothing.
+    e->setText("12abc");
+    EXPECT_DOUBLE_EQ(win.member, 0);
+    EXPECT_EQ(win.staleMarks, 1);
+    EXPECT_EQ(e->text(), "12abc");
+}
+
+TEST(NumericBoxTest, LeadingNumberRuleAndZeroDefaultOnLeaving) {
+    Window win;
+    auto* e = new QLineEdit(&win.w);
+    BoxConfig cfg;
+    cfg.rule = ReadRule::LeadingNumber;
+    cfg.zeroDefault = 3;
+    cfg.pattern = "##0.00";
+    auto* b = win.box(e, cfg);
+    e->setText("12abc");
+    EXPECT_DOUBLE_EQ(win.member, 12);
+    e->setText("");
+    EXPECT_DOUBLE_EQ(win.member, 0);
+    b->leave();
+    EXPECT_DOUBLE_EQ(win.member, 3);
+    EXPECT_EQ(e->text(), "3.00");
+    // A non-zero value keeps its text on leaving.
+    e->setText("3.456");
+    b->leave();
+    EXPECT_EQ(e->text(), "3.456");
+}
+
+TEST(NumericBoxTest, MetricEntryAndRangeDefaultStoredSoundly) {
+    Window win;
+    win.metric = true;
+    auto* e = new QLineEdit(&win.w);
+    auto* b = win.box(e, inletTempConfig());
+    e->setText("30");
+    EXPECT_DOUBLE_EQ(win.member, 86); // 30 C
+    // 101 C = 213.8 F is above 212 F: the member becomes 90 F and the box shows 32.2.
+    e->setText("101");
+    EXPECT_DOUBLE_EQ(win.member, 90);
+    EXPECT_EQ(e->text(), "32.2");
+    // Showing a value never stores its rounded text back.
+    win.metric = false;
+    b->show();
+    EXPECT_EQ(e->text(), "90.0");
+    EXPECT_DOUBLE_EQ(win.member, 90);
+}
+
+TEST(NumericBoxTest, TemperatureZeroRule) {
+    Window win;
+    auto* e = new QLineEdit(&win.w);
+    auto* b = win.box(e, inletTempConfig());
+    e->setText("0");
+    b->leave();
+    EXPECT_DOUBLE_EQ(win.member, 32);
+    EXPECT_EQ(e->text(), "32.0");
+    win.metric = true;
+    e->setText("abc"); // reads as 0 C = 32 F
+    EXPECT_DOUBLE_EQ(win.member, 32);
+    b->leave();
+    EXPECT_DOUBLE_EQ(win.member, 32);
+    EXPECT_EQ(e->text(), "0.0");
+}
+
+TEST(NumericBoxTest, TwinsCopyWithoutLoopingAndGuardStopsStoring) {
+    Window win;
+    auto* e1 = new QLineEdit(&win.w);
+    auto* e2 = new QLineEdit(&win.w);
+    auto* b1 = win.box(e1, inletTempConfig());
+    auto* b2 = win.box(e2, inletTempConfig());
+    NumericBox::makeTwins(b1, b2);
+    e1->setText("85");
+    EXPECT_EQ(e2->text(), "85");
+    EXPECT_DOUBLE_EQ(win.member, 85);
+    EXPECT_EQ(win.staleMarks, 1);
+    win.settingUnits = true;
+    e2->setText("70");
+    EXPECT_DOUBLE_EQ(win.member, 85);
+    EXPECT_EQ(win.staleMarks, 1);
+}
+
+TEST(NumericBoxTest, MismatchVariantStoresRangeDefault) {
+    Window win;
+    auto* e = new QLineEdit(&win.w);
+    BoxConfig cfg;
+    cfg.rule = ReadRule::TwoDecimals;
+    cfg.rangeDefault = 3;
+    cfg.minValue = 0.01;
+    cfg.variants = VariantM;
+    win.box(e, cfg);
+    e->setText("2.345");
+    EXPECT_DOUBLE_EQ(win.member, 2.35);
+    e->setText("");
+    EXPECT_DOUBLE_EQ(win.member, 3);
+}

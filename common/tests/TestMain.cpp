@@ -1,0 +1,27 @@
+// Entry point of every test program: each process gets its own documents and
+// application-data folders, and message boxes and file dialogs answer by
+// default instead of waiting for a user.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#ifdef CORVANE_TEST_WIDGETS
+#include <QApplication>
+using TestApp = QApplication;
+#else
+#include <QCoreApplication>
+using TestApp = QCoreApplication;
+#endif
+
+int main(int argc, char** argv) {
+    QTemporaryDir docs, appdata;
+    if (!qEnvironmentVariableIsSet("CORVANE_DOCUMENTS")) qputenv("CORVANE_DOCUMENTS", docs.path().toLocal8Bit());
+    if (!qEnvironmentVariableIsSet("CORVANE_APPDATA")) qputenv("CORVANE_APPDATA", appdata.path().toLocal8Bit());
+    qputenv("CORVANE_TEST", "1");
+#ifdef CORVANE_TEST_WIDGETS
+    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    TestApp app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,103 @@
+#include "common/TextFile.h"
+#include "common/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+void writeRaw(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+TEST(TextFileTest, ReadsCrLfAndLfAndLoneCr) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.txt");
+    writeRaw(p, "one\r\ntwo\nthree\rfour\r\n\r\nlast");
+    EXPECT_EQ(readTextLines(p), (QStringList{"one", "two", "three", "four", "", "last"}));
+    writeRaw(p, "x\r\n");
+    EXPECT_EQ(readTextLines(p), QStringList{"x"});
+    writeRaw(p, "");
+    EXPECT_TRUE(readTextLines(p).isEmpty());
+}
+
+TEST(TextFileTest, DecodesUtf8OrWindows1252) {
+    EXPECT_EQ(decodeText("Caf\xc3\xa9"), QString::fromUtf8("Café"));
+    EXPECT_EQ(decodeText("\xef\xbb\xbfZone"), "Zone");
+    // 0xE9 alone is not UTF-8: Windows-1252 é; 0x80 is the euro sign, 0x93/0x94 curly quotes.
+    EXPECT_EQ(decodeText("Caf\xe9 \x80 \x93q\x94"), QString::fromUtf8("Café € “q”"));
+    EXPECT_EQ(encodeWindows1252(QString::fromUtf8("é€")), QByteArray("\xe9\x80"));
+}
+
+TEST(TextFileTest, MissingFileRaises53) {
+    try {
+        readTextLines("/nonexistent/dir/file.zon");
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}
+
+TEST(TextFileTest, LineReaderRaises62PastTheEnd) {
+    LineReader r(QStringList{"Zone Data File Version 10.0", "3", "  12.5 ft", "", "#2024-01-31#"});
+    EXPECT_DOUBLE_EQ(headerVersion(r.line()), 10.0);
+    EXPECT_EQ(r.integer16(), 3);
+    EXPECT_DOUBLE_EQ(r.number(), 12.5);
+    EXPECT_DOUBLE_EQ(r.number(), 0); // empty line reads 0
+    EXPECT_EQ(r.date(), QDate(2024, 1, 31));
+    EXPECT_TRUE(r.atEnd());
+    try {
+        r.line();
+        FAIL();
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), 62);
+    }
+    LineReader bad(QStringList{"#not a date#"});
+    EXPECT_THROW(bad.date(), VbError);
+}
+
+TEST(TextFileTest, HeaderVersion) {
+    EXPECT_DOUBLE_EQ(headerVersion("Corvane Data File Version 10.0"), 10.0);
+    EXPECT_DOUBLE_EQ(headerVersion("Zone Data File Version 9.1"), 9.1);
+    EXPECT_DOUBLE_EQ(headerVersion("Acme Series A List Version 8.25"), 8.25);
+    EXPECT_DOUBLE_EQ(headerVersion("garbage"), 0);
+    EXPECT_DOUBLE_EQ(headerVersion(""), 0);
+    EXPECT_DOUBLE_EQ(headerVersion("old header 9.0"), 9.0);
+}
+
+TEST(TextFileTest, WriterWritesCrLfWholeAndKeepsOldFileOnFailure) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("out.ini");
+    TextFileWriter w;
+    w.line("Corvane Initialization File Version 10.0").number(3.73849e-5).number(90).flag(true).date(QDate(2025, 2, 3));
+    ASSERT_TRUE(w.commit(p));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Corvane Initialization File Version 10.0\r\n3.73849E-05\r\n90\r\n1\r\n#2025-02-03#\r\n"));
+    f.close();
+    // A write into a folder that does not exist fails and says so; the old file stays.
+    TextFileWriter w2;
+    w2.line("new");
+    EXPECT_FALSE(w2.commit(dir.filePath("missing/out.ini")));
+    EXPECT_FALSE(w2.errorString().isEmpty());
+    // A read-only folder: the old file is left intact.
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    if (!QFileInfo(dir.path()).isWritable()) {
+        EXPECT_FALSE(w2.commit(p));
+        EXPECT_EQ(readTextLines(p).first(), "Corvane Initialization File Version 10.0");
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(TextFileTest, DateLines) {
+    EXPECT_EQ(fileDate(QDate(2024, 12, 5)), "#2024-12-05#");
+    EXPECT_EQ(parseFileDate("#2024-12-05#"), QDate(2024, 12, 5));
+    EXPECT_EQ(parseFileDate("#12/5/2024#"), QDate(2024, 12, 5));
+    EXPECT_FALSE(parseFileDate("").isValid());
+}

@@ -1,0 +1,83 @@
+#include "common/ui/MessageBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace cvn {
+
+namespace {
+MsgBoxAnswerer& answerer() {
+    static MsgBoxAnswerer a;
+    return a;
+}
+QList<MsgBoxCall>& log() {
+    static QList<MsgBoxCall> l;
+    return l;
+}
+// The answer of a box left without a choice: its default button.
+int defaultAnswer(int style) {
+    const int buttons = style & 7;
+    const int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    static const int table[6][3] = {{vbOK, vbOK, vbOK},           {vbOK, vbCancel, vbCancel},
+                                    {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+                                    {vbYes, vbNo, vbNo},          {vbRetry, vbCancel, vbCancel}};
+    return table[buttons < 6 ? buttons : 0][def];
+}
+} // namespace
+
+int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) {
+    MsgBoxCall call{text, style, title.isEmpty() ? QStringLiteral("Corvane") : title};
+    log().append(call);
+    if (answerer()) return answerer()(call);
+    if (qEnvironmentVariableIsSet("CORVANE_TEST")) return defaultAnswer(style);
+
+    QMessageBox box(parent);
+    box.setWindowTitle(call.title);
+    box.setText(text);
+    const int icon = style & 0x70;
+    box.setIcon(icon == vbCritical     ? QMessageBox::Critical
+                : icon == vbQuestion   ? QMessageBox::Question
+                : icon == vbExclamation ? QMessageBox::Warning
+                : icon == vbInformation ? QMessageBox::Information
+                                        : QMessageBox::NoIcon);
+    struct B {
+        QMessageBox::StandardButton b;
+        int code;
+    };
+    QList<B> buttons;
+    switch (style & 7) {
+    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons all;
+    for (const B& b : buttons) all |= b.b;
+    box.setStandardButtons(all);
+    const int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    if (def < buttons.size()) box.setDefaultButton(buttons[def].b);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const B& b : buttons)
+        if (b.b == clicked) return b.code;
+    // Closed with Escape or the window's close box.
+    if (all & QMessageBox::Cancel) return vbCancel;
+    if (all & QMessageBox::No) return vbNo;
+    return buttons.first().code;
+}
+
+void ShowErrorMessage(QWidget* parent, const QString& descriptionAndNumber) {
+    MsgBox(parent, descriptionAndNumber, vbExclamation | vbOKOnly);
+}
+
+void setMsgBoxAnswerer(MsgBoxAnswerer a) { answerer() = std::move(a); }
+const QList<MsgBoxCall>& msgBoxLog() { return log(); }
+void clearMsgBoxLog() { log().clear(); }
+
+} // namespace cvn

@@ -1,0 +1,135 @@
+#include "common/ui/NumericBox.h"
+
+#include "common/Format.h"
+#include "common/NumberText.h"
+#include "common/VbError.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace cvn {
+
+void focusNextInput(QWidget* from) {
+    QWidget* w = from->nextInFocusChain();
+    while (w && w != from) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(from->window())) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    }
+}
+
+NumericBox::NumericBox(QLineEdit* edit, BoxConfig config, BoxContext context, std::function<double()> get,
+                       std::function<void(double)> set, QObject* parent)
+    : QObject(parent ? parent : edit), m_edit(edit), m_config(std::move(config)), m_context(std::move(context)),
+      m_get(std::move(get)), m_set(std::move(set)) {
+    connect(edit, &QLineEdit::textChanged, this, &NumericBox::textChanged);
+    edit->installEventFilter(this);
+}
+
+void NumericBox::makeTwins(NumericBox* a, NumericBox* b) {
+    a->m_twin = b;
+    b->m_twin = a;
+    a->m_config.variants |= VariantW;
+    b->m_config.variants |= VariantW;
+}
+
+bool NumericBox::guarded() const { return m_context.settingUnits && m_context.settingUnits(); }
+
+bool NumericBox::inRange(double v) const {
+    if (m_config.accepts) return m_config.accepts(v);
+    if (m_config.minValue && v < *m_config.minValue) return false;
+    if (m_config.maxValue && v > *m_config.maxValue) return false;
+    return true;
+}
+
+std::optional<double> NumericBox::read(const QString& text) const {
+    switch (m_config.rule) {
+    case ReadRule::LeadingNumber: return Val(text);
+    case ReadRule::TwoDecimals: return parseTwoDecimalNumber(text, displayLocale());
+    case ReadRule::Locale:
+    default: return parseLocaleNumber(text, displayLocale());
+    }
+}
+
+QString NumericBox::displayText() const {
+    const bool metric = m_context.metric && m_context.metric();
+    const QString& pat = metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
+    return Format(m_config.unit.toDisplay(m_get(), metric), pat);
+}
+
+void NumericBox::setTextQuietly(const QString& text) {
+    if (!m_edit) return;
+    ++m_quiet;
+    m_edit->setText(text);
+    --m_quiet;
+}
+
+void NumericBox::show() {
+    const QString t = displayText();
+    setTextQuietly(t);
+    if (m_twin) m_twin->setTextQuietly(t);
+}
+
+void NumericBox::textChanged(const QString& text) {
+    if (m_quiet) return;
+    if (guarded() && !(m_config.variants & VariantG)) return;
+    if (m_twin && m_twin->m_edit && m_twin->m_edit->text() != text) m_twin->setTextQuietly(text);
+    try {
+        const auto v = read(text);
+        if (!v) {
+            m_set((m_config.variants & VariantM) ? m_config.rangeDefault : m_config.mismatchValue);
+            return;
+        }
+        const bool metric = m_context.metric && m_context.metric();
+        const double us = m_config.unit.fromDisplay(*v, metric);
+        m_set(us);
+        if (!inRange(us)) {
+            m_set(m_config.rangeDefault);
+            show();
+        }
+        if (afterStore) afterStore();
+        if (!(m_config.variants & VariantS) && m_context.markStale) m_context.markStale();
+    } catch (const VbError&) {
+        // A number beyond a double: the member keeps its value, nothing is marked.
+    }
+}
+
+void NumericBox::leave() {
+    if (guarded() && !(m_config.variants & VariantU)) return;
+    const double v = m_get();
+    if (m_config.variants & VariantT) {
+        if (v == 0.0 || v == 32.0) {
+            if (m_edit && Val(m_edit->text()) == 0.0) m_set(32.0);
+            show();
+        }
+    } else if (v == 0.0) {
+        m_set((m_config.variants & VariantZ) ? 0.0 : m_config.zeroDefault);
+        show();
+    }
+    if (m_config.variants & VariantR) show();
+    if ((m_config.variants & VariantS) && m_context.markStale) m_context.markStale();
+    if (afterLeave) afterLeave();
+}
+
+bool NumericBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit) {
+        if (event->type() == QEvent::FocusOut) {
+            leave();
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (onEnter) return onEnter();
+                if (m_config.enterMovesFocus && m_edit) {
+                    focusNextInput(m_edit);
+                    return true;
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace cvn

@@ -1,0 +1,111 @@
+#pragma once
+// The numeric input box: one mechanism for every box that edits a numeric
+// member of a window. It reads the text by the box's rule, converts metric
+// entry to the US units held, stores the member while the user types,
+// replaces an out-of-range value by the range default, marks the window's
+// results stale, applies the zero default on leaving and shows values with
+// the box's display pattern. Values the program writes into the box for
+// display are never stored back from their rounded text.
+
+#include "common/Units.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+
+class QWidget;
+
+namespace cvn {
+
+enum class ReadRule { Locale, LeadingNumber, TwoDecimals };
+
+// Departures from the common handling, combined with |.
+enum BoxVariant : unsigned {
+    VariantNone = 0,
+    VariantT = 1u << 0, // temperature zero rule on leaving (0 F or 32 F read as zero -> 32 F)
+    VariantG = 1u << 1, // text change runs even while the window sets units
+    VariantU = 1u << 2, // leaving runs even while the window sets units
+    VariantR = 1u << 3, // leaving always reformats
+    VariantS = 1u << 4, // stale mark on leaving instead of on change
+    VariantZ = 1u << 5, // zero stays zero (zero default 0)
+    VariantM = 1u << 6, // a type mismatch stores the range default
+    VariantW = 1u << 7, // twins
+};
+
+struct BoxConfig {
+    ReadRule rule = ReadRule::Locale;
+    UnitConversion unit;
+    QString pattern = QStringLiteral("###0.0");
+    QString metricPattern; // when metric shows another pattern; empty = same
+    // Accepted range in US units (inclusive); a value outside becomes rangeDefault.
+    std::optional<double> minValue;
+    std::optional<double> maxValue;
+    std::function<bool(double)> accepts; // replaces min/max when set
+    double rangeDefault = 0;
+    double zeroDefault = 0;
+    double mismatchValue = 0;
+    unsigned variants = VariantNone;
+    bool enterMovesFocus = false; // Enter moves to the next input, then leaving runs
+};
+
+// What a box needs of its window.
+struct BoxContext {
+    std::function<bool()> metric;       // the window's metric switch
+    std::function<bool()> settingUnits; // the window's guard flag
+    std::function<void()> markStale;    // the window's MarkCalculationStale
+};
+
+// Move the focus to the next enabled, visible input in the tab order.
+void focusNextInput(QWidget* from);
+
+class NumericBox : public QObject {
+    Q_OBJECT
+public:
+    NumericBox(QLineEdit* edit, BoxConfig config, BoxContext context, std::function<double()> get,
+               std::function<void(double)> set, QObject* parent = nullptr);
+
+    QLineEdit* edit() const { return m_edit; }
+    const BoxConfig& config() const { return m_config; }
+    BoxConfig& config() { return m_config; }
+
+    // Pair two boxes that show one member: a change in one is copied to the other.
+    static void makeTwins(NumericBox* a, NumericBox* b);
+
+    // Show the member in the current units with the box's pattern. Nothing is stored back.
+    void show();
+    // Set a text without running the change handling.
+    void setTextQuietly(const QString& text);
+    // The text the member shows in the current units.
+    QString displayText() const;
+
+    // Handlers (public so that windows and tests can run them as the events would).
+    void textChanged(const QString& text);
+    void leave();
+
+    // Further effects: after a value is stored, and at the end of leaving.
+    std::function<void()> afterStore;
+    std::function<void()> afterLeave;
+    // Enter handling that replaces the common one; return true when handled.
+    std::function<bool()> onEnter;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool guarded() const;
+    bool inRange(double v) const;
+    std::optional<double> read(const QString& text) const;
+
+    QPointer<QLineEdit> m_edit;
+    BoxConfig m_config;
+    BoxContext m_context;
+    std::function<double()> m_get;
+    std::function<void(double)> m_set;
+    QPointer<NumericBox> m_twin;
+    int m_quiet = 0;
+};
+
+} // namespace cvn
