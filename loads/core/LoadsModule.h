@@ -1,0 +1,133 @@
+#pragma once
+// The loads-window contract: what the Zone Manager (frmZoneManage) and the
+// Average Block Loads window (frmAvgBlock) offer to the design windows linked
+// to them. A design window holds its loads window as a LoadsModule* (through
+// a QPointer on the window side) and keeps its own copy of the zones.
+
+#include "heatpumps/PumpRecords.h"
+#include "loads/core/ProjectInformation.h"
+
+#include <QString>
+#include <memory>
+
+namespace cvn {
+
+class Zone; // loads/core/Zone.h
+
+// Command buttons of a loads window that a linked design window enables.
+enum class LoadsCommand {
+    LORemoveCommand,
+    LOCopyCommand,
+    LORenumberCommand,
+    LOAutoSelectAllCommand,
+    LOUpdatePumpsCommand,
+    LOSummaryCommand,
+    LOSaveCommand,
+    LOClearCommand,
+    LOPrintCommand,
+    LOImportCommand,
+};
+
+class LoadsModule : public ProjectInformation {
+public:
+    ~LoadsModule() override = default;
+
+    // Form and link
+    virtual QString name() const = 0; // "frmZoneManage" or "frmAvgBlock"
+    virtual QString Caption() const = 0;
+    virtual void setCaption(const QString& caption) = 0;
+    virtual bool imgLinkLight(int index) const = 0; // link lights 0..7
+    virtual void setImgLinkLight(int index, bool visible) = 0;
+    virtual void SetFocus() = 0;
+    virtual int designLinkID() const = 0;
+    virtual void setDesignLinkID(int id) = 0;
+    // Nothing when incomingID equals designLinkID; otherwise the loads go to
+    // the design window whose id is designLinkID.
+    virtual void TransferCall(int incomingID) = 0;
+    virtual int MetricCheck() const = 0;         // 1 metric, 0 English
+    virtual void setMetricCheck(int value) = 0;  // runs MetricCheck_Click when it changes
+    virtual void MetricCheck_Click() = 0;
+
+    // Zone list
+    virtual int LOZoneListCount() const = 0; // lines of the zone list box
+    virtual bool LOZoneListSelected(int index) const = 0;
+    virtual void setLOZoneListSelected(int index, bool selected) = 0;
+    virtual int LOZoneListIndex() const = 0; // -1 when nothing is selected
+    virtual void LOZoneListAddItem(const QString& text) = 0;
+    // The zone held at index (shared, not copied); null for an empty slot.
+    virtual std::shared_ptr<Zone> ZoneList(int index) const = 0;
+    virtual void setZoneList(int index, std::shared_ptr<Zone> zone) = 0;
+    virtual void ReDimZoneList(int n) = 0; // slots 0..n, all empty
+    virtual int zoneNumber() const = 0;
+    virtual void setZoneNumber(int n) = 0;
+    virtual int zoneCount() const = 0;
+
+    // Loads and design conditions
+    virtual bool includesHourlyData() const = 0;
+    virtual void setIncludesHourlyData(bool on) = 0;
+    virtual void setCbxHourlyData(int value) = 0;
+    virtual QString activeSeries() const = 0;
+    virtual void setActiveSeries(const QString& series) = 0;
+    virtual QString workingZoneDirectory() const = 0;
+    virtual void setWorkingZoneDirectory(const QString& dir) = 0;
+    virtual QString workingZoneFile() const = 0;
+    virtual void setWorkingZoneFile(const QString& file) = 0;
+    virtual bool workingFileCheck() const = 0;
+    virtual void setWorkingFileCheck(bool on) = 0;
+    virtual void setLOWorkingZoneText(const QString& text) = 0;
+    virtual double flowRate() const = 0; // gpm per ton
+    virtual void setFlowRate(double gpmPerTon) = 0;
+    virtual double inletTemp(int mode) const = 0; // F
+    virtual void setInletTemp(int mode, double f) = 0;
+    // series 0 the unsplit loads, 1 the ground share, 2 the supplemental share
+    virtual double totalSum(int series, int mode) const = 0;
+    virtual double peakMaxRef(int series, int mode) const = 0;
+    virtual double hoursRef(int series, int mode) const = 0;
+    virtual bool hybridModeOn() const = 0;
+    virtual void setHybridModeOn(bool on) = 0;
+    virtual bool outOfRangeErrorCool() const = 0;
+    virtual bool outOfRangeErrorHeat() const = 0;
+
+    // Controls set by the loads transfers
+    virtual bool LOSaveCommandEnabled() const = 0;
+    virtual void setCommandEnabled(LoadsCommand command, bool enabled) = 0;
+    // LOHoursText(0, 1), LODaysperWeekText, LOLoadsLabel(1), LODaysperWeekLabel(0)
+    virtual void showHoursAndDaysControls() = 0;
+    // LODesignLoadsFrame caption, colour (RGB) and bold type
+    virtual void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) = 0;
+    // fraImport of the Average Block Loads window (nothing on the Zone Manager)
+    virtual void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) = 0;
+
+    // Commands and routines
+    virtual void LOSaveCommand_Click() = 0;
+    virtual void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
+                                const QString& workingZoneFile) = 0;
+    virtual void InitializeHeatPumpLists() = 0;
+    virtual void InitializeVariables() = 0;
+    virtual void LOUpdatePumpsCommand_Click() = 0;
+    virtual void SetFluidsTabbedPaneSwitchVariables() = 0;
+    virtual void createOrigGains() = 0;
+    virtual void createOrigLoads() = 0;
+    virtual void createNewLoads() = 0;
+    virtual void cmdResetLoads_Click() = 0;
+    // Clears the window for a new set of zones.
+    virtual void ResetLoadsModule() = 0;
+    // Asks whether to save the zone file first; false when that prompt was cancelled
+    // (nothing reset), true when the window was reset.
+    virtual bool ClearLoadsModule() = 0;
+    // Shows zone index in the zone panel (0..zoneNumber - 1).
+    virtual void SelectZone(int index) = 0;
+
+    // Average Block Loads window only (the Zone Manager answers with no pump)
+    virtual void LOSelectCommand_Click() {}
+    virtual void LOCancelCommand_Click() {}
+    // Fills pump with the catalogue data of the selected zone's heat pump;
+    // false when there is none to give.
+    virtual bool LOGetActivePump(pump& target) {
+        (void)target;
+        return false;
+    }
+    virtual int LOCustomPumpCheck() const { return 0; }
+};
+
+} // namespace cvn
