@@ -1,0 +1,120 @@
+#pragma once
+// The design-window contract: what the borehole (frmBHDesign), horizontal
+// (frmHZDesign) and surface-water (frmSWDesign) windows offer to the main
+// window, the report options and project reports, the finance import, the
+// charts, the method comparison, the hybrid summary, the Grid Builder, the
+// piping system builder and the calculation library.
+//
+// Members that only some kinds offer have neutral defaults here; callers tell
+// the kinds apart by name() before they use them, as the table of kinds says:
+// B borehole, H horizontal, S surface water.
+
+#include "loads/core/LoadsModule.h"
+#include "loads/core/ProjectInformation.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace cvn {
+
+class Zone; // loads/core/Zone.h
+
+class DesignModule : public ProjectInformation {
+public:
+    ~DesignModule() override = default;
+
+    // ---- Identity and registry (B H S) ----
+    virtual QString name() const = 0; // "frmBHDesign", "frmHZDesign", "frmSWDesign"
+    virtual QString Caption() const = 0;
+    virtual void setCaption(const QString& caption) = 0;
+    virtual int myID() const = 0; // DesignLinkId
+    virtual void setMyID(int id) = 0;
+    virtual int Counter() const = 0; // slot among the windows of its kind, 1..50
+    virtual void setCounter(int slot) = 0;
+
+    // ---- Loads link (B H S) ----
+    virtual LoadsModule* LoadsHome() const = 0; // none when unlinked
+    virtual void setLoadsHome(LoadsModule* loads) = 0;
+    virtual QString linkType() const = 0; // "frmZoneManage", "frmAvgBlock" or ""
+    virtual void setLinkType(const QString& type) = 0;
+    virtual bool imgLinkLight(int index) const = 0; // 0 Zone Manager, 8 Average Block, 6 not linked
+    virtual void setImgLinkLight(int index, bool visible) = 0;
+    virtual void TransferLoadsVariablesIn() = 0;
+    virtual void TransferLoadsVariablesOut() = 0;
+    virtual void Form_Activate() = 0;
+    virtual QString activeSeries() const = 0;
+    virtual void setActiveSeries(const QString& series) = 0;
+    virtual int zoneNumber() const = 0;
+    virtual std::shared_ptr<Zone> ZoneList(int index) const = 0;
+    virtual void ReDimZoneList(int n) = 0;
+    virtual int zoneCount() const = 0;
+    virtual void setZoneCount(int count) = 0;
+    virtual void setZoneNumber(int count) = 0;
+    virtual QString workingZoneFile() const = 0;
+    virtual void setWorkingZoneFile(const QString& file) = 0;
+    // 7 go on, 6 Yes (go on unless the save was cancelled), 2 cancelled.
+    virtual int checkZoneFile() = 0;
+    virtual bool settingUnits() const = 0;
+    virtual void setSettingUnits(bool on) = 0;
+    virtual int MetricCheck() const = 0; // 1 metric, 0 English
+    virtual void setMetricCheck(int value) = 0; // runs MetricCheck_Click when it changes
+    virtual void MetricCheck_Click() = 0;
+
+    // ---- Files and printing (B H S) ----
+    virtual QString FileName() const = 0;
+    virtual void setFileName(const QString& name) = 0;
+    virtual QString directoryName() const = 0;
+    virtual void setDirectoryName(const QString& dir) = 0;
+    virtual bool currentFileCheck() const = 0;
+    virtual void setCurrentFileCheck(bool on) = 0;
+    // Writes the design file; false (with a message shown) when it could not
+    // be written, in which case the previous file is left as it was.
+    virtual bool saveCVNFile(const QString& path) = 0;
+    virtual bool saveINIFile() = 0;
+    virtual void Print_Click() = 0;
+
+    // ---- Values read by other windows ----
+    // B H
+    virtual double GetTemperaturePenalty(int /*mode*/) const { return 0.0; }
+    virtual double GetL(int /*mode*/) const { return 0.0; }
+    virtual double GetGroundTemp() const { return 0.0; }
+    // B H S (piping system builder)
+    virtual int GetLongestIndex() const { return 0; }
+    virtual double GetTotalInstallationLength() const { return 0.0; }
+    virtual double GetSystemFlowRate() const { return 0.0; }
+    virtual double GetMaxLoads() const { return 0.0; }
+    // B H (hybrid exports, hybrid summary)
+    virtual double percentPeakHybrid(int /*mode*/) const { return 0.0; }
+    virtual double percentTotalHybrid(int /*mode*/) const { return 0.0; }
+    virtual double peakSum(int /*series*/, int /*mode*/) const { return 0.0; }
+    // B H S (finance import)
+    virtual double totalSum(int /*series*/, int /*mode*/) const { return 0.0; }
+    virtual double hoursRef(int /*series*/, int /*mode*/) const { return 0.0; }
+    virtual double seasonalCOP(int /*mode*/) const { return 0.0; }
+    virtual double extraKW(int /*item*/) const { return 0.0; }
+    virtual double pumpMotorEfficiency() const { return 0.0; }
+    virtual double numberOfYears() const { return 0.0; }
+    virtual int16_t timeModeValue() const { return 0; } // B only: 0 Design Day, 1 Monthly, 2 Hourly
+    virtual double flowRate() const { return 0.0; }     // gpm per ton
+    virtual double inletTemp(int /*mode*/) const { return 0.0; }
+    // B H (temperature report data, 2D chart)
+    virtual int graphType() const { return 0; } // 0 hourly, 1 monthly
+    virtual int32_t numberOfTimeSteps() const { return 0; }
+    // Entries 0..numberOfTimeSteps of the step series; 0 outside what is stored.
+    virtual int32_t timeCountIn(int /*step*/) const { return 0; }
+    virtual double Qin(int /*step*/) const { return 0.0; }
+    virtual double PowerIn(int /*step*/) const { return 0.0; }
+    virtual double TBoreIn(int /*step*/) const { return 0.0; }
+    virtual double TfIn(int /*step*/) const { return 0.0; }
+    virtual double ExWTIn(int /*step*/) const { return 0.0; }
+    virtual double EWTIn(int /*step*/) const { return 0.0; }
+    virtual double MinEWTIn(int /*step*/) const { return 0.0; }
+    virtual double MaxEWTIn(int /*step*/) const { return 0.0; }
+    virtual QString resultDataFileName() const { return {}; }
+    // B (borehole project report)
+    virtual bool includesHourlyData() const { return false; }
+    virtual int coaxialSourceMode() const { return 0; }
+};
+
+} // namespace cvn
