@@ -1,0 +1,156 @@
+#include "borehole/core/HourlySimulation.h"
+
+#include "common/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cvn::bh {
+
+namespace {
+
+Refusal literal(const char* text) { return Refusal{0, QString::fromUtf8(text)}; }
+
+} // namespace
+
+std::variant<HourlyPlan, Refusal> planHourlyRun(const HourlyPlanRequest& r) {
+    HourlyPlan plan;
+    plan.controllingMode = r.totalLength[0] > r.totalLength[1] ? 0 : 1;
+    if (r.fixedLengthMode) {
+        plan.totalLength = r.numberOfBoreholes * r.fixedBoreLength;
+        plan.boreLength = r.fixedBoreLength;
+        plan.systemFlow = r.systemFlowRate[0] > r.systemFlowRate[1] ? r.systemFlowRate[0] : r.systemFlowRate[1];
+    } else {
+        const int c = plan.controllingMode;
+        plan.totalLength = r.totalLength[c];
+        plan.systemFlow = r.systemFlowRate[c];
+        plan.boreLength = r.numberOfBoreholes != 0 ? plan.totalLength / r.numberOfBoreholes : 0.0;
+    }
+    const double hours = roundHalfEven(r.numberOfYears * 8760.0);
+    plan.hours = static_cast<long>(hours);
+    if (hours < 1) return Refusal{6520, {}};
+    // A run without a defined result is refused before any hour is computed.
+    if (r.numberOfBoreholes <= 0) return Refusal{12892, {}};
+    if (r.fixedLengthMode && r.fixedBoreLength <= 0) return Refusal{12891, {}};
+    if (plan.totalLength <= 0 || plan.boreLength <= 0)
+        return literal("*The bore length is zero. Calculate the design before the simulation.");
+    if (r.soilDiffusivity <= 0) return literal("*The soil thermal diffusivity must be greater than zero.");
+    if (r.soilConductivity <= 0) return literal("*The soil thermal conductivity must be greater than zero.");
+    if (plan.systemFlow <= 0) return literal("*The system flow rate is zero: the design carries no load.");
+    if (r.hourlyTableEntries < 8760) return Refusal{6535, {}};
+    plan.ts = fieldTimeScale(plan.boreLength, r.soilDiffusivity);
+    return plan;
+}
+
+std::vector<double> hourlyKernel(std::span<const GPoint> table, double ts, std::size_t hours) {
+    std::vector<double> kernel(hours);
+    for (std::size_t k = 0; k < hours; ++k)
+        kernel[k] = hourlyGValue(table, std::log(3600.0 * static_cast<double>(k + 1) / ts));
+    return kernel;
+}
+
+HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
+    HourlyRunResult r;
+    const long n = in.plan.hours;
+    const double L = in.plan.totalLength;
+    const double t0 = in.groundTemperature;
+    r.hours = n;
+    const std::size_t steps = static_cast<std::size_t>(n);
+    r.Q.assign(steps + 1, 0.0);
+    r.P0.assign(steps + 1, 0.0);
+    r.P1.assign(steps + 1, 0.0);
+    r.P.assign(steps + 1, 0.0);
+    for (auto* v : {&r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTpkmax, &r.EWTpkmin}) v->assign(steps + 3, 0.0);
+    r.Tb[1] = r.Tf[1] = r.EWT[1] = r.ExWT[1] = t0;
+    for (int k = 0; k <= 3 && k < static_cast<int>(steps + 3); ++k) r.EWTpkmax[k] = r.EWTpkmin[k] = t0;
+    r.extremes = RunExtremes::startingAt(t0);
+    r.hourlyPeakPower[0] = in.previousHourlyPeakPower[0];
+    r.hourlyPeakPower[1] = in.previousHourlyPeakPower[1];
+    r.pumpEvaluationEWT = t0;
+
+    double factor[2];
+    for (int m = 0; m < 2; ++m) factor[m] = 1.0 - in.hybridLoadBalance[m] * (1.0 - in.hybridPeakOnly[m]) / 100.0;
+    const double twoPiK = 2.0 * SimulationPi * in.soilConductivity;
+    const std::vector<double> kernel = hourlyKernel(in.gTable, in.plan.ts, steps);
+    const std::size_t tableRows = in.hourlyLoads.size();
+
+    auto step = [&](std::size_t s, double past) -> std::optional<double> {
+        const long i = static_cast<long>(s) + 1;
+        if (in.progress) in.progress(i, n);
+        if (i % 30 == 0 && in.checkpoint && in.checkpoint(i)) {
+            r.cancelled = true;
+            return std::nullopt;
+        }
+        const std::size_t h = static_cast<std::size_t>(i % 8760);
+        const double q0 = h < tableRows ? in.hourlyLoads[h][0] * 1000.0 * factor[0] / L : 0.0;
+        const double q1 = h < tableRows ? in.hourlyLoads[h][1] * 1000.0 * factor[1] / L : 0.0;
+        if (r.pumpEvaluationEWT > 120.0) r.pumpEvaluationEWT = 120.0;
+        PumpPower w;
+        if (in.pump) w = in.pump(r.pumpEvaluationEWT, q0, q1);
+        r.P0[s + 1] = w.cooling * L / 1000.0;
+        r.P1[s + 1] = w.heating * L / 1000.0;
+        r.P[s + 1] = (w.cooling + w.heating) * L / 1000.0;
+        r.energy[0] += r.P0[s + 1];
+        r.energy[1] += r.P1[s + 1];
+        const double gc = -q0 - KbtuhPerKw * w.cooling;
+        const double gh = q1 - KbtuhPerKw * w.heating;
+        const double q = gc + gh;
+        r.Q[s + 1] = q;
+        const double dq = q - r.Q[s];
+        const double x = -dq / twoPiK;
+        const double tb = t0 + past + kernel[0] * x;
+        const double tf = tb - in.boreholeResistance * q;
+        const double c = fluidCapacityRate(in.plan.systemFlow, in.fluidDensity, in.specificHeat);
+        const double ewt = tf + q * L / (2.0 * c);
+        const double exwt = 2.0 * tf - ewt;
+        r.pumpEvaluationEWT = ewt;
+        const std::size_t at = s + 2; // index i + 1
+        r.EWT[at] = ewt;
+        r.ExWT[at] = exwt;
+        r.EWTpkmax[at] = ewt;
+        r.EWTpkmin[at] = ewt;
+        RunExtremes& e = r.extremes;
+        if (ewt >= e.inletAvgMaxMin[0][0]) {
+            e.inletAvgMaxMin[0][0] = ewt;
+            e.inletAvgMaxMin[0][1] = i;
+            e.outletAvgMaxMin[0] = exwt;
+            r.hourlyPeakPower[0] = r.P0[s + 1];
+        }
+        if (ewt <= e.inletAvgMaxMin[1][0]) {
+            e.inletAvgMaxMin[1][0] = ewt;
+            e.inletAvgMaxMin[1][1] = i;
+            e.outletAvgMaxMin[1] = exwt;
+            r.hourlyPeakPower[1] = r.P1[s + 1];
+        }
+        if (r.EWTpkmax[at] >= e.inletPkMaxMin[0][0]) {
+            e.inletPkMaxMin[0][0] = r.EWTpkmax[at];
+            e.inletPkMaxMin[0][1] = i;
+            e.outletPkMaxMin[0] = r.EWTpkmax[at];
+        }
+        if (r.EWTpkmin[at] <= e.inletPkMaxMin[1][0]) {
+            e.inletPkMaxMin[1][0] = r.EWTpkmin[at];
+            e.inletPkMaxMin[1][1] = i;
+            e.outletPkMaxMin[1] = r.EWTpkmin[at];
+        }
+        r.Tf[at] = tf;
+        r.Tb[at] = tb;
+        return x;
+    };
+    r.hoursComputed = static_cast<long>(runCausalConvolution(kernel, steps, in.method, step));
+    if (r.cancelled) return r;
+
+    for (int m = 0; m < 2; ++m) {
+        double sum = 0;
+        for (long i = 1; i <= n; ++i) {
+            const std::size_t h = static_cast<std::size_t>(i % 8760);
+            if (h < tableRows) sum += in.hourlyLoads[h][m] * 1000.0 * (1.0 - in.hybridLoadBalance[m] / 100.0);
+        }
+        r.loadSum[m] = sum;
+        const double meanP = r.energy[m] / static_cast<double>(n);
+        r.seasonalCOP[m] =
+            meanP != 0 ? sum / meanP / 1000.0 / KbtuhPerKw / (in.numberOfYears * 8760.0) : 0.0;
+    }
+    return r;
+}
+
+} // namespace cvn::bh

@@ -1,0 +1,56 @@
+#pragma once
+// What the monthly and hourly simulations share: the heat pump evaluation
+// they ask for at every step, the extreme temperatures they track, and the
+// checks that refuse a run before its first step.
+
+#include "borehole/core/FieldResponse.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace cvn::bh {
+
+// Heat pump power per mode for given loads. With loads per foot of bore the
+// powers are W per foot of bore (the Average Block window's LOGetWatts).
+struct PumpPower {
+    double cooling = 0;
+    double heating = 0;
+};
+// Evaluates the block zone's heat pump at one entering water temperature (F)
+// for the cooling and heating loads given; empty when the run has no pump.
+using PumpEvaluator = std::function<PumpPower(double enteringTemp, double coolingLoad, double heatingLoad)>;
+
+// Extremes of a run: index 0 the maximum, 1 the minimum; in the inlet tables
+// column 0 holds the temperature (F) and column 1 the step at which it occurred.
+struct RunExtremes {
+    double inletAvgMaxMin[2][2] = {{0, 0}, {0, 0}};
+    double inletPkMaxMin[2][2] = {{0, 0}, {0, 0}};
+    double outletAvgMaxMin[2] = {0, 0};
+    double outletPkMaxMin[2] = {0, 0};
+
+    // Every temperature T0, the steps 0.
+    static RunExtremes startingAt(double t0);
+};
+
+// A run refused before its first step: the resource text to show (id > 0) or
+// a literal text (id 0).
+struct Refusal {
+    int resourceId = 0;
+    QString literal;
+    QString text() const; // the resource text, or the literal
+};
+
+// Ground constants of a run.
+constexpr double SquareFeetPerDayPerSquareMetrePerSecond = 930001.85856;
+constexpr double SimulationPi = 3.1415926535;
+constexpr double KbtuhPerKw = 3.412;
+
+// ts = Hm^2 / (9 alpha), Hm = 0.3048 H (ft to m), alpha = diffusivity / 930001.85856.
+double fieldTimeScale(double boreLengthFt, double diffusivityFt2PerDay);
+
+// Fluid capacity rate C = V rho cp 60 0.1337 (Btu/(h F)).
+double fluidCapacityRate(double flowGpm, double density, double specificHeat);
+
+} // namespace cvn::bh

@@ -1,0 +1,184 @@
+#include "borehole/core/HourlySimulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+using namespace cvn::bh;
+
+namespace {
+
+// A table whose g is linear in ln(t/ts) (g = a + b lnt), so that reading it
+// between rows is exact and the response has a closed form.
+GTable linearTable(double a, double b) {
+    GTable t(51);
+    for (int r = 0; r <= 40; ++r) t[r] = {-15.0 + 0.5 * r, a + b * (-15.0 + 0.5 * r)};
+    return t;
+}
+
+// A smooth, non-linear field-like table.
+GTable curvedTable() {
+    GTable t(51);
+    for (int r = 0; r <= 40; ++r) {
+        const double lnt = -15.0 + 0.5 * r;
+        t[r] = {lnt, 6.0 + 2.5 * std::tanh(0.4 * (lnt + 2.0)) + 0.05 * lnt};
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(FieldResponse, TableReadingAtItsEdges) {
+    const GTable t = linearTable(2.0, 0.5);
+    struct Case {
+        double y, expected;
+    } cases[] = {
+        {-20.0, t[0].g},               // below -15: row 0
+        {-15.0, 2.0 + 0.5 * -15.0},    // exactly -15: rows 0 and 1
+        {-3.25, 2.0 + 0.5 * -3.25},    // between rows
+        {4.999, 2.0 + 0.5 * 4.999},    // last interval
+        {5.0, t[40].g},                // 5 and above: row 40
+        {9.0, t[40].g},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(hourlyGValue(t, c.y), c.expected, 1e-12) << c.y;
+        EXPECT_NEAR(monthlyGValue(t, c.y), c.expected, 1e-12) << c.y;
+    }
+}
+
+TEST(FieldResponse, FftRoundTripAndKnownTransform) {
+    std::vector<double> re{1, 2, 3, 4, 0, 0, 0, 0}, im(8, 0.0);
+    fftInPlace(re, im, false);
+    // X(0) = sum = 10; X(4) = 1 - 2 + 3 - 4 = -2.
+    EXPECT_NEAR(re[0], 10.0, 1e-12);
+    EXPECT_NEAR(re[4], -2.0, 1e-12);
+    EXPECT_NEAR(im[4], 0.0, 1e-12);
+    fftInPlace(re, im, true);
+    const double expected[] = {1, 2, 3, 4, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(re[i] / 8.0, expected[i], 1e-12);
+}
+
+TEST(FieldResponse, FastAndDirectCausalSumsAgreeWithFeedback) {
+    // Each pulse depends on the response so far (as the heat pump feedback does).
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const std::size_t n = 5000;
+    std::vector<double> kernel(n);
+    for (std::size_t k = 0; k < n; ++k) kernel[k] = 5.0 + std::log(1.0 + static_cast<double>(k)) + 0.1 * u(gen);
+    std::vector<double> drive(n);
+    for (double& d : drive) d = u(gen);
+    auto runWith = [&](ConvolutionMethod m) {
+        std::vector<double> total(n);
+        runCausalConvolution(kernel, n, m, [&](std::size_t i, double past) -> std::optional<double> {
+            const double x = drive[i] - 0.001 * past;
+            total[i] = past + kernel[0] * x;
+            return x;
+        });
+        return total;
+    };
+    const auto direct = runWith(ConvolutionMethod::Direct);
+    const auto fast = runWith(ConvolutionMethod::Fast);
+    double worst = 0;
+    for (std::size_t i = 0; i < n; ++i) worst = std::max(worst, std::abs(fast[i] - direct[i]) / (1.0 + std::abs(direct[i])));
+    EXPECT_LT(worst, 1e-11);
+}
+
+TEST(HourlySimulation, ConstantLoadWithoutPumpFollowsTheClosedForm) {
+    // Constant loads give one pulse at hour 1 only; then
+    // Tb(hour i) = T0 + g(ln(3600 i / ts)) (-Q) / (2 pi ks).
+    std::vector<std::array<double, 2>> loads(8760, {12.0, 3.0}); // kBtu/h
+    HourlyRunInputs in;
+    in.plan.totalLength = 1000.0;
+    in.plan.boreLength = 250.0;
+    in.plan.systemFlow = 30.0;
+    in.plan.hours = 8760;
+    in.plan.ts = 3600.0 * std::exp(3.0); // ln(t/ts) reaches 5 inside the year
+    in.numberOfYears = 1.0;
+    in.groundTemperature = 55.0;
+    in.soilConductivity = 1.3;
+    in.boreholeResistance = 0.2;
+    in.fluidDensity = 62.4;
+    in.specificHeat = 1.0;
+    in.hourlyLoads = loads;
+    in.gTable = linearTable(1.5, 0.8);
+    const HourlyRunResult r = runHourlySimulation(in);
+    ASSERT_FALSE(r.cancelled);
+    // Q = -12000/1000 + 3000/1000 = -9 Btu/(h ft) (net heat into the ground).
+    const double q = -9.0;
+    const double pi = 3.1415926535;
+    const double c = 30.0 * 62.4 * 60.0 * 0.1337 * 1.0;
+    for (long i : {1L, 2L, 20L, 21L, 500L, 8760L}) {
+        const double y = std::log(3600.0 * i / in.plan.ts);
+        const double g = y >= 5.0 ? 1.5 + 0.8 * 5.0 : 1.5 + 0.8 * y;
+        const double tb = 55.0 + g * (-q) / (2.0 * pi * 1.3);
+        const double tf = tb - 0.2 * q;
+        const double ewt = tf + q * 1000.0 / (2.0 * c);
+        EXPECT_NEAR(r.Q[i], q, 1e-12);
+        EXPECT_NEAR(r.Tb[i + 1], tb, 1e-10) << i;
+        EXPECT_NEAR(r.Tf[i + 1], tf, 1e-10) << i;
+        EXPECT_NEAR(r.EWT[i + 1], ewt, 1e-10) << i;
+        EXPECT_NEAR(r.ExWT[i + 1], 2 * tf - ewt, 1e-10) << i;
+    }
+    // Without a pump there is no power, so no seasonal efficiency.
+    EXPECT_EQ(r.seasonalCOP[0], 0.0);
+    EXPECT_EQ(r.seasonalCOP[1], 0.0);
+    // Heat goes into the ground: the entering temperature only rises, so the
+    // maximum is the last hour and the minimum stays at T0 with hour 0.
+    EXPECT_EQ(r.extremes.inletAvgMaxMin[0][1], 8760);
+    EXPECT_EQ(r.extremes.inletAvgMaxMin[1][0], 55.0);
+    EXPECT_EQ(r.extremes.inletAvgMaxMin[1][1], 0);
+}
+
+namespace {
+
+HourlyRunInputs twoYearRun(std::vector<std::array<double, 2>>& loads) {
+    loads.resize(8760);
+    for (int h = 0; h < 8760; ++h) {
+        const double day = 2 * 3.14159265 * h / 24.0, year = 2 * 3.14159265 * h / 8760.0;
+        loads[h] = {std::max(0.0, 60.0 * std::sin(year - 1.5) + 15.0 * std::sin(day)),
+                    std::max(0.0, 50.0 * std::cos(year) + 10.0 * std::cos(day))};
+    }
+    HourlyRunInputs in;
+    in.plan.totalLength = 6000.0;
+    in.plan.boreLength = 300.0;
+    in.plan.systemFlow = 45.0;
+    in.plan.hours = 2 * 8760;
+    in.plan.ts = fieldTimeScale(300.0, 0.8);
+    in.numberOfYears = 2.0;
+    in.groundTemperature = 52.0;
+    in.soilConductivity = 1.2;
+    in.boreholeResistance = 0.25;
+    in.fluidDensity = 62.4;
+    in.specificHeat = 1.0;
+    in.hourlyLoads = loads;
+    in.gTable = curvedTable();
+    // A heat pump whose efficiency falls with the entering temperature in
+    // cooling and rises with it in heating: the feedback of the real run.
+    in.pump = [](double ewt, double qc, double qh) {
+        const double eerC = 5.5 - 0.03 * (ewt - 50.0), copH = 3.2 + 0.02 * (ewt - 50.0);
+        return PumpPower{qc / eerC / 3.412, qh / copH / 3.412};
+    };
+    return in;
+}
+
+} // namespace
+
+TEST(HourlySimulation, FastConvolutionGivesTheDirectSumTemperaturesOverTwoYears) {
+    std::vector<std::array<double, 2>> loads;
+    HourlyRunInputs in = twoYearRun(loads);
+    in.method = ConvolutionMethod::Direct;
+    const HourlyRunResult direct = runHourlySimulation(in);
+    in.method = ConvolutionMethod::Fast;
+    const HourlyRunResult fast = runHourlySimulation(in);
+    double worst = 0;
+    for (std::size_t i = 1; i < direct.Tb.size(); ++i) {
+        worst = std::max(worst, std::abs(fast.Tb[i] - direct.Tb[i]) / std::abs(direct.Tb[i]));
+        worst = std::max(worst, std::abs(fast.EWT[i] - direct.EWT[i]) / std::abs(direct.EWT[i]));
+        worst = std::max(worst, std::abs(fast.ExWT[i] - direct.ExWT[i]) / std::abs(direct.ExWT[i]));
+    }
+    EXPECT_LT(worst, 1e-9);
+    EXPECT_NEAR(fast.seasonalCOP[0], direct.seasonalCOP[0], 1e-9 * direct.seasonalCOP[0]);
+    EXPECT_EQ(fast.extremes.inletAvgMaxMin[0][1], direct.extremes.inletAvgMaxMin[0][1]);
+    EXPECT_EQ(fast.extremes.inletAvgMaxMin[1][1], direct.extremes.inletAvgMaxMin[1][1]);
+}
