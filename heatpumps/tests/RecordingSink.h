@@ -1,0 +1,26 @@
+#pragma once
+// Test helpers: a message sink that records what it is given, and the
+// loading of the test texts library.
+
+#include "common/Resources.h"
+#include "heatpumps/PumpMessages.h"
+
+#include <QList>
+
+struct RecordedMessage {
+    QString text;
+    cvn::PumpMessageStyle style;
+    QString title;
+};
+
+class RecordingSink : public cvn::PumpMessageSink {
+public:
+    void showPumpMessage(const QString& text, cvn::PumpMessageStyle style, const QString& title) override {
+        messages.append({text, style, title});
+    }
+    QList<RecordedMessage> messages;
+};
+
+inline void loadTestTexts() {
+    if (!cvn::resourceLibraryLoaded()) cvn::loadResourceLibraryFile(QStringLiteral(HEATPUMPS_TEST_TEXTS));
+}
