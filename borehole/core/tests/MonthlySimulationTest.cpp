@@ -1,0 +1,158 @@
+#include "borehole/core/MonthlySimulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace cvn::bh;
+
+namespace {
+
+GTable linearTable(double a, double b) {
+    GTable t(51);
+    for (int r = 0; r <= 40; ++r) t[r] = {-15.0 + 0.5 * r, a + b * (-15.0 + 0.5 * r)};
+    return t;
+}
+
+MonthlyPlanRequest request() {
+    MonthlyPlanRequest r;
+    r.fixedLengthMode = true;
+    r.numberOfBoreholes = 10;
+    r.fixedBoreLength = 300;
+    r.systemFlowRate[0] = 30;
+    r.systemFlowRate[1] = 20;
+    r.numberOfYears = 1;
+    r.soilDiffusivity = 1.0;
+    r.soilConductivity = 1.2;
+    r.boreholeDiameter = 6;
+    return r;
+}
+
+} // namespace
+
+TEST(MonthlySimulation, PlanRefusalsAndCounts) {
+    struct Case {
+        const char* what;
+        double years;
+        int bores;
+        double boreLength;
+        int refusal; // resource id, -1 accepted
+        int months;
+    } cases[] = {
+        {"0.04 years is no month", 0.04, 10, 300, 6520, 0},
+        {"0.125 years rounds 1.5 to 2 months", 0.125, 10, 300, -1, 2},
+        {"2.5 years rounds 30 months", 2.5, 10, 300, -1, 30},
+        {"no bores in fixed length mode", 1, 0, 300, 12892, 0},
+        {"zero bore length in fixed length mode", 1, 10, 0, 12891, 0},
+    };
+    for (const Case& c : cases) {
+        MonthlyPlanRequest r = request();
+        r.numberOfYears = c.years;
+        r.numberOfBoreholes = c.bores;
+        r.fixedBoreLength = c.boreLength;
+        const auto plan = planMonthlyRun(r);
+        if (c.refusal >= 0) {
+            ASSERT_TRUE(std::holds_alternative<Refusal>(plan)) << c.what;
+            EXPECT_EQ(std::get<Refusal>(plan).resourceId, c.refusal) << c.what;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<MonthlyPlan>(plan)) << c.what;
+            EXPECT_EQ(std::get<MonthlyPlan>(plan).months, c.months) << c.what;
+        }
+    }
+}
+
+TEST(MonthlySimulation, UndefinedRunsAreRefusedBeforeAnyStep) {
+    MonthlyPlanRequest r = request();
+    r.soilDiffusivity = 0;
+    EXPECT_TRUE(std::holds_alternative<Refusal>(planMonthlyRun(r)));
+    r = request();
+    r.hoursAtPeak[0] = r.hoursAtPeak[1] = 744; // no base period left
+    EXPECT_TRUE(std::holds_alternative<Refusal>(planMonthlyRun(r)));
+    r = request();
+    r.fixedLengthMode = false; // no required length yet
+    EXPECT_TRUE(std::holds_alternative<Refusal>(planMonthlyRun(r)));
+}
+
+TEST(MonthlySimulation, TimeAxisAndControllingMode) {
+    MonthlyPlanRequest r = request();
+    r.hoursAtPeak[0] = 4;
+    r.hoursAtPeak[1] = 6; // p = 5 h
+    r.fixedLengthMode = false;
+    r.totalLength[0] = r.totalLength[1] = 3000; // a tie: heating controls
+    const MonthlyPlan plan = std::get<MonthlyPlan>(planMonthlyRun(r));
+    EXPECT_EQ(plan.controllingMode, 1);
+    EXPECT_DOUBLE_EQ(plan.systemFlow, 20);
+    EXPECT_DOUBLE_EQ(plan.boreLength, 300);
+    EXPECT_DOUBLE_EQ(plan.timeAxis[1], 2678400 - 5 * 3600);
+    EXPECT_DOUBLE_EQ(plan.timeAxis[2], 2678400);
+    EXPECT_DOUBLE_EQ(plan.timeAxis[24], 12 * 2678400.0);
+    // ts = (0.3048 H)^2 / (9 alpha), alpha = 1 / 930001.85856 m2/s.
+    EXPECT_NEAR(plan.ts, std::pow(0.3048 * 300, 2) / 9.0 * 930001.85856, 1e-3);
+}
+
+TEST(MonthlySimulation, SteadyLoadFollowsTheClosedForm) {
+    // 30 kBtu/h of cooling every hour of every month, and a cooling peak of
+    // 60 kBtu/h with equal peak hours and no heating: the combined peak load
+    // equals the month's average, so the only pulse is the first one and
+    // Tb after step n = T0 + g(ln(t_n / ts)) (-Q) / (2 pi ks).
+    MonthlyRunInputs in;
+    in.plan = std::get<MonthlyPlan>(planMonthlyRun(request()));
+    in.groundTemperature = 55;
+    in.soilConductivity = 1.2;
+    in.boreholeResistance = 0.2;
+    in.fluidDensity = 62.4;
+    in.specificHeat = 1.0;
+    for (int c = 0; c < 12; ++c) {
+        in.totalLoads[c][0] = 30.0 * 24.0 * MonthDays[c];
+        in.peakLoads[c][0] = 60000.0;
+    }
+    in.gTable = linearTable(2.0, 0.6);
+    const MonthlyRunResult r = runMonthlySimulation(in);
+    const double L = 3000.0, q = -30000.0 / L, pi = 3.1415926535, ks = 1.2;
+    const double C = 30 * 62.4 * 1.0 * 60 * 0.1337;
+    for (int n : {1, 2, 3, 10, 23, 24}) {
+        const double y = std::log(in.plan.timeAxis[n] / in.plan.ts);
+        const double g = y >= 5 ? 2.0 + 0.6 * 5 : 2.0 + 0.6 * y;
+        const double tb = 55 + g * (-q) / (2 * pi * ks);
+        EXPECT_NEAR(r.Tb[n + 2], tb, 1e-10) << n;
+        EXPECT_NEAR(r.EWT[n + 2], tb - 0.2 * q + q * L / (2 * C), 1e-10) << n;
+    }
+    // The peak rise of the cooling peak (line source over the peak hours).
+    const double rb = 6.0 / 24.0 * 0.3048, alpha = 1.0 / 930001.85856;
+    const double pkC = -60000.0 / L;
+    const double dTc = std::log(4 * alpha * 4 * 3600 / (rb * rb)) * (-pkC) / (4 * pi * ks);
+    EXPECT_NEAR(r.EWTmax[3 + 2] - r.EWT[3 + 2], dTc, 1e-10);
+    // Month 1 has no peak rise yet.
+    EXPECT_NEAR(r.EWTmax[1 + 2], r.EWT[1 + 2], 1e-12);
+    // Without a pump no energy and no seasonal COP; the heating minimum is
+    // replaced at every base step (no heating demand found), the last one
+    // being month 12, reported as month 13.
+    EXPECT_EQ(r.energyUsed[0], 0.0);
+    EXPECT_EQ(r.seasonalCOP[0], 0.0);
+    EXPECT_EQ(r.extremes.inletPkMaxMin[1][1], 13);
+}
+
+TEST(MonthlySimulation, SeasonalCopOfAConstantEfficiencyPumpIsThatEfficiency) {
+    MonthlyRunInputs in;
+    MonthlyPlanRequest req = request();
+    req.numberOfYears = 2;
+    in.plan = std::get<MonthlyPlan>(planMonthlyRun(req));
+    in.groundTemperature = 50;
+    in.soilConductivity = 1.2;
+    in.boreholeResistance = 0.2;
+    in.fluidDensity = 62.4;
+    in.specificHeat = 1.0;
+    for (int c = 0; c < 12; ++c) {
+        in.totalLoads[c][0] = 1000.0 * (c + 1);
+        in.totalLoads[c][1] = 800.0 * (12 - c);
+        in.peakLoads[c][0] = 20000;
+        in.peakLoads[c][1] = 15000;
+    }
+    in.gTable = linearTable(3.0, 0.5);
+    in.pump = [](double, double qc, double qh) { return PumpPower{qc / (4.0 * 3.412), qh / (3.0 * 3.412)}; };
+    const MonthlyRunResult r = runMonthlySimulation(in);
+    EXPECT_NEAR(r.seasonalCOP[0], 4.0, 1e-12);
+    EXPECT_NEAR(r.seasonalCOP[1], 3.0, 1e-12);
+    // Energy of the cooling base step of month 1: qc / (4 3.412) W/ft over the month.
+    EXPECT_NEAR(r.E0[1], 1000.0 * 1000.0 / 3000.0 / 24 / 31 / (4 * 3.412) * 3000 * 24 * 31 / 1000, 1e-9);
+}
