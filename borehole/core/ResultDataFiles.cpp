@@ -1,0 +1,197 @@
+#include "borehole/core/ResultDataFiles.h"
+
+#include "common/Format.h"
+#include "common/Resources.h"
+#include "common/TextFile.h"
+
+#include <QDir>
+
+namespace cvn::bh {
+
+TextSource resourceTexts() {
+    return [](int id) { return GetResourceText(id); };
+}
+
+void TimeStepSeries::resize(int32_t steps) {
+    numberOfTimeSteps = steps;
+    const std::size_t n = static_cast<std::size_t>(steps) + 1;
+    timeCountIn.assign(n, 0);
+    for (auto* v : {&Qin, &PowerIn, &TBoreIn, &TfIn, &ExWTIn, &EWTIn, &MinEWTIn, &MaxEWTIn}) v->assign(n, 0.0);
+}
+
+QString monthlyResultFileName(const QDateTime& when) {
+    return QStringLiteral("MonthlyData_") + when.date().toString(QStringLiteral("yyyy-MM-dd_")) +
+           when.time().toString(QStringLiteral("HH_mm_ss")) + QStringLiteral(".txt");
+}
+
+QString hourlyResultFileName(const QDateTime& when) {
+    return QStringLiteral("HourlyData_") + when.date().toString(QStringLiteral("MM-dd-yyyy_")) +
+           when.time().toString(QStringLiteral("HH_mm_ss")) + QStringLiteral(".txt");
+}
+
+namespace {
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+QStringList firstFiveLines(const ResultFileHeader& h, const TextSource& text) {
+    return {
+        text(1001),
+        text(2902) + QLatin1Char(' ') + h.projectName,
+        text(1503) + QStringLiteral(": ") + h.designFile,
+        text(2815) + QLatin1Char(' ') + text(1503) + QStringLiteral(": ") + h.zoneFile,
+        text(2904) + QLatin1Char(' ') + h.when.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")),
+    };
+}
+
+QString unitsLine(bool metric, const TextSource& text) {
+    return text(1014) + QStringLiteral(": ") + text(metric ? 1015 : 1016);
+}
+
+QString columnUnits(bool metric) {
+    if (metric)
+        return blanks(2) + "#" + blanks(12) + "( W/m )" + blanks(5) + "( kW-hr )" + blanks(5) + "( kW-hr )" +
+               blanks(5) + "( kW-hr )" + blanks(6) + "( C )" + blanks(9) + "( C )" + blanks(8) + "( C )" +
+               blanks(10) + "( C )" + blanks(9) + "( C )" + blanks(9) + "( C )";
+    return blanks(2) + "#" + blanks(10) + "(Btu/hr*ft)" + blanks(5) + "( kW-hr )" + blanks(5) + "( kW-hr )" +
+           blanks(5) + "( kW-hr )" + blanks(5) + "( F )" + blanks(8) + "( F )" + blanks(11) + "( F )" +
+           blanks(10) + "( F )" + blanks(8) + "( F )" + blanks(8) + "( F )";
+}
+
+double temperatureOut(double f, bool metric) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; }
+double loadOut(double q, bool metric) { return metric ? q / 3.412 / 0.3048 : q; }
+
+} // namespace
+
+QStringList monthlyResultHeader(const ResultFileHeader& h, const TextSource& text) {
+    QStringList lines = firstFiveLines(h, text);
+    lines << unitsLine(h.metric, text) << QStringLiteral(" ");
+    lines << text(9011) + blanks(12) + text(9074) + blanks(11) + text(9075) + blanks(5) + text(9075) + "-" +
+                 text(2839) + " " + text(9075) + "-" + text(2840) + " " + text(9076) + blanks(8) + text(9077) +
+                 blanks(7) + text(9078) + blanks(2) + text(9079) + blanks(3) + text(9080) + blanks(2) + text(9081);
+    lines << columnUnits(h.metric) << QStringLiteral(" ");
+    return lines;
+}
+
+QStringList hourlyResultHeader(const ResultFileHeader& h, const TextSource& text) {
+    QStringList lines = firstFiveLines(h, text);
+    lines << unitsLine(h.metric, text) << QStringLiteral(" ");
+    lines << text(9207) + blanks(12) + text(9074) + blanks(11) + text(9075) + blanks(3) + text(4236) + "-" +
+                 text(2839) + blanks(2) + text(4236) + "-" + text(2840) + blanks(2) + text(9076) + blanks(2) +
+                 text(9077) + blanks(2) + text(9078) + blanks(2) + text(9079) + blanks(2) + text(9080) +
+                 blanks(2) + text(9081);
+    lines << columnUnits(h.metric) << QStringLiteral(" ");
+    return lines;
+}
+
+QStringList apsDataHeader(const ResultFileHeader& h, const TextSource& text) {
+    QStringList lines = firstFiveLines(h, text);
+    lines << unitsLine(true, text) << QStringLiteral(" ");
+    lines << text(9207) + blanks(7) + text(4236) + "-" + text(2840) + blanks(2) + text(4236) + "-" + text(2839) +
+                 blanks(2) + text(2840) + " " + text(2844) + blanks(2) + text(2839) + " " + text(2844) + blanks(2) +
+                 text(9079) + blanks(3) + text(9078);
+    lines << blanks(2) + "#" + blanks(16) + "( kW-hr )" + blanks(10) + "( kW-hr )" + blanks(6) + " " + blanks(9) +
+                 " " + blanks(8) + "( C )" + blanks(15) + "( C )";
+    lines << QStringLiteral(" ");
+    return lines;
+}
+
+QString resultRow(long step, const QStringList& fields) {
+    QString row = QLatin1Char(' ') + QString::number(step) + QLatin1Char(' ');
+    for (const QString& f : fields) {
+        // The next zone start (columns 1, 15, 29, ... counted from 0 here) after
+        // the end of the row, with at least one blank before the field.
+        qsizetype start = (row.size() / 14 + 1) * 14;
+        if (start == row.size() && !row.endsWith(QLatin1Char(' '))) start += 14;
+        while (start - row.size() < 1) start += 14;
+        row += QString(start - row.size(), QLatin1Char(' '));
+        row += f;
+    }
+    return row;
+}
+
+QString fileField(double value, const char* pattern) {
+    return Format(value, QString::fromLatin1(pattern), QLocale::c());
+}
+
+MonthlyPublication publishMonthly(const MonthlyRunResult& run, bool metric) {
+    MonthlyPublication pub;
+    const int M = run.months;
+    pub.series.resize(M);
+    pub.series.seriesMetric = metric ? 1 : 0;
+    for (int m = 1; m <= M; ++m) {
+        const int n = 2 * m - 1;
+        TimeStepSeries& s = pub.series;
+        s.timeCountIn[m] = m;
+        s.Qin[m] = loadOut(run.Qmonth[m], metric);
+        s.PowerIn[m] = run.P[n];
+        s.TBoreIn[m] = temperatureOut(run.Tb[n], metric);
+        s.TfIn[m] = temperatureOut(run.Tf[n], metric);
+        s.ExWTIn[m] = temperatureOut(run.ExWT[n], metric);
+        s.EWTIn[m] = temperatureOut(run.EWT[n], metric);
+        s.MinEWTIn[m] = temperatureOut(run.EWTmin[n], metric);
+        s.MaxEWTIn[m] = temperatureOut(run.EWTmax[n], metric);
+        pub.rows << resultRow(m, {fileField(s.Qin[m], "###,##0.00"), fileField(run.P[n], "000,000.00"),
+                                  fileField(run.E0[n], "###,##0.00"), fileField(run.E1[n], "###,##0.00"),
+                                  fileField(s.TBoreIn[m], "###,##0.00"), fileField(s.TfIn[m], "###,##0.00"),
+                                  fileField(s.ExWTIn[m], "###,##0.00"), fileField(s.EWTIn[m], "###,##0.00"),
+                                  fileField(s.MinEWTIn[m], "###,##0.00"), fileField(s.MaxEWTIn[m], "###,##0.00")});
+    }
+    return pub;
+}
+
+HourlyPublication publishHourly(const HourlyRunResult& run, bool metric) {
+    HourlyPublication pub;
+    const long N = run.hours;
+    pub.series.resize(static_cast<int32_t>(N));
+    pub.series.seriesMetric = metric ? 1 : 0;
+    const char* p = "###,###.##";
+    pub.rows.reserve(N);
+    for (long i = 1; i <= N; ++i) {
+        TimeStepSeries& s = pub.series;
+        s.timeCountIn[i] = static_cast<int32_t>(i);
+        s.Qin[i] = loadOut(run.Q[i], metric);
+        s.TBoreIn[i] = temperatureOut(run.Tb[i], metric);
+        s.TfIn[i] = temperatureOut(run.Tf[i], metric);
+        s.ExWTIn[i] = temperatureOut(run.ExWT[i], metric);
+        s.EWTIn[i] = temperatureOut(run.EWT[i], metric);
+        s.MinEWTIn[i] = temperatureOut(run.EWTpkmin[i], metric);
+        s.MaxEWTIn[i] = temperatureOut(run.EWTpkmax[i], metric);
+        s.PowerIn[i] = run.P[i];
+        pub.rows << resultRow(i, {fileField(s.Qin[i], p), fileField(run.P[i], p), fileField(run.P0[i], p),
+                                  fileField(run.P1[i], p), fileField(s.TBoreIn[i], p), fileField(s.TfIn[i], p),
+                                  fileField(s.ExWTIn[i], p), fileField(s.EWTIn[i], p), fileField(s.MinEWTIn[i], p),
+                                  fileField(s.MaxEWTIn[i], p)});
+    }
+    return pub;
+}
+
+QStringList apsDataRows(const HourlyRunResult& run) {
+    QStringList rows;
+    const char* p = "###,###.##";
+    for (long i = 1; i <= run.hours; ++i) {
+        const double rc = run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / 3.412 / 8760.0 : 0.0;
+        const double rh = run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / 3.412 / 8760.0 : 0.0;
+        rows << resultRow(i, {fileField(run.P1[i], p), fileField(run.P0[i], p), fileField(rh, p), fileField(rc, p),
+                              fileField((run.EWT[i] - 32.0) * 5.0 / 9.0, p),
+                              fileField((run.ExWT[i] - 32.0) * 5.0 / 9.0, p)});
+    }
+    return rows;
+}
+
+bool writeResultFile(const QString& folder, const QString& name, const QStringList& header, const QStringList& rows,
+                     QString* error) {
+    if (!QDir().mkpath(folder)) {
+        if (error) *error = QStringLiteral("The folder %1 could not be created.").arg(folder);
+        return false;
+    }
+    TextFileWriter w;
+    for (const QString& l : header) w.line(l);
+    for (const QString& l : rows) w.line(l);
+    if (!w.commit(QDir(folder).filePath(name))) {
+        if (error) *error = w.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace cvn::bh

@@ -1,0 +1,81 @@
+#pragma once
+// The time-step results of the simulations: the series the chart windows and
+// reports read, the monthly and hourly result data files, and the APS data
+// file of a short hourly run.
+
+#include "borehole/core/HourlySimulation.h"
+#include "borehole/core/MonthlySimulation.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace cvn::bh {
+
+// Texts by resource number (GetResourceText in the program; tests give their own).
+using TextSource = std::function<QString(int)>;
+TextSource resourceTexts();
+
+// The series of the last simulation: index = step, 0 .. numberOfTimeSteps.
+struct TimeStepSeries {
+    int32_t numberOfTimeSteps = 0;
+    std::vector<int32_t> timeCountIn;
+    std::vector<double> Qin, PowerIn, TBoreIn, TfIn, ExWTIn, EWTIn, MinEWTIn, MaxEWTIn;
+    int seriesMetric = 0; // 1 when filled in metric units
+
+    void resize(int32_t steps); // all series 0 .. steps, zeros
+};
+
+// What the first lines of a result file name.
+struct ResultFileHeader {
+    QString projectName;
+    QString designFile;  // the window's FileName
+    QString zoneFile;    // the loads window's workingZoneFile
+    QDateTime when;
+    bool metric = false;
+};
+
+// File names formed from the moment of the run.
+QString monthlyResultFileName(const QDateTime& when); // MonthlyData_yyyy-mm-dd_hh_mm_ss.txt
+QString hourlyResultFileName(const QDateTime& when);  // HourlyData_mm-dd-yyyy_hh_mm_ss.txt
+
+// The ten header lines.
+QStringList monthlyResultHeader(const ResultFileHeader& header, const TextSource& text);
+QStringList hourlyResultHeader(const ResultFileHeader& header, const TextSource& text);
+QStringList apsDataHeader(const ResultFileHeader& header, const TextSource& text);
+
+// A data row: the step number as a number (" 7 "), then the fields placed in
+// 14-character print zones, each at the first zone start after the previous
+// field with at least one blank between fields.
+QString resultRow(long step, const QStringList& fields);
+
+// Numbers written into the files keep '.' and ',' whatever the user's locale.
+QString fileField(double value, const char* pattern);
+
+// The rows and series of a monthly run (normal path): month m shows the base
+// step n = 2m - 1.
+struct MonthlyPublication {
+    TimeStepSeries series;
+    QStringList rows;
+};
+MonthlyPublication publishMonthly(const MonthlyRunResult& run, bool metric);
+
+struct HourlyPublication {
+    TimeStepSeries series;
+    QStringList rows;
+};
+HourlyPublication publishHourly(const HourlyRunResult& run, bool metric);
+
+// The rows of the APS data file (always metric).
+QStringList apsDataRows(const HourlyRunResult& run);
+
+// Writes header and rows whole into folder/name, creating the folder when it
+// is missing. Returns false with the reason in error when the file could not
+// be written (nothing half-written is left).
+bool writeResultFile(const QString& folder, const QString& name, const QStringList& header, const QStringList& rows,
+                     QString* error);
+
+} // namespace cvn::bh
