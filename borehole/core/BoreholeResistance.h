@@ -1,0 +1,61 @@
+#pragma once
+// Borehole thermal resistance of the bore page: the grout shape factor of the
+// U-tube legs' radial placement, the rule by which pipes fit a bore, the
+// pile-weighted conductivity of an energy pile and the closed U-tube formula.
+// Diameters in inches, conductivities in Btu/(h ft F), resistances in
+// h ft F/Btu.
+
+namespace cvn {
+
+// The 0.05 in tolerance on the borehole diameter in the fit rule.
+inline constexpr double kBoreFitTolerance = 0.05;
+
+// Grout shape factor of a radial placement: S = coefficient x (Db / (m Do))^exponent.
+struct ShapeFactor {
+    double coefficient = 0;
+    double exponent = 0;
+};
+// 0 Close, 1 Average, any other value Outer Wall.
+ShapeFactor placementShapeFactor(int placement);
+
+// Number of U-tubes in a bore for a configuration 0..2 (Single, Double, Triple).
+inline int uTubeCount(int configuration) { return configuration + 1; }
+// The smallest bore that holds n U-tubes of an outside diameter: 2 x Do x sqrt(n).
+double uTubeFitDiameter(int configuration, double pipeOutside);
+
+// The fit rule: U-tubes fit when boreholeDiameter + 0.05 > 2 Do sqrt(n); a
+// coaxial probe (configuration 3) fits when boreholeDiameter + 0.05 > the outer
+// pipe's outside diameter; any other configuration fits.
+bool pipesFitBorehole(int configuration, double pipeOutside0, double outerPipeOutside1, double boreholeDiameter);
+// The diameter the fit rule compares the bore with (F, or the outer pipe's
+// outside diameter for a coaxial probe).
+double requiredBoreDiameter(int configuration, double pipeOutside0, double outerPipeOutside1);
+
+// Area-weighted conductivity of an energy pile's cross-section: a ring of
+// cement (the wall) around a core of grout. A pile of external diameter 0 or
+// below has no cross-section; the grout conductivity is then returned.
+double pileWeightedConductivity(double externalDiameter, double wallThickness, double cementConductivity,
+                                double groutConductivity);
+
+struct UTubeResistanceInputs {
+    int configuration = 0;        // 0..2
+    double pipeOutside = 0;       // in
+    double boreholeDiameter = 0;  // in
+    double groutConductivity = 0; // Btu/(h ft F)
+    ShapeFactor shape;
+    double pipeResistance = 0; // one pipe, h ft F/Btu
+    bool energyPile = false;
+    double pileExternalDiameter = 0; // in
+    double pileWallThickness = 0;    // in
+    double cementConductivity = 0;   // Btu/(h ft F)
+};
+
+// Whether the U-tube formula has a sound geometry: a pipe and a bore, a grout
+// conductivity above 0 and a bore at least as wide as the pipes need (with
+// the 0.05 in tolerance, equality accepted).
+bool uTubeGeometryValid(const UTubeResistanceInputs& in);
+// The U-tube borehole resistance Rb = 1 / (k S) + Rp; 0 when the geometry is
+// not valid.
+double uTubeBoreholeResistance(const UTubeResistanceInputs& in);
+
+} // namespace cvn

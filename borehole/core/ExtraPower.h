@@ -1,0 +1,13 @@
+#pragma once
+// The extra power page: electrical input power of a motor-driven item from
+// its shaft power and motor efficiency.
+
+namespace cvn {
+
+// kW per hP on the extra power page.
+inline constexpr double kKwPerHp = 0.74571;
+
+// Required input power = shaft power / (efficiency / 100); 0 when the efficiency is 0.
+double requiredInputPower(double shaftPowerKw, double efficiencyPercent);
+
+} // namespace cvn

@@ -1,0 +1,147 @@
+#pragma once
+// The Bore page of the borehole window: pipes (size, type, diameters, flow
+// regime, resistance), U-tube or coaxial configuration and radial placement,
+// borehole diameter, grout, energy piles, the coaxial probe options and the
+// borehole thermal resistance computed from them.
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cvn {
+
+class BHPageContext;
+class BoreholeDesign;
+class NumericBox;
+
+class BHBorePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BHBorePage(BHPageContext& context, QWidget* parent = nullptr);
+    ~BHBorePage() override;
+
+    // ---- Page routines ------------------------------------------------------
+    // Recomputes the borehole thermal resistance and shows it (nothing while
+    // the window sets units). Calculate and the simulations call it first.
+    void calculateResistance();
+    void UpdatePipeResistance(int pipe);
+    void ReapplyBoreConfiguration();
+    void UpdateQuendraPanel();
+    // True when the pipes fit the bore; otherwise shows the fit message and gives false.
+    bool CheckPipesFitBorehole();
+    void SetBoreTabCaptions();
+    void SetBoreTabUnits();
+    // The window's load: the energy pile frame PIFrame_7 is shown only in energy-pile mode.
+    void showEnergyPileFrame(bool shown);
+
+    // ---- Handlers -----------------------------------------------------------------
+    void PIPipeDiameterCombo_Click(int pipe);
+    void PIPipeResistanceCombo_Click(int index);
+    void PIPipeDiameterText_LostFocus(int index);
+    void PIPipeResistanceText_LostFocus(int pipe);
+    void PIConfigurationOption_Click(int index);
+    void PIPlacementOption_Click(int index);
+    void PIPipeTablesCommand_Click();
+    void PIBoreholeDiameterText_LostFocus();
+    void PIGroutConductivityText_LostFocus(int index);
+    void PICementConductivityText_LostFocus();
+    void PIPileCombo_Click();
+    void PIPileDiameterText_LostFocus(int index);
+    void PIThermalResistanceText_LostFocus();
+    void PICoaxialSourceCombo_Click();
+    void PICoaxialSourceCombo_Change();
+    void cmdCoaxialToggle_Click(int index);
+    void optQuendraCooling_Click(int index);
+    void optQuendraHeating_Click(int index);
+    void txtQuendraCycleTime_Change(int index);
+    void txtQuendraCycleTime_LostFocus(int index);
+    void txtSingleBoreFlowRate_LostFocus();
+    void optQuendraCalculateBTR_Click(int index);
+    void chkQNRTxt_Click();
+    void chkAutoAdjustFlow_Click();
+
+    NumericBox* pipeDiameterBox(int index) const { return m_pipeDiameter[static_cast<size_t>(index)]; }
+    NumericBox* pipeResistanceBox(int pipe) const { return m_pipeResistance[static_cast<size_t>(pipe)]; }
+    NumericBox* boreholeDiameterBox() const { return m_boreDiameter; }
+    NumericBox* groutBox(int index) const { return m_grout[static_cast<size_t>(index)]; }
+    NumericBox* cementBox() const { return m_cement; }
+    NumericBox* pileDiameterBox(int index) const { return m_pileDiameter[static_cast<size_t>(index)]; }
+    NumericBox* thermalResistanceBox() const { return m_resistance; }
+    NumericBox* cycleTimeBox(int index) const { return m_cycleTime[static_cast<size_t>(index)]; }
+    NumericBox* singleBoreFlowBox() const { return m_singleBoreFlow; }
+
+    // ---- Controls ----------------------------------------------------------------------
+    std::array<QGroupBox*, 18> PIFrame{};
+    std::array<QLabel*, 26> BHTitleLabel{}; // 12, 13, 21..25 used
+    std::array<QComboBox*, 2> PIPipeDiameterCombo{};
+    std::array<QComboBox*, 4> PIPipeResistanceCombo{};
+    std::array<QLineEdit*, 4> PIPipeDiameterText{};
+    std::array<QLabel*, 2> PIPipeDiameterLabel{};
+    std::array<QLabel*, 4> PIPipeDiameterUnitsLabel{};
+    std::array<QLineEdit*, 2> PIPipeResistanceText{};
+    std::array<QLabel*, 2> PIPipeResistanceUnitsLabel{};
+    std::array<QLabel*, 17> PIPipeResistanceLabel{};
+    std::array<QRadioButton*, 4> PIConfigurationOption{};
+    std::array<QRadioButton*, 3> PIPlacementOption{};
+    QPushButton* PIPipeTablesCommand = nullptr;
+    std::array<QLabel*, 4> PICoaxialPipeLabel{};
+    QLabel* PIThermalResistanceLabel = nullptr;
+    QLineEdit* PIThermalResistanceText = nullptr;
+    QLabel* PIThermalResistanceUnitsLabel = nullptr;
+    QLineEdit* PIBoreholeDiameterText = nullptr;
+    std::array<QLabel*, 3> PIBoreholeDiameterLabel{};
+    std::array<QLabel*, 2> PIBoreholeDiameterUnitsLabel{};
+    std::array<QLineEdit*, 2> PIGroutConductivityText{};
+    std::array<QLabel*, 2> PIGroutConductivityLabel{};
+    std::array<QLabel*, 2> PIGroutThermalConductivityUnitsLabel{};
+    QLineEdit* PICementConductivityText = nullptr;
+    QLabel* PICementConductivityLabel = nullptr;
+    QLabel* PICementThermalConductivityUnitsLabel = nullptr;
+    QComboBox* PIPileCombo = nullptr;
+    QLabel* PIPileTypeLabel = nullptr;
+    std::array<QLineEdit*, 2> PIPileDiameterText{};
+    std::array<QLabel*, 2> PIPileDiameterLabel{};
+    std::array<QLabel*, 2> PIPileDiameterUnitsLabel{};
+    QComboBox* PICoaxialSourceCombo = nullptr;
+    std::array<QPushButton*, 5> cmdCoaxialToggle{};
+    std::array<QRadioButton*, 3> optQuendraCooling{};
+    std::array<QRadioButton*, 2> optQuendraHeating{};
+    std::array<QLineEdit*, 2> txtQuendraCycleTime{};
+    QLineEdit* txtSingleBoreFlowRate = nullptr;
+    QLabel* lblSingleBoreFlowRateUnits = nullptr;
+    QCheckBox* chkAutoAdjustFlow = nullptr;
+    QCheckBox* chkQNRTxt = nullptr;
+    std::array<QRadioButton*, 2> optQuendraCalculateBTR{};
+
+private:
+    BoreholeDesign& d() const;
+    void buildControls();
+    void makeBoxes();
+    void writeListDiameters(int pipe);
+    void showGapWidth();
+    void takeCatalogueDiameters(int pipe);
+    void applySourcePresets(int mode);
+    void selectComboText(QComboBox* combo, const QString& text);
+    bool isMetric() const;
+
+    BHPageContext& m_ctx;
+    std::array<NumericBox*, 4> m_pipeDiameter{};
+    std::array<NumericBox*, 2> m_pipeResistance{};
+    NumericBox* m_boreDiameter = nullptr;
+    std::array<NumericBox*, 2> m_grout{};
+    NumericBox* m_cement = nullptr;
+    std::array<NumericBox*, 2> m_pileDiameter{};
+    NumericBox* m_resistance = nullptr;
+    std::array<NumericBox*, 2> m_cycleTime{};
+    NumericBox* m_singleBoreFlow = nullptr;
+    int m_programChange = 0; // lists and options being set by the page itself
+};
+
+} // namespace cvn

@@ -1,0 +1,139 @@
+#pragma once
+// The Fluid page of the borehole window: design heat pump inlet temperatures
+// and flow, the circulating fluid, its concentration, freezing point, design
+// temperature and properties, typed by hand or taken from the fluid tables
+// ("Automatic Entry Mode").
+
+#include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace cvn {
+
+class BHPageContext;
+class BoreholeDesign;
+class NumericBox;
+
+class BHFluidPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BHFluidPage(BHPageContext& context, QWidget* parent = nullptr);
+    ~BHFluidPage() override;
+
+    // ---- Page routines ------------------------------------------------------
+    void SetFluidTabCaptions();
+    void SetFluidTabUnits();
+    void ShowFluidType();
+    void FillFreezingPointList();
+    void FillDesignTemperatureList();
+    void SelectFreezingPoint();
+    void SelectDesignTemperature();
+    void LookUpAntifreezePercent();
+    void LookUpFluidProperties();
+    // The window's activation: lays the page out for the residential or commercial view.
+    void applyView(bool residential);
+    // Inlet temperature boxes 2 and 3 of the top panel (cooling, heating) become
+    // the twins of boxes 0 and 1; unit labels and the caption label are dressed
+    // with the page.
+    void attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText, QLabel* coolingUnits, QLabel* heatingUnits,
+                        QLabel* inletCaption);
+
+    // ---- Handlers (public so the window and tests run them as the events would)
+    void FLFluidTypeCombo_Click();
+    void FLFluidTypeCombo_Change();
+    void FLFluidTypeCombo_LostFocus();
+    void optPercent_Click(int index);
+    void FLTablesButton_Click();
+    void FLAutoEntryCheck_Click();
+    void FLFreezePointCombo_Click();
+    void PIDesignTemperatureCombo_Click();
+    void FLInletTempText_Enter(int index);
+    void FLInletTempText_LostFocus(int index);
+    void FLFlowRateText_Enter();
+    void FLFlowRateText_LostFocus();
+    void FLPercentAntifreezeText_LostFocus();
+    // Writes a text into the fluid list's box as typing would (runs the change handling when it differs).
+    void setFluidListText(const QString& text);
+
+    // The numeric boxes: inlet temperature 0..3 (2 and 3 once attached), and the page's others.
+    NumericBox* inletTempBox(int index) const;
+    NumericBox* flowRateBox() const { return m_flowRate; }
+    NumericBox* percentBox() const { return m_percent; }
+    NumericBox* designTemperatureBox() const { return m_designTemp; }
+    NumericBox* specificHeatBox() const { return m_specificHeat; }
+    NumericBox* densityBox() const { return m_density; }
+
+    // ---- Controls (objectName = the name, indexed ones with "_<index>") --------
+    std::array<QGroupBox*, 5> FLFrame{};
+    QFrame* FLDesignTempFrame = nullptr;
+    QFrame* Frame6 = nullptr;
+    std::array<QLabel*, 3> BHTitleLabel{}; // 18, 19, 20
+    std::array<QLineEdit*, 4> FLInletTempText{};
+    std::array<QLabel*, 3> FLInletTempLabel{};
+    std::array<QLabel*, 4> FLdegCLabel{};
+    QLineEdit* FLFlowRateText = nullptr;
+    QLabel* FLFlowRateLabel = nullptr;
+    QLabel* FLFlowRateUnitsLabel = nullptr;
+    QLabel* FLFluidTypeLabel = nullptr;
+    QComboBox* FLFluidTypeCombo = nullptr;
+    QLineEdit* FLPercentAntifreezeText = nullptr;
+    QWidget* FLPercentAntifreezeUpDown = nullptr;
+    QToolButton* percentUp = nullptr;
+    QToolButton* percentDown = nullptr;
+    QLabel* FLPercentLabel = nullptr;
+    std::array<QRadioButton*, 2> optPercent{};
+    QLabel* FLDesignTemperatureLabel = nullptr;
+    QLineEdit* FLDesignTemperatureText = nullptr;
+    QLabel* FLDesignTemperatureUnitsLabel = nullptr;
+    QLabel* FLSpecificHeatLabel = nullptr;
+    QLineEdit* FLSpecificHeatText = nullptr;
+    QLabel* FLSpecificHeatUnitsLabel = nullptr;
+    QLabel* FLDensityLabel = nullptr;
+    QLineEdit* FLFluidDensityText = nullptr;
+    QLabel* FLDensityUnitsLabel = nullptr;
+    QFrame* FLFrameNDA = nullptr;
+    QLabel* lblNDAvail = nullptr;
+    std::array<QLabel*, 3> FLFreezingPointLabel{};
+    QComboBox* FLFreezePointCombo = nullptr;
+    QComboBox* PIDesignTemperatureCombo = nullptr;
+    QCheckBox* FLAutoEntryCheck = nullptr;
+    QPushButton* FLTablesButton = nullptr;
+
+private:
+    BoreholeDesign& d() const;
+    void buildControls();
+    void makeBoxes();
+    void applyWaterToPercentBox();
+    void showPercent(double value, const QString& pattern);
+    void showProperties();
+    void temperatureZeroRule(int index);
+    void pushInletTemp(int mode);
+    void pushFlowRate(bool updatePumps);
+    void percentStep(int delta);
+    void noDataShown(bool shown);
+    QString basisText() const;
+    bool isMetric() const;
+
+    BHPageContext& m_ctx;
+    std::array<NumericBox*, 4> m_inlet{};
+    NumericBox* m_flowRate = nullptr;
+    NumericBox* m_percent = nullptr;
+    NumericBox* m_designTemp = nullptr;
+    NumericBox* m_specificHeat = nullptr;
+    NumericBox* m_density = nullptr;
+    QButtonGroup* m_percentGroup = nullptr;
+    bool m_noDataShown = false; // FLFrameNDA shown (also while the page itself is hidden)
+    int m_savedSettingUnits = 0;
+};
+
+} // namespace cvn

@@ -1,0 +1,134 @@
+#pragma once
+// The Pattern page of the borehole window: the rectangular field (rows
+// across and down, separation), bores per circuit, depth of insulation, the
+// fixed length mode, and the grid layouts taken from grid files or handed
+// over by the Grid Builder.
+
+#include "borehole/core/GridFiles.h"
+#include "borehole/core/GridImportTarget.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cvn {
+
+class BHPageContext;
+class BoreholeDesign;
+class NumericBox;
+struct BHTopPanelControls;
+
+class BHPatternPage : public QWidget, public GridImportTarget {
+    Q_OBJECT
+public:
+    explicit BHPatternPage(BHPageContext& context, QWidget* parent = nullptr);
+    ~BHPatternPage() override;
+
+    // ---- Page routines ------------------------------------------------------
+    void SetPatternTabCaptions();
+    void SetPatternTabUnits();
+    // True when the grid file named by the design was read whole.
+    bool ReadGridFile();
+    // 0 grid layout (rectangular inputs disabled, "Use G Function" ticked), 1 rectangular grid.
+    void SwitchPatternInputs(int mode);
+    void applyView(bool residential);
+    // The top panel's rows, separation and length boxes, the length mode
+    // options, the external-file check box, the file-name box and the bore count label.
+    void attachTopPanel(const BHTopPanelControls& controls);
+
+    // ---- Handlers -----------------------------------------------------------------
+    void PAPatternRowsText_LostFocus(int index);
+    void PAFixedLengthModeCheck_Click();
+    void PALengthModeOption_Click(int index);
+    void PAUseExternalFileCheck_Click(int index);
+    void PAFileNameText_Change(int index);
+    void PAGridBrowseCommand_Click(int index);
+    void GBCommand_Click();
+
+    // ---- Grid Builder hand-over and AutoCAD export ----------------------------------
+    bool moduleConnected() const override;
+    void setModuleConnected(bool connected) override;
+    int boreNumGB() const override { return m_boreNumGB; }
+    void setBoreNumGB(int count) override { m_boreNumGB = count; }
+    QString gridFileNameGB() const override { return m_gridFileNameGB; }
+    void setGridFileNameGB(const QString& name) override { m_gridFileNameGB = name; }
+    double gridFileData2(int point, int coordinate) const override { return m_gridFileData2.at(point, coordinate); }
+    void setGridFileData2(int point, int coordinate, double metres) override {
+        m_gridFileData2.set(point, coordinate, metres);
+    }
+    double ACGridData(int point, int coordinate) const override { return m_acGridData.at(point, coordinate); }
+    void setACGridData(int point, int coordinate, double metres) override {
+        m_acGridData.set(point, coordinate, metres);
+    }
+    void RedimGridArray(int gridCount) override;
+    void RedimACGridArray(int gridCount) override;
+    void importGridBuilder() override;
+
+    // The positions of the last grid file read whole (metres).
+    const GridArray& previousGridData() const { return m_previousGridData; }
+    int previousGridCount() const { return m_previousGridCount; }
+
+    NumericBox* rowsBox(int index) const { return m_rows[static_cast<size_t>(index)]; }
+    NumericBox* separationBox(int index) const { return m_separation[static_cast<size_t>(index)]; }
+    NumericBox* insulationBox() const { return m_insulation; }
+    NumericBox* boresPerCircuitBox() const { return m_boresPerCircuit; }
+
+    // ---- Controls (page); the top panel's are attached -----------------------------------
+    std::array<QLabel*, 5> BHTitleLabel{}; // 2, 3, 4
+    std::array<QLabel*, 6> PARowsLabel{};
+    std::array<QLineEdit*, 4> PAPatternRowsText{};
+    std::array<QLabel*, 4> PASeparationLabel{};
+    std::array<QLineEdit*, 4> PASeparationText{};
+    std::array<QLabel*, 4> PASeparationUnitsLabel{};
+    QLabel* PADepthOfInsulationLabel = nullptr;
+    QLineEdit* PADepthOfInsulationText = nullptr;
+    QLabel* PADepthOfInsulationUnitsLabel = nullptr;
+    QLabel* PABoresPerParallelLoopLabel = nullptr;
+    QLineEdit* PABoresPerParallelLoopText = nullptr;
+    QCheckBox* PAFixedLengthModeCheck = nullptr;
+    std::array<QRadioButton*, 2> PALengthModeOption{};
+    std::array<QCheckBox*, 2> PAUseExternalFileCheck{};
+    std::array<QLineEdit*, 2> PAFileNameText{};
+    std::array<QPushButton*, 4> PAGridBrowseCommand{};
+    std::array<QLabel*, 7> CABoreholeNumberLabel{}; // 4 (top panel), 6 (page)
+    QWidget* CATopFrame2 = nullptr;
+    QPushButton* GBCommand = nullptr;
+    QPushButton* GMapButton = nullptr; // the window connects its g-function map
+
+private:
+    BoreholeDesign& d() const;
+    void buildControls();
+    void makeBoxes();
+    void rowsChanged(int index, const QString& text);
+    void showBoreCount();
+    void setCheckQuietly(QCheckBox* box, bool ticked);
+    void setFileNameBoxes(const QString& text);
+    void setGridCommandsEnabled(bool clearAndShow);
+    void giveUpGridAfterFailure(bool restoreRectangularCount);
+    bool takeGridRead(const GridReadResult& result);
+    void useGridLayout();
+    QString noFileText() const;
+    bool isMetric() const;
+
+    BHPageContext& m_ctx;
+    std::array<NumericBox*, 4> m_rows{};
+    std::array<NumericBox*, 4> m_separation{};
+    NumericBox* m_insulation = nullptr;
+    NumericBox* m_boresPerCircuit = nullptr;
+    GridArray m_gridFileData2;
+    GridArray m_acGridData;
+    GridArray m_previousGridData;
+    int m_previousGridCount = 0;
+    int m_boreNumGB = 0;
+    QString m_gridFileNameGB;
+    std::array<double, 2> m_inletTempBeforeFixedLength{};
+    std::array<double, 2> m_outletTempBeforeFixedLength{};
+    int m_rowsReentry = 0;
+};
+
+} // namespace cvn
