@@ -93,7 +93,7 @@ public:
     virtual void setCommandEnabled(LoadsCommand command, bool enabled) = 0;
     // LOHoursText(0, 1), LODaysperWeekText, LOLoadsLabel(1), LODaysperWeekLabel(0)
     virtual void showHoursAndDaysControls() = 0;
-    // LODesignLoadsFrame caption, colour (RGB) and bold type
+    // LODesignLoadsFrame caption, colour (0xRRGGBB) and bold type
     virtual void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) = 0;
     // fraImport of the Average Block Loads window (nothing on the Zone Manager)
     virtual void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) = 0;

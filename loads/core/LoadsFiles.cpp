@@ -1,0 +1,129 @@
+#include "loads/core/LoadsFiles.h"
+
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "common/VbError.h"
+
+#include <QLocale>
+
+namespace cvn {
+
+LoadsFileType loadsFileTypeOf(const QString& path) {
+    const QString end = path.right(3);
+    if (end.size() < 3) return LoadsFileType::Unrecognised;
+    if (end.compare(QLatin1String("gth"), Qt::CaseInsensitive) == 0) return LoadsFileType::TraneSystemAnalyzer;
+    if (end.left(2).compare(QLatin1String("gt"), Qt::CaseInsensitive) == 0 && end[2] >= QLatin1Char('1') &&
+        end[2] <= QLatin1Char('4'))
+        return LoadsFileType::TraneTrace700;
+    if (end == QLatin1String("CSV") || end == QLatin1String("csv")) return LoadsFileType::CommaSeparated;
+    if (end == QLatin1String("APS") || end == QLatin1String("aps")) return LoadsFileType::IesAps;
+    return LoadsFileType::Unrecognised;
+}
+
+int importWindowFileType(const QString& path) {
+    const LoadsFileType t = loadsFileTypeOf(path);
+    if (t == LoadsFileType::TraneSystemAnalyzer) return 1;
+    if (t == LoadsFileType::TraneTrace700) return 2;
+    return 0;
+}
+
+namespace {
+
+// The fields of a Trane file, one after another.
+class FieldStream {
+public:
+    explicit FieldStream(QString text) : m_text(std::move(text)) {}
+
+    struct Field {
+        QString text;
+        bool quoted = false;
+    };
+
+    Field next() {
+        const qsizetype n = m_text.size();
+        if (m_pos >= n) raise(ErrPastEndOfFile);
+        while (m_pos < n && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t'))) ++m_pos;
+        Field f;
+        if (m_pos < n && m_text[m_pos] == QLatin1Char('"')) {
+            const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
+            const qsizetype end = close < 0 ? n : close;
+            f.text = m_text.mid(m_pos + 1, end - m_pos - 1);
+            f.quoted = true;
+            m_pos = close < 0 ? n : close + 1;
+            // Anything up to the separator after the closing quote is dropped.
+            while (m_pos < n && !isSeparator(m_text[m_pos])) ++m_pos;
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < n && !isSeparator(m_text[m_pos])) ++m_pos;
+            f.text = m_text.mid(start, m_pos - start).trimmed();
+        }
+        if (m_pos < n) {
+            // The separator; a line end right after a comma belongs to that comma.
+            const bool comma = m_text[m_pos] == QLatin1Char(',');
+            ++m_pos;
+            if (comma && m_pos < n && m_text[m_pos] == QLatin1Char('\n')) ++m_pos;
+        }
+        return f;
+    }
+
+    double number() {
+        const Field f = next();
+        const QString t = f.text.trimmed();
+        if (t.isEmpty()) return 0;
+        bool ok = false;
+        const double v = QLocale::c().toDouble(t, &ok);
+        if (!ok) raise(ErrTypeMismatch);
+        return v;
+    }
+
+private:
+    static bool isSeparator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\n'); }
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+TraneLoads readTraneLoadsFile(const QString& path) {
+    FieldStream in(readTextLines(path).join(QLatin1Char('\n')));
+    TraneLoads t;
+    in.next(); // label of the totals record
+    for (int mode = 0; mode < 2; ++mode) {
+        for (int m = 0; m < 12; ++m) t.monthlyTotal[m][mode] = in.number();
+        t.annualTotal[mode] = in.number();
+    }
+    // Empty fields between the records; the first other field is the label of the peaks record.
+    while (in.next().text.isEmpty()) {
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        for (int m = 0; m < 12; ++m) t.monthlyPeak[m][mode] = in.number();
+        t.annualPeak[mode] = in.number();
+    }
+    return t;
+}
+
+LoadsCsvRow splitLoadsCsvRow(const QString& line) {
+    LoadsCsvRow row;
+    qsizetype start = 0;
+    while (row.fieldCount < 4) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','), start);
+        const qsizetype end = comma < 0 ? line.size() : comma;
+        row.value[row.fieldCount] = Val(QStringView(line).mid(start, end - start));
+        ++row.fieldCount;
+        if (comma < 0) break;
+        start = comma + 1;
+    }
+    return row;
+}
+
+LoadsCsvFile readLoadsCsvFile(const QString& path) {
+    const QStringList lines = readTextLines(path);
+    if (lines.size() < 5) raise(ErrPastEndOfFile);
+    LoadsCsvFile f;
+    f.kW = lines[0].right(4).compare(QLatin1String("(kw)"), Qt::CaseInsensitive) == 0;
+    f.rows.reserve(static_cast<size_t>(lines.size() - 4));
+    for (qsizetype i = 4; i < lines.size(); ++i) f.rows.push_back(splitLoadsCsvRow(lines[i]));
+    return f;
+}
+
+} // namespace cvn

@@ -1,0 +1,65 @@
+#pragma once
+// The load files exported by other programs that the loads windows read:
+// Trane TRACE 700 and System Analyzer files (one layout) and comma-separated
+// tables of monthly or hourly loads.
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace cvn {
+
+// Kind of a load file, by the last three characters of its path.
+enum class LoadsFileType : int {
+    Unrecognised = 0,
+    TraneSystemAnalyzer = 1, // "gth" in any letter case
+    TraneTrace700 = 2,       // "gt" in any letter case and a digit 1..4
+    CommaSeparated = 3,      // "CSV" or "csv" only
+    IesAps = 4,              // "APS" or "aps" only
+};
+LoadsFileType loadsFileTypeOf(const QString& path);
+
+// The file types the Import Loads window knows (1 System Analyzer, 2 TRACE
+// 700, 0 any other); the comparison ignores letter case.
+int importWindowFileType(const QString& path);
+
+// What is read of a Trane file: monthly and annual totals (kBtu) and peaks
+// (Btu/h), indexed [month][mode] and [mode], mode 0 cooling, 1 heating.
+struct TraneLoads {
+    std::array<std::array<double, 2>, 12> monthlyTotal{};
+    std::array<double, 2> annualTotal{};
+    std::array<std::array<double, 2>, 12> monthlyPeak{};
+    std::array<double, 2> annualPeak{};
+};
+
+// Reads a Trane file as a stream of fields separated by commas or line ends:
+// the totals record (label, 12 cooling totals, annual cooling total, 12
+// heating totals, annual heating total), any empty fields, then the peaks
+// record laid out the same way. A line end right after a comma ends nothing
+// more (a record may end its lines with a comma). A quoted field is text without its quotes,
+// blanks around unquoted fields are ignored, an empty field counts as 0.
+// A missing file raises error 53, a file that ends early error 62, a value
+// field that is not a number error 13.
+TraneLoads readTraneLoadsFile(const QString& path);
+
+// One row of a comma-separated load file: the number of fields (at most 4)
+// and their values by the leading-number rule (a field without a number is 0).
+struct LoadsCsvRow {
+    int fieldCount = 0;
+    std::array<double, 4> value{};
+};
+
+struct LoadsCsvFile {
+    bool kW = false; // line 1 ends in "(kW)" in any letter case
+    std::vector<LoadsCsvRow> rows;
+};
+
+// Reads a comma-separated load file: four header lines, then at least one
+// row. A missing file raises error 53; a file with no line after its four
+// header lines raises error 62.
+LoadsCsvFile readLoadsCsvFile(const QString& path);
+
+// Cuts a row into at most four fields at its commas (no trimming, quotes kept).
+LoadsCsvRow splitLoadsCsvRow(const QString& line);
+
+} // namespace cvn

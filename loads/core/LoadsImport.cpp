@@ -1,0 +1,80 @@
+#include "loads/core/LoadsImport.h"
+
+#include "loads/core/ApsReader.h"
+#include "loads/core/ImportedLoads.h"
+#include "loads/core/LoadsDerivation.h"
+#include "loads/core/Zone.h"
+
+namespace cvn {
+
+LoadsRowsOutcome applyLoadsCsv(const LoadsCsvFile& file, Zone& zone, bool convertKw, bool refuseHourly) {
+    const double factor = convertKw ? 3.412 : 1.0;
+    bool monthly = false;
+    bool sized = false;
+    int r = 0;
+    for (const LoadsCsvRow& row : file.rows) {
+        if (row.fieldCount == 4) {
+            monthly = true;
+            if (r < 12) {
+                SetImportedMonthlyTotal(r, 0, row.value[0]);
+                SetImportedMonthlyPeak(r, 0, row.value[1]);
+                SetImportedMonthlyTotal(r, 1, row.value[2]);
+                SetImportedMonthlyPeak(r, 1, row.value[3]);
+            }
+        } else if (row.fieldCount == 2) {
+            if (refuseHourly) return LoadsRowsOutcome::RefusedHourly;
+            if (!sized) {
+                zone.ReDimHourlyLoads(8760);
+                zone.ReDimOrigHourlyLoads(8760);
+                sized = true;
+            }
+            zone.setHourlyLoads(r, 0, row.value[0] * factor);
+            zone.setHourlyLoads(r, 1, row.value[1] * factor);
+        }
+        ++r;
+    }
+    if (monthly) {
+        if (r != 12) return LoadsRowsOutcome::MonthlyRowCountWrong;
+        completeFromMonthlyBuffers(zone);
+        return LoadsRowsOutcome::MonthlyDone;
+    }
+    if (sized && r == 8760) {
+        completeFromHourlyLoads(zone);
+        return LoadsRowsOutcome::HourlyDone;
+    }
+    if (r != 8760) return LoadsRowsOutcome::HourlyCountWrong;
+    return LoadsRowsOutcome::NothingMore;
+}
+
+LoadsRowsOutcome applyApsFile(Zone& zone, const QString& fileName, bool inHourlyFolder) {
+    ApsState& st = apsState();
+    st.apsFileName = fileName;
+    st.apsNameInHourlyFolder = inHourlyFolder;
+    struct ResetFolderFlag {
+        ~ResetFolderFlag() { apsState().apsNameInHourlyFolder = false; }
+    } reset;
+    st.apsChillersLoad = ReadAPSHourlyVariable(QStringLiteral("chillers load"));
+    if (!st.apsChillersLoad) raise(ErrTypeMismatch);
+    st.apsBoilersLoad = ReadAPSHourlyVariable(QStringLiteral("boilers load"));
+    if (!st.apsBoilersLoad) raise(ErrTypeMismatch);
+
+    bool sized = false;
+    int h = 0;
+    for (int i = 1; i <= st.apsValueCount; ++i) {
+        if (i == 1) {
+            zone.ReDimHourlyLoads(8760);
+            zone.ReDimOrigHourlyLoads(8760);
+            sized = true;
+        }
+        zone.setHourlyLoads(h, 0, (*st.apsChillersLoad)[i]);
+        zone.setHourlyLoads(h, 1, (*st.apsBoilersLoad)[i]);
+        ++h;
+    }
+    if (sized && h == 8760) {
+        completeFromHourlyLoads(zone);
+        return LoadsRowsOutcome::HourlyDone;
+    }
+    return LoadsRowsOutcome::HourlyCountWrong;
+}
+
+} // namespace cvn

@@ -1,0 +1,57 @@
+#pragma once
+// The members that both loads windows (the zone manager and the average
+// block loads window) hold in the same form, so that the shared zone, zone
+// file and import procedures work on either: the zones, the zone file, the
+// design conditions, the hourly-data and hybrid state and the unit guard.
+
+#include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
+
+#include "common/VbArray.h"
+
+#include <QString>
+#include <memory>
+
+namespace cvn {
+
+struct LoadsWindowData {
+    // The zones in the order of the window's zone list, each with its heat pump.
+    VbArray<std::shared_ptr<Zone>> ZoneList{0, 0};
+    // Slots 0..n, all empty.
+    void ReDimZoneList(int n) { ZoneList.redim(0, n); }
+    // Slots 0..n keeping the zones that stay.
+    void ReDimPreserveZoneList(int n) { ZoneList.redimPreserve(n); }
+    int getUBoundMvarZoneList() const { return ZoneList.ubound(); }
+
+    int zoneNumber = 0; // number of zones
+    int zoneCount = 0;  // counter behind the default zone names
+
+    bool workingFileCheck = false; // a zone file belongs to the window
+    QString workingZoneFile;       // its name
+    QString workingZoneDirectory;  // its folder (absolute, or relative to the documents folder)
+    QString FileName;              // the window's project file, may be empty
+
+    // Design conditions.
+    double flowRate = 3.0;                    // loop flow, gpm per ton
+    double inletTemp[2] = {85, 50};           // loop entering water, °F
+    QString activeSeries;                     // manufacturer name joined to series name
+    double inletLoadAirTemp[2] = {67, 70};    // °F
+    double inletLoadWaterTemp[2] = {55, 100}; // °F
+    double temporaryInletTemp[2] = {67, 70};  // load-side temperature in use, °F
+
+    bool includesHourlyData = false; // the first zone carries 8760 hourly loads
+    bool hybridModeOn = false;       // loads split into ground and supplemental shares
+    // Raised while the window writes converted values into its boxes, so that
+    // their change handlers store nothing.
+    bool settingUnits = false;
+    // Average block window: the sums of the twelve monthly totals (kBtu).
+    double yearTotal[2] = {0, 0};
+
+    // The design conditions in the form the zone file keeps them.
+    ZoneFileConditions conditions() const;
+    void setConditions(const ZoneFileConditions& c);
+    // The zones 0..count-1 of the list.
+    std::vector<std::shared_ptr<Zone>> zones(int count) const;
+};
+
+} // namespace cvn

@@ -1,0 +1,172 @@
+#include "loads/core/ZoneFile.h"
+
+#include "common/Folders.h"
+#include "common/Format.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "loads/core/LoadsIO.h"
+
+#include <QDir>
+
+namespace cvn {
+
+QString noHourlyFileText() { return QStringLiteral("No Hourly File"); }
+
+namespace {
+
+void readZoneRecord(LineReader& in, Zone& z) {
+    MiniPump& p = *z.pump();
+    for (int mode = 0; mode < 2; ++mode)
+        for (int block = 0; block < 4; ++block) z.setGains(block, mode, in.number());
+    z.setHours(0, in.number());
+    z.setHours(1, in.number());
+    for (int mode = 0; mode < 2; ++mode) {
+        p.efficiency[mode] = in.number();
+        p.watts[mode] = in.number();
+        p.capacity[mode] = in.number();
+        p.flowRate[mode] = in.number();
+        p.plf[mode] = in.number();
+        p.elt[mode] = in.number();
+    }
+    z.setDays(in.number());
+    z.setTitle(in.line());
+    p.mfgName = in.line();
+    p.seriesName = in.line();
+    p.name = in.line();
+    p.pumpType = in.integer16();
+    p.number = in.integer16();
+    p.customPump = in.integer16();
+}
+
+void writeZoneRecord(TextFileWriter& out, const Zone& z, bool hybrid) {
+    const MiniPump& p = *z.pump();
+    for (int mode = 0; mode < 2; ++mode)
+        for (int block = 0; block < 4; ++block) out.number(hybrid ? z.origGains(block, mode) : z.gains(block, mode));
+    for (int mode = 0; mode < 2; ++mode) out.number(hybrid ? z.origHours(mode) : z.hours(mode));
+    for (int mode = 0; mode < 2; ++mode) {
+        out.number(p.efficiency[mode]);
+        out.number(p.watts[mode]);
+        out.number(p.capacity[mode]);
+        out.number(p.flowRate[mode]);
+        out.number(p.plf[mode]);
+        out.number(p.elt[mode]);
+    }
+    out.number(z.days());
+    out.line(z.title());
+    out.line(p.mfgName);
+    out.line(p.seriesName);
+    out.line(p.name);
+    out.integer(p.pumpType);
+    out.integer(p.number);
+    out.integer(p.customPump);
+}
+
+} // namespace
+
+ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries) {
+    LineReader in(path);
+    ZoneFileContent c;
+    c.version = Val(in.line().right(4));
+    const int n = in.integer16();
+    for (int k = 0; k < n; ++k) {
+        auto z = newZoneWithPump();
+        z->setName(zoneWord + QLatin1Char(' ') + QString::number(k + 1));
+        readZoneRecord(in, *z);
+        c.zones.push_back(z);
+    }
+    if (c.version >= 1.1) {
+        for (auto& z : c.zones) {
+            z->pump()->nominalFlow = in.integer16();
+            z->pump()->elf[0] = in.number();
+            z->pump()->elf[1] = in.number();
+        }
+    }
+    ZoneFileConditions& d = c.conditions;
+    if (c.version >= 2) {
+        d.flowRate = in.number();
+        d.inletTemp[0] = in.number();
+        d.inletTemp[1] = in.number();
+    }
+    d.activeSeries = defaultSeries;
+    if (c.version >= 2.1) {
+        d.activeSeries = in.line();
+        d.inletLoadAirTemp[0] = in.number();
+        d.inletLoadWaterTemp[0] = in.number();
+        d.inletLoadAirTemp[1] = in.number();
+        d.inletLoadWaterTemp[1] = in.number();
+    }
+    if (c.version >= 5) {
+        for (auto& z : c.zones) {
+            for (int mode = 0; mode < 2; ++mode) {
+                z->setHoursAtPeak(mode, in.number());
+                for (int month = 0; month < 12; ++month) {
+                    z->setTotalLoads(month, mode, in.number());
+                    z->setPeakLoads(month, mode, in.number());
+                }
+            }
+        }
+    } else {
+        for (auto& z : c.zones)
+            for (int mode = 0; mode < 2; ++mode) z->setHoursAtPeak(mode, 3);
+    }
+    if (c.version >= 7) c.hourlyDataFile = in.line();
+    return c;
+}
+
+QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const ZoneFileConditions& d,
+                          bool hybrid, const QString& hourlyLine) {
+    TextFileWriter out;
+    out.line(QStringLiteral("Zone Data File Version %1.%2").arg(zoneFileMajorVersion).arg(zoneFileMinorVersion));
+    out.integer(static_cast<long long>(zones.size()));
+    for (const auto& z : zones) writeZoneRecord(out, *z, hybrid);
+    for (const auto& z : zones) {
+        out.integer(z->pump()->nominalFlow);
+        out.number(z->pump()->elf[0]);
+        out.number(z->pump()->elf[1]);
+    }
+    out.number(d.flowRate);
+    out.number(d.inletTemp[0]);
+    out.number(d.inletTemp[1]);
+    out.line(d.activeSeries);
+    out.number(d.inletLoadAirTemp[0]);
+    out.number(d.inletLoadWaterTemp[0]);
+    out.number(d.inletLoadAirTemp[1]);
+    out.number(d.inletLoadWaterTemp[1]);
+    for (const auto& z : zones) {
+        for (int mode = 0; mode < 2; ++mode) {
+            out.number(z->hoursAtPeak(mode));
+            for (int month = 0; month < 12; ++month) {
+                out.number(hybrid ? z->origTotalLoads(month, mode) : z->totalLoads(month, mode));
+                out.number(hybrid ? z->origPeakLoads(month, mode) : z->peakLoads(month, mode));
+            }
+        }
+    }
+    out.line(hourlyLine);
+    return out.lines();
+}
+
+bool writeZoneFile(const QString& path, const QStringList& lines, QString* error) {
+    TextFileWriter out;
+    for (const QString& l : lines) out.line(l);
+    const bool ok = out.commit(path);
+    if (!ok && error) *error = out.errorString();
+    return ok;
+}
+
+QString hourlyFileEntry(const QString& name) {
+    if (!QDir::isAbsolutePath(name)) return name;
+    const QString folder = hourlyDataFolder();
+    if (name.startsWith(folder) && name.size() > folder.size()) return name.mid(folder.size());
+    const QString canonicalFolder = canonicalPath(folder) + QLatin1Char('/');
+    const QString canonicalName = canonicalPath(name);
+    if (canonicalName.startsWith(canonicalFolder) && canonicalName.size() > canonicalFolder.size())
+        return canonicalName.mid(canonicalFolder.size());
+    return name;
+}
+
+double temporaryInletTempFor(const ZoneFileContent& c, int mode) {
+    const bool air = c.zones.empty() || c.zones.front()->pump()->pumpType == 0;
+    return air ? c.conditions.inletLoadAirTemp[mode] : c.conditions.inletLoadWaterTemp[mode];
+}
+
+} // namespace cvn

@@ -1,0 +1,69 @@
+#pragma once
+// The zone file (".zon"): the whole content of a loads window, one value a
+// line, in US customary units:
+//   "Zone Data File Version " major.minor
+//   N, the number of zones
+//   30 lines for each zone (block loads, hours, heat pump, days, title, names, type, units, custom flag)
+//   since 1.1: 3 lines for each zone (nominal flow, load-side flows)
+//   since 2:   loop flow per ton and the loop entering temperatures
+//   since 2.1: active series and the four load-side entering temperatures
+//   since 5:   50 lines for each zone (hours at peak and monthly totals and peaks per mode)
+//   since 7:   the hourly data file, relative to the hourly data folder, or "No Hourly File"
+// Zone names are not stored: the k-th zone of a file is named "Zone k".
+
+#include "loads/core/Zone.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace cvn {
+
+// The version this program writes.
+constexpr int zoneFileMajorVersion = 10;
+constexpr int zoneFileMinorVersion = 0;
+
+// The design conditions a zone file keeps besides the zones.
+struct ZoneFileConditions {
+    double flowRate = 3.0;                   // loop flow, gpm per ton
+    double inletTemp[2] = {85, 50};          // loop entering water, °F
+    QString activeSeries;                    // manufacturer name joined to series name
+    double inletLoadAirTemp[2] = {67, 70};   // °F
+    double inletLoadWaterTemp[2] = {55, 100}; // °F
+};
+
+struct ZoneFileContent {
+    double version = 0;
+    std::vector<std::shared_ptr<Zone>> zones; // each with its heat pump
+    ZoneFileConditions conditions;
+    // The last line (since version 7), or empty.
+    QString hourlyDataFile;
+};
+
+// The text a zone file's hourly line holds when the loads have no hourly data.
+QString noHourlyFileText();
+
+// Reads a whole zone file into a new content; the caller's state is touched
+// only after this returned. zoneWord names the zones ("Zone"); defaultSeries
+// is the active series put in for files older than 2.1 (the first series of
+// the catalogue). A missing file raises error 53, a file that ends early 62.
+ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries);
+
+// The zone file lines of a loads window. With hybrid set, the loads from
+// before the split are written in place of the split ones (hours at peak as
+// they are). hourlyLine is the last line.
+QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const ZoneFileConditions& conditions,
+                          bool hybrid, const QString& hourlyLine);
+
+// Writes the lines whole or not at all; false with the reason in error.
+bool writeZoneFile(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// The hourly line for an hourly data file: a file in the hourly data folder
+// by its name relative to that folder, any other file by its full path.
+QString hourlyFileEntry(const QString& hourlyDataFileName);
+
+// The load-side entering temperature in use for the first zone's pump type:
+// air temperatures for water-to-air (type 0), water temperatures otherwise.
+double temporaryInletTempFor(const ZoneFileContent& content, int mode);
+
+} // namespace cvn

@@ -1,0 +1,32 @@
+#pragma once
+// The zone hourly data file named by a zone file: a comma-separated file
+// (normally 8760 hourly rows, or 12 monthly rows) or an IES APS results file
+// in the hourly data folder. Reading it again rebuilds the first zone's
+// hourly loads and everything derived from them.
+
+#include <QString>
+#include <optional>
+
+namespace cvn {
+
+class Zone;
+
+// The path of an hourly data file named in a zone file: a name relative to
+// the hourly data folder (looked up ignoring letter case), or a full path.
+QString hourlyDataFilePath(const QString& fileName);
+
+struct ZoneHourlyReadResult {
+    bool ranToEnd = false;                   // the reader reached its end (the file was read)
+    std::optional<bool> includesHourlyData;  // the window's hourly mark, when the reading sets it
+};
+
+// Reads the hourly data file into the zone. The kind comes from the name's
+// last three characters ("CSV"/"csv", "APS"/"aps"); the kW marker of a
+// comma-separated file has no effect here. Messages: 1508 for an unknown
+// kind, the path and 6554 for a missing comma-separated file, 11803 for
+// monthly rows other than 12, 11801 for other than 8760 hours. Errors of the
+// reading (62 for a file that ends early, others) reach the caller with what
+// was stored before them.
+ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone);
+
+} // namespace cvn

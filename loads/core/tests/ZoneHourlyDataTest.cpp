@@ -1,0 +1,117 @@
+#include "loads/core/ZoneHourlyData.h"
+
+#include "FakeApsLibrary.h"
+#include "LoadsTestSupport.h"
+#include "loads/core/LoadsIO.h"
+#include "loads/core/Zone.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZoneHourlyDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { cvn::clearLoadsMessageLog(); }
+    static QString inFolder(const QString& name) { return cvn::hourlyDataFolder() + name; }
+    QStringList messages() const {
+        QStringList l;
+        for (const auto& m : cvn::loadsMessageLog()) l << m.text;
+        return l;
+    }
+};
+
+TEST_F(ZoneHourlyDataTest, KilowattMarkerHasNoEffectHere) {
+    loadstest::writeLines(inFolder("kw.csv"),
+                          loadstest::csvFile("Loads (kW)", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    cvn::Zone z;
+    const auto r = cvn::readZoneHourlyData("kw.csv", z);
+    EXPECT_TRUE(r.ranToEnd);
+    EXPECT_EQ(r.includesHourlyData, std::optional<bool>(true));
+    EXPECT_EQ(z.hourlyLoads(0, 0), 1);
+    EXPECT_EQ(z.hourlyLoads(8759, 1), 2);
+    EXPECT_EQ(z.hours(0), 8760);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ZoneHourlyDataTest, MissingFileNamesItsPath) {
+    cvn::Zone z;
+    const auto r = cvn::readZoneHourlyData("gone.csv", z);
+    EXPECT_FALSE(r.ranToEnd);
+    EXPECT_FALSE(r.includesHourlyData.has_value());
+    EXPECT_EQ(messages(), QStringList{inFolder("gone.csv") +
+                                      ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
+}
+
+TEST_F(ZoneHourlyDataTest, MixedCaseEndingIsNotRecognised) {
+    loadstest::writeLines(inFolder("data.Csv"), loadstest::csvFile("x", {"1,2"}));
+    cvn::Zone z;
+    const auto r = cvn::readZoneHourlyData("data.Csv", z);
+    EXPECT_FALSE(r.ranToEnd);
+    EXPECT_EQ(messages(), QStringList{"Unrecognized loads file type."});
+}
+
+TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
+    const struct {
+        const char* name;
+        QStringList rows;
+        std::optional<bool> hourly;
+        const char* message;
+    } cases[] = {
+        {"short.csv", loadstest::hourlyRows(8759, [](int) { return "1,1"; }), false,
+         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+        {"long.csv", loadstest::hourlyRows(8761, [](int) { return "1,1"; }), false,
+         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+        {"months.csv", loadstest::hourlyRows(11, [](int) { return "1,2,3,4"; }), std::nullopt,
+         "Monthly Data File must contain 12 row elements.  Please check file."},
+    };
+    for (const auto& c : cases) {
+        cvn::clearLoadsMessageLog();
+        loadstest::writeLines(inFolder(c.name), loadstest::csvFile("x", c.rows));
+        cvn::Zone z;
+        const auto r = cvn::readZoneHourlyData(c.name, z);
+        EXPECT_TRUE(r.ranToEnd) << c.name;
+        EXPECT_EQ(r.includesHourlyData, c.hourly) << c.name;
+        EXPECT_EQ(messages(), QStringList{c.message}) << c.name;
+    }
+}
+
+TEST_F(ZoneHourlyDataTest, TwelveMonthlyRowsGiveMonthlyLoads) {
+    QStringList rows;
+    for (int m = 0; m < 12; ++m) rows << (m == 0 ? "44640,120,0,0" : "10000,90,0,0");
+    loadstest::writeLines(inFolder("m.csv"), loadstest::csvFile("x", rows));
+    cvn::Zone z;
+    z.setHoursAtPeak(0, 4);
+    const auto r = cvn::readZoneHourlyData("m.csv", z);
+    EXPECT_TRUE(r.ranToEnd);
+    EXPECT_FALSE(r.includesHourlyData.has_value()) << "monthly rows do not mark hourly data";
+    EXPECT_FALSE(z.hourlyLoadsSized());
+    EXPECT_DOUBLE_EQ(z.gains(1, 0), 120);
+    EXPECT_DOUBLE_EQ(z.gains(0, 0), 48);
+    EXPECT_EQ(z.days(), 7);
+    EXPECT_EQ(z.hoursAtPeak(0), 4) << "hours at peak keep what the zone file held";
+}
+
+TEST_F(ZoneHourlyDataTest, HeaderOnlyEndsPastTheEnd) {
+    loadstest::writeLines(inFolder("empty.csv"), loadstest::csvFile("x", {}));
+    cvn::Zone z;
+    try {
+        cvn::readZoneHourlyData("empty.csv", z);
+        ADD_FAILURE();
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.number(), 62);
+    }
+}
+
+TEST_F(ZoneHourlyDataTest, ApsFileIsReadFromTheHourlyFolder) {
+    auto lib = std::make_shared<loadstest::FakeApsLibrary>();
+    lib->counts = {{"chillers load", 8760}, {"boilers load", 8760}};
+    cvn::setApsLibrary(lib);
+    cvn::Zone z;
+    const auto r = cvn::readZoneHourlyData("run.aps", z);
+    cvn::setApsLibrary(nullptr);
+    EXPECT_TRUE(r.ranToEnd);
+    EXPECT_EQ(r.includesHourlyData, std::optional<bool>(true));
+    EXPECT_EQ(QString::fromLatin1(lib->openedPath), inFolder("run.aps"));
+}
+
+} // namespace
