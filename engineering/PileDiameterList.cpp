@@ -1,0 +1,13 @@
+#include "engineering/PileDiameterList.h"
+
+#include "common/Resources.h"
+
+namespace cvn::modPileDiameterList {
+
+int GetPileDiameterIndex(const QString& text) {
+    for (int n = 1; n <= 8; ++n)
+        if (GetResourceText(14449 + n) == text) return n;
+    return 0;
+}
+
+} // namespace cvn::modPileDiameterList

@@ -1,0 +1,58 @@
+// A small language library for the engineering tests: the English texts of
+// the catalogue names and the few captions the library fetches. The language
+// marker (text 1101) is "." unless ENGINEERING_TEST_MARKER names another.
+#include "common/ResourceLibraryAbi.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+const std::map<int, std::string>& texts() {
+    static const std::map<int, std::string> t = {
+        {2460, "SDR7-OD"}, {2461, "SDR7.3-OD"}, {2462, "SDR9-OD"}, {2463, "SDR11-OD"},
+        {2464, "SDR13.5-OD"}, {2465, "SDR15.5-OD"}, {2466, "SDR17-OD"}, {2467, "SDR21-OD"},
+        {2468, "SDR26-OD"}, {2469, "SDR32.5-OD"},
+        {2470, "SDR9"}, {2471, "SDR11"}, {2472, "SDR17"}, {2473, "SCH40"}, {2474, "SCH80"},
+        {2475, "RAUPEX"}, {2476, "COPPER"}, {2477, "JAPAN1"}, {2478, "JAPAN2"}, {2479, "JAPAN3"},
+        {2480, "JAPAN4"}, {2481, "JAPAN5"}, {2482, "JAPAN6"}, {2483, "JAPAN7"}, {2484, "JAPAN8"},
+        {2485, "JAPAN9"}, {2486, "JAPAN10"}, {2487, "JAPAN11"}, {2488, "JAPAN12"}, {2489, "JAPAN13"},
+        {2490, "SDR7"}, {2491, "SDR7.3"}, {2492, "SDR13.5"}, {2493, "SDR15.5"}, {2494, "SDR21"},
+        {2495, "SDR26"}, {2496, "SDR32.5"}, {2497, "SCH40-OD"}, {2498, "SCH80-OD"},
+        {12240, "3/8 in. (10 mm)"}, {12241, "1/2 in. (15 mm)"}, {12242, "5/8 in. (17 mm)"},
+        {12243, "3/4 in. (20 mm)"}, {12244, "1 in. (25 mm)"}, {12245, "1 1/4 in. (32 mm)"},
+        {12246, "1 1/2 in. (40 mm)"}, {12247, "2 in. (50 mm)"}, {12248, "2 1/2 in. (65 mm)"},
+        {12249, "3 in. (80 mm)"}, {12250, "3 1/2 in. (90 mm)"}, {12251, "4 in. (100 mm)"},
+        {12252, "5 in. (125 mm)"}, {12253, "6 in. (150 mm)"}, {12254, "7 in. (175 mm)"},
+        {12255, "8 in. (200 mm)"}, {12256, "10 in. (250 mm)"}, {12257, "12 in. (300 mm)"},
+        {12258, "14 in. (350 mm)"}, {12259, "16 in. (400 mm)"}, {12260, "18 in. (450 mm)"},
+        {12261, "20 in. (500 mm)"}, {12262, "22 in. (550 mm)"}, {12263, "24 in. (600 mm)"},
+        {13116, "Balancing Valve"}, {9052, "None"}, {11204, "Other"},
+        {12320, "Socket U-Bend"}, {12321, "Socket 90 Elbow"}, {12322, "Socket Tee - Branch"},
+        {12323, "Socket Tee - Straight"}, {12324, "Socket Reducer"}, {12325, "Socket Joint"},
+        {12326, "Socket Flange Adaptor"}, {12335, "Butt U-Bend"}, {12336, "Butt 90 Elbow"},
+        {12337, "Butt Tee - Branch"}, {12338, "Butt Tee - Straight"}, {12339, "Butt Reducer"},
+        {12340, "Butt Joint"}, {12341, "Butt Flange Adaptor"},
+        {14408, "Pile [Diameter | Wall]"}, {14450, "300mm | 60mm"}, {14451, "350mm | 60mm"},
+        {14452, "400mm | 65mm"}, {14453, "450mm | 70mm"}, {14454, "500mm | 80mm"},
+        {14455, "600mm | 90mm"}, {14456, "800mm | 110mm"}, {14457, "1000mm | 130mm"},
+        {9049, "Calculation Failed: Results do not converge.  Please modify design and recalculate."},
+        {9071, "Grid Data List"}, {9072, "Point"},
+    };
+    return t;
+}
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceString(int32_t id) {
+    if (id == 1101) {
+        const char* marker = std::getenv("ENGINEERING_TEST_MARKER");
+        return marker ? marker : ".";
+    }
+    const auto it = texts().find(id);
+    return it == texts().end() ? nullptr : it->second.c_str();
+}
+
+extern "C" __attribute__((visibility("default"))) const unsigned char* cvn_GetResourcePicture(int32_t, int32_t* size) {
+    if (size) *size = 0;
+    return nullptr;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Loads the tests' small language library (catalogue names and captions).
+
+#include "common/Resources.h"
+
+#include <gtest/gtest.h>
+
+inline void loadEngineeringTestTexts() {
+    if (cvn::resourceLibraryLoaded()) return;
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(QStringLiteral(ENGINEERING_TEST_TEXTS)));
+}
