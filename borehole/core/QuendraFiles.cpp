@@ -1,0 +1,257 @@
+#include "borehole/core/QuendraFiles.h"
+
+#include "common/Format.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "common/VbError.h"
+
+#include <cmath>
+
+namespace cvn::bh {
+
+double antifreezeVolumePercent(bool byWeight, double p, double specificGravity) {
+    if (!byWeight) return p;
+    const double a = p / (specificGravity * 62.4);
+    const double w = (100.0 - p) / 62.4;
+    return a / (a + w) * 100.0;
+}
+
+QStringList quendraInputLines(const QuendraInputValues& v) {
+    QStringList lines;
+    auto number = [&](double x) { lines << fileNumber(x); };
+    auto whole = [&](long long x) { lines << fileInteger(x); };
+
+    whole(0);
+    number((v.numberOfYears + 3.0) * 31536000.0);
+    whole(86400);
+    number(0.000001);
+    number(v.fixedBoreLength * 0.3048);
+    number(v.boreholeDiameter * 0.3048 / 12.0);
+    number(v.coaxialPipeDiameters[0][0] * 0.3048 / 12.0);
+    number((v.coaxialPipeDiameters[0][0] - v.coaxialPipeDiameters[0][1]) * 0.3048 / 12.0 / 2.0);
+    number(v.coaxialPipeDiameters[1][0] * 0.3048 / 12.0);
+    number((v.coaxialPipeDiameters[1][0] - v.coaxialPipeDiameters[1][1]) * 0.3048 / 12.0 / 2.0);
+    number(v.soilConductivity / 0.5777892);                                              // 11
+    whole(1000);                                                                         // 12
+    number((v.soilConductivity / 0.5777892) / (v.soilDiffusivity * 1000.0 / 930001.85856)); // 13
+    number((v.groundTemperature - 32.0) * 5.0 / 9.0);                                    // 14
+    whole(0);
+    number(v.pipeConductivity[1] / 0.5777892);                                           // 16
+    whole(950);
+    whole(1400);
+    number(v.groutConductivity / 0.5777892);                                             // 19
+    whole(500);
+    whole(1500);
+    number(antifreezeVolumePercent(v.byWeightOn, v.percentAntifreeze, v.antifreezeSpecificGravity)); // 22
+    const double flow = v.systemFlowRate[0] > v.systemFlowRate[1] ? v.systemFlowRate[0] : v.systemFlowRate[1];
+    number(v.fluidDensity * 16.0185 * 0.06309 * flow / 1000.0);                          // 23
+    whole(1 - v.quendraOperation[1]);                                                    // 24
+    whole(1 - v.quendraOperation[0]);                                                    // 25
+    whole(1);
+    whole(0);
+    double S[2];
+    for (int m = 0; m < 2; ++m) {
+        S[m] = 0;
+        for (int c = 0; c < 12; ++c) S[m] += v.totalLoads[c][m] * 1000.0 * (1.0 - v.hybridLoadBalance[m] / 100.0);
+    }
+    number(S[1] * 0.000293071); // 28
+    number(S[0] * 0.000293071); // 29
+    for (int mode : {1, 0})
+        for (int c = 0; c < 12; ++c) number(S[mode] != 0 ? v.totalLoads[c][mode] * 1000.0 / S[mode] : 0.0);
+    for (int mode : {1, 0})
+        for (int c = 0; c < 12; ++c) number(v.totalLoads[c][mode] * 0.293071);
+    whole(static_cast<long long>(roundHalfEven(v.numberOfYears))); // 78
+    number(v.boreholeResistance * 0.5777892);                     // 79
+    number(v.peakLoad[1] * 0.2931 * 1000.0);                      // 80
+    whole(v.quendraCycleTime[1]);                                 // 81
+    number(v.peakLoad[0] * 0.2931 * 1000.0);                      // 82
+    whole(v.quendraCycleTime[0]);                                 // 83
+    whole(0);
+    number((v.groundTemperature - 32.0) * 5.0 / 9.0); // 85
+    for (const auto& g : v.gValues) lines << (g ? fileNumber(*g) : QString()); // 86..126
+    for (int mode : {1, 0}) {
+        double c[3], w[3];
+        for (int i = 0; i < 3; ++i) {
+            c[i] = v.hasPump ? v.capacity[i][mode] : 0.0;
+            w[i] = v.hasPump ? v.watts[i][mode] : 0.0;
+        }
+        const double A0 = 0.2931 * c[0] + 9.382 * c[1] + 300.075 * c[2];
+        const double A1 = 0.528 * c[1] + 33.75 * c[2];
+        const double A2 = 0.949 * c[2];
+        const double B0 = w[0] + 32.004 * w[1] + 1021.43 * w[2];
+        const double B1 = 1.8 * w[1] + 114.97 * w[2];
+        const double B2 = 3.236 * w[2];
+        whole(1);
+        whole(1);
+        whole(1);
+        if (v.hasPump) {
+            number(A0);
+            number(A1);
+            number(A2);
+        } else {
+            whole(0);
+            whole(0);
+            whole(0);
+        }
+        whole(1);
+        whole(1);
+        whole(1);
+        if (v.hasPump) {
+            number(B0);
+            number(B1);
+            number(B2);
+        } else {
+            whole(0);
+            whole(0);
+            whole(0);
+        }
+    }
+    whole(v.numberOfBoreholes); // 151
+    return lines;
+}
+
+void QuendraResults::resize(int months) {
+    const std::size_t n = static_cast<std::size_t>(months < 0 ? 0 : months) + 1;
+    month.assign(n, 0);
+    for (auto* s : {&outp_t, &outp_t_min, &outp_t_max, &outp_t_min2, &outp_t_max2, &outp_t_in, &outp_t_out,
+                    &outp_t_out_min, &outp_t_out_max, &Q_heat, &Q_cool, &P_heat, &P_cool})
+        s->assign(n, 0.0);
+    rowsRead = 0;
+}
+
+QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
+    QuendraReadOutcome out;
+    out.results.resize(months);
+    try {
+        const QStringList lines = readTextLines(path);
+        if (lines.isEmpty()) {
+            out.emptyFile = true;
+            out.message = QStringLiteral("*No Data in Quendra-output.csv file!");
+            return out;
+        }
+        LineReader reader(lines);
+        reader.skip(2); // header and units lines (error 62 when the table ends before)
+        QuendraResults& r = out.results;
+        std::vector<double>* columns[] = {&r.outp_t, &r.outp_t_min, &r.outp_t_max, &r.outp_t_min2, &r.outp_t_max2,
+                                          &r.outp_t_in, &r.outp_t_out, &r.outp_t_out_min, &r.outp_t_out_max,
+                                          &r.Q_heat, &r.Q_cool, &r.P_heat, &r.P_cool};
+        int i = 1;
+        while (!reader.atEnd() && i <= months) {
+            const QString line = reader.line();
+            if (line.isEmpty()) continue;
+            const QStringList fields = line.split(QLatin1Char(';'));
+            if (fields.size() < 14) raise(ErrPastEndOfFile); // a row with fewer than 13 separators
+            r.month[i] = static_cast<int>(roundHalfEven(Val(fields[0])));
+            for (int c = 0; c < 12; ++c) (*columns[c])[i] = Val(fields[c + 1]);
+            // The whole remainder after the thirteenth separator.
+            (*columns[12])[i] = Val(fields.mid(13).join(QLatin1Char(';')));
+            r.rowsRead = i;
+            ++i;
+        }
+    } catch (const VbError& e) {
+        out.message = e.messageText();
+    }
+    return out;
+}
+
+double quendraFluidDeltaT(const QuendraFluid& f, double peakCool, double peakHeat, double Qc, double Qh, double Pc,
+                          double Ph) {
+    const double rho = f.fluidDensity * 16.01846;
+    const double cp = f.specificHeat * 4184.0;
+    const double flow = f.systemFlowRate[0] > f.systemFlowRate[1] ? f.systemFlowRate[0] : f.systemFlowRate[1];
+    const double V = 0.06309 * flow / 1000.0;
+    const double C = rho * V * cp;
+    if (C == 0) return 0.0; // no capacity flow: no temperature difference can be formed
+    const double Wc = peakCool * 0.2931 * 1000.0, Wh = peakHeat * 0.2931 * 1000.0;
+    const double copH = Ph != 0 ? (Qh + Ph) / Ph : 0.0;
+    const double copC = Pc != 0 ? (std::abs(Qc) - Pc) / Pc : 0.0;
+    const double A = copC != 0 ? (1.0 / copC + 1.0) * Wc : 0.0;
+    const double B = copH != 0 ? (copH - 1.0) / copH * Wh : 0.0;
+    const double E = Qc * f.numberOfBoreholes * 1000.0 / 720.0;
+    const double sum = std::abs(Qc) + Qh;
+    const double wc = sum != 0 ? Qc / sum : 0.0, wh = sum != 0 ? Qh / sum : 0.0;
+    if (f.coolingOperation == 0) {
+        if (Qc != 0 && Qh != 0 && copH != 0 && copC != 0) return (wc * A + wh * B) / C;
+        if (Qc != 0 && copC != 0 && Qh == 0) return wc * A / C;
+        if (copH != 0 && Qc == 0 && Qh != 0) return wh * B / C;
+        return 0.0;
+    }
+    if (Qh == 0 && Qc != 0) return wc * E / C;
+    if (Qh == 0 && Qc == 0) return 0.0;
+    if (Qh != 0 && copH != 0) return (wc * E + wh * B) / C;
+    return 0.0;
+}
+
+QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraFluid& f, const double peakLoad[2]) {
+    QuendraEvaluation e;
+    auto toF = [](double c) { return c * 9.0 / 5.0 + 32.0; };
+    // 1. Design inlet temperatures.
+    double tmax = -10000000.0, tmin = 10000000.0;
+    for (int m = 1; m <= M - 1; ++m) {
+        if (t.outp_t_out_max[m] >= tmax) tmax = t.outp_t_out_max[m];
+        if (t.outp_t_out_min[m] <= tmin) tmin = t.outp_t_out_min[m];
+    }
+    e.inletPkMaxMin[0][0] = e.inletPkMaxMin[0][1] = toF(tmax);
+    e.inletPkMaxMin[1][0] = e.inletPkMaxMin[1][1] = toF(tmin);
+    // 3. SI working values.
+    const double rho = f.fluidDensity * 16.01846, cp = f.specificHeat * 4184.0;
+    const double flow = f.systemFlowRate[0] > f.systemFlowRate[1] ? f.systemFlowRate[0] : f.systemFlowRate[1];
+    const double Vs = flow * 0.06309 / 1000.0;
+    const double Pc = peakLoad[0] * 0.2931 * 1000.0, Ph = peakLoad[1] * 0.2931 * 1000.0;
+    const double C = rho * Vs * cp;
+    // 4. Exiting temperatures at the extremes.
+    double xmax = -100000.0, xmin = 100000.0;
+    for (int m = 1; m <= M - 1; ++m) {
+        if (t.P_cool[m] != 0) {
+            const double copC = (std::abs(t.Q_cool[m]) - t.P_cool[m]) / t.P_cool[m];
+            const double dTc = C != 0 && copC != 0 ? (1.0 / copC + 1.0) * Pc / C : 0.0;
+            if (t.outp_t_out_max[m] + dTc >= xmax) xmax = t.outp_t_out_max[m] + dTc;
+        }
+        if (t.P_heat[m] != 0) {
+            const double copH = (t.Q_heat[m] + t.P_heat[m]) / t.P_heat[m];
+            const double dTh = C != 0 && copH != 0 ? (copH - 1.0) * Ph / copH / C : 0.0;
+            if (t.outp_t_out_min[m] - dTh <= xmin) xmin = t.outp_t_out_min[m] - dTh;
+        }
+    }
+    e.outletPkMaxMin[0] = xmax > -100000.0 ? toF(xmax) : e.inletPkMaxMin[0][0];
+    e.outletPkMaxMin[1] = xmin < 100000.0 ? toF(xmin) : e.inletPkMaxMin[1][0];
+    // 5. Energy, COP and peak demand per mode.
+    for (int mode = 0; mode < 2; ++mode) {
+        const std::vector<double>& P = mode == 0 ? t.P_cool : t.P_heat;
+        const std::vector<double>& Q = mode == 0 ? t.Q_cool : t.Q_heat;
+        double lowest = 10000000.0, sum = 0, last = 0;
+        bool any = false;
+        for (int m = 1; m <= M - 1; ++m) {
+            if (P[m] != 0) {
+                const double cop = mode == 0 ? (std::abs(Q[m]) - P[m]) / P[m] : (Q[m] + P[m]) / P[m];
+                if (cop < lowest) lowest = cop;
+                last = cop;
+                any = true;
+            }
+            sum += last;
+            e.energyUsed[mode] += f.numberOfBoreholes * P[m];
+        }
+        e.seasonalCOP[mode] = M != 0 ? sum / M : 0.0;
+        if (!any || lowest == 0) {
+            e.monthlyPeakPower[mode] = 0;
+            e.quendraCOP[mode] = any ? lowest : 0.0;
+        } else {
+            e.monthlyPeakPower[mode] = (mode == 0 ? Pc : Ph) / lowest / 1000.0;
+            e.quendraCOP[mode] = lowest;
+        }
+    }
+    // 6. Passive cooling: no heat pump works in cooling.
+    if (f.coolingOperation == 1) {
+        double best = -100000.0;
+        for (int m = 1; m <= M - 1; ++m) {
+            const double v = 2.0 * (t.outp_t[m] - t.outp_t_out[m]) + t.outp_t_out_max[m];
+            if (v >= best) best = v;
+        }
+        e.outletPkMaxMin[0] = best >= -100000.0 ? toF(best) : e.inletPkMaxMin[0][0];
+        e.monthlyPeakPower[0] = e.energyUsed[0] = e.seasonalCOP[0] = e.quendraCOP[0] = 0;
+        e.passiveCooling = true;
+    }
+    return e;
+}
+
+} // namespace cvn::bh

@@ -1,0 +1,97 @@
+#pragma once
+// The coaxial simulators' files as the borehole window sees them: the input
+// file it writes (151 numbers, one a line), the monthly result table it
+// reads back, the fluid temperature difference of a month, and the
+// evaluation of the table into the design's results.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace cvn::bh {
+
+inline constexpr int QuendraInputLineCount = 151;
+
+struct QuendraInputValues {
+    double numberOfYears = 0;
+    int numberOfBoreholes = 0;
+    double fixedBoreLength = 0;       // ft
+    double boreholeDiameter = 0;      // in
+    double coaxialPipeDiameters[2][2] = {}; // [pipe 0 inner, 1 outer][0 outside, 1 inside], in
+    double pipeConductivity[2] = {};  // Btu/(h ft F)
+    double groutConductivity = 0;
+    double soilConductivity = 0;
+    double soilDiffusivity = 0;       // ft2/day
+    double groundTemperature = 0;     // F
+    double boreholeResistance = 0;    // h ft F/Btu
+    bool byWeightOn = false;
+    double percentAntifreeze = 0;
+    double antifreezeSpecificGravity = 1;
+    double fluidDensity = 0;          // lb/ft3
+    double systemFlowRate[2] = {};    // gpm
+    int quendraOperation[2] = {};     // cooling 0 Active 1 Passive 2 None; heating 0 Active 1 None
+    int quendraCycleTime[2] = {};     // s
+    double totalLoads[12][2] = {};    // kBtu per month, zone 0
+    double hybridLoadBalance[2] = {};
+    double peakLoad[2] = {};          // kBtu/h
+    // g at ln(t/ts) = -15 .. 5 (41 rows); a row without a value gives an empty line.
+    std::array<std::optional<double>, 41> gValues{};
+    bool hasPump = false;
+    double capacity[3][2] = {};       // c0..c2 per mode, kBtu/h against F
+    double watts[3][2] = {};          // w0..w2 per mode, kW against F
+};
+
+// The 151 lines.
+QStringList quendraInputLines(const QuendraInputValues& values);
+// The antifreeze share in volume percent (line 22).
+double antifreezeVolumePercent(bool byWeight, double percent, double specificGravity);
+
+// The monthly table of a run: each series indexes 0 .. M, row i at index i.
+struct QuendraResults {
+    std::vector<int> month;
+    std::vector<double> outp_t, outp_t_min, outp_t_max, outp_t_min2, outp_t_max2, outp_t_in, outp_t_out,
+        outp_t_out_min, outp_t_out_max, Q_heat, Q_cool, P_heat, P_cool;
+    int rowsRead = 0;
+    void resize(int months); // all 0 .. months, zeros
+};
+
+struct QuendraReadOutcome {
+    QuendraResults results;
+    // Empty when the table was read; otherwise the text to show:
+    // "*No Data in Quendra-output.csv file!" or "description - number".
+    QString message;
+    bool emptyFile = false;
+};
+
+// Reads up to M data rows after the header and units lines; blank lines are
+// passed over; each field is read by the leading-number rule.
+QuendraReadOutcome readQuendraOutput(const QString& path, int months);
+
+// The fluid temperature difference across the heat pumps of one month (K).
+struct QuendraFluid {
+    double fluidDensity = 0;       // lb/ft3
+    double specificHeat = 0;       // Btu/(lb F)
+    double systemFlowRate[2] = {}; // gpm
+    int coolingOperation = 0;      // 0 Active, 1 Passive, 2 None
+    int numberOfBoreholes = 0;
+};
+double quendraFluidDeltaT(const QuendraFluid& fluid, double peakCool, double peakHeat, double Qc, double Qh,
+                          double Pc, double Ph);
+
+// The design results formed from a table (months 1 .. M - 1 for the
+// extremes, energies and COPs).
+struct QuendraEvaluation {
+    double inletPkMaxMin[2][2] = {};
+    double outletPkMaxMin[2] = {};
+    double energyUsed[2] = {};
+    double monthlyPeakPower[2] = {};
+    double seasonalCOP[2] = {};
+    double quendraCOP[2] = {};
+    bool passiveCooling = false; // cooling power, energy, COPs, capacity and peak load are then 0
+};
+QuendraEvaluation evaluateQuendra(const QuendraResults& table, int months, const QuendraFluid& fluid,
+                                  const double peakLoad[2]);
+
+} // namespace cvn::bh
