@@ -24,3 +24,8 @@ public:
 inline void loadTestTexts() {
     if (!cvn::resourceLibraryLoaded()) cvn::loadResourceLibraryFile(QStringLiteral(HEATPUMPS_TEST_TEXTS));
 }
+
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

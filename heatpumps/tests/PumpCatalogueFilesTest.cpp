@@ -1,0 +1,645 @@
+#include "heatpumps/PumpCatalogueFiles.h"
+
+#include "RecordingSink.h"
+#include "common/Folders.h"
+#include "common/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+// A loads window as the catalogue readers see it: its own storage, and a log
+// of the resizing calls made on it.
+class FakeLoadsWindow : public PumpCatalogueTarget, public PumpSeriesTarget {
+public:
+    cvn::PumpList& cvnPumpNames(int i) override { return names[i]; }
+    void ReDimcvnPumpNames(int n) override {
+        names.redim(0, n);
+        calls << QStringLiteral("ReDimcvnPumpNames %1").arg(n);
+    }
+    int cvnMfgCount() const override { return mfgCount; }
+    void setcvnMfgCount(int c) override { mfgCount = c; }
+    int cvnTotalSeriesCount() const override { return totalSeries; }
+    void setcvnTotalSeriesCount(int c) override { totalSeries = c; }
+
+    int Size(int side) const override { return size[side]; }
+    void setSize(int side, int c) override { size[side] = c; }
+    cvn::pump& PumpList(int side, int i) override { return pumps[side][i]; }
+    void ReDimPreservePumpList(int x, int y) override {
+        calls << QStringLiteral("ReDimPreservePumpList %1 %2").arg(x).arg(y);
+        const int had = pumps.count();
+        pumps.redimPreserve(x);
+        for (int s = 0; s <= x; ++s) {
+            if (s >= had) pumps[s].redim(0, y);
+            else pumps[s].redimPreserve(y);
+        }
+    }
+
+    VbArray<cvn::PumpList> names;
+    int mfgCount = 0;
+    int totalSeries = 0;
+    VbArray<int> size{0, 1};
+    VbArray<VbArray<cvn::pump>> pumps;
+    QStringList calls;
+};
+
+// A number whose shortest decimal form is short, so that it survives a
+// file unchanged: k.r with r from k.
+double value(int& k) {
+    ++k;
+    return QStringLiteral("%1.%2").arg(k % 97 - 20).arg(k % 13).toDouble();
+}
+
+PumpManufacturerInfo testManufacturer() {
+    return {QStringLiteral("Norvale Thermal"), QStringLiteral("12 Quarry Road"), QStringLiteral("Millbrook, ON K0L 2K0"),
+            QStringLiteral("Canada"), QStringLiteral("555-0142")};
+}
+
+PumpSeriesInfo testSeries() { return {QStringLiteral("GX"), QStringLiteral("NorvaleGX"), QDate(2009, 6, 24)}; }
+
+// A pump with a distinct value in every member the file holds.
+pump distinctPump(int seed) {
+    int k = seed * 1000;
+    pump p;
+    p.name = QStringLiteral("GX-%1").arg(seed);
+    p.pumpType = static_cast<int16_t>(seed % 2);
+    p.mfgInfo = testManufacturer();
+    p.seriesInfo = testSeries();
+    for (int e = 0; e <= 5; ++e) {
+        p.ewt[e].temperature = value(k);
+        for (int f = 0; f <= 2; ++f) {
+            p.ewt[e].flowRate[f].flowRate = value(k);
+            for (int m = 0; m <= 1; ++m) {
+                p.ewt[e].flowRate[f].HeatMode[m].capacity = value(k);
+                p.ewt[e].flowRate[f].HeatMode[m].watts = value(k);
+            }
+        }
+    }
+    coefficients& c = p.coefficients;
+    for (int m = 0; m <= 1; ++m) {
+        for (int i = 0; i <= 2; ++i) {
+            c.capacity[i][m] = value(k);
+            c.watts[i][m] = value(k);
+        }
+        for (int i = 0; i <= 3; ++i) {
+            c.capacityCorrection[i][m] = value(k);
+            c.wattsCorrection[i][m] = value(k);
+            c.capacityFlowCorrection[i][m] = value(k);
+            c.wattsFlowCorrection[i][m] = value(k);
+        }
+        for (int pt = 0; pt <= 4; ++pt) {
+            p.eat[pt].temperature[m] = value(k);
+            p.eat[pt].capacityCorrection[m] = value(k);
+            p.eat[pt].wattsCorrection[m] = value(k);
+            p.elf[pt].percent[m] = value(k);
+            p.elf[pt].capacityCorrection[m] = value(k);
+            p.elf[pt].wattsCorrection[m] = value(k);
+        }
+        p.flowCf[0][m] = value(k);
+        p.flowCf[1][m] = value(k);
+    }
+    p.nominalFlow = 1200.5;
+    p.recommendedFlow[0] = value(k);
+    p.recommendedFlow[1] = value(k);
+    p.recommendedPressureDrop[0] = value(k);
+    p.recommendedPressureDrop[1] = value(k);
+    return p;
+}
+
+std::vector<pump> distinctPumps(int n) {
+    std::vector<pump> v;
+    for (int i = 1; i <= n; ++i) v.push_back(distinctPump(i));
+    return v;
+}
+
+QString pumpsFolder() { return QDir(appDataPath()).filePath(QStringLiteral("pumps")); }
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const QString& l : lines) f.write((l + QStringLiteral("\r\n")).toUtf8());
+}
+
+QStringList linesOf(const QString& path) { return readTextLines(path); }
+
+QString seriesPath(const QString& name) { return pumpsFolder() + u'/' + name + QStringLiteral(".hpd"); }
+
+class CatalogueFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loadTestTexts();
+        QDir(pumpsFolder()).removeRecursively();
+        QDir().mkpath(pumpsFolder());
+    }
+    // Write a series of n distinct pumps with the writer; returns its lines.
+    QStringList writeSeries(const QString& name, int n) {
+        const std::vector<pump> pumps = distinctPumps(n);
+        QString error;
+        EXPECT_TRUE(WritePumpSeriesFile(PumpSeriesFilePath(name, true), testManufacturer(), testSeries(), pumps, &error))
+            << error.toStdString();
+        return linesOf(seriesPath(name));
+    }
+    RecordingSink sink;
+    FakeLoadsWindow window;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- series file
+
+TEST_F(CatalogueFiles, SeriesFileLayout) {
+    const QStringList lines = writeSeries(QStringLiteral("NorvaleGX"), 2);
+    ASSERT_EQ(lines.size(), 17 + 215 * 2);
+    QFile raw(seriesPath(QStringLiteral("NorvaleGX")));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 447);
+    EXPECT_EQ(bytes.count('\n'), 447);
+
+    const pump p1 = distinctPump(1), p2 = distinctPump(2);
+    // Line numbers below are 1-based, as in the layout.
+    auto at = [&](int lineNumber) { return lines[lineNumber - 1]; };
+    EXPECT_EQ(at(1), "Norvale Thermal GX List Version 10.0");
+    EXPECT_EQ(at(2), "2");
+    EXPECT_EQ(at(3), "");
+    EXPECT_EQ(at(4), "GX");
+    EXPECT_EQ(at(5), "NorvaleGX");
+    EXPECT_EQ(at(6), "#2009-06-24#");
+    EXPECT_EQ(at(7), "");
+    EXPECT_EQ(at(8), "Norvale Thermal");
+    EXPECT_EQ(at(12), "555-0142");
+    EXPECT_EQ(at(13), "");
+    EXPECT_EQ(at(14), "GX-1");
+    EXPECT_EQ(at(15), "1");
+    EXPECT_EQ(at(16).toDouble(), p1.ewt[0].temperature);
+    EXPECT_EQ(at(17).toDouble(), p1.ewt[0].flowRate[0].flowRate);
+    EXPECT_EQ(at(18).toDouble(), p1.ewt[0].flowRate[0].HeatMode[0].capacity);
+    EXPECT_EQ(at(19).toDouble(), p1.ewt[0].flowRate[0].HeatMode[0].watts);
+    EXPECT_EQ(at(20).toDouble(), p1.ewt[0].flowRate[0].HeatMode[1].capacity);
+    EXPECT_EQ(at(32).toDouble(), p1.ewt[1].temperature);            // 16 lines a rating point
+    EXPECT_EQ(at(13 + 99).toDouble(), p1.coefficients.capacity[0][0]);
+    EXPECT_EQ(at(13 + 100).toDouble(), p1.coefficients.watts[0][0]);
+    EXPECT_EQ(at(13 + 103).toDouble(), p1.coefficients.capacity[0][1]);
+    EXPECT_EQ(at(13 + 122).toDouble(), p1.coefficients.wattsCorrection[2][1]);
+    EXPECT_EQ(at(13 + 123).toDouble(), p1.eat[0].temperature[0]);
+    EXPECT_EQ(at(13 + 152).toDouble(), p1.eat[4].wattsCorrection[1]);
+    EXPECT_EQ(at(13 + 153).toDouble(), p1.flowCf[0][0]);
+    EXPECT_EQ(at(13 + 154).toDouble(), p1.flowCf[0][1]);
+    EXPECT_EQ(at(13 + 155), "GX-2"); // no separator between pumps
+    EXPECT_EQ(at(13 + 156), "0");
+    const int s12 = 13 + 2 * 154; // last line of the main section
+    EXPECT_EQ(at(s12 + 1), "");
+    EXPECT_EQ(at(s12 + 2), "Version 1.2 Additions");
+    EXPECT_EQ(at(s12 + 3), "");
+    EXPECT_EQ(at(s12 + 4), "GX-1");
+    EXPECT_EQ(at(s12 + 5).toDouble(), p1.flowCf[1][0]);
+    EXPECT_EQ(at(s12 + 7), "1200.5"); // nominal flow
+    EXPECT_EQ(at(s12 + 8).toDouble(), p1.elf[0].percent[0]);
+    EXPECT_EQ(at(s12 + 2 + 36).toDouble(), p1.coefficients.capacityFlowCorrection[0][0]);
+    EXPECT_EQ(at(s12 + 2 + 37).toDouble(), p1.coefficients.wattsFlowCorrection[0][0]);
+    // i = 3, mode 0: the two flow terms, then term 3 of the temperature corrections
+    EXPECT_EQ(at(s12 + 2 + 48).toDouble(), p1.coefficients.capacityFlowCorrection[3][0]);
+    EXPECT_EQ(at(s12 + 2 + 50).toDouble(), p1.coefficients.capacityCorrection[3][0]);
+    EXPECT_EQ(at(s12 + 2 + 51).toDouble(), p1.coefficients.wattsCorrection[3][0]);
+    EXPECT_EQ(at(s12 + 2 + 55).toDouble(), p1.coefficients.wattsCorrection[3][1]);
+    EXPECT_EQ(at(s12 + 2 + 57), "GX-2");
+    const int s70 = s12 + 2 + 2 * 55;
+    EXPECT_EQ(at(s70 + 1), "");
+    EXPECT_EQ(at(s70 + 2), "Version 7.0 Additions");
+    EXPECT_EQ(at(s70 + 4), "GX-1");
+    EXPECT_EQ(at(s70 + 5).toDouble(), p1.recommendedFlow[0]);
+    EXPECT_EQ(at(s70 + 6).toDouble(), p1.recommendedPressureDrop[0]);
+    EXPECT_EQ(at(s70 + 7).toDouble(), p1.recommendedFlow[1]);
+    EXPECT_EQ(at(s70 + 8).toDouble(), p1.recommendedPressureDrop[1]);
+    EXPECT_EQ(at(s70 + 10), "GX-2");
+    EXPECT_EQ(at(447).toDouble(), p2.recommendedPressureDrop[1]);
+}
+
+TEST_F(CatalogueFiles, SeriesFileReadsBackEqual) {
+    writeSeries(QStringLiteral("NorvaleGX"), 3);
+    ReadPumpSeriesFile(QStringLiteral("NorvaleGX"), 0, window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    ASSERT_EQ(window.Size(0), 3);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(window.PumpList(0, j), distinctPump(j + 1)) << j;
+    EXPECT_EQ(QDir::currentPath(), QDir(appDataPath()).absolutePath());
+}
+
+TEST_F(CatalogueFiles, SeriesWithoutPumps) {
+    ASSERT_TRUE(WritePumpSeriesFile(PumpSeriesFilePath(QStringLiteral("Empty"), true), testManufacturer(), testSeries(), {}));
+    EXPECT_EQ(linesOf(seriesPath(QStringLiteral("Empty"))),
+              (QStringList{QStringLiteral("Norvale Thermal GX List Version 10.0"), QStringLiteral("0")}));
+
+    writeSeries(QStringLiteral("NorvaleGX"), 2);
+    ReadPumpSeriesFile(QStringLiteral("NorvaleGX"), 1, window, sink);
+    ReadPumpSeriesFile(QStringLiteral("NorvaleGX"), 0, window, sink);
+    const auto pumpsBefore = window.pumps;
+    window.calls.clear();
+    ReadPumpSeriesFile(QStringLiteral("Empty"), 0, window, sink);
+    EXPECT_EQ(window.Size(0), 0);
+    EXPECT_EQ(window.Size(1), 2);
+    EXPECT_EQ(window.pumps, pumpsBefore);
+    EXPECT_TRUE(window.calls.isEmpty());
+    EXPECT_TRUE(sink.messages.isEmpty());
+}
+
+TEST_F(CatalogueFiles, SeriesVersionDecidesTheSections) {
+    const QStringList full = writeSeries(QStringLiteral("NorvaleGX"), 2);
+    const pump p1 = distinctPump(1);
+    struct Case {
+        QString header;
+        double version;
+        bool additions12, additions70;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Norvale Thermal GX List Version 10.0"), 10, true, true},
+        {QStringLiteral("Norvale Thermal GX List Version 7.0"), 7, true, true},
+        {QStringLiteral("Norvale Thermal GX List Version 6.9"), 6.9, true, false},
+        {QStringLiteral("Norvale Thermal GX List Version 1.2"), 1.2, true, false},
+        {QStringLiteral("Norvale Thermal GX List Version 1.1"), 1.1, true, false},
+        {QStringLiteral("Norvale Thermal GX List Version 1.0"), 1.0, false, false},
+        {QStringLiteral("Norvale Thermal GX List Version 10.12"), 0.12, false, false},
+        {QStringLiteral("1.5"), 1.5, true, false}, // shorter than four characters: taken whole
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(PumpSeriesFileVersion(c.header), c.version) << c.header.toStdString();
+        QStringList lines = full;
+        lines[0] = c.header;
+        writeLines(seriesPath(QStringLiteral("Versions")), lines);
+        sink.messages.clear();
+        ReadPumpSeriesFile(QStringLiteral("Versions"), 0, window, sink);
+        EXPECT_TRUE(sink.messages.isEmpty()) << c.header.toStdString();
+        ASSERT_EQ(window.Size(0), 2);
+        const pump& got = window.PumpList(0, 0);
+        EXPECT_EQ(got.ewt[5].flowRate[2].HeatMode[1].watts, p1.ewt[5].flowRate[2].HeatMode[1].watts);
+        EXPECT_EQ(got.flowCf[1][0], c.additions12 ? p1.flowCf[1][0] : 1.0) << c.header.toStdString();
+        EXPECT_EQ(got.nominalFlow, c.additions12 ? 1200.5 : 0.0);
+        EXPECT_EQ(got.recommendedFlow[0], c.additions70 ? p1.recommendedFlow[0] : 0.0) << c.header.toStdString();
+        EXPECT_EQ(got.recommendedPressureDrop[1], c.additions70 ? p1.recommendedPressureDrop[1] : 0.0);
+    }
+}
+
+TEST_F(CatalogueFiles, OldSeriesFileGetsTheDefaults) {
+    // A version 1.0 file of two pumps: header, count, blocks, main section only.
+    QStringList lines = writeSeries(QStringLiteral("NorvaleGX"), 2).mid(0, 13 + 2 * 154);
+    lines[0] = QStringLiteral("Norvale Thermal GX List Version 1.0");
+    writeLines(seriesPath(QStringLiteral("Old")), lines);
+    ReadPumpSeriesFile(QStringLiteral("Old"), 1, window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    ASSERT_EQ(window.Size(1), 2);
+    for (int j = 0; j < 2; ++j) {
+        const pump& p = window.PumpList(1, j);
+        const pump written = distinctPump(j + 1);
+        EXPECT_EQ(p.name, written.name);
+        EXPECT_EQ(p.nominalFlow, 0.0);
+        for (int m = 0; m <= 1; ++m) {
+            EXPECT_EQ(p.flowCf[1][m], 1.0);
+            EXPECT_EQ(p.flowCf[0][m], written.flowCf[0][m]);
+            for (int k = 0; k <= 4; ++k) {
+                EXPECT_EQ(p.elf[k].percent[m], 80 + 10 * k);
+                EXPECT_EQ(p.elf[k].capacityCorrection[m], 1.0);
+                EXPECT_EQ(p.elf[k].wattsCorrection[m], 1.0);
+            }
+            for (int i = 0; i <= 3; ++i) {
+                EXPECT_EQ(p.coefficients.capacityFlowCorrection[i][m], i == 0 ? 1.0 : 0.0);
+                EXPECT_EQ(p.coefficients.wattsFlowCorrection[i][m], i == 0 ? 1.0 : 0.0);
+            }
+            EXPECT_EQ(p.coefficients.capacityCorrection[3][m], 0.0);
+            EXPECT_EQ(p.coefficients.wattsCorrection[3][m], 0.0);
+            EXPECT_EQ(p.coefficients.capacityCorrection[2][m], written.coefficients.capacityCorrection[2][m]);
+            EXPECT_EQ(p.recommendedFlow[m], 0.0);
+        }
+        // every pump carries the series and manufacturer blocks
+        EXPECT_EQ(p.seriesInfo, testSeries());
+        EXPECT_EQ(p.mfgInfo, testManufacturer());
+    }
+}
+
+TEST_F(CatalogueFiles, NumberLinesReadTheirLeadingNumber) {
+    QStringList lines = writeSeries(QStringLiteral("NorvaleGX"), 3);
+    lines[1] = QStringLiteral("2.5");      // count: halves to even, 2 pumps
+    lines[15] = QStringLiteral(".5");      // ewt(0).temperature
+    lines[16] = QStringLiteral(" 1.5E-03 gpm"); // ewt(0).flowRate(0)
+    lines[17] = QString();                 // capacity: empty reads 0
+    lines[18] = QStringLiteral("abc");     // watts: no number reads 0
+    // the 1.2 and 7.0 sections of a 2-pump file start after 2 main blocks:
+    // drop the third pump's main block so the sections line up
+    lines.remove(13 + 2 * 154, 154);
+    lines.remove(13 + 2 * 154 + 2 + 2 * 55, 55);
+    lines.remove(lines.size() - 6, 6);
+    writeLines(seriesPath(QStringLiteral("Numbers")), lines);
+    ReadPumpSeriesFile(QStringLiteral("Numbers"), 0, window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    ASSERT_EQ(window.Size(0), 2);
+    const pump& p = window.PumpList(0, 0);
+    EXPECT_EQ(p.ewt[0].temperature, 0.5);
+    EXPECT_EQ(p.ewt[0].flowRate[0].flowRate, 0.0015);
+    EXPECT_EQ(p.ewt[0].flowRate[0].HeatMode[0].capacity, 0.0);
+    EXPECT_EQ(p.ewt[0].flowRate[0].HeatMode[0].watts, 0.0);
+    EXPECT_EQ(window.PumpList(0, 1), distinctPump(2));
+}
+
+TEST_F(CatalogueFiles, OnlyPositionsCount) {
+    QStringList lines = writeSeries(QStringLiteral("NorvaleGX"), 2);
+    lines[0] = QStringLiteral("anything at all List Version 10.0");
+    lines[2] = QStringLiteral("not blank");
+    const int s12 = 13 + 2 * 154;
+    lines[s12 + 1] = QStringLiteral("Other title");
+    lines[s12 + 3] = QStringLiteral("another name");
+    lines[lines.size() - 5] = QStringLiteral("yet another name");
+    writeLines(seriesPath(QStringLiteral("Positions")), lines);
+    ReadPumpSeriesFile(QStringLiteral("Positions"), 0, window, sink);
+    ASSERT_EQ(window.Size(0), 2);
+    EXPECT_EQ(window.PumpList(0, 0), distinctPump(1));
+    EXPECT_EQ(window.PumpList(0, 1), distinctPump(2));
+}
+
+TEST_F(CatalogueFiles, SidesAndArraySize) {
+    writeSeries(QStringLiteral("Five"), 5);
+    writeSeries(QStringLiteral("Three"), 3);
+    writeSeries(QStringLiteral("Eight"), 8);
+
+    // side 0 holds 5; reading 3 into side 1 leaves the array as it is
+    ReadPumpSeriesFile(QStringLiteral("Five"), 0, window, sink);
+    EXPECT_EQ(window.calls, QStringList{QStringLiteral("ReDimPreservePumpList 1 5")});
+    window.calls.clear();
+    ReadPumpSeriesFile(QStringLiteral("Three"), 1, window, sink);
+    EXPECT_TRUE(window.calls.isEmpty());
+    EXPECT_EQ(window.pumps[0].ubound(), 5);
+    EXPECT_EQ(window.Size(0), 5);
+    EXPECT_EQ(window.Size(1), 3);
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(window.PumpList(0, j), distinctPump(j + 1));
+
+    // side 1 holds 3; reading 8 into side 0 grows the array and keeps side 1
+    ReadPumpSeriesFile(QStringLiteral("Eight"), 0, window, sink);
+    EXPECT_EQ(window.calls, QStringList{QStringLiteral("ReDimPreservePumpList 1 8")});
+    EXPECT_EQ(window.pumps[1].ubound(), 8);
+    EXPECT_EQ(window.Size(0), 8);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(window.PumpList(1, j), distinctPump(j + 1));
+    EXPECT_TRUE(sink.messages.isEmpty());
+
+    // the ready-made lists behave the same
+    PumpCatalogueLists lists;
+    ReadPumpSeriesFile(QStringLiteral("Three"), 1, lists, sink);
+    ReadPumpSeriesFile(QStringLiteral("Eight"), 0, lists, sink);
+    EXPECT_EQ(lists.pumpListUpperBound(), 8);
+    EXPECT_EQ(lists.Size(1), 3);
+    EXPECT_EQ(lists.PumpList(1, 2), distinctPump(3));
+    EXPECT_EQ(lists.PumpList(0, 7), distinctPump(8));
+}
+
+TEST_F(CatalogueFiles, TruncatedSeriesFileKeepsTheCompletePumps) {
+    const QStringList full = writeSeries(QStringLiteral("NorvaleGX"), 3);
+    struct Case {
+        const char* what;
+        const char* version; // the header's last four characters
+        int keepLines;
+        int pumps;
+    };
+    const int s12 = 13 + 3 * 154;
+    const int s70 = s12 + 2 + 3 * 55;
+    // A pump counts once every section of the file's version is read for it.
+    const Case cases[] = {
+        {"inside the third pump's main block", "10.0", 13 + 2 * 154 + 40, 0},
+        {"inside the first pump's main block", "10.0", 13 + 100, 0},
+        {"before the 1.2 section", "10.0", s12, 0},
+        {"inside the second pump's 1.2 block", "10.0", s12 + 2 + 55 + 30, 0},
+        {"inside the third pump's 7.0 block", "10.0", s70 + 2 + 2 * 6 + 3, 2},
+        {"last line missing", "10.0", 17 + 215 * 3 - 1, 2},
+        {"inside the second pump's 1.2 block of a 1.2 file", " 1.2", s12 + 2 + 55 + 30, 1},
+        {"inside the third pump's main block of a 1.0 file", " 1.0", 13 + 2 * 154 + 40, 2},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = full.mid(0, c.keepLines);
+        lines[0] = QStringLiteral("Norvale Thermal GX List Version") + QString::fromLatin1(c.version);
+        writeLines(seriesPath(QStringLiteral("Cut")), lines);
+        FakeLoadsWindow w;
+        sink.messages.clear();
+        ReadPumpSeriesFile(QStringLiteral("Cut"), 0, w, sink);
+        ASSERT_EQ(sink.messages.size(), 1) << c.what;
+        EXPECT_EQ(sink.messages[0].text, "Input past end of file - 62") << c.what;
+        EXPECT_EQ(sink.messages[0].style, PumpMessageStyle::Warning);
+        ASSERT_EQ(w.Size(0), c.pumps) << c.what;
+        for (int j = 0; j < c.pumps; ++j) {
+            if (std::string(c.version) == "10.0") EXPECT_EQ(w.PumpList(0, j), distinctPump(j + 1)) << c.what;
+            else EXPECT_EQ(w.PumpList(0, j).ewt, distinctPump(j + 1).ewt) << c.what;
+        }
+    }
+}
+
+TEST_F(CatalogueFiles, BadValuesInASeriesFileAreReported) {
+    const QStringList full = writeSeries(QStringLiteral("NorvaleGX"), 2);
+    struct Case {
+        const char* what;
+        int line; // 0-based
+        QString text;
+        QString message;
+        int size; // what the side holds afterwards
+    };
+    const Case cases[] = {
+        {"date that is not a date", 5, QStringLiteral("#someday#"), QStringLiteral("Type mismatch - 13"), 0},
+        // a bad count stops the reading before anything is stored
+        {"count beyond 16 bits", 1, QStringLiteral("40000"), QStringLiteral("Overflow - 6"), 4},
+        {"negative count", 1, QStringLiteral("-2"), QStringLiteral("Subscript out of range - 9"), 4},
+        {"pump type beyond 16 bits", 13 + 154 + 1, QStringLiteral("99999"), QStringLiteral("Overflow - 6"), 0},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = full;
+        lines[c.line] = c.text;
+        writeLines(seriesPath(QStringLiteral("Bad")), lines);
+        FakeLoadsWindow w;
+        w.size[0] = 4; // as a previous reading left it
+        sink.messages.clear();
+        ReadPumpSeriesFile(QStringLiteral("Bad"), 0, w, sink);
+        ASSERT_EQ(sink.messages.size(), 1) << c.what;
+        EXPECT_EQ(sink.messages[0].text, c.message) << c.what;
+        EXPECT_EQ(w.Size(0), c.size) << c.what;
+    }
+    // a date with a time of day is a date
+    QStringList lines = full;
+    lines[5] = QStringLiteral("#2009-06-24 14:05:00#");
+    writeLines(seriesPath(QStringLiteral("Timed")), lines);
+    sink.messages.clear();
+    ReadPumpSeriesFile(QStringLiteral("Timed"), 0, window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(window.PumpList(0, 1).seriesInfo.currentDate, QDate(2009, 6, 24));
+}
+
+TEST_F(CatalogueFiles, MissingSeriesFile) {
+    window.size[0] = 3;
+    ReadPumpSeriesFile(QStringLiteral("Nowhere"), 0, window, sink);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Pump file is missing.\n\n" + QDir(appDataPath()).filePath("pumps/Nowhere.hpd"));
+    EXPECT_EQ(sink.messages[0].style, PumpMessageStyle::Warning);
+    EXPECT_EQ(window.Size(0), 3);
+    EXPECT_TRUE(window.calls.isEmpty());
+}
+
+TEST_F(CatalogueFiles, SeriesFileNameIsLookedUpIgnoringCase) {
+    writeSeries(QStringLiteral("NorvaleGX"), 1);
+    ReadPumpSeriesFile(QStringLiteral("NORVALEgx"), 0, window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(window.Size(0), 1);
+}
+
+// ---------------------------------------------------------------- index file
+
+namespace {
+
+QList<cvn::PumpList> testManufacturers(const QList<int>& seriesCounts) {
+    QList<cvn::PumpList> list;
+    int n = 0;
+    for (int count : seriesCounts) {
+        ++n;
+        cvn::PumpList m;
+        m.mfgInfo = {QStringLiteral("Maker %1").arg(n), QStringLiteral("%1 Mill Lane").arg(n), QStringLiteral("Town %1").arg(n),
+                     QStringLiteral("Country %1").arg(n), QStringLiteral("555-01%1").arg(n)};
+        m.seriesCount = static_cast<int16_t>(count);
+        for (int s = 0; s < count; ++s)
+            m.seriesInfo[s] = {QStringLiteral("S%1-%2").arg(n).arg(s), QStringLiteral("File%1_%2").arg(n).arg(s),
+                               QDate(2010 + s, n, 10 + s)};
+        list.append(m);
+    }
+    return list;
+}
+
+} // namespace
+
+TEST_F(CatalogueFiles, IndexFileLayoutAndReadBack) {
+    const QList<cvn::PumpList> written = testManufacturers({2, 0, 5});
+    QString error;
+    ASSERT_TRUE(WritePumpListFile(PumpListFilePath(true), written, &error)) << error.toStdString();
+    const QStringList lines = linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn"));
+    ASSERT_EQ(lines.size(), 44); // 2 + 7 + 7 + 7 + 3 * 7
+    EXPECT_EQ(lines[0], "Pump List File Version 10.0");
+    EXPECT_EQ(lines[1], "3");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "Maker 1");
+    EXPECT_EQ(lines[8], "2");
+    EXPECT_EQ(lines[9], "S1-0");
+    EXPECT_EQ(lines[10], "File1_0");
+    EXPECT_EQ(lines[11], "#2010-01-10#");
+    EXPECT_EQ(lines[15], "");          // the second maker follows its predecessor's last series
+    EXPECT_EQ(lines[21], "0");         // no series ...
+    EXPECT_EQ(lines[22], "");          // ... and the next maker right after
+    EXPECT_EQ(lines[23], "Maker 3");
+    EXPECT_EQ(lines[43], "#2014-03-14#");
+
+    window.totalSeries = 99;
+    ReadPumpManufacturerList(window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(window.cvnMfgCount(), 3);
+    EXPECT_EQ(window.cvnTotalSeriesCount(), 7);
+    EXPECT_EQ(window.calls, QStringList{QStringLiteral("ReDimcvnPumpNames 3")});
+    ASSERT_EQ(window.names.ubound(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(window.cvnPumpNames(k), written[k]) << k;
+    EXPECT_EQ(window.cvnPumpNames(3), cvn::PumpList{}); // the spare slot
+    EXPECT_EQ(QDir::currentPath(), QDir(appDataPath()).absolutePath());
+}
+
+TEST_F(CatalogueFiles, IndexWithoutManufacturersAndAnyHeader) {
+    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), {QStringLiteral("Whatever Version 3.1"), QStringLiteral("0")});
+    window.totalSeries = 5;
+    window.mfgCount = 4;
+    ReadPumpManufacturerList(window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(window.cvnMfgCount(), 0);
+    EXPECT_EQ(window.cvnTotalSeriesCount(), 0);
+    EXPECT_EQ(window.names.count(), 1);
+
+    ASSERT_TRUE(WritePumpListFile(PumpListFilePath(), {}));
+    EXPECT_EQ(linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn")),
+              (QStringList{QStringLiteral("Pump List File Version 10.0"), QStringLiteral("0")}));
+}
+
+TEST_F(CatalogueFiles, MissingIndexChangesNothing) {
+    window.ReDimcvnPumpNames(1);
+    window.names[0].mfgInfo.mfgName = QStringLiteral("Kept");
+    window.mfgCount = 1;
+    window.totalSeries = 6;
+    ReadPumpManufacturerList(window, sink);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Pump file is missing.\n\n" + QDir(appDataPath()).filePath("pumps/PumpList.cvn"));
+    EXPECT_EQ(window.cvnMfgCount(), 1);
+    EXPECT_EQ(window.cvnTotalSeriesCount(), 6);
+    EXPECT_EQ(window.names[0].mfgInfo.mfgName, "Kept");
+}
+
+TEST_F(CatalogueFiles, TruncatedIndexKeepsTheCompleteManufacturers) {
+    const QList<cvn::PumpList> written = testManufacturers({2, 3, 4});
+    ASSERT_TRUE(WritePumpListFile(PumpListFilePath(true), written));
+    const QStringList full = linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn"));
+    // cut inside the third manufacturer's second series
+    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), full.mid(0, 2 + 13 + 16 + 7 + 4));
+    ReadPumpManufacturerList(window, sink);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Input past end of file - 62");
+    EXPECT_EQ(window.cvnMfgCount(), 2);
+    EXPECT_EQ(window.cvnTotalSeriesCount(), 5);
+    EXPECT_EQ(window.cvnPumpNames(0), written[0]);
+    EXPECT_EQ(window.cvnPumpNames(1), written[1]);
+    EXPECT_EQ(window.cvnPumpNames(2), cvn::PumpList{});
+}
+
+TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
+    const QList<cvn::PumpList> written = testManufacturers({2, 1});
+    ASSERT_TRUE(WritePumpListFile(PumpListFilePath(true), written));
+    const QStringList full = linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn"));
+    struct Case {
+        const char* what;
+        int line;
+        QString text;
+        QString message;
+        int complete;
+    };
+    const Case cases[] = {
+        {"bad date in the second maker", 2 + 13 + 7 + 2, QStringLiteral("#2010-13-45#"), QStringLiteral("Type mismatch - 13"), 1},
+        {"maker count beyond 16 bits", 1, QStringLiteral("70000"), QStringLiteral("Overflow - 6"), 0},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = full;
+        lines[c.line] = c.text;
+        writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), lines);
+        FakeLoadsWindow w;
+        sink.messages.clear();
+        ReadPumpManufacturerList(w, sink);
+        ASSERT_EQ(sink.messages.size(), 1) << c.what;
+        EXPECT_EQ(sink.messages[0].text, c.message) << c.what;
+        EXPECT_EQ(w.cvnMfgCount(), c.complete) << c.what;
+        EXPECT_EQ(w.cvnTotalSeriesCount(), c.complete == 1 ? 2 : 0) << c.what;
+    }
+    // more series than a maker holds
+    QStringList lines = full;
+    lines[2 + 13 + 6] = QStringLiteral("102");
+    for (int s = 1; s <= 101; ++s)
+        lines << QStringLiteral("Extra %1").arg(s) << QStringLiteral("Extra%1").arg(s) << QStringLiteral("#2011-01-01#");
+    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), lines);
+    FakeLoadsWindow w;
+    sink.messages.clear();
+    ReadPumpManufacturerList(w, sink);
+    ASSERT_EQ(sink.messages.size(), 1);
+    EXPECT_EQ(sink.messages[0].text, "Subscript out of range - 9");
+    EXPECT_EQ(w.cvnMfgCount(), 1);
+    EXPECT_EQ(w.cvnTotalSeriesCount(), 2);
+    lines[2 + 13 + 6] = QStringLiteral("101"); // 101 series fit
+    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), lines);
+    sink.messages.clear();
+    ReadPumpManufacturerList(w, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(w.cvnTotalSeriesCount(), 103);
+    EXPECT_EQ(w.cvnPumpNames(1).seriesInfo[100].seriesName, "Extra 100");
+    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), full.mid(0, 1) + QStringList{"70000"} + full.mid(2));
+
+    // a writer refuses a maker with more series than the record holds, and writes nothing
+    QList<cvn::PumpList> tooMany = testManufacturers({1});
+    tooMany[0].seriesCount = 102;
+    QString error;
+    EXPECT_FALSE(WritePumpListFile(PumpListFilePath(), tooMany, &error));
+    EXPECT_EQ(error, "Subscript out of range - 9");
+    EXPECT_EQ(linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn")), full.mid(0, 1) + QStringList{"70000"} + full.mid(2));
+}
