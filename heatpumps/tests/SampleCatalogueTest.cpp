@@ -1,0 +1,88 @@
+// The catalogue shipped for a fresh install reads without a message, and
+// each model's coefficients reproduce its own ratings.
+#include "heatpumps/PumpCatalogueFiles.h"
+#include "heatpumps/PumpPerformance.h"
+
+#include "RecordingSink.h"
+#include "common/Folders.h"
+#include "common/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+void installSampleCatalogue() {
+    const QDir source(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+    const QString target = QDir(appDataPath()).filePath(QStringLiteral("pumps"));
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    for (const QString& f : source.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(f), QDir(target).filePath(f))) << f.toStdString();
+}
+
+} // namespace
+
+TEST(SampleCatalogue, ReadsAndMatchesItsRatings) {
+    installSampleCatalogue();
+    RecordingSink sink;
+    PumpCatalogueLists window;
+    ReadPumpManufacturerList(window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(window.cvnMfgCount(), 2);
+    EXPECT_EQ(window.cvnTotalSeriesCount(), 3);
+
+    int pumps = 0;
+    for (int m = 0; m < window.cvnMfgCount(); ++m) {
+        const cvn::PumpList& maker = window.cvnPumpNames(m);
+        for (int s = 0; s < maker.seriesCount; ++s) {
+            const PumpSeriesInfo& series = maker.seriesInfo[s];
+            const QStringList lines = readTextLines(PumpSeriesFilePath(series.FileName));
+            ReadPumpSeriesFile(series.FileName, 1, window, sink);
+            ASSERT_TRUE(sink.messages.isEmpty()) << series.FileName.toStdString();
+            const int n = window.Size(1);
+            EXPECT_EQ(lines.size(), 17 + 215 * n);
+            for (int j = 0; j < n; ++j) {
+                ++pumps;
+                const pump& p = window.PumpList(1, j);
+                EXPECT_EQ(p.mfgInfo, maker.mfgInfo);
+                EXPECT_EQ(p.seriesInfo.seriesName, series.seriesName);
+                for (int mode = 0; mode <= 1; ++mode) {
+                    const int first = mode == 0 ? 3 : 0;
+                    double ratioSum[2] = {0, 0};
+                    for (int pt = first; pt < first + 3; ++pt) {
+                        const double t = p.ewt[pt].temperature;
+                        const HeatMode& r1 = p.ewt[pt].flowRate[0].HeatMode[mode];
+                        const HeatMode& r2 = p.ewt[pt].flowRate[1].HeatMode[mode];
+                        ratioSum[0] += r2.capacity / r1.capacity;
+                        ratioSum[1] += r2.watts / r1.watts;
+                        // the source quadratics pass through the first-flow ratings
+                        const auto& c = p.coefficients;
+                        EXPECT_NEAR(c.capacity[0][mode] + c.capacity[1][mode] * t + c.capacity[2][mode] * t * t,
+                                    r1.capacity, 1e-6);
+                        EXPECT_NEAR(c.watts[0][mode] + c.watts[1][mode] * t + c.watts[2][mode] * t * t, r1.watts, 1e-6);
+                        // sensible equipment: COP between 2.5 and 7
+                        const double cop = r1.capacity / (r1.watts * 3.412);
+                        EXPECT_GT(cop, 2.5) << p.name.toStdString();
+                        EXPECT_LT(cop, 7.0) << p.name.toStdString();
+                        // at the middle load point, nominal load flow and the first
+                        // rated flow the model gives the rating back within 1 %
+                        const PumpPerformance perf = EvaluatePumpPerformance(
+                            p, mode, t, p.eat[2].temperature[mode], p.nominalFlow, p.ewt[3].flowRate[0].flowRate);
+                        EXPECT_NEAR(perf.capacity / r1.capacity, 1.0, 0.01) << p.name.toStdString();
+                        EXPECT_NEAR(perf.power / r1.watts, 1.0, 0.01) << p.name.toStdString();
+                    }
+                    EXPECT_NEAR(p.flowCf[0][mode], ratioSum[0] / 3, 1e-12);
+                    EXPECT_NEAR(p.flowCf[1][mode], ratioSum[1] / 3, 1e-12);
+                }
+                EXPECT_GT(p.nominalFlow, 0);
+                EXPECT_GT(p.recommendedFlow[0], p.recommendedFlow[1]);
+            }
+        }
+    }
+    EXPECT_EQ(pumps, 10);
+}
