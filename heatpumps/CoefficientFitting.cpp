@@ -15,7 +15,8 @@ bool CoefficientFitter::FitSourceCoefficients(pump& p, int mode) {
         fitY[j] = p.ewt[pt].flowRate[0].HeatMode[mode].capacity;
     }
     if (FitPolynomial(3, 2))
-        for (int k = 0; k <= 2; ++k) p.coefficients.capacity[k][mode] = fitCoefficients[k];
+        for (int k = 0; k <= 2; ++k)
+            p.coefficients.capacity[k][mode] = fitCoefficients[k];
     else
         fitted = false;
 
@@ -25,17 +26,24 @@ bool CoefficientFitter::FitSourceCoefficients(pump& p, int mode) {
         fitY[j] = p.ewt[pt].flowRate[0].HeatMode[mode].watts;
     }
     if (FitPolynomial(3, 2))
-        for (int k = 0; k <= 2; ++k) p.coefficients.watts[k][mode] = fitCoefficients[k];
+        for (int k = 0; k <= 2; ++k)
+            p.coefficients.watts[k][mode] = fitCoefficients[k];
     else
         fitted = false;
 
-    if (mode == 1) FitHeatingFlowFactors(p);
-    else FitCoolingFlowFactors(p);
+    if (mode == 1)
+        FitHeatingFlowFactors(p);
+    else
+        FitCoolingFlowFactors(p);
     return fitted;
 }
 
-void CoefficientFitter::FitHeatingFlowFactors(pump& p) { fitFlowFactors(p, 1, 0); }
-void CoefficientFitter::FitCoolingFlowFactors(pump& p) { fitFlowFactors(p, 0, 3); }
+void CoefficientFitter::FitHeatingFlowFactors(pump& p) {
+    fitFlowFactors(p, 1, 0);
+}
+void CoefficientFitter::FitCoolingFlowFactors(pump& p) {
+    fitFlowFactors(p, 0, 3);
+}
 
 void CoefficientFitter::fitFlowFactors(pump& p, int mode, int firstPoint) {
     const double secondFlow = p.ewt[3].flowRate[1].flowRate;
@@ -85,7 +93,8 @@ bool CoefficientFitter::FitCorrectionCoefficients(pump& p, int t) {
             coefficients& c = p.coefficients;
             auto& target = t == 0 ? (kind == 0 ? c.capacityCorrection : c.wattsCorrection)
                                   : (kind == 0 ? c.capacityFlowCorrection : c.wattsFlowCorrection);
-            for (int k = 0; k <= 3; ++k) target[k][mode] = fitCoefficients[k];
+            for (int k = 0; k <= 3; ++k)
+                target[k][mode] = fitCoefficients[k];
         }
     }
     fitWarningShown = false;
@@ -100,7 +109,8 @@ int CoefficientFitter::CheckFittingPoints(int pointCount) {
         if (i < 3 && (x <= 0 || y <= 0)) {
             if (!fitWarningShown) {
                 const int textId = std::fabs(x) <= 0.5 ? 4510 : 4512;
-                m_messages.showPumpMessage(GetResourceText(textId), PumpMessageStyle::Warning, GetResourceText(4511));
+                m_messages.showPumpMessage(GetResourceText(textId), PumpMessageStyle::Warning,
+                                           GetResourceText(4511));
                 fitWarningShown = true;
             }
             return i;
@@ -125,24 +135,29 @@ bool CoefficientFitter::BuildNormalEquations(int pointCount, int order) {
     VbArray<double> v(0, pointCount * s - 1);
     for (int j = 0; j < pointCount; ++j) {
         v[j * s] = 1;
-        for (int k = 1; k < s; ++k) v[j * s + k] = v[j * s + k - 1] * fitX[j];
+        for (int k = 1; k < s; ++k)
+            v[j * s + k] = v[j * s + k - 1] * fitX[j];
     }
     normalMatrix.redim(0, s * s - 1);
     normalVector.redim(0, s - 1);
     for (int r = 0; r < s; ++r) {
         for (int c = 0; c <= r; ++c) {
             double sum = 0;
-            for (int j = 0; j < pointCount; ++j) sum = sum + v[j * s + r] * v[j * s + c];
+            for (int j = 0; j < pointCount; ++j)
+                sum = sum + v[j * s + r] * v[j * s + c];
             normalMatrix[c + s * r] = sum;
             if (c != r) normalMatrix[r + s * c] = sum;
         }
         double rhs = 0;
-        for (int j = 0; j < pointCount; ++j) rhs = rhs + v[j * s + r] * fitY[j];
+        for (int j = 0; j < pointCount; ++j)
+            rhs = rhs + v[j * s + r] * fitY[j];
         normalVector[r] = rhs;
     }
     const bool solved = SolveNormalEquations(s);
-    if (!solved) m_messages.showPumpMessage(QStringLiteral("Fitting error."), PumpMessageStyle::Plain, QString());
-    for (int k = 0; k < s; ++k) fitCoefficients[k] = normalVector[k];
+    if (!solved)
+        m_messages.showPumpMessage(QStringLiteral("Fitting error."), PumpMessageStyle::Plain, QString());
+    for (int k = 0; k < s; ++k)
+        fitCoefficients[k] = normalVector[k];
     return solved;
 }
 
@@ -160,22 +175,27 @@ bool CoefficientFitter::SolveNormalEquations(int size) {
         }
         if (largest == 0) return false;
         if (pivot != k) {
-            for (int c = k; c < s; ++c) std::swap(a(k, c), a(pivot, c));
+            for (int c = k; c < s; ++c)
+                std::swap(a(k, c), a(pivot, c));
             std::swap(normalVector[k], normalVector[pivot]);
         }
         const double d = a(k, k);
-        for (int c = k; c < s; ++c) a(k, c) = a(k, c) / d;
+        for (int c = k; c < s; ++c)
+            a(k, c) = a(k, c) / d;
         normalVector[k] = normalVector[k] / d;
         for (int r = 0; r < s; ++r) {
             if (r == k) continue;
             const double f = a(r, k);
-            for (int c = k; c < s; ++c) a(r, c) = a(r, c) - a(k, c) * f;
+            for (int c = k; c < s; ++c)
+                a(r, c) = a(r, c) - a(k, c) * f;
             normalVector[r] = normalVector[r] - normalVector[k] * f;
         }
     }
     return true;
 }
 
-QString FlowFactorText(double flowFactor) { return Format(flowFactor, u"###0.00"); }
+QString FlowFactorText(double flowFactor) {
+    return Format(flowFactor, u"###0.00");
+}
 
 } // namespace cvn

@@ -64,7 +64,9 @@ void writeManufacturer(TextFileWriter& w, const PumpManufacturerInfo& m) {
     w.line(m.mfgName).line(m.addressLine1).line(m.addressLine2).line(m.country).line(m.phone);
 }
 
-QDate dateToWrite(const QDate& d) { return d.isValid() ? d : zeroDate(); }
+QDate dateToWrite(const QDate& d) {
+    return d.isValid() ? d : zeroDate();
+}
 
 // Lines 3 to 154 of a pump's main block.
 void readMainBlock(LineReader& r, pump& p) {
@@ -111,10 +113,15 @@ void writeMainBlock(TextFileWriter& w, const pump& p) {
     const coefficients& c = p.coefficients;
     for (int i = 0; i <= 2; ++i)
         for (int m = 0; m <= 1; ++m)
-            w.number(c.capacity[i][m]).number(c.watts[i][m]).number(c.capacityCorrection[i][m]).number(c.wattsCorrection[i][m]);
+            w.number(c.capacity[i][m])
+                .number(c.watts[i][m])
+                .number(c.capacityCorrection[i][m])
+                .number(c.wattsCorrection[i][m]);
     for (int k = 0; k <= 4; ++k)
         for (int m = 0; m <= 1; ++m)
-            w.number(p.eat[k].temperature[m]).number(p.eat[k].capacityCorrection[m]).number(p.eat[k].wattsCorrection[m]);
+            w.number(p.eat[k].temperature[m])
+                .number(p.eat[k].capacityCorrection[m])
+                .number(p.eat[k].wattsCorrection[m]);
     w.number(p.flowCf[0][0]).number(p.flowCf[0][1]);
 }
 
@@ -146,7 +153,9 @@ void writeAdditions12(TextFileWriter& w, const pump& p) {
     w.number(p.flowCf[1][0]).number(p.flowCf[1][1]).number(p.nominalFlow);
     for (int k = 0; k <= 4; ++k)
         for (int m = 0; m <= 1; ++m)
-            w.number(p.elf[k].percent[m]).number(p.elf[k].capacityCorrection[m]).number(p.elf[k].wattsCorrection[m]);
+            w.number(p.elf[k].percent[m])
+                .number(p.elf[k].capacityCorrection[m])
+                .number(p.elf[k].wattsCorrection[m]);
     const coefficients& c = p.coefficients;
     for (int i = 0; i <= 3; ++i)
         for (int m = 0; m <= 1; ++m) {
@@ -182,18 +191,24 @@ void readAdditions70(LineReader& r, pump& p) {
     }
 }
 
-void setCurrentToAppData() { QDir::setCurrent(appDataPath()); }
+void setCurrentToAppData() {
+    QDir::setCurrent(appDataPath());
+}
 
 void showMissing(PumpMessageSink& messages, const QString& path) {
     messages.showPumpMessage(GetResourceText(2455) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path),
                              PumpMessageStyle::Warning, QString());
 }
 
-PumpFileError errorOf(const VbError& e) { return {e.number(), e.messageText()}; }
+PumpFileError errorOf(const VbError& e) {
+    return {e.number(), e.messageText()};
+}
 
 } // namespace
 
-QString PumpListFilePath(bool createFolder) { return appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), createFolder); }
+QString PumpListFilePath(bool createFolder) {
+    return appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), createFolder);
+}
 
 QString PumpSeriesFilePath(const QString& fileName, bool createFolder) {
     return appDataFile(QStringLiteral("\\pumps\\") + fileName + QStringLiteral(".hpd"), createFolder);
@@ -207,9 +222,13 @@ bool pumpFileExists(const QString& path) {
     return true;
 }
 
-double PumpSeriesFileVersion(const QString& header) { return Val(QStringView(header).right(4)); }
+double PumpSeriesFileVersion(const QString& header) {
+    return Val(QStringView(header).right(4));
+}
 
-QString PumpListFileHeader() { return QStringLiteral("Pump List File Version ") + programVersionText(); }
+QString PumpListFileHeader() {
+    return QStringLiteral("Pump List File Version ") + programVersionText();
+}
 
 QString PumpSeriesFileHeader(const QString& mfgName, const QString& seriesName) {
     return mfgName + u' ' + seriesName + QStringLiteral(" List Version ") + programVersionText();
@@ -328,7 +347,8 @@ void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& mess
     setCurrentToAppData();
 }
 
-void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window, PumpMessageSink& messages) {
+void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window,
+                        PumpMessageSink& messages) {
     const QString path = PumpSeriesFilePath(fileName);
     if (!pumpFileExists(path)) {
         showMissing(messages, path);
@@ -339,7 +359,8 @@ void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& win
         if (contents.countRead) {
             const int read = static_cast<int>(contents.pumps.size());
             if (read > window.Size(1 - side)) window.ReDimPreservePumpList(1, read);
-            for (int j = 0; j < read; ++j) window.PumpList(side, j) = std::move(contents.pumps[j]);
+            for (int j = 0; j < read; ++j)
+                window.PumpList(side, j) = std::move(contents.pumps[j]);
             window.setSize(side, read);
         }
     } catch (const VbError& e) {
@@ -372,24 +393,30 @@ bool WritePumpListFile(const QString& path, const QList<PumpList>& manufacturers
     return ok;
 }
 
-bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
-                         const std::vector<pump>& pumps, QString* error) {
+bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
+                         const PumpSeriesInfo& series, const std::vector<pump>& pumps, QString* error) {
     TextFileWriter w;
     try {
         w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
         w.integer(static_cast<long long>(pumps.size()));
         if (!pumps.empty()) {
-            w.line(QString()).line(series.seriesName).line(series.FileName).date(dateToWrite(series.currentDate));
+            w.line(QString())
+                .line(series.seriesName)
+                .line(series.FileName)
+                .date(dateToWrite(series.currentDate));
             w.line(QString());
             writeManufacturer(w, manufacturer);
             w.line(QString());
-            for (const pump& p : pumps) writeMainBlock(w, p);
+            for (const pump& p : pumps)
+                writeMainBlock(w, p);
             w.line(QString()).line(QStringLiteral("Version 1.2 Additions"));
-            for (const pump& p : pumps) writeAdditions12(w, p);
+            for (const pump& p : pumps)
+                writeAdditions12(w, p);
             w.line(QString()).line(QStringLiteral("Version 7.0 Additions"));
             for (const pump& p : pumps) {
                 w.line(QString()).line(p.name);
-                for (int j = 0; j <= 1; ++j) w.number(p.recommendedFlow[j]).number(p.recommendedPressureDrop[j]);
+                for (int j = 0; j <= 1; ++j)
+                    w.number(p.recommendedFlow[j]).number(p.recommendedPressureDrop[j]);
             }
         }
     } catch (const VbError& e) {

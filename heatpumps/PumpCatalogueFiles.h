@@ -71,17 +71,20 @@ void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& mess
 // side needs more room than the other side's count; the other side is never
 // touched. When the file ends early or holds a bad value, the error is shown
 // and the side holds the pumps read completely, Size counting only those.
-void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window, PumpMessageSink& messages);
+void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window,
+                        PumpMessageSink& messages);
 
 // Write the index, whole or not at all: the manufacturers in order, each
 // with its first seriesCount series. False, with the reason, on failure.
-bool WritePumpListFile(const QString& path, const QList<cvn::PumpList>& manufacturers, QString* error = nullptr);
+bool WritePumpListFile(const QString& path, const QList<cvn::PumpList>& manufacturers,
+                       QString* error = nullptr);
 
 // Write a series file, whole or not at all: the header and the series and
 // manufacturer blocks from the records given, then every pump in all three
 // sections. With no pumps the file holds the header and 0.
-bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
-                         const std::vector<cvn::pump>& pumps, QString* error = nullptr);
+bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
+                         const PumpSeriesInfo& series, const std::vector<cvn::pump>& pumps,
+                         QString* error = nullptr);
 
 // "Pump List File Version 10.0" and "<mfg> <series> List Version 10.0".
 QString PumpListFileHeader();

@@ -56,8 +56,10 @@ public:
         const int oldSides = m_pumps.count();
         m_pumps.redimPreserve(x);
         for (int s = 0; s <= x; ++s) {
-            if (s >= oldSides) m_pumps[s].redim(0, y);
-            else m_pumps[s].redimPreserve(y);
+            if (s >= oldSides)
+                m_pumps[s].redim(0, y);
+            else
+                m_pumps[s].redimPreserve(y);
         }
     }
     // Upper pump index of the array (-1 before the first series was read).

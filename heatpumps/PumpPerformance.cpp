@@ -24,10 +24,12 @@ PumpPerformance EvaluatePumpPerformance(const pump& p, int mode, double sourceEW
     const double loadPercent = p.nominalFlow != 0 ? 100.0 * loadFlow / p.nominalFlow : 0.0;
     const bool flowCorrection = loadPercent != 0 && p.nominalFlow != 0;
 
-    r.capacityAtFirstFlow = quadratic(c.capacity, mode, sourceEWT) * cubic(c.capacityCorrection, mode, loadTemperature);
+    r.capacityAtFirstFlow =
+        quadratic(c.capacity, mode, sourceEWT) * cubic(c.capacityCorrection, mode, loadTemperature);
     if (flowCorrection) r.capacityAtFirstFlow *= cubic(c.capacityFlowCorrection, mode, loadPercent);
 
-    r.powerAtFirstFlow = quadratic(c.watts, mode, sourceEWT) * cubic(c.wattsCorrection, mode, loadTemperature);
+    r.powerAtFirstFlow =
+        quadratic(c.watts, mode, sourceEWT) * cubic(c.wattsCorrection, mode, loadTemperature);
     if (flowCorrection) r.powerAtFirstFlow *= cubic(c.wattsFlowCorrection, mode, loadPercent);
 
     // Both modes take their two rated flows from the first cooling point.
@@ -44,7 +46,9 @@ PumpPerformance EvaluatePumpPerformance(const pump& p, int mode, double sourceEW
     return r;
 }
 
-double PumpTestCOP(double capacity, double power) { return power != 0 ? capacity * 0.2931 / power : 0.0; }
+double PumpTestCOP(double capacity, double power) {
+    return power != 0 ? capacity * 0.2931 / power : 0.0;
+}
 
 PumpTestLabels PumpTestLabelTexts(int mode, double testCapacity, double testPower, bool metric) {
     const double cop = PumpTestCOP(testCapacity, testPower);

@@ -9,14 +9,16 @@ void NewDefaultPump(pump& target, int16_t pumpType) {
     p.name = QString();
     p.nominalFlow = 0;
     for (int kind = 0; kind <= 1; ++kind)
-        for (int mode = 0; mode <= 1; ++mode) p.flowCf[kind][mode] = 1.0;
+        for (int mode = 0; mode <= 1; ++mode)
+            p.flowCf[kind][mode] = 1.0;
 
     p.mfgInfo = PumpManufacturerInfo{};
     p.seriesInfo = PumpSeriesInfo{};
     p.seriesInfo.currentDate = QDate::currentDate();
 
     static const double sourceTemps[6] = {35, 50, 70, 75, 85, 95};
-    for (int pt = 0; pt <= 5; ++pt) p.ewt[pt].temperature = sourceTemps[pt];
+    for (int pt = 0; pt <= 5; ++pt)
+        p.ewt[pt].temperature = sourceTemps[pt];
 
     static const double airTemps[2][5] = {{61, 64, 67, 70, 73}, {60, 65, 70, 75, 80}};
     static const double waterTemps[2][5] = {{50, 53, 55, 57, 60}, {90, 100, 110, 115, 120}};

@@ -25,12 +25,15 @@ namespace cvn {
 // A checked two-index table of doubles, every element 0.
 inline VbArray<VbArray<double>> doubleTable(int upper1, int upper2) {
     VbArray<VbArray<double>> t(0, upper1);
-    for (auto& row : t) row.redim(0, upper2);
+    for (auto& row : t)
+        row.redim(0, upper2);
     return t;
 }
 
 // The zero date of a new record (the date a zero date value stands for).
-inline QDate zeroDate() { return QDate(1899, 12, 30); }
+inline QDate zeroDate() {
+    return QDate(1899, 12, 30);
+}
 
 // Fitted performance coefficients of one model. Coefficient i multiplies the
 // i-th power of the variable; all tables are [i][mode], i 0..3, mode 0..1.
@@ -108,7 +111,7 @@ struct PumpManufacturerInfo {
 // One series of a manufacturer.
 struct PumpSeriesInfo {
     QString seriesName;
-    QString FileName; // series file name without ".hpd"
+    QString FileName;               // series file name without ".hpd"
     QDate currentDate = zeroDate(); // entry date, no time of day
 
     bool operator==(const cvn::PumpSeriesInfo&) const = default;

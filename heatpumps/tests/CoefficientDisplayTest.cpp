@@ -51,20 +51,29 @@ TEST(CoefficientDisplay, MetricExpansionTable) {
     for (const auto& c : cases) {
         pump p = blankPump();
         coefficients& s = p.coefficients;
-        auto* from = c.set == 0 ? &s.capacity : c.set == 1 ? &s.watts : c.set == 2 ? &s.capacityCorrection : &s.wattsCorrection;
+        auto* from = c.set == 0   ? &s.capacity
+                     : c.set == 1 ? &s.watts
+                     : c.set == 2 ? &s.capacityCorrection
+                                  : &s.wattsCorrection;
         (*from)[c.k][c.mode] = 1;
         const CoefficientDisplay d = ConvertCoefficientUnits(p);
-        const auto* to = c.set == 0 ? &d.capacity : c.set == 1 ? &d.watts : c.set == 2 ? &d.capacityCorrection : &d.wattsCorrection;
+        const auto* to = c.set == 0   ? &d.capacity
+                         : c.set == 1 ? &d.watts
+                         : c.set == 2 ? &d.capacityCorrection
+                                      : &d.wattsCorrection;
         const int terms = c.set < 2 ? 3 : 4;
-        for (int k = 0; k < terms; ++k) EXPECT_DOUBLE_EQ((*to)[k][c.mode], c.expected[k]) << c.what << " term " << k;
-        for (int k = 0; k < terms; ++k) EXPECT_EQ((*to)[k][1 - c.mode], 0.0) << c.what; // other mode untouched
+        for (int k = 0; k < terms; ++k)
+            EXPECT_DOUBLE_EQ((*to)[k][c.mode], c.expected[k]) << c.what << " term " << k;
+        for (int k = 0; k < terms; ++k)
+            EXPECT_EQ((*to)[k][1 - c.mode], 0.0) << c.what; // other mode untouched
     }
 }
 
 TEST(CoefficientDisplay, CorrectionTexts) {
     pump p = blankPump();
     p.coefficients.capacityCorrection[0][0] = 1; // a = 1 only
-    for (const CoefficientTexts& t : {ShowCoefficients(LoadPumpCoefficients(p)), ShowCoefficients(ConvertCoefficientUnits(p))}) {
+    for (const CoefficientTexts& t :
+         {ShowCoefficients(LoadPumpCoefficients(p)), ShowCoefficients(ConvertCoefficientUnits(p))}) {
         EXPECT_EQ(t.CoolingCorrectionsCapacityCoefficientsText[0], "1.00000");
         EXPECT_EQ(t.CoolingCorrectionsCapacityCoefficientsText[1], "0.00000");
         EXPECT_EQ(t.CoolingCorrectionsCapacityCoefficientsText[2], "0.000000");
@@ -103,8 +112,10 @@ TEST(CoefficientDisplay, FlowCorrectionsAreTheSameInBothUnitSystems) {
     const CoefficientTexts e = ShowCoefficients(LoadPumpCoefficients(p));
     const CoefficientTexts m = ShowCoefficients(ConvertCoefficientUnits(p));
     for (int i = 4; i <= 7; ++i) {
-        EXPECT_EQ(e.CoolingCorrectionsCapacityCoefficientsText[i], m.CoolingCorrectionsCapacityCoefficientsText[i]);
-        EXPECT_EQ(e.HeatingCorrectionsCapacityCoefficientsText[i], m.HeatingCorrectionsCapacityCoefficientsText[i]);
+        EXPECT_EQ(e.CoolingCorrectionsCapacityCoefficientsText[i],
+                  m.CoolingCorrectionsCapacityCoefficientsText[i]);
+        EXPECT_EQ(e.HeatingCorrectionsCapacityCoefficientsText[i],
+                  m.HeatingCorrectionsCapacityCoefficientsText[i]);
         EXPECT_EQ(e.CoolingCorrectionsPowerCoefficientsText[i], m.CoolingCorrectionsPowerCoefficientsText[i]);
         EXPECT_EQ(e.HeatingCorrectionsPowerCoefficientsText[i], m.HeatingCorrectionsPowerCoefficientsText[i]);
     }

@@ -67,7 +67,8 @@ TEST_F(CoefficientFitting, CoolingFitReadsTheCoolingPointsOnly) {
         p.ewt[pt].flowRate[0].HeatMode[0].capacity = 60 - 0.2 * t;
         p.ewt[pt].flowRate[0].HeatMode[0].watts = 1 + 0.02 * t;
     }
-    for (int pt = 0; pt <= 2; ++pt) p.ewt[pt].flowRate[0].HeatMode[0].capacity = 500; // heating points
+    for (int pt = 0; pt <= 2; ++pt)
+        p.ewt[pt].flowRate[0].HeatMode[0].capacity = 500; // heating points
     p.coefficients.capacity[1][1] = 7;
     fitter.FitSourceCoefficients(p, 0);
     EXPECT_NEAR(p.coefficients.capacity[0][0], 60, 1e-7);
@@ -88,10 +89,30 @@ TEST_F(CoefficientFitting, FlowFactors) {
     const Case cases[] = {
         {"both kinds", {20, 30, 40}, {22, 33, 44}, {2, 2.5, 3}, {1.9, 2.375, 2.85}, 9, 1.1, 0.95},
         {"no second rated flow", {20, 30, 40}, {22, 33, 44}, {2, 2.5, 3}, {1.9, 2.375, 2.85}, 0, 1.0, 1.0},
-        {"one first-flow capacity 0", {20, 0, 40}, {22, 33, 44}, {2, 2.5, 3}, {1.9, 2.375, 2.85}, 9, 1.0, 0.95},
-        {"second-flow rating 0 counts as 0", {20, 30, 40}, {22, 0, 44}, {2, 2.5, 3}, {1.9, 2.375, 2.85}, 9,
-         (1.1 + 1.1) / 3, 0.95},
-        {"negative ratings count as present", {-20, 30, 40}, {-22, 33, 44}, {2, 2.5, 3}, {2, 2.5, 3}, 9, 1.1, 1.0},
+        {"one first-flow capacity 0",
+         {20, 0, 40},
+         {22, 33, 44},
+         {2, 2.5, 3},
+         {1.9, 2.375, 2.85},
+         9,
+         1.0,
+         0.95},
+        {"second-flow rating 0 counts as 0",
+         {20, 30, 40},
+         {22, 0, 44},
+         {2, 2.5, 3},
+         {1.9, 2.375, 2.85},
+         9,
+         (1.1 + 1.1) / 3,
+         0.95},
+        {"negative ratings count as present",
+         {-20, 30, 40},
+         {-22, 33, 44},
+         {2, 2.5, 3},
+         {2, 2.5, 3},
+         9,
+         1.1,
+         1.0},
     };
     for (const auto& c : cases) {
         for (int mode = 0; mode <= 1; ++mode) {
@@ -107,8 +128,10 @@ TEST_F(CoefficientFitting, FlowFactors) {
                 r2.watts = c.w2[j];
             }
             p.ewt[3].flowRate[1].flowRate = c.secondFlow;
-            if (mode == 0) fitter.FitCoolingFlowFactors(p);
-            else fitter.FitHeatingFlowFactors(p);
+            if (mode == 0)
+                fitter.FitCoolingFlowFactors(p);
+            else
+                fitter.FitHeatingFlowFactors(p);
             EXPECT_NEAR(p.flowCf[0][mode], c.capacityFactor, 1e-12) << c.what << " mode " << mode;
             EXPECT_NEAR(p.flowCf[1][mode], c.powerFactor, 1e-12) << c.what << " mode " << mode;
             EXPECT_EQ(p.flowCf[0][1 - mode], 1.0) << c.what; // the other mode untouched
@@ -131,11 +154,25 @@ TEST_F(CoefficientFitting, UsablePoints) {
         {"last y zero", {61, 64, 67, 70, 73}, {0.9, 0.95, 1, 1.05, 0}, 4, true, nullptr},
         {"fourth y zero ends the list", {61, 64, 67, 70, 73}, {1, 1, 1, 0, 1}, 3, true, nullptr},
         {"fourth and fifth x zero", {61, 64, 67, 0, 0}, {0.9, 0.95, 1, 1.05, 1.1}, 5, true, nullptr},
-        {"second point empty", {61, 0, 67, 70, 73}, {1, 0, 1, 1, 1}, 1, false, "Minimum of 3 fitting values required."},
-        {"second y zero", {61, 65, 67, 70, 73}, {1, 0, 1, 1, 1}, 1, false, "Check input fitting values."},
-        {"first x negative but rounds to zero", {-0.4, 65, 67, 70, 73}, {1, 1, 1, 1, 1}, 0, false,
+        {"second point empty",
+         {61, 0, 67, 70, 73},
+         {1, 0, 1, 1, 1},
+         1,
+         false,
          "Minimum of 3 fitting values required."},
-        {"first x negative", {-0.6, 65, 67, 70, 73}, {1, 1, 1, 1, 1}, 0, false, "Check input fitting values."},
+        {"second y zero", {61, 65, 67, 70, 73}, {1, 0, 1, 1, 1}, 1, false, "Check input fitting values."},
+        {"first x negative but rounds to zero",
+         {-0.4, 65, 67, 70, 73},
+         {1, 1, 1, 1, 1},
+         0,
+         false,
+         "Minimum of 3 fitting values required."},
+        {"first x negative",
+         {-0.6, 65, 67, 70, 73},
+         {1, 1, 1, 1, 1},
+         0,
+         false,
+         "Check input fitting values."},
         {"third y negative", {61, 65, 67, 70, 73}, {1, 1, -1, 1, 1}, 2, false, "Check input fitting values."},
     };
     for (const auto& c : cases) {
@@ -230,7 +267,8 @@ TEST_F(CoefficientFitting, RefusedSetsKeepTheirCoefficientsAndWarnOnce) {
     NewDefaultPump(p, 0);
     p.eat[1].capacityCorrection[0] = 0; // x = 64, y = 0
     for (int i = 0; i <= 4; ++i)
-        for (int m = 0; m <= 1; ++m) p.eat[i].wattsCorrection[m] = 2.0;
+        for (int m = 0; m <= 1; ++m)
+            p.eat[i].wattsCorrection[m] = 2.0;
     p.coefficients.capacityCorrection[0][0] = 0.5;
     EXPECT_FALSE(fitter.FitCorrectionCoefficients(p, 0));
     EXPECT_EQ(sink.messages.back().text, "Check input fitting values.");
@@ -265,7 +303,8 @@ TEST_F(CoefficientFitting, SingularSourceFitKeepsThePreviousCoefficients) {
 TEST_F(CoefficientFitting, EliminationPivotsOnTheLargestAndStopsOnAZeroColumn) {
     // [[0 2] [4 1]] x = [2 9]: the second row is the pivot; x = (2, 1)
     double m[4] = {0, 2, 4, 1};
-    for (int i = 0; i < 4; ++i) fitter.normalMatrix[i] = m[i];
+    for (int i = 0; i < 4; ++i)
+        fitter.normalMatrix[i] = m[i];
     fitter.normalVector[0] = 2;
     fitter.normalVector[1] = 9;
     ASSERT_TRUE(fitter.SolveNormalEquations(2));
@@ -273,6 +312,7 @@ TEST_F(CoefficientFitting, EliminationPivotsOnTheLargestAndStopsOnAZeroColumn) {
     EXPECT_DOUBLE_EQ(fitter.normalVector[1], 1);
 
     double z[4] = {1, 2, 2, 4}; // second column zero after the first step
-    for (int i = 0; i < 4; ++i) fitter.normalMatrix[i] = z[i];
+    for (int i = 0; i < 4; ++i)
+        fitter.normalMatrix[i] = z[i];
     EXPECT_FALSE(fitter.SolveNormalEquations(2));
 }

@@ -34,8 +34,10 @@ public:
         const int had = pumps.count();
         pumps.redimPreserve(x);
         for (int s = 0; s <= x; ++s) {
-            if (s >= had) pumps[s].redim(0, y);
-            else pumps[s].redimPreserve(y);
+            if (s >= had)
+                pumps[s].redim(0, y);
+            else
+                pumps[s].redimPreserve(y);
         }
     }
 
@@ -55,11 +57,13 @@ double value(int& k) {
 }
 
 PumpManufacturerInfo testManufacturer() {
-    return {QStringLiteral("Norvale Thermal"), QStringLiteral("12 Quarry Road"), QStringLiteral("Millbrook, ON K0L 2K0"),
-            QStringLiteral("Canada"), QStringLiteral("555-0142")};
+    return {QStringLiteral("Norvale Thermal"), QStringLiteral("12 Quarry Road"),
+            QStringLiteral("Millbrook, ON K0L 2K0"), QStringLiteral("Canada"), QStringLiteral("555-0142")};
 }
 
-PumpSeriesInfo testSeries() { return {QStringLiteral("GX"), QStringLiteral("NorvaleGX"), QDate(2009, 6, 24)}; }
+PumpSeriesInfo testSeries() {
+    return {QStringLiteral("GX"), QStringLiteral("NorvaleGX"), QDate(2009, 6, 24)};
+}
 
 // A pump with a distinct value in every member the file holds.
 pump distinctPump(int seed) {
@@ -112,22 +116,30 @@ pump distinctPump(int seed) {
 
 std::vector<pump> distinctPumps(int n) {
     std::vector<pump> v;
-    for (int i = 1; i <= n; ++i) v.push_back(distinctPump(i));
+    for (int i = 1; i <= n; ++i)
+        v.push_back(distinctPump(i));
     return v;
 }
 
-QString pumpsFolder() { return QDir(appDataPath()).filePath(QStringLiteral("pumps")); }
+QString pumpsFolder() {
+    return QDir(appDataPath()).filePath(QStringLiteral("pumps"));
+}
 
 void writeLines(const QString& path, const QStringList& lines) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (const QString& l : lines) f.write((l + QStringLiteral("\r\n")).toUtf8());
+    for (const QString& l : lines)
+        f.write((l + QStringLiteral("\r\n")).toUtf8());
 }
 
-QStringList linesOf(const QString& path) { return readTextLines(path); }
+QStringList linesOf(const QString& path) {
+    return readTextLines(path);
+}
 
-QString seriesPath(const QString& name) { return pumpsFolder() + u'/' + name + QStringLiteral(".hpd"); }
+QString seriesPath(const QString& name) {
+    return pumpsFolder() + u'/' + name + QStringLiteral(".hpd");
+}
 
 class CatalogueFiles : public ::testing::Test {
 protected:
@@ -140,7 +152,8 @@ protected:
     QStringList writeSeries(const QString& name, int n) {
         const std::vector<pump> pumps = distinctPumps(n);
         QString error;
-        EXPECT_TRUE(WritePumpSeriesFile(PumpSeriesFilePath(name, true), testManufacturer(), testSeries(), pumps, &error))
+        EXPECT_TRUE(WritePumpSeriesFile(PumpSeriesFilePath(name, true), testManufacturer(), testSeries(),
+                                        pumps, &error))
             << error.toStdString();
         return linesOf(seriesPath(name));
     }
@@ -182,7 +195,7 @@ TEST_F(CatalogueFiles, SeriesFileLayout) {
     EXPECT_EQ(at(18).toDouble(), p1.ewt[0].flowRate[0].HeatMode[0].capacity);
     EXPECT_EQ(at(19).toDouble(), p1.ewt[0].flowRate[0].HeatMode[0].watts);
     EXPECT_EQ(at(20).toDouble(), p1.ewt[0].flowRate[0].HeatMode[1].capacity);
-    EXPECT_EQ(at(32).toDouble(), p1.ewt[1].temperature);            // 16 lines a rating point
+    EXPECT_EQ(at(32).toDouble(), p1.ewt[1].temperature); // 16 lines a rating point
     EXPECT_EQ(at(13 + 99).toDouble(), p1.coefficients.capacity[0][0]);
     EXPECT_EQ(at(13 + 100).toDouble(), p1.coefficients.watts[0][0]);
     EXPECT_EQ(at(13 + 103).toDouble(), p1.coefficients.capacity[0][1]);
@@ -226,12 +239,14 @@ TEST_F(CatalogueFiles, SeriesFileReadsBackEqual) {
     ReadPumpSeriesFile(QStringLiteral("NorvaleGX"), 0, window, sink);
     EXPECT_TRUE(sink.messages.isEmpty());
     ASSERT_EQ(window.Size(0), 3);
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(window.PumpList(0, j), distinctPump(j + 1)) << j;
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(window.PumpList(0, j), distinctPump(j + 1)) << j;
     EXPECT_EQ(QDir::currentPath(), QDir(appDataPath()).absolutePath());
 }
 
 TEST_F(CatalogueFiles, SeriesWithoutPumps) {
-    ASSERT_TRUE(WritePumpSeriesFile(PumpSeriesFilePath(QStringLiteral("Empty"), true), testManufacturer(), testSeries(), {}));
+    ASSERT_TRUE(WritePumpSeriesFile(PumpSeriesFilePath(QStringLiteral("Empty"), true), testManufacturer(),
+                                    testSeries(), {}));
     EXPECT_EQ(linesOf(seriesPath(QStringLiteral("Empty"))),
               (QStringList{QStringLiteral("Norvale Thermal GX List Version 10.0"), QStringLiteral("0")}));
 
@@ -279,7 +294,8 @@ TEST_F(CatalogueFiles, SeriesVersionDecidesTheSections) {
         EXPECT_EQ(got.ewt[5].flowRate[2].HeatMode[1].watts, p1.ewt[5].flowRate[2].HeatMode[1].watts);
         EXPECT_EQ(got.flowCf[1][0], c.additions12 ? p1.flowCf[1][0] : 1.0) << c.header.toStdString();
         EXPECT_EQ(got.nominalFlow, c.additions12 ? 1200.5 : 0.0);
-        EXPECT_EQ(got.recommendedFlow[0], c.additions70 ? p1.recommendedFlow[0] : 0.0) << c.header.toStdString();
+        EXPECT_EQ(got.recommendedFlow[0], c.additions70 ? p1.recommendedFlow[0] : 0.0)
+            << c.header.toStdString();
         EXPECT_EQ(got.recommendedPressureDrop[1], c.additions70 ? p1.recommendedPressureDrop[1] : 0.0);
     }
 }
@@ -322,11 +338,11 @@ TEST_F(CatalogueFiles, OldSeriesFileGetsTheDefaults) {
 
 TEST_F(CatalogueFiles, NumberLinesReadTheirLeadingNumber) {
     QStringList lines = writeSeries(QStringLiteral("NorvaleGX"), 3);
-    lines[1] = QStringLiteral("2.5");      // count: halves to even, 2 pumps
-    lines[15] = QStringLiteral(".5");      // ewt(0).temperature
+    lines[1] = QStringLiteral("2.5");           // count: halves to even, 2 pumps
+    lines[15] = QStringLiteral(".5");           // ewt(0).temperature
     lines[16] = QStringLiteral(" 1.5E-03 gpm"); // ewt(0).flowRate(0)
-    lines[17] = QString();                 // capacity: empty reads 0
-    lines[18] = QStringLiteral("abc");     // watts: no number reads 0
+    lines[17] = QString();                      // capacity: empty reads 0
+    lines[18] = QStringLiteral("abc");          // watts: no number reads 0
     // the 1.2 and 7.0 sections of a 2-pump file start after 2 main blocks:
     // drop the third pump's main block so the sections line up
     lines.remove(13 + 2 * 154, 154);
@@ -373,14 +389,16 @@ TEST_F(CatalogueFiles, SidesAndArraySize) {
     EXPECT_EQ(window.pumps[0].ubound(), 5);
     EXPECT_EQ(window.Size(0), 5);
     EXPECT_EQ(window.Size(1), 3);
-    for (int j = 0; j < 5; ++j) EXPECT_EQ(window.PumpList(0, j), distinctPump(j + 1));
+    for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(window.PumpList(0, j), distinctPump(j + 1));
 
     // side 1 holds 3; reading 8 into side 0 grows the array and keeps side 1
     ReadPumpSeriesFile(QStringLiteral("Eight"), 0, window, sink);
     EXPECT_EQ(window.calls, QStringList{QStringLiteral("ReDimPreservePumpList 1 8")});
     EXPECT_EQ(window.pumps[1].ubound(), 8);
     EXPECT_EQ(window.Size(0), 8);
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(window.PumpList(1, j), distinctPump(j + 1));
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(window.PumpList(1, j), distinctPump(j + 1));
     EXPECT_TRUE(sink.messages.isEmpty());
 
     // the ready-made lists behave the same
@@ -426,8 +444,10 @@ TEST_F(CatalogueFiles, TruncatedSeriesFileKeepsTheCompletePumps) {
         EXPECT_EQ(sink.messages[0].style, PumpMessageStyle::Warning);
         ASSERT_EQ(w.Size(0), c.pumps) << c.what;
         for (int j = 0; j < c.pumps; ++j) {
-            if (std::string(c.version) == "10.0") EXPECT_EQ(w.PumpList(0, j), distinctPump(j + 1)) << c.what;
-            else EXPECT_EQ(w.PumpList(0, j).ewt, distinctPump(j + 1).ewt) << c.what;
+            if (std::string(c.version) == "10.0")
+                EXPECT_EQ(w.PumpList(0, j), distinctPump(j + 1)) << c.what;
+            else
+                EXPECT_EQ(w.PumpList(0, j).ewt, distinctPump(j + 1).ewt) << c.what;
         }
     }
 }
@@ -446,7 +466,8 @@ TEST_F(CatalogueFiles, BadValuesInASeriesFileAreReported) {
         // a bad count stops the reading before anything is stored
         {"count beyond 16 bits", 1, QStringLiteral("40000"), QStringLiteral("Overflow - 6"), 4},
         {"negative count", 1, QStringLiteral("-2"), QStringLiteral("Subscript out of range - 9"), 4},
-        {"pump type beyond 16 bits", 13 + 154 + 1, QStringLiteral("99999"), QStringLiteral("Overflow - 6"), 0},
+        {"pump type beyond 16 bits", 13 + 154 + 1, QStringLiteral("99999"), QStringLiteral("Overflow - 6"),
+         0},
     };
     for (const auto& c : cases) {
         QStringList lines = full;
@@ -474,7 +495,8 @@ TEST_F(CatalogueFiles, MissingSeriesFile) {
     window.size[0] = 3;
     ReadPumpSeriesFile(QStringLiteral("Nowhere"), 0, window, sink);
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_EQ(sink.messages[0].text, "Pump file is missing.\n\n" + QDir(appDataPath()).filePath("pumps/Nowhere.hpd"));
+    EXPECT_EQ(sink.messages[0].text,
+              "Pump file is missing.\n\n" + QDir(appDataPath()).filePath("pumps/Nowhere.hpd"));
     EXPECT_EQ(sink.messages[0].style, PumpMessageStyle::Warning);
     EXPECT_EQ(window.Size(0), 3);
     EXPECT_TRUE(window.calls.isEmpty());
@@ -497,12 +519,13 @@ QList<cvn::PumpList> testManufacturers(const QList<int>& seriesCounts) {
     for (int count : seriesCounts) {
         ++n;
         cvn::PumpList m;
-        m.mfgInfo = {QStringLiteral("Maker %1").arg(n), QStringLiteral("%1 Mill Lane").arg(n), QStringLiteral("Town %1").arg(n),
-                     QStringLiteral("Country %1").arg(n), QStringLiteral("555-01%1").arg(n)};
+        m.mfgInfo = {QStringLiteral("Maker %1").arg(n), QStringLiteral("%1 Mill Lane").arg(n),
+                     QStringLiteral("Town %1").arg(n), QStringLiteral("Country %1").arg(n),
+                     QStringLiteral("555-01%1").arg(n)};
         m.seriesCount = static_cast<int16_t>(count);
         for (int s = 0; s < count; ++s)
-            m.seriesInfo[s] = {QStringLiteral("S%1-%2").arg(n).arg(s), QStringLiteral("File%1_%2").arg(n).arg(s),
-                               QDate(2010 + s, n, 10 + s)};
+            m.seriesInfo[s] = {QStringLiteral("S%1-%2").arg(n).arg(s),
+                               QStringLiteral("File%1_%2").arg(n).arg(s), QDate(2010 + s, n, 10 + s)};
         list.append(m);
     }
     return list;
@@ -524,9 +547,9 @@ TEST_F(CatalogueFiles, IndexFileLayoutAndReadBack) {
     EXPECT_EQ(lines[9], "S1-0");
     EXPECT_EQ(lines[10], "File1_0");
     EXPECT_EQ(lines[11], "#2010-01-10#");
-    EXPECT_EQ(lines[15], "");          // the second maker follows its predecessor's last series
-    EXPECT_EQ(lines[21], "0");         // no series ...
-    EXPECT_EQ(lines[22], "");          // ... and the next maker right after
+    EXPECT_EQ(lines[15], "");  // the second maker follows its predecessor's last series
+    EXPECT_EQ(lines[21], "0"); // no series ...
+    EXPECT_EQ(lines[22], "");  // ... and the next maker right after
     EXPECT_EQ(lines[23], "Maker 3");
     EXPECT_EQ(lines[43], "#2014-03-14#");
 
@@ -537,13 +560,15 @@ TEST_F(CatalogueFiles, IndexFileLayoutAndReadBack) {
     EXPECT_EQ(window.cvnTotalSeriesCount(), 7);
     EXPECT_EQ(window.calls, QStringList{QStringLiteral("ReDimcvnPumpNames 3")});
     ASSERT_EQ(window.names.ubound(), 3);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(window.cvnPumpNames(k), written[k]) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(window.cvnPumpNames(k), written[k]) << k;
     EXPECT_EQ(window.cvnPumpNames(3), cvn::PumpList{}); // the spare slot
     EXPECT_EQ(QDir::currentPath(), QDir(appDataPath()).absolutePath());
 }
 
 TEST_F(CatalogueFiles, IndexWithoutManufacturersAndAnyHeader) {
-    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), {QStringLiteral("Whatever Version 3.1"), QStringLiteral("0")});
+    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"),
+               {QStringLiteral("Whatever Version 3.1"), QStringLiteral("0")});
     window.totalSeries = 5;
     window.mfgCount = 4;
     ReadPumpManufacturerList(window, sink);
@@ -564,7 +589,8 @@ TEST_F(CatalogueFiles, MissingIndexChangesNothing) {
     window.totalSeries = 6;
     ReadPumpManufacturerList(window, sink);
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_EQ(sink.messages[0].text, "Pump file is missing.\n\n" + QDir(appDataPath()).filePath("pumps/PumpList.cvn"));
+    EXPECT_EQ(sink.messages[0].text,
+              "Pump file is missing.\n\n" + QDir(appDataPath()).filePath("pumps/PumpList.cvn"));
     EXPECT_EQ(window.cvnMfgCount(), 1);
     EXPECT_EQ(window.cvnTotalSeriesCount(), 6);
     EXPECT_EQ(window.names[0].mfgInfo.mfgName, "Kept");
@@ -598,7 +624,8 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
         int complete;
     };
     const Case cases[] = {
-        {"bad date in the second maker", 2 + 13 + 7 + 2, QStringLiteral("#2010-13-45#"), QStringLiteral("Type mismatch - 13"), 1},
+        {"bad date in the second maker", 2 + 13 + 7 + 2, QStringLiteral("#2010-13-45#"),
+         QStringLiteral("Type mismatch - 13"), 1},
         {"maker count beyond 16 bits", 1, QStringLiteral("70000"), QStringLiteral("Overflow - 6"), 0},
     };
     for (const auto& c : cases) {
@@ -617,7 +644,8 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     QStringList lines = full;
     lines[2 + 13 + 6] = QStringLiteral("102");
     for (int s = 1; s <= 101; ++s)
-        lines << QStringLiteral("Extra %1").arg(s) << QStringLiteral("Extra%1").arg(s) << QStringLiteral("#2011-01-01#");
+        lines << QStringLiteral("Extra %1").arg(s) << QStringLiteral("Extra%1").arg(s)
+              << QStringLiteral("#2011-01-01#");
     writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), lines);
     FakeLoadsWindow w;
     sink.messages.clear();
@@ -633,7 +661,8 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     EXPECT_TRUE(sink.messages.isEmpty());
     EXPECT_EQ(w.cvnTotalSeriesCount(), 103);
     EXPECT_EQ(w.cvnPumpNames(1).seriesInfo[100].seriesName, "Extra 100");
-    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), full.mid(0, 1) + QStringList{"70000"} + full.mid(2));
+    writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"),
+               full.mid(0, 1) + QStringList{"70000"} + full.mid(2));
 
     // a writer refuses a maker with more series than the record holds, and writes nothing
     QList<cvn::PumpList> tooMany = testManufacturers({1});
@@ -641,5 +670,6 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     QString error;
     EXPECT_FALSE(WritePumpListFile(PumpListFilePath(), tooMany, &error));
     EXPECT_EQ(error, "Subscript out of range - 9");
-    EXPECT_EQ(linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn")), full.mid(0, 1) + QStringList{"70000"} + full.mid(2));
+    EXPECT_EQ(linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn")),
+              full.mid(0, 1) + QStringList{"70000"} + full.mid(2));
 }

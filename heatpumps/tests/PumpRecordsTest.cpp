@@ -11,8 +11,7 @@ using namespace cvn;
 
 namespace {
 
-template <typename F>
-int errorOf(F&& f) {
+template <typename F> int errorOf(F&& f) {
     try {
         f();
     } catch (const VbError& e) {
@@ -50,7 +49,8 @@ TEST(PumpRecords, BoundsOfThePumpTree) {
         {"flowCf kind 2", [&] { (void)p.flowCf[2][0]; }, 9},
         {"recommendedFlow 2", [&] { (void)p.recommendedFlow[2]; }, 9},
     };
-    for (const auto& c : cases) EXPECT_EQ(errorOf(c.access), c.error) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf(c.access), c.error) << c.what;
     EXPECT_EQ(p.elf[0].capacityCorrection[2], 0.0);
 
     PumpList list;
@@ -108,7 +108,8 @@ TEST(PumpRecords, NewDefaultPumpPointsByType) {
         EXPECT_EQ(p.recommendedFlow[1], 0.0);
         EXPECT_EQ(p.seriesInfo.currentDate, QDate::currentDate());
         const double source[6] = {35, 50, 70, 75, 85, 95};
-        for (int pt = 0; pt <= 5; ++pt) EXPECT_EQ(p.ewt[pt].temperature, source[pt]);
+        for (int pt = 0; pt <= 5; ++pt)
+            EXPECT_EQ(p.ewt[pt].temperature, source[pt]);
         for (int pt = 0; pt <= 4; ++pt) {
             EXPECT_EQ(p.eat[pt].temperature[0], c.cooling[pt]) << c.type << " " << pt;
             EXPECT_EQ(p.eat[pt].temperature[1], c.heating[pt]) << c.type << " " << pt;
@@ -123,7 +124,8 @@ TEST(PumpRecords, NewDefaultPumpPointsByType) {
             EXPECT_EQ(p.eat[pt].capacityCorrection[2], 0.0);
         }
         for (int kind = 0; kind <= 1; ++kind)
-            for (int m = 0; m <= 1; ++m) EXPECT_EQ(p.flowCf[kind][m], 1.0);
+            for (int m = 0; m <= 1; ++m)
+                EXPECT_EQ(p.flowCf[kind][m], 1.0);
         for (int m = 0; m <= 1; ++m) {
             EXPECT_EQ(p.coefficients.capacity[3][m], 0.0);
             for (int i = 0; i <= 3; ++i) {

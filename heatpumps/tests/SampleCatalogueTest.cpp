@@ -62,17 +62,20 @@ TEST(SampleCatalogue, ReadsAndMatchesItsRatings) {
                         ratioSum[1] += r2.watts / r1.watts;
                         // the source quadratics pass through the first-flow ratings
                         const auto& c = p.coefficients;
-                        EXPECT_NEAR(c.capacity[0][mode] + c.capacity[1][mode] * t + c.capacity[2][mode] * t * t,
+                        EXPECT_NEAR(c.capacity[0][mode] + c.capacity[1][mode] * t +
+                                        c.capacity[2][mode] * t * t,
                                     r1.capacity, 1e-6);
-                        EXPECT_NEAR(c.watts[0][mode] + c.watts[1][mode] * t + c.watts[2][mode] * t * t, r1.watts, 1e-6);
+                        EXPECT_NEAR(c.watts[0][mode] + c.watts[1][mode] * t + c.watts[2][mode] * t * t,
+                                    r1.watts, 1e-6);
                         // sensible equipment: COP between 2.5 and 7
                         const double cop = r1.capacity / (r1.watts * 3.412);
                         EXPECT_GT(cop, 2.5) << p.name.toStdString();
                         EXPECT_LT(cop, 7.0) << p.name.toStdString();
                         // at the middle load point, nominal load flow and the first
                         // rated flow the model gives the rating back within 1 %
-                        const PumpPerformance perf = EvaluatePumpPerformance(
-                            p, mode, t, p.eat[2].temperature[mode], p.nominalFlow, p.ewt[3].flowRate[0].flowRate);
+                        const PumpPerformance perf =
+                            EvaluatePumpPerformance(p, mode, t, p.eat[2].temperature[mode], p.nominalFlow,
+                                                    p.ewt[3].flowRate[0].flowRate);
                         EXPECT_NEAR(perf.capacity / r1.capacity, 1.0, 0.01) << p.name.toStdString();
                         EXPECT_NEAR(perf.power / r1.watts, 1.0, 0.01) << p.name.toStdString();
                     }
