@@ -673,3 +673,26 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     EXPECT_EQ(linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn")),
               full.mid(0, 1) + QStringList{"70000"} + full.mid(2));
 }
+
+TEST_F(CatalogueFiles, EightBitIndexTextsAreRead) {
+    // An index saved in the Windows code page: "Kälte Öko" in Windows-1252.
+    QFile f(pumpsFolder() + QStringLiteral("/PumpList.cvn"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Pump List File Version 7.0\r\n1\r\n\r\nK\xE4lte \xD6ko\r\nStra\xDF"
+            "e 1\r\n\r\nGermany\r\n\r\n1\r\nW\xE4rme\r\nKW1\r\n#2008-02-29#\r\n");
+    f.close();
+    ReadPumpManufacturerList(window, sink);
+    EXPECT_TRUE(sink.messages.isEmpty());
+    ASSERT_EQ(window.cvnMfgCount(), 1);
+    EXPECT_EQ(window.cvnPumpNames(0).mfgInfo.mfgName, QString::fromUtf8("K\u00e4lte \u00d6ko"));
+    EXPECT_EQ(window.cvnPumpNames(0).mfgInfo.addressLine1, QString::fromUtf8("Stra\u00dfe 1"));
+    EXPECT_EQ(window.cvnPumpNames(0).seriesInfo[0].seriesName, QString::fromUtf8("W\u00e4rme"));
+    EXPECT_EQ(window.cvnPumpNames(0).seriesInfo[0].currentDate, QDate(2008, 2, 29));
+
+    // written back (UTF-8) and read again, the texts are unchanged
+    const QList<cvn::PumpList> list{window.cvnPumpNames(0)};
+    ASSERT_TRUE(WritePumpListFile(PumpListFilePath(), list));
+    FakeLoadsWindow again;
+    ReadPumpManufacturerList(again, sink);
+    EXPECT_EQ(again.cvnPumpNames(0), list[0]);
+}
