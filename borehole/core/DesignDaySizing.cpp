@@ -1,0 +1,329 @@
+#include "borehole/core/DesignDaySizing.h"
+
+#include "common/NumberText.h"
+#include "common/Resources.h"
+#include "common/VbError.h"
+#include "loads/core/Zone.h"
+
+#include <cmath>
+
+namespace cvn::bh {
+
+using namespace cvn::modCalculations;
+
+// ---- zones -----------------------------------------------------------------
+
+int DesignZones::zoneNumber() const { return m_design.zoneNumber; }
+
+double DesignZones::zoneGains(int zone, int block, int mode) const {
+    const auto& z = m_design.ZoneList.at(static_cast<std::size_t>(zone));
+    return z ? z->gains(block, mode) : 0.0;
+}
+
+double DesignZones::zoneDays(int zone) const {
+    const auto& z = m_design.ZoneList.at(static_cast<std::size_t>(zone));
+    return z ? z->days() : 0.0;
+}
+
+double DesignZones::zoneHours(int zone, int mode) const {
+    const auto& z = m_design.ZoneList.at(static_cast<std::size_t>(zone));
+    return z ? z->hours(mode) : 0.0;
+}
+
+double DesignZones::pumpCapacity(int zone, int mode) const {
+    const auto& z = m_design.ZoneList.at(static_cast<std::size_t>(zone));
+    return z && z->pump() ? z->pump()->capacity[mode] : 0.0;
+}
+
+double DesignZones::pumpWatts(int zone, int mode) const {
+    const auto& z = m_design.ZoneList.at(static_cast<std::size_t>(zone));
+    return z && z->pump() ? z->pump()->watts[mode] : 0.0;
+}
+
+// ---- steps -----------------------------------------------------------------
+
+DesignDaySizing::DesignDaySizing(BoreholeDesign& design, DesignDayState& state, SizingHooks hooks)
+    : d(design), s(state), h(std::move(hooks)), zones(design) {}
+
+void DesignDaySizing::findPeakLoads() { FindPeakLoadBlock(zones, s.blockLoads, d.peakLoad, s.peakBlock); }
+
+void DesignDaySizing::calculatePartLoadRatios() {
+    CalculateZonePartLoadRatios(zones, d.heatPumpPower, s.zonePower, s.zonePartLoadRatio, s.totalCapacity,
+                                s.peakBlock);
+}
+
+void DesignDaySizing::applyHybridShare() {
+    if (d.hybridRecalculation) {
+        for (int m = 0; m < 2; ++m) {
+            s.originalPeakLoad[m] = d.peakLoad[m];
+            s.originalPeakDemand[m] = d.heatPumpPower[m];
+            d.peakLoad[m] *= 1.0 - d.hybridLoadPercent[m] / 100.0;
+            d.heatPumpPower[m] *= 1.0 - d.hybridLoadPercent[m] / 100.0;
+        }
+    } else {
+        d.hybridLoadPercent = {0, 0};
+        d.minCondenserCapacity = 0;
+        d.condenserCapacity = 0;
+        d.coolingTowerFlow = 0;
+        d.coolingTowerHours = 0;
+        d.boilerCapacity = 0;
+    }
+}
+
+void DesignDaySizing::calculatePartLoadFactors() {
+    CalculateDailyPartLoadFactors(zones, s.weeklyBlockLoads, s.dailyEnergy, d.peakLoad, s.originalPeakLoad,
+                                  d.hybridRecalculation, s.partLoadFactor);
+}
+
+void DesignDaySizing::calculateSystemCOP() {
+    CalculateSeasonalCOP(zones, s.installedPower, d.heatPumpCOP, d.peakLoad, d.heatPumpPower, d.extraKW, d.systemCOP,
+                         d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad);
+    d.seasonalCOP = d.heatPumpCOP;
+}
+
+void DesignDaySizing::calculateLoadTonHours() {
+    CalculateZoneLoadTonHours(zones, s.zonePeakTons, s.zoneLoadTonHours);
+}
+
+void DesignDaySizing::sizeHybridSystem(CondenserCapacityControl* control) {
+    const ModeIndexes peakOnly{static_cast<int>(d.peakOnly[0]), static_cast<int>(d.peakOnly[1])};
+    SizeHybridComponents(zones, control, d.annualGroundLoad, s.annualLoadTonHours, s.zoneLoadTonHours, d.heatPumpCOP,
+                         d.hybridRecalculation, peakOnly, d.hybridLoadPercent, d.condenserCapacity,
+                         d.coolingTowerHours, d.minCondenserCapacity, d.peakLoad, s.originalPeakLoad, d.coolingRange,
+                         d.fluidDensity, d.specificHeat, d.coolingTowerFlow, d.boilerCapacity);
+}
+
+CalcStatus DesignDaySizing::calculatePulseResistances() {
+    return CalculateGroundResistances(s.groundResistances, s.peakBlock, d.boreholeDiameter / 12.0, d.numberOfYears,
+                                      d.soilDiffusivity, d.soilConductivity);
+}
+
+CalcStatus DesignDaySizing::calculateFluidTemperatures() {
+    return CalculateExitingFluidTemperatures(d.systemFlow, d.peakLoad, d.flowRate, d.hybridRecalculation,
+                                             s.originalPeakLoad, d.inletTemp, d.unitOutletTemp, d.heatPumpPower,
+                                             d.fluidDensity, d.specificHeat);
+}
+
+void DesignDaySizing::initializeTemperaturePenalties() { d.temperaturePenalty = {-3.0, 3.0}; }
+
+void DesignDaySizing::calculateDesignLengths() {
+    try {
+        const double fsc = ShortCircuitHeatLossFactor(d.parallelLoop, d.flowRate);
+        s.designGroundTemp = {d.groundTemp, d.groundTemp};
+        (void)CalculateRequiredLengths(d.boreholeResistance, fsc, d.peakLoad, d.totalLength, d.annualGroundLoad,
+                                       s.groundResistances, d.heatPumpPower, s.partLoadFactor, s.designGroundTemp,
+                                       d.inletTemp, d.unitOutletTemp, d.temperaturePenalty);
+    } catch (const std::exception&) {
+        d.totalLength = {1.0, 1.0};
+    }
+}
+
+void DesignDaySizing::countNeighbours() {
+    CountGridNeighbours(s.neighbourCounts, CInt(d.patternRows[0]), CInt(d.patternRows[1]));
+}
+
+CalcStatus DesignDaySizing::computeFieldGFunction(GFunctionProgress* progress) {
+    double H;
+    if (d.fixedLengthMode)
+        H = d.fixedBoreLength;
+    else if (d.numberOfBoreholes == 0)
+        H = 0;
+    else
+        H = (d.totalLength[0] > d.totalLength[1] ? d.totalLength[0] : d.totalLength[1]) / d.numberOfBoreholes;
+    int boreCount = d.numberOfBoreholes; // a copy: a grid file's count does not change the design
+    const CalcStatus status = modGFunction::CalculateGFunction(
+        progress, s.gFunctionTable, H, d.soilDiffusivity, d.boreholeDiameter / 12.0, CInt(d.patternRows[0]),
+        CInt(d.patternRows[1]), d.separationDistance, d.useExternalGrid != 0, d.gridFileName, boreCount);
+    publishGFunctionTable();
+    return status;
+}
+
+void DesignDaySizing::publishGFunctionTable() {
+    d.gFunctionTable.clear();
+    if (!s.gFunctionTable.complete()) return;
+    for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
+        d.gFunctionTable.push_back({s.gFunctionTable.value(r, 0), s.gFunctionTable.value(r, 1)});
+}
+
+CalcStatus DesignDaySizing::updateTemperaturePenalty() {
+    if (d.timeModeValue != 0) {
+        d.temperaturePenalty = {0, 0};
+        return CalcStatus::success();
+    }
+    const int a = CInt(d.patternRows[0]), b = CInt(d.patternRows[1]);
+    CalcStatus st;
+    if (d.useGFunction)
+        st = CalculateTemperaturePenaltyGFunction(d.diffusionLimit, a, b, d.soilDiffusivity, d.soilConductivity,
+                                                  d.numberOfYears, d.annualGroundLoad, d.totalLength,
+                                                  d.fixedBoreLength, d.boreholeDiameter, d.fixedLengthMode,
+                                                  d.temperaturePenalty, s.gFunctionTable);
+    else
+        st = CalculateTemperaturePenaltyLineSource(d.separationDistance, d.diffusionLimit, a, b, d.soilDiffusivity,
+                                                   d.soilConductivity, d.numberOfYears, d.annualGroundLoad,
+                                                   d.totalLength, s.neighbourCounts, d.temperaturePenalty);
+    // A penalty beyond 100 F is part of the iteration: the mode is marked failed there.
+    if (st.failure == CalcFailure::PenaltyOutOfRange) return CalcStatus::success();
+    return st;
+}
+
+CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctionProgress* progress) {
+    calculatePartLoadFactors();
+    calculateSystemCOP();
+    calculateLoadTonHours();
+    sizeHybridSystem(control);
+    if (CalcStatus st = calculatePulseResistances(); !st) return st;
+    if (CalcStatus st = calculateFluidTemperatures(); !st) return st;
+    initializeTemperaturePenalties();
+    calculateDesignLengths();
+    countNeighbours();
+    if (d.gFunctionStale) {
+        const CalcStatus st = computeFieldGFunction(progress);
+        if (st)
+            d.gFunctionStale = false;
+        else if (d.useGFunction && d.timeModeValue == 0)
+            return st; // the penalty needs the table
+    }
+    if (CalcStatus st = updateTemperaturePenalty(); !st) return st;
+    if (d.useGFunction && h.showIntermediateResults) h.showIntermediateResults();
+    return CalcStatus::success();
+}
+
+// ---- the length iteration ---------------------------------------------------
+
+int DesignDaySizing::iterateLengths() {
+    int iterations = 0;
+    bool failed[2] = {false, false};
+    bool coolingConverged = false, heatingConverged = false;
+    do {
+        ++iterations;
+        s.previousTotalLength = d.totalLength;
+        if (d.chkAutoAdjustFlow == 1 && d.configuration == 3) {
+            const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
+            if (d.numberOfBoreholes == 0) raise(ErrDivisionByZero);
+            const double flow = d.hybridLoadPercent[c] != 0
+                                    ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
+                                    : d.systemFlow[c] / d.numberOfBoreholes;
+            d.boreFlowRate = flow;
+            if (flow != d.resistanceFlowRate[c]) {
+                if (h.recalculateBoreholeResistance) h.recalculateBoreholeResistance();
+                d.resistanceFlowRate[c] = flow;
+            }
+        }
+        if (CalcStatus st = updateTemperaturePenalty(); !st) throw VbError(ErrInvalidCall, st.message());
+        if (d.useGFunction && h.showIntermediateResults) h.showIntermediateResults();
+        calculateDesignLengths();
+        for (int m = 0; m < 2; ++m) {
+            if (std::abs(d.temperaturePenalty[m]) > 20.0 || d.totalLength[m] <= 1.0) {
+                d.totalLength[m] = 0.000001;
+                failed[m] = true;
+            }
+        }
+        heatingConverged = std::abs(1.0 - s.previousTotalLength[1] / d.totalLength[1]) <= 0.01;
+        coolingConverged = std::abs(1.0 - s.previousTotalLength[0] / d.totalLength[0]) <= 0.01;
+    } while (iterations < 100 && (!coolingConverged || (!heatingConverged && !(failed[0] && failed[1]))));
+
+    if (d.fixedLengthMode) {
+        d.totalLength = {d.numberOfBoreholes * d.fixedBoreLength, d.numberOfBoreholes * d.fixedBoreLength};
+        d.inletTemp = {90.0, 40.0};
+        d.inletOutOfRangeCool = false;
+        d.inletOutOfRangeHeat = false;
+        calculateFixedLengthTemperatures();
+        failed[0] = std::abs(d.temperaturePenalty[0]) > 20.0;
+        failed[1] = std::abs(d.temperaturePenalty[1]) > 20.0;
+        if (h.showTimeStepGraphButton) h.showTimeStepGraphButton();
+    }
+
+    // A side that failed while it carries a load, or that did not converge,
+    // is reported and shown as zero (whichever side it is).
+    const bool notConverged[2] = {iterations >= 100 && !coolingConverged, iterations >= 100 && !heatingConverged};
+    bool report = failed[0] && failed[1];
+    for (int m = 0; m < 2; ++m) {
+        if (notConverged[m]) report = true;
+        if (failed[m] && d.peakLoad[m] > 0 && !d.fixedLengthMode) report = true;
+    }
+    if (report && h.message)
+        h.message(GetResourceText(9049) + QStringLiteral("  ") + GetResourceText(9068) + QStringLiteral(" = ") +
+                  QString::number(iterations));
+    for (int m = 0; m < 2; ++m) {
+        if (failed[m] || (!d.fixedLengthMode && notConverged[m])) {
+            if (!d.fixedLengthMode) d.totalLength[m] = 0;
+            d.temperaturePenalty[m] = 0;
+        }
+    }
+
+    if (d.fixedLengthMode) {
+        if (h.highlightFixedLengthResults) h.highlightFixedLengthResults();
+        s.heatCoolIndex = 0;
+    } else if (d.totalLength[0] > d.totalLength[1]) {
+        if (h.highlightControllingSide) h.highlightControllingSide(1);
+        s.heatCoolIndex = 0;
+    } else {
+        if (h.highlightControllingSide) h.highlightControllingSide(0);
+        s.heatCoolIndex = 1;
+    }
+    return iterations;
+}
+
+void DesignDaySizing::calculateFixedLengthTemperatures() {
+    const double L = d.numberOfBoreholes * d.fixedBoreLength;
+    const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
+    const ModeValues savedLengths = d.totalLength;
+    d.totalLength = {L, L};
+    const ModeValues start = d.inletTemp;
+    ModeValues previousInlet{d.inletTemp[0] + 1.0, d.inletTemp[1] + 1.0};
+    ModeValues previousPenalty{d.temperaturePenalty[0] + 1.0, d.temperaturePenalty[1] + 1.0};
+    for (int m = 0; m < 2; ++m) {
+        const double sign = m == 0 ? -1.0 : 1.0;
+        const double fsc = ShortCircuitHeatLossFactor(d.parallelLoop, d.flowRate);
+        int iterations = 0;
+        while ((std::abs(previousInlet[m] - d.inletTemp[m]) > 0.1 ||
+                std::abs(previousPenalty[m] - d.temperaturePenalty[m]) > 0.01) &&
+               iterations < 100 && d.inletTemp[m] > 0 && d.inletTemp[m] < 212) {
+            if (h.animateLinkLights) h.animateLinkLights(0);
+            previousInlet[m] = d.inletTemp[m];
+            previousPenalty[m] = d.temperaturePenalty[m];
+            d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
+            if (d.systemFlow[0] <= 0 && d.systemFlow[1] <= 0) {
+                d.inletTemp = {0, 0};
+                d.unitOutletTemp = {0, 0};
+                return; // the lengths stay at the fixed total length
+            }
+            if (L != 0 && d.systemFlow[m] > 0) {
+                const double q = sign * d.peakLoad[m] - 3.412 * d.heatPumpPower[m];
+                const double dT =
+                    1000.0 * q / (d.systemFlow[m] * 60.0 * 0.1337 * d.fluidDensity * d.specificHeat);
+                const double x = s.groundResistances[0] * d.annualGroundLoad +
+                                 (d.boreholeResistance + s.groundResistances[1] * s.partLoadFactor[m] +
+                                  fsc * s.groundResistances[2]) *
+                                     q;
+                double inlet = d.groundTemp - d.temperaturePenalty[m] - 1000.0 * x / L + dT / 2.0;
+                if (inlet > 212.0 || inlet < 0.0) inlet = start[m];
+                d.inletTemp[m] = inlet;
+                if (h.linkedLoadsOpen && h.linkedLoadsOpen() && h.pushInletTemperaturesAndPull)
+                    h.pushInletTemperaturesAndPull(d.inletTemp[0], d.inletTemp[1]);
+                calculatePartLoadRatios();
+                calculateSystemCOP();
+                if (CalcStatus st = updateTemperaturePenalty(); !st) throw VbError(ErrInvalidCall, st.message());
+                d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
+                (void)calculateFluidTemperatures();
+                ++iterations;
+            } else {
+                d.inletTemp[m] = 0;
+                d.unitOutletTemp[m] = 0;
+            }
+            if (h.animateLinkLights && h.linkedLoadsOpen && h.linkedLoadsOpen()) h.animateLinkLights(1);
+        }
+        if (iterations >= 100) {
+            if (h.message)
+                h.message(GetResourceText(9050) + QStringLiteral("  ") + GetResourceText(9068) + QStringLiteral(" =") +
+                          QString::number(iterations));
+            d.inletTemp[m] = start[m];
+            d.totalLength = savedLengths;
+            return;
+        }
+        if (h.highlightFixedLengthResults) h.highlightFixedLengthResults();
+        d.totalLength = savedLengths;
+    }
+}
+
+} // namespace cvn::bh

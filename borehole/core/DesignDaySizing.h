@@ -1,0 +1,111 @@
+#pragma once
+// Design Day sizing of the bore field: the chain of calculation steps that
+// reduce the zones to peak loads, efficiencies, the annual ground load, the
+// pulse resistances and the fluid temperatures; the length iteration against
+// the long-term temperature penalty; and, in fixed length mode, the
+// iteration of the heat pump inlet temperatures that a given field yields.
+// The routines of the engineering library do the physics.
+
+#include "borehole/core/BoreholeDesign.h"
+#include "engineering/Engineering.h"
+
+#include <QString>
+#include <functional>
+
+namespace cvn::bh {
+
+// The calculation's own members (those of the design that the design file
+// keeps live in BoreholeDesign: peakLoad, heatPumpPower (the peak demand),
+// heatPumpCOP, systemCOP, systemFlow, unitOutletTemp, totalLength,
+// temperaturePenalty, seasonalCOP, annualGroundLoad and the hybrid values).
+struct DesignDayState {
+    BlockModeValues blockLoads{};
+    ModeIndexes peakBlock{};
+    ZoneModeValues zonePartLoadRatio, zonePower;
+    ModeValues totalCapacity{};
+    ModeValues originalPeakLoad{}, originalPeakDemand{};
+    BlockModeValues weeklyBlockLoads{};
+    ModeValues dailyEnergy{}, partLoadFactor{};
+    ModeValues installedPower{};
+    ZoneModeValues zonePeakTons, zoneLoadTonHours;
+    ModeValues annualLoadTonHours{};
+    GroundResistances groundResistances{};
+    ModeValues designGroundTemp{};
+    NeighbourCounts neighbourCounts{};
+    ModeValues previousTotalLength{};
+    GFunctionTable gFunctionTable;
+    int heatCoolIndex = 0;
+};
+
+// The zones of the design window as the library reads them.
+class DesignZones : public DesignZoneSource {
+public:
+    explicit DesignZones(const BoreholeDesign& design) : m_design(design) {}
+    int zoneNumber() const override;
+    double zoneGains(int zone, int block, int mode) const override;
+    double zoneDays(int zone) const override;
+    double zoneHours(int zone, int mode) const override;
+    double pumpCapacity(int zone, int mode) const override;
+    double pumpWatts(int zone, int mode) const override;
+
+private:
+    const BoreholeDesign& m_design;
+};
+
+// What the iterations ask of the window and its loads window.
+struct SizingHooks {
+    std::function<void(int mode)> animateLinkLights;       // 0 forwards (window), 1 backwards (loads window)
+    std::function<void()> showIntermediateResults;         // with "Use G Function": show and repaint
+    std::function<bool()> linkedLoadsOpen;                 // linked to an open loads window
+    // Sends the inlet temperatures to the loads window (which re-evaluates its
+    // heat pumps) and pulls the zones back (TransferLoadsVariablesIn).
+    std::function<void(double cooling, double heating)> pushInletTemperaturesAndPull;
+    std::function<void()> recalculateBoreholeResistance;   // coaxial bore at design.boreFlowRate
+    std::function<void(const QString&)> message;
+    std::function<void(int greyMode)> highlightControllingSide;
+    std::function<void()> highlightFixedLengthResults;
+    std::function<void()> showTimeStepGraphButton;         // after the fixed length iteration
+};
+
+class DesignDaySizing {
+public:
+    DesignDaySizing(BoreholeDesign& design, DesignDayState& state, SizingHooks hooks);
+
+    // Steps of the chain, in the order Calculate runs them. Each returns the
+    // library's status: a failure leaves nothing sound to show.
+    void findPeakLoads();
+    void calculatePartLoadRatios();
+    void applyHybridShare();  // with hybridRecalculation: keep the originals and scale
+    void calculatePartLoadFactors();
+    void calculateSystemCOP();
+    void calculateLoadTonHours();
+    void sizeHybridSystem(CondenserCapacityControl* control);
+    CalcStatus calculatePulseResistances();
+    CalcStatus calculateFluidTemperatures();
+    void initializeTemperaturePenalties();
+    void calculateDesignLengths(); // any error: both lengths 1
+    void countNeighbours();
+    CalcStatus computeFieldGFunction(GFunctionProgress* progress);
+    CalcStatus updateTemperaturePenalty();
+
+    // The chain of steps 5 to 8 of Calculate after the loads are in (the hybrid
+    // share included); the g-function is computed when stale.
+    CalcStatus runChain(CondenserCapacityControl* control, GFunctionProgress* progress);
+
+    // The length iteration with its result selection (and the fixed length
+    // iteration in fixed length mode). Returns the iterations run.
+    int iterateLengths();
+    // The inlet temperatures of a fixed field.
+    void calculateFixedLengthTemperatures();
+
+    // Copies the library's table into the design's rows (ln(t/ts), g).
+    void publishGFunctionTable();
+
+private:
+    BoreholeDesign& d;
+    DesignDayState& s;
+    SizingHooks h;
+    DesignZones zones;
+};
+
+} // namespace cvn::bh
