@@ -1,5 +1,10 @@
 #include "borehole/core/BoreholeResistance.h"
 
+#include "borehole/core/BoreholeDesign.h"
+#include "common/VbError.h"
+#include "engineering/CoaxialResistance.h"
+#include "engineering/PipeDiameterList.h"
+
 #include <cmath>
 
 namespace cvn {
@@ -60,6 +65,72 @@ double uTubeBoreholeResistance(const UTubeResistanceInputs& in) {
     const double s = in.shape.coefficient * std::exp(in.shape.exponent * std::log(x) / std::log(2.71828182846));
     const double groutResistance = (k != 0.0 && s != 0.0) ? 1.0 / (k * s) : 0.0;
     return groutResistance + in.pipeResistance;
+}
+
+
+ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesignFile) {
+    ResistanceResult r;
+    if (d.configuration == 3) {
+        if (d.coaxialSourceMode != 0) {
+            r.source = ResistanceSource::Preset;
+            return r;
+        }
+        r.source = ResistanceSource::CoaxialNotComputed;
+        if (!d.fluidDataFound) {
+            r.status = CalcStatus::fail(CalcFailure::ZeroFluidProperty,
+                                        QStringLiteral("The fluid tables hold no data for this fluid and temperature."));
+            return r;
+        }
+        std::array<int, 2> types{d.pipeType[0], d.pipeType[1]};
+        modCalculations::PipePair conductivity{};
+        for (int p = 0; p < 2; ++p)
+            conductivity[static_cast<size_t>(p)] = modPipeDiameterList::GetPipeThermalConductivity(types[static_cast<size_t>(p)]);
+        modCalculations::PipePair reynolds = d.reynoldsNumber;
+        modCalculations::PipePair partial = d.pipeResistance;
+        try {
+            const double rb = modCalculations::CalculateCoaxialBoreholeResistance(
+                d.fixedBoreLength, d.gapWidth, types, d.borePipeDiameter, d.designTemp, d.specificHeat,
+                d.fluidDensity, d.viscosity, conductivity, reynolds, d.groutConductivity, partial, d.boreFlowRate);
+            d.pipeWallConductivity = conductivity;
+            d.reynoldsNumber = reynolds;
+            d.pipeResistance = partial;
+            d.boreholeResistance = rb;
+            r.source = ResistanceSource::Coaxial;
+        } catch (const VbError& e) {
+            r.status = CalcStatus::fail(CalcFailure::InvalidPipeDiameters, e.messageText());
+        }
+        return r;
+    }
+    if (openingDesignFile) {
+        r.source = ResistanceSource::KeptWhileOpening;
+        return r;
+    }
+    UTubeResistanceInputs in;
+    in.configuration = d.configuration;
+    in.pipeOutside = d.borePipeDiameter[0][0];
+    in.boreholeDiameter = d.boreholeDiameter;
+    in.groutConductivity = d.groutConductivity;
+    in.shape = placementShapeFactor(d.pipePlacement);
+    in.pipeResistance = d.pipeResistance[0];
+    in.energyPile = d.energyPileMode;
+    in.pileExternalDiameter = d.pileDimension[0];
+    in.pileWallThickness = d.pileDimension[1];
+    in.cementConductivity = d.cementConductivity;
+    r.source = ResistanceSource::UTube;
+    if (!uTubeGeometryValid(in)) {
+        d.boreholeResistance = 0.0;
+        if (!(in.pipeOutside > 0) || !(in.boreholeDiameter > 0))
+            r.status = CalcStatus::fail(CalcFailure::NonPositiveDiameter);
+        else if (!(in.groutConductivity > 0))
+            r.status = CalcStatus::fail(CalcFailure::NonPositiveConductivity,
+                                        QStringLiteral("The grout conductivity must be above 0."));
+        else
+            r.status = CalcStatus::fail(CalcFailure::InvalidPipeDiameters,
+                                        QStringLiteral("The selected pipes will not fit in a borehole of this diameter."));
+        return r;
+    }
+    d.boreholeResistance = uTubeBoreholeResistance(in);
+    return r;
 }
 
 } // namespace cvn

@@ -5,6 +5,8 @@
 // Diameters in inches, conductivities in Btu/(h ft F), resistances in
 // h ft F/Btu.
 
+#include "engineering/EngineeringTypes.h"
+
 namespace cvn {
 
 // The 0.05 in tolerance on the borehole diameter in the fit rule.
@@ -57,5 +59,31 @@ bool uTubeGeometryValid(const UTubeResistanceInputs& in);
 // The U-tube borehole resistance Rb = 1 / (k S) + Rp; 0 when the geometry is
 // not valid.
 double uTubeBoreholeResistance(const UTubeResistanceInputs& in);
+
+class BoreholeDesign;
+
+// What the last borehole resistance computation did.
+enum class ResistanceSource {
+    UTube,              // computed by the U-tube formula (0 when the geometry is not sound)
+    KeptWhileOpening,   // U-tube while a design file is being opened: the file's value stays
+    Coaxial,            // computed for the coaxial probe ("Manual" source)
+    CoaxialNotComputed, // coaxial "Manual" source whose inputs give no result: the value stays
+    Preset,             // coaxial probe of a ready-made source: the preset or typed value stays
+};
+
+struct ResistanceResult {
+    ResistanceSource source = ResistanceSource::UTube;
+    CalcStatus status; // why no sound resistance could be computed
+};
+
+// Recomputes design.boreholeResistance from the bore page's inputs:
+// U-tubes by the shape-factor formula (pile-weighted conductivity in
+// energy-pile mode), the coaxial "Manual" source through the engineering
+// library's coaxial routine (which also writes the pipe conductivities,
+// Reynolds numbers and both pipe resistances), and nothing for a ready-made
+// coaxial source. A U-tube geometry that is not sound gives 0 with a failed
+// status; a coaxial computation that fails (a zero diameter, no fluid data)
+// leaves every value as it was and gives a failed status.
+ResistanceResult calculateBoreholeResistance(BoreholeDesign& design, bool openingDesignFile);
 
 } // namespace cvn

@@ -1,38 +1,835 @@
 #include "borehole/ui/pages/BHFluidPage.h"
 
-#include "borehole/core/BoreholeDesign.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/core/FluidEntry.h"
+#include "borehole/ui/pages/BHBorePage.h"
+#include "borehole/ui/pages/BHPageSupport.h"
+#include "common/Folders.h"
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/LoadsModule.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace cvn {
 
-BHFluidPage::BHFluidPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) { m_ctx.pages().fluid = this; }
+using namespace bhpages;
+
+namespace {
+constexpr double kCpMetricDisplay = 4.184; // kJ/(kg K) per Btu/(lb F) on the page's unit display
+constexpr double kCpMetricBox = 4.186;     // the specific heat box's own factor
+constexpr double kDensityMetric = 16.01846;
+constexpr double kFlowMetric = 3.785412;
+
+// Runs a function when a widget loses the focus.
+class FocusOutHook : public QObject {
+public:
+    FocusOutHook(QWidget* w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut && m_fn) m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+} // namespace
+
+BHFluidPage::BHFluidPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("BHFluidPage"));
+    m_ctx.pages().fluid = this;
+    buildControls();
+    makeBoxes();
+}
+
 BHFluidPage::~BHFluidPage() = default;
+
 BoreholeDesign& BHFluidPage::d() const { return m_ctx.design(); }
-void BHFluidPage::SetFluidTabCaptions() {}
-void BHFluidPage::SetFluidTabUnits() {}
-void BHFluidPage::ShowFluidType() {}
-void BHFluidPage::FillFreezingPointList() {}
-void BHFluidPage::FillDesignTemperatureList() {}
-void BHFluidPage::SelectFreezingPoint() {}
-void BHFluidPage::SelectDesignTemperature() {}
-void BHFluidPage::LookUpAntifreezePercent() {}
-void BHFluidPage::LookUpFluidProperties() {}
-void BHFluidPage::applyView(bool /*residential*/) {}
-void BHFluidPage::attachTopPanel(QLineEdit* /*coolingText*/, QLineEdit* /*heatingText*/, QLabel* /*coolingUnits*/, QLabel* /*heatingUnits*/,
-                        QLabel* /*inletCaption*/) {}
-void BHFluidPage::FLFluidTypeCombo_Click() {}
-void BHFluidPage::FLFluidTypeCombo_Change() {}
-void BHFluidPage::FLFluidTypeCombo_LostFocus() {}
-void BHFluidPage::optPercent_Click(int /*index*/) {}
-void BHFluidPage::FLTablesButton_Click() {}
-void BHFluidPage::FLAutoEntryCheck_Click() {}
-void BHFluidPage::FLFreezePointCombo_Click() {}
-void BHFluidPage::PIDesignTemperatureCombo_Click() {}
-void BHFluidPage::FLInletTempText_Enter(int /*index*/) {}
-void BHFluidPage::FLInletTempText_LostFocus(int /*index*/) {}
-void BHFluidPage::FLFlowRateText_Enter() {}
-void BHFluidPage::FLFlowRateText_LostFocus() {}
-void BHFluidPage::FLPercentAntifreezeText_LostFocus() {}
-void BHFluidPage::setFluidListText(const QString& /*text*/) {}
+
+bool BHFluidPage::isMetric() const { return m_ctx.metricCheck(); }
+
+NumericBox* BHFluidPage::inletTempBox(int index) const {
+    if (index < 0 || index > 3) raise(ErrSubscript);
+    return m_inlet[static_cast<size_t>(index)];
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void BHFluidPage::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    FLFrame[0] = named(new QGroupBox(this), "FLFrame", 0);
+    auto* tempFlow = new QHBoxLayout(FLFrame[0]);
+    FLFrame[1] = named(new QGroupBox(FLFrame[0]), "FLFrame", 1);
+    FLFrame[2] = named(new QGroupBox(FLFrame[0]), "FLFrame", 2);
+    tempFlow->addWidget(FLFrame[1]);
+    tempFlow->addWidget(FLFrame[2]);
+
+    auto* inletGrid = new QGridLayout(FLFrame[1]);
+    BHTitleLabel[0] = named(new QLabel(FLFrame[1]), "BHTitleLabel", 18);
+    inletGrid->addWidget(BHTitleLabel[0], 0, 0, 1, 3);
+    for (int m = 0; m < 2; ++m) {
+        FLInletTempLabel[static_cast<size_t>(m)] = named(new QLabel(FLFrame[1]), "FLInletTempLabel", m);
+        FLInletTempText[static_cast<size_t>(m)] = named(new QLineEdit(FLFrame[1]), "FLInletTempText", m);
+        FLdegCLabel[static_cast<size_t>(m)] = named(new QLabel(FLFrame[1]), "FLdegCLabel", m);
+        inletGrid->addWidget(FLInletTempLabel[static_cast<size_t>(m)], m + 1, 0);
+        inletGrid->addWidget(FLInletTempText[static_cast<size_t>(m)], m + 1, 1);
+        inletGrid->addWidget(FLdegCLabel[static_cast<size_t>(m)], m + 1, 2);
+    }
+
+    auto* flowGrid = new QGridLayout(FLFrame[2]);
+    BHTitleLabel[1] = named(new QLabel(FLFrame[2]), "BHTitleLabel", 19);
+    FLFlowRateLabel = named(new QLabel(FLFrame[2]), "FLFlowRateLabel");
+    FLFlowRateText = named(new QLineEdit(FLFrame[2]), "FLFlowRateText");
+    FLFlowRateUnitsLabel = named(new QLabel(FLFrame[2]), "FLFlowRateUnitsLabel");
+    flowGrid->addWidget(BHTitleLabel[1], 0, 0, 1, 3);
+    flowGrid->addWidget(FLFlowRateLabel, 1, 0);
+    flowGrid->addWidget(FLFlowRateText, 1, 1);
+    flowGrid->addWidget(FLFlowRateUnitsLabel, 1, 2);
+    outer->addWidget(FLFrame[0]);
+
+    FLFrame[3] = named(new QGroupBox(this), "FLFrame", 3);
+    auto* sol = new QGridLayout(FLFrame[3]);
+    BHTitleLabel[2] = named(new QLabel(FLFrame[3]), "BHTitleLabel", 20);
+    sol->addWidget(BHTitleLabel[2], 0, 0, 1, 4);
+    FLAutoEntryCheck = named(new QCheckBox(FLFrame[3]), "FLAutoEntryCheck");
+    sol->addWidget(FLAutoEntryCheck, 1, 0, 1, 4);
+
+    FLFluidTypeLabel = named(new QLabel(FLFrame[3]), "FLFluidTypeLabel");
+    FLFluidTypeCombo = named(new QComboBox(FLFrame[3]), "FLFluidTypeCombo");
+    FLFluidTypeCombo->setEditable(true);
+    FLFluidTypeCombo->setInsertPolicy(QComboBox::NoInsert);
+    sol->addWidget(FLFluidTypeLabel, 2, 0);
+    sol->addWidget(FLFluidTypeCombo, 2, 1, 1, 3);
+
+    FLFreezingPointLabel[0] = named(new QLabel(FLFrame[3]), "FLFreezingPointLabel", 0);
+    FLFreezePointCombo = named(new QComboBox(FLFrame[3]), "FLFreezePointCombo");
+    FLFreezePointCombo->setEditable(true);
+    FLFreezePointCombo->lineEdit()->setReadOnly(true);
+    FLFreezingPointLabel[1] = named(new QLabel(FLFrame[3]), "FLFreezingPointLabel", 1);
+    FLFreezingPointLabel[2] = named(new QLabel(FLFrame[3]), "FLFreezingPointLabel", 2);
+    sol->addWidget(FLFreezingPointLabel[0], 3, 0);
+    sol->addWidget(FLFreezePointCombo, 3, 1);
+    sol->addWidget(FLFreezingPointLabel[1], 3, 2);
+    sol->addWidget(FLFreezingPointLabel[2], 3, 3);
+
+    auto* percentRow = new QHBoxLayout;
+    FLPercentAntifreezeText = named(new QLineEdit(FLFrame[3]), "FLPercentAntifreezeText");
+    FLPercentAntifreezeUpDown = named(new QWidget(FLFrame[3]), "FLPercentAntifreezeUpDown");
+    auto* ud = new QVBoxLayout(FLPercentAntifreezeUpDown);
+    ud->setContentsMargins(0, 0, 0, 0);
+    ud->setSpacing(0);
+    percentUp = new QToolButton(FLPercentAntifreezeUpDown);
+    percentUp->setArrowType(Qt::UpArrow);
+    percentDown = new QToolButton(FLPercentAntifreezeUpDown);
+    percentDown->setArrowType(Qt::DownArrow);
+    ud->addWidget(percentUp);
+    ud->addWidget(percentDown);
+    FLPercentLabel = named(new QLabel(QStringLiteral("%"), FLFrame[3]), "FLPercentLabel");
+    Frame6 = named(new QFrame(FLFrame[3]), "Frame6");
+    auto* basis = new QHBoxLayout(Frame6);
+    m_percentGroup = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        optPercent[static_cast<size_t>(i)] = named(new QRadioButton(Frame6), "optPercent", i);
+        basis->addWidget(optPercent[static_cast<size_t>(i)]);
+        m_percentGroup->addButton(optPercent[static_cast<size_t>(i)], i);
+    }
+    percentRow->addWidget(FLPercentAntifreezeText);
+    percentRow->addWidget(FLPercentAntifreezeUpDown);
+    percentRow->addWidget(FLPercentLabel);
+    percentRow->addWidget(Frame6);
+    sol->addLayout(percentRow, 4, 0, 1, 4);
+
+    FLDesignTempFrame = named(new QFrame(FLFrame[3]), "FLDesignTempFrame");
+    auto* dt = new QHBoxLayout(FLDesignTempFrame);
+    FLDesignTemperatureLabel = named(new QLabel(FLDesignTempFrame), "FLDesignTemperatureLabel");
+    FLDesignTemperatureText = named(new QLineEdit(FLDesignTempFrame), "FLDesignTemperatureText");
+    PIDesignTemperatureCombo = named(new QComboBox(FLDesignTempFrame), "PIDesignTemperatureCombo");
+    PIDesignTemperatureCombo->setEditable(true);
+    PIDesignTemperatureCombo->lineEdit()->setReadOnly(true);
+    FLDesignTemperatureUnitsLabel = named(new QLabel(FLDesignTempFrame), "FLDesignTemperatureUnitsLabel");
+    dt->addWidget(FLDesignTemperatureLabel);
+    dt->addWidget(FLDesignTemperatureText);
+    dt->addWidget(PIDesignTemperatureCombo);
+    dt->addWidget(FLDesignTemperatureUnitsLabel);
+    sol->addWidget(FLDesignTempFrame, 5, 0, 1, 4);
+
+    FLFrame[4] = named(new QGroupBox(FLFrame[3]), "FLFrame", 4);
+    auto* props = new QGridLayout(FLFrame[4]);
+    FLSpecificHeatLabel = named(new QLabel(FLFrame[4]), "FLSpecificHeatLabel");
+    FLSpecificHeatText = named(new QLineEdit(FLFrame[4]), "FLSpecificHeatText");
+    FLSpecificHeatUnitsLabel = named(new QLabel(FLFrame[4]), "FLSpecificHeatUnitsLabel");
+    FLDensityLabel = named(new QLabel(FLFrame[4]), "FLDensityLabel");
+    FLFluidDensityText = named(new QLineEdit(FLFrame[4]), "FLFluidDensityText");
+    FLDensityUnitsLabel = named(new QLabel(FLFrame[4]), "FLDensityUnitsLabel");
+    props->addWidget(FLSpecificHeatLabel, 0, 0);
+    props->addWidget(FLSpecificHeatText, 0, 1);
+    props->addWidget(FLSpecificHeatUnitsLabel, 0, 2);
+    props->addWidget(FLDensityLabel, 1, 0);
+    props->addWidget(FLFluidDensityText, 1, 1);
+    props->addWidget(FLDensityUnitsLabel, 1, 2);
+    sol->addWidget(FLFrame[4], 6, 0, 1, 4);
+
+    FLFrameNDA = named(new QFrame(FLFrame[3]), "FLFrameNDA");
+    auto* nda = new QHBoxLayout(FLFrameNDA);
+    lblNDAvail = named(new QLabel(FLFrameNDA), "lblNDAvail");
+    nda->addWidget(lblNDAvail);
+    FLFrameNDA->setVisible(false);
+    sol->addWidget(FLFrameNDA, 7, 0, 1, 4);
+
+    FLTablesButton = named(new QPushButton(FLFrame[3]), "FLTablesButton");
+    sol->addWidget(FLTablesButton, 8, 0, 1, 2);
+    outer->addWidget(FLFrame[3]);
+    outer->addStretch(1);
+
+    // Events
+    connect(FLFluidTypeCombo, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (FLFluidTypeCombo->property("programChange").toBool()) return;
+        FLFluidTypeCombo_Click();
+    });
+    connect(FLFluidTypeCombo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+        FLFluidTypeCombo_Change();
+    });
+    new FocusOutHook(FLFluidTypeCombo->lineEdit(), [this] { FLFluidTypeCombo_LostFocus(); });
+    connect(FLFreezePointCombo, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (FLFreezePointCombo->property("programChange").toBool()) return;
+        FLFreezePointCombo_Click();
+    });
+    connect(PIDesignTemperatureCombo, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (PIDesignTemperatureCombo->property("programChange").toBool()) return;
+        PIDesignTemperatureCombo_Click();
+    });
+    connect(FLAutoEntryCheck, &QCheckBox::toggled, this, [this](bool) { FLAutoEntryCheck_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(optPercent[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optPercent_Click(i);
+        });
+    connect(FLTablesButton, &QPushButton::clicked, this, [this] { FLTablesButton_Click(); });
+    connect(percentUp, &QToolButton::clicked, this, [this] { percentStep(1); });
+    connect(percentDown, &QToolButton::clicked, this, [this] { percentStep(-1); });
+}
+
+void BHFluidPage::makeBoxes() {
+    for (int m = 0; m < 2; ++m) {
+        BoxConfig c;
+        c.rule = ReadRule::LeadingNumber;
+        c.unit = UnitConversion::temperature();
+        c.pattern = QStringLiteral("###0.0");
+        c.minValue = 0;
+        c.maxValue = 212;
+        c.rangeDefault = m == 0 ? 90 : 40;
+        c.zeroDefault = 32;
+        c.variants = VariantT;
+        auto* box = new NumericBox(
+            FLInletTempText[static_cast<size_t>(m)], c, boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
+            [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this);
+        box->afterLeave = [this] {
+            d().leavingInletBox = true;
+            m_ctx.ShowLinkedPumpRangeError();
+            d().leavingInletBox = false;
+        };
+        box->onEnter = [this, m] {
+            FLInletTempText_Enter(m);
+            return true;
+        };
+        connect(FLInletTempText[static_cast<size_t>(m)], &QLineEdit::textChanged, this,
+                [this] { m_ctx.ShowLinkedPumpRangeError(); });
+        m_inlet[static_cast<size_t>(m)] = box;
+    }
+
+    BoxConfig flow;
+    flow.rule = ReadRule::TwoDecimals;
+    flow.unit = UnitConversion::scale(kFlowMetric);
+    flow.pattern = QStringLiteral("###0.0");
+    flow.minValue = 0;
+    flow.maxValue = 212;
+    flow.rangeDefault = 3.0;
+    flow.zeroDefault = 3.0;
+    m_flowRate = new NumericBox(FLFlowRateText, flow, boxContext(m_ctx), [this] { return d().flowRate; },
+                                [this](double v) { d().flowRate = v; }, this);
+    m_flowRate->afterLeave = [this] { pushFlowRate(true); };
+    m_flowRate->onEnter = [this] {
+        FLFlowRateText_Enter();
+        return true;
+    };
+
+    BoxConfig pct;
+    pct.pattern = QStringLiteral("###0");
+    pct.accepts = [this](double v) { return d().fluidType == 0 || (v >= 0 && v <= 100); };
+    pct.rangeDefault = 20;
+    pct.variants = VariantU | VariantZ | VariantG;
+    m_percent = new NumericBox(FLPercentAntifreezeText, pct, boxContext(m_ctx), [this] { return d().percentAntifreeze; },
+                               [this](double v) {
+                                   // Water keeps its 100: a value outside 0..100 is not stored.
+                                   if (d().fluidType == 0 && (v < 0 || v > 100)) return;
+                                   d().percentAntifreeze = v;
+                               },
+                               this);
+    new BeforeLeave(FLPercentAntifreezeText, [this] {
+        if (!FLPercentAntifreezeText->text().trimmed().isEmpty()) return;
+        d().percentAntifreeze = 20;
+        showText(m_percent, QStringLiteral("20"));
+    });
+
+    BoxConfig dt;
+    dt.unit = UnitConversion::temperature();
+    dt.pattern = QStringLiteral("###0.0");
+    dt.minValue = 0;
+    dt.maxValue = 212;
+    dt.rangeDefault = 32;
+    dt.zeroDefault = 32;
+    dt.variants = VariantT;
+    m_designTemp = new NumericBox(FLDesignTemperatureText, dt, boxContext(m_ctx), [this] { return d().designTemp; },
+                                  [this](double v) { d().designTemp = v; }, this);
+    auto coaxialRecalc = [this] {
+        if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
+    };
+    m_designTemp->afterLeave = coaxialRecalc;
+
+    BoxConfig cp;
+    cp.unit = UnitConversion::scale(kCpMetricBox);
+    cp.pattern = QStringLiteral("###0.00");
+    cp.metricPattern = QStringLiteral("###0.000");
+    cp.minValue = 0;
+    cp.maxValue = 10000;
+    cp.rangeDefault = 1.0;
+    cp.zeroDefault = 1.0;
+    m_specificHeat = new NumericBox(FLSpecificHeatText, cp, boxContext(m_ctx), [this] { return d().specificHeat; },
+                                    [this](double v) { d().specificHeat = v; }, this);
+    m_specificHeat->afterLeave = coaxialRecalc;
+
+    BoxConfig rho;
+    rho.unit = UnitConversion::scale(kDensityMetric);
+    rho.pattern = QStringLiteral("###0.0");
+    rho.minValue = 0;
+    rho.maxValue = 10000;
+    rho.rangeDefault = 62.4;
+    rho.zeroDefault = 62.4;
+    m_density = new NumericBox(FLFluidDensityText, rho, boxContext(m_ctx), [this] { return d().fluidDensity; },
+                               [this](double v) { d().fluidDensity = v; }, this);
+    m_density->afterLeave = coaxialRecalc;
+}
+
+void BHFluidPage::attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText, QLabel* coolingUnits,
+                                 QLabel* heatingUnits, QLabel* inletCaption) {
+    QLineEdit* edits[2] = {coolingText, heatingText};
+    QLabel* units[2] = {coolingUnits, heatingUnits};
+    for (int m = 0; m < 2; ++m) {
+        const int i = m + 2;
+        FLdegCLabel[static_cast<size_t>(i)] = units[m];
+        if (units[m] && units[m]->objectName().isEmpty()) named(units[m], "FLdegCLabel", i);
+        QLineEdit* e = edits[m];
+        if (!e) continue;
+        if (e->objectName().isEmpty()) named(e, "FLInletTempText", i);
+        FLInletTempText[static_cast<size_t>(i)] = e;
+        BoxConfig c = m_inlet[static_cast<size_t>(m)]->config();
+        auto* box = new NumericBox(
+            e, c, boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
+            [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this);
+        box->afterLeave = m_inlet[static_cast<size_t>(m)]->afterLeave;
+        box->onEnter = [this, i] {
+            FLInletTempText_Enter(i);
+            return true;
+        };
+        connect(e, &QLineEdit::textChanged, this, [this] { m_ctx.ShowLinkedPumpRangeError(); });
+        NumericBox::makeTwins(m_inlet[static_cast<size_t>(m)], box);
+        m_inlet[static_cast<size_t>(i)] = box;
+        showText(box, FLInletTempText[static_cast<size_t>(m)]->text());
+    }
+    FLInletTempLabel[2] = inletCaption;
+    if (inletCaption && inletCaption->objectName().isEmpty()) named(inletCaption, "FLInletTempLabel", 2);
+}
+
+// ---------------------------------------------------------------------------
+// Inlet temperatures and flow
+
+void BHFluidPage::temperatureZeroRule(int index) {
+    const int m = index < 2 ? index : index - 2;
+    NumericBox* box = m_inlet[static_cast<size_t>(index)];
+    double& t = d().inletTemp[static_cast<size_t>(m)];
+    if (t == 0.0 || t == 32.0) {
+        if (box && box->edit() && Val(box->edit()->text()) == 0.0) t = 32.0;
+        if (box) box->show();
+    }
+}
+
+void BHFluidPage::pushInletTemp(int mode) {
+    LoadsModule* loads = m_ctx.linkedLoadsWindow();
+    if (!loads) return;
+    loads->setInletTemp(mode, d().inletTemp[static_cast<size_t>(mode)]);
+    loads->LOUpdatePumpsCommand_Click();
+    loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+    loads->SetFluidsTabbedPaneSwitchVariables();
+}
+
+void BHFluidPage::pushFlowRate(bool updatePumps) {
+    LoadsModule* loads = m_ctx.linkedLoadsWindow();
+    if (!loads) return;
+    if (updatePumps) {
+        loads->setFlowRate(d().flowRate);
+        loads->LOUpdatePumpsCommand_Click();
+        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+    } else {
+        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        loads->setFlowRate(d().flowRate);
+    }
+    loads->SetFluidsTabbedPaneSwitchVariables();
+}
+
+void BHFluidPage::FLInletTempText_Enter(int index) {
+    const int m = index < 2 ? index : index - 2;
+    NumericBox* box = inletTempBox(index);
+    if (!d().settingUnits) {
+        temperatureZeroRule(index);
+        pushInletTemp(m);
+    }
+    QLineEdit* e = box ? box->edit() : nullptr;
+    const bool had = e && e->hasFocus();
+    FLTablesButton->setFocus(Qt::OtherFocusReason);
+    if (box && (!had || e->hasFocus())) box->leave();
+    m_ctx.MarkCalculationStale();
+}
+
+void BHFluidPage::FLInletTempText_LostFocus(int index) {
+    if (NumericBox* box = inletTempBox(index)) box->leave();
+}
+
+void BHFluidPage::FLFlowRateText_Enter() {
+    if (!d().settingUnits) {
+        if (d().flowRate == 0.0) {
+            d().flowRate = 3.0;
+            m_flowRate->show();
+        }
+        if (!d().transferringLoads) pushFlowRate(false);
+    }
+    const bool had = FLFlowRateText->hasFocus();
+    FLTablesButton->setFocus(Qt::OtherFocusReason);
+    if (!had || FLFlowRateText->hasFocus()) m_flowRate->leave();
+    m_ctx.MarkCalculationStale();
+}
+
+void BHFluidPage::FLFlowRateText_LostFocus() { m_flowRate->leave(); }
+
+void BHFluidPage::FLPercentAntifreezeText_LostFocus() {
+    if (FLPercentAntifreezeText->text().trimmed().isEmpty()) {
+        d().percentAntifreeze = 20;
+        showText(m_percent, QStringLiteral("20"));
+    }
+    m_percent->leave();
+}
+
+// ---------------------------------------------------------------------------
+// Fluid list and percentage
+
+void BHFluidPage::applyWaterToPercentBox() {
+    d().percentAntifreeze = 100;
+    if (showText(m_percent, QStringLiteral("100"))) m_ctx.MarkCalculationStale();
+    FLPercentAntifreezeText->setEnabled(false);
+    FLPercentAntifreezeUpDown->setEnabled(false);
+}
+
+void BHFluidPage::setFluidListText(const QString& t) {
+    if (FLFluidTypeCombo->currentText() == t) return;
+    FLFluidTypeCombo->setEditText(t);
+    FLFluidTypeCombo_Change();
+}
+
+void BHFluidPage::FLFluidTypeCombo_Click() {
+    noDataShown(false);
+    FLPercentAntifreezeText->setEnabled(true);
+    FLPercentAntifreezeUpDown->setEnabled(true);
+    optPercent[1]->setEnabled(true);
+
+    // The entry chosen: the list position while the text is the entry's own, else the first equal name.
+    int chosen = -1;
+    const QString t = FLFluidTypeCombo->currentText();
+    const int idx = FLFluidTypeCombo->currentIndex();
+    if (idx >= 0 && idx <= 6 && FLFluidTypeCombo->itemText(idx) == t) chosen = idx;
+    for (int f = 0; chosen < 0 && f <= 6; ++f)
+        if (t == text(2224 + f)) chosen = f;
+
+    if (chosen == 0) {
+        d().fluidType = 0;
+        applyWaterToPercentBox();
+        d().specificHeat = 1.0;
+        d().fluidDensity = 62.4;
+    } else if (chosen >= 1 && chosen <= 4) {
+        d().fluidType = chosen;
+        FLFreezePointCombo->setCurrentIndex(FLFreezePointCombo->count() - 1);
+    } else if (chosen == 5 || chosen == 6) {
+        d().fluidType = chosen;
+        FLFreezePointCombo->setCurrentIndex(FLFreezePointCombo->count() - 1);
+        d().byWeightOn = true;
+        optPercent[0]->setChecked(true);
+        if (d().FLAutoEntryCheck != 0) optPercent[1]->setEnabled(false);
+        optPercent[1]->setChecked(false);
+    } else {
+        d().fluidType = kNamedFluid;
+        FLFreezePointCombo->setCurrentIndex(FLFreezePointCombo->count() - 1);
+    }
+    LookUpAntifreezePercent();
+    LookUpFluidProperties();
+    if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
+    SetFluidTabUnits();
+    m_ctx.MarkCalculationStale();
+}
+
+void BHFluidPage::FLFluidTypeCombo_Change() {
+    FLPercentAntifreezeText->setEnabled(true);
+    FLPercentAntifreezeUpDown->setEnabled(true);
+    const QString t = FLFluidTypeCombo->currentText();
+    int matched = -1;
+    for (int f = 0; matched < 0 && f <= 6; ++f)
+        if (t == text(2224 + f)) matched = f;
+    if (matched == 0) {
+        d().fluidType = 0;
+        applyWaterToPercentBox();
+        d().specificHeat = 1.0;
+        d().fluidDensity = 62.4;
+    } else if (matched > 0) {
+        d().fluidType = matched;
+    } else {
+        d().fluidType = kNamedFluid;
+        d().fluidName = t;
+    }
+    SetFluidTabUnits();
+    m_ctx.MarkCalculationStale();
+}
+
+void BHFluidPage::FLFluidTypeCombo_LostFocus() {
+    d().fluidName = d().fluidType == kNamedFluid ? FLFluidTypeCombo->currentText() : QString();
+}
+
+void BHFluidPage::optPercent_Click(int) {
+    if (d().settingUnits) return;
+    d().byWeightOn = optPercent[0]->isChecked();
+}
+
+void BHFluidPage::percentStep(int delta) {
+    if (!FLPercentAntifreezeText->isEnabled()) return;
+    double v = d().percentAntifreeze + delta;
+    if (v < 0) v = 0;
+    if (v > 100) v = 100;
+    FLPercentAntifreezeText->setText(Format(v, u"###0"));
+}
+
+void BHFluidPage::FLTablesButton_Click() {
+    QString address = appDataPath() + text(1100) + text(1102) + QStringLiteral("FluidTables") +
+                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) + QStringLiteral("html");
+    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_ctx.openBrowser(address, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Automatic entry
+
+QString BHFluidPage::basisText() const { return text(d().byWeightOn ? 12506 : 12507); }
+
+void BHFluidPage::noDataShown(bool shown) {
+    m_noDataShown = shown;
+    FLFrameNDA->setVisible(shown);
+}
+
+void BHFluidPage::FLAutoEntryCheck_Click() {
+    const bool on = FLAutoEntryCheck->isChecked();
+    d().FLAutoEntryCheck = on ? 1 : 0;
+    if (on) {
+        d().byWeightOn = true;
+        {
+            SettingUnitsScope guard(d());
+            optPercent[0]->setChecked(true);
+            optPercent[1]->setChecked(false);
+        }
+        optPercent[1]->setEnabled(false);
+    } else {
+        optPercent[1]->setEnabled(true);
+    }
+    noDataShown(false);
+    PIDesignTemperatureCombo->setVisible(on);
+    FLFreezePointCombo->setVisible(on);
+    FLFreezePointCombo->setEnabled(on);
+    FLPercentAntifreezeText->setVisible(!on);
+    FLPercentAntifreezeUpDown->setVisible(!on);
+    FLPercentLabel->setVisible(!on);
+    FLFluidTypeCombo->setStyleSheet(on ? QString() : QStringLiteral("QComboBox { background: rgb(224, 224, 224); }"));
+    if (on) {
+        FLFreezingPointLabel[0]->setText(text(520) + QStringLiteral(":"));
+        FLFreezingPointLabel[1]->setText(text(m_ctx.mainMetric() ? 2205 : 2206));
+    } else {
+        FLSpecificHeatLabel->setText(text(2216));
+    }
+    for (QLabel* l : FLFreezingPointLabel) l->setVisible(on);
+    FLFrame[4]->setVisible(true);
+    FLSpecificHeatText->setEnabled(!on);
+    FLFluidDensityText->setEnabled(!on);
+}
+
+void BHFluidPage::showProperties() {
+    SettingUnitsScope guard(d());
+    const bool metric = isMetric();
+    showValue(m_specificHeat, metric ? d().specificHeat * kCpMetricDisplay : d().specificHeat, QStringLiteral("###0.000"));
+    showValue(m_density, metric ? d().fluidDensity * kDensityMetric : d().fluidDensity, QStringLiteral("###0.00"));
+}
+
+void BHFluidPage::FLFreezePointCombo_Click() {
+    if (d().settingUnits) return;
+    noDataShown(false);
+    const int e = FLFreezePointCombo->currentIndex();
+    if (e < 0 || e > 6) return;
+    d().freezingTemp = kFreezingPointsF[static_cast<size_t>(e)];
+    if (e == 0) FLFluidTypeCombo->setCurrentIndex(0);
+    LookUpAntifreezePercent();
+    if (d().FLAutoEntryCheck != 0) {
+        d().designTemp = roundHalfEven(d().designTemp + 0.2);
+        const int entry = designTemperatureEntry(d().designTemp);
+        if (entry >= 0) {
+            PIDesignTemperatureCombo->setCurrentIndex(entry);
+        } else if (d().designTemp == 0) {
+            PIDesignTemperatureCombo->setCurrentIndex(0);
+            d().designTemp = 50;
+        }
+        LookUpFluidProperties();
+    }
+    showProperties();
+    if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
+}
+
+void BHFluidPage::PIDesignTemperatureCombo_Click() {
+    if (d().settingUnits) return;
+    const int e = PIDesignTemperatureCombo->currentIndex();
+    if (e < 0 || e > 6) return;
+    d().designTemp = kDesignTemperaturesF[static_cast<size_t>(e)];
+    LookUpFluidProperties();
+    showProperties();
+}
+
+void BHFluidPage::showPercent(double value, const QString& pattern) {
+    // The box's change handling would store the number and mark the results
+    // stale; the value itself is kept exactly as looked up.
+    if (showText(m_percent, Format(value, pattern))) m_ctx.MarkCalculationStale();
+}
+
+void BHFluidPage::LookUpAntifreezePercent() {
+    FLFreezePointCombo->setEnabled(d().fluidType != 0 && d().FLAutoEntryCheck != 0 ? true : d().fluidType != 0);
+    bool fromTable = false;
+    const int f = d().fluidType;
+    if (f == 0) {
+        FLFreezePointCombo->setCurrentIndex(0);
+        d().percentAntifreeze = 100;
+        d().antifreezeSpecificGravity = 1.0;
+    } else if (f >= 1 && f <= 6) {
+        if (const auto g = antifreezeSpecificGravity(f)) d().antifreezeSpecificGravity = *g;
+        const int e = freezingPointEntry(d().freezingTemp);
+        if (e >= 0) {
+            FLFreezePointCombo->setCurrentIndex(e);
+            try {
+                d().percentAntifreeze = tablePercentByWeight(f, e);
+                fromTable = true;
+            } catch (const VbError& err) {
+                MsgBox(m_ctx.messageParent(), err.description(), vbOKOnly);
+            }
+        }
+    }
+    if (!d().byWeightOn && fromTable && d().antifreezeSpecificGravity > 0)
+        d().percentAntifreeze = percentByVolume(d().percentAntifreeze, d().antifreezeSpecificGravity);
+    if (m_noDataShown) {
+        FLFreezingPointLabel[2]->setText(QStringLiteral("--"));
+        return;
+    }
+    FLFreezingPointLabel[2]->setText(Format(d().percentAntifreeze, u"##0.0") + basisText());
+    showPercent(d().percentAntifreeze, QStringLiteral("##0.0"));
+}
+
+void BHFluidPage::LookUpFluidProperties() {
+    FluidState s{d().specificHeat, d().fluidDensity, d().viscosity, true};
+    d().fluidDataFound = true;
+    try {
+        s = lookUpFluidProperties(d().fluidType, FLFreezePointCombo->currentIndex(),
+                                  PIDesignTemperatureCombo->currentIndex(), s);
+    } catch (const VbError& e) {
+        MsgBox(m_ctx.messageParent(), e.description(), vbOKOnly);
+        return;
+    }
+    d().specificHeat = s.specificHeat;
+    d().fluidDensity = s.density;
+    d().viscosity = s.viscosity;
+    d().fluidDataFound = s.dataFound;
+    noDataShown(!s.dataFound);
+    if (!s.dataFound) FLFreezingPointLabel[2]->setText(QStringLiteral("--") + basisText());
+}
+
+// ---------------------------------------------------------------------------
+// Lists
+
+void BHFluidPage::FillFreezingPointList() {
+    m_ctx.setMetricCheck(m_ctx.mainMetric());
+    FLFreezePointCombo->setProperty("programChange", true);
+    FLFreezePointCombo->clear();
+    FLFreezePointCombo->addItems(freezingPointTexts(isMetric()));
+    FLFreezePointCombo->setCurrentIndex(-1);
+    FLFreezePointCombo->setProperty("programChange", false);
+    {
+        SettingUnitsScope guard(d());
+        FLFreezePointCombo->setCurrentIndex(0);
+    }
+    d().settingUnits = false;
+}
+
+void BHFluidPage::FillDesignTemperatureList() {
+    m_ctx.setMetricCheck(m_ctx.mainMetric());
+    PIDesignTemperatureCombo->setProperty("programChange", true);
+    PIDesignTemperatureCombo->clear();
+    PIDesignTemperatureCombo->addItems(designTemperatureTexts(isMetric()));
+    PIDesignTemperatureCombo->setCurrentIndex(-1);
+    PIDesignTemperatureCombo->setProperty("programChange", false);
+    SelectDesignTemperature();
+}
+
+void BHFluidPage::SelectFreezingPoint() {
+    SettingUnitsScope guard(d());
+    const int e = freezingPointEntry(d().freezingTemp);
+    FLFreezePointCombo->setCurrentIndex(e < 0 ? 0 : e);
+}
+
+void BHFluidPage::SelectDesignTemperature() {
+    SettingUnitsScope guard(d());
+    PIDesignTemperatureCombo->setCurrentIndex(designTemperatureBandEntry(d().designTemp));
+}
+
+// ---------------------------------------------------------------------------
+// Captions and units
+
+void BHFluidPage::ShowFluidType() {
+    const int f = d().fluidType;
+    if (f >= 0 && f <= 6) setFluidListText(text(2224 + f));
+    else if (f == kNamedFluid) setFluidListText(d().fluidName);
+}
+
+void BHFluidPage::SetFluidTabCaptions() {
+    FLFrame[0]->setTitle(text(2201));
+    FLFrame[1]->setTitle(text(2202));
+    BHTitleLabel[0]->setText(QStringLiteral("  ") + text(2202));
+    FLDesignTemperatureLabel->setText(text(12054) + QStringLiteral(":"));
+    FLInletTempLabel[0]->setText(text(2203));
+    FLInletTempLabel[1]->setText(text(2204));
+    if (FLInletTempLabel[2]) FLInletTempLabel[2]->setText(text(9034));
+    FLFrame[2]->setTitle(text(2207));
+    BHTitleLabel[1]->setText(QStringLiteral("  ") + text(2207));
+    FLFlowRateLabel->setText(text(3213));
+    FLFrame[3]->setTitle(text(2211));
+    BHTitleLabel[2]->setText(QStringLiteral("  ") + text(2211));
+    FLFluidTypeLabel->setText(text(2223));
+
+    showText(m_percent, generalNumber(d().percentAntifreeze));
+    if (d().fluidType == 0) {
+        FLPercentAntifreezeText->setEnabled(false);
+        FLPercentAntifreezeUpDown->setEnabled(false);
+    }
+
+    FLFluidTypeCombo->setProperty("programChange", true);
+    FLFluidTypeCombo->clear();
+    for (int f = 0; f <= 6; ++f) FLFluidTypeCombo->addItem(text(2224 + f));
+    FLFluidTypeCombo->setCurrentIndex(-1);
+    FLFluidTypeCombo->setEditText(QString());
+    FLFluidTypeCombo->setProperty("programChange", false);
+    ShowFluidType();
+
+    FLSpecificHeatLabel->setText(text(2216));
+    FLDensityLabel->setText(text(2219));
+    FLTablesButton->setText(text(2222));
+    FLAutoEntryCheck->setText(text(9062));
+    optPercent[0]->setText(text(12506));
+    optPercent[1]->setText(text(12507));
+    lblNDAvail->setText(text(12850));
+
+    d().settingUnits = true;
+    optPercent[d().byWeightOn ? 0 : 1]->setChecked(true);
+    FLAutoEntryCheck->setChecked(d().FLAutoEntryCheck != 0);
+    d().settingUnits = false;
+
+    if (m_noDataShown) {
+        FLFreezingPointLabel[2]->setText(QStringLiteral("--"));
+    } else {
+        FLFreezingPointLabel[2]->setText(Format(d().percentAntifreeze, u"##0.0") + basisText());
+        showText(m_percent, Format(d().percentAntifreeze, u"##0.0"));
+    }
+}
+
+void BHFluidPage::SetFluidTabUnits() {
+    const bool metric = isMetric();
+    const QString deg = text(metric ? 2205 : 2206);
+    for (QLabel* l : FLdegCLabel)
+        if (l) l->setText(deg);
+    FLFreezingPointLabel[1]->setText(deg);
+    FLDesignTemperatureUnitsLabel->setText(deg);
+    FLFlowRateUnitsLabel->setText(text(metric ? 2209 : 2210));
+    FLSpecificHeatUnitsLabel->setText(text(metric ? 2217 : 2218));
+    FLDensityUnitsLabel->setText(text(metric ? 2220 : 2221));
+
+    auto temp = [metric](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
+    for (int i = 0; i < 4; ++i)
+        if (NumericBox* b = m_inlet[static_cast<size_t>(i)])
+            showValue(b, temp(d().inletTemp[static_cast<size_t>(i % 2)]), QStringLiteral("###0.0"));
+    showValue(m_flowRate, metric ? d().flowRate * kFlowMetric : d().flowRate, QStringLiteral("###0.0"));
+    showValue(m_specificHeat, metric ? d().specificHeat * kCpMetricDisplay : d().specificHeat,
+              metric ? QStringLiteral("###0.000") : QStringLiteral("###0.00"));
+    showValue(m_density, metric ? d().fluidDensity * kDensityMetric : d().fluidDensity, QStringLiteral("###0.0"));
+
+    const QString tempPattern = metric ? QStringLiteral("###0.0") : QStringLiteral("###0");
+    FLFreezePointCombo->setProperty("programChange", true);
+    FLFreezePointCombo->clear();
+    FLFreezePointCombo->addItems(freezingPointTexts(metric));
+    FLFreezePointCombo->setCurrentIndex(-1);
+    FLFreezePointCombo->setEditText(Format(temp(d().freezingTemp), tempPattern));
+    FLFreezePointCombo->setProperty("programChange", false);
+
+    PIDesignTemperatureCombo->setProperty("programChange", true);
+    PIDesignTemperatureCombo->clear();
+    PIDesignTemperatureCombo->addItems(designTemperatureRefreshTexts(metric));
+    PIDesignTemperatureCombo->setCurrentIndex(-1);
+    PIDesignTemperatureCombo->setEditText(Format(temp(d().designTemp), tempPattern));
+    PIDesignTemperatureCombo->setProperty("programChange", false);
+    // The refilled list keeps the entry of the stored design temperature, so a
+    // later lookup never meets an empty selection.
+    SelectDesignTemperature();
+    PIDesignTemperatureCombo->setEditText(Format(temp(d().designTemp), tempPattern));
+
+    showValue(m_designTemp, temp(d().designTemp), tempPattern);
+    SelectFreezingPoint();
+}
+
+void BHFluidPage::applyView(bool residential) {
+    if (residential) {
+        FLAutoEntryCheck->setChecked(true);
+        FLAutoEntryCheck->setVisible(false);
+        FLFreezePointCombo->setVisible(true);
+        for (QLabel* l : FLFreezingPointLabel) l->setVisible(true);
+    } else {
+        FLAutoEntryCheck->setVisible(true);
+        const bool on = FLAutoEntryCheck->isChecked();
+        FLFreezePointCombo->setVisible(on);
+        for (QLabel* l : FLFreezingPointLabel) l->setVisible(on);
+        PIDesignTemperatureCombo->setVisible(on);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(FLSpecificHeatLabel), static_cast<QWidget*>(FLSpecificHeatText),
+                       static_cast<QWidget*>(FLSpecificHeatUnitsLabel), static_cast<QWidget*>(FLDensityLabel),
+                       static_cast<QWidget*>(FLFluidDensityText), static_cast<QWidget*>(FLDensityUnitsLabel)})
+        w->setVisible(!residential);
+}
 
 } // namespace cvn

@@ -1,0 +1,116 @@
+#include "borehole/core/FluidEntry.h"
+
+#include "engineering/FluidsList.h"
+
+namespace cvn {
+
+QStringList freezingPointTexts(bool metric) {
+    if (metric)
+        return {QStringLiteral("0"),     QStringLiteral("-1.11"),  QStringLiteral("-3.89"), QStringLiteral("-6.67"),
+                QStringLiteral("-9.44"), QStringLiteral("-12.22"), QStringLiteral("-15.00")};
+    return {QStringLiteral("32"), QStringLiteral("30"), QStringLiteral("25"), QStringLiteral("20"),
+            QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("5")};
+}
+
+QStringList designTemperatureTexts(bool metric) {
+    if (metric)
+        return {QStringLiteral("10.00"), QStringLiteral("4.44"),  QStringLiteral("0.00"), QStringLiteral("-1.11"),
+                QStringLiteral("-3.89"), QStringLiteral("-6.67"), QStringLiteral("-9.44")};
+    return {QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("32"), QStringLiteral("30"),
+            QStringLiteral("25"), QStringLiteral("20"), QStringLiteral("15")};
+}
+
+QStringList designTemperatureRefreshTexts(bool metric) {
+    if (metric)
+        return {QStringLiteral("10"),    QStringLiteral("4.44"),  QStringLiteral("0"),    QStringLiteral("-1.11"),
+                QStringLiteral("-3.89"), QStringLiteral("-6.67"), QStringLiteral("-9.44")};
+    return designTemperatureTexts(false);
+}
+
+int freezingPointEntry(double freezingTempF) {
+    for (size_t e = 0; e < kFreezingPointsF.size(); ++e)
+        if (kFreezingPointsF[e] == freezingTempF) return static_cast<int>(e);
+    return -1;
+}
+
+int designTemperatureEntry(double designTempF) {
+    for (size_t e = 0; e < kDesignTemperaturesF.size(); ++e)
+        if (kDesignTemperaturesF[e] == designTempF) return static_cast<int>(e);
+    return -1;
+}
+
+int designTemperatureBandEntry(double designTempF) {
+    const int exact = designTemperatureEntry(designTempF);
+    if (exact >= 0) return exact;
+    if (designTempF > 45) return 0;
+    if (designTempF > 38) return 1;
+    if (designTempF > 28) return 2;
+    if (designTempF > 22.5) return 4;
+    if (designTempF > 17.5) return 5;
+    return 6;
+}
+
+std::optional<double> antifreezeSpecificGravity(int fluidType) {
+    switch (fluidType) {
+    case 0: return 1.0;
+    case 1: return 0.7913;
+    case 2: return 0.7892;
+    case 3: return 1.09678;
+    case 4: return 0.96527;
+    default: return std::nullopt;
+    }
+}
+
+double percentByVolume(double percentByWeight, double specificGravity) {
+    const double a = percentByWeight / (specificGravity * 62.4);
+    const double b = (100.0 - percentByWeight) / 62.4;
+    return a / (a + b) * 100.0;
+}
+
+std::optional<WaterAtTemperature> builtInWater(int designEntry) {
+    switch (designEntry) {
+    case 0: return WaterAtTemperature{2.7369047552e-05, 1.003};
+    case 1: return WaterAtTemperature{3.2345238016e-05, 1.005};
+    case 2: return WaterAtTemperature{3.732142848e-05, 1.007};
+    default: return std::nullopt;
+    }
+}
+
+FluidState lookUpFluidProperties(int fluidType, int freezingEntry, int designEntry, FluidState s) {
+    const int level = freezingEntry < 0 ? 5 : 6 - freezingEntry;
+    s.dataFound = true;
+    if (fluidType == 0) {
+        s.density = kBuiltInWaterDensity;
+        if (designEntry >= 0) {
+            if (const auto w = builtInWater(designEntry)) {
+                s.viscosity = w->viscosity;
+                s.specificHeat = w->specificHeat;
+            } else {
+                s.dataFound = false;
+            }
+        }
+        return s;
+    }
+    if (level == 6) {
+        s.density = kBuiltInWaterDensity;
+        s.viscosity = 3.732142848e-05;
+        s.specificHeat = 1.007;
+        return s;
+    }
+    const double mu = modFluidsList::GetFluidViscosity(fluidType, level, designEntry);
+    s.viscosity = mu;
+    if (mu == modFluidsList::NoData) {
+        s.dataFound = false;
+        return s;
+    }
+    s.density = modFluidsList::GetFluidDensity(fluidType, level, designEntry);
+    s.specificHeat = modFluidsList::GetFluidSpecificHeat(fluidType, level, designEntry);
+    return s;
+}
+
+double tablePercentByWeight(int fluidType, int freezingEntry) {
+    if (freezingEntry == 0) return modFluidsList::GetAntifreezePercent(0, 0);
+    return modFluidsList::GetAntifreezePercent(fluidType, 6 - freezingEntry);
+}
+
+} // namespace cvn

@@ -1,0 +1,82 @@
+#pragma once
+// Small helpers the input pages share: resource texts, control names, the
+// box context of a page, the settingUnits guard and writing display texts.
+
+#include "borehole/core/BoreholeDesign.h"
+#include "borehole/ui/pages/BHPageContext.h"
+#include "common/Format.h"
+#include "common/Resources.h"
+#include "common/ui/NumericBox.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <functional>
+
+namespace cvn::bhpages {
+
+// The text of a resource id in the loaded language (empty when the library has none for it).
+inline QString text(int id) { return ResourceTextOr(id, QString()); }
+
+// objectName of a control: the bare name, or the name and "_<index>" for a control of an indexed group.
+template <typename W>
+W* named(W* w, const char* name, int index = -1) {
+    w->setObjectName(index < 0 ? QString::fromLatin1(name) : QString::fromLatin1(name) + QLatin1Char('_') +
+                                                                 QString::number(index));
+    return w;
+}
+
+// The box context of a page: the window's metric switch, its settingUnits
+// flag and its stale mark. markStale false gives a box that never marks.
+inline BoxContext boxContext(BHPageContext& ctx, bool markStale = true) {
+    BoxContext c;
+    c.metric = [&ctx] { return ctx.metricCheck(); };
+    c.settingUnits = [&ctx] { return ctx.design().settingUnits; };
+    if (markStale) c.markStale = [&ctx] { ctx.MarkCalculationStale(); };
+    return c;
+}
+
+// Sets settingUnits for its lifetime and then puts back the value it found.
+class SettingUnitsScope {
+public:
+    explicit SettingUnitsScope(BoreholeDesign& d) : m_d(d), m_saved(d.settingUnits) { d.settingUnits = true; }
+    ~SettingUnitsScope() { m_d.settingUnits = m_saved; }
+    SettingUnitsScope(const SettingUnitsScope&) = delete;
+    SettingUnitsScope& operator=(const SettingUnitsScope&) = delete;
+
+private:
+    BoreholeDesign& m_d;
+    bool m_saved;
+};
+
+// Writes a display text into a box without running any change handling: a
+// value written for display is never read back. Returns true when the text changed.
+inline bool showText(NumericBox* box, const QString& t) {
+    if (!box || !box->edit()) return false;
+    if (box->edit()->text() == t) return false;
+    box->setTextQuietly(t);
+    return true;
+}
+inline bool showValue(NumericBox* box, double shown, const QString& pattern) {
+    return showText(box, Format(shown, pattern));
+}
+
+// Runs a function when the line edit loses the focus, before the box's own
+// leaving handling (install after the NumericBox of the edit).
+class BeforeLeave : public QObject {
+public:
+    BeforeLeave(QLineEdit* edit, std::function<void()> fn) : QObject(edit), m_fn(std::move(fn)) {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut && m_fn) m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+} // namespace cvn::bhpages
