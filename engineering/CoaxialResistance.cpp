@@ -54,7 +54,7 @@ double CalculateCoaxialBoreholeResistance(double depth, double gap, const std::a
         Nu = (f / 2.0) * (re - 1000.0) * Pr / (1.0 + 12.7 * std::sqrt(f / 2.0) * (std::pow(Pr, 0.6666667) - 1.0));
     } else if (dii != 0.0) {
         const double x = div(Hm, Pr * re * dii);
-        Nu = (0.0668 / x) / (1.0 + 0.04 * std::pow(1.0 / x, 0.666666667)) + 3.66;
+        Nu = div(0.0668, x) / (1.0 + 0.04 * std::pow(div(1.0, x), 0.666666667)) + 3.66;
     }
 
     const double filmDenominator = pi * kf * Nu;

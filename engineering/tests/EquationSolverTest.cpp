@@ -1,0 +1,171 @@
+#include "engineering/EquationSolver.h"
+
+#include "TestTexts.h"
+
+#include <cmath>
+#include <numeric>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::modEquationSolver;
+
+namespace {
+// Coefficients of a ladder of N branches: pipe pairs with supply coefficient
+// s and return coefficient r, branches b; K(0..3N-3) laid out as the solver reads it.
+std::vector<double> ladder(int N, double s, double r, double b) {
+    std::vector<double> K(static_cast<size_t>(3 * N - 2), 0.0);
+    K[1] = s;                                    // supply pipe of pair 1
+    K[2] = b + r;                                // branch 1 with return pipe 1
+    for (int j = 1; j <= N - 2; ++j) K[static_cast<size_t>(3 * j)] = b; // branch j + 1
+    for (int j = 2; j <= N - 2; ++j) {
+        K[static_cast<size_t>(3 * j - 2)] = s;
+        K[static_cast<size_t>(3 * j - 1)] = r;
+    }
+    K[static_cast<size_t>(3 * N - 5)] = s + b; // last supply pipe with branch N
+    K[static_cast<size_t>(3 * N - 4)] = r;     // last return pipe
+    return K;
+}
+
+double sum(const std::vector<double>& p, int from, int to) {
+    double t = 0;
+    for (int i = from; i <= to; ++i) t += p[static_cast<size_t>(i)];
+    return t;
+}
+} // namespace
+
+// N = 3 worked by hand, linear law: supply 1 -> 2 (K1 = 1), inlet to return
+// node 3 through branch 1 and return pipe 1 (K2 = 3), branch 2 from 2 to 3
+// (K3 = 2), node 2 to the outlet through supply 2 and branch 3 (K4 = 3), node
+// 3 to the outlet (K5 = 1). With a unit injection the node equations
+// 4x1 - 3x2 - x3 = 3, -6x1 + 11x2 - 3x3 = 0, -2x1 - 3x2 + 11x3 = 0 give
+// x1 = 7/4, x2 = 9/8, x3 = 5/8: branch flows 3/8, 1/4, 3/8.
+TEST(BranchFlows, ThreeBranchesByHand) {
+    const std::vector<double> K = {0, 1, 3, 2, 3, 1, 0};
+    const BranchMatrix c = BuildBranchFlowMatrix(3, 1.0, K);
+    EXPECT_EQ(c.rows(), 3);
+    EXPECT_EQ(c(2, 4), 0.0) << "row 2 has no column 4 (its right-hand side)";
+    EXPECT_EQ(c(1, 4), 3.0) << "K1 K2 Qf";
+
+    std::vector<double> p;
+    HeaderFractions q;
+    double r = 0;
+    SolveBranchFlows(3, K, 100, p, q, r, 0);
+    EXPECT_NEAR(p[1], 0.375, 1e-12);
+    EXPECT_NEAR(p[2], 0.25, 1e-12);
+    EXPECT_NEAR(p[3], 0.375, 1e-12);
+    EXPECT_NEAR(sum(p, 1, 3), 1.0, 1e-12);
+    EXPECT_EQ(p[0], 0.0);
+    EXPECT_EQ(p[4], 0.0);
+    EXPECT_NEAR(q[2][0], p[2] + p[3], 1e-12);
+    EXPECT_NEAR(q[2][1], p[1] + p[2], 1e-12);
+    // Square-law inlet pressure of the linear split: return path of branch 1
+    // (K2 (3/8)^2 + K5 (5/8)^2) over Qf^2 = 3 * 9/64 + 25/64 = 52/64.
+    EXPECT_NEAR(r, 52.0 / 64.0, 1e-12);
+}
+
+TEST(BranchFlows, LinearSplitProperties) {
+    for (int N : {3, 4, 5, 8, 12}) {
+        const std::vector<double> K = ladder(N, 0.4, 0.4, 5.0);
+        std::vector<double> p, p2;
+        HeaderFractions q, q2;
+        double r = 0, r2 = 0;
+        SolveBranchFlows(N, K, 100, p, q, r, 0);
+        SolveBranchFlows(N, K, 350, p2, q2, r2, 0);
+        EXPECT_NEAR(sum(p, 1, N), 1.0, 1e-9) << N;
+        EXPECT_NEAR(q[2][0], sum(p, 2, N), 1e-9) << N;
+        EXPECT_NEAR(q[2][1], sum(p, 1, N - 1), 1e-9) << N;
+        for (int i = 1; i <= N; ++i) {
+            EXPECT_NEAR(p[static_cast<size_t>(i)], p[static_cast<size_t>(N + 1 - i)], 1e-9) << N << " branch " << i;
+            EXPECT_NEAR(p[static_cast<size_t>(i)], p2[static_cast<size_t>(i)], 1e-12) << "flow only sets a scale";
+        }
+        if (N > 3) {
+            EXPECT_GT(p[1], p[static_cast<size_t>(N / 2)]) << "the outer branches get the most";
+        }
+        EXPECT_NEAR(r, r2, 1e-9 * r);
+        EXPECT_GT(r, 0);
+        EXPECT_EQ(q[0], (std::array<double, 2>{0, 0}));
+        EXPECT_EQ(q[1], (std::array<double, 2>{0, 0}));
+    }
+}
+
+// Square law: every inlet-to-outlet path loses the same pressure, r times Qf^2.
+TEST(BranchFlows, BalancedSplitEqualisesThePaths) {
+    loadEngineeringTestTexts();
+    const int N = 6;
+    std::vector<double> K = ladder(N, 3000, 3000, 60000);
+    K[9] = 150000; // branch 4 harder to pass
+    std::vector<double> p;
+    HeaderFractions q;
+    double r = 0;
+    SolveBranchFlows(N, K, 100, p, q, r, 1);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(branchBalanceFailed, 0);
+    EXPECT_NEAR(sum(p, 1, N), 1.0, 1e-9);
+    EXPECT_LT(p[4], p[3]);
+    const double Qf = 100 * CubicFeetPerSecondPerGpm;
+    auto drop = [Qf](double k, double fraction) { return k * std::pow(fraction * Qf, 2); };
+    // Path of branch i: supply entries 2..i, the branch, return entries 2..N+1-i.
+    auto KS = [&K](int j) { return K[static_cast<size_t>(3 * j - 5)]; };
+    auto KR = [&K, N](int j) { return K[static_cast<size_t>(3 * (N - j) + 2)]; };
+    const double inlet = r * Qf * Qf;
+    for (int i = 1; i <= N; ++i) {
+        double g = 0;
+        for (int j = 2; j <= std::min(i, N - 1); ++j) g += drop(KS(j), q[static_cast<size_t>(j)][0]);
+        if (i == 1) {
+            g += drop(K[2], p[1]);
+        } else if (i == N) {
+            g += drop(K[static_cast<size_t>(3 * N - 5)], p[static_cast<size_t>(N)]);
+        } else {
+            g += drop(K[static_cast<size_t>(3 * i - 3)], p[static_cast<size_t>(i)]);
+        }
+        for (int j = 2; j <= std::min(N + 1 - i, N - 1); ++j) g += drop(KR(j), q[static_cast<size_t>(j)][1]);
+        EXPECT_NEAR(g, inlet, 0.05) << "branch " << i;
+    }
+}
+
+TEST(BranchFlows, NoFlowAndBadLadders) {
+    const std::vector<double> K = ladder(4, 1, 1, 5);
+    std::vector<double> p;
+    HeaderFractions q;
+    double r = 0;
+    SolveBranchFlows(4, K, 0, p, q, r, 0);
+    EXPECT_EQ(r, -1.0);
+    EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0.0), 0.0);
+    EXPECT_EQ(p.size(), 6u);
+    EXPECT_EQ(q.size(), 5u);
+    SolveBranchFlows(2, ladder(3, 1, 1, 5), 100, p, q, r, 0);
+    EXPECT_EQ(r, -1.0);
+    SolveBranchFlows(4, std::vector<double>(5, 1.0), 100, p, q, r, 0);
+    EXPECT_EQ(r, -1.0);
+    // A singular ladder (all coefficients 0): all pressures and fractions 0, r = 0.
+    SolveBranchFlows(4, std::vector<double>(10, 0.0), 100, p, q, r, 1);
+    EXPECT_EQ(r, 0.0);
+    EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0.0), 0.0);
+}
+
+TEST(BranchFlows, BalanceThatGivesUp) {
+    loadEngineeringTestTexts();
+    std::vector<QString> shown;
+    setBranchBalanceMessageHandler([&shown](const QString& t) { shown.push_back(t); });
+    // Coefficients so large that the pressures (about 1e20) cannot settle
+    // within 0.01 in double precision: the 500th sweep gives up.
+    const int N = 5;
+    std::vector<double> K = ladder(N, 1e18, 1e18, 3e19);
+    K[6] = 9e19;
+    std::vector<double> linearP;
+    HeaderFractions linearQ;
+    double r0 = 0;
+    SolveBranchFlows(N, K, 5000, linearP, linearQ, r0, 0);
+    std::vector<double> p;
+    HeaderFractions q;
+    double r = 0;
+    SolveBranchFlows(N, K, 5000, p, q, r, 1);
+    setBranchBalanceMessageHandler({});
+    ASSERT_EQ(branchBalanceFailed, -1);
+    EXPECT_EQ(r, -1.0);
+    ASSERT_EQ(shown.size(), 1u) << "the message once per failed call";
+    EXPECT_EQ(shown[0],
+              QStringLiteral("Calculation Failed: Results do not converge.  Please modify design and recalculate."));
+    EXPECT_EQ(p, linearP) << "the linear estimate stays";
+    EXPECT_EQ(q, linearQ);
+}
