@@ -1,0 +1,513 @@
+#include "borehole/core/BoreholeDesignFile.h"
+
+#include "borehole/core/BoreholeDefaults.h"
+#include "common/Folders.h"
+#include "common/Format.h"
+#include "common/NumberText.h"
+#include "common/VbError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace cvn {
+
+QString dataFileProgramVersion() { return QStringLiteral("10.0"); }
+
+namespace {
+
+// A text that lives on one line of a file: its line breaks become blanks.
+QString oneLine(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s.replace(u'\r', u' ');
+    s.replace(u'\n', u' ');
+    return s;
+}
+
+QStringList commentLines(const QString& comments) {
+    QString s = comments;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s.split(u'\n');
+}
+
+} // namespace
+
+QDate readDateLine(const QString& line) {
+    QString s = line.trimmed();
+    if (s.startsWith(u'#')) s.remove(0, 1);
+    if (s.endsWith(u'#')) s.chop(1);
+    s = s.trimmed();
+    const qsizetype blank = s.indexOf(u' ');
+    if (blank >= 0) s = s.left(blank);
+    if (s.contains(u':')) return QDate(); // a time of day alone
+    return parseFileDate(s);
+}
+
+void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const ProjectInfo& p) {
+    out.line(QStringLiteral("Corvane Data File Version ") + dataFileProgramVersion());
+    out.line(kind);
+    out.line(oneLine(p.projectName));
+    out.line(oneLine(p.designerName));
+    out.date(p.currentDate);
+    out.date(p.projectStartDate);
+    for (const QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip,
+                             &p.country, &p.phone, &p.fax, &p.email})
+        out.line(oneLine(*t));
+    const QStringList lines = commentLines(p.comments);
+    out.integer(lines.size());
+    for (const QString& l : lines) out.line(l);
+}
+
+double readDesignFileHeader(LineReader& in, ProjectInfo& p) {
+    const double version = headerVersion(in.line());
+    in.line(); // kind
+    p.projectName = in.line();
+    p.designerName = in.line();
+    p.currentDate = readDateLine(in.line());
+    p.projectStartDate = readDateLine(in.line());
+    for (QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip, &p.country,
+                       &p.phone, &p.fax, &p.email})
+        *t = in.line();
+    const int n = in.integer16();
+    QStringList lines;
+    for (int i = 0; i < n; ++i) lines.append(in.line());
+    p.comments = lines.join(QStringLiteral("\r\n"));
+    return version;
+}
+
+QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
+    TextFileWriter w;
+    writeDesignFileHeader(w, kBoreholeDesignKind, d.project);
+    // B1 to B18: the cooling block, then the heating block.
+    for (int m = 0; m < 2; ++m) {
+        w.number(d.inletTemp[m]);
+        w.number(d.unitOutletTemp[m]);
+        w.number(d.inletLoadAirTemp[m]);
+        w.number(d.inletLoadWaterTemp[m]);
+        w.number(d.borePipeDiameter[0][m]);
+        w.number(d.minflowRate[m]);
+        w.integer(d.parallelLoopNumber[m]);
+        w.number(d.reservedA[m]);
+        w.number(d.reservedB[m]);
+    }
+    for (int i = 0; i < 3; ++i) w.number(d.extraKW[i]); // B19-B21
+    w.number(d.flowRate);                                // B22
+    w.number(d.percentAntifreeze);
+    w.integer(d.fluidType);
+    w.line(oneLine(d.fluidName));
+    w.number(d.fluidDensity);
+    w.number(d.specificHeat);
+    w.number(d.groundTemp); // B28
+    w.number(d.soilConductivity);
+    w.number(d.soilDiffusivity);
+    w.integer(d.pipeSize[0]); // B31
+    w.integer(d.pipeType[0]);
+    w.integer(d.flowRegime[0]);
+    w.integer(d.pipePlacement);
+    w.integer(d.configuration);
+    w.number(d.boreholeDiameter); // B36
+    w.number(d.groutConductivity);
+    w.number(d.pipeResistance[0]);
+    w.number(d.boreholeResistance);
+    w.number(d.patternRows[0]); // B40
+    w.number(d.patternRows[1]);
+    w.number(d.separationDistance);
+    w.integer(d.parallelLoop);
+    w.number(d.numberOfYears); // B44
+    for (double v : d.reservedCDE) w.number(v);
+    w.number(d.pumpMotorEfficiency); // B48
+    w.line(oneLine(d.activeSeries));
+    w.line(oneLine(d.workingZoneFile)); // B50
+    w.line(oneLine(d.workingZoneDirectory));
+    w.integer(d.zoneNumber);
+    w.number(d.annualGroundLoad); // B53
+    for (int m = 0; m < 2; ++m) { // B54-B71
+        w.number(d.peakLoad[m]);
+        w.number(d.heatPumpPower[m]);
+        w.number(d.heatPumpCOP[m]);
+        w.number(d.systemCOP[m]);
+        w.number(d.systemFlow[m]);
+        w.number(d.totalLength[m]);
+        w.integer(d.resultReservedInteger[m]);
+        w.number(d.resultReservedX[m]);
+        w.number(d.resultReservedY[m]);
+    }
+    w.line(oneLine(d.linkType)); // B72, version 2
+    // Version 2.1: B73-B86.
+    w.number(d.hybridLoadPercent[0]);
+    w.number(d.condenserCapacity);
+    w.number(d.minCondenserCapacity);
+    w.number(d.coolingTowerFlow);
+    w.number(d.coolingRange);
+    w.number(d.coolingTowerHours);
+    w.number(d.towerMotorEfficiency[0]);
+    w.number(d.temperaturePenalty[0]);
+    w.number(d.towerMotorEfficiency[1]);
+    w.number(d.temperaturePenalty[1]);
+    for (int i = 3; i < 7; ++i) w.number(d.extraKW[i]);
+    // Version 5: B87-B97.
+    w.number(d.hybridLoadPercent[1]);
+    w.number(d.boilerCapacity);
+    w.number(d.freezingTemp);
+    w.number(d.diffusionLimit);
+    w.number(d.fixedBoreLength);
+    w.number(d.peakOnly[0]);
+    w.number(d.peakOnly[1]);
+    w.flag(d.fixedLengthMode);
+    w.flag(d.useExternalGrid != 0);
+    w.line(oneLine(d.gridFileName));
+    w.integer(d.numberOfBoreholes);
+    w.integer(d.soilTypeIndex); // B98, version 5.1
+    w.line(oneLine(d.project.designerEmail)); // B99-B100, version 7
+    w.line(oneLine(d.project.designerPhone));
+    w.flag(d.byWeightOn); // B101-B102, version 7.1
+    w.number(d.designTemp);
+    // Version 7.2: the soil layers, then C1-C7.
+    w.integer(static_cast<long long>(d.soilLayers.size()));
+    for (const BoreholeDesign::SoilLayer& l : d.soilLayers) {
+        w.integer(l.ID);
+        w.line(oneLine(l.name));
+        w.integer(l.soilType.ID);
+        w.line(oneLine(l.soilType.name));
+        w.number(l.thickness);
+        w.number(l.soilType.thermalConductivity);
+        w.number(l.soilType.thermalDiffusivity);
+        w.number(l.soilType.volumetricHeatCapacity);
+    }
+    w.integer(d.selectedSoilLayer);
+    w.integer(d.chkUseLayerCalculator);
+    w.number(d.cementConductivity);
+    w.number(d.pileDimension[0]);
+    w.number(d.pileDimension[1]);
+    w.integer(d.pileSizeIndex);
+    w.number(d.insulationDepth);
+    w.integer(d.FLAutoEntryCheck); // C8, version 7.4
+    w.integer(d.cbHybridOn);       // C9-C13, version 8
+    w.number(d.percentPeakHybrid[0]);
+    w.number(d.percentTotalHybrid[0]);
+    w.number(d.percentPeakHybrid[1]);
+    w.number(d.percentTotalHybrid[1]);
+    w.number(d.pipeResistance[1]); // C14-C22, version 9.1
+    w.integer(d.pipeSize[1]);
+    w.integer(d.pipeType[1]);
+    w.integer(d.flowRegime[1]);
+    w.number(d.borePipeDiameter[1][0]);
+    w.number(d.borePipeDiameter[1][1]);
+    w.number(d.viscosity);
+    w.number(d.boreFlowRate);
+    w.integer(d.chkAutoAdjustFlow);
+    w.integer(d.coaxialSourceMode); // C23-C29, version 9.2
+    w.integer(d.quendraOption[0]);
+    w.integer(d.quendraOption[1]);
+    w.integer(d.quendraCycleTime[0]);
+    w.integer(d.quendraCycleTime[1]);
+    w.integer(d.quendraCalculateBTR);
+    w.integer(d.quendraWriteInput);
+    return w.lines();
+}
+
+DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d) {
+    TextFileWriter w;
+    for (const QString& l : boreholeDesignFileLines(d)) w.line(l);
+    DesignFileResult r;
+    if (!w.commit(path)) {
+        r.ok = false;
+        r.errorNumber = ErrPathFileAccess;
+        r.message = w.errorString();
+    }
+    return r;
+}
+
+namespace {
+
+void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
+    for (int m = 0; m < 2; ++m) { // B1-B18
+        d.inletTemp[m] = in.number();
+        d.unitOutletTemp[m] = in.number();
+        d.inletLoadAirTemp[m] = in.number();
+        d.inletLoadWaterTemp[m] = in.number();
+        d.borePipeDiameter[0][m] = in.number();
+        d.minflowRate[m] = in.number();
+        d.parallelLoopNumber[m] = in.integer16();
+        d.reservedA[m] = in.number();
+        d.reservedB[m] = in.number();
+    }
+    for (int i = 0; i < 3; ++i) d.extraKW[i] = in.number(); // B19-B21
+    d.flowRate = in.number();
+    d.percentAntifreeze = in.number();
+    d.fluidType = in.integer16();
+    d.fluidName = in.line();
+    d.fluidDensity = in.number();
+    d.specificHeat = in.number();
+    d.groundTemp = in.number();
+    d.soilConductivity = in.number();
+    d.soilDiffusivity = in.number();
+    d.pipeSize[0] = in.integer16();
+    if (v < 7) d.pipeSize[0] += 3;
+    d.pipeType[0] = in.integer16();
+    d.flowRegime[0] = in.integer16();
+    d.pipePlacement = in.integer16();
+    d.configuration = in.integer16();
+    d.boreholeDiameter = in.number();
+    d.groutConductivity = in.number();
+    d.pipeResistance[0] = in.number();
+    d.boreholeResistance = in.number();
+    d.patternRows[0] = in.number();
+    d.patternRows[1] = in.number();
+    d.separationDistance = in.number();
+    d.parallelLoop = in.integer16();
+    d.numberOfYears = in.number();
+    for (double& r : d.reservedCDE) r = in.number();
+    d.pumpMotorEfficiency = in.number();
+    d.activeSeries = in.line();
+    d.workingZoneFile = in.line(); // B50
+    const QString zoneDirectory = in.line();
+    d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
+    d.workingFileCheck = !d.workingZoneFile.isEmpty();
+    d.zoneNumber = in.integer16();
+    d.annualGroundLoad = in.number();
+    for (int m = 0; m < 2; ++m) { // B54-B71
+        d.peakLoad[m] = in.number();
+        d.heatPumpPower[m] = in.number();
+        d.heatPumpCOP[m] = in.number();
+        d.systemCOP[m] = in.number();
+        d.systemFlow[m] = in.number();
+        d.totalLength[m] = in.number();
+        d.resultReservedInteger[m] = in.integer16();
+        d.resultReservedX[m] = in.number();
+        d.resultReservedY[m] = in.number();
+        d.seasonalCOP[m] = d.heatPumpCOP[m];
+    }
+
+    d.linkType = v >= 2 ? in.line() : QString(); // B72
+
+    if (v >= 2.1) { // B73-B86
+        d.hybridLoadPercent[0] = in.number();
+        d.condenserCapacity = in.number();
+        d.minCondenserCapacity = in.number();
+        d.coolingTowerFlow = in.number();
+        d.coolingRange = in.number();
+        d.coolingTowerHours = in.number();
+        d.towerMotorEfficiency[0] = in.number();
+        d.temperaturePenalty[0] = in.number();
+        d.towerMotorEfficiency[1] = in.number();
+        d.temperaturePenalty[1] = in.number();
+        for (int i = 3; i < 7; ++i) d.extraKW[i] = in.number();
+    } else {
+        d.hybridLoadPercent[0] = 0;
+        d.condenserCapacity = 0;
+        d.minCondenserCapacity = 0;
+        d.coolingTowerFlow = 0;
+        d.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
+        d.coolingTowerHours = 0;
+        d.towerMotorEfficiency = {85.0, 85.0};
+        d.temperaturePenalty = {0.0, 0.0};
+        d.extraKW = {};
+        d.pumpMotorEfficiency = 85.0;
+    }
+
+    if (v >= 5) { // B87-B97
+        d.hybridLoadPercent[1] = in.number();
+        d.boilerCapacity = in.number();
+        d.freezingTemp = in.number();
+        d.diffusionLimit = in.number();
+        d.fixedBoreLength = in.number();
+        d.peakOnly[0] = in.number();
+        d.peakOnly[1] = in.number();
+        d.fixedLengthMode = in.flag();
+        d.useExternalGrid = in.flag() ? 1 : 0;
+        d.gridFileName = in.line();
+        d.numberOfBoreholes = in.integer16();
+        d.inletAvgMaxMin = {};
+        d.inletPkMaxMin = {};
+        d.outletAvgMaxMin = {};
+        d.outletPkMaxMin = {};
+    } else {
+        d.hybridLoadPercent[1] = 0;
+        d.boilerCapacity = 0;
+        d.freezingTemp = 32;
+        d.diffusionLimit = 30;
+        d.fixedBoreLength = 300;
+        d.peakOnly = {0.0, 0.0};
+        d.fixedLengthMode = false;
+        d.useExternalGrid = 0;
+        d.gridFileName = QStringLiteral("CVN_No_Grid_File");
+        d.numberOfBoreholes = CInt(d.patternRows[0] * d.patternRows[1]);
+    }
+
+    d.soilTypeIndex = v >= 5.1 ? in.integer16() : 3; // B98
+
+    if (v >= 7) { // B99-B100
+        d.project.designerEmail = in.line();
+        d.project.designerPhone = in.line();
+    } else {
+        d.project.designerEmail.clear();
+        d.project.designerPhone.clear();
+    }
+
+    if (v >= 7.1) { // B101-B102
+        d.byWeightOn = in.flag();
+        d.designTemp = in.number();
+    } else {
+        d.byWeightOn = true;
+        d.designTemp = 32;
+    }
+
+    if (v >= 7.2) { // B103, the layers, C1-C7
+        const int count = in.integer16();
+        if (count < 0) raise(ErrSubscript);
+        d.soilLayers.clear();
+        for (int k = 0; k < count; ++k) {
+            BoreholeDesign::SoilLayer l;
+            l.ID = in.integer16();
+            l.name = in.line();
+            l.soilType.ID = in.integer16();
+            l.soilType.name = in.line();
+            l.thickness = in.number();
+            l.soilType.thermalConductivity = in.number();
+            l.soilType.thermalDiffusivity = in.number();
+            l.soilType.volumetricHeatCapacity = in.number();
+            d.soilLayers.push_back(l);
+        }
+        d.soilLayerCount = count;
+        d.selectedSoilLayer = in.integer16();
+        d.chkUseLayerCalculator = in.integer16();
+        d.cementConductivity = in.number();
+        d.pileDimension[0] = in.number();
+        d.pileDimension[1] = in.number();
+        d.pileSizeIndex = in.integer16();
+        d.insulationDepth = in.number();
+    } else {
+        d.soilLayers.clear();
+        d.soilLayerCount = 0;
+        d.selectedSoilLayer = -1;
+        d.chkUseLayerCalculator = 0;
+        d.cementConductivity = 1.1555784;
+        d.pileDimension = {39.37007874, 5.1181102362};
+        d.pileSizeIndex = 8;
+        d.insulationDepth = 0;
+    }
+
+    d.FLAutoEntryCheck = v >= 7.4 ? in.integer16() : 0; // C8
+
+    if (v >= 8) { // C9-C13
+        d.cbHybridOn = in.integer16();
+        d.percentPeakHybrid[0] = in.number();
+        d.percentTotalHybrid[0] = in.number();
+        d.percentPeakHybrid[1] = in.number();
+        d.percentTotalHybrid[1] = in.number();
+    } else {
+        d.cbHybridOn = 0;
+        d.percentPeakHybrid = {0.0, 0.0};
+        d.percentTotalHybrid = {0.0, 0.0};
+    }
+
+    if (v >= 9.1) { // C14-C22
+        d.pipeResistance[1] = in.number();
+        d.pipeSize[1] = in.integer16();
+        d.pipeType[1] = in.integer16();
+        d.flowRegime[1] = in.integer16();
+        d.borePipeDiameter[1][0] = in.number();
+        d.borePipeDiameter[1][1] = in.number();
+        d.viscosity = in.number();
+        d.boreFlowRate = in.number();
+        d.chkAutoAdjustFlow = in.integer16();
+    } else {
+        d.pipeResistance[1] = 0;
+        d.pipeSize[1] = 11;
+        d.pipeType[1] = 1;
+        d.flowRegime[1] = 0;
+        d.borePipeDiameter[1] = {4.5, 3.67};
+        d.viscosity = 3.73849E-05;
+        d.boreFlowRate = 3;
+        d.chkAutoAdjustFlow = 1;
+    }
+    d.pipeWallConductivity = {pipeWallConductivityOfType(d.pipeType[0]),
+                              pipeWallConductivityOfType(d.pipeType[1])};
+
+    if (v >= 9.2) { // C23-C29
+        d.coaxialSourceMode = in.integer16();
+        d.quendraOption[0] = in.integer16();
+        d.quendraOption[1] = in.integer16();
+        d.quendraCycleTime[0] = in.integer16();
+        d.quendraCycleTime[1] = in.integer16();
+        d.quendraCalculateBTR = in.integer16();
+        d.quendraWriteInput = in.integer16();
+    } else {
+        d.coaxialSourceMode = 0;
+        d.quendraOption = {0, 0};
+        d.quendraCycleTime = {3600, 3600};
+        d.quendraCalculateBTR = 1;
+        d.quendraWriteInput = 1;
+        d.quendraRunOk = true;
+    }
+}
+
+DesignFileResult failure(const VbError& e) {
+    DesignFileResult r;
+    r.ok = false;
+    r.errorNumber = e.number();
+    r.message = e.messageText();
+    return r;
+}
+
+} // namespace
+
+DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
+                                         const QString& documentsFolder) {
+    BoreholeDesign parsed = d;
+    try {
+        LineReader in(lines);
+        const double v = readDesignFileHeader(in, parsed.project);
+        readBody(in, v, parsed, documentsFolder);
+    } catch (const VbError& e) {
+        return failure(e);
+    }
+    d = std::move(parsed);
+    return {};
+}
+
+DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d, const QString& documentsFolder) {
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const VbError& e) {
+        return failure(e);
+    }
+    return readBoreholeDesignLines(lines, d, documentsFolder);
+}
+
+QString findWorkingZoneFile(BoreholeDesign& d, const QString& documentsFolder) {
+    const QString zones = QStringLiteral("zones");
+    const QString tries[4][2] = {
+        {joinPath(d.workingZoneDirectory, d.workingZoneFile), d.workingZoneDirectory},
+        {joinPath(d.directoryName, d.workingZoneFile), d.directoryName},
+        {joinPath(joinPath(documentsFolder, zones), d.workingZoneFile), joinPath(documentsFolder, zones)},
+        {joinPath(joinPath(d.directoryName, zones), d.workingZoneFile), joinPath(d.directoryName, zones)},
+    };
+    for (const auto& t : tries) {
+        if (d.workingZoneFile.isEmpty()) break;
+        const QString found = findFileCaseInsensitive(t[0]);
+        if (QFileInfo(found).isFile()) {
+            d.workingZoneDirectory = t[1];
+            return found;
+        }
+    }
+    return {};
+}
+
+QString designCaptionForFile(const QString& title, const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name = name.left(dot);
+    return title + QStringLiteral(" - ") + name;
+}
+
+QString captionTail(const QString& caption) {
+    const qsizetype dash = caption.indexOf(u'-');
+    return dash >= 0 ? caption.mid(dash + 1) : caption;
+}
+
+} // namespace cvn

@@ -1,0 +1,257 @@
+// The borehole defaults file cvnbh.ini and the designer details file cvndes.ini.
+#include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const QString& l : lines) f.write((l + QStringLiteral("\r\n")).toUtf8());
+}
+
+// Header of the given version, then lines 3 .. last each holding its line number.
+QStringList numberedSettings(const QString& version, int last) {
+    QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
+                  QStringLiteral("Borehole Design")};
+    for (int k = 3; k <= last; ++k) l << QString::number(k);
+    return l;
+}
+
+QStringList designerFile(const QString& version) {
+    QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
+                  QStringLiteral("Company and Designer Information")};
+    for (int k = 3; k <= 14; ++k) l << QStringLiteral("des") + QString::number(k);
+    return l;
+}
+
+BoreholeDesign newDesign() {
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, QStringLiteral("/docs"), QDate(2024, 1, 2));
+    return d;
+}
+
+} // namespace
+
+TEST(BoreholeSettingsFile, WrittenFileHas74LinesAndTheProgramVersion) {
+    const QStringList lines = boreholeSettingsFileLines(newDesign());
+    ASSERT_EQ(lines.size(), 74);
+    EXPECT_EQ(lines[0], "Corvane Initialization File Version 10.0");
+    EXPECT_EQ(lines[1], "Borehole Design");
+    EXPECT_EQ(lines[2], "90");      // line 3, cooling inlet temperature
+    EXPECT_EQ(lines[6], "1.9");     // line 7, first pipe outside diameter
+    EXPECT_EQ(lines[15], "1.55");   // line 16, first pipe inside diameter
+    EXPECT_EQ(lines[71], "3.73849E-05"); // line 72, viscosity
+    EXPECT_EQ(lines[73], "1");      // line 74, automatic flow adjustment checked
+}
+
+TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    writeLines(path, numberedSettings(QStringLiteral("10.0"), 74));
+    BoreholeDesign d = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);
+    EXPECT_EQ(d.inletTemp[0], 3);
+    EXPECT_EQ(d.unitOutletTemp[0], 4);
+    EXPECT_EQ(d.inletLoadAirTemp[0], 5);
+    EXPECT_EQ(d.inletLoadWaterTemp[0], 6);
+    EXPECT_EQ(d.borePipeDiameter[0][0], 7);
+    EXPECT_EQ(d.minflowRate[0], 8);
+    EXPECT_EQ(d.parallelLoopNumber[0], 9);
+    EXPECT_EQ(d.reservedB[0], 11);
+    EXPECT_EQ(d.inletTemp[1], 12);
+    EXPECT_EQ(d.borePipeDiameter[0][1], 16);
+    EXPECT_EQ(d.reservedB[1], 20);
+    EXPECT_EQ(d.flowRate, 21);
+    EXPECT_EQ(d.fluidType, 23);
+    EXPECT_EQ(d.fluidName, "24");
+    EXPECT_EQ(d.groundTemp, 27);
+    EXPECT_EQ(d.soilDiffusivity, 29);
+    EXPECT_EQ(d.pipeSize[0], 30);
+    EXPECT_EQ(d.pipePlacement, 33);
+    EXPECT_EQ(d.boreholeDiameter, 35);
+    EXPECT_EQ(d.boreholeResistance, 38);
+    EXPECT_EQ(d.patternRows[0], 39);
+    EXPECT_EQ(d.patternRows[1], 40);
+    EXPECT_EQ(d.parallelLoop, 42);
+    EXPECT_EQ(d.numberOfYears, 43);
+    EXPECT_EQ(d.reservedCDE[0], 44);
+    EXPECT_EQ(d.pumpMotorEfficiency, 47);
+    EXPECT_EQ(d.activeSeries, "48");
+    EXPECT_EQ(d.freezingTemp, 49);
+    EXPECT_EQ(d.diffusionLimit, 50);
+    EXPECT_EQ(d.fixedBoreLength, 51);
+    EXPECT_TRUE(d.fixedLengthMode);
+    EXPECT_EQ(d.soilTypeIndex, 53);
+    EXPECT_EQ(d.project.designerName, "54");
+    EXPECT_EQ(d.project.designerEmail, "55");
+    EXPECT_EQ(d.project.designerPhone, "56");
+    EXPECT_TRUE(d.byWeightOn);
+    EXPECT_EQ(d.designTemp, 58);
+    EXPECT_EQ(d.chkUseLayerCalculator, 59);
+    EXPECT_EQ(d.cementConductivity, 60);
+    EXPECT_EQ(d.pileDimension[0], 61);
+    EXPECT_EQ(d.pileDimension[1], 62);
+    EXPECT_EQ(d.pileSizeIndex, 63);
+    EXPECT_EQ(d.insulationDepth, 64);
+    EXPECT_EQ(d.FLAutoEntryCheck, 65);
+    EXPECT_EQ(d.pipeResistance[1], 66);
+    EXPECT_EQ(d.pipeSize[1], 67);
+    EXPECT_EQ(d.pipeType[1], 68);
+    EXPECT_EQ(d.flowRegime[1], 69);
+    EXPECT_EQ(d.borePipeDiameter[1][0], 70);
+    EXPECT_EQ(d.borePipeDiameter[1][1], 71);
+    EXPECT_EQ(d.viscosity, 72);
+    EXPECT_EQ(d.boreFlowRate, 73);
+    EXPECT_EQ(d.chkAutoAdjustFlow, 74);
+    // The project information other than the designer values is not in the file.
+    EXPECT_EQ(d.project.projectName, "");
+    EXPECT_EQ(d.project.currentDate, QDate(2024, 1, 2));
+}
+
+TEST(BoreholeSettingsFile, RoundTrip) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    BoreholeDesign saved = newDesign();
+    saved.inletTemp = {85.5, 38.25};
+    saved.fluidName = QStringLiteral("Methanol");
+    saved.pipeType = {6, 5};
+    saved.project.designerName = QStringLiteral("Ann");
+    saved.fixedLengthMode = true;
+    ASSERT_TRUE(writeBoreholeSettingsFile(path, saved).ok);
+    BoreholeDesign d = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);
+    EXPECT_EQ(boreholeSettingsFileLines(d), boreholeSettingsFileLines(saved));
+    EXPECT_EQ(d.pipeWallConductivity[0], 220);
+    EXPECT_EQ(d.pipeWallConductivity[1], 0.24);
+}
+
+TEST(BoreholeSettingsFile, Version6RaisesThePipeSizeAndStopsBeforeTheDesignerLines) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    QStringList lines = numberedSettings(QStringLiteral("6.5"), 53);
+    lines[29] = QStringLiteral("4"); // line 30
+    writeLines(path, lines);
+    BoreholeDesign d = newDesign();
+    d.project.designerName = QStringLiteral("before");
+    ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);
+    EXPECT_EQ(d.pipeSize[0], 7);
+    EXPECT_EQ(d.soilTypeIndex, 53);
+    EXPECT_EQ(d.project.designerName, "");
+    EXPECT_TRUE(d.byWeightOn);
+    EXPECT_EQ(d.designTemp, 32);
+    EXPECT_EQ(d.pileSizeIndex, 8);
+    EXPECT_EQ(d.FLAutoEntryCheck, 0);
+}
+
+TEST(BoreholeSettingsFile, OlderVersionsGetTheirFallbacks) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    writeLines(path, numberedSettings(QStringLiteral("9.0"), 65));
+    BoreholeDesign d = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);
+    EXPECT_EQ(d.FLAutoEntryCheck, 65);
+    EXPECT_EQ(d.pipeSize[1], 11);
+    EXPECT_EQ(d.pipeType[1], 1);
+    EXPECT_EQ(d.borePipeDiameter[1][0], 4.5);
+    EXPECT_EQ(d.borePipeDiameter[1][1], 3.67);
+    EXPECT_EQ(d.pipeResistance[1], 0);
+    EXPECT_EQ(d.viscosity, 3.73849E-05);
+    EXPECT_EQ(d.boreFlowRate, 3);
+    EXPECT_EQ(d.chkAutoAdjustFlow, 1);
+
+    // Version 4: lines 49 onward are not read; the soil type index becomes 3.
+    writeLines(path, numberedSettings(QStringLiteral("4.0"), 48));
+    BoreholeDesign e = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(path, e, false, QString()).ok);
+    EXPECT_EQ(e.freezingTemp, 32);
+    EXPECT_EQ(e.diffusionLimit, 30);
+    EXPECT_EQ(e.fixedBoreLength, 300);
+    EXPECT_EQ(e.soilTypeIndex, 3);
+
+    // 9.12 reads as 9.12, not below 9.1.
+    writeLines(path, numberedSettings(QStringLiteral("9.12"), 74));
+    BoreholeDesign f = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(path, f, false, QString()).ok);
+    EXPECT_EQ(f.boreFlowRate, 73);
+}
+
+TEST(BoreholeSettingsFile, FlagLinesReadTrueForAnyNonZeroValue) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    for (const char* value : {"2", "-1", "1"}) {
+        QStringList lines = numberedSettings(QStringLiteral("10.0"), 74);
+        lines[51] = QString::fromLatin1(value); // line 52, fixed length mode
+        lines[56] = QStringLiteral("0");       // line 57, by weight
+        writeLines(path, lines);
+        BoreholeDesign d = newDesign();
+        ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);
+        EXPECT_TRUE(d.fixedLengthMode) << value;
+        EXPECT_FALSE(d.byWeightOn);
+    }
+}
+
+TEST(BoreholeSettingsFile, FileCutAfterLine30KeepsTheFirst28Values) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    writeLines(path, numberedSettings(QStringLiteral("10.0"), 30));
+    BoreholeDesign d = newDesign();
+    const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_TRUE(r.report());
+    EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
+    EXPECT_EQ(d.inletTemp[0], 3);
+    EXPECT_EQ(d.pipeSize[0], 30); // the last value taken
+    EXPECT_EQ(d.pipeType[0], 1);  // the rest keep their defaults
+    EXPECT_EQ(d.boreholeDiameter, 5.0);
+    EXPECT_EQ(d.numberOfYears, 15);
+}
+
+TEST(BoreholeSettingsFile, DesignerDetailsWinWhenAskedFor) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("cvnbh.ini"));
+    const QString des = dir.filePath(QStringLiteral("cvndes.ini"));
+    writeLines(ini, numberedSettings(QStringLiteral("10.0"), 74));
+    writeLines(des, designerFile(QStringLiteral("10.0")));
+    BoreholeDesign d = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(ini, d, true, des).ok);
+    EXPECT_EQ(d.project.designerName, "des4");
+    EXPECT_EQ(d.project.designerPhone, "des11");
+    EXPECT_EQ(d.project.designerEmail, "des13");
+
+    // Without the menu item the settings file's values stay.
+    BoreholeDesign e = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(ini, e, false, des).ok);
+    EXPECT_EQ(e.project.designerName, "54");
+
+    // A missing designer file changes nothing and is not reported.
+    BoreholeDesign f = newDesign();
+    EXPECT_TRUE(readBoreholeSettingsFile(ini, f, true, dir.filePath(QStringLiteral("none.ini"))).ok);
+    EXPECT_EQ(f.project.designerName, "54");
+}
+
+TEST(BoreholeSettingsFile, DesignerDetailsFile) {
+    QTemporaryDir dir;
+    const QString des = dir.filePath(QStringLiteral("cvndes.ini"));
+    ProjectInfo info;
+    writeLines(des, designerFile(QStringLiteral("6.0")));
+    EXPECT_TRUE(readDesignerDetails(des, info).ok); // below version 7: nothing, no message
+    EXPECT_EQ(info.designerName, "");
+
+    QStringList shortFile = designerFile(QStringLiteral("7.0"));
+    shortFile = shortFile.mid(0, 12); // lines 1 to 12
+    writeLines(des, shortFile);
+    const SettingsFileResult r = readDesignerDetails(des, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_EQ(info.designerName, "des4"); // read before the failure
+    EXPECT_EQ(info.designerPhone, "des11");
+    EXPECT_EQ(info.designerEmail, "");
+}
