@@ -12,9 +12,10 @@ using vbmath::div;
 using vbmath::log;
 
 double CalculateCoaxialBoreholeResistance(double depth, double gap, const std::array<int, 2>& pipeTypes,
-                                          const PipePairDiameters& D, double designTemperature, double specificHeat,
-                                          double density, double viscosity, PipePair& pipeConductivity,
-                                          PipePair& reynolds, double groutConductivity, PipePair& partialResistances,
+                                          const PipePairDiameters& D, double designTemperature,
+                                          double specificHeat, double density, double viscosity,
+                                          PipePair& pipeConductivity, PipePair& reynolds,
+                                          double groutConductivity, PipePair& partialResistances,
                                           double flow) {
     constexpr double pi = 3.1415926535;
     constexpr double toSI = 0.5777892; // Btu/(h ft F) per W/(m K)
@@ -51,7 +52,8 @@ double CalculateCoaxialBoreholeResistance(double depth, double gap, const std::a
     double Nu = 0.0;
     if (re > 2300.0) {
         const double f = std::pow(1.58 * log(re) - 3.28, -2.0);
-        Nu = (f / 2.0) * (re - 1000.0) * Pr / (1.0 + 12.7 * std::sqrt(f / 2.0) * (std::pow(Pr, 0.6666667) - 1.0));
+        Nu = (f / 2.0) * (re - 1000.0) * Pr /
+             (1.0 + 12.7 * std::sqrt(f / 2.0) * (std::pow(Pr, 0.6666667) - 1.0));
     } else if (dii != 0.0) {
         const double x = div(Hm, Pr * re * dii);
         Nu = div(0.0668, x) / (1.0 + 0.04 * std::pow(div(1.0, x), 0.666666667)) + 3.66;

@@ -6,7 +6,7 @@
 
 namespace cvn::modCalculations {
 
-using PipePair = std::array<double, 2>;                      // [0] inner pipe, [1] outer pipe
+using PipePair = std::array<double, 2>;                         // [0] inner pipe, [1] outer pipe
 using PipePairDiameters = std::array<std::array<double, 2>, 2>; // [pipe][0 outer, 1 inner], inches
 
 // H bore depth ft; gap the grout ring width in (between the outer pipe and the
@@ -23,6 +23,7 @@ double CalculateCoaxialBoreholeResistance(double depth, double gap, const std::a
                                           const PipePairDiameters& diameters, double designTemperature,
                                           double specificHeat, double density, double viscosity,
                                           PipePair& pipeConductivity, PipePair& reynolds,
-                                          double groutConductivity, PipePair& partialResistances, double flow);
+                                          double groutConductivity, PipePair& partialResistances,
+                                          double flow);
 
 } // namespace cvn::modCalculations

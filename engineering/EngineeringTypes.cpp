@@ -5,7 +5,8 @@ namespace cvn {
 QString CalcStatus::message() const {
     QString text;
     switch (failure) {
-    case CalcFailure::None: return {};
+    case CalcFailure::None:
+        return {};
     case CalcFailure::NonPositiveConductivity:
         text = QStringLiteral("The thermal conductivity must be greater than zero.");
         break;
@@ -31,8 +32,9 @@ QString CalcStatus::message() const {
         text = QStringLiteral("The fluid density and specific heat must be greater than zero.");
         break;
     case CalcFailure::NegativeLength:
-        text = QStringLiteral("No length can meet the design temperatures: the mean fluid temperature lies on "
-                              "the wrong side of the ground temperature.");
+        text =
+            QStringLiteral("No length can meet the design temperatures: the mean fluid temperature lies on "
+                           "the wrong side of the ground temperature.");
         break;
     case CalcFailure::PenaltyOutOfRange:
         text = QStringLiteral("The temperature penalty of the field exceeds 100 F.");

@@ -13,10 +13,10 @@
 
 namespace cvn {
 
-using ModeValues = std::array<double, 2>;        // [mode]
-using ModeIndexes = std::array<int, 2>;          // [mode], e.g. peak block per mode
+using ModeValues = std::array<double, 2>;          // [mode]
+using ModeIndexes = std::array<int, 2>;            // [mode], e.g. peak block per mode
 using BlockModeValues = std::array<ModeValues, 4>; // [block][mode]
-using ZoneModeValues = std::vector<ModeValues>;  // [zone][mode], rows 0..zoneNumber (the last row stays empty)
+using ZoneModeValues = std::vector<ModeValues>; // [zone][mode], rows 0..zoneNumber (the last row stays empty)
 using GroundResistances = std::array<double, 3>; // [0] annual, [1] monthly, [2] daily; h ft F/Btu
 using PulseTimes = std::array<double, 3>;        // [0] tf, [1] tf - t1, [2] tf - t2; days
 using NeighbourCounts = std::array<int, 5>;      // bores with 0..4 orthogonal neighbours
@@ -27,19 +27,19 @@ using ExtraPowerItems = std::array<double, 7>;   // kW, the extra power page's i
 // failure so that the window can say why instead of showing those values.
 enum class CalcFailure {
     None = 0,
-    NonPositiveConductivity,  // soil (or grout) thermal conductivity 0 or below
-    NonPositiveDiffusivity,   // soil thermal diffusivity 0 or below
-    NonPositiveYears,         // prediction time 0 or below
-    NonPositiveDiameter,      // bore diameter 0 or below
-    NonPositiveDepth,         // bore depth 0 or below
-    InvalidPipeDiameters,     // pipe outer diameter not above the inner one, or an inner diameter below 0
-    ZeroFlow,                 // no system flow for a mode that carries a load
-    ZeroFluidProperty,        // fluid density or specific heat of 0
-    NegativeLength,           // a mode's length came out negative (temperatures on the wrong side of the ground)
-    PenaltyOutOfRange,        // temperature penalty above 100 F in magnitude (replaced by 1000)
-    NoGFunctionTable,         // the g-function table holds no calculated rows
-    NoBores,                  // the field (or its grid file) holds no bore
-    GridFileError,            // the grid file could not be read whole
+    NonPositiveConductivity, // soil (or grout) thermal conductivity 0 or below
+    NonPositiveDiffusivity,  // soil thermal diffusivity 0 or below
+    NonPositiveYears,        // prediction time 0 or below
+    NonPositiveDiameter,     // bore diameter 0 or below
+    NonPositiveDepth,        // bore depth 0 or below
+    InvalidPipeDiameters,    // pipe outer diameter not above the inner one, or an inner diameter below 0
+    ZeroFlow,                // no system flow for a mode that carries a load
+    ZeroFluidProperty,       // fluid density or specific heat of 0
+    NegativeLength,    // a mode's length came out negative (temperatures on the wrong side of the ground)
+    PenaltyOutOfRange, // temperature penalty above 100 F in magnitude (replaced by 1000)
+    NoGFunctionTable,  // the g-function table holds no calculated rows
+    NoBores,           // the field (or its grid file) holds no bore
+    GridFileError,     // the grid file could not be read whole
 };
 
 struct CalcStatus {

@@ -18,12 +18,20 @@ std::function<void(const QString&)>& messageHandler() {
 }
 
 // Coefficient of a supply entry j, a return entry j and a middle branch i.
-double KS(const std::vector<double>& K, int j) { return K[static_cast<size_t>(3 * j - 5)]; }
-double KR(const std::vector<double>& K, int N, int j) { return K[static_cast<size_t>(3 * (N - j) + 2)]; }
-double KB(const std::vector<double>& K, int i) { return K[static_cast<size_t>(3 * i - 3)]; }
+double KS(const std::vector<double>& K, int j) {
+    return K[static_cast<size_t>(3 * j - 5)];
+}
+double KR(const std::vector<double>& K, int N, int j) {
+    return K[static_cast<size_t>(3 * (N - j) + 2)];
+}
+double KB(const std::vector<double>& K, int i) {
+    return K[static_cast<size_t>(3 * i - 3)];
+}
 
 // A flow divided by a coefficient, 0 when the coefficient is 0.
-double over(double value, double k) { return k != 0.0 ? value / k : 0.0; }
+double over(double value, double k) {
+    return k != 0.0 ? value / k : 0.0;
+}
 
 } // namespace
 
@@ -64,8 +72,8 @@ BranchMatrix BuildBranchFlowMatrix(int N, double Qf, const std::vector<double>& 
     return c;
 }
 
-void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p, HeaderFractions& q,
-                      double& r, int balance) {
+void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p,
+                      HeaderFractions& q, double& r, int balance) {
     p.assign(static_cast<size_t>(N >= 0 ? N + 2 : 0), 0.0);
     q.assign(static_cast<size_t>(N >= 0 ? N + 1 : 0), {0.0, 0.0});
     if (N < 3 || static_cast<int>(K.size()) < 3 * N - 3 || (balance != 0 && !(Q > 0.0))) {
@@ -82,7 +90,8 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
         if (std::fabs(c(k, k)) < 0.00001) {
             for (int j = k + 1; j <= n; ++j) {
                 if (std::fabs(c(j, k)) > 0.00001) {
-                    for (int m = 1; m <= n + 1; ++m) std::swap(c(k, m), c(j, m));
+                    for (int m = 1; m <= n + 1; ++m)
+                        std::swap(c(k, m), c(j, m));
                     break;
                 }
             }
@@ -90,7 +99,8 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
         if (std::fabs(c(k, k)) > 0.00001) {
             for (int j = k + 1; j <= n; ++j) {
                 const double f = -c(j, k) / c(k, k);
-                for (int m = k; m <= n + 1; ++m) c(j, m) = f * c(k, m) + c(j, m);
+                for (int m = k; m <= n + 1; ++m)
+                    c(j, m) = f * c(k, m) + c(j, m);
             }
         }
     }
@@ -100,7 +110,8 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
     bool singular = c(n, n) == 0.0;
     for (int k = n; k >= 1 && !singular; --k) {
         double s = c(k, n + 1);
-        for (int j = k + 1; j <= n; ++j) s -= x(j) * c(k, j);
+        for (int j = k + 1; j <= n; ++j)
+            s -= x(j) * c(k, j);
         if (c(k, k) == 0.0) {
             singular = true;
             break;
@@ -108,7 +119,8 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
         x(k) = s / c(k, k);
     }
     if (singular)
-        for (int k = 1; k <= n; ++k) x(k) = 0.0;
+        for (int k = 1; k <= n; ++k)
+            x(k) = 0.0;
 
     auto k = [&K](int i) { return K[static_cast<size_t>(i)]; };
     auto fraction = [Qf](double flow) { return Qf != 0.0 ? flow / Qf : 0.0; };
@@ -120,13 +132,15 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
 
     std::vector<std::array<double, 2>> h(static_cast<size_t>(N) + 1, {0.0, 0.0});
     h[2][0] = over(x(1) - x(2), k(1));
-    for (int j = 3; j <= N - 1; ++j) h[static_cast<size_t>(j)][0] = over(x(2 * j - 4) - x(2 * j - 2), k(3 * j - 5));
+    for (int j = 3; j <= N - 1; ++j)
+        h[static_cast<size_t>(j)][0] = over(x(2 * j - 4) - x(2 * j - 2), k(3 * j - 5));
     h[static_cast<size_t>(N)][0] = over(x(2 * N - 4), k(3 * N - 5));
     h[2][1] = over(x(2 * N - 3), k(3 * N - 4));
     for (int j = 3; j <= N; ++j)
         h[static_cast<size_t>(j)][1] = over(x(2 * N - 2 * j + 1) - x(2 * N - 2 * j + 3), k(3 * (N - j) + 2));
     for (int j = 2; j <= N; ++j)
-        for (size_t s = 0; s < 2; ++s) q[static_cast<size_t>(j)][s] = fraction(h[static_cast<size_t>(j)][s]);
+        for (size_t s = 0; s < 2; ++s)
+            q[static_cast<size_t>(j)][s] = fraction(h[static_cast<size_t>(j)][s]);
 
     // Square-law node pressures from the outlet back to the inlet.
     std::vector<double> d(static_cast<size_t>(2 * N - 2), 0.0);
@@ -137,7 +151,8 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
         d[static_cast<size_t>(2 * N - 2 * m + 1)] =
             hs(m, 1) * hs(m, 1) * KR(K, N, m) + d[static_cast<size_t>(2 * N - 2 * m + 3)];
     for (int m = N - 1; m >= 3; --m)
-        d[static_cast<size_t>(2 * m - 4)] = hs(m, 0) * hs(m, 0) * KS(K, m) + d[static_cast<size_t>(2 * m - 2)];
+        d[static_cast<size_t>(2 * m - 4)] =
+            hs(m, 0) * hs(m, 0) * KS(K, m) + d[static_cast<size_t>(2 * m - 2)];
 
     if (balance != 0) {
         branchBalanceFailed = 0;
@@ -150,20 +165,25 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
     r = Qf != 0.0 ? d[1] / (Qf * Qf) : -1.0;
 }
 
-void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vector<double>& d, HeaderFractions& q,
-                        std::vector<double>& p) {
+void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vector<double>& d,
+                        HeaderFractions& q, std::vector<double>& p) {
     const size_t rows = static_cast<size_t>(N) + 1;
     std::vector<std::array<double, 2>> H(rows, {0.0, 0.0});
     std::vector<double> B(rows, 0.0);
     std::vector<double> P(static_cast<size_t>(2 * N - 2), 0.0);
     for (int j = 2; j <= N; ++j)
-        for (size_t s = 0; s < 2; ++s) H[static_cast<size_t>(j)][s] = Qf * q[static_cast<size_t>(j)][s] / C;
-    for (int i = 1; i <= N; ++i) B[static_cast<size_t>(i)] = Qf * p[static_cast<size_t>(i)] / C;
-    for (int k = 1; k <= 2 * N - 3; ++k) P[static_cast<size_t>(k)] = d[static_cast<size_t>(k)];
+        for (size_t s = 0; s < 2; ++s)
+            H[static_cast<size_t>(j)][s] = Qf * q[static_cast<size_t>(j)][s] / C;
+    for (int i = 1; i <= N; ++i)
+        B[static_cast<size_t>(i)] = Qf * p[static_cast<size_t>(i)] / C;
+    for (int k = 1; k <= 2 * N - 3; ++k)
+        P[static_cast<size_t>(k)] = d[static_cast<size_t>(k)];
 
     auto drop = [](double ke, double flow) { return std::fabs(C * flow) * (C * flow) * ke; };
     auto slope = [](double ke, double flow) { return 2.0 * ke * std::fabs(C * flow); };
-    auto Hs = [&H](int j, int side) -> double& { return H[static_cast<size_t>(j)][static_cast<size_t>(side)]; };
+    auto Hs = [&H](int j, int side) -> double& {
+        return H[static_cast<size_t>(j)][static_cast<size_t>(side)];
+    };
     auto Bi = [&B](int i) -> double& { return B[static_cast<size_t>(i)]; };
 
     int sweeps = 0;
@@ -180,11 +200,16 @@ void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vec
             // Elements on the branch's path, inlet to outlet.
             const int lastSupply = i == 1 ? 1 : (i == N ? N - 1 : i);
             const int lastReturn = i == N ? 1 : (i == 1 ? N - 1 : N + 1 - i);
-            for (int j = 2; j <= lastSupply; ++j) add(KS(K, j), Hs(j, 0));
-            if (i == 1) add(K[2], Bi(1));
-            else if (i == N) add(K[static_cast<size_t>(3 * N - 5)], Bi(N));
-            else add(KB(K, i), Bi(i));
-            for (int j = 2; j <= lastReturn; ++j) add(KR(K, N, j), Hs(j, 1));
+            for (int j = 2; j <= lastSupply; ++j)
+                add(KS(K, j), Hs(j, 0));
+            if (i == 1)
+                add(K[2], Bi(1));
+            else if (i == N)
+                add(K[static_cast<size_t>(3 * N - 5)], Bi(N));
+            else
+                add(KB(K, i), Bi(i));
+            for (int j = 2; j <= lastReturn; ++j)
+                add(KR(K, N, j), Hs(j, 1));
 
             const double deviation = std::fabs(G - P[1]);
             if (deviation > maxDev) maxDev = deviation;
@@ -194,14 +219,18 @@ void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vec
             const double change = F / C;
             Bi(i) += change;
             const int supplyTo = i == 1 ? 1 : (i == N ? N : i);
-            for (int j = 2; j <= supplyTo; ++j) Hs(j, 0) += change;
-            for (int j = 2; j <= lastReturn; ++j) Hs(j, 1) += change;
+            for (int j = 2; j <= supplyTo; ++j)
+                Hs(j, 0) += change;
+            for (int j = 2; j <= lastReturn; ++j)
+                Hs(j, 1) += change;
         }
 
         double sum = 0.0;
-        for (int i = 1; i <= N; ++i) sum += Bi(i);
+        for (int i = 1; i <= N; ++i)
+            sum += Bi(i);
         const double ratio = sum != 0.0 ? Qf / (C * sum) : 1.0;
-        for (int i = 1; i <= N; ++i) Bi(i) *= ratio;
+        for (int i = 1; i <= N; ++i)
+            Bi(i) *= ratio;
         for (int j = 2; j <= N; ++j) {
             Hs(j, 0) *= ratio;
             Hs(j, 1) *= ratio;
@@ -214,7 +243,8 @@ void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vec
             P[static_cast<size_t>(2 * N - 2 * m + 1)] =
                 sq(C * Hs(m, 1)) * KR(K, N, m) + P[static_cast<size_t>(2 * N - 2 * m + 3)];
         for (int m = N - 1; m >= 3; --m)
-            P[static_cast<size_t>(2 * m - 4)] = sq(C * Hs(m, 0)) * KS(K, m) + P[static_cast<size_t>(2 * m - 2)];
+            P[static_cast<size_t>(2 * m - 4)] =
+                sq(C * Hs(m, 0)) * KS(K, m) + P[static_cast<size_t>(2 * m - 2)];
         d[1] = P[1];
 
         ++sweeps;
@@ -230,7 +260,8 @@ void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vec
         q[static_cast<size_t>(j)][0] = Hs(j, 0) * C / Qf;
         q[static_cast<size_t>(j)][1] = Hs(j, 1) * C / Qf;
     }
-    for (int i = 1; i <= N; ++i) p[static_cast<size_t>(i)] = Bi(i) * C / Qf;
+    for (int i = 1; i <= N; ++i)
+        p[static_cast<size_t>(i)] = Bi(i) * C / Qf;
 }
 
 } // namespace cvn::modEquationSolver

@@ -22,7 +22,9 @@ public:
     explicit BranchMatrix(int n) : m_n(n), m_data(static_cast<size_t>(n * (n + 2)), 0.0) {}
     int rows() const { return m_n; }
     double& operator()(int r, int c) { return m_data[static_cast<size_t>((r - 1) * (m_n + 2) + (c - 1))]; }
-    double operator()(int r, int c) const { return m_data[static_cast<size_t>((r - 1) * (m_n + 2) + (c - 1))]; }
+    double operator()(int r, int c) const {
+        return m_data[static_cast<size_t>((r - 1) * (m_n + 2) + (c - 1))];
+    }
 
 private:
     int m_n = 0;
@@ -51,8 +53,8 @@ BranchMatrix BuildBranchFlowMatrix(int N, double Qf, const std::vector<double>& 
 // without balancing, a balance run that gave up, fewer than 3 branches, a
 // coefficient array shorter than 3N - 3 entries or a flow of 0 or below with
 // balancing.
-void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p, HeaderFractions& q,
-                      double& r, int balance);
+void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p,
+                      HeaderFractions& q, double& r, int balance);
 
 // Square-law balance starting from the linear estimate in p and q, node
 // pressures d (1..2N-3; d[1] receives the inlet pressure). On success p and q

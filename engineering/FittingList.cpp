@@ -7,7 +7,8 @@ namespace cvn {
 void FittingValueTable::redim(int a, int b, int c, int d) {
     m_upper = {a, b, c, d};
     size_t n = 1;
-    for (int u : m_upper) n *= u >= 0 ? static_cast<size_t>(u) + 1 : 0;
+    for (int u : m_upper)
+        n *= u >= 0 ? static_cast<size_t>(u) + 1 : 0;
     m_data.assign(n, 0.0f);
 }
 
@@ -27,8 +28,12 @@ size_t FittingValueTable::index(int a, int b, int c, int d) const {
     return idx;
 }
 
-float& FittingValueTable::at(int a, int b, int c, int d) { return m_data[index(a, b, c, d)]; }
-float FittingValueTable::at(int a, int b, int c, int d) const { return m_data[index(a, b, c, d)]; }
+float& FittingValueTable::at(int a, int b, int c, int d) {
+    return m_data[index(a, b, c, d)];
+}
+float FittingValueTable::at(int a, int b, int c, int d) const {
+    return m_data[index(a, b, c, d)];
+}
 
 namespace modListOfFittings {
 
@@ -36,20 +41,20 @@ namespace {
 // Equivalent lengths (ft) of the catalogue fittings 0..13 on SDR11 pipe at
 // the sizes 5/8 in. to 4 in. (size indexes 2..11).
 constexpr float sdr11Lengths[14][10] = {
-    {35, 35, 40, 50, 0, 0, 0, 0, 0, 0},                            // Socket U-Bend
-    {2.3f, 6.3f, 6.5f, 6.8f, 0, 0, 0, 0, 0, 0},                    // Socket 90 Elbow
-    {6, 6.4f, 10, 13, 0, 0, 0, 0, 0, 0},                           // Socket Tee - Branch
-    {3, 0.9f, 2, 2.8f, 0, 0, 0, 0, 0, 0},                          // Socket Tee - Straight
-    {4, 4, 3.9f, 4.2f, 0, 0, 0, 0, 0, 0},                          // Socket Reducer
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                                // Socket Joint
-    {3, 3, 3, 3.5f, 4, 0, 0, 0, 0, 0},                             // Socket Flange Adaptor
-    {30, 35, 43, 50, 0, 0, 0, 0, 0, 0},                            // Butt U-Bend
-    {22, 18.5f, 10.7f, 12.3f, 32, 38, 51, 63, 75, 87},             // Butt 90 Elbow
-    {17, 17.2f, 10.7f, 15.2f, 31, 37, 50, 62, 74, 86},             // Butt Tee - Branch
-    {5, 5.5f, 2.9f, 4.1f, 6.8f, 7.1f, 7.7f, 8.3f, 9, 10},          // Butt Tee - Straight
-    {5, 5.5f, 6, 6.8f, 10.3f, 13.4f, 20, 26, 33, 39},              // Butt Reducer
-    {1.3f, 1.3f, 1.3f, 1.2f, 0.8f, 1, 0, 0, 0, 0},                 // Butt Joint
-    {3, 3, 3, 3.5f, 4, 4, 4.1f, 4.1f, 3.6f, 4.1f},                 // Butt Flange Adaptor
+    {35, 35, 40, 50, 0, 0, 0, 0, 0, 0},                   // Socket U-Bend
+    {2.3f, 6.3f, 6.5f, 6.8f, 0, 0, 0, 0, 0, 0},           // Socket 90 Elbow
+    {6, 6.4f, 10, 13, 0, 0, 0, 0, 0, 0},                  // Socket Tee - Branch
+    {3, 0.9f, 2, 2.8f, 0, 0, 0, 0, 0, 0},                 // Socket Tee - Straight
+    {4, 4, 3.9f, 4.2f, 0, 0, 0, 0, 0, 0},                 // Socket Reducer
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                       // Socket Joint
+    {3, 3, 3, 3.5f, 4, 0, 0, 0, 0, 0},                    // Socket Flange Adaptor
+    {30, 35, 43, 50, 0, 0, 0, 0, 0, 0},                   // Butt U-Bend
+    {22, 18.5f, 10.7f, 12.3f, 32, 38, 51, 63, 75, 87},    // Butt 90 Elbow
+    {17, 17.2f, 10.7f, 15.2f, 31, 37, 50, 62, 74, 86},    // Butt Tee - Branch
+    {5, 5.5f, 2.9f, 4.1f, 6.8f, 7.1f, 7.7f, 8.3f, 9, 10}, // Butt Tee - Straight
+    {5, 5.5f, 6, 6.8f, 10.3f, 13.4f, 20, 26, 33, 39},     // Butt Reducer
+    {1.3f, 1.3f, 1.3f, 1.2f, 0.8f, 1, 0, 0, 0, 0},        // Butt Joint
+    {3, 3, 3, 3.5f, 4, 4, 4.1f, 4.1f, 3.6f, 4.1f},        // Butt Flange Adaptor
 };
 } // namespace
 

@@ -32,9 +32,9 @@ private:
 
 // The members of the piping window that hold the catalogue.
 struct FittingCatalogue {
-    int totalFittingTypesCount = 0;       // last index of listOfFittingNames
-    VbArray<QString> listOfFittingNames;  // name index = fitting type id + 3
-    FittingValueTable listOfFittings;     // (pipe type, size, fitting id, 0 length ft / 1 volume gal)
+    int totalFittingTypesCount = 0;      // last index of listOfFittingNames
+    VbArray<QString> listOfFittingNames; // name index = fitting type id + 3
+    FittingValueTable listOfFittings;    // (pipe type, size, fitting id, 0 length ft / 1 volume gal)
 
     void RedimListOfFittingNames(int n) { listOfFittingNames.redim(0, n); }
     void RedimListOfFittings(int a, int b, int c, int d) { listOfFittings.redim(a, b, c, d); }

@@ -65,27 +65,38 @@ constexpr double WaterSpecificHeat = 1.0;
 // evenly), and ethanol level 5 at 50 F from its 40 F value with level 4's
 // ratio between the two temperatures.
 constexpr std::array<FluidTable, 6> viscosityData = {{
-    {{{5.1938987968e-05, 6.3135416512e-05, 7.5264880768e-05, 7.8374999808e-05, 8.8327380736e-05, 9.8590773568e-05, D},
-      {5.1938987968e-05, 6.2824404608e-05, 7.464285696e-05, 7.7441964096e-05, 8.708333312e-05, 9.6724702144e-05, D},
-      {5.1938987968e-05, 6.2513392704e-05, 7.3709821248e-05, 7.6508928384e-05, 8.55282736e-05, 9.485863072e-05, D},
+    {{{5.1938987968e-05, 6.3135416512e-05, 7.5264880768e-05, 7.8374999808e-05, 8.8327380736e-05,
+       9.8590773568e-05, D},
+      {5.1938987968e-05, 6.2824404608e-05, 7.464285696e-05, 7.7441964096e-05, 8.708333312e-05,
+       9.6724702144e-05, D},
+      {5.1938987968e-05, 6.2513392704e-05, 7.3709821248e-05, 7.6508928384e-05, 8.55282736e-05,
+       9.485863072e-05, D},
       {5.1938987968e-05, 6.22023808e-05, D, D, D, D, D},
       {5.2561011776e-05, 6.1891368896e-05, D, D, D, D, D},
       {5.287202368e-05, 6.1580356992e-05, D, D, D, D, D}}},
-    {{{7.0288690304e-05, 8.5839285504e-05, 0.000102322916416, 0.000106366071168, 0.000120361606848, 0.000134046130624, D},
-      {6.5934523648e-05, 8.086309504e-05, 9.7035714048e-05, 0.0001010788688, 0.000114452380672, 0.000128136904448, D},
+    {{{7.0288690304e-05, 8.5839285504e-05, 0.000102322916416, 0.000106366071168, 0.000120361606848,
+       0.000134046130624, D},
+      {6.5934523648e-05, 8.086309504e-05, 9.7035714048e-05, 0.0001010788688, 0.000114452380672,
+       0.000128136904448, D},
       {6.064732128e-05, 7.4953868864e-05, 9.0504464064e-05, 9.4547618816e-05, D, D, D},
       {5.4738095104e-05, 6.8111606976e-05, 8.3040178368e-05, 8.6772321216e-05, D, D, D},
       {4.6962797504e-05, 5.9403273664e-05, 7.308779744e-05, 7.6508928384e-05, D, D, D},
       {3.6144142582e-05, 4.5718749888e-05, D, D, D, D, D}}},
-    {{{6.2513392704e-05, 7.5264880768e-05, 8.863839264e-05, 9.2059523584e-05, 0.000103255952128, 0.000114452380672, 0.000130002975872},
-      {5.6293154624e-05, 6.7054166502e-05, 7.8997023616e-05, 8.2107142656e-05, 9.2059523584e-05, 0.000102011904512, D},
-      {4.9139880832e-05, 5.8470237952e-05, 6.842261888e-05, 7.1221726016e-05, 7.9619047424e-05, 8.8327380736e-05, D},
+    {{{6.2513392704e-05, 7.5264880768e-05, 8.863839264e-05, 9.2059523584e-05, 0.000103255952128,
+       0.000114452380672, 0.000130002975872},
+      {5.6293154624e-05, 6.7054166502e-05, 7.8997023616e-05, 8.2107142656e-05, 9.2059523584e-05,
+       0.000102011904512, D},
+      {4.9139880832e-05, 5.8470237952e-05, 6.842261888e-05, 7.1221726016e-05, 7.9619047424e-05,
+       8.8327380736e-05, D},
       {4.198660704e-05, 4.976190464e-05, 5.7848214144e-05, 6.0025297472e-05, D, D, D},
       {3.3589285632e-05, 3.9187499904e-05, 4.5407737984e-05, 4.66517856e-05, D, D, D},
       {2.8924107072e-05, 3.3900297536e-05, D, D, D, D, D}}},
-    {{{0.0001088541664, 0.000140577380608, 0.000176965773376, 0.000183186011456, 0.00021926339232, 0.000252541666048, 0.000302614582592},
-      {8.9260416448e-05, 0.000113208333056, 0.0001399553568, 0.000146486606784, 0.000169812499584, 0.000193449404288, D},
-      {7.2465773632e-05, 9.019345216e-05, 0.000109787202112, 0.000114763392576, 0.000131869047296, 0.000148974702016, D},
+    {{{0.0001088541664, 0.000140577380608, 0.000176965773376, 0.000183186011456, 0.00021926339232,
+       0.000252541666048, 0.000302614582592},
+      {8.9260416448e-05, 0.000113208333056, 0.0001399553568, 0.000146486606784, 0.000169812499584,
+       0.000193449404288, D},
+      {7.2465773632e-05, 9.019345216e-05, 0.000109787202112, 0.000114763392576, 0.000131869047296,
+       0.000148974702016, D},
       {5.5049107008e-05, 6.7178571264e-05, 8.0241071232e-05, 8.3351190272e-05, D, D, D},
       {4.2608630848e-05, 5.1627976064e-05, 6.1269345088e-05, 6.3446428416e-05, D, D, D},
       {3.1412202304e-05, 3.732142848e-05, D, D, D, D, D}}},
@@ -187,8 +198,9 @@ void fill(Setter set, double water, const std::array<FluidTable, 6>& data) {
         for (int l = 0; l < LevelCount; ++l)
             for (int d = 0; d < DesignTemperatureCount; ++d)
                 set(f, l, d,
-                    f == 0 ? water
-                           : data[static_cast<size_t>(f - 1)][static_cast<size_t>(l)][static_cast<size_t>(d)]);
+                    f == 0
+                        ? water
+                        : data[static_cast<size_t>(f - 1)][static_cast<size_t>(l)][static_cast<size_t>(d)]);
 }
 
 } // namespace
@@ -201,12 +213,24 @@ double GetAntifreezePercent(int fluidType, int level) {
     check(fluidType, level);
     return antifreezePercentList()[static_cast<size_t>(fluidType)][static_cast<size_t>(level)];
 }
-void SetFluidViscosity(int f, int l, int d, double value) { entry(viscosityList(), f, l, d) = value; }
-double GetFluidViscosity(int f, int l, int d) { return entry(viscosityList(), f, l, d); }
-void SetFluidDensity(int f, int l, int d, double value) { entry(densityList(), f, l, d) = value; }
-double GetFluidDensity(int f, int l, int d) { return entry(densityList(), f, l, d); }
-void SetFluidSpecificHeat(int f, int l, int d, double value) { entry(specificHeatList(), f, l, d) = value; }
-double GetFluidSpecificHeat(int f, int l, int d) { return entry(specificHeatList(), f, l, d); }
+void SetFluidViscosity(int f, int l, int d, double value) {
+    entry(viscosityList(), f, l, d) = value;
+}
+double GetFluidViscosity(int f, int l, int d) {
+    return entry(viscosityList(), f, l, d);
+}
+void SetFluidDensity(int f, int l, int d, double value) {
+    entry(densityList(), f, l, d) = value;
+}
+double GetFluidDensity(int f, int l, int d) {
+    return entry(densityList(), f, l, d);
+}
+void SetFluidSpecificHeat(int f, int l, int d, double value) {
+    entry(specificHeatList(), f, l, d) = value;
+}
+double GetFluidSpecificHeat(int f, int l, int d) {
+    return entry(specificHeatList(), f, l, d);
+}
 
 void InitializeAntifreezePercentList() {
     for (int f = 0; f < FluidTypeCount; ++f)
@@ -216,7 +240,11 @@ void InitializeAntifreezePercentList() {
 void InitializeViscosityList() {
     fill(&SetFluidViscosity, WaterViscosity, viscosityData);
 }
-void InitializeDensityList() { fill(&SetFluidDensity, WaterDensity, densityData); }
-void InitializeSpecificHeatList() { fill(&SetFluidSpecificHeat, WaterSpecificHeat, specificHeatData); }
+void InitializeDensityList() {
+    fill(&SetFluidDensity, WaterDensity, densityData);
+}
+void InitializeSpecificHeatList() {
+    fill(&SetFluidSpecificHeat, WaterSpecificHeat, specificHeatData);
+}
 
 } // namespace cvn::modFluidsList

@@ -53,8 +53,8 @@ public:
     // List position of the first listed distance within 0.1 m of d, or -1.
     int find(double d) const {
         int best = -1;
-        for (auto it = m_byValue.lower_bound(d - 0.1 - 1e-9); it != m_byValue.end() && it->first < d + 0.1 + 1e-9;
-             ++it) {
+        for (auto it = m_byValue.lower_bound(d - 0.1 - 1e-9);
+             it != m_byValue.end() && it->first < d + 0.1 + 1e-9; ++it) {
             if (std::fabs(d - it->first) < 0.1 && (best < 0 || it->second < best)) best = it->second;
         }
         return best;
@@ -107,8 +107,8 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
     } while (!reader.atEnd());
 }
 
-CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, double separation, bool useGridFile,
-                              const QString& gridFileName, int& boreCount) {
+CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, double separation,
+                              bool useGridFile, const QString& gridFileName, int& boreCount) {
     BoreCoordinates coordinates;
     if (useGridFile) {
         try {
@@ -160,8 +160,8 @@ double BorePairGValue(double r, double H, double t, double alpha) {
                   vbmath::div(1.0, 12.0 * sqrtPi * std::pow(tau, 1.5)));
 }
 
-void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreDistanceTable& boreDistances,
-                         double rb, double H, double alpha, int n) {
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table,
+                         const BoreDistanceTable& boreDistances, double rb, double H, double alpha, int n) {
     const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
 
@@ -233,9 +233,9 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
     }
 }
 
-CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H, double diffusivity,
-                              double D, int a, int b, double S, bool useGridFile, const QString& gridFileName,
-                              int& boreCount) {
+CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
+                              double diffusivity, double D, int a, int b, double S, bool useGridFile,
+                              const QString& gridFileName, int& boreCount) {
     table.clear();
     if (!(H > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDepth);
     if (!(diffusivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);

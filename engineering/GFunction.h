@@ -66,8 +66,8 @@ double BorePairGValue(double r, double H, double t, double alpha);
 // Rows 0..40 of the table from the distance table of n bores; rb and H in m,
 // alpha in m2/s. Bore distances within 0.1 m of an already listed one share
 // its response; the time condition uses the exact distance. progress may be null.
-void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreDistanceTable& boreDistances,
-                         double rb, double H, double alpha, int n);
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table,
+                         const BoreDistanceTable& boreDistances, double rb, double H, double alpha, int n);
 
 // The window's table rebuilt whole: H bore depth ft, alpha ft2/day, D bore
 // diameter ft, a x b grid at separation S ft, or the grid file's bores.
@@ -76,8 +76,8 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
 // diffusivity of 0 or below, a grid without bores, an empty or unreadable
 // grid file, or one that fails part-way.
 [[nodiscard]] CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
-                                            double diffusivity, double D, int a, int b, double S, bool useGridFile,
-                                            const QString& gridFileName, int& boreCount);
+                                            double diffusivity, double D, int a, int b, double S,
+                                            bool useGridFile, const QString& gridFileName, int& boreCount);
 
 } // namespace modGFunction
 } // namespace cvn

@@ -4,7 +4,9 @@
 
 namespace cvn {
 
-void GFunctionTable::redim() { m_rows.assign(LastRow + 1, {}); }
+void GFunctionTable::redim() {
+    m_rows.assign(LastRow + 1, {});
+}
 
 double GFunctionTable::value(int row, int column) const {
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0 || column > 1) raise(ErrSubscript);

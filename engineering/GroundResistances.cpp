@@ -30,10 +30,14 @@ CalcStatus CalculateGroundResistances(GroundResistances& groundResistances, cons
                                       double boreDiameter, double years, double diffusivity,
                                       double conductivity) {
     CalcStatus status;
-    if (!(conductivity > 0.0)) status = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
-    else if (!(diffusivity > 0.0)) status = CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
-    else if (!(years > 0.0)) status = CalcStatus::fail(CalcFailure::NonPositiveYears);
-    else if (!(boreDiameter > 0.0)) status = CalcStatus::fail(CalcFailure::NonPositiveDiameter);
+    if (!(conductivity > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
+    else if (!(diffusivity > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
+    else if (!(years > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveYears);
+    else if (!(boreDiameter > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveDiameter);
     if (!status) {
         groundResistances = {0.0, 0.0, 0.0};
         return status;
@@ -42,7 +46,8 @@ CalcStatus CalculateGroundResistances(GroundResistances& groundResistances, cons
     PulseTimes times{};
     CalculatePulseTimes(peakBlock, times, years);
     std::array<double, 3> g{};
-    for (size_t j = 0; j < 3; ++j) g[j] = CylinderSourceGFactor(FourierNumber(diffusivity, times[j], boreDiameter));
+    for (size_t j = 0; j < 3; ++j)
+        g[j] = CylinderSourceGFactor(FourierNumber(diffusivity, times[j], boreDiameter));
     groundResistances[0] = (g[0] - g[1]) / conductivity;
     groundResistances[1] = (g[1] - g[2]) / conductivity;
     groundResistances[2] = g[2] / conductivity;

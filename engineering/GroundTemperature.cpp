@@ -6,9 +6,10 @@
 
 namespace cvn::modCalculations {
 
-void CalculateGroundTemperatureAtDepth(std::array<std::optional<double>, 2>& T, double depth, double diffusivity,
-                                       const std::array<double, 2>& days, double meanTemperature,
-                                       double surfaceAmplitude, double amplitudeCorrection) {
+void CalculateGroundTemperatureAtDepth(std::array<std::optional<double>, 2>& T, double depth,
+                                       double diffusivity, const std::array<double, 2>& days,
+                                       double meanTemperature, double surfaceAmplitude,
+                                       double amplitudeCorrection) {
     constexpr double pi = 3.141592653;
     for (int i = 0; i < 2; ++i) {
         const size_t m = static_cast<size_t>(i);
@@ -21,7 +22,8 @@ void CalculateGroundTemperatureAtDepth(std::array<std::optional<double>, 2>& T, 
         const double amplitude = surfaceAmplitude + (1 - 2 * i) * amplitudeCorrection;
         const double damping = std::exp(-depth * std::sqrt(pi / (365.0 * diffusivity)));
         const double lag = (depth / 2.0) * std::sqrt(365.0 / (pi * diffusivity));
-        T[m] = meanTemperature - amplitude * damping * std::cos((6.283185306 / 365.0) * (days[m] - days[1] - lag));
+        T[m] = meanTemperature -
+               amplitude * damping * std::cos((6.283185306 / 365.0) * (days[m] - days[1] - lag));
     }
 }
 

@@ -14,8 +14,9 @@ namespace cvn::modCalculations {
 // mean temperature Tm, surface amplitude As and amplitudeCorrection in F
 // (added for cooling, subtracted for heating). A negative day leaves that
 // mode's entry as it was; alpha = 0 gives Tm. A negative alpha raises VbError 5.
-void CalculateGroundTemperatureAtDepth(std::array<std::optional<double>, 2>& T, double depth, double diffusivity,
-                                       const std::array<double, 2>& days, double meanTemperature,
-                                       double surfaceAmplitude, double amplitudeCorrection);
+void CalculateGroundTemperatureAtDepth(std::array<std::optional<double>, 2>& T, double depth,
+                                       double diffusivity, const std::array<double, 2>& days,
+                                       double meanTemperature, double surfaceAmplitude,
+                                       double amplitudeCorrection);
 
 } // namespace cvn::modCalculations

@@ -17,8 +17,9 @@ double checkedLog(double x) {
 double CalculatePipeResistance(int configuration, int flowRegime, int pipeType, double Do, double Di,
                                CalcStatus* status) {
     if (status) {
-        *status = (Di < 0.0 || (Di != 0.0 && !(Do > Di))) ? CalcStatus::fail(CalcFailure::InvalidPipeDiameters)
-                                                          : CalcStatus::success();
+        *status = (Di < 0.0 || (Di != 0.0 && !(Do > Di)))
+                      ? CalcStatus::fail(CalcFailure::InvalidPipeDiameters)
+                      : CalcStatus::success();
     }
     const double kp = modPipeDiameterList::GetPipeThermalConductivity(pipeType);
 
@@ -33,10 +34,18 @@ double CalculatePipeResistance(int configuration, int flowRegime, int pipeType, 
         }
         double re = 0.0;
         switch (flowRegime) {
-        case 0: re = 10000.0; break;
-        case 1: re = 3150.0; break;
-        case 2: re = 1600.0; break;
-        default: re = 0.0; break;
+        case 0:
+            re = 10000.0;
+            break;
+        case 1:
+            re = 3150.0;
+            break;
+        case 2:
+            re = 1600.0;
+            break;
+        default:
+            re = 0.0;
+            break;
         }
         const double nu = 0.023 * std::pow(re, 0.8) * std::pow(6.6, 0.3);
         const double h = nu * 0.35 / (Di / 12.0);
@@ -45,11 +54,19 @@ double CalculatePipeResistance(int configuration, int flowRegime, int pipeType, 
 
     double result = 0.0;
     switch (configuration) {
-    case 0: result = equivalent + film / 2.0; break;
-    case 1: result = equivalent + film / 4.0; break;
+    case 0:
+        result = equivalent + film / 2.0;
+        break;
+    case 1:
+        result = equivalent + film / 4.0;
+        break;
     case 2:
-    case 3: result = wall + film; break;
-    default: result = 0.0; break;
+    case 3:
+        result = wall + film;
+        break;
+    default:
+        result = 0.0;
+        break;
     }
     return result < 0.0 ? 0.0 : result;
 }
@@ -57,10 +74,14 @@ double CalculatePipeResistance(int configuration, int flowRegime, int pipeType, 
 double ShortCircuitHeatLossFactor(int boresPerCircuit, double flowPerTon) {
     const bool high = flowPerTon > 2.4;
     switch (boresPerCircuit) {
-    case 1: return high ? 1.04 : 1.06;
-    case 2: return high ? 1.02 : 1.03;
-    case 3: return high ? 1.01 : 1.02;
-    default: return 1.0;
+    case 1:
+        return high ? 1.04 : 1.06;
+    case 2:
+        return high ? 1.02 : 1.03;
+    case 3:
+        return high ? 1.01 : 1.02;
+    default:
+        return 1.0;
     }
 }
 
@@ -80,7 +101,8 @@ double FlowVelocity(double flow, double innerDiameter) {
 
 double IntegerPower(double x, int n) {
     double result = x;
-    for (int i = 1; i < n; ++i) result *= x;
+    for (int i = 1; i < n; ++i)
+        result *= x;
     return result;
 }
 

@@ -14,25 +14,21 @@ namespace cvn::modCalculations {
 // A mode that carries a load but gets no flow, or a zero density or specific
 // heat, is returned as a failure (ZeroFlow, ZeroFluidProperty) after the
 // values above are written.
-[[nodiscard]] CalcStatus CalculateExitingFluidTemperatures(ModeValues& systemFlow, const ModeValues& peakLoad,
-                                                           double flowPerTon, bool hybridRun,
-                                                           const ModeValues& unscaledPeakLoad,
-                                                           const ModeValues& inletTemp, ModeValues& exitingTemp,
-                                                           const ModeValues& peakPower, double fluidDensity,
-                                                           double specificHeat);
+[[nodiscard]] CalcStatus
+CalculateExitingFluidTemperatures(ModeValues& systemFlow, const ModeValues& peakLoad, double flowPerTon,
+                                  bool hybridRun, const ModeValues& unscaledPeakLoad,
+                                  const ModeValues& inletTemp, ModeValues& exitingTemp,
+                                  const ModeValues& peakPower, double fluidDensity, double specificHeat);
 
 // Required total length per mode (ft):
 // L = 1000 [qa Rga + (s Q - 3.412 W)(Rb + PLF Rgm + Fsc Rgd)] / ((Tg - (Tin + Tout)/2) - Tp);
 // 0 for a zero peak block load, and a negative length is set to 0 (then
 // NegativeLength is returned: the design temperatures lie on the wrong side
 // of the ground temperature). A denominator of exactly 0 raises VbError 11.
-[[nodiscard]] CalcStatus CalculateRequiredLengths(double boreResistance, double shortCircuitFactor,
-                                                  const ModeValues& peakLoad, ModeValues& requiredLength,
-                                                  double annualGroundLoad,
-                                                  const GroundResistances& groundResistances,
-                                                  const ModeValues& peakPower, const ModeValues& partLoadFactor,
-                                                  const ModeValues& groundTemp, const ModeValues& inletTemp,
-                                                  const ModeValues& exitingTemp,
-                                                  const ModeValues& temperaturePenalty);
+[[nodiscard]] CalcStatus CalculateRequiredLengths(
+    double boreResistance, double shortCircuitFactor, const ModeValues& peakLoad, ModeValues& requiredLength,
+    double annualGroundLoad, const GroundResistances& groundResistances, const ModeValues& peakPower,
+    const ModeValues& partLoadFactor, const ModeValues& groundTemp, const ModeValues& inletTemp,
+    const ModeValues& exitingTemp, const ModeValues& temperaturePenalty);
 
 } // namespace cvn::modCalculations

@@ -51,11 +51,19 @@ void InitializeSoilList() {
     dry->density = 4.0;
 }
 
-void SetSoilCount(int n) { soilList().count = n; }
-int GetSoilCount() { return soilList().count; }
+void SetSoilCount(int n) {
+    soilList().count = n;
+}
+int GetSoilCount() {
+    return soilList().count;
+}
 
-void SetSoil(int index, std::shared_ptr<Soil> soil) { soilList().entries[checkedIndex(index)] = std::move(soil); }
+void SetSoil(int index, std::shared_ptr<Soil> soil) {
+    soilList().entries[checkedIndex(index)] = std::move(soil);
+}
 
-std::shared_ptr<Soil> GetSoil(int index) { return soilList().entries[checkedIndex(index)]; }
+std::shared_ptr<Soil> GetSoil(int index) {
+    return soilList().entries[checkedIndex(index)];
+}
 
 } // namespace cvn::modSoils

@@ -10,10 +10,10 @@ namespace cvn {
 
 // One soil type. Plain stored values, US customary units.
 struct Soil {
-    int ID = 0;                         // index in the soil list; 0 = values typed in by hand
+    int ID = 0; // index in the soil list; 0 = values typed in by hand
     QString name;
-    double thermalConductivity = 0.0;   // Btu/(h ft F)
-    double thermalDiffusivity = 0.0;    // ft2/day
+    double thermalConductivity = 0.0; // Btu/(h ft F)
+    double thermalDiffusivity = 0.0;  // ft2/day
     double volumetricHeatCapacity = 0.0;
     double density = 0.0;
 };

@@ -39,8 +39,10 @@ void CountGridNeighbours(NeighbourCounts& counts, int a, int b) {
         counts[2] = n - 2;
     } else if (a == 2 || b == 2) {
         counts[2] = 4;
-        if (a != 2) counts[3] = 2 * (a - 2);
-        else if (b != 2) counts[3] = 2 * (b - 2);
+        if (a != 2)
+            counts[3] = 2 * (a - 2);
+        else if (b != 2)
+            counts[3] = 2 * (b - 2);
     } else {
         counts[2] = 4;
         counts[3] = 2 * ((a - 2) + (b - 2));
@@ -54,8 +56,10 @@ CalcStatus CalculateTemperaturePenaltyLineSource(double separation, double diffu
                                                  const NeighbourCounts& counts, ModeValues& penalties) {
     penalties = {0.0, 0.0};
     CalcStatus status;
-    if (!(conductivity > 0.0)) status = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
-    else if (!(diffusivity > 0.0)) status = CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
+    if (!(conductivity > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
+    else if (!(diffusivity > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
     if (!status) return status;
 
     const double r0 = separation / 2.0;
@@ -71,9 +75,9 @@ CalcStatus CalculateTemperaturePenaltyLineSource(double separation, double diffu
         const double x = vbmath::div((r1 + r2) / 2.0, 2.0 * vbmath::sqrt(365.0 * diffusivity * years));
         const double integral = LineSourceIntegral(x);
         for (size_t i = 0; i < 2; ++i) {
-            const double dT = (lengths[i] != 0.0)
-                                  ? 1000.0 * annualGroundLoad * integral / (2.0 * Pi * conductivity * lengths[i])
-                                  : 0.0;
+            const double dT = (lengths[i] != 0.0) ? 1000.0 * annualGroundLoad * integral /
+                                                        (2.0 * Pi * conductivity * lengths[i])
+                                                  : 0.0;
             stored[i] += dT * Pi * (r2 * r2 - r1 * r1) * lengths[i] * rhoC;
         }
     }
@@ -90,8 +94,8 @@ CalcStatus CalculateTemperaturePenaltyLineSource(double separation, double diffu
 CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, int b, double diffusivity,
                                                 double conductivity, double years, double annualGroundLoad,
                                                 const ModeValues& lengths, double fixedBoreLength,
-                                                double boreDiameter, bool fixedLengthMode, ModeValues& penalties,
-                                                const GFunctionTable& table) {
+                                                double boreDiameter, bool fixedLengthMode,
+                                                ModeValues& penalties, const GFunctionTable& table) {
     penalties = {0.0, 0.0};
     if (!(conductivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveConductivity);
     if (!table.complete()) return CalcStatus::fail(CalcFailure::NoGFunctionTable);
@@ -120,7 +124,8 @@ CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, in
 
     CalcStatus status;
     for (size_t i = 0; i < 2; ++i) {
-        double tp = lengths[i] != 0.0 ? 1000.0 * annualGroundLoad * gr / (2.0 * Pi * conductivity * lengths[i]) : 0.0;
+        double tp =
+            lengths[i] != 0.0 ? 1000.0 * annualGroundLoad * gr / (2.0 * Pi * conductivity * lengths[i]) : 0.0;
         if (std::fabs(tp) > 100.0) {
             tp = 1000.0;
             status = CalcStatus::fail(CalcFailure::PenaltyOutOfRange);

@@ -26,12 +26,11 @@ void CountGridNeighbours(NeighbourCounts& neighbourCounts, int a, int b);
 // argument beyond the exponential's range VbError 6.
 // A conductivity or diffusivity of 0 or below leaves zero penalties and
 // returns the failure.
-[[nodiscard]] CalcStatus CalculateTemperaturePenaltyLineSource(double separation, double diffusionLimit, int a,
-                                                               int b, double diffusivity, double conductivity,
-                                                               double years, double annualGroundLoad,
-                                                               const ModeValues& lengths,
-                                                               const NeighbourCounts& neighbourCounts,
-                                                               ModeValues& penalties);
+[[nodiscard]] CalcStatus
+CalculateTemperaturePenaltyLineSource(double separation, double diffusionLimit, int a, int b,
+                                      double diffusivity, double conductivity, double years,
+                                      double annualGroundLoad, const ModeValues& lengths,
+                                      const NeighbourCounts& neighbourCounts, ModeValues& penalties);
 
 // Penalty per mode (F) from the g-function table, taken at the radius
 // diffusionLimit (ft). Bore depth: fixedBoreLength (ft) in fixed-length mode,
@@ -41,11 +40,9 @@ void CountGridNeighbours(NeighbourCounts& neighbourCounts, int a, int b);
 // prediction time of 0 or below VbError 5 (ln of a non-positive time).
 // A conductivity of 0 or below gives zero penalties and returns the failure;
 // a table without calculated rows returns NoGFunctionTable with zero penalties.
-[[nodiscard]] CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, int b,
-                                                              double diffusivity, double conductivity,
-                                                              double years, double annualGroundLoad,
-                                                              const ModeValues& lengths, double fixedBoreLength,
-                                                              double boreDiameter, bool fixedLengthMode,
-                                                              ModeValues& penalties, const GFunctionTable& table);
+[[nodiscard]] CalcStatus CalculateTemperaturePenaltyGFunction(
+    double diffusionLimit, int a, int b, double diffusivity, double conductivity, double years,
+    double annualGroundLoad, const ModeValues& lengths, double fixedBoreLength, double boreDiameter,
+    bool fixedLengthMode, ModeValues& penalties, const GFunctionTable& table);
 
 } // namespace cvn::modCalculations

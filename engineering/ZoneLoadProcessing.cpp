@@ -14,7 +14,8 @@ void resizeZoneArray(ZoneModeValues& a, int zoneNumber) {
 void FindPeakLoadBlock(const DesignZoneSource& window, BlockModeValues& blockLoads, ModeValues& peakLoad,
                        ModeIndexes& peakBlock) {
     const int zones = window.zoneNumber();
-    for (auto& b : blockLoads) b = {0.0, 0.0};
+    for (auto& b : blockLoads)
+        b = {0.0, 0.0};
     for (int m = 0; m < 2; ++m)
         for (int b = 0; b < 4; ++b)
             for (int z = 0; z < zones; ++z)
@@ -30,9 +31,9 @@ void FindPeakLoadBlock(const DesignZoneSource& window, BlockModeValues& blockLoa
     }
 }
 
-void CalculateZonePartLoadRatios(const DesignZoneSource& window, ModeValues& peakPower, ZoneModeValues& zonePower,
-                                 ZoneModeValues& zonePartLoadRatio, ModeValues& installedCapacity,
-                                 const ModeIndexes& peakBlock) {
+void CalculateZonePartLoadRatios(const DesignZoneSource& window, ModeValues& peakPower,
+                                 ZoneModeValues& zonePower, ZoneModeValues& zonePartLoadRatio,
+                                 ModeValues& installedCapacity, const ModeIndexes& peakBlock) {
     const int zones = window.zoneNumber();
     resizeZoneArray(zonePower, zones);
     resizeZoneArray(zonePartLoadRatio, zones);
@@ -54,15 +55,18 @@ void CalculateZonePartLoadRatios(const DesignZoneSource& window, ModeValues& pea
     }
     for (size_t m = 0; m < 2; ++m) {
         peakPower[m] = 0.0;
-        for (int z = 0; z < zones; ++z) peakPower[m] += zonePower[static_cast<size_t>(z)][m];
+        for (int z = 0; z < zones; ++z)
+            peakPower[m] += zonePower[static_cast<size_t>(z)][m];
     }
 }
 
 void CalculateDailyPartLoadFactors(const DesignZoneSource& window, BlockModeValues& weightedBlockLoads,
                                    ModeValues& dailyEnergy, const ModeValues& peakLoad,
-                                   const ModeValues& unscaledPeakLoad, bool hybridRun, ModeValues& partLoadFactor) {
+                                   const ModeValues& unscaledPeakLoad, bool hybridRun,
+                                   ModeValues& partLoadFactor) {
     const int zones = window.zoneNumber();
-    for (auto& b : weightedBlockLoads) b = {0.0, 0.0};
+    for (auto& b : weightedBlockLoads)
+        b = {0.0, 0.0};
     for (int m = 0; m < 2; ++m)
         for (int b = 0; b < 4; ++b)
             for (int z = 0; z < zones; ++z)
@@ -70,20 +74,22 @@ void CalculateDailyPartLoadFactors(const DesignZoneSource& window, BlockModeValu
                     (window.zoneDays(z) / 7.0) * window.zoneGains(z, b, m);
     for (size_t m = 0; m < 2; ++m) {
         dailyEnergy[m] = 0.0;
-        for (size_t b = 0; b < 4; ++b) dailyEnergy[m] += weightedBlockLoads[b][m] * blockHours[b];
+        for (size_t b = 0; b < 4; ++b)
+            dailyEnergy[m] += weightedBlockLoads[b][m] * blockHours[b];
     }
     for (size_t m = 0; m < 2; ++m)
         partLoadFactor[m] = peakLoad[m] != 0.0 ? dailyEnergy[m] / (24.0 * peakLoad[m]) : 0.0;
     if (hybridRun) {
         for (size_t m = 0; m < 2; ++m)
-            partLoadFactor[m] = unscaledPeakLoad[m] != 0.0 ? dailyEnergy[m] / (24.0 * unscaledPeakLoad[m]) : 0.0;
+            partLoadFactor[m] =
+                unscaledPeakLoad[m] != 0.0 ? dailyEnergy[m] / (24.0 * unscaledPeakLoad[m]) : 0.0;
     }
 }
 
 void CalculateSeasonalCOP(const DesignZoneSource& window, ModeValues& installedPower, ModeValues& heatPumpCOP,
-                          const ModeValues& peakLoad, const ModeValues& peakPower, const ExtraPowerItems& extraKW,
-                          ModeValues& systemCOP, bool hybridRun, const ModeValues& loadBalancePercent,
-                          const ModeValues& unscaledPeakLoad) {
+                          const ModeValues& peakLoad, const ModeValues& peakPower,
+                          const ExtraPowerItems& extraKW, ModeValues& systemCOP, bool hybridRun,
+                          const ModeValues& loadBalancePercent, const ModeValues& unscaledPeakLoad) {
     const int zones = window.zoneNumber();
     for (int m = 0; m < 2; ++m) {
         const size_t mi = static_cast<size_t>(m);
@@ -129,16 +135,17 @@ void CalculateZoneLoadTonHours(const DesignZoneSource& window, ZoneModeValues& z
 
 void SizeHybridComponents(const DesignZoneSource& window, CondenserCapacityControl* capacityControl,
                           double& annualGroundLoad, ModeValues& totalLoadTonHours,
-                          const ZoneModeValues& zoneLoadTonHours, const ModeValues& heatPumpCOP, bool hybridRun,
-                          const ModeIndexes& peakOnly, const ModeValues& loadBalancePercent,
-                          double& coolingTowerCapacity, double& coolingTowerHours, double& condenserCapacityMinimum,
-                          const ModeValues& peakLoad, const ModeValues& unscaledPeakLoad, double coolingRange,
-                          double fluidDensity, double specificHeat, double& coolingTowerFlow,
-                          double& boilerCapacity) {
+                          const ZoneModeValues& zoneLoadTonHours, const ModeValues& heatPumpCOP,
+                          bool hybridRun, const ModeIndexes& peakOnly, const ModeValues& loadBalancePercent,
+                          double& coolingTowerCapacity, double& coolingTowerHours,
+                          double& condenserCapacityMinimum, const ModeValues& peakLoad,
+                          const ModeValues& unscaledPeakLoad, double coolingRange, double fluidDensity,
+                          double specificHeat, double& coolingTowerFlow, double& boilerCapacity) {
     const int zones = window.zoneNumber();
     for (size_t m = 0; m < 2; ++m) {
         totalLoadTonHours[m] = 0.0;
-        for (int z = 0; z < zones; ++z) totalLoadTonHours[m] += zoneLoadTonHours.at(static_cast<size_t>(z))[m];
+        for (int z = 0; z < zones; ++z)
+            totalLoadTonHours[m] += zoneLoadTonHours.at(static_cast<size_t>(z))[m];
     }
     const double fc = heatPumpCOP[0] != 0.0 ? (heatPumpCOP[0] + 1.0) / heatPumpCOP[0] : 1.0;
     const double fh = heatPumpCOP[1] != 0.0 ? (heatPumpCOP[1] - 1.0) / heatPumpCOP[1] : 1.0;
@@ -153,8 +160,9 @@ void SizeHybridComponents(const DesignZoneSource& window, CondenserCapacityContr
             condenserCapacityMinimum = 0.0;
         } else {
             coolingTowerCapacity = unscaledPeakLoad[0] - peakLoad[0];
-            coolingTowerHours =
-                coolingTowerCapacity != 0.0 ? (thc - thc * (1.0 - pc / 100.0)) * 12.0 / coolingTowerCapacity : 0.0;
+            coolingTowerHours = coolingTowerCapacity != 0.0
+                                    ? (thc - thc * (1.0 - pc / 100.0)) * 12.0 / coolingTowerCapacity
+                                    : 0.0;
             condenserCapacityMinimum = coolingTowerCapacity;
             if (capacityControl) {
                 capacityControl->setSettingUnits(true);

@@ -22,8 +22,8 @@ public:
     virtual double zoneGains(int zone, int block, int mode) const = 0; // kBtu/h, design-day block load
     virtual double zoneDays(int zone) const = 0;                       // days occupied per week
     virtual double zoneHours(int zone, int mode) const = 0;            // annual equivalent full-load hours
-    virtual double pumpCapacity(int zone, int mode) const = 0;         // kBtu/h, all units of the zone's heat pump
-    virtual double pumpWatts(int zone, int mode) const = 0;            // kW, all units
+    virtual double pumpCapacity(int zone, int mode) const = 0; // kBtu/h, all units of the zone's heat pump
+    virtual double pumpWatts(int zone, int mode) const = 0;    // kW, all units
 };
 
 // A plain list of zone loads, for callers that hold their zones elsewhere
@@ -106,8 +106,8 @@ void CalculateZoneLoadTonHours(const DesignZoneSource& window, ZoneModeValues& z
 // their values. coolingRange in F, density lb/ft3, specific heat Btu/(lb F).
 void SizeHybridComponents(const DesignZoneSource& window, CondenserCapacityControl* capacityControl,
                           double& annualGroundLoad, ModeValues& totalLoadTonHours,
-                          const ZoneModeValues& zoneLoadTonHours, const ModeValues& heatPumpCOP, bool hybridRun,
-                          const ModeIndexes& peakOnly, const ModeValues& loadBalancePercent,
+                          const ZoneModeValues& zoneLoadTonHours, const ModeValues& heatPumpCOP,
+                          bool hybridRun, const ModeIndexes& peakOnly, const ModeValues& loadBalancePercent,
                           double& coolingTowerCapacity, double& coolingTowerHours,
                           double& condenserCapacityMinimum, const ModeValues& peakLoad,
                           const ModeValues& unscaledPeakLoad, double coolingRange, double fluidDensity,

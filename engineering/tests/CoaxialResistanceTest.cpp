@@ -16,8 +16,8 @@ struct Result {
 };
 Result coaxial(double flow, double T = 50, double depth = 300, double grout = 0.8, double density = 62.4) {
     Result r{};
-    r.rb = CalculateCoaxialBoreholeResistance(depth, 1.25, {0, 0}, {{{1.315, 1.076}, {3.5, 2.9}}}, T, 1.0, density,
-                                              2.736e-5, r.k, r.re, grout, r.partial, flow);
+    r.rb = CalculateCoaxialBoreholeResistance(depth, 1.25, {0, 0}, {{{1.315, 1.076}, {3.5, 2.9}}}, T, 1.0,
+                                              density, 2.736e-5, r.k, r.re, grout, r.partial, flow);
     return r;
 }
 int errorOf(const std::function<void()>& f) {
@@ -86,8 +86,8 @@ TEST(CoaxialResistance, InputsWithoutResult) {
     EXPECT_EQ(errorOf([] { coaxial(1, 50, 0); }), 11) << "laminar inner flow in a bore of no depth";
     EXPECT_EQ(errorOf([] {
                   PipePair k, re, part;
-                  CalculateCoaxialBoreholeResistance(300, 1.25, {0, 0}, {{{1.315, 0}, {3.5, 2.9}}}, 50, 1.0, 62.4,
-                                                     2.736e-5, k, re, 0.8, part, 5);
+                  CalculateCoaxialBoreholeResistance(300, 1.25, {0, 0}, {{{1.315, 0}, {3.5, 2.9}}}, 50, 1.0,
+                                                     62.4, 2.736e-5, k, re, 0.8, part, 5);
               }),
               11)
         << "an inner diameter of 0";

@@ -3,8 +3,8 @@
 #include "TestTexts.h"
 
 #include <cmath>
-#include <numeric>
 #include <gtest/gtest.h>
+#include <numeric>
 
 using namespace cvn;
 using namespace cvn::modEquationSolver;
@@ -14,9 +14,10 @@ namespace {
 // s and return coefficient r, branches b; K(0..3N-3) laid out as the solver reads it.
 std::vector<double> ladder(int N, double s, double r, double b) {
     std::vector<double> K(static_cast<size_t>(3 * N - 2), 0.0);
-    K[1] = s;                                    // supply pipe of pair 1
-    K[2] = b + r;                                // branch 1 with return pipe 1
-    for (int j = 1; j <= N - 2; ++j) K[static_cast<size_t>(3 * j)] = b; // branch j + 1
+    K[1] = s;     // supply pipe of pair 1
+    K[2] = b + r; // branch 1 with return pipe 1
+    for (int j = 1; j <= N - 2; ++j)
+        K[static_cast<size_t>(3 * j)] = b; // branch j + 1
     for (int j = 2; j <= N - 2; ++j) {
         K[static_cast<size_t>(3 * j - 2)] = s;
         K[static_cast<size_t>(3 * j - 1)] = r;
@@ -28,7 +29,8 @@ std::vector<double> ladder(int N, double s, double r, double b) {
 
 double sum(const std::vector<double>& p, int from, int to) {
     double t = 0;
-    for (int i = from; i <= to; ++i) t += p[static_cast<size_t>(i)];
+    for (int i = from; i <= to; ++i)
+        t += p[static_cast<size_t>(i)];
     return t;
 }
 } // namespace
@@ -75,8 +77,10 @@ TEST(BranchFlows, LinearSplitProperties) {
         EXPECT_NEAR(q[2][0], sum(p, 2, N), 1e-9) << N;
         EXPECT_NEAR(q[2][1], sum(p, 1, N - 1), 1e-9) << N;
         for (int i = 1; i <= N; ++i) {
-            EXPECT_NEAR(p[static_cast<size_t>(i)], p[static_cast<size_t>(N + 1 - i)], 1e-9) << N << " branch " << i;
-            EXPECT_NEAR(p[static_cast<size_t>(i)], p2[static_cast<size_t>(i)], 1e-12) << "flow only sets a scale";
+            EXPECT_NEAR(p[static_cast<size_t>(i)], p[static_cast<size_t>(N + 1 - i)], 1e-9)
+                << N << " branch " << i;
+            EXPECT_NEAR(p[static_cast<size_t>(i)], p2[static_cast<size_t>(i)], 1e-12)
+                << "flow only sets a scale";
         }
         if (N > 3) {
             EXPECT_GT(p[1], p[static_cast<size_t>(N / 2)]) << "the outer branches get the most";
@@ -110,7 +114,8 @@ TEST(BranchFlows, BalancedSplitEqualisesThePaths) {
     const double inlet = r * Qf * Qf;
     for (int i = 1; i <= N; ++i) {
         double g = 0;
-        for (int j = 2; j <= std::min(i, N - 1); ++j) g += drop(KS(j), q[static_cast<size_t>(j)][0]);
+        for (int j = 2; j <= std::min(i, N - 1); ++j)
+            g += drop(KS(j), q[static_cast<size_t>(j)][0]);
         if (i == 1) {
             g += drop(K[2], p[1]);
         } else if (i == N) {
@@ -118,7 +123,8 @@ TEST(BranchFlows, BalancedSplitEqualisesThePaths) {
         } else {
             g += drop(K[static_cast<size_t>(3 * i - 3)], p[static_cast<size_t>(i)]);
         }
-        for (int j = 2; j <= std::min(N + 1 - i, N - 1); ++j) g += drop(KR(j), q[static_cast<size_t>(j)][1]);
+        for (int j = 2; j <= std::min(N + 1 - i, N - 1); ++j)
+            g += drop(KR(j), q[static_cast<size_t>(j)][1]);
         EXPECT_NEAR(g, inlet, 0.05) << "branch " << i;
     }
 }
@@ -165,7 +171,8 @@ TEST(BranchFlows, BalanceThatGivesUp) {
     EXPECT_EQ(r, -1.0);
     ASSERT_EQ(shown.size(), 1u) << "the message once per failed call";
     EXPECT_EQ(shown[0],
-              QStringLiteral("Calculation Failed: Results do not converge.  Please modify design and recalculate."));
+              QStringLiteral(
+                  "Calculation Failed: Results do not converge.  Please modify design and recalculate."));
     EXPECT_EQ(p, linearP) << "the linear estimate stays";
     EXPECT_EQ(q, linearQ);
 }

@@ -25,7 +25,8 @@ TEST(FittingList, NamesAndSpotChecks) {
     EXPECT_EQ(f.at(1, 4, 0, 0), 40.0f) << "Socket U-Bend on 1 in. SDR11";
     EXPECT_EQ(f.at(1, 11, 13, 0), 4.1f) << "Butt Flange Adaptor on 4 in. SDR11";
     EXPECT_EQ(f.at(1, 2, 1, 0), 2.3f);
-    for (int size = 0; size <= 16; ++size) EXPECT_EQ(f.at(1, size, 5, 0), 0.0f) << "Socket Joint";
+    for (int size = 0; size <= 16; ++size)
+        EXPECT_EQ(f.at(1, size, 5, 0), 0.0f) << "Socket Joint";
     // Other pipe types, the small and the large SDR11 sizes: 0 ft; every volume 0.
     for (int type = 0; type <= 6; ++type)
         for (int size = 0; size <= 16; ++size)
@@ -46,8 +47,9 @@ TEST(FittingList, BoundsAndReload) {
     modListOfFittings::LoadDefaultFittingList(piping);
     EXPECT_EQ(piping.listOfFittings.at(1, 7, 8, 0), once.listOfFittings.at(1, 7, 8, 0));
     EXPECT_EQ(piping.listOfFittingNames, once.listOfFittingNames);
-    for (auto idx : {std::array<int, 4>{7, 0, 0, 0}, std::array<int, 4>{0, 17, 0, 0},
-                     std::array<int, 4>{0, 0, 14, 0}, std::array<int, 4>{0, 0, -1, 0}, std::array<int, 4>{0, 0, 0, 2}}) {
+    for (auto idx :
+         {std::array<int, 4>{7, 0, 0, 0}, std::array<int, 4>{0, 17, 0, 0}, std::array<int, 4>{0, 0, 14, 0},
+          std::array<int, 4>{0, 0, -1, 0}, std::array<int, 4>{0, 0, 0, 2}}) {
         EXPECT_FALSE(piping.listOfFittings.contains(idx[0], idx[1], idx[2], idx[3]));
         try {
             (void)piping.listOfFittings.at(idx[0], idx[1], idx[2], idx[3]);

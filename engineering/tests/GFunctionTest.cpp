@@ -25,7 +25,9 @@ GFunctionTable sumGrid(int a, int b, double spacing) {
     return t;
 }
 // Row of ln(t/ts) = lambda.
-int row(double lambda) { return static_cast<int>(std::lround(2 * (lambda + 15))); }
+int row(double lambda) {
+    return static_cast<int>(std::lround(2 * (lambda + 15)));
+}
 
 class RecordingProgress : public GFunctionProgress {
 public:
@@ -39,7 +41,8 @@ TEST(GFunction, SingleBore) {
     const GFunctionTable t = sumGrid(1, 1, 6);
     EXPECT_EQ(t.value(0, 0), -15.0);
     EXPECT_EQ(t.value(40, 0), 5.0);
-    for (int r = 41; r <= 50; ++r) EXPECT_FALSE(t.hasValue(r, 0) || t.hasValue(r, 1)) << r;
+    for (int r = 41; r <= 50; ++r)
+        EXPECT_FALSE(t.hasValue(r, 0) || t.hasValue(r, 1)) << r;
     EXPECT_NEAR(t.value(row(-15), 1), -0.7746, 5e-5);
     EXPECT_NEAR(t.value(row(-3), 1), 5.2254, 5e-5);
     EXPECT_NEAR(t.value(row(1), 1), 6.4142, 5e-5);
@@ -80,8 +83,8 @@ TEST(GFunction, WholeCalculationInWindowUnits) {
     int count = 0;
     RecordingProgress progress;
     const double ft = 0.304799;
-    ASSERT_TRUE(CalculateGFunction(&progress, t, H / ft, alpha * 930001.85856, 2 * rb / ft, 2, 2, 6 / ft, false, {},
-                                   count));
+    ASSERT_TRUE(CalculateGFunction(&progress, t, H / ft, alpha * 930001.85856, 2 * rb / ft, 2, 2, 6 / ft,
+                                   false, {}, count));
     EXPECT_EQ(count, 4);
     EXPECT_NEAR(t.value(row(-3), 1), 6.4660, 5e-5);
     EXPECT_NEAR(t.value(row(1), 1), 11.7994, 5e-5);
@@ -89,7 +92,8 @@ TEST(GFunction, WholeCalculationInWindowUnits) {
     ASSERT_FALSE(progress.values.empty());
     EXPECT_EQ(progress.values.front(), 0.0);
     EXPECT_EQ(progress.values.back(), 100.0);
-    for (size_t i = 1; i < progress.values.size(); ++i) EXPECT_GE(progress.values[i], progress.values[i - 1]);
+    for (size_t i = 1; i < progress.values.size(); ++i)
+        EXPECT_GE(progress.values[i], progress.values[i - 1]);
 }
 
 TEST(GFunction, CalculationsWithoutResult) {
@@ -99,14 +103,17 @@ TEST(GFunction, CalculationsWithoutResult) {
         CalcFailure failure;
     };
     const Case cases[] = {
-        {300, 0, 0.5, 2, 2, CalcFailure::NonPositiveDiffusivity}, {0, 1, 0.5, 2, 2, CalcFailure::NonPositiveDepth},
-        {300, 1, 0, 2, 2, CalcFailure::NonPositiveDiameter},      {300, 1, 0.5, 0, 3, CalcFailure::NoBores},
+        {300, 0, 0.5, 2, 2, CalcFailure::NonPositiveDiffusivity},
+        {0, 1, 0.5, 2, 2, CalcFailure::NonPositiveDepth},
+        {300, 1, 0, 2, 2, CalcFailure::NonPositiveDiameter},
+        {300, 1, 0.5, 0, 3, CalcFailure::NoBores},
     };
     for (const Case& c : cases) {
         GFunctionTable t;
         t.redim();
         int count = 9;
-        EXPECT_EQ(CalculateGFunction(nullptr, t, c.H, c.alpha, c.D, c.a, c.b, 20, false, {}, count).failure, c.failure);
+        EXPECT_EQ(CalculateGFunction(nullptr, t, c.H, c.alpha, c.D, c.a, c.b, 20, false, {}, count).failure,
+                  c.failure);
         EXPECT_FALSE(t.dimensioned());
     }
     // An empty grid file (unit word not recognised) gives no bores rather than a single-bore table.
@@ -127,8 +134,8 @@ ModeValues gPenalty(double qa, ModeValues lengths, double k = 1.2, CalcStatus* s
                     bool fixed = false, double fixedLength = 0) {
     static const GFunctionTable table = sumGrid(2, 2, 6);
     ModeValues p{7, 7};
-    const CalcStatus s = modCalculations::CalculateTemperaturePenaltyGFunction(30, 2, 2, 1.0, k, 10, qa, lengths,
-                                                                               fixedLength, 6, fixed, p, table);
+    const CalcStatus s = modCalculations::CalculateTemperaturePenaltyGFunction(
+        30, 2, 2, 1.0, k, 10, qa, lengths, fixedLength, 6, fixed, p, table);
     if (status) *status = s;
     return p;
 }
@@ -163,14 +170,14 @@ TEST(GFunctionPenalty, LimitsAndZeros) {
 
     ModeValues p{};
     const GFunctionTable empty;
-    EXPECT_EQ(modCalculations::CalculateTemperaturePenaltyGFunction(30, 2, 2, 1, 1.2, 10, 50, {1200, 1000}, 0, 6,
-                                                                    false, p, empty)
+    EXPECT_EQ(modCalculations::CalculateTemperaturePenaltyGFunction(30, 2, 2, 1, 1.2, 10, 50, {1200, 1000}, 0,
+                                                                    6, false, p, empty)
                   .failure,
               CalcFailure::NoGFunctionTable);
     const GFunctionTable table = sumGrid(2, 2, 6);
     try {
-        (void)modCalculations::CalculateTemperaturePenaltyGFunction(30, 2, 2, 0.0, 1.2, 10, 50, {1200, 1000}, 0, 6,
-                                                                    false, p, table);
+        (void)modCalculations::CalculateTemperaturePenaltyGFunction(30, 2, 2, 0.0, 1.2, 10, 50, {1200, 1000},
+                                                                    0, 6, false, p, table);
         FAIL() << "a diffusivity of 0 has no time scale";
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), 11);

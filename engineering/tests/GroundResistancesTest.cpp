@@ -18,10 +18,12 @@ TEST(GroundResistances, CylinderSourceGFactorTable) {
         double tol;
     };
     const Case cases[] = {
-        {0, 0.13, 0},        {-1, 0.13, 0},         {0.1, 0, 0},           {1, 0.12678, 5e-6},
-        {10, 0.25891, 5e-6}, {9.999999, 0.26773, 5e-6}, {1e9, 1.68494, 5e-6},
+        {0, 0.13, 0},         {-1, 0.13, 0},       {0.1, 0, 0},
+        {1, 0.12678, 5e-6},   {10, 0.25891, 5e-6}, {9.999999, 0.26773, 5e-6},
+        {1e9, 1.68494, 5e-6},
     };
-    for (const Case& c : cases) EXPECT_NEAR(CylinderSourceGFactor(c.fo), c.g, c.tol) << "Fo " << c.fo;
+    for (const Case& c : cases)
+        EXPECT_NEAR(CylinderSourceGFactor(c.fo), c.g, c.tol) << "Fo " << c.fo;
 }
 
 TEST(GroundResistances, PulseTimes) {

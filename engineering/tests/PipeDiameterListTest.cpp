@@ -33,20 +33,20 @@ TEST(PipeDiameterList, SpotChecks) {
         double value;
     };
     const Case cases[] = {
-        {0, 4, 1, 1.315},          {1, 4, 1, 1.076},         // SDR11 1 in.
-        {1, 7, 30, 1.6105967},     {1, 19, 30, 0},           // SDR11-OD 2 in., 16 in. outer only
-        {0, 7, 30, 1.9685071},     {0, 19, 30, 16},          //
-        {0, 2, 5, -1},             {1, 2, 5, -1},            // RAUPEX 5/8 in. not offered
-        {0, 22, 5, 0},             {0, 0, 5, 0.5},           // RAUPEX 22 in. and 3/8 in.
-        {0, 14, 3, 0},             {0, 15, 3, 8.625},        // SCH40 7 in. and 8 in.
-        {1, 12, 4, 4.729},         {1, 23, 38, 0},           // SCH80 5 in.; SCH80-OD inner
-        {1, 3, 1, 0.859},          {1, 5, 1, 1.358},         // SDR11 3/4 in. and 1 1/4 in.
-        {1, 6, 1, 1.555},          {1, 4, 20, 0.939},        // SDR11 1 1/2 in.; SDR7 1 in. (1.315 * 5/7)
-        {0, 10, 6, 6.625},         {1, 10, 6, 0},            // COPPER 3 1/2 in. outer only
-        {0, 16, 6, 0},             {0, 2, 6, 0},             // COPPER 10 in., 5/8 in.
-        {0, 18, 9, 14},            {0, 18, 19, -1},          // JAPAN3 14 in.; JAPAN13 stops at 12 in.
-        {1, 17, 19, 11.996},       {1, 8, 12, 2.598},        // JAPAN13 12 in.; JAPAN6 2 1/2 in.
-        {1, 0, 37, 0},             {0, 4, 37, 0.9842535},    // SCH40-OD 25 mm
+        {0, 4, 1, 1.315},      {1, 4, 1, 1.076},      // SDR11 1 in.
+        {1, 7, 30, 1.6105967}, {1, 19, 30, 0},        // SDR11-OD 2 in., 16 in. outer only
+        {0, 7, 30, 1.9685071}, {0, 19, 30, 16},       //
+        {0, 2, 5, -1},         {1, 2, 5, -1},         // RAUPEX 5/8 in. not offered
+        {0, 22, 5, 0},         {0, 0, 5, 0.5},        // RAUPEX 22 in. and 3/8 in.
+        {0, 14, 3, 0},         {0, 15, 3, 8.625},     // SCH40 7 in. and 8 in.
+        {1, 12, 4, 4.729},     {1, 23, 38, 0},        // SCH80 5 in.; SCH80-OD inner
+        {1, 3, 1, 0.859},      {1, 5, 1, 1.358},      // SDR11 3/4 in. and 1 1/4 in.
+        {1, 6, 1, 1.555},      {1, 4, 20, 0.939},     // SDR11 1 1/2 in.; SDR7 1 in. (1.315 * 5/7)
+        {0, 10, 6, 6.625},     {1, 10, 6, 0},         // COPPER 3 1/2 in. outer only
+        {0, 16, 6, 0},         {0, 2, 6, 0},          // COPPER 10 in., 5/8 in.
+        {0, 18, 9, 14},        {0, 18, 19, -1},       // JAPAN3 14 in.; JAPAN13 stops at 12 in.
+        {1, 17, 19, 11.996},   {1, 8, 12, 2.598},     // JAPAN13 12 in.; JAPAN6 2 1/2 in.
+        {1, 0, 37, 0},         {0, 4, 37, 0.9842535}, // SCH40-OD 25 mm
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetPipeDiameter(c.kind, c.size, c.type), static_cast<double>(static_cast<float>(c.value)))
@@ -84,7 +84,8 @@ TEST(PipeDiameterList, NamesAndIndexes) {
     EXPECT_EQ(GetPipeTypeIndex("SCH80-OD"), 38);
     EXPECT_EQ(GetPipeTypeIndex("SDR9"), 0);
     EXPECT_EQ(GetPipeTypeIndex("JAPAN13"), 19);
-    for (const char* other : {"sdr9", "SDR 9", ""}) EXPECT_EQ(GetPipeTypeIndex(other), 1) << other;
+    for (const char* other : {"sdr9", "SDR 9", ""})
+        EXPECT_EQ(GetPipeTypeIndex(other), 1) << other;
     EXPECT_EQ(GetPipeSizeIndex("2 in. (50 mm)"), 7);
     EXPECT_EQ(GetPipeSizeIndex("2 in."), 4);
     EXPECT_EQ(GetPipeTypeName(39), QString());
@@ -93,13 +94,15 @@ TEST(PipeDiameterList, NamesAndIndexes) {
     EXPECT_EQ(GetPipeTypeName(27), QStringLiteral("SDR7-OD"));
     EXPECT_EQ(GetPipeTypeName(26), QStringLiteral("SDR32.5"));
     EXPECT_EQ(GetPipeSizeName(23), QStringLiteral("24 in. (600 mm)"));
-    for (int i = 0; i < PipeTypeCount; ++i) EXPECT_EQ(GetPipeTypeIndex(GetPipeTypeName(i)), i);
+    for (int i = 0; i < PipeTypeCount; ++i)
+        EXPECT_EQ(GetPipeTypeIndex(GetPipeTypeName(i)), i);
 }
 
 TEST(PipeDiameterList, WallConductivity) {
     EXPECT_EQ(GetPipeThermalConductivity(5), 0.24);
     EXPECT_EQ(GetPipeThermalConductivity(6), 220.0);
-    for (int t : {0, 1, 3, 15, 38, 39, -1}) EXPECT_EQ(GetPipeThermalConductivity(t), 0.225) << t;
+    for (int t : {0, 1, 3, 15, 38, 39, -1})
+        EXPECT_EQ(GetPipeThermalConductivity(t), 0.225) << t;
 }
 
 TEST(PipeDiameterList, WithoutLanguageLibrary) {

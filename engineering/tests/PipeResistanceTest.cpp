@@ -19,13 +19,15 @@ TEST(PipeResistance, WorkedTable) {
     };
     for (int config = 0; config < 5; ++config)
         for (int regime = 0; regime < 3; ++regime)
-            EXPECT_NEAR(CalculatePipeResistance(config, regime, 0, 1.315, 1.075), expected[config][regime], 1e-6)
+            EXPECT_NEAR(CalculatePipeResistance(config, regime, 0, 1.315, 1.075), expected[config][regime],
+                        1e-6)
                 << "configuration " << config << " regime " << regime;
 }
 
 TEST(PipeResistance, CopperWallAndZeroInnerDiameter) {
     EXPECT_NEAR(CalculatePipeResistance(2, 0, 6, 1.315, 1.075), 0.014310, 1e-6); // 220 Btu/(h ft F) wall
-    for (int config = 0; config < 4; ++config) EXPECT_EQ(CalculatePipeResistance(config, 0, 1, 1.315, 0), 10000.0);
+    for (int config = 0; config < 4; ++config)
+        EXPECT_EQ(CalculatePipeResistance(config, 0, 1, 1.315, 0), 10000.0);
 }
 
 TEST(PipeResistance, ImpossibleDiametersAreReported) {
@@ -52,7 +54,8 @@ TEST(PipeResistance, ShortCircuitFactor) {
     };
     const Case cases[] = {{1, 2.4, 1.06}, {1, 2.4001, 1.04}, {2, 3, 1.02}, {2, 2, 1.03},
                           {3, 3, 1.01},   {3, 2.4, 1.02},    {4, 3, 1.0},  {0, 1, 1.0}};
-    for (const Case& c : cases) EXPECT_EQ(ShortCircuitHeatLossFactor(c.bores, c.flow), c.factor);
+    for (const Case& c : cases)
+        EXPECT_EQ(ShortCircuitHeatLossFactor(c.bores, c.flow), c.factor);
 }
 
 TEST(PipeResistance, ReynoldsVelocityAndPowers) {

@@ -19,7 +19,8 @@ const GroundResistances rg{0.309915, 0.306286, 0.141009};
 
 TEST(RequiredLength, ExitingFluidTemperatures) {
     ModeValues flow{}, out{};
-    ASSERT_TRUE(CalculateExitingFluidTemperatures(flow, peak, 3.0, false, {0, 0}, inlet, out, power, 62.4, 1.0));
+    ASSERT_TRUE(
+        CalculateExitingFluidTemperatures(flow, peak, 3.0, false, {0, 0}, inlet, out, power, 62.4, 1.0));
     EXPECT_NEAR(flow[0], 14.75, 1e-12);
     EXPECT_NEAR(flow[1], 9.75, 1e-12);
     EXPECT_NEAR(out[0], 100.0944, 5e-5);
@@ -28,9 +29,10 @@ TEST(RequiredLength, ExitingFluidTemperatures) {
 
 TEST(RequiredLength, WorkedLengths) {
     ModeValues flow{}, out{}, length{};
-    ASSERT_TRUE(CalculateExitingFluidTemperatures(flow, peak, 3.0, false, {0, 0}, inlet, out, power, 62.4, 1.0));
-    ASSERT_TRUE(CalculateRequiredLengths(0.2, 1.04, peak, length, -7.26110, rg, power, plf, {55, 55}, inlet, out,
-                                         {-3.0, 3.0}));
+    ASSERT_TRUE(
+        CalculateExitingFluidTemperatures(flow, peak, 3.0, false, {0, 0}, inlet, out, power, 62.4, 1.0));
+    ASSERT_TRUE(CalculateRequiredLengths(0.2, 1.04, peak, length, -7.26110, rg, power, plf, {55, 55}, inlet,
+                                         out, {-3.0, 3.0}));
     EXPECT_NEAR(length[0], 1051.31, 0.01);
     EXPECT_NEAR(length[1], 662.47, 0.01);
 }
@@ -38,7 +40,8 @@ TEST(RequiredLength, WorkedLengths) {
 TEST(RequiredLength, HybridRunUsesUnscaledLoad) {
     ModeValues flow{}, out{};
     // The unscaled load decides the flow and the heat; the scaled power at peak stays.
-    ASSERT_TRUE(CalculateExitingFluidTemperatures(flow, {47.2, 35.1}, 3.0, true, peak, inlet, out, power, 62.4, 1.0));
+    ASSERT_TRUE(
+        CalculateExitingFluidTemperatures(flow, {47.2, 35.1}, 3.0, true, peak, inlet, out, power, 62.4, 1.0));
     EXPECT_NEAR(flow[0], 14.75, 1e-12);
     EXPECT_NEAR(out[0], 100.0944, 5e-5);
 }
@@ -47,16 +50,19 @@ TEST(RequiredLength, ZeroLoadsFlowsAndFluid) {
     ModeValues flow{}, out{};
     // Density or specific heat of 0: no temperature change, reported.
     for (const auto& [rho, cp] : {std::pair{0.0, 1.0}, std::pair{62.4, 0.0}}) {
-        const CalcStatus s = CalculateExitingFluidTemperatures(flow, peak, 3.0, false, {0, 0}, inlet, out, power, rho, cp);
+        const CalcStatus s =
+            CalculateExitingFluidTemperatures(flow, peak, 3.0, false, {0, 0}, inlet, out, power, rho, cp);
         EXPECT_EQ(s.failure, CalcFailure::ZeroFluidProperty);
         EXPECT_EQ(out, inlet);
     }
     // No flow per ton for a mode with a load: inlet temperature, reported.
-    EXPECT_EQ(CalculateExitingFluidTemperatures(flow, peak, 0.0, false, {0, 0}, inlet, out, power, 62.4, 1.0).failure,
+    EXPECT_EQ(CalculateExitingFluidTemperatures(flow, peak, 0.0, false, {0, 0}, inlet, out, power, 62.4, 1.0)
+                  .failure,
               CalcFailure::ZeroFlow);
     EXPECT_EQ(out, inlet);
     // No load at all is not a failure.
-    EXPECT_TRUE(CalculateExitingFluidTemperatures(flow, {0, 0}, 3.0, false, {0, 0}, inlet, out, power, 62.4, 1.0));
+    EXPECT_TRUE(
+        CalculateExitingFluidTemperatures(flow, {0, 0}, 3.0, false, {0, 0}, inlet, out, power, 62.4, 1.0));
 
     ModeValues length{5, 5};
     ASSERT_TRUE(CalculateRequiredLengths(0.2, 1.04, {0, 39}, length, -7.2611, rg, power, plf, {55, 55}, inlet,

@@ -27,7 +27,8 @@ TEST(Soils, StartUpList) {
         const auto s = GetSoil(i);
         EXPECT_EQ(s->name, QStringLiteral("Empty %1").arg(i));
         EXPECT_EQ(s->ID, i);
-        EXPECT_EQ(s->thermalConductivity + s->thermalDiffusivity + s->volumetricHeatCapacity + s->density, 0.0);
+        EXPECT_EQ(s->thermalConductivity + s->thermalDiffusivity + s->volumetricHeatCapacity + s->density,
+                  0.0);
     }
     EXPECT_EQ(GetSoil(5), GetSoil(5)) << "the list's own object";
     EXPECT_THROW(GetSoil(79), VbError);

@@ -42,16 +42,17 @@ TEST(NeighbourCounts, Grids) {
         NeighbourCounts counts;
     };
     const Case cases[] = {
-        {1, 1, {1, 0, 0, 0, 0}}, {1, 2, {0, 2, 0, 0, 0}}, {1, 5, {0, 2, 3, 0, 0}}, {5, 1, {0, 2, 3, 0, 0}},
-        {2, 2, {0, 0, 4, 0, 0}}, {2, 5, {0, 0, 4, 6, 0}}, {5, 2, {0, 0, 4, 6, 0}}, {3, 3, {0, 0, 4, 4, 1}},
-        {4, 6, {0, 0, 4, 12, 8}},
+        {1, 1, {1, 0, 0, 0, 0}}, {1, 2, {0, 2, 0, 0, 0}}, {1, 5, {0, 2, 3, 0, 0}},
+        {5, 1, {0, 2, 3, 0, 0}}, {2, 2, {0, 0, 4, 0, 0}}, {2, 5, {0, 0, 4, 6, 0}},
+        {5, 2, {0, 0, 4, 6, 0}}, {3, 3, {0, 0, 4, 4, 1}}, {4, 6, {0, 0, 4, 12, 8}},
     };
     for (const Case& c : cases) {
         NeighbourCounts n{9, 9, 9, 9, 9};
         CountGridNeighbours(n, c.a, c.b);
         EXPECT_EQ(n, c.counts) << c.a << " x " << c.b;
         int total = 0;
-        for (int k : n) total += k;
+        for (int k : n)
+            total += k;
         EXPECT_EQ(total, c.a * c.b);
     }
 }
@@ -62,7 +63,8 @@ ModeValues linePenalty(double S, double limit, int a, int b, double qa, ModeValu
     NeighbourCounts counts{};
     CountGridNeighbours(counts, a, b);
     ModeValues p{7, 7};
-    const CalcStatus s = CalculateTemperaturePenaltyLineSource(S, limit, a, b, 1.0, 1.2, years, qa, lengths, counts, p);
+    const CalcStatus s =
+        CalculateTemperaturePenaltyLineSource(S, limit, a, b, 1.0, 1.2, years, qa, lengths, counts, p);
     if (status) *status = s;
     return p;
 }
@@ -78,9 +80,11 @@ TEST(LineSourcePenalty, WorkedExample) {
 }
 
 TEST(LineSourcePenalty, CasesWithoutPenalty) {
-    EXPECT_EQ(linePenalty(20, 30, 1, 1, 50, {5000, 6000}), (ModeValues{0, 0})) << "a single bore has no neighbour";
+    EXPECT_EQ(linePenalty(20, 30, 1, 1, 50, {5000, 6000}), (ModeValues{0, 0}))
+        << "a single bore has no neighbour";
     EXPECT_EQ(linePenalty(60, 30, 3, 3, 50, {5000, 6000}), (ModeValues{0, 0})) << "rings without width";
-    EXPECT_EQ(linePenalty(62, 30, 3, 3, 50, {5000, 6000}), (ModeValues{0, 0})) << "beyond the diffusion limit";
+    EXPECT_EQ(linePenalty(62, 30, 3, 3, 50, {5000, 6000}), (ModeValues{0, 0}))
+        << "beyond the diffusion limit";
     const ModeValues one = linePenalty(20, 30, 3, 3, 50, {0, 6000});
     EXPECT_EQ(one[0], 0.0);
     EXPECT_NEAR(one[1], 3.298, 5e-4);
@@ -92,15 +96,18 @@ TEST(LineSourcePenalty, FailuresOfTheInputs) {
     NeighbourCounts counts{};
     CountGridNeighbours(counts, 3, 3);
     ModeValues p{7, 7};
-    EXPECT_EQ(CalculateTemperaturePenaltyLineSource(20, 30, 3, 3, 1.0, 0.0, 10, 50, {5000, 6000}, counts, p).failure,
+    EXPECT_EQ(CalculateTemperaturePenaltyLineSource(20, 30, 3, 3, 1.0, 0.0, 10, 50, {5000, 6000}, counts, p)
+                  .failure,
               CalcFailure::NonPositiveConductivity);
     EXPECT_EQ(p, (ModeValues{0, 0}));
-    EXPECT_EQ(CalculateTemperaturePenaltyLineSource(20, 30, 3, 3, 0.0, 1.2, 10, 50, {5000, 6000}, counts, p).failure,
+    EXPECT_EQ(CalculateTemperaturePenaltyLineSource(20, 30, 3, 3, 0.0, 1.2, 10, 50, {5000, 6000}, counts, p)
+                  .failure,
               CalcFailure::NonPositiveDiffusivity);
     EXPECT_EQ(p, (ModeValues{0, 0}));
     for (const auto& [years, number] : {std::pair{0.0, 11}, std::pair{-1.0, 5}}) {
         try {
-            (void)CalculateTemperaturePenaltyLineSource(20, 30, 3, 3, 1.0, 1.2, years, 50, {5000, 6000}, counts, p);
+            (void)CalculateTemperaturePenaltyLineSource(20, 30, 3, 3, 1.0, 1.2, years, 50, {5000, 6000},
+                                                        counts, p);
             FAIL() << "years " << years;
         } catch (const VbError& e) {
             EXPECT_EQ(e.number(), number);

@@ -121,7 +121,7 @@ TEST(ZoneLoadProcessing, PeakTonsAndTonHours) {
 
 TEST(ZoneLoadProcessing, ZeroCapacityTiesAndNoZones) {
     ZoneLoadList list = twoZones();
-    list.zones[1].capacity[0] = 0; // zone B without cooling capacity
+    list.zones[1].capacity[0] = 0;  // zone B without cooling capacity
     list.zones[0].gains[0][1] = 25; // heating block 0 now ties block 3 at 39
     list.zones[1].gains[0][1] = 14;
     const Processed p = process(list);
@@ -138,8 +138,8 @@ TEST(ZoneLoadProcessing, ZeroCapacityTiesAndNoZones) {
     EXPECT_EQ(q.peakBlock, (ModeIndexes{1, 2})) << "left as it was";
     CalculateZoneLoadTonHours(none, q.peakTons, q.tonHours);
     EXPECT_EQ(q.peakTons.size(), 1u);
-    CalculateSeasonalCOP(none, q.installedPower, q.pumpCOP, q.peakLoad, q.peakPower, {}, q.systemCOP, false, {0, 0},
-                         {0, 0});
+    CalculateSeasonalCOP(none, q.installedPower, q.pumpCOP, q.peakLoad, q.peakPower, {}, q.systemCOP, false,
+                         {0, 0}, {0, 0});
     EXPECT_EQ(q.pumpCOP, (ModeValues{0, 0}));
     EXPECT_EQ(q.systemCOP, (ModeValues{0, 0}));
 }
@@ -149,12 +149,13 @@ TEST(HybridSizing, AnnualGroundLoadOutsideHybridRun) {
     const Processed p = process(w);
     double qa = 0, cap = 7, hours = 7, minimum = 7, flow = 7, boiler = 7;
     ModeValues total{};
-    SizeHybridComponents(w, nullptr, qa, total, p.tonHours, p.pumpCOP, false, {0, 0}, {20, 10}, cap, hours, minimum,
-                         p.peakLoad, p.peakLoad, 10, 62.4, 1.0, flow, boiler);
+    SizeHybridComponents(w, nullptr, qa, total, p.tonHours, p.pumpCOP, false, {0, 0}, {20, 10}, cap, hours,
+                         minimum, p.peakLoad, p.peakLoad, 10, 62.4, 1.0, flow, boiler);
     EXPECT_NEAR(total[0], 5733.333, 5e-4);
     EXPECT_NEAR(total[1], 2716.667, 5e-4);
     EXPECT_NEAR(qa, -7.26110, 5e-6);
-    for (double v : {cap, hours, minimum, flow, boiler}) EXPECT_EQ(v, 7.0) << "not written outside a hybrid run";
+    for (double v : {cap, hours, minimum, flow, boiler})
+        EXPECT_EQ(v, 7.0) << "not written outside a hybrid run";
 }
 
 TEST(HybridSizing, HybridRun) {
@@ -163,8 +164,8 @@ TEST(HybridSizing, HybridRun) {
     double qa = 0, cap = 0, hours = 0, minimum = 0, flow = 0, boiler = 0;
     ModeValues total{};
     FakeCapacityControl control;
-    SizeHybridComponents(w, &control, qa, total, p.tonHours, p.pumpCOP, true, {0, 1}, {20, 10}, cap, hours, minimum,
-                         {47.2, 35.1}, {59, 39}, 10, 62.4, 1.0, flow, boiler);
+    SizeHybridComponents(w, &control, qa, total, p.tonHours, p.pumpCOP, true, {0, 1}, {20, 10}, cap, hours,
+                         minimum, {47.2, 35.1}, {59, 39}, 10, 62.4, 1.0, flow, boiler);
     EXPECT_NEAR(cap, 11.8, 1e-9);
     EXPECT_NEAR(hours, 1166.10, 5e-3);
     EXPECT_NEAR(minimum, 11.8, 1e-9);
@@ -176,8 +177,8 @@ TEST(HybridSizing, HybridRun) {
     EXPECT_FALSE(control.settingUnits);
 
     control.metric = true;
-    SizeHybridComponents(w, &control, qa, total, p.tonHours, p.pumpCOP, true, {0, 1}, {20, 10}, cap, hours, minimum,
-                         {47.2, 35.1}, {59, 39}, 0, 62.4, 1.0, flow, boiler);
+    SizeHybridComponents(w, &control, qa, total, p.tonHours, p.pumpCOP, true, {0, 1}, {20, 10}, cap, hours,
+                         minimum, {47.2, 35.1}, {59, 39}, 0, 62.4, 1.0, flow, boiler);
     EXPECT_NEAR(control.minimum, 3.45858, 5e-6);
     EXPECT_EQ(flow, 0.0) << "a cooling range of 0 gives no tower flow";
 }
@@ -188,8 +189,8 @@ TEST(HybridSizing, ZeroCoolingShareAndZeroCop) {
     double qa = 0, cap = 5, hours = 5, minimum = 5, flow = 5, boiler = 0;
     ModeValues total{};
     FakeCapacityControl control;
-    SizeHybridComponents(w, &control, qa, total, p.tonHours, {0, 0}, true, {0, 0}, {0, 10}, cap, hours, minimum,
-                         {59, 35.1}, {59, 39}, 10, 62.4, 1.0, flow, boiler);
+    SizeHybridComponents(w, &control, qa, total, p.tonHours, {0, 0}, true, {0, 0}, {0, 10}, cap, hours,
+                         minimum, {59, 35.1}, {59, 39}, 10, 62.4, 1.0, flow, boiler);
     EXPECT_EQ(cap, 0.0);
     EXPECT_EQ(hours, 0.0);
     EXPECT_EQ(minimum, 0.0);

@@ -46,8 +46,8 @@ frmGridFileData::frmGridFileData(QWidget* parent) : QDialog(parent) {
         QFont f = font();
         f.setFamily(face);
         setFont(f);
-        for (QWidget* w : {static_cast<QWidget*>(lblTitle), static_cast<QWidget*>(List1),
-                           static_cast<QWidget*>(cmdOK)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblTitle), static_cast<QWidget*>(List1), static_cast<QWidget*>(cmdOK)}) {
             QFont wf = w->font();
             wf.setFamily(face);
             w->setFont(wf);
@@ -59,6 +59,8 @@ frmGridFileData::frmGridFileData(QWidget* parent) : QDialog(parent) {
     lblTitle->setText(title);
 }
 
-void frmGridFileData::cmdOK_Click() { accept(); }
+void frmGridFileData::cmdOK_Click() {
+    accept();
+}
 
 } // namespace cvn
