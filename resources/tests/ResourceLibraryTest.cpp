@@ -32,6 +32,10 @@ void PrintTo(const Language& l, std::ostream* os) { *os << l.hex; }
 
 const Language languages[] = {
     {1033, "409", "\\HelpFiles", ".", "\\", "Times New Roman"},
+    {1041, "411", "\\ヘルプ", "_JP.", "_JP\\", "ＭＳ Ｐゴシック"},
+    {3082, "C0A", "\\HelpFiles", ".", "\\", "Times New Roman"},
+    {2052, "804", "\\HelpFiles", "_ZH-CN.", "_ZH-CN\\", "微软雅黑"},
+    {1042, "412", "\\HelpFiles", "_KO.", "_KO\\", "굴림"},
 };
 
 // The ids of the string table, read from the list the build uses.
@@ -175,6 +179,23 @@ TEST_P(EachLanguage, PicturesThroughTheProgramsLookup) {
 INSTANTIATE_TEST_SUITE_P(Libraries, EachLanguage, ::testing::ValuesIn(languages),
                          [](const auto& info) { return std::string("L") + info.param.hex; });
 
+TEST(ResourceLibraries, AllFiveAreDistinctFilesWithTheSameCodeAndPictures) {
+    OpenLibrary en("409");
+    ASSERT_TRUE(en.picture);
+    for (const char* hex : {"411", "C0A", "804", "412"}) {
+        OpenLibrary other(hex);
+        ASSERT_TRUE(other.picture) << hex;
+        EXPECT_NE(other.text, en.text) << hex << " resolved to the English library";
+        for (int id : {32001, 32010, 32011}) {
+            int32_t a = 0, b = 0;
+            const unsigned char* pa = en.picture(id, &a);
+            const unsigned char* pb = other.picture(id, &b);
+            ASSERT_EQ(a, b);
+            EXPECT_EQ(std::memcmp(pa, pb, size_t(a)), 0) << hex << ' ' << id;
+        }
+    }
+}
+
 TEST(ResourceLibraries, EnglishEdgeTexts) {
     OpenLibrary en("409");
     ASSERT_TRUE(en.text);
@@ -182,6 +203,19 @@ TEST(ResourceLibraries, EnglishEdgeTexts) {
     EXPECT_EQ(en.get(1101), QStringLiteral("."));
     EXPECT_EQ(en.get(1001), QStringLiteral("Corvane"));
     EXPECT_EQ(en.get(12866), QStringLiteral("Hybrid ")); // the trailing blank is part of the text
+}
+
+TEST(ResourceLibraries, JapaneseTextArrivesIntact) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1041), 1041);
+    // Characters outside any single-byte code page, through the program's lookup.
+    EXPECT_EQ(cvn::GetResourceText(1100), QString::fromUtf8("\\ヘルプ"));
+    EXPECT_EQ(cvn::GetResourceText(2477), QString::fromUtf8("一般用PE管1種"));
+    EXPECT_EQ(cvn::GetResourceText(2484), QString::fromUtf8("配管用ステンレス鋼鋼管（SUS304TP 20S）"));
+    const QString t = cvn::GetResourceText(1103);
+    ASSERT_EQ(t.size(), 8); // M, S, a blank, P and four kana
+    EXPECT_EQ(t.at(0).unicode(), 0xFF2D); // FULLWIDTH LATIN CAPITAL LETTER M
+    EXPECT_EQ(t.at(3).unicode(), 0xFF30); // FULLWIDTH LATIN CAPITAL LETTER P
+    cvn::unloadResourceLibrary();
 }
 
 TEST(ResourceLibraries, UnknownLocaleFallsBackToEnglish) {

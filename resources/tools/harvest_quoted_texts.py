@@ -177,7 +177,7 @@ def pairs_in_line(line, header=None):
             if header and i + 1 < len(header) and (header[i] in NOT_ID_COLUMNS or header[i + 1] in NOT_TEXT_COLUMNS):
                 continue
             found.extend(cell_pairs(cells[i], cells[i + 1], texts))
-    # Pieces of a joined text (" - ", ":", " (") are not texts of their own.
+    # Fragments of a joined text (" - ", ":", " (") are not texts of their own.
     found = [(i, t) for i, t in found if re.search(r'\w', t) or i in PUNCTUATION_IDS]
     return list(dict.fromkeys(found))
 
