@@ -28,7 +28,9 @@ struct Language {
     const char* fontFace;   // 1103
 };
 
-void PrintTo(const Language& l, std::ostream* os) { *os << l.hex; }
+void PrintTo(const Language& l, std::ostream* os) {
+    *os << l.hex;
+}
 
 const Language languages[] = {
     {1033, "409", "\\HelpFiles", ".", "\\", "Times New Roman"},
@@ -49,7 +51,8 @@ std::set<int> tableIds() {
         for (const QString& part : line.split(QLatin1Char(','))) {
             const QStringList ends = part.trimmed().split(QLatin1Char('-'));
             const int a = ends.front().toInt(), b = ends.back().toInt();
-            for (int i = a; i <= b; ++i) ids.insert(i);
+            for (int i = a; i <= b; ++i)
+                ids.insert(i);
         }
     }
     return ids;
@@ -72,8 +75,12 @@ struct OpenLibrary {
     }
 };
 
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t le32(const unsigned char* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t le16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 class EachLanguage : public ::testing::TestWithParam<Language> {
 protected:
@@ -132,7 +139,8 @@ TEST_P(EachLanguage, PicturesAreComplete24BitBitmaps) {
     struct Size {
         int id, w, h;
     };
-    for (const Size s : {Size{32001, 75, 40}, Size{32003, 75, 40}, Size{32010, 101, 33}, Size{32011, 92, 54}}) {
+    for (const Size s :
+         {Size{32001, 75, 40}, Size{32003, 75, 40}, Size{32010, 101, 33}, Size{32011, 92, 54}}) {
         int32_t n = -1;
         const unsigned char* b = lib.picture(s.id, &n);
         ASSERT_NE(b, nullptr) << s.id;
@@ -141,13 +149,13 @@ TEST_P(EachLanguage, PicturesAreComplete24BitBitmaps) {
         EXPECT_EQ(b[0], 'B');
         EXPECT_EQ(b[1], 'M');
         EXPECT_EQ(le32(b + 2), uint32_t(n));
-        EXPECT_EQ(le32(b + 10), 54u);   // no colour table
-        EXPECT_EQ(le32(b + 14), 40u);   // 40-byte header
+        EXPECT_EQ(le32(b + 10), 54u); // no colour table
+        EXPECT_EQ(le32(b + 14), 40u); // 40-byte header
         EXPECT_EQ(le32(b + 18), uint32_t(s.w));
         EXPECT_EQ(le32(b + 22), uint32_t(s.h));
         EXPECT_EQ(le16(b + 26), 1);
-        EXPECT_EQ(le16(b + 28), 24);    // 24 bits per pixel
-        EXPECT_EQ(le32(b + 30), 0u);    // uncompressed
+        EXPECT_EQ(le16(b + 28), 24); // 24 bits per pixel
+        EXPECT_EQ(le32(b + 30), 0u); // uncompressed
         const QImage img = QImage::fromData(b, n, "BMP");
         EXPECT_EQ(img.size(), QSize(s.w, s.h)) << s.id;
     }
@@ -212,7 +220,7 @@ TEST(ResourceLibraries, JapaneseTextArrivesIntact) {
     EXPECT_EQ(cvn::GetResourceText(2477), QString::fromUtf8("一般用PE管1種"));
     EXPECT_EQ(cvn::GetResourceText(2484), QString::fromUtf8("配管用ステンレス鋼鋼管（SUS304TP 20S）"));
     const QString t = cvn::GetResourceText(1103);
-    ASSERT_EQ(t.size(), 8); // M, S, a blank, P and four kana
+    ASSERT_EQ(t.size(), 8);               // M, S, a blank, P and four kana
     EXPECT_EQ(t.at(0).unicode(), 0xFF2D); // FULLWIDTH LATIN CAPITAL LETTER M
     EXPECT_EQ(t.at(3).unicode(), 0xFF30); // FULLWIDTH LATIN CAPITAL LETTER P
     cvn::unloadResourceLibrary();
@@ -234,8 +242,10 @@ TEST(ResourceLibraries, ClassAnswersTextsAndPicturesAndFailsOnMissingIds) {
     EXPECT_EQ(res.GetResourcePicture(id).size(), QSize(101, 33));
     for (int32_t missing : {20000, 32004}) {
         try {
-            if (missing == 20000) res.GetResourceString(missing);
-            else res.GetResourcePicture(missing);
+            if (missing == 20000)
+                res.GetResourceString(missing);
+            else
+                res.GetResourcePicture(missing);
             ADD_FAILURE() << missing << " did not fail";
         } catch (const cvn::VbError& e) {
             EXPECT_EQ(e.number(), 326);

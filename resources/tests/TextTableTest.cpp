@@ -23,10 +23,10 @@ QString unescape(const QString& s) {
             continue;
         }
         const QChar c = s[++i];
-        out += c == QLatin1Char('t') ? QChar('\t')
-             : c == QLatin1Char('n') ? QChar('\n')
-             : c == QLatin1Char('r') ? QChar('\r')
-                                     : c;
+        out += c == QLatin1Char('t')   ? QChar('\t')
+               : c == QLatin1Char('n') ? QChar('\n')
+               : c == QLatin1Char('r') ? QChar('\r')
+                                       : c;
     }
     return out;
 }
@@ -50,7 +50,8 @@ struct Texts {
     QLibrary lib;
     cvn_GetResourceString_fn fn = nullptr;
     explicit Texts(const char* hex) : lib(libraryDir + QStringLiteral("/CVN2018Lib") + QLatin1String(hex)) {
-        if (lib.load()) fn = reinterpret_cast<cvn_GetResourceString_fn>(lib.resolve(CVN_RESOURCE_STRING_SYMBOL));
+        if (lib.load())
+            fn = reinterpret_cast<cvn_GetResourceString_fn>(lib.resolve(CVN_RESOURCE_STRING_SYMBOL));
     }
     QString operator()(int id) const {
         const char* t = fn(id);
@@ -90,18 +91,21 @@ TEST(QuotedTexts, SpotChecksWorkedOutByHand) {
 TEST(SharedNames, PipeSizesPilesAndPipeTypesAreTheSameInEveryLanguage) {
     Texts en("409");
     ASSERT_TRUE(en.fn);
-    const QStringList sizes = {"3/8 in. (10 mm)", "1/2 in. (15 mm)", "5/8 in. (17 mm)", "3/4 in. (20 mm)",
-                               "1 in. (25 mm)", "1 1/4 in. (32 mm)", "1 1/2 in. (40 mm)", "2 in. (50 mm)",
-                               "2 1/2 in. (65 mm)", "3 in. (80 mm)", "3 1/2 in. (90 mm)", "4 in. (100 mm)",
-                               "5 in. (125 mm)", "6 in. (150 mm)", "7 in. (175 mm)", "8 in. (200 mm)",
-                               "10 in. (250 mm)", "12 in. (300 mm)", "14 in. (350 mm)", "16 in. (400 mm)",
-                               "18 in. (450 mm)", "20 in. (500 mm)", "22 in. (550 mm)", "24 in. (600 mm)"};
-    for (int i = 0; i < 24; ++i) EXPECT_EQ(en(12240 + i), sizes[i]);
+    const QStringList sizes = {
+        "3/8 in. (10 mm)",   "1/2 in. (15 mm)",   "5/8 in. (17 mm)", "3/4 in. (20 mm)",   "1 in. (25 mm)",
+        "1 1/4 in. (32 mm)", "1 1/2 in. (40 mm)", "2 in. (50 mm)",   "2 1/2 in. (65 mm)", "3 in. (80 mm)",
+        "3 1/2 in. (90 mm)", "4 in. (100 mm)",    "5 in. (125 mm)",  "6 in. (150 mm)",    "7 in. (175 mm)",
+        "8 in. (200 mm)",    "10 in. (250 mm)",   "12 in. (300 mm)", "14 in. (350 mm)",   "16 in. (400 mm)",
+        "18 in. (450 mm)",   "20 in. (500 mm)",   "22 in. (550 mm)", "24 in. (600 mm)"};
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(en(12240 + i), sizes[i]);
     for (const char* hex : {"411", "C0A", "804", "412"}) {
         Texts t(hex);
         ASSERT_TRUE(t.fn) << hex;
-        for (int id = 12240; id <= 12263; ++id) EXPECT_EQ(t(id), en(id)) << hex << ' ' << id;
-        for (int id = 14450; id <= 14457; ++id) EXPECT_EQ(t(id), en(id)) << hex << ' ' << id;
+        for (int id = 12240; id <= 12263; ++id)
+            EXPECT_EQ(t(id), en(id)) << hex << ' ' << id;
+        for (int id = 14450; id <= 14457; ++id)
+            EXPECT_EQ(t(id), en(id)) << hex << ' ' << id;
         for (int id = 2460; id <= 2498; ++id) {
             const bool japaneseName = QLatin1String(hex) == QLatin1String("411") && id >= 2476 && id <= 2489;
             if (!japaneseName) {
@@ -114,12 +118,22 @@ TEST(SharedNames, PipeSizesPilesAndPipeTypesAreTheSameInEveryLanguage) {
 TEST(SharedNames, JapaneseLibraryNamesTheJapanesePipeTypes) {
     Texts ja("411");
     ASSERT_TRUE(ja.fn);
-    const char* names[] = {"銅管", "一般用PE管1種", "一般用PE管2種", "配管用炭素鋼鋼管（SGP）", "水道用PE管",
-                           "耐衝撃硬質塩化ビニル管（HIVP）", "耐熱性硬質ポリ塩化ビニル管（HTVP）", "ポリブデン管（PB）",
-                           "配管用ステンレス鋼鋼管（SUS304TP 20S）", "銅管（M-type）",
-                           "耐熱性硬質塩化ビニルライニング鋼管（HTVLP）", "水道用内外面硬質塩化ビニルライニング鋼管（VLPVD）",
-                           "水道用ポリエチレン粉体ライニング鋼管", "水道用亜鉛めっき鋼管（SGPW）"};
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(ja(2476 + i), QString::fromUtf8(names[i])) << 2476 + i;
+    const char* names[] = {"銅管",
+                           "一般用PE管1種",
+                           "一般用PE管2種",
+                           "配管用炭素鋼鋼管（SGP）",
+                           "水道用PE管",
+                           "耐衝撃硬質塩化ビニル管（HIVP）",
+                           "耐熱性硬質ポリ塩化ビニル管（HTVP）",
+                           "ポリブデン管（PB）",
+                           "配管用ステンレス鋼鋼管（SUS304TP 20S）",
+                           "銅管（M-type）",
+                           "耐熱性硬質塩化ビニルライニング鋼管（HTVLP）",
+                           "水道用内外面硬質塩化ビニルライニング鋼管（VLPVD）",
+                           "水道用ポリエチレン粉体ライニング鋼管",
+                           "水道用亜鉛めっき鋼管（SGPW）"};
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(ja(2476 + i), QString::fromUtf8(names[i])) << 2476 + i;
 }
 
 // The web address of resource 108: only the Korean library holds the

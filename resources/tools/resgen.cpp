@@ -74,12 +74,13 @@ std::set<long> readIds(const std::string& file) {
             if (dash == std::string::npos) {
                 if (!parseInt(part, a)) fail(file, int(n + 1), "bad id '" + part + "'");
                 b = a;
-            } else if (!parseInt(trim(part.substr(0, dash)), a) || !parseInt(trim(part.substr(dash + 1)), b) ||
-                       b < a) {
+            } else if (!parseInt(trim(part.substr(0, dash)), a) ||
+                       !parseInt(trim(part.substr(dash + 1)), b) || b < a) {
                 fail(file, int(n + 1), "bad range '" + part + "'");
             }
             for (long i = a; i <= b; ++i)
-                if (!ids.insert(i).second) fail(file, int(n + 1), "id " + std::to_string(i) + " listed twice");
+                if (!ids.insert(i).second)
+                    fail(file, int(n + 1), "id " + std::to_string(i) + " listed twice");
         }
     }
     return ids;
@@ -129,11 +130,20 @@ bool unescape(const std::string& in, std::string& out) {
         }
         if (++i == in.size()) return false;
         switch (in[i]) {
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        default: return false;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            return false;
         }
     }
     return true;
@@ -190,7 +200,8 @@ int texts(const std::string& idsFile, const std::string& tableFile, const std::s
         if (!unescape(line.substr(tab + 1), text)) fail(tableFile, lineNo, "bad escape in the text");
         if (text.empty()) fail(tableFile, lineNo, "empty text");
         if (!validUtf8(text)) fail(tableFile, lineNo, "text is not valid UTF-8");
-        if (!table.emplace(id, text).second) fail(tableFile, lineNo, "id " + std::to_string(id) + " repeated");
+        if (!table.emplace(id, text).second)
+            fail(tableFile, lineNo, "id " + std::to_string(id) + " repeated");
     }
     std::string missing;
     int missingCount = 0;
@@ -199,10 +210,13 @@ int texts(const std::string& idsFile, const std::string& tableFile, const std::s
             if (missingCount++ < 20) missing += ' ' + std::to_string(id);
         }
     if (missingCount)
-        fail(tableFile, 0, std::to_string(missingCount) + " ids without text:" + missing + (missingCount > 20 ? " ..." : ""));
+        fail(tableFile, 0,
+             std::to_string(missingCount) + " ids without text:" + missing +
+                 (missingCount > 20 ? " ..." : ""));
 
     std::ostringstream out;
-    out << "// Generated from " << tableFile.substr(tableFile.find_last_of('/') + 1) << " by resgen. Do not edit.\n"
+    out << "// Generated from " << tableFile.substr(tableFile.find_last_of('/') + 1)
+        << " by resgen. Do not edit.\n"
         << "#include \"resources/StringTable.h\"\n\n"
         << "namespace cvnres {\n\n"
         << "static const StringEntry entries[] = {\n";
@@ -212,7 +226,8 @@ int texts(const std::string& idsFile, const std::string& tableFile, const std::s
         offset += text.size() + 1;
     }
     out << "};\n\nstatic const char blob[] =\n";
-    for (const auto& [id, text] : table) out << "    " << literal(text + '\0') << '\n';
+    for (const auto& [id, text] : table)
+        out << "    " << literal(text + '\0') << '\n';
     out << "    ;\n\nconst StringTable stringTable = {entries, " << table.size() << ", blob};\n\n"
         << "} // namespace cvnres\n";
     writeFileIfChanged(outFile, out.str());
@@ -236,7 +251,8 @@ public:
     Rgb get(int x, int y) const { return px_[size_t(y) * w_ + x]; }
     void rect(int x, int y, int w, int h, Rgb c) {
         for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) set(i, j, c);
+            for (int i = x; i < x + w; ++i)
+                set(i, j, c);
     }
     void frame(int x, int y, int w, int h, int t, Rgb c) {
         rect(x, y, w, t, c);
@@ -279,14 +295,14 @@ public:
         u32(offset);         // start of the pixels
         u32(40);             // information header size
         u32(uint32_t(w_));
-        u32(uint32_t(h_));   // positive: bottom-up rows
-        u16(1);              // planes
-        u16(24);             // bits per pixel
-        u32(0);              // no compression
+        u32(uint32_t(h_)); // positive: bottom-up rows
+        u16(1);            // planes
+        u16(24);           // bits per pixel
+        u32(0);            // no compression
         u32(image);
-        u32(3780);           // 96 dots per inch, in pixels per metre
+        u32(3780); // 96 dots per inch, in pixels per metre
         u32(3780);
-        u32(0);              // no colour table
+        u32(0); // no colour table
         u32(0);
         for (int y = h_ - 1; y >= 0; --y) {
             for (int x = 0; x < w_; ++x) {
@@ -295,7 +311,8 @@ public:
                 b.push_back(p.g);
                 b.push_back(p.r);
             }
-            for (uint32_t pad = uint32_t(w_) * 3; pad < row; ++pad) b.push_back(0);
+            for (uint32_t pad = uint32_t(w_) * 3; pad < row; ++pad)
+                b.push_back(0);
         }
         return b;
     }
@@ -330,7 +347,9 @@ void Canvas::text(int x, int y, const std::string& s, int scale, Rgb c) {
     }
 }
 
-int textWidth(const std::string& s, int scale) { return int(s.size()) * 6 * scale - scale; }
+int textWidth(const std::string& s, int scale) {
+    return int(s.size()) * 6 * scale - scale;
+}
 
 const Rgb white{255, 255, 255};
 const Rgb slate{70, 84, 96};
@@ -345,7 +364,8 @@ void drawMark(Canvas& c, int x, int y, int w, int h) {
     const int skyH = h / 4;
     c.rect(x, y, w, skyH, sky);
     c.rect(x, y + skyH, w, h - skyH, earth);
-    for (int i = x + 2; i < x + w; i += 5) c.set(i, y + skyH + 2 + (i % 3), Rgb{120, 86, 50});
+    for (int i = x + 2; i < x + w; i += 5)
+        c.set(i, y + skyH + 2 + (i % 3), Rgb{120, 86, 50});
     const int left = x + w / 3, right = x + w - w / 3 - 2, bottom = y + h - 4, top = y + 1;
     c.rect(left, top, 2, bottom - top, warmRed);
     c.rect(right, top, 2, bottom - top, loopBlue);
