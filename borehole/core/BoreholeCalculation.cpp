@@ -1,0 +1,906 @@
+#include "borehole/core/BoreholeCalculation.h"
+
+#include "borehole/core/HourlySimulation.h"
+#include "borehole/core/MonthlySimulation.h"
+#include "borehole/core/QuendraRun.h"
+#include "common/NumberText.h"
+#include "common/Resources.h"
+#include "common/TextFile.h"
+#include "common/VbError.h"
+#include "loads/core/Zone.h"
+
+#include <QDir>
+
+namespace cvn::bh {
+
+namespace {
+
+constexpr int OkOnly = 0;
+constexpr int YesNoCancel = 3;
+constexpr int Information = 64;
+constexpr int Exclamation = 48;
+constexpr int AnswerYes = 6;
+
+QString text(int id) { return GetResourceText(id); }
+
+} // namespace
+
+// Marks a run under way: the window keeps its calculation commands disabled.
+class BoreholeCalculation::Busy {
+public:
+    explicit Busy(BoreholeCalculation& c) : m_c(c) {
+        if (m_c.m_busy++ == 0) m_c.m_view.setBusy(true);
+    }
+    ~Busy() {
+        if (--m_c.m_busy == 0) m_c.m_view.setBusy(false);
+    }
+
+private:
+    BoreholeCalculation& m_c;
+};
+
+BoreholeCalculation::BoreholeCalculation(BoreholeDesign& design, CalculationHost& host, CalculationView& view)
+    : d(design), m_host(host), m_view(view), m_texts(resourceTexts()) {}
+
+bool BoreholeCalculation::linkedAverageBlock() const {
+    return d.linkType == QLatin1String("frmAvgBlock") && m_host.averageBlockOpen();
+}
+
+bool BoreholeCalculation::linkedLoadsOpen() const {
+    return linkedAverageBlock() || (d.linkType == QLatin1String("frmZoneManage") && m_host.zoneManagerOpen());
+}
+
+bool BoreholeCalculation::refuse(const Refusal& r) {
+    m_host.message(r.text(), OkOnly);
+    return false;
+}
+
+void BoreholeCalculation::showError(const QString& descriptionAndNumber) {
+    m_view.setProcessing(false);
+    m_host.message(descriptionAndNumber, OkOnly);
+}
+
+SizingHooks BoreholeCalculation::sizingHooks() {
+    SizingHooks h;
+    h.animateLinkLights = [this](int mode) { m_host.animateLinkLights(mode); };
+    h.showIntermediateResults = [this] {
+        m_view.showResults();
+        m_host.processEvents();
+    };
+    h.linkedLoadsOpen = [this] { return linkedLoadsOpen(); };
+    h.pushInletTemperaturesAndPull = [this](double c, double hh) {
+        m_host.sendInletTemperatures(c, hh);
+        const bool was = d.settingUnits;
+        d.settingUnits = true;
+        m_host.transferLoadsVariablesIn();
+        d.settingUnits = was;
+    };
+    h.recalculateBoreholeResistance = [this] { m_host.recalculateBoreholeResistance(); };
+    h.message = [this](const QString& t) { m_host.message(t, OkOnly); };
+    h.highlightControllingSide = [this](int g) { m_view.highlightControllingSide(g); };
+    h.highlightFixedLengthResults = [this] { m_view.highlightFixedLengthResults(); };
+    h.showTimeStepGraphButton = [this] { m_view.showGraphButton(); };
+    return h;
+}
+
+// ---- Calculate ---------------------------------------------------------------
+
+void BoreholeCalculation::calculate(int index) {
+    if (busy()) return; // no second run inside a running one
+    Busy busyMark(*this);
+    calculateRun(index);
+}
+
+void BoreholeCalculation::calculateRun(int index) {
+    try {
+        // 1. Coaxial guard.
+        if (d.timeModeValue != 1 && d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
+            m_host.message(QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode.") +
+                               QStringLiteral("\n") + QStringLiteral("Exiting calculation."),
+                           OkOnly);
+            return;
+        }
+        // 2. Clear the display of the previous run.
+        m_view.hidePreviousTimeStepResults();
+        d.numberOfTimeSteps = 0;
+        // 3. Pull the loads.
+        if (d.linkType == QLatin1String("frmZoneManage") && m_host.zoneManagerOpen())
+            m_host.transferLoadsVariablesIn();
+        else if (linkedAverageBlock())
+            m_host.transferLoadsVariablesIn();
+
+        DesignDaySizing sizing(d, m_state, sizingHooks());
+        bool reachedTail = false;
+        if (d.zoneNumber == 0) {
+            // 4. No loads.
+            m_host.message(text(2814), Information);
+            d.hybridLoadPercent = {0, 0};
+            d.minCondenserCapacity = 0;
+            d.boilerCapacity = 0;
+            m_view.resetLoadBalanceControls();
+            reachedTail = true;
+        } else {
+            // 5, 6.
+            sizing.findPeakLoads();
+            sizing.calculatePartLoadRatios();
+            if (!(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0)) {
+                m_host.message(text(2814), Information);
+                m_view.arrangeTimeStepButtons(false, linkedAverageBlock(), d.includesHourlyData);
+                reachedTail = true;
+            }
+        }
+        if (!reachedTail) {
+            // 7. Hybrid share.
+            sizing.applyHybridShare();
+            if (!d.hybridRecalculation) m_view.resetLoadBalanceControls();
+            // 8. The chain (the g-function when stale).
+            const bool bigField = d.numberOfBoreholes >= 300;
+            if (bigField && d.gFunctionStale) {
+                m_view.setProgress(0, true, 0);
+                m_host.processEvents();
+            }
+            const CalcStatus status = sizing.runChain(nullptr, nullptr);
+            if (bigField) m_view.setProgress(0, false, 0);
+            if (!status) {
+                // Nothing sound to show: say why and leave the results as they were.
+                m_host.message(status.message(), Exclamation);
+                return;
+            }
+            // 9.
+            m_view.setProcessing(true);
+            sizing.calculateDesignLengths();
+            // 10.
+            if (d.timeModeValue == 1 || d.timeModeValue == 2) {
+                const bool hourly = d.timeModeValue == 2;
+                if (hourly) d.inletTemp = {90.0, 40.0};
+                d.inletOutOfRangeHeat = false;
+                d.inletOutOfRangeCool = false;
+                if (!linkedAverageBlock()) {
+                    m_view.setProcessing(false);
+                    m_host.message(text(9047), OkOnly);
+                    m_view.setDesignMethod(0);
+                    selectDesignMethod(0);
+                    return;
+                }
+                if (hourly && !m_host.averageBlockHourlyData()) {
+                    m_view.setProcessing(false);
+                    m_host.message(text(6535), OkOnly);
+                    return;
+                }
+                m_view.colourTimeStepResults();
+                if (hourly)
+                    runHourly();
+                else
+                    runMonthly();
+                m_view.setProcessing(false);
+                m_host.checkHeatPumpInletRange();
+                storeMethodResults();
+                m_view.clearCalculationStale();
+                m_host.writeEnergyPlusFile();
+                if (!hourly) m_host.setExportApsEnabled(false);
+                return;
+            }
+            // Design Day.
+            m_host.setExportApsEnabled(false);
+            sizing.iterateLengths();
+            m_view.setProcessing(false);
+            m_view.setResultsCaptions();
+            m_view.showResults();
+            m_view.clearCalculationStale();
+            m_host.refreshFluidAndPatternPages();
+            m_view.arrangeTimeStepButtons(true, linkedAverageBlock(), d.includesHourlyData);
+        }
+        // 12. Tail.
+        if (index == 1) {
+            m_view.copyBoreholeNumberCaption();
+            m_view.clearCalculationStale();
+        }
+        m_host.checkHeatPumpInletRange();
+        m_host.writeEnergyPlusFile();
+        storeMethodResults();
+    } catch (const VbError& e) {
+        showError(e.description() + QString::number(e.number()));
+    } catch (const std::exception& e) {
+        showError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// ---- shared pieces of the time-step runs -----------------------------------------
+
+bool BoreholeCalculation::ensureGFunction() {
+    if (!d.gFunctionStale) return true;
+    DesignDaySizing sizing(d, m_state, sizingHooks());
+    const CalcStatus st = sizing.computeFieldGFunction(nullptr);
+    if (!st) {
+        m_host.message(st.message(), Exclamation);
+        return false;
+    }
+    d.gFunctionStale = false;
+    return true;
+}
+
+void BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
+    if (d.chkAutoAdjustFlow != 1 || d.configuration != 3 || d.numberOfBoreholes == 0) return;
+    const double perBore = systemFlow / d.numberOfBoreholes;
+    if (perBore != d.boreFlowRate && allowed) {
+        d.boreFlowRate = perBore;
+        m_host.recalculateBoreholeResistance();
+    }
+}
+
+PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
+    if (!p) return {};
+    auto held = std::make_shared<pump>(*p);
+    return [this, held](double ewt, double qc, double qh) { return m_host.heatPumpWatts(*held, ewt, qc, qh); };
+}
+
+GTable BoreholeCalculation::simulationTable() const {
+    GTable t(51);
+    for (std::size_t r = 0; r < d.gFunctionTable.size() && r < t.size(); ++r)
+        t[r] = {d.gFunctionTable[r][0], d.gFunctionTable[r][1]};
+    return t;
+}
+
+ResultFileHeader BoreholeCalculation::fileHeader(bool metric) {
+    ResultFileHeader h;
+    h.projectName = d.project.projectName;
+    h.designFile = d.FileName;
+    h.zoneFile = linkedLoadsOpen() ? m_host.workingZoneFile() : d.workingZoneFile;
+    h.when = QDateTime::currentDateTime();
+    h.metric = metric;
+    return h;
+}
+
+// ---- Monthly Data ------------------------------------------------------------------
+
+void BoreholeCalculation::monthlySimulation() {
+    if (busy()) return;
+    Busy busyMark(*this);
+    try {
+        runMonthly();
+    } catch (const VbError& e) {
+        showError(e.description() + QString::number(e.number()));
+    }
+}
+
+void BoreholeCalculation::runMonthly() {
+    if (!ensureGFunction()) return;
+    if (!linkedAverageBlock()) {
+        m_host.message(text(9048), OkOnly);
+        return;
+    }
+    const std::array<double, 2> totals = m_host.averageBlockYearTotals();
+    if (totals[0] == 0 && totals[1] == 0) {
+        m_host.message(text(9047), OkOnly);
+        return;
+    }
+    const bool quendra = d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2);
+    if (quendra && !d.fixedLengthMode) {
+        m_host.message(text(12723), OkOnly);
+        return;
+    }
+    const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
+    if (!zone0) {
+        m_host.message(text(9047), OkOnly);
+        return;
+    }
+    // Zero peak hours become 4 hours in the window's zone 0.
+    for (int m = 0; m < 2; ++m)
+        if (zone0->hoursAtPeak(m) == 0) zone0->setHoursAtPeak(m, 4);
+
+    MonthlyPlanRequest req;
+    req.fixedLengthMode = d.fixedLengthMode;
+    req.numberOfBoreholes = d.numberOfBoreholes;
+    req.fixedBoreLength = d.fixedBoreLength;
+    req.totalLength[0] = d.totalLength[0];
+    req.totalLength[1] = d.totalLength[1];
+    req.systemFlowRate[0] = d.systemFlow[0];
+    req.systemFlowRate[1] = d.systemFlow[1];
+    req.numberOfYears = d.numberOfYears;
+    req.soilDiffusivity = d.soilDiffusivity;
+    req.soilConductivity = d.soilConductivity;
+    req.boreholeDiameter = d.boreholeDiameter;
+    req.hoursAtPeak[0] = zone0->hoursAtPeak(0);
+    req.hoursAtPeak[1] = zone0->hoursAtPeak(1);
+
+    if (quendra) {
+        // The coaxial simulator runs unless the previous output is to be evaluated again.
+        const bool reuse = m_host.stripGraphButtonVisible();
+        if (!reuse && !runQuendra()) return;
+        const auto plan = planMonthlyRun(req);
+        if (std::holds_alternative<Refusal>(plan)) {
+            refuse(std::get<Refusal>(plan));
+            return;
+        }
+        adjustCoaxialFlow(std::get<MonthlyPlan>(plan).systemFlow, d.quendraCalculateBTR == 1);
+        finishQuendraMonthly(std::get<MonthlyPlan>(plan).months);
+        return;
+    }
+
+    const auto planned = planMonthlyRun(req);
+    if (std::holds_alternative<Refusal>(planned)) {
+        refuse(std::get<Refusal>(planned));
+        return;
+    }
+    MonthlyRunInputs in;
+    in.plan = std::get<MonthlyPlan>(planned);
+    adjustCoaxialFlow(in.plan.systemFlow, true);
+    if (!linkedAverageBlock()) return;
+    const std::optional<pump> activePump = m_host.activeCataloguePump();
+    if (!activePump) m_host.message(text(9021), OkOnly);
+    in.pump = pumpEvaluator(activePump);
+    in.groundTemperature = d.groundTemp;
+    in.soilConductivity = d.soilConductivity;
+    in.boreholeResistance = d.boreholeResistance;
+    in.fluidDensity = d.fluidDensity;
+    in.specificHeat = d.specificHeat;
+    for (int m = 0; m < 2; ++m) {
+        in.hybridLoadBalance[m] = d.hybridLoadPercent[m];
+        in.hybridPeakOnly[m] = d.peakOnly[m];
+        in.hoursAtPeak[m] = zone0->hoursAtPeak(m);
+        in.previousMonthlyPeakPower[m] = m_sim.monthlyPeakPower[m];
+    }
+    for (int c = 0; c < 12; ++c)
+        for (int m = 0; m < 2; ++m) {
+            in.totalLoads[c][m] = zone0->totalLoads(c, m);
+            in.peakLoads[c][m] = m_host.averageBlockPeakLoad(c, m);
+        }
+    in.gTable = simulationTable();
+    const bool bigField = d.numberOfBoreholes > 299;
+    if (bigField) {
+        m_view.setProgress(1, true, 0);
+        m_view.setProcessing(true);
+    }
+    in.checkpoint = [this](int) {
+        m_host.animateLinkLights(0);
+        m_host.animateLinkLights(1);
+        m_host.processEvents();
+    };
+    if (bigField) in.progress = [this](int n, int steps) { m_view.setProgress(1, true, 100.0 * n / steps); };
+    const MonthlyRunResult r = runMonthlySimulation(in);
+
+    // Results.
+    if (bigField) {
+        m_view.setProgress(0, false, 0);
+        m_view.setProgress(1, false, 0);
+        m_view.setProcessing(false);
+        m_host.processEvents();
+    }
+    for (int x = 0; x < 2; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            d.inletAvgMaxMin[x][y] = r.extremes.inletAvgMaxMin[x][y];
+            d.inletPkMaxMin[x][y] = r.extremes.inletPkMaxMin[x][y];
+        }
+        d.outletAvgMaxMin[x] = r.extremes.outletAvgMaxMin[x];
+        d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
+        m_sim.monthlyPeakPower[x] = r.monthlyPeakPower[x];
+        m_sim.energyUsed[x] = r.energyUsed[x];
+        d.seasonalCOP[x] = r.seasonalCOP[x];
+    }
+    m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+    if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+    m_view.setResultsCaptions();
+    m_view.showResults();
+    m_view.setInletBoxes(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+
+    // Publication: the series and the monthly result data file.
+    m_view.showGraphButton();
+    const bool metric = m_view.metric();
+    const MonthlyPublication pub = publishMonthly(r, metric);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString name = monthlyResultFileName(now);
+    ResultFileHeader header = fileHeader(metric);
+    header.when = now;
+    QString error;
+    const QString folder = QDir(m_host.documentsFolder()).filePath(QStringLiteral("Monthly Data"));
+    d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
+    d.timeCountIn = pub.series.timeCountIn;
+    d.Qin = pub.series.Qin;
+    d.PowerIn = pub.series.PowerIn;
+    d.TBoreIn = pub.series.TBoreIn;
+    d.TfIn = pub.series.TfIn;
+    d.ExWTIn = pub.series.ExWTIn;
+    d.EWTIn = pub.series.EWTIn;
+    d.MinEWTIn = pub.series.MinEWTIn;
+    d.MaxEWTIn = pub.series.MaxEWTIn;
+    m_sim.seriesMetric = pub.series.seriesMetric;
+    d.graphType = 1;
+    if (writeResultFile(folder, name, monthlyResultHeader(header, m_texts), pub.rows, &error))
+        d.resultDataFileName = name;
+    else
+        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error, Exclamation);
+}
+
+bool BoreholeCalculation::runQuendra() {
+    const QuendraPaths paths = quendraPaths(m_host.documentsFolder(), d.quendraCalculateBTR);
+    if (m_view.quendraInputBoxTicked()) {
+        QuendraInputValues v;
+        v.numberOfYears = d.numberOfYears;
+        v.numberOfBoreholes = d.numberOfBoreholes;
+        v.fixedBoreLength = d.fixedBoreLength;
+        v.boreholeDiameter = d.boreholeDiameter;
+        for (int p = 0; p < 2; ++p)
+            for (int s = 0; s < 2; ++s) v.coaxialPipeDiameters[p][s] = d.borePipeDiameter[p][s];
+        v.pipeConductivity[0] = d.pipeWallConductivity[0];
+        v.pipeConductivity[1] = d.pipeWallConductivity[1];
+        v.groutConductivity = d.groutConductivity;
+        v.soilConductivity = d.soilConductivity;
+        v.soilDiffusivity = d.soilDiffusivity;
+        v.groundTemperature = d.groundTemp;
+        v.boreholeResistance = d.boreholeResistance;
+        v.byWeightOn = d.byWeightOn;
+        v.percentAntifreeze = d.percentAntifreeze;
+        v.antifreezeSpecificGravity = d.antifreezeSpecificGravity;
+        v.fluidDensity = d.fluidDensity;
+        for (int m = 0; m < 2; ++m) {
+            v.systemFlowRate[m] = d.systemFlow[m];
+            v.quendraOperation[m] = d.quendraOption[m];
+            v.quendraCycleTime[m] = d.quendraCycleTime[m];
+            v.hybridLoadBalance[m] = d.hybridLoadPercent[m];
+            v.peakLoad[m] = d.peakLoad[m];
+        }
+        const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
+        for (int c = 0; c < 12; ++c)
+            for (int m = 0; m < 2; ++m) v.totalLoads[c][m] = zone0 ? zone0->totalLoads(c, m) : 0.0;
+        for (std::size_t k = 0; k < 41 && k < d.gFunctionTable.size(); ++k) v.gValues[k] = d.gFunctionTable[k][1];
+        if (linkedAverageBlock()) {
+            const std::optional<pump> p = m_host.activeCataloguePump();
+            if (!p) {
+                m_host.message(text(9021), OkOnly);
+            } else {
+                v.hasPump = true;
+                for (int i = 0; i < 3; ++i)
+                    for (int m = 0; m < 2; ++m) {
+                        v.capacity[i][m] = p->coefficients.capacity[i][m];
+                        v.watts[i][m] = p->coefficients.watts[i][m];
+                    }
+            }
+        }
+        TextFileWriter w;
+        for (const QString& l : quendraInputLines(v)) w.line(l);
+        QDir().mkpath(paths.dataFolder);
+        if (!w.commit(paths.inputFile)) {
+            m_host.message(QStringLiteral("*The coaxial simulator input file could not be written. ") + w.errorString(),
+                           Exclamation);
+            return false;
+        }
+    }
+    const QuendraPaths resolved = quendraPaths(m_host.documentsFolder(), d.quendraCalculateBTR);
+    if (!QFileInfo(resolved.program).isFile()) {
+        m_host.message(resolved.program + QStringLiteral(" not found"), Information);
+        return false;
+    }
+    m_host.message(text(12733), OkOnly);
+    const QuendraRunOutcome outcome = runQuendraProgram(resolved, [this] {
+        m_host.animateLinkLights(0);
+        m_host.animateLinkLights(1);
+    });
+    if (!outcome.ok()) {
+        m_host.message(outcome.message(resolved), Exclamation);
+        return false;
+    }
+    m_host.message(text(12734), OkOnly);
+    return true;
+}
+
+void BoreholeCalculation::finishQuendraMonthly(int months) {
+    const QuendraPaths paths = quendraPaths(m_host.documentsFolder(), d.quendraCalculateBTR);
+    const QuendraReadOutcome read = readQuendraOutput(paths.outputFile, months);
+    if (!read.message.isEmpty()) {
+        m_host.message(read.message, read.emptyFile ? OkOnly : Exclamation);
+        return; // no table: nothing sound to show
+    }
+    m_sim.quendraResults = read.results;
+    const QuendraResults& t = read.results;
+    QuendraFluid fluid;
+    fluid.fluidDensity = d.fluidDensity;
+    fluid.specificHeat = d.specificHeat;
+    fluid.systemFlowRate[0] = d.systemFlow[0];
+    fluid.systemFlowRate[1] = d.systemFlow[1];
+    fluid.coolingOperation = d.quendraOption[0];
+    fluid.numberOfBoreholes = d.numberOfBoreholes;
+    const double peaks[2] = {d.peakLoad[0], d.peakLoad[1]};
+    const QuendraEvaluation e = evaluateQuendra(t, months, fluid, peaks);
+    for (int x = 0; x < 2; ++x) {
+        d.inletPkMaxMin[x][0] = e.inletPkMaxMin[x][0];
+        d.inletPkMaxMin[x][1] = e.inletPkMaxMin[x][1];
+        d.outletPkMaxMin[x] = e.outletPkMaxMin[x];
+        m_sim.energyUsed[x] = e.energyUsed[x];
+        m_sim.monthlyPeakPower[x] = e.monthlyPeakPower[x];
+        m_sim.quendraCOP[x] = e.quendraCOP[x];
+        d.seasonalCOP[x] = e.seasonalCOP[x];
+    }
+    if (e.passiveCooling) {
+        m_state.totalCapacity[0] = 0;
+        d.peakLoad[0] = 0;
+    }
+    if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+    m_view.setResultsCaptions();
+    m_view.showResults();
+    m_view.setInletBoxes(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+    if (m_host.stripGraphButtonVisible()) return; // the previous output evaluated again: no new series or file
+
+    m_view.showGraphButton();
+    const bool metric = m_view.metric();
+    TimeStepSeries s;
+    s.resize(months);
+    s.seriesMetric = metric ? 1 : 0;
+    QStringList rows;
+    auto temp = [metric](double c) { return metric ? c : c * 9.0 / 5.0 + 32.0; };
+    for (int m = 1; m <= months; ++m) {
+        const double dT = quendraFluidDeltaT(fluid, peaks[0], peaks[1], t.Q_cool[m], t.Q_heat[m], t.P_cool[m],
+                                             t.P_heat[m]);
+        s.timeCountIn[m] = m;
+        s.Qin[m] = (t.Q_heat[m] + t.Q_cool[m]) * (metric ? 1.0 : 3.412) * d.numberOfBoreholes;
+        s.PowerIn[m] = roundHalfAway(t.P_heat[m] + t.P_cool[m], 2);
+        s.TBoreIn[m] = temp(t.outp_t[m]);
+        s.TfIn[m] = temp(t.outp_t[m]);
+        s.ExWTIn[m] = temp(t.outp_t[m] - dT / 2.0);
+        s.EWTIn[m] = temp(t.outp_t[m] + dT / 2.0);
+        s.MinEWTIn[m] = temp(t.outp_t_out_min[m]);
+        s.MaxEWTIn[m] = temp(t.outp_t_out_max[m]);
+        const char* p = "###,##0.00";
+        rows << resultRow(m, {fileField(s.Qin[m], p),
+                              fileField(d.numberOfBoreholes * (t.P_cool[m] + t.P_heat[m]), p),
+                              fileField(d.numberOfBoreholes * t.P_cool[m], p),
+                              fileField(d.numberOfBoreholes * t.P_heat[m], p), fileField(s.TBoreIn[m], p),
+                              fileField(s.TfIn[m], p), fileField(s.ExWTIn[m], p), fileField(s.EWTIn[m], p),
+                              fileField(s.MinEWTIn[m], p), fileField(s.MaxEWTIn[m], p)});
+    }
+    d.numberOfTimeSteps = s.numberOfTimeSteps;
+    d.timeCountIn = s.timeCountIn;
+    d.Qin = s.Qin;
+    d.PowerIn = s.PowerIn;
+    d.TBoreIn = s.TBoreIn;
+    d.TfIn = s.TfIn;
+    d.ExWTIn = s.ExWTIn;
+    d.EWTIn = s.EWTIn;
+    d.MinEWTIn = s.MinEWTIn;
+    d.MaxEWTIn = s.MaxEWTIn;
+    m_sim.seriesMetric = s.seriesMetric;
+    d.graphType = 1;
+    const QDateTime now = QDateTime::currentDateTime();
+    ResultFileHeader header = fileHeader(metric);
+    header.when = now;
+    QString error;
+    const QString name = monthlyResultFileName(now);
+    if (writeResultFile(QDir(m_host.documentsFolder()).filePath(QStringLiteral("Monthly Data")), name,
+                        monthlyResultHeader(header, m_texts), rows, &error))
+        d.resultDataFileName = name;
+    else
+        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error, Exclamation);
+}
+
+// ---- Hourly Data --------------------------------------------------------------------
+
+void BoreholeCalculation::hourlySimulation() {
+    if (busy()) return;
+    Busy busyMark(*this);
+    try {
+        runHourly();
+    } catch (const VbError& e) {
+        showError(e.description() + QString::number(e.number()));
+    }
+}
+
+void BoreholeCalculation::cancelHourly() {
+    m_cancel = 1;
+    m_view.setCancelVisible(false);
+    m_view.setProgress(1, false, 0);
+    m_view.setProgress(0, false, 0);
+    m_view.setProcessing(false);
+}
+
+void BoreholeCalculation::runHourly() {
+    auto resetDisplay = [this] {
+        m_view.setCancelVisible(false);
+        m_view.setProcessing(false);
+        m_view.setProgress(0, false, 0);
+        m_view.setProgress(1, false, 0);
+    };
+    if (d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
+        m_host.message(QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode. Exiting calculation."),
+                       OkOnly);
+        return;
+    }
+    if (m_comparing) {
+        d.numberOfYears = 1;
+    } else {
+        const int answer = m_host.message(text(11805) + QStringLiteral("\r\n") + text(11809), YesNoCancel);
+        if (answer != AnswerYes) {
+            resetDisplay();
+            return;
+        }
+    }
+    if (!ensureGFunction()) return;
+    m_cancel = 0;
+    m_view.setCancelVisible(true);
+    if (!linkedAverageBlock()) {
+        m_host.message(text(9048), OkOnly);
+        m_view.setCancelVisible(false);
+        return;
+    }
+    const std::array<double, 2> totals = m_host.averageBlockYearTotals();
+    if (totals[0] == 0 && totals[1] == 0) {
+        m_host.message(text(9047), OkOnly);
+        m_view.setCancelVisible(false);
+        return;
+    }
+    const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
+    HourlyPlanRequest req;
+    req.fixedLengthMode = d.fixedLengthMode;
+    req.numberOfBoreholes = d.numberOfBoreholes;
+    req.fixedBoreLength = d.fixedBoreLength;
+    req.totalLength[0] = d.totalLength[0];
+    req.totalLength[1] = d.totalLength[1];
+    req.systemFlowRate[0] = d.systemFlow[0];
+    req.systemFlowRate[1] = d.systemFlow[1];
+    req.numberOfYears = d.numberOfYears;
+    req.soilDiffusivity = d.soilDiffusivity;
+    req.soilConductivity = d.soilConductivity;
+    req.hourlyTableEntries =
+        zone0 && zone0->hourlyLoadsSized() ? static_cast<std::size_t>(zone0->hourlyLoadsUBound()) + 1 : 0;
+    const auto planned = planHourlyRun(req);
+    if (std::holds_alternative<Refusal>(planned)) {
+        refuse(std::get<Refusal>(planned));
+        resetDisplay();
+        return;
+    }
+    HourlyRunInputs in;
+    in.plan = std::get<HourlyPlan>(planned);
+    adjustCoaxialFlow(in.plan.systemFlow, true);
+    const std::optional<pump> activePump = m_host.activeCataloguePump();
+    if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
+    in.pump = pumpEvaluator(activePump);
+    std::vector<std::array<double, 2>> loads(8760);
+    for (int h = 0; h < 8760; ++h) loads[h] = {zone0->hourlyLoads(h, 0), zone0->hourlyLoads(h, 1)};
+    in.hourlyLoads = loads;
+    in.numberOfYears = d.numberOfYears;
+    in.groundTemperature = d.groundTemp;
+    in.soilConductivity = d.soilConductivity;
+    in.boreholeResistance = d.boreholeResistance;
+    in.fluidDensity = d.fluidDensity;
+    in.specificHeat = d.specificHeat;
+    for (int m = 0; m < 2; ++m) {
+        in.hybridLoadBalance[m] = d.hybridLoadPercent[m];
+        in.hybridPeakOnly[m] = d.peakOnly[m];
+        in.previousHourlyPeakPower[m] = m_sim.hourlyPeakPower[m];
+    }
+    in.gTable = simulationTable();
+    in.method = m_method;
+    m_view.setProgress(1, true, 0);
+    m_view.setProcessing(true);
+    m_host.processEvents();
+    long lastShown = -1;
+    in.progress = [&](long i, long n) {
+        const long percent = 100 * i / n;
+        if (percent != lastShown) {
+            lastShown = percent;
+            m_view.setProgress(1, true, static_cast<double>(percent));
+        }
+    };
+    in.checkpoint = [this](long) {
+        m_host.animateLinkLights(0);
+        m_host.animateLinkLights(1);
+        m_host.processEvents();
+        return m_cancel == 1;
+    };
+    const HourlyRunResult r = runHourlySimulation(in);
+    for (int x = 0; x < 2; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            d.inletAvgMaxMin[x][y] = r.extremes.inletAvgMaxMin[x][y];
+            d.inletPkMaxMin[x][y] = r.extremes.inletPkMaxMin[x][y];
+        }
+        d.outletAvgMaxMin[x] = r.extremes.outletAvgMaxMin[x];
+        d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
+        m_sim.hourlyPeakPower[x] = r.hourlyPeakPower[x];
+    }
+    m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+    if (r.cancelled) {
+        m_host.message(text(6610), OkOnly);
+        m_cancel = 0;
+        m_view.setCancelVisible(false);
+        return; // series, panel and files keep the previous run's values
+    }
+    resetDisplay();
+    m_view.setCancelVisible(true);
+    m_host.processEvents();
+    d.seasonalCOP[0] = r.seasonalCOP[0];
+    d.seasonalCOP[1] = r.seasonalCOP[1];
+    m_view.showGraphButton();
+    m_view.setResultsCaptions();
+    m_view.showResults();
+    m_view.setInletBoxes(d.inletAvgMaxMin[0][0], d.inletAvgMaxMin[1][0]);
+    if (m_view.metric())
+        d.inletOutOfRangeCool = false;
+    else
+        d.inletOutOfRangeHeat = false;
+    if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletAvgMaxMin[0][0], d.inletAvgMaxMin[1][0]);
+
+    // The hourly result data file and the series.
+    const bool metric = m_view.metric();
+    HourlyPublication pub = publishHourly(r, metric);
+    const QDateTime now = QDateTime::currentDateTime();
+    ResultFileHeader header = fileHeader(metric);
+    header.when = now;
+    const QString name = hourlyResultFileName(now);
+    QString error;
+    if (writeResultFile(QDir(m_host.documentsFolder()).filePath(QStringLiteral("Hourly Data")), name,
+                        hourlyResultHeader(header, m_texts), pub.rows, &error))
+        d.resultDataFileName = name;
+    else
+        m_host.message(QStringLiteral("*The hourly result data file could not be written. ") + error, Exclamation);
+    d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
+    d.timeCountIn = std::move(pub.series.timeCountIn);
+    d.Qin = std::move(pub.series.Qin);
+    d.PowerIn = std::move(pub.series.PowerIn);
+    d.TBoreIn = std::move(pub.series.TBoreIn);
+    d.TfIn = std::move(pub.series.TfIn);
+    d.ExWTIn = std::move(pub.series.ExWTIn);
+    d.EWTIn = std::move(pub.series.EWTIn);
+    d.MinEWTIn = std::move(pub.series.MinEWTIn);
+    d.MaxEWTIn = std::move(pub.series.MaxEWTIn);
+    m_sim.seriesMetric = pub.series.seriesMetric; // the series' own units (the APS file is always metric)
+    d.graphType = 0;
+
+    // The APS data file of a run of at most one year.
+    if (d.numberOfTimeSteps > 8760) {
+        m_host.setExportApsEnabled(false);
+    } else {
+        ResultFileHeader apsHeader = fileHeader(true);
+        apsHeader.when = now;
+        QString apsError;
+        if (writeResultFile(m_host.documentsFolder(), QStringLiteral("APS_tempData.txt"),
+                            apsDataHeader(apsHeader, m_texts), apsDataRows(r), &apsError)) {
+            m_host.setExportApsEnabled(true);
+        } else {
+            m_host.setExportApsEnabled(false);
+            m_host.message(QStringLiteral("*The APS data file could not be written. ") + apsError, Exclamation);
+        }
+    }
+    for (int m = 0; m < 2; ++m) m_sim.annualEnergy[m] = r.energy[m] / d.numberOfYears;
+    m_view.setAnnualEnergy(m_sim.annualEnergy[0], m_sim.annualEnergy[1]);
+    m_view.setCancelVisible(false);
+}
+
+// ---- design method, result memory and comparison -------------------------------------------
+
+void BoreholeCalculation::resetResults() {
+    for (int m = 0; m < 2; ++m) {
+        d.inletTemp[m] = 32.0;
+        d.unitOutletTemp[m] = 32.0;
+        d.inletAvgMaxMin[m][0] = 32.0;
+        d.outletAvgMaxMin[m] = 32.0;
+        d.inletPkMaxMin[m][0] = 32.0;
+        d.outletPkMaxMin[m] = 32.0;
+        d.heatPumpCOP[m] = 0;
+        d.seasonalCOP[m] = 0;
+        m_sim.monthlyPeakPower[m] = 0;
+        d.temperaturePenalty[m] = 0;
+        m_state.totalCapacity[m] = 0;
+        d.peakLoad[m] = 0;
+        d.systemCOP[m] = 0;
+        d.systemFlow[m] = 0;
+        d.hybridLoadPercent[m] = 0;
+        if (d.timeModeValue != 0) m_sim.annualEnergy[m] = 0;
+    }
+}
+
+void BoreholeCalculation::selectDesignMethod(int method) {
+    if (method == 1 || method == 2) {
+        d.timeModeValue = static_cast<int16_t>(method);
+        d.inletTemp = {90.0, 40.0};
+        d.inletOutOfRangeHeat = false;
+        d.inletOutOfRangeCool = false;
+        m_view.setInletBoxes(90.0, 40.0);
+        d.methodColor = method == 1 ? 0x800080u : 0x008000u;
+        // The fixed bore length is the governing mode's bore length (the value
+        // held, not its rounded display).
+        const int g = d.totalLength[0] >= d.totalLength[1] ? 0 : 1;
+        d.fixedBoreLength = d.numberOfBoreholes != 0 ? d.totalLength[g] / d.numberOfBoreholes : 0.0;
+        d.fixedLengthMode = true;
+    } else {
+        d.timeModeValue = 0;
+        d.methodColor = 0;
+    }
+    resetResults();
+    d.gFunctionStale = true;
+}
+
+void BoreholeCalculation::storeMethodResults() {
+    const int n = d.timeModeValue;
+    if (n < 0 || n > 2) return;
+    for (int m = 0; m < 2; ++m) {
+        SavedDesignResults& s = m_saved;
+        switch (n) {
+        case 0:
+            s.savedInletTemp[m][n] = d.inletTemp[m];
+            s.savedOutletTemp[m][n] = d.unitOutletTemp[m];
+            s.savedPumpCOP[m][n] = d.heatPumpCOP[m];
+            s.savedSystemCOP[m][n] = d.systemCOP[m];
+            s.savedTotalCapacity[m][n] = m_state.totalCapacity[m] * (1.0 - d.hybridLoadPercent[m] / 100.0);
+            if (d.fixedLengthMode) {
+                s.savedBoreLength[m][n] = d.fixedBoreLength;
+            } else {
+                if (d.numberOfBoreholes == 0) raise(ErrDivisionByZero);
+                s.savedBoreLength[m][n] = d.totalLength[m] / d.numberOfBoreholes;
+            }
+            break;
+        default:
+            s.savedInletTemp[m][n] = n == 1 ? d.inletPkMaxMin[m][0] : d.inletAvgMaxMin[m][0];
+            s.savedOutletTemp[m][n] = n == 1 ? d.outletPkMaxMin[m] : d.outletAvgMaxMin[m];
+            s.savedPumpCOP[m][n] = m_sim.peakPumpCOP[m];
+            s.savedSystemCOP[m][n] = d.seasonalCOP[m];
+            s.savedTotalCapacity[m][n] = d.peakLoad[m];
+            s.savedBoreLength[m][n] = d.fixedBoreLength;
+            s.savedEnergyUsed[m][n] = m_view.shownEnergyUsage(m);
+            break;
+        }
+        s.savedSoilTempChange[m][n] = d.temperaturePenalty[m];
+        s.savedPeakLoad[m][n] = d.peakLoad[m];
+        s.savedPeakDemand[m][n] = m_view.shownPeakDemand(m);
+        s.savedFlowRate[m][n] = d.systemFlow[m];
+        s.savedTotalLength[m][n] = m_view.shownTotalLength(m);
+    }
+    m_saved.savedNumOfBoreholes[n] = d.numberOfBoreholes;
+}
+
+void BoreholeCalculation::clearStoredResults() { m_saved = SavedDesignResults{}; }
+
+void BoreholeCalculation::compareMethods() {
+    if (busy()) return;
+    const int start = d.timeModeValue;
+    if (start == 2) {
+        const int answer = m_host.message(text(6567) + QStringLiteral("\n") + text(6568) + QStringLiteral("\n") +
+                                              text(6569),
+                                          YesNoCancel);
+        if (answer != AnswerYes) return;
+    }
+    Busy busyMark(*this);
+    d.hybridRecalculation = d.hybridLoadPercent[0] != 0 || d.hybridLoadPercent[1] != 0;
+    if (start == 1 || start == 2) {
+        d.timeModeValue = 0;
+        const bool was = d.settingUnits;
+        d.settingUnits = true;
+        m_view.setResultsCaptions();
+        m_view.showResults();
+        d.settingUnits = was;
+        clearStoredResults();
+        calculateRun(0);
+        m_host.processEvents();
+        d.timeModeValue = 1;
+        m_view.setResultsCaptions();
+        m_view.showResults();
+        m_host.processEvents();
+        m_comparing = true;
+        if (d.timeModeValue == 1) calculateRun(0);
+        if (start == 2 && d.timeModeValue == 1) {
+            const double years = d.numberOfYears;
+            d.timeModeValue = 2;
+            calculateRun(0);
+            d.numberOfYears = years; // the prediction time of the window again
+        }
+    }
+    m_comparing = false;
+    m_view.showComparison();
+    d.hybridRecalculation = false;
+}
+
+// ---- piping system builder --------------------------------------------------------------
+
+int BoreholeCalculation::GetLongestIndex() const { return d.totalLength[0] >= d.totalLength[1] ? 0 : 1; }
+
+double BoreholeCalculation::GetTotalInstallationLength() const {
+    if (d.fixedLengthMode) return d.numberOfBoreholes * d.fixedBoreLength;
+    return d.totalLength[0] >= d.totalLength[1] ? d.totalLength[0] : d.totalLength[1];
+}
+
+double BoreholeCalculation::GetSystemFlowRate() const {
+    return d.systemFlow[0] > d.systemFlow[1] ? d.systemFlow[0] : d.systemFlow[1];
+}
+
+double BoreholeCalculation::GetMaxLoads() const {
+    return d.totalLength[0] > d.totalLength[1] ? d.peakLoad[0] : d.peakLoad[1];
+}
+
+} // namespace cvn::bh

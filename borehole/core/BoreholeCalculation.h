@@ -1,0 +1,220 @@
+#pragma once
+// The borehole window's Calculate and its time-step commands: the entry the
+// window calls for Calculate (CACalculateCommand_Click), Monthly Data
+// (CATimeDataCommand_Click), Hourly Data (CATimeDataHourlyCommand_Click) and
+// its Cancel button, the design method choice, the per-method result memory
+// and the method comparison. The engine works on the window's
+// BoreholeDesign; what it needs of the window, its loads window and its
+// results panel goes through CalculationHost and CalculationView.
+//
+// Wiring (frmBHDesign):
+//   BoreholeCalculation calc(design, host, view);   // host: the window, view: the results panel
+//   CACalculateCommand(i) clicked      -> calc.calculate(i)
+//   CATimeDataCommand(i) clicked       -> calc.monthlySimulation()
+//   CATimeDataHourlyCommand(i) clicked -> calc.hourlySimulation()
+//   cmdCancelHrly clicked              -> calc.cancelHourly()
+//   CATimeModeCbox(i) chosen           -> calc.selectDesignMethod(listIndex)
+//   CARecallLast clicked               -> calc.compareMethods()
+// While busy() is true the window keeps its calculation commands disabled;
+// the engine refuses to start a second run inside a running one.
+
+#include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/DesignDaySizing.h"
+#include "borehole/core/QuendraFiles.h"
+#include "borehole/core/ResultDataFiles.h"
+#include "borehole/core/SimulationCommon.h"
+#include "heatpumps/PumpRecords.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace cvn::bh {
+
+// Results of the time-step simulations and the display that the design file
+// does not keep (US units).
+struct SimulationResults {
+    double monthlyPeakPower[2] = {0, 0}; // kW
+    double hourlyPeakPower[2] = {0, 0};  // kW
+    double energyUsed[2] = {0, 0};       // kWh over the run (monthly)
+    double annualEnergy[2] = {0, 0};     // kWh per year (hourly)
+    double quendraCOP[2] = {0, 0};
+    double peakPumpCOP[2] = {0, 0};
+    double pumpEvaluationEWT = 0;
+    int seriesMetric = 0;
+    QuendraResults quendraResults;
+};
+
+// The results of each design method as the comparison window and the
+// finance import read them: [mode][method].
+struct SavedDesignResults {
+    double savedInletTemp[2][3] = {};
+    double savedOutletTemp[2][3] = {};
+    double savedPumpCOP[2][3] = {};
+    double savedSystemCOP[2][3] = {};
+    double savedTotalCapacity[2][3] = {};
+    double savedBoreLength[2][3] = {};
+    double savedEnergyUsed[2][3] = {};
+    double savedSoilTempChange[2][3] = {};
+    double savedPeakLoad[2][3] = {};
+    double savedPeakDemand[2][3] = {};
+    double savedFlowRate[2][3] = {};
+    double savedTotalLength[2][3] = {};
+    int savedNumOfBoreholes[3] = {};
+};
+
+// What the engine asks of the borehole window and its linked loads window.
+class CalculationHost {
+public:
+    virtual ~CalculationHost() = default;
+    // A message box (MsgBox styles and answers of common/ui/MessageBox.h).
+    virtual int message(const QString& text, int style) = 0;
+    // The link lights: mode 0 forwards on the window, 1 backwards (on the
+    // loads window during the fixed length iteration); both let window events through.
+    virtual void animateLinkLights(int mode) = 0;
+    virtual void processEvents() = 0;
+    // The main window's registry.
+    virtual bool zoneManagerOpen() const = 0;
+    virtual bool averageBlockOpen() const = 0;
+    // TransferLoadsVariablesIn.
+    virtual void transferLoadsVariablesIn() = 0;
+    // The loads window takes the design inlet temperatures (F), re-evaluates
+    // its heat pumps, enables its Save command and refreshes its design page.
+    virtual void sendInletTemperatures(double cooling, double heating) = 0;
+    // The Average Block Loads window: its hourly-data box, its totals
+    // (calculateTotalsAndPeakMax, then yearTotal), zone 0's monthly peaks
+    // (Btu/h) and the active catalogue heat pump (LOSelectCommand_Click,
+    // LOCancelCommand_Click, LOGetActivePump; none for "No Pump" or a custom pump).
+    virtual bool averageBlockHourlyData() = 0;
+    virtual std::array<double, 2> averageBlockYearTotals() = 0;
+    virtual double averageBlockPeakLoad(int month, int mode) = 0;
+    virtual std::optional<pump> activeCataloguePump() = 0;
+    // LOGetWatts of the Average Block Loads window: the heat pump's power per
+    // mode (W per foot for loads per foot) at an entering water temperature.
+    virtual PumpPower heatPumpWatts(const pump& activePump, double enteringTemp, double coolingLoad,
+                                    double heatingLoad) = 0;
+    virtual QString workingZoneFile() = 0;
+    // The Bore page: calculateResistance (coaxial bore at boreFlowRate) and
+    // SetBoreTabUnits with settingUnits raised.
+    virtual void recalculateBoreholeResistance() = 0;
+    // SetFluidTabUnits and SetPatternTabUnits.
+    virtual void refreshFluidAndPatternPages() = 0;
+    virtual void checkHeatPumpInletRange() = 0;
+    virtual void writeEnergyPlusFile() = 0; // IDFout
+    virtual void setExportApsEnabled(bool enabled) = 0;
+    // The hybrid split of the loads window (createNewLoads) and its reset.
+    virtual void createNewLoads(bool designDay, const double totalFactor[2], const double peakFactor[2]) {
+        (void)designDay, (void)totalFactor, (void)peakFactor;
+    }
+    virtual void resetLoads() {}
+    // The time-step graph button of the strip view (CATimeNewGraphCommand(1)) is shown.
+    virtual bool stripGraphButtonVisible() const = 0;
+    virtual QString documentsFolder() const = 0;
+};
+
+// What the engine shows on the results panel (the panel in borehole/ui/calc
+// implements it).
+class CalculationView {
+public:
+    virtual ~CalculationView() = default;
+    virtual bool metric() const = 0; // MetricCheck
+    virtual void setResultsCaptions() = 0;
+    virtual void showResults() = 0;
+    virtual void highlightControllingSide(int greyMode) = 0;
+    virtual void highlightFixedLengthResults() = 0;
+    virtual void clearCalculationStale() = 0;
+    virtual void hidePreviousTimeStepResults() = 0; // Calculate step 2
+    // The hybrid panel's controls after a plain Calculate put the load balance to 0.
+    virtual void resetLoadBalanceControls() = 0;
+    // The time-step buttons after a Design Day calculation (loads true) or
+    // after the no-loads message (loads false).
+    virtual void arrangeTimeStepButtons(bool afterDesignDay, bool linkedAverageBlock, bool hourlyData) = 0;
+    virtual void colourTimeStepResults() = 0;
+    virtual void showGraphButton() = 0;           // the graph button of the visible view
+    virtual void setProcessing(bool visible) = 0; // CACalcProgressLabel(1)
+    virtual void setProgress(int bar, bool visible, double value) = 0; // pbrGFunction(bar)
+    virtual void setCancelVisible(bool visible) = 0;
+    virtual void setInletBoxes(double cooling, double heating) = 0; // FLInletTempText 0..3 (F held)
+    virtual void setAnnualEnergy(double cooling, double heating) = 0; // CAEnergyUsageLabel(0), (1)
+    virtual void copyBoreholeNumberCaption() = 0;
+    virtual bool quendraInputBoxTicked() const = 0; // chkQNRTxt
+    virtual void setBusy(bool busy) = 0;          // a run is under way
+    virtual void setDesignMethod(int method) = 0; // both combo boxes (Calculate's fall-back)
+    virtual void showComparison() = 0;            // the design-method comparison window
+    // The displayed numbers the result memory stores (the panel's values).
+    virtual double shownPeakDemand(int mode) const = 0;
+    virtual double shownEnergyUsage(int mode) const = 0;
+    virtual double shownTotalLength(int mode) const = 0;
+};
+
+class BoreholeCalculation {
+public:
+    BoreholeCalculation(BoreholeDesign& design, CalculationHost& host, CalculationView& view);
+
+    void calculate(int index);
+    void monthlySimulation();
+    void hourlySimulation();
+    void cancelHourly();
+    void selectDesignMethod(int method);
+    void compareMethods();
+
+    bool busy() const { return m_busy > 0; }
+
+    // Results of the calculation (read by the results panel, the graphs and
+    // the reports).
+    const DesignDayState& designDay() const { return m_state; }
+    DesignDayState& designDay() { return m_state; }
+    const SimulationResults& simulation() const { return m_sim; }
+    SimulationResults& simulation() { return m_sim; }
+    const SavedDesignResults& saved() const { return m_saved; }
+    int heatCoolIndex() const { return m_state.heatCoolIndex; }
+    bool methodComparisonRunning() const { return m_comparing; }
+    int hourlyCancelRequested() const { return m_cancel; }
+
+    void storeMethodResults();
+    void clearStoredResults();
+    void resetResults();
+
+    // Piping system builder hand-over (US units).
+    int GetLongestIndex() const;
+    double GetTotalInstallationLength() const;
+    double GetSystemFlowRate() const;
+    double GetMaxLoads() const;
+
+    // The convolution used by the hourly run (the fast one unless a test asks).
+    void setConvolutionMethod(ConvolutionMethod m) { m_method = m; }
+    // The texts of the result files (resource texts unless a test gives its own).
+    void setTextSource(TextSource texts) { m_texts = std::move(texts); }
+
+private:
+    class Busy;
+    void calculateRun(int index);
+    bool linkedAverageBlock() const;
+    bool linkedLoadsOpen() const;
+    SizingHooks sizingHooks();
+    bool refuse(const Refusal& r);
+    void showError(const QString& descriptionAndNumber);
+    bool ensureGFunction();
+    void adjustCoaxialFlow(double systemFlow, bool allowed);
+    PumpEvaluator pumpEvaluator(const std::optional<pump>& p);
+    GTable simulationTable() const;
+    ResultFileHeader fileHeader(bool metric);
+    void runMonthly();
+    void runHourly();
+    bool runQuendra();
+    void finishQuendraMonthly(int months);
+
+    BoreholeDesign& d;
+    CalculationHost& m_host;
+    CalculationView& m_view;
+    DesignDayState m_state;
+    SimulationResults m_sim;
+    SavedDesignResults m_saved;
+    int m_busy = 0;
+    int m_cancel = 0;
+    bool m_comparing = false;
+    ConvolutionMethod m_method = ConvolutionMethod::Fast;
+    TextSource m_texts;
+};
+
+} // namespace cvn::bh

@@ -1,0 +1,288 @@
+#include "borehole/core/BoreholeCalculation.h"
+
+#include "common/TextFile.h"
+#include "loads/core/Zone.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace cvn;
+using namespace cvn::bh;
+
+namespace {
+
+struct FakeHost : CalculationHost {
+    QTemporaryDir docs;
+    std::vector<QString> messages;
+    int answer = 6; // Yes
+    bool avgOpen = true;
+    bool hourly = true;
+    int events = 0;
+    int idfWrites = 0;
+    std::function<void()> onEvents;
+    std::vector<std::pair<double, double>> sentInlets;
+    bool apsEnabled = false;
+    double peak[12][2] = {};
+
+    int message(const QString& t, int) override {
+        messages.push_back(t);
+        return answer;
+    }
+    void animateLinkLights(int) override {}
+    void processEvents() override {
+        ++events;
+        if (onEvents) onEvents();
+    }
+    bool zoneManagerOpen() const override { return false; }
+    bool averageBlockOpen() const override { return avgOpen; }
+    void transferLoadsVariablesIn() override {}
+    void sendInletTemperatures(double c, double h) override { sentInlets.push_back({c, h}); }
+    bool averageBlockHourlyData() override { return hourly; }
+    std::array<double, 2> averageBlockYearTotals() override { return {1, 1}; }
+    double averageBlockPeakLoad(int month, int mode) override { return peak[month][mode]; }
+    std::optional<pump> activeCataloguePump() override { return std::nullopt; }
+    PumpPower heatPumpWatts(const pump&, double, double, double) override { return {}; }
+    QString workingZoneFile() override { return QStringLiteral("block.zon"); }
+    void recalculateBoreholeResistance() override {}
+    void refreshFluidAndPatternPages() override {}
+    void checkHeatPumpInletRange() override {}
+    void writeEnergyPlusFile() override { ++idfWrites; }
+    void setExportApsEnabled(bool e) override { apsEnabled = e; }
+    bool stripGraphButtonVisible() const override { return false; }
+    QString documentsFolder() const override { return docs.path(); }
+};
+
+struct FakeView : CalculationView {
+    bool busyNow = false;
+    int stale = 1;
+    int shows = 0;
+    bool metric() const override { return false; }
+    void setResultsCaptions() override {}
+    void showResults() override { ++shows; }
+    void highlightControllingSide(int) override {}
+    void highlightFixedLengthResults() override {}
+    void clearCalculationStale() override { stale = 0; }
+    void hidePreviousTimeStepResults() override {}
+    void resetLoadBalanceControls() override {}
+    void arrangeTimeStepButtons(bool, bool, bool) override {}
+    void colourTimeStepResults() override {}
+    void showGraphButton() override {}
+    void setProcessing(bool) override {}
+    void setProgress(int, bool, double) override {}
+    void setCancelVisible(bool) override {}
+    void setInletBoxes(double, double) override {}
+    void setAnnualEnergy(double, double) override {}
+    void copyBoreholeNumberCaption() override {}
+    bool quendraInputBoxTicked() const override { return false; }
+    void setBusy(bool b) override { busyNow = b; }
+    void setDesignMethod(int) override {}
+    void showComparison() override {}
+    double shownPeakDemand(int) const override { return 0; }
+    double shownEnergyUsage(int) const override { return 0; }
+    double shownTotalLength(int) const override { return 0; }
+};
+
+// A block of one zone: design-day blocks, monthly totals and a year of hourly loads.
+BoreholeDesign blockDesign() {
+    BoreholeDesign d;
+    d.linkType = QStringLiteral("frmAvgBlock");
+    d.ReDimZoneList(1);
+    d.zoneNumber = 1;
+    auto z = newZoneWithPump();
+    const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
+    for (int b = 0; b < 4; ++b) {
+        z->setGains(b, 0, cool[b]);
+        z->setGains(b, 1, heat[b]);
+    }
+    z->setDays(5);
+    z->setHours(0, 1000);
+    z->setHours(1, 800);
+    z->pump()->capacity[0] = 96;
+    z->pump()->capacity[1] = 72;
+    z->pump()->watts[0] = 7;
+    z->pump()->watts[1] = 6;
+    for (int c = 0; c < 12; ++c) {
+        z->setTotalLoads(c, 0, 8000.0 * (1 + (c >= 4 && c <= 8)));
+        z->setTotalLoads(c, 1, 6000.0 * (1 + (c <= 2 || c >= 10)));
+    }
+    z->ReDimHourlyLoads(8760);
+    for (int h = 0; h < 8760; ++h) {
+        z->setHourlyLoads(h, 0, (h / 24) % 365 > 120 && (h / 24) % 365 < 270 ? 40.0 : 5.0);
+        z->setHourlyLoads(h, 1, (h / 24) % 365 < 90 || (h / 24) % 365 > 300 ? 35.0 : 3.0);
+    }
+    d.ZoneList[0] = z;
+    d.flowRate = 3.0;
+    d.inletTemp = {90, 35};
+    d.fluidDensity = 62.4;
+    d.specificHeat = 1.0;
+    d.boreholeResistance = 0.2;
+    d.parallelLoop = 1;
+    d.groundTemp = 55;
+    d.boreholeDiameter = 6;
+    d.numberOfYears = 2;
+    d.soilDiffusivity = 0.75;
+    d.soilConductivity = 1.2;
+    d.patternRows = {3, 3};
+    d.numberOfBoreholes = 9;
+    d.separationDistance = 20;
+    d.diffusionLimit = 30;
+    d.gFunctionStale = true;
+    return d;
+}
+
+} // namespace
+
+TEST(BoreholeCalculation, DesignDayCalculateSizesStoresAndWritesTheObjectFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    EXPECT_GT(d.totalLength[0], 100.0);
+    EXPECT_GT(d.totalLength[1], 100.0);
+    EXPECT_EQ(view.stale, 0);
+    EXPECT_EQ(host.idfWrites, 1);
+    EXPECT_EQ(d.gFunctionTable.size(), 41u); // computed once for the field
+    EXPECT_FALSE(d.gFunctionStale);
+    EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 9);
+    EXPECT_DOUBLE_EQ(calc.saved().savedPeakLoad[0][0], 80.0);
+    EXPECT_FALSE(view.busyNow);
+}
+
+TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
+    BoreholeDesign d = blockDesign();
+    d.zoneNumber = 0;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(d.totalLength[0], 0.0);
+    EXPECT_EQ(view.stale, 1); // the buttons stay stale
+}
+
+TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    for (int c = 0; c < 12; ++c) {
+        host.peak[c][0] = 80000;
+        host.peak[c][1] = 50000;
+    }
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0); // Design Day first, then the method switch takes its bore length
+    const double boreLength = std::max(d.totalLength[0], d.totalLength[1]) / 9;
+    calc.selectDesignMethod(1);
+    EXPECT_NEAR(d.fixedBoreLength, boreLength, 1e-9);
+    EXPECT_TRUE(d.fixedLengthMode);
+    host.messages.clear();
+    calc.calculate(0);
+    // 9021 (no catalogue pump: the run goes on without heat pump power).
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(d.numberOfTimeSteps, 24);
+    EXPECT_EQ(d.timeCountIn[24], 24);
+    EXPECT_DOUBLE_EQ(d.TBoreIn[1], 55.0); // month 1 shows the undisturbed ground
+    EXPECT_GT(d.inletPkMaxMin[0][0], 55.0);
+    EXPECT_LT(d.inletPkMaxMin[1][0], 55.0);
+    ASSERT_FALSE(d.resultDataFileName.isEmpty());
+    const QStringList lines = readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("Monthly Data/") + d.resultDataFileName));
+    EXPECT_EQ(lines.size(), 10 + 24);
+    ASSERT_EQ(host.sentInlets.size(), 1u); // the design inlet temperatures go to the loads window
+    EXPECT_DOUBLE_EQ(host.sentInlets[0].first, d.inletPkMaxMin[0][0]);
+}
+
+TEST(BoreholeCalculation, HourlyRunCanBeCancelledAndCannotBeReentered) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(2);
+    int calculationsInside = 0;
+    host.onEvents = [&] {
+        if (calc.busy()) {
+            ++calculationsInside;
+            calc.calculate(0);     // ignored: a run is under way
+            calc.hourlySimulation(); // ignored too
+            calc.cancelHourly();
+        }
+    };
+    host.messages.clear();
+    d.numberOfTimeSteps = 0;
+    calc.calculate(0);
+    EXPECT_GT(calculationsInside, 0);
+    // The question, 9021 and then the cancellation (6610).
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_EQ(d.numberOfTimeSteps, 0); // no series published
+    EXPECT_EQ(calc.hourlyCancelRequested(), 0);
+    EXPECT_FALSE(view.busyNow);
+}
+
+TEST(BoreholeCalculation, HourlyRunOfOneYearWritesTheApsFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(2);
+    d.numberOfYears = 1;
+    calc.calculate(0);
+    EXPECT_EQ(d.numberOfTimeSteps, 8760);
+    EXPECT_TRUE(host.apsEnabled);
+    EXPECT_EQ(readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("APS_tempData.txt"))).size(), 8770);
+    EXPECT_EQ(readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("Hourly Data/") + d.resultDataFileName)).size(),
+              8770);
+    EXPECT_DOUBLE_EQ(d.EWTIn[1], 55.0);
+}
+
+TEST(BoreholeCalculation, UndefinedSimulationsAreRefusedBeforeAnyStep) {
+    struct Case {
+        const char* what;
+        std::function<void(BoreholeDesign&)> spoil;
+    } cases[] = {
+        {"zero bore length", [](BoreholeDesign& d) { d.fixedBoreLength = 0; }},
+        {"no bores", [](BoreholeDesign& d) { d.numberOfBoreholes = 0; }},
+        {"zero diffusivity", [](BoreholeDesign& d) { d.soilDiffusivity = 0; d.gFunctionStale = false; }},
+        {"peak hours without base period",
+         [](BoreholeDesign& d) {
+             d.ZoneList[0]->setHoursAtPeak(0, 800);
+             d.ZoneList[0]->setHoursAtPeak(1, 800);
+         }},
+    };
+    for (const Case& c : cases) {
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        calc.selectDesignMethod(1);
+        c.spoil(d);
+        host.messages.clear();
+        calc.monthlySimulation();
+        EXPECT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(d.numberOfTimeSteps, 0) << c.what;
+    }
+}
+
+TEST(BoreholeCalculation, PipingBuilderGetters) {
+    BoreholeDesign d;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    d.totalLength = {3000, 3000};
+    d.peakLoad = {120, 90};
+    d.systemFlow = {30, 22.5};
+    EXPECT_EQ(calc.GetLongestIndex(), 0);          // a tie names cooling
+    EXPECT_EQ(calc.GetMaxLoads(), 90);             // while the load is the heating one
+    EXPECT_EQ(calc.GetTotalInstallationLength(), 3000);
+    EXPECT_EQ(calc.GetSystemFlowRate(), 30);
+    d.fixedLengthMode = true;
+    d.numberOfBoreholes = 16;
+    d.fixedBoreLength = 300;
+    EXPECT_EQ(calc.GetTotalInstallationLength(), 4800);
+}
