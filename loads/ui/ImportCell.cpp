@@ -1,0 +1,12 @@
+#include "loads/ui/ImportCell.h"
+
+#include <QMouseEvent>
+
+namespace cvn {
+
+void ImportCell::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+} // namespace cvn

@@ -1,0 +1,120 @@
+#pragma once
+// What the loads procedures and the Import Loads and Type of Transfer windows
+// need of the main window: its open and save state, its view and Units menu,
+// the answers it keeps for the choice dialogs, the opening of the Import Loads
+// window and of the equivalent full-load hours calculator, the hand-overs of
+// loads between them, and the toolbar and File menu states a tool window
+// sets. The main window implements it and installs itself with setLoadsHost;
+// until then (and in tests) a standalone host keeps the state itself.
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class frmImport1;
+
+namespace cvn {
+
+class LoadsWindow;
+
+enum class FileMenuItem { PrintPreview, PrintSetup, SaveAs, Save };
+
+class LoadsHost {
+public:
+    virtual ~LoadsHost() = default;
+
+    // True while a design file is being opened into a new design window.
+    virtual bool openCall() const = 0;
+    // True after a save was abandoned.
+    virtual bool saveCancelled() const = 0;
+    // View > Residential is checked.
+    virtual bool residentialView() const = 0;
+    // Units > Metric is checked (the unit system of the active window).
+    virtual bool metricMenuChecked() const = 0;
+
+    // The answer of the Type of Transfer dialog: 0 first, 1 second, 100 cancelled.
+    virtual int TransferOption() const = 0;
+    virtual void setTransferOption(int option) = 0;
+    // The monthly part-load factor of each side left by the Import Loads window.
+    virtual double import1TransferPLFm(int mode) const = 0;
+    virtual void setImport1TransferPLFm(int mode, double value) = 0;
+
+    // Loads > Unlink, run with the current active window.
+    virtual void mnuUnlink_Click() = 0;
+    // Opens the Import Loads window (or brings it forward) with a file name
+    // and type (1 System Analyzer, 2 TRACE 700, 0 none).
+    virtual void Import1_Click(const QString& importfileName, int fileType) = 0;
+    // The open Import Loads window, or null.
+    virtual frmImport1* importWindow() const = 0;
+    // Copies the imported-loads buffers into the Import Loads window and shows its cooling side.
+    virtual void TransferValuesToImport1(LoadsWindow* window) = 0;
+    // Opens the equivalent full-load hours calculator or gives it the focus.
+    virtual void mnuEqvHours_Click() = 0;
+    // Loads one side of the Import Loads window into the calculator and runs its Calculate.
+    virtual void TransferValuesFromImport1ToCalc(int mode) = 0;
+    // The Import Loads window closed: its open flag cleared, the window count lowered.
+    virtual void importWindowUnloaded() = 0;
+
+    // Toolbar buttons by index (3 Save, 4 Print reports, 7 New Horizontal, 8 New Surface Water).
+    virtual void setToolbarButtonEnabled(int index, bool enabled) = 0;
+    virtual void setFileMenuEnabled(FileMenuItem item, bool enabled) = 0;
+    // Enables the Units items and checks Metric (true) or English.
+    virtual void setUnitsMenu(bool enabled, bool metricChecked) = 0;
+    // The main window's client area (position and size, pixels).
+    virtual QRect clientArea() const = 0;
+};
+
+// The host the loads code talks to: the installed one, else a standalone host.
+LoadsHost& loadsHost();
+// Install the main window (null: back to the standalone host).
+void setLoadsHost(LoadsHost* host);
+
+// A host without a main window: it keeps the states and answers itself,
+// opens the Import Loads window as a top-level window and records what it
+// was asked. The equivalent full-load hours calculator belongs to the main
+// window's tools; this host has none, so the two calls for it only count.
+class StandaloneLoadsHost : public LoadsHost {
+public:
+    bool openCall() const override { return m_openCall; }
+    bool saveCancelled() const override { return m_saveCancelled; }
+    bool residentialView() const override { return m_residential; }
+    bool metricMenuChecked() const override { return m_metricMenu; }
+    int TransferOption() const override { return m_transferOption; }
+    void setTransferOption(int option) override { m_transferOption = option; }
+    double import1TransferPLFm(int mode) const override;
+    void setImport1TransferPLFm(int mode, double value) override;
+    void mnuUnlink_Click() override { ++unlinkCount; }
+    void Import1_Click(const QString& importfileName, int fileType) override;
+    frmImport1* importWindow() const override;
+    void TransferValuesToImport1(LoadsWindow* window) override;
+    void mnuEqvHours_Click() override { ++eqvHoursCalls; }
+    void TransferValuesFromImport1ToCalc(int mode) override { lastCalcTransferMode = mode; }
+    void importWindowUnloaded() override;
+    void setToolbarButtonEnabled(int index, bool enabled) override;
+    void setFileMenuEnabled(FileMenuItem item, bool enabled) override;
+    void setUnitsMenu(bool enabled, bool metricChecked) override;
+    QRect clientArea() const override { return m_clientArea; }
+
+    // State a test or a caller sets.
+    bool m_openCall = false;
+    bool m_saveCancelled = false;
+    bool m_residential = false;
+    bool m_metricMenu = false;
+    int m_transferOption = 0;
+    double m_plf[2] = {0, 0};
+    QRect m_clientArea{0, 0, 1024, 768};
+    // What the host was asked.
+    int unlinkCount = 0;
+    int eqvHoursCalls = 0;
+    int lastCalcTransferMode = -1;
+    bool frmImport1Exists = false;
+    int windowCounter = 0;
+    bool toolbarEnabled[9] = {true, true, true, true, true, true, true, true, true};
+    bool fileMenuEnabled[4] = {true, true, true, true};
+    bool unitsEnabled = true;
+
+private:
+    QPointer<frmImport1> m_import;
+};
+
+} // namespace cvn

@@ -1,0 +1,20 @@
+#include "loads/ui/LoadsMessages.h"
+
+#include "common/ui/MessageBox.h"
+#include "loads/core/LoadsIO.h"
+
+namespace cvn {
+
+void ensureLoadsMessageBoxes() {
+    static const bool installed = [] {
+        setLoadsMessageSink([](const LoadsMessage& m) { MsgBox(nullptr, m.text, m.style); });
+        return true;
+    }();
+    (void)installed;
+}
+
+void MsgBoxPumpMessages::showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) {
+    MsgBox(m_parent, text, style == PumpMessageStyle::Warning ? vbOKOnly | vbExclamation : vbOKOnly, title);
+}
+
+} // namespace cvn

@@ -1,0 +1,9 @@
+#include "loads/ui/LoadsWindow.h"
+
+namespace cvn {
+
+QString LoadsWindow::formName() const {
+    return loadsKind() == Kind::ZoneManager ? QStringLiteral("frmZoneManage") : QStringLiteral("frmAvgBlock");
+}
+
+} // namespace cvn

@@ -1,0 +1,237 @@
+#include "loads/ui/ZoneFileCommands.h"
+
+#include "common/Folders.h"
+#include "common/Resources.h"
+#include "common/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/LoadsIO.h"
+#include "loads/core/ZoneHourlyData.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsMessages.h"
+#include "loads/ui/LoadsWindow.h"
+#include "loads/ui/ZoneListOperations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+namespace cvn {
+
+namespace {
+
+QString zoneFileFilter() {
+    return QStringLiteral("All Files (*.*)|*.*|Text Files") + QStringLiteral("(*.txt)|*.txt|Zone Files (*.zon)|*.zon");
+}
+
+// The first series of the window's catalogue index, put in for old zone files.
+QString firstCatalogueSeries(LoadsWindow& w) {
+    try {
+        PumpCatalogueTarget& names = w.pumpNames();
+        if (names.cvnMfgCount() < 1) return QString();
+        const PumpList& first = names.cvnPumpNames(0);
+        return first.mfgInfo.mfgName + first.seriesInfo[0].seriesName;
+    } catch (const VbError&) {
+        return QString();
+    }
+}
+
+// The working folder of a file: relative to the documents folder when it lies below it.
+QString workingFolderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString docs = QDir(documentsPath()).absolutePath();
+    const QString relative = QDir(docs).relativeFilePath(folder);
+    if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative) && relative != QLatin1String("."))
+        return relative;
+    return folder;
+}
+
+void setHourlyMark(LoadsWindow& w, bool on) {
+    w.loadsData().includesHourlyData = on;
+    if (w.loadsPane().cbxHourlyData) w.loadsPane().cbxHourlyData->setChecked(on);
+}
+
+} // namespace
+
+QString workingZoneFolder(const QString& dir) {
+    if (QDir::isAbsolutePath(dir)) return dir;
+    return joinPath(documentsPath(), dir);
+}
+
+QString zoneFileNameFor(const QString& projectFileName) {
+    if (projectFileName.isEmpty()) return GetResourceText(1204) + QStringLiteral(".zon");
+    const QString name = QFileInfo(QString(projectFileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    return name.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".zon");
+}
+
+bool OpenZoneFile(LoadsWindow& w) {
+    LoadsWindowData& d = w.loadsData();
+    LoadsPaneControls& p = w.loadsPane();
+    LoadsHost& host = loadsHost();
+    const bool openCall = host.openCall();
+
+    QString folder = zonesFolder();
+    QString name;
+    if (d.workingFileCheck) {
+        folder = workingZoneFolder(d.workingZoneDirectory);
+        name = d.workingZoneFile;
+    }
+    QString path;
+    if (openCall) {
+        path = findFileCaseInsensitive(joinPath(folder, name));
+    } else {
+        QDir().mkpath(folder);
+        path = GetOpenFileName(w.loadsWidget(), GetResourceText(2807), zoneFileFilter(),
+                               name.isEmpty() ? folder : joinPath(folder, name));
+        if (path.isEmpty()) return false;
+    }
+
+    ZoneFileContent content;
+    try {
+        content = readZoneFile(path, GetResourceText(2815), firstCatalogueSeries(w));
+    } catch (const VbError& e) {
+        if (openCall) throw;
+        MsgBox(w.loadsWidget(), e.messageText(), vbOKOnly | vbExclamation);
+        return false;
+    }
+
+    // The whole file was read: the window takes it over.
+    loadsIO().hourlyDataFileName.clear();
+    const int n = static_cast<int>(content.zones.size());
+    d.ReDimZoneList(n);
+    if (p.LOZoneList) {
+        const QSignalBlocker block(p.LOZoneList);
+        p.LOZoneList->clear();
+    }
+    d.zoneCount = 0;
+    for (int k = 0; k < n; ++k) {
+        d.ZoneList[k] = content.zones[k];
+        if (p.LOZoneList) {
+            const QSignalBlocker block(p.LOZoneList);
+            p.LOZoneList->addItem(content.zones[k]->name());
+        }
+        if (w.isZoneManager()) {
+            for (QAbstractButton* b : {p.LORemoveCommand.data(), p.LOCopyCommand.data(), p.LORenumberCommand.data(),
+                                       p.LOPrintCommand.data(), p.LOImportCommand.data(),
+                                       p.LOAutoSelectAllCommand.data(), p.LOUpdatePumpsCommand.data(),
+                                       p.LOSummaryCommand.data()})
+                setEnabled(b, true);
+            setVisible(p.LOSummaryPicture, false);
+        }
+        setEnabled(p.LOClearCommand, true);
+        ++d.zoneCount;
+    }
+    d.setConditions(content.conditions);
+    for (int mode = 0; mode < 2; ++mode) d.temporaryInletTemp[mode] = temporaryInletTempFor(content, mode);
+    loadsIO().hourlyDataFileName = content.hourlyDataFile;
+
+    w.InitializeHeatPumpLists();
+    if (w.isZoneManager()) w.SetHeatPumpTabbedPaneSwitchVariables();
+    else w.SetLoadsTabbedPaneSwitchVariables();
+    if (p.LOZoneList && n > 0) p.LOZoneList->setCurrentRow(0);
+
+    if (!openCall) {
+        d.workingZoneFile = QFileInfo(path).fileName();
+        d.workingZoneDirectory = workingFolderOf(path);
+    }
+    d.workingFileCheck = true;
+    d.zoneNumber = d.zoneCount;
+    setEnabled(p.LOSaveCommand, false);
+    setText(p.LOWorkingZoneText, d.workingZoneFile);
+
+    const QString hourly = loadsIO().hourlyDataFileName;
+    if (n > 0 && !hourly.isEmpty() && hourly != noHourlyFileText()) {
+        loadsIO().hourlyDataRead = false;
+        ReadZoneHourlyLoads(hourly, w);
+    }
+    return true;
+}
+
+bool SaveZoneFile(LoadsWindow& w) {
+    LoadsWindowData& d = w.loadsData();
+    LoadsPaneControls& p = w.loadsPane();
+
+    QString folder;
+    QString name;
+    if (d.workingFileCheck) {
+        folder = workingZoneFolder(d.workingZoneDirectory);
+        name = d.workingZoneFile;
+    } else {
+        folder = zonesFolder();
+        name = zoneFileNameFor(d.FileName);
+    }
+    QDir().mkpath(folder);
+    const QString path = GetSaveFileName(w.loadsWidget(), GetResourceText(2808), zoneFileFilter(),
+                                         name.isEmpty() ? folder : joinPath(folder, name));
+    if (path.isEmpty()) return false;
+
+    const int n = p.LOZoneList ? p.LOZoneList->count() : 0;
+    QString hourlyLine = noHourlyFileText();
+    if (d.includesHourlyData) {
+        const QString hourly = loadsIO().hourlyDataFileName;
+        MsgBox(w.loadsWidget(), hourly + QLatin1Char('\n') + hourlyDataFolder(), vbOKOnly);
+        hourlyLine = hourlyFileEntry(hourly);
+    }
+    QString error;
+    bool written = false;
+    try {
+        written = writeZoneFile(path, zoneFileLines(d.zones(n), d.conditions(), d.hybridModeOn, hourlyLine), &error);
+    } catch (const VbError& e) {
+        error = e.messageText();
+    }
+    if (!written) {
+        MsgBox(w.loadsWidget(), VbError(ErrPathFileAccess).messageText() + QStringLiteral("\n") + path + QLatin1Char('\n') + error,
+               vbOKOnly | vbExclamation);
+        return false;
+    }
+    d.workingZoneDirectory = QFileInfo(path).absolutePath();
+    d.workingZoneFile = QFileInfo(path).fileName();
+    d.workingFileCheck = true;
+    d.zoneNumber = n;
+    setEnabled(p.LOSaveCommand, false);
+    setText(p.LOWorkingZoneText, d.workingZoneFile);
+    return true;
+}
+
+bool PromptSaveZoneFile(LoadsWindow& w) {
+    LoadsWindowData& d = w.loadsData();
+    if (d.zoneNumber == 0) return false;
+    const QString f = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
+    if (!isEnabled(w.loadsPane().LOSaveCommand) || loadsHost().saveCancelled()) return false;
+    const int answer = MsgBox(w.loadsWidget(),
+                              GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
+                              vbYesNoCancel | vbQuestion, GetResourceText(1205));
+    if (answer == vbYes) return !SaveZoneFile(w);
+    if (answer == vbNo) {
+        loadsHost().mnuUnlink_Click();
+        return false;
+    }
+    return true;
+}
+
+bool ClearLoadsModule(LoadsWindow& w) {
+    if (PromptSaveZoneFile(w)) return false;
+    ResetLoadsModule(w);
+    return true;
+}
+
+void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
+    ensureLoadsMessageBoxes();
+    LoadsWindowData& d = w.loadsData();
+    try {
+        if (d.ZoneList.count() < 1 || !d.ZoneList[0]) return;
+        const ZoneHourlyReadResult r = readZoneHourlyData(fileName, *d.ZoneList[0]);
+        if (r.includesHourlyData) setHourlyMark(w, *r.includesHourlyData);
+        if (r.ranToEnd) {
+            setEnabled(w.loadsPane().LOSaveCommand, true);
+            loadsIO().hourlyDataRead = true;
+        }
+    } catch (const VbError& e) {
+        if (e.number() == ErrFileNotFound)
+            MsgBox(w.loadsWidget(), fileName + GetResourceText(6554), vbOKOnly);
+        else if (e.number() != ErrTypeMismatch) // a rejected APS count was reported already
+            MsgBox(w.loadsWidget(), e.messageText(), vbOKOnly | vbExclamation);
+    }
+}
+
+} // namespace cvn
