@@ -1,0 +1,66 @@
+// Hourly simulation of a field over 20 years (175,200 hours) with the heat
+// pump feedback of every hour: the fast superposition against the direct sum.
+#include "borehole/core/HourlySimulation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace cvn::bh;
+
+namespace {
+
+std::vector<std::array<double, 2>> yearOfLoads() {
+    std::vector<std::array<double, 2>> loads(8760);
+    for (int h = 0; h < 8760; ++h) {
+        const double day = 2 * 3.14159265 * h / 24.0, year = 2 * 3.14159265 * h / 8760.0;
+        loads[h] = {std::max(0.0, 60.0 * std::sin(year - 1.5) + 15.0 * std::sin(day)),
+                    std::max(0.0, 50.0 * std::cos(year) + 10.0 * std::cos(day))};
+    }
+    return loads;
+}
+
+HourlyRunInputs inputs(const std::vector<std::array<double, 2>>& loads, double years, ConvolutionMethod method) {
+    HourlyRunInputs in;
+    in.plan.totalLength = 6000.0;
+    in.plan.boreLength = 300.0;
+    in.plan.systemFlow = 45.0;
+    in.plan.hours = static_cast<long>(years * 8760);
+    in.plan.ts = fieldTimeScale(300.0, 0.8);
+    in.numberOfYears = years;
+    in.groundTemperature = 52.0;
+    in.soilConductivity = 1.2;
+    in.boreholeResistance = 0.25;
+    in.fluidDensity = 62.4;
+    in.specificHeat = 1.0;
+    in.hourlyLoads = loads;
+    in.gTable.resize(51);
+    for (int r = 0; r <= 40; ++r) {
+        const double lnt = -15.0 + 0.5 * r;
+        in.gTable[r] = {lnt, 6.0 + 2.5 * std::tanh(0.4 * (lnt + 2.0)) + 0.05 * lnt};
+    }
+    in.pump = [](double ewt, double qc, double qh) {
+        const double eerC = 5.5 - 0.03 * (ewt - 50.0), copH = 3.2 + 0.02 * (ewt - 50.0);
+        return PumpPower{qc / eerC / 3.412, qh / copH / 3.412};
+    };
+    in.method = method;
+    return in;
+}
+
+void run(benchmark::State& state, double years, ConvolutionMethod method) {
+    const auto loads = yearOfLoads();
+    const HourlyRunInputs in = inputs(loads, years, method);
+    for (auto _ : state) {
+        HourlyRunResult r = runHourlySimulation(in);
+        benchmark::DoNotOptimize(r.Tb.back());
+    }
+    state.counters["hours"] = static_cast<double>(in.plan.hours);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(run, fast_20_years, 20.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, direct_2_years, 2.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
