@@ -1,0 +1,145 @@
+#include "borehole/core/ResultsDisplay.h"
+
+#include "common/Format.h"
+#include "common/NumberText.h"
+#include "loads/core/Zone.h"
+
+namespace cvn::bh {
+
+bool coaxialSimulatorResults(const BoreholeDesign& d) {
+    return d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2) && d.fixedLengthMode;
+}
+
+namespace {
+
+QString f1(double v) { return Format(v, u"###0.0"); }
+
+} // namespace
+
+ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, SimulationResults& sim,
+                                    const ResultsDisplayContext& c, const TextSource& text) {
+    ResultsPanelTexts t;
+    const bool metric = c.metric;
+    const int method = d.timeModeValue;
+    t.timeStepMethod = method == 1 || method == 2;
+    auto temp = [metric](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
+    auto length = [metric](double ft) { return metric ? ft * 0.3048 : ft; };
+    auto load = [metric](double kbtuh) { return metric ? kbtuh * 0.2931 : kbtuh; };
+    auto flow = [metric](double gpm) { return metric ? gpm * 3.785412 : gpm; };
+    auto eer = [metric](int m, double cop) { return !metric && m == 0 ? cop * 3.412 : cop; };
+
+    // Captions.
+    t.totalLengthCaption = text(metric ? 2104 : 2105);
+    if (d.energyPileMode)
+        t.boreLengthCaption = text(14411) + QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral("):");
+    else
+        t.boreLengthCaption = text(metric ? 2107 : 2108);
+    const QString peakWord = t.timeStepMethod ? text(1512) + QLatin1Char(' ') : QString();
+    t.unitInletCaption = peakWord + text(metric ? 2109 : 2110);
+    t.unitOutletCaption = peakWord + text(metric ? 2111 : 2112);
+    t.totalCapacityCaption = text(metric ? 2122 : 2123);
+    t.peakLoadCaption = text(metric ? 2113 : 2114);
+    t.pumpCOPCaption = text(metric ? 2116 : 9102);
+    t.systemCOPCaption = t.timeStepMethod ? text(6603) + QLatin1Char(' ') + text(metric ? 2116 : 9102)
+                                          : text(metric ? 2118 : 9103);
+    t.flowRateCaption = text(metric ? 2120 : 2121);
+    t.boilerCaption = text(metric ? 9086 : 9087) + QLatin1Char(':');
+    t.condenserCaption = text(metric ? 2142 : 2143) + QLatin1Char(':');
+    t.towerFlowCaption = text(metric ? 2144 : 2145) + QLatin1Char(':');
+    t.rangeCaption = text(metric ? 2146 : 2147) + QLatin1Char(':');
+    t.soilTempChangeCaption = text(metric ? 2150 : 2151) + QLatin1Char(':');
+    t.soilTempChangeEnabled = !t.timeStepMethod;
+    t.energyUsageCaption = text(6539) + QStringLiteral(" (") + text(5105) + QStringLiteral("):");
+    t.peakDemandCaption = text(2115);
+    t.boreholeNumberCaption = d.energyPileMode ? text(14410) + QLatin1Char(':') : text(2106);
+
+    const bool coaxial = coaxialSimulatorResults(d);
+    double coaxialFlow = d.systemFlow[0] > d.systemFlow[1] ? d.systemFlow[0] : d.systemFlow[1];
+    if (d.quendraOption[0] == 1) coaxialFlow = d.systemFlow[1];
+    const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
+
+    for (int m = 0; m < 2; ++m) {
+        ModeResultTexts& v = t.mode[m];
+        const double inlet = method == 1 ? d.inletPkMaxMin[m][0] : method == 2 ? d.inletAvgMaxMin[m][0] : d.inletTemp[m];
+        const double outlet = method == 1 ? d.outletPkMaxMin[m] : method == 2 ? d.outletAvgMaxMin[m] : d.unitOutletTemp[m];
+        v.unitInlet = f1(temp(inlet));
+        v.unitOutlet = f1(temp(outlet));
+        if (d.fixedLengthMode) {
+            v.totalLength = f1(length(d.numberOfBoreholes * d.fixedBoreLength));
+            v.boreLength = f1(length(d.fixedBoreLength));
+        } else {
+            v.totalLength = f1(length(d.totalLength[m]));
+            v.boreLength = d.numberOfBoreholes == 0 ? QStringLiteral("0.0")
+                                                    : f1(length(d.totalLength[m] / d.numberOfBoreholes));
+        }
+        v.peakLoad = f1(load(d.peakLoad[m]));
+        const double balance = d.hybridLoadPercent[m];
+        if (t.timeStepMethod)
+            v.totalCapacity = v.peakLoad;
+        else
+            v.totalCapacity = f1(load(balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m]));
+        double systemFlow = coaxial ? coaxialFlow : d.systemFlow[m];
+        if (balance != 0) systemFlow *= 1.0 - balance / 100.0;
+        v.flowRate = f1(flow(systemFlow));
+        if (t.timeStepMethod) {
+            v.soilTempChange = text(6588);
+        } else {
+            const double change = metric ? -d.temperaturePenalty[m] * 5.0 / 9.0 : -d.temperaturePenalty[m];
+            v.soilTempChange = (-d.temperaturePenalty[m] > 0 ? QStringLiteral("+") : QString()) + f1(change);
+        }
+        // Heat pump COP.
+        if (!t.timeStepMethod) {
+            v.pumpCOP = Format(eer(m, d.heatPumpCOP[m]), u"####0.0");
+            v.systemCOP = Format(eer(m, d.systemCOP[m]), u"####0.0");
+        } else {
+            v.systemCOP = Format(eer(m, d.seasonalCOP[m]), u"##0.0");
+            if (!c.linkedAverageBlock) {
+                sim.peakPumpCOP[m] = 0;
+                v.pumpCOP = QStringLiteral("0.0");
+                v.pumpCOPEnabled = false;
+            } else if (method == 1) {
+                if (sim.monthlyPeakPower[m] != 0) {
+                    double largest = 0;
+                    for (int month = 0; month < 12 && zone0; ++month) {
+                        const double p = zone0->peakLoads(month, m) * (1.0 - balance / 100.0) / 1000.0;
+                        if (p > largest) largest = p;
+                    }
+                    sim.peakPumpCOP[m] = largest * 3.5 / 12.0 / sim.monthlyPeakPower[m];
+                    v.pumpCOP = f1(sim.peakPumpCOP[m]);
+                } else {
+                    sim.peakPumpCOP[m] = 0;
+                    v.pumpCOP = QStringLiteral("0.0");
+                }
+                if (coaxial && (sim.monthlyPeakPower[m] != 0 || !metric)) v.pumpCOP = f1(eer(m, sim.quendraCOP[m]));
+            } else {
+                if (sim.hourlyPeakPower[m] != 0) {
+                    sim.peakPumpCOP[m] = d.peakLoad[m] * 3.5 / 12.0 / sim.hourlyPeakPower[m];
+                    v.pumpCOP = f1(sim.peakPumpCOP[m]);
+                } else {
+                    sim.peakPumpCOP[m] = 0;
+                    v.pumpCOP = QStringLiteral("0.0");
+                }
+            }
+        }
+        // Peak demand of the method with the extra power items.
+        double demand = method == 1 ? sim.monthlyPeakPower[m] : method == 2 ? sim.hourlyPeakPower[m] : d.heatPumpPower[m];
+        demand += d.extraKW[0] + d.extraKW[2];
+        if (balance != 0) demand += d.extraKW[3] + d.extraKW[5];
+        v.peakDemand = f1(demand);
+        v.boreholeNumber = Format(d.numberOfBoreholes, u"###0");
+        const double energy = method == 2 ? sim.annualEnergy[m]
+                                          : (d.numberOfYears != 0 ? sim.energyUsed[m] / d.numberOfYears : 0.0);
+        v.energyUsage = Format(energy, u"#.00E+0");
+    }
+    t.condenserCapacity = f1(load(d.condenserCapacity));
+    t.boilerCapacity = f1(load(d.boilerCapacity));
+    t.towerFlow = f1(flow(d.coolingTowerFlow));
+    t.coolingRange = f1(metric ? d.coolingRange * 5.0 / 9.0 : d.coolingRange);
+    t.towerHours = Format(d.coolingTowerHours, u"####0");
+    const double rangeMin = d.unitOutletTemp[0] - d.inletTemp[0];
+    t.coolingRangeMinimum = CLng(metric ? rangeMin * 5.0 / 9.0 : rangeMin);
+    t.condenserCapacityMinimum = CLng(metric ? d.minCondenserCapacity * 0.2931 : d.minCondenserCapacity);
+    return t;
+}
+
+} // namespace cvn::bh

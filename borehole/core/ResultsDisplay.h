@@ -1,0 +1,48 @@
+#pragma once
+// What the results panel of the borehole window shows: the texts of its value
+// labels and unit-dependent captions for the current design method and unit
+// system, formed from the results held in US units. The panel only puts
+// these texts on its labels.
+
+#include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/ResultDataFiles.h"
+
+#include <QString>
+
+namespace cvn::bh {
+
+struct ModeResultTexts {
+    QString unitInlet, totalLength, boreLength, unitOutlet, peakLoad, totalCapacity, flowRate, soilTempChange,
+        pumpCOP, systemCOP, peakDemand, boreholeNumber, energyUsage;
+    bool pumpCOPEnabled = true;
+};
+
+struct ResultsPanelTexts {
+    ModeResultTexts mode[2];
+    bool timeStepMethod = false;
+    bool soilTempChangeEnabled = true;
+    // The cooling tower / boiler frame.
+    QString condenserCapacity, boilerCapacity, towerFlow, coolingRange, towerHours;
+    int condenserCapacityMinimum = 0; // in the unit shown
+    int coolingRangeMinimum = 0;
+    // Unit-dependent captions.
+    QString totalLengthCaption, boreLengthCaption, unitInletCaption, unitOutletCaption, totalCapacityCaption,
+        peakLoadCaption, pumpCOPCaption, systemCOPCaption, flowRateCaption, boilerCaption, condenserCaption,
+        towerFlowCaption, rangeCaption, soilTempChangeCaption, energyUsageCaption, peakDemandCaption,
+        boreholeNumberCaption;
+};
+
+struct ResultsDisplayContext {
+    bool metric = false;
+    bool linkedAverageBlock = false; // linked to an open Average Block Loads window
+};
+
+// Also stores the peak heat pump COP of a time-step method in sim.peakPumpCOP.
+ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, SimulationResults& sim,
+                                    const ResultsDisplayContext& context, const TextSource& text);
+
+// A coaxial simulator run supplies the results (coaxial bore, probe kind 1 or
+// 2, fixed length mode).
+bool coaxialSimulatorResults(const BoreholeDesign& d);
+
+} // namespace cvn::bh

@@ -1,0 +1,92 @@
+#include "borehole/core/ResultsDisplay.h"
+
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::bh;
+
+namespace {
+
+QString number(int id) { return QString::number(id); }
+
+struct Panel {
+    BoreholeDesign d;
+    DesignDayState s;
+    SimulationResults sim;
+    ResultsPanelTexts show(bool metric, bool linked = true) {
+        return resultsPanelTexts(d, s, sim, {metric, linked}, number);
+    }
+};
+
+} // namespace
+
+TEST(ResultsDisplay, DesignDayValuesInBothUnitSystems) {
+    Panel p;
+    p.d.inletTemp = {90, 40};
+    p.d.totalLength = {500, 400};
+    p.d.numberOfBoreholes = 5;
+    p.d.temperaturePenalty = {1.8, -1.8};
+    p.d.heatPumpCOP = {4.0, 3.5};
+    p.d.peakLoad = {120, 60};
+    p.s.totalCapacity = {200, 100};
+    p.d.hybridLoadPercent = {10, 0};
+    p.d.systemFlow = {30, 15};
+    struct Row {
+        const char* what;
+        QString shown, expected;
+    };
+    const ResultsPanelTexts us = p.show(false), si = p.show(true);
+    const Row rows[] = {
+        {"inlet in C", si.mode[0].unitInlet, "32.2"},
+        {"total length in m", si.mode[0].totalLength, "152.4"},
+        {"bore length", us.mode[0].boreLength, "100.0"},
+        {"ground change of a positive penalty", us.mode[0].soilTempChange, "-1.8"},
+        {"the same in metric", si.mode[0].soilTempChange, "-1.0"},
+        {"ground change of a negative penalty", us.mode[1].soilTempChange, "+1.8"},
+        {"metric", si.mode[1].soilTempChange, "+1.0"},
+        {"cooling COP as EER", us.mode[0].pumpCOP, "13.6"},
+        {"heating COP as held", us.mode[1].pumpCOP, "3.5"},
+        {"capacity with 10 % to the tower", us.mode[0].totalCapacity, "180.0"},
+        {"flow with 10 % to the tower", us.mode[0].flowRate, "27.0"},
+        {"peak load not reduced", us.mode[0].peakLoad, "120.0"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(r.shown, r.expected) << r.what;
+    EXPECT_EQ(us.unitInletCaption, QStringLiteral("2110"));
+    EXPECT_EQ(si.totalLengthCaption, QStringLiteral("2104"));
+}
+
+TEST(ResultsDisplay, FixedLengthAndNoBores) {
+    Panel p;
+    p.d.fixedLengthMode = true;
+    p.d.numberOfBoreholes = 10;
+    p.d.fixedBoreLength = 300;
+    p.d.totalLength = {1234, 999};
+    const ResultsPanelTexts t = p.show(false);
+    EXPECT_EQ(t.mode[0].totalLength, QStringLiteral("3000.0"));
+    EXPECT_EQ(t.mode[1].boreLength, QStringLiteral("300.0"));
+    p.d.fixedLengthMode = false;
+    p.d.numberOfBoreholes = 0;
+    EXPECT_EQ(p.show(false).mode[0].boreLength, QStringLiteral("0.0"));
+}
+
+TEST(ResultsDisplay, TimeStepMethods) {
+    Panel p;
+    p.d.timeModeValue = 2;
+    p.d.peakLoad = {120, 60};
+    p.sim.hourlyPeakPower[0] = 7;
+    p.d.extraKW[0] = 1.0;
+    p.d.extraKW[2] = 0.5;
+    ResultsPanelTexts t = p.show(false);
+    EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("5.0")); // 120 x 3.5 / 12 / 7
+    EXPECT_NEAR(p.sim.peakPumpCOP[0], 5.0, 1e-12);
+    EXPECT_EQ(p.show(true).mode[0].pumpCOP, QStringLiteral("5.0"));
+    EXPECT_EQ(t.mode[1].pumpCOP, QStringLiteral("0.0"));
+    EXPECT_EQ(t.mode[0].peakDemand, QStringLiteral("8.5"));
+    EXPECT_EQ(t.mode[0].soilTempChange, QStringLiteral("6588"));
+    EXPECT_FALSE(t.soilTempChangeEnabled);
+    EXPECT_EQ(t.unitInletCaption, QStringLiteral("1512 2110"));
+    // Linked to the Zone Manager: no peak COP.
+    t = p.show(false, false);
+    EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("0.0"));
+    EXPECT_FALSE(t.mode[0].pumpCOPEnabled);
+}
