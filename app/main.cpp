@@ -1,14 +1,35 @@
 #include "app/Corvane.h"
+#include "app/StartupRules.h"
+#include "app/WindowManager.h"
 
 #include <QApplication>
 #include <QTimer>
 
+// Program switches (never part of the command line that names a design file):
+//   --quit-after-start      start, show the window and end (smoke test)
+//   --screenshot=<file>     start, save a picture of the window to <file> and end
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+
     Corvane w;
+    w.setWindowManager(createWindowManager(w));
+    Corvane::StartupOptions options;
+    options.arguments = arguments;
+    w.Form_Load(options);
     w.show();
-    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start")))
+
+    QString screenshot;
+    for (const QString& a : arguments)
+        if (a.startsWith(QLatin1String("--screenshot="))) screenshot = a.mid(int(qstrlen("--screenshot=")));
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(1500, &app, [&w, screenshot] {
+            w.grab().save(screenshot);
+            QApplication::quit();
+        });
+    } else if (arguments.contains(QStringLiteral("--quit-after-start"))) {
         QTimer::singleShot(300, &app, &QApplication::quit);
+    }
     return QApplication::exec();
 }

@@ -1,7 +1,22 @@
 #include "app/Corvane.h"
+#include "app/DesktopOpener.h"
+#include "app/frmBrowser.h"
+#include "common/ui/MessageBox.h"
 
+#include "AppTestSupport.h"
+
+#include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolBar>
 #include <gtest/gtest.h>
+
+using namespace apptest;
 
 TEST(MainWindowTest, IsAMultipleDocumentFrameTitledCorvane) {
     Corvane w;
@@ -9,4 +24,424 @@ TEST(MainWindowTest, IsAMultipleDocumentFrameTitledCorvane) {
     EXPECT_EQ(w.windowTitle(), "Corvane");
     EXPECT_EQ(w.objectName(), "Corvane");
     ASSERT_NE(w.findChild<QMdiArea*>("MDIArea"), nullptr);
+}
+
+namespace {
+// A main window after a start-up with the given library (0: none).
+struct Started {
+    explicit Started(int lcid = 0, QStringList args = {}) {
+        recorder = installRecorder(w);
+        w.Form_Load(optionsWithLibrary(lcid, std::move(args)));
+        w.show();
+        QApplication::processEvents();
+    }
+    Corvane w;
+    RecordingWindowManager* recorder;
+    QAction* item(const char* name) { return w.menuItem(QString::fromLatin1(name)); }
+};
+} // namespace
+
+// ---- Menus ---------------------------------------------------------------
+
+TEST(MenusTest, TheMenuBarHoldsElevenMenusInOrder) {
+    Started s;
+    QStringList names;
+    for (QAction* a : s.w.menuBar()->actions()) names << a->objectName();
+    EXPECT_EQ(names, QStringList({"File", "mnuView", "mnuLoads", "mnuHeatPumps", "mnuTools", "mnuUnits", "Tables",
+                                  "mnuSettings", "mnuFeasibility", "Window", "Help"}));
+    // The piping window's context menus exist but never show in the bar.
+    for (const char* popup : {"mnuPipingPopup", "mnuPipingDisplayOptionsPopup", "mnuPurgingOptionsPopup"}) {
+        ASSERT_NE(s.w.menu(popup), nullptr) << popup;
+        EXPECT_FALSE(s.w.menuBar()->actions().contains(s.w.menu(popup)->menuAction()));
+    }
+}
+
+TEST(MenusTest, ItemsOfTheFileMenuInOrder) {
+    Started s;
+    QStringList names;
+    for (QAction* a : s.w.menu("File")->actions()) names << a->objectName();
+    EXPECT_EQ(names, QStringList({"NewBorehole", "NewHorizontal", "NewSurfaceWater", "mnuFinance",
+                                  "mnuThermalConductivity", "mnuPipingSystemBuilder", "mnuPiping", "mnuFileOpen",
+                                  "mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject",
+                                  "Split1", "mnuFileSave", "mnuFileSaveAs", "Split7", "mnuExportFile", "Split2",
+                                  "mnuFilePrint", "mnuFilePrintSetup", "Split8", "mnuFileExit"}));
+}
+
+TEST(MenusTest, ShortcutsAsTheMenusGiveThem) {
+    Started s;
+    const std::pair<const char*, const char*> cases[] = {{"mnuFileOpen", "Ctrl+O"}, {"mnuFileSave", "Ctrl+S"},
+                                                         {"mnuFileSaveAs", "Ctrl+A"}, {"mnuFilePrint", "Ctrl+P"},
+                                                         {"mnuFileExit", "Ctrl+Q"}, {"mnuZoneManage", "Ctrl+M"}};
+    for (auto [name, keys] : cases)
+        EXPECT_EQ(s.item(name)->shortcut(), QKeySequence(QString::fromLatin1(keys))) << name;
+}
+
+TEST(MenusTest, StartStatesAfterStartUp) {
+    Started s;
+    for (const char* off : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFileExportIDF", "mnuExportAPS",
+                            "mnuExportHybridMonthly", "mnuExportHybridHourly", "mnuExportAutoCadGrid",
+                            "mnuPasteNode", "mnuPurgingAutoSizeHeaders"})
+        EXPECT_FALSE(s.item(off)->isEnabled()) << off;
+    for (const char* hidden : {"mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject",
+                               "mnuFilePrintSetup", "mnuOnlineForum", "mnuCheckForUpdates"})
+        EXPECT_FALSE(s.item(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(s.item("mnuOnlineForum")->isEnabled());
+    EXPECT_TRUE(s.item("mnuGridBuilder")->isVisible());
+    EXPECT_TRUE(s.item("mnuGridBuilder")->isEnabled());
+    EXPECT_TRUE(s.item("mnuShowToolbar")->isChecked());
+    EXPECT_TRUE(s.item("mnuCommercial")->isChecked());
+    EXPECT_FALSE(s.item("mnuResidential")->isChecked());
+    EXPECT_TRUE(s.item("mnuUseCustomReportLogo")->isChecked());
+    EXPECT_FALSE(s.item("mnuIncludeDesignerDetailsInProjects")->isChecked());
+    EXPECT_NE(s.item("Metric")->isChecked(), s.item("English")->isChecked());
+    // Captions no library changes.
+    EXPECT_EQ(s.w.menu("mnuFeasibility")->title(), "*FEASIBILITY");
+    EXPECT_EQ(s.item("mnuCommercial")->text(), "Commercial");
+    EXPECT_EQ(s.item("mnuResidential")->text(), "Residential");
+    EXPECT_EQ(s.item("mnuRemoveUnits")->text(), "*Remove Units on Export");
+}
+
+TEST(MenusTest, EnglishLibraryCaptions) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    Started s(1033);
+    const std::pair<const char*, const char*> cases[] = {
+        {"File", "FILE"},
+        {"NewBorehole", "New Borehole"},
+        {"mnuFileSaveAs", "Save As"},
+        {"mnuExportFile", "Export File"},
+        {"mnuACenglishUnits", "English Units"},
+        {"mnuACmetricUnits", "Metric Units"},
+        {"mnuExportACGcentimeters", "Centimeters"},
+        {"mnuZoneManage", "Zone Manager"},
+        {"mnuPumpPowerCalc", "Pump Power Calculator"},
+        {"mnuGridBuilder", "Grid Builder"},
+        {"Conversions", "Conversions"},
+        {"mnuIncludeDesignerDetailsInProjects", "Include Designer Details in Projects"},
+        {"mnuHelp", "User Manual"},
+        {"mnuDisplaySupply", "Pipe 1"},
+        {"mnuDisplayReturn", "(Pipe 2)"},
+        {"mnuDisplayTotalBranchPressureDrop", "Total Branch Pressure Drop"},
+    };
+    for (auto [name, text] : cases) EXPECT_EQ(s.item(name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(s.w.toolbarButton(17)->toolTip(), "Metric - English");
+    EXPECT_EQ(s.w.toolbarButton(11)->toolTip(), "Zone Manager");
+    EXPECT_EQ(s.w.toolbarButton(27)->toolTip(), "New Grid Builder");
+}
+
+TEST(MenusTest, WithoutALibraryEveryLibraryCaptionSaysSo) {
+    Started s(0);
+    EXPECT_EQ(s.w.windowTitle(), "Error : No Local Data");
+    EXPECT_EQ(s.item("NewBorehole")->text(), "Error : No Local Data");
+    EXPECT_EQ(s.w.toolbarButton(2)->toolTip(), "Error : No Local Data");
+    EXPECT_EQ(s.item("mnuACenglishUnits")->text(), "Error : No Local Data Error : No Local Data");
+}
+
+TEST(MenusTest, EveryItemRoutesToItsCommand) {
+    Started s;
+    const std::pair<const char*, const char*> cases[] = {
+        {"NewBorehole", "NewBorehole"},
+        {"NewHorizontal", "NewHorizontal"},
+        {"NewSurfaceWater", "NewSurfaceWater"},
+        {"mnuFinance", "mnuFinance"},
+        {"mnuThermalConductivity", "mnuThermalConductivity"},
+        {"mnuPipingSystemBuilder", "mnuPipingSystemBuilder"},
+        {"mnuPiping", "mnuPiping"},
+        {"mnuFileOpen", "mnuFileOpen"},
+        {"mnuFileSave", "mnuFileSave"},
+        {"mnuFileSaveAs", "mnuFileSaveAs"},
+        {"mnuFilePrint", "mnuFilePrint"},
+        {"mnuFileExportIDF", "mnuFileExportIDF"},
+        {"mnuExportAPS", "mnuExportAPS"},
+        {"mnuExportHybridMonthly", "mnuExportHybridMonthly"},
+        {"mnuExportHybridHourly", "mnuExportHybridHourly"},
+        {"mnuExportACGFeet", "WriteGridScript(0)"},
+        {"mnuExportACGInches", "WriteGridScript(1)"},
+        {"mnuExportACGMeters", "WriteGridScript(2)"},
+        {"mnuExportACGcentimeters", "WriteGridScript(3)"},
+        {"mnuAvgBlock", "mnuAvgBlock"},
+        {"mnuZoneManage", "mnuZoneManage"},
+        {"mnuLink", "mnuLink"},
+        {"mnuUnlink", "mnuUnlink"},
+        {"mnuMonthlyLoadsImport", "Import1(,0)"},
+        {"EditAdd", "EditAdd"},
+        {"mnuDiffCalc", "mnuDiffCalc"},
+        {"mnuEqvHours", "mnuEqvHours"},
+        {"mnuPumpPowerCalc", "mnupumpPowerCalc"},
+        {"mnuGraphData", "mnuGraphData"},
+        {"mnuGridBuilder", "mnuGridBuilder"},
+        {"mnuCoaxialBTRCalculator", "mnuCoaxialBTRCalculator"},
+        {"mnuAddPipePair", "piping:mnuAddPipePair"},
+        {"mnuDisplayVelocity", "piping:mnuDisplayVelocity"},
+        {"mnuPurgingAutoAdjustFlowRate", "piping:mnuPurgingAutoAdjustFlowRate"},
+    };
+    for (auto [name, call] : cases) {
+        s.recorder->calls.clear();
+        s.item(name)->setEnabled(true); // items the windows enable later
+        s.item(name)->trigger();
+        EXPECT_EQ(s.recorder->calls, QStringList{QString::fromLatin1(call)}) << name;
+    }
+}
+
+TEST(MenusTest, ACommandWhoseWindowIsNotAvailableSaysSoAndHarmsNothing) {
+    Corvane w; // the window manager of a build that knows no tool window
+    w.Form_Load(optionsWithLibrary(0));
+    w.show();
+    w.menuItem("mnuFinance")->trigger();
+    EXPECT_TRUE(w.statusBar()->currentMessage().contains("not available"));
+    EXPECT_EQ(w.registry().windowCounter, 0);
+    EXPECT_FALSE(w.registry().frmFinanceWindowExists);
+}
+
+// ---- Toolbar ---------------------------------------------------------------
+
+TEST(ToolbarTest, TwentySevenButtonsWithTheirTagsAndSeparators) {
+    Started s;
+    ASSERT_EQ(s.w.tbrMain()->actions().size(), 27);
+    for (int i : {1, 5, 9, 14, 16, 18, 21, 23, 25}) {
+        EXPECT_TRUE(s.w.toolbarButton(i)->isSeparator()) << i;
+        EXPECT_TRUE(s.w.toolbarTag(i).isEmpty()) << i;
+    }
+    const std::pair<int, const char*> tags[] = {
+        {2, "Open Project"},          {3, "Save Project"},        {4, "Print Project"},
+        {6, "New Borehole"},          {7, "New Horizontal"},      {8, "New Surface Water"},
+        {10, "Average Block Loads"},  {11, "Zone Management Module"}, {12, "Link to Loads"},
+        {13, "Unlink from Loads"},    {15, "Edit/Add Heat Pumps"}, {17, "Metric-English Conversion"},
+        {19, "Piping System Builder"}, {20, "Piping Module"},     {22, "Finance Module"},
+        {24, "Thermal Conductivity Module"}, {27, "Grid Builder"}};
+    for (auto [i, tag] : tags) EXPECT_EQ(s.w.toolbarTag(i), QString::fromLatin1(tag)) << i;
+    EXPECT_FALSE(s.w.toolbarButton(3)->isEnabled());
+    EXPECT_FALSE(s.w.toolbarButton(4)->isEnabled());
+    EXPECT_FALSE(s.w.toolbarButton(26)->isVisible());
+    EXPECT_TRUE(s.w.toolbarButton(27)->isVisible());
+}
+
+TEST(ToolbarTest, ButtonsRunTheCommandOfTheirTag) {
+    Started s;
+    const std::pair<int, const char*> cases[] = {
+        {2, "mnuFileOpen"},  {3, "mnuFileSave"},   {4, "mnuFilePrint"}, {6, "NewBorehole"},
+        {7, "NewHorizontal"}, {8, "NewSurfaceWater"}, {10, "mnuAvgBlock"}, {11, "mnuZoneManage"},
+        {12, "mnuLink"},     {13, "mnuUnlink"},    {15, "EditAdd"},     {19, "mnuPipingSystemBuilder"},
+        {20, "mnuPiping"},   {22, "mnuFinance"},   {24, "mnuThermalConductivity"}, {27, "mnuGridBuilder"}};
+    for (auto [index, call] : cases) {
+        s.recorder->calls.clear();
+        s.w.tbrMain_ButtonClick(index);
+        EXPECT_EQ(s.recorder->calls, QStringList{QString::fromLatin1(call)}) << index;
+    }
+    for (int index : {1, 26}) { // a separator, the button without a command
+        s.recorder->calls.clear();
+        s.w.tbrMain_ButtonClick(index);
+        EXPECT_TRUE(s.recorder->calls.isEmpty()) << index;
+    }
+}
+
+TEST(ToolbarTest, UnitButtonSwitchesToTheOtherSystemAndBack) {
+    Started s;
+    QAction* metric = s.item("Metric");
+    QAction* english = s.item("English");
+    metric->setChecked(true);
+    english->setChecked(false);
+    s.w.toolbarButton(17)->trigger();
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(metric->isChecked());
+    s.w.toolbarButton(17)->trigger();
+    EXPECT_TRUE(metric->isChecked());
+    EXPECT_FALSE(english->isChecked());
+}
+
+TEST(ToolbarTest, ShowToolbarHidesAndShowsIt) {
+    Started s;
+    s.item("mnuShowToolbar")->trigger();
+    EXPECT_FALSE(s.w.tbrMain()->isVisible());
+    EXPECT_FALSE(s.item("mnuShowToolbar")->isChecked());
+    s.item("mnuShowToolbar")->trigger();
+    EXPECT_TRUE(s.w.tbrMain()->isVisible());
+    EXPECT_TRUE(s.item("mnuShowToolbar")->isChecked());
+}
+
+// ---- Views ---------------------------------------------------------------
+
+TEST(ViewTest, ResidentialHidesTheCommercialCommandsAndCommercialBringsThemBack) {
+    Started s;
+    const char* items[] = {"mnuAvgBlock", "mnuFinance", "mnuPiping", "mnuPipingSystemBuilder", "mnuHeatPumps",
+                           "mnuEqvHours", "mnuMonthlyLoadsImport", "Split4"};
+    const int buttons[] = {10, 15, 19, 20, 22, 24, 27};
+    const char* untouched[] = {"mnuThermalConductivity", "mnuGridBuilder", "mnuZoneManage", "mnuLink", "mnuUnlink",
+                               "NewBorehole", "mnuDiffCalc"};
+
+    s.item("mnuResidential")->trigger();
+    EXPECT_TRUE(s.item("mnuResidential")->isChecked());
+    EXPECT_FALSE(s.item("mnuCommercial")->isChecked());
+    for (const char* n : items) EXPECT_FALSE(s.item(n)->isVisible()) << n;
+    for (int b : buttons) EXPECT_FALSE(s.w.toolbarButton(b)->isVisible()) << b;
+    for (const char* n : untouched) EXPECT_TRUE(s.item(n)->isVisible()) << n;
+    EXPECT_FALSE(s.w.toolbarButton(26)->isVisible());
+
+    // Commercial while residential: back to commercial.
+    s.item("mnuCommercial")->trigger();
+    EXPECT_TRUE(s.item("mnuCommercial")->isChecked());
+    EXPECT_FALSE(s.item("mnuResidential")->isChecked());
+    for (const char* n : items) EXPECT_TRUE(s.item(n)->isVisible()) << n;
+    for (int b : buttons) EXPECT_TRUE(s.w.toolbarButton(b)->isVisible()) << b;
+    EXPECT_FALSE(s.w.toolbarButton(26)->isVisible());
+}
+
+TEST(ViewTest, ClickingTheCheckedViewSwitchesToTheOther) {
+    Started s;
+    s.item("mnuCommercial")->trigger(); // commercial is in force
+    EXPECT_TRUE(s.item("mnuResidential")->isChecked());
+    s.item("mnuResidential")->trigger(); // residential is in force
+    EXPECT_TRUE(s.item("mnuCommercial")->isChecked());
+}
+
+TEST(ViewTest, TheActiveDesignOrZoneWindowLaysItselfOutAgain) {
+    Started s;
+    s.item("mnuResidential")->trigger(); // no child window counted: nothing asked
+    EXPECT_EQ(s.recorder->activations, 0);
+    openToolWindow(s.w, "frmBHDesign");
+    s.item("mnuCommercial")->trigger();
+    EXPECT_EQ(s.recorder->calls.last(), "Form_Activate:frmBHDesign");
+    openToolWindow(s.w, "frmFinance"); // an open finance window stays; it is not asked
+    const int before = s.recorder->activations;
+    s.item("mnuResidential")->trigger();
+    EXPECT_EQ(s.recorder->activations, before);
+    EXPECT_EQ(s.w.mdiArea()->subWindowList().size(), 3); // splash, borehole, finance
+}
+
+// ---- Units ---------------------------------------------------------------
+
+TEST(UnitsTest, WithNoWindowOnlyTheMarksMove) {
+    Started s;
+    s.item("English")->setChecked(true);
+    s.item("Metric")->setChecked(false);
+    s.w.Metric_Click();
+    EXPECT_TRUE(s.item("Metric")->isChecked());
+    EXPECT_FALSE(s.item("English")->isChecked());
+}
+
+TEST(UnitsTest, OnlyTheActiveUnitTargetIsConverted) {
+    Started s;
+    s.item("English")->setChecked(true);
+    s.item("Metric")->setChecked(false);
+    FakeToolWindow* first = openToolWindow(s.w, "frmBHDesign");
+    FakeToolWindow* second = openToolWindow(s.w, "frmBHDesign");
+    s.item("Metric")->trigger();
+    EXPECT_TRUE(second->metricCheck->isChecked());
+    EXPECT_EQ(second->unitSwitches, 1);
+    EXPECT_FALSE(first->metricCheck->isChecked());
+    // Metric again while Metric is checked: nothing at all.
+    s.item("Metric")->trigger();
+    EXPECT_EQ(second->unitSwitches, 1);
+    EXPECT_TRUE(s.item("Metric")->isChecked());
+    s.item("English")->trigger();
+    EXPECT_FALSE(second->metricCheck->isChecked());
+    EXPECT_EQ(second->unitSwitches, 2);
+}
+
+TEST(UnitsTest, AWindowThatIsNoUnitTargetKeepsItsBox) {
+    Started s;
+    s.item("English")->setChecked(true);
+    s.item("Metric")->setChecked(false);
+    FakeToolWindow* chart = openToolWindow(s.w, "frmEcGraph2D");
+    s.w.Metric_Click();
+    EXPECT_TRUE(s.item("Metric")->isChecked());
+    EXPECT_FALSE(chart->metricCheck->isChecked());
+}
+
+// ---- Tables, help, settings ------------------------------------------------
+
+TEST(TablesTest, EachClickOpensItsOwnBrowserWindowOnTheUnitPage) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    Started s(1033);
+    const int counted = s.w.registry().windowCounter;
+    s.item("Metric")->setChecked(true);
+    s.item("English")->setChecked(false);
+    s.item("FluidProperties")->trigger();
+    s.item("FluidProperties")->trigger();
+    const auto browsers = s.w.findChildren<frmBrowser*>();
+    ASSERT_EQ(browsers.size(), 2);
+    for (frmBrowser* b : browsers) {
+        EXPECT_TRUE(b->StartingAddress.endsWith("/HelpFiles/FluidTablesMetric.html")) << b->StartingAddress.toStdString();
+        EXPECT_EQ(b->windowTitle(), "Fluid Property Tables (Metric)");
+    }
+    EXPECT_EQ(s.w.registry().windowCounter, counted);
+
+    s.item("English")->trigger();
+    s.item("SoilProperties")->trigger();
+    s.item("Conversions")->trigger();
+    QStringList addresses;
+    for (frmBrowser* b : s.w.findChildren<frmBrowser*>()) addresses << QFileInfo(b->StartingAddress).fileName();
+    EXPECT_TRUE(addresses.contains("SoilTables.html"));
+    EXPECT_TRUE(addresses.contains("ConversionTable.html"));
+    // A browser window disables the design commands while it is active.
+    EXPECT_FALSE(s.item("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(s.w.toolbarButton(4)->isEnabled());
+}
+
+TEST(TablesTest, WebPagesGoToTheUsersBrowser) {
+    Started s;
+    cvn::app::clearDesktopOpenLog();
+    s.item("mnuFeasibilityService")->trigger();
+    ASSERT_EQ(cvn::app::desktopOpenLog().size(), 1);
+    EXPECT_EQ(cvn::app::desktopOpenLog().first().scheme(), "https");
+    s.item("mnuHelp")->trigger();
+    ASSERT_EQ(cvn::app::desktopOpenLog().size(), 2);
+    EXPECT_TRUE(cvn::app::desktopOpenLog().last().toLocalFile().endsWith("Documentation/CVNManual.pdf"));
+}
+
+TEST(SettingsTest, TheTwoSwitchesFlipTheirMarkAndFlag) {
+    Started s;
+    s.item("mnuUseCustomReportLogo")->trigger();
+    EXPECT_FALSE(s.item("mnuUseCustomReportLogo")->isChecked());
+    EXPECT_FALSE(s.w.registry().loadReportLogoFromFile);
+    s.item("mnuUseCustomReportLogo")->trigger();
+    EXPECT_TRUE(s.item("mnuUseCustomReportLogo")->isChecked());
+    EXPECT_TRUE(s.w.registry().loadReportLogoFromFile);
+    s.item("mnuIncludeDesignerDetailsInProjects")->trigger();
+    EXPECT_TRUE(s.item("mnuIncludeDesignerDetailsInProjects")->isChecked());
+    EXPECT_TRUE(s.w.registry().includeDesignerDetailsInProjects);
+}
+
+TEST(SettingsTest, DesignerInformationOpensOneWindowAndCountsIt) {
+    Started s;
+    s.w.registry().windowCounter = 4; // drifted: nothing is open
+    int made = 0;
+    s.recorder->designerDetailsFactory = [&made] {
+        ++made;
+        auto* w = new QWidget;
+        w->setObjectName("frmDesignerDetails");
+        return w;
+    };
+    s.item("mnuDesignerInformation")->trigger();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(s.w.registry().frmDesignerDetailsExists);
+    EXPECT_EQ(s.w.registry().windowCounter, 1);
+    s.item("mnuDesignerInformation")->trigger();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(s.w.registry().windowCounter, 1);
+}
+
+// ---- Exit ------------------------------------------------------------------
+
+TEST(ExitTest, AWindowThatRefusesToCloseKeepsTheProgramOpen) {
+    Started s;
+    FakeToolWindow* design = openToolWindow(s.w, "frmBHDesign");
+    design->refuseClose = true;
+    s.item("mnuFileExit")->trigger();
+    EXPECT_TRUE(s.w.isVisible());
+    design->refuseClose = false;
+    s.item("mnuFileExit")->trigger();
+    EXPECT_FALSE(s.w.isVisible());
+}
+
+TEST(WindowListTest, TheWindowMenuListsTheChildWindows) {
+    Started s;
+    openToolWindow(s.w, "frmBHDesign");
+    openToolWindow(s.w, "frmZoneManage");
+    QMenu* list = s.w.menu("Window");
+    emit list->aboutToShow();
+    QStringList titles;
+    for (QAction* a : list->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"frmBHDesign", "frmZoneManage"}));
+    list->actions().first()->trigger();
+    EXPECT_EQ(s.w.ActiveForm()->objectName(), "frmBHDesign");
 }

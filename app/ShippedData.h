@@ -1,0 +1,20 @@
+#pragma once
+// The data files shipped with the program (help and table pages, catalogue,
+// report databases) and their copy in the application-data folder, where
+// the program reads them.
+
+#include <QString>
+
+namespace cvn::app {
+
+// The folder that holds the shipped data: CORVANE_DATA_DIR when set, else
+// "data" beside the program's folder (a build tree), else the installed
+// "share/corvane/data". Empty when none exists.
+QString shippedDataFolder();
+
+// Copies every shipped file that the application-data folder does not hold
+// yet; files already there (perhaps changed by the user) are left alone.
+// Returns the number of files copied.
+int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder);
+
+} // namespace cvn::app

@@ -1,0 +1,68 @@
+#include "app/WindowRegistry.h"
+
+namespace cvn::app {
+
+namespace {
+constexpr int FileKinds = 5; // 0 to 4
+constexpr int SlotsPerKind = MaxDesignSlots + 1;
+} // namespace
+
+WindowRegistry::WindowRegistry()
+    : bHExists(MaxDesignSlots), hZExists(MaxDesignSlots), sWExists(MaxDesignSlots), transferPLFm(1),
+      import1TransferPLFm(1), pipingSystemBuilderIndex(1), financeDesignerIndex(1), GBDesignerIndex(1),
+      m_openWindowFiles(FileKinds * SlotsPerKind - 1) {}
+
+QString& WindowRegistry::openWindowFiles(int kind, int slot) {
+    if (kind < 0 || kind >= FileKinds || slot < 0 || slot > MaxDesignSlots) raise(ErrSubscript);
+    return m_openWindowFiles[kind * SlotsPerKind + slot];
+}
+
+const QString& WindowRegistry::openWindowFiles(int kind, int slot) const {
+    if (kind < 0 || kind >= FileKinds || slot < 0 || slot > MaxDesignSlots) raise(ErrSubscript);
+    return m_openWindowFiles[kind * SlotsPerKind + slot];
+}
+
+void WindowRegistry::resetAtStartup(const QString& documentsFolder) {
+    MainDirectory = documentsFolder;
+    openCall = false;
+    saveCancelled = false;
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot) {
+        bHExists[slot] = false;
+        sWExists[slot] = false;
+        hZExists[slot] = false;
+    }
+    sWMarker = bHMarker = hZMarker = 0;
+    HPEditWindowExists = false;
+    frmZoneManageWindowExists = false;
+    frmDiffusivityCalcExists = false;
+    frmAvgBlockWindowExists = false;
+    frmEqvHoursCalcExists = false;
+    frmImport1Exists = false;
+    frmPumpPowerCalcExists = false;
+    PrintOption = Graph2DOption = Graph2DPrintOption = Graph2DSaveOption = 0;
+    designerName.clear();
+    designerPhone.clear();
+    designerEmail.clear();
+    logoFileName.clear();
+    loadReportLogoFromFile = true;
+}
+
+bool WindowRegistry::anyDesignWindowOpen() const {
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        if (bHExists[slot] || sWExists[slot] || hZExists[slot]) return true;
+    return false;
+}
+
+void WindowRegistry::TestForWindowExists() {
+    windowExists = anyDesignWindowOpen();
+    if (windowExists) return;
+    windowExists = HPEditWindowExists || frmZoneManageWindowExists || frmAvgBlockWindowExists ||
+                   frmDiffusivityCalcExists || frmPumpPowerCalcExists || frmEqvHoursCalcExists || frmImport1Exists ||
+                   frmEcGraph2DTCWindowExists || frmEcGraph2DWindowExists || frmEcGraph3DWindowExists ||
+                   frmEcGraphLoadsWindowExists || frmEcGraphHybridWindowExists || frmEcGraphFinanceWindowExists ||
+                   frmCompareResultsWindowExists || frmHybridSummaryWindowExists || frmGridBuilderExists ||
+                   frmFinanceWindowExists || frmThermalConductivityWindowExists || frmPipingWindowExists ||
+                   frmPipingSystemBuilderWindowExists || frmCoaxialExists || frmDesignerDetailsExists;
+}
+
+} // namespace cvn::app

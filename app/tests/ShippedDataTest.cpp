@@ -1,0 +1,55 @@
+#include "app/ShippedData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn::app;
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(ShippedDataTest, CopiesWhatIsMissingAndKeepsWhatTheUserHas) {
+    QTemporaryDir shipped, appdata;
+    writeFile(shipped.path() + "/HelpFiles/FluidTables.html", "shipped fluid");
+    writeFile(shipped.path() + "/HelpFiles/SoilTables.html", "shipped soil");
+    writeFile(shipped.path() + "/pumps/PumpList.cvn", "shipped pumps");
+    writeFile(appdata.path() + "/HelpFiles/SoilTables.html", "the user's own soil page");
+
+    EXPECT_EQ(seedApplicationData(shipped.path(), appdata.path()), 2);
+    EXPECT_EQ(readFile(appdata.path() + "/HelpFiles/FluidTables.html"), "shipped fluid");
+    EXPECT_EQ(readFile(appdata.path() + "/HelpFiles/SoilTables.html"), "the user's own soil page");
+    EXPECT_EQ(readFile(appdata.path() + "/pumps/PumpList.cvn"), "shipped pumps");
+    // A second start copies nothing more.
+    EXPECT_EQ(seedApplicationData(shipped.path(), appdata.path()), 0);
+}
+
+TEST(ShippedDataTest, NoShippedFolderCopiesNothing) {
+    QTemporaryDir appdata;
+    EXPECT_EQ(seedApplicationData(QString(), appdata.path()), 0);
+    EXPECT_EQ(seedApplicationData(appdata.path() + "/none", appdata.path()), 0);
+}
+
+TEST(ShippedDataTest, TheBuildShipsTheTablePages) {
+    qputenv("CORVANE_DATA_DIR", QByteArray(CORVANE_BINARY_DIR) + "/data");
+    const QString folder = shippedDataFolder();
+    qunsetenv("CORVANE_DATA_DIR");
+    for (const char* page : {"FluidTables", "FluidTablesMetric", "PipeTables", "PipeTablesMetric", "SoilTables",
+                             "SoilTablesMetric", "ConversionTable"}) {
+        for (const char* help : {"HelpFiles", "ヘルプ_JP", "HelpFiles_ZH-CN", "HelpFiles_KO"}) {
+            const QString path = folder + "/" + QString::fromUtf8(help) + "/" + page + ".html";
+            EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        }
+    }
+}

@@ -1,0 +1,327 @@
+#include "app/Corvane.h"
+#include "app/LanguageFonts.h"
+#include "app/LinkLights.h"
+#include "app/StartupRules.h"
+#include "app/DesktopOpener.h"
+#include "app/frmAbout.h"
+#include "app/frmBrowser.h"
+#include "app/frmLinkOptions.h"
+#include "app/frmSplash.h"
+#include "common/VbError.h"
+#include "common/ui/MessageBox.h"
+
+#include "AppTestSupport.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace apptest;
+
+namespace {
+struct NoLibrary : ::testing::Test {
+    void SetUp() override {
+        cvn::unloadResourceLibrary();
+        cvn::clearMsgBoxLog();
+    }
+};
+} // namespace
+
+// ---- Link-type dialog --------------------------------------------------------
+
+TEST_F(NoLibrary, LinkDialogOpensWithTheLastChoice) {
+    Corvane w;
+    w.registry().LinkOption = 1;
+    frmLinkOptions one(&w);
+    EXPECT_TRUE(one.findChild<QRadioButton*>("optLink_1")->isChecked());
+    w.registry().LinkOption = 0;
+    frmLinkOptions zero(&w);
+    EXPECT_TRUE(zero.findChild<QRadioButton*>("optLink_0")->isChecked());
+    EXPECT_EQ(zero.size(), QSize(269, 195)); // 4035 x 2925 twips
+    EXPECT_EQ(zero.windowTitle(), "Error : No Local Data");
+}
+
+TEST_F(NoLibrary, LinkDialogLeavesTheChoiceInLinkOption) {
+    Corvane w;
+    w.registry().LinkOption = 0;
+    {
+        frmLinkOptions d(&w);
+        d.findChild<QRadioButton*>("optLink_1")->setChecked(true);
+        d.findChild<QPushButton*>("cmdSelect")->click();
+        EXPECT_EQ(w.registry().LinkOption, 1);
+    }
+    {
+        frmLinkOptions d(&w);
+        d.findChild<QPushButton*>("cmdCancel")->click();
+        EXPECT_EQ(w.registry().LinkOption, 100);
+    }
+    w.registry().LinkOption = 1;
+    {
+        frmLinkOptions d(&w);
+        d.findChild<QRadioButton*>("optLink_0")->setChecked(true);
+        d.reject(); // closed by its close box or Esc
+        EXPECT_EQ(w.registry().LinkOption, 1);
+    }
+}
+
+TEST_F(NoLibrary, LinkDialogTakesAndGivesBackTheFileCommands) {
+    Corvane w;
+    w.setDesignCommandsEnabled(true);
+    frmLinkOptions d(&w);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&d, &activate);
+    for (const char* n : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFilePrintSetup"})
+        EXPECT_FALSE(w.menuItem(n)->isEnabled()) << n;
+    EXPECT_FALSE(w.toolbarButton(3)->isEnabled());
+    EXPECT_FALSE(w.toolbarButton(4)->isEnabled());
+    d.findChild<QPushButton*>("cmdCancel")->click();
+    EXPECT_TRUE(w.menuItem("mnuFileSave")->isEnabled());
+    EXPECT_TRUE(w.menuItem("mnuFileSaveAs")->isEnabled());
+    EXPECT_FALSE(w.menuItem("mnuFilePrint")->isEnabled());
+}
+
+TEST(LinkDialogPlacementTest, CentredOverTheMainWindowAndRaised) {
+    const QPointF p = frmLinkOptions::placement(12000, 8000, 0, 0);
+    EXPECT_DOUBLE_EQ(p.x(), 3982.5);
+    EXPECT_DOUBLE_EQ(p.y(), 1737.5);
+}
+
+// ---- Link lights ------------------------------------------------------------
+
+namespace {
+struct LightsWindow : QWidget {
+    LightsWindow() {
+        for (int i = 0; i <= 8; ++i) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QStringLiteral("imgLinkLight_%1").arg(i));
+            lights << l;
+        }
+    }
+    QList<QLabel*> lights;
+    QString visibleSet() const {
+        QString s;
+        for (QLabel* l : lights) s += l->isHidden() ? '.' : 'o';
+        return s;
+    }
+};
+} // namespace
+
+TEST(LinkLightsTest, ModeZeroRunsForwardAndModeOneBackward) {
+    LightsWindow w;
+    w.lights[2]->hide();
+    w.lights[4]->hide();
+    w.lights[6]->hide();
+    w.lights[0]->hide();
+    w.lights[8]->hide();
+    QStringList seen;
+    QList<double> waits;
+    auto record = [&](double s) {
+        seen << w.visibleSet();
+        waits << s;
+    };
+    cvn::app::AnimateLinkLights(&w, 0, record);
+    EXPECT_EQ(seen, QStringList({"oo.o.o.o.", ".ooo.o.o.", ".o.ooo.o.", ".o.o.ooo."}));
+    EXPECT_EQ(waits, QList<double>({0.03, 0.03, 0.03, 0.03}));
+    seen.clear();
+    waits.clear();
+    cvn::app::AnimateLinkLights(&w, 1, record);
+    EXPECT_EQ(seen, QStringList({".o.o.ooo.", ".o.ooo.o.", ".ooo.o.o.", "oo.o.o.o."}));
+    EXPECT_EQ(waits, QList<double>({0.05, 0.05, 0.05, 0.05}));
+    EXPECT_EQ(w.visibleSet(), ".o.o.o.o.");
+}
+
+TEST(LinkLightsTest, VisibilityIsGivenBackAndOtherModesDoNothing) {
+    LightsWindow w;
+    w.lights[2]->hide();
+    w.lights[8]->hide();
+    const QString before = w.visibleSet();
+    cvn::app::AnimateLinkLights(&w, 0, [](double) {});
+    EXPECT_EQ(w.visibleSet(), before);
+    cvn::app::AnimateLinkLights(&w, 1, [](double) {});
+    EXPECT_EQ(w.visibleSet(), before);
+    int waited = 0;
+    cvn::app::AnimateLinkLights(&w, 2, [&](double) { ++waited; });
+    EXPECT_EQ(waited, 0);
+    EXPECT_EQ(w.visibleSet(), before);
+}
+
+TEST(LinkLightsTest, RealWaitsLastAboutTheirTime) {
+    LightsWindow w;
+    QElapsedTimer t;
+    t.start();
+    cvn::app::AnimateLinkLights(&w, 0);
+    EXPECT_GE(t.elapsed(), 115);
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST(LinkLightsTest, AWindowWithoutLightsRaisesAnError) {
+    QWidget plain;
+    try {
+        cvn::app::AnimateLinkLights(&plain, 0, [](double) {});
+        FAIL() << "no error raised";
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.number(), 340);
+    }
+}
+
+// ---- Splash window ---------------------------------------------------------
+
+TEST_F(NoLibrary, SplashWithoutALibrary) {
+    frmSplash s;
+    s.Form_Load();
+    EXPECT_EQ(s.findChild<QLabel*>("lblProductName")->text(), "Error : No Local Data");
+    EXPECT_EQ(s.findChild<QLabel*>("lblDistributedBy")->text(), "Error : No Local Data:");
+    EXPECT_TRUE(s.findChild<QLabel*>("lblVersion")->text().startsWith("Error : No Local Data "));
+    EXPECT_EQ(s.outerSizeTwips(), QSize(8265, 6690));
+    EXPECT_TRUE(s.findChild<QLabel*>("Image2")->isHidden());
+    EXPECT_TRUE(s.findChild<QLabel*>("lblCompany_5")->isHidden());
+    EXPECT_FALSE(s.findChild<QLabel*>("distributorImage")->isHidden());
+}
+
+TEST(SplashTest, EnglishLibrarySizeAndTexts) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1033)));
+    frmSplash s;
+    s.Form_Load();
+    EXPECT_EQ(s.outerSizeTwips(), QSize(8215, 6730));
+    EXPECT_EQ(s.findChild<QLabel*>("lblVersion")->text(),
+              cvn::app::versionText("Version", cvn::app::programVersion()));
+    EXPECT_EQ(s.findChild<QLabel*>("lblDistributedBy")->text(), cvn::GetResourceText(100) + ":");
+    EXPECT_TRUE(s.findChild<QLabel*>("Image2")->isHidden());
+    cvn::unloadResourceLibrary();
+}
+
+TEST_F(NoLibrary, SplashClosesOnTheRightClicks) {
+    struct Case {
+        const char* element;
+        bool doubleClick;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"lblProductName", false, true}, {"lblDisclaimer", false, true}, {"Frame1", false, true},
+        {"Image1", false, false},        {"Image1", true, true},         {"lblDistributedBy", false, false},
+        {"lblDistributedBy", true, false}, {"distributorImage", true, false}, {"HarluneImage", false, false},
+    };
+    for (const Case& c : cases) {
+        frmSplash s;
+        s.Form_Load();
+        s.show();
+        int closes = 0;
+        QObject::connect(&s, &frmSplash::closeRequested, [&] { ++closes; });
+        QWidget* element = s.findChild<QWidget*>(c.element);
+        ASSERT_NE(element, nullptr) << c.element;
+        if (c.doubleClick)
+            QTest::mouseDClick(element, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        else
+            QTest::mouseClick(element, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(closes > 0, c.closes) << c.element << (c.doubleClick ? " double" : " single");
+    }
+}
+
+// ---- About window ------------------------------------------------------------
+
+TEST_F(NoLibrary, AboutWindowWithoutALibrary) {
+    int activations = 0;
+    frmAbout about(nullptr, [&] { ++activations; });
+    EXPECT_EQ(about.windowTitle(), "Error : No Local Data");
+    EXPECT_EQ(about.findChild<QLabel*>("lblTitle")->text(), "Error : No Local Data");
+    EXPECT_TRUE(about.findChild<QLabel*>("lblVersion")->text().startsWith("Error : No Local Data "));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(about.findChild<QLabel*>(QStringLiteral("lblCompany_%1").arg(i))->isHidden());
+    EXPECT_EQ(about.size(), QSize(442, 318)); // 6630 x 4770 twips
+    auto* ok = about.findChild<QPushButton*>("cmdOK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(about.findChild<QPushButton*>("cmdSysInfo")->text(), "&System Info...");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&about, &activate);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(NoLibrary, AboutClosesWithEscapeAndShowsSystemInformation) {
+    frmAbout about;
+    about.show();
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    about.StartSysInfo();
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_TRUE(cvn::msgBoxLog().first().text.contains("Kernel: linux"));
+}
+
+TEST(AboutTest, EnglishLibraryCaption) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1033)));
+    frmAbout about;
+    EXPECT_EQ(about.windowTitle(), "About Corvane");
+    cvn::unloadResourceLibrary();
+}
+
+TEST_F(NoLibrary, HelpAboutDisablesSaveAndSaveAs) {
+    Corvane w;
+    w.Form_Load(optionsWithLibrary(0));
+    w.show();
+    w.setDesignCommandsEnabled(true);
+    QTimer::singleShot(200, [] {
+        if (QWidget* about = QApplication::activeModalWidget()) about->close();
+    });
+    w.mnuAbout_Click();
+    EXPECT_FALSE(w.menuItem("mnuFileSave")->isEnabled());
+    EXPECT_FALSE(w.menuItem("mnuFileSaveAs")->isEnabled());
+    EXPECT_FALSE(w.frmSplash_IsVisible());
+}
+
+// ---- Browser window ----------------------------------------------------------
+
+TEST(BrowserTest, ShowsALocalPageWithItsTitle) {
+    QTemporaryDir dir;
+    writeFile(dir.path() + "/page.html", "<html><head><title>Pipe Tables</title></head><body>x</body></html>");
+    frmBrowser b;
+    b.StartingAddress = dir.path() + "/page.html";
+    b.Form_Load();
+    EXPECT_EQ(b.windowTitle(), "Pipe Tables");
+    EXPECT_TRUE(b.browser()->toPlainText().contains("x"));
+}
+
+TEST(BrowserTest, AMissingPageSaysSoAndWebAddressesGoToTheUsersBrowser) {
+    frmBrowser b;
+    b.StartingAddress = "/no/such/page.html";
+    b.Form_Load();
+    EXPECT_TRUE(b.browser()->toPlainText().contains("cannot be displayed"));
+    cvn::app::clearDesktopOpenLog();
+    b.Navigate("https://example.org/tutorial");
+    ASSERT_EQ(cvn::app::desktopOpenLog().size(), 1);
+    EXPECT_EQ(cvn::app::desktopOpenLog().first().host(), "example.org");
+}
+
+// ---- Language fonts ----------------------------------------------------------
+
+TEST_F(NoLibrary, FontSetUpRunsWithoutALibrary) {
+    QWidget window;
+    auto* label = new QLabel(&window);
+    QFont f("Tahoma");
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    label->setFont(f);
+    EXPECT_TRUE(cvn::app::applyLanguageFonts(&window));
+    EXPECT_EQ(label->font().family(), cvn::app::defaultGuiFaceName());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(label->font().bold());
+}
+
+TEST(LanguageFontsTest, EnglishKeepsTheLayoutFonts) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1033)));
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->setFont(QFont("Tahoma"));
+    EXPECT_FALSE(cvn::app::applyLanguageFonts(&window));
+    EXPECT_EQ(label->font().family(), "Tahoma");
+    cvn::unloadResourceLibrary();
+}
