@@ -1,0 +1,155 @@
+#include "loads/core/ZoneManagePumps.h"
+
+#include "common/NumberText.h"
+#include "heatpumps/PumpCatalogueTarget.h"
+#include "heatpumps/PumpPerformance.h"
+#include "loads/core/LoadsWindowData.h"
+#include "loads/core/Zone.h"
+
+namespace cvn {
+
+namespace {
+
+constexpr double kBtuhPerTon = 12.0;
+constexpr double kBtuhPerKw = 3.412;
+// At this load over capacity the units run at the flow for their own capacity.
+constexpr double kOverloadRatio = 1.2;
+
+// One unit at the first rated source flow, with the two source-flow slopes.
+// Without a first rated flow the slopes are 0.
+PumpPerformance unitAtFirstFlow(const pump& model, int mode, double sourceEWT, double loadTemperature,
+                                double loadFlow) {
+    PumpPerformance r = EvaluatePumpPerformance(model, mode, sourceEWT, loadTemperature, loadFlow, 0.0);
+    if (r.firstFlow == 0) {
+        r.capacitySlope = 0;
+        r.powerSlope = 0;
+    }
+    return r;
+}
+
+} // namespace
+
+double zonePeakBlockLoad(const Zone& zone, int mode) {
+    double peak = 0;
+    for (int b = 0; b < 4; ++b)
+        if (zone.gains(b, mode) > peak) peak = zone.gains(b, mode);
+    return peak;
+}
+
+void SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
+                   const PumpEvaluationFlags& flags) {
+    MiniPump& zp = *zone.pump();
+    const int16_t nominal = CInt(model.nominalFlow);
+    const int16_t n = static_cast<int16_t>(numberOfUnits);
+
+    zp.mfgName = model.mfgInfo.mfgName;
+    zp.seriesName = model.seriesInfo.seriesName;
+    zp.name = model.name;
+    zp.pumpType = model.pumpType;
+    zp.nominalFlow = nominal;
+    zp.number = n;
+    zp.customPump = 0;
+
+    for (int m = 0; m < 2; ++m) {
+        const double peak = zonePeakBlockLoad(zone, m);
+        if (flags.fromCaller()) {
+            zp.elt[m] = d.temporaryInletTemp[m];
+            zp.elf[m] = flags.samePumpUpdated ? flags.temporaryInletFlow[m] : 0.0;
+        } else {
+            zp.elt[m] = model.pumpType != 0 ? d.inletLoadWaterTemp[m] : d.inletLoadAirTemp[m];
+        }
+        if (zp.elf[m] == 0) zp.elf[m] = model.nominalFlow;
+
+        const PumpPerformance u = unitAtFirstFlow(model, m, d.inletTemp[m], zp.elt[m], zp.elf[m]);
+        const double f0 = u.firstFlow;
+        double q = 0, dQ = 0, dW = 0;
+        if (n > 0 && u.capacityAtFirstFlow > 0) {
+            if (peak / (n * u.capacityAtFirstFlow) < kOverloadRatio) {
+                q = d.flowRate * peak / (kBtuhPerTon * n);
+                dQ = (q - f0) * u.capacitySlope;
+                dW = (q - f0) * u.powerSlope;
+            } else {
+                q = d.flowRate * u.capacityAtFirstFlow / kBtuhPerTon;
+            }
+        }
+        zp.capacity[m] = n * (u.capacityAtFirstFlow + dQ);
+        zp.watts[m] = n * (u.powerAtFirstFlow + dW);
+        if (f0 == 0) {
+            zp.efficiency[m] = 0;
+            zp.flowRate[m] = 0;
+            zp.plf[m] = 0;
+        } else {
+            zp.efficiency[m] = zp.watts[m] != 0 ? zp.capacity[m] / (zp.watts[m] * kBtuhPerKw) : 0.0;
+            zp.flowRate[m] = n * q;
+            zp.plf[m] = zp.capacity[m] != 0 ? peak / zp.capacity[m] : 0.0;
+        }
+    }
+}
+
+int AutoFindBestPump(Zone& zone, PumpSeriesTarget& lists, const LoadsWindowData& d, bool updating) {
+    MiniPump& zp = *zone.pump();
+    const int count = lists.Size(0);
+
+    double x[2];
+    for (int m = 0; m < 2; ++m) {
+        if (updating) {
+            x[m] = d.temporaryInletTemp[m];
+        } else {
+            const int type = count > 0 ? lists.PumpList(0, 0).pumpType : -1;
+            x[m] = type == 0 ? d.inletLoadAirTemp[m] : type == 1 ? d.inletLoadWaterTemp[m] : zp.elt[m];
+        }
+    }
+    const double peak[2] = {zonePeakBlockLoad(zone, 0), zonePeakBlockLoad(zone, 1)};
+    double best[2] = {10000, 10000};
+    int chosen = NoPumpFound;
+    int units = 0;
+
+    for (int k = 1; k <= 100 && chosen == NoPumpFound; ++k) {
+        for (int i = 0; i < count; ++i) {
+            const pump& model = lists.PumpList(0, i);
+            double surplus[2];
+            for (int m = 0; m < 2; ++m) {
+                // Without the load-side flow correction.
+                const PumpPerformance u = unitAtFirstFlow(model, m, d.inletTemp[m], x[m], 0.0);
+                const double qu = u.capacityAtFirstFlow;
+                double dQ = 0;
+                if (qu > 0 && peak[m] / (k * qu) < kOverloadRatio) {
+                    const double q = d.flowRate * peak[m] / (kBtuhPerTon * k);
+                    dQ = (q - u.firstFlow) * u.capacitySlope;
+                }
+                surplus[m] = k * (qu + dQ) - peak[m];
+            }
+            if (peak[0] > 0 && peak[1] > 0) {
+                if (surplus[0] > 0 && surplus[1] > 0 && surplus[0] <= best[0] && surplus[1] <= best[1]) {
+                    best[0] = surplus[0];
+                    best[1] = surplus[1];
+                    chosen = i;
+                    units = k;
+                }
+            } else if (peak[0] == 0 && peak[1] > 0) {
+                if (surplus[1] > 0 && surplus[1] <= best[1]) {
+                    best[0] = 0;
+                    best[1] = surplus[1];
+                    chosen = i;
+                    units = k;
+                }
+            } else if (peak[0] > 0 && peak[1] == 0) {
+                if (surplus[0] > 0 && surplus[0] <= best[0]) {
+                    best[0] = surplus[0];
+                    best[1] = 0;
+                    chosen = i;
+                    units = k;
+                }
+            }
+        }
+    }
+    if (chosen == NoPumpFound) return NoPumpFound;
+    for (int m = 0; m < 2; ++m) {
+        zp.elt[m] = x[m];
+        zp.elf[m] = 0;
+    }
+    zp.number = static_cast<int16_t>(units);
+    return chosen;
+}
+
+} // namespace cvn
