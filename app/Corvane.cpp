@@ -21,7 +21,6 @@
 #endif
 
 #include <QAction>
-#include <algorithm>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -33,6 +32,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace cvn;
 using namespace cvn::app;
@@ -41,7 +41,9 @@ namespace {
 
 // A caption from the language library; the layout's placeholder when the
 // library has no text for the id.
-QString T(int id, const QString& placeholder = QString()) { return ResourceTextOr(id, placeholder); }
+QString T(int id, const QString& placeholder = QString()) {
+    return ResourceTextOr(id, placeholder);
+}
 
 // The toolbar: index, tag, tooltip, start state and command.
 struct ButtonSpec {
@@ -59,12 +61,15 @@ const char* const UnusedButtonTag = "Help Topics";
 // Forms whose unit check box the unit commands set.
 const QStringList& unitTargets() {
     static const QStringList names = {
-        QStringLiteral("frmHPEdit"),          QStringLiteral("frmBHDesign"),         QStringLiteral("frmSWDesign"),
-        QStringLiteral("frmHZDesign"),        QStringLiteral("frmZoneManage"),       QStringLiteral("frmAvgBlock"),
-        QStringLiteral("frmDiffusivityCalc"), QStringLiteral("frmGridBuilder"),      QStringLiteral("frmPumpPowerCalc"),
-        QStringLiteral("frmEqvHoursCalc"),    QStringLiteral("frmImport1"),          QStringLiteral("frmFinance"),
+        QStringLiteral("frmHPEdit"),          QStringLiteral("frmBHDesign"),
+        QStringLiteral("frmSWDesign"),        QStringLiteral("frmHZDesign"),
+        QStringLiteral("frmZoneManage"),      QStringLiteral("frmAvgBlock"),
+        QStringLiteral("frmDiffusivityCalc"), QStringLiteral("frmGridBuilder"),
+        QStringLiteral("frmPumpPowerCalc"),   QStringLiteral("frmEqvHoursCalc"),
+        QStringLiteral("frmImport1"),         QStringLiteral("frmFinance"),
         QStringLiteral("frmPiping"),          QStringLiteral("frmPipingSystemBuilder"),
-        QStringLiteral("frmHybridSummary"),   QStringLiteral("frmCoaxial"),          QStringLiteral("frmConductivity")};
+        QStringLiteral("frmHybridSummary"),   QStringLiteral("frmCoaxial"),
+        QStringLiteral("frmConductivity")};
     return names;
 }
 
@@ -110,7 +115,8 @@ QMenu* Corvane::addMenu(QMenu* parent, const QString& name) {
     return m;
 }
 
-QAction* Corvane::addItem(QMenu* parent, const QString& name, void (Corvane::*handler)(), const QKeySequence& shortcut) {
+QAction* Corvane::addItem(QMenu* parent, const QString& name, void (Corvane::*handler)(),
+                          const QKeySequence& shortcut) {
     QAction* a = parent->addAction(name);
     a->setObjectName(name);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
@@ -149,10 +155,10 @@ void Corvane::buildMenus() {
     QMenu* file = addMenu(nullptr, QStringLiteral("File"));
     bar->addMenu(file);
     caption(file->menuAction(), id(1110, "FILE"), QStringLiteral("FILE"));
-    caption(addItem(file, QStringLiteral("NewBorehole"), &Corvane::NewBorehole_Click), id(1003, "New Borehole"),
-            QStringLiteral("New Borehole"));
-    caption(addItem(file, QStringLiteral("NewHorizontal"), &Corvane::NewHorizontal_Click), id(1025, "New Horizontal"),
-            QStringLiteral("New Horizontal"));
+    caption(addItem(file, QStringLiteral("NewBorehole"), &Corvane::NewBorehole_Click),
+            id(1003, "New Borehole"), QStringLiteral("New Borehole"));
+    caption(addItem(file, QStringLiteral("NewHorizontal"), &Corvane::NewHorizontal_Click),
+            id(1025, "New Horizontal"), QStringLiteral("New Horizontal"));
     caption(addItem(file, QStringLiteral("NewSurfaceWater"), &Corvane::NewSurfaceWater_Click),
             id(1004, "New Surface Water"), QStringLiteral("New Surface Water"));
     caption(addItem(file, QStringLiteral("mnuFinance"), &Corvane::mnuFinance_Click), id(1026, "New Finance"),
@@ -163,7 +169,8 @@ void Corvane::buildMenus() {
             id(13101, "New Piping System Builder"), QStringLiteral("New Piping System Builder"));
     caption(addItem(file, QStringLiteral("mnuPiping"), &Corvane::mnuPiping_Click), id(1029, "New Piping"),
             QStringLiteral("New Piping"));
-    caption(addItem(file, QStringLiteral("mnuFileOpen"), &Corvane::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O)),
+    caption(addItem(file, QStringLiteral("mnuFileOpen"), &Corvane::mnuFileOpen_Click,
+                    QKeySequence(Qt::CTRL | Qt::Key_O)),
             id(1005, "Open"), QStringLiteral("Open"));
     // Project items: hidden and disabled for as long as the program runs.
     for (const char* name : {"mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject"}) {
@@ -172,17 +179,20 @@ void Corvane::buildMenus() {
         a->setEnabled(false);
     }
     menuItem(QStringLiteral("mnuNewProject"))->setText(QStringLiteral("New Project"));
-    caption(menuItem(QStringLiteral("mnuFileOpenProject")), id(1006, "Open Project"), QStringLiteral("Open Project"));
+    caption(menuItem(QStringLiteral("mnuFileOpenProject")), id(1006, "Open Project"),
+            QStringLiteral("Open Project"));
     connect(menuItem(QStringLiteral("mnuFileOpenProject")), &QAction::triggered, this,
             &Corvane::mnuFileOpenProject_Click);
-    caption(menuItem(QStringLiteral("mnuFileSaveProject")), id(1009, "Save Project"), QStringLiteral("Save Project"));
+    caption(menuItem(QStringLiteral("mnuFileSaveProject")), id(1009, "Save Project"),
+            QStringLiteral("Save Project"));
     menuItem(QStringLiteral("ArchiveProject"))->setText(QStringLiteral("Archive Project"));
     addSeparator(file, QStringLiteral("Split1"));
-    QAction* save = addItem(file, QStringLiteral("mnuFileSave"), &Corvane::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* save = addItem(file, QStringLiteral("mnuFileSave"), &Corvane::mnuFileSave_Click,
+                            QKeySequence(Qt::CTRL | Qt::Key_S));
     caption(save, id(1007, "Save"), QStringLiteral("Save"));
     save->setEnabled(false);
-    QAction* saveAs =
-        addItem(file, QStringLiteral("mnuFileSaveAs"), &Corvane::mnuFileSaveAs_Click, QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* saveAs = addItem(file, QStringLiteral("mnuFileSaveAs"), &Corvane::mnuFileSaveAs_Click,
+                              QKeySequence(Qt::CTRL | Qt::Key_A));
     caption(saveAs, id(1008, "Save As"), QStringLiteral("Save As"));
     saveAs->setEnabled(false);
     addSeparator(file, QStringLiteral("Split7"));
@@ -196,31 +206,39 @@ void Corvane::buildMenus() {
     aps->setEnabled(false);
     QMenu* hybrid = addMenu(exportFile, QStringLiteral("mnuExportHybrid"));
     caption(hybrid->menuAction(), id(12889, "Export Hybrid Loads"), QStringLiteral("Export Hybrid Loads"));
-    QAction* hybMonthly = addItem(hybrid, QStringLiteral("mnuExportHybridMonthly"), &Corvane::mnuExportHybridMonthly_Click);
+    QAction* hybMonthly =
+        addItem(hybrid, QStringLiteral("mnuExportHybridMonthly"), &Corvane::mnuExportHybridMonthly_Click);
     caption(hybMonthly, id(12885, "Hybrid Monthly Loads Data"), QStringLiteral("Hybrid Monthly Loads Data"));
     hybMonthly->setEnabled(false);
-    QAction* hybHourly = addItem(hybrid, QStringLiteral("mnuExportHybridHourly"), &Corvane::mnuExportHybridHourly_Click);
+    QAction* hybHourly =
+        addItem(hybrid, QStringLiteral("mnuExportHybridHourly"), &Corvane::mnuExportHybridHourly_Click);
     caption(hybHourly, id(12886, "Hybrid Hourly Loads Data"), QStringLiteral("Hybrid Hourly Loads Data"));
     hybHourly->setEnabled(false);
     QMenu* grid = addMenu(exportFile, QStringLiteral("mnuExportAutoCadGrid"));
     caption(grid->menuAction(), id(6577, "Grid File to AutoCad"), QStringLiteral("Grid File to AutoCad"));
     grid->menuAction()->setEnabled(false);
     QMenu* acEnglish = addMenu(grid, QStringLiteral("mnuACenglishUnits"));
-    caption(acEnglish->menuAction(), [] { return T(1016, QStringLiteral("English")) + u' ' + T(1014, QStringLiteral("Units")); },
-            QStringLiteral("English Units"));
-    caption(addItem(acEnglish, QStringLiteral("mnuExportACGFeet"), &Corvane::mnuExportACGFeet_Click), id(6578, "Feet"),
-            QStringLiteral("Feet"));
+    caption(
+        acEnglish->menuAction(),
+        [] { return T(1016, QStringLiteral("English")) + u' ' + T(1014, QStringLiteral("Units")); },
+        QStringLiteral("English Units"));
+    caption(addItem(acEnglish, QStringLiteral("mnuExportACGFeet"), &Corvane::mnuExportACGFeet_Click),
+            id(6578, "Feet"), QStringLiteral("Feet"));
     caption(addItem(acEnglish, QStringLiteral("mnuExportACGInches"), &Corvane::mnuExportACGInches_Click),
             id(6579, "Inches"), QStringLiteral("Inches"));
     QMenu* acMetric = addMenu(grid, QStringLiteral("mnuACmetricUnits"));
-    caption(acMetric->menuAction(), [] { return T(1015, QStringLiteral("Metric")) + u' ' + T(1014, QStringLiteral("Units")); },
-            QStringLiteral("Metric Units"));
+    caption(
+        acMetric->menuAction(),
+        [] { return T(1015, QStringLiteral("Metric")) + u' ' + T(1014, QStringLiteral("Units")); },
+        QStringLiteral("Metric Units"));
     caption(addItem(acMetric, QStringLiteral("mnuExportACGMeters"), &Corvane::mnuExportACGMeters_Click),
             id(6580, "Meters"), QStringLiteral("Meters"));
-    caption(addItem(acMetric, QStringLiteral("mnuExportACGcentimeters"), &Corvane::mnuExportACGcentimeters_Click),
-            id(6581, "Centimeters"), QStringLiteral("Centimeters"));
+    caption(
+        addItem(acMetric, QStringLiteral("mnuExportACGcentimeters"), &Corvane::mnuExportACGcentimeters_Click),
+        id(6581, "Centimeters"), QStringLiteral("Centimeters"));
     addSeparator(file, QStringLiteral("Split2"));
-    QAction* print = addItem(file, QStringLiteral("mnuFilePrint"), &Corvane::mnuFilePrint_Click, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* print = addItem(file, QStringLiteral("mnuFilePrint"), &Corvane::mnuFilePrint_Click,
+                             QKeySequence(Qt::CTRL | Qt::Key_P));
     caption(print, id(1010, "Print Report(s)"), QStringLiteral("Print Report(s)"));
     print->setEnabled(false);
     QAction* printSetup = addItem(file, QStringLiteral("mnuFilePrintSetup"));
@@ -228,7 +246,8 @@ void Corvane::buildMenus() {
     printSetup->setVisible(false);
     printSetup->setEnabled(false);
     addSeparator(file, QStringLiteral("Split8"));
-    caption(addItem(file, QStringLiteral("mnuFileExit"), &Corvane::mnuFileExit_Click, QKeySequence(Qt::CTRL | Qt::Key_Q)),
+    caption(addItem(file, QStringLiteral("mnuFileExit"), &Corvane::mnuFileExit_Click,
+                    QKeySequence(Qt::CTRL | Qt::Key_Q)),
             id(1011, "Exit"), QStringLiteral("Exit"));
 
     // 2. View
@@ -249,12 +268,14 @@ void Corvane::buildMenus() {
     QMenu* loads = addMenu(nullptr, QStringLiteral("mnuLoads"));
     bar->addMenu(loads);
     caption(loads->menuAction(), id(1112, "LOADS"), QStringLiteral("LOADS"));
-    caption(addItem(loads, QStringLiteral("mnuAvgBlock"), &Corvane::mnuAvgBlock_Click), id(1030, "Average Block Loads"),
-            QStringLiteral("Average Block Loads"));
-    caption(addItem(loads, QStringLiteral("mnuZoneManage"), &Corvane::mnuZoneManage_Click, QKeySequence(Qt::CTRL | Qt::Key_M)),
+    caption(addItem(loads, QStringLiteral("mnuAvgBlock"), &Corvane::mnuAvgBlock_Click),
+            id(1030, "Average Block Loads"), QStringLiteral("Average Block Loads"));
+    caption(addItem(loads, QStringLiteral("mnuZoneManage"), &Corvane::mnuZoneManage_Click,
+                    QKeySequence(Qt::CTRL | Qt::Key_M)),
             id(1031, "Zone Manager"), QStringLiteral("Zone Manager"));
     addSeparator(loads, QStringLiteral("Split3"));
-    caption(addItem(loads, QStringLiteral("mnuLink"), &Corvane::mnuLink_Click), id(1034, "Link"), QStringLiteral("Link"));
+    caption(addItem(loads, QStringLiteral("mnuLink"), &Corvane::mnuLink_Click), id(1034, "Link"),
+            QStringLiteral("Link"));
     caption(addItem(loads, QStringLiteral("mnuUnlink"), &Corvane::mnuUnlink_Click), id(1032, "Unlink"),
             QStringLiteral("Unlink"));
     addSeparator(loads, QStringLiteral("Split4"));
@@ -265,28 +286,29 @@ void Corvane::buildMenus() {
     QMenu* heatPumps = addMenu(nullptr, QStringLiteral("mnuHeatPumps"));
     bar->addMenu(heatPumps);
     caption(heatPumps->menuAction(), id(1113, "HEAT PUMPS"), QStringLiteral("HEAT PUMPS"));
-    caption(addItem(heatPumps, QStringLiteral("EditAdd"), &Corvane::EditAdd_Click), id(1013, "Edit/Add Pumps"),
-            QStringLiteral("Edit/Add Pumps"));
+    caption(addItem(heatPumps, QStringLiteral("EditAdd"), &Corvane::EditAdd_Click),
+            id(1013, "Edit/Add Pumps"), QStringLiteral("Edit/Add Pumps"));
 
     // 5. Tools
     QMenu* tools = addMenu(nullptr, QStringLiteral("mnuTools"));
     bar->addMenu(tools);
     caption(tools->menuAction(), id(1114, "TOOLS"), QStringLiteral("TOOLS"));
-    caption(addItem(tools, QStringLiteral("mnuDiffCalc"), &Corvane::mnuDiffCalc_Click), id(1037, "Diffusivity Calculator"),
-            QStringLiteral("Diffusivity Calculator"));
+    caption(addItem(tools, QStringLiteral("mnuDiffCalc"), &Corvane::mnuDiffCalc_Click),
+            id(1037, "Diffusivity Calculator"), QStringLiteral("Diffusivity Calculator"));
     caption(addItem(tools, QStringLiteral("mnuEqvHours"), &Corvane::mnuEqvHours_Click),
             id(1038, "Equivalent Hours Calculator"), QStringLiteral("Equivalent Hours Calculator"));
     caption(addItem(tools, QStringLiteral("mnuPumpPowerCalc"), &Corvane::mnupumpPowerCalc_Click),
             id(5155, "Pump Power Calculator"), QStringLiteral("Pump Power Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuGraphData"), &Corvane::mnuGraphData_Click), id(6501, "Graph Data"),
-            QStringLiteral("Graph Data"));
+    caption(addItem(tools, QStringLiteral("mnuGraphData"), &Corvane::mnuGraphData_Click),
+            id(6501, "Graph Data"), QStringLiteral("Graph Data"));
     QAction* gridBuilder = addItem(tools, QStringLiteral("mnuGridBuilder"), &Corvane::mnuGridBuilder_Click);
     caption(gridBuilder, id(14200, "Grid Builder"), QStringLiteral("Grid Builder"));
     // The layout holds it hidden and disabled; the start-up shows it.
     gridBuilder->setVisible(false);
     gridBuilder->setEnabled(false);
-    caption(addItem(tools, QStringLiteral("mnuCoaxialBTRCalculator"), &Corvane::mnuCoaxialBTRCalculator_Click),
-            id(12705, "Coaxial BTR Calculator"), QStringLiteral("Coaxial BTR Calculator"));
+    caption(
+        addItem(tools, QStringLiteral("mnuCoaxialBTRCalculator"), &Corvane::mnuCoaxialBTRCalculator_Click),
+        id(12705, "Coaxial BTR Calculator"), QStringLiteral("Coaxial BTR Calculator"));
 
     // 6. Units
     QMenu* units = addMenu(nullptr, QStringLiteral("mnuUnits"));
@@ -305,19 +327,20 @@ void Corvane::buildMenus() {
     caption(tables->menuAction(), id(1116, "TABLES"), QStringLiteral("TABLES"));
     caption(addItem(tables, QStringLiteral("FluidProperties"), &Corvane::FluidProperties_Click),
             id(1018, "Fluid Properties"), QStringLiteral("Fluid Properties"));
-    caption(addItem(tables, QStringLiteral("SoilProperties"), &Corvane::SoilProperties_Click), id(1020, "Soil Properties"),
-            QStringLiteral("Soil Properties"));
-    caption(addItem(tables, QStringLiteral("PipeProperties"), &Corvane::PipeProperties_Click), id(1019, "Pipe Properties"),
-            QStringLiteral("Pipe Properties"));
-    caption(addItem(tables, QStringLiteral("Conversions"), &Corvane::Conversions_Click), id(1021, "Conversions"),
-            QStringLiteral("Conversions"));
+    caption(addItem(tables, QStringLiteral("SoilProperties"), &Corvane::SoilProperties_Click),
+            id(1020, "Soil Properties"), QStringLiteral("Soil Properties"));
+    caption(addItem(tables, QStringLiteral("PipeProperties"), &Corvane::PipeProperties_Click),
+            id(1019, "Pipe Properties"), QStringLiteral("Pipe Properties"));
+    caption(addItem(tables, QStringLiteral("Conversions"), &Corvane::Conversions_Click),
+            id(1021, "Conversions"), QStringLiteral("Conversions"));
 
     // 8. Settings
     QMenu* settings = addMenu(nullptr, QStringLiteral("mnuSettings"));
     bar->addMenu(settings);
     caption(settings->menuAction(), id(1117, "SETTINGS"), QStringLiteral("SETTINGS"));
-    caption(addItem(settings, QStringLiteral("mnuDesignerInformation"), &Corvane::mnuDesignerInformation_Click),
-            id(12901, "Designer Information"), QStringLiteral("Designer Information"));
+    caption(
+        addItem(settings, QStringLiteral("mnuDesignerInformation"), &Corvane::mnuDesignerInformation_Click),
+        id(12901, "Designer Information"), QStringLiteral("Designer Information"));
     addSeparator(settings, QStringLiteral("SplitSettings1"));
     QAction* include = addItem(settings, QStringLiteral("mnuIncludeDesignerDetailsInProjects"));
     caption(include, id(12902, "Include Designer Details in Projects"),
@@ -346,10 +369,11 @@ void Corvane::buildMenus() {
     caption(help->menuAction(), id(1119, "HELP"), QStringLiteral("HELP"));
     caption(addItem(help, QStringLiteral("mnuHelp"), &Corvane::mnuHelp_Click), id(12893, "User Manual"),
             QStringLiteral("User Manual"));
-    caption(addItem(help, QStringLiteral("mnuAbout"), &Corvane::mnuAbout_Click), id(1023, "About"), QStringLiteral("About"));
+    caption(addItem(help, QStringLiteral("mnuAbout"), &Corvane::mnuAbout_Click), id(1023, "About"),
+            QStringLiteral("About"));
     addSeparator(help, QStringLiteral("SplitHelp1"));
-    caption(addItem(help, QStringLiteral("mnuWebResources"), &Corvane::mnuWebResources_Click), id(9063, "Web Resources"),
-            QStringLiteral("Web Resources"));
+    caption(addItem(help, QStringLiteral("mnuWebResources"), &Corvane::mnuWebResources_Click),
+            id(9063, "Web Resources"), QStringLiteral("Web Resources"));
     QAction* forum = addItem(help, QStringLiteral("mnuOnlineForum"));
     forum->setText(QStringLiteral("Online Forum"));
     forum->setVisible(false);
@@ -362,8 +386,8 @@ void Corvane::buildMenus() {
             QStringLiteral("Tutorial"));
 
     // The piping window's context menus: never in the menu bar.
-    auto piping = [this](QMenu* m, const QString& name, std::function<QString()> text, const QString& placeholder,
-                         bool toggles) {
+    auto piping = [this](QMenu* m, const QString& name, std::function<QString()> text,
+                         const QString& placeholder, bool toggles) {
         QAction* a = addItem(m, name);
         a->setText(placeholder);
         if (text) m_captions.append({a, std::move(text)});
@@ -377,30 +401,36 @@ void Corvane::buildMenus() {
     };
     QMenu* pipingPopup = addMenu(nullptr, QStringLiteral("mnuPipingPopup"));
     caption(pipingPopup->menuAction(), {}, QStringLiteral("Piping"));
-    piping(pipingPopup, QStringLiteral("mnuAddPipePair"), id(12480, "Add New Pipe Pair"), QStringLiteral("Add New Pipe Pair"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddReverseReturnPipePair"), id(12494, "Add New Reverse Return Pipe Pair"),
-           QStringLiteral("Add New Reverse Return Pipe Pair"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddCircuit"), id(12481, "Add New Circuit"), QStringLiteral("Add New Circuit"), false);
+    piping(pipingPopup, QStringLiteral("mnuAddPipePair"), id(12480, "Add New Pipe Pair"),
+           QStringLiteral("Add New Pipe Pair"), false);
+    piping(pipingPopup, QStringLiteral("mnuAddReverseReturnPipePair"),
+           id(12494, "Add New Reverse Return Pipe Pair"), QStringLiteral("Add New Reverse Return Pipe Pair"),
+           false);
+    piping(pipingPopup, QStringLiteral("mnuAddCircuit"), id(12481, "Add New Circuit"),
+           QStringLiteral("Add New Circuit"), false);
     addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit1"));
     piping(pipingPopup, QStringLiteral("mnuAddPipingSystemAndCalculateAll"),
-           id(13103, "Add New Piping System And Calculate All"), QStringLiteral("Add New Piping System And Calculate All"),
-           false);
+           id(13103, "Add New Piping System And Calculate All"),
+           QStringLiteral("Add New Piping System And Calculate All"), false);
     piping(pipingPopup, QStringLiteral("mnuAddPipingSystem"), id(13102, "Add New Piping System"),
            QStringLiteral("Add New Piping System"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddGHXModule"), id(12484, "Add New GHX Module"), QStringLiteral("Add New GHX Module"),
-           false);
-    piping(pipingPopup, QStringLiteral("mnuAddSubheader"), id(12483, "Add New Manifold"), QStringLiteral("Add New Manifold"),
-           false);
+    piping(pipingPopup, QStringLiteral("mnuAddGHXModule"), id(12484, "Add New GHX Module"),
+           QStringLiteral("Add New GHX Module"), false);
+    piping(pipingPopup, QStringLiteral("mnuAddSubheader"), id(12483, "Add New Manifold"),
+           QStringLiteral("Add New Manifold"), false);
     piping(pipingPopup, QStringLiteral("mnuAddPreSubheader"), id(12482, "Add New Pre-Manifold"),
            QStringLiteral("Add New Pre-Manifold"), false);
     addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit2"));
     piping(pipingPopup, QStringLiteral("mnuPipeAndFittingManager"), id(12409, "Pipe and Fitting Manager"),
            QStringLiteral("Pipe and Fitting Manager"), false);
     addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit3"));
-    piping(pipingPopup, QStringLiteral("mnuCopyNode"), id(12490, "Copy Selection"), QStringLiteral("Copy Selection"), false);
-    piping(pipingPopup, QStringLiteral("mnuPasteNode"), id(12491, "Paste Selection"), QStringLiteral("Paste Selection"), false)
+    piping(pipingPopup, QStringLiteral("mnuCopyNode"), id(12490, "Copy Selection"),
+           QStringLiteral("Copy Selection"), false);
+    piping(pipingPopup, QStringLiteral("mnuPasteNode"), id(12491, "Paste Selection"),
+           QStringLiteral("Paste Selection"), false)
         ->setEnabled(false);
-    piping(pipingPopup, QStringLiteral("mnuDeleteNode"), id(12492, "Delete"), QStringLiteral("Delete"), false);
+    piping(pipingPopup, QStringLiteral("mnuDeleteNode"), id(12492, "Delete"), QStringLiteral("Delete"),
+           false);
     addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit4"));
     piping(pipingPopup, QStringLiteral("mnuAddCirculationPump"), id(12214, "Add Circulation Pump"),
            QStringLiteral("Add Circulation Pump"), false);
@@ -412,49 +442,63 @@ void Corvane::buildMenus() {
 
     QMenu* display = addMenu(nullptr, QStringLiteral("mnuPipingDisplayOptionsPopup"));
     caption(display->menuAction(), {}, QStringLiteral("Display Options"));
-    piping(display, QStringLiteral("mnuDisplayMultiSelect"), id(12497, "Multi-Select"), QStringLiteral("Multi-Select"), true);
+    piping(display, QStringLiteral("mnuDisplayMultiSelect"), id(12497, "Multi-Select"),
+           QStringLiteral("Multi-Select"), true);
     piping(display, QStringLiteral("mnuDisplayReview"), id(12125, "Review"), QStringLiteral("Review"), true);
     piping(display, QStringLiteral("mnuRemoveUnits"), {}, QStringLiteral("*Remove Units on Export"), true);
     addSeparator(display, QStringLiteral("mnuDisplaySplit1"));
-    piping(display, QStringLiteral("mnuDisplayPipePair"), id(12411, "Pipe Pair"), QStringLiteral("Pipe Pair"), true);
-    piping(display, QStringLiteral("mnuDisplayCircuit"), id(9119, "Circuit"), QStringLiteral("Circuit"), true);
+    piping(display, QStringLiteral("mnuDisplayPipePair"), id(12411, "Pipe Pair"), QStringLiteral("Pipe Pair"),
+           true);
+    piping(display, QStringLiteral("mnuDisplayCircuit"), id(9119, "Circuit"), QStringLiteral("Circuit"),
+           true);
     addSeparator(display, QStringLiteral("mnuDisplaySplit2"));
-    piping(display, QStringLiteral("mnuDisplaySupply"), [] { return T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 1"); },
-           QStringLiteral("Pipe 1"), true);
-    piping(display, QStringLiteral("mnuDisplayReturn"),
-           [] { return QStringLiteral("(") + T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 2)"); },
-           QStringLiteral("(Pipe 2)"), true);
+    piping(
+        display, QStringLiteral("mnuDisplaySupply"),
+        [] { return T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 1"); }, QStringLiteral("Pipe 1"),
+        true);
+    piping(
+        display, QStringLiteral("mnuDisplayReturn"),
+        [] { return QStringLiteral("(") + T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 2)"); },
+        QStringLiteral("(Pipe 2)"), true);
     addSeparator(display, QStringLiteral("mnuDisplaySplit3"));
     piping(display, QStringLiteral("mnuDisplayPipeSize"), id(12403, "Size"), QStringLiteral("Size"), true);
     piping(display, QStringLiteral("mnuDisplayPipeType"), id(12404, "Type"), QStringLiteral("Type"), true);
     piping(display, QStringLiteral("mnuDisplayLength"), id(12401, "Length"), QStringLiteral("Length"), true);
-    piping(display, QStringLiteral("mnuDisplayExtraEquivalentLength"), id(12407, "Eqv Length"), QStringLiteral("Eqv Length"),
+    piping(display, QStringLiteral("mnuDisplayExtraEquivalentLength"), id(12407, "Eqv Length"),
+           QStringLiteral("Eqv Length"), true);
+    piping(display, QStringLiteral("mnuDisplayFlowRate"), id(3213, "Flow Rate"), QStringLiteral("Flow Rate"),
            true);
-    piping(display, QStringLiteral("mnuDisplayFlowRate"), id(3213, "Flow Rate"), QStringLiteral("Flow Rate"), true);
-    piping(display, QStringLiteral("mnuDisplayVelocity"), id(12007, "Velocity"), QStringLiteral("Velocity"), true);
+    piping(display, QStringLiteral("mnuDisplayVelocity"), id(12007, "Velocity"), QStringLiteral("Velocity"),
+           true);
     piping(display, QStringLiteral("mnuDisplayReynoldsNumber"), id(12073, "Reynold's Number"),
            QStringLiteral("Reynold's Number"), true);
     piping(display, QStringLiteral("mnuDisplayVolume"), id(12030, "Volume"), QStringLiteral("Volume"), true);
-    piping(display, QStringLiteral("mnuDisplayPressureDrop"), id(11545, "Pressure Drop"), QStringLiteral("Pressure Drop"),
-           true);
-    piping(display, QStringLiteral("mnuDisplayTotalBranchPressureDrop"),
-           [] { return T(12124, QStringLiteral("Total Branch")) + u' ' + T(11545, QStringLiteral("Pressure Drop")); },
-           QStringLiteral("Total Branch Pressure Drop"), true);
-    piping(display, QStringLiteral("mnuDisplayBalancingValvePressureDrop"), id(13138, "Balancing Valve Pressure Drop"),
-           QStringLiteral("Balancing Valve Pressure Drop"), true);
-    piping(display, QStringLiteral("mnuDisplayGroupName"), id(12434, "Group Name"), QStringLiteral("Group Name"), true);
+    piping(display, QStringLiteral("mnuDisplayPressureDrop"), id(11545, "Pressure Drop"),
+           QStringLiteral("Pressure Drop"), true);
+    piping(
+        display, QStringLiteral("mnuDisplayTotalBranchPressureDrop"),
+        [] {
+            return T(12124, QStringLiteral("Total Branch")) + u' ' +
+                   T(11545, QStringLiteral("Pressure Drop"));
+        },
+        QStringLiteral("Total Branch Pressure Drop"), true);
+    piping(display, QStringLiteral("mnuDisplayBalancingValvePressureDrop"),
+           id(13138, "Balancing Valve Pressure Drop"), QStringLiteral("Balancing Valve Pressure Drop"), true);
+    piping(display, QStringLiteral("mnuDisplayGroupName"), id(12434, "Group Name"),
+           QStringLiteral("Group Name"), true);
 
     QMenu* purging = addMenu(nullptr, QStringLiteral("mnuPurgingOptionsPopup"));
     caption(purging->menuAction(), {}, QStringLiteral("Purging Options"));
-    piping(purging, QStringLiteral("mnuPurgingAutoAdjustFlowRate"), id(12500, "Auto-Adjust Purging Flow Rate"),
-           QStringLiteral("Auto-Adjust Purging Flow Rate"), true);
+    piping(purging, QStringLiteral("mnuPurgingAutoAdjustFlowRate"),
+           id(12500, "Auto-Adjust Purging Flow Rate"), QStringLiteral("Auto-Adjust Purging Flow Rate"), true);
     piping(purging, QStringLiteral("mnuPurgingAutoSizeHeaders"), id(12501, "Auto-Size Headers"),
            QStringLiteral("Auto-Size Headers"), true)
         ->setEnabled(false);
 
     // Drop the entries without a library text (the popups' own names).
-    m_captions.erase(std::remove_if(m_captions.begin(), m_captions.end(), [](const auto& c) { return !c.second; }),
-                     m_captions.end());
+    m_captions.erase(
+        std::remove_if(m_captions.begin(), m_captions.end(), [](const auto& c) { return !c.second; }),
+        m_captions.end());
 }
 
 void Corvane::buildToolbar() {
@@ -476,7 +520,8 @@ void Corvane::buildToolbar() {
         {7, "New Horizontal", tip(1025, "New Horizontal"), true, true, &Corvane::NewHorizontal_Click},
         {8, "New Surface Water", tip(1004, "New Surface Water"), true, true, &Corvane::NewSurfaceWater_Click},
         {9, nullptr, {}, true, true, nullptr},
-        {10, "Average Block Loads", tip(1030, "Average Block Loads"), true, true, &Corvane::mnuAvgBlock_Click},
+        {10, "Average Block Loads", tip(1030, "Average Block Loads"), true, true,
+         &Corvane::mnuAvgBlock_Click},
         {11, "Zone Management Module", tip(1031, "Zone Manager"), true, true, &Corvane::mnuZoneManage_Click},
         {12, "Link to Loads", tip(1035, "Link to Loads"), true, true, &Corvane::mnuLink_Click},
         {13, "Unlink from Loads", tip(1033, "Unlink from Loads"), true, true, &Corvane::mnuUnlink_Click},
@@ -484,7 +529,10 @@ void Corvane::buildToolbar() {
         {15, "Edit/Add Heat Pumps", tip(1013, "Edit/Add Pumps"), true, true, &Corvane::EditAdd_Click},
         {16, nullptr, {}, true, true, nullptr},
         {17, "Metric-English Conversion",
-         [] { return T(1015, QStringLiteral("Metric")) + QStringLiteral(" - ") + T(1016, QStringLiteral("English")); },
+         [] {
+             return T(1015, QStringLiteral("Metric")) + QStringLiteral(" - ") +
+                    T(1016, QStringLiteral("English"));
+         },
          true, true, nullptr},
         {18, nullptr, {}, true, true, nullptr},
         {19, "Piping System Builder", tip(13101, "New Piping System Builder"), true, true,
@@ -535,7 +583,9 @@ QAction* Corvane::menuItem(const QString& name) const {
     return nullptr;
 }
 
-QMenu* Corvane::menu(const QString& name) const { return findChild<QMenu*>(name); }
+QMenu* Corvane::menu(const QString& name) const {
+    return findChild<QMenu*>(name);
+}
 
 QAction* Corvane::toolbarButton(int index) const {
     if (index < 1 || index > m_buttons.size()) return nullptr;
@@ -554,7 +604,9 @@ void Corvane::setDesignCommandsEnabled(bool enabled) {
     toolbarButton(4)->setEnabled(enabled);
 }
 
-int Corvane::LocalCharSet() const { return cvn::app::LocalCharSet(); }
+int Corvane::LocalCharSet() const {
+    return cvn::app::LocalCharSet();
+}
 
 QWidget* Corvane::ActiveForm() const {
     QMdiSubWindow* sub = m_mdi->currentSubWindow();
@@ -606,8 +658,20 @@ void Corvane::runStartupStep(const char* step, const std::function<void()>& body
     } catch (const VbError& e) {
         ShowErrorMessage(this, e.messageText());
     } catch (const std::exception& e) {
-        MsgBox(this, QStringLiteral("%1: %2").arg(QString::fromLatin1(step), QString::fromLocal8Bit(e.what())),
+        MsgBox(this,
+               QStringLiteral("%1: %2").arg(QString::fromLatin1(step), QString::fromLocal8Bit(e.what())),
                vbExclamation);
+    }
+}
+
+void Corvane::runWindowCommand(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::bad_alloc&) {
+        ShowErrorMessage(this, VbError(ErrOutOfMemory).messageText());
+    } catch (const VbError& e) {
+        if (e.number() == ErrOutOfMemory) ShowErrorMessage(this, e.messageText());
+    } catch (const std::exception&) {
     }
 }
 
@@ -717,7 +781,9 @@ void Corvane::LoadDesignerFile(const QString& path) {
             for (int slot = 1; slot <= std::min(highest, MaxDesignSlots); ++slot) {
                 const QString& open = r.openWindowFiles(kind, slot);
                 if (!open.isEmpty() && canonicalPath(open) == wanted) {
-                    MsgBox(this, T(1201, QStringLiteral("File already open.  Please close the existing window first.")),
+                    MsgBox(this,
+                           T(1201,
+                             QStringLiteral("File already open.  Please close the existing window first.")),
                            vbExclamation);
                     return;
                 }
@@ -730,8 +796,12 @@ void Corvane::LoadDesignerFile(const QString& path) {
         bool& flag;
         ~OpenCallGuard() { flag = false; }
     } guard{r.openCall};
-    VbArray<Flag>& flags = kind == DesignKind::Borehole ? r.bHExists : kind == DesignKind::SurfaceWater ? r.sWExists : r.hZExists;
-    int& marker = kind == DesignKind::Borehole ? r.bHMarker : kind == DesignKind::SurfaceWater ? r.sWMarker : r.hZMarker;
+    VbArray<Flag>& flags = kind == DesignKind::Borehole       ? r.bHExists
+                           : kind == DesignKind::SurfaceWater ? r.sWExists
+                                                              : r.hZExists;
+    int& marker = kind == DesignKind::Borehole       ? r.bHMarker
+                  : kind == DesignKind::SurfaceWater ? r.sWMarker
+                                                     : r.hZMarker;
     const int fileKind = kind == DesignKind::Borehole ? 0 : kind == DesignKind::SurfaceWater ? 1 : 2;
     const int markerBefore = marker;
     const bool flagBefore = flags.contains(markerBefore) && flags[markerBefore];
@@ -740,14 +810,21 @@ void Corvane::LoadDesignerFile(const QString& path) {
     r.openCall = true;
     r.TempDirectory = QDir::currentPath();
     switch (kind) {
-    case DesignKind::Borehole: m_windowManager->NewBorehole_Click(); break;
-    case DesignKind::SurfaceWater: m_windowManager->NewSurfaceWater_Click(); break;
-    case DesignKind::Horizontal: m_windowManager->NewHorizontal_Click(); break;
-    case DesignKind::None: break;
+    case DesignKind::Borehole:
+        m_windowManager->NewBorehole_Click();
+        break;
+    case DesignKind::SurfaceWater:
+        m_windowManager->NewSurfaceWater_Click();
+        break;
+    case DesignKind::Horizontal:
+        m_windowManager->NewHorizontal_Click();
+        break;
+    case DesignKind::None:
+        break;
     }
     // A new window took the kind's marker slot.
-    const bool created = marker >= 1 && marker <= MaxDesignSlots && flags[marker] &&
-                         (marker != markerBefore || !flagBefore);
+    const bool created =
+        marker >= 1 && marker <= MaxDesignSlots && flags[marker] && (marker != markerBefore || !flagBefore);
     if (created) r.openWindowFiles(fileKind, marker) = path;
 }
 
@@ -764,7 +841,8 @@ void Corvane::showSplash() {
     sub->setWidget(splash);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     m_mdi->addSubWindow(sub);
-    const QSize outer(twipsToPixels(splash->outerSizeTwips().width()), twipsToPixels(splash->outerSizeTwips().height()));
+    const QSize outer(twipsToPixels(splash->outerSizeTwips().width()),
+                      twipsToPixels(splash->outerSizeTwips().height()));
     sub->setFixedSize(outer);
     m_splash = splash;
     m_splashWindow = sub;
@@ -782,7 +860,9 @@ void Corvane::frmSplash_Hide() {
     if (m_splashWindow && !m_splashWindow->isHidden()) m_splashWindow->hide();
 }
 
-bool Corvane::frmSplash_IsVisible() const { return m_splashWindow && !m_splashWindow->isHidden(); }
+bool Corvane::frmSplash_IsVisible() const {
+    return m_splashWindow && !m_splashWindow->isHidden();
+}
 
 void Corvane::Form_Resize() {
     if (!frmSplash_IsVisible()) return;
@@ -822,7 +902,8 @@ void Corvane::route(bool handled, const QString& caption) {
     if (!handled) notAvailable(caption);
 }
 
-#define CVN_CAPTION(name) (menuItem(QStringLiteral(name)) ? menuItem(QStringLiteral(name))->text() : QStringLiteral(name))
+#define CVN_CAPTION(name)                                                                                    \
+    (menuItem(QStringLiteral(name)) ? menuItem(QStringLiteral(name))->text() : QStringLiteral(name))
 
 void Corvane::NewBorehole_Click() {
     frmSplash_Hide();
@@ -860,19 +941,45 @@ void Corvane::mnuFileOpen_Click() {
         ShowErrorMessage(this, e.messageText());
     }
 }
-void Corvane::mnuFileOpenProject_Click() { frmSplash_Hide(); }
-void Corvane::mnuFileSave_Click() { m_windowManager->mnuFileSave_Click(); }
-void Corvane::mnuFileSaveAs_Click() { m_windowManager->mnuFileSaveAs_Click(); }
-void Corvane::mnuFilePrint_Click() { m_windowManager->mnuFilePrint_Click(); }
-void Corvane::mnuFileExit_Click() { close(); }
-void Corvane::mnuFileExportIDF_Click() { m_windowManager->mnuFileExportIDF_Click(); }
-void Corvane::mnuExportAPS_Click() { m_windowManager->mnuExportAPS_Click(); }
-void Corvane::mnuExportHybridMonthly_Click() { m_windowManager->mnuExportHybridMonthly_Click(); }
-void Corvane::mnuExportHybridHourly_Click() { m_windowManager->mnuExportHybridHourly_Click(); }
-void Corvane::mnuExportACGFeet_Click() { m_windowManager->WriteGridScript(0); }
-void Corvane::mnuExportACGInches_Click() { m_windowManager->WriteGridScript(1); }
-void Corvane::mnuExportACGMeters_Click() { m_windowManager->WriteGridScript(2); }
-void Corvane::mnuExportACGcentimeters_Click() { m_windowManager->WriteGridScript(3); }
+void Corvane::mnuFileOpenProject_Click() {
+    frmSplash_Hide();
+}
+void Corvane::mnuFileSave_Click() {
+    m_windowManager->mnuFileSave_Click();
+}
+void Corvane::mnuFileSaveAs_Click() {
+    m_windowManager->mnuFileSaveAs_Click();
+}
+void Corvane::mnuFilePrint_Click() {
+    m_windowManager->mnuFilePrint_Click();
+}
+void Corvane::mnuFileExit_Click() {
+    close();
+}
+void Corvane::mnuFileExportIDF_Click() {
+    m_windowManager->mnuFileExportIDF_Click();
+}
+void Corvane::mnuExportAPS_Click() {
+    m_windowManager->mnuExportAPS_Click();
+}
+void Corvane::mnuExportHybridMonthly_Click() {
+    m_windowManager->mnuExportHybridMonthly_Click();
+}
+void Corvane::mnuExportHybridHourly_Click() {
+    m_windowManager->mnuExportHybridHourly_Click();
+}
+void Corvane::mnuExportACGFeet_Click() {
+    m_windowManager->WriteGridScript(0);
+}
+void Corvane::mnuExportACGInches_Click() {
+    m_windowManager->WriteGridScript(1);
+}
+void Corvane::mnuExportACGMeters_Click() {
+    m_windowManager->WriteGridScript(2);
+}
+void Corvane::mnuExportACGcentimeters_Click() {
+    m_windowManager->WriteGridScript(3);
+}
 
 void Corvane::mnuAvgBlock_Click() {
     frmSplash_Hide();
@@ -882,9 +989,15 @@ void Corvane::mnuZoneManage_Click() {
     frmSplash_Hide();
     route(m_windowManager->mnuZoneManage_Click(), CVN_CAPTION("mnuZoneManage"));
 }
-void Corvane::mnuLink_Click() { m_windowManager->mnuLink_Click(); }
-void Corvane::mnuUnlink_Click() { m_windowManager->mnuUnlink_Click(); }
-void Corvane::mnuMonthlyLoadsImport_Click() { Import1_Click(QString(), 0); }
+void Corvane::mnuLink_Click() {
+    m_windowManager->mnuLink_Click();
+}
+void Corvane::mnuUnlink_Click() {
+    m_windowManager->mnuUnlink_Click();
+}
+void Corvane::mnuMonthlyLoadsImport_Click() {
+    Import1_Click(QString(), 0);
+}
 void Corvane::Import1_Click(const QString& fileName, int fileType) {
     frmSplash_Hide();
     route(m_windowManager->Import1_Click(fileName, fileType), CVN_CAPTION("mnuMonthlyLoadsImport"));
@@ -925,27 +1038,43 @@ void Corvane::mnuCoaxialBTRCalculator_Click() {
 void Corvane::tbrMain_ButtonClick(int index) {
     const QString tag = toolbarTag(index);
     if (tag.isEmpty()) return;
-    if (tag == QLatin1String("Open Project")) mnuFileOpen_Click();
-    else if (tag == QLatin1String("Save Project")) mnuFileSave_Click();
-    else if (tag == QLatin1String("Print Project")) mnuFilePrint_Click();
-    else if (tag == QLatin1String("New Borehole")) NewBorehole_Click();
-    else if (tag == QLatin1String("New Horizontal")) NewHorizontal_Click();
-    else if (tag == QLatin1String("New Surface Water")) NewSurfaceWater_Click();
-    else if (tag == QLatin1String("Average Block Loads")) mnuAvgBlock_Click();
-    else if (tag == QLatin1String("Zone Management Module")) mnuZoneManage_Click();
-    else if (tag == QLatin1String("Link to Loads")) mnuLink_Click();
-    else if (tag == QLatin1String("Unlink from Loads")) mnuUnlink_Click();
-    else if (tag == QLatin1String("Edit/Add Heat Pumps")) EditAdd_Click();
+    if (tag == QLatin1String("Open Project"))
+        mnuFileOpen_Click();
+    else if (tag == QLatin1String("Save Project"))
+        mnuFileSave_Click();
+    else if (tag == QLatin1String("Print Project"))
+        mnuFilePrint_Click();
+    else if (tag == QLatin1String("New Borehole"))
+        NewBorehole_Click();
+    else if (tag == QLatin1String("New Horizontal"))
+        NewHorizontal_Click();
+    else if (tag == QLatin1String("New Surface Water"))
+        NewSurfaceWater_Click();
+    else if (tag == QLatin1String("Average Block Loads"))
+        mnuAvgBlock_Click();
+    else if (tag == QLatin1String("Zone Management Module"))
+        mnuZoneManage_Click();
+    else if (tag == QLatin1String("Link to Loads"))
+        mnuLink_Click();
+    else if (tag == QLatin1String("Unlink from Loads"))
+        mnuUnlink_Click();
+    else if (tag == QLatin1String("Edit/Add Heat Pumps"))
+        EditAdd_Click();
     else if (tag == QLatin1String("Metric-English Conversion")) {
         if (menuItem(QStringLiteral("Metric"))->isChecked())
             English_Click();
         else
             Metric_Click();
-    } else if (tag == QLatin1String("Piping System Builder")) mnuPipingSystemBuilder_Click();
-    else if (tag == QLatin1String("Piping Module")) mnuPiping_Click();
-    else if (tag == QLatin1String("Finance Module")) mnuFinance_Click();
-    else if (tag == QLatin1String("Thermal Conductivity Module")) mnuThermalConductivity_Click();
-    else if (tag == QLatin1String("Grid Builder")) mnuGridBuilder_Click();
+    } else if (tag == QLatin1String("Piping System Builder"))
+        mnuPipingSystemBuilder_Click();
+    else if (tag == QLatin1String("Piping Module"))
+        mnuPiping_Click();
+    else if (tag == QLatin1String("Finance Module"))
+        mnuFinance_Click();
+    else if (tag == QLatin1String("Thermal Conductivity Module"))
+        mnuThermalConductivity_Click();
+    else if (tag == QLatin1String("Grid Builder"))
+        mnuGridBuilder_Click();
     // Any other tag runs nothing.
 }
 
@@ -960,8 +1089,12 @@ void Corvane::mnuShowToolbar_Click() {
 // Units and views
 // ======================================================================
 
-void Corvane::Metric_Click() { switchUnits(true); }
-void Corvane::English_Click() { switchUnits(false); }
+void Corvane::Metric_Click() {
+    switchUnits(true);
+}
+void Corvane::English_Click() {
+    switchUnits(false);
+}
 
 void Corvane::switchUnits(bool metric) {
     QAction* on = menuItem(metric ? QStringLiteral("Metric") : QStringLiteral("English"));
@@ -995,7 +1128,8 @@ void Corvane::applyView(bool residential) {
     menu(QStringLiteral("mnuHeatPumps"))->menuAction()->setVisible(shown);
     for (const char* name : {"mnuEqvHours", "mnuMonthlyLoadsImport", "Split4"})
         menuItem(QString::fromLatin1(name))->setVisible(shown);
-    for (int index : {15, 19, 20, 22, 24, 27}) toolbarButton(index)->setVisible(shown);
+    for (int index : {15, 19, 20, 22, 24, 27})
+        toolbarButton(index)->setVisible(shown);
     toolbarButton(26)->setVisible(false);
 }
 
@@ -1022,20 +1156,30 @@ void Corvane::openAddress(const QString& address) {
         openWithDesktop(QUrl::fromUserInput(address.trimmed()));
         return;
     }
-    auto* browser = new frmBrowser;
-    browser->StartingAddress = address;
-    browser->onActivate = [this] { setDesignCommandsEnabled(false); };
-    QMdiSubWindow* sub = addChildWindow(browser);
-    connect(sub, &QMdiSubWindow::aboutToActivate, browser, &frmBrowser::Form_Activate);
-    sub->resize(760, 560);
-    browser->Form_Load();
-    browser->Form_Activate();
+    runWindowCommand([&] {
+        auto* browser = new frmBrowser;
+        browser->StartingAddress = address;
+        browser->onActivate = [this] { setDesignCommandsEnabled(false); };
+        QMdiSubWindow* sub = addChildWindow(browser);
+        connect(sub, &QMdiSubWindow::aboutToActivate, browser, &frmBrowser::Form_Activate);
+        sub->resize(760, 560);
+        browser->Form_Load();
+        browser->Form_Activate();
+    });
 }
 
-void Corvane::FluidProperties_Click() { openTablePage(static_cast<int>(TablePage::Fluid)); }
-void Corvane::PipeProperties_Click() { openTablePage(static_cast<int>(TablePage::Pipe)); }
-void Corvane::SoilProperties_Click() { openTablePage(static_cast<int>(TablePage::Soil)); }
-void Corvane::Conversions_Click() { openTablePage(static_cast<int>(TablePage::Conversion)); }
+void Corvane::FluidProperties_Click() {
+    openTablePage(static_cast<int>(TablePage::Fluid));
+}
+void Corvane::PipeProperties_Click() {
+    openTablePage(static_cast<int>(TablePage::Pipe));
+}
+void Corvane::SoilProperties_Click() {
+    openTablePage(static_cast<int>(TablePage::Soil));
+}
+void Corvane::Conversions_Click() {
+    openTablePage(static_cast<int>(TablePage::Conversion));
+}
 
 void Corvane::mnuHelp_Click() {
     const QString manual = joinPath(m_appdataPath, QStringLiteral("Documentation/CVNManual.pdf"));
@@ -1044,11 +1188,13 @@ void Corvane::mnuHelp_Click() {
 
 void Corvane::mnuAbout_Click() {
     frmSplash_Hide();
-    frmAbout about(this, [this] {
-        menuItem(QStringLiteral("mnuFileSave"))->setEnabled(false);
-        menuItem(QStringLiteral("mnuFileSaveAs"))->setEnabled(false);
+    runWindowCommand([this] {
+        frmAbout about(this, [this] {
+            menuItem(QStringLiteral("mnuFileSave"))->setEnabled(false);
+            menuItem(QStringLiteral("mnuFileSaveAs"))->setEnabled(false);
+        });
+        about.exec();
     });
-    about.exec();
 }
 
 void Corvane::mnuWebResources_Click() {
@@ -1068,7 +1214,7 @@ void Corvane::mnuQuoteFromWeb_Click() {
 
 void Corvane::mnuFeasibilityService_Click() {
     frmSplash_Hide();
-    openWithDesktop(QUrl(feasibilityServiceAddress()));
+    runWindowCommand([] { openWithDesktop(QUrl(feasibilityServiceAddress())); });
 }
 
 void Corvane::mnuDesignerInformation_Click() {
@@ -1081,15 +1227,17 @@ void Corvane::mnuDesignerInformation_Click() {
     }
     m_registry.TestForWindowExists();
     if (!m_registry.windowExists) m_registry.windowCounter = 0;
-    QWidget* window = m_windowManager->createDesignerDetailsWindow();
-    if (!window) {
-        notAvailable(CVN_CAPTION("mnuDesignerInformation"));
-        return;
-    }
-    m_designerDetailsWindow = window;
-    addChildWindow(window);
-    m_registry.frmDesignerDetailsExists = true;
-    m_registry.windowCounter += 1;
+    runWindowCommand([this] {
+        QWidget* window = m_windowManager->createDesignerDetailsWindow();
+        if (!window) {
+            notAvailable(CVN_CAPTION("mnuDesignerInformation"));
+            return;
+        }
+        m_designerDetailsWindow = window;
+        addChildWindow(window);
+        m_registry.frmDesignerDetailsExists = true;
+        m_registry.windowCounter += 1;
+    });
 }
 
 void Corvane::mnuIncludeDesignerDetailsInProjects_Click() {

@@ -179,6 +179,9 @@ private:
     void notAvailable(const QString& caption);
     void route(bool handled, const QString& caption);
     void runStartupStep(const char* step, const std::function<void()>& body);
+    // Runs a command that creates a window: running out of memory is shown
+    // as "description - 7"; any other failure ends the command silently.
+    void runWindowCommand(const std::function<void()>& body);
 
     cvn::app::WindowRegistry m_registry;
     std::unique_ptr<WindowManager> m_windowManager;

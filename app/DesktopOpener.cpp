@@ -17,7 +17,11 @@ bool openWithDesktop(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-const QList<QUrl>& desktopOpenLog() { return log(); }
-void clearDesktopOpenLog() { log().clear(); }
+const QList<QUrl>& desktopOpenLog() {
+    return log();
+}
+void clearDesktopOpenLog() {
+    log().clear();
+}
 
 } // namespace cvn::app

@@ -4,16 +4,20 @@
 #include "common/Resources.h"
 
 #include <QFontDatabase>
-#include <algorithm>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
 namespace cvn::app {
 
-QString defaultGuiFaceName() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(); }
+QString defaultGuiFaceName() {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
 
-int LocalCharSet() { return charSetOfLocale(userLcid()); }
+int LocalCharSet() {
+    return charSetOfLocale(userLcid());
+}
 
 bool applyLanguageFonts(QWidget* window) {
     if (!window) return false;

@@ -56,7 +56,8 @@ QImage productPicture(int w, int h) {
     p.fillRect(QRectF(0, ground, w, h - ground), soil);
     p.fillRect(QRectF(0, ground - h * 0.03, w, h * 0.04), Grass);
     p.setPen(QPen(QColor(90, 62, 40), 1, Qt::DashLine));
-    for (double y = ground + (h - ground) / 3; y < h; y += (h - ground) / 3) p.drawLine(QPointF(0, y), QPointF(w, y));
+    for (double y = ground + (h - ground) / 3; y < h; y += (h - ground) / 3)
+        p.drawLine(QPointF(0, y), QPointF(w, y));
     // House.
     const double hx = w * 0.08, hw = w * 0.30, hh = h * 0.16;
     p.setPen(QPen(Qt::black, 1));
@@ -255,7 +256,8 @@ QIcon toolbarIcon(const QString& tag) {
         badge(p, QColor(60, 100, 140));
         p.setPen(QPen(Qt::white, 2));
         p.drawLine(QPointF(4, 7), QPointF(20, 7));
-        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(6 + i * 4, 7), QPointF(6 + i * 4, 19));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(6 + i * 4, 7), QPointF(6 + i * 4, 19));
     } else if (tag == QLatin1String("Piping Module")) {
         badge(p, QColor(60, 100, 140));
         p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -279,7 +281,8 @@ QIcon toolbarIcon(const QString& tag) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) p.drawEllipse(QPointF(6.5 + i * 5.5, 6.5 + j * 5.5), 1.6, 1.6);
+            for (int j = 0; j < 3; ++j)
+                p.drawEllipse(QPointF(6.5 + i * 5.5, 6.5 + j * 5.5), 1.6, 1.6);
     } else {
         badge(p, QColor(170, 170, 170));
     }

@@ -20,7 +20,8 @@
 namespace cvn::app {
 
 bool isProgramSwitch(const QString& argument) {
-    return argument == QLatin1String("--quit-after-start") || argument.startsWith(QLatin1String("--screenshot="));
+    return argument == QLatin1String("--quit-after-start") ||
+           argument.startsWith(QLatin1String("--screenshot="));
 }
 
 QString commandLineFrom(const QStringList& argumentsAfterProgram) {
@@ -36,30 +37,44 @@ bool opensDesignFile(const QString& commandLine) {
     return !commandLine.isEmpty() && commandLine.endsWith(QLatin1String("cvn"), Qt::CaseSensitive);
 }
 
-bool startsInMetric(const QString& languageMarker) { return languageMarker != QLatin1String("."); }
+bool startsInMetric(const QString& languageMarker) {
+    return languageMarker != QLatin1String(".");
+}
 
 int charSetOfLocale(int lcid) {
     switch (lcid) {
-    case 1028: return 136;
-    case 1041: return 128;
-    case 1042: return 129;
-    case 2052: return 134;
-    default: return 1;
+    case 1028:
+        return 136;
+    case 1041:
+        return 128;
+    case 1042:
+        return 129;
+    case 2052:
+        return 134;
+    default:
+        return 1;
     }
 }
 
-int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-double pixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+double pixelsToTwips(double pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 QPointF splashPosition(double innerWidth, double innerHeight) {
     return {innerWidth / 2.0 - 7635.0 / 2.0, innerHeight / 2.0 - 6030.0 / 2.0 - innerHeight * 0.1};
 }
 
 QPointF linkDialogPosition(double innerWidth, double innerHeight, double mainLeft, double mainTop) {
-    return {innerWidth / 2.0 + mainLeft - 4035.0 / 2.0, innerHeight / 2.0 + mainTop - 2925.0 / 2.0 - innerHeight * 0.1};
+    return {innerWidth / 2.0 + mainLeft - 4035.0 / 2.0,
+            innerHeight / 2.0 + mainTop - 2925.0 / 2.0 - innerHeight * 0.1};
 }
 
-ProgramVersion programVersion() { return {CORVANE_VERSION_MAJOR, CORVANE_VERSION_MINOR, CORVANE_VERSION_REVISION}; }
+ProgramVersion programVersion() {
+    return {CORVANE_VERSION_MAJOR, CORVANE_VERSION_MINOR, CORVANE_VERSION_REVISION};
+}
 
 QString versionText(const QString& versionWord, const ProgramVersion& v) {
     return versionWord + u' ' + QString::number(v.major) + u'.' + QString::number(v.minor) + u'.' +
@@ -68,10 +83,14 @@ QString versionText(const QString& versionWord, const ProgramVersion& v) {
 
 QString tablePageName(TablePage page) {
     switch (page) {
-    case TablePage::Fluid: return QStringLiteral("FluidTables");
-    case TablePage::Pipe: return QStringLiteral("PipeTables");
-    case TablePage::Soil: return QStringLiteral("SoilTables");
-    case TablePage::Conversion: return QStringLiteral("ConversionTable");
+    case TablePage::Fluid:
+        return QStringLiteral("FluidTables");
+    case TablePage::Pipe:
+        return QStringLiteral("PipeTables");
+    case TablePage::Soil:
+        return QStringLiteral("SoilTables");
+    case TablePage::Conversion:
+        return QStringLiteral("ConversionTable");
     }
     return {};
 }
@@ -80,7 +99,8 @@ QString tablePagePath(const QString& appDataFolder, const QString& helpFolder, c
                       TablePage page, bool metric) {
     const bool hasUnits = page != TablePage::Conversion;
     const QString relative = helpFolder + helpFolderEnd + tablePageName(page) +
-                             ((hasUnits && metric) ? QStringLiteral("Metric") : QString()) + QStringLiteral(".html");
+                             ((hasUnits && metric) ? QStringLiteral("Metric") : QString()) +
+                             QStringLiteral(".html");
     return findFileCaseInsensitive(joinPath(appDataFolder, relative));
 }
 
@@ -105,7 +125,9 @@ DesignKind readDesignFileKind(const QString& path) {
     return designKindOfLine(reader.line());
 }
 
-double designerFileVersion(const QString& headerLine) { return Val(headerLine.right(4)); }
+double designerFileVersion(const QString& headerLine) {
+    return Val(headerLine.right(4));
+}
 
 DesignerDetails readDesignerDetails(const QString& path) {
     DesignerDetails d;
@@ -117,11 +139,20 @@ DesignerDetails readDesignerDetails(const QString& path) {
             for (int lineNo = 3; lineNo <= 14; ++lineNo) {
                 const QString text = reader.line();
                 switch (lineNo) {
-                case 4: d.designerName = text; break;
-                case 11: d.designerPhone = text; break;
-                case 13: d.designerEmail = text; break;
-                case 14: d.logoFileName = text; break;
-                default: break;
+                case 4:
+                    d.designerName = text;
+                    break;
+                case 11:
+                    d.designerPhone = text;
+                    break;
+                case 13:
+                    d.designerEmail = text;
+                    break;
+                case 14:
+                    d.logoFileName = text;
+                    break;
+                default:
+                    break;
                 }
             }
         }

@@ -57,11 +57,12 @@ void WindowRegistry::TestForWindowExists() {
     windowExists = anyDesignWindowOpen();
     if (windowExists) return;
     windowExists = HPEditWindowExists || frmZoneManageWindowExists || frmAvgBlockWindowExists ||
-                   frmDiffusivityCalcExists || frmPumpPowerCalcExists || frmEqvHoursCalcExists || frmImport1Exists ||
-                   frmEcGraph2DTCWindowExists || frmEcGraph2DWindowExists || frmEcGraph3DWindowExists ||
-                   frmEcGraphLoadsWindowExists || frmEcGraphHybridWindowExists || frmEcGraphFinanceWindowExists ||
-                   frmCompareResultsWindowExists || frmHybridSummaryWindowExists || frmGridBuilderExists ||
-                   frmFinanceWindowExists || frmThermalConductivityWindowExists || frmPipingWindowExists ||
+                   frmDiffusivityCalcExists || frmPumpPowerCalcExists || frmEqvHoursCalcExists ||
+                   frmImport1Exists || frmEcGraph2DTCWindowExists || frmEcGraph2DWindowExists ||
+                   frmEcGraph3DWindowExists || frmEcGraphLoadsWindowExists || frmEcGraphHybridWindowExists ||
+                   frmEcGraphFinanceWindowExists || frmCompareResultsWindowExists ||
+                   frmHybridSummaryWindowExists || frmGridBuilderExists || frmFinanceWindowExists ||
+                   frmThermalConductivityWindowExists || frmPipingWindowExists ||
                    frmPipingSystemBuilderWindowExists || frmCoaxialExists || frmDesignerDetailsExists;
 }
 

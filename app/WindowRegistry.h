@@ -78,8 +78,8 @@ struct WindowRegistry {
     int Graph2DSaveOption = 0;
     int LinkOption = 0;
     int TransferOption = 0;
-    VbArray<double> transferPLFm;        // 0 to 1
-    VbArray<double> import1TransferPLFm; // 0 to 1
+    VbArray<double> transferPLFm;          // 0 to 1
+    VbArray<double> import1TransferPLFm;   // 0 to 1
     VbArray<int> pipingSystemBuilderIndex; // 0 to 1
     VbArray<int> financeDesignerIndex;     // 0 to 1
     VbArray<int> GBDesignerIndex;          // 0 to 1

@@ -19,7 +19,9 @@ using namespace cvn;
 using namespace cvn::app;
 
 namespace {
-int px(int twips) { return twipsToPixels(twips); }
+int px(int twips) {
+    return twipsToPixels(twips);
+}
 
 QFont fontOf(const char* family, double points) {
     QFont f(QString::fromLatin1(family));
@@ -27,9 +29,12 @@ QFont fontOf(const char* family, double points) {
     return f;
 }
 
-QString text(int id) { return ResourceTextOr(id); }
+QString text(int id) {
+    return ResourceTextOr(id);
+}
 
-QLabel* picture(QWidget* parent, const char* name, int left, int top, int width, int height, const QImage& img) {
+QLabel* picture(QWidget* parent, const char* name, int left, int top, int width, int height,
+                const QImage& img) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(px(left), px(top), px(width), px(height));
@@ -56,7 +61,8 @@ frmAbout::frmAbout(QWidget* parent, std::function<void()> onActivate)
 
     AboutImage = picture(this, "AboutImage", 240, 120, 1635, 1140, pictures::productPicture(109, 76));
     Image1 = picture(this, "Image1", 240, 1320, 1650, 945, pictures::makerLogo(110, 63));
-    distributorImage = picture(this, "distributorImage", 415, 2340, 1365, 717, pictures::distributorLogo(91, 48));
+    distributorImage =
+        picture(this, "distributorImage", 415, 2340, 1365, 717, pictures::distributorLogo(91, 48));
     const QFont tahoma9 = fontOf("Tahoma", 9);
     lblTitle = label("lblTitle", 2100, 210, 4470, 240, tahoma9);
     lblTitle2 = label("lblTitle2", 2100, 480, 4470, 240, tahoma9);
@@ -65,8 +71,8 @@ frmAbout::frmAbout(QWidget* parent, std::function<void()> onActivate)
     lblDeveloper = label("lblDeveloper", 2100, 1890, 4470, 315, tahoma9);
     const int companyTops[5] = {2160, 2400, 2640, 2880, 3120};
     for (int i = 0; i < 5; ++i) {
-        lblCompany[i] = label(QStringLiteral("lblCompany_%1").arg(i).toLatin1().constData(), 2100, companyTops[i], 4470,
-                              240, tahoma9);
+        lblCompany[i] = label(QStringLiteral("lblCompany_%1").arg(i).toLatin1().constData(), 2100,
+                              companyTops[i], 4470, 240, tahoma9);
         lblCompany[i]->hide();
     }
     line(this, 1, 180, 3480, 6405, 1, QColor(128, 128, 128));
@@ -114,7 +120,8 @@ void frmAbout::Form_Load() {
     lblCopyright->setText(copyrightNotice());
     lblDisclaimer->setText(text(1403));
     lblDeveloper->setText(text(1317));
-    for (QLabel* l : {lblTitle, lblTitle2, lblVersion, lblCopyright, lblDeveloper}) shrinkToFit(l);
+    for (QLabel* l : {lblTitle, lblTitle2, lblVersion, lblCopyright, lblDeveloper})
+        shrinkToFit(l);
     if (resourceLibraryLoaded() && text(108) == productWebAddress()) {
         lblCompany[0]->setText(text(100) + u' ' + text(102));
         lblCompany[1]->setText(text(104) + u' ' + text(105));

@@ -26,7 +26,8 @@ frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     m_back = tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"));
     m_back->setObjectName(QStringLiteral("Back"));
-    m_forward = tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"));
+    m_forward =
+        tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"));
     m_forward->setObjectName(QStringLiteral("Forward"));
     layout->addWidget(tbToolBar);
 
@@ -73,7 +74,8 @@ frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
     connect(cboAddress, &QComboBox::activated, this, [this](int) { Navigate(cboAddress->currentText()); });
-    connect(cboAddress->lineEdit(), &QLineEdit::returnPressed, this, [this] { Navigate(cboAddress->currentText()); });
+    connect(cboAddress->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { Navigate(cboAddress->currentText()); });
     resize(720, 520);
 }
 

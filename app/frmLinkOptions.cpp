@@ -20,7 +20,9 @@ using namespace cvn::app;
 namespace {
 constexpr int WidthTwips = 4035;
 constexpr int HeightTwips = 2925;
-QString text(int id) { return ResourceTextOr(id); }
+QString text(int id) {
+    return ResourceTextOr(id);
+}
 } // namespace
 
 QPointF frmLinkOptions::placement(double innerWidth, double innerHeight, double left, double top) {
@@ -28,7 +30,8 @@ QPointF frmLinkOptions::placement(double innerWidth, double innerHeight, double 
 }
 
 frmLinkOptions::frmLinkOptions(Corvane* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_main(mainWindow) {
     setObjectName(QStringLiteral("frmLinkOptions"));
     setModal(true);

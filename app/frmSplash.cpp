@@ -19,7 +19,9 @@ using namespace cvn::app;
 
 namespace {
 // Places are given in twips relative to the frame; 15 twips per pixel.
-int px(int twips) { return twipsToPixels(twips); }
+int px(int twips) {
+    return twipsToPixels(twips);
+}
 
 QFont fontOf(const char* family, double points, bool bold = false, bool italic = false) {
     QFont f(QString::fromLatin1(family));
@@ -30,10 +32,14 @@ QFont fontOf(const char* family, double points, bool bold = false, bool italic =
 }
 
 // A resource text, or the empty text when the library has none for the id.
-QString text(int id) { return ResourceTextOr(id); }
+QString text(int id) {
+    return ResourceTextOr(id);
+}
 } // namespace
 
-QImage frmSplash::storedDistributorPicture() { return pictures::distributorLogo(75, 40); }
+QImage frmSplash::storedDistributorPicture() {
+    return pictures::distributorLogo(75, 40);
+}
 
 frmSplash::frmSplash(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("frmSplash"));
@@ -59,8 +65,8 @@ frmSplash::frmSplash(QWidget* parent) : QFrame(parent) {
     Image2 = image("Image2", 1200, 3480, 1215, 855, pictures::secondLogo());
     Image2->hide();
     for (int i = 0; i < 6; ++i) {
-        lblCompany[i] = label(QStringLiteral("lblCompany_%1").arg(i).toLatin1().constData(), 1845, 4275, 2205, 255,
-                              fontOf("Arial", 9));
+        lblCompany[i] = label(QStringLiteral("lblCompany_%1").arg(i).toLatin1().constData(), 1845, 4275, 2205,
+                              255, fontOf("Arial", 9));
         lblCompany[i]->hide();
     }
     Image1 = image("Image1", 4080, 1440, 3750, 2625, pictures::productPicture(250, 175));
@@ -113,14 +119,16 @@ void frmSplash::Form_Load() {
     lblWarning->setText(text(1306));
     lblDisclaimer->setText(text(1307));
     lblDistributedBy->setText(text(100) + u':');
-    for (QLabel* l : {lblSubtitle, lblCopyright, lblDistributedBy, lblWarning}) shrinkToFit(l);
+    for (QLabel* l : {lblSubtitle, lblCopyright, lblDistributedBy, lblWarning})
+        shrinkToFit(l);
     // 3. Size.
     m_outerTwips = QSize(8265, 6690);
     const QString marker = text(1101);
     // 5. The second logo with the Japanese library.
     if (marker == QLatin1String("_JP.")) Image2->show();
     // 6. English and Spanish: 50 twips narrower and 40 taller.
-    if (marker == QLatin1String(".")) m_outerTwips = QSize(m_outerTwips.width() - 50, m_outerTwips.height() + 40);
+    if (marker == QLatin1String("."))
+        m_outerTwips = QSize(m_outerTwips.width() - 50, m_outerTwips.height() + 40);
     resize(px(m_outerTwips.width()), px(m_outerTwips.height()));
     // 7. Product-address layout.
     if (resourceLibraryLoaded() && text(108) == productWebAddress()) {
@@ -145,8 +153,9 @@ void frmSplash::Form_Load() {
 
 bool frmSplash::closesOnClick(QObject* element, bool doubleClick) const {
     if (element == Frame1 || element == this) return true;
-    if (element == lblProductName || element == lblSubtitle || element == lblVersion || element == lblPlatform ||
-        element == lblCopyright || element == lblWarning || element == lblDisclaimer || element == Line1)
+    if (element == lblProductName || element == lblSubtitle || element == lblVersion ||
+        element == lblPlatform || element == lblCopyright || element == lblWarning ||
+        element == lblDisclaimer || element == Line1)
         return true;
     if (element == Image1) return doubleClick;
     return false; // distributor caption and picture, company lines, the logos
@@ -163,7 +172,8 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return event->isAccepted();
-    default: return QFrame::eventFilter(watched, event);
+    default:
+        return QFrame::eventFilter(watched, event);
     }
 }
 

@@ -20,9 +20,12 @@
 namespace apptest {
 
 inline QString libraryFile(int lcid) {
-    return QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + cvn::resourceLibraryName(lcid) + QStringLiteral(".so");
+    return QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + cvn::resourceLibraryName(lcid) +
+           QStringLiteral(".so");
 }
-inline bool libraryBuilt(int lcid) { return QFileInfo::exists(libraryFile(lcid)); }
+inline bool libraryBuilt(int lcid) {
+    return QFileInfo::exists(libraryFile(lcid));
+}
 
 // Start-up options that load exactly one library (0: none).
 inline Corvane::StartupOptions optionsWithLibrary(int lcid, QStringList arguments = {}) {
@@ -42,8 +45,12 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-inline QString documentsFolder() { return QString::fromLocal8Bit(qgetenv("CORVANE_DOCUMENTS")); }
-inline QString appdataFolder() { return QString::fromLocal8Bit(qgetenv("CORVANE_APPDATA")); }
+inline QString documentsFolder() {
+    return QString::fromLocal8Bit(qgetenv("CORVANE_DOCUMENTS"));
+}
+inline QString appdataFolder() {
+    return QString::fromLocal8Bit(qgetenv("CORVANE_APPDATA"));
+}
 
 // A child window standing in for a tool window: its form name, a unit check
 // box, and a close that may be refused.

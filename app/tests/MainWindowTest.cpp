@@ -1,6 +1,7 @@
 #include "app/Corvane.h"
 #include "app/DesktopOpener.h"
 #include "app/frmBrowser.h"
+#include "common/VbError.h"
 #include "common/ui/MessageBox.h"
 
 #include "AppTestSupport.h"
@@ -10,10 +11,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTest>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace apptest;
@@ -46,9 +48,10 @@ struct Started {
 TEST(MenusTest, TheMenuBarHoldsElevenMenusInOrder) {
     Started s;
     QStringList names;
-    for (QAction* a : s.w.menuBar()->actions()) names << a->objectName();
-    EXPECT_EQ(names, QStringList({"File", "mnuView", "mnuLoads", "mnuHeatPumps", "mnuTools", "mnuUnits", "Tables",
-                                  "mnuSettings", "mnuFeasibility", "Window", "Help"}));
+    for (QAction* a : s.w.menuBar()->actions())
+        names << a->objectName();
+    EXPECT_EQ(names, QStringList({"File", "mnuView", "mnuLoads", "mnuHeatPumps", "mnuTools", "mnuUnits",
+                                  "Tables", "mnuSettings", "mnuFeasibility", "Window", "Help"}));
     // The piping window's context menus exist but never show in the bar.
     for (const char* popup : {"mnuPipingPopup", "mnuPipingDisplayOptionsPopup", "mnuPurgingOptionsPopup"}) {
         ASSERT_NE(s.w.menu(popup), nullptr) << popup;
@@ -59,28 +62,46 @@ TEST(MenusTest, TheMenuBarHoldsElevenMenusInOrder) {
 TEST(MenusTest, ItemsOfTheFileMenuInOrder) {
     Started s;
     QStringList names;
-    for (QAction* a : s.w.menu("File")->actions()) names << a->objectName();
-    EXPECT_EQ(names, QStringList({"NewBorehole", "NewHorizontal", "NewSurfaceWater", "mnuFinance",
-                                  "mnuThermalConductivity", "mnuPipingSystemBuilder", "mnuPiping", "mnuFileOpen",
-                                  "mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject",
-                                  "Split1", "mnuFileSave", "mnuFileSaveAs", "Split7", "mnuExportFile", "Split2",
-                                  "mnuFilePrint", "mnuFilePrintSetup", "Split8", "mnuFileExit"}));
+    for (QAction* a : s.w.menu("File")->actions())
+        names << a->objectName();
+    EXPECT_EQ(names, QStringList({"NewBorehole",
+                                  "NewHorizontal",
+                                  "NewSurfaceWater",
+                                  "mnuFinance",
+                                  "mnuThermalConductivity",
+                                  "mnuPipingSystemBuilder",
+                                  "mnuPiping",
+                                  "mnuFileOpen",
+                                  "mnuNewProject",
+                                  "mnuFileOpenProject",
+                                  "mnuFileSaveProject",
+                                  "ArchiveProject",
+                                  "Split1",
+                                  "mnuFileSave",
+                                  "mnuFileSaveAs",
+                                  "Split7",
+                                  "mnuExportFile",
+                                  "Split2",
+                                  "mnuFilePrint",
+                                  "mnuFilePrintSetup",
+                                  "Split8",
+                                  "mnuFileExit"}));
 }
 
 TEST(MenusTest, ShortcutsAsTheMenusGiveThem) {
     Started s;
-    const std::pair<const char*, const char*> cases[] = {{"mnuFileOpen", "Ctrl+O"}, {"mnuFileSave", "Ctrl+S"},
-                                                         {"mnuFileSaveAs", "Ctrl+A"}, {"mnuFilePrint", "Ctrl+P"},
-                                                         {"mnuFileExit", "Ctrl+Q"}, {"mnuZoneManage", "Ctrl+M"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"mnuFileOpen", "Ctrl+O"},  {"mnuFileSave", "Ctrl+S"}, {"mnuFileSaveAs", "Ctrl+A"},
+        {"mnuFilePrint", "Ctrl+P"}, {"mnuFileExit", "Ctrl+Q"}, {"mnuZoneManage", "Ctrl+M"}};
     for (auto [name, keys] : cases)
         EXPECT_EQ(s.item(name)->shortcut(), QKeySequence(QString::fromLatin1(keys))) << name;
 }
 
 TEST(MenusTest, StartStatesAfterStartUp) {
     Started s;
-    for (const char* off : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFileExportIDF", "mnuExportAPS",
-                            "mnuExportHybridMonthly", "mnuExportHybridHourly", "mnuExportAutoCadGrid",
-                            "mnuPasteNode", "mnuPurgingAutoSizeHeaders"})
+    for (const char* off : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFileExportIDF",
+                            "mnuExportAPS", "mnuExportHybridMonthly", "mnuExportHybridHourly",
+                            "mnuExportAutoCadGrid", "mnuPasteNode", "mnuPurgingAutoSizeHeaders"})
         EXPECT_FALSE(s.item(off)->isEnabled()) << off;
     for (const char* hidden : {"mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject",
                                "mnuFilePrintSetup", "mnuOnlineForum", "mnuCheckForUpdates"})
@@ -122,7 +143,8 @@ TEST(MenusTest, EnglishLibraryCaptions) {
         {"mnuDisplayReturn", "(Pipe 2)"},
         {"mnuDisplayTotalBranchPressureDrop", "Total Branch Pressure Drop"},
     };
-    for (auto [name, text] : cases) EXPECT_EQ(s.item(name)->text(), QString::fromUtf8(text)) << name;
+    for (auto [name, text] : cases)
+        EXPECT_EQ(s.item(name)->text(), QString::fromUtf8(text)) << name;
     EXPECT_EQ(s.w.toolbarButton(17)->toolTip(), "Metric - English");
     EXPECT_EQ(s.w.toolbarButton(11)->toolTip(), "Zone Manager");
     EXPECT_EQ(s.w.toolbarButton(27)->toolTip(), "New Grid Builder");
@@ -202,13 +224,17 @@ TEST(ToolbarTest, TwentySevenButtonsWithTheirTagsAndSeparators) {
         EXPECT_TRUE(s.w.toolbarTag(i).isEmpty()) << i;
     }
     const std::pair<int, const char*> tags[] = {
-        {2, "Open Project"},          {3, "Save Project"},        {4, "Print Project"},
-        {6, "New Borehole"},          {7, "New Horizontal"},      {8, "New Surface Water"},
-        {10, "Average Block Loads"},  {11, "Zone Management Module"}, {12, "Link to Loads"},
-        {13, "Unlink from Loads"},    {15, "Edit/Add Heat Pumps"}, {17, "Metric-English Conversion"},
-        {19, "Piping System Builder"}, {20, "Piping Module"},     {22, "Finance Module"},
-        {24, "Thermal Conductivity Module"}, {27, "Grid Builder"}};
-    for (auto [i, tag] : tags) EXPECT_EQ(s.w.toolbarTag(i), QString::fromLatin1(tag)) << i;
+        {2, "Open Project"},           {3, "Save Project"},
+        {4, "Print Project"},          {6, "New Borehole"},
+        {7, "New Horizontal"},         {8, "New Surface Water"},
+        {10, "Average Block Loads"},   {11, "Zone Management Module"},
+        {12, "Link to Loads"},         {13, "Unlink from Loads"},
+        {15, "Edit/Add Heat Pumps"},   {17, "Metric-English Conversion"},
+        {19, "Piping System Builder"}, {20, "Piping Module"},
+        {22, "Finance Module"},        {24, "Thermal Conductivity Module"},
+        {27, "Grid Builder"}};
+    for (auto [i, tag] : tags)
+        EXPECT_EQ(s.w.toolbarTag(i), QString::fromLatin1(tag)) << i;
     EXPECT_FALSE(s.w.toolbarButton(3)->isEnabled());
     EXPECT_FALSE(s.w.toolbarButton(4)->isEnabled());
     EXPECT_FALSE(s.w.toolbarButton(26)->isVisible());
@@ -218,10 +244,12 @@ TEST(ToolbarTest, TwentySevenButtonsWithTheirTagsAndSeparators) {
 TEST(ToolbarTest, ButtonsRunTheCommandOfTheirTag) {
     Started s;
     const std::pair<int, const char*> cases[] = {
-        {2, "mnuFileOpen"},  {3, "mnuFileSave"},   {4, "mnuFilePrint"}, {6, "NewBorehole"},
-        {7, "NewHorizontal"}, {8, "NewSurfaceWater"}, {10, "mnuAvgBlock"}, {11, "mnuZoneManage"},
-        {12, "mnuLink"},     {13, "mnuUnlink"},    {15, "EditAdd"},     {19, "mnuPipingSystemBuilder"},
-        {20, "mnuPiping"},   {22, "mnuFinance"},   {24, "mnuThermalConductivity"}, {27, "mnuGridBuilder"}};
+        {2, "mnuFileOpen"},    {3, "mnuFileSave"},    {4, "mnuFilePrint"},
+        {6, "NewBorehole"},    {7, "NewHorizontal"},  {8, "NewSurfaceWater"},
+        {10, "mnuAvgBlock"},   {11, "mnuZoneManage"}, {12, "mnuLink"},
+        {13, "mnuUnlink"},     {15, "EditAdd"},       {19, "mnuPipingSystemBuilder"},
+        {20, "mnuPiping"},     {22, "mnuFinance"},    {24, "mnuThermalConductivity"},
+        {27, "mnuGridBuilder"}};
     for (auto [index, call] : cases) {
         s.recorder->calls.clear();
         s.w.tbrMain_ButtonClick(index);
@@ -262,26 +290,42 @@ TEST(ToolbarTest, ShowToolbarHidesAndShowsIt) {
 
 TEST(ViewTest, ResidentialHidesTheCommercialCommandsAndCommercialBringsThemBack) {
     Started s;
-    const char* items[] = {"mnuAvgBlock", "mnuFinance", "mnuPiping", "mnuPipingSystemBuilder", "mnuHeatPumps",
-                           "mnuEqvHours", "mnuMonthlyLoadsImport", "Split4"};
+    const char* items[] = {"mnuAvgBlock",
+                           "mnuFinance",
+                           "mnuPiping",
+                           "mnuPipingSystemBuilder",
+                           "mnuHeatPumps",
+                           "mnuEqvHours",
+                           "mnuMonthlyLoadsImport",
+                           "Split4"};
     const int buttons[] = {10, 15, 19, 20, 22, 24, 27};
-    const char* untouched[] = {"mnuThermalConductivity", "mnuGridBuilder", "mnuZoneManage", "mnuLink", "mnuUnlink",
-                               "NewBorehole", "mnuDiffCalc"};
+    const char* untouched[] = {"mnuThermalConductivity",
+                               "mnuGridBuilder",
+                               "mnuZoneManage",
+                               "mnuLink",
+                               "mnuUnlink",
+                               "NewBorehole",
+                               "mnuDiffCalc"};
 
     s.item("mnuResidential")->trigger();
     EXPECT_TRUE(s.item("mnuResidential")->isChecked());
     EXPECT_FALSE(s.item("mnuCommercial")->isChecked());
-    for (const char* n : items) EXPECT_FALSE(s.item(n)->isVisible()) << n;
-    for (int b : buttons) EXPECT_FALSE(s.w.toolbarButton(b)->isVisible()) << b;
-    for (const char* n : untouched) EXPECT_TRUE(s.item(n)->isVisible()) << n;
+    for (const char* n : items)
+        EXPECT_FALSE(s.item(n)->isVisible()) << n;
+    for (int b : buttons)
+        EXPECT_FALSE(s.w.toolbarButton(b)->isVisible()) << b;
+    for (const char* n : untouched)
+        EXPECT_TRUE(s.item(n)->isVisible()) << n;
     EXPECT_FALSE(s.w.toolbarButton(26)->isVisible());
 
     // Commercial while residential: back to commercial.
     s.item("mnuCommercial")->trigger();
     EXPECT_TRUE(s.item("mnuCommercial")->isChecked());
     EXPECT_FALSE(s.item("mnuResidential")->isChecked());
-    for (const char* n : items) EXPECT_TRUE(s.item(n)->isVisible()) << n;
-    for (int b : buttons) EXPECT_TRUE(s.w.toolbarButton(b)->isVisible()) << b;
+    for (const char* n : items)
+        EXPECT_TRUE(s.item(n)->isVisible()) << n;
+    for (int b : buttons)
+        EXPECT_TRUE(s.w.toolbarButton(b)->isVisible()) << b;
     EXPECT_FALSE(s.w.toolbarButton(26)->isVisible());
 }
 
@@ -360,7 +404,8 @@ TEST(TablesTest, EachClickOpensItsOwnBrowserWindowOnTheUnitPage) {
     const auto browsers = s.w.findChildren<frmBrowser*>();
     ASSERT_EQ(browsers.size(), 2);
     for (frmBrowser* b : browsers) {
-        EXPECT_TRUE(b->StartingAddress.endsWith("/HelpFiles/FluidTablesMetric.html")) << b->StartingAddress.toStdString();
+        EXPECT_TRUE(b->StartingAddress.endsWith("/HelpFiles/FluidTablesMetric.html"))
+            << b->StartingAddress.toStdString();
         EXPECT_EQ(b->windowTitle(), "Fluid Property Tables (Metric)");
     }
     EXPECT_EQ(s.w.registry().windowCounter, counted);
@@ -369,7 +414,8 @@ TEST(TablesTest, EachClickOpensItsOwnBrowserWindowOnTheUnitPage) {
     s.item("SoilProperties")->trigger();
     s.item("Conversions")->trigger();
     QStringList addresses;
-    for (frmBrowser* b : s.w.findChildren<frmBrowser*>()) addresses << QFileInfo(b->StartingAddress).fileName();
+    for (frmBrowser* b : s.w.findChildren<frmBrowser*>())
+        addresses << QFileInfo(b->StartingAddress).fileName();
     EXPECT_TRUE(addresses.contains("SoilTables.html"));
     EXPECT_TRUE(addresses.contains("ConversionTable.html"));
     // A browser window disables the design commands while it is active.
@@ -440,8 +486,49 @@ TEST(WindowListTest, TheWindowMenuListsTheChildWindows) {
     QMenu* list = s.w.menu("Window");
     emit list->aboutToShow();
     QStringList titles;
-    for (QAction* a : list->actions()) titles << a->text();
+    for (QAction* a : list->actions())
+        titles << a->text();
     EXPECT_EQ(titles, QStringList({"frmBHDesign", "frmZoneManage"}));
     list->actions().first()->trigger();
     EXPECT_EQ(s.w.ActiveForm()->objectName(), "frmBHDesign");
+}
+
+TEST(TablesTest, WebResourcesAndTutorialOpenTheLibraryAddresses) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    Started s(1033);
+    cvn::app::clearDesktopOpenLog();
+    s.item("mnuWebResources")->trigger();
+    s.item("mnuTutorial")->trigger();
+    s.w.mnuQuoteFromWeb_Click();
+    ASSERT_EQ(cvn::app::desktopOpenLog().size(), 3);
+    EXPECT_EQ(cvn::app::desktopOpenLog()[0], QUrl(cvn::GetResourceText(153)));
+    EXPECT_EQ(cvn::app::desktopOpenLog()[1], QUrl(cvn::GetResourceText(156)));
+    EXPECT_EQ(cvn::app::desktopOpenLog()[2], QUrl(cvn::GetResourceText(160)));
+    EXPECT_TRUE(s.w.findChildren<frmBrowser*>().isEmpty());
+    EXPECT_FALSE(s.w.frmSplash_IsVisible());
+}
+
+#ifdef CORVANE_HAVE_ENGINEERING
+#include "engineering/PipeDiameterList.h"
+#include "engineering/Soils.h"
+
+TEST(EngineeringListsTest, StartUpFillsThePipeTableAndTheSoilList) {
+    Started s;
+    EXPECT_EQ(cvn::modSoils::GetSoilCount(), 78);
+    EXPECT_EQ(cvn::modSoils::GetSoil(1)->name, "Dry Earth");
+    EXPECT_EQ(cvn::modSoils::GetSoil(78)->name, "Empty 78");
+    EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(0, 4, 1), 1.315f); // SDR11, 1 in.
+    EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(1, 4, 1), 1.076f); // 1.315 x (1 - 2/11)
+}
+#endif
+
+TEST(SettingsTest, RunningOutOfMemoryWhileOpeningAWindowIsReported) {
+    Started s;
+    cvn::clearMsgBoxLog();
+    s.recorder->designerDetailsFactory = []() -> QWidget* { throw std::bad_alloc(); };
+    s.item("mnuDesignerInformation")->trigger();
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog().first().text, cvn::VbError(7).messageText());
+    EXPECT_EQ(cvn::msgBoxLog().first().style & 0x70, cvn::vbExclamation);
+    EXPECT_FALSE(s.w.registry().frmDesignerDetailsExists);
 }

@@ -45,11 +45,15 @@ TEST(ShippedDataTest, TheBuildShipsTheTablePages) {
     qputenv("CORVANE_DATA_DIR", QByteArray(CORVANE_BINARY_DIR) + "/data");
     const QString folder = shippedDataFolder();
     qunsetenv("CORVANE_DATA_DIR");
-    for (const char* page : {"FluidTables", "FluidTablesMetric", "PipeTables", "PipeTablesMetric", "SoilTables",
-                             "SoilTablesMetric", "ConversionTable"}) {
+    for (const char* page : {"FluidTables", "FluidTablesMetric", "PipeTables", "PipeTablesMetric",
+                             "SoilTables", "SoilTablesMetric", "ConversionTable"}) {
         for (const char* help : {"HelpFiles", "ヘルプ_JP", "HelpFiles_ZH-CN", "HelpFiles_KO"}) {
             const QString path = folder + "/" + QString::fromUtf8(help) + "/" + page + ".html";
             EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         }
     }
+    // The user manual, as a PDF file.
+    QFile manual(folder + "/Documentation/CVNManual.pdf");
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    EXPECT_EQ(manual.read(5), "%PDF-");
 }

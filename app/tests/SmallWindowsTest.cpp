@@ -1,8 +1,8 @@
 #include "app/Corvane.h"
+#include "app/DesktopOpener.h"
 #include "app/LanguageFonts.h"
 #include "app/LinkLights.h"
 #include "app/StartupRules.h"
-#include "app/DesktopOpener.h"
 #include "app/frmAbout.h"
 #include "app/frmBrowser.h"
 #include "app/frmLinkOptions.h"
@@ -13,16 +13,16 @@
 #include "AppTestSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace apptest;
@@ -109,7 +109,8 @@ struct LightsWindow : QWidget {
     QList<QLabel*> lights;
     QString visibleSet() const {
         QString s;
-        for (QLabel* l : lights) s += l->isHidden() ? '.' : 'o';
+        for (QLabel* l : lights)
+            s += l->isHidden() ? '.' : 'o';
         return s;
     }
 };
@@ -207,9 +208,15 @@ TEST_F(NoLibrary, SplashClosesOnTheRightClicks) {
         bool closes;
     };
     const Case cases[] = {
-        {"lblProductName", false, true}, {"lblDisclaimer", false, true}, {"Frame1", false, true},
-        {"Image1", false, false},        {"Image1", true, true},         {"lblDistributedBy", false, false},
-        {"lblDistributedBy", true, false}, {"distributorImage", true, false}, {"HarluneImage", false, false},
+        {"lblProductName", false, true},
+        {"lblDisclaimer", false, true},
+        {"Frame1", false, true},
+        {"Image1", false, false},
+        {"Image1", true, true},
+        {"lblDistributedBy", false, false},
+        {"lblDistributedBy", true, false},
+        {"distributorImage", true, false},
+        {"HarluneImage", false, false},
     };
     for (const Case& c : cases) {
         frmSplash s;
@@ -235,7 +242,8 @@ TEST_F(NoLibrary, AboutWindowWithoutALibrary) {
     EXPECT_EQ(about.windowTitle(), "Error : No Local Data");
     EXPECT_EQ(about.findChild<QLabel*>("lblTitle")->text(), "Error : No Local Data");
     EXPECT_TRUE(about.findChild<QLabel*>("lblVersion")->text().startsWith("Error : No Local Data "));
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(about.findChild<QLabel*>(QStringLiteral("lblCompany_%1").arg(i))->isHidden());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(about.findChild<QLabel*>(QStringLiteral("lblCompany_%1").arg(i))->isHidden());
     EXPECT_EQ(about.size(), QSize(442, 318)); // 6630 x 4770 twips
     auto* ok = about.findChild<QPushButton*>("cmdOK");
     EXPECT_TRUE(ok->isDefault());
@@ -281,7 +289,8 @@ TEST_F(NoLibrary, HelpAboutDisablesSaveAndSaveAs) {
 
 TEST(BrowserTest, ShowsALocalPageWithItsTitle) {
     QTemporaryDir dir;
-    writeFile(dir.path() + "/page.html", "<html><head><title>Pipe Tables</title></head><body>x</body></html>");
+    writeFile(dir.path() + "/page.html",
+              "<html><head><title>Pipe Tables</title></head><body>x</body></html>");
     frmBrowser b;
     b.StartingAddress = dir.path() + "/page.html";
     b.Form_Load();
@@ -323,5 +332,61 @@ TEST(LanguageFontsTest, EnglishKeepsTheLayoutFonts) {
     label->setFont(QFont("Tahoma"));
     EXPECT_FALSE(cvn::app::applyLanguageFonts(&window));
     EXPECT_EQ(label->font().family(), "Tahoma");
+    cvn::unloadResourceLibrary();
+}
+
+// ---- Product-address layout (the Korean library names the product's own address) ----
+
+TEST(ProductAddressTest, KoreanLibraryShowsTheAddressBlock) {
+    if (!libraryBuilt(1042)) GTEST_SKIP() << "Korean library not built";
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1042)));
+    {
+        frmSplash s;
+        s.Form_Load();
+        auto* address = s.findChild<QLabel*>("lblCompany_5");
+        EXPECT_FALSE(address->isHidden());
+        EXPECT_EQ(address->text(), cvn::GetResourceText(108));
+        EXPECT_TRUE(address->font().bold());
+        EXPECT_TRUE(s.findChild<QLabel*>("distributorImage")->isHidden());
+        EXPECT_EQ(s.findChild<QLabel*>("HarluneImage")->pixmap().size(), QSize(92, 54));
+        EXPECT_EQ(s.outerSizeTwips(), QSize(8265, 6690)); // marker "_KO."
+    }
+    {
+        frmAbout about;
+        const QString lines[] = {cvn::GetResourceText(100) + " " + cvn::GetResourceText(102),
+                                 cvn::GetResourceText(104) + " " + cvn::GetResourceText(105),
+                                 cvn::GetResourceText(152), cvn::GetResourceText(108),
+                                 cvn::GetResourceText(110)};
+        for (int i = 0; i < 5; ++i) {
+            auto* l = about.findChild<QLabel*>(QStringLiteral("lblCompany_%1").arg(i));
+            EXPECT_FALSE(l->isHidden()) << i;
+            EXPECT_EQ(l->text(), lines[i]) << i;
+        }
+    }
+    cvn::unloadResourceLibrary();
+}
+
+TEST(ProductAddressTest, AnAddressThatGoesOnIsNotTheProductAddress) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1033)));
+    ASSERT_TRUE(cvn::GetResourceText(108).startsWith("www.corvane.com"));
+    ASSERT_NE(cvn::GetResourceText(108), "www.corvane.com");
+    frmSplash s;
+    s.Form_Load();
+    EXPECT_TRUE(s.findChild<QLabel*>("lblCompany_5")->isHidden());
+    EXPECT_FALSE(s.findChild<QLabel*>("distributorImage")->isHidden());
+    frmAbout about;
+    EXPECT_TRUE(about.findChild<QLabel*>("lblCompany_0")->isHidden());
+    cvn::unloadResourceLibrary();
+}
+
+TEST(SplashTest, JapaneseLibraryShowsTheSecondLogo) {
+    if (!libraryBuilt(1041)) GTEST_SKIP() << "Japanese library not built";
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1041)));
+    frmSplash s;
+    s.Form_Load();
+    EXPECT_FALSE(s.findChild<QLabel*>("Image2")->isHidden());
+    EXPECT_EQ(s.outerSizeTwips(), QSize(8265, 6690));
+    EXPECT_EQ(s.findChild<QLabel*>("lblWarning")->font().family(), cvn::app::defaultGuiFaceName());
     cvn::unloadResourceLibrary();
 }

@@ -45,7 +45,8 @@ TEST(CommandLineTest, QuotesAreRemovedAndNothingIsTrimmed) {
         {{"--quit-after-start", "x.cvn"}, "x.cvn"},
         {{"--screenshot=/tmp/s.png"}, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(commandLineFrom(c.args), c.line) << c.args.join('|').toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(commandLineFrom(c.args), c.line) << c.args.join('|').toStdString();
 }
 
 TEST(CommandLineTest, OnlyALineEndingInLowerCaseCvnNamesADesignFile) {
@@ -54,11 +55,12 @@ TEST(CommandLineTest, OnlyALineEndingInLowerCaseCvnNamesADesignFile) {
         bool opens;
     };
     const Case cases[] = {
-        {"/d/field.cvn", true},     {"/d/field.CVN", false},   {"/d/field.Cvn", false},
-        {"", false},                {"cvn", true},             {"/d/field.cvn ", false},
-        {"a.cvn b.cvn", true},      {"/d/field.txt", false},   {"vn", false},
+        {"/d/field.cvn", true}, {"/d/field.CVN", false},  {"/d/field.Cvn", false}, {"", false},
+        {"cvn", true},          {"/d/field.cvn ", false}, {"a.cvn b.cvn", true},   {"/d/field.txt", false},
+        {"vn", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(opensDesignFile(QString::fromUtf8(c.line)), c.opens) << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(opensDesignFile(QString::fromUtf8(c.line)), c.opens) << c.line;
 }
 
 // ---- Language -----------------------------------------------------------
@@ -72,22 +74,31 @@ TEST(LanguageTest, OnlyTheMarkerDotStartsInEnglishUnits) {
 TEST(LanguageTest, CharacterSetOfEachLocale) {
     const std::pair<int, int> cases[] = {{1028, 136}, {1041, 128}, {1042, 129}, {2052, 134},
                                          {1033, 1},   {3082, 1},   {2057, 1},   {0, 1}};
-    for (auto [lcid, set] : cases) EXPECT_EQ(charSetOfLocale(lcid), set) << lcid;
+    for (auto [lcid, set] : cases)
+        EXPECT_EQ(charSetOfLocale(lcid), set) << lcid;
 }
 
 TEST(LanguageTest, LocaleIdNamesItsLibraryInUpperCaseHex) {
     const std::pair<int, const char*> cases[] = {
-        {1033, "CVN2018Lib409"}, {1041, "CVN2018Lib411"}, {3082, "CVN2018LibC0A"}, {2052, "CVN2018Lib804"},
-        {1042, "CVN2018Lib412"}, {1034, "CVN2018Lib40A"}, {2057, "CVN2018Lib809"}, {1028, "CVN2018Lib404"},
+        {1033, "CVN2018Lib409"},
+        {1041, "CVN2018Lib411"},
+        {3082, "CVN2018LibC0A"},
+        {2052, "CVN2018Lib804"},
+        {1042, "CVN2018Lib412"},
+        {1034, "CVN2018Lib40A"},
+        {2057, "CVN2018Lib809"},
+        {1028, "CVN2018Lib404"},
         // A locale id with sort-order bits gives a longer name that no library has.
         {0x10407, "CVN2018Lib10407"}};
-    for (auto [lcid, name] : cases) EXPECT_EQ(resourceLibraryName(lcid), QString::fromLatin1(name)) << lcid;
+    for (auto [lcid, name] : cases)
+        EXPECT_EQ(resourceLibraryName(lcid), QString::fromLatin1(name)) << lcid;
 }
 
 TEST(LanguageTest, UserLocaleMapsToItsWindowsLocaleId) {
     const std::pair<const char*, int> cases[] = {{"en_US", 1033}, {"ja_JP", 1041}, {"es_ES", 3082},
                                                  {"zh_CN", 2052}, {"ko_KR", 1042}, {"zh_TW", 1028}};
-    for (auto [name, lcid] : cases) EXPECT_EQ(windowsLcid(QLocale(QString::fromLatin1(name))), lcid) << name;
+    for (auto [name, lcid] : cases)
+        EXPECT_EQ(windowsLcid(QLocale(QString::fromLatin1(name))), lcid) << name;
 }
 
 TEST(LanguageTest, CorvaneLcidOverridesTheLocale) {
@@ -109,9 +120,9 @@ TEST(PlacementTest, SplashSitsCentredAndRaisedByATenthOfTheHeight) {
         double w, h, left, top;
     };
     const Case cases[] = {
-        {12000, 9000, 2182.5, 585},  // 6000 - 3817.5; 4500 - 3015 - 900
-        {9000, 6000, 682.5, -615},   // 4500 - 3817.5; 3000 - 3015 - 600
-        {7635, 6030, 0, -603},       // exactly the constants: only the lift remains
+        {12000, 9000, 2182.5, 585}, // 6000 - 3817.5; 4500 - 3015 - 900
+        {9000, 6000, 682.5, -615},  // 4500 - 3817.5; 3000 - 3015 - 600
+        {7635, 6030, 0, -603},      // exactly the constants: only the lift remains
         {0, 0, -3817.5, -3015},
     };
     for (const Case& c : cases) {
@@ -126,7 +137,7 @@ TEST(PlacementTest, LinkDialogSitsOverTheMainWindow) {
         double w, h, left, top, x, y;
     };
     const Case cases[] = {
-        {12000, 8000, 0, 0, 3982.5, 1737.5},    // 6000 - 2017.5; 4000 - 1462.5 - 800
+        {12000, 8000, 0, 0, 3982.5, 1737.5},     // 6000 - 2017.5; 4000 - 1462.5 - 800
         {9000, 6000, 1500, 750, 3982.5, 1687.5}, // 4500 + 1500 - 2017.5; 3000 + 750 - 1462.5 - 600
     };
     for (const Case& c : cases) {
@@ -176,8 +187,8 @@ TEST(TablePageTest, AddressesFollowTheLibraryFoldersAndTheUnitSystem) {
         {"\\HelpFiles", "_KO\\", TablePage::Fluid, false, "HelpFiles_KO/FluidTables.html"},
     };
     for (const Case& c : cases) {
-        const QString got = tablePagePath(root, QString::fromUtf8(c.helpFolder), QString::fromUtf8(c.folderEnd), c.page,
-                                          c.metric);
+        const QString got = tablePagePath(root, QString::fromUtf8(c.helpFolder),
+                                          QString::fromUtf8(c.folderEnd), c.page, c.metric);
         EXPECT_EQ(got, root + "/" + QString::fromUtf8(c.expected)) << c.expected;
     }
 }
@@ -222,10 +233,21 @@ TEST(DesignFileTest, ReadsTheKindOrRaisesTheFileError) {
 namespace {
 QByteArray designerFile(const char* header, int lines) {
     QByteArray text = QByteArray(header) + "\r\n";
-    const char* values[] = {"Company and Designer Information", "Acme Geo", "Ann Driller", "1 Main St", "",
-                            "USA", "Springfield", "IL", "62701", "555-0100", "555-0101", "ann@acme.example",
+    const char* values[] = {"Company and Designer Information",
+                            "Acme Geo",
+                            "Ann Driller",
+                            "1 Main St",
+                            "",
+                            "USA",
+                            "Springfield",
+                            "IL",
+                            "62701",
+                            "555-0100",
+                            "555-0101",
+                            "ann@acme.example",
                             "acme.bmp"};
-    for (int i = 2; i <= lines; ++i) text += QByteArray(values[i - 2]) + "\r\n";
+    for (int i = 2; i <= lines; ++i)
+        text += QByteArray(values[i - 2]) + "\r\n";
     return text;
 }
 } // namespace
@@ -235,11 +257,12 @@ TEST(DesignerDetailsTest, VersionIsTheLeadingNumberOfTheLastFourCharacters) {
         {"Corvane Initialization File Version 10.0", 10.0},
         {"Corvane Initialization File Version 7.0", 7.0}, // " 7.0": the blank is passed over
         {"Corvane Initialization File Version 6.5", 6.5},
-        {"Header", 0.0},                                   // "ader"
+        {"Header", 0.0}, // "ader"
         {"x12.5", 12.5},
         {"", 0.0},
     };
-    for (auto [header, version] : cases) EXPECT_DOUBLE_EQ(designerFileVersion(header), version) << header;
+    for (auto [header, version] : cases)
+        EXPECT_DOUBLE_EQ(designerFileVersion(header), version) << header;
 }
 
 TEST(DesignerDetailsTest, AFullVersionTenFileFillsTheFourMembers) {

@@ -14,14 +14,27 @@
 using namespace apptest;
 
 namespace {
-QString designerPath() { return documentsFolder() + "/cvndes.ini"; }
+QString designerPath() {
+    return documentsFolder() + "/cvndes.ini";
+}
 
 QByteArray designerFile(int lines) {
     QByteArray text = "Corvane Initialization File Version 10.0\r\n";
-    const char* values[] = {"Company and Designer Information", "Acme Geo", "Ann Driller", "1 Main St", "",
-                            "USA", "Springfield", "IL", "62701", "555-0100", "555-0101", "ann@acme.example",
+    const char* values[] = {"Company and Designer Information",
+                            "Acme Geo",
+                            "Ann Driller",
+                            "1 Main St",
+                            "",
+                            "USA",
+                            "Springfield",
+                            "IL",
+                            "62701",
+                            "555-0100",
+                            "555-0101",
+                            "ann@acme.example",
                             "acme.bmp"};
-    for (int i = 2; i <= lines; ++i) text += QByteArray(values[i - 2]) + "\r\n";
+    for (int i = 2; i <= lines; ++i)
+        text += QByteArray(values[i - 2]) + "\r\n";
     return text;
 }
 
@@ -258,7 +271,8 @@ TEST_F(StartupFixture, TheSplashFollowsResizesUntilItIsClosed) {
     auto expectPlaced = [&] {
         const QSize inner = w.mdiArea()->viewport()->size();
         const QPointF at = cvn::app::splashPosition(inner.width() * 15.0, inner.height() * 15.0);
-        EXPECT_EQ(w.splashWindow()->pos(), QPoint(cvn::app::twipsToPixels(at.x()), cvn::app::twipsToPixels(at.y())));
+        EXPECT_EQ(w.splashWindow()->pos(),
+                  QPoint(cvn::app::twipsToPixels(at.x()), cvn::app::twipsToPixels(at.y())));
     };
     expectPlaced();
     w.resize(700, 500);
