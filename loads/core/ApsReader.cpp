@@ -19,10 +19,18 @@ int32_t UnavailableApsLibrary::APSOpenFile(const QByteArray&, int32_t&) {
     throw VbError(48, QStringLiteral("IES APS results files cannot be read on this system: "
                                      "the IES results library is not available"));
 }
-int32_t UnavailableApsLibrary::APSGetResultsPerDay(int32_t&) { unavailable(); }
-int32_t UnavailableApsLibrary::APSGetSimDays(int32_t&, int32_t&) { unavailable(); }
-int32_t UnavailableApsLibrary::APSSelectVariableName(char, const QByteArray&) { unavailable(); }
-int32_t UnavailableApsLibrary::APSGetResults(int32_t, int32_t, float*, int32_t) { unavailable(); }
+int32_t UnavailableApsLibrary::APSGetResultsPerDay(int32_t&) {
+    unavailable();
+}
+int32_t UnavailableApsLibrary::APSGetSimDays(int32_t&, int32_t&) {
+    unavailable();
+}
+int32_t UnavailableApsLibrary::APSSelectVariableName(char, const QByteArray&) {
+    unavailable();
+}
+int32_t UnavailableApsLibrary::APSGetResults(int32_t, int32_t, float*, int32_t) {
+    unavailable();
+}
 void UnavailableApsLibrary::APSCloseFile() {}
 
 namespace {
@@ -35,7 +43,9 @@ std::shared_ptr<ApsLibrary>& library() {
 void setApsLibrary(std::shared_ptr<ApsLibrary> lib) {
     library() = lib ? std::move(lib) : std::make_shared<UnavailableApsLibrary>();
 }
-ApsLibrary& apsLibrary() { return *library(); }
+ApsLibrary& apsLibrary() {
+    return *library();
+}
 
 ApsState& apsState() {
     static ApsState s;
@@ -75,7 +85,8 @@ std::optional<VbArray<float>> ReadAPSHourlyVariable(const QString& variableName)
         if (step <= 0) raise(ErrInvalidCall); // fewer than half a value per hour: no groups
         for (int m = 1; m <= bound; m += step) {
             float sum = 0;
-            for (int i = 0; i <= inner; ++i) sum = static_cast<float>(sum + buffer[m + i]);
+            for (int i = 0; i <= inner; ++i)
+                sum = static_cast<float>(sum + buffer[m + i]);
             ++k;
             hourly[k] = static_cast<float>(static_cast<double>(sum) * 3.414 / (perHour * 1000));
         }
@@ -83,7 +94,8 @@ std::optional<VbArray<float>> ReadAPSHourlyVariable(const QString& variableName)
         return hourly;
     }
     if (count <= 8760) {
-        for (int i = 1; i <= count; ++i) buffer[i] = static_cast<float>(static_cast<double>(buffer[i]) * 3.414 / 1000);
+        for (int i = 1; i <= count; ++i)
+            buffer[i] = static_cast<float>(static_cast<double>(buffer[i]) * 3.414 / 1000);
         return buffer;
     }
     showLoadsMessage(GetResourceText(11801));

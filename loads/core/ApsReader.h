@@ -50,9 +50,9 @@ ApsLibrary& apsLibrary();
 
 // Module state shared by the reader and its two callers.
 struct ApsState {
-    QString apsFileName;                 // full path, or a bare name in the hourly data folder
-    bool apsNameInHourlyFolder = false;  // apsFileName is a name in the hourly data folder
-    int32_t apsValueCount = 0;           // number of values of the last result
+    QString apsFileName;                           // full path, or a bare name in the hourly data folder
+    bool apsNameInHourlyFolder = false;            // apsFileName is a name in the hourly data folder
+    int32_t apsValueCount = 0;                     // number of values of the last result
     std::optional<VbArray<float>> apsChillersLoad; // index from 1
     std::optional<VbArray<float>> apsBoilersLoad;  // index from 1
 };

@@ -9,11 +9,16 @@ const int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 bool blockUsesHour(int block, int h) {
     switch (block) {
-    case 0: return h >= 7 && h <= 10;
-    case 1: return h >= 11 && h <= 14;
-    case 2: return h >= 15 && h <= 18;
-    case 3: return (h >= 0 && h <= 7) || (h >= 19 && h <= 22);
-    default: return false;
+    case 0:
+        return h >= 7 && h <= 10;
+    case 1:
+        return h >= 11 && h <= 14;
+    case 2:
+        return h >= 15 && h <= 18;
+    case 3:
+        return (h >= 0 && h <= 7) || (h >= 19 && h <= 22);
+    default:
+        return false;
     }
 }
 
@@ -44,7 +49,8 @@ HourlySummary SummarizeHourlyLoads(const Zone& zone) {
     HourlySummary s;
     int peakHour[2] = {0, 0};
     int peakHourOfDay[2] = {0, 0};
-    for (int mode = 0; mode < 2; ++mode) SetImportedAnnualTotal(mode, 0);
+    for (int mode = 0; mode < 2; ++mode)
+        SetImportedAnnualTotal(mode, 0);
     int h = 0;
     for (int month = 0; month < 12; ++month) {
         double total[2] = {0, 0};
@@ -80,7 +86,8 @@ HourlySummary SummarizeHourlyLoads(const Zone& zone) {
             }
         }
     }
-    for (int mode = 0; mode < 2; ++mode) s.firstHour[mode] = peakHour[mode] - peakHourOfDay[mode];
+    for (int mode = 0; mode < 2; ++mode)
+        s.firstHour[mode] = peakHour[mode] - peakHourOfDay[mode];
     return s;
 }
 
@@ -135,10 +142,12 @@ double traneEquivalentHours(const TraneLoads& loads, int mode) {
 
 void applyTraneLoads(Zone& zone, const TraneLoads& t) {
     for (int block = 0; block < 4; ++block)
-        for (int mode = 0; mode < 2; ++mode) zone.setGains(block, mode, 0);
+        for (int mode = 0; mode < 2; ++mode)
+            zone.setGains(block, mode, 0);
     zone.setGains(1, 0, t.annualPeak[0] / 1000);
     zone.setGains(0, 1, t.annualPeak[1] / 1000);
-    for (int mode = 0; mode < 2; ++mode) zone.setHours(mode, traneEquivalentHours(t, mode));
+    for (int mode = 0; mode < 2; ++mode)
+        zone.setHours(mode, traneEquivalentHours(t, mode));
     for (int mode = 0; mode < 2; ++mode) {
         int peakMonth = 0;
         double best = 0;

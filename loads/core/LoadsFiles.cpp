@@ -11,7 +11,8 @@ namespace cvn {
 LoadsFileType loadsFileTypeOf(const QString& path) {
     const QString end = path.right(3);
     if (end.size() < 3) return LoadsFileType::Unrecognised;
-    if (end.compare(QLatin1String("gth"), Qt::CaseInsensitive) == 0) return LoadsFileType::TraneSystemAnalyzer;
+    if (end.compare(QLatin1String("gth"), Qt::CaseInsensitive) == 0)
+        return LoadsFileType::TraneSystemAnalyzer;
     if (end.left(2).compare(QLatin1String("gt"), Qt::CaseInsensitive) == 0 && end[2] >= QLatin1Char('1') &&
         end[2] <= QLatin1Char('4'))
         return LoadsFileType::TraneTrace700;
@@ -42,7 +43,8 @@ public:
     Field next() {
         const qsizetype n = m_text.size();
         if (m_pos >= n) raise(ErrPastEndOfFile);
-        while (m_pos < n && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t'))) ++m_pos;
+        while (m_pos < n && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')))
+            ++m_pos;
         Field f;
         if (m_pos < n && m_text[m_pos] == QLatin1Char('"')) {
             const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
@@ -51,10 +53,12 @@ public:
             f.quoted = true;
             m_pos = close < 0 ? n : close + 1;
             // Anything up to the separator after the closing quote is dropped.
-            while (m_pos < n && !isSeparator(m_text[m_pos])) ++m_pos;
+            while (m_pos < n && !isSeparator(m_text[m_pos]))
+                ++m_pos;
         } else {
             const qsizetype start = m_pos;
-            while (m_pos < n && !isSeparator(m_text[m_pos])) ++m_pos;
+            while (m_pos < n && !isSeparator(m_text[m_pos]))
+                ++m_pos;
             f.text = m_text.mid(start, m_pos - start).trimmed();
         }
         if (m_pos < n) {
@@ -89,14 +93,16 @@ TraneLoads readTraneLoadsFile(const QString& path) {
     TraneLoads t;
     in.next(); // label of the totals record
     for (int mode = 0; mode < 2; ++mode) {
-        for (int m = 0; m < 12; ++m) t.monthlyTotal[m][mode] = in.number();
+        for (int m = 0; m < 12; ++m)
+            t.monthlyTotal[m][mode] = in.number();
         t.annualTotal[mode] = in.number();
     }
     // Empty fields between the records; the first other field is the label of the peaks record.
     while (in.next().text.isEmpty()) {
     }
     for (int mode = 0; mode < 2; ++mode) {
-        for (int m = 0; m < 12; ++m) t.monthlyPeak[m][mode] = in.number();
+        for (int m = 0; m < 12; ++m)
+            t.monthlyPeak[m][mode] = in.number();
         t.annualPeak[mode] = in.number();
     }
     return t;
@@ -122,7 +128,8 @@ LoadsCsvFile readLoadsCsvFile(const QString& path) {
     LoadsCsvFile f;
     f.kW = lines[0].right(4).compare(QLatin1String("(kw)"), Qt::CaseInsensitive) == 0;
     f.rows.reserve(static_cast<size_t>(lines.size() - 4));
-    for (qsizetype i = 4; i < lines.size(); ++i) f.rows.push_back(splitLoadsCsvRow(lines[i]));
+    for (qsizetype i = 4; i < lines.size(); ++i)
+        f.rows.push_back(splitLoadsCsvRow(lines[i]));
     return f;
 }
 

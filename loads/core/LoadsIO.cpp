@@ -9,13 +9,17 @@ LoadsIOState& loadsIO() {
     return s;
 }
 
-QString loadsFilesFolder() { return joinPath(documentsPath(), QStringLiteral("Loads Files")); }
+QString loadsFilesFolder() {
+    return joinPath(documentsPath(), QStringLiteral("Loads Files"));
+}
 
 QString hourlyDataFolder() {
     return joinPath(documentsPath(), QStringLiteral("Loads Files/Hourly Data Files")) + QLatin1Char('/');
 }
 
-QString zonesFolder() { return joinPath(documentsPath(), QStringLiteral("zones")); }
+QString zonesFolder() {
+    return joinPath(documentsPath(), QStringLiteral("zones"));
+}
 
 namespace {
 LoadsMessageSink& sink() {
@@ -28,7 +32,9 @@ QList<LoadsMessage>& log() {
 }
 } // namespace
 
-void setLoadsMessageSink(LoadsMessageSink s) { sink() = std::move(s); }
+void setLoadsMessageSink(LoadsMessageSink s) {
+    sink() = std::move(s);
+}
 
 void showLoadsMessage(const QString& text, int style) {
     const LoadsMessage m{text, style};
@@ -36,7 +42,11 @@ void showLoadsMessage(const QString& text, int style) {
     if (sink()) sink()(m);
 }
 
-const QList<LoadsMessage>& loadsMessageLog() { return log(); }
-void clearLoadsMessageLog() { log().clear(); }
+const QList<LoadsMessage>& loadsMessageLog() {
+    return log();
+}
+void clearLoadsMessageLog() {
+    log().clear();
+}
 
 } // namespace cvn

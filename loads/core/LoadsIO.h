@@ -3,8 +3,8 @@
 // file of the loads shown, the messages of the core procedures, and the
 // folders the loads files lie in.
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <functional>
 
 namespace cvn {

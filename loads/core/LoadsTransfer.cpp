@@ -6,7 +6,8 @@ namespace cvn {
 
 void transferSideIntoZone(Zone& zone, int mode, double peakMax, double eqvHours, const double* totals,
                           const double* peaks, double& plf) {
-    for (int block = 0; block < 4; ++block) zone.setGains(block, mode, 0);
+    for (int block = 0; block < 4; ++block)
+        zone.setGains(block, mode, 0);
     const double peak = peakMax / 1000;
     const int peakBlock = mode == 0 ? 1 : 0;
     zone.setGains(peakBlock, mode, peak);

@@ -26,7 +26,8 @@ void LoadsWindowData::setConditions(const ZoneFileConditions& c) {
 
 std::vector<std::shared_ptr<Zone>> LoadsWindowData::zones(int count) const {
     std::vector<std::shared_ptr<Zone>> v;
-    for (int i = 0; i < count; ++i) v.push_back(ZoneList[i]);
+    for (int i = 0; i < count; ++i)
+        v.push_back(ZoneList[i]);
     return v;
 }
 

@@ -10,8 +10,7 @@
 
 namespace cvn {
 
-template <typename T>
-class VbArray2 {
+template <typename T> class VbArray2 {
 public:
     VbArray2() = default;
     VbArray2(int upper1, int upper2) { redim(upper1, upper2); }

@@ -14,8 +14,12 @@ Zone::Zone()
     : m_totalLoads(12, 1), m_peakLoads(12, 1), m_hoursAtPeak(1, 0), m_gains(4, 2), m_origTotalLoads(12, 1),
       m_origPeakLoads(12, 1), m_origHours(2, 0), m_origGains(4, 2), m_hours(2, 0) {}
 
-void Zone::ReDimHourlyLoads(int n) { sizeHourly(m_hourlyLoads, n); }
-void Zone::ReDimOrigHourlyLoads(int n) { sizeHourly(m_origHourlyLoads, n); }
+void Zone::ReDimHourlyLoads(int n) {
+    sizeHourly(m_hourlyLoads, n);
+}
+void Zone::ReDimOrigHourlyLoads(int n) {
+    sizeHourly(m_origHourlyLoads, n);
+}
 
 bool Zone::sameValues(const Zone& o) const {
     const bool pumpsEqual = (!m_pump && !o.m_pump) || (m_pump && o.m_pump && *m_pump == *o.m_pump);

@@ -10,14 +10,17 @@
 
 namespace cvn {
 
-QString noHourlyFileText() { return QStringLiteral("No Hourly File"); }
+QString noHourlyFileText() {
+    return QStringLiteral("No Hourly File");
+}
 
 namespace {
 
 void readZoneRecord(LineReader& in, Zone& z) {
     MiniPump& p = *z.pump();
     for (int mode = 0; mode < 2; ++mode)
-        for (int block = 0; block < 4; ++block) z.setGains(block, mode, in.number());
+        for (int block = 0; block < 4; ++block)
+            z.setGains(block, mode, in.number());
     z.setHours(0, in.number());
     z.setHours(1, in.number());
     for (int mode = 0; mode < 2; ++mode) {
@@ -41,8 +44,10 @@ void readZoneRecord(LineReader& in, Zone& z) {
 void writeZoneRecord(TextFileWriter& out, const Zone& z, bool hybrid) {
     const MiniPump& p = *z.pump();
     for (int mode = 0; mode < 2; ++mode)
-        for (int block = 0; block < 4; ++block) out.number(hybrid ? z.origGains(block, mode) : z.gains(block, mode));
-    for (int mode = 0; mode < 2; ++mode) out.number(hybrid ? z.origHours(mode) : z.hours(mode));
+        for (int block = 0; block < 4; ++block)
+            out.number(hybrid ? z.origGains(block, mode) : z.gains(block, mode));
+    for (int mode = 0; mode < 2; ++mode)
+        out.number(hybrid ? z.origHours(mode) : z.hours(mode));
     for (int mode = 0; mode < 2; ++mode) {
         out.number(p.efficiency[mode]);
         out.number(p.watts[mode]);
@@ -107,7 +112,8 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
         }
     } else {
         for (auto& z : c.zones)
-            for (int mode = 0; mode < 2; ++mode) z->setHoursAtPeak(mode, 3);
+            for (int mode = 0; mode < 2; ++mode)
+                z->setHoursAtPeak(mode, 3);
     }
     if (c.version >= 7) c.hourlyDataFile = in.line();
     return c;
@@ -116,9 +122,11 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
 QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const ZoneFileConditions& d,
                           bool hybrid, const QString& hourlyLine) {
     TextFileWriter out;
-    out.line(QStringLiteral("Zone Data File Version %1.%2").arg(zoneFileMajorVersion).arg(zoneFileMinorVersion));
+    out.line(
+        QStringLiteral("Zone Data File Version %1.%2").arg(zoneFileMajorVersion).arg(zoneFileMinorVersion));
     out.integer(static_cast<long long>(zones.size()));
-    for (const auto& z : zones) writeZoneRecord(out, *z, hybrid);
+    for (const auto& z : zones)
+        writeZoneRecord(out, *z, hybrid);
     for (const auto& z : zones) {
         out.integer(z->pump()->nominalFlow);
         out.number(z->pump()->elf[0]);
@@ -147,7 +155,8 @@ QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const
 
 bool writeZoneFile(const QString& path, const QStringList& lines, QString* error) {
     TextFileWriter out;
-    for (const QString& l : lines) out.line(l);
+    for (const QString& l : lines)
+        out.line(l);
     const bool ok = out.commit(path);
     if (!ok && error) *error = out.errorString();
     return ok;

@@ -25,10 +25,10 @@ constexpr int zoneFileMinorVersion = 0;
 
 // The design conditions a zone file keeps besides the zones.
 struct ZoneFileConditions {
-    double flowRate = 3.0;                   // loop flow, gpm per ton
-    double inletTemp[2] = {85, 50};          // loop entering water, °F
-    QString activeSeries;                    // manufacturer name joined to series name
-    double inletLoadAirTemp[2] = {67, 70};   // °F
+    double flowRate = 3.0;                    // loop flow, gpm per ton
+    double inletTemp[2] = {85, 50};           // loop entering water, °F
+    QString activeSeries;                     // manufacturer name joined to series name
+    double inletLoadAirTemp[2] = {67, 70};    // °F
     double inletLoadWaterTemp[2] = {55, 100}; // °F
 };
 
@@ -52,8 +52,8 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
 // The zone file lines of a loads window. With hybrid set, the loads from
 // before the split are written in place of the split ones (hours at peak as
 // they are). hourlyLine is the last line.
-QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const ZoneFileConditions& conditions,
-                          bool hybrid, const QString& hourlyLine);
+QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones,
+                          const ZoneFileConditions& conditions, bool hybrid, const QString& hourlyLine);
 
 // Writes the lines whole or not at all; false with the reason in error.
 bool writeZoneFile(const QString& path, const QStringList& lines, QString* error = nullptr);

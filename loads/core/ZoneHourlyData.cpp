@@ -35,13 +35,18 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone) {
         return result;
     }
     switch (outcome) {
-    case LoadsRowsOutcome::MonthlyRowCountWrong: showLoadsMessage(GetResourceText(11803)); break;
-    case LoadsRowsOutcome::HourlyDone: result.includesHourlyData = true; break;
+    case LoadsRowsOutcome::MonthlyRowCountWrong:
+        showLoadsMessage(GetResourceText(11803));
+        break;
+    case LoadsRowsOutcome::HourlyDone:
+        result.includesHourlyData = true;
+        break;
     case LoadsRowsOutcome::HourlyCountWrong:
         result.includesHourlyData = false;
         showLoadsMessage(GetResourceText(11801));
         break;
-    default: break;
+    default:
+        break;
     }
     result.ranToEnd = true;
     return result;

@@ -16,8 +16,8 @@ class Zone;
 QString hourlyDataFilePath(const QString& fileName);
 
 struct ZoneHourlyReadResult {
-    bool ranToEnd = false;                   // the reader reached its end (the file was read)
-    std::optional<bool> includesHourlyData;  // the window's hourly mark, when the reading sets it
+    bool ranToEnd = false;                  // the reader reached its end (the file was read)
+    std::optional<bool> includesHourlyData; // the window's hourly mark, when the reading sets it
 };
 
 // Reads the hourly data file into the zone. The kind comes from the name's

@@ -19,8 +19,9 @@ namespace cvn {
 namespace {
 
 QString loadsFileFilter() {
-    return QStringLiteral("All Files (*.*)|*.*|Trane Files (*.gt*)|*.gt*|Trane 700 Files (*.gt1)|*.gt1|"
-                          "Trane System Analyzer Files (*.gth)|*.gth|IES Files (*.aps)|*.aps|CSV Files (*.csv)|*.csv");
+    return QStringLiteral(
+        "All Files (*.*)|*.*|Trane Files (*.gt*)|*.gt*|Trane 700 Files (*.gt1)|*.gt1|"
+        "Trane System Analyzer Files (*.gth)|*.gth|IES Files (*.aps)|*.aps|CSV Files (*.csv)|*.csv");
 }
 
 // The error the open dialog raises when it is cancelled.
@@ -71,7 +72,9 @@ bool importCsv(LoadsWindow& w, const QString& path) {
     case LoadsRowsOutcome::RefusedHourly:
         MsgBox(w.loadsWidget(), QStringLiteral("*Can not use Hourly Loads in Zone Manager"), vbOKOnly);
         return false;
-    case LoadsRowsOutcome::MonthlyRowCountWrong: MsgBox(w.loadsWidget(), GetResourceText(11803), vbOKOnly); break;
+    case LoadsRowsOutcome::MonthlyRowCountWrong:
+        MsgBox(w.loadsWidget(), GetResourceText(11803), vbOKOnly);
+        break;
     case LoadsRowsOutcome::HourlyDone: {
         QLineEdit* txt = w.loadsPane().txtImport1;
         if (txt) {
@@ -85,7 +88,8 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         setHourlyMark(w, false);
         MsgBox(w.loadsWidget(), GetResourceText(11801), vbOKOnly);
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -108,9 +112,11 @@ bool importAps(LoadsWindow& w, const QString& path) {
 
 void ImportLoadsFile(LoadsWindow& w) {
     ensureLoadsMessageBoxes();
-    const QString path = GetOpenFileName(w.loadsWidget(), GetResourceText(1501), loadsFileFilter(), loadsFilesFolder());
+    const QString path =
+        GetOpenFileName(w.loadsWidget(), GetResourceText(1501), loadsFileFilter(), loadsFilesFolder());
     if (path.isEmpty()) {
-        MsgBox(w.loadsWidget(), VbError(ErrDialogCancelled, QStringLiteral("Cancel was selected.")).messageText(),
+        MsgBox(w.loadsWidget(),
+               VbError(ErrDialogCancelled, QStringLiteral("Cancel was selected.")).messageText(),
                vbOKOnly | vbExclamation);
         return;
     }
@@ -121,10 +127,18 @@ void ImportLoadsFile(LoadsWindow& w) {
         bool changed = true;
         switch (kind) {
         case LoadsFileType::TraneSystemAnalyzer:
-        case LoadsFileType::TraneTrace700: changed = importTrane(w, path, kind); break;
-        case LoadsFileType::CommaSeparated: changed = importCsv(w, path); break;
-        case LoadsFileType::IesAps: changed = importAps(w, path); break;
-        case LoadsFileType::Unrecognised: MsgBox(w.loadsWidget(), GetResourceText(1508), vbOKOnly); break;
+        case LoadsFileType::TraneTrace700:
+            changed = importTrane(w, path, kind);
+            break;
+        case LoadsFileType::CommaSeparated:
+            changed = importCsv(w, path);
+            break;
+        case LoadsFileType::IesAps:
+            changed = importAps(w, path);
+            break;
+        case LoadsFileType::Unrecognised:
+            MsgBox(w.loadsWidget(), GetResourceText(1508), vbOKOnly);
+            break;
         }
         if (changed) setEnabled(w.loadsPane().LOSaveCommand, true);
     } catch (const VbError& e) {

@@ -17,7 +17,9 @@ LoadsHost& loadsHost() {
     return installed() ? *installed() : standalone;
 }
 
-void setLoadsHost(LoadsHost* host) { installed() = host; }
+void setLoadsHost(LoadsHost* host) {
+    installed() = host;
+}
 
 double StandaloneLoadsHost::import1TransferPLFm(int mode) const {
     if (mode < 0 || mode > 1) raise(ErrSubscript);
@@ -49,7 +51,9 @@ void StandaloneLoadsHost::Import1_Click(const QString& importfileName, int fileT
     ++windowCounter;
 }
 
-frmImport1* StandaloneLoadsHost::importWindow() const { return m_import; }
+frmImport1* StandaloneLoadsHost::importWindow() const {
+    return m_import;
+}
 
 void StandaloneLoadsHost::TransferValuesToImport1(LoadsWindow*) {
     if (m_import) cvn::TransferValuesToImport1(*m_import);

@@ -11,16 +11,24 @@
 namespace cvn {
 
 namespace {
-QString R(int id) { return GetResourceText(id); }
-QString colon(int id) { return GetResourceText(id) + QLatin1Char(':'); }
-QString fmt(double v, const char* pattern) { return Format(v, QString::fromLatin1(pattern)); }
+QString R(int id) {
+    return GetResourceText(id);
+}
+QString colon(int id) {
+    return GetResourceText(id) + QLatin1Char(':');
+}
+QString fmt(double v, const char* pattern) {
+    return Format(v, QString::fromLatin1(pattern));
+}
 
 constexpr double kKwPerKbtuh = 0.2931;
 constexpr double kLitresPerMinutePerGpm = 3.785412;
 constexpr double kLitresPerSecondPerCfm = 0.4719474;
 constexpr double kEerPerCop = 3.412;
 
-double toC(double f) { return (f - 32) * 5 / 9; }
+double toC(double f) {
+    return (f - 32) * 5 / 9;
+}
 
 // The summary heading: "Design Day Loads" (or "Maximum Loads" in the residential view) and the unit.
 QString summaryHeading(bool metric, bool residential) {
@@ -48,10 +56,12 @@ void SetLoadsPaneCaptions(LoadsWindow& w) {
     }
     setText(p.LONoLoadsEnteredLabel, R(2814));
     setText(p.LOLoadsLabel[0], colon(2817));
-    if (p.LODesignLoadsFrame && p.LODesignLoadsFrame->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
+    if (p.LODesignLoadsFrame &&
+        p.LODesignLoadsFrame->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
         setTitle(p.LODesignLoadsFrame, R(2818));
     setText(p.LOTimeOfDayLabel[0], R(2819));
-    for (int i = 1; i <= 4; ++i) setText(p.LOTimeOfDayLabel[i], R(2823 + i));
+    for (int i = 1; i <= 4; ++i)
+        setText(p.LOTimeOfDayLabel[i], R(2823 + i));
     setText(p.LOGainsLabel[0], R(2820));
     setText(p.LOGainsLabel[1], R(2821));
     setText(p.LOLoadsLabel[1], colon(2828));
@@ -137,7 +147,8 @@ void SetLoadsPaneUnitLabels(LoadsWindow& w) {
     setText(p.LOSpecLabel[0], R(metric ? 2841 : 2842));
     setText(p.LOSpecLabel[2], R(metric ? 2844 : 2845));
     setText(p.LOSpecLabel[3], R(metric ? 2846 : 2847));
-    for (int i = 0; i < 4; ++i) setText(p.LOInletLoadsUnitsLabel[i], R(metric ? 2205 : 2206));
+    for (int i = 0; i < 4; ++i)
+        setText(p.LOInletLoadsUnitsLabel[i], R(metric ? 2205 : 2206));
 }
 
 void ShowZoneData(int zoneIndex, LoadsWindow& w) {
@@ -192,7 +203,8 @@ void ShowZoneData(int zoneIndex, LoadsWindow& w) {
 
     const bool residential = loadsHost().residentialView();
     for (int mode = 0; mode < 2; ++mode)
-        setText(p.LOHoursText[mode], residential ? fmt(zone.hours(mode) / 87.6, "###0.00") : fmt(zone.hours(mode), "###0"));
+        setText(p.LOHoursText[mode],
+                residential ? fmt(zone.hours(mode) / 87.6, "###0.00") : fmt(zone.hours(mode), "###0"));
 
     setText(p.LODaysperWeekText, fmt(zone.days(), "###0.0"));
     for (int mode = 0; mode < 2; ++mode) {
@@ -201,7 +213,8 @@ void ShowZoneData(int zoneIndex, LoadsWindow& w) {
     }
     setText(p.LOCOPText[1], fmt(pump.efficiency[1], "###0.0"));
     if (!zm)
-        for (int mode = 0; mode < 2; ++mode) setText(p.txtHoursAtPeak[mode], fmt(zone.hoursAtPeak(mode), "###0.0"));
+        for (int mode = 0; mode < 2; ++mode)
+            setText(p.txtHoursAtPeak[mode], fmt(zone.hoursAtPeak(mode), "###0.0"));
 
     const double kw = metric ? kKwPerKbtuh : 1.0;
     for (int block = 0; block < 4; ++block) {
@@ -210,7 +223,8 @@ void ShowZoneData(int zoneIndex, LoadsWindow& w) {
     }
     for (int mode = 0; mode < 2; ++mode) {
         setText(p.LOCapacityText[mode], fmt(pump.capacity[mode] * kw, "###0.0"));
-        setText(p.LOFlowRateText[mode], fmt(pump.flowRate[mode] * (metric ? kLitresPerMinutePerGpm : 1.0), "###0.0"));
+        setText(p.LOFlowRateText[mode],
+                fmt(pump.flowRate[mode] * (metric ? kLitresPerMinutePerGpm : 1.0), "###0.0"));
         const double t = metric ? toC(pump.elt[mode]) : pump.elt[mode];
         setText(p.LOInletLoadsTempText[mode], fmt(t, "###0.0"));
         setText(p.LOInletLoadsTempText[mode + 2], fmt(t, "###0.0"));

@@ -3,8 +3,7 @@
 namespace cvn {
 
 namespace {
-template <typename T>
-void one(QWidget* root, QPointer<T>& member, const char* name) {
+template <typename T> void one(QWidget* root, QPointer<T>& member, const char* name) {
     member = root->findChild<T*>(QString::fromLatin1(name));
 }
 template <typename T, size_t N>
@@ -123,6 +122,8 @@ void setBold(QWidget* w, bool bold) {
     f.setBold(bold);
     w->setFont(f);
 }
-bool isEnabled(const QWidget* w) { return w && w->isEnabled(); }
+bool isEnabled(const QWidget* w) {
+    return w && w->isEnabled();
+}
 
 } // namespace cvn

@@ -17,10 +17,8 @@
 namespace cvn {
 
 struct LoadsPaneControls {
-    template <int N>
-    using Labels = std::array<QPointer<QLabel>, N>;
-    template <int N>
-    using Boxes = std::array<QPointer<QLineEdit>, N>;
+    template <int N> using Labels = std::array<QPointer<QLabel>, N>;
+    template <int N> using Boxes = std::array<QPointer<QLineEdit>, N>;
 
     // The window's unit switch: value 1 (checked) metric, 0 English.
     QPointer<QCheckBox> MetricCheck;
@@ -48,9 +46,9 @@ struct LoadsPaneControls {
 
     // Boxes.
     QPointer<QLineEdit> LOZoneReferenceText, LOPumpNameText, LODaysperWeekText, LONominalFlowText, txtImport1;
-    Boxes<2> LOHoursText, LOCapacityText, LOPowerText, LOCOPText, LOPLFText, LOFlowRateText, LONumberOfUnitsText,
-        txtHoursAtPeak;
-    Boxes<8> LOGainsText; // 0..3 cooling blocks, 4..7 heating blocks
+    Boxes<2> LOHoursText, LOCapacityText, LOPowerText, LOCOPText, LOPLFText, LOFlowRateText,
+        LONumberOfUnitsText, txtHoursAtPeak;
+    Boxes<8> LOGainsText;                                // 0..3 cooling blocks, 4..7 heating blocks
     Boxes<4> LOInletLoadsTempText, LOInletLoadsFlowText; // 0, 1 water side; 2, 3 air side
 
     // Labels.

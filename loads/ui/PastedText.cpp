@@ -17,7 +17,8 @@ QStringList pastedLines(const QString& text, int maxLines) {
 
 QString firstPastedLine(const QString& text) {
     qsizetype end = 0;
-    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
+    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+        ++end;
     return text.left(end);
 }
 

@@ -21,7 +21,8 @@ namespace cvn {
 namespace {
 
 QString zoneFileFilter() {
-    return QStringLiteral("All Files (*.*)|*.*|Text Files") + QStringLiteral("(*.txt)|*.txt|Zone Files (*.zon)|*.zon");
+    return QStringLiteral("All Files (*.*)|*.*|Text Files") +
+           QStringLiteral("(*.txt)|*.txt|Zone Files (*.zon)|*.zon");
 }
 
 // The first series of the window's catalogue index, put in for old zone files.
@@ -41,7 +42,8 @@ QString workingFolderOf(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     const QString docs = QDir(documentsPath()).absolutePath();
     const QString relative = QDir(docs).relativeFilePath(folder);
-    if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative) && relative != QLatin1String("."))
+    if (!relative.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(relative) &&
+        relative != QLatin1String("."))
         return relative;
     return folder;
 }
@@ -60,7 +62,8 @@ QString workingZoneFolder(const QString& dir) {
 
 QString zoneFileNameFor(const QString& projectFileName) {
     if (projectFileName.isEmpty()) return GetResourceText(1204) + QStringLiteral(".zon");
-    const QString name = QFileInfo(QString(projectFileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    const QString name =
+        QFileInfo(QString(projectFileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
     return name.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".zon");
 }
 
@@ -111,10 +114,10 @@ bool OpenZoneFile(LoadsWindow& w) {
             p.LOZoneList->addItem(content.zones[k]->name());
         }
         if (w.isZoneManager()) {
-            for (QAbstractButton* b : {p.LORemoveCommand.data(), p.LOCopyCommand.data(), p.LORenumberCommand.data(),
-                                       p.LOPrintCommand.data(), p.LOImportCommand.data(),
-                                       p.LOAutoSelectAllCommand.data(), p.LOUpdatePumpsCommand.data(),
-                                       p.LOSummaryCommand.data()})
+            for (QAbstractButton* b :
+                 {p.LORemoveCommand.data(), p.LOCopyCommand.data(), p.LORenumberCommand.data(),
+                  p.LOPrintCommand.data(), p.LOImportCommand.data(), p.LOAutoSelectAllCommand.data(),
+                  p.LOUpdatePumpsCommand.data(), p.LOSummaryCommand.data()})
                 setEnabled(b, true);
             setVisible(p.LOSummaryPicture, false);
         }
@@ -122,12 +125,15 @@ bool OpenZoneFile(LoadsWindow& w) {
         ++d.zoneCount;
     }
     d.setConditions(content.conditions);
-    for (int mode = 0; mode < 2; ++mode) d.temporaryInletTemp[mode] = temporaryInletTempFor(content, mode);
+    for (int mode = 0; mode < 2; ++mode)
+        d.temporaryInletTemp[mode] = temporaryInletTempFor(content, mode);
     loadsIO().hourlyDataFileName = content.hourlyDataFile;
 
     w.InitializeHeatPumpLists();
-    if (w.isZoneManager()) w.SetHeatPumpTabbedPaneSwitchVariables();
-    else w.SetLoadsTabbedPaneSwitchVariables();
+    if (w.isZoneManager())
+        w.SetHeatPumpTabbedPaneSwitchVariables();
+    else
+        w.SetLoadsTabbedPaneSwitchVariables();
     if (p.LOZoneList && n > 0) p.LOZoneList->setCurrentRow(0);
 
     if (!openCall) {
@@ -175,12 +181,15 @@ bool SaveZoneFile(LoadsWindow& w) {
     QString error;
     bool written = false;
     try {
-        written = writeZoneFile(path, zoneFileLines(d.zones(n), d.conditions(), d.hybridModeOn, hourlyLine), &error);
+        written = writeZoneFile(path, zoneFileLines(d.zones(n), d.conditions(), d.hybridModeOn, hourlyLine),
+                                &error);
     } catch (const VbError& e) {
         error = e.messageText();
     }
     if (!written) {
-        MsgBox(w.loadsWidget(), VbError(ErrPathFileAccess).messageText() + QStringLiteral("\n") + path + QLatin1Char('\n') + error,
+        MsgBox(w.loadsWidget(),
+               VbError(ErrPathFileAccess).messageText() + QStringLiteral("\n") + path + QLatin1Char('\n') +
+                   error,
                vbOKOnly | vbExclamation);
         return false;
     }
@@ -198,9 +207,10 @@ bool PromptSaveZoneFile(LoadsWindow& w) {
     if (d.zoneNumber == 0) return false;
     const QString f = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
     if (!isEnabled(w.loadsPane().LOSaveCommand) || loadsHost().saveCancelled()) return false;
-    const int answer = MsgBox(w.loadsWidget(),
-                              GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
-                              vbYesNoCancel | vbQuestion, GetResourceText(1205));
+    const int answer =
+        MsgBox(w.loadsWidget(),
+               GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
+               vbYesNoCancel | vbQuestion, GetResourceText(1205));
     if (answer == vbYes) return !SaveZoneFile(w);
     if (answer == vbNo) {
         loadsHost().mnuUnlink_Click();

@@ -12,11 +12,19 @@ namespace cvn {
 
 namespace {
 
-QString zoneName(int number) { return GetResourceText(2815) + QLatin1Char(' ') + QString::number(number); }
-QString untitledZoneFile() { return GetResourceText(1204) + QStringLiteral(".zon"); }
+QString zoneName(int number) {
+    return GetResourceText(2815) + QLatin1Char(' ') + QString::number(number);
+}
+QString untitledZoneFile() {
+    return GetResourceText(1204) + QStringLiteral(".zon");
+}
 
-int listCount(const LoadsPaneControls& p) { return p.LOZoneList ? p.LOZoneList->count() : 0; }
-int listIndex(const LoadsPaneControls& p) { return p.LOZoneList ? p.LOZoneList->currentRow() : -1; }
+int listCount(const LoadsPaneControls& p) {
+    return p.LOZoneList ? p.LOZoneList->count() : 0;
+}
+int listIndex(const LoadsPaneControls& p) {
+    return p.LOZoneList ? p.LOZoneList->currentRow() : -1;
+}
 
 // Adds an entry without running the window's selection handling.
 void addEntry(LoadsPaneControls& p, const QString& text) {
@@ -37,9 +45,9 @@ void selectEntry(LoadsPaneControls& p, int index) {
 }
 
 void enableZoneManagerExtras(LoadsPaneControls& p, bool on) {
-    for (QAbstractButton* b : {p.LOCopyCommand.data(), p.LORemoveCommand.data(), p.LORenumberCommand.data(),
-                               p.LOSummaryCommand.data(), p.LOAutoSelectAllCommand.data(),
-                               p.LOUpdatePumpsCommand.data()})
+    for (QAbstractButton* b :
+         {p.LOCopyCommand.data(), p.LORemoveCommand.data(), p.LORenumberCommand.data(),
+          p.LOSummaryCommand.data(), p.LOAutoSelectAllCommand.data(), p.LOUpdatePumpsCommand.data()})
         setEnabled(b, on);
 }
 
@@ -132,7 +140,8 @@ void CopyZone(LoadsWindow& w) {
     const MiniPump& fp = *from.pump();
     MiniPump& tp = *zone->pump();
     for (int mode = 0; mode < 2; ++mode) {
-        for (int block = 0; block < 4; ++block) zone->setGains(block, mode, from.gains(block, mode));
+        for (int block = 0; block < 4; ++block)
+            zone->setGains(block, mode, from.gains(block, mode));
         zone->setHours(mode, from.hours(mode));
         tp.capacity[mode] = fp.capacity[mode];
         tp.efficiency[mode] = fp.efficiency[mode];
@@ -221,8 +230,10 @@ void SelectZone(LoadsWindow& w, int index) {
 void ResetLoadsModule(LoadsWindow& w) {
     LoadsPaneControls& p = w.loadsPane();
     LoadsWindowData& d = w.loadsData();
-    if (w.isZoneManager()) enableZoneManagerExtras(p, false);
-    else setVisible(p.LOMonthlyLoadsFrame, false);
+    if (w.isZoneManager())
+        enableZoneManagerExtras(p, false);
+    else
+        setVisible(p.LOMonthlyLoadsFrame, false);
     setHourlyMark(w, false);
     if (p.LOZoneList) {
         const QSignalBlocker block(p.LOZoneList);

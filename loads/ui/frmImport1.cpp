@@ -33,7 +33,9 @@ using cvn::GetResourceText;
 namespace {
 
 // Twips to pixels (15 twips a pixel).
-int tw(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int tw(double twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 QRect twRect(double left, double top, double width, double height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
@@ -66,7 +68,9 @@ void bold(QWidget* w, bool on) {
     w->setFont(f);
 }
 
-QString fmt(double v, const char* pattern) { return cvn::Format(v, QString::fromLatin1(pattern)); }
+QString fmt(double v, const char* pattern) {
+    return cvn::Format(v, QString::fromLatin1(pattern));
+}
 
 } // namespace
 
@@ -76,7 +80,9 @@ frmImport1::frmImport1(QWidget* parent) : QWidget(parent) {
     Form_Load();
 }
 
-frmImport1::~frmImport1() { Form_Unload(); }
+frmImport1::~frmImport1() {
+    Form_Unload();
+}
 
 void frmImport1::buildControls() {
     m_fraImport = new QGroupBox(this);
@@ -101,11 +107,13 @@ void frmImport1::buildControls() {
     m_lblTitle[8] = label("lblTitle_8", twRect(2985, 5880, 500, 255));
     m_lblTitle[9] = label("lblTitle_9", twRect(kPlfLeft, 1020, kCellWidth, 240));
     m_lblTitle[10] = label("lblTitle_10", twRect(kPlfLeft, 1260, kCellWidth, 240));
-    for (int i : {4, 5, 6, 7, 9, 10}) m_lblTitle[i]->setAlignment(Qt::AlignCenter);
+    for (int i : {4, 5, 6, 7, 9, 10})
+        m_lblTitle[i]->setAlignment(Qt::AlignCenter);
 
     for (int m = 0; m < 12; ++m) {
         const int top = kFirstRowTop + kRowStep * m;
-        m_lblEqvHours[m + 1] = label(QStringLiteral("lblEqvHours_%1").arg(m + 1), twRect(135, top, 1200, kCellHeight));
+        m_lblEqvHours[m + 1] =
+            label(QStringLiteral("lblEqvHours_%1").arg(m + 1), twRect(135, top, 1200, kCellHeight));
         auto cell = [f](const QString& name, const QRect& r) {
             auto* c = new cvn::ImportCell(f);
             c->setObjectName(name);
@@ -115,9 +123,12 @@ void frmImport1::buildControls() {
             c->setFrameShadow(QFrame::Sunken);
             return c;
         };
-        m_lblTotal[m] = cell(QStringLiteral("lblTotal_%1").arg(m), twRect(kTotalLeft, top, kCellWidth, kCellHeight));
-        m_lblPeak[m] = cell(QStringLiteral("lblPeak_%1").arg(m), twRect(kPeakLeft, top, kCellWidth, kCellHeight));
-        m_lblPLF[m] = label(QStringLiteral("lblPLF_%1").arg(m), twRect(kPlfLeft, top, kCellWidth, kCellHeight));
+        m_lblTotal[m] =
+            cell(QStringLiteral("lblTotal_%1").arg(m), twRect(kTotalLeft, top, kCellWidth, kCellHeight));
+        m_lblPeak[m] =
+            cell(QStringLiteral("lblPeak_%1").arg(m), twRect(kPeakLeft, top, kCellWidth, kCellHeight));
+        m_lblPLF[m] =
+            label(QStringLiteral("lblPLF_%1").arg(m), twRect(kPlfLeft, top, kCellWidth, kCellHeight));
         m_lblPLF[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_lblPLF[m]->setFrameShape(QFrame::Panel);
         m_lblPLF[m]->setFrameShadow(QFrame::Sunken);
@@ -156,7 +167,8 @@ void frmImport1::buildControls() {
     m_cmdImport[4] = button(f, "cmdImport_4", twRect(kPlfLeft, 5850, kCellWidth, kCellHeight));
     m_cmdImport[2]->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_cmdImport[3]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    for (int i = 0; i < 5; ++i) connect(m_cmdImport[i], &QPushButton::clicked, this, [this, i] { cmdImport_Click(i); });
+    for (int i = 0; i < 5; ++i)
+        connect(m_cmdImport[i], &QPushButton::clicked, this, [this, i] { cmdImport_Click(i); });
     m_cmdCoolHeat[0] = button(f, "cmdCoolHeat_0", twRect(kTotalLeft, 6300, 1545, 375));
     m_cmdCoolHeat[1] = button(f, "cmdCoolHeat_1", twRect(2925, 6300, 1545, 375));
     for (int i = 0; i < 2; ++i)
@@ -187,8 +199,12 @@ void frmImport1::buildControls() {
     paint(m_txtImport1, kCoolCell);
 }
 
-int frmImport1::MetricCheck() const { return m_MetricCheck->isChecked() ? 1 : 0; }
-void frmImport1::setMetricCheck(int value) { m_MetricCheck->setChecked(value != 0); }
+int frmImport1::MetricCheck() const {
+    return m_MetricCheck->isChecked() ? 1 : 0;
+}
+void frmImport1::setMetricCheck(int value) {
+    m_MetricCheck->setChecked(value != 0);
+}
 
 QPoint frmImport1::formPosition(const QRect& client) {
     const double W = client.width() * 15.0;
@@ -214,8 +230,8 @@ void frmImport1::Form_Activate() {
     cvn::LoadsHost& host = cvn::loadsHost();
     host.setToolbarButtonEnabled(3, false);
     host.setToolbarButtonEnabled(4, false);
-    for (auto item : {cvn::FileMenuItem::PrintPreview, cvn::FileMenuItem::PrintSetup, cvn::FileMenuItem::SaveAs,
-                      cvn::FileMenuItem::Save})
+    for (auto item : {cvn::FileMenuItem::PrintPreview, cvn::FileMenuItem::PrintSetup,
+                      cvn::FileMenuItem::SaveAs, cvn::FileMenuItem::Save})
         host.setFileMenuEnabled(item, false);
     host.setUnitsMenu(true, MetricCheck() != 0);
 }
@@ -231,13 +247,16 @@ void frmImport1::Form_Unload() {
     cvn::loadsHost().importWindowUnloaded();
 }
 
-void frmImport1::MetricCheck_Click() { ShowImportValues(); }
+void frmImport1::MetricCheck_Click() {
+    ShowImportValues();
+}
 
 // ---- Shared rules -------------------------------------------------------
 
 void frmImport1::sumYear(int m) {
     setYearTotal(m, 0);
-    for (int month = 0; month < 12; ++month) setYearTotal(m, yearTotal(m) + totalLoads(month, m));
+    for (int month = 0; month < 12; ++month)
+        setYearTotal(m, yearTotal(m) + totalLoads(month, m));
     setPeakMax(m, 0);
     for (int month = 0; month < 12; ++month)
         if (peakLoads(month, m) > peakMax(m)) setPeakMax(m, peakLoads(month, m));
@@ -288,7 +307,8 @@ void frmImport1::ShowImportCaptions() {
     m_cmdCoolHeat[1]->setText(GetResourceText(2840));
     m_lblTitle[0]->setText(GetResourceText(1503) + QLatin1Char(':'));
     m_lblTitle[1]->setText(GetResourceText(1504) + QLatin1Char(':'));
-    for (int i = 1; i <= 12; ++i) m_lblEqvHours[i]->setText(GetResourceText(5112 + i));
+    for (int i = 1; i <= 12; ++i)
+        m_lblEqvHours[i]->setText(GetResourceText(5112 + i));
     m_lblEqvHours[13]->setText(GetResourceText(1506) + QLatin1Char(':'));
     m_lblEqvHours[14]->setText(GetResourceText(5125) + QLatin1Char(':'));
     m_cmdImport[4]->setText(GetResourceText(1505));
@@ -301,9 +321,12 @@ void frmImport1::ShowImportCaptions() {
     m_lblTitle[10]->setText(GetResourceText(1510));
 
     m_importLabels[0] = m_importfileName;
-    if (m_fileType == 1) m_importLabels[1] = GetResourceText(1530) + QLatin1Char(' ') + GetResourceText(1532);
-    else if (m_fileType == 2) m_importLabels[1] = GetResourceText(1530) + QLatin1Char(' ') + GetResourceText(1531);
-    else m_importLabels[1] = QStringLiteral(" ");
+    if (m_fileType == 1)
+        m_importLabels[1] = GetResourceText(1530) + QLatin1Char(' ') + GetResourceText(1532);
+    else if (m_fileType == 2)
+        m_importLabels[1] = GetResourceText(1530) + QLatin1Char(' ') + GetResourceText(1531);
+    else
+        m_importLabels[1] = QStringLiteral(" ");
     m_lblTitle[2]->setText(m_importLabels[0]);
     m_lblTitle[3]->setText(m_importLabels[1]);
 
@@ -316,12 +339,14 @@ void frmImport1::ShowImportCaptions() {
         if (month == pm) {
             host.setImport1TransferPLFm(m, 0);
             if (peakMax(m) > 0)
-                host.setImport1TransferPLFm(m, totalLoads(pm, m) / (peakMax(m) / 1000 * 24 * cvn::monthDays[pm]));
+                host.setImport1TransferPLFm(m, totalLoads(pm, m) /
+                                                   (peakMax(m) / 1000 * 24 * cvn::monthDays[pm]));
         }
         if (peakLoads(month, m) == 0) {
             m_lblPLF[month]->setText(QStringLiteral("0"));
         } else {
-            const double f = totalLoads(month, m) / (peakLoads(month, m) / 1000 * (cvn::monthDays[month] * 24));
+            const double f =
+                totalLoads(month, m) / (peakLoads(month, m) / 1000 * (cvn::monthDays[month] * 24));
             m_lblPLF[month]->setText(fmt(f, "###0.00"));
         }
     }
@@ -383,7 +408,9 @@ void frmImport1::cmdImport_Click(int Index) {
         m_fileType = 0;
         commonEnd();
         break;
-    case 1: close(); break;
+    case 1:
+        close();
+        break;
     case 2:
         ReadImportFile();
         commonEnd();
@@ -397,16 +424,18 @@ void frmImport1::cmdImport_Click(int Index) {
         cvn::loadsHost().mnuEqvHours_Click();
         cvn::loadsHost().TransferValuesFromImport1ToCalc(m);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 // ---- The load file ------------------------------------------------------
 
 void frmImport1::ReadImportFile() {
-    const QString filter = QStringLiteral("Trane Files (*.gt*)|*.gt*|Trane 700 Files (*.gt1)|*.gt1|"
-                                          "Trane System Analyzer Files (*.gth)|*.gth|IES Files (*.aps*)|*.aps*|"
-                                          "All Files (*.*)|*.*");
+    const QString filter =
+        QStringLiteral("Trane Files (*.gt*)|*.gt*|Trane 700 Files (*.gt1)|*.gt1|"
+                       "Trane System Analyzer Files (*.gth)|*.gth|IES Files (*.aps*)|*.aps*|"
+                       "All Files (*.*)|*.*");
     const QString path = cvn::GetOpenFileName(this, GetResourceText(1501), filter, cvn::loadsFilesFolder());
     if (path.isEmpty()) return;
     m_fileType = cvn::importWindowFileType(path);
@@ -482,8 +511,10 @@ void frmImport1::txtImport1_Change(const QString& text) {
     const int m = m_side;
     const std::optional<double> read = cvn::parseLocaleNumber(text);
     auto store = [&](double v) {
-        if (m_editColumn == 0) setTotalLoads(m_editRow, m, v);
-        else setPeakLoads(m_editRow, m, v);
+        if (m_editColumn == 0)
+            setTotalLoads(m_editRow, m, v);
+        else
+            setPeakLoads(m_editRow, m, v);
     };
     if (!read) {
         store(0); // not a number: the value is 0, the label keeps its text
@@ -523,7 +554,8 @@ bool frmImport1::eventFilter(QObject* watched, QEvent* e) {
         if (e->type() == QEvent::FocusOut) {
             // Leaving the editor within the window; switching to another window is no leaving.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) txtImport1_LostFocus();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                txtImport1_LostFocus();
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m_editColumn >= 0) {
@@ -553,8 +585,10 @@ void frmImport1::PasteImportColumn() {
         const int month = m_editRow + k;
         if (month > 11) break;
         const double v = cvn::Val(lines[k]);
-        if (m_editColumn == 0) setTotalLoads(month, m, v);
-        else setPeakLoads(month, m, v * 1000);
+        if (m_editColumn == 0)
+            setTotalLoads(month, m, v);
+        else
+            setPeakLoads(month, m, v * 1000);
     }
     sumYear(m);
     computeEqvHours(m);
@@ -570,7 +604,8 @@ void frmImport1::PasteImportTable() {
     for (int month = 0; month < rows.size(); ++month) {
         const QStringList fields = rows[month].split(QLatin1Char('\t'));
         double v[4] = {0, 0, 0, 0};
-        for (int i = 0; i < 4 && i < fields.size(); ++i) v[i] = cvn::Val(fields[i]);
+        for (int i = 0; i < 4 && i < fields.size(); ++i)
+            v[i] = cvn::Val(fields[i]);
         for (int m = 0; m < 2; ++m) {
             const double total = v[2 * m];
             const double peak = v[2 * m + 1] * 1000;

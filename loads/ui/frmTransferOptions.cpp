@@ -13,7 +13,9 @@
 using cvn::GetResourceText;
 
 namespace {
-int tw(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int tw(double twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 QRect twRect(double left, double top, double width, double height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
@@ -61,9 +63,13 @@ frmTransferOptions::frmTransferOptions(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-frmTransferOptions::~frmTransferOptions() { Form_Unload(); }
+frmTransferOptions::~frmTransferOptions() {
+    Form_Unload();
+}
 
-QLabel* frmTransferOptions::lblTransferSelect(int index) const { return index == 0 ? m_lblTransferSelect : nullptr; }
+QLabel* frmTransferOptions::lblTransferSelect(int index) const {
+    return index == 0 ? m_lblTransferSelect : nullptr;
+}
 QRadioButton* frmTransferOptions::optMode(int index) const {
     return index == 0 || index == 1 ? m_optMode[index] : nullptr;
 }
@@ -98,8 +104,8 @@ void frmTransferOptions::Form_Activate() {
     cvn::LoadsHost& host = cvn::loadsHost();
     host.setToolbarButtonEnabled(3, false);
     host.setToolbarButtonEnabled(4, false);
-    for (auto item : {cvn::FileMenuItem::PrintPreview, cvn::FileMenuItem::PrintSetup, cvn::FileMenuItem::SaveAs,
-                      cvn::FileMenuItem::Save})
+    for (auto item : {cvn::FileMenuItem::PrintPreview, cvn::FileMenuItem::PrintSetup,
+                      cvn::FileMenuItem::SaveAs, cvn::FileMenuItem::Save})
         host.setFileMenuEnabled(item, false);
 }
 
@@ -127,7 +133,9 @@ void frmTransferOptions::cmdCancel_Click() {
 }
 
 // Escape and the window's close box cancel, as the Cancel button does.
-void frmTransferOptions::reject() { cmdCancel_Click(); }
+void frmTransferOptions::reject() {
+    cmdCancel_Click();
+}
 
 int frmTransferOptions::ask(QWidget* parent, const std::function<void(frmTransferOptions&)>& customize) {
     frmTransferOptions dialog(parent);

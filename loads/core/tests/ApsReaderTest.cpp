@@ -39,7 +39,8 @@ TEST_F(ApsReaderTest, CallsTheLibraryInOrderAndScalesHourlyValues) {
     serve(24, 8760, [](int i) { return i == 0 ? 1000.0f : 2000.0f; });
     const auto r = cvn::ReadAPSHourlyVariable(QStringLiteral("chillers load"));
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(lib->calls, QStringList({"open 129", "perDay", "days", "select l chillers load", "results", "close"}));
+    EXPECT_EQ(lib->calls,
+              QStringList({"open 129", "perDay", "days", "select l chillers load", "results", "close"}));
     EXPECT_EQ(lib->openedPath, QByteArray("/data/run.aps"));
     EXPECT_EQ(cvn::apsState().apsValueCount, 8760);
     // 1000 W x 3.414 / 1000 = 3.414 kBtu/h, 2000 W = 6.828 kBtu/h
@@ -124,7 +125,8 @@ TEST(ApsDefaultLibraryTest, SaysTheFormatIsUnavailable) {
         ADD_FAILURE() << "the default library reads nothing";
     } catch (const cvn::VbError& e) {
         EXPECT_EQ(e.number(), 48);
-        EXPECT_TRUE(e.messageText().contains("cannot be read on this system")) << e.messageText().toStdString();
+        EXPECT_TRUE(e.messageText().contains("cannot be read on this system"))
+            << e.messageText().toStdString();
         EXPECT_TRUE(e.messageText().endsWith(" - 48"));
     }
 }

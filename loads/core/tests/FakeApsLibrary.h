@@ -48,7 +48,8 @@ public:
         calls << QStringLiteral("results");
         const int32_t n = counts.count(m_selected) ? counts[m_selected] : 0;
         const auto& f = values[m_selected];
-        for (int32_t i = 0; i < n && i < bufferSize; ++i) buffer[i] = f ? f(i) : 0.0f;
+        for (int32_t i = 0; i < n && i < bufferSize; ++i)
+            buffer[i] = f ? f(i) : 0.0f;
         return n;
     }
     void APSCloseFile() override { calls << QStringLiteral("close"); }

@@ -51,7 +51,8 @@ TEST(ImportedLoadsTest, IndexesOutsideTheirRangesFailWithoutStoring) {
         [] { cvn::GetImportedMonthlyTotal(0, 2); },     [] { cvn::SetImportedAnnualTotal(2, 1); },
         [] { cvn::GetImportedAnnualPeak(-1); },         [] { cvn::SetImportedEquivalentHours(2, 1); },
     };
-    for (const auto& f : failing) EXPECT_EQ(errorOf(f), 9);
+    for (const auto& f : failing)
+        EXPECT_EQ(errorOf(f), 9);
 }
 
 } // namespace

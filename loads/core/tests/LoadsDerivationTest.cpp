@@ -36,7 +36,8 @@ TEST(LoadsDerivationTest, TraneWorkedExample) {
     EXPECT_DOUBLE_EQ(z.hours(0), 2000); // 1000 x 240000 / 120000
     EXPECT_EQ(z.days(), 7);
     // no heating: all four blocks and the hours are 0
-    for (int b = 0; b < 4; ++b) EXPECT_EQ(z.gains(b, 1), 0) << b;
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(z.gains(b, 1), 0) << b;
     EXPECT_EQ(z.hours(1), 0);
     EXPECT_EQ(z.totalLoads(0, 0), 44640);
     EXPECT_EQ(z.peakLoads(0, 0), 120000);
@@ -47,8 +48,8 @@ TEST(LoadsDerivationTest, TranePeakMonthChoice) {
     // Expected off-peak block of each case worked out by hand: P = 120 kBtu/h.
     const struct {
         const char* what;
-        int peakMonths[2];  // months whose peak equals the annual peak (-1: none)
-        double totals[2];   // their totals
+        int peakMonths[2]; // months whose peak equals the annual peak (-1: none)
+        double totals[2];  // their totals
         double offPeak;
     } cases[] = {
         // peak months Jan (31 d) 44640 and Feb (28 d) 48384: Feb wins with the larger total,
@@ -87,11 +88,11 @@ TEST(LoadsDerivationTest, MonthlyBlocksLimitsOfTheLoadFactor) {
         double total;
         double offPeak;
     } cases[] = {
-        {14880, 10},                         // F = 2, limited to 1: the off-peak blocks carry the peak
-        {7440, 10},                          // F = 1
-        {1000, 0},                           // F = 0.134, below 1/6
+        {14880, 10},                             // F = 2, limited to 1: the off-peak blocks carry the peak
+        {7440, 10},                              // F = 1
+        {1000, 0},                               // F = 0.134, below 1/6
         {1240, (1240.0 / 7440 * 240 - 40) / 20}, // F = 1/6 exactly: (40 - 40) / 20 = 0
-        {3720, 4},                           // F = 0.5: (120 - 40) / 20
+        {3720, 4},                               // F = 0.5: (120 - 40) / 20
     };
     for (const auto& c : cases) {
         Zone z;
@@ -181,7 +182,8 @@ TEST(LoadsDerivationTest, HourlyPeakDayAndItsBlocks) {
     EXPECT_EQ(z.gains(2, 0), 10); // hours 3999..4002 hold the peak
     EXPECT_EQ(z.gains(3, 0), 7);  // hours 3984..3991 and 4003..4006; hour 4007 (23) is in no block
     cvn::SetBlockGainsFromHourly(z, 1, s.firstHour[1]);
-    for (int b = 0; b < 4; ++b) EXPECT_EQ(z.gains(b, 1), 0) << "a day of negative loads gives 0";
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(z.gains(b, 1), 0) << "a day of negative loads gives 0";
 }
 
 TEST(LoadsDerivationTest, HourlyCompletion) {
@@ -204,7 +206,8 @@ TEST(LoadsDerivationTest, HourlyCompletion) {
 TEST(LoadsDerivationTest, HourlyHoursAreLimitedToTheYear) {
     Zone z;
     z.ReDimHourlyLoads(8760);
-    for (int h = 0; h < 8760; ++h) z.setHourlyLoads(h, 0, 2);
+    for (int h = 0; h < 8760; ++h)
+        z.setHourlyLoads(h, 0, 2);
     cvn::completeFromHourlyLoads(z);
     EXPECT_EQ(z.hours(0), 8760);
     EXPECT_EQ(z.gains(0, 0), 2); // first day of the year: every load is the peak

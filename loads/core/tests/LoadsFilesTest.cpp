@@ -131,8 +131,8 @@ TEST(LoadsFilesTest, TraneFileFailures) {
         QByteArray text;
         int error;
     } cases[] = {
-        {traneText().left(120), 62},                  // ends inside the totals record
-        {traneText().replace("300", "abc"), 13},      // a value field that is not a number
+        {traneText().left(120), 62},                   // ends inside the totals record
+        {traneText().replace("300", "abc"), 13},       // a value field that is not a number
         {"\"T\"" + QByteArray(",1").repeated(26), 62}, // no peaks record
     };
     for (const auto& c : cases) {

@@ -24,13 +24,15 @@ int errorOf(const std::function<void()>& f) {
 cvn::LoadsCsvFile csv(bool kW, const QStringList& rows) {
     cvn::LoadsCsvFile f;
     f.kW = kW;
-    for (const QString& r : rows) f.rows.push_back(cvn::splitLoadsCsvRow(r));
+    for (const QString& r : rows)
+        f.rows.push_back(cvn::splitLoadsCsvRow(r));
     return f;
 }
 
 QStringList twelveMonthlyRows() {
     QStringList rows;
-    for (int m = 0; m < 12; ++m) rows << QStringLiteral("%1,%2,%3,%4").arg(1000 * (m + 1)).arg(10 + m).arg(500).arg(5);
+    for (int m = 0; m < 12; ++m)
+        rows << QStringLiteral("%1,%2,%3,%4").arg(1000 * (m + 1)).arg(10 + m).arg(500).arg(5);
     return rows;
 }
 
@@ -50,7 +52,8 @@ TEST(LoadsImportTest, HourlyRowsInKilowatts) {
 
 TEST(LoadsImportTest, KilowattMarkerDoesNotTouchMonthlyRows) {
     cvn::Zone z;
-    EXPECT_EQ(cvn::applyLoadsCsv(csv(true, twelveMonthlyRows()), z, true, false), LoadsRowsOutcome::MonthlyDone);
+    EXPECT_EQ(cvn::applyLoadsCsv(csv(true, twelveMonthlyRows()), z, true, false),
+              LoadsRowsOutcome::MonthlyDone);
     EXPECT_EQ(z.totalLoads(0, 0), 1000);
     EXPECT_EQ(z.peakLoads(11, 0), 21000);
     EXPECT_EQ(z.peakLoads(3, 1), 5000);
@@ -105,7 +108,8 @@ TEST(LoadsImportTest, WrongMonthlyCountLeavesTheZoneButFillsTheBuffers) {
 TEST(LoadsImportTest, WrongHourlyCountKeepsTheRowsRead) {
     cvn::Zone z;
     z.setHours(0, 1234);
-    const auto f = csv(false, loadstest::hourlyRows(8759, [](int h) { return QStringLiteral("%1,0").arg(h); }));
+    const auto f =
+        csv(false, loadstest::hourlyRows(8759, [](int h) { return QStringLiteral("%1,0").arg(h); }));
     EXPECT_EQ(cvn::applyLoadsCsv(f, z, false, false), LoadsRowsOutcome::HourlyCountWrong);
     EXPECT_EQ(z.hourlyLoads(8758, 0), 8758);
     EXPECT_EQ(z.hourlyLoads(8759, 0), 0);
@@ -114,7 +118,8 @@ TEST(LoadsImportTest, WrongHourlyCountKeepsTheRowsRead) {
 
 TEST(LoadsImportTest, TooManyHourlyRowsFailAtThe8762ndRow) {
     cvn::Zone z;
-    const auto f = csv(false, loadstest::hourlyRows(8762, [](int h) { return QStringLiteral("%1,0").arg(h); }));
+    const auto f =
+        csv(false, loadstest::hourlyRows(8762, [](int h) { return QStringLiteral("%1,0").arg(h); }));
     EXPECT_EQ(errorOf([&] { cvn::applyLoadsCsv(f, z, false, false); }), 9);
     EXPECT_EQ(z.hourlyLoads(8760, 0), 8760) << "rows before the failing one stay";
 }

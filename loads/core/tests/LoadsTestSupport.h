@@ -27,7 +27,8 @@ inline void writeLines(const QString& path, const QStringList& lines) {
 
 // A comma-separated load file: four header lines (the first given) and the rows.
 inline QStringList csvFile(const QString& firstHeader, const QStringList& rows) {
-    QStringList l{firstHeader, QStringLiteral("header 2"), QStringLiteral("header 3"), QStringLiteral("header 4")};
+    QStringList l{firstHeader, QStringLiteral("header 2"), QStringLiteral("header 3"),
+                  QStringLiteral("header 4")};
     l += rows;
     return l;
 }
@@ -35,7 +36,8 @@ inline QStringList csvFile(const QString& firstHeader, const QStringList& rows) 
 // n hourly rows "c,h" from a function of the hour index.
 inline QStringList hourlyRows(int n, const std::function<QString(int)>& row) {
     QStringList l;
-    for (int h = 0; h < n; ++h) l << row(h);
+    for (int h = 0; h < n; ++h)
+        l << row(h);
     return l;
 }
 

@@ -11,13 +11,16 @@ namespace {
 
 // The 30 lines of one zone record.
 QStringList zoneRecord(const QString& title, int pumpType) {
-    return {"10", "20", "30", "40",              // cooling blocks
-            "1", "2", "3", "4",                  // heating blocks
-            "1000", "800",                       // hours
-            "4", "2.5", "36", "9", "0.85", "80", // cooling pump
-            "3.5", "2", "30", "9", "0.7", "70",  // heating pump
-            "5",                                 // days
-            title, "Acme", "AX", "AX036", QString::number(pumpType), "2", "0"};
+    return {"10",   "20",   "30", "40", // cooling blocks
+            "1",    "2",    "3",  "4",  // heating blocks
+            "1000", "800",              // hours
+            "4",    "2.5",  "36", "9",     "0.85",
+            "80", // cooling pump
+            "3.5",  "2",    "30", "9",     "0.7",
+            "70", // heating pump
+            "5",  // days
+            title,  "Acme", "AX", "AX036", QString::number(pumpType),
+            "2",    "0"};
 }
 
 void expectZoneRecord(const cvn::Zone& z, const QString& title, int pumpType) {
@@ -113,7 +116,8 @@ std::vector<std::shared_ptr<cvn::Zone>> sampleZones() {
         z->setName(QStringLiteral("Zone %1").arg(k + 1));
         z->setTitle(k == 0 ? QStringLiteral("Lobby, east side") : QString());
         for (int b = 0; b < 4; ++b)
-            for (int m = 0; m < 2; ++m) z->setGains(b, m, 10.25 * (b + 1) + m + k);
+            for (int m = 0; m < 2; ++m)
+                z->setGains(b, m, 10.25 * (b + 1) + m + k);
         z->setHours(0, 1234.5);
         z->setHours(1, 987 + k);
         z->setDays(5.5);
@@ -169,7 +173,8 @@ TEST_F(ZoneFileTest, WrittenFileReadsBackEqual) {
     const cvn::ZoneFileContent c = cvn::readZoneFile(path("a.zon"), "Zone", "unused");
     EXPECT_EQ(c.version, 10.0);
     ASSERT_EQ(c.zones.size(), 2u);
-    for (int k = 0; k < 2; ++k) EXPECT_TRUE(c.zones[k]->sameValues(*zones[k])) << k;
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(c.zones[k]->sameValues(*zones[k])) << k;
     const cvn::ZoneFileConditions d = sampleConditions();
     EXPECT_EQ(c.conditions.flowRate, d.flowRate);
     EXPECT_EQ(c.conditions.inletTemp[0], d.inletTemp[0]);
@@ -183,14 +188,16 @@ TEST_F(ZoneFileTest, HybridModeWritesTheLoadsFromBeforeTheSplit) {
     auto zones = sampleZones();
     cvn::Zone& z = *zones[0];
     for (int m = 0; m < 2; ++m) {
-        for (int b = 0; b < 4; ++b) z.setOrigGains(b, m, 100 + b);
+        for (int b = 0; b < 4; ++b)
+            z.setOrigGains(b, m, 100 + b);
         z.setOrigHours(m, 2000);
         for (int month = 0; month < 12; ++month) {
             z.setOrigTotalLoads(month, m, 7000);
             z.setOrigPeakLoads(month, m, 70000);
         }
     }
-    ASSERT_TRUE(cvn::writeZoneFile(path("h.zon"), cvn::zoneFileLines(zones, sampleConditions(), true, "No Hourly File")));
+    ASSERT_TRUE(cvn::writeZoneFile(path("h.zon"),
+                                   cvn::zoneFileLines(zones, sampleConditions(), true, "No Hourly File")));
     const cvn::ZoneFileContent c = cvn::readZoneFile(path("h.zon"), "Zone", "");
     const cvn::Zone& r = *c.zones[0];
     EXPECT_EQ(r.gains(2, 1), 102);
@@ -234,9 +241,9 @@ TEST_F(ZoneFileTest, BadFiles) {
 TEST_F(ZoneFileTest, NumbersAreReadByTheLeadingNumberRule) {
     QStringList lines{"Zone Data File Version 1.0", "1"};
     QStringList rec = zoneRecord("A", 0);
-    rec[0] = "12.5 kBtu";   // leading number
-    rec[1] = "none";        // no number: 0
-    rec[27] = "2.5";        // whole-number member: halves to even
+    rec[0] = "12.5 kBtu"; // leading number
+    rec[1] = "none";      // no number: 0
+    rec[27] = "2.5";      // whole-number member: halves to even
     rec[28] = "3.5";
     lines += rec;
     loadstest::writeLines(path("n.zon"), lines);

@@ -15,14 +15,16 @@ protected:
     static QString inFolder(const QString& name) { return cvn::hourlyDataFolder() + name; }
     QStringList messages() const {
         QStringList l;
-        for (const auto& m : cvn::loadsMessageLog()) l << m.text;
+        for (const auto& m : cvn::loadsMessageLog())
+            l << m.text;
         return l;
     }
 };
 
 TEST_F(ZoneHourlyDataTest, KilowattMarkerHasNoEffectHere) {
-    loadstest::writeLines(inFolder("kw.csv"),
-                          loadstest::csvFile("Loads (kW)", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    loadstest::writeLines(
+        inFolder("kw.csv"),
+        loadstest::csvFile("Loads (kW)", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::Zone z;
     const auto r = cvn::readZoneHourlyData("kw.csv", z);
     EXPECT_TRUE(r.ranToEnd);
@@ -38,8 +40,9 @@ TEST_F(ZoneHourlyDataTest, MissingFileNamesItsPath) {
     const auto r = cvn::readZoneHourlyData("gone.csv", z);
     EXPECT_FALSE(r.ranToEnd);
     EXPECT_FALSE(r.includesHourlyData.has_value());
-    EXPECT_EQ(messages(), QStringList{inFolder("gone.csv") +
-                                      ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
+    EXPECT_EQ(messages(),
+              QStringList{inFolder("gone.csv") +
+                          ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
 }
 
 TEST_F(ZoneHourlyDataTest, MixedCaseEndingIsNotRecognised) {
@@ -77,7 +80,8 @@ TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
 
 TEST_F(ZoneHourlyDataTest, TwelveMonthlyRowsGiveMonthlyLoads) {
     QStringList rows;
-    for (int m = 0; m < 12; ++m) rows << (m == 0 ? "44640,120,0,0" : "10000,90,0,0");
+    for (int m = 0; m < 12; ++m)
+        rows << (m == 0 ? "44640,120,0,0" : "10000,90,0,0");
     loadstest::writeLines(inFolder("m.csv"), loadstest::csvFile("x", rows));
     cvn::Zone z;
     z.setHoursAtPeak(0, 4);

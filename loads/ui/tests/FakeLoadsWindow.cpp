@@ -12,15 +12,14 @@
 namespace loadstest {
 
 namespace {
-template <typename T>
-T* make(QWidget* parent, const QString& name) {
+template <typename T> T* make(QWidget* parent, const QString& name) {
     auto* w = new T(parent);
     w->setObjectName(name);
     return w;
 }
-template <typename T>
-void makeMany(QWidget* parent, const char* name, int count) {
-    for (int i = 0; i < count; ++i) make<T>(parent, QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
+template <typename T> void makeMany(QWidget* parent, const char* name, int count) {
+    for (int i = 0; i < count; ++i)
+        make<T>(parent, QStringLiteral("%1_%2").arg(QString::fromLatin1(name)).arg(i));
 }
 } // namespace
 
@@ -28,9 +27,9 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
     const bool zm = kind == Kind::ZoneManager;
     setObjectName(zm ? "frmZoneManage" : "frmAvgBlock");
     make<QCheckBox>(this, "MetricCheck");
-    for (const char* n : {"LONewCommand", "LOOpenCommand", "LOSaveCommand", "LOPrintCommand", "LOClearCommand",
-                          "LOImportCommand", "LOSelectCommand", "LOClearPumpsCommand", "LODetailsCommand",
-                          "LOSelectPumpCommand", "LOCancelCommand", "LOReturnCommand"})
+    for (const char* n : {"LONewCommand", "LOOpenCommand", "LOSaveCommand", "LOPrintCommand",
+                          "LOClearCommand", "LOImportCommand", "LOSelectCommand", "LOClearPumpsCommand",
+                          "LODetailsCommand", "LOSelectPumpCommand", "LOCancelCommand", "LOReturnCommand"})
         make<QPushButton>(this, n);
     makeMany<QPushButton>(this, "LOEqvHoursCommand", 2);
     if (zm)
@@ -45,18 +44,25 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
     for (const char* n : {"LOZoneFrame", "LODesignLoadsFrame", "LOSpecificationsFrame", "LOSelectFrame",
                           "LODetailsFrame", "LOInletAirFrame", "LOInletWaterFrame"})
         make<QGroupBox>(this, n);
-    if (zm) make<QWidget>(this, "LOSummaryPicture");
-    else make<QWidget>(this, "LOMonthlyLoadsFrame");
-    for (const char* n : {"LOZoneReferenceText", "LOPumpNameText", "LODaysperWeekText"}) make<QLineEdit>(this, n);
-    if (zm) make<QLineEdit>(this, "LONominalFlowText");
-    else make<QLineEdit>(this, "txtImport1");
-    for (const char* n : {"LOHoursText", "LOCapacityText", "LOPowerText", "LOCOPText", "LOPLFText", "LOFlowRateText",
-                          "LONumberOfUnitsText"})
+    if (zm)
+        make<QWidget>(this, "LOSummaryPicture");
+    else
+        make<QWidget>(this, "LOMonthlyLoadsFrame");
+    for (const char* n : {"LOZoneReferenceText", "LOPumpNameText", "LODaysperWeekText"})
+        make<QLineEdit>(this, n);
+    if (zm)
+        make<QLineEdit>(this, "LONominalFlowText");
+    else
+        make<QLineEdit>(this, "txtImport1");
+    for (const char* n : {"LOHoursText", "LOCapacityText", "LOPowerText", "LOCOPText", "LOPLFText",
+                          "LOFlowRateText", "LONumberOfUnitsText"})
         makeMany<QLineEdit>(this, n, 2);
     makeMany<QLineEdit>(this, "LOGainsText", 8);
     makeMany<QLineEdit>(this, "LOInletLoadsTempText", 4);
-    if (zm) makeMany<QLineEdit>(this, "LOInletLoadsFlowText", 4);
-    else makeMany<QLineEdit>(this, "txtHoursAtPeak", 2);
+    if (zm)
+        makeMany<QLineEdit>(this, "LOInletLoadsFlowText", 4);
+    else
+        makeMany<QLineEdit>(this, "txtHoursAtPeak", 2);
     make<QLabel>(this, "LONoLoadsEnteredLabel");
     makeMany<QLabel>(this, "LOLoadsLabel", 3);
     makeMany<QLabel>(this, "LOTimeOfDayLabel", 5);
@@ -71,8 +77,8 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
     makeMany<QLabel>(this, "LOInletLoadsUnitsLabel", 8);
     if (zm) {
         makeMany<QLabel>(this, "LOSummaryLabel", 15);
-        for (const char* n : {"LOTotalCapacityLabel", "LOPumpCOPLabel", "LOPeakDemandLabel", "LOPeakLoadLabel",
-                              "LOPeakLoadPeriodLabel"})
+        for (const char* n : {"LOTotalCapacityLabel", "LOPumpCOPLabel", "LOPeakDemandLabel",
+                              "LOPeakLoadLabel", "LOPeakLoadPeriodLabel"})
             makeMany<QLabel>(this, n, 3);
         makeMany<QLabel>(this, "LOTopLabel", 2);
     } else {
@@ -94,7 +100,8 @@ FakeLoadsWindow::FakeLoadsWindow(Kind kind) : m_kind(kind) {
 
 QStringList FakeLoadsWindow::entries() const {
     QStringList l;
-    for (int i = 0; i < pane.LOZoneList->count(); ++i) l << pane.LOZoneList->item(i)->text();
+    for (int i = 0; i < pane.LOZoneList->count(); ++i)
+        l << pane.LOZoneList->item(i)->text();
     return l;
 }
 

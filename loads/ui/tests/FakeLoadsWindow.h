@@ -31,10 +31,7 @@ public:
     // The list's entries.
     QStringList entries() const;
     // A control by object name.
-    template <typename T>
-    T* control(const QString& name) const {
-        return findChild<T*>(name);
-    }
+    template <typename T> T* control(const QString& name) const { return findChild<T*>(name); }
     // Whether a command is enabled.
     bool enabled(const char* name) const;
 

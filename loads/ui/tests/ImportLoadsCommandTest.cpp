@@ -22,13 +22,17 @@ namespace {
 // annual cooling total 240000 kBtu; heating 1000 kBtu a month, peak 50000 in February.
 QByteArray traneFile() {
     QByteArray totals = "\"Totals\",44640";
-    for (int m = 1; m < 12; ++m) totals += ",17760";
+    for (int m = 1; m < 12; ++m)
+        totals += ",17760";
     totals += ",240000";
-    for (int m = 0; m < 12; ++m) totals += ",1000";
+    for (int m = 0; m < 12; ++m)
+        totals += ",1000";
     totals += ",12000\r\n,,,,\r\n\"Peaks\",120000";
-    for (int m = 1; m < 12; ++m) totals += ",90000";
+    for (int m = 1; m < 12; ++m)
+        totals += ",90000";
     totals += ",120000";
-    for (int m = 0; m < 12; ++m) totals += m == 1 ? ",50000" : ",10000";
+    for (int m = 0; m < 12; ++m)
+        totals += m == 1 ? ",50000" : ",10000";
     totals += ",50000\r\n";
     return totals;
 }
@@ -52,11 +56,13 @@ protected:
     }
     QStringList messages() const {
         QStringList l;
-        for (const auto& m : cvn::msgBoxLog()) l << m.text;
+        for (const auto& m : cvn::msgBoxLog())
+            l << m.text;
         return l;
     }
     void withZones(FakeLoadsWindow& w, int n) {
-        for (int i = 0; i < n; ++i) cvn::AddNewZone(w);
+        for (int i = 0; i < n; ++i)
+            cvn::AddNewZone(w);
         w.pane.LOSaveCommand->setEnabled(false);
     }
 
@@ -104,7 +110,8 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
     FakeLoadsWindow w(Kind::ZoneManager);
     withZones(w, 1);
     chosen = dir.filePath("year.csv");
-    loadstest::writeLines(chosen, loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    loadstest::writeLines(chosen,
+                          loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::ImportLoadsFile(w);
     EXPECT_EQ(messages(), QStringList{"*Can not use Hourly Loads in Zone Manager"});
     EXPECT_FALSE(w.enabled("LOSaveCommand"));
@@ -121,8 +128,8 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     FakeLoadsWindow w(Kind::AverageBlock);
     withZones(w, 1);
     chosen = dir.filePath("year.csv");
-    loadstest::writeLines(chosen,
-                          loadstest::csvFile("Hourly loads (kW)", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    loadstest::writeLines(chosen, loadstest::csvFile("Hourly loads (kW)",
+                                                     loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::ImportLoadsFile(w);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(w.data.includesHourlyData);

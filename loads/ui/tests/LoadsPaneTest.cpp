@@ -110,10 +110,10 @@ TEST_F(LoadsPaneTest, UnitLabels) {
     } cases[] = {
         {false, false, "(kBtu/Hr)", "Capacity (kBtu/Hr)", "EER/COP", "Flow Rate (gpm)", "°F", "CFM",
          "Design Day Loads (kBtu/Hr)", "Heat Pump EER/COP:"},
-        {true, false, "( kW )", "Capacity (kW)", "COP", "Flow Rate (L/min)", "°C", "L/s", "Design Day Loads ( kW )",
-         "Heat Pump COP:"},
-        {true, true, "( kW )", "Capacity (kW)", "COP", "Flow Rate (L/min)", "°C", "L/s", "Maximum Loads ( kW )",
-         "Heat Pump COP:"},
+        {true, false, "( kW )", "Capacity (kW)", "COP", "Flow Rate (L/min)", "°C", "L/s",
+         "Design Day Loads ( kW )", "Heat Pump COP:"},
+        {true, true, "( kW )", "Capacity (kW)", "COP", "Flow Rate (L/min)", "°C", "L/s",
+         "Maximum Loads ( kW )", "Heat Pump COP:"},
     };
     for (const auto& c : cases) {
         FakeLoadsWindow w(Kind::ZoneManager);
@@ -252,7 +252,8 @@ TEST_F(LoadsPaneTest, PeakMonthMarkedBold) {
     for (const auto& c : cases) {
         FakeLoadsWindow w(Kind::AverageBlock);
         addZone(w);
-        for (int m = 0; m < 12; ++m) w.data.ZoneList[0]->setPeakLoads(m, 1, c.peaks[m]);
+        for (int m = 0; m < 12; ++m)
+            w.data.ZoneList[0]->setPeakLoads(m, 1, c.peaks[m]);
         cvn::SetImportedAnnualPeak(1, c.annualPeak);
         cvn::ShowZoneData(0, w);
         for (int m = 0; m < 12; ++m)

@@ -22,8 +22,8 @@ TEST(LoadsTransferTest, PartLoadFactorRules) {
         double plfAfter;
     } cases[] = {
         {0.5, 48, 0.5},
-        {1.4, 120, 1.0},             // limited to 1: every block at the peak
-        {0.1, 0, 7.0 * 4 / 168},     // below the minimum: raised to it, off-peak blocks 0
+        {1.4, 120, 1.0},         // limited to 1: every block at the peak
+        {0.1, 0, 7.0 * 4 / 168}, // below the minimum: raised to it, off-peak blocks 0
         {7.0 * 4 / 168, 0, 7.0 * 4 / 168},
     };
     for (const auto& c : cases) {

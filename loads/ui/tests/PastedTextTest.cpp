@@ -19,7 +19,8 @@ TEST(PastedTextTest, LinesEndedByAnyLineEnd) {
         {"a\nb\nc\n", 2, {"a", "b"}},
         {"a\tb\r\n", 12, {"a\tb"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(cvn::pastedLines(QString::fromUtf8(c.text), c.max), c.lines) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(cvn::pastedLines(QString::fromUtf8(c.text), c.max), c.lines) << c.text;
     EXPECT_EQ(cvn::firstPastedLine("12\r\n13"), "12");
     EXPECT_EQ(cvn::firstPastedLine("12"), "12");
 }

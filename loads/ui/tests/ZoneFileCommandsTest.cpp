@@ -37,7 +37,8 @@ protected:
     }
     QStringList messages() const {
         QStringList l;
-        for (const auto& m : cvn::msgBoxLog()) l << m.text;
+        for (const auto& m : cvn::msgBoxLog())
+            l << m.text;
         return l;
     }
     // A zone manager window with two zones and unsaved changes.
@@ -64,7 +65,8 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     ASSERT_TRUE(cvn::SaveZoneFile(w));
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs[0].save);
-    EXPECT_EQ(dialogs[0].initialPath, cvn::zonesFolder() + "/plant.zon") << "the project name up to its first point";
+    EXPECT_EQ(dialogs[0].initialPath, cvn::zonesFolder() + "/plant.zon")
+        << "the project name up to its first point";
     EXPECT_EQ(w.data.workingZoneFile, "plant.zon");
     EXPECT_EQ(w.data.workingZoneDirectory, dir.path());
     EXPECT_TRUE(w.data.workingFileCheck);
@@ -83,7 +85,8 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     EXPECT_EQ(r.pane.LOZoneList->currentRow(), 0);
     EXPECT_EQ(r.data.workingZoneFile, "plant.zon");
     EXPECT_FALSE(r.enabled("LOSaveCommand"));
-    for (const char* c : {"LORemoveCommand", "LOCopyCommand", "LOSummaryCommand", "LOClearCommand", "LOImportCommand"})
+    for (const char* c :
+         {"LORemoveCommand", "LOCopyCommand", "LOSummaryCommand", "LOClearCommand", "LOImportCommand"})
         EXPECT_TRUE(r.enabled(c)) << c;
     EXPECT_TRUE(r.calls.contains("InitializeHeatPumpLists"));
     EXPECT_TRUE(r.calls.contains("SetHeatPumpTabbedPaneSwitchVariables"));
@@ -174,10 +177,10 @@ TEST_F(ZoneFileCommandsTest, FileInTheZonesFolderGetsARelativeWorkingFolder) {
 TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
     // An hourly file in the hourly data folder: 8760 rows, cooling peak 5 at hour 100.
     const QString hourlyPath = cvn::hourlyDataFolder() + "year.csv";
-    loadstest::writeLines(hourlyPath,
-                          loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int h) {
-                                                 return h == 100 ? QStringLiteral("5,1") : QStringLiteral("1,1");
-                                             })));
+    loadstest::writeLines(hourlyPath, loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int h) {
+                                                             return h == 100 ? QStringLiteral("5,1")
+                                                                             : QStringLiteral("1,1");
+                                                         })));
     FakeLoadsWindow w(Kind::AverageBlock);
     cvn::AddNewZone(w);
     w.data.includesHourlyData = true;
@@ -211,8 +214,9 @@ TEST_F(ZoneFileCommandsTest, MissingHourlyDataFileIsReported) {
     cvn::clearMsgBoxLog();
     FakeLoadsWindow r(Kind::AverageBlock);
     ASSERT_TRUE(cvn::OpenZoneFile(r));
-    EXPECT_EQ(messages(), QStringList{cvn::hourlyDataFolder() + "deleted.csv" +
-                                      ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
+    EXPECT_EQ(messages(),
+              QStringList{cvn::hourlyDataFolder() + "deleted.csv" +
+                          ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
     EXPECT_FALSE(r.data.includesHourlyData);
 }
 
@@ -285,7 +289,8 @@ TEST_F(ZoneFileCommandsTest, FailedSaveKeepsTheZonesAndSaysSo) {
     EXPECT_FALSE(cvn::ClearLoadsModule(w));
     EXPECT_EQ(w.entries().size(), 2);
     ASSERT_GE(messages().size(), 2);
-    EXPECT_TRUE(messages().last().startsWith("Path/File access error - 75")) << messages().last().toStdString();
+    EXPECT_TRUE(messages().last().startsWith("Path/File access error - 75"))
+        << messages().last().toStdString();
     EXPECT_FALSE(w.data.workingFileCheck);
 }
 

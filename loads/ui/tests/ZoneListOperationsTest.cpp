@@ -95,7 +95,8 @@ TEST_F(ZoneListOperationsTest, NewZoneWithoutMatchingSeriesIsWaterToAir) {
 
 TEST_F(ZoneListOperationsTest, RemoveRenumberAndTheNameCounter) {
     FakeLoadsWindow w(Kind::ZoneManager);
-    for (int i = 0; i < 3; ++i) cvn::AddNewZone(w);
+    for (int i = 0; i < 3; ++i)
+        cvn::AddNewZone(w);
     w.data.ZoneList[2]->setTotalLoads(4, 0, 777);
     w.pane.LOZoneList->setCurrentRow(1);
     cvn::RemoveZone(w);
@@ -118,7 +119,8 @@ TEST_F(ZoneListOperationsTest, RemoveRenumberAndTheNameCounter) {
 
 TEST_F(ZoneListOperationsTest, RemoveSelectsTheZoneInThePlace) {
     FakeLoadsWindow w(Kind::ZoneManager);
-    for (int i = 0; i < 3; ++i) cvn::AddNewZone(w);
+    for (int i = 0; i < 3; ++i)
+        cvn::AddNewZone(w);
     w.pane.LOZoneList->setCurrentRow(2);
     cvn::RemoveZone(w);
     EXPECT_EQ(w.pane.LOZoneList->currentRow(), 1) << "the last entry removed: the new last one";
@@ -139,7 +141,8 @@ TEST_F(ZoneListOperationsTest, RemovingTheOnlyZone) {
     EXPECT_FALSE(w.data.workingFileCheck);
     EXPECT_TRUE(w.data.includesHourlyData) << "the hourly mark is left";
     EXPECT_FALSE(w.pane.LOZoneFrame->isVisibleTo(&w));
-    for (const char* c : {"LOCopyCommand", "LORemoveCommand", "LOClearCommand", "LOSaveCommand", "LOPrintCommand"})
+    for (const char* c :
+         {"LOCopyCommand", "LORemoveCommand", "LOClearCommand", "LOSaveCommand", "LOPrintCommand"})
         EXPECT_FALSE(w.enabled(c)) << c;
     EXPECT_TRUE(w.enabled("LONewCommand"));
     cvn::AddNewZone(w);
@@ -208,8 +211,8 @@ TEST_F(ZoneListOperationsTest, ResetEmptiesTheWindow) {
     EXPECT_EQ(w.data.flowRate, 2.5) << "design conditions stay";
     EXPECT_EQ(w.data.activeSeries, "AcmeAX");
     EXPECT_TRUE(w.enabled("LONewCommand"));
-    for (const char* c : {"LOClearCommand", "LOSaveCommand", "LOPrintCommand", "LOImportCommand", "LOCopyCommand",
-                          "LOSummaryCommand"})
+    for (const char* c : {"LOClearCommand", "LOSaveCommand", "LOPrintCommand", "LOImportCommand",
+                          "LOCopyCommand", "LOSummaryCommand"})
         EXPECT_FALSE(w.enabled(c)) << c;
     EXPECT_EQ(w.calls, QStringList({"SetFluidsTabbedPaneVariables", "SetFluidsTabbedPaneSwitchVariables"}));
 }

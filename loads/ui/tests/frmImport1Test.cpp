@@ -7,12 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +27,8 @@ void mouseClick(QWidget* w) {
     QApplication::sendEvent(w, &release);
 }
 
-void keyClick(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+void keyClick(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -59,11 +60,13 @@ protected:
     // Typing replaces the editor's text one key at a time, as a user would.
     void type(const QString& t) {
         editor()->selectAll();
-        for (QChar c : t) keyClick(editor(), 0, Qt::NoModifier, QString(c));
+        for (QChar c : t)
+            keyClick(editor(), 0, Qt::NoModifier, QString(c));
     }
     QStringList messages() const {
         QStringList l;
-        for (const auto& m : cvn::msgBoxLog()) l << m.text;
+        for (const auto& m : cvn::msgBoxLog())
+            l << m.text;
         return l;
     }
 
@@ -172,13 +175,15 @@ TEST_F(frmImport1Test, PeakMonthOfEqualPeaks) {
 }
 
 TEST_F(frmImport1Test, AllPeaksZero) {
-    for (int m = 0; m < 12; ++m) win->setTotalLoads(m, 1, -10.0 * (m + 1));
+    for (int m = 0; m < 12; ++m)
+        win->setTotalLoads(m, 1, -10.0 * (m + 1));
     win->setEqvHours(1, 99);
     win->cmdCoolHeat_Click(1);
     EXPECT_EQ(win->peakMax(1), 0);
     EXPECT_DOUBLE_EQ(host.import1TransferPLFm(1), 0);
     EXPECT_TRUE(label("lblPLF_0")->font().bold()) << "every total negative: January";
-    for (int m = 0; m < 12; ++m) EXPECT_EQ(text(QString("lblPLF_%1").arg(m)), "0");
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(text(QString("lblPLF_%1").arg(m)), "0");
     EXPECT_EQ(label("lblTotal_0")->palette().color(QPalette::Window), QColor(255, 208, 208));
     EXPECT_EQ(label("lblPLF_0")->palette().color(QPalette::Window), QColor(255, 160, 160));
     EXPECT_TRUE(button("cmdCoolHeat_1")->font().bold());
@@ -208,7 +213,8 @@ TEST_F(frmImport1Test, PasteAColumnWithLinuxLineEnds) {
 
 TEST_F(frmImport1Test, PasteATable) {
     QString table;
-    for (int r = 0; r < 14; ++r) table += r == 0 ? "100\t20\n" : "1\t2\t3\t4\tignored\n";
+    for (int r = 0; r < 14; ++r)
+        table += r == 0 ? "100\t20\n" : "1\t2\t3\t4\tignored\n";
     QApplication::clipboard()->setText(table);
     win->cmdImport_Click(3);
     EXPECT_EQ(win->totalLoads(0, 0), 100);
@@ -232,13 +238,17 @@ TEST_F(frmImport1Test, PasteATable) {
 TEST_F(frmImport1Test, ReadingLoadFiles) {
     QTemporaryDir dir;
     QByteArray trane = "\"Totals\"";
-    for (int m = 0; m < 12; ++m) trane += ",3000";
+    for (int m = 0; m < 12; ++m)
+        trane += ",3000";
     trane += ",36000";
-    for (int m = 0; m < 12; ++m) trane += ",500";
+    for (int m = 0; m < 12; ++m)
+        trane += ",500";
     trane += ",6000\r\n\"Peaks\"";
-    for (int m = 0; m < 12; ++m) trane += m == 6 ? ",40000" : ",30000";
+    for (int m = 0; m < 12; ++m)
+        trane += m == 6 ? ",40000" : ",30000";
     trane += ",50000";
-    for (int m = 0; m < 12; ++m) trane += ",20000";
+    for (int m = 0; m < 12; ++m)
+        trane += ",20000";
     trane += ",20000\r\n";
     const struct {
         const char* name;
@@ -306,13 +316,15 @@ TEST_F(frmImport1Test, ActivationSetsTheMainWindowsCommands) {
     QApplication::sendEvent(win.get(), &activate);
     EXPECT_FALSE(host.toolbarEnabled[3]);
     EXPECT_FALSE(host.toolbarEnabled[4]);
-    for (bool on : host.fileMenuEnabled) EXPECT_FALSE(on);
+    for (bool on : host.fileMenuEnabled)
+        EXPECT_FALSE(on);
     EXPECT_TRUE(host.unitsEnabled);
     EXPECT_TRUE(host.m_metricMenu);
 }
 
 TEST(frmImport1PlacementTest, FormPosition) {
-    // W = H = 900 px = 13500 twips: left = 13500 - 4720 - 1350 = 7430 tw; top = 6750 - 3622.5 - 675 = 2452.5 tw
+    // W = H = 900 px = 13500 twips: left = 13500 - 4720 - 1350 = 7430 tw; top = 6750 - 3622.5 - 675 = 2452.5
+    // tw
     EXPECT_EQ(frmImport1::formPosition(QRect(0, 0, 900, 900)), QPoint(495, 164));
 }
 

@@ -76,7 +76,8 @@ TEST_F(frmTransferOptionsTest, MainWindowCommandsAndPlacement) {
         EXPECT_TRUE(host.toolbarEnabled[7]);
         EXPECT_TRUE(host.fileMenuEnabled[static_cast<int>(cvn::FileMenuItem::SaveAs)]);
     }
-    // W = 900, H = 600 px at L = 10, T = 20: left = 6750 + 150 - 2017.5 tw, top = 4500 + 300 - 1462.5 - 900 tw
+    // W = 900, H = 600 px at L = 10, T = 20: left = 6750 + 150 - 2017.5 tw, top = 4500 + 300 - 1462.5 - 900
+    // tw
     EXPECT_EQ(frmTransferOptions::formPosition(QRect(10, 20, 900, 600)), QPoint(326, 163));
 }
 
