@@ -771,6 +771,9 @@ void Corvane::LoadDesignerDetails() {
         ShowErrorMessage(this, VbError(d.errorNumber).messageText());
 }
 
+#define CVN_CAPTION(name)                                                                                    \
+    (menuItem(QStringLiteral(name)) ? menuItem(QStringLiteral(name))->text() : QStringLiteral(name))
+
 void Corvane::LoadDesignerFile(const QString& path) {
     WindowRegistry& r = m_registry;
     r.designModuleFilename = path;
@@ -809,18 +812,25 @@ void Corvane::LoadDesignerFile(const QString& path) {
     frmSplash_Hide();
     r.openCall = true;
     r.TempDirectory = QDir::currentPath();
+    bool handled = false;
     switch (kind) {
     case DesignKind::Borehole:
-        m_windowManager->NewBorehole_Click();
+        handled = m_windowManager->NewBorehole_Click();
         break;
     case DesignKind::SurfaceWater:
-        m_windowManager->NewSurfaceWater_Click();
+        handled = m_windowManager->NewSurfaceWater_Click();
         break;
     case DesignKind::Horizontal:
-        m_windowManager->NewHorizontal_Click();
+        handled = m_windowManager->NewHorizontal_Click();
         break;
     case DesignKind::None:
         break;
+    }
+    if (!handled) {
+        notAvailable(kind == DesignKind::Borehole       ? CVN_CAPTION("NewBorehole")
+                     : kind == DesignKind::SurfaceWater ? CVN_CAPTION("NewSurfaceWater")
+                                                        : CVN_CAPTION("NewHorizontal"));
+        return;
     }
     // A new window took the kind's marker slot.
     const bool created =
@@ -901,9 +911,6 @@ void Corvane::notAvailable(const QString& caption) {
 void Corvane::route(bool handled, const QString& caption) {
     if (!handled) notAvailable(caption);
 }
-
-#define CVN_CAPTION(name)                                                                                    \
-    (menuItem(QStringLiteral(name)) ? menuItem(QStringLiteral(name))->text() : QStringLiteral(name))
 
 void Corvane::NewBorehole_Click() {
     frmSplash_Hide();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 using namespace apptest;
@@ -208,6 +209,24 @@ TEST_F(StartupFixture, AQuotedDesignFileOpensInANewWindowOfItsKind) {
     EXPECT_EQ(w.splashWindow(), nullptr);
     EXPECT_FALSE(w.frmSplash_IsVisible());
     EXPECT_TRUE(w.registry().designerName.isEmpty());
+    // The documents folder stays the current folder.
+    EXPECT_EQ(QDir::currentPath(), QDir(documentsFolder()).canonicalPath());
+}
+
+TEST_F(StartupFixture, WithTheSplashTheProgramFolderEndsCurrent) {
+    Corvane w;
+    w.Form_Load(optionsWithLibrary(0));
+    EXPECT_EQ(QDir::currentPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+}
+
+TEST_F(StartupFixture, ADesignFileWhoseWindowIsNotAvailableIsSaidSo) {
+    const QString file = documentsFolder() + "/later.cvn";
+    writeFile(file, "Corvane Data File Version 10.0\r\nSurface Water Design\r\n");
+    Corvane w; // no design window is known to this build's window manager
+    w.Form_Load(optionsWithLibrary(0, {file}));
+    EXPECT_TRUE(w.statusBar()->currentMessage().contains("not available"));
+    EXPECT_TRUE(w.registry().openWindowFiles(1, 1).isEmpty());
+    EXPECT_FALSE(w.registry().openCall);
 }
 
 TEST_F(StartupFixture, TheSameFileIsNotOpenedTwice) {
