@@ -499,7 +499,9 @@ void frmImport1::selectCell(int column, int row) {
     f.setPointSizeF(cell->font().pointSizeF());
     f.setBold(cell->font().bold());
     m_txtImport1->setFont(f);
-    m_txtImport1->setText(cell->text()); // a change: the cell takes its shown value
+    // The editor shows the cell's text; the value held is not read back from
+    // that rounded (and possibly converted) text: only typing stores.
+    setEditorTextQuietly(cell->text());
     txtImport1_LostFocus();
     m_txtImport1->show();
     m_txtImport1->setFocus();

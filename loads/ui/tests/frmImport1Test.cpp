@@ -130,13 +130,16 @@ TEST_F(frmImport1Test, BadEntries) {
     EXPECT_EQ(text("lblTotal_4"), "250") << "the label keeps its text until the next refresh";
 }
 
-TEST_F(frmImport1Test, SelectingACellStoresItsShownText) {
+TEST_F(frmImport1Test, SelectingACellKeepsTheValueHeld) {
     win->setTotalLoads(5, 0, 100);
     host.m_metricMenu = true; // the main window's Units menu decides what is shown
     win->setMetricCheck(1);   // the window's own switch decides how typing is read
     EXPECT_EQ(text("lblTotal_5"), "29.3");
     click("lblTotal_5");
-    EXPECT_NEAR(win->totalLoads(5, 0), 29.3 / 0.2931, 1e-9); // 99.97 kBtu
+    EXPECT_EQ(editor()->text(), "29.3");
+    EXPECT_EQ(win->totalLoads(5, 0), 100) << "the shown 29.3 kWh is not read back as 99.97 kBtu";
+    type("29.31");
+    EXPECT_NEAR(win->totalLoads(5, 0), 100, 1e-9) << "typed kWh are held as kBtu";
 }
 
 TEST_F(frmImport1Test, EnterInDecemberGoesToJanuary) {
