@@ -1,44 +1,1102 @@
 #include "borehole/ui/pages/BHBorePage.h"
 
-#include "borehole/core/BoreholeDesign.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/core/BorePresets.h"
+#include "borehole/core/BoreholeResistance.h"
+#include "borehole/ui/pages/BHPageSupport.h"
+#include "common/Folders.h"
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "common/ui/MessageBox.h"
+#include "engineering/PileDiameterList.h"
+#include "engineering/PipeDiameterList.h"
+#include "engineering/PipeResistance.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
 
 namespace cvn {
 
-BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) { m_ctx.pages().bore = this; }
+using namespace bhpages;
+namespace pipes = modPipeDiameterList;
+
+namespace {
+constexpr double kMmPerInch = 304.8 / 12.0;
+constexpr double kResistanceMetric = 0.5777892; // m K/W per h ft F/Btu
+constexpr double kGpmPerLps = 15.8503230745;
+
+void setSelected(QComboBox* combo, int index) {
+    combo->setProperty("programChange", true);
+    combo->setCurrentIndex(index);
+    combo->setProperty("programChange", false);
+}
+
+void setOption(QRadioButton* option, bool on) {
+    option->setProperty("programChange", true);
+    option->setChecked(on);
+    option->setProperty("programChange", false);
+}
+} // namespace
+
+BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("BHBorePage"));
+    m_ctx.pages().bore = this;
+    buildControls();
+    makeBoxes();
+}
+
 BHBorePage::~BHBorePage() = default;
+
 BoreholeDesign& BHBorePage::d() const { return m_ctx.design(); }
-void BHBorePage::calculateResistance() {}
-void BHBorePage::UpdatePipeResistance(int /*pipe*/) {}
-void BHBorePage::ReapplyBoreConfiguration() {}
-void BHBorePage::UpdateQuendraPanel() {}
-bool BHBorePage::CheckPipesFitBorehole() { return false; }
-void BHBorePage::SetBoreTabCaptions() {}
-void BHBorePage::SetBoreTabUnits() {}
-void BHBorePage::showEnergyPileFrame(bool /*shown*/) {}
-void BHBorePage::PIPipeDiameterCombo_Click(int /*pipe*/) {}
-void BHBorePage::PIPipeResistanceCombo_Click(int /*index*/) {}
-void BHBorePage::PIPipeDiameterText_LostFocus(int /*index*/) {}
-void BHBorePage::PIPipeResistanceText_LostFocus(int /*pipe*/) {}
-void BHBorePage::PIConfigurationOption_Click(int /*index*/) {}
-void BHBorePage::PIPlacementOption_Click(int /*index*/) {}
-void BHBorePage::PIPipeTablesCommand_Click() {}
-void BHBorePage::PIBoreholeDiameterText_LostFocus() {}
-void BHBorePage::PIGroutConductivityText_LostFocus(int /*index*/) {}
-void BHBorePage::PICementConductivityText_LostFocus() {}
-void BHBorePage::PIPileCombo_Click() {}
-void BHBorePage::PIPileDiameterText_LostFocus(int /*index*/) {}
-void BHBorePage::PIThermalResistanceText_LostFocus() {}
-void BHBorePage::PICoaxialSourceCombo_Click() {}
-void BHBorePage::PICoaxialSourceCombo_Change() {}
-void BHBorePage::cmdCoaxialToggle_Click(int /*index*/) {}
-void BHBorePage::optQuendraCooling_Click(int /*index*/) {}
-void BHBorePage::optQuendraHeating_Click(int /*index*/) {}
-void BHBorePage::txtQuendraCycleTime_Change(int /*index*/) {}
-void BHBorePage::txtQuendraCycleTime_LostFocus(int /*index*/) {}
-void BHBorePage::txtSingleBoreFlowRate_LostFocus() {}
-void BHBorePage::optQuendraCalculateBTR_Click(int /*index*/) {}
-void BHBorePage::chkQNRTxt_Click() {}
-void BHBorePage::chkAutoAdjustFlow_Click() {}
+
+bool BHBorePage::isMetric() const { return m_ctx.metricCheck(); }
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void BHBorePage::buildControls() {
+    for (int i = 0; i < 18; ++i) PIFrame[static_cast<size_t>(i)] = named(new QGroupBox(this), "PIFrame", i);
+    auto F = [this](int i) { return PIFrame[static_cast<size_t>(i)]; };
+    auto label = [](QWidget* parent, const char* name, int index = -1) { return named(new QLabel(parent), name, index); };
+    auto edit = [](QWidget* parent, const char* name, int index = -1) { return named(new QLineEdit(parent), name, index); };
+
+    auto* outer = new QGridLayout(this);
+    // Resistance frame (1)
+    auto* r = new QGridLayout(F(1));
+    BHTitleLabel[12] = label(F(1), "BHTitleLabel", 12);
+    PIThermalResistanceLabel = label(F(1), "PIThermalResistanceLabel");
+    PIThermalResistanceText = edit(F(1), "PIThermalResistanceText");
+    PIThermalResistanceUnitsLabel = label(F(1), "PIThermalResistanceUnitsLabel");
+    r->addWidget(BHTitleLabel[12], 0, 0, 1, 3);
+    r->addWidget(PIThermalResistanceLabel, 1, 0);
+    r->addWidget(PIThermalResistanceText, 1, 1);
+    r->addWidget(PIThermalResistanceUnitsLabel, 1, 2);
+    outer->addWidget(F(1), 0, 0, 1, 2);
+
+    // Pipe frame (0) with parameters (2)
+    auto* p0 = new QVBoxLayout(F(0));
+    p0->addWidget(F(2));
+    auto* p = new QGridLayout(F(2));
+    BHTitleLabel[13] = label(F(2), "BHTitleLabel", 13);
+    p->addWidget(BHTitleLabel[13], 0, 0, 1, 4);
+    F(9)->setFlat(true);
+    auto* heads = new QHBoxLayout(F(9));
+    for (int i = 0; i < 2; ++i) {
+        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(9), "PICoaxialPipeLabel", i);
+        heads->addWidget(PICoaxialPipeLabel[static_cast<size_t>(i)]);
+    }
+    p->addWidget(F(9), 1, 1, 1, 3);
+    for (int i = 0; i < 4; ++i) PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceLabel", i);
+    for (int i = 0; i < 2; ++i) {
+        PIPipeDiameterCombo[static_cast<size_t>(i)] = named(new QComboBox(F(2)), "PIPipeDiameterCombo", i);
+        PIPipeDiameterLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterLabel", i);
+        PIPipeResistanceText[static_cast<size_t>(i)] = edit(F(2), "PIPipeResistanceText", i);
+        PIPipeResistanceUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceUnitsLabel", i);
+    }
+    for (int i = 0; i < 4; ++i) {
+        PIPipeResistanceCombo[static_cast<size_t>(i)] = named(new QComboBox(F(2)), "PIPipeResistanceCombo", i);
+        PIPipeDiameterText[static_cast<size_t>(i)] = edit(F(2), "PIPipeDiameterText", i);
+        PIPipeDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterUnitsLabel", i);
+    }
+    // Inner (U-tube) pipe column, and the outer pipe column inside frame 8.
+    p->addWidget(PIPipeResistanceLabel[3], 2, 0);
+    p->addWidget(PIPipeDiameterCombo[0], 2, 1);
+    p->addWidget(PIPipeResistanceLabel[1], 3, 0);
+    p->addWidget(PIPipeResistanceCombo[0], 3, 1);
+    p->addWidget(PIPipeResistanceLabel[2], 4, 0);
+    p->addWidget(PIPipeResistanceCombo[1], 4, 1);
+    p->addWidget(PIPipeDiameterLabel[0], 5, 0);
+    p->addWidget(PIPipeDiameterText[0], 5, 1);
+    p->addWidget(PIPipeDiameterUnitsLabel[0], 5, 2);
+    p->addWidget(PIPipeDiameterLabel[1], 6, 0);
+    p->addWidget(PIPipeDiameterText[1], 6, 1);
+    p->addWidget(PIPipeDiameterUnitsLabel[1], 6, 2);
+    p->addWidget(PIPipeResistanceLabel[0], 7, 0);
+    p->addWidget(PIPipeResistanceText[0], 7, 1);
+    p->addWidget(PIPipeResistanceUnitsLabel[0], 7, 2);
+    F(8)->setFlat(true);
+    auto* o = new QGridLayout(F(8));
+    PIPipeDiameterCombo[1]->setParent(F(8));
+    for (QWidget* w : {static_cast<QWidget*>(PIPipeResistanceCombo[2]), static_cast<QWidget*>(PIPipeResistanceCombo[3]),
+                       static_cast<QWidget*>(PIPipeDiameterText[2]), static_cast<QWidget*>(PIPipeDiameterText[3]),
+                       static_cast<QWidget*>(PIPipeDiameterUnitsLabel[2]), static_cast<QWidget*>(PIPipeDiameterUnitsLabel[3]),
+                       static_cast<QWidget*>(PIPipeResistanceText[1]), static_cast<QWidget*>(PIPipeResistanceUnitsLabel[1])})
+        w->setParent(F(8));
+    o->addWidget(PIPipeDiameterCombo[1], 0, 0);
+    o->addWidget(PIPipeResistanceCombo[2], 1, 0);
+    o->addWidget(PIPipeResistanceCombo[3], 2, 0);
+    o->addWidget(PIPipeDiameterText[2], 3, 0);
+    o->addWidget(PIPipeDiameterUnitsLabel[2], 3, 1);
+    o->addWidget(PIPipeDiameterText[3], 4, 0);
+    o->addWidget(PIPipeDiameterUnitsLabel[3], 4, 1);
+    o->addWidget(PIPipeResistanceText[1], 5, 0);
+    o->addWidget(PIPipeResistanceUnitsLabel[1], 5, 1);
+    p->addWidget(F(8), 2, 3, 6, 1);
+    PIPipeTablesCommand = named(new QPushButton(F(2)), "PIPipeTablesCommand");
+    p->addWidget(PIPipeTablesCommand, 8, 0, 1, 2);
+    cmdCoaxialToggle[0] = named(new QPushButton(QStringLiteral(">"), F(2)), "cmdCoaxialToggle", 0);
+    p->addWidget(cmdCoaxialToggle[0], 8, 3);
+    // Bore flow and Reynolds number (11)
+    auto* fl = new QGridLayout(F(11));
+    PIPipeResistanceLabel[4] = label(F(11), "PIPipeResistanceLabel", 4);
+    txtSingleBoreFlowRate = edit(F(11), "txtSingleBoreFlowRate");
+    lblSingleBoreFlowRateUnits = label(F(11), "lblSingleBoreFlowRateUnits");
+    chkAutoAdjustFlow = named(new QCheckBox(F(11)), "chkAutoAdjustFlow");
+    PIPipeResistanceLabel[5] = label(F(11), "PIPipeResistanceLabel", 5);
+    PIPipeResistanceLabel[6] = label(F(11), "PIPipeResistanceLabel", 6);
+    fl->addWidget(PIPipeResistanceLabel[4], 0, 0);
+    fl->addWidget(txtSingleBoreFlowRate, 0, 1);
+    fl->addWidget(lblSingleBoreFlowRateUnits, 0, 2);
+    fl->addWidget(chkAutoAdjustFlow, 0, 3);
+    fl->addWidget(PIPipeResistanceLabel[5], 1, 0);
+    fl->addWidget(PIPipeResistanceLabel[6], 1, 1);
+    p0->addWidget(F(11));
+    // Source list (13)
+    auto* src = new QHBoxLayout(F(13));
+    BHTitleLabel[21] = label(F(13), "BHTitleLabel", 21);
+    PICoaxialSourceCombo = named(new QComboBox(F(13)), "PICoaxialSourceCombo");
+    PICoaxialSourceCombo->setEditable(true);
+    PICoaxialSourceCombo->setInsertPolicy(QComboBox::NoInsert);
+    src->addWidget(BHTitleLabel[21]);
+    src->addWidget(PICoaxialSourceCombo, 1);
+    p0->addWidget(F(13));
+    outer->addWidget(F(0), 1, 0, 3, 1);
+
+    // Configuration (6) and placement (3)
+    auto* cfg = new QVBoxLayout(F(6));
+    for (int i = 0; i < 4; ++i) {
+        PIConfigurationOption[static_cast<size_t>(i)] = named(new QRadioButton(F(6)), "PIConfigurationOption", i);
+        cfg->addWidget(PIConfigurationOption[static_cast<size_t>(i)]);
+    }
+    outer->addWidget(F(6), 1, 1);
+    auto* plc = new QVBoxLayout(F(3));
+    for (int i = 0; i < 3; ++i) {
+        PIPlacementOption[static_cast<size_t>(i)] = named(new QRadioButton(F(3)), "PIPlacementOption", i);
+        plc->addWidget(PIPlacementOption[static_cast<size_t>(i)]);
+    }
+    outer->addWidget(F(3), 2, 1);
+
+    // Borehole diameter (4) with gap width (10)
+    auto* bd = new QGridLayout(F(4));
+    PIBoreholeDiameterLabel[0] = label(F(4), "PIBoreholeDiameterLabel", 0);
+    PIBoreholeDiameterText = edit(F(4), "PIBoreholeDiameterText");
+    PIBoreholeDiameterUnitsLabel[0] = label(F(4), "PIBoreholeDiameterUnitsLabel", 0);
+    bd->addWidget(PIBoreholeDiameterLabel[0], 0, 0);
+    bd->addWidget(PIBoreholeDiameterText, 0, 1);
+    bd->addWidget(PIBoreholeDiameterUnitsLabel[0], 0, 2);
+    F(10)->setFlat(true);
+    auto* gap = new QHBoxLayout(F(10));
+    PIBoreholeDiameterLabel[1] = label(F(10), "PIBoreholeDiameterLabel", 1);
+    PIBoreholeDiameterLabel[2] = label(F(10), "PIBoreholeDiameterLabel", 2);
+    PIBoreholeDiameterUnitsLabel[1] = label(F(10), "PIBoreholeDiameterUnitsLabel", 1);
+    gap->addWidget(PIBoreholeDiameterLabel[1]);
+    gap->addWidget(PIBoreholeDiameterLabel[2]);
+    gap->addWidget(PIBoreholeDiameterUnitsLabel[1]);
+    bd->addWidget(F(10), 1, 0, 1, 3);
+    outer->addWidget(F(4), 3, 1);
+
+    // Grout (5)
+    auto* gr = new QGridLayout(F(5));
+    PIGroutConductivityLabel[0] = label(F(5), "PIGroutConductivityLabel", 0);
+    PIGroutConductivityText[0] = edit(F(5), "PIGroutConductivityText", 0);
+    PIGroutThermalConductivityUnitsLabel[0] = label(F(5), "PIGroutThermalConductivityUnitsLabel", 0);
+    gr->addWidget(PIGroutConductivityLabel[0], 0, 0);
+    gr->addWidget(PIGroutConductivityText[0], 0, 1);
+    gr->addWidget(PIGroutThermalConductivityUnitsLabel[0], 0, 2);
+    outer->addWidget(F(5), 4, 0);
+
+    // Energy pile (7)
+    auto* ep = new QGridLayout(F(7));
+    PIPileTypeLabel = label(F(7), "PIPileTypeLabel");
+    PIPileCombo = named(new QComboBox(F(7)), "PIPileCombo");
+    ep->addWidget(PIPileTypeLabel, 0, 0);
+    ep->addWidget(PIPileCombo, 0, 1);
+    for (int i = 0; i < 2; ++i) {
+        PIPileDiameterLabel[static_cast<size_t>(i)] = label(F(7), "PIPileDiameterLabel", i);
+        PIPileDiameterText[static_cast<size_t>(i)] = edit(F(7), "PIPileDiameterText", i);
+        PIPileDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(7), "PIPileDiameterUnitsLabel", i);
+        ep->addWidget(PIPileDiameterLabel[static_cast<size_t>(i)], 1 + i, 0);
+        ep->addWidget(PIPileDiameterText[static_cast<size_t>(i)], 1 + i, 1);
+        ep->addWidget(PIPileDiameterUnitsLabel[static_cast<size_t>(i)], 1 + i, 2);
+    }
+    PICementConductivityLabel = label(F(7), "PICementConductivityLabel");
+    PICementConductivityText = edit(F(7), "PICementConductivityText");
+    PICementThermalConductivityUnitsLabel = label(F(7), "PICementThermalConductivityUnitsLabel");
+    ep->addWidget(PICementConductivityLabel, 3, 0);
+    ep->addWidget(PICementConductivityText, 3, 1);
+    ep->addWidget(PICementThermalConductivityUnitsLabel, 3, 2);
+    PIGroutConductivityLabel[1] = label(F(7), "PIGroutConductivityLabel", 1);
+    PIGroutConductivityText[1] = edit(F(7), "PIGroutConductivityText", 1);
+    PIGroutThermalConductivityUnitsLabel[1] = label(F(7), "PIGroutThermalConductivityUnitsLabel", 1);
+    ep->addWidget(PIGroutConductivityLabel[1], 4, 0);
+    ep->addWidget(PIGroutConductivityText[1], 4, 1);
+    ep->addWidget(PIGroutThermalConductivityUnitsLabel[1], 4, 2);
+    F(7)->setVisible(false);
+    outer->addWidget(F(7), 4, 1);
+
+    // Quendra panel (12): input file box, resistance options (17), probe pipes (16), cooling (15), heating (14).
+    auto* q = new QGridLayout(F(12));
+    chkQNRTxt = named(new QCheckBox(QStringLiteral("Quendra-input.txt"), F(12)), "chkQNRTxt");
+    cmdCoaxialToggle[1] = named(new QPushButton(QStringLiteral("<"), F(12)), "cmdCoaxialToggle", 1);
+    q->addWidget(chkQNRTxt, 0, 0);
+    q->addWidget(cmdCoaxialToggle[1], 0, 1);
+    auto* btr = new QHBoxLayout(F(17));
+    for (int i = 0; i < 2; ++i) {
+        optQuendraCalculateBTR[static_cast<size_t>(i)] = named(new QRadioButton(F(17)), "optQuendraCalculateBTR", i);
+        btr->addWidget(optQuendraCalculateBTR[static_cast<size_t>(i)]);
+    }
+    cmdCoaxialToggle[4] = named(new QPushButton(QStringLiteral("?"), F(17)), "cmdCoaxialToggle", 4);
+    btr->addWidget(cmdCoaxialToggle[4]);
+    q->addWidget(F(17), 1, 0, 1, 2);
+    auto* pp = new QGridLayout(F(16));
+    for (int i = 7; i <= 16; ++i) PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(16), "PIPipeResistanceLabel", i);
+    for (int i = 2; i < 4; ++i) PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(16), "PICoaxialPipeLabel", i);
+    pp->addWidget(PICoaxialPipeLabel[2], 0, 1);
+    pp->addWidget(PICoaxialPipeLabel[3], 0, 3);
+    pp->addWidget(PIPipeResistanceLabel[7], 1, 0);
+    pp->addWidget(PIPipeResistanceLabel[11], 1, 1);
+    pp->addWidget(PIPipeResistanceLabel[12], 1, 2);
+    pp->addWidget(PIPipeResistanceLabel[13], 1, 3);
+    pp->addWidget(PIPipeResistanceLabel[14], 1, 4);
+    pp->addWidget(PIPipeResistanceLabel[8], 2, 0);
+    pp->addWidget(PIPipeResistanceLabel[9], 3, 0);
+    pp->addWidget(PIPipeResistanceLabel[15], 3, 1);
+    pp->addWidget(PIPipeResistanceLabel[10], 4, 0);
+    pp->addWidget(PIPipeResistanceLabel[16], 4, 3);
+    q->addWidget(F(16), 2, 0, 1, 2);
+    auto* cool = new QGridLayout(F(15));
+    for (int i = 0; i < 3; ++i) {
+        optQuendraCooling[static_cast<size_t>(i)] = named(new QRadioButton(F(15)), "optQuendraCooling", i);
+        cool->addWidget(optQuendraCooling[static_cast<size_t>(i)], 0, i);
+    }
+    BHTitleLabel[22] = label(F(15), "BHTitleLabel", 22);
+    txtQuendraCycleTime[0] = edit(F(15), "txtQuendraCycleTime", 0);
+    BHTitleLabel[24] = label(F(15), "BHTitleLabel", 24);
+    cmdCoaxialToggle[3] = named(new QPushButton(QStringLiteral("?"), F(15)), "cmdCoaxialToggle", 3);
+    cool->addWidget(BHTitleLabel[22], 1, 0);
+    cool->addWidget(txtQuendraCycleTime[0], 1, 1);
+    cool->addWidget(BHTitleLabel[24], 1, 2);
+    cool->addWidget(cmdCoaxialToggle[3], 1, 3);
+    q->addWidget(F(15), 3, 0);
+    auto* heat = new QGridLayout(F(14));
+    for (int i = 0; i < 2; ++i) {
+        optQuendraHeating[static_cast<size_t>(i)] = named(new QRadioButton(F(14)), "optQuendraHeating", i);
+        heat->addWidget(optQuendraHeating[static_cast<size_t>(i)], 0, i);
+    }
+    BHTitleLabel[23] = label(F(14), "BHTitleLabel", 23);
+    txtQuendraCycleTime[1] = edit(F(14), "txtQuendraCycleTime", 1);
+    BHTitleLabel[25] = label(F(14), "BHTitleLabel", 25);
+    cmdCoaxialToggle[2] = named(new QPushButton(QStringLiteral("?"), F(14)), "cmdCoaxialToggle", 2);
+    heat->addWidget(BHTitleLabel[23], 1, 0);
+    heat->addWidget(txtQuendraCycleTime[1], 1, 1);
+    heat->addWidget(BHTitleLabel[25], 1, 2);
+    heat->addWidget(cmdCoaxialToggle[2], 1, 3);
+    q->addWidget(F(14), 3, 1);
+    F(12)->setVisible(false);
+    cmdCoaxialToggle[0]->setVisible(false);
+    outer->addWidget(F(12), 0, 2, 5, 1);
+    outer->setRowStretch(5, 1);
+
+    // Events
+    for (int pipe = 0; pipe < 2; ++pipe) {
+        QComboBox* c = PIPipeDiameterCombo[static_cast<size_t>(pipe)];
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c, pipe](int) {
+            if (!c->property("programChange").toBool()) PIPipeDiameterCombo_Click(pipe);
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* c = PIPipeResistanceCombo[static_cast<size_t>(i)];
+        connect(c, &QComboBox::currentIndexChanged, this, [this, c, i](int) {
+            if (!c->property("programChange").toBool()) PIPipeResistanceCombo_Click(i);
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton* b = PIConfigurationOption[static_cast<size_t>(i)];
+        connect(b, &QRadioButton::toggled, this, [this, b, i](bool on) {
+            if (on && !b->property("programChange").toBool()) PIConfigurationOption_Click(i);
+        });
+    }
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* b = PIPlacementOption[static_cast<size_t>(i)];
+        connect(b, &QRadioButton::toggled, this, [this, b, i](bool on) {
+            if (on && !b->property("programChange").toBool()) PIPlacementOption_Click(i);
+        });
+    }
+    connect(PIPipeTablesCommand, &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
+    connect(PIPileCombo, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!PIPileCombo->property("programChange").toBool()) PIPileCombo_Click();
+    });
+    connect(PICoaxialSourceCombo, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!PICoaxialSourceCombo->property("programChange").toBool()) PICoaxialSourceCombo_Click();
+    });
+    connect(PICoaxialSourceCombo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+        PICoaxialSourceCombo_Change();
+    });
+    for (int i = 0; i < 5; ++i)
+        connect(cmdCoaxialToggle[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdCoaxialToggle_Click(i); });
+    for (int i = 0; i < 3; ++i)
+        connect(optQuendraCooling[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optQuendraCooling_Click(i);
+        });
+    for (int i = 0; i < 2; ++i) {
+        connect(optQuendraHeating[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optQuendraHeating_Click(i);
+        });
+        connect(optQuendraCalculateBTR[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optQuendraCalculateBTR_Click(i);
+        });
+    }
+    connect(chkQNRTxt, &QCheckBox::toggled, this, [this](bool) { chkQNRTxt_Click(); });
+    connect(chkAutoAdjustFlow, &QCheckBox::toggled, this, [this](bool) { chkAutoAdjustFlow_Click(); });
+}
+
+void BHBorePage::makeBoxes() {
+    auto ctx = boxContext(m_ctx);
+    const auto always = [](double) { return true; };
+
+    for (int i = 0; i < 4; ++i) {
+        const int pipe = i / 2, k = i % 2;
+        BoxConfig c;
+        c.unit = UnitConversion::scale(kMmPerInch);
+        c.pattern = QStringLiteral("###0.000");
+        c.metricPattern = QStringLiteral("###0.00");
+        c.accepts = always;
+        c.variants = VariantZ;
+        auto* box = new NumericBox(
+            PIPipeDiameterText[static_cast<size_t>(i)], c, ctx,
+            [this, pipe, k] { return d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)]; },
+            [this, pipe, k](double v) { d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)] = v; }, this);
+        box->afterStore = [this, box, pipe, k] {
+            auto& dia = d().borePipeDiameter;
+            const double v = dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)];
+            if (v > 1000 || v < 0) showText(box, box->displayText()); // stays stored, shown again
+            d().gapWidth = (d().boreholeDiameter - dia[1][0]) / 2;
+            if (v == 0) return;
+            if (pipe == 0) {
+                if (dia[0][1] < dia[0][0] &&
+                    uTubeFitDiameter(d().configuration, dia[0][0]) < d().boreholeDiameter + kBoreFitTolerance) {
+                    UpdatePipeResistance(0);
+                    calculateResistance();
+                }
+            } else if (dia[1][1] < dia[1][0] && dia[1][0] < d().boreholeDiameter + kBoreFitTolerance) {
+                UpdatePipeResistance(1);
+                calculateResistance();
+            }
+        };
+        box->afterLeave = [this, box, pipe, k] {
+            const auto& dia = d().borePipeDiameter;
+            bool rewrite = dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)] == 0;
+            if (pipe == 0)
+                rewrite = rewrite || dia[0][1] > dia[0][0] ||
+                          uTubeFitDiameter(d().configuration, dia[0][0]) > d().boreholeDiameter + kBoreFitTolerance;
+            else
+                rewrite = rewrite || dia[1][1] > dia[1][0] || dia[1][0] > d().boreholeDiameter + kBoreFitTolerance;
+            if (rewrite) {
+                showText(box, box->displayText());
+                UpdatePipeResistance(pipe);
+            }
+            calculateResistance();
+        };
+        m_pipeDiameter[static_cast<size_t>(i)] = box;
+    }
+
+    for (int pipe = 0; pipe < 2; ++pipe) {
+        BoxConfig c;
+        c.unit = UnitConversion::scale(kResistanceMetric);
+        c.pattern = QStringLiteral("###0.000");
+        c.accepts = always;
+        c.variants = VariantS | VariantZ | VariantR;
+        auto* box = new NumericBox(PIPipeResistanceText[static_cast<size_t>(pipe)], c, ctx,
+                                   [this, pipe] { return d().pipeResistance[static_cast<size_t>(pipe)]; },
+                                   [this, pipe](double v) { d().pipeResistance[static_cast<size_t>(pipe)] = v; }, this);
+        box->afterStore = [this, pipe] {
+            const double v = d().pipeResistance[static_cast<size_t>(pipe)];
+            if (v > 1000 || v < 0) UpdatePipeResistance(pipe);
+        };
+        box->afterLeave = [this] { calculateResistance(); };
+        m_pipeResistance[static_cast<size_t>(pipe)] = box;
+    }
+
+    BoxConfig bd;
+    bd.unit = UnitConversion::scale(kMmPerInch);
+    bd.pattern = QStringLiteral("###0.00");
+    bd.metricPattern = QStringLiteral("###0.0");
+    bd.accepts = always;
+    bd.variants = VariantZ;
+    m_boreDiameter = new NumericBox(PIBoreholeDiameterText, bd, ctx, [this] { return d().boreholeDiameter; },
+                                    [this](double v) { d().boreholeDiameter = v; }, this);
+    m_boreDiameter->afterLeave = [this] { PIBoreholeDiameterText_LostFocus(); };
+
+    for (int i = 0; i < 2; ++i) {
+        BoxConfig g;
+        g.unit = UnitConversion::scale(1.0 / kResistanceMetric);
+        g.pattern = QStringLiteral("###0.00");
+        g.accepts = always;
+        g.zeroDefault = 0.85;
+        g.variants = VariantS;
+        auto* box = new NumericBox(PIGroutConductivityText[static_cast<size_t>(i)], g, ctx,
+                                   [this] { return d().groutConductivity; },
+                                   [this](double v) { d().groutConductivity = v; }, this);
+        box->afterStore = [this] {
+            if (d().groutConductivity > 10 || d().groutConductivity < 0) {
+                d().groutConductivity = 0.85;
+                for (NumericBox* b : m_grout)
+                    if (b) showText(b, b->displayText());
+            }
+        };
+        box->afterLeave = [this] {
+            for (NumericBox* b : m_grout)
+                if (b) showText(b, b->displayText());
+            calculateResistance();
+        };
+        m_grout[static_cast<size_t>(i)] = box;
+    }
+
+    BoxConfig cem;
+    cem.unit = UnitConversion::scale(1.0 / kResistanceMetric);
+    cem.pattern = QStringLiteral("###0.00");
+    cem.minValue = 0;
+    cem.maxValue = 10;
+    cem.rangeDefault = 2.0;
+    cem.zeroDefault = 2.0;
+    cem.variants = VariantR;
+    m_cement = new NumericBox(PICementConductivityText, cem, ctx, [this] { return d().cementConductivity; },
+                              [this](double v) { d().cementConductivity = v; }, this);
+    m_cement->afterStore = [this] { calculateResistance(); };
+
+    for (int i = 0; i < 2; ++i) {
+        BoxConfig c;
+        c.unit = UnitConversion::scale(kMmPerInch);
+        c.pattern = QStringLiteral("###0.000");
+        c.metricPattern = QStringLiteral("###0.00");
+        c.accepts = always;
+        c.variants = VariantZ;
+        auto* box = new NumericBox(PIPileDiameterText[static_cast<size_t>(i)], c, ctx,
+                                   [this, i] { return d().pileDimension[static_cast<size_t>(i)]; },
+                                   [this, i](double v) { d().pileDimension[static_cast<size_t>(i)] = v; }, this);
+        box->afterStore = [this, box, i] {
+            const double v = d().pileDimension[static_cast<size_t>(i)];
+            if (v > 1000 || v < 0) showText(box, box->displayText());
+            if (v != 0 && d().pileDimension[1] < d().pileDimension[0]) {
+                UpdatePipeResistance(0);
+                calculateResistance();
+            }
+        };
+        box->afterLeave = [this, box, i] {
+            if (d().pileDimension[static_cast<size_t>(i)] == 0 || d().pileDimension[1] > d().pileDimension[0]) {
+                showText(box, box->displayText());
+                UpdatePipeResistance(0);
+                calculateResistance();
+            }
+        };
+        m_pileDiameter[static_cast<size_t>(i)] = box;
+    }
+
+    BoxConfig rb;
+    rb.unit = UnitConversion::scale(kResistanceMetric);
+    rb.pattern = QStringLiteral("###0.000");
+    rb.accepts = always;
+    rb.variants = VariantS | VariantZ;
+    m_resistance = new NumericBox(PIThermalResistanceText, rb, ctx, [this] { return d().boreholeResistance; },
+                                  [this](double v) { d().boreholeResistance = v; }, this);
+    new BeforeLeave(PIThermalResistanceText, [this] {
+        if (d().settingUnits) return;
+        if (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)) d().boreholeResistance = 0;
+    });
+
+    for (int i = 0; i < 2; ++i) {
+        BoxConfig c;
+        c.pattern = QStringLiteral("####0");
+        c.minValue = 0;
+        c.maxValue = 1000000;
+        c.rangeDefault = 1200;
+        c.variants = VariantG | VariantU | VariantZ;
+        auto* box = new NumericBox(
+            txtQuendraCycleTime[static_cast<size_t>(i)], c, ctx,
+            [this, i] { return static_cast<double>(d().quendraCycleTime[static_cast<size_t>(i)]); },
+            [this, i](double v) {
+                // Out of 0..1,000,000 the range default follows; a whole number
+                // beyond 16 bits raises error 6 and leaves the member unchanged.
+                if (v < 0 || v > 1000000) return;
+                d().quendraCycleTime[static_cast<size_t>(i)] = CInt(v);
+            },
+            this);
+        new BeforeLeave(txtQuendraCycleTime[static_cast<size_t>(i)], [this, i, box] {
+            if (!txtQuendraCycleTime[static_cast<size_t>(i)]->text().trimmed().isEmpty()) return;
+            d().quendraCycleTime[static_cast<size_t>(i)] = 1200;
+            showText(box, box->displayText());
+        });
+        m_cycleTime[static_cast<size_t>(i)] = box;
+    }
+
+    BoxContext flowCtx = boxContext(m_ctx, false);
+    flowCtx.metric = [this] { return m_ctx.mainMetric(); };
+    BoxConfig fl;
+    fl.unit = UnitConversion::scale(1.0 / kGpmPerLps);
+    fl.pattern = QStringLiteral("###0.00");
+    fl.metricPattern = QStringLiteral("###0.0000");
+    fl.accepts = always;
+    fl.variants = VariantZ;
+    m_singleBoreFlow = new NumericBox(txtSingleBoreFlowRate, fl, flowCtx, [this] { return d().boreFlowRate; },
+                                      [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this);
+    // Leaving reads the text as it stands (leading number) before the box shows anything.
+    new BeforeLeave(txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = Val(txtSingleBoreFlowRate->text()) == 0; });
+    m_singleBoreFlow->afterLeave = [this] {
+        if (m_flowTextReadsZero) d().boreFlowRate = 3.0;
+        showText(m_singleBoreFlow, m_singleBoreFlow->displayText());
+        calculateResistance();
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Resistances
+
+void BHBorePage::UpdatePipeResistance(int pipe) {
+    if (m_ctx.openingDesignFile()) return;
+    const size_t p = static_cast<size_t>(pipe);
+    try {
+        d().pipeResistance[p] = modCalculations::CalculatePipeResistance(
+            d().configuration, d().flowRegime[p], d().pipeType[p], d().borePipeDiameter[p][0], d().borePipeDiameter[p][1]);
+    } catch (const VbError&) {
+        // An outside diameter of 0 or below with an inside diameter has no
+        // resistance: the previous value stays.
+    }
+    d().settingUnits = true;
+    showText(m_pipeResistance[p], Format(isMetric() ? d().pipeResistance[p] * kResistanceMetric : d().pipeResistance[p], u"###0.000"));
+    d().settingUnits = false;
+}
+
+CalcStatus BHBorePage::calculateResistance() {
+    if (d().settingUnits) return m_resistanceStatus;
+    const ResistanceResult r = calculateBoreholeResistance(d(), m_ctx.openingDesignFile());
+    m_resistanceStatus = r.status;
+    if (r.source == ResistanceSource::Coaxial) SetBoreTabUnits();
+    d().settingUnits = true;
+    showText(m_resistance,
+             Format(isMetric() ? d().boreholeResistance * kResistanceMetric : d().boreholeResistance, u"###0.000"));
+    d().settingUnits = false;
+    return m_resistanceStatus;
+}
+
+void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) { m_pipeResistance[static_cast<size_t>(pipe)]->leave(); }
+
+void BHBorePage::PIThermalResistanceText_LostFocus() {
+    if (!d().settingUnits && (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0))) d().boreholeResistance = 0;
+    m_resistance->leave();
+}
+
+bool BHBorePage::CheckPipesFitBorehole() {
+    const auto& dia = d().borePipeDiameter;
+    const int cfg = d().configuration;
+    if (pipesFitBorehole(cfg, dia[0][0], dia[1][0], d().boreholeDiameter)) return true;
+    const double need = requiredBoreDiameter(cfg, dia[0][0], dia[1][0]);
+    const bool metric = isMetric();
+    const QString pattern = metric ? QStringLiteral("##0.0") : QStringLiteral("##0.00");
+    const QString unit = text(metric ? 2416 : 2417);
+    auto shown = [metric](double in) { return metric ? in * 0.3048 * 1000 / 12 : in; };
+    const QString message = text(2453) + QStringLiteral("\n\n") + text(2423) + QStringLiteral(":  ") +
+                            Format(shown(d().boreholeDiameter), pattern) + QLatin1Char(' ') + unit + QLatin1Char('\n') +
+                            text(2454) + QStringLiteral(":  ") + Format(shown(need), pattern) + QLatin1Char(' ') + unit;
+    MsgBox(m_ctx.messageParent(), message, vbOKOnly);
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Pipes
+
+void BHBorePage::takeCatalogueDiameters(int pipe) {
+    const size_t p = static_cast<size_t>(pipe);
+    for (int k = 0; k < 2; ++k) {
+        try {
+            d().borePipeDiameter[p][static_cast<size_t>(k)] = pipes::GetPipeDiameter(k, d().pipeSize[p], d().pipeType[p]);
+        } catch (const VbError&) {
+        }
+    }
+}
+
+void BHBorePage::writeListDiameters(int pipe) {
+    const bool metric = isMetric();
+    const size_t p = static_cast<size_t>(pipe);
+    d().settingUnits = true;
+    for (int k = 0; k < 2; ++k) {
+        const double in = d().borePipeDiameter[p][static_cast<size_t>(k)];
+        showText(m_pipeDiameter[p * 2 + static_cast<size_t>(k)],
+                 metric ? Format(in * kMmPerInch, u"###0.0") : Format(in, u"###0.00"));
+    }
+    d().settingUnits = false;
+}
+
+void BHBorePage::PIPipeDiameterCombo_Click(int pipe) {
+    const size_t p = static_cast<size_t>(pipe);
+    QComboBox* list = PIPipeDiameterCombo[p];
+    const int old = d().pipeSize[p];
+    const int idx = list->currentIndex();
+    d().pipeSize[p] = (idx >= 0 && list->itemText(idx) == list->currentText()) ? idx : pipes::GetPipeSizeIndex(list->currentText());
+    takeCatalogueDiameters(pipe);
+    if (!CheckPipesFitBorehole()) {
+        d().pipeSize[p] = old;
+        takeCatalogueDiameters(pipe);
+        list->setCurrentIndex(old); // runs this handling again for the old size
+    }
+    d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
+    writeListDiameters(pipe);
+    UpdatePipeResistance(pipe);
+    calculateResistance();
+    m_ctx.MarkCalculationStale();
+}
+
+void BHBorePage::PIPipeResistanceCombo_Click(int index) {
+    QComboBox* list = PIPipeResistanceCombo[static_cast<size_t>(index)];
+    if (index == 0 || index == 2) {
+        const int pipe = index / 2;
+        d().pipeType[static_cast<size_t>(pipe)] = pipes::GetPipeTypeIndex(list->currentText());
+        takeCatalogueDiameters(pipe);
+        d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
+        writeListDiameters(pipe);
+        UpdatePipeResistance(pipe);
+        calculateResistance();
+        m_ctx.MarkCalculationStale();
+    } else if (index == 1 || index == 3) {
+        const int pipe = (index - 1) / 2;
+        const QString t = list->currentText();
+        for (int f = 0; f < 3; ++f)
+            if (t == text(2450 + f)) d().flowRegime[static_cast<size_t>(pipe)] = f;
+        if (!d().settingUnits) {
+            UpdatePipeResistance(pipe);
+            calculateResistance();
+            m_ctx.MarkCalculationStale();
+        }
+    }
+}
+
+void BHBorePage::PIPipeDiameterText_LostFocus(int index) { m_pipeDiameter[static_cast<size_t>(index)]->leave(); }
+
+void BHBorePage::PIConfigurationOption_Click(int c) {
+    d().configuration = c;
+    if (c >= 0 && c <= 3) setOption(PIConfigurationOption[static_cast<size_t>(c)], true);
+    PIFrame[1]->setVisible(true);
+    const bool coaxial = c == 3;
+    for (int f : {8, 9, 10, 11, 13}) PIFrame[static_cast<size_t>(f)]->setVisible(coaxial);
+    PIFrame[3]->setVisible(!coaxial);
+    if (!coaxial) PIFrame[12]->setVisible(false);
+    PIPipeResistanceCombo[1]->setVisible(!coaxial);
+    PIPipeResistanceCombo[3]->setVisible(false);
+    UpdateQuendraPanel();
+    PIPlacementOption_Click(d().pipePlacement);
+    CheckPipesFitBorehole();
+    if (!d().settingUnits) {
+        if (coaxial && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2)) {
+            d().boreholeResistance = kCoaxialPresetResistance;
+        } else if (coaxial) {
+            UpdatePipeResistance(1);
+        } else {
+            UpdatePipeResistance(0);
+        }
+        calculateResistance();
+        m_ctx.MarkCalculationStale();
+    }
+}
+
+void BHBorePage::PIPlacementOption_Click(int index) {
+    d().pipePlacement = static_cast<int16_t>(index);
+    if (index >= 0 && index <= 2) setOption(PIPlacementOption[static_cast<size_t>(index)], true);
+    // The shape factor follows the placement (placementShapeFactor) wherever it is used.
+    if (!d().settingUnits) {
+        UpdatePipeResistance(0);
+        calculateResistance();
+        m_ctx.MarkCalculationStale();
+    }
+}
+
+void BHBorePage::ReapplyBoreConfiguration() {
+    PIPlacementOption_Click(d().pipePlacement);
+    PIConfigurationOption_Click(d().configuration);
+}
+
+void BHBorePage::PIPipeTablesCommand_Click() {
+    QString address = appDataPath() + text(1100) + text(1102) + QStringLiteral("PipeTables") +
+                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) + QStringLiteral("html");
+    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    m_ctx.openBrowser(address, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Borehole, grout, cement and piles
+
+void BHBorePage::showGapWidth() {
+    const bool metric = isMetric();
+    PIBoreholeDiameterLabel[2]->setText(Format(metric ? d().gapWidth * kMmPerInch : d().gapWidth, u"###0.00"));
+}
+
+void BHBorePage::PIBoreholeDiameterText_LostFocus() {
+    if (d().settingUnits) return;
+    const auto& dia = d().borePipeDiameter;
+    const int cfg = d().configuration;
+    if (cfg != 3) {
+        const double need = uTubeFitDiameter(cfg, dia[0][0]);
+        if (need > d().boreholeDiameter) {
+            if (CheckPipesFitBorehole()) calculateResistance();
+            else d().boreholeDiameter = need;
+        }
+    } else if (dia[1][0] > d().boreholeDiameter) {
+        if (!CheckPipesFitBorehole()) d().boreholeDiameter = dia[1][0];
+    }
+    if (d().boreholeDiameter > 100) d().boreholeDiameter = 5.0;
+    d().gapWidth = (d().boreholeDiameter - dia[1][0]) / 2;
+    const bool metric = isMetric();
+    if (showText(m_boreDiameter,
+                 metric ? Format(d().boreholeDiameter * kMmPerInch, u"###0.0") : Format(d().boreholeDiameter, u"###0.00")))
+        m_ctx.MarkCalculationStale();
+    showGapWidth();
+    calculateResistance();
+    d().gFunctionStale = true;
+}
+
+void BHBorePage::PIGroutConductivityText_LostFocus(int index) { m_grout[static_cast<size_t>(index)]->leave(); }
+
+void BHBorePage::PICementConductivityText_LostFocus() { m_cement->leave(); }
+
+void BHBorePage::PIPileDiameterText_LostFocus(int index) { m_pileDiameter[static_cast<size_t>(index)]->leave(); }
+
+void BHBorePage::PIPileCombo_Click() {
+    const int idx = PIPileCombo->currentIndex();
+    const QString t = PIPileCombo->currentText();
+    d().pileSizeIndex = (idx >= 0 && idx <= 8 && PIPileCombo->itemText(idx) == t) ? idx
+                                                                                 : modPileDiameterList::GetPileDiameterIndex(t);
+    const int type = d().pileSizeIndex;
+    if (type == 0) {
+        for (QLineEdit* e : PIPileDiameterText) {
+            e->setEnabled(true);
+            e->setStyleSheet(QString());
+        }
+        return;
+    }
+    for (QLineEdit* e : PIPileDiameterText) {
+        e->setEnabled(false);
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
+    }
+    const PileSizeMm mm = cataloguePile(type);
+    d().pileDimension = {pileMmToInches(mm.externalDiameter), pileMmToInches(mm.wallThickness)};
+    d().boreholeDiameter = d().pileDimension[0];
+    const bool metric = isMetric();
+    bool changed = false;
+    for (int i = 0; i < 2; ++i) {
+        const double in = d().pileDimension[static_cast<size_t>(i)];
+        changed |= showText(m_pileDiameter[static_cast<size_t>(i)],
+                            metric ? Format(in * kMmPerInch, u"###0") : Format(in, u"###0.00"));
+    }
+    changed |= showText(m_boreDiameter, metric ? Format(d().boreholeDiameter * kMmPerInch, u"###0.0")
+                                               : Format(d().boreholeDiameter, u"###0.00"));
+    // What the boxes' own change handling does with the written values, on the exact values.
+    if (changed && !d().settingUnits) {
+        UpdatePipeResistance(0);
+        calculateResistance();
+        m_ctx.MarkCalculationStale();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Coaxial probe options
+
+void BHBorePage::applySourcePresets(int mode) {
+    const CoaxialSourcePreset p = coaxialSourcePreset(mode);
+    d().pipeSize = p.pipeSize;
+    d().borePipeDiameter = p.pipeDiameter;
+    d().pipeType = p.pipeType;
+    for (int i = 0; i < 2; ++i)
+        d().pipeWallConductivity[static_cast<size_t>(i)] = pipes::GetPipeThermalConductivity(p.pipeType[static_cast<size_t>(i)]);
+    d().flowRegime = {0, 0};
+    d().boreholeDiameter = p.boreholeDiameter;
+    d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
+    d().boreFlowRate = p.singleBoreFlowRate;
+    d().boreholeResistance = kCoaxialPresetResistance;
+}
+
+void BHBorePage::PICoaxialSourceCombo_Click() {
+    const int mode = PICoaxialSourceCombo->currentIndex();
+    d().coaxialSourceMode = mode;
+    if (mode == 1 || mode == 2) {
+        cmdCoaxialToggle[0]->setVisible(true);
+        PIFrame[12]->setVisible(true);
+        applySourcePresets(mode);
+        d().quendraRunOk = true;
+        if (!d().fixedLengthMode) MsgBox(m_ctx.messageParent(), text(12723), vbOKOnly);
+        if (d().timeModeValue != 1) MsgBox(m_ctx.messageParent(), text(12724) + QStringLiteral("\n\n") + text(12736), vbOKOnly);
+    } else {
+        d().quendraRunOk = true;
+        applySourcePresets(0);
+        cmdCoaxialToggle[0]->setVisible(false);
+        PIFrame[12]->setVisible(false);
+        calculateResistance();
+    }
+    d().settingUnits = true;
+    SetBoreTabCaptions();
+    SetBoreTabUnits();
+    d().settingUnits = false;
+}
+
+void BHBorePage::PICoaxialSourceCombo_Change() {
+    if (d().settingUnits) return;
+    const int idx = PICoaxialSourceCombo->currentIndex();
+    if (idx == 1 || idx == 2) {
+        cmdCoaxialToggle[0]->setVisible(true);
+    } else {
+        cmdCoaxialToggle[0]->setVisible(false);
+        PIFrame[12]->setVisible(false);
+    }
+}
+
+void BHBorePage::UpdateQuendraPanel() {
+    const bool locked = d().configuration == 3 && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2);
+    for (QComboBox* c : {PIPipeDiameterCombo[0], PIPipeDiameterCombo[1], PIPipeResistanceCombo[0], PIPipeResistanceCombo[2]})
+        c->setEnabled(!locked);
+    for (QLineEdit* e : PIPipeDiameterText) e->setEnabled(!locked);
+    PIFrame[12]->setVisible(locked);
+    cmdCoaxialToggle[0]->setVisible(locked);
+}
+
+void BHBorePage::cmdCoaxialToggle_Click(int index) {
+    if (index == 0) PIFrame[12]->setVisible(true);
+    else if (index == 1) PIFrame[12]->setVisible(false);
+    else if (index == 2 || index == 3) MsgBox(m_ctx.messageParent(), text(12728), vbOKOnly);
+    else if (index == 4) MsgBox(m_ctx.messageParent(), text(12731), vbOKOnly);
+}
+
+void BHBorePage::optQuendraCooling_Click(int index) { d().quendraOption[0] = index; }
+void BHBorePage::optQuendraHeating_Click(int index) { d().quendraOption[1] = index; }
+void BHBorePage::optQuendraCalculateBTR_Click(int index) { d().quendraCalculateBTR = 1 - index; }
+void BHBorePage::chkQNRTxt_Click() { d().quendraWriteInput = chkQNRTxt->isChecked() ? 1 : 0; }
+void BHBorePage::chkAutoAdjustFlow_Click() { d().chkAutoAdjustFlow = chkAutoAdjustFlow->isChecked() ? 1 : 0; }
+
+void BHBorePage::txtQuendraCycleTime_Change(int index) {
+    m_cycleTime[static_cast<size_t>(index)]->textChanged(txtQuendraCycleTime[static_cast<size_t>(index)]->text());
+}
+
+void BHBorePage::txtQuendraCycleTime_LostFocus(int index) {
+    QLineEdit* e = txtQuendraCycleTime[static_cast<size_t>(index)];
+    if (e->text().trimmed().isEmpty()) {
+        d().quendraCycleTime[static_cast<size_t>(index)] = 1200;
+        showText(m_cycleTime[static_cast<size_t>(index)], QStringLiteral("1200"));
+    }
+    m_cycleTime[static_cast<size_t>(index)]->leave();
+}
+
+void BHBorePage::txtSingleBoreFlowRate_LostFocus() {
+    m_flowTextReadsZero = Val(txtSingleBoreFlowRate->text()) == 0;
+    m_singleBoreFlow->leave();
+}
+
+// ---------------------------------------------------------------------------
+// Captions and units
+
+void BHBorePage::selectComboText(QComboBox* combo, const QString& t) {
+    const int i = combo->findText(t);
+    combo->setProperty("programChange", true);
+    combo->setCurrentIndex(i);
+    if (combo->isEditable()) combo->setEditText(t);
+    combo->setProperty("programChange", false);
+}
+
+void BHBorePage::SetBoreTabCaptions() {
+    PIFrame[0]->setTitle(text(2401));
+    PIFrame[1]->setTitle(text(2402));
+    BHTitleLabel[12]->setText(QStringLiteral("  ") + text(2402));
+    PIThermalResistanceLabel->setText(text(2403) + QStringLiteral(":"));
+    PIFrame[2]->setTitle(text(2407));
+    BHTitleLabel[13]->setText(QStringLiteral("  ") + text(2407));
+    PIFrame[3]->setTitle(text(2432));
+    PIFrame[6]->setTitle(text(2429));
+
+    ReapplyBoreConfiguration();
+
+    PIPipeResistanceLabel[0]->setText(text(2408));
+    PIPipeResistanceLabel[1]->setText(text(2436));
+    PIPipeResistanceLabel[2]->setText(text(2437));
+    PIPipeResistanceLabel[3]->setText(text(2438));
+    PIPipeResistanceLabel[4]->setText(text(12709) + QStringLiteral(":"));
+    PIPipeResistanceLabel[5]->setText(QStringLiteral("(") + text(12418) + QStringLiteral(") ") + text(12711) + QStringLiteral(":"));
+    chkAutoAdjustFlow->setText(text(12710));
+    PICoaxialPipeLabel[0]->setText(text(12701));
+    PICoaxialPipeLabel[1]->setText(text(12702));
+    PIFrame[16]->setTitle(text(2407));
+    PIFrame[14]->setTitle(text(2840));
+    PIFrame[15]->setTitle(text(2839));
+    optQuendraCalculateBTR[0]->setText(text(12729));
+    optQuendraCalculateBTR[1]->setText(text(12730));
+    PIFrame[17]->setTitle(text(2403));
+    optQuendraHeating[0]->setText(text(12725));
+    optQuendraHeating[1]->setText(text(9052));
+    optQuendraCooling[0]->setText(text(12725));
+    optQuendraCooling[1]->setText(text(12726));
+    optQuendraCooling[2]->setText(text(9052));
+    BHTitleLabel[22]->setText(text(12727) + QStringLiteral(":"));
+    BHTitleLabel[23]->setText(text(12727) + QStringLiteral(":"));
+    BHTitleLabel[21]->setText(text(12722) + QStringLiteral(":"));
+    BHTitleLabel[24]->setText(text(12732));
+    BHTitleLabel[25]->setText(text(12732));
+
+    // Pipe type lists (26 entries; the Japanese library adds JAPAN1..13) and the flow type lists.
+    static const int typeIds[] = {2490, 2460, 2491, 2461, 2470, 2462, 2471, 2463, 2492, 2464, 2493, 2465, 2472,
+                                  2466, 2494, 2467, 2495, 2468, 2496, 2469, 2473, 2497, 2474, 2498, 2475, 2476};
+    QStringList types;
+    for (int id : typeIds) types << text(id);
+    if (text(1101) == QStringLiteral("_JP."))
+        for (int id = 2477; id <= 2489; ++id) types << text(id);
+    for (int i : {0, 2}) {
+        QComboBox* t = PIPipeResistanceCombo[static_cast<size_t>(i)];
+        QComboBox* f = PIPipeResistanceCombo[static_cast<size_t>(i + 1)];
+        for (QComboBox* c : {t, f}) c->setProperty("programChange", true);
+        t->clear();
+        t->addItems(types);
+        f->clear();
+        f->addItems({text(2450), text(2451), text(2452)});
+        f->setCurrentIndex(0);
+        for (QComboBox* c : {t, f}) c->setProperty("programChange", false);
+    }
+    PIPipeDiameterLabel[0]->setText(text(2439) + QStringLiteral(":"));
+    PIPipeDiameterLabel[1]->setText(text(2440) + QStringLiteral(":"));
+
+    QStringList sizes;
+    for (int id = 12240; id <= 12263; ++id) sizes << text(id);
+    for (int pipe = 0; pipe < 2; ++pipe) {
+        QComboBox* c = PIPipeDiameterCombo[static_cast<size_t>(pipe)];
+        c->setProperty("programChange", true);
+        c->clear();
+        c->addItems(sizes);
+        c->setCurrentIndex(d().pipeSize[static_cast<size_t>(pipe)]);
+        c->setProperty("programChange", false);
+    }
+    // The stored choices are shown; the lists' handlers do not run, so the
+    // stored diameters and flow types stay as they are.
+    for (int pipe = 0; pipe < 2; ++pipe) {
+        selectComboText(PIPipeResistanceCombo[static_cast<size_t>(pipe * 2)], pipes::GetPipeTypeName(d().pipeType[static_cast<size_t>(pipe)]));
+        setSelected(PIPipeResistanceCombo[static_cast<size_t>(pipe * 2 + 1)], d().flowRegime[static_cast<size_t>(pipe)]);
+    }
+
+    PIFrame[1]->setVisible(true);
+    const bool coaxial = d().configuration == 3;
+    for (int f : {8, 9, 10, 11}) PIFrame[static_cast<size_t>(f)]->setVisible(coaxial);
+    PIFrame[3]->setVisible(!coaxial);
+    PIPipeResistanceCombo[1]->setVisible(!coaxial);
+    PIPipeResistanceCombo[3]->setVisible(false);
+
+    if (d().energyPileMode) {
+        BHTitleLabel[12]->setText(QStringLiteral("  ") + text(14413));
+        PIThermalResistanceLabel->setText(text(14412) + QStringLiteral(":"));
+    }
+
+    PIPileCombo->setProperty("programChange", true);
+    PIPileCombo->clear();
+    PIPileCombo->addItem(text(11204));
+    for (int id = 14450; id <= 14457; ++id) PIPileCombo->addItem(text(id));
+    PIPileCombo->setCurrentIndex(d().pileSizeIndex >= 0 && d().pileSizeIndex <= 8 ? d().pileSizeIndex : -1);
+    PIPileCombo->setProperty("programChange", false);
+    for (QLineEdit* e : PIPileDiameterText) {
+        e->setEnabled(d().pileSizeIndex == 0);
+        e->setStyleSheet(d().pileSizeIndex == 0 ? QString() : QStringLiteral("QLineEdit { background: palette(button); }"));
+    }
+
+    PIFrame[7]->setTitle(text(14401));
+    PIPileTypeLabel->setText(text(14408) + QStringLiteral(":"));
+    PIPileDiameterLabel[0]->setText(text(14402) + QStringLiteral(":"));
+    PIPileDiameterLabel[1]->setText(text(14403) + QStringLiteral(":"));
+    PICementConductivityLabel->setText(text(14404) + QStringLiteral(":"));
+    PIGroutConductivityLabel[1]->setText(text(14407) + QStringLiteral(":"));
+
+    pipes::InitializePipeDiameterList();
+
+    PIPipeTablesCommand->setText(text(2422));
+    PIFrame[4]->setTitle(text(2423));
+    PIBoreholeDiameterLabel[0]->setText(text(2424));
+    PIBoreholeDiameterLabel[1]->setText(text(12703) + QStringLiteral(":"));
+    PIFrame[5]->setTitle(text(2425));
+    PIGroutConductivityLabel[0]->setText(text(2445) + QStringLiteral(":"));
+    PIConfigurationOption[0]->setText(text(2430));
+    PIConfigurationOption[1]->setText(text(2431));
+    PIConfigurationOption[2]->setText(text(14405));
+    PIConfigurationOption[3]->setText(text(12700));
+    PIPlacementOption[0]->setText(text(2433));
+    PIPlacementOption[1]->setText(text(2434));
+    PIPlacementOption[2]->setText(text(2435));
+
+    if (!d().settingUnits) {
+        PICoaxialSourceCombo->setProperty("programChange", true);
+        PICoaxialSourceCombo->clear();
+        PICoaxialSourceCombo->addItems({text(11070), text(12721), text(12720)});
+        const int m = d().coaxialSourceMode;
+        if (m >= 0 && m <= 2) PICoaxialSourceCombo->setCurrentIndex(m);
+        else PICoaxialSourceCombo->setCurrentIndex(-1);
+        PICoaxialSourceCombo->setProperty("programChange", false);
+    }
+
+    for (int i = 0; i < 2; ++i)
+        showText(m_cycleTime[static_cast<size_t>(i)], Format(d().quendraCycleTime[static_cast<size_t>(i)], u"####0"));
+    for (int i = 0; i < 3; ++i) optQuendraCooling[static_cast<size_t>(i)]->setChecked(d().quendraOption[0] == i);
+    for (int i = 0; i < 2; ++i) optQuendraHeating[static_cast<size_t>(i)]->setChecked(d().quendraOption[1] == i);
+    chkQNRTxt->setChecked(d().quendraWriteInput != 0);
+    const int btr = 1 - d().quendraCalculateBTR;
+    if (btr >= 0 && btr <= 1) optQuendraCalculateBTR[static_cast<size_t>(btr)]->setChecked(true);
+    UpdateQuendraPanel();
+
+    PIPipeResistanceLabel[7]->setText(text(2438));
+    PIPipeResistanceLabel[8]->setText(text(2438));
+    PIPipeResistanceLabel[9]->setText(text(2436));
+    PIPipeResistanceLabel[10]->setText(text(2436));
+    PICoaxialPipeLabel[2]->setText(text(12418));
+    PICoaxialPipeLabel[3]->setText(text(12419));
+    PIPipeResistanceLabel[15]->setText(pipes::GetPipeTypeName(d().pipeType[0]));
+    PIPipeResistanceLabel[16]->setText(pipes::GetPipeTypeName(d().pipeType[1]));
+}
+
+void BHBorePage::SetBoreTabUnits() {
+    PIPipeResistanceLabel[6]->setText(Format(d().reynoldsNumber[0], u"###0"));
+    const bool metric = isMetric();
+    const QString rUnit = text(metric ? 2404 : 2405), dUnit = text(metric ? 2416 : 2417),
+                  kUnit = text(metric ? 2427 : 2428);
+    PIThermalResistanceUnitsLabel->setText(rUnit);
+    for (QLabel* l : PIPipeResistanceUnitsLabel) l->setText(rUnit);
+    for (QLabel* l : PIPipeDiameterUnitsLabel) l->setText(dUnit);
+    for (QLabel* l : PIPileDiameterUnitsLabel) l->setText(dUnit);
+    for (QLabel* l : PIBoreholeDiameterUnitsLabel) l->setText(dUnit);
+    PICementThermalConductivityUnitsLabel->setText(kUnit);
+    for (QLabel* l : PIGroutThermalConductivityUnitsLabel) l->setText(kUnit);
+    lblSingleBoreFlowRateUnits->setText(text(metric ? 2873 : 3215));
+    PIPipeResistanceLabel[12]->setText(dUnit);
+    PIPipeResistanceLabel[14]->setText(dUnit);
+
+    const auto mm = [metric](double in) { return metric ? in * 0.3048 * 1000 / 12 : in; };
+    showValue(m_resistance, metric ? d().boreholeResistance * kResistanceMetric : d().boreholeResistance,
+              QStringLiteral("###0.000"));
+    for (int i = 0; i < 4; ++i)
+        showValue(m_pipeDiameter[static_cast<size_t>(i)],
+                  mm(d().borePipeDiameter[static_cast<size_t>(i / 2)][static_cast<size_t>(i % 2)]),
+                  metric ? QStringLiteral("###0.00") : QStringLiteral("###0.000"));
+    for (int i = 0; i < 2; ++i)
+        showValue(m_pileDiameter[static_cast<size_t>(i)], mm(d().pileDimension[static_cast<size_t>(i)]),
+                  metric ? QStringLiteral("###0") : QStringLiteral("###0.00"));
+    for (int i = 0; i < 2; ++i)
+        showValue(m_pipeResistance[static_cast<size_t>(i)],
+                  metric ? d().pipeResistance[static_cast<size_t>(i)] * kResistanceMetric : d().pipeResistance[static_cast<size_t>(i)],
+                  QStringLiteral("###0.000"));
+    showValue(m_boreDiameter, mm(d().boreholeDiameter), metric ? QStringLiteral("###0.0") : QStringLiteral("###0.00"));
+    showValue(m_cement, metric ? d().cementConductivity / kResistanceMetric : d().cementConductivity, QStringLiteral("###0.00"));
+    for (NumericBox* g : m_grout)
+        showValue(g, metric ? d().groutConductivity / kResistanceMetric : d().groutConductivity, QStringLiteral("###0.00"));
+    PIBoreholeDiameterLabel[2]->setText(Format(mm(d().gapWidth), u"###0.00"));
+    showValue(m_singleBoreFlow, metric ? d().boreFlowRate / kGpmPerLps : d().boreFlowRate,
+              metric ? QStringLiteral("###0.0000") : QStringLiteral("###0.00"));
+    PIPipeResistanceLabel[11]->setText(Format(mm(d().borePipeDiameter[0][0]), metric ? u"###0.0" : u"###0.00"));
+    PIPipeResistanceLabel[13]->setText(Format(mm(d().borePipeDiameter[1][0]), metric ? u"###0.0" : u"###0.00"));
+}
+
+void BHBorePage::showEnergyPileFrame(bool shown) { PIFrame[7]->setVisible(shown); }
 
 } // namespace cvn

@@ -4,6 +4,8 @@
 // borehole diameter, grout, energy piles, the coaxial probe options and the
 // borehole thermal resistance computed from them.
 
+#include "engineering/EngineeringTypes.h"
+
 #include <QWidget>
 #include <array>
 
@@ -29,8 +31,13 @@ public:
 
     // ---- Page routines ------------------------------------------------------
     // Recomputes the borehole thermal resistance and shows it (nothing while
-    // the window sets units). Calculate and the simulations call it first.
-    void calculateResistance();
+    // the window sets units). Calculate and the simulations call it first and
+    // refuse to size when the status is not ok (a U-tube geometry that is not
+    // sound gives a resistance of 0; a coaxial computation without a result
+    // keeps the earlier values).
+    CalcStatus calculateResistance();
+    // The status of the last computation.
+    const CalcStatus& resistanceStatus() const { return m_resistanceStatus; }
     void UpdatePipeResistance(int pipe);
     void ReapplyBoreConfiguration();
     void UpdateQuendraPanel();
@@ -141,7 +148,8 @@ private:
     NumericBox* m_resistance = nullptr;
     std::array<NumericBox*, 2> m_cycleTime{};
     NumericBox* m_singleBoreFlow = nullptr;
-    int m_programChange = 0; // lists and options being set by the page itself
+    CalcStatus m_resistanceStatus;
+    bool m_flowTextReadsZero = false;
 };
 
 } // namespace cvn

@@ -63,7 +63,7 @@ BoreholeDesign& BHFluidPage::d() const { return m_ctx.design(); }
 bool BHFluidPage::isMetric() const { return m_ctx.metricCheck(); }
 
 NumericBox* BHFluidPage::inletTempBox(int index) const {
-    if (index < 0 || index > 3) raise(ErrSubscript);
+    if (index < 0 || index > 3) cvn::raise(ErrSubscript);
     return m_inlet[static_cast<size_t>(index)];
 }
 

@@ -1,13 +1,81 @@
 #include "borehole/ui/pages/BHPages.h"
 
+#include "borehole/core/BoreholeDesign.h"
+#include "borehole/ui/pages/BHBorePage.h"
+#include "borehole/ui/pages/BHExtraPowerPage.h"
+#include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/pages/BHPatternPage.h"
+#include "borehole/ui/pages/BHSoilPage.h"
+#include "engineering/FluidsList.h"
 
 namespace cvn {
 
-void loadPages(BHPageContext&) {}
-void setPagesUnits(BHPageContext&) {}
-void applyPagesView(BHPageContext&, bool) {}
-void pagesTabClicked(BHPageContext&) {}
-void attachTopPanel(BHPageContext&, const BHTopPanelControls&) {}
+void loadPages(BHPageContext& context) {
+    BHPageSet& p = context.pages();
+    if (p.fluid) {
+        p.fluid->SetFluidTabCaptions();
+        p.fluid->SetFluidTabUnits();
+    }
+    modFluidsList::InitializeAntifreezePercentList();
+    modFluidsList::InitializeViscosityList();
+    modFluidsList::InitializeDensityList();
+    modFluidsList::InitializeSpecificHeatList();
+    if (p.fluid) {
+        p.fluid->FillFreezingPointList();
+        p.fluid->FillDesignTemperatureList();
+    }
+    if (p.soil) {
+        p.soil->SetSoilTabCaptions();
+        p.soil->SetSoilTabUnits();
+    }
+    if (p.bore) {
+        p.bore->SetBoreTabCaptions();
+        p.bore->SetBoreTabUnits();
+    }
+    if (p.pattern) {
+        p.pattern->SetPatternTabCaptions();
+        p.pattern->SetPatternTabUnits();
+    }
+    if (p.extraPower) {
+        p.extraPower->SetExtraPowerTabCaptions();
+        p.extraPower->SetExtraPowerTabUnits();
+    }
+    if (p.bore) p.bore->showEnergyPileFrame(context.design().energyPileMode);
+}
+
+void setPagesUnits(BHPageContext& context) {
+    BHPageSet& p = context.pages();
+    if (p.fluid) p.fluid->SetFluidTabUnits();
+    if (p.soil) p.soil->SetSoilTabUnits();
+    if (p.bore) p.bore->SetBoreTabUnits();
+    if (p.pattern) p.pattern->SetPatternTabUnits();
+    if (p.extraPower) p.extraPower->SetExtraPowerTabUnits();
+}
+
+void applyPagesView(BHPageContext& context, bool residential) {
+    BHPageSet& p = context.pages();
+    if (p.fluid) p.fluid->applyView(residential);
+    if (p.soil) p.soil->applyView(residential);
+    if (p.extraPower) p.extraPower->applyView(residential);
+    if (p.pattern) p.pattern->applyView(residential);
+}
+
+void pagesTabClicked(BHPageContext& context) {
+    BHPageSet& p = context.pages();
+    context.design().settingUnits = true;
+    if (p.soil) p.soil->SetSoilTabUnits();
+    context.design().settingUnits = false;
+    if (p.pattern) p.pattern->SetPatternTabCaptions();
+}
+
+void attachTopPanel(BHPageContext& context, const BHTopPanelControls& c) {
+    BHPageSet& p = context.pages();
+    if (p.fluid)
+        p.fluid->attachTopPanel(c.inletTempText[0], c.inletTempText[1], c.inletTempUnitsLabel[0], c.inletTempUnitsLabel[1],
+                                c.inletTempLabel);
+    if (p.soil) p.soil->attachTopPanel(c.predictionTimeText, c.predictionTimeLabel, c.predictionTimeUnitsLabel);
+    if (p.pattern) p.pattern->attachTopPanel(c);
+}
 
 } // namespace cvn

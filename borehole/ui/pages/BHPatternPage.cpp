@@ -1,30 +1,900 @@
 #include "borehole/ui/pages/BHPatternPage.h"
 
-#include "borehole/core/BoreholeDesign.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/core/PatternLayout.h"
+#include "borehole/ui/pages/BHFluidPage.h"
+#include "borehole/ui/pages/BHPageSupport.h"
+#include "common/Folders.h"
+#include "common/NumberText.h"
+#include "common/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "engineering/ui/frmGridFileData.h"
+#include "loads/core/LoadsModule.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace cvn {
 
-BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) { m_ctx.pages().pattern = this; }
+using namespace bhpages;
+
+namespace {
+constexpr double kFeetToMetres = 0.3048;
+}
+
+BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+    setObjectName(QStringLiteral("BHPatternPage"));
+    m_ctx.pages().pattern = this;
+    buildControls();
+    makeBoxes();
+}
+
 BHPatternPage::~BHPatternPage() = default;
+
 BoreholeDesign& BHPatternPage::d() const { return m_ctx.design(); }
-void BHPatternPage::SetPatternTabCaptions() {}
-void BHPatternPage::SetPatternTabUnits() {}
-bool BHPatternPage::ReadGridFile() { return false; }
-void BHPatternPage::SwitchPatternInputs(int /*mode*/) {}
-void BHPatternPage::applyView(bool /*residential*/) {}
-void BHPatternPage::attachTopPanel(const BHTopPanelControls& /*controls*/) {}
-void BHPatternPage::PAPatternRowsText_LostFocus(int /*index*/) {}
-void BHPatternPage::PAFixedLengthModeCheck_Click() {}
-void BHPatternPage::PALengthModeOption_Click(int /*index*/) {}
-void BHPatternPage::PAUseExternalFileCheck_Click(int /*index*/) {}
-void BHPatternPage::PAFileNameText_Change(int /*index*/) {}
-void BHPatternPage::PAGridBrowseCommand_Click(int /*index*/) {}
-void BHPatternPage::GBCommand_Click() {}
-bool BHPatternPage::moduleConnected() const { return false; }
-void BHPatternPage::setModuleConnected(bool) {}
-void BHPatternPage::RedimGridArray(int) {}
-void BHPatternPage::RedimACGridArray(int) {}
-void BHPatternPage::importGridBuilder() {}
+
+bool BHPatternPage::isMetric() const { return m_ctx.metricCheck(); }
+
+QString BHPatternPage::noFileText() const { return text(9037); }
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void BHPatternPage::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = named(new QGroupBox(this), "PAFrame", 0);
+    auto* g = new QGridLayout(grid);
+    BHTitleLabel[2] = named(new QLabel(grid), "BHTitleLabel", 2);
+    g->addWidget(BHTitleLabel[2], 0, 0, 1, 4);
+    for (int i = 0; i < 2; ++i) {
+        PARowsLabel[static_cast<size_t>(i)] = named(new QLabel(grid), "PARowsLabel", i);
+        PAPatternRowsText[static_cast<size_t>(i)] = named(new QLineEdit(grid), "PAPatternRowsText", i);
+        g->addWidget(PARowsLabel[static_cast<size_t>(i)], 1 + i, 0);
+        g->addWidget(PAPatternRowsText[static_cast<size_t>(i)], 1 + i, 1);
+    }
+    for (int i : {0, 2}) {
+        PASeparationLabel[static_cast<size_t>(i)] = named(new QLabel(grid), "PASeparationLabel", i);
+        PASeparationText[static_cast<size_t>(i)] = named(new QLineEdit(grid), "PASeparationText", i);
+        PASeparationUnitsLabel[static_cast<size_t>(i)] = named(new QLabel(grid), "PASeparationUnitsLabel", i);
+        const int row = i == 0 ? 3 : 4;
+        g->addWidget(PASeparationLabel[static_cast<size_t>(i)], row, 0);
+        g->addWidget(PASeparationText[static_cast<size_t>(i)], row, 1);
+        g->addWidget(PASeparationUnitsLabel[static_cast<size_t>(i)], row, 2);
+    }
+    CABoreholeNumberLabel[6] = named(new QLabel(grid), "CABoreholeNumberLabel", 6);
+    g->addWidget(CABoreholeNumberLabel[6], 1, 2, 2, 1);
+    PADepthOfInsulationLabel = named(new QLabel(grid), "PADepthOfInsulationLabel");
+    PADepthOfInsulationText = named(new QLineEdit(grid), "PADepthOfInsulationText");
+    PADepthOfInsulationUnitsLabel = named(new QLabel(grid), "PADepthOfInsulationUnitsLabel");
+    g->addWidget(PADepthOfInsulationLabel, 5, 0);
+    g->addWidget(PADepthOfInsulationText, 5, 1);
+    g->addWidget(PADepthOfInsulationUnitsLabel, 5, 2);
+
+    PAUseExternalFileCheck[1] = named(new QCheckBox(grid), "PAUseExternalFileCheck", 1);
+    g->addWidget(PAUseExternalFileCheck[1], 6, 0, 1, 2);
+    PARowsLabel[4] = named(new QLabel(grid), "PARowsLabel", 4);
+    PAFileNameText[0] = named(new QLineEdit(QStringLiteral("No File"), grid), "PAFileNameText", 0);
+    g->addWidget(PARowsLabel[4], 7, 0);
+    g->addWidget(PAFileNameText[0], 7, 1, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        PAGridBrowseCommand[static_cast<size_t>(i)] = named(new QPushButton(grid), "PAGridBrowseCommand", i);
+        buttons->addWidget(PAGridBrowseCommand[static_cast<size_t>(i)]);
+    }
+    GBCommand = named(new QPushButton(grid), "GBCommand");
+    GMapButton = named(new QPushButton(grid), "GMapButton");
+    buttons->addWidget(GBCommand);
+    buttons->addWidget(GMapButton);
+    g->addLayout(buttons, 8, 0, 1, 4);
+    outer->addWidget(grid);
+
+    auto* circuit = named(new QGroupBox(this), "PAFrame", 1);
+    auto* c = new QHBoxLayout(circuit);
+    BHTitleLabel[4] = named(new QLabel(circuit), "BHTitleLabel", 4);
+    PABoresPerParallelLoopLabel = named(new QLabel(circuit), "PABoresPerParallelLoopLabel");
+    PABoresPerParallelLoopText = named(new QLineEdit(circuit), "PABoresPerParallelLoopText");
+    c->addWidget(BHTitleLabel[4]);
+    c->addWidget(PABoresPerParallelLoopLabel);
+    c->addWidget(PABoresPerParallelLoopText);
+    outer->addWidget(circuit);
+
+    auto* mode = named(new QGroupBox(this), "PAFrame", 2);
+    auto* m = new QHBoxLayout(mode);
+    BHTitleLabel[3] = named(new QLabel(mode), "BHTitleLabel", 3);
+    PAFixedLengthModeCheck = named(new QCheckBox(mode), "PAFixedLengthModeCheck");
+    m->addWidget(BHTitleLabel[3]);
+    m->addWidget(PAFixedLengthModeCheck);
+    // The length mode options; a top panel that has its own takes their place (attachTopPanel).
+    for (int i = 0; i < 2; ++i) {
+        PALengthModeOption[static_cast<size_t>(i)] = named(new QRadioButton(mode), "PALengthModeOption", i);
+        m->addWidget(PALengthModeOption[static_cast<size_t>(i)]);
+    }
+    PALengthModeOption[1]->setChecked(true);
+    outer->addWidget(mode);
+    outer->addStretch(1);
+
+    for (int i = 0; i < 4; ++i) PAGridBrowseCommand[static_cast<size_t>(i)]->setEnabled(i == 3);
+    PAGridBrowseCommand[2]->setVisible(false);
+    PARowsLabel[4]->setEnabled(false);
+    PAFileNameText[0]->setEnabled(false);
+    for (int i : {2}) {
+        PASeparationLabel[static_cast<size_t>(i)]->setEnabled(false);
+        PASeparationText[static_cast<size_t>(i)]->setEnabled(false);
+        PASeparationUnitsLabel[static_cast<size_t>(i)]->setEnabled(false);
+    }
+
+    connect(PAFixedLengthModeCheck, &QCheckBox::toggled, this, [this](bool) { PAFixedLengthModeCheck_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(PALengthModeOption[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) PALengthModeOption_Click(i);
+        });
+    connect(PAUseExternalFileCheck[1], &QCheckBox::toggled, this, [this](bool) { PAUseExternalFileCheck_Click(1); });
+    connect(PAFileNameText[0], &QLineEdit::textChanged, this, [this](const QString&) {
+        if (!m_fileNameWriting) PAFileNameText_Change(0);
+    });
+    for (int i = 0; i < 4; ++i)
+        connect(PAGridBrowseCommand[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { PAGridBrowseCommand_Click(i); });
+    connect(GBCommand, &QPushButton::clicked, this, [this] { GBCommand_Click(); });
+}
+
+void BHPatternPage::makeBoxes() {
+    auto ctx = boxContext(m_ctx);
+    for (int i = 0; i < 2; ++i) {
+        BoxConfig r;
+        r.rule = ReadRule::LeadingNumber;
+        r.pattern = QStringLiteral("###0");
+        r.minValue = 0;
+        r.rangeDefault = 1;
+        r.zeroDefault = 1;
+        r.variants = VariantG;
+        auto* box = new NumericBox(PAPatternRowsText[static_cast<size_t>(i)], r, ctx,
+                                   [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
+                                   [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
+        box->afterStore = [this] {
+            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
+            showBoreCount();
+        };
+        box->afterLeave = [this, i] { PAPatternRowsText_LostFocus(i); };
+        m_rows[static_cast<size_t>(i)] = box;
+    }
+
+    BoxConfig s;
+    s.unit = UnitConversion::scale(kFeetToMetres);
+    s.pattern = QStringLiteral("###0.0");
+    s.accepts = [](double v) { return v > 0 && v <= 100; };
+    s.rangeDefault = 20;
+    s.zeroDefault = 20;
+    s.variants = VariantM;
+    m_separation[0] = new NumericBox(PASeparationText[0], s, ctx, [this] { return d().separationDistance; },
+                                     [this](double v) { d().separationDistance = v; }, this);
+    m_separation[0]->afterStore = [this] { d().gFunctionStale = true; };
+
+    BoxConfig l;
+    l.unit = UnitConversion::scale(kFeetToMetres);
+    l.pattern = QStringLiteral("###0.0");
+    l.minValue = 0;
+    l.maxValue = 10000;
+    l.rangeDefault = 300;
+    l.zeroDefault = 300;
+    l.variants = VariantM;
+    m_separation[2] = new NumericBox(PASeparationText[2], l, ctx, [this] { return d().fixedBoreLength; },
+                                     [this](double v) { d().fixedBoreLength = v; }, this);
+    m_separation[2]->afterStore = [this] { d().gFunctionStale = true; };
+    m_separation[2]->afterLeave = [this] { d().gFunctionStale = true; };
+
+    BoxConfig ins;
+    ins.unit = UnitConversion::scale(kFeetToMetres);
+    ins.pattern = QStringLiteral("###0.00");
+    ins.minValue = 0;
+    ins.maxValue = 100000;
+    ins.rangeDefault = 0;
+    ins.variants = VariantZ | VariantU;
+    m_insulation = new NumericBox(PADepthOfInsulationText, ins, ctx, [this] { return d().insulationDepth; },
+                                  [this](double v) { d().insulationDepth = v; }, this);
+
+    BoxConfig bpc;
+    bpc.rule = ReadRule::LeadingNumber;
+    bpc.pattern = QStringLiteral("###0");
+    bpc.accepts = [](double v) {
+        const double r = roundHalfEven(v);
+        return r >= 0 && r <= 3;
+    };
+    bpc.rangeDefault = 1;
+    bpc.zeroDefault = 1;
+    bpc.variants = VariantU | VariantG;
+    m_boresPerCircuit = new NumericBox(PABoresPerParallelLoopText, bpc, ctx, [this] { return double(d().parallelLoop); },
+                                       [this](double v) { d().parallelLoop = CInt(v); }, this);
+}
+
+void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
+    auto ctx = boxContext(m_ctx);
+    for (int i = 0; i < 2; ++i) {
+        const int idx = i + 2;
+        QLineEdit* e = c.patternRowsText[i];
+        PARowsLabel[static_cast<size_t>(idx)] = c.rowsLabel[i];
+        if (c.rowsLabel[i] && c.rowsLabel[i]->objectName().isEmpty()) named(c.rowsLabel[i], "PARowsLabel", idx);
+        if (!e) continue;
+        if (e->objectName().isEmpty()) named(e, "PAPatternRowsText", idx);
+        PAPatternRowsText[static_cast<size_t>(idx)] = e;
+        auto* box = new NumericBox(e, m_rows[static_cast<size_t>(i)]->config(), ctx,
+                                   [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
+                                   [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
+        box->afterStore = m_rows[static_cast<size_t>(i)]->afterStore;
+        box->afterLeave = [this, idx] { PAPatternRowsText_LostFocus(idx); };
+        NumericBox::makeTwins(m_rows[static_cast<size_t>(i)], box);
+        m_rows[static_cast<size_t>(idx)] = box;
+        showText(box, PAPatternRowsText[static_cast<size_t>(i)]->text());
+    }
+    auto attachTwin = [&](QLineEdit* e, QLabel* label, QLabel* units, int page, int top) {
+        PASeparationLabel[static_cast<size_t>(top)] = label;
+        PASeparationUnitsLabel[static_cast<size_t>(top)] = units;
+        if (label && label->objectName().isEmpty()) named(label, "PASeparationLabel", top);
+        if (units && units->objectName().isEmpty()) named(units, "PASeparationUnitsLabel", top);
+        if (!e) return;
+        if (e->objectName().isEmpty()) named(e, "PASeparationText", top);
+        PASeparationText[static_cast<size_t>(top)] = e;
+        NumericBox* pageBox = m_separation[static_cast<size_t>(page)];
+        BoxConfig cfg = pageBox->config();
+        if (top == 3) cfg.pattern = QStringLiteral("###0");
+        auto* box = new NumericBox(
+            e, cfg, ctx, [this, page] { return page == 0 ? d().separationDistance : d().fixedBoreLength; },
+            [this, page](double v) { (page == 0 ? d().separationDistance : d().fixedBoreLength) = v; }, this);
+        box->afterStore = pageBox->afterStore;
+        box->afterLeave = pageBox->afterLeave;
+        NumericBox::makeTwins(pageBox, box);
+        m_separation[static_cast<size_t>(top)] = box;
+        showText(box, PASeparationText[static_cast<size_t>(page)]->text());
+    };
+    attachTwin(c.separationText, c.separationLabel, c.separationUnitsLabel, 0, 1);
+    attachTwin(c.lengthText, c.lengthLabel, c.lengthUnitsLabel, 2, 3);
+    if (PASeparationText[3]) {
+        PASeparationText[3]->setEnabled(d().fixedLengthMode);
+        if (PASeparationLabel[3]) PASeparationLabel[3]->setEnabled(d().fixedLengthMode);
+        if (PASeparationUnitsLabel[3]) PASeparationUnitsLabel[3]->setEnabled(d().fixedLengthMode);
+    }
+
+    if (c.lengthModeOption[0] && c.lengthModeOption[1]) {
+        for (int i = 0; i < 2; ++i) {
+            QRadioButton* own = PALengthModeOption[static_cast<size_t>(i)];
+            QRadioButton* top = c.lengthModeOption[i];
+            if (top->objectName().isEmpty()) named(top, "PALengthModeOption", i);
+            const bool checked = own->isChecked();
+            own->disconnect(this);
+            own->setVisible(false);
+            own->setObjectName(QString());
+            PALengthModeOption[static_cast<size_t>(i)] = top;
+            {
+                QSignalBlocker block(top);
+                top->setChecked(checked);
+            }
+            connect(top, &QRadioButton::toggled, this, [this, i](bool on) {
+                if (on) PALengthModeOption_Click(i);
+            });
+        }
+    }
+    if (c.useExternalFileCheck) {
+        if (c.useExternalFileCheck->objectName().isEmpty()) named(c.useExternalFileCheck, "PAUseExternalFileCheck", 0);
+        PAUseExternalFileCheck[0] = c.useExternalFileCheck;
+        connect(c.useExternalFileCheck, &QCheckBox::toggled, this, [this](bool) { PAUseExternalFileCheck_Click(0); });
+    }
+    if (c.fileNameText) {
+        if (c.fileNameText->objectName().isEmpty()) named(c.fileNameText, "PAFileNameText", 1);
+        PAFileNameText[1] = c.fileNameText;
+        c.fileNameText->setEnabled(PAFileNameText[0]->isEnabled());
+        {
+            QSignalBlocker block(c.fileNameText);
+            c.fileNameText->setText(PAFileNameText[0]->text());
+        }
+        connect(c.fileNameText, &QLineEdit::textChanged, this, [this](const QString&) {
+            if (!m_fileNameWriting) PAFileNameText_Change(1);
+        });
+    }
+    PARowsLabel[5] = c.fileNameLabel;
+    if (c.fileNameLabel && c.fileNameLabel->objectName().isEmpty()) named(c.fileNameLabel, "PARowsLabel", 5);
+    CABoreholeNumberLabel[4] = c.boreCountLabel;
+    if (c.boreCountLabel && c.boreCountLabel->objectName().isEmpty()) named(c.boreCountLabel, "CABoreholeNumberLabel", 4);
+    CATopFrame2 = c.gridFrame;
+    if (c.gridFrame && c.gridFrame->objectName().isEmpty()) named(c.gridFrame, "CATopFrame", 2);
+}
+
+// ---------------------------------------------------------------------------
+// Rows and the bore count
+
+void BHPatternPage::showBoreCount() {
+    const QString t = Format(d().numberOfBoreholes, u"###0");
+    for (int i : {4, 6})
+        if (QLabel* l = CABoreholeNumberLabel[static_cast<size_t>(i)]) l->setText(t);
+}
+
+void BHPatternPage::PAPatternRowsText_LostFocus(int index) {
+    if (d().settingUnits) return;
+    const int k = index < 2 ? index : index - 2;
+    auto& rows = d().patternRows;
+    if (rows[static_cast<size_t>(k)] == 0) {
+        rows[static_cast<size_t>(k)] = 1;
+        m_rows[static_cast<size_t>(index)]->show();
+    }
+    for (int j = 0; j < 2; ++j) {
+        try {
+            (void)wholeRows(rows[static_cast<size_t>(j)]);
+        } catch (const VbError&) {
+            // A row count beyond 16 bits cannot be a field: it becomes 1.
+            rows[static_cast<size_t>(j)] = 1;
+            if (m_rows[static_cast<size_t>(j)]) m_rows[static_cast<size_t>(j)]->show();
+            d().numberOfBoreholes = rectangularBoreCount(rows[0], rows[1]);
+            showBoreCount();
+        }
+    }
+    d().rowsAcross = wholeRows(rows[0]);
+    d().rowsDown = wholeRows(rows[1]);
+    d().gFunctionStale = true;
+}
+
+// ---------------------------------------------------------------------------
+// Length mode
+
+void BHPatternPage::setInletControlsEnabled(bool enabled) {
+    if (BHFluidPage* f = m_ctx.pages().fluid) {
+        for (QLineEdit* e : f->FLInletTempText)
+            if (e) e->setEnabled(enabled);
+        for (QLabel* l : f->FLdegCLabel)
+            if (l) l->setEnabled(enabled);
+        for (QLabel* l : f->FLInletTempLabel)
+            if (l) l->setEnabled(enabled);
+    }
+}
+
+void BHPatternPage::showLengthBoxes(double feet, bool wholeNumbers) {
+    const double shown = isMetric() ? feet * kFeetToMetres : feet;
+    showText(m_separation[2], Format(shown, wholeNumbers ? u"###0" : u"###0.0"));
+    if (m_separation[3]) showText(m_separation[3], Format(shown, u"###0"));
+}
+
+void BHPatternPage::PAFixedLengthModeCheck_Click() {
+    m_ctx.resetProgressLabel();
+    const bool on = PAFixedLengthModeCheck->isChecked();
+    auto& dd = d();
+    if (on) {
+        dd.fixedLengthMode = true;
+        for (size_t m = 0; m < 2; ++m) {
+            m_inletTempBeforeFixedLength[m] = dd.inletTemp[m];
+            m_outletTempBeforeFixedLength[m] = dd.unitOutletTemp[m];
+        }
+        if (!PALengthModeOption[0]->isChecked()) PALengthModeOption[0]->setChecked(true);
+        m_ctx.showDesignMethodBoxIfResultsHidden();
+        dd.numberOfTimeSteps = 0;
+    } else {
+        dd.fixedLengthMode = false;
+        for (size_t m = 0; m < 2; ++m) {
+            dd.inletTemp[m] = m_inletTempBeforeFixedLength[m];
+            dd.unitOutletTemp[m] = m_outletTempBeforeFixedLength[m];
+        }
+        if (!PALengthModeOption[1]->isChecked()) PALengthModeOption[1]->setChecked(true);
+        m_ctx.hideTimeDataButtons();
+        dd.numberOfTimeSteps = 0;
+    }
+    for (int i : {2, 3}) {
+        for (QWidget* w : {static_cast<QWidget*>(PASeparationLabel[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(PASeparationText[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(PASeparationUnitsLabel[static_cast<size_t>(i)])})
+            if (w) w->setEnabled(on);
+    }
+    PALengthModeOption[on ? 0 : 1]->setStyleSheet(QStringLiteral("color: black;"));
+    setInletControlsEnabled(!on);
+    if (on) m_ctx.HighlightFixedLengthResults(0);
+    else m_ctx.HighlightControllingSide(dd.totalLength[0] > dd.totalLength[1] ? 1 : 0);
+
+    if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
+        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        loads->setInletTemp(0, dd.inletTemp[0]);
+        loads->setInletTemp(1, dd.inletTemp[1]);
+        loads->SetFluidsTabbedPaneSwitchVariables();
+    }
+    m_ctx.hideTimeDataButtons();
+    m_ctx.ShowResults();
+    if (BHFluidPage* f = m_ctx.pages().fluid) f->SetFluidTabUnits();
+    SetPatternTabUnits();
+    if (LoadsModule* loads = m_ctx.linkedLoadsWindow(); loads && !dd.transferringLoads) {
+        loads->LOUpdatePumpsCommand_Click();
+        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        loads->SetFluidsTabbedPaneSwitchVariables();
+    }
+}
+
+void BHPatternPage::PALengthModeOption_Click(int index) {
+    m_ctx.resetProgressLabel();
+    auto& dd = d();
+    if (index == 0) {
+        const bool selected = PALengthModeOption[0]->isChecked();
+        if (PAFixedLengthModeCheck->isChecked() != selected) PAFixedLengthModeCheck->setChecked(selected);
+        dd.inletTemp = {90.0, 40.0};
+        if (BHFluidPage* f = m_ctx.pages().fluid) {
+            const bool metric = isMetric();
+            for (int i = 0; i < 4; ++i) {
+                const double t = dd.inletTemp[static_cast<size_t>(i % 2)];
+                if (NumericBox* b = f->inletTempBox(i)) showValue(b, metric ? (t - 32.0) * 5.0 / 9.0 : t, QStringLiteral("###0.0"));
+            }
+        }
+        dd.inletOutOfRangeCool = false;
+        dd.inletOutOfRangeHeat = false;
+        if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
+            loads->setInletTemp(0, dd.inletTemp[0]);
+            loads->setInletTemp(1, dd.inletTemp[1]);
+            loads->LOUpdatePumpsCommand_Click();
+            loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+            loads->SetFluidsTabbedPaneSwitchVariables();
+        }
+    } else if (index == 1) {
+        const bool selected = PALengthModeOption[1]->isChecked();
+        if (PAFixedLengthModeCheck->isChecked() == selected) PAFixedLengthModeCheck->setChecked(!selected);
+        if (BHFluidPage* f = m_ctx.pages().fluid) f->FLInletTempText_LostFocus(1);
+        m_ctx.CheckHeatPumpInletRange();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Grid files
+
+void BHPatternPage::SwitchPatternInputs(int mode) {
+    if (mode != 0 && mode != 1) return;
+    const bool enable = mode == 1;
+    for (int i = 0; i < 4; ++i) {
+        if (PARowsLabel[static_cast<size_t>(i)]) PARowsLabel[static_cast<size_t>(i)]->setEnabled(enable);
+        if (PAPatternRowsText[static_cast<size_t>(i)]) PAPatternRowsText[static_cast<size_t>(i)]->setEnabled(enable);
+    }
+    for (int i = 0; i < 2; ++i) {
+        for (QWidget* w : {static_cast<QWidget*>(PASeparationLabel[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(PASeparationUnitsLabel[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(PASeparationText[static_cast<size_t>(i)])})
+            if (w) w->setEnabled(enable);
+    }
+    m_gridLayoutActive = !enable;
+    m_ctx.setGFunctionCheck(!enable);
+}
+
+void BHPatternPage::setFileNameBoxes(const QString& t) {
+    m_fileNameWriting = true;
+    for (QLineEdit* e : PAFileNameText)
+        if (e) e->setText(t);
+    m_fileNameWriting = false;
+}
+
+void BHPatternPage::PAFileNameText_Change(int index) {
+    QLineEdit* box = PAFileNameText[static_cast<size_t>(index)];
+    const QString shown = box ? box->text() : QString();
+    if (d().gridFileName != QLatin1String(kNoGridFile)) {
+        if (shown != d().gridFileName) d().gFunctionStale = true;
+        setFileNameBoxes(d().gridFileName);
+    } else if (d().moduleConnected) {
+        if (shown != m_gridFileNameGB) d().gFunctionStale = true;
+        setFileNameBoxes(m_gridFileNameGB);
+    } else {
+        setFileNameBoxes(noFileText());
+        d().gFunctionStale = true;
+    }
+}
+
+void BHPatternPage::setGridCommandsEnabled(bool clearAndShow) {
+    PAGridBrowseCommand[1]->setEnabled(clearAndShow);
+    PAGridBrowseCommand[2]->setEnabled(clearAndShow);
+}
+
+bool BHPatternPage::takeGridRead(const GridReadResult& r) {
+    const int n = static_cast<int>(r.points.size());
+    bool changed = m_previousGridCount != n;
+    for (int i = 0; !changed && i < n; ++i)
+        changed = m_previousGridData.at(i, 0) != r.points[static_cast<size_t>(i)].x ||
+                  m_previousGridData.at(i, 1) != r.points[static_cast<size_t>(i)].y;
+    if (changed) d().gFunctionStale = true;
+    d().numberOfBoreholes = static_cast<int16_t>(n);
+    d().gridCoordinates.assign(static_cast<size_t>(n) + 1, {0.0, 0.0});
+    m_previousGridData.redim(n);
+    m_acGridData.redim(n);
+    for (int i = 0; i < n; ++i) {
+        const GridPoint& p = r.points[static_cast<size_t>(i)];
+        d().gridCoordinates[static_cast<size_t>(i)] = {p.x, p.y};
+        m_previousGridData.set(i, 0, p.x);
+        m_previousGridData.set(i, 1, p.y);
+        m_acGridData.set(i, 0, p.x);
+        m_acGridData.set(i, 1, p.y);
+    }
+    m_previousGridCount = n;
+    return true;
+}
+
+bool BHPatternPage::ReadGridFile() {
+    const QString path = findFileCaseInsensitive(gridFilePath(d().gridFileName));
+    const GridReadResult r = readGridFile(path);
+    if (r.ok()) return takeGridRead(r);
+    if (r.status == GridReadStatus::UnitLineRejected) {
+        MsgBox(m_ctx.messageParent(), text(9059), vbOKOnly);
+        d().gridFileName = QString::fromLatin1(kNoGridFile);
+        setFileNameBoxes(noFileText());
+        setGridCommandsEnabled(false);
+        SwitchPatternInputs(1);
+        m_previousGridCount = 0;
+        m_previousGridData.redim(0);
+    } else if (r.status == GridReadStatus::ReadError) {
+        d().useExternalGrid = 0;
+    }
+    // A file that was not read whole changes none of the positions or the bore count.
+    return false;
+}
+
+void BHPatternPage::giveUpGridAfterFailure(bool restoreRectangularCount) {
+    d().gridFileName = QString::fromLatin1(kNoGridFile);
+    d().useExternalGrid = 0;
+    setFileNameBoxes(noFileText());
+    setGridCommandsEnabled(false);
+    SwitchPatternInputs(1);
+    if (restoreRectangularCount) {
+        try {
+            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
+            d().circuitNumber = d().numberOfBoreholes;
+            d().rowsAcross = wholeRows(d().patternRows[0]);
+            d().rowsDown = wholeRows(d().patternRows[1]);
+        } catch (const VbError&) {
+        }
+        showBoreCount();
+    }
+}
+
+void BHPatternPage::useGridLayout() {
+    d().useExternalGrid = 1;
+    setFileNameBoxes(d().gridFileName);
+    setGridCommandsEnabled(true);
+    showBoreCount();
+    d().circuitNumber = d().numberOfBoreholes;
+    d().rowsAcross = 1;
+    d().rowsDown = d().circuitNumber;
+    SwitchPatternInputs(0);
+    m_ctx.setExportAutoCadGridEnabled(true);
+}
+
+void BHPatternPage::PAUseExternalFileCheck_Click(int index) {
+    QCheckBox* box = PAUseExternalFileCheck[static_cast<size_t>(index)];
+    QCheckBox* other = PAUseExternalFileCheck[static_cast<size_t>(1 - index)];
+    if (!box) return;
+    if (box->isChecked()) {
+        if (CATopFrame2) CATopFrame2->setVisible(false);
+        if (other && !other->isChecked()) other->setChecked(true);
+        for (QWidget* w : {static_cast<QWidget*>(PARowsLabel[4]), static_cast<QWidget*>(PARowsLabel[5]),
+                           static_cast<QWidget*>(PAFileNameText[0]), static_cast<QWidget*>(PAFileNameText[1])})
+            if (w) w->setEnabled(true);
+        PAGridBrowseCommand[0]->setEnabled(true);
+        PAGridBrowseCommand[3]->setEnabled(false);
+        if (d().gridFileName != QLatin1String(kNoGridFile)) {
+            setGridCommandsEnabled(true);
+            if (ReadGridFile()) {
+                d().useExternalGrid = 1;
+                d().gFunctionStale = true;
+                setFileNameBoxes(d().gridFileName);
+                m_ctx.setGFunctionCheck(true);
+                SwitchPatternInputs(0);
+                setGridCommandsEnabled(true);
+                showBoreCount();
+                d().circuitNumber = d().numberOfBoreholes;
+                d().rowsAcross = 1;
+                d().rowsDown = d().circuitNumber;
+            } else {
+                MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
+                m_ctx.setGFunctionCheck(false);
+                giveUpGridAfterFailure(true);
+            }
+        } else if (d().moduleConnected) {
+            d().useExternalGrid = 1;
+            m_ctx.setGFunctionCheck(true);
+            SwitchPatternInputs(0);
+            setGridCommandsEnabled(true);
+            showBoreCount();
+        } else {
+            setGridCommandsEnabled(false);
+            d().useExternalGrid = 0;
+        }
+    } else {
+        PAGridBrowseCommand_Click(1);
+        if (CATopFrame2) CATopFrame2->setVisible(true);
+        m_ctx.setGFunctionCheck(false);
+        for (QWidget* w : {static_cast<QWidget*>(PARowsLabel[4]), static_cast<QWidget*>(PARowsLabel[5])})
+            if (w) w->setEnabled(false);
+        for (QLineEdit* e : PAFileNameText)
+            if (e) {
+                e->setEnabled(false);
+                e->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
+            }
+        for (int i = 0; i < 3; ++i) PAGridBrowseCommand[static_cast<size_t>(i)]->setEnabled(false);
+        if (other && other->isChecked()) other->setChecked(false);
+        SwitchPatternInputs(1);
+        try {
+            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
+        } catch (const VbError&) {
+        }
+        showBoreCount();
+        d().useExternalGrid = 0;
+        PAFileNameText[0]->setText(QStringLiteral("test"));
+        PAGridBrowseCommand[3]->setEnabled(true);
+    }
+    m_ctx.MarkCalculationStale();
+}
+
+void BHPatternPage::PAGridBrowseCommand_Click(int index) {
+    try {
+        if (index == 0) {
+            const QString folder = QDir::cleanPath(gridFilesFolder(true));
+            const QString chosen = GetOpenFileName(m_ctx.messageParent(), QString(),
+                                                   QStringLiteral("Text Files(*.txt)|*.txt|All Files (*.*)|*.*"),
+                                                   folder + QLatin1Char('/'));
+            if (chosen.isEmpty()) return; // cancelled: nothing changes
+            const QString path = QDir::cleanPath(chosen);
+            if (!path.startsWith(folder + QLatin1Char('/'))) {
+                // Refused: the file must lie in the "Grid Files" folder; the field stays as it was.
+                MsgBox(m_ctx.messageParent(), text(9061), vbOKOnly);
+                return;
+            }
+            QString name = path.mid(folder.size() + 1);
+            name.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            const QString oldName = d().gridFileName;
+            const int16_t oldUse = d().useExternalGrid;
+            const bool hadLayout = m_gridLayoutActive;
+            d().gridFileName = name;
+            if (ReadGridFile()) {
+                useGridLayout();
+                return;
+            }
+            MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
+            if (hadLayout) {
+                // A failed read keeps the layout in use.
+                d().gridFileName = oldName;
+                d().useExternalGrid = oldUse;
+                setFileNameBoxes(oldName == QLatin1String(kNoGridFile) ? (d().moduleConnected ? m_gridFileNameGB : noFileText())
+                                                                        : oldName);
+                SwitchPatternInputs(0);
+                return;
+            }
+            giveUpGridAfterFailure(true);
+            m_ctx.setExportAutoCadGridEnabled(false);
+        } else if (index == 1) {
+            d().gridFileName = QString::fromLatin1(kNoGridFile);
+            d().useExternalGrid = 0;
+            setFileNameBoxes(noFileText());
+            setGridCommandsEnabled(false);
+            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
+            showBoreCount();
+            if (PAUseExternalFileCheck[0]) {
+                if (PAUseExternalFileCheck[0]->isChecked()) PAUseExternalFileCheck[0]->setChecked(false);
+            } else if (PAUseExternalFileCheck[1]->isChecked()) {
+                PAUseExternalFileCheck[1]->setChecked(false);
+            }
+            SwitchPatternInputs(1);
+            d().gridCoordinates.assign(1, {0.0, 0.0});
+            m_ctx.setExportAutoCadGridEnabled(false);
+            d().circuitNumber = d().numberOfBoreholes;
+            d().rowsAcross = wholeRows(d().patternRows[0]);
+            d().rowsDown = wholeRows(d().patternRows[1]);
+        } else if (index == 2) {
+            std::vector<GridPoint> points;
+            for (int i = 0; i < d().numberOfBoreholes; ++i) {
+                if (i >= static_cast<int>(d().gridCoordinates.size())) cvn::raise(ErrSubscript);
+                points.push_back({d().gridCoordinates[static_cast<size_t>(i)][0], d().gridCoordinates[static_cast<size_t>(i)][1]});
+            }
+            frmGridFileData list(m_ctx.messageParent());
+            list.List1->addItems(gridPointListLines(points, isMetric(), text(9072), displayLocale()));
+            list.exec();
+        } else if (index == 3) {
+            QCheckBox* check = PAUseExternalFileCheck[0] ? PAUseExternalFileCheck[0] : PAUseExternalFileCheck[1];
+            if (!check->isChecked()) check->setChecked(true);
+            const QString oldName = d().gridFileName;
+            d().gridFileName = QString::fromLatin1(kCreatedGridFile);
+            QString error;
+            const QString path = QDir(gridFilesFolder(true)).filePath(QString::fromLatin1(kCreatedGridFile));
+            if (!writeRectangularGridFile(path, d().patternRows[0], d().patternRows[1], d().separationDistance,
+                                          m_ctx.mainMetric(), &error)) {
+                d().gridFileName = oldName;
+                MsgBox(m_ctx.messageParent(), error, vbOKOnly);
+                return;
+            }
+            d().circuitNumber = d().numberOfBoreholes;
+            d().rowsAcross = 1;
+            d().rowsDown = d().circuitNumber;
+            if (ReadGridFile()) {
+                useGridLayout();
+                return;
+            }
+            MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
+            giveUpGridAfterFailure(true);
+            m_ctx.setExportAutoCadGridEnabled(false);
+        }
+    } catch (const VbError&) {
+        // The command ends; what was done before the error stays.
+    }
+}
+
+void BHPatternPage::GBCommand_Click() { m_ctx.openGridBuilder(); }
+
+// ---------------------------------------------------------------------------
+// Grid Builder hand-over and AutoCAD export
+
+bool BHPatternPage::moduleConnected() const { return d().moduleConnected; }
+void BHPatternPage::setModuleConnected(bool connected) { d().moduleConnected = connected; }
+
+void BHPatternPage::RedimGridArray(int gridCount) { m_gridFileData2.redim(gridCount); }
+
+void BHPatternPage::RedimACGridArray(int gridCount) {
+    m_acGridData.redim(gridCount);
+    for (int i = 0; i < gridCount; ++i) {
+        if (i >= static_cast<int>(d().gridCoordinates.size())) cvn::raise(ErrSubscript);
+        m_acGridData.set(i, 0, d().gridCoordinates[static_cast<size_t>(i)][0]);
+        m_acGridData.set(i, 1, d().gridCoordinates[static_cast<size_t>(i)][1]);
+    }
+}
+
+void BHPatternPage::importGridBuilder() {
+    auto& dd = d();
+    if (!dd.moduleConnected) {
+        dd.useExternalGrid = 0;
+        MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
+        dd.gridFileName = QString::fromLatin1(kNoGridFile);
+        PAFileNameText[0]->setText(noFileText());
+        setGridCommandsEnabled(false);
+        SwitchPatternInputs(1);
+        m_ctx.setExportAutoCadGridEnabled(false);
+        dd.moduleConnected = false;
+        return;
+    }
+    const int n = m_boreNumGB;
+    // The handed-over points, checked against the layout in use.
+    bool pointsChanged = dd.numberOfBoreholes != n || static_cast<int>(dd.gridCoordinates.size()) < n;
+    std::vector<std::array<double, 2>> points(static_cast<size_t>(n < 0 ? 0 : n));
+    for (int i = 0; i < n; ++i) {
+        points[static_cast<size_t>(i)] = {m_gridFileData2.at(i, 0), m_gridFileData2.at(i, 1)};
+        if (!pointsChanged && dd.gridCoordinates[static_cast<size_t>(i)] != points[static_cast<size_t>(i)]) pointsChanged = true;
+    }
+
+    dd.numberOfBoreholes = static_cast<int16_t>(n);
+    dd.circuitNumber = dd.numberOfBoreholes;
+    dd.rowsAcross = 1;
+    dd.rowsDown = dd.circuitNumber;
+    if (!PAUseExternalFileCheck[1]->isChecked()) PAUseExternalFileCheck[1]->setChecked(true);
+    PAFileNameText_Change(0);
+    setGridCommandsEnabled(true);
+    showBoreCount();
+    SwitchPatternInputs(0);
+    if (m_gridFileNameGB != QStringLiteral("Grid Builder")) {
+        dd.useExternalGrid = 1;
+        dd.gridFileName = m_gridFileNameGB;
+        const QString shown = PAFileNameText[0]->text();
+        if (shown != dd.gridFileName) dd.gFunctionStale = true;
+        setFileNameBoxes(dd.gridFileName);
+        m_ctx.setExportAutoCadGridEnabled(true);
+    } else {
+        dd.useExternalGrid = 0;
+        dd.gridFileName = QString::fromLatin1(kNoGridFile);
+    }
+    dd.gridCoordinates.assign(static_cast<size_t>(n) + 1, {0.0, 0.0});
+    m_acGridData.redim(n);
+    for (int i = 0; i < n; ++i) dd.gridCoordinates[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
+    if (pointsChanged) {
+        // New positions under the same name still change the field's g-function.
+        dd.gFunctionStale = true;
+        m_ctx.MarkCalculationStale();
+    }
+    dd.moduleConnected = false;
+}
+
+// ---------------------------------------------------------------------------
+// Captions and units
+
+void BHPatternPage::SetPatternTabCaptions() {
+    BHTitleLabel[2]->setText(QStringLiteral(" ") + text(2502));
+    BHTitleLabel[4]->setText(QStringLiteral(" ") + text(2507));
+    BHTitleLabel[3]->setText(QStringLiteral(" ") + text(9004));
+    PALengthModeOption[0]->setText(text(9035));
+    PALengthModeOption[1]->setText(text(9032));
+    for (int i : {0, 2})
+        if (QLabel* l = PARowsLabel[static_cast<size_t>(i)]) l->setText(text(9022));
+    for (int i : {1, 3})
+        if (QLabel* l = PARowsLabel[static_cast<size_t>(i)]) l->setText(text(9023));
+    PASeparationLabel[0]->setText(text(2506));
+    if (PASeparationLabel[1]) PASeparationLabel[1]->setText(text(5013) + QStringLiteral(":"));
+    for (int i : {4, 5})
+        if (QLabel* l = PARowsLabel[static_cast<size_t>(i)]) l->setText(text(1503) + QStringLiteral(":"));
+    for (QCheckBox* c : PAUseExternalFileCheck)
+        if (c) c->setText(text(9036));
+    PAGridBrowseCommand[0]->setText(text(9038));
+    PAGridBrowseCommand[1]->setText(text(9039));
+    PAGridBrowseCommand[2]->setText(text(6607));
+    PAGridBrowseCommand[3]->setText(text(6608));
+    PAGridBrowseCommand[3]->setToolTip(QString());
+    PAFixedLengthModeCheck->setText(text(9040));
+    PASeparationLabel[2]->setText(text(9033));
+    if (PASeparationLabel[3]) PASeparationLabel[3]->setText(QStringLiteral("Borehole Length:"));
+    PABoresPerParallelLoopLabel->setText(text(9024));
+    GMapButton->setText(text(6502));
+    GBCommand->setText(text(14200));
+    if (d().energyPileMode) {
+        if (PASeparationLabel[3]) PASeparationLabel[3]->setText(text(14411) + QStringLiteral(":"));
+        PASeparationLabel[0]->setText(text(14414) + QStringLiteral(":"));
+        BHTitleLabel[4]->setText(QStringLiteral("  ") + text(14415));
+        PABoresPerParallelLoopLabel->setText(text(14415) + QStringLiteral(":"));
+        PADepthOfInsulationLabel->setText(text(14417) + QStringLiteral(":"));
+    }
+
+    // The rows boxes show the stored rows; where a text changes, the bore
+    // count follows the rows (unless a grid layout gives the count).
+    bool changed = false;
+    for (int i = 0; i < 4; ++i)
+        if (NumericBox* b = m_rows[static_cast<size_t>(i)])
+            changed |= showValue(b, d().patternRows[static_cast<size_t>(i % 2)], QStringLiteral("###0"));
+    if (changed && !m_gridLayoutActive) {
+        try {
+            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
+            m_ctx.MarkCalculationStale();
+        } catch (const VbError&) {
+        }
+    }
+    showBoreCount();
+    showValue(m_boresPerCircuit, d().parallelLoop, QStringLiteral("###0"));
+
+    QCheckBox* check0 = PAUseExternalFileCheck[0] ? PAUseExternalFileCheck[0] : PAUseExternalFileCheck[1];
+    if (!check0->isChecked() && d().useExternalGrid != 0) {
+        for (QCheckBox* c : PAUseExternalFileCheck)
+            if (c && !c->isChecked()) c->setChecked(true);
+    } else if (check0->isChecked() && d().useExternalGrid == 0) {
+        for (QCheckBox* c : PAUseExternalFileCheck)
+            if (c && c->isChecked()) c->setChecked(false);
+    }
+
+    PAFixedLengthModeCheck->setEnabled(d().timeModeValue == 0);
+    PALengthModeOption[0]->setEnabled(true);
+    if (PAFixedLengthModeCheck->isChecked() != d().fixedLengthMode) PAFixedLengthModeCheck->setChecked(d().fixedLengthMode);
+}
+
+void BHPatternPage::SetPatternTabUnits() {
+    const bool metric = isMetric();
+    const QString unit = text(metric ? 3306 : 3307);
+    for (QLabel* l : PASeparationUnitsLabel)
+        if (l) l->setText(unit);
+    if (d().energyPileMode) PADepthOfInsulationUnitsLabel->setText(unit);
+    for (int i : {0, 1})
+        if (NumericBox* b = m_separation[static_cast<size_t>(i)])
+            showValue(b, metric ? d().separationDistance * kFeetToMetres : d().separationDistance, QStringLiteral("###0.0"));
+    if (d().fixedLengthMode) {
+        showLengthBoxes(d().fixedBoreLength, true);
+    } else {
+        const double length = perBoreLength(d().totalLength[0], d().totalLength[1], d().numberOfBoreholes);
+        const bool changed = showText(m_separation[2], Format(metric ? length * kFeetToMetres : length, u"###0"));
+        showLengthBoxes(length, true);
+        // The length boxes carry the last calculated per-bore length into the
+        // fixed length mode: it is stored exactly, not read back from the rounded text.
+        if (changed && !d().settingUnits) {
+            d().fixedBoreLength = length;
+            m_ctx.MarkCalculationStale();
+            d().gFunctionStale = true;
+        }
+    }
+    if (d().energyPileMode)
+        showValue(m_insulation, metric ? d().insulationDepth * kFeetToMetres : d().insulationDepth, QStringLiteral("###0.00"));
+}
+
+void BHPatternPage::applyView(bool residential) {
+    for (QWidget* w : {static_cast<QWidget*>(PAUseExternalFileCheck[0]), static_cast<QWidget*>(PAUseExternalFileCheck[1]),
+                       static_cast<QWidget*>(PAGridBrowseCommand[0]), static_cast<QWidget*>(PAGridBrowseCommand[1]),
+                       static_cast<QWidget*>(PAGridBrowseCommand[3]), static_cast<QWidget*>(PARowsLabel[4]),
+                       static_cast<QWidget*>(PAFileNameText[0]), static_cast<QWidget*>(GBCommand),
+                       static_cast<QWidget*>(GMapButton)})
+        if (w) w->setVisible(!residential);
+    PAGridBrowseCommand[2]->setVisible(false);
+    SetPatternTabCaptions();
+}
 
 } // namespace cvn

@@ -104,14 +104,14 @@ private:
     BoreholeDesign& d() const;
     void buildControls();
     void makeBoxes();
-    void rowsChanged(int index, const QString& text);
     void showBoreCount();
-    void setCheckQuietly(QCheckBox* box, bool ticked);
     void setFileNameBoxes(const QString& text);
     void setGridCommandsEnabled(bool clearAndShow);
     void giveUpGridAfterFailure(bool restoreRectangularCount);
     bool takeGridRead(const GridReadResult& result);
     void useGridLayout();
+    void showLengthBoxes(double feet, bool wholeNumbers);
+    void setInletControlsEnabled(bool enabled);
     QString noFileText() const;
     bool isMetric() const;
 
@@ -128,7 +128,8 @@ private:
     QString m_gridFileNameGB;
     std::array<double, 2> m_inletTempBeforeFixedLength{};
     std::array<double, 2> m_outletTempBeforeFixedLength{};
-    int m_rowsReentry = 0;
+    bool m_gridLayoutActive = false; // SwitchPatternInputs(0) in force
+    bool m_fileNameWriting = false;
 };
 
 } // namespace cvn
