@@ -189,8 +189,22 @@ void BHPatternPage::makeBoxes() {
     l.variants = VariantM;
     m_separation[2] = new NumericBox(PASeparationText[2], l, ctx, [this] { return d().fixedBoreLength; },
                                      [this](double v) { d().fixedBoreLength = v; }, this);
-    m_separation[2]->afterStore = [this] { d().gFunctionStale = true; };
-    m_separation[2]->afterLeave = [this] { d().gFunctionStale = true; };
+    // The page's length box shows a replaced value with one decimal, the top panel's without.
+    auto lengthPatterns = [this] {
+        NumericBox* page = m_separation[2];
+        NumericBox* top = m_separation[3];
+        if (!top) return;
+        if (page->edit()->text() == page->displayText()) showText(top, top->displayText());
+        else if (top->edit()->text() == top->displayText()) showText(page, page->displayText());
+    };
+    m_separation[2]->afterStore = [this, lengthPatterns] {
+        d().gFunctionStale = true;
+        lengthPatterns();
+    };
+    m_separation[2]->afterLeave = [this, lengthPatterns] {
+        d().gFunctionStale = true;
+        lengthPatterns();
+    };
 
     BoxConfig ins;
     ins.unit = UnitConversion::scale(kFeetToMetres);

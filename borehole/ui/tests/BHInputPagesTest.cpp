@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace cvn;
@@ -679,4 +681,74 @@ TEST_F(InputPagesTest, GridBuilderHandOver) {
     clearMsgBoxLog();
     target.importGridBuilder();
     EXPECT_EQ(messages(), QStringList({"Grid file verification error."}));
+}
+
+// One row per box: what is typed (in English or metric units), the member
+// then held in US units, and the text the box shows after leaving.
+TEST_F(InputPagesTest, BoxRangesAndDefaultsTable) {
+    struct Row {
+        const char* box;
+        bool metric;
+        const char* typed;
+        std::function<double(const BoreholeDesign&)> member;
+        double expected;
+        const char* shownAfterLeave; // nullptr: the typed text stays
+    };
+    const auto designTemp = [](const BoreholeDesign& d) { return d.designTemp; };
+    const auto density = [](const BoreholeDesign& d) { return d.fluidDensity; };
+    const auto percent = [](const BoreholeDesign& d) { return d.percentAntifreeze; };
+    const auto soilK = [](const BoreholeDesign& d) { return d.soilConductivity; };
+    const auto soilA = [](const BoreholeDesign& d) { return d.soilDiffusivity; };
+    const auto limit = [](const BoreholeDesign& d) { return d.diffusionLimit; };
+    const auto insulation = [](const BoreholeDesign& d) { return d.insulationDepth; };
+    const auto length = [](const BoreholeDesign& d) { return d.fixedBoreLength; };
+    const auto grout = [](const BoreholeDesign& d) { return d.groutConductivity; };
+    const auto cement = [](const BoreholeDesign& d) { return d.cementConductivity; };
+    const auto outside = [](const BoreholeDesign& d) { return d.borePipeDiameter[0][0]; };
+    const auto power = [](const BoreholeDesign& d) { return d.extraKW[2]; };
+    const auto ground = [](const BoreholeDesign& d) { return d.groundTemp; };
+    const Row rows[] = {
+        {"FLDesignTemperatureText", false, "212", designTemp, 212, nullptr},
+        {"FLDesignTemperatureText", false, "212.1", designTemp, 32, "32.0"},
+        {"FLDesignTemperatureText", true, "-18", designTemp, 32, "0.0"},
+        {"FLFluidDensityText", false, "10000.5", density, 62.4, "62.4"},
+        {"FLFluidDensityText", false, "0", density, 62.4, "62.4"},
+        {"FLPercentAntifreezeText", false, "150", percent, 20, "20"},
+        {"FLPercentAntifreezeText", false, "-1", percent, 20, "20"},
+        {"FLPercentAntifreezeText", false, "100", percent, 100, nullptr},
+        {"FLPercentAntifreezeText", false, "", percent, 20, "20"},
+        {"FLPercentAntifreezeText", false, "0", percent, 0, "0"},
+        {"SOGroundTempText", false, "-0.1", ground, 62, "62.0"},
+        {"SOGroundTempText", true, "100.1", ground, 62, "16.7"},
+        {"SOThermalConductivityText", false, "1001", soilK, 1.3, "1.30"},
+        {"SOThermalConductivityText", true, "0", soilK, 1.3, "2.25"},
+        {"SOThermalDiffusivityText", true, "0", soilA, 0.75, "0.070"},
+        {"SOTimeText_1", true, "305", limit, 30, "9.1"},
+        {"SOTimeText_1", false, "x", limit, 30, nullptr},
+        {"PADepthOfInsulationText", false, "100001", insulation, 0, "0.00"},
+        {"PASeparationText_2", false, "y", length, 300, nullptr},
+        {"PASeparationText_2", false, "0", length, 300, "300.0"},
+        {"PIGroutConductivityText_0", true, "20", grout, 0.85, "1.47"},
+        {"PIGroutConductivityText_0", true, "12", grout, 12 * 0.5777892, "12.00"},
+        {"PIGroutConductivityText_1", false, "0", grout, 0.85, "0.85"},
+        {"PICementConductivityText", false, "-1", cement, 2.0, "2.00"},
+        {"PICementConductivityText", true, "-1", cement, 2.0, "3.46"},
+        {"PIPipeDiameterText_0", false, "2000", outside, 2000, "2000.000"},
+        {"PIPipeDiameterText_0", true, "40", outside, 40 * 12 / 304.8, nullptr},
+        {"EKWPumpPowerText_2", false, "10000.1", power, 0, "0.0"},
+        {"EKWPumpPowerText_2", false, "10000", power, 10000, nullptr},
+    };
+    w.des.fluidType = 1; // an antifreeze: the percentage box takes 0..100
+    for (const Row& r : rows) {
+        w.metric = r.metric;
+        QLineEdit* e = box(r.box);
+        ASSERT_NE(e, nullptr);
+        e->setText(r.typed);
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(e, &leaving);
+        EXPECT_NEAR(r.member(w.des), r.expected, 1e-9) << r.box << " " << r.typed;
+        EXPECT_EQ(e->text(), QString::fromLatin1(r.shownAfterLeave ? r.shownAfterLeave : r.typed))
+            << r.box << " " << r.typed;
+    }
+    EXPECT_EQ(box("PASeparationText_3")->text(), "300"); // the top-panel length box
 }
