@@ -1,0 +1,56 @@
+#pragma once
+// What the Average Block Loads window (frmAvgBlock) offers beyond the
+// loads-window contract (cvn::LoadsModule): the monthly table's totals and
+// the heat pump's power for the borehole window's time-step simulations, the
+// hybrid split with its fractions for the borehole and horizontal windows,
+// the hybrid export for the main window's Export Hybrid commands, the chart
+// data of the loads and hybrid charts, and the load-side temperatures the
+// project reports print.
+//
+// A design window linked to the window reaches it as
+// dynamic_cast<AvgBlockLoadsSource*>(loadsModule) when the loads module's
+// name() is "frmAvgBlock".
+
+#include "heatpumps/PumpRecords.h"
+
+namespace cvn {
+
+class AvgBlockLoadsSource {
+public:
+    virtual ~AvgBlockLoadsSource() = default;
+
+    // Annual totals, peaks and equivalent hours of the block zone's monthly
+    // table; call before reading yearTotal.
+    virtual void calculateTotalsAndPeakMax() = 0;
+    virtual double yearTotal(int mode) const = 0; // kBtu
+
+    // The power of the zone's units (zone position internalIndex, 0) for the
+    // given loads (kBtu/h) at the source entering temperature inInletTemp
+    // (°F), evaluated with the copy LOGetActivePump gave (inPump); the result
+    // goes to outPump (capacity, watts, efficiency, flowRate, plf by mode).
+    virtual void LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex, double inInletTemp,
+                            double coolingLoad, double heatingLoad) = 0;
+
+    // The hybrid split: per mode the share of the annual loads and of the
+    // peak that the ground loop keeps (1.0 = all). dDMode: the calling
+    // design window uses the Design Day method.
+    virtual void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) = 0;
+
+    // Writes the hybrid export files (Hyb_Monthly.hyb, and Hyb_Hourly.hyb
+    // with hourly loads) into the documents folder, or deletes them outside
+    // hybrid mode. The percentages are the design window's slider settings.
+    virtual void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) = 0;
+
+    // Chart data: the monthly loads (kBtu, Btu/h; month 0..12, mode 0..2)
+    // and the split series (series 0..2, month 0..12, mode 0..1; kBtu and kBtu/h).
+    virtual double TotalLoadsGraph(int month, int mode) const = 0;
+    virtual double PeakLoadsGraph(int month, int mode) const = 0;
+    virtual double outputTotalArray(int series, int month, int mode) const = 0;
+    virtual double outputPeakArray(int series, int month, int mode) const = 0;
+
+    // Load-side entering temperatures of the window, °F.
+    virtual double inletLoadAirTemp(int mode) const = 0;
+    virtual double inletLoadWaterTemp(int mode) const = 0;
+};
+
+} // namespace cvn

@@ -1,0 +1,77 @@
+#pragma once
+// The representative heat pump of the Average Block Loads window at its
+// design conditions: a catalogue model and a number of units evaluated for
+// the block zone's peak block loads, the governing mode, and the power the
+// units draw at a simulated entering water temperature.
+//
+// Units: loads and capacities kBtu/h, power kW, temperatures °F, source flows
+// gpm, loop flow gpm per ton (12 kBtu/h); COP = capacity / (power x 3.412).
+// Mode 0 cooling, 1 heating.
+
+#include "heatpumps/PumpRecords.h"
+
+namespace cvn {
+
+class Zone;
+
+// Capacity and power of all units of one mode.
+struct AvgBlockUnitResult {
+    double capacity = 0;  // kBtu/h of all units
+    double watts = 0;     // kW of all units
+    double unitFlow = 0;  // source flow of one unit, gpm
+    double firstFlow = 0; // first rated source flow, gpm (0: no flow rating)
+};
+
+// One mode of a catalogue model: capacity and power of one unit at the first
+// rated source flow from its coefficients (source temperature t, load-side
+// temperature e), then corrected linearly for the unit's source flow: the
+// design flow per ton for its share of the load when the units carry the load
+// within a factor of 1.2, its own capacity's design flow when they do not.
+// Without a first rated flow, and with two equal rated flows, the flow
+// correction is 0.
+AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load, int units,
+                                           double flowPerTon);
+
+// The design conditions and the caller's flags of an evaluation.
+struct AvgBlockConditions {
+    double inletTemp[2] = {90, 40};          // loop entering water, °F
+    double flowRate = 3.0;                   // gpm per ton
+    double inletLoadAirTemp[2] = {67, 70};   // °F
+    double inletLoadWaterTemp[2] = {55, 100}; // °F
+    double temporaryInletTemp[2] = {67, 70}; // °F
+    double temporaryInletFlow[2] = {0, 0};
+    bool selectingPump = false;
+    bool updating = false;
+    bool returningFromDetails = false;
+    bool samePumpUpdated = false;
+};
+
+// The largest design-day block load of a mode, kBtu/h, never below 0.
+double avgBlockPeakLoad(const Zone& zone, int mode);
+
+// Records the model and number of units in the zone's heat pump (a catalogue
+// pump from then on) and its performance for the zone's peak block loads:
+// capacity, power, COP, source flow and part-load factor of both modes. The
+// governing mode (the one whose load is larger in the ratio of the two
+// capacities) keeps its capacity when the units cover its load and takes the
+// load itself when they do not; the other mode keeps the ratio of the
+// capacities. Source flows are the design flow for the peak block loads.
+// Every division is guarded. The pump's nominal flow is checked (error 6
+// beyond 16 bits) before anything is stored.
+void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBlockConditions& c);
+
+// The full copy of a catalogue pump that the design windows simulate with:
+// a new default pump of the model's type with the model's name, rating
+// points, coefficients and correction points (nominal flow 0 and flow
+// factors 1, so the copy has no flow correction).
+pump activePumpCopy(const pump& model);
+
+// The power the zone's units draw for the given loads at source entering
+// temperature t: capacity and power of the units from the copy, COP, the
+// units' source flow and the zone's part-load factors; then for a mode with
+// a COP the power for its load. A zone load-side flow of 0 becomes the copy's
+// nominal flow. flowPerTon is the window's loop flow.
+void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
+                      double heatingLoad, double flowPerTon);
+
+} // namespace cvn

@@ -1,0 +1,225 @@
+// The representative heat pump at the design conditions, against values
+// worked by hand from a model with simple coefficients:
+//   cooling: capacity 60 - 0.3 T kBtu/h, power 1 + 0.02 T kW (33 and 2.8 at 90 °F)
+//   heating: capacity 10 + 0.5 T, power 2 (30 and 2 at 40 °F)
+//   rated source flows 6 and 8 gpm, capacity 10 % and power 5 % higher at 8 gpm,
+//   so per gpm: cooling 1.65 kBtu/h and 0.07 kW, heating 1.5 and 0.05.
+// One unit, loop flow 3 gpm per ton, load-side corrections 1.
+#include "loads/core/AvgBlockPerformance.h"
+#include "loads/core/Zone.h"
+
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+pump testModel(double firstFlow = 6, double secondFlow = 8) {
+    pump p;
+    NewDefaultPump(p, 0);
+    p.name = QStringLiteral("T-1");
+    p.mfgInfo.mfgName = QStringLiteral("Maker");
+    p.seriesInfo.seriesName = QStringLiteral("Line");
+    p.nominalFlow = 400;
+    auto& c = p.coefficients;
+    c.capacity[0][0] = 60;
+    c.capacity[1][0] = -0.3;
+    c.watts[0][0] = 1;
+    c.watts[1][0] = 0.02;
+    c.capacity[0][1] = 10;
+    c.capacity[1][1] = 0.5;
+    c.watts[0][1] = 2;
+    for (int m = 0; m < 2; ++m) {
+        c.capacityCorrection[0][m] = 1;
+        c.wattsCorrection[0][m] = 1;
+        p.flowCf[0][m] = 1.1;
+        p.flowCf[1][m] = 1.05;
+    }
+    p.ewt[3].flowRate[0].flowRate = firstFlow;
+    p.ewt[3].flowRate[1].flowRate = secondFlow;
+    return p;
+}
+
+std::shared_ptr<Zone> zoneWith(std::array<double, 4> cooling, std::array<double, 4> heating) {
+    auto z = newZoneWithPump();
+    for (int b = 0; b < 4; ++b) {
+        z->setGains(b, 0, cooling[b]);
+        z->setGains(b, 1, heating[b]);
+    }
+    return z;
+}
+
+struct Expected {
+    double capacity[2], watts[2], cop[2], plf[2], flow[2];
+};
+
+void expectPump(const MiniPump& p, const Expected& e, const char* what) {
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_NEAR(p.capacity[m], e.capacity[m], 1e-9) << what << " mode " << m;
+        EXPECT_NEAR(p.watts[m], e.watts[m], 1e-9) << what << " mode " << m;
+        EXPECT_NEAR(p.efficiency[m], e.cop[m], 1e-9) << what << " mode " << m;
+        EXPECT_NEAR(p.plf[m], e.plf[m], 1e-9) << what << " mode " << m;
+        EXPECT_NEAR(p.flowRate[m], e.flow[m], 1e-9) << what << " mode " << m;
+    }
+}
+
+} // namespace
+
+TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
+    struct Case {
+        const char* what;
+        std::array<double, 4> cooling, heating;
+        int units;
+        double firstFlow, secondFlow;
+        Expected e;
+    };
+    const Case cases[] = {
+        // Peaks 30 and 25: unit flows 7.5 and 6.25 gpm, 1.5 and 0.25 above the
+        // first rated flow. Cooling 33 + 1.5 x 1.65 = 35.475 kBtu/h at
+        // 2.8 + 1.5 x 0.07 = 2.905 kW; heating 30.375 at 2.0125. Cooling
+        // governs (30 / (35.475 / 30.375) is above 25) and nothing changes.
+        {"covered",
+         {20, 30, 25, 10},
+         {25, 20, 15, 22},
+         1,
+         6,
+         8,
+         {{35.475, 30.375},
+          {2.905, 2.0125},
+          {3.5790457088780516, 4.423554426102975},
+          {0.8456659619450316, 0.823045267489712},
+          {7.5, 6.25}}},
+        // Cooling peak 45 is 1.2 times 33 or more: the unit runs at its own
+        // capacity's flow with no correction, 33 kBtu/h at 2.8 kW (COP
+        // 3.4542). Cooling governs with a part-load factor above 1: its
+        // capacity becomes the load 45, power 45 x 2.8 / 33; heating keeps the
+        // ratio 33 / 30.375: 41.4205 kBtu/h at the same COP.
+        {"undersized",
+         {45, 30, 20, 10},
+         {25, 20, 15, 22},
+         1,
+         6,
+         8,
+         {{45, 41.42045454545455},
+          {3.818181818181818, 2.744318181818182},
+          {3.454195277173003, 4.423554426102975},
+          {1, 0.6035665294924554},
+          {11.25, 6.25}}},
+        // Heating peak 40 is 1.33 times 30: heating runs at 30 kBtu/h, 2 kW.
+        // Cooling 10 at 2.5 gpm, 3.5 below the rated flow: 27.225 at 2.555 kW.
+        // 10 / (27.225 / 30) is below 40: heating governs, its capacity
+        // becomes 40 at 40 / 15 kW; cooling 40 x 0.9075 = 36.3 at its COP.
+        {"heating governs",
+         {10, 5, 5, 5},
+         {40, 10, 10, 10},
+         1,
+         6,
+         8,
+         {{36.3, 40},
+          {3.4066666666666663, 2.6666666666666665},
+          {3.122971072512578, 4.396248534583822},
+          {0.27548209366391185, 1},
+          {2.5, 10}}},
+        // Equal rated flows: no flow correction (and no division by zero).
+        {"equal rated flows",
+         {20, 30, 25, 10},
+         {25, 20, 15, 22},
+         1,
+         6,
+         6,
+         {{33, 30}, {2.8, 2}, {3.454195277173003, 4.396248534583822}, {30.0 / 33, 25.0 / 30}, {7.5, 6.25}}},
+        // No first rated flow: COP and part-load factor 0; the governing
+        // capacity becomes the load 30 with no power, heating 30 / 1.1.
+        {"no rated flow",
+         {20, 30, 25, 10},
+         {25, 20, 15, 22},
+         1,
+         0,
+         8,
+         {{30, 27.27272727272727}, {0, 0}, {0, 0}, {1, 0.9166666666666667}, {7.5, 6.25}}},
+        // No units: nothing installed; cooling governs with the load itself.
+        {"no units",
+         {20, 30, 25, 10},
+         {25, 20, 15, 22},
+         0,
+         6,
+         8,
+         {{30, 30}, {0, 0}, {0, 0}, {1, 25.0 / 30}, {7.5, 6.25}}},
+        // No loads: capacities, powers and flows 0, COP and part-load factor 0.
+        {"no loads", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 6, 8, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        auto z = zoneWith(c.cooling, c.heating);
+        AvgBlockConditions cond;
+        avgBlockSetPumpValues(testModel(c.firstFlow, c.secondFlow), c.units, *z, cond);
+        expectPump(*z->pump(), c.e, c.what);
+    }
+}
+
+TEST(AvgBlockPerformanceTest, ModelIsRecordedAsACataloguePump) {
+    auto z = zoneWith({10, 10, 10, 10}, {10, 10, 10, 10});
+    MiniPump& mp = *z->pump();
+    mp.customPump = 1;
+    mp.elf[0] = 350;
+    AvgBlockConditions cond; // no caller flag: the window's air temperatures
+    avgBlockSetPumpValues(testModel(), 3, *z, cond);
+    EXPECT_EQ(mp.customPump, 0);
+    EXPECT_EQ(mp.number, 3);
+    EXPECT_EQ(mp.name, QStringLiteral("T-1"));
+    EXPECT_EQ(mp.mfgName, QStringLiteral("Maker"));
+    EXPECT_EQ(mp.seriesName, QStringLiteral("Line"));
+    EXPECT_EQ(mp.nominalFlow, 400);
+    EXPECT_EQ(mp.elt[0], 67);
+    EXPECT_EQ(mp.elt[1], 70);
+    EXPECT_EQ(mp.elf[0], 350); // kept
+    EXPECT_EQ(mp.elf[1], 400); // 0 becomes the nominal flow
+
+    cond.selectingPump = true; // Select Pump: the temperatures handed over, flows reset
+    cond.temporaryInletTemp[0] = 55;
+    cond.temporaryInletTemp[1] = 100;
+    avgBlockSetPumpValues(testModel(), 1, *z, cond);
+    EXPECT_EQ(mp.elt[0], 55);
+    EXPECT_EQ(mp.elt[1], 100);
+    EXPECT_EQ(mp.elf[0], 400);
+
+    cond.samePumpUpdated = true; // the same pump: its load-side flows stay
+    cond.temporaryInletFlow[0] = 300;
+    avgBlockSetPumpValues(testModel(), 1, *z, cond);
+    EXPECT_EQ(mp.elf[0], 300);
+}
+
+// The copy the design windows simulate with has no flow correction, so at
+// 50 °F one unit gives cooling 45 kBtu/h at 2 kW (COP 45 / 6.824) and heating
+// 35 at 2 kW. Loads 20 and 15: source flows 5 and 3.75 gpm, powers for the
+// loads 20 x 2 / 45 and 15 x 2 / 35 kW, the zone's part-load factors.
+TEST(AvgBlockPerformanceTest, PowerAtASimulatedEnteringTemperature) {
+    const pump copy = activePumpCopy(testModel());
+    EXPECT_EQ(copy.name, QStringLiteral("T-1"));
+    EXPECT_EQ(copy.nominalFlow, 0);
+    EXPECT_EQ(copy.flowCf[0][0], 1.0);
+    EXPECT_EQ(copy.coefficients.capacity[1][0], -0.3);
+    EXPECT_EQ(copy.ewt[3].flowRate[1].flowRate, 8);
+    EXPECT_TRUE(copy.mfgInfo.mfgName.isEmpty());
+
+    auto z = zoneWith({0, 0, 0, 0}, {0, 0, 0, 0});
+    z->pump()->number = 1;
+    z->pump()->plf[0] = 0.5;
+    z->pump()->plf[1] = 0.6;
+    MiniPump out;
+    avgBlockGetWatts(copy, out, *z, 50, 20, 15, 3.0);
+    EXPECT_NEAR(out.capacity[0], 45, 1e-9);
+    EXPECT_NEAR(out.capacity[1], 35, 1e-9);
+    EXPECT_NEAR(out.efficiency[0], 6.594372801875733, 1e-9);
+    EXPECT_NEAR(out.efficiency[1], 5.128956623681126, 1e-9);
+    EXPECT_NEAR(out.watts[0], 0.8888888888888888, 1e-9);
+    EXPECT_NEAR(out.watts[1], 0.8571428571428571, 1e-9);
+    EXPECT_NEAR(out.flowRate[0], 5, 1e-9);
+    EXPECT_NEAR(out.flowRate[1], 3.75, 1e-9);
+    EXPECT_EQ(out.plf[0], 0.5);
+    EXPECT_EQ(out.plf[1], 0.6);
+
+    // A zero load: no power, the capacity at no flow stays.
+    avgBlockGetWatts(copy, out, *z, 50, 0, 15, 3.0);
+    EXPECT_EQ(out.watts[0], 0);
+    EXPECT_NEAR(out.capacity[0], 45, 1e-9);
+}
