@@ -158,8 +158,8 @@ void BoreholeCalculation::calculateRun(int index) {
                 if (!linkedAverageBlock()) {
                     m_view.setProcessing(false);
                     m_host.message(text(9047), OkOnly);
-                    m_view.setDesignMethod(0);
-                    selectDesignMethod(0);
+                    m_view.setDesignMethod(0); // the panel runs the choice as the user's would
+                    d.timeModeValue = 0;
                     return;
                 }
                 if (hourly && !m_host.averageBlockHourlyData()) {
@@ -786,7 +786,7 @@ void BoreholeCalculation::resetResults() {
     }
 }
 
-void BoreholeCalculation::selectDesignMethod(int method) {
+void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
     if (method == 1 || method == 2) {
         d.timeModeValue = static_cast<int16_t>(method);
         d.inletTemp = {90.0, 40.0};
@@ -803,7 +803,7 @@ void BoreholeCalculation::selectDesignMethod(int method) {
         d.timeModeValue = 0;
         d.methodColor = 0;
     }
-    resetResults();
+    if (reset) resetResults();
     d.gFunctionStale = true;
 }
 

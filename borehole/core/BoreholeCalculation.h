@@ -155,7 +155,9 @@ public:
     void monthlySimulation();
     void hourlySimulation();
     void cancelHourly();
-    void selectDesignMethod(int method);
+    // The design method's effect on the design (the panel adds its controls);
+    // reset false leaves ResetResults to the caller.
+    void selectDesignMethod(int method, bool reset = true);
     void compareMethods();
 
     bool busy() const { return m_busy > 0; }

@@ -1,0 +1,163 @@
+#pragma once
+// The calculation side of the borehole window: the Results page (results
+// panel, design method, Calculate and time-step commands, the cooling tower /
+// boiler frame, the hybrid system frame and the hidden option boxes), the
+// results strip of the expanded layout and its quick-entry panel. It shows
+// what the calculation engine (borehole/core/BoreholeCalculation) produces and
+// turns clicks into its calls; every control's objectName is its name in the
+// window's layout ("CACalculateCommand_0", "CAHybridPeakSlider_1").
+//
+// The program installs it once with installBoreholeCalculationSide(); every
+// borehole window created afterwards gets its own panel.
+
+#include "borehole/core/BoreholeCalculation.h"
+#include "borehole/ui/BHCalculationSide.h"
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QWidget;
+
+namespace cvn {
+
+class frmBHDesign;
+class LoadsModule;
+
+class BHCalculationPanel : public QObject,
+                           public BHCalculationSide,
+                           public bh::CalculationHost,
+                           public bh::CalculationView {
+    Q_OBJECT
+public:
+    explicit BHCalculationPanel(frmBHDesign& window);
+    ~BHCalculationPanel() override;
+
+    bh::BoreholeCalculation& calculation() { return *m_calc; }
+
+    // ---- BHCalculationSide ----
+    QWidget* resultsPage() override { return m_page; }
+    QWidget* resultsStrip() override { return m_strip; }
+    QWidget* quickEntryPanel() override { return m_quick; }
+    void SetResultsCaptions() override;
+    void ShowResults() override;
+    void MarkCalculationStale() override;
+    void HighlightControllingSide(int greyMode) override;
+    void HighlightFixedLengthResults(int value) override;
+    void setGFunctionCheck(bool ticked) override;
+    void calculatePartLoadRatios() override;
+    void CACalculateCommand_Click(int index) override;
+    void CATimeDataCommand_Click(int index) override;
+    void CATimeDataHourlyCommand_Click() override;
+    void cmdUpdateLoads_Click() override;
+    void cmdResetLoads_Click() override;
+    void resetHybridPanel() override;
+    void setHybridTotalControlsEnabled(bool enabled) override;
+    void setHybridTotalSlider(int mode, int value) override;
+    void applyView(bool residential) override;
+
+    // ---- Handlers of the panel's own controls ----
+    void CATimeModeCbox_Click(int index);
+    void CARecallLast_Click();
+    void cmdCancelHrly_Click();
+    void CAHybridPeakSlider_Change(int index);
+    void CAHybridTotalSlider_Change(int index);
+    void CAHybridSlider_Change(int index);
+    void CACondenserCapacityUpDown_Change();
+    void CACoolingRangeUpDown_Change();
+    void CACoolingTowerFlowRateUpDown_Change();
+    void CAPeakOnlyCheck_Click(int index);
+    void CAGFunctionCheck_Click();
+    void cbHybridOn_Click();
+    void cmdSummaryLoads_Click();
+    void CAPSBCommand_Click();
+
+    // ---- bh::CalculationHost ----
+    int message(const QString& text, int style) override;
+    void animateLinkLights(int mode) override;
+    void processEvents() override;
+    bool zoneManagerOpen() const override;
+    bool averageBlockOpen() const override;
+    void transferLoadsVariablesIn() override;
+    void sendInletTemperatures(double cooling, double heating) override;
+    bool averageBlockHourlyData() override;
+    std::array<double, 2> averageBlockYearTotals() override;
+    double averageBlockPeakLoad(int month, int mode) override;
+    std::optional<pump> activeCataloguePump() override;
+    bh::PumpPower heatPumpWatts(const pump& activePump, double enteringTemp, double coolingLoad,
+                                double heatingLoad) override;
+    QString workingZoneFile() override;
+    void recalculateBoreholeResistance() override;
+    void refreshFluidAndPatternPages() override;
+    void checkHeatPumpInletRange() override;
+    void writeEnergyPlusFile() override;
+    void setExportApsEnabled(bool enabled) override;
+    void createNewLoads(bool designDay, const double totalFactor[2], const double peakFactor[2]) override;
+    void resetLoads() override;
+    bool stripGraphButtonVisible() const override;
+    QString documentsFolder() const override;
+
+    // ---- bh::CalculationView ----
+    bool metric() const override;
+    void setResultsCaptions() override { SetResultsCaptions(); }
+    void showResults() override { ShowResults(); }
+    void highlightControllingSide(int greyMode) override { HighlightControllingSide(greyMode); }
+    void highlightFixedLengthResults() override { HighlightFixedLengthResults(0); }
+    void clearCalculationStale() override;
+    void hidePreviousTimeStepResults() override;
+    void resetLoadBalanceControls() override;
+    void arrangeTimeStepButtons(bool afterDesignDay, bool linkedAverageBlock, bool hourlyData) override;
+    void colourTimeStepResults() override;
+    void showGraphButton() override;
+    void setProcessing(bool visible) override;
+    void setProgress(int bar, bool visible, double value) override;
+    void setCancelVisible(bool visible) override;
+    void setInletBoxes(double cooling, double heating) override;
+    void setAnnualEnergy(double cooling, double heating) override;
+    void copyBoreholeNumberCaption() override;
+    bool quendraInputBoxTicked() const override;
+    void setBusy(bool busy) override;
+    void setDesignMethod(int method) override;
+    void showComparison() override;
+    double shownPeakDemand(int mode) const override;
+    double shownEnergyUsage(int mode) const override;
+    double shownTotalLength(int mode) const override;
+
+    // Where the comparison and hybrid summary windows come from (none until
+    // those windows exist: the commands then show nothing more).
+    static std::function<void(BHCalculationPanel&)>& comparisonOpener();
+    static std::function<void(BHCalculationPanel&)>& hybridSummaryOpener();
+    static std::function<void(BHCalculationPanel&)>& pipingBuilderOpener();
+
+private:
+    QLabel* label(const char* name, int index) const;
+    QWidget* widget(const char* name, int index) const;
+    template <typename T> T* named(const QString& objectName) const;
+    void buildResultsPage();
+    void buildStrip();
+    void buildQuickEntry();
+    void setModeColour(const char* name, int index, const QColor& colour);
+    void showTowerValues();
+    void setHybridFrameCaption(bool on);
+    LoadsModule* linkedLoads() const;
+
+    frmBHDesign& w;
+    BoreholeDesign& d;
+    std::unique_ptr<bh::BoreholeCalculation> m_calc;
+    QPointer<QWidget> m_page, m_strip, m_quick;
+    int m_lightStep = 0;
+    bool m_settingTower = false;
+};
+
+// Installs the panel as the calculation side of every borehole window created afterwards.
+void installBoreholeCalculationSide();
+
+} // namespace cvn
