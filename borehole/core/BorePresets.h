@@ -11,7 +11,7 @@ struct CoaxialSourcePreset {
     std::array<int, 2> pipeSize{};
     std::array<std::array<double, 2>, 2> pipeDiameter{}; // [pipe 0 inner, 1 outer][0 outside, 1 inside], in
     std::array<int, 2> pipeType{};
-    double boreholeDiameter = 0; // in
+    double boreholeDiameter = 0;   // in
     double singleBoreFlowRate = 0; // gpm
 };
 // The pipe type of the ready-made probes' outer pipe is the catalogue type
@@ -28,6 +28,8 @@ struct PileSizeMm {
 // Pile 1..8; pile 0 (or any other) has no catalogue size (zeros).
 PileSizeMm cataloguePile(int pileType);
 // Millimetres of a catalogue pile in inches (mm x 12 / 0.3048 / 1000).
-inline double pileMmToInches(double mm) { return mm * 12.0 / 0.3048 / 1000.0; }
+inline double pileMmToInches(double mm) {
+    return mm * 12.0 / 0.3048 / 1000.0;
+}
 
 } // namespace cvn

@@ -11,9 +11,12 @@ namespace cvn {
 
 ShapeFactor placementShapeFactor(int placement) {
     switch (placement) {
-    case 0: return {20.100377, -0.94467};
-    case 1: return {17.44268, -0.605154};
-    default: return {21.90587, -0.3796};
+    case 0:
+        return {20.100377, -0.94467};
+    case 1:
+        return {17.44268, -0.605154};
+    default:
+        return {21.90587, -0.3796};
     }
 }
 
@@ -26,7 +29,8 @@ double requiredBoreDiameter(int configuration, double pipeOutside0, double outer
     return uTubeFitDiameter(configuration, pipeOutside0);
 }
 
-bool pipesFitBorehole(int configuration, double pipeOutside0, double outerPipeOutside1, double boreholeDiameter) {
+bool pipesFitBorehole(int configuration, double pipeOutside0, double outerPipeOutside1,
+                      double boreholeDiameter) {
     if (configuration >= 0 && configuration <= 2)
         return boreholeDiameter + kBoreFitTolerance > uTubeFitDiameter(configuration, pipeOutside0);
     if (configuration == 3) return boreholeDiameter + kBoreFitTolerance > outerPipeOutside1;
@@ -54,19 +58,21 @@ bool uTubeGeometryValid(const UTubeResistanceInputs& in) {
 double uTubeBoreholeResistance(const UTubeResistanceInputs& in) {
     if (!uTubeGeometryValid(in)) return 0.0;
     double tubeFactor = 1.0;
-    if (in.configuration == 1) tubeFactor = std::sqrt(2.0);
-    else if (in.configuration == 2) tubeFactor = std::sqrt(3.0);
+    if (in.configuration == 1)
+        tubeFactor = std::sqrt(2.0);
+    else if (in.configuration == 2)
+        tubeFactor = std::sqrt(3.0);
     double k = in.groutConductivity;
     if (in.energyPile)
         k = pileWeightedConductivity(in.pileExternalDiameter, in.pileWallThickness, in.cementConductivity,
                                      in.groutConductivity);
     const double x = in.boreholeDiameter / (tubeFactor * in.pipeOutside);
     // The logarithm's base is e to eleven decimals, as the bore page has always used.
-    const double s = in.shape.coefficient * std::exp(in.shape.exponent * std::log(x) / std::log(2.71828182846));
+    const double s =
+        in.shape.coefficient * std::exp(in.shape.exponent * std::log(x) / std::log(2.71828182846));
     const double groutResistance = (k != 0.0 && s != 0.0) ? 1.0 / (k * s) : 0.0;
     return groutResistance + in.pipeResistance;
 }
-
 
 ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesignFile) {
     ResistanceResult r;
@@ -77,20 +83,23 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
         }
         r.source = ResistanceSource::CoaxialNotComputed;
         if (!d.fluidDataFound) {
-            r.status = CalcStatus::fail(CalcFailure::ZeroFluidProperty,
-                                        QStringLiteral("The fluid tables hold no data for this fluid and temperature."));
+            r.status = CalcStatus::fail(
+                CalcFailure::ZeroFluidProperty,
+                QStringLiteral("The fluid tables hold no data for this fluid and temperature."));
             return r;
         }
         std::array<int, 2> types{d.pipeType[0], d.pipeType[1]};
         modCalculations::PipePair conductivity{};
         for (int p = 0; p < 2; ++p)
-            conductivity[static_cast<size_t>(p)] = modPipeDiameterList::GetPipeThermalConductivity(types[static_cast<size_t>(p)]);
+            conductivity[static_cast<size_t>(p)] =
+                modPipeDiameterList::GetPipeThermalConductivity(types[static_cast<size_t>(p)]);
         modCalculations::PipePair reynolds = d.reynoldsNumber;
         modCalculations::PipePair partial = d.pipeResistance;
         try {
             const double rb = modCalculations::CalculateCoaxialBoreholeResistance(
                 d.fixedBoreLength, d.gapWidth, types, d.borePipeDiameter, d.designTemp, d.specificHeat,
-                d.fluidDensity, d.viscosity, conductivity, reynolds, d.groutConductivity, partial, d.boreFlowRate);
+                d.fluidDensity, d.viscosity, conductivity, reynolds, d.groutConductivity, partial,
+                d.boreFlowRate);
             d.pipeWallConductivity = conductivity;
             d.reynoldsNumber = reynolds;
             d.pipeResistance = partial;
@@ -125,8 +134,9 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
             r.status = CalcStatus::fail(CalcFailure::NonPositiveConductivity,
                                         QStringLiteral("The grout conductivity must be above 0."));
         else
-            r.status = CalcStatus::fail(CalcFailure::InvalidPipeDiameters,
-                                        QStringLiteral("The selected pipes will not fit in a borehole of this diameter."));
+            r.status = CalcStatus::fail(
+                CalcFailure::InvalidPipeDiameters,
+                QStringLiteral("The selected pipes will not fit in a borehole of this diameter."));
         return r;
     }
     d.boreholeResistance = uTubeBoreholeResistance(in);

@@ -6,24 +6,27 @@ namespace cvn {
 
 QStringList freezingPointTexts(bool metric) {
     if (metric)
-        return {QStringLiteral("0"),     QStringLiteral("-1.11"),  QStringLiteral("-3.89"), QStringLiteral("-6.67"),
-                QStringLiteral("-9.44"), QStringLiteral("-12.22"), QStringLiteral("-15.00")};
+        return {QStringLiteral("0"),     QStringLiteral("-1.11"), QStringLiteral("-3.89"),
+                QStringLiteral("-6.67"), QStringLiteral("-9.44"), QStringLiteral("-12.22"),
+                QStringLiteral("-15.00")};
     return {QStringLiteral("32"), QStringLiteral("30"), QStringLiteral("25"), QStringLiteral("20"),
             QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("5")};
 }
 
 QStringList designTemperatureTexts(bool metric) {
     if (metric)
-        return {QStringLiteral("10.00"), QStringLiteral("4.44"),  QStringLiteral("0.00"), QStringLiteral("-1.11"),
-                QStringLiteral("-3.89"), QStringLiteral("-6.67"), QStringLiteral("-9.44")};
+        return {QStringLiteral("10.00"), QStringLiteral("4.44"),  QStringLiteral("0.00"),
+                QStringLiteral("-1.11"), QStringLiteral("-3.89"), QStringLiteral("-6.67"),
+                QStringLiteral("-9.44")};
     return {QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("32"), QStringLiteral("30"),
             QStringLiteral("25"), QStringLiteral("20"), QStringLiteral("15")};
 }
 
 QStringList designTemperatureRefreshTexts(bool metric) {
     if (metric)
-        return {QStringLiteral("10"),    QStringLiteral("4.44"),  QStringLiteral("0"),    QStringLiteral("-1.11"),
-                QStringLiteral("-3.89"), QStringLiteral("-6.67"), QStringLiteral("-9.44")};
+        return {QStringLiteral("10"),    QStringLiteral("4.44"),  QStringLiteral("0"),
+                QStringLiteral("-1.11"), QStringLiteral("-3.89"), QStringLiteral("-6.67"),
+                QStringLiteral("-9.44")};
     return designTemperatureTexts(false);
 }
 
@@ -52,12 +55,18 @@ int designTemperatureBandEntry(double designTempF) {
 
 std::optional<double> antifreezeSpecificGravity(int fluidType) {
     switch (fluidType) {
-    case 0: return 1.0;
-    case 1: return 0.7913;
-    case 2: return 0.7892;
-    case 3: return 1.09678;
-    case 4: return 0.96527;
-    default: return std::nullopt;
+    case 0:
+        return 1.0;
+    case 1:
+        return 0.7913;
+    case 2:
+        return 0.7892;
+    case 3:
+        return 1.09678;
+    case 4:
+        return 0.96527;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -69,10 +78,14 @@ double percentByVolume(double percentByWeight, double specificGravity) {
 
 std::optional<WaterAtTemperature> builtInWater(int designEntry) {
     switch (designEntry) {
-    case 0: return WaterAtTemperature{2.7369047552e-05, 1.003};
-    case 1: return WaterAtTemperature{3.2345238016e-05, 1.005};
-    case 2: return WaterAtTemperature{3.732142848e-05, 1.007};
-    default: return std::nullopt;
+    case 0:
+        return WaterAtTemperature{2.7369047552e-05, 1.003};
+    case 1:
+        return WaterAtTemperature{3.2345238016e-05, 1.005};
+    case 2:
+        return WaterAtTemperature{3.732142848e-05, 1.007};
+    default:
+        return std::nullopt;
     }
 }
 

@@ -30,7 +30,9 @@ QString gridFilesFolder(bool create) {
     return folder;
 }
 
-QString gridFilePath(const QString& relativeName) { return joinPath(gridFilesFolder(), relativeName); }
+QString gridFilePath(const QString& relativeName) {
+    return joinPath(gridFilesFolder(), relativeName);
+}
 
 double gridFileVersion(const QString& firstLine) {
     try {
@@ -41,8 +43,9 @@ double gridFileVersion(const QString& firstLine) {
 }
 
 bool isGridUnitLine(const QString& line) {
-    static const QStringList accepted{QStringLiteral("English"), QStringLiteral("ENGLISH"), QStringLiteral("english"),
-                                      QStringLiteral("Metric"),  QStringLiteral("METRIC"),  QStringLiteral("metric")};
+    static const QStringList accepted{QStringLiteral("English"), QStringLiteral("ENGLISH"),
+                                      QStringLiteral("english"), QStringLiteral("Metric"),
+                                      QStringLiteral("METRIC"),  QStringLiteral("metric")};
     return accepted.contains(line);
 }
 
@@ -54,8 +57,10 @@ GridReadResult parseGridLines(const QStringList& lines) {
     }
     const double version = gridFileVersion(lines.first());
     qsizetype unitIndex = -1;
-    if (version == 0) unitIndex = 0;
-    else if (version >= 7) unitIndex = 3;
+    if (version == 0)
+        unitIndex = 0;
+    else if (version >= 7)
+        unitIndex = 3;
     if (unitIndex < 0) {
         r.status = GridReadStatus::UnitLineRejected;
         r.detail = QStringLiteral("The grid file's header version is not one this program reads.");
@@ -132,7 +137,8 @@ QStringList rectangularGridLines(double rowsAcross, double rowsDown, double sepa
 bool writeRectangularGridFile(const QString& path, double rowsAcross, double rowsDown, double separationFt,
                               bool metric, QString* error) {
     TextFileWriter w;
-    for (const QString& l : rectangularGridLines(rowsAcross, rowsDown, separationFt, metric)) w.line(l);
+    for (const QString& l : rectangularGridLines(rowsAcross, rowsDown, separationFt, metric))
+        w.line(l);
     if (w.commit(path)) return true;
     if (error) *error = w.errorString();
     return false;
@@ -145,8 +151,8 @@ QStringList gridPointListLines(const std::vector<GridPoint>& points, bool metric
     for (size_t i = 0; i < points.size(); ++i) {
         const double x = metric ? points[i].x : points[i].x / 0.3048;
         const double y = metric ? points[i].y : points[i].y / 0.3048;
-        out << QString::number(i + 1) + QStringLiteral(":\t") + Format(x, u"###0.00", locale) + QStringLiteral(",\t") +
-                   Format(y, u"###0.00", locale);
+        out << QString::number(i + 1) + QStringLiteral(":\t") + Format(x, u"###0.00", locale) +
+                   QStringLiteral(",\t") + Format(y, u"###0.00", locale);
     }
     return out;
 }

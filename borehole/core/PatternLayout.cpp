@@ -4,9 +4,13 @@
 
 namespace cvn {
 
-int16_t rectangularBoreCount(double rowsAcross, double rowsDown) { return CInt(rowsAcross * rowsDown); }
+int16_t rectangularBoreCount(double rowsAcross, double rowsDown) {
+    return CInt(rowsAcross * rowsDown);
+}
 
-int16_t wholeRows(double rows) { return CInt(rows); }
+int16_t wholeRows(double rows) {
+    return CInt(rows);
+}
 
 double perBoreLength(double totalLengthCooling, double totalLengthHeating, int boreCount) {
     if (boreCount == 0) return 0.0;

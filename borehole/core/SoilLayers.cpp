@@ -8,22 +8,33 @@ namespace cvn {
 
 TypicalSoilType typicalSoilType(int index) {
     switch (index) {
-    case 0: return {530, 0.2, 0.26};
-    case 1: return {531, 0.5, 0.48};
-    case 2: return {532, 0.5, 0.48};
-    case 3: return {533, 0.75, 0.6};
-    case 4: return {534, 1.4, 0.84};
-    case 5: return {535, 0.75, 0.6};
-    case 6: return {536, 1.0, 0.79};
-    case 7: return {537, 1.4, 0.96};
-    case 8: return {538, 2.0, 1.2};
-    default: return {533, kUnmatchedSoilConductivity, kUnmatchedSoilDiffusivity};
+    case 0:
+        return {530, 0.2, 0.26};
+    case 1:
+        return {531, 0.5, 0.48};
+    case 2:
+        return {532, 0.5, 0.48};
+    case 3:
+        return {533, 0.75, 0.6};
+    case 4:
+        return {534, 1.4, 0.84};
+    case 5:
+        return {535, 0.75, 0.6};
+    case 6:
+        return {536, 1.0, 0.79};
+    case 7:
+        return {537, 1.4, 0.96};
+    case 8:
+        return {538, 2.0, 1.2};
+    default:
+        return {533, kUnmatchedSoilConductivity, kUnmatchedSoilDiffusivity};
     }
 }
 
 double totalLayerThickness(const std::vector<BoreholeDesign::SoilLayer>& layers, int count) {
     double total = 0;
-    for (int i = 0; i < count && i < static_cast<int>(layers.size()); ++i) total += layers[static_cast<size_t>(i)].thickness;
+    for (int i = 0; i < count && i < static_cast<int>(layers.size()); ++i)
+        total += layers[static_cast<size_t>(i)].thickness;
     return total;
 }
 
@@ -51,13 +62,15 @@ int addSoilLayer(std::vector<BoreholeDesign::SoilLayer>& layers, int& count, int
     BoreholeDesign::SoilLayer layer;
     layer.ID = count;
     layers.push_back(layer);
-    for (int d = count - 1; d >= selected + 2; --d) swapSoilLayers(layers, d, d - 1);
+    for (int d = count - 1; d >= selected + 2; --d)
+        swapSoilLayers(layers, d, d - 1);
     return selected + 1;
 }
 
 int removeSoilLayer(std::vector<BoreholeDesign::SoilLayer>& layers, int& count, int selected) {
     if (selected < 0 || selected >= count) return -1;
-    for (int i = selected; i <= count - 2; ++i) swapSoilLayers(layers, i, i + 1);
+    for (int i = selected; i <= count - 2; ++i)
+        swapSoilLayers(layers, i, i + 1);
     --count;
     layers.resize(static_cast<size_t>(count));
     if (count == 0) return -1;

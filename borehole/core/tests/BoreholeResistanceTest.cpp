@@ -1,6 +1,6 @@
-#include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/BorePresets.h"
+#include "borehole/core/BoreholeDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ TEST(BoreholeResistanceTest, PlacementShapeFactors) {
         int placement;
         double coefficient, exponent;
     };
-    for (const Case& c : {Case{0, 20.100377, -0.94467}, Case{1, 17.44268, -0.605154}, Case{2, 21.90587, -0.3796},
-                          Case{5, 21.90587, -0.3796}}) {
+    for (const Case& c : {Case{0, 20.100377, -0.94467}, Case{1, 17.44268, -0.605154},
+                          Case{2, 21.90587, -0.3796}, Case{5, 21.90587, -0.3796}}) {
         EXPECT_EQ(placementShapeFactor(c.placement).coefficient, c.coefficient) << c.placement;
         EXPECT_EQ(placementShapeFactor(c.placement).exponent, c.exponent) << c.placement;
     }
@@ -51,13 +51,12 @@ TEST(BoreholeResistanceTest, FitRuleAndValidity) {
         bool fits;
     };
     for (const Case& c : {
-             Case{0, 1.9, 4.5, 3.8, true},   // 3.85 > 3.8
-             Case{0, 1.9, 4.5, 3.75, false}, // 3.80 is not > 3.8
-             Case{1, 1.9, 4.5, 5.3, false},  // 5.35 < 5.374
-             Case{1, 1.9, 4.5, 5.33, true},  // 5.38 > 5.374
-             Case{3, 1.9, 4.5, 4.0, false},  // outer pipe 4.5 > 4.05
-             Case{3, 1.9, 4.5, 4.46, true},
-             Case{7, 1.9, 4.5, 0.1, true},   // an unknown configuration fits
+             Case{0, 1.9, 4.5, 3.8, true},                                // 3.85 > 3.8
+             Case{0, 1.9, 4.5, 3.75, false},                              // 3.80 is not > 3.8
+             Case{1, 1.9, 4.5, 5.3, false},                               // 5.35 < 5.374
+             Case{1, 1.9, 4.5, 5.33, true},                               // 5.38 > 5.374
+             Case{3, 1.9, 4.5, 4.0, false},                               // outer pipe 4.5 > 4.05
+             Case{3, 1.9, 4.5, 4.46, true}, Case{7, 1.9, 4.5, 0.1, true}, // an unknown configuration fits
          })
         EXPECT_EQ(pipesFitBorehole(c.configuration, c.pipe0, c.outer1, c.bore), c.fits)
             << c.configuration << " " << c.bore;

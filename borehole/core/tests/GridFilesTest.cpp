@@ -13,7 +13,8 @@ using namespace cvn;
 namespace {
 QStringList L(std::initializer_list<const char*> lines) {
     QStringList out;
-    for (const char* l : lines) out << QString::fromUtf8(l);
+    for (const char* l : lines)
+        out << QString::fromUtf8(l);
     return out;
 }
 } // namespace
@@ -28,7 +29,8 @@ TEST(GridFilesTest, VersionOfTheFirstLine) {
 TEST(GridFilesTest, UnitLines) {
     for (const char* ok : {"English", "ENGLISH", "english", "Metric", "METRIC", "metric"})
         EXPECT_TRUE(isGridUnitLine(ok)) << ok;
-    for (const char* bad : {"Metres", "mEtric", "Metric ", " english", ""}) EXPECT_FALSE(isGridUnitLine(bad)) << bad;
+    for (const char* bad : {"Metres", "mEtric", "Metric ", " english", ""})
+        EXPECT_FALSE(isGridUnitLine(bad)) << bad;
 }
 
 TEST(GridFilesTest, ReadsPointsInMetres) {
@@ -87,7 +89,8 @@ TEST(GridFilesTest, RejectedFiles) {
         EXPECT_FALSE(r.detail.isEmpty());
     }
     QStringList many{"metric"};
-    for (int i = 0; i < 32768; ++i) many << "1,1";
+    for (int i = 0; i < 32768; ++i)
+        many << "1,1";
     EXPECT_EQ(parseGridLines(many).status, GridReadStatus::ReadError);
     many.removeLast();
     EXPECT_TRUE(parseGridLines(many).ok());
@@ -95,8 +98,8 @@ TEST(GridFilesTest, RejectedFiles) {
 
 // 2 rows across, 3 rows down, 20 ft: the seven lines of the created file.
 TEST(GridFilesTest, RectangularGridLines) {
-    EXPECT_EQ(rectangularGridLines(2, 3, 20, false),
-              L({"english", "0.00,0.00", "0.00,20.00", "0.00,40.00", "20.00,0.00", "20.00,20.00", "20.00,40.00"}));
+    EXPECT_EQ(rectangularGridLines(2, 3, 20, false), L({"english", "0.00,0.00", "0.00,20.00", "0.00,40.00",
+                                                        "20.00,0.00", "20.00,20.00", "20.00,40.00"}));
     // Metric: spacing 6.096 m written with two decimals.
     EXPECT_EQ(rectangularGridLines(2, 3, 20, true),
               L({"metric", "0.00,0.00", "0.00,6.10", "0.00,12.19", "6.10,0.00", "6.10,6.10", "6.10,12.19"}));
@@ -129,7 +132,8 @@ TEST(GridFilesTest, WrittenFileReadsBack) {
 
     // A missing file and a missing folder.
     EXPECT_EQ(readGridFile(QDir(dir.path()).filePath("none.txt")).status, GridReadStatus::ReadError);
-    EXPECT_FALSE(writeRectangularGridFile(QDir(dir.path()).filePath("no/such/gridfile.txt"), 1, 1, 20, false, &error));
+    EXPECT_FALSE(
+        writeRectangularGridFile(QDir(dir.path()).filePath("no/such/gridfile.txt"), 1, 1, 20, false, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

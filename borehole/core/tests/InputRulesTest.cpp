@@ -33,8 +33,8 @@ TEST(FluidEntryTest, DesignTemperatureBands) {
         double t;
         int entry;
     };
-    for (const Case& c : {Case{25, 4}, Case{30, 3}, Case{26, 4}, Case{29, 2}, Case{39, 1}, Case{46, 0}, Case{10, 6},
-                          Case{50, 0}, Case{15, 6}, Case{22.5, 5}, Case{17.5, 6}})
+    for (const Case& c : {Case{25, 4}, Case{30, 3}, Case{26, 4}, Case{29, 2}, Case{39, 1}, Case{46, 0},
+                          Case{10, 6}, Case{50, 0}, Case{15, 6}, Case{22.5, 5}, Case{17.5, 6}})
         EXPECT_EQ(designTemperatureBandEntry(c.t), c.entry) << c.t;
     EXPECT_EQ(designTemperatureEntry(26), -1);
     EXPECT_EQ(freezingPointEntry(25), 2);

@@ -16,7 +16,8 @@ Layer layer(const char* name, double t, double k, double a) {
 }
 QStringList names(const std::vector<Layer>& ls) {
     QStringList out;
-    for (const auto& l : ls) out << l.name;
+    for (const auto& l : ls)
+        out << l.name;
     return out;
 }
 } // namespace

@@ -55,18 +55,27 @@ BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent
 
 BHBorePage::~BHBorePage() = default;
 
-BoreholeDesign& BHBorePage::d() const { return m_ctx.design(); }
+BoreholeDesign& BHBorePage::d() const {
+    return m_ctx.design();
+}
 
-bool BHBorePage::isMetric() const { return m_ctx.metricCheck(); }
+bool BHBorePage::isMetric() const {
+    return m_ctx.metricCheck();
+}
 
 // ---------------------------------------------------------------------------
 // Controls
 
 void BHBorePage::buildControls() {
-    for (int i = 0; i < 18; ++i) PIFrame[static_cast<size_t>(i)] = named(new QGroupBox(this), "PIFrame", i);
+    for (int i = 0; i < 18; ++i)
+        PIFrame[static_cast<size_t>(i)] = named(new QGroupBox(this), "PIFrame", i);
     auto F = [this](int i) { return PIFrame[static_cast<size_t>(i)]; };
-    auto label = [](QWidget* parent, const char* name, int index = -1) { return named(new QLabel(parent), name, index); };
-    auto edit = [](QWidget* parent, const char* name, int index = -1) { return named(new QLineEdit(parent), name, index); };
+    auto label = [](QWidget* parent, const char* name, int index = -1) {
+        return named(new QLabel(parent), name, index);
+    };
+    auto edit = [](QWidget* parent, const char* name, int index = -1) {
+        return named(new QLineEdit(parent), name, index);
+    };
 
     auto* outer = new QGridLayout(this);
     // Resistance frame (1)
@@ -94,7 +103,8 @@ void BHBorePage::buildControls() {
         heads->addWidget(PICoaxialPipeLabel[static_cast<size_t>(i)]);
     }
     p->addWidget(F(9), 1, 1, 1, 3);
-    for (int i = 0; i < 4; ++i) PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceLabel", i);
+    for (int i = 0; i < 4; ++i)
+        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceLabel", i);
     for (int i = 0; i < 2; ++i) {
         PIPipeDiameterCombo[static_cast<size_t>(i)] = named(new QComboBox(F(2)), "PIPipeDiameterCombo", i);
         PIPipeDiameterLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterLabel", i);
@@ -102,7 +112,8 @@ void BHBorePage::buildControls() {
         PIPipeResistanceUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceUnitsLabel", i);
     }
     for (int i = 0; i < 4; ++i) {
-        PIPipeResistanceCombo[static_cast<size_t>(i)] = named(new QComboBox(F(2)), "PIPipeResistanceCombo", i);
+        PIPipeResistanceCombo[static_cast<size_t>(i)] =
+            named(new QComboBox(F(2)), "PIPipeResistanceCombo", i);
         PIPipeDiameterText[static_cast<size_t>(i)] = edit(F(2), "PIPipeDiameterText", i);
         PIPipeDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterUnitsLabel", i);
     }
@@ -125,10 +136,12 @@ void BHBorePage::buildControls() {
     F(8)->setFlat(true);
     auto* o = new QGridLayout(F(8));
     PIPipeDiameterCombo[1]->setParent(F(8));
-    for (QWidget* w : {static_cast<QWidget*>(PIPipeResistanceCombo[2]), static_cast<QWidget*>(PIPipeResistanceCombo[3]),
-                       static_cast<QWidget*>(PIPipeDiameterText[2]), static_cast<QWidget*>(PIPipeDiameterText[3]),
-                       static_cast<QWidget*>(PIPipeDiameterUnitsLabel[2]), static_cast<QWidget*>(PIPipeDiameterUnitsLabel[3]),
-                       static_cast<QWidget*>(PIPipeResistanceText[1]), static_cast<QWidget*>(PIPipeResistanceUnitsLabel[1])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(PIPipeResistanceCombo[2]), static_cast<QWidget*>(PIPipeResistanceCombo[3]),
+          static_cast<QWidget*>(PIPipeDiameterText[2]), static_cast<QWidget*>(PIPipeDiameterText[3]),
+          static_cast<QWidget*>(PIPipeDiameterUnitsLabel[2]),
+          static_cast<QWidget*>(PIPipeDiameterUnitsLabel[3]), static_cast<QWidget*>(PIPipeResistanceText[1]),
+          static_cast<QWidget*>(PIPipeResistanceUnitsLabel[1])})
         w->setParent(F(8));
     o->addWidget(PIPipeDiameterCombo[1], 0, 0);
     o->addWidget(PIPipeResistanceCombo[2], 1, 0);
@@ -173,7 +186,8 @@ void BHBorePage::buildControls() {
     // Configuration (6) and placement (3)
     auto* cfg = new QVBoxLayout(F(6));
     for (int i = 0; i < 4; ++i) {
-        PIConfigurationOption[static_cast<size_t>(i)] = named(new QRadioButton(F(6)), "PIConfigurationOption", i);
+        PIConfigurationOption[static_cast<size_t>(i)] =
+            named(new QRadioButton(F(6)), "PIConfigurationOption", i);
         cfg->addWidget(PIConfigurationOption[static_cast<size_t>(i)]);
     }
     outer->addWidget(F(6), 1, 1);
@@ -242,7 +256,8 @@ void BHBorePage::buildControls() {
     F(7)->setVisible(false);
     outer->addWidget(F(7), 4, 1);
 
-    // Quendra panel (12): input file box, resistance options (17), probe pipes (16), cooling (15), heating (14).
+    // Quendra panel (12): input file box, resistance options (17), probe pipes (16), cooling (15), heating
+    // (14).
     auto* q = new QGridLayout(F(12));
     chkQNRTxt = named(new QCheckBox(QStringLiteral("Quendra-input.txt"), F(12)), "chkQNRTxt");
     cmdCoaxialToggle[1] = named(new QPushButton(QStringLiteral("<"), F(12)), "cmdCoaxialToggle", 1);
@@ -250,15 +265,18 @@ void BHBorePage::buildControls() {
     q->addWidget(cmdCoaxialToggle[1], 0, 1);
     auto* btr = new QHBoxLayout(F(17));
     for (int i = 0; i < 2; ++i) {
-        optQuendraCalculateBTR[static_cast<size_t>(i)] = named(new QRadioButton(F(17)), "optQuendraCalculateBTR", i);
+        optQuendraCalculateBTR[static_cast<size_t>(i)] =
+            named(new QRadioButton(F(17)), "optQuendraCalculateBTR", i);
         btr->addWidget(optQuendraCalculateBTR[static_cast<size_t>(i)]);
     }
     cmdCoaxialToggle[4] = named(new QPushButton(QStringLiteral("?"), F(17)), "cmdCoaxialToggle", 4);
     btr->addWidget(cmdCoaxialToggle[4]);
     q->addWidget(F(17), 1, 0, 1, 2);
     auto* pp = new QGridLayout(F(16));
-    for (int i = 7; i <= 16; ++i) PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(16), "PIPipeResistanceLabel", i);
-    for (int i = 2; i < 4; ++i) PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(16), "PICoaxialPipeLabel", i);
+    for (int i = 7; i <= 16; ++i)
+        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(16), "PIPipeResistanceLabel", i);
+    for (int i = 2; i < 4; ++i)
+        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(16), "PICoaxialPipeLabel", i);
     pp->addWidget(PICoaxialPipeLabel[2], 0, 1);
     pp->addWidget(PICoaxialPipeLabel[3], 0, 3);
     pp->addWidget(PIPipeResistanceLabel[7], 1, 0);
@@ -337,11 +355,11 @@ void BHBorePage::buildControls() {
     connect(PICoaxialSourceCombo, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!PICoaxialSourceCombo->property("programChange").toBool()) PICoaxialSourceCombo_Click();
     });
-    connect(PICoaxialSourceCombo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
-        PICoaxialSourceCombo_Change();
-    });
+    connect(PICoaxialSourceCombo->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString&) { PICoaxialSourceCombo_Change(); });
     for (int i = 0; i < 5; ++i)
-        connect(cmdCoaxialToggle[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdCoaxialToggle_Click(i); });
+        connect(cmdCoaxialToggle[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdCoaxialToggle_Click(i); });
     for (int i = 0; i < 3; ++i)
         connect(optQuendraCooling[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optQuendraCooling_Click(i);
@@ -350,9 +368,10 @@ void BHBorePage::buildControls() {
         connect(optQuendraHeating[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optQuendraHeating_Click(i);
         });
-        connect(optQuendraCalculateBTR[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optQuendraCalculateBTR_Click(i);
-        });
+        connect(optQuendraCalculateBTR[static_cast<size_t>(i)], &QRadioButton::toggled, this,
+                [this, i](bool on) {
+                    if (on) optQuendraCalculateBTR_Click(i);
+                });
     }
     connect(chkQNRTxt, &QCheckBox::toggled, this, [this](bool) { chkQNRTxt_Click(); });
     connect(chkAutoAdjustFlow, &QCheckBox::toggled, this, [this](bool) { chkAutoAdjustFlow_Click(); });
@@ -372,8 +391,13 @@ void BHBorePage::makeBoxes() {
         c.variants = VariantZ;
         auto* box = new NumericBox(
             PIPipeDiameterText[static_cast<size_t>(i)], c, ctx,
-            [this, pipe, k] { return d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)]; },
-            [this, pipe, k](double v) { d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)] = v; }, this);
+            [this, pipe, k] {
+                return d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)];
+            },
+            [this, pipe, k](double v) {
+                d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)] = v;
+            },
+            this);
         box->afterStore = [this, box, pipe, k] {
             auto& dia = d().borePipeDiameter;
             const double v = dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)];
@@ -381,8 +405,8 @@ void BHBorePage::makeBoxes() {
             d().gapWidth = (d().boreholeDiameter - dia[1][0]) / 2;
             if (v == 0) return;
             if (pipe == 0) {
-                if (dia[0][1] < dia[0][0] &&
-                    uTubeFitDiameter(d().configuration, dia[0][0]) < d().boreholeDiameter + kBoreFitTolerance) {
+                if (dia[0][1] < dia[0][0] && uTubeFitDiameter(d().configuration, dia[0][0]) <
+                                                 d().boreholeDiameter + kBoreFitTolerance) {
                     UpdatePipeResistance(0);
                     calculateResistance();
                 }
@@ -395,10 +419,12 @@ void BHBorePage::makeBoxes() {
             const auto& dia = d().borePipeDiameter;
             bool rewrite = dia[static_cast<size_t>(pipe)][static_cast<size_t>(k)] == 0;
             if (pipe == 0)
-                rewrite = rewrite || dia[0][1] > dia[0][0] ||
-                          uTubeFitDiameter(d().configuration, dia[0][0]) > d().boreholeDiameter + kBoreFitTolerance;
+                rewrite =
+                    rewrite || dia[0][1] > dia[0][0] ||
+                    uTubeFitDiameter(d().configuration, dia[0][0]) > d().boreholeDiameter + kBoreFitTolerance;
             else
-                rewrite = rewrite || dia[1][1] > dia[1][0] || dia[1][0] > d().boreholeDiameter + kBoreFitTolerance;
+                rewrite =
+                    rewrite || dia[1][1] > dia[1][0] || dia[1][0] > d().boreholeDiameter + kBoreFitTolerance;
             if (rewrite) {
                 showText(box, box->displayText());
                 UpdatePipeResistance(pipe);
@@ -414,9 +440,10 @@ void BHBorePage::makeBoxes() {
         c.pattern = QStringLiteral("###0.000");
         c.accepts = always;
         c.variants = VariantS | VariantZ | VariantR;
-        auto* box = new NumericBox(PIPipeResistanceText[static_cast<size_t>(pipe)], c, ctx,
-                                   [this, pipe] { return d().pipeResistance[static_cast<size_t>(pipe)]; },
-                                   [this, pipe](double v) { d().pipeResistance[static_cast<size_t>(pipe)] = v; }, this);
+        auto* box = new NumericBox(
+            PIPipeResistanceText[static_cast<size_t>(pipe)], c, ctx,
+            [this, pipe] { return d().pipeResistance[static_cast<size_t>(pipe)]; },
+            [this, pipe](double v) { d().pipeResistance[static_cast<size_t>(pipe)] = v; }, this);
         box->afterStore = [this, pipe] {
             const double v = d().pipeResistance[static_cast<size_t>(pipe)];
             if (v > 1000 || v < 0) UpdatePipeResistance(pipe);
@@ -431,8 +458,9 @@ void BHBorePage::makeBoxes() {
     bd.metricPattern = QStringLiteral("###0.0");
     bd.accepts = always;
     bd.variants = VariantZ;
-    m_boreDiameter = new NumericBox(PIBoreholeDiameterText, bd, ctx, [this] { return d().boreholeDiameter; },
-                                    [this](double v) { d().boreholeDiameter = v; }, this);
+    m_boreDiameter = new NumericBox(
+        PIBoreholeDiameterText, bd, ctx, [this] { return d().boreholeDiameter; },
+        [this](double v) { d().boreholeDiameter = v; }, this);
     m_boreDiameter->afterLeave = [this] { PIBoreholeDiameterText_LostFocus(); };
 
     for (int i = 0; i < 2; ++i) {
@@ -442,9 +470,9 @@ void BHBorePage::makeBoxes() {
         g.accepts = always;
         g.zeroDefault = 0.85;
         g.variants = VariantS;
-        auto* box = new NumericBox(PIGroutConductivityText[static_cast<size_t>(i)], g, ctx,
-                                   [this] { return d().groutConductivity; },
-                                   [this](double v) { d().groutConductivity = v; }, this);
+        auto* box = new NumericBox(
+            PIGroutConductivityText[static_cast<size_t>(i)], g, ctx, [this] { return d().groutConductivity; },
+            [this](double v) { d().groutConductivity = v; }, this);
         box->afterStore = [this] {
             if (d().groutConductivity > 10 || d().groutConductivity < 0) {
                 d().groutConductivity = 0.85;
@@ -468,8 +496,9 @@ void BHBorePage::makeBoxes() {
     cem.rangeDefault = 2.0;
     cem.zeroDefault = 2.0;
     cem.variants = VariantR;
-    m_cement = new NumericBox(PICementConductivityText, cem, ctx, [this] { return d().cementConductivity; },
-                              [this](double v) { d().cementConductivity = v; }, this);
+    m_cement = new NumericBox(
+        PICementConductivityText, cem, ctx, [this] { return d().cementConductivity; },
+        [this](double v) { d().cementConductivity = v; }, this);
     m_cement->afterStore = [this] { calculateResistance(); };
 
     for (int i = 0; i < 2; ++i) {
@@ -479,9 +508,10 @@ void BHBorePage::makeBoxes() {
         c.metricPattern = QStringLiteral("###0.00");
         c.accepts = always;
         c.variants = VariantZ;
-        auto* box = new NumericBox(PIPileDiameterText[static_cast<size_t>(i)], c, ctx,
-                                   [this, i] { return d().pileDimension[static_cast<size_t>(i)]; },
-                                   [this, i](double v) { d().pileDimension[static_cast<size_t>(i)] = v; }, this);
+        auto* box = new NumericBox(
+            PIPileDiameterText[static_cast<size_t>(i)], c, ctx,
+            [this, i] { return d().pileDimension[static_cast<size_t>(i)]; },
+            [this, i](double v) { d().pileDimension[static_cast<size_t>(i)] = v; }, this);
         box->afterStore = [this, box, i] {
             const double v = d().pileDimension[static_cast<size_t>(i)];
             if (v > 1000 || v < 0) showText(box, box->displayText());
@@ -491,7 +521,8 @@ void BHBorePage::makeBoxes() {
             }
         };
         box->afterLeave = [this, box, i] {
-            if (d().pileDimension[static_cast<size_t>(i)] == 0 || d().pileDimension[1] > d().pileDimension[0]) {
+            if (d().pileDimension[static_cast<size_t>(i)] == 0 ||
+                d().pileDimension[1] > d().pileDimension[0]) {
                 showText(box, box->displayText());
                 UpdatePipeResistance(0);
                 calculateResistance();
@@ -505,8 +536,9 @@ void BHBorePage::makeBoxes() {
     rb.pattern = QStringLiteral("###0.000");
     rb.accepts = always;
     rb.variants = VariantS | VariantZ;
-    m_resistance = new NumericBox(PIThermalResistanceText, rb, ctx, [this] { return d().boreholeResistance; },
-                                  [this](double v) { d().boreholeResistance = v; }, this);
+    m_resistance = new NumericBox(
+        PIThermalResistanceText, rb, ctx, [this] { return d().boreholeResistance; },
+        [this](double v) { d().boreholeResistance = v; }, this);
     new BeforeLeave(PIThermalResistanceText, [this] {
         if (d().settingUnits) return;
         if (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)) d().boreholeResistance = 0;
@@ -545,10 +577,12 @@ void BHBorePage::makeBoxes() {
     fl.metricPattern = QStringLiteral("###0.0000");
     fl.accepts = always;
     fl.variants = VariantZ;
-    m_singleBoreFlow = new NumericBox(txtSingleBoreFlowRate, fl, flowCtx, [this] { return d().boreFlowRate; },
-                                      [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this);
+    m_singleBoreFlow = new NumericBox(
+        txtSingleBoreFlowRate, fl, flowCtx, [this] { return d().boreFlowRate; },
+        [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this);
     // Leaving reads the text as it stands (leading number) before the box shows anything.
-    new BeforeLeave(txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = Val(txtSingleBoreFlowRate->text()) == 0; });
+    new BeforeLeave(txtSingleBoreFlowRate,
+                    [this] { m_flowTextReadsZero = Val(txtSingleBoreFlowRate->text()) == 0; });
     m_singleBoreFlow->afterLeave = [this] {
         if (m_flowTextReadsZero) d().boreFlowRate = 3.0;
         showText(m_singleBoreFlow, m_singleBoreFlow->displayText());
@@ -563,14 +597,17 @@ void BHBorePage::UpdatePipeResistance(int pipe) {
     if (m_ctx.openingDesignFile()) return;
     const size_t p = static_cast<size_t>(pipe);
     try {
-        d().pipeResistance[p] = modCalculations::CalculatePipeResistance(
-            d().configuration, d().flowRegime[p], d().pipeType[p], d().borePipeDiameter[p][0], d().borePipeDiameter[p][1]);
+        d().pipeResistance[p] =
+            modCalculations::CalculatePipeResistance(d().configuration, d().flowRegime[p], d().pipeType[p],
+                                                     d().borePipeDiameter[p][0], d().borePipeDiameter[p][1]);
     } catch (const VbError&) {
         // An outside diameter of 0 or below with an inside diameter has no
         // resistance: the previous value stays.
     }
     d().settingUnits = true;
-    showText(m_pipeResistance[p], Format(isMetric() ? d().pipeResistance[p] * kResistanceMetric : d().pipeResistance[p], u"###0.000"));
+    showText(
+        m_pipeResistance[p],
+        Format(isMetric() ? d().pipeResistance[p] * kResistanceMetric : d().pipeResistance[p], u"###0.000"));
     d().settingUnits = false;
 }
 
@@ -581,15 +618,19 @@ CalcStatus BHBorePage::calculateResistance() {
     if (r.source == ResistanceSource::Coaxial) SetBoreTabUnits();
     d().settingUnits = true;
     showText(m_resistance,
-             Format(isMetric() ? d().boreholeResistance * kResistanceMetric : d().boreholeResistance, u"###0.000"));
+             Format(isMetric() ? d().boreholeResistance * kResistanceMetric : d().boreholeResistance,
+                    u"###0.000"));
     d().settingUnits = false;
     return m_resistanceStatus;
 }
 
-void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) { m_pipeResistance[static_cast<size_t>(pipe)]->leave(); }
+void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) {
+    m_pipeResistance[static_cast<size_t>(pipe)]->leave();
+}
 
 void BHBorePage::PIThermalResistanceText_LostFocus() {
-    if (!d().settingUnits && (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0))) d().boreholeResistance = 0;
+    if (!d().settingUnits && (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)))
+        d().boreholeResistance = 0;
     m_resistance->leave();
 }
 
@@ -603,8 +644,9 @@ bool BHBorePage::CheckPipesFitBorehole() {
     const QString unit = text(metric ? 2416 : 2417);
     auto shown = [metric](double in) { return metric ? in * 0.3048 * 1000 / 12 : in; };
     const QString message = text(2453) + QStringLiteral("\n\n") + text(2423) + QStringLiteral(":  ") +
-                            Format(shown(d().boreholeDiameter), pattern) + QLatin1Char(' ') + unit + QLatin1Char('\n') +
-                            text(2454) + QStringLiteral(":  ") + Format(shown(need), pattern) + QLatin1Char(' ') + unit;
+                            Format(shown(d().boreholeDiameter), pattern) + QLatin1Char(' ') + unit +
+                            QLatin1Char('\n') + text(2454) + QStringLiteral(":  ") +
+                            Format(shown(need), pattern) + QLatin1Char(' ') + unit;
     MsgBox(m_ctx.messageParent(), message, vbOKOnly);
     return false;
 }
@@ -616,7 +658,8 @@ void BHBorePage::takeCatalogueDiameters(int pipe) {
     const size_t p = static_cast<size_t>(pipe);
     for (int k = 0; k < 2; ++k) {
         try {
-            d().borePipeDiameter[p][static_cast<size_t>(k)] = pipes::GetPipeDiameter(k, d().pipeSize[p], d().pipeType[p]);
+            d().borePipeDiameter[p][static_cast<size_t>(k)] =
+                pipes::GetPipeDiameter(k, d().pipeSize[p], d().pipeType[p]);
         } catch (const VbError&) {
         }
     }
@@ -639,7 +682,9 @@ void BHBorePage::PIPipeDiameterCombo_Click(int pipe) {
     QComboBox* list = PIPipeDiameterCombo[p];
     const int old = d().pipeSize[p];
     const int idx = list->currentIndex();
-    d().pipeSize[p] = (idx >= 0 && list->itemText(idx) == list->currentText()) ? idx : pipes::GetPipeSizeIndex(list->currentText());
+    d().pipeSize[p] = (idx >= 0 && list->itemText(idx) == list->currentText())
+                          ? idx
+                          : pipes::GetPipeSizeIndex(list->currentText());
     takeCatalogueDiameters(pipe);
     if (!CheckPipesFitBorehole()) {
         d().pipeSize[p] = old;
@@ -677,14 +722,17 @@ void BHBorePage::PIPipeResistanceCombo_Click(int index) {
     }
 }
 
-void BHBorePage::PIPipeDiameterText_LostFocus(int index) { m_pipeDiameter[static_cast<size_t>(index)]->leave(); }
+void BHBorePage::PIPipeDiameterText_LostFocus(int index) {
+    m_pipeDiameter[static_cast<size_t>(index)]->leave();
+}
 
 void BHBorePage::PIConfigurationOption_Click(int c) {
     d().configuration = c;
     if (c >= 0 && c <= 3) setOption(PIConfigurationOption[static_cast<size_t>(c)], true);
     PIFrame[1]->setVisible(true);
     const bool coaxial = c == 3;
-    for (int f : {8, 9, 10, 11, 13}) PIFrame[static_cast<size_t>(f)]->setVisible(coaxial);
+    for (int f : {8, 9, 10, 11, 13})
+        PIFrame[static_cast<size_t>(f)]->setVisible(coaxial);
     PIFrame[3]->setVisible(!coaxial);
     if (!coaxial) PIFrame[12]->setVisible(false);
     PIPipeResistanceCombo[1]->setVisible(!coaxial);
@@ -723,7 +771,8 @@ void BHBorePage::ReapplyBoreConfiguration() {
 
 void BHBorePage::PIPipeTablesCommand_Click() {
     QString address = appDataPath() + text(1100) + text(1102) + QStringLiteral("PipeTables") +
-                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) + QStringLiteral("html");
+                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) +
+                      QStringLiteral("html");
     address.replace(QLatin1Char('\\'), QLatin1Char('/'));
     m_ctx.openBrowser(address, 0);
 }
@@ -733,7 +782,8 @@ void BHBorePage::PIPipeTablesCommand_Click() {
 
 void BHBorePage::showGapWidth() {
     const bool metric = isMetric();
-    PIBoreholeDiameterLabel[2]->setText(Format(metric ? d().gapWidth * kMmPerInch : d().gapWidth, u"###0.00"));
+    PIBoreholeDiameterLabel[2]->setText(
+        Format(metric ? d().gapWidth * kMmPerInch : d().gapWidth, u"###0.00"));
 }
 
 void BHBorePage::PIBoreholeDiameterText_LostFocus() {
@@ -743,8 +793,10 @@ void BHBorePage::PIBoreholeDiameterText_LostFocus() {
     if (cfg != 3) {
         const double need = uTubeFitDiameter(cfg, dia[0][0]);
         if (need > d().boreholeDiameter) {
-            if (CheckPipesFitBorehole()) calculateResistance();
-            else d().boreholeDiameter = need;
+            if (CheckPipesFitBorehole())
+                calculateResistance();
+            else
+                d().boreholeDiameter = need;
         }
     } else if (dia[1][0] > d().boreholeDiameter) {
         if (!CheckPipesFitBorehole()) d().boreholeDiameter = dia[1][0];
@@ -752,25 +804,32 @@ void BHBorePage::PIBoreholeDiameterText_LostFocus() {
     if (d().boreholeDiameter > 100) d().boreholeDiameter = 5.0;
     d().gapWidth = (d().boreholeDiameter - dia[1][0]) / 2;
     const bool metric = isMetric();
-    if (showText(m_boreDiameter,
-                 metric ? Format(d().boreholeDiameter * kMmPerInch, u"###0.0") : Format(d().boreholeDiameter, u"###0.00")))
+    if (showText(m_boreDiameter, metric ? Format(d().boreholeDiameter * kMmPerInch, u"###0.0")
+                                        : Format(d().boreholeDiameter, u"###0.00")))
         m_ctx.MarkCalculationStale();
     showGapWidth();
     calculateResistance();
     d().gFunctionStale = true;
 }
 
-void BHBorePage::PIGroutConductivityText_LostFocus(int index) { m_grout[static_cast<size_t>(index)]->leave(); }
+void BHBorePage::PIGroutConductivityText_LostFocus(int index) {
+    m_grout[static_cast<size_t>(index)]->leave();
+}
 
-void BHBorePage::PICementConductivityText_LostFocus() { m_cement->leave(); }
+void BHBorePage::PICementConductivityText_LostFocus() {
+    m_cement->leave();
+}
 
-void BHBorePage::PIPileDiameterText_LostFocus(int index) { m_pileDiameter[static_cast<size_t>(index)]->leave(); }
+void BHBorePage::PIPileDiameterText_LostFocus(int index) {
+    m_pileDiameter[static_cast<size_t>(index)]->leave();
+}
 
 void BHBorePage::PIPileCombo_Click() {
     const int idx = PIPileCombo->currentIndex();
     const QString t = PIPileCombo->currentText();
-    d().pileSizeIndex = (idx >= 0 && idx <= 8 && PIPileCombo->itemText(idx) == t) ? idx
-                                                                                 : modPileDiameterList::GetPileDiameterIndex(t);
+    d().pileSizeIndex = (idx >= 0 && idx <= 8 && PIPileCombo->itemText(idx) == t)
+                            ? idx
+                            : modPileDiameterList::GetPileDiameterIndex(t);
     const int type = d().pileSizeIndex;
     if (type == 0) {
         for (QLineEdit* e : PIPileDiameterText) {
@@ -812,7 +871,8 @@ void BHBorePage::applySourcePresets(int mode) {
     d().borePipeDiameter = p.pipeDiameter;
     d().pipeType = p.pipeType;
     for (int i = 0; i < 2; ++i)
-        d().pipeWallConductivity[static_cast<size_t>(i)] = pipes::GetPipeThermalConductivity(p.pipeType[static_cast<size_t>(i)]);
+        d().pipeWallConductivity[static_cast<size_t>(i)] =
+            pipes::GetPipeThermalConductivity(p.pipeType[static_cast<size_t>(i)]);
     d().flowRegime = {0, 0};
     d().boreholeDiameter = p.boreholeDiameter;
     d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
@@ -829,7 +889,8 @@ void BHBorePage::PICoaxialSourceCombo_Click() {
         applySourcePresets(mode);
         d().quendraRunOk = true;
         if (!d().fixedLengthMode) MsgBox(m_ctx.messageParent(), text(12723), vbOKOnly);
-        if (d().timeModeValue != 1) MsgBox(m_ctx.messageParent(), text(12724) + QStringLiteral("\n\n") + text(12736), vbOKOnly);
+        if (d().timeModeValue != 1)
+            MsgBox(m_ctx.messageParent(), text(12724) + QStringLiteral("\n\n") + text(12736), vbOKOnly);
     } else {
         d().quendraRunOk = true;
         applySourcePresets(0);
@@ -856,28 +917,45 @@ void BHBorePage::PICoaxialSourceCombo_Change() {
 
 void BHBorePage::UpdateQuendraPanel() {
     const bool locked = d().configuration == 3 && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2);
-    for (QComboBox* c : {PIPipeDiameterCombo[0], PIPipeDiameterCombo[1], PIPipeResistanceCombo[0], PIPipeResistanceCombo[2]})
+    for (QComboBox* c :
+         {PIPipeDiameterCombo[0], PIPipeDiameterCombo[1], PIPipeResistanceCombo[0], PIPipeResistanceCombo[2]})
         c->setEnabled(!locked);
-    for (QLineEdit* e : PIPipeDiameterText) e->setEnabled(!locked);
+    for (QLineEdit* e : PIPipeDiameterText)
+        e->setEnabled(!locked);
     PIFrame[12]->setVisible(locked);
     cmdCoaxialToggle[0]->setVisible(locked);
 }
 
 void BHBorePage::cmdCoaxialToggle_Click(int index) {
-    if (index == 0) PIFrame[12]->setVisible(true);
-    else if (index == 1) PIFrame[12]->setVisible(false);
-    else if (index == 2 || index == 3) MsgBox(m_ctx.messageParent(), text(12728), vbOKOnly);
-    else if (index == 4) MsgBox(m_ctx.messageParent(), text(12731), vbOKOnly);
+    if (index == 0)
+        PIFrame[12]->setVisible(true);
+    else if (index == 1)
+        PIFrame[12]->setVisible(false);
+    else if (index == 2 || index == 3)
+        MsgBox(m_ctx.messageParent(), text(12728), vbOKOnly);
+    else if (index == 4)
+        MsgBox(m_ctx.messageParent(), text(12731), vbOKOnly);
 }
 
-void BHBorePage::optQuendraCooling_Click(int index) { d().quendraOption[0] = index; }
-void BHBorePage::optQuendraHeating_Click(int index) { d().quendraOption[1] = index; }
-void BHBorePage::optQuendraCalculateBTR_Click(int index) { d().quendraCalculateBTR = 1 - index; }
-void BHBorePage::chkQNRTxt_Click() { d().quendraWriteInput = chkQNRTxt->isChecked() ? 1 : 0; }
-void BHBorePage::chkAutoAdjustFlow_Click() { d().chkAutoAdjustFlow = chkAutoAdjustFlow->isChecked() ? 1 : 0; }
+void BHBorePage::optQuendraCooling_Click(int index) {
+    d().quendraOption[0] = index;
+}
+void BHBorePage::optQuendraHeating_Click(int index) {
+    d().quendraOption[1] = index;
+}
+void BHBorePage::optQuendraCalculateBTR_Click(int index) {
+    d().quendraCalculateBTR = 1 - index;
+}
+void BHBorePage::chkQNRTxt_Click() {
+    d().quendraWriteInput = chkQNRTxt->isChecked() ? 1 : 0;
+}
+void BHBorePage::chkAutoAdjustFlow_Click() {
+    d().chkAutoAdjustFlow = chkAutoAdjustFlow->isChecked() ? 1 : 0;
+}
 
 void BHBorePage::txtQuendraCycleTime_Change(int index) {
-    m_cycleTime[static_cast<size_t>(index)]->textChanged(txtQuendraCycleTime[static_cast<size_t>(index)]->text());
+    m_cycleTime[static_cast<size_t>(index)]->textChanged(
+        txtQuendraCycleTime[static_cast<size_t>(index)]->text());
 }
 
 void BHBorePage::txtQuendraCycleTime_LostFocus(int index) {
@@ -922,7 +1000,8 @@ void BHBorePage::SetBoreTabCaptions() {
     PIPipeResistanceLabel[2]->setText(text(2437));
     PIPipeResistanceLabel[3]->setText(text(2438));
     PIPipeResistanceLabel[4]->setText(text(12709) + QStringLiteral(":"));
-    PIPipeResistanceLabel[5]->setText(QStringLiteral("(") + text(12418) + QStringLiteral(") ") + text(12711) + QStringLiteral(":"));
+    PIPipeResistanceLabel[5]->setText(QStringLiteral("(") + text(12418) + QStringLiteral(") ") + text(12711) +
+                                      QStringLiteral(":"));
     chkAutoAdjustFlow->setText(text(12710));
     PICoaxialPipeLabel[0]->setText(text(12701));
     PICoaxialPipeLabel[1]->setText(text(12702));
@@ -944,28 +1023,34 @@ void BHBorePage::SetBoreTabCaptions() {
     BHTitleLabel[25]->setText(text(12732));
 
     // Pipe type lists (26 entries; the Japanese library adds JAPAN1..13) and the flow type lists.
-    static const int typeIds[] = {2490, 2460, 2491, 2461, 2470, 2462, 2471, 2463, 2492, 2464, 2493, 2465, 2472,
-                                  2466, 2494, 2467, 2495, 2468, 2496, 2469, 2473, 2497, 2474, 2498, 2475, 2476};
+    static const int typeIds[] = {2490, 2460, 2491, 2461, 2470, 2462, 2471, 2463, 2492,
+                                  2464, 2493, 2465, 2472, 2466, 2494, 2467, 2495, 2468,
+                                  2496, 2469, 2473, 2497, 2474, 2498, 2475, 2476};
     QStringList types;
-    for (int id : typeIds) types << text(id);
+    for (int id : typeIds)
+        types << text(id);
     if (text(1101) == QStringLiteral("_JP."))
-        for (int id = 2477; id <= 2489; ++id) types << text(id);
+        for (int id = 2477; id <= 2489; ++id)
+            types << text(id);
     for (int i : {0, 2}) {
         QComboBox* t = PIPipeResistanceCombo[static_cast<size_t>(i)];
         QComboBox* f = PIPipeResistanceCombo[static_cast<size_t>(i + 1)];
-        for (QComboBox* c : {t, f}) c->setProperty("programChange", true);
+        for (QComboBox* c : {t, f})
+            c->setProperty("programChange", true);
         t->clear();
         t->addItems(types);
         f->clear();
         f->addItems({text(2450), text(2451), text(2452)});
         f->setCurrentIndex(0);
-        for (QComboBox* c : {t, f}) c->setProperty("programChange", false);
+        for (QComboBox* c : {t, f})
+            c->setProperty("programChange", false);
     }
     PIPipeDiameterLabel[0]->setText(text(2439) + QStringLiteral(":"));
     PIPipeDiameterLabel[1]->setText(text(2440) + QStringLiteral(":"));
 
     QStringList sizes;
-    for (int id = 12240; id <= 12263; ++id) sizes << text(id);
+    for (int id = 12240; id <= 12263; ++id)
+        sizes << text(id);
     for (int pipe = 0; pipe < 2; ++pipe) {
         QComboBox* c = PIPipeDiameterCombo[static_cast<size_t>(pipe)];
         c->setProperty("programChange", true);
@@ -977,13 +1062,16 @@ void BHBorePage::SetBoreTabCaptions() {
     // The stored choices are shown; the lists' handlers do not run, so the
     // stored diameters and flow types stay as they are.
     for (int pipe = 0; pipe < 2; ++pipe) {
-        selectComboText(PIPipeResistanceCombo[static_cast<size_t>(pipe * 2)], pipes::GetPipeTypeName(d().pipeType[static_cast<size_t>(pipe)]));
-        setSelected(PIPipeResistanceCombo[static_cast<size_t>(pipe * 2 + 1)], d().flowRegime[static_cast<size_t>(pipe)]);
+        selectComboText(PIPipeResistanceCombo[static_cast<size_t>(pipe * 2)],
+                        pipes::GetPipeTypeName(d().pipeType[static_cast<size_t>(pipe)]));
+        setSelected(PIPipeResistanceCombo[static_cast<size_t>(pipe * 2 + 1)],
+                    d().flowRegime[static_cast<size_t>(pipe)]);
     }
 
     PIFrame[1]->setVisible(true);
     const bool coaxial = d().configuration == 3;
-    for (int f : {8, 9, 10, 11}) PIFrame[static_cast<size_t>(f)]->setVisible(coaxial);
+    for (int f : {8, 9, 10, 11})
+        PIFrame[static_cast<size_t>(f)]->setVisible(coaxial);
     PIFrame[3]->setVisible(!coaxial);
     PIPipeResistanceCombo[1]->setVisible(!coaxial);
     PIPipeResistanceCombo[3]->setVisible(false);
@@ -996,12 +1084,15 @@ void BHBorePage::SetBoreTabCaptions() {
     PIPileCombo->setProperty("programChange", true);
     PIPileCombo->clear();
     PIPileCombo->addItem(text(11204));
-    for (int id = 14450; id <= 14457; ++id) PIPileCombo->addItem(text(id));
+    for (int id = 14450; id <= 14457; ++id)
+        PIPileCombo->addItem(text(id));
     PIPileCombo->setCurrentIndex(d().pileSizeIndex >= 0 && d().pileSizeIndex <= 8 ? d().pileSizeIndex : -1);
     PIPileCombo->setProperty("programChange", false);
     for (QLineEdit* e : PIPileDiameterText) {
         e->setEnabled(d().pileSizeIndex == 0);
-        e->setStyleSheet(d().pileSizeIndex == 0 ? QString() : QStringLiteral("QLineEdit { background: palette(button); }"));
+        e->setStyleSheet(d().pileSizeIndex == 0
+                             ? QString()
+                             : QStringLiteral("QLineEdit { background: palette(button); }"));
     }
 
     PIFrame[7]->setTitle(text(14401));
@@ -1032,15 +1123,20 @@ void BHBorePage::SetBoreTabCaptions() {
         PICoaxialSourceCombo->clear();
         PICoaxialSourceCombo->addItems({text(11070), text(12721), text(12720)});
         const int m = d().coaxialSourceMode;
-        if (m >= 0 && m <= 2) PICoaxialSourceCombo->setCurrentIndex(m);
-        else PICoaxialSourceCombo->setCurrentIndex(-1);
+        if (m >= 0 && m <= 2)
+            PICoaxialSourceCombo->setCurrentIndex(m);
+        else
+            PICoaxialSourceCombo->setCurrentIndex(-1);
         PICoaxialSourceCombo->setProperty("programChange", false);
     }
 
     for (int i = 0; i < 2; ++i)
-        showText(m_cycleTime[static_cast<size_t>(i)], Format(d().quendraCycleTime[static_cast<size_t>(i)], u"####0"));
-    for (int i = 0; i < 3; ++i) optQuendraCooling[static_cast<size_t>(i)]->setChecked(d().quendraOption[0] == i);
-    for (int i = 0; i < 2; ++i) optQuendraHeating[static_cast<size_t>(i)]->setChecked(d().quendraOption[1] == i);
+        showText(m_cycleTime[static_cast<size_t>(i)],
+                 Format(d().quendraCycleTime[static_cast<size_t>(i)], u"####0"));
+    for (int i = 0; i < 3; ++i)
+        optQuendraCooling[static_cast<size_t>(i)]->setChecked(d().quendraOption[0] == i);
+    for (int i = 0; i < 2; ++i)
+        optQuendraHeating[static_cast<size_t>(i)]->setChecked(d().quendraOption[1] == i);
     chkQNRTxt->setChecked(d().quendraWriteInput != 0);
     const int btr = 1 - d().quendraCalculateBTR;
     if (btr >= 0 && btr <= 1) optQuendraCalculateBTR[static_cast<size_t>(btr)]->setChecked(true);
@@ -1062,12 +1158,17 @@ void BHBorePage::SetBoreTabUnits() {
     const QString rUnit = text(metric ? 2404 : 2405), dUnit = text(metric ? 2416 : 2417),
                   kUnit = text(metric ? 2427 : 2428);
     PIThermalResistanceUnitsLabel->setText(rUnit);
-    for (QLabel* l : PIPipeResistanceUnitsLabel) l->setText(rUnit);
-    for (QLabel* l : PIPipeDiameterUnitsLabel) l->setText(dUnit);
-    for (QLabel* l : PIPileDiameterUnitsLabel) l->setText(dUnit);
-    for (QLabel* l : PIBoreholeDiameterUnitsLabel) l->setText(dUnit);
+    for (QLabel* l : PIPipeResistanceUnitsLabel)
+        l->setText(rUnit);
+    for (QLabel* l : PIPipeDiameterUnitsLabel)
+        l->setText(dUnit);
+    for (QLabel* l : PIPileDiameterUnitsLabel)
+        l->setText(dUnit);
+    for (QLabel* l : PIBoreholeDiameterUnitsLabel)
+        l->setText(dUnit);
     PICementThermalConductivityUnitsLabel->setText(kUnit);
-    for (QLabel* l : PIGroutThermalConductivityUnitsLabel) l->setText(kUnit);
+    for (QLabel* l : PIGroutThermalConductivityUnitsLabel)
+        l->setText(kUnit);
     lblSingleBoreFlowRateUnits->setText(text(metric ? 2873 : 3215));
     PIPipeResistanceLabel[12]->setText(dUnit);
     PIPipeResistanceLabel[14]->setText(dUnit);
@@ -1084,19 +1185,27 @@ void BHBorePage::SetBoreTabUnits() {
                   metric ? QStringLiteral("###0") : QStringLiteral("###0.00"));
     for (int i = 0; i < 2; ++i)
         showValue(m_pipeResistance[static_cast<size_t>(i)],
-                  metric ? d().pipeResistance[static_cast<size_t>(i)] * kResistanceMetric : d().pipeResistance[static_cast<size_t>(i)],
+                  metric ? d().pipeResistance[static_cast<size_t>(i)] * kResistanceMetric
+                         : d().pipeResistance[static_cast<size_t>(i)],
                   QStringLiteral("###0.000"));
-    showValue(m_boreDiameter, mm(d().boreholeDiameter), metric ? QStringLiteral("###0.0") : QStringLiteral("###0.00"));
-    showValue(m_cement, metric ? d().cementConductivity / kResistanceMetric : d().cementConductivity, QStringLiteral("###0.00"));
+    showValue(m_boreDiameter, mm(d().boreholeDiameter),
+              metric ? QStringLiteral("###0.0") : QStringLiteral("###0.00"));
+    showValue(m_cement, metric ? d().cementConductivity / kResistanceMetric : d().cementConductivity,
+              QStringLiteral("###0.00"));
     for (NumericBox* g : m_grout)
-        showValue(g, metric ? d().groutConductivity / kResistanceMetric : d().groutConductivity, QStringLiteral("###0.00"));
+        showValue(g, metric ? d().groutConductivity / kResistanceMetric : d().groutConductivity,
+                  QStringLiteral("###0.00"));
     PIBoreholeDiameterLabel[2]->setText(Format(mm(d().gapWidth), u"###0.00"));
     showValue(m_singleBoreFlow, metric ? d().boreFlowRate / kGpmPerLps : d().boreFlowRate,
               metric ? QStringLiteral("###0.0000") : QStringLiteral("###0.00"));
-    PIPipeResistanceLabel[11]->setText(Format(mm(d().borePipeDiameter[0][0]), metric ? u"###0.0" : u"###0.00"));
-    PIPipeResistanceLabel[13]->setText(Format(mm(d().borePipeDiameter[1][0]), metric ? u"###0.0" : u"###0.00"));
+    PIPipeResistanceLabel[11]->setText(
+        Format(mm(d().borePipeDiameter[0][0]), metric ? u"###0.0" : u"###0.00"));
+    PIPipeResistanceLabel[13]->setText(
+        Format(mm(d().borePipeDiameter[1][0]), metric ? u"###0.0" : u"###0.00"));
 }
 
-void BHBorePage::showEnergyPileFrame(bool shown) { PIFrame[7]->setVisible(shown); }
+void BHBorePage::showEnergyPileFrame(bool shown) {
+    PIFrame[7]->setVisible(shown);
+}
 
 } // namespace cvn

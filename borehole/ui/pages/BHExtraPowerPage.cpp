@@ -15,11 +15,16 @@ namespace cvn {
 using namespace bhpages;
 
 namespace {
-bool isShaftPower(int i) { return i == 1 || i == 4 || i == 6; }
-bool isDerived(int i) { return i == 0 || i == 3 || i == 5; }
+bool isShaftPower(int i) {
+    return i == 1 || i == 4 || i == 6;
+}
+bool isDerived(int i) {
+    return i == 0 || i == 3 || i == 5;
+}
 } // namespace
 
-BHExtraPowerPage::BHExtraPowerPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+BHExtraPowerPage::BHExtraPowerPage(BHPageContext& context, QWidget* parent)
+    : QWidget(parent), m_ctx(context) {
     setObjectName(QStringLiteral("BHExtraPowerPage"));
     m_ctx.pages().extraPower = this;
     buildControls();
@@ -28,11 +33,14 @@ BHExtraPowerPage::BHExtraPowerPage(BHPageContext& context, QWidget* parent) : QW
 
 BHExtraPowerPage::~BHExtraPowerPage() = default;
 
-BoreholeDesign& BHExtraPowerPage::d() const { return m_ctx.design(); }
+BoreholeDesign& BHExtraPowerPage::d() const {
+    return m_ctx.design();
+}
 
 void BHExtraPowerPage::buildControls() {
     auto* outer = new QVBoxLayout(this);
-    for (int f = 1; f <= 3; ++f) EKWFrame[static_cast<size_t>(f)] = named(new QGroupBox(this), "EKWFrame", f);
+    for (int f = 1; f <= 3; ++f)
+        EKWFrame[static_cast<size_t>(f)] = named(new QGroupBox(this), "EKWFrame", f);
     for (int i = 0; i < 7; ++i) {
         EKWPumpPowerText[static_cast<size_t>(i)] = named(new QLineEdit(this), "EKWPumpPowerText", i);
         EKWPumpPowerLabel[static_cast<size_t>(i)] = named(new QLabel(this), "EKWPumpPowerLabel", i);
@@ -45,13 +53,17 @@ void BHExtraPowerPage::buildControls() {
         }
     }
     for (int j = 0; j < 3; ++j) {
-        EKWPumpEfficiencyText[static_cast<size_t>(j)] = named(new QLineEdit(this), "EKWPumpEfficiencyText", j);
-        EKWPumpEfficiencyUnitsLabel[static_cast<size_t>(j)] = named(new QLabel(QStringLiteral("%"), this), "EKWPumpEfficiencyUnitsLabel", j);
+        EKWPumpEfficiencyText[static_cast<size_t>(j)] =
+            named(new QLineEdit(this), "EKWPumpEfficiencyText", j);
+        EKWPumpEfficiencyUnitsLabel[static_cast<size_t>(j)] =
+            named(new QLabel(QStringLiteral("%"), this), "EKWPumpEfficiencyUnitsLabel", j);
     }
     EKWPumpEfficiencyLabel[0] = named(new QLabel(this), "EKWPumpEfficiencyLabel", 0);
     EKWPumpEfficiencyLabel[3] = named(new QLabel(this), "EKWPumpEfficiencyLabel", 3);
-    for (int i = 0; i < 2; ++i) EKWCoolingTowerLabel[static_cast<size_t>(i)] = named(new QLabel(this), "EKWCoolingTowerLabel", i);
-    for (int t : {5, 6, 8}) BHTitleLabel[static_cast<size_t>(t)] = named(new QLabel(this), "BHTitleLabel", t);
+    for (int i = 0; i < 2; ++i)
+        EKWCoolingTowerLabel[static_cast<size_t>(i)] = named(new QLabel(this), "EKWCoolingTowerLabel", i);
+    for (int t : {5, 6, 8})
+        BHTitleLabel[static_cast<size_t>(t)] = named(new QLabel(this), "BHTitleLabel", t);
 
     // Circulation pumps: input power, pump power, motor efficiency.
     auto* g1 = new QGridLayout(EKWFrame[1]);
@@ -94,7 +106,8 @@ void BHExtraPowerPage::buildControls() {
     g3->addWidget(EKWPumpEfficiencyText[2], 4, 3);
     g3->addWidget(EKWPumpEfficiencyUnitsLabel[2], 4, 4);
     outer->addWidget(EKWFrame[3]);
-    for (int i : {5, 6}) EKWPumpPowerLabel[static_cast<size_t>(i)]->setVisible(false);
+    for (int i : {5, 6})
+        EKWPumpPowerLabel[static_cast<size_t>(i)]->setVisible(false);
 
     EKWPumpPowerCommand = named(new QPushButton(this), "EKWPumpPowerCommand");
     outer->addWidget(EKWPumpPowerCommand);
@@ -118,9 +131,10 @@ void BHExtraPowerPage::makeBoxes() {
             c.unit = UnitConversion::scale(1.0 / kKwPerHp);
             ctx.metric = [this] { return !m_ctx.metricCheck(); };
         }
-        auto* box = new NumericBox(EKWPumpPowerText[static_cast<size_t>(i)], c, ctx,
-                                   [this, i] { return d().extraKW[static_cast<size_t>(i)]; },
-                                   [this, i](double v) { d().extraKW[static_cast<size_t>(i)] = v; }, this);
+        auto* box = new NumericBox(
+            EKWPumpPowerText[static_cast<size_t>(i)], c, ctx,
+            [this, i] { return d().extraKW[static_cast<size_t>(i)]; },
+            [this, i](double v) { d().extraKW[static_cast<size_t>(i)] = v; }, this);
         if (isShaftPower(i)) {
             box->afterStore = [this, i] {
                 if (d().extraKW[static_cast<size_t>(i)] >= 0) derive(i);
@@ -142,8 +156,9 @@ void BHExtraPowerPage::makeBoxes() {
         auto member = [this, j]() -> double& {
             return j == 0 ? d().pumpMotorEfficiency : d().towerMotorEfficiency[static_cast<size_t>(j - 1)];
         };
-        auto* box = new NumericBox(EKWPumpEfficiencyText[static_cast<size_t>(j)], c, boxContext(m_ctx),
-                                   [member] { return member(); }, [member](double v) { member() = v; }, this);
+        auto* box = new NumericBox(
+            EKWPumpEfficiencyText[static_cast<size_t>(j)], c, boxContext(m_ctx),
+            [member] { return member(); }, [member](double v) { member() = v; }, this);
         const int shaft = j == 0 ? 1 : 2 * j + 2; // 1, 4, 6
         box->afterStore = [this, member, shaft] {
             if (member() != 0) derive(shaft);
@@ -154,13 +169,17 @@ void BHExtraPowerPage::makeBoxes() {
 }
 
 void BHExtraPowerPage::derive(int shaftIndex) {
-    if (shaftIndex == 1) UpdateCirculationPumpInputPower();
-    else if (shaftIndex == 4) UpdateCoolingTowerInputPower(0);
-    else if (shaftIndex == 6) UpdateCoolingTowerInputPower(1);
+    if (shaftIndex == 1)
+        UpdateCirculationPumpInputPower();
+    else if (shaftIndex == 4)
+        UpdateCoolingTowerInputPower(0);
+    else if (shaftIndex == 6)
+        UpdateCoolingTowerInputPower(1);
 }
 
 void BHExtraPowerPage::showDerived(int index) {
-    showValue(m_power[static_cast<size_t>(index)], d().extraKW[static_cast<size_t>(index)], QStringLiteral("###0.0"));
+    showValue(m_power[static_cast<size_t>(index)], d().extraKW[static_cast<size_t>(index)],
+              QStringLiteral("###0.0"));
 }
 
 void BHExtraPowerPage::UpdateCirculationPumpInputPower() {
@@ -171,16 +190,23 @@ void BHExtraPowerPage::UpdateCirculationPumpInputPower() {
 
 void BHExtraPowerPage::UpdateCoolingTowerInputPower(int k) {
     const size_t target = static_cast<size_t>(2 * k + 3), source = static_cast<size_t>(2 * k + 4);
-    d().extraKW[target] = requiredInputPower(d().extraKW[source], d().towerMotorEfficiency[static_cast<size_t>(k)]);
+    d().extraKW[target] =
+        requiredInputPower(d().extraKW[source], d().towerMotorEfficiency[static_cast<size_t>(k)]);
     showDerived(static_cast<int>(target));
     m_ctx.MarkCalculationStale();
 }
 
-void BHExtraPowerPage::EKWPumpPowerText_LostFocus(int index) { m_power[static_cast<size_t>(index)]->leave(); }
+void BHExtraPowerPage::EKWPumpPowerText_LostFocus(int index) {
+    m_power[static_cast<size_t>(index)]->leave();
+}
 
-void BHExtraPowerPage::EKWPumpEfficiencyText_LostFocus(int index) { m_efficiency[static_cast<size_t>(index)]->leave(); }
+void BHExtraPowerPage::EKWPumpEfficiencyText_LostFocus(int index) {
+    m_efficiency[static_cast<size_t>(index)]->leave();
+}
 
-void BHExtraPowerPage::EKWPumpPowerCommand_Click() { m_ctx.openPumpPowerCalculator(); }
+void BHExtraPowerPage::EKWPumpPowerCommand_Click() {
+    m_ctx.openPumpPowerCalculator();
+}
 
 void BHExtraPowerPage::SetExtraPowerTabCaptions() {
     BHTitleLabel[6]->setText(QStringLiteral("  ") + text(2602));
@@ -204,7 +230,8 @@ void BHExtraPowerPage::SetExtraPowerTabCaptions() {
     // Showing the efficiencies derives the three input powers again from the
     // stored shaft powers (an efficiency of 0 leaves its input power as read).
     for (int j = 0; j < 3; ++j) {
-        const double e = j == 0 ? d().pumpMotorEfficiency : d().towerMotorEfficiency[static_cast<size_t>(j - 1)];
+        const double e =
+            j == 0 ? d().pumpMotorEfficiency : d().towerMotorEfficiency[static_cast<size_t>(j - 1)];
         if (showValue(m_efficiency[static_cast<size_t>(j)], e, QStringLiteral("#0")) && e != 0) {
             derive(j == 0 ? 1 : 2 * j + 2);
             m_ctx.MarkCalculationStale();
@@ -218,7 +245,9 @@ void BHExtraPowerPage::SetExtraPowerTabUnits() {
         EKWPumpPowerUnitsLabel[static_cast<size_t>(i)]->setText(text(metric ? 2605 : 2606));
         const double kw = d().extraKW[static_cast<size_t>(i)];
         // A shaft power shown anew derives its input power again, as the box's change handling does.
-        if (showValue(m_power[static_cast<size_t>(i)], metric ? kw : kw / kKwPerHp, QStringLiteral("###0.0")) && kw >= 0)
+        if (showValue(m_power[static_cast<size_t>(i)], metric ? kw : kw / kKwPerHp,
+                      QStringLiteral("###0.0")) &&
+            kw >= 0)
             derive(i);
     }
 }

@@ -36,7 +36,7 @@ public:
     NumericBox* powerBox(int index) const { return m_power[static_cast<size_t>(index)]; }
     NumericBox* efficiencyBox(int index) const { return m_efficiency[static_cast<size_t>(index)]; }
 
-    std::array<QGroupBox*, 4> EKWFrame{}; // 1, 2, 3
+    std::array<QGroupBox*, 4> EKWFrame{};  // 1, 2, 3
     std::array<QLabel*, 9> BHTitleLabel{}; // 5, 6, 8
     std::array<QLineEdit*, 7> EKWPumpPowerText{};
     std::array<QLabel*, 7> EKWPumpPowerLabel{};

@@ -36,7 +36,9 @@ constexpr double kFlowMetric = 3.785412;
 // Runs a function when a widget loses the focus.
 class FocusOutHook : public QObject {
 public:
-    FocusOutHook(QWidget* w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+    FocusOutHook(QWidget* w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) {
+        w->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -58,9 +60,13 @@ BHFluidPage::BHFluidPage(BHPageContext& context, QWidget* parent) : QWidget(pare
 
 BHFluidPage::~BHFluidPage() = default;
 
-BoreholeDesign& BHFluidPage::d() const { return m_ctx.design(); }
+BoreholeDesign& BHFluidPage::d() const {
+    return m_ctx.design();
+}
 
-bool BHFluidPage::isMetric() const { return m_ctx.metricCheck(); }
+bool BHFluidPage::isMetric() const {
+    return m_ctx.metricCheck();
+}
 
 NumericBox* BHFluidPage::inletTempBox(int index) const {
     if (index < 0 || index > 3) cvn::raise(ErrSubscript);
@@ -202,9 +208,8 @@ void BHFluidPage::buildControls() {
         if (FLFluidTypeCombo->property("programChange").toBool()) return;
         FLFluidTypeCombo_Click();
     });
-    connect(FLFluidTypeCombo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
-        FLFluidTypeCombo_Change();
-    });
+    connect(FLFluidTypeCombo->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString&) { FLFluidTypeCombo_Change(); });
     new FocusOutHook(FLFluidTypeCombo->lineEdit(), [this] { FLFluidTypeCombo_LostFocus(); });
     connect(FLFreezePointCombo, &QComboBox::currentIndexChanged, this, [this](int) {
         if (FLFreezePointCombo->property("programChange").toBool()) return;
@@ -236,7 +241,8 @@ void BHFluidPage::makeBoxes() {
         c.zeroDefault = 32;
         c.variants = VariantT;
         auto* box = new NumericBox(
-            FLInletTempText[static_cast<size_t>(m)], c, boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
+            FLInletTempText[static_cast<size_t>(m)], c, boxContext(m_ctx),
+            [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
             [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this);
         box->afterLeave = [this] {
             d().leavingInletBox = true;
@@ -260,8 +266,9 @@ void BHFluidPage::makeBoxes() {
     flow.maxValue = 212;
     flow.rangeDefault = 3.0;
     flow.zeroDefault = 3.0;
-    m_flowRate = new NumericBox(FLFlowRateText, flow, boxContext(m_ctx), [this] { return d().flowRate; },
-                                [this](double v) { d().flowRate = v; }, this);
+    m_flowRate = new NumericBox(
+        FLFlowRateText, flow, boxContext(m_ctx), [this] { return d().flowRate; },
+        [this](double v) { d().flowRate = v; }, this);
     m_flowRate->afterLeave = [this] { pushFlowRate(true); };
     m_flowRate->onEnter = [this] {
         FLFlowRateText_Enter();
@@ -273,13 +280,14 @@ void BHFluidPage::makeBoxes() {
     pct.accepts = [this](double v) { return d().fluidType == 0 || (v >= 0 && v <= 100); };
     pct.rangeDefault = 20;
     pct.variants = VariantU | VariantZ | VariantG;
-    m_percent = new NumericBox(FLPercentAntifreezeText, pct, boxContext(m_ctx), [this] { return d().percentAntifreeze; },
-                               [this](double v) {
-                                   // Water keeps its 100: a value outside 0..100 is not stored.
-                                   if (d().fluidType == 0 && (v < 0 || v > 100)) return;
-                                   d().percentAntifreeze = v;
-                               },
-                               this);
+    m_percent = new NumericBox(
+        FLPercentAntifreezeText, pct, boxContext(m_ctx), [this] { return d().percentAntifreeze; },
+        [this](double v) {
+            // Water keeps its 100: a value outside 0..100 is not stored.
+            if (d().fluidType == 0 && (v < 0 || v > 100)) return;
+            d().percentAntifreeze = v;
+        },
+        this);
     new BeforeLeave(FLPercentAntifreezeText, [this] {
         if (!FLPercentAntifreezeText->text().trimmed().isEmpty()) return;
         d().percentAntifreeze = 20;
@@ -294,8 +302,9 @@ void BHFluidPage::makeBoxes() {
     dt.rangeDefault = 32;
     dt.zeroDefault = 32;
     dt.variants = VariantT;
-    m_designTemp = new NumericBox(FLDesignTemperatureText, dt, boxContext(m_ctx), [this] { return d().designTemp; },
-                                  [this](double v) { d().designTemp = v; }, this);
+    m_designTemp = new NumericBox(
+        FLDesignTemperatureText, dt, boxContext(m_ctx), [this] { return d().designTemp; },
+        [this](double v) { d().designTemp = v; }, this);
     auto coaxialRecalc = [this] {
         if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
     };
@@ -309,8 +318,9 @@ void BHFluidPage::makeBoxes() {
     cp.maxValue = 10000;
     cp.rangeDefault = 1.0;
     cp.zeroDefault = 1.0;
-    m_specificHeat = new NumericBox(FLSpecificHeatText, cp, boxContext(m_ctx), [this] { return d().specificHeat; },
-                                    [this](double v) { d().specificHeat = v; }, this);
+    m_specificHeat = new NumericBox(
+        FLSpecificHeatText, cp, boxContext(m_ctx), [this] { return d().specificHeat; },
+        [this](double v) { d().specificHeat = v; }, this);
     m_specificHeat->afterLeave = coaxialRecalc;
 
     BoxConfig rho;
@@ -320,8 +330,9 @@ void BHFluidPage::makeBoxes() {
     rho.maxValue = 10000;
     rho.rangeDefault = 62.4;
     rho.zeroDefault = 62.4;
-    m_density = new NumericBox(FLFluidDensityText, rho, boxContext(m_ctx), [this] { return d().fluidDensity; },
-                               [this](double v) { d().fluidDensity = v; }, this);
+    m_density = new NumericBox(
+        FLFluidDensityText, rho, boxContext(m_ctx), [this] { return d().fluidDensity; },
+        [this](double v) { d().fluidDensity = v; }, this);
     m_density->afterLeave = coaxialRecalc;
 }
 
@@ -423,7 +434,9 @@ void BHFluidPage::FLFlowRateText_Enter() {
     m_ctx.MarkCalculationStale();
 }
 
-void BHFluidPage::FLFlowRateText_LostFocus() { m_flowRate->leave(); }
+void BHFluidPage::FLFlowRateText_LostFocus() {
+    m_flowRate->leave();
+}
 
 void BHFluidPage::FLPercentAntifreezeText_LostFocus() {
     if (FLPercentAntifreezeText->text().trimmed().isEmpty()) {
@@ -530,7 +543,8 @@ void BHFluidPage::percentStep(int delta) {
 
 void BHFluidPage::FLTablesButton_Click() {
     QString address = appDataPath() + text(1100) + text(1102) + QStringLiteral("FluidTables") +
-                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) + QStringLiteral("html");
+                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) +
+                      QStringLiteral("html");
     address.replace(QLatin1Char('\\'), QLatin1Char('/'));
     m_ctx.openBrowser(address, 0);
 }
@@ -538,7 +552,9 @@ void BHFluidPage::FLTablesButton_Click() {
 // ---------------------------------------------------------------------------
 // Automatic entry
 
-QString BHFluidPage::basisText() const { return text(d().byWeightOn ? 12506 : 12507); }
+QString BHFluidPage::basisText() const {
+    return text(d().byWeightOn ? 12506 : 12507);
+}
 
 void BHFluidPage::noDataShown(bool shown) {
     m_noDataShown = shown;
@@ -566,14 +582,16 @@ void BHFluidPage::FLAutoEntryCheck_Click() {
     FLPercentAntifreezeText->setVisible(!on);
     FLPercentAntifreezeUpDown->setVisible(!on);
     FLPercentLabel->setVisible(!on);
-    FLFluidTypeCombo->setStyleSheet(on ? QString() : QStringLiteral("QComboBox { background: rgb(224, 224, 224); }"));
+    FLFluidTypeCombo->setStyleSheet(on ? QString()
+                                       : QStringLiteral("QComboBox { background: rgb(224, 224, 224); }"));
     if (on) {
         FLFreezingPointLabel[0]->setText(text(520) + QStringLiteral(":"));
         FLFreezingPointLabel[1]->setText(text(m_ctx.mainMetric() ? 2205 : 2206));
     } else {
         FLSpecificHeatLabel->setText(text(2216));
     }
-    for (QLabel* l : FLFreezingPointLabel) l->setVisible(on);
+    for (QLabel* l : FLFreezingPointLabel)
+        l->setVisible(on);
     FLFrame[4]->setVisible(true);
     FLSpecificHeatText->setEnabled(!on);
     FLFluidDensityText->setEnabled(!on);
@@ -582,8 +600,10 @@ void BHFluidPage::FLAutoEntryCheck_Click() {
 void BHFluidPage::showProperties() {
     SettingUnitsScope guard(d());
     const bool metric = isMetric();
-    showValue(m_specificHeat, metric ? d().specificHeat * kCpMetricDisplay : d().specificHeat, QStringLiteral("###0.000"));
-    showValue(m_density, metric ? d().fluidDensity * kDensityMetric : d().fluidDensity, QStringLiteral("###0.00"));
+    showValue(m_specificHeat, metric ? d().specificHeat * kCpMetricDisplay : d().specificHeat,
+              QStringLiteral("###0.000"));
+    showValue(m_density, metric ? d().fluidDensity * kDensityMetric : d().fluidDensity,
+              QStringLiteral("###0.00"));
 }
 
 void BHFluidPage::FLFreezePointCombo_Click() {
@@ -625,7 +645,8 @@ void BHFluidPage::showPercent(double value, const QString& pattern) {
 }
 
 void BHFluidPage::LookUpAntifreezePercent() {
-    FLFreezePointCombo->setEnabled(d().fluidType != 0 && d().FLAutoEntryCheck != 0 ? true : d().fluidType != 0);
+    FLFreezePointCombo->setEnabled(d().fluidType != 0 && d().FLAutoEntryCheck != 0 ? true
+                                                                                   : d().fluidType != 0);
     bool fromTable = false;
     const int f = d().fluidType;
     if (f == 0) {
@@ -716,8 +737,10 @@ void BHFluidPage::SelectDesignTemperature() {
 
 void BHFluidPage::ShowFluidType() {
     const int f = d().fluidType;
-    if (f >= 0 && f <= 6) setFluidListText(text(2224 + f));
-    else if (f == kNamedFluid) setFluidListText(d().fluidName);
+    if (f >= 0 && f <= 6)
+        setFluidListText(text(2224 + f));
+    else if (f == kNamedFluid)
+        setFluidListText(d().fluidName);
 }
 
 void BHFluidPage::SetFluidTabCaptions() {
@@ -743,7 +766,8 @@ void BHFluidPage::SetFluidTabCaptions() {
 
     FLFluidTypeCombo->setProperty("programChange", true);
     FLFluidTypeCombo->clear();
-    for (int f = 0; f <= 6; ++f) FLFluidTypeCombo->addItem(text(2224 + f));
+    for (int f = 0; f <= 6; ++f)
+        FLFluidTypeCombo->addItem(text(2224 + f));
     FLFluidTypeCombo->setCurrentIndex(-1);
     FLFluidTypeCombo->setEditText(QString());
     FLFluidTypeCombo->setProperty("programChange", false);
@@ -788,7 +812,8 @@ void BHFluidPage::SetFluidTabUnits() {
     showValue(m_flowRate, metric ? d().flowRate * kFlowMetric : d().flowRate, QStringLiteral("###0.0"));
     showValue(m_specificHeat, metric ? d().specificHeat * kCpMetricDisplay : d().specificHeat,
               metric ? QStringLiteral("###0.000") : QStringLiteral("###0.00"));
-    showValue(m_density, metric ? d().fluidDensity * kDensityMetric : d().fluidDensity, QStringLiteral("###0.0"));
+    showValue(m_density, metric ? d().fluidDensity * kDensityMetric : d().fluidDensity,
+              QStringLiteral("###0.0"));
 
     const QString tempPattern = metric ? QStringLiteral("###0.0") : QStringLiteral("###0");
     FLFreezePointCombo->setProperty("programChange", true);
@@ -818,12 +843,14 @@ void BHFluidPage::applyView(bool residential) {
         FLAutoEntryCheck->setChecked(true);
         FLAutoEntryCheck->setVisible(false);
         FLFreezePointCombo->setVisible(true);
-        for (QLabel* l : FLFreezingPointLabel) l->setVisible(true);
+        for (QLabel* l : FLFreezingPointLabel)
+            l->setVisible(true);
     } else {
         FLAutoEntryCheck->setVisible(true);
         const bool on = FLAutoEntryCheck->isChecked();
         FLFreezePointCombo->setVisible(on);
-        for (QLabel* l : FLFreezingPointLabel) l->setVisible(on);
+        for (QLabel* l : FLFreezingPointLabel)
+            l->setVisible(on);
         PIDesignTemperatureCombo->setVisible(on);
     }
     for (QWidget* w : {static_cast<QWidget*>(FLSpecificHeatLabel), static_cast<QWidget*>(FLSpecificHeatText),

@@ -45,8 +45,8 @@ public:
     // Inlet temperature boxes 2 and 3 of the top panel (cooling, heating) become
     // the twins of boxes 0 and 1; unit labels and the caption label are dressed
     // with the page.
-    void attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText, QLabel* coolingUnits, QLabel* heatingUnits,
-                        QLabel* inletCaption);
+    void attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText, QLabel* coolingUnits,
+                        QLabel* heatingUnits, QLabel* inletCaption);
 
     // ---- Handlers (public so the window and tests run them as the events would)
     void FLFluidTypeCombo_Click();

@@ -16,13 +16,14 @@
 namespace cvn::bhpages {
 
 // The text of a resource id in the loaded language (empty when the library has none for it).
-inline QString text(int id) { return ResourceTextOr(id, QString()); }
+inline QString text(int id) {
+    return ResourceTextOr(id, QString());
+}
 
 // objectName of a control: the bare name, or the name and "_<index>" for a control of an indexed group.
-template <typename W>
-W* named(W* w, const char* name, int index = -1) {
-    w->setObjectName(index < 0 ? QString::fromLatin1(name) : QString::fromLatin1(name) + QLatin1Char('_') +
-                                                                 QString::number(index));
+template <typename W> W* named(W* w, const char* name, int index = -1) {
+    w->setObjectName(index < 0 ? QString::fromLatin1(name)
+                               : QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index));
     return w;
 }
 

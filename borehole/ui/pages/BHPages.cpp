@@ -72,9 +72,10 @@ void pagesTabClicked(BHPageContext& context) {
 void attachTopPanel(BHPageContext& context, const BHTopPanelControls& c) {
     BHPageSet& p = context.pages();
     if (p.fluid)
-        p.fluid->attachTopPanel(c.inletTempText[0], c.inletTempText[1], c.inletTempUnitsLabel[0], c.inletTempUnitsLabel[1],
-                                c.inletTempLabel);
-    if (p.soil) p.soil->attachTopPanel(c.predictionTimeText, c.predictionTimeLabel, c.predictionTimeUnitsLabel);
+        p.fluid->attachTopPanel(c.inletTempText[0], c.inletTempText[1], c.inletTempUnitsLabel[0],
+                                c.inletTempUnitsLabel[1], c.inletTempLabel);
+    if (p.soil)
+        p.soil->attachTopPanel(c.predictionTimeText, c.predictionTimeLabel, c.predictionTimeUnitsLabel);
     if (p.pattern) p.pattern->attachTopPanel(c);
 }
 

@@ -40,11 +40,17 @@ BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent) : QWidget(
 
 BHPatternPage::~BHPatternPage() = default;
 
-BoreholeDesign& BHPatternPage::d() const { return m_ctx.design(); }
+BoreholeDesign& BHPatternPage::d() const {
+    return m_ctx.design();
+}
 
-bool BHPatternPage::isMetric() const { return m_ctx.metricCheck(); }
+bool BHPatternPage::isMetric() const {
+    return m_ctx.metricCheck();
+}
 
-QString BHPatternPage::noFileText() const { return text(9037); }
+QString BHPatternPage::noFileText() const {
+    return text(9037);
+}
 
 // ---------------------------------------------------------------------------
 // Controls
@@ -122,7 +128,8 @@ void BHPatternPage::buildControls() {
     outer->addWidget(mode);
     outer->addStretch(1);
 
-    for (int i = 0; i < 4; ++i) PAGridBrowseCommand[static_cast<size_t>(i)]->setEnabled(i == 3);
+    for (int i = 0; i < 4; ++i)
+        PAGridBrowseCommand[static_cast<size_t>(i)]->setEnabled(i == 3);
     PAGridBrowseCommand[2]->setVisible(false);
     PARowsLabel[4]->setEnabled(false);
     PAFileNameText[0]->setEnabled(false);
@@ -132,12 +139,14 @@ void BHPatternPage::buildControls() {
         PASeparationUnitsLabel[static_cast<size_t>(i)]->setEnabled(false);
     }
 
-    connect(PAFixedLengthModeCheck, &QCheckBox::toggled, this, [this](bool) { PAFixedLengthModeCheck_Click(); });
+    connect(PAFixedLengthModeCheck, &QCheckBox::toggled, this,
+            [this](bool) { PAFixedLengthModeCheck_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(PALengthModeOption[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) PALengthModeOption_Click(i);
         });
-    connect(PAUseExternalFileCheck[1], &QCheckBox::toggled, this, [this](bool) { PAUseExternalFileCheck_Click(1); });
+    connect(PAUseExternalFileCheck[1], &QCheckBox::toggled, this,
+            [this](bool) { PAUseExternalFileCheck_Click(1); });
     connect(PAFileNameText[0], &QLineEdit::textChanged, this, [this](const QString&) {
         if (!m_fileNameWriting) PAFileNameText_Change(0);
     });
@@ -157,9 +166,10 @@ void BHPatternPage::makeBoxes() {
         r.rangeDefault = 1;
         r.zeroDefault = 1;
         r.variants = VariantG;
-        auto* box = new NumericBox(PAPatternRowsText[static_cast<size_t>(i)], r, ctx,
-                                   [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
-                                   [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
+        auto* box = new NumericBox(
+            PAPatternRowsText[static_cast<size_t>(i)], r, ctx,
+            [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
+            [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
         box->afterStore = [this] {
             d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
             showBoreCount();
@@ -175,8 +185,9 @@ void BHPatternPage::makeBoxes() {
     s.rangeDefault = 20;
     s.zeroDefault = 20;
     s.variants = VariantM;
-    m_separation[0] = new NumericBox(PASeparationText[0], s, ctx, [this] { return d().separationDistance; },
-                                     [this](double v) { d().separationDistance = v; }, this);
+    m_separation[0] = new NumericBox(
+        PASeparationText[0], s, ctx, [this] { return d().separationDistance; },
+        [this](double v) { d().separationDistance = v; }, this);
     m_separation[0]->afterStore = [this] { d().gFunctionStale = true; };
 
     BoxConfig l;
@@ -187,15 +198,18 @@ void BHPatternPage::makeBoxes() {
     l.rangeDefault = 300;
     l.zeroDefault = 300;
     l.variants = VariantM;
-    m_separation[2] = new NumericBox(PASeparationText[2], l, ctx, [this] { return d().fixedBoreLength; },
-                                     [this](double v) { d().fixedBoreLength = v; }, this);
+    m_separation[2] = new NumericBox(
+        PASeparationText[2], l, ctx, [this] { return d().fixedBoreLength; },
+        [this](double v) { d().fixedBoreLength = v; }, this);
     // The page's length box shows a replaced value with one decimal, the top panel's without.
     auto lengthPatterns = [this] {
         NumericBox* page = m_separation[2];
         NumericBox* top = m_separation[3];
         if (!top) return;
-        if (page->edit()->text() == page->displayText()) showText(top, top->displayText());
-        else if (top->edit()->text() == top->displayText()) showText(page, page->displayText());
+        if (page->edit()->text() == page->displayText())
+            showText(top, top->displayText());
+        else if (top->edit()->text() == top->displayText())
+            showText(page, page->displayText());
     };
     m_separation[2]->afterStore = [this, lengthPatterns] {
         d().gFunctionStale = true;
@@ -213,8 +227,9 @@ void BHPatternPage::makeBoxes() {
     ins.maxValue = 100000;
     ins.rangeDefault = 0;
     ins.variants = VariantZ | VariantU;
-    m_insulation = new NumericBox(PADepthOfInsulationText, ins, ctx, [this] { return d().insulationDepth; },
-                                  [this](double v) { d().insulationDepth = v; }, this);
+    m_insulation = new NumericBox(
+        PADepthOfInsulationText, ins, ctx, [this] { return d().insulationDepth; },
+        [this](double v) { d().insulationDepth = v; }, this);
 
     BoxConfig bpc;
     bpc.rule = ReadRule::LeadingNumber;
@@ -226,8 +241,9 @@ void BHPatternPage::makeBoxes() {
     bpc.rangeDefault = 1;
     bpc.zeroDefault = 1;
     bpc.variants = VariantU | VariantG;
-    m_boresPerCircuit = new NumericBox(PABoresPerParallelLoopText, bpc, ctx, [this] { return double(d().parallelLoop); },
-                                       [this](double v) { d().parallelLoop = CInt(v); }, this);
+    m_boresPerCircuit = new NumericBox(
+        PABoresPerParallelLoopText, bpc, ctx, [this] { return double(d().parallelLoop); },
+        [this](double v) { d().parallelLoop = CInt(v); }, this);
 }
 
 void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
@@ -236,13 +252,15 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
         const int idx = i + 2;
         QLineEdit* e = c.patternRowsText[i];
         PARowsLabel[static_cast<size_t>(idx)] = c.rowsLabel[i];
-        if (c.rowsLabel[i] && c.rowsLabel[i]->objectName().isEmpty()) named(c.rowsLabel[i], "PARowsLabel", idx);
+        if (c.rowsLabel[i] && c.rowsLabel[i]->objectName().isEmpty())
+            named(c.rowsLabel[i], "PARowsLabel", idx);
         if (!e) continue;
         if (e->objectName().isEmpty()) named(e, "PAPatternRowsText", idx);
         PAPatternRowsText[static_cast<size_t>(idx)] = e;
-        auto* box = new NumericBox(e, m_rows[static_cast<size_t>(i)]->config(), ctx,
-                                   [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
-                                   [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
+        auto* box = new NumericBox(
+            e, m_rows[static_cast<size_t>(i)]->config(), ctx,
+            [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
+            [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
         box->afterStore = m_rows[static_cast<size_t>(i)]->afterStore;
         box->afterLeave = [this, idx] { PAPatternRowsText_LostFocus(idx); };
         NumericBox::makeTwins(m_rows[static_cast<size_t>(i)], box);
@@ -297,9 +315,11 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
         }
     }
     if (c.useExternalFileCheck) {
-        if (c.useExternalFileCheck->objectName().isEmpty()) named(c.useExternalFileCheck, "PAUseExternalFileCheck", 0);
+        if (c.useExternalFileCheck->objectName().isEmpty())
+            named(c.useExternalFileCheck, "PAUseExternalFileCheck", 0);
         PAUseExternalFileCheck[0] = c.useExternalFileCheck;
-        connect(c.useExternalFileCheck, &QCheckBox::toggled, this, [this](bool) { PAUseExternalFileCheck_Click(0); });
+        connect(c.useExternalFileCheck, &QCheckBox::toggled, this,
+                [this](bool) { PAUseExternalFileCheck_Click(0); });
     }
     if (c.fileNameText) {
         if (c.fileNameText->objectName().isEmpty()) named(c.fileNameText, "PAFileNameText", 1);
@@ -316,7 +336,8 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
     PARowsLabel[5] = c.fileNameLabel;
     if (c.fileNameLabel && c.fileNameLabel->objectName().isEmpty()) named(c.fileNameLabel, "PARowsLabel", 5);
     CABoreholeNumberLabel[4] = c.boreCountLabel;
-    if (c.boreCountLabel && c.boreCountLabel->objectName().isEmpty()) named(c.boreCountLabel, "CABoreholeNumberLabel", 4);
+    if (c.boreCountLabel && c.boreCountLabel->objectName().isEmpty())
+        named(c.boreCountLabel, "CABoreholeNumberLabel", 4);
     CATopFrame2 = c.gridFrame;
     if (c.gridFrame && c.gridFrame->objectName().isEmpty()) named(c.gridFrame, "CATopFrame", 2);
 }
@@ -405,8 +426,10 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
     }
     PALengthModeOption[on ? 0 : 1]->setStyleSheet(QStringLiteral("color: black;"));
     setInletControlsEnabled(!on);
-    if (on) m_ctx.HighlightFixedLengthResults(0);
-    else m_ctx.HighlightControllingSide(dd.totalLength[0] > dd.totalLength[1] ? 1 : 0);
+    if (on)
+        m_ctx.HighlightFixedLengthResults(0);
+    else
+        m_ctx.HighlightControllingSide(dd.totalLength[0] > dd.totalLength[1] ? 1 : 0);
 
     if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
         loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
@@ -436,7 +459,8 @@ void BHPatternPage::PALengthModeOption_Click(int index) {
             const bool metric = isMetric();
             for (int i = 0; i < 4; ++i) {
                 const double t = dd.inletTemp[static_cast<size_t>(i % 2)];
-                if (NumericBox* b = f->inletTempBox(i)) showValue(b, metric ? (t - 32.0) * 5.0 / 9.0 : t, QStringLiteral("###0.0"));
+                if (NumericBox* b = f->inletTempBox(i))
+                    showValue(b, metric ? (t - 32.0) * 5.0 / 9.0 : t, QStringLiteral("###0.0"));
             }
         }
         dd.inletOutOfRangeCool = false;
@@ -464,7 +488,8 @@ void BHPatternPage::SwitchPatternInputs(int mode) {
     const bool enable = mode == 1;
     for (int i = 0; i < 4; ++i) {
         if (PARowsLabel[static_cast<size_t>(i)]) PARowsLabel[static_cast<size_t>(i)]->setEnabled(enable);
-        if (PAPatternRowsText[static_cast<size_t>(i)]) PAPatternRowsText[static_cast<size_t>(i)]->setEnabled(enable);
+        if (PAPatternRowsText[static_cast<size_t>(i)])
+            PAPatternRowsText[static_cast<size_t>(i)]->setEnabled(enable);
     }
     for (int i = 0; i < 2; ++i) {
         for (QWidget* w : {static_cast<QWidget*>(PASeparationLabel[static_cast<size_t>(i)]),
@@ -582,8 +607,9 @@ void BHPatternPage::PAUseExternalFileCheck_Click(int index) {
     if (box->isChecked()) {
         if (CATopFrame2) CATopFrame2->setVisible(false);
         if (other && !other->isChecked()) other->setChecked(true);
-        for (QWidget* w : {static_cast<QWidget*>(PARowsLabel[4]), static_cast<QWidget*>(PARowsLabel[5]),
-                           static_cast<QWidget*>(PAFileNameText[0]), static_cast<QWidget*>(PAFileNameText[1])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(PARowsLabel[4]), static_cast<QWidget*>(PARowsLabel[5]),
+              static_cast<QWidget*>(PAFileNameText[0]), static_cast<QWidget*>(PAFileNameText[1])})
             if (w) w->setEnabled(true);
         PAGridBrowseCommand[0]->setEnabled(true);
         PAGridBrowseCommand[3]->setEnabled(false);
@@ -626,7 +652,8 @@ void BHPatternPage::PAUseExternalFileCheck_Click(int index) {
                 e->setEnabled(false);
                 e->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
             }
-        for (int i = 0; i < 3; ++i) PAGridBrowseCommand[static_cast<size_t>(i)]->setEnabled(false);
+        for (int i = 0; i < 3; ++i)
+            PAGridBrowseCommand[static_cast<size_t>(i)]->setEnabled(false);
         if (other && other->isChecked()) other->setChecked(false);
         SwitchPatternInputs(1);
         try {
@@ -645,9 +672,9 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
     try {
         if (index == 0) {
             const QString folder = QDir::cleanPath(gridFilesFolder(true));
-            const QString chosen = GetOpenFileName(m_ctx.messageParent(), QString(),
-                                                   QStringLiteral("Text Files(*.txt)|*.txt|All Files (*.*)|*.*"),
-                                                   folder + QLatin1Char('/'));
+            const QString chosen = GetOpenFileName(
+                m_ctx.messageParent(), QString(),
+                QStringLiteral("Text Files(*.txt)|*.txt|All Files (*.*)|*.*"), folder + QLatin1Char('/'));
             if (chosen.isEmpty()) return; // cancelled: nothing changes
             const QString path = QDir::cleanPath(chosen);
             if (!path.startsWith(folder + QLatin1Char('/'))) {
@@ -670,8 +697,9 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
                 // A failed read keeps the layout in use.
                 d().gridFileName = oldName;
                 d().useExternalGrid = oldUse;
-                setFileNameBoxes(oldName == QLatin1String(kNoGridFile) ? (d().moduleConnected ? m_gridFileNameGB : noFileText())
-                                                                        : oldName);
+                setFileNameBoxes(oldName == QLatin1String(kNoGridFile)
+                                     ? (d().moduleConnected ? m_gridFileNameGB : noFileText())
+                                     : oldName);
                 SwitchPatternInputs(0);
                 return;
             }
@@ -699,20 +727,22 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
             std::vector<GridPoint> points;
             for (int i = 0; i < d().numberOfBoreholes; ++i) {
                 if (i >= static_cast<int>(d().gridCoordinates.size())) cvn::raise(ErrSubscript);
-                points.push_back({d().gridCoordinates[static_cast<size_t>(i)][0], d().gridCoordinates[static_cast<size_t>(i)][1]});
+                points.push_back({d().gridCoordinates[static_cast<size_t>(i)][0],
+                                  d().gridCoordinates[static_cast<size_t>(i)][1]});
             }
             frmGridFileData list(m_ctx.messageParent());
             list.List1->addItems(gridPointListLines(points, isMetric(), text(9072), displayLocale()));
             list.exec();
         } else if (index == 3) {
-            QCheckBox* check = PAUseExternalFileCheck[0] ? PAUseExternalFileCheck[0] : PAUseExternalFileCheck[1];
+            QCheckBox* check =
+                PAUseExternalFileCheck[0] ? PAUseExternalFileCheck[0] : PAUseExternalFileCheck[1];
             if (!check->isChecked()) check->setChecked(true);
             const QString oldName = d().gridFileName;
             d().gridFileName = QString::fromLatin1(kCreatedGridFile);
             QString error;
             const QString path = QDir(gridFilesFolder(true)).filePath(QString::fromLatin1(kCreatedGridFile));
-            if (!writeRectangularGridFile(path, d().patternRows[0], d().patternRows[1], d().separationDistance,
-                                          m_ctx.mainMetric(), &error)) {
+            if (!writeRectangularGridFile(path, d().patternRows[0], d().patternRows[1],
+                                          d().separationDistance, m_ctx.mainMetric(), &error)) {
                 d().gridFileName = oldName;
                 MsgBox(m_ctx.messageParent(), error, vbOKOnly);
                 return;
@@ -733,15 +763,23 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
     }
 }
 
-void BHPatternPage::GBCommand_Click() { m_ctx.openGridBuilder(); }
+void BHPatternPage::GBCommand_Click() {
+    m_ctx.openGridBuilder();
+}
 
 // ---------------------------------------------------------------------------
 // Grid Builder hand-over and AutoCAD export
 
-bool BHPatternPage::moduleConnected() const { return d().moduleConnected; }
-void BHPatternPage::setModuleConnected(bool connected) { d().moduleConnected = connected; }
+bool BHPatternPage::moduleConnected() const {
+    return d().moduleConnected;
+}
+void BHPatternPage::setModuleConnected(bool connected) {
+    d().moduleConnected = connected;
+}
 
-void BHPatternPage::RedimGridArray(int gridCount) { m_gridFileData2.redim(gridCount); }
+void BHPatternPage::RedimGridArray(int gridCount) {
+    m_gridFileData2.redim(gridCount);
+}
 
 void BHPatternPage::RedimACGridArray(int gridCount) {
     m_acGridData.redim(gridCount);
@@ -771,7 +809,8 @@ void BHPatternPage::importGridBuilder() {
     std::vector<std::array<double, 2>> points(static_cast<size_t>(n < 0 ? 0 : n));
     for (int i = 0; i < n; ++i) {
         points[static_cast<size_t>(i)] = {m_gridFileData2.at(i, 0), m_gridFileData2.at(i, 1)};
-        if (!pointsChanged && dd.gridCoordinates[static_cast<size_t>(i)] != points[static_cast<size_t>(i)]) pointsChanged = true;
+        if (!pointsChanged && dd.gridCoordinates[static_cast<size_t>(i)] != points[static_cast<size_t>(i)])
+            pointsChanged = true;
     }
 
     dd.numberOfBoreholes = static_cast<int16_t>(n);
@@ -796,7 +835,8 @@ void BHPatternPage::importGridBuilder() {
     }
     dd.gridCoordinates.assign(static_cast<size_t>(n) + 1, {0.0, 0.0});
     m_acGridData.redim(n);
-    for (int i = 0; i < n; ++i) dd.gridCoordinates[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
+    for (int i = 0; i < n; ++i)
+        dd.gridCoordinates[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
     if (pointsChanged) {
         // New positions under the same name still change the field's g-function.
         dd.gFunctionStale = true;
@@ -870,7 +910,8 @@ void BHPatternPage::SetPatternTabCaptions() {
 
     PAFixedLengthModeCheck->setEnabled(d().timeModeValue == 0);
     PALengthModeOption[0]->setEnabled(true);
-    if (PAFixedLengthModeCheck->isChecked() != d().fixedLengthMode) PAFixedLengthModeCheck->setChecked(d().fixedLengthMode);
+    if (PAFixedLengthModeCheck->isChecked() != d().fixedLengthMode)
+        PAFixedLengthModeCheck->setChecked(d().fixedLengthMode);
 }
 
 void BHPatternPage::SetPatternTabUnits() {
@@ -881,12 +922,14 @@ void BHPatternPage::SetPatternTabUnits() {
     if (d().energyPileMode) PADepthOfInsulationUnitsLabel->setText(unit);
     for (int i : {0, 1})
         if (NumericBox* b = m_separation[static_cast<size_t>(i)])
-            showValue(b, metric ? d().separationDistance * kFeetToMetres : d().separationDistance, QStringLiteral("###0.0"));
+            showValue(b, metric ? d().separationDistance * kFeetToMetres : d().separationDistance,
+                      QStringLiteral("###0.0"));
     if (d().fixedLengthMode) {
         showLengthBoxes(d().fixedBoreLength, true);
     } else {
         const double length = perBoreLength(d().totalLength[0], d().totalLength[1], d().numberOfBoreholes);
-        const bool changed = showText(m_separation[2], Format(metric ? length * kFeetToMetres : length, u"###0"));
+        const bool changed =
+            showText(m_separation[2], Format(metric ? length * kFeetToMetres : length, u"###0"));
         showLengthBoxes(length, true);
         // The length boxes carry the last calculated per-bore length into the
         // fixed length mode: it is stored exactly, not read back from the rounded text.
@@ -897,15 +940,17 @@ void BHPatternPage::SetPatternTabUnits() {
         }
     }
     if (d().energyPileMode)
-        showValue(m_insulation, metric ? d().insulationDepth * kFeetToMetres : d().insulationDepth, QStringLiteral("###0.00"));
+        showValue(m_insulation, metric ? d().insulationDepth * kFeetToMetres : d().insulationDepth,
+                  QStringLiteral("###0.00"));
 }
 
 void BHPatternPage::applyView(bool residential) {
-    for (QWidget* w : {static_cast<QWidget*>(PAUseExternalFileCheck[0]), static_cast<QWidget*>(PAUseExternalFileCheck[1]),
-                       static_cast<QWidget*>(PAGridBrowseCommand[0]), static_cast<QWidget*>(PAGridBrowseCommand[1]),
-                       static_cast<QWidget*>(PAGridBrowseCommand[3]), static_cast<QWidget*>(PARowsLabel[4]),
-                       static_cast<QWidget*>(PAFileNameText[0]), static_cast<QWidget*>(GBCommand),
-                       static_cast<QWidget*>(GMapButton)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(PAUseExternalFileCheck[0]), static_cast<QWidget*>(PAUseExternalFileCheck[1]),
+          static_cast<QWidget*>(PAGridBrowseCommand[0]), static_cast<QWidget*>(PAGridBrowseCommand[1]),
+          static_cast<QWidget*>(PAGridBrowseCommand[3]), static_cast<QWidget*>(PARowsLabel[4]),
+          static_cast<QWidget*>(PAFileNameText[0]), static_cast<QWidget*>(GBCommand),
+          static_cast<QWidget*>(GMapButton)})
         if (w) w->setVisible(!residential);
     PAGridBrowseCommand[2]->setVisible(false);
     SetPatternTabCaptions();

@@ -57,7 +57,9 @@ public:
     void setBoreNumGB(int count) override { m_boreNumGB = count; }
     QString gridFileNameGB() const override { return m_gridFileNameGB; }
     void setGridFileNameGB(const QString& name) override { m_gridFileNameGB = name; }
-    double gridFileData2(int point, int coordinate) const override { return m_gridFileData2.at(point, coordinate); }
+    double gridFileData2(int point, int coordinate) const override {
+        return m_gridFileData2.at(point, coordinate);
+    }
     void setGridFileData2(int point, int coordinate, double metres) override {
         m_gridFileData2.set(point, coordinate, metres);
     }

@@ -33,14 +33,17 @@ constexpr double kConductivityFactor = 0.5777892; // Btu/(h ft F) per W/(m K)
 constexpr double kDiffusivityFactor = 10.7639104; // ft2 per m2
 constexpr int kLayerFrameTwips = 2295;
 
-int twipsToPixels(int twips) { return twips / 15; }
+int twipsToPixels(int twips) {
+    return twips / 15;
+}
 
 // Names of the soil list entries 0..GetSoilCount (empty when the list is not built).
 QStringList soilListNames() {
     QStringList names;
     try {
         const int n = modSoils::GetSoilCount();
-        for (int i = 0; i <= n; ++i) names << modSoils::GetSoil(i)->name;
+        for (int i = 0; i <= n; ++i)
+            names << modSoils::GetSoil(i)->name;
     } catch (const VbError&) {
     }
     return names;
@@ -86,7 +89,9 @@ BHSoilPage::BHSoilPage(BHPageContext& context, QWidget* parent) : QWidget(parent
 
 BHSoilPage::~BHSoilPage() = default;
 
-BoreholeDesign& BHSoilPage::d() const { return m_ctx.design(); }
+BoreholeDesign& BHSoilPage::d() const {
+    return m_ctx.design();
+}
 
 // ---------------------------------------------------------------------------
 // Controls
@@ -155,11 +160,13 @@ void BHSoilPage::buildControls() {
                   "SOConductivityLayerCommand", i);
         buttons->addWidget(SOConductivityLayerCommand[static_cast<size_t>(i)]);
     }
-    SOSoilLayersSummaryCommand = named(new QPushButton(QStringLiteral("..."), frmConductivityLevels), "SOSoilLayersSummaryCommand");
+    SOSoilLayersSummaryCommand =
+        named(new QPushButton(QStringLiteral("..."), frmConductivityLevels), "SOSoilLayersSummaryCommand");
     buttons->addWidget(SOSoilLayersSummaryCommand);
     lf->addLayout(buttons, 6, 0);
     for (int i = 0; i < 5; ++i)
-        SOConductivityLayersLabel[static_cast<size_t>(i)] = named(new QLabel(frmConductivityLevels), "SOConductivityLayersLabel", i);
+        SOConductivityLayersLabel[static_cast<size_t>(i)] =
+            named(new QLabel(frmConductivityLevels), "SOConductivityLayersLabel", i);
     SOLayerNameText = named(new QLineEdit(frmConductivityLevels), "SOLayerNameText");
     SOLayerThicknessText = named(new QLineEdit(frmConductivityLevels), "SOLayerThicknessText");
     SOLayerSoilTypeCombo = named(new QComboBox(frmConductivityLevels), "SOLayerSoilTypeCombo");
@@ -181,8 +188,10 @@ void BHSoilPage::buildControls() {
     lf->addWidget(SOConductivityLayersLabel[3], 4, 1);
     lf->addWidget(SOLayerDiffusivityText, 4, 2);
     lf->addWidget(SOLayerDiffusivityUnitsLabel, 4, 3);
-    for (QLineEdit* e : {SOLayerThicknessText, SOLayerConductivityText, SOLayerDiffusivityText}) e->setText(QStringLiteral("0.0"));
-    SOConductivityLayersListView = named(new QTreeWidget(frmConductivityLevels), "SOConductivityLayersListView");
+    for (QLineEdit* e : {SOLayerThicknessText, SOLayerConductivityText, SOLayerDiffusivityText})
+        e->setText(QStringLiteral("0.0"));
+    SOConductivityLayersListView =
+        named(new QTreeWidget(frmConductivityLevels), "SOConductivityLayersListView");
     SOConductivityLayersListView->setRootIsDecorated(false);
     SOConductivityLayersListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SOConductivityLayersListView->setVisible(false);
@@ -214,7 +223,8 @@ void BHSoilPage::buildControls() {
     });
     connect(SOModelingTimeButton, &QPushButton::clicked, this, [this] { SOModelingTimeButton_Click(); });
     for (int i = 0; i < 2; ++i) {
-        connect(SOSoilCommand[static_cast<size_t>(i)], &QPushButton::clicked, this, [this, i] { SOSoilCommand_Click(i); });
+        connect(SOSoilCommand[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { SOSoilCommand_Click(i); });
         connect(SOConductivityLayerCommand[static_cast<size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { SOConductivityLayerCommand_Click(i); });
     }
@@ -224,12 +234,15 @@ void BHSoilPage::buildControls() {
     connect(SOLayerSoilTypeCombo, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!SOLayerSoilTypeCombo->property("programChange").toBool()) SOLayerSoilTypeCombo_Click();
     });
-    connect(SOLayerNameText, &QLineEdit::textChanged, this, [this](const QString&) { SOLayerNameText_Change(); });
+    connect(SOLayerNameText, &QLineEdit::textChanged, this,
+            [this](const QString&) { SOLayerNameText_Change(); });
     new EnterMoves(SOLayerNameText, [this] { return SOLayerThicknessText; });
-    connect(SOSoilLayersSummaryCommand, &QPushButton::clicked, this, [this] { SOSoilLayersSummaryCommand_Click(); });
+    connect(SOSoilLayersSummaryCommand, &QPushButton::clicked, this,
+            [this] { SOSoilLayersSummaryCommand_Click(); });
     connect(SOConductivityLayersListView->header(), &QHeaderView::sectionClicked, this,
             [this](int c) { SOConductivityLayersListView_ColumnClick(c); });
-    connect(chkUseLayerCalculator, &QCheckBox::toggled, this, [this](bool) { chkUseLayerCalculator_Click(); });
+    connect(chkUseLayerCalculator, &QCheckBox::toggled, this,
+            [this](bool) { chkUseLayerCalculator_Click(); });
 }
 
 void BHSoilPage::makeBoxes() {
@@ -242,8 +255,9 @@ void BHSoilPage::makeBoxes() {
     g.rangeDefault = 62;
     g.zeroDefault = 32;
     g.variants = VariantT | VariantU;
-    m_groundTemp = new NumericBox(SOGroundTempText, g, ctx, [this] { return d().groundTemp; },
-                                  [this](double v) { d().groundTemp = v; }, this);
+    m_groundTemp = new NumericBox(
+        SOGroundTempText, g, ctx, [this] { return d().groundTemp; }, [this](double v) { d().groundTemp = v; },
+        this);
 
     BoxConfig k;
     k.unit = UnitConversion::scale(1.0 / kConductivityFactor);
@@ -253,8 +267,9 @@ void BHSoilPage::makeBoxes() {
     k.rangeDefault = 1.3;
     k.zeroDefault = 1.3;
     k.variants = VariantU;
-    m_conductivity = new NumericBox(SOThermalConductivityText, k, ctx, [this] { return d().soilConductivity; },
-                                    [this](double v) { d().soilConductivity = v; }, this);
+    m_conductivity = new NumericBox(
+        SOThermalConductivityText, k, ctx, [this] { return d().soilConductivity; },
+        [this](double v) { d().soilConductivity = v; }, this);
 
     BoxConfig a;
     a.unit = UnitConversion::scale(1.0 / kDiffusivityFactor);
@@ -265,8 +280,9 @@ void BHSoilPage::makeBoxes() {
     a.rangeDefault = 0.75;
     a.zeroDefault = 0.75;
     a.variants = VariantU;
-    m_diffusivity = new NumericBox(SOThermalDiffusivityText, a, ctx, [this] { return d().soilDiffusivity; },
-                                   [this](double v) { d().soilDiffusivity = v; }, this);
+    m_diffusivity = new NumericBox(
+        SOThermalDiffusivityText, a, ctx, [this] { return d().soilDiffusivity; },
+        [this](double v) { d().soilDiffusivity = v; }, this);
     m_diffusivity->afterStore = [this] { d().gFunctionStale = true; };
 
     // Layer boxes: fields of the selected layer.
@@ -295,7 +311,8 @@ void BHSoilPage::makeBoxes() {
     lk.zeroDefault = 0;
     lk.variants = VariantZ | VariantU;
     m_layerConductivity = new NumericBox(
-        SOLayerConductivityText, lk, ctx, [layer] { return layer() ? layer()->soilType.thermalConductivity : 0.0; },
+        SOLayerConductivityText, lk, ctx,
+        [layer] { return layer() ? layer()->soilType.thermalConductivity : 0.0; },
         [layer](double v) {
             if (auto* l = layer()) l->soilType.thermalConductivity = v;
         },
@@ -308,7 +325,8 @@ void BHSoilPage::makeBoxes() {
     la.zeroDefault = 0;
     la.variants = VariantZ | VariantU;
     m_layerDiffusivity = new NumericBox(
-        SOLayerDiffusivityText, la, ctx, [layer] { return layer() ? layer()->soilType.thermalDiffusivity : 0.0; },
+        SOLayerDiffusivityText, la, ctx,
+        [layer] { return layer() ? layer()->soilType.thermalDiffusivity : 0.0; },
         [layer](double v) {
             if (auto* l = layer()) l->soilType.thermalDiffusivity = v;
         },
@@ -325,8 +343,9 @@ void BHSoilPage::makeBoxes() {
     years.rangeDefault = 10;
     years.zeroDefault = 10;
     years.variants = VariantG;
-    m_time[0] = new NumericBox(SOTimeText[0], years, ctx, [this] { return d().numberOfYears; },
-                               [this](double v) { d().numberOfYears = v; }, this);
+    m_time[0] = new NumericBox(
+        SOTimeText[0], years, ctx, [this] { return d().numberOfYears; },
+        [this](double v) { d().numberOfYears = v; }, this);
 
     BoxConfig limit;
     limit.unit = UnitConversion::scale(0.3048);
@@ -336,8 +355,9 @@ void BHSoilPage::makeBoxes() {
     limit.rangeDefault = 30;
     limit.zeroDefault = 30;
     limit.variants = VariantM | VariantG;
-    m_time[1] = new NumericBox(SOTimeText[1], limit, ctx, [this] { return d().diffusionLimit; },
-                               [this](double v) { d().diffusionLimit = v; }, this);
+    m_time[1] = new NumericBox(
+        SOTimeText[1], limit, ctx, [this] { return d().diffusionLimit; },
+        [this](double v) { d().diffusionLimit = v; }, this);
     m_time[1]->afterLeave = [this] { d().gFunctionStale = true; };
 }
 
@@ -345,12 +365,14 @@ void BHSoilPage::attachTopPanel(QLineEdit* predictionTime, QLabel* predictionLab
     SOTimeLabel[2] = predictionLabel;
     SOTimeUnitsLabel[2] = predictionUnits;
     if (predictionLabel && predictionLabel->objectName().isEmpty()) named(predictionLabel, "SOTimeLabel", 2);
-    if (predictionUnits && predictionUnits->objectName().isEmpty()) named(predictionUnits, "SOTimeUnitsLabel", 2);
+    if (predictionUnits && predictionUnits->objectName().isEmpty())
+        named(predictionUnits, "SOTimeUnitsLabel", 2);
     if (!predictionTime) return;
     if (predictionTime->objectName().isEmpty()) named(predictionTime, "SOTimeText", 2);
     SOTimeText[2] = predictionTime;
-    m_time[2] = new NumericBox(predictionTime, m_time[0]->config(), boxContext(m_ctx), [this] { return d().numberOfYears; },
-                               [this](double v) { d().numberOfYears = v; }, this);
+    m_time[2] = new NumericBox(
+        predictionTime, m_time[0]->config(), boxContext(m_ctx), [this] { return d().numberOfYears; },
+        [this](double v) { d().numberOfYears = v; }, this);
     // The top-panel box also shows a value of exactly 10 again when left.
     m_time[2]->afterLeave = [this] {
         if (d().numberOfYears == 10.0) m_time[2]->show();
@@ -365,8 +387,10 @@ void BHSoilPage::attachTopPanel(QLineEdit* predictionTime, QLabel* predictionLab
 void BHSoilPage::FillSoilTypeList() {
     const int i = d().soilTypeIndex;
     SOSoilTypeCombo->setProperty("programChange", true);
-    if (i >= 0 && i <= 8) SOSoilTypeCombo->setEditText(text(530 + i));
-    else if (i == 9) SOSoilTypeCombo->setEditText(m_soilTypeName);
+    if (i >= 0 && i <= 8)
+        SOSoilTypeCombo->setEditText(text(530 + i));
+    else if (i == 9)
+        SOSoilTypeCombo->setEditText(m_soilTypeName);
     SOSoilTypeCombo->setProperty("programChange", false);
 }
 
@@ -398,8 +422,10 @@ void BHSoilPage::SOModelingTimeButton_Click() {
 }
 
 void BHSoilPage::SOSoilCommand_Click(int index) {
-    if (index == 0) m_ctx.openSoilTables();
-    else if (index == 1) m_ctx.openDiffusivityCalculator();
+    if (index == 0)
+        m_ctx.openSoilTables();
+    else if (index == 1)
+        m_ctx.openDiffusivityCalculator();
 }
 
 // ---------------------------------------------------------------------------
@@ -419,7 +445,9 @@ void BHSoilPage::layerRefresh(bool average) {
     SetSoilTabUnits();
 }
 
-void BHSoilPage::SwapSoilLayers(int i, int j) { swapSoilLayers(d().soilLayers, i, j); }
+void BHSoilPage::SwapSoilLayers(int i, int j) {
+    swapSoilLayers(d().soilLayers, i, j);
+}
 
 void BHSoilPage::SOConductivityLayerCommand_Click(int index) {
     if (index == 0) {
@@ -485,11 +513,13 @@ void BHSoilPage::FillSoilLayersSummary() {
     v->clear();
     const bool metric = m_ctx.mainMetric();
     v->setColumnCount(6);
-    v->setHeaderLabels({text(12800), text(12400), text(3308),
-                        text(12806) + QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral(")"),
-                        text(12803) + QStringLiteral(" (") + text(metric ? 2306 : 2428) + QStringLiteral(")"),
-                        text(11529) + QStringLiteral(" (") + text(metric ? 2309 : 2310) + QStringLiteral(")")});
-    for (int c = 0; c < 6; ++c) v->setColumnWidth(c, static_cast<int>(0.166 * v->width()));
+    v->setHeaderLabels(
+        {text(12800), text(12400), text(3308),
+         text(12806) + QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral(")"),
+         text(12803) + QStringLiteral(" (") + text(metric ? 2306 : 2428) + QStringLiteral(")"),
+         text(11529) + QStringLiteral(" (") + text(metric ? 2309 : 2310) + QStringLiteral(")")});
+    for (int c = 0; c < 6; ++c)
+        v->setColumnWidth(c, static_cast<int>(0.166 * v->width()));
     auto thick = [metric](double ft) { return metric ? ft * 0.3048 : ft; };
     auto cond = [metric](double k) { return metric ? k / kConductivityFactor : k; };
     auto diff = [metric](double a) { return metric ? a / kDiffusivityFactor : a; };
@@ -523,8 +553,9 @@ void BHSoilPage::SOSoilLayersSummaryCommand_Click() {
         SOConductivityLayerCommand[0]->setEnabled(false);
         SOConductivityLayerCommand[1]->setEnabled(false);
         const QRect list = SOConductivityLayerList->geometry();
-        SOConductivityLayersListView->setGeometry(list.left() - 2, list.top(), frmConductivityLevels->width() + 3,
-                                                  frmConductivityLevels->height() - SOConductivityLayerCommand[0]->height());
+        SOConductivityLayersListView->setGeometry(
+            list.left() - 2, list.top(), frmConductivityLevels->width() + 3,
+            frmConductivityLevels->height() - SOConductivityLayerCommand[0]->height());
         SOConductivityLayersListView->setVisible(true);
         SOConductivityLayersListView->raise();
         FillSoilLayersSummary();
@@ -537,7 +568,8 @@ void BHSoilPage::SOSoilLayersSummaryCommand_Click() {
 
 void BHSoilPage::SOConductivityLayersListView_ColumnClick(int column) {
     m_sortDescending = !m_sortDescending;
-    SOConductivityLayersListView->sortItems(column, m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    SOConductivityLayersListView->sortItems(column,
+                                            m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void BHSoilPage::setFrameHeight(int twips) {
@@ -613,12 +645,14 @@ void BHSoilPage::SetSoilTabCaptions() {
         SOConductivityLayerList->setCurrentRow(-1);
         d().selectedSoilLayer = -1;
         SOLayerNameText->setText(QString());
-        for (QWidget* w : {static_cast<QWidget*>(SOLayerNameText), static_cast<QWidget*>(SOLayerThicknessText),
-                           static_cast<QWidget*>(SOLayerSoilTypeCombo), static_cast<QWidget*>(SOLayerConductivityText),
-                           static_cast<QWidget*>(SOLayerDiffusivityText)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(SOLayerNameText), static_cast<QWidget*>(SOLayerThicknessText),
+              static_cast<QWidget*>(SOLayerSoilTypeCombo), static_cast<QWidget*>(SOLayerConductivityText),
+              static_cast<QWidget*>(SOLayerDiffusivityText)})
             w->setEnabled(false);
     } else {
-        for (int i = 1; i <= n; ++i) SOConductivityLayerList->addItem(text(12800) + QStringLiteral(" # ") + Format(i, u"##"));
+        for (int i = 1; i <= n; ++i)
+            SOConductivityLayerList->addItem(text(12800) + QStringLiteral(" # ") + Format(i, u"##"));
         SOConductivityLayerList->setCurrentRow(d().selectedSoilLayer);
         SOLayerNameText->setEnabled(true);
         SOLayerThicknessText->setEnabled(true);
@@ -637,7 +671,8 @@ void BHSoilPage::SetSoilTabCaptions() {
         SOLayerDiffusivityText->setEnabled(id == 0);
     }
     SOConductivityLayerList->setProperty("programChange", false);
-    for (QLabel* l : SOConductivityLayersLabel) l->setEnabled(any);
+    for (QLabel* l : SOConductivityLayersLabel)
+        l->setEnabled(any);
     SOLayerDiffusivityUnitsLabel->setEnabled(any);
     SOLayerConductivityUnitsLabel->setEnabled(any);
     SOConductivityLayerCommand[1]->setEnabled(any && !d().soilLayerSummaryShown);
@@ -659,7 +694,8 @@ void BHSoilPage::SetSoilTabCaptions() {
 
     SOSoilTypeCombo->setProperty("programChange", true);
     SOSoilTypeCombo->clear();
-    for (int i = 0; i < kTypicalSoilTypeCount; ++i) SOSoilTypeCombo->addItem(text(530 + i));
+    for (int i = 0; i < kTypicalSoilTypeCount; ++i)
+        SOSoilTypeCombo->addItem(text(530 + i));
     SOSoilTypeCombo->setCurrentIndex(-1);
     SOSoilTypeCombo->setEditText(text(533));
     SOSoilTypeCombo->setProperty("programChange", false);
@@ -689,12 +725,15 @@ void BHSoilPage::SetSoilTabUnits() {
             showText(m_layerDiffusivity, Format(0, u"###0.000"));
         } else {
             const auto& l = d().soilLayers[static_cast<size_t>(s)];
-            showValue(m_layerThickness, metric ? l.thickness * 0.3048 : l.thickness, QStringLiteral("###0.0"));
+            showValue(m_layerThickness, metric ? l.thickness * 0.3048 : l.thickness,
+                      QStringLiteral("###0.0"));
             showValue(m_layerConductivity,
-                      metric ? l.soilType.thermalConductivity / kConductivityFactor : l.soilType.thermalConductivity,
+                      metric ? l.soilType.thermalConductivity / kConductivityFactor
+                             : l.soilType.thermalConductivity,
                       QStringLiteral("###0.00"));
             showValue(m_layerDiffusivity,
-                      metric ? l.soilType.thermalDiffusivity / kDiffusivityFactor : l.soilType.thermalDiffusivity,
+                      metric ? l.soilType.thermalDiffusivity / kDiffusivityFactor
+                             : l.soilType.thermalDiffusivity,
                       diffPattern);
         }
     }
@@ -702,10 +741,12 @@ void BHSoilPage::SetSoilTabUnits() {
     SOThermalConductivityUnitsLabel->setText(text(metric ? 2306 : 2428));
     SOThermalDiffusivityUnitsLabel->setText(text(metric ? 2309 : 2310));
     SOTimeUnitsLabel[1]->setText(text(metric ? 3306 : 3307));
-    showValue(m_groundTemp, metric ? (d().groundTemp - 32.0) * 5.0 / 9.0 : d().groundTemp, QStringLiteral("###0.0"));
+    showValue(m_groundTemp, metric ? (d().groundTemp - 32.0) * 5.0 / 9.0 : d().groundTemp,
+              QStringLiteral("###0.0"));
     showValue(m_conductivity, metric ? d().soilConductivity / kConductivityFactor : d().soilConductivity,
               QStringLiteral("###0.00"));
-    showValue(m_diffusivity, metric ? d().soilDiffusivity / kDiffusivityFactor : d().soilDiffusivity, diffPattern);
+    showValue(m_diffusivity, metric ? d().soilDiffusivity / kDiffusivityFactor : d().soilDiffusivity,
+              diffPattern);
     showValue(m_time[1], metric ? d().diffusionLimit * 0.3048 : d().diffusionLimit, QStringLiteral("###0.0"));
     if (d().soilLayerSummaryShown) FillSoilLayersSummary();
 }

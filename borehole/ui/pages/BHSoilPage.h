@@ -70,7 +70,7 @@ public:
     NumericBox* timeBox(int index) const { return m_time[static_cast<size_t>(index)]; }
 
     // ---- Controls --------------------------------------------------------------
-    std::array<QGroupBox*, 5> SOFrame{}; // 0, 1, 2, 4 (3 unused)
+    std::array<QGroupBox*, 5> SOFrame{};   // 0, 1, 2, 4 (3 unused)
     std::array<QLabel*, 3> BHTitleLabel{}; // 14, 15, 16
     QLabel* SOGroundTempLabel = nullptr;
     QLineEdit* SOGroundTempText = nullptr;

@@ -81,8 +81,12 @@ struct FakeWindow : BHPageContext {
     QWidget* messageParent() override { return &window; }
     void MarkCalculationStale() override { ++staleMarks; }
     void ShowResults() override { calls << QStringLiteral("ShowResults"); }
-    void HighlightControllingSide(int v) override { calls << QStringLiteral("HighlightControllingSide %1").arg(v); }
-    void HighlightFixedLengthResults(int v) override { calls << QStringLiteral("HighlightFixedLengthResults %1").arg(v); }
+    void HighlightControllingSide(int v) override {
+        calls << QStringLiteral("HighlightControllingSide %1").arg(v);
+    }
+    void HighlightFixedLengthResults(int v) override {
+        calls << QStringLiteral("HighlightFixedLengthResults %1").arg(v);
+    }
     void setGFunctionCheck(bool on) override { gFunctionCheck = on; }
     LoadsModule* linkedLoadsWindow() override { return linked ? &loads : nullptr; }
     void ShowLinkedPumpRangeError() override {
@@ -140,8 +144,7 @@ protected:
         setFileDialogAnswerer(nullptr);
     }
 
-    template <typename T>
-    T* find(const char* name) {
+    template <typename T> T* find(const char* name) {
         T* c = w.window.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;
         return c;
@@ -154,7 +157,8 @@ protected:
     }
     QStringList messages() const {
         QStringList out;
-        for (const MsgBoxCall& c : msgBoxLog()) out << c.text;
+        for (const MsgBoxCall& c : msgBoxLog())
+            out << c.text;
         return out;
     }
 
@@ -314,9 +318,10 @@ TEST_F(InputPagesTest, PipesThatDoNotFit) {
     find<QRadioButton>("PIConfigurationOption_1")->setChecked(true); // Double U-tube
     EXPECT_EQ(w.des.configuration, 1);
     ASSERT_FALSE(messages().isEmpty());
-    EXPECT_EQ(messages().last(),
-              "The selected pipes will not fit in a borehole of this diameter.\n\nBorehole Diameter:  5.30 in\n"
-              "Diameter of Selected Pipe Configuration:  5.37 in");
+    EXPECT_EQ(
+        messages().last(),
+        "The selected pipes will not fit in a borehole of this diameter.\n\nBorehole Diameter:  5.30 in\n"
+        "Diameter of Selected Pipe Configuration:  5.37 in");
     EXPECT_EQ(w.des.boreholeResistance, 0.0);
     EXPECT_FALSE(bore->resistanceStatus().ok());
 
@@ -567,8 +572,8 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
     pattern->PAGridBrowseCommand_Click(3); // Create
     const QString folder = gridFilesFolder();
     const QStringList lines = readTextLines(QDir(folder).filePath("gridfile.txt"));
-    EXPECT_EQ(lines, QStringList({"english", "0.00,0.00", "0.00,20.00", "0.00,40.00", "20.00,0.00", "20.00,20.00",
-                                  "20.00,40.00"}));
+    EXPECT_EQ(lines, QStringList({"english", "0.00,0.00", "0.00,20.00", "0.00,40.00", "20.00,0.00",
+                                  "20.00,20.00", "20.00,40.00"}));
     EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
     EXPECT_EQ(w.des.useExternalGrid, 1);
     EXPECT_EQ(w.des.numberOfBoreholes, 6);
@@ -596,7 +601,8 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
 
     // A file outside the folder is refused.
     clearMsgBoxLog();
-    setFileDialogAnswerer([&](const FileDialogCall&) { return QDir(documentsPath()).filePath("elsewhere.txt"); });
+    setFileDialogAnswerer(
+        [&](const FileDialogCall&) { return QDir(documentsPath()).filePath("elsewhere.txt"); });
     pattern->PAGridBrowseCommand_Click(0);
     EXPECT_EQ(messages(), QStringList({"Must select from the 'Grid Files' directory."}));
     EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
@@ -607,7 +613,8 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
     QObject::connect(&closer, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* dlg = qobject_cast<frmGridFileData*>(top); dlg && dlg->isVisible()) {
-                for (int i = 0; i < dlg->List1->count(); ++i) shown << dlg->List1->item(i)->text();
+                for (int i = 0; i < dlg->List1->count(); ++i)
+                    shown << dlg->List1->item(i)->text();
                 dlg->accept();
             }
     });
