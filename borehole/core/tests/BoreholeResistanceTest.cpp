@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/BorePresets.h"
 #include "borehole/core/BoreholeDesign.h"
+#include "engineering/CoaxialResistance.h"
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,46 @@ TEST(BorePresetsTest, SourcePresetsAndPiles) {
     EXPECT_NEAR(pileMmToInches(cataloguePile(6).externalDiameter), 23.622, 5e-4);
     EXPECT_NEAR(pileMmToInches(cataloguePile(6).wallThickness), 3.5433, 5e-5);
     EXPECT_NEAR(pileMmToInches(cataloguePile(8).externalDiameter), 39.37007874, 1e-8);
+}
+
+// The coaxial "Manual" branch goes through the engineering library's coaxial
+// routine with the window's values, and takes every value it writes.
+TEST(BoreholeResistanceTest, CoaxialManualUsesTheLibrary) {
+    BoreholeDesign d;
+    d.configuration = 3;
+    d.coaxialSourceMode = 0;
+    d.fluidDataFound = true;
+    d.borePipeDiameter = {{{1.9, 1.55}, {4.5, 3.67}}};
+    d.pipeType = {1, 1};
+    d.boreholeDiameter = 5.0;
+    d.gapWidth = 0.25;
+    d.fixedBoreLength = 300;
+    d.designTemp = 32;
+    d.specificHeat = 1.0;
+    d.fluidDensity = 62.4;
+    d.viscosity = 3.73849e-05;
+    d.groutConductivity = 0.85;
+    d.boreFlowRate = 3.0;
+
+    std::array<double, 2> k{}, re{}, partial{};
+    const double expected = modCalculations::CalculateCoaxialBoreholeResistance(
+        300, 0.25, {1, 1}, d.borePipeDiameter, 32, 1.0, 62.4, 3.73849e-05, k, re, 0.85, partial, 3.0);
+    const auto r =
+        calculateBoreholeResistance(d, true); // a coaxial probe is computed even while opening a file
+    ASSERT_TRUE(r.status.ok()) << r.status.detail.toStdString();
+    EXPECT_EQ(r.source, ResistanceSource::Coaxial);
+    EXPECT_GT(expected, 0.0);
+    EXPECT_DOUBLE_EQ(d.boreholeResistance, expected);
+    EXPECT_DOUBLE_EQ(d.reynoldsNumber[0], re[0]);
+    EXPECT_DOUBLE_EQ(d.pipeResistance[1], partial[1]);
+    EXPECT_EQ(d.pipeWallConductivity[0], 0.225);
+
+    // A zero inside diameter gives no result: every value stays as it was.
+    const double before = d.boreholeResistance;
+    const auto reBefore = d.reynoldsNumber;
+    d.borePipeDiameter[0][1] = 0;
+    const auto failed = calculateBoreholeResistance(d, false);
+    EXPECT_FALSE(failed.status.ok());
+    EXPECT_EQ(d.boreholeResistance, before);
+    EXPECT_EQ(d.reynoldsNumber, reBefore);
 }

@@ -645,8 +645,7 @@ void BHFluidPage::showPercent(double value, const QString& pattern) {
 }
 
 void BHFluidPage::LookUpAntifreezePercent() {
-    FLFreezePointCombo->setEnabled(d().fluidType != 0 && d().FLAutoEntryCheck != 0 ? true
-                                                                                   : d().fluidType != 0);
+    FLFreezePointCombo->setEnabled(d().fluidType != 0);
     bool fromTable = false;
     const int f = d().fluidType;
     if (f == 0) {

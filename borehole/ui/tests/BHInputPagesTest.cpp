@@ -759,3 +759,55 @@ TEST_F(InputPagesTest, BoxRangesAndDefaultsTable) {
     }
     EXPECT_EQ(box("PASeparationText_3")->text(), "300"); // the top-panel length box
 }
+
+TEST_F(InputPagesTest, SoilTypesViewsAndHelpPages) {
+    // Choosing "Dense Rock" fills 2.0 and 1.2; "Heavy Soil, Dry" gives Light Soil, Damp's values.
+    auto* soilType = find<QComboBox>("SOSoilTypeCombo");
+    soilType->setCurrentIndex(8);
+    EXPECT_EQ(w.des.soilTypeIndex, 8);
+    EXPECT_EQ(w.des.soilConductivity, 2.0);
+    EXPECT_EQ(w.des.soilDiffusivity, 1.2);
+    EXPECT_EQ(box("SOThermalConductivityText")->text(), "2.00");
+    soilType->setCurrentIndex(2);
+    EXPECT_EQ(w.des.soilConductivity, 0.5);
+    EXPECT_EQ(w.des.soilDiffusivity, 0.48);
+    // A text that matches none of the nine: index 3 with 0.75 and 0.6, the text kept.
+    soilType->setEditText("Peat");
+    soil->SOSoilTypeCombo_Click();
+    EXPECT_EQ(w.des.soilTypeIndex, 3);
+    EXPECT_EQ(w.des.soilConductivity, 0.75);
+    EXPECT_EQ(soil->soilTypeName(), "Peat");
+
+    // The residential view works in automatic entry and takes the soil type's typical values.
+    w.des.soilTypeIndex = 7;
+    w.des.soilConductivity = 3.3;
+    applyPagesView(w, true);
+    EXPECT_EQ(w.des.FLAutoEntryCheck, 1);
+    EXPECT_TRUE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
+    EXPECT_EQ(w.des.soilConductivity, 1.4);
+    EXPECT_EQ(w.des.soilDiffusivity, 0.96);
+    EXPECT_TRUE(find<QCheckBox>("chkUseLayerCalculator")->isHidden());
+    EXPECT_TRUE(find<QPushButton>("GBCommand")->isHidden());
+    applyPagesView(w, false);
+    EXPECT_FALSE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
+    EXPECT_TRUE(find<QPushButton>("PAGridBrowseCommand_2")->isHidden());
+
+    // Help pages follow the main window's units.
+    find<QPushButton>("FLTablesButton")->click();
+    EXPECT_TRUE(w.browser.last().endsWith("/HelpFiles/FluidTables.html")) << w.browser.last().toStdString();
+    w.metric = true;
+    find<QPushButton>("PIPipeTablesCommand")->click();
+    EXPECT_TRUE(w.browser.last().endsWith("/HelpFiles/PipeTablesMetric.html"))
+        << w.browser.last().toStdString();
+}
+
+TEST_F(InputPagesTest, LayerCalculatorOpensAndCloses) {
+    auto* check = find<QCheckBox>("chkUseLayerCalculator");
+    check->setChecked(true);
+    EXPECT_EQ(w.des.chkUseLayerCalculator, 1);
+    EXPECT_EQ(soil->layerFrameHeightTwips(), 2401); // 0, 22, 67, 135, ... 2080, 2401
+    EXPECT_FALSE(soil->frmConductivityLevels->isHidden());
+    check->setChecked(false);
+    EXPECT_EQ(soil->layerFrameHeightTwips(), 215); // 2295, 2273, 2228, ... 513, 215
+    EXPECT_TRUE(soil->frmConductivityLevels->isHidden());
+}
