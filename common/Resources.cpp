@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLocale>
 #include <memory>
@@ -43,6 +44,18 @@ QStringList searchFolders() {
 }
 
 bool tryLoad(const QString& file, int lcid) {
+    // The same file again: keep the loaded instance (a second QLibrary on the
+    // same file shares its handle, and unloading the old one would pull the
+    // library from under the new one).
+    LoadedLibrary& cur = current();
+    if (cur.lib && cur.text) {
+        const QString loaded = QFileInfo(cur.lib->fileName()).canonicalFilePath();
+        const QString wanted = QFileInfo(file).canonicalFilePath();
+        if (!loaded.isEmpty() && loaded == wanted) {
+            cur.lcid = lcid;
+            return true;
+        }
+    }
     auto lib = std::make_unique<QLibrary>(file);
     if (!lib->load()) return false;
     auto t = reinterpret_cast<cvn_GetResourceString_fn>(lib->resolve(CVN_RESOURCE_STRING_SYMBOL));

@@ -5,12 +5,17 @@
 
 #include "common/VbError.h"
 
+#include <deque>
+#include <type_traits>
 #include <vector>
 
 namespace cvn {
 
 template <typename T>
 class VbArray {
+    // std::vector<bool> hands out proxies, not references: flags live in a deque.
+    using Storage = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
+
 public:
     VbArray() = default;
     explicit VbArray(int upper) { redim(0, upper); }
@@ -41,8 +46,8 @@ public:
     auto end() { return m_data.end(); }
     auto begin() const { return m_data.begin(); }
     auto end() const { return m_data.end(); }
-    std::vector<T>& data() { return m_data; }
-    const std::vector<T>& data() const { return m_data; }
+    Storage& data() { return m_data; }
+    const Storage& data() const { return m_data; }
 
     bool operator==(const VbArray&) const = default;
 
@@ -52,7 +57,7 @@ private:
         return static_cast<size_t>(i - m_lower);
     }
     int m_lower = 0;
-    std::vector<T> m_data;
+    Storage m_data;
 };
 
 } // namespace cvn

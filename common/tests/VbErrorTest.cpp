@@ -38,3 +38,14 @@ TEST(VbArrayTest, CheckedAccessRaises9) {
     EXPECT_EQ(empty.count(), 0);
     EXPECT_THROW((void)empty[0], VbError);
 }
+
+TEST(VbArrayTest, FlagsAreReferences) {
+    VbArray<bool> flags(1, 50);
+    flags[50] = true;
+    bool& f = flags[1];
+    f = true;
+    EXPECT_TRUE(flags[1]);
+    EXPECT_TRUE(flags[50]);
+    EXPECT_FALSE(flags[25]);
+    EXPECT_THROW((void)flags[51], VbError);
+}
