@@ -15,6 +15,17 @@ namespace cvn::bh {
 
 namespace {
 
+// The g-function routine's progress, shown on the window's first progress bar.
+class ViewProgress : public GFunctionProgress {
+public:
+    explicit ViewProgress(CalculationView& view) : m_view(view) {}
+    double minimum() const override { return 0.0; }
+    void setValue(double value) override { m_view.setProgress(0, true, value); }
+
+private:
+    CalculationView& m_view;
+};
+
 constexpr int OkOnly = 0;
 constexpr int YesNoCancel = 3;
 constexpr int Information = 64;
@@ -139,7 +150,8 @@ void BoreholeCalculation::calculateRun(int index) {
                 m_view.setProgress(0, true, 0);
                 m_host.processEvents();
             }
-            const CalcStatus status = sizing.runChain(nullptr, nullptr);
+            ViewProgress progress(m_view);
+            const CalcStatus status = sizing.runChain(nullptr, bigField ? &progress : nullptr);
             if (bigField) m_view.setProgress(0, false, 0);
             if (!status) {
                 // Nothing sound to show: say why and leave the results as they were.
@@ -210,7 +222,17 @@ void BoreholeCalculation::calculateRun(int index) {
 bool BoreholeCalculation::ensureGFunction() {
     if (!d.gFunctionStale) return true;
     DesignDaySizing sizing(d, m_state, sizingHooks());
-    const CalcStatus st = sizing.computeFieldGFunction(nullptr);
+    const bool bigField = d.numberOfBoreholes >= 300;
+    ViewProgress progress(m_view);
+    if (bigField) {
+        m_view.setProgress(0, true, 0);
+        m_host.processEvents();
+    }
+    const CalcStatus st = sizing.computeFieldGFunction(bigField ? &progress : nullptr);
+    if (bigField) {
+        m_view.setProgress(0, false, 0);
+        m_host.processEvents();
+    }
     if (!st) {
         m_host.message(st.message(), Exclamation);
         return false;

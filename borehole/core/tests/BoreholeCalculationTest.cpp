@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "borehole/core/QuendraRun.h"
 
 using namespace cvn;
 using namespace cvn::bh;
@@ -77,7 +78,8 @@ struct FakeView : CalculationView {
     void setInletBoxes(double, double) override {}
     void setAnnualEnergy(double, double) override {}
     void copyBoreholeNumberCaption() override {}
-    bool quendraInputBoxTicked() const override { return false; }
+    bool writeQuendraInput = false;
+    bool quendraInputBoxTicked() const override { return writeQuendraInput; }
     void setBusy(bool b) override { busyNow = b; }
     void setDesignMethod(int) override {}
     void showComparison() override {}
@@ -285,4 +287,83 @@ TEST(BoreholeCalculation, PipingBuilderGetters) {
     d.numberOfBoreholes = 16;
     d.fixedBoreLength = 300;
     EXPECT_EQ(calc.GetTotalInstallationLength(), 4800);
+}
+
+namespace {
+
+// A stand-in coaxial simulator (a shell script; the real ones are separate programs).
+void installSimulator(const QString& documents, const QByteArray& body) {
+    const QuendraPaths p = quendraPaths(documents, 0);
+    QDir().mkpath(p.binFolder);
+    QFile f(QDir(p.binFolder).filePath(QStringLiteral("simQuendraCVN_true")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    view.writeQuendraInput = true;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(1);
+    d.numberOfYears = 1;
+    d.configuration = 3;
+    d.coaxialSourceMode = 1;
+    installSimulator(host.docs.path(), "cp '" CORVANE_SOURCE_DIR "/borehole/core/tests/fixtures/Quendra-output.csv' "
+                                       "Quendra-output.csv\nexit 0\n");
+    host.messages.clear();
+    calc.calculate(0);
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    EXPECT_EQ(readTextLines(paths.inputFile).size(), 151);
+    // Start and finish messages (and 9021 for the missing catalogue pump).
+    EXPECT_EQ(host.messages.size(), 3u);
+    // The table's largest outp_t_out_max of months 1 .. M-1 is 14 C.
+    EXPECT_NEAR(d.inletPkMaxMin[0][0], 14 * 1.8 + 32, 1e-9);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+}
+
+TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(1);
+    d.configuration = 3;
+    d.coaxialSourceMode = 1;
+    // A previous output is in the data folder, but the run fails: it is not read.
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    QDir().mkpath(paths.dataFolder);
+    QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR "/borehole/core/tests/fixtures/Quendra-output.csv"), paths.outputFile);
+    installSimulator(host.docs.path(), "exit 1\n");
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("exit code 1")));
+    EXPECT_EQ(d.numberOfTimeSteps, 0);
+    EXPECT_EQ(d.inletPkMaxMin[0][0], 32.0); // still the neutral value of the method switch
+}
+
+TEST(BoreholeCalculation, ASideThatFailsIsReportedAndShownAsZero) {
+    // A soil that takes almost no heat: the heating side cannot be sized (its
+    // length runs away) while cooling settles. The failed side carries a load,
+    // so it is reported, and it is shown as zero, not as a length.
+    BoreholeDesign d = blockDesign();
+    d.soilConductivity = 0.05;
+    d.separationDistance = 10;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_GT(d.totalLength[0], 1.0);
+    EXPECT_EQ(d.totalLength[1], 0.0);
+    EXPECT_EQ(d.temperaturePenalty[1], 0.0);
+    EXPECT_GT(d.peakLoad[1], 0.0);
 }

@@ -75,6 +75,7 @@ BHCalculationPanel::BHCalculationPanel(frmBHDesign& window)
     buildResultsPage();
     buildStrip();
     buildQuickEntry();
+    if (w.cmdCancelHrly) connect(w.cmdCancelHrly, &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
 }
 
 BHCalculationPanel::~BHCalculationPanel() = default;
@@ -424,23 +425,11 @@ void BHCalculationPanel::buildQuickEntry() {
 
 // ---- commands -------------------------------------------------------------------------------
 
-void BHCalculationPanel::CACalculateCommand_Click(int index) {
-    if (w.cmdCancelHrly && !w.cmdCancelHrly->property("bhConnected").toBool()) {
-        connect(w.cmdCancelHrly, &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
-        w.cmdCancelHrly->setProperty("bhConnected", true);
-    }
-    m_calc->calculate(index);
-}
+void BHCalculationPanel::CACalculateCommand_Click(int index) { m_calc->calculate(index); }
 
 void BHCalculationPanel::CATimeDataCommand_Click(int) { m_calc->monthlySimulation(); }
 
-void BHCalculationPanel::CATimeDataHourlyCommand_Click() {
-    if (w.cmdCancelHrly && !w.cmdCancelHrly->property("bhConnected").toBool()) {
-        connect(w.cmdCancelHrly, &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
-        w.cmdCancelHrly->setProperty("bhConnected", true);
-    }
-    m_calc->hourlySimulation();
-}
+void BHCalculationPanel::CATimeDataHourlyCommand_Click() { m_calc->hourlySimulation(); }
 
 void BHCalculationPanel::cmdCancelHrly_Click() { m_calc->cancelHourly(); }
 

@@ -53,13 +53,18 @@ void oneBlockZone(BoreholeDesign& d) {
 }
 
 struct Window {
-    Window() {
+    Window() : previous(frmBHDesign::calculationSideFactory()) {
         installBoreholeCalculationSide();
         w = std::make_unique<frmBHDesign>(&host);
         w->Form_Load();
         clearMsgBoxLog();
         panel = dynamic_cast<BHCalculationPanel*>(w->calculationSide());
     }
+    ~Window() {
+        w.reset();
+        frmBHDesign::calculationSideFactory() = previous; // other tests keep their own window
+    }
+    std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)> previous;
     StandaloneDesignHost host;
     std::unique_ptr<frmBHDesign> w;
     BHCalculationPanel* panel = nullptr;
