@@ -30,10 +30,10 @@ public:
     struct Soil {
         int ID = 0;
         QString name;
-        double thermalConductivity = 0.0;    // Btu/(h ft F)
-        double thermalDiffusivity = 0.0;     // ft2/day
+        double thermalConductivity = 0.0; // Btu/(h ft F)
+        double thermalDiffusivity = 0.0;  // ft2/day
         double volumetricHeatCapacity = 0.0;
-        double density = 0.0;                // not kept in the design file
+        double density = 0.0; // not kept in the design file
         bool operator==(const Soil&) const = default;
     };
     // One soil layer of the layer calculator.
@@ -46,8 +46,8 @@ public:
     };
 
     // ---- Identity, files and window state -------------------------------
-    int myID = 0;     // DesignLinkId (the borehole slot 1..50)
-    int Counter = 0;  // slot among the borehole windows
+    int myID = 0;    // DesignLinkId (the borehole slot 1..50)
+    int Counter = 0; // slot among the borehole windows
     bool energyPileMode = false;
     QString FileName;      // name and extension, no folder; "" never saved
     QString directoryName; // folder of the file, no closing separator
@@ -86,17 +86,17 @@ public:
     PerMode inletLoadWaterTemp{}; // F
     PerMode minflowRate{};
     std::array<int, 2> parallelLoopNumber{};
-    PerMode reservedA{}; // kept and written back, no use
-    PerMode reservedB{}; // kept and written back, no use
+    PerMode reservedA{};   // kept and written back, no use
+    PerMode reservedB{};   // kept and written back, no use
     double flowRate = 0.0; // gpm per ton
     double percentAntifreeze = 0.0;
     int fluidType = 0;
-    QString fluidName; // text of the fluid type list (also called customFluidName)
-    double fluidDensity = 0.0;  // lb/ft3
-    double specificHeat = 0.0;  // Btu/(lbm F)
-    double viscosity = 0.0;     // lbf s/ft2
-    double freezingTemp = 0.0;  // F
-    double designTemp = 0.0;    // F
+    QString fluidName;         // text of the fluid type list (also called customFluidName)
+    double fluidDensity = 0.0; // lb/ft3
+    double specificHeat = 0.0; // Btu/(lbm F)
+    double viscosity = 0.0;    // lbf s/ft2
+    double freezingTemp = 0.0; // F
+    double designTemp = 0.0;   // F
     bool byWeightOn = false;
     bool fluidDataFound = false;
     double antifreezeSpecificGravity = 0.0;
@@ -124,9 +124,9 @@ public:
     PerMode pipeWallConductivity{}; // per pipe (also called pipeConductivity)
     // [pipe][side 0 outside, 1 inside], in (also called coaxialPipeDiameters)
     std::array<std::array<double, 2>, 2> borePipeDiameter{};
-    PerMode reynoldsNumber{}; // per pipe
-    int16_t pipePlacement = 0; // 0 Close, 1 Average, 2 Outer Wall (also called placement)
-    int configuration = 0;     // 0 single, 1 double, 2 triple U-tube, 3 coaxial
+    PerMode reynoldsNumber{};        // per pipe
+    int16_t pipePlacement = 0;       // 0 Close, 1 Average, 2 Outer Wall (also called placement)
+    int configuration = 0;           // 0 single, 1 double, 2 triple U-tube, 3 coaxial
     double boreholeDiameter = 0.0;   // in
     double gapWidth = 0.0;           // coaxial gap width, in
     double groutConductivity = 0.0;  // Btu/(h ft F)
@@ -136,8 +136,8 @@ public:
     int chkAutoAdjustFlow = 0;       // check value
     double cementConductivity = 0.0; // energy pile, Btu/(h ft F)
     int pileSizeIndex = 0;
-    PerMode pileDimension{};         // external diameter, wall thickness, in (also pileDiameter)
-    int coaxialSourceMode = 0;       // 0 Manual, 1 and 2 the Quendra probe kinds
+    PerMode pileDimension{};               // external diameter, wall thickness, in (also pileDiameter)
+    int coaxialSourceMode = 0;             // 0 Manual, 1 and 2 the Quendra probe kinds
     std::array<int, 2> quendraOption{};    // also called quendraOperation
     std::array<int, 2> quendraCycleTime{}; // s
     int quendraCalculateBTR = 0;
@@ -145,7 +145,7 @@ public:
     bool quendraRunOk = false;
 
     // ---- Pattern ---------------------------------------------------------------
-    PerMode patternRows{}; // 0 rows across, 1 rows down
+    PerMode patternRows{};           // 0 rows across, 1 rows down
     double separationDistance = 0.0; // ft
     int parallelLoop = 0;
     int16_t numberOfBoreholes = 0;
@@ -162,10 +162,10 @@ public:
     int circuitNumber = 0;
 
     // ---- Extra power -------------------------------------------------------------
-    std::array<double, 7> extraKW{}; // kW
-    double pumpMotorEfficiency = 0.0;      // %
-    PerMode towerMotorEfficiency{};        // tower pump, tower fan, % (also pumpEfficiency)
-    std::array<double, 3> reservedCDE{};   // kept and written back, no use
+    std::array<double, 7> extraKW{};     // kW
+    double pumpMotorEfficiency = 0.0;    // %
+    PerMode towerMotorEfficiency{};      // tower pump, tower fan, % (also pumpEfficiency)
+    std::array<double, 3> reservedCDE{}; // kept and written back, no use
 
     // ---- Results of the last calculation -------------------------------------------
     int16_t timeModeValue = 0; // 0 Design Day, 1 Monthly, 2 Hourly
@@ -175,8 +175,8 @@ public:
     PerMode heatPumpCOP{};
     PerMode systemCOP{};
     PerMode systemFlow{};
-    PerMode totalLength{}; // ft
-    std::array<int, 2> resultReservedInteger{};   // 1 in a new design
+    PerMode totalLength{};                      // ft
+    std::array<int, 2> resultReservedInteger{}; // 1 in a new design
     PerMode resultReservedX{};
     PerMode resultReservedY{};
     PerMode temperaturePenalty{};
@@ -185,7 +185,7 @@ public:
     PerMode peakOnly{};          // also called hybridPeakOnly
     PerMode percentPeakHybrid{};
     PerMode percentTotalHybrid{};
-    int cbHybridOn = 0; // check value of "Hybrid On"
+    int cbHybridOn = 0;                // check value of "Hybrid On"
     double condenserCapacity = 0.0;    // kBtu/h, the value condenserCapacity2 reads
     double boilerCapacity = 0.0;       // kBtu/h, the value boilerCapacity2 reads
     double minCondenserCapacity = 0.0; // kBtu/h
@@ -204,9 +204,9 @@ public:
     bool gFunctionStale = false;
     std::array<double, 4> extremeInletTemps{}; // highest, lowest inlet F; their step indexes
     unsigned methodColor = 0;                  // RGB of the results (also called resultColor)
-    bool inletOutOfRangeCool = false; // also called coolingInletOutOfRange, outOfRangeErrorCool
-    bool inletOutOfRangeHeat = false; // also called heatingInletOutOfRange, outOfRangeErrorHeat
-    bool leavingInletBox = false;     // also called leavingInletTemp
+    bool inletOutOfRangeCool = false;          // also called coolingInletOutOfRange, outOfRangeErrorCool
+    bool inletOutOfRangeHeat = false;          // also called heatingInletOutOfRange, outOfRangeErrorHeat
+    bool leavingInletBox = false;              // also called leavingInletTemp
 
     // ---- Time-step series of the last simulation or graph ----------------------------
     QString resultDataFileName;

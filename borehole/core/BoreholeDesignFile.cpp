@@ -12,7 +12,9 @@
 
 namespace cvn {
 
-QString dataFileProgramVersion() { return QStringLiteral("10.0"); }
+QString dataFileProgramVersion() {
+    return QStringLiteral("10.0");
+}
 
 namespace {
 
@@ -57,7 +59,8 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
         out.line(oneLine(*t));
     const QStringList lines = commentLines(p.comments);
     out.integer(lines.size());
-    for (const QString& l : lines) out.line(l);
+    for (const QString& l : lines)
+        out.line(l);
 }
 
 double readDesignFileHeader(LineReader& in, ProjectInfo& p) {
@@ -72,7 +75,8 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p) {
         *t = in.line();
     const int n = in.integer16();
     QStringList lines;
-    for (int i = 0; i < n; ++i) lines.append(in.line());
+    for (int i = 0; i < n; ++i)
+        lines.append(in.line());
     p.comments = lines.join(QStringLiteral("\r\n"));
     return version;
 }
@@ -92,8 +96,9 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
         w.number(d.reservedA[m]);
         w.number(d.reservedB[m]);
     }
-    for (int i = 0; i < 3; ++i) w.number(d.extraKW[i]); // B19-B21
-    w.number(d.flowRate);                                // B22
+    for (int i = 0; i < 3; ++i)
+        w.number(d.extraKW[i]); // B19-B21
+    w.number(d.flowRate);       // B22
     w.number(d.percentAntifreeze);
     w.integer(d.fluidType);
     w.line(oneLine(d.fluidName));
@@ -116,7 +121,8 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.number(d.separationDistance);
     w.integer(d.parallelLoop);
     w.number(d.numberOfYears); // B44
-    for (double v : d.reservedCDE) w.number(v);
+    for (double v : d.reservedCDE)
+        w.number(v);
     w.number(d.pumpMotorEfficiency); // B48
     w.line(oneLine(d.activeSeries));
     w.line(oneLine(d.workingZoneFile)); // B50
@@ -146,7 +152,8 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.number(d.temperaturePenalty[0]);
     w.number(d.towerMotorEfficiency[1]);
     w.number(d.temperaturePenalty[1]);
-    for (int i = 3; i < 7; ++i) w.number(d.extraKW[i]);
+    for (int i = 3; i < 7; ++i)
+        w.number(d.extraKW[i]);
     // Version 5: B87-B97.
     w.number(d.hybridLoadPercent[1]);
     w.number(d.boilerCapacity);
@@ -159,7 +166,7 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.flag(d.useExternalGrid != 0);
     w.line(oneLine(d.gridFileName));
     w.integer(d.numberOfBoreholes);
-    w.integer(d.soilTypeIndex); // B98, version 5.1
+    w.integer(d.soilTypeIndex);               // B98, version 5.1
     w.line(oneLine(d.project.designerEmail)); // B99-B100, version 7
     w.line(oneLine(d.project.designerPhone));
     w.flag(d.byWeightOn); // B101-B102, version 7.1
@@ -210,7 +217,8 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
 
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d) {
     TextFileWriter w;
-    for (const QString& l : boreholeDesignFileLines(d)) w.line(l);
+    for (const QString& l : boreholeDesignFileLines(d))
+        w.line(l);
     DesignFileResult r;
     if (!w.commit(path)) {
         r.ok = false;
@@ -234,7 +242,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.reservedA[m] = in.number();
         d.reservedB[m] = in.number();
     }
-    for (int i = 0; i < 3; ++i) d.extraKW[i] = in.number(); // B19-B21
+    for (int i = 0; i < 3; ++i)
+        d.extraKW[i] = in.number(); // B19-B21
     d.flowRate = in.number();
     d.percentAntifreeze = in.number();
     d.fluidType = in.integer16();
@@ -259,7 +268,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.separationDistance = in.number();
     d.parallelLoop = in.integer16();
     d.numberOfYears = in.number();
-    for (double& r : d.reservedCDE) r = in.number();
+    for (double& r : d.reservedCDE)
+        r = in.number();
     d.pumpMotorEfficiency = in.number();
     d.activeSeries = in.line();
     d.workingZoneFile = in.line(); // B50
@@ -294,7 +304,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.temperaturePenalty[0] = in.number();
         d.towerMotorEfficiency[1] = in.number();
         d.temperaturePenalty[1] = in.number();
-        for (int i = 3; i < 7; ++i) d.extraKW[i] = in.number();
+        for (int i = 3; i < 7; ++i)
+            d.extraKW[i] = in.number();
     } else {
         d.hybridLoadPercent[0] = 0;
         d.condenserCapacity = 0;
@@ -469,7 +480,8 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
     return {};
 }
 
-DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d, const QString& documentsFolder) {
+DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
+                                        const QString& documentsFolder) {
     QStringList lines;
     try {
         lines = readTextLines(path);

@@ -49,7 +49,8 @@ DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesi
 // committed only when every line the file's version promises was read: a
 // file cut short or holding a bad value leaves d untouched and says why.
 // documentsFolder: the program's documents folder (zone folder of old files).
-DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d, const QString& documentsFolder);
+DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
+                                        const QString& documentsFolder);
 // The same from lines already read.
 DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
                                          const QString& documentsFolder);

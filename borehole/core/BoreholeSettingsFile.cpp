@@ -73,7 +73,8 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
     w.number(d.separationDistance);
     w.integer(d.parallelLoop);
     w.number(d.numberOfYears); // 43
-    for (double v : d.reservedCDE) w.number(v);
+    for (double v : d.reservedCDE)
+        w.number(v);
     w.number(d.pumpMotorEfficiency); // 47
     w.line(oneLine(d.activeSeries));
     w.number(d.freezingTemp); // 49
@@ -107,7 +108,8 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
 
 SettingsFileResult writeBoreholeSettingsFile(const QString& path, const BoreholeDesign& d) {
     TextFileWriter w;
-    for (const QString& l : boreholeSettingsFileLines(d)) w.line(l);
+    for (const QString& l : boreholeSettingsFileLines(d))
+        w.line(l);
     SettingsFileResult r;
     if (!w.commit(path)) {
         r.ok = false;
@@ -117,8 +119,8 @@ SettingsFileResult writeBoreholeSettingsFile(const QString& path, const Borehole
     return r;
 }
 
-SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d, bool includeDesignerDetails,
-                                            const QString& designerFile) {
+SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
+                                            bool includeDesignerDetails, const QString& designerFile) {
     try {
         LineReader in(path);
         const double v = readDesignDefaultsFileHeader(in);
@@ -157,7 +159,8 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
         d.separationDistance = in.number();
         d.parallelLoop = in.integer16();
         d.numberOfYears = in.number();
-        for (double& r : d.reservedCDE) r = in.number();
+        for (double& r : d.reservedCDE)
+            r = in.number();
         d.pumpMotorEfficiency = in.number();
         d.activeSeries = in.line();
         if (v >= 5) {

@@ -63,20 +63,26 @@ QStringList energyPlusFileLines(const BoreholeDesign& d) {
     const double id = d.borePipeDiameter[0][1];
 
     const QString fields[22][2] = {
-        {QString(d.project.projectName).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' '),
+        {QString(d.project.projectName)
+             .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+             .replace(u'\r', u' ')
+             .replace(u'\n', u' '),
          QStringLiteral("!- Ground Heat Exchanger Name")},
         {QStringLiteral("GHE Inlet Node"), QStringLiteral("!- GHE Inlet Node")},
         {QStringLiteral("GHE Outlet Node"), QStringLiteral("!- GHE Outlet Node")},
         {fmt(q, "###,##0.000000"), QStringLiteral("!- Max GHE FlowRate {m3/s}")},
         {fmt(d.numberOfBoreholes, "###0"), QStringLiteral("!- Number of Boreholes")},
         {fmt(d.fixedBoreLength * 0.3048, "###0.00"), QStringLiteral("!- Bore Hole Length {m}")},
-        {fmt(d.boreholeDiameter * 0.3048 / 12.0 / 2.0, "###0.00000"), QStringLiteral("!- Bore Hole Radius {m}")},
+        {fmt(d.boreholeDiameter * 0.3048 / 12.0 / 2.0, "###0.00000"),
+         QStringLiteral("!- Bore Hole Radius {m}")},
         {fmt(d.soilConductivity / 0.5777892, "###0.000"),
          QStringLiteral("!- Thermal conductivity (k) of Ground {W/m-K}")},
         {fmt(heatCapacity * 1000.0, "0.0000E+00"),
          QStringLiteral("!- Density x Specific Heat (rhoCp) of Ground {J/m^3-K}")},
-        {fmt(d.specificHeat * 4.184 * 1000.0, "0.0000E+00"), QStringLiteral("!- Specific Heat of Fluid {J/kg-K}")},
-        {fmt((d.groundTemp - 32.0) * 5.0 / 9.0, "###0.0"), QStringLiteral("!- Undisturbed temperature of Ground {C}")},
+        {fmt(d.specificHeat * 4.184 * 1000.0, "0.0000E+00"),
+         QStringLiteral("!- Specific Heat of Fluid {J/kg-K}")},
+        {fmt((d.groundTemp - 32.0) * 5.0 / 9.0, "###0.0"),
+         QStringLiteral("!- Undisturbed temperature of Ground {C}")},
         {fmt(q, "###,##0.000000"), QStringLiteral("!- Design GHE Vol Flowrate {m3/s}")},
         {fmt(d.groutConductivity / 0.5777892, "###0.000"),
          QStringLiteral("!- Thermal conductivity (k) of Grout {W/m-K}")},
@@ -101,11 +107,13 @@ QStringList energyPlusFileLines(const BoreholeDesign& d) {
     }
     out.append(QStringLiteral("    ! The G-function is defined by the following data pairs"));
     for (int k = 0; k <= 40; ++k) {
-        QString line = QStringLiteral("    ") + fmt(d.gFunctionTable[k][0], "###,##0.00") + QStringLiteral(", ");
+        QString line =
+            QStringLiteral("    ") + fmt(d.gFunctionTable[k][0], "###,##0.00") + QStringLiteral(", ");
         const int column = static_cast<int>(line.size()) + 1;
         const int zone = ((column - 1) / 14 + 1) * 14 + 1; // next 14-column print zone
         line += QString(zone - column, u' ');
-        line += fmt(d.gFunctionTable[k][1], "###,##0.####00") + (k < 40 ? QStringLiteral(", ") : QStringLiteral("; "));
+        line += fmt(d.gFunctionTable[k][1], "###,##0.####00") +
+                (k < 40 ? QStringLiteral(", ") : QStringLiteral("; "));
         tabTo(out, line, 30);
         out.append(line + QStringLiteral("!- LNTTS/GFNC Pair ") + fmt(k + 1, "##0"));
     }
@@ -116,7 +124,8 @@ bool writeEnergyPlusFile(const QString& path, const BoreholeDesign& d) {
     const QStringList lines = energyPlusFileLines(d);
     if (lines.isEmpty()) return false;
     QString text;
-    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    for (const QString& l : lines)
+        text += l + QStringLiteral("\r\n");
     return writeFileAtomically(path, text.toUtf8());
 }
 

@@ -8,7 +8,7 @@
 namespace cvn {
 
 namespace {
-constexpr double kPi = 3.14159;          // the map's value of pi
+constexpr double kPi = 3.14159;             // the map's value of pi
 constexpr double kMetresPerFoot = 0.304799; // grid coordinates to feet
 constexpr double kSecondsPerYear = 365.0 * 24 * 60 * 60;
 constexpr int kHalfTable = GMapResponseTable::kSize / 2; // 512
@@ -39,16 +39,21 @@ GMapLayout gMapLayout(const GMapInputs& in) {
             const double x = p[0] / kMetresPerFoot;
             const double y = p[1] / kMetresPerFoot;
             pts.push_back({x, y});
-            if (x < xmin) xmin = x;
-            else if (x > xmax) xmax = x;
-            if (y < ymin) ymin = y;
-            else if (y > ymax) ymax = y;
+            if (x < xmin)
+                xmin = x;
+            else if (x > xmax)
+                xmax = x;
+            if (y < ymin)
+                ymin = y;
+            else if (y > ymax)
+                ymax = y;
         }
         const double dx = xmax - xmin;
         const double dy = ymax - ymin;
         const double e = dx > dy ? dx : dy;
         out.cellFt = 2.0 * e / GMapField::kSize;
-        for (const auto& p : pts) feet.push_back({p[0] - xmin - dx / 2.0, p[1] - ymin - dy / 2.0});
+        for (const auto& p : pts)
+            feet.push_back({p[0] - xmin - dx / 2.0, p[1] - ymin - dy / 2.0});
     } else {
         const double nA = in.rowsAcross;
         const double nD = in.rowsDown;
@@ -60,8 +65,10 @@ GMapLayout gMapLayout(const GMapInputs& in) {
                 feet.push_back({s * a - s * (nA - 1) / 2.0, s * b - s * (nD - 1) / 2.0});
     }
     for (const auto& f : feet) {
-        if (out.cellFt == 0.0) out.boreCells.push_back({0.0, 0.0});
-        else out.boreCells.push_back({f[0] / out.cellFt, f[1] / out.cellFt});
+        if (out.cellFt == 0.0)
+            out.boreCells.push_back({0.0, 0.0});
+        else
+            out.boreCells.push_back({f[0] / out.cellFt, f[1] / out.cellFt});
     }
     return out;
 }
@@ -172,16 +179,20 @@ QString gMapTitle(const BoreholeDesign& d, bool metric, const QString& languageT
                             languageTag == QLatin1String("_ZH-CN.");
     if (!fixedWords) {
         QString t = text(6503) + nl + text(9056) + QStringLiteral(" = ") + nb + nl;
-        if (custom) t += text(6505) + nl;
-        else t += text(2506) + QStringLiteral(" (") + uL + QStringLiteral(") = ") + sS + nl;
+        if (custom)
+            t += text(6505) + nl;
+        else
+            t += text(2506) + QStringLiteral(" (") + uL + QStringLiteral(") = ") + sS + nl;
         t += text(9033) + QStringLiteral(" (") + uL + QStringLiteral(") = ") + sH + nl;
         t += text(2423) + QStringLiteral(" (") + uD + QStringLiteral(") = ") + sD;
         return t;
     }
     const QString unit = metric ? QStringLiteral(" (m)") : QStringLiteral(" (ft)");
     QString t = QStringLiteral("G-Function 3D Map") + nl + QStringLiteral("Boreholes = ") + nb + nl;
-    if (custom) t += QStringLiteral("Custom Grid File") + nl;
-    else t += QStringLiteral("Borehole Separation") + unit + QStringLiteral(" = ") + sS + nl;
+    if (custom)
+        t += QStringLiteral("Custom Grid File") + nl;
+    else
+        t += QStringLiteral("Borehole Separation") + unit + QStringLiteral(" = ") + sS + nl;
     t += QStringLiteral("Borehole Length") + unit + QStringLiteral(" = ") + sH + nl;
     t += QStringLiteral("Borehole Diameter (") + uD + QStringLiteral(") = ") + sD;
     return t;

@@ -14,12 +14,12 @@
 namespace cvn {
 
 struct GMapInputs {
-    double separationFt = 0;      // S, rectangular pattern spacing
-    double boreLengthFt = 0;      // H, the fixed length box
+    double separationFt = 0;       // S, rectangular pattern spacing
+    double boreLengthFt = 0;       // H, the fixed length box
     double boreholeDiameterIn = 0; // D
     double diffusivityFt2PerDay = 0;
     double years = 0;
-    bool customGrid = false;               // positions from a grid file or the Grid Builder
+    bool customGrid = false;                       // positions from a grid file or the Grid Builder
     std::vector<std::array<double, 2>> gridMetres; // one entry per bore (x, y), m
     double rowsAcross = 0;
     double rowsDown = 0;

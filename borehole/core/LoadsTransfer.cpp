@@ -17,7 +17,8 @@ constexpr int kHours = 8760;
 // Hourly loads are not part of it.
 void copyZoneLoads(const Zone& from, Zone& to) {
     for (int m = 0; m < 2; ++m) {
-        for (int b = 0; b < 4; ++b) to.setGains(b, m, from.gains(b, m));
+        for (int b = 0; b < 4; ++b)
+            to.setGains(b, m, from.gains(b, m));
         to.setHoursAtPeak(m, from.hoursAtPeak(m));
         for (int month = 0; month < 12; ++month) {
             to.setTotalLoads(month, m, from.totalLoads(month, m));
@@ -25,7 +26,8 @@ void copyZoneLoads(const Zone& from, Zone& to) {
         }
         to.setHours(m, from.hours(m));
         to.setOrigHours(m, from.origHours(m));
-        for (int b = 0; b < 4; ++b) to.setOrigGains(b, m, from.origGains(b, m));
+        for (int b = 0; b < 4; ++b)
+            to.setOrigGains(b, m, from.origGains(b, m));
         for (int month = 0; month < 12; ++month) {
             to.setOrigTotalLoads(month, m, from.origTotalLoads(month, m));
             to.setOrigPeakLoads(month, m, from.origPeakLoads(month, m));
@@ -58,11 +60,13 @@ void copyHourly(const Zone& from, Zone& to) {
     to.ReDimOrigHourlyLoads(kHours);
     const int last = from.hourlyLoadsSized() ? std::min(from.hourlyLoadsUBound(), kHours - 1) : -1;
     for (int m = 0; m < 2; ++m)
-        for (int h = 0; h <= last; ++h) to.setHourlyLoads(h, m, from.hourlyLoads(h, m));
+        for (int h = 0; h <= last; ++h)
+            to.setHourlyLoads(h, m, from.hourlyLoads(h, m));
     if (!from.origHourlyLoadsSized()) return;
     try {
         for (int m = 0; m < 2; ++m)
-            for (int h = 0; h < kHours; ++h) to.setOrigHourlyLoads(h, m, from.origHourlyLoads(h, m));
+            for (int h = 0; h < kHours; ++h)
+                to.setOrigHourlyLoads(h, m, from.origHourlyLoads(h, m));
     } catch (const VbError&) {
         // a shorter pre-split array: the rest stays 0
     }
@@ -78,8 +82,9 @@ bool sameForCalculation(const Zone& a, const Zone& b) {
     const MiniPump& p = *a.pump();
     const MiniPump& q = *b.pump();
     for (int m = 0; m < 2; ++m) {
-        if (p.efficiency[m] != q.efficiency[m] || p.watts[m] != q.watts[m] || p.capacity[m] != q.capacity[m] ||
-            p.flowRate[m] != q.flowRate[m] || p.plf[m] != q.plf[m] || p.elt[m] != q.elt[m] || p.elf[m] != q.elf[m])
+        if (p.efficiency[m] != q.efficiency[m] || p.watts[m] != q.watts[m] ||
+            p.capacity[m] != q.capacity[m] || p.flowRate[m] != q.flowRate[m] || p.plf[m] != q.plf[m] ||
+            p.elt[m] != q.elt[m] || p.elf[m] != q.elf[m])
             return false;
     }
     return a.days() == b.days() && p.number == q.number && p.nominalFlow == q.nominalFlow;
@@ -169,7 +174,8 @@ void pullLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
     }
     if (d.includesHourlyData) {
         for (int m = 0; m < 2; ++m) {
-            d.percentTotalHybrid[m] = d.totalSum[0][m] != 0 ? d.totalSum[2][m] / d.totalSum[0][m] * 100.0 : 0.0;
+            d.percentTotalHybrid[m] =
+                d.totalSum[0][m] != 0 ? d.totalSum[2][m] / d.totalSum[0][m] * 100.0 : 0.0;
             host.setHybridTotalSlider(m, int(roundHalfEven(d.percentTotalHybrid[m])));
         }
     }
@@ -200,7 +206,8 @@ void pushLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
         auto zone = newZoneWithPump();
         const QString name = linkedZoneName(host.zoneWord(), d.zoneCount + 1);
         zone->setName(name);
-        const std::shared_ptr<Zone> mine = zoneWithPump(i < int(d.ZoneList.size()) ? d.ZoneList[size_t(i)] : nullptr);
+        const std::shared_ptr<Zone> mine =
+            zoneWithPump(i < int(d.ZoneList.size()) ? d.ZoneList[size_t(i)] : nullptr);
         if (i == 0) {
             if (d.includesHourlyData) {
                 loads.setIncludesHourlyData(true);
@@ -251,8 +258,8 @@ void pushLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
         }
         if (d.cbHybridOn != 0) {
             loads.setHybridModeOn(true);
-            loads.setDesignLoadsFrameLook(ResourceTextOr(12884, QStringLiteral("Hybrid Design Day Loads")), 0xFF0000,
-                                          true);
+            loads.setDesignLoadsFrameLook(ResourceTextOr(12884, QStringLiteral("Hybrid Design Day Loads")),
+                                          0xFF0000, true);
             if (d.linkType == QLatin1String("frmAvgBlock"))
                 loads.setImportFrameLook(ResourceTextOr(12885, QStringLiteral("Hybrid Monthly Loads Data")),
                                          0xFF0000, true);

@@ -14,7 +14,9 @@ std::optional<int32_t> monthlyGraphStepCount(double years) {
     return static_cast<int32_t>(steps);
 }
 
-int byYearWholeYears(double years) { return static_cast<int>(roundHalfEven(years)); }
+int byYearWholeYears(double years) {
+    return static_cast<int>(roundHalfEven(years));
+}
 
 std::vector<double> byYearEnteringWaterCurve(const std::vector<double>& S, const std::vector<double>& M,
                                              bool metric) {

@@ -20,7 +20,7 @@ int byYearWholeYears(double years);
 // 1): EWT(t) = m(t) + s(t) / 2 x sin((t - 2) x pi / 6) for t = 0..12n, with
 // s and m interpolated month by month between the years, s(0) = m(0) = 0 and
 // s(12n) = swing[n], m(12n) = mean[n]. metric: the values in C.
-std::vector<double> byYearEnteringWaterCurve(const std::vector<double>& swing, const std::vector<double>& mean,
-                                             bool metric);
+std::vector<double> byYearEnteringWaterCurve(const std::vector<double>& swing,
+                                             const std::vector<double>& mean, bool metric);
 
 } // namespace cvn

@@ -57,7 +57,7 @@ public:
     virtual int checkZoneFile() = 0;
     virtual bool settingUnits() const = 0;
     virtual void setSettingUnits(bool on) = 0;
-    virtual int MetricCheck() const = 0; // 1 metric, 0 English
+    virtual int MetricCheck() const = 0;        // 1 metric, 0 English
     virtual void setMetricCheck(int value) = 0; // runs MetricCheck_Click when it changes
     virtual void MetricCheck_Click() = 0;
 

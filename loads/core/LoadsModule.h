@@ -44,8 +44,8 @@ public:
     // Nothing when incomingID equals designLinkID; otherwise the loads go to
     // the design window whose id is designLinkID.
     virtual void TransferCall(int incomingID) = 0;
-    virtual int MetricCheck() const = 0;         // 1 metric, 0 English
-    virtual void setMetricCheck(int value) = 0;  // runs MetricCheck_Click when it changes
+    virtual int MetricCheck() const = 0;        // 1 metric, 0 English
+    virtual void setMetricCheck(int value) = 0; // runs MetricCheck_Click when it changes
     virtual void MetricCheck_Click() = 0;
 
     // Zone list

@@ -1,7 +1,7 @@
 // The borehole design file: where each body line lands for every version
 // group, the values an older file gives, round trips, and bad files.
-#include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeDefaults.h"
 #include "common/Folders.h"
 
 #include <QDir>
@@ -40,7 +40,8 @@ QStringList head(const QString& version) {
 // Body lines B1 .. Blast, each holding its own number k.
 QStringList numberedBody(int last) {
     QStringList l;
-    for (int k = 1; k <= last; ++k) l << QString::number(k);
+    for (int k = 1; k <= last; ++k)
+        l << QString::number(k);
     return l;
 }
 
@@ -48,12 +49,14 @@ QStringList numberedBody(int last) {
 QStringList layersAndC(int lastC) {
     QStringList l{QStringLiteral("2"),
                   // layer 0
-                  QStringLiteral("7"), QStringLiteral("Clay top"), QStringLiteral("3"), QStringLiteral("Clay"),
-                  QStringLiteral("12.5"), QStringLiteral("0.8"), QStringLiteral("0.5"), QStringLiteral("30"),
+                  QStringLiteral("7"), QStringLiteral("Clay top"), QStringLiteral("3"),
+                  QStringLiteral("Clay"), QStringLiteral("12.5"), QStringLiteral("0.8"),
+                  QStringLiteral("0.5"), QStringLiteral("30"),
                   // layer 1
                   QStringLiteral("8"), QStringLiteral("Rock"), QStringLiteral("9"), QStringLiteral("Granite"),
                   QStringLiteral("200"), QStringLiteral("1.9"), QStringLiteral("1.2"), QStringLiteral("35")};
-    for (int c = 1; c <= lastC; ++c) l << QString::number(1000 + c);
+    for (int c = 1; c <= lastC; ++c)
+        l << QString::number(1000 + c);
     return l;
 }
 
@@ -129,7 +132,8 @@ TEST(BoreholeDesignFile, Version2FileEndsWithTheLinkLineAndGetsTheOlderValues) {
     EXPECT_EQ(d.condenserCapacity, 0);
     EXPECT_EQ(d.coolingTowerHours, 0);
     EXPECT_EQ(d.coolingRange, 1);
-    for (double kw : d.extraKW) EXPECT_EQ(kw, 0);
+    for (double kw : d.extraKW)
+        EXPECT_EQ(kw, 0);
     EXPECT_EQ(d.pumpMotorEfficiency, 85);
     EXPECT_EQ(d.towerMotorEfficiency[0], 85);
     EXPECT_EQ(d.towerMotorEfficiency[1], 85);
@@ -345,9 +349,9 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     EXPECT_EQ(lines[4], "#2024-01-02#");
     // Head 18 lines (one comment line), B1-B103, no layers, C1-C29.
     EXPECT_EQ(lines.size(), 18 + 103 + 29);
-    EXPECT_EQ(lines[16], "1"); // N
-    EXPECT_EQ(lines[17], "");  // the empty comment line
-    EXPECT_EQ(lines.last(), "1"); // quendraWriteInput of a new design
+    EXPECT_EQ(lines[16], "1");         // N
+    EXPECT_EQ(lines[17], "");          // the empty comment line
+    EXPECT_EQ(lines.last(), "1");      // quendraWriteInput of a new design
     EXPECT_EQ(lines[17 + 72 + 0], ""); // B72: not linked
 }
 
@@ -366,8 +370,10 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     d.workingZoneDirectory = QStringLiteral("/somewhere/zones");
     d.totalLength = {1234.5, 987.25};
     d.temperaturePenalty = {2.25, -1.5};
-    d.soilLayers.push_back({1, QStringLiteral("Top"), 10.0, {2, QStringLiteral("Sand"), 1.1, 0.9, 28.0, 0.0}});
-    d.soilLayers.push_back({2, QStringLiteral("Deep"), 290.0, {5, QStringLiteral("Rock"), 1.8, 1.3, 33.0, 0.0}});
+    d.soilLayers.push_back(
+        {1, QStringLiteral("Top"), 10.0, {2, QStringLiteral("Sand"), 1.1, 0.9, 28.0, 0.0}});
+    d.soilLayers.push_back(
+        {2, QStringLiteral("Deep"), 290.0, {5, QStringLiteral("Rock"), 1.8, 1.3, 33.0, 0.0}});
     d.soilLayerCount = 2;
     d.selectedSoilLayer = 1;
     d.fixedLengthMode = true;
@@ -446,7 +452,8 @@ TEST(BoreholeDesignFile, FailedWriteKeepsTheOldFile) {
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     BoreholeDesign d;
     const DesignFileResult r = writeBoreholeDesignFile(path, d);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (r.ok) GTEST_SKIP() << "the folder stayed writable (running with full rights)";
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -454,14 +461,16 @@ TEST(BoreholeDesignFile, FailedWriteKeepsTheOldFile) {
 }
 
 TEST(BoreholeDesignFile, CaptionsOfOpenedFiles) {
-    EXPECT_EQ(designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/my.design.cvn")),
-              "Borehole Design Project - my");
+    EXPECT_EQ(
+        designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/my.design.cvn")),
+        "Borehole Design Project - my");
     EXPECT_EQ(designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/House")),
               "Borehole Design Project - House");
     EXPECT_EQ(captionTail(QStringLiteral("Borehole Design Project - House")), " House");
     EXPECT_EQ(captionTail(QStringLiteral("No dash")), "No dash");
     // The loads window's caption after linking: title, " - ", the tail.
-    EXPECT_EQ(QStringLiteral("Zone Manager - ") + captionTail(QStringLiteral("Borehole Design Project - House")),
+    EXPECT_EQ(QStringLiteral("Zone Manager - ") +
+                  captionTail(QStringLiteral("Borehole Design Project - House")),
               "Zone Manager -  House");
 }
 
@@ -477,8 +486,8 @@ TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlaces) {
     d.directoryName = design.path();
 
     struct Case {
-        QString where;   // folder holding the zone file
-        QString folder;  // workingZoneDirectory afterwards
+        QString where;  // folder holding the zone file
+        QString folder; // workingZoneDirectory afterwards
     };
     const Case cases[] = {
         {elsewhere.path(), elsewhere.path()},

@@ -1,6 +1,6 @@
 // The borehole defaults file cvnbh.ini and the designer details file cvndes.ini.
-#include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/core/BoreholeDefaults.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,21 +13,24 @@ namespace {
 void writeLines(const QString& path, const QStringList& lines) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    for (const QString& l : lines) f.write((l + QStringLiteral("\r\n")).toUtf8());
+    for (const QString& l : lines)
+        f.write((l + QStringLiteral("\r\n")).toUtf8());
 }
 
 // Header of the given version, then lines 3 .. last each holding its line number.
 QStringList numberedSettings(const QString& version, int last) {
     QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
                   QStringLiteral("Borehole Design")};
-    for (int k = 3; k <= last; ++k) l << QString::number(k);
+    for (int k = 3; k <= last; ++k)
+        l << QString::number(k);
     return l;
 }
 
 QStringList designerFile(const QString& version) {
     QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
                   QStringLiteral("Company and Designer Information")};
-    for (int k = 3; k <= 14; ++k) l << QStringLiteral("des") + QString::number(k);
+    for (int k = 3; k <= 14; ++k)
+        l << QStringLiteral("des") + QString::number(k);
     return l;
 }
 
@@ -44,11 +47,11 @@ TEST(BoreholeSettingsFile, WrittenFileHas74LinesAndTheProgramVersion) {
     ASSERT_EQ(lines.size(), 74);
     EXPECT_EQ(lines[0], "Corvane Initialization File Version 10.0");
     EXPECT_EQ(lines[1], "Borehole Design");
-    EXPECT_EQ(lines[2], "90");      // line 3, cooling inlet temperature
-    EXPECT_EQ(lines[6], "1.9");     // line 7, first pipe outside diameter
-    EXPECT_EQ(lines[15], "1.55");   // line 16, first pipe inside diameter
+    EXPECT_EQ(lines[2], "90");           // line 3, cooling inlet temperature
+    EXPECT_EQ(lines[6], "1.9");          // line 7, first pipe outside diameter
+    EXPECT_EQ(lines[15], "1.55");        // line 16, first pipe inside diameter
     EXPECT_EQ(lines[71], "3.73849E-05"); // line 72, viscosity
-    EXPECT_EQ(lines[73], "1");      // line 74, automatic flow adjustment checked
+    EXPECT_EQ(lines[73], "1");           // line 74, automatic flow adjustment checked
 }
 
 TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
@@ -188,7 +191,7 @@ TEST(BoreholeSettingsFile, FlagLinesReadTrueForAnyNonZeroValue) {
     for (const char* value : {"2", "-1", "1"}) {
         QStringList lines = numberedSettings(QStringLiteral("10.0"), 74);
         lines[51] = QString::fromLatin1(value); // line 52, fixed length mode
-        lines[56] = QStringLiteral("0");       // line 57, by weight
+        lines[56] = QStringLiteral("0");        // line 57, by weight
         writeLines(path, lines);
         BoreholeDesign d = newDesign();
         ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);

@@ -29,7 +29,8 @@ BoreholeDesign field() {
     d.borePipeDiameter[0] = {1.9, 1.5};
     d.pipePlacement = 1;
     d.numberOfYears = 20;
-    for (int k = 0; k <= 49; ++k) d.gFunctionTable.push_back({-15 + 0.5 * k, 2.5 + 0.1 * k});
+    for (int k = 0; k <= 49; ++k)
+        d.gFunctionTable.push_back({-15 + 0.5 * k, 2.5 + 0.1 * k});
     return d;
 }
 
@@ -82,7 +83,8 @@ TEST(EnergyPlusFile, PairLinesInPrintZones) {
     EXPECT_EQ(l[54], "    0.00,     5.500000,      !- LNTTS/GFNC Pair 31");
     // The last pair ends the object with "; ".
     EXPECT_EQ(l[64], "    5.00,     6.500000;      !- LNTTS/GFNC Pair 41");
-    for (int k = 24; k < 64; ++k) EXPECT_TRUE(l[k].contains(QStringLiteral("0, "))) << k;
+    for (int k = 24; k < 64; ++k)
+        EXPECT_TRUE(l[k].contains(QStringLiteral("0, "))) << k;
 }
 
 TEST(EnergyPlusFile, DesignFlowByLengthModeAndControllingSide) {
@@ -91,9 +93,9 @@ TEST(EnergyPlusFile, DesignFlowByLengthModeAndControllingSide) {
         double coolLength, heatLength, coolFlow, heatFlow;
         const char* written;
     } cases[] = {
-        {false, 1000, 900, 30, 40, "0.001893"},  // cooling controls
-        {false, 900, 900, 30, 40, "0.002524"},   // equal lengths: heating
-        {true, 1000, 900, 30, 40, "0.002524"},   // fixed length: the larger flow
+        {false, 1000, 900, 30, 40, "0.001893"}, // cooling controls
+        {false, 900, 900, 30, 40, "0.002524"},  // equal lengths: heating
+        {true, 1000, 900, 30, 40, "0.002524"},  // fixed length: the larger flow
         {true, 1000, 900, 100, 40, "0.006310"},
     };
     for (const Case& c : cases) {
@@ -115,7 +117,8 @@ TEST(EnergyPlusFile, PipeConductivityShankSpacingAndGroundCapacity) {
     for (const auto& c : pipes) {
         BoreholeDesign d = field();
         d.pipeType[0] = c.pipeType;
-        EXPECT_EQ(energyPlusFileLines(d)[14], fieldLine(c.kp, "!- Thermal conductivity (k)  of Pipe {W/m-K}"));
+        EXPECT_EQ(energyPlusFileLines(d)[14],
+                  fieldLine(c.kp, "!- Thermal conductivity (k)  of Pipe {W/m-K}"));
     }
     BoreholeDesign d = field();
     d.pipePlacement = 0; // Close: OD + 1 = 2.9 in
@@ -133,7 +136,8 @@ TEST(EnergyPlusFile, LongTextsMoveTheCommentToItsOwnLine) {
     BoreholeDesign d = field();
     d.project.projectName = QString(34, u'P'); // the comma lands in column 39
     QStringList l = energyPlusFileLines(d);
-    EXPECT_EQ(l[1], QStringLiteral("    ") + QString(34, u'P') + QStringLiteral(",!- Ground Heat Exchanger Name"));
+    EXPECT_EQ(l[1],
+              QStringLiteral("    ") + QString(34, u'P') + QStringLiteral(",!- Ground Heat Exchanger Name"));
     EXPECT_EQ(l.size(), 65);
 
     d.project.projectName = QString(35, u'P'); // the comma reaches column 40

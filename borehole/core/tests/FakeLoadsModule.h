@@ -14,7 +14,8 @@ namespace cvn::test {
 
 class FakeLoadsModule : public LoadsModule {
 public:
-    explicit FakeLoadsModule(QString formName = QStringLiteral("frmAvgBlock")) : m_name(std::move(formName)) {}
+    explicit FakeLoadsModule(QString formName = QStringLiteral("frmAvgBlock"))
+        : m_name(std::move(formName)) {}
 
     // What the test sets up and reads back.
     QString caption;
@@ -179,7 +180,8 @@ public:
             z->setName(QStringLiteral("Office %1").arg(i));
             z->setTitle(QStringLiteral("Title %1").arg(i));
             for (int m = 0; m < 2; ++m) {
-                for (int b = 0; b < 4; ++b) z->setGains(b, m, 10 * (i + 1) + b + 100 * m);
+                for (int b = 0; b < 4; ++b)
+                    z->setGains(b, m, 10 * (i + 1) + b + 100 * m);
                 z->setHours(m, 1000 + m + i);
                 z->setHoursAtPeak(m, 4);
                 for (int month = 0; month < 12; ++month) {

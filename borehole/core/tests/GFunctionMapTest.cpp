@@ -30,8 +30,9 @@ TEST(GFunctionMap, TimeValues) {
     EXPECT_NEAR(t.R, 0.410625, 1e-12);
     EXPECT_TRUE(t.exists);
 
-    for (auto change : {+[](GMapInputs& i) { i.years = 0; }, +[](GMapInputs& i) { i.diffusivityFt2PerDay = 0; },
-                        +[](GMapInputs& i) { i.boreLengthFt = 0; }}) {
+    for (auto change :
+         {+[](GMapInputs& i) { i.years = 0; }, +[](GMapInputs& i) { i.diffusivityFt2PerDay = 0; },
+          +[](GMapInputs& i) { i.boreLengthFt = 0; }}) {
         GMapInputs in = singleBore();
         change(in);
         EXPECT_FALSE(gMapTimes(in).exists);
@@ -138,14 +139,15 @@ TEST(GFunctionMap, SurfaceScalesTheCentralPart) {
         EXPECT_EQ(s.at(134, k), 0.0f);
         EXPECT_EQ(s.at(k, 0), 0.0f);
     }
-    EXPECT_GT(s.at(1, 1), 0.0f);   // the outer cells set the minimum
+    EXPECT_GT(s.at(1, 1), 0.0f); // the outer cells set the minimum
     EXPECT_GT(s.at(133, 133), 0.0f);
 
     GMapInputs still = singleBore();
     still.diffusivityFt2PerDay = 0;
     const GMapSurface flat = gMapSurface(computeGMapField(still));
     EXPECT_EQ(flat.maxValue, flat.minValue);
-    for (float v : flat.grid) EXPECT_EQ(v, 0.0f);
+    for (float v : flat.grid)
+        EXPECT_EQ(v, 0.0f);
 }
 
 TEST(GFunctionMap, ClickingTwiceGivesTheSameMap) {

@@ -8,13 +8,15 @@ using namespace cvn;
 
 TEST(TimeGraphs, MonthlyStepCountRoundsHalvesToEven) {
     const std::pair<double, int> cases[] = {{10, 120}, {10.5, 126}, {10.04, 120}, {0.125, 2}, {0.375, 4}};
-    for (const auto& [years, steps] : cases) EXPECT_EQ(monthlyGraphStepCount(years), steps) << years;
+    for (const auto& [years, steps] : cases)
+        EXPECT_EQ(monthlyGraphStepCount(years), steps) << years;
     EXPECT_FALSE(monthlyGraphStepCount(1e12).has_value());
 }
 
 TEST(TimeGraphs, WholeYearsOfTheByYearGraph) {
     const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {10.5, 10}, {11.5, 12}, {1, 1}};
-    for (const auto& [years, n] : cases) EXPECT_EQ(byYearWholeYears(years), n) << years;
+    for (const auto& [years, n] : cases)
+        EXPECT_EQ(byYearWholeYears(years), n) << years;
 }
 
 TEST(TimeGraphs, OneYearIsASineBetweenTheInletTemperatures) {
