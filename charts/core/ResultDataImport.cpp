@@ -1,0 +1,133 @@
+#include "charts/core/ResultDataImport.h"
+
+#include "common/TextFile.h"
+#include "common/VbError.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace cvn {
+
+namespace {
+
+// Blanks only: a tab is kept.
+QString trimBlanks(const QString& text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin] == u' ') ++begin;
+    while (end > begin && text[end - 1] == u' ') --end;
+    return text.mid(begin, end - begin);
+}
+
+constexpr int kFields = 12;
+constexpr int kHeaderLines = 10;
+
+} // namespace
+
+void ImportedResults::resize(int32_t steps) {
+    stepCount = steps;
+    const size_t n = size_t(steps) + 1;
+    for (auto* v : {&Q, &Power, &TBore, &Tf, &ExWT, &EWT, &MinEWT, &MaxEWT}) v->assign(n, 0.0);
+}
+
+std::optional<QString> resultUnitsWord(const QString& line) {
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0) return std::nullopt;
+    return trimBlanks(line.mid(colon + 1));
+}
+
+std::optional<bool> resultUnitsMetric(const QString& word, const QString& metricWord, const QString& englishWord) {
+    if (word.compare(QStringLiteral("Metric"), Qt::CaseInsensitive) == 0) return true;
+    if (word.compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0) return false;
+    if (!metricWord.isEmpty() && word.compare(metricWord.trimmed(), Qt::CaseInsensitive) == 0) return true;
+    if (!englishWord.isEmpty() && word.compare(englishWord.trimmed(), Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+QStringList splitResultRow(const QString& row) {
+    QStringList fields;
+    QString rest = row;
+    for (int f = 0; f < kFields; ++f) {
+        const qsizetype blank = rest.indexOf(u' ');
+        if (blank >= 0) {
+            fields << rest.left(blank);
+            rest = trimBlanks(rest.mid(blank + 1));
+        } else {
+            fields << rest;
+            rest.clear();
+        }
+    }
+    return fields;
+}
+
+std::optional<double> resultFieldNumber(const QString& field) {
+    if (field == QStringLiteral(".")) return 0.0;
+    if (field.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(field, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+QString resultDataFolder(bool hourly) {
+    return hourly ? QStringLiteral("\\Hourly Data\\") : QStringLiteral("\\Monthly Data\\");
+}
+
+ResultDataRead readResultDataFile(const QString& path, const QString& metricWord, const QString& englishWord) {
+    ResultDataRead read;
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const VbError&) {
+        read.error = ResultDataError::CannotOpen;
+        return read;
+    }
+    if (lines.size() < 6) {
+        read.error = ResultDataError::TooShort;
+        return read;
+    }
+    const std::optional<QString> word = resultUnitsWord(lines[5]);
+    const std::optional<bool> metric = word ? resultUnitsMetric(*word, metricWord, englishWord) : std::nullopt;
+    if (!metric) {
+        read.error = ResultDataError::UnitsWord;
+        return read;
+    }
+    const qsizetype rows = lines.size() - 6 - 4;
+    if (rows < 1) {
+        read.error = ResultDataError::TooShort;
+        return read;
+    }
+    if (rows > INT32_MAX) {
+        read.error = ResultDataError::BadRow;
+        return read;
+    }
+    ImportedResults data;
+    data.metric = *metric;
+    data.resize(int32_t(rows));
+    for (qsizetype r = 1; r <= rows; ++r) {
+        const qsizetype lineIndex = kHeaderLines + r - 1;
+        const QStringList fields = splitResultRow(lines[lineIndex]);
+        double values[kFields] = {};
+        for (int f = 1; f < kFields; ++f) {
+            const std::optional<double> v = resultFieldNumber(fields[f]);
+            if (!v) {
+                read.error = ResultDataError::BadRow;
+                read.lineNumber = int(lineIndex + 1);
+                return read;
+            }
+            values[f] = *v;
+        }
+        const size_t i = size_t(r);
+        data.Q[i] = values[2];
+        data.Power[i] = values[3];
+        data.TBore[i] = values[6];
+        data.Tf[i] = values[7];
+        data.ExWT[i] = values[8];
+        data.EWT[i] = values[9];
+        data.MinEWT[i] = values[10];
+        data.MaxEWT[i] = values[11];
+    }
+    read.data = std::move(data);
+    return read;
+}
+
+} // namespace cvn

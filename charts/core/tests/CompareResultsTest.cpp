@@ -1,0 +1,132 @@
+#include "EnglishTexts.h"
+#include "charts/core/CompareResults.h"
+
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+// A store in which Design Day and Monthly ran (both modes) and Hourly did not.
+SavedResultsTable twoMethods() {
+    SavedResultsTable s;
+    for (int m = 0; m < 2; ++m) {
+        for (int k = 0; k < 2; ++k) {
+            s.savedTotalLength[m][k] = 1524.0;
+            s.savedBoreLength[m][k] = 500.0;
+            s.savedTotalCapacity[m][k] = 120.0;
+            s.savedPeakLoad[m][k] = 100.0;
+            s.savedPumpCOP[m][k] = 4.0;
+            s.savedSystemCOP[m][k] = 4.0;
+            s.savedInletTemp[m][k] = 50.0;
+            s.savedOutletTemp[m][k] = 32.0;
+            s.savedFlowRate[m][k] = 30.0;
+            s.savedSoilTempChange[m][k] = 1.8;
+            s.savedPeakDemand[m][k] = 12.34;
+            s.savedEnergyUsed[m][k] = 123456.0;
+        }
+    }
+    s.savedNumOfBoreholes[0] = 3;
+    s.savedNumOfBoreholes[1] = 4;
+    return s;
+}
+
+CompareTable fill(const SavedResultsTable& s, bool metric) {
+    return fillCompareTable(s, metric, test::englishTexts(), QLocale::c());
+}
+
+} // namespace
+
+TEST(CompareResults, ValuesInBothUnitSystems) {
+    struct Case {
+        int row;
+        const char* english;
+        const char* metric;
+    };
+    const Case cases[] = {
+        {RowTotalLength, "1524.0", "1524.0"}, // shown as stored in both systems
+        {RowBoreholeNumber, "3", "3"},
+        {RowBoreholeLength, "500.0", "152.4"},
+        {RowSoilTempChange, "-1.8", "-1.0"},
+        {RowUnitInlet, "50.0", "10.0"},
+        {RowTotalCapacity, "120.0", "35.2"},
+        {RowPeakLoad, "100.0", "29.3"},
+        {RowPeakDemand, "12.3", "12.3"},
+        {RowPumpCOP, "13.6", "4.0"}, // cooling: EER in English units
+        {RowSystemCOP, "13.6", "4.0"},
+        {RowEnergyUsage, "1.23E+5", "1.23E+5"},
+        {RowEquipFlowRate, "36.0", "136.3"},
+        {RowFlowRate, "30.0", "113.6"},
+    };
+    const CompareTable english = fill(twoMethods(), false);
+    const CompareTable metric = fill(twoMethods(), true);
+    for (const Case& c : cases) {
+        EXPECT_EQ(english.cell(c.row, 0), c.english) << compareRowLabelName(c.row).toStdString();
+        EXPECT_EQ(metric.cell(c.row, 0), c.metric) << compareRowLabelName(c.row).toStdString();
+    }
+    // Heating columns show the COP itself in English units too.
+    EXPECT_EQ(english.cell(RowPumpCOP, 3), "4.0");
+    EXPECT_EQ(english.cell(RowSystemCOP, 4), "4.0");
+}
+
+TEST(CompareResults, AMethodThatDidNotRunShowsDashesInEveryRow) {
+    const CompareTable table = fill(twoMethods(), false);
+    for (int row = 0; row < CompareRowCount; ++row) {
+        EXPECT_EQ(table.cell(row, 2), "--") << row; // cooling, Hourly
+        EXPECT_EQ(table.cell(row, 5), "--") << row; // heating, Hourly
+        EXPECT_NE(table.cell(row, 1), "--") << row;
+    }
+}
+
+TEST(CompareResults, AComputedZeroIsShownAsZero) {
+    SavedResultsTable s = twoMethods();
+    s.savedInletTemp[0][0] = 32.0;   // 0.0 C
+    s.savedInletTemp[1][0] = 0.0;    // -17.8 C
+    s.savedEnergyUsed[0][1] = 0.0;
+    s.savedSoilTempChange[1][1] = 0.0;
+    s.savedPeakLoad[1][0] = 0.0;     // no division: the equipment flow is 0.0
+    const CompareTable metric = fill(s, true);
+    EXPECT_EQ(metric.cell(RowUnitInlet, 0), "0.0");
+    EXPECT_EQ(metric.cell(RowUnitInlet, 3), "-17.8");
+    EXPECT_EQ(metric.cell(RowUnitOutlet, 0), "0.0"); // 32 F
+    EXPECT_EQ(metric.cell(RowEnergyUsage, 1), "0.00E+0");
+    EXPECT_EQ(metric.cell(RowSoilTempChange, 4), "0.0");
+    EXPECT_EQ(metric.cell(RowEquipFlowRate, 3), "0.0");
+}
+
+TEST(CompareResults, GroundTemperatureChangeIsShownWithItsSignTurned) {
+    SavedResultsTable s = twoMethods();
+    s.savedSoilTempChange[0][0] = -1.8;
+    EXPECT_EQ(fill(s, false).cell(RowSoilTempChange, 0), "1.8");
+    EXPECT_EQ(fill(s, true).cell(RowSoilTempChange, 0), "1.0");
+}
+
+TEST(CompareResults, TheNumberOfBoreholesIsShownInBothModes) {
+    const CompareTable table = fill(twoMethods(), false);
+    EXPECT_EQ(table.cell(RowBoreholeNumber, 0), "3");
+    EXPECT_EQ(table.cell(RowBoreholeNumber, 3), "3");
+    EXPECT_EQ(table.cell(RowBoreholeNumber, 1), "4");
+    EXPECT_EQ(table.cell(RowBoreholeNumber, 4), "4");
+}
+
+TEST(CompareResults, RowCaptionsFollowTheUnitSystem) {
+    const CompareTable english = fill(twoMethods(), false);
+    const CompareTable metric = fill(twoMethods(), true);
+    EXPECT_EQ(english.cell(RowTotalLength, 6), "Total Bore Length (ft):");
+    EXPECT_EQ(metric.cell(RowTotalLength, 6), "Total Bore Length (m):");
+    EXPECT_EQ(metric.cell(RowSoilTempChange, 6), QString::fromUtf8("Ground Temperature Change (°C):"));
+    EXPECT_EQ(english.cell(RowUnitInlet, 6), QString::fromUtf8("Peak Unit Inlet (°F):"));
+    EXPECT_EQ(english.cell(RowPumpCOP, 6), "Heat Pump EER/COP:");
+    EXPECT_EQ(metric.cell(RowSystemCOP, 6), "System (Seasonal) COP");
+    EXPECT_EQ(english.cell(RowSystemCOP, 6), "System (Seasonal) EER/COP");
+    EXPECT_EQ(metric.cell(RowEnergyUsage, 6), "Avg. Annual Power (kWh):");
+    EXPECT_EQ(metric.cell(RowEquipFlowRate, 6), "Equip. Flow Rate (L/min):");
+    EXPECT_EQ(english.cell(RowEquipFlowRate, 6), "Equip. Flow Rate (gpm):");
+    EXPECT_EQ(english.cell(RowBoreholeNumber, 6), metric.cell(RowBoreholeNumber, 6));
+}
+
+TEST(CompareResults, RowLabelNamesAreTheWindowsArrays) {
+    EXPECT_EQ(compareRowLabelName(RowTotalLength), "CATotalLengthLabel");
+    EXPECT_EQ(compareRowLabelName(RowEquipFlowRate), "equipFlowRateLabel");
+    EXPECT_EQ(compareRowLabelName(RowFlowRate), "CAFlowRateLabel");
+}

@@ -1,0 +1,149 @@
+#include "EnglishTexts.h"
+#include "charts/core/ResultsGraph.h"
+
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+// Series k at step i holds 100 k + i, so every point tells where it came from.
+class StepSource : public ResultsGraphSource {
+public:
+    explicit StepSource(int32_t steps, int type = 1) : m_steps(steps), m_type(type) {}
+    int graphType() const override { return m_type; }
+    int32_t numberOfTimeSteps() const override { return m_steps; }
+    double EWTIn(int32_t i) const override { return 0 + i; }
+    double TBoreIn(int32_t i) const override { return 100 + i; }
+    double TfIn(int32_t i) const override { return 200 + i; }
+    double ExWTIn(int32_t i) const override { return 300 + i; }
+    double MinEWTIn(int32_t i) const override { return 400 + i; }
+    double MaxEWTIn(int32_t i) const override { return 500 + i; }
+    double PowerIn(int32_t i) const override { return 600 + i; }
+    double Qin(int32_t i) const override { return 700 + i; }
+
+private:
+    int32_t m_steps;
+    int m_type;
+};
+
+std::array<bool, 8> onlyBoxes(std::initializer_list<int> on) {
+    std::array<bool, 8> boxes{};
+    for (int b : on) boxes[size_t(b)] = true;
+    return boxes;
+}
+
+} // namespace
+
+TEST(ResultsGraph, AMonthlyGraphPlotsSteps2ToNOfEverySeriesInTheirOrder) {
+    ChartModel chart;
+    StepSource source(12);
+    CreateResultsGraph(chart, source, 12, 2, false, false, test::englishTexts());
+    ASSERT_EQ(chart.seriesCount(), 8);
+    // Series order: EWT, T Borewall, Tf, Exit, Min, Max, Power, Q.
+    const int sourceOffset[8] = {0, 100, 200, 300, 400, 500, 600, 700};
+    for (int s = 0; s < 8; ++s) {
+        const ChartSeries& series = chart.series(s);
+        ASSERT_EQ(series.points.size(), 11) << s;
+        EXPECT_EQ(series.points.first(), QPointF(2, sourceOffset[s] + 2)) << s;
+        EXPECT_EQ(series.points.last(), QPointF(12, sourceOffset[s] + 12)) << s;
+        EXPECT_EQ(series.yAxis, s < 6 ? 1 : 2) << s;
+        EXPECT_EQ(series.hidden, s != 0) << s;
+        EXPECT_EQ(series.width, 2);
+    }
+    EXPECT_EQ(chart.series(0).name, "Average EWT");
+    EXPECT_EQ(chart.series(3).name, "Average Exit WT");
+    EXPECT_EQ(chart.series(7).name, "Q");
+    EXPECT_EQ(chart.series(6).lineStyle, 1);
+    EXPECT_EQ(chart.series(1).colour, 255);
+    EXPECT_EQ(chart.yAxis(2).name, "Energy");
+}
+
+TEST(ResultsGraph, TheXAxisRunsFrom0ToNIn5DivisionsAndAnHourlyGraphStartsAtStep1) {
+    ChartModel chart;
+    StepSource source(8760, 0);
+    CreateResultsGraph(chart, source, 8760, 1, false, false, test::englishTexts());
+    EXPECT_EQ(chart.series(0).points.size(), 8760);
+    EXPECT_EQ(chart.series(0).points.first(), QPointF(1, 1));
+    EXPECT_TRUE(chart.xAxis().hasScale);
+    EXPECT_EQ(chart.xAxis().minimum, 0);
+    EXPECT_EQ(chart.xAxis().maximum, 8760);
+    EXPECT_EQ(chart.xAxis().divisions, 5);
+}
+
+TEST(ResultsGraph, FewerStepsThanTheFirstStepGiveSeriesWithoutPoints) {
+    ChartModel chart;
+    StepSource source(1);
+    CreateResultsGraph(chart, source, 1, 2, false, false, test::englishTexts());
+    for (const ChartSeries& s : chart.series()) EXPECT_TRUE(s.points.isEmpty());
+}
+
+TEST(ResultsGraph, OnlyEwtAndItsAxisShowAfterTheBuild) {
+    ChartModel chart;
+    StepSource source(24);
+    CreateResultsGraph(chart, source, 24, 2, true, false, test::englishTexts());
+    EXPECT_FALSE(chart.yAxis(1).hidden);
+    EXPECT_TRUE(chart.yAxis(1).soleAxis);
+    EXPECT_TRUE(chart.yAxis(2).hidden);
+    EXPECT_TRUE(chart.yAxis(2).rightSide);
+    EXPECT_EQ(chart.yAxis(1).title.text, "Temperature (C)");
+    EXPECT_EQ(chart.yAxis(2).title.text, "Energy (kWh, kW)");
+}
+
+TEST(ResultsGraph, AxisTitlesFollowTheUnitSystem) {
+    ChartModel chart;
+    StepSource source(12);
+    CreateResultsGraph(chart, source, 12, 2, false, false, test::englishTexts());
+    EXPECT_EQ(chart.yAxis(1).title.text, "Temperature (F)");
+    EXPECT_EQ(chart.yAxis(2).title.text, "Energy (Btu/(hr*ft), kW*hr)");
+}
+
+TEST(ResultsGraph, WithTheJapaneseLibraryTheSeriesTakeFixedEnglishNames) {
+    ChartModel chart;
+    StepSource source(12);
+    CreateResultsGraph(chart, source, 12, 2, false, true, test::englishTexts());
+    const QStringList names = {"EWT", "T Borewall", "Tf", "T Water (Exit)", "Min EWT", "Max EWT", "Power", "Q"};
+    for (int s = 0; s < 8; ++s) EXPECT_EQ(chart.series(s).name, names[s]);
+}
+
+TEST(ResultsGraph, TitlesOfHourlyAndMonthlyData) {
+    const auto texts = test::englishTexts();
+    EXPECT_EQ(resultsGraphTitles(true, false, texts).graph, "Hourly Data");
+    EXPECT_EQ(resultsGraphTitles(true, false, texts).xAxis, "Time (Hours)");
+    EXPECT_EQ(resultsGraphTitles(false, false, texts).graph, "Monthly Data");
+    EXPECT_EQ(resultsGraphTitles(false, false, texts).xAxis, "Time(Months)"); // no space between the two texts
+    EXPECT_EQ(resultsGraphTitles(false, true, texts).xAxis, "Time (Months)");
+}
+
+TEST(ResultsGraph, BoxesSwitchTheirSeriesAndTheAxesFollow) {
+    struct Case {
+        std::initializer_list<int> boxes;
+        int clicked;
+        bool y1Shown, y1Sole, y2Shown, y2Sole;
+    };
+    const Case cases[] = {
+        {{0}, 0, false, false, true, true},      // Q alone: only the energy axis
+        {{0, 5}, 0, true, false, true, false},   // Q and EWT: both, no sole styling
+        {{}, 5, true, true, false, false},       // nothing: temperatures axis alone
+        {{2, 7}, 7, true, true, false, false},   // temperatures only
+        {{1}, 1, false, false, true, true},      // power alone
+    };
+    for (const Case& c : cases) {
+        ChartModel chart;
+        StepSource source(12);
+        CreateResultsGraph(chart, source, 12, 2, false, false, test::englishTexts());
+        const auto boxes = onlyBoxes(c.boxes);
+        applyResultsGraphBox(chart, c.clicked, boxes);
+        EXPECT_EQ(!chart.yAxis(1).hidden, c.y1Shown) << c.clicked;
+        EXPECT_EQ(chart.yAxis(1).soleAxis, c.y1Sole) << c.clicked;
+        EXPECT_EQ(!chart.yAxis(2).hidden, c.y2Shown) << c.clicked;
+        EXPECT_EQ(chart.yAxis(2).soleAxis, c.y2Sole) << c.clicked;
+        EXPECT_EQ(chart.series(resultsSeriesOfBox(c.clicked)).hidden, !boxes[size_t(c.clicked)]);
+    }
+}
+
+TEST(ResultsGraph, EachBoxSwitchesItsOwnSeries) {
+    // box: 0 Q, 1 Power, 2 T Borewall, 3 Tf, 4 Exit, 5 EWT, 6 Min, 7 Max.
+    const int expected[8] = {7, 6, 1, 2, 3, 0, 4, 5};
+    for (int box = 0; box < 8; ++box) EXPECT_EQ(resultsSeriesOfBox(box), expected[box]);
+}

@@ -1,0 +1,293 @@
+#include "charts/ui/ChartControl.h"
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace cvn {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+const QColor kDefaultSeriesColour(0, 0, 255);
+
+QFont qFont(const ChartFont& f) {
+    QFont font(f.family);
+    font.setPointSizeF(f.pointSize > 0 ? f.pointSize : 9);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+Qt::PenStyle penStyle(int lineStyle) {
+    switch (lineStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+// A value range that Qt Charts can draw (a zero-wide range is widened).
+std::pair<double, double> drawableRange(double lo, double hi) {
+    if (!(hi > lo)) hi = lo + 1;
+    return {lo, hi};
+}
+
+void styleAxis(QAbstractAxis* axis, const ChartAxis& a) {
+    axis->setTitleText(a.title.shown ? a.title.text : QString());
+    axis->setTitleVisible(a.title.shown && !a.title.text.isEmpty());
+    axis->setTitleFont(qFont(a.title.font));
+    axis->setTitleBrush(toQColor(a.title.colour, Qt::black));
+    axis->setLabelsFont(qFont(a.tickFont));
+    axis->setLabelsBrush(toQColor(a.tickColour, Qt::black));
+    QPen line(toQColor(a.lineColour, Qt::black));
+    line.setWidthF(std::max(1.0, a.lineWidth));
+    axis->setLinePen(line);
+}
+
+} // namespace
+
+ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ChartControl"));
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_view = new QChartView(m_chart, this);
+    m_view->setObjectName(QStringLiteral("chartView"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFrameShape(QFrame::NoFrame);
+    rebuild();
+}
+
+ChartControl::~ChartControl() = default;
+
+void ChartControl::moveTwips(int left, int top, int width, int height) {
+    setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, std::max(1, width / kTwipsPerPixel),
+                std::max(1, height / kTwipsPerPixel));
+}
+
+void ChartControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_view->setGeometry(rect());
+}
+
+void ChartControl::draw() {
+    m_model.draw();
+    rebuild();
+}
+
+void ChartControl::setTitleShown(bool shown) {
+    m_model.setTitleShown(shown);
+    refresh();
+}
+
+void ChartControl::setLegendShown(bool shown) {
+    m_model.setLegendShown(shown);
+    refresh();
+}
+
+void ChartControl::rebuild() {
+    const ChartModel& m = m_model;
+    m_chart->removeAllSeries();
+    for (QAbstractAxis* axis : m_chart->axes()) {
+        m_chart->removeAxis(axis);
+        delete axis;
+    }
+
+    // Title, legend, background and frame.
+    m_chart->setTitle(m.title().shown ? m.title().text : QString());
+    m_chart->setTitleFont(qFont(m.title().font));
+    m_chart->setTitleBrush(toQColor(m.title().colour, Qt::black));
+    m_chart->setBackgroundBrush(toQColor(m.background(), Qt::white));
+    const QColor frame = m.frameColour() == kActiveTitleBarColour ? palette().color(QPalette::Highlight)
+                                                                  : toQColor(m.frameColour(), Qt::white);
+    m_chart->setBackgroundPen(QPen(frame, 4));
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setPlotAreaBackgroundBrush(toQColor(m.plotFill(), Qt::white));
+    m_chart->setPlotAreaBackgroundVisible(true);
+    QLegend* legend = m_chart->legend();
+    legend->setVisible(m.legendShown());
+    legend->setAlignment(Qt::AlignBottom);
+    legend->setFont(qFont(m.legendFont()));
+    legend->setLabelColor(toQColor(m.legendTextColour(), Qt::black));
+
+    // X axis.
+    const ChartAxis& xa = m.xAxis();
+    double xMin = xa.minimum, xMax = xa.maximum;
+    if (!xa.hasScale) {
+        bool any = false;
+        for (const ChartSeries& s : m.series())
+            for (const QPointF& p : s.points) {
+                xMin = any ? std::min(xMin, p.x()) : p.x();
+                xMax = any ? std::max(xMax, p.x()) : p.x();
+                any = true;
+            }
+    }
+    std::tie(xMin, xMax) = drawableRange(xMin, xMax);
+    QAbstractAxis* xAxis = nullptr;
+    if (!xa.labels.isEmpty() && xa.divisions > 0) {
+        auto* categories = new QCategoryAxis;
+        categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        categories->setRange(xMin, xMax);
+        const double step = (xa.maximum - xa.minimum) / xa.divisions;
+        QStringList used;
+        for (qsizetype j = 0; j < xa.labels.size(); ++j) {
+            QString label = xa.labels[j];
+            if (label.isEmpty()) continue;
+            while (used.contains(label)) label += u' ';
+            used << label;
+            categories->append(label, xa.minimum + double(j) * step);
+        }
+        xAxis = categories;
+    } else {
+        auto* values = new QValueAxis;
+        values->setRange(xMin, xMax);
+        if (xa.divisions > 0) values->setTickCount(xa.divisions + 1);
+        values->setLabelFormat(QStringLiteral("%g"));
+        xAxis = values;
+    }
+    styleAxis(xAxis, xa);
+    xAxis->setGridLineVisible(false);
+    m_chart->addAxis(xAxis, Qt::AlignBottom);
+
+    // Y axes.
+    std::vector<QValueAxis*> yAxes;
+    for (int n = 1; n <= m.yAxisCount(); ++n) {
+        const ChartAxis& a = m.yAxis(n);
+        auto* axis = new QValueAxis;
+        double lo = a.minimum, hi = a.maximum;
+        if (!a.hasScale) {
+            bool any = false;
+            for (int pass = 0; pass < 2 && !any; ++pass) {
+                for (const ChartSeries& s : m.series()) {
+                    if (s.yAxis != n || (pass == 0 && s.hidden)) continue;
+                    for (const QPointF& p : s.points) {
+                        const double y = p.y();
+                        lo = any ? std::min(lo, y) : y;
+                        hi = any ? std::max(hi, y) : y;
+                        any = true;
+                        if (s.kind == 1) {
+                            lo = std::min(lo, 0.0);
+                            hi = std::max(hi, 0.0);
+                        }
+                    }
+                }
+            }
+            if (!any) {
+                lo = 0;
+                hi = 1;
+            }
+            std::tie(lo, hi) = drawableRange(lo, hi);
+            axis->setRange(lo, hi);
+            axis->applyNiceNumbers();
+        } else {
+            std::tie(lo, hi) = drawableRange(lo, hi);
+            axis->setRange(lo, hi);
+            if (a.divisions > 0) axis->setTickCount(a.divisions + 1);
+        }
+        axis->setLabelFormat(QStringLiteral("%g"));
+        styleAxis(axis, a);
+        axis->setVisible(!a.hidden);
+        axis->setGridLineVisible(!a.hidden && (a.gridHorizontal || a.soleAxis));
+        if (a.gridColour != kDefaultColour) axis->setGridLineColor(toQColor(a.gridColour, Qt::gray));
+        m_chart->addAxis(axis, a.rightSide ? Qt::AlignRight : Qt::AlignLeft);
+        yAxes.push_back(axis);
+    }
+
+    // Series.
+    for (const ChartSeries& s : m.series()) {
+        QValueAxis* yAxis = (s.yAxis >= 1 && size_t(s.yAxis) <= yAxes.size()) ? yAxes[size_t(s.yAxis - 1)] : yAxes[0];
+        if (s.kind == 1) {
+            bool first = true;
+            for (const QPointF& p : s.points) {
+                auto* upper = new QLineSeries;
+                auto* lower = new QLineSeries;
+                const double left = p.x() + s.bars.offset - s.bars.width / 2;
+                const double right = left + s.bars.width;
+                upper->append(left, p.y());
+                upper->append(right, p.y());
+                lower->append(left, 0);
+                lower->append(right, 0);
+                auto* bar = new QAreaSeries(upper, lower);
+                upper->setParent(bar);
+                lower->setParent(bar);
+                bar->setName(s.name);
+                QPen border(toQColor(s.bars.border, Qt::black));
+                border.setWidthF(s.bars.borderWidth);
+                bar->setPen(border);
+                bar->setBrush(s.bars.filled ? QBrush(toQColor(s.bars.fill, kDefaultSeriesColour)) : QBrush());
+                m_chart->addSeries(bar);
+                bar->attachAxis(xAxis);
+                bar->attachAxis(yAxis);
+                bar->setVisible(!s.hidden);
+                if (!first)
+                    for (QLegendMarker* marker : legend->markers(bar)) marker->setVisible(false);
+                first = false;
+            }
+            continue;
+        }
+        auto* line = new QLineSeries;
+        line->setName(s.name);
+        line->replace(s.points);
+        QPen pen(toQColor(s.colour, kDefaultSeriesColour));
+        pen.setWidthF(s.width);
+        pen.setStyle(penStyle(s.lineStyle));
+        line->setPen(pen);
+        m_chart->addSeries(line);
+        line->attachAxis(xAxis);
+        line->attachAxis(yAxis);
+        line->setVisible(!s.hidden);
+        if (s.hidden)
+            for (QLegendMarker* marker : legend->markers(line)) marker->setVisible(false);
+    }
+}
+
+void ChartControl::prepareView() {
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (m_view->size() != size) m_view->setGeometry(QRect(QPoint(0, 0), size));
+    QResizeEvent resize(size, size);
+    QApplication::sendEvent(m_view, &resize);
+}
+
+QImage ChartControl::picture() {
+    prepareView();
+    const QSize size = m_view->size();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_view->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRect(QPoint(0, 0), size));
+    painter.end();
+    return image;
+}
+
+void ChartControl::render(QPainter& painter, const QRectF& target) {
+    prepareView();
+    const QSize size = m_view->size();
+    const QSizeF fitted = QSizeF(size).scaled(target.size(), Qt::KeepAspectRatio);
+    m_view->render(&painter, QRectF(target.topLeft(), fitted), QRect(QPoint(0, 0), size));
+}
+
+bool ChartControl::print(QPrinter& printer, QPainter& painter, bool newPage) {
+    if (!painter.isActive()) {
+        emit message(tr("Print"), tr("The printer could not be started."));
+        return false;
+    }
+    if (newPage && !printer.newPage()) {
+        emit message(tr("Print"), tr("The printer could not start a new page."));
+        return false;
+    }
+    render(painter, QRectF(painter.viewport()));
+    return true;
+}
+
+} // namespace cvn
