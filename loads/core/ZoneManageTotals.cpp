@@ -106,12 +106,13 @@ void createOrigGains(const ZoneRefs& zones) {
 }
 
 void ZoneLoadSplit::createNewLoads(const ZoneRefs& zones, const double totalFractions[2],
-                                   const double peakFractions[2]) {
+                                   const double peakFractions[2], const std::function<void()>& reset) {
     // Read the fractions first: the caller may hand the stored ones.
     const double tf0 = totalFractions[0], tf1 = totalFractions[1];
     const double pf0 = peakFractions[0], pf1 = peakFractions[1];
     if (origLoadsKept) {
-        resetLoads(zones);
+        if (reset) reset();
+        else resetLoads(zones);
     } else {
         createOrigGains(zones);
         origLoadsKept = true;

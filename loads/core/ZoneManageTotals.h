@@ -13,6 +13,7 @@
 
 #include "loads/core/VbArray2.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,9 +64,11 @@ struct ZoneLoadSplit {
     double peakFraction[2] = {0, 0};
 
     // A new split: the loads from before an earlier split are put back first
-    // (the first split keeps a copy of them instead), then the zones are
-    // split by the fractions. With no zones every total is 0.
-    void createNewLoads(const ZoneRefs& zones, const double totalFractions[2], const double peakFractions[2]);
+    // (by reset, the window's own reset when given, else resetLoads; the
+    // first split keeps a copy of them instead), then the zones are split by
+    // the fractions. With no zones every total is 0.
+    void createNewLoads(const ZoneRefs& zones, const double totalFractions[2], const double peakFractions[2],
+                        const std::function<void()>& reset = {});
     // Undo the split: the loads from before it come back and the totals are
     // formed again with every fraction 1. Nothing at all happens without
     // zones (false).

@@ -1,0 +1,31 @@
+#include "loads/ui/ZoneManageHost.h"
+
+#include "loads/ui/LoadsHost.h"
+
+namespace cvn {
+
+namespace {
+ZoneManageHost*& installed() {
+    static ZoneManageHost* h = nullptr;
+    return h;
+}
+} // namespace
+
+ZoneManageHost& zoneManageHost() {
+    static StandaloneZoneManageHost standalone;
+    return installed() ? *installed() : standalone;
+}
+
+void setZoneManageHost(ZoneManageHost* host) { installed() = host; }
+
+void StandaloneZoneManageHost::zoneManagerClosed() {
+    frmZoneManageWindowExists = false;
+    --m_windowCounter;
+}
+
+void StandaloneZoneManageHost::setSaveCancelled(bool on) {
+    // Without a main window the loads host keeps the mark.
+    if (auto* h = dynamic_cast<StandaloneLoadsHost*>(&loadsHost())) h->m_saveCancelled = on;
+}
+
+} // namespace cvn

@@ -1,0 +1,315 @@
+#pragma once
+// The zone manager: the loads of a building zone by zone, each zone with its
+// design-day block loads, equivalent full-load hours, days per week and the
+// heat pump that serves it (a catalogue model and number of units, or a
+// custom pump). It evaluates the zones' catalogue pumps at one set of design
+// conditions, chooses models itself, sums the zones for the linked design
+// windows, splits the loads for hybrid systems, summarises the zones and
+// keeps them in zone files.
+//
+// Creating the window runs its Form_Load: the catalogue index is read and
+// the window takes the unit system of the main window's Units menu. The
+// window is only of use when cvnTotalSeriesCount() is not 0 (the catalogue
+// lists at least one series).
+
+#include "heatpumps/PumpCatalogueTarget.h"
+#include "loads/core/LoadsModule.h"
+#include "loads/core/ZoneManagePumps.h"
+#include "loads/core/ZoneManageSummary.h"
+#include "loads/core/ZoneManageTotals.h"
+#include "loads/ui/LoadsWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QAbstractButton;
+
+namespace cvn {
+class NumericBox;
+}
+
+class frmZoneManage : public QWidget, public cvn::LoadsModule, public cvn::LoadsWindow {
+    Q_OBJECT
+public:
+    explicit frmZoneManage(QWidget* parent = nullptr);
+    ~frmZoneManage() override;
+
+    // ---- LoadsWindow: what the shared loads procedures use ----
+    Kind loadsKind() const override { return Kind::ZoneManager; }
+    QWidget* loadsWidget() override { return this; }
+    cvn::LoadsWindowData& loadsData() override { return m_data; }
+    cvn::LoadsPaneControls& loadsPane() override { return m_pane; }
+    cvn::PumpCatalogueTarget& pumpNames() override { return m_catalogue; }
+    cvn::PumpSeriesTarget& pumpSeries() override { return m_catalogue; }
+    void SetFluidsTabbedPaneVariables() override;
+    void SetFluidsTabbedPaneSwitchVariables() override;
+    void SetHeatPumpTabbedPaneSwitchVariables() override;
+    void SetLoadsTabbedPaneSwitchVariables() override;
+    void InitializeHeatPumpLists() override;
+
+    // ---- LoadsModule: what the design windows and the main window use ----
+    QString name() const override { return QStringLiteral("frmZoneManage"); }
+    QString Caption() const override;
+    void setCaption(const QString& caption) override;
+    bool imgLinkLight(int index) const override;
+    void setImgLinkLight(int index, bool visible) override;
+    void SetFocus() override;
+    int designLinkID() const override { return m_designLinkID; }
+    void setDesignLinkID(int id) override { m_designLinkID = id; }
+    void TransferCall(int incomingID) override;
+    int MetricCheck() const override;
+    void setMetricCheck(int value) override;
+    void MetricCheck_Click() override;
+
+    int LOZoneListCount() const override;
+    bool LOZoneListSelected(int index) const override;
+    void setLOZoneListSelected(int index, bool selected) override;
+    int LOZoneListIndex() const override;
+    void LOZoneListAddItem(const QString& text) override;
+    std::shared_ptr<cvn::Zone> ZoneList(int index) const override;
+    void setZoneList(int index, std::shared_ptr<cvn::Zone> zone) override;
+    void ReDimZoneList(int n) override { m_data.ReDimZoneList(n); }
+    int zoneNumber() const override { return m_data.zoneNumber; }
+    void setZoneNumber(int n) override { m_data.zoneNumber = n; }
+    int zoneCount() const override { return m_data.zoneCount; }
+    void setZoneCount(int n) { m_data.zoneCount = n; }
+
+    bool includesHourlyData() const override { return m_data.includesHourlyData; }
+    void setIncludesHourlyData(bool on) override { m_data.includesHourlyData = on; }
+    void setCbxHourlyData(int value) override;
+    QString activeSeries() const override { return m_data.activeSeries; }
+    void setActiveSeries(const QString& series) override { m_data.activeSeries = series; }
+    QString workingZoneDirectory() const override { return m_data.workingZoneDirectory; }
+    void setWorkingZoneDirectory(const QString& dir) override { m_data.workingZoneDirectory = dir; }
+    QString workingZoneFile() const override { return m_data.workingZoneFile; }
+    void setWorkingZoneFile(const QString& file) override { m_data.workingZoneFile = file; }
+    bool workingFileCheck() const override { return m_data.workingFileCheck; }
+    void setWorkingFileCheck(bool on) override { m_data.workingFileCheck = on; }
+    void setLOWorkingZoneText(const QString& text) override;
+    double flowRate() const override { return m_data.flowRate; }
+    void setFlowRate(double gpmPerTon) override { m_data.flowRate = gpmPerTon; }
+    double inletTemp(int mode) const override;
+    void setInletTemp(int mode, double f) override;
+    double totalSum(int series, int mode) const override { return m_split.totals.totalSum(series, mode); }
+    double peakMaxRef(int series, int mode) const override { return m_split.totals.peakMaxRef(series, mode); }
+    double hoursRef(int series, int mode) const override { return m_split.totals.hoursRef(series, mode); }
+    bool hybridModeOn() const override { return m_data.hybridModeOn; }
+    void setHybridModeOn(bool on) override;
+    // Never set: the zone manager does not compare its inlet temperatures
+    // with the rating range of its pumps.
+    bool outOfRangeErrorCool() const override { return false; }
+    bool outOfRangeErrorHeat() const override { return false; }
+
+    bool LOSaveCommandEnabled() const override;
+    void setCommandEnabled(cvn::LoadsCommand command, bool enabled) override;
+    void showHoursAndDaysControls() override;
+    void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
+    void setImportFrameLook(const QString&, unsigned, bool) override {}
+
+    void LOSaveCommand_Click() override;
+    void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
+                        const QString& workingZoneFile) override;
+    void InitializeVariables() override;
+    void LOUpdatePumpsCommand_Click() override;
+    void createOrigGains() override;
+    // The zone manager keeps no monthly copies: the same as createOrigGains.
+    void createOrigLoads() override { createOrigGains(); }
+    // A hybrid split by the ground shares of the design window: total and
+    // peak fraction per mode (0 cooling, 1 heating), 1 - percent / 100.
+    void createNewLoads(const double totalFraction[2], const double peakFraction[2]);
+    // The split again with the fractions last handed to createNewLoads (1.0 before any).
+    void createNewLoads() override;
+    void cmdResetLoads_Click() override;
+    void cmdUpdateLoads_Click() {}
+    void ResetLoadsModule() override;
+    bool ClearLoadsModule() override;
+    void SelectZone(int index) override;
+    void LOSelectCommand_Click() override;
+    void LOCancelCommand_Click() override;
+    int LOCustomPumpCheck() const override;
+
+    cvn::ProjectInfo projectInformation() const override { return m_project; }
+    void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
+
+    // ---- Further public members of the window ----
+    int cvnTotalSeriesCount() const { return m_catalogue.cvnTotalSeriesCount(); }
+    int cvnMfgCount() const { return m_catalogue.cvnMfgCount(); }
+    QString FileName() const { return m_data.FileName; }
+    void setFileName(const QString& name) { m_data.FileName = name; }
+    QString directoryName() const { return m_directoryName; }
+    void setDirectoryName(const QString& dir) { m_directoryName = dir; }
+    bool currentFileCheck() const { return m_currentFileCheck; }
+    void setCurrentFileCheck(bool on) { m_currentFileCheck = on; }
+    bool settingUnits() const { return m_data.settingUnits; }
+    void setSettingUnits(bool on) { m_data.settingUnits = on; }
+    double inletLoadAirTemp(int mode) const;
+    void setInletLoadAirTemp(int mode, double f);
+    double inletLoadWaterTemp(int mode) const;
+    void setInletLoadWaterTemp(int mode, double f);
+    int LOPrintOption() const { return m_printOption; }
+    void setLOPrintOption(int option) { m_printOption = option; }
+    bool beenHere() const { return m_beenHere; }
+    // The window's position in the main window (pixels), from the window count when it loaded.
+    QPoint formPosition() const { return m_formPosition; }
+    // Position (twips) of the n-th child window: 5000 + 300 k, 500 + 300 k.
+    static QPoint formPositionTwips(int windowCounter);
+
+    // Reads a series file into side 0 (series in use) or 1 (selection panel).
+    void readPumps(const QString& fileName, int side);
+    // Evaluates n units of a catalogue model for zone index at the design conditions.
+    void SetPumpValues(const cvn::pump& model, int numberOfUnits, int zoneIndex);
+    // The best model of the series in use for the selected zone (its index), or 10000.
+    int AutoFindBestPump();
+    // 7 nothing to save or No, 6 Yes, 2 Cancel.
+    int checkZoneFile();
+    // -1 when the user cancelled the save question (or the save), else 0.
+    int CheckForSave();
+    // The summary values of the last summary.
+    const cvn::ZoneSummaryValues& summaryValues() const { return m_summary; }
+
+public slots:
+    void Form_Activate();
+    // Zone list and loads entry.
+    void LONewCommand_Click();
+    void LOCopyCommand_Click();
+    void LORemoveCommand_Click();
+    void LOClearCommand_Click();
+    void LORenumberCommand_Click();
+    void LOZoneList_Click();
+    void LOHelpRunTimeButton_Click();
+    // Heat-pump pane.
+    void HPManufacturerCombo_Click();
+    void HPSeriesCombo_Click();
+    // Zone heat pump.
+    void LOCustomPumpCheck_Click();
+    void LOAutoSelectCommand_Click();
+    void LOAutoSelectAllCommand_Click();
+    void LOClearPumpsCommand_Click();
+    void LODetailsCommand_Click();
+    void LOReturnCommand_Click();
+    void LOSelectPumpCommand_Click();
+    void LOMfgCombo_Click();
+    void LOSeriesCombo_Click();
+    // Hours transfer and report.
+    void LOEqvHoursCommand_Click(int index);
+    void LOPrintCommand_Click();
+    // Summary.
+    void LOSummaryCommand_Click();
+    void LOReturnFromSummaryCommand_Click();
+    // Files.
+    void LOOpenCommand_Click();
+    void LOImportCommand_Click();
+    void cmdImport_Click(int index);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void buildHeatPumpPane(QWidget* page);
+    void buildLoadsPane(QWidget* page);
+    QWidget* buildZoneFrame();
+    QWidget* buildSpecificationsFrame();
+    QWidget* buildSelectFrame();
+    QWidget* buildDetailsFrame();
+    QWidget* buildSummaryPicture();
+    void makeBoxes();
+    void Form_Load();
+    void SetHeatPumpTabbedPaneVariables();
+    void SetLoadsTabbedPaneVariables();
+    void ShowZone(int index);
+    void applyView();
+    void SetUpHPSeriesList(const QString& manufacturerText);
+    void ShowHPPumpList();
+    void SetUpLoadsSeriesList(const QString& manufacturerText);
+    void showLoadsPumps(int zoneIndex);
+    void FillSummaryLists();
+    void PasteZoneLoads();
+    void runHybridResets();
+    void refreshOpenSummary();
+    void enableSave();
+    void markCustomPump();
+    void showCustomDetails();
+    void focusChanged(QWidget* old, QWidget* now);
+    void setLoadSideBoxesEnabled(bool on);
+    void LOWorkingZoneText_LostFocus();
+    void loopBoxLeft();
+
+    // The selected zone (first selected entry of the list), or null.
+    int selectedIndex() const;
+    cvn::Zone* selectedZone() const;
+    cvn::ZoneRefs zones() const;
+    int listCount() const;
+    void readActiveSeriesInto(int side);
+
+    cvn::LoadsWindowData m_data;
+    cvn::LoadsPaneControls m_pane;
+    cvn::PumpCatalogueLists m_catalogue;
+    cvn::ZoneLoadSplit m_split;
+    cvn::ZoneSummaryValues m_summary;
+    cvn::PumpEvaluationFlags m_flags;
+    cvn::ProjectInfo m_project;
+    double m_requestedTotal[2] = {1, 1};
+    double m_requestedPeak[2] = {1, 1};
+    int m_designLinkID = 0;
+    int m_printOption = 0;
+    QString m_directoryName;
+    bool m_currentFileCheck = false;
+    bool m_beenHere = false;
+    bool m_settingItems = false;
+    bool m_zoneSaveCancelled = false;
+    bool m_loaded = false;
+    QPoint m_formPosition;
+
+    // Controls the shared pane does not hold.
+    QTabWidget* m_tabLoads = nullptr;
+    QGroupBox* m_HPFrame[6] = {};
+    QComboBox* m_HPManufacturerCombo = nullptr;
+    QComboBox* m_HPSeriesCombo = nullptr;
+    QListWidget* m_HPPumpList = nullptr;
+    QLabel* m_HPLoadInletLabel[4] = {};
+    QLabel* m_HPLoadInletUnitsLabel[4] = {};
+    QLineEdit* m_HPLoadInletText[4] = {};
+    QLabel* m_LOSpecLabel5 = nullptr;
+    QLineEdit* m_LOInletTempText[2] = {};
+    QLabel* m_LOFlowRateLabel = nullptr;
+    QLabel* m_LOFlowRateUnitsLabel = nullptr;
+    QLineEdit* m_FLFlowRateText = nullptr;
+    QComboBox* m_LOMfgCombo = nullptr;
+    QComboBox* m_LOSeriesCombo = nullptr;
+    QComboBox* m_LOPumpNameCombo = nullptr;
+    QListWidget* m_LOZoneSummaryList[2] = {};
+    QWidget* m_LOHoursPanel = nullptr;
+    QPushButton* m_LOHelpRunTimeButton = nullptr;
+    QAbstractButton* m_cmdImport0 = nullptr;
+    QPushButton* m_cmdResetLoads = nullptr;
+    QPushButton* m_cmdUpdateLoads = nullptr;
+    QLabel* m_LODaysperWeekLabel1 = nullptr;
+    std::array<QLabel*, 8> m_imgLinkLight{};
+
+    // The numeric boxes.
+    cvn::NumericBox* m_inletTempBox[2] = {};
+    cvn::NumericBox* m_flowBox = nullptr;
+    cvn::NumericBox* m_hpLoadInletBox[4] = {};
+    cvn::NumericBox* m_gainsBox[8] = {};
+    cvn::NumericBox* m_hoursBox[2] = {};
+    cvn::NumericBox* m_daysBox = nullptr;
+    cvn::NumericBox* m_capacityBox[2] = {};
+    cvn::NumericBox* m_powerBox[2] = {};
+    cvn::NumericBox* m_copBox[2] = {};
+    cvn::NumericBox* m_sourceFlowBox[2] = {};
+    cvn::NumericBox* m_plfBox[2] = {};
+    cvn::NumericBox* m_unitsBox[2] = {};
+    cvn::NumericBox* m_loadTempBox[4] = {};
+    cvn::NumericBox* m_loadFlowBox[4] = {};
+};
