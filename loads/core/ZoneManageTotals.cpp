@@ -113,10 +113,11 @@ void ZoneLoadSplit::createNewLoads(const ZoneRefs& zones, const double totalFrac
     if (origLoadsKept) {
         if (reset) reset();
         else resetLoads(zones);
-    } else {
-        createOrigGains(zones);
-        origLoadsKept = true;
     }
+    // The zones now hold their loads before any split (also what was entered
+    // since the last split): they are what this split starts from.
+    createOrigGains(zones);
+    origLoadsKept = true;
     hybridModeOn = SplitZoneLoads(zones, tf0, tf1, pf0, pf1, totals);
 }
 
@@ -127,8 +128,10 @@ bool ZoneLoadSplit::resetLoads(const ZoneRefs& zones) {
         totalFraction[m] = 1.0;
         peakFraction[m] = 1.0;
     }
+    // Only split zones are put back: loads entered after a reset stay.
+    const bool split = hybridModeOn;
     hybridModeOn = false;
-    if (origLoadsKept)
+    if (origLoadsKept && split)
         for (const auto& z : zones)
             for (int m = 0; m < 2; ++m) {
                 for (int b = 0; b < 4; ++b) z->setGains(b, m, z->origGains(b, m));

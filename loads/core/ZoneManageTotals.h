@@ -63,15 +63,15 @@ struct ZoneLoadSplit {
     double totalFraction[2] = {0, 0};
     double peakFraction[2] = {0, 0};
 
-    // A new split: the loads from before an earlier split are put back first
-    // (by reset, the window's own reset when given, else resetLoads; the
-    // first split keeps a copy of them instead), then the zones are split by
-    // the fractions. With no zones every total is 0.
+    // A new split: after an earlier one the loads from before it are put
+    // back first (by reset, the window's own reset when given, else
+    // resetLoads); the zones' loads are then kept as the loads before the
+    // split and split by the fractions. With no zones every total is 0.
     void createNewLoads(const ZoneRefs& zones, const double totalFractions[2], const double peakFractions[2],
                         const std::function<void()>& reset = {});
-    // Undo the split: the loads from before it come back and the totals are
-    // formed again with every fraction 1. Nothing at all happens without
-    // zones (false).
+    // Undo the split: while the zones hold a split, the loads from before it
+    // come back; the totals are formed again with every fraction 1. Nothing
+    // at all happens without zones (false).
     bool resetLoads(const ZoneRefs& zones);
     // The state of a new window, or of a window that read new loads.
     void forgetOriginalLoads() {

@@ -1034,6 +1034,8 @@ void frmZoneManage::setInletLoadWaterTemp(int mode, double f) {
 void frmZoneManage::setHybridModeOn(bool on) {
     m_data.hybridModeOn = on;
     m_split.hybridModeOn = on;
+    // Split zones handed over by a design window carry their loads from before the split.
+    if (on) m_split.origLoadsKept = true;
 }
 
 bool frmZoneManage::LOSaveCommandEnabled() const { return cvn::isEnabled(m_pane.LOSaveCommand); }
@@ -1112,7 +1114,17 @@ void frmZoneManage::InitializeVariables() {
 }
 
 bool frmZoneManage::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && m_loaded) Form_Activate();
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (e->type() == QEvent::Show && sub && !m_placed) {
+        // In the main window: placed by the window count, activated with the sub-window.
+        m_placed = true;
+        sub->move(m_formPosition);
+        if (QMdiArea* area = sub->mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
+                if (w == sub) Form_Activate();
+            });
+    }
+    if (e->type() == QEvent::WindowActivate && m_loaded && !sub) Form_Activate();
     return QWidget::event(e);
 }
 
@@ -1329,10 +1341,7 @@ void frmZoneManage::HPSeriesCombo_Click() {
 // Zone list and design-day loads
 // ---------------------------------------------------------------------------
 
-void frmZoneManage::LONewCommand_Click() {
-    AddNewZone(*this);
-    refreshOpenSummary();
-}
+void frmZoneManage::LONewCommand_Click() { AddNewZone(*this); }
 
 void frmZoneManage::LOCopyCommand_Click() {
     if (!selectedZone()) return;
@@ -1722,6 +1731,7 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
     const bool calculator = zoneManageHost().frmEqvHoursCalcExists();
     frmImport1* import = host.importWindow();
     if (!calculator && !import) return;
+    if (refusedWhileSplit()) return;
     if (!calculator) {
         TransferValuesFromImport1ToLoadsModule(*import, *this);
         return;
@@ -1854,6 +1864,7 @@ void frmZoneManage::cmdResetLoads_Click() {
 void frmZoneManage::runHybridResets() {
     m_split.forgetOriginalLoads();
     m_data.hybridModeOn = false;
+    setDesignLoadsFrameLook(R(2818), palette().color(QPalette::ButtonText).rgb() & 0xFFFFFF, false);
     ZoneManageHost& host = zoneManageHost();
     for (int slot = 1; slot <= 50; ++slot) {
         if (host.sWExists(slot)) host.HybridReset(m_designLinkID);
@@ -1886,6 +1897,12 @@ void frmZoneManage::LOOpenZoneFile(bool workingFileCheck, const QString& working
 void frmZoneManage::LOSaveCommand_Click() { SaveZoneFile(*this); }
 
 void frmZoneManage::LOImportCommand_Click() {
+    // Split zones first get their loads from before the split back, so that
+    // the imported loads join unsplit ones.
+    if (m_data.hybridModeOn) {
+        m_split.resetLoads(zones());
+        m_data.hybridModeOn = false;
+    }
     ImportLoadsFile(*this);
     if (selectedIndex() >= 0) ShowZone(selectedIndex());
     runHybridResets();
@@ -1893,6 +1910,13 @@ void frmZoneManage::LOImportCommand_Click() {
 
 void frmZoneManage::cmdImport_Click(int index) {
     if (index == 0) PasteZoneLoads();
+}
+
+// Loads written into split zones would be lost when the split is undone.
+bool frmZoneManage::refusedWhileSplit() {
+    if (!m_data.hybridModeOn) return false;
+    MsgBox(this, R(12883), vbOKOnly);
+    return true;
 }
 
 void frmZoneManage::PasteZoneLoads() {
@@ -1906,6 +1930,7 @@ void frmZoneManage::PasteZoneLoads() {
     if (!pasted.present) return;
     const int i = selectedIndex();
     if (i < 0) return;
+    if (refusedWhileSplit()) return;
     Zone& z = *m_data.ZoneList[i];
     for (int m = 0; m < 2; ++m) {
         z.setGains(1, m, pasted.maximumLoad[m]);

@@ -236,6 +236,7 @@ private:
     void FillSummaryLists();
     void PasteZoneLoads();
     void runHybridResets();
+    bool refusedWhileSplit();
     void refreshOpenSummary();
     void enableSave();
     void markCustomPump();
@@ -269,6 +270,7 @@ private:
     bool m_settingItems = false;
     bool m_zoneSaveCancelled = false;
     bool m_loaded = false;
+    bool m_placed = false;
     QPoint m_formPosition;
 
     // Controls the shared pane does not hold.

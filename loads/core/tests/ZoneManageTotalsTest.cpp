@@ -150,6 +150,27 @@ TEST(ZoneManageTotalsTest, NewSplitStartsFromTheLoadsBeforeAnyEarlierSplit) {
     expectSeries(split.totals, 0, {{0, 40000, 90000, 2250}, {1, 40000, 90000, 2250}, {2, 0, 0, 0}});
 }
 
+TEST(ZoneManageTotalsTest, LoadsEnteredAfterAResetAreNeverLost) {
+    const ZoneRefs zones = twoZones();
+    ZoneLoadSplit split;
+    const double most[2] = {0.8, 1}, half[2] = {0.5, 1};
+    split.createNewLoads(zones, most, half);
+    split.resetLoads(zones);
+    // A load changed after the reset, its copy from before the split not refreshed.
+    zones[0]->setGains(2, 0, 40);
+    split.resetLoads(zones);
+    EXPECT_EQ(zones[0]->gains(2, 0), 40);
+
+    // The next split starts from it: S = (40, 40, 50, 0), limit 25.
+    split.createNewLoads(zones, most, half);
+    expectBlocks(*zones[0], 0, {6.25, 12.5, 20, 0});
+    expectBlocks(*zones[1], 0, {18.75, 12.5, 5, 0});
+    EXPECT_NEAR(split.totals.peakMaxRef(0, 0), 50000, 1e-9);
+    split.resetLoads(zones);
+    expectBlocks(*zones[0], 0, {10, 20, 40, 0});
+    expectBlocks(*zones[1], 0, {30, 20, 10, 0});
+}
+
 TEST(ZoneManageTotalsTest, ResetBeforeAnySplitKeepsTheLoadsAndFormsTheTotals) {
     const ZoneRefs zones = twoZones();
     ZoneLoadSplit split;

@@ -18,6 +18,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -278,6 +280,106 @@ TEST_F(ZoneManageWindowTest, HybridSplitOfTheZones) {
     EXPECT_EQ(window->ZoneList(1)->hours(0), 2000);
     EXPECT_NEAR(window->totalSum(1, 0), 90000, 1e-6);
     EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(), QStringLiteral("Design Day Loads"));
+}
+
+// Leaving a box, as the focus moving elsewhere does.
+void leave(QWidget* box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
+cvn::StandaloneLoadsHost& standaloneHost() { return dynamic_cast<cvn::StandaloneLoadsHost&>(cvn::loadsHost()); }
+
+TEST_F(ZoneManageWindowTest, MetricEntryAndDisplayKeepTheValuesHeld) {
+    window->setMetricCheck(1);
+    // 90 °F shown as 32.2 °C; showing it stores nothing back.
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOInletTempText_0"))->text(), QStringLiteral("32.2"));
+    EXPECT_EQ(window->inletTemp(0), 90);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("FLFlowRateText"))->text(), QStringLiteral("11.4"));
+
+    type(QStringLiteral("LOInletTempText_0"), QStringLiteral("35"));
+    EXPECT_NEAR(window->inletTemp(0), 95, 1e-9);
+    type(QStringLiteral("LOInletTempText_0"), QStringLiteral("-20")); // -4 °F: out of range
+    EXPECT_EQ(window->inletTemp(0), 90);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOInletTempText_0"))->text(), QStringLiteral("32.2"));
+    type(QStringLiteral("FLFlowRateText"), QStringLiteral("12"));
+    EXPECT_NEAR(window->flowRate(), 12 / 3.785412, 1e-12);
+
+    // 0 °C leaving the heating water box: 32 °F is replaced by the default 100 °F (37.8 °C).
+    type(QStringLiteral("HPLoadInletText_3"), QStringLiteral("0"));
+    leave(control(QStringLiteral("HPLoadInletText_3")));
+    EXPECT_EQ(window->inletLoadWaterTemp(1), 100);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("HPLoadInletText_3"))->text(), QStringLiteral("37.8"));
+    // Without zones the load-side box leaves the save mark alone.
+    EXPECT_FALSE(window->LOSaveCommandEnabled());
+
+    click("LONewCommand");
+    type(QStringLiteral("LOGainsText_0"), QStringLiteral("2.931"));
+    EXPECT_NEAR(window->ZoneList(0)->gains(0, 0), 10, 1e-12);
+
+    window->setMetricCheck(0);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOInletTempText_0"))->text(), QStringLiteral("90.0"));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOGainsText_0"))->text(), QStringLiteral("10.0"));
+    EXPECT_EQ(window->inletTemp(0), 90);
+}
+
+TEST_F(ZoneManageWindowTest, ResidentialViewTakesRunningTimesAndPastedLoads) {
+    click("LONewCommand");
+    type(QStringLiteral("LOHoursText_0"), QStringLiteral("4380"));
+    standaloneHost().m_residential = true;
+    window->Form_Activate();
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOHoursText_0"))->text(), QStringLiteral("50.00"));
+    EXPECT_TRUE(control(QStringLiteral("LOGainsText_0"))->isHidden());
+    EXPECT_FALSE(control(QStringLiteral("LOGainsText_1"))->isHidden());
+    EXPECT_FALSE(control(QStringLiteral("cmdImport_0"))->isHidden());
+
+    const std::pair<const char*, double> entries[] = {{"100", 8760}, {"101", 0}, {"50", 4380}};
+    for (auto [text, hours] : entries) {
+        type(QStringLiteral("LOHoursText_0"), QString::fromLatin1(text));
+        EXPECT_NEAR(window->ZoneList(0)->hours(0), hours, 1e-9) << text;
+    }
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("40\t35\r\n25\t30\r\n"));
+    click("cmdImport_0");
+    EXPECT_EQ(window->ZoneList(0)->gains(1, 0), 40);
+    EXPECT_EQ(window->ZoneList(0)->gains(1, 1), 35);
+    EXPECT_NEAR(window->ZoneList(0)->hours(0), 2190, 1e-9);
+    EXPECT_NEAR(window->ZoneList(0)->hours(1), 2628, 1e-9);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOHoursText_1"))->text(), QStringLiteral("30.00"));
+    standaloneHost().m_residential = false;
+}
+
+TEST_F(ZoneManageWindowTest, LinkMembersAndSavePrompts) {
+    auto& host = dynamic_cast<cvn::StandaloneZoneManageHost&>(cvn::zoneManageHost());
+    host.transferCalls.clear();
+    window->TransferCall(4); // not linked yet
+    window->setDesignLinkID(3);
+    window->TransferCall(3); // the window's own design window
+    window->TransferCall(5);
+    EXPECT_EQ(host.transferCalls, QList<int>{3});
+    EXPECT_FALSE(window->outOfRangeErrorCool());
+    EXPECT_FALSE(window->outOfRangeErrorHeat());
+
+    // Nothing to save: the design window's prompt answers No at once.
+    EXPECT_EQ(window->checkZoneFile(), cvn::vbNo);
+    click("LONewCommand");
+    cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall&) { return int(cvn::vbCancel); });
+    cvn::clearMsgBoxLog();
+    EXPECT_EQ(window->checkZoneFile(), cvn::vbCancel);
+    ASSERT_EQ(cvn::msgBoxLog().size(), 2);
+    EXPECT_EQ(cvn::msgBoxLog()[1].text, QStringLiteral("Project file not saved."));
+    EXPECT_TRUE(cvn::loadsHost().saveCancelled());
+    // While a save is abandoned the closing prompt is not shown.
+    EXPECT_EQ(window->CheckForSave(), 0);
+    standaloneHost().m_saveCancelled = false;
+    EXPECT_EQ(window->CheckForSave(), -1);
+}
+
+TEST(ZoneManagePlacementTest, WindowsStepByTheWindowCount) {
+    // n = count + 1, k = n - 4 x round(n / 4), halves to even; 5000 + 300 k, 500 + 300 k twips.
+    const std::pair<int, QPoint> cases[] = {
+        {0, {5300, 800}}, {1, {5600, 1100}}, {2, {4700, 200}}, {3, {5000, 500}}, {5, {4400, -100}}, {8, {5300, 800}}};
+    for (auto [count, twips] : cases) EXPECT_EQ(frmZoneManage::formPositionTwips(count), twips) << count;
 }
 
 TEST(ZoneManagePasteTest, RowsAndCellsOfPastedLoads) {
