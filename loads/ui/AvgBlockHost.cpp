@@ -1,0 +1,33 @@
+#include "loads/ui/AvgBlockHost.h"
+
+#include "loads/ui/LoadsHost.h"
+
+namespace cvn {
+
+namespace {
+AvgBlockHost*& installed() {
+    static AvgBlockHost* host = nullptr;
+    return host;
+}
+StandaloneAvgBlockHost& standalone() {
+    static StandaloneAvgBlockHost host;
+    return host;
+}
+} // namespace
+
+AvgBlockHost& avgBlockHost() { return installed() ? *installed() : standalone(); }
+void setAvgBlockHost(AvgBlockHost* host) { installed() = host; }
+
+bool StandaloneAvgBlockHost::boreholeWindowExists(int slot) const {
+    return openBoreholeSlot != 0 && slot == openBoreholeSlot;
+}
+
+bool StandaloneAvgBlockHost::horizontalWindowExists(int slot) const {
+    return openHorizontalSlot != 0 && slot == openHorizontalSlot;
+}
+
+void StandaloneAvgBlockHost::setSaveCancelled(bool value) {
+    if (auto* s = dynamic_cast<StandaloneLoadsHost*>(&loadsHost())) s->m_saveCancelled = value;
+}
+
+} // namespace cvn

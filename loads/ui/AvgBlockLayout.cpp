@@ -1,0 +1,329 @@
+// The controls of the Average Block Loads window: the design-day pane, the
+// design conditions, the heat pump panel and the monthly table, each named as
+// the loads procedures and the other windows find it.
+#include "loads/ui/ImportCell.h"
+#include "loads/ui/frmAvgBlock.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// Twips to pixels (15 twips a pixel).
+int px(int twips) { return twips / 15; }
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+
+template <typename T>
+T* make(QWidget* parent, const QString& name, int x, int y, int w, int h) {
+    auto* c = new T(parent);
+    c->setObjectName(name);
+    c->setGeometry(x, y, w, h);
+    return c;
+}
+
+QLabel* label(QWidget* parent, const QString& name, int x, int y, int w, int h = 18) {
+    return make<QLabel>(parent, name, x, y, w, h);
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, int x, int y, int w = 70, int h = 20) {
+    auto* e = make<QLineEdit>(parent, name, x, y, w, h);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, int x, int y, int w, int h = 22) {
+    return make<QPushButton>(parent, name, x, y, w, h);
+}
+
+QToolButton* tool(QWidget* parent, const QString& name, int x, QStyle::StandardPixmap icon) {
+    auto* b = make<QToolButton>(parent, name, x, 4, 26, 24);
+    b->setIcon(parent->style()->standardIcon(icon));
+    return b;
+}
+
+// The small round light of a link state.
+QPixmap lightPicture(const QColor& colour) {
+    QPixmap p(14, 14);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(colour);
+    g.setPen(Qt::darkGray);
+    g.drawEllipse(1, 1, 12, 12);
+    return p;
+}
+
+QFont arial(double points, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void backColour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void frmAvgBlock::buildControls() {
+    setObjectName(QStringLiteral("frmAvgBlock"));
+    resize(px(5970), px(7170));
+
+    auto* metric = make<QCheckBox>(this, QStringLiteral("MetricCheck"), 300, 458, 90, 18);
+    metric->setText(QStringLiteral("Metric"));
+    metric->setVisible(false); // the main window's Units menu switches it
+
+    tool(this, QStringLiteral("LONewCommand"), 4, QStyle::SP_FileIcon);
+    tool(this, QStringLiteral("LOOpenCommand"), 32, QStyle::SP_DialogOpenButton);
+    tool(this, QStringLiteral("LOSaveCommand"), 60, QStyle::SP_DialogSaveButton);
+    tool(this, QStringLiteral("LOPrintCommand"), 88, QStyle::SP_FileDialogDetailedView);
+    tool(this, QStringLiteral("LOClearCommand"), 116, QStyle::SP_DialogResetButton);
+    tool(this, QStringLiteral("LOImportCommand"), 144, QStyle::SP_ArrowDown);
+    auto* working = make<QLineEdit>(this, QStringLiteral("LOWorkingZoneText"), 176, 6, 120, 20);
+    working->setFocusPolicy(Qt::ClickFocus);
+    auto* hourly = make<QCheckBox>(this, QStringLiteral("cbxHourlyData"), 302, 8, 18, 18);
+    hourly->setEnabled(false); // a mark of the loads, not a switch
+    m_lblHourlyData = label(this, QStringLiteral("lblHourlyData"), 320, 8, 60);
+    for (int i = 0; i < 8; ++i) {
+        m_imgLinkLight[i] = label(this, indexed("imgLinkLight", i), 380, 8, 14, 14);
+        m_imgLinkLight[i]->setPixmap(lightPicture(i == 6 ? QColor(200, 40, 40) : QColor(40, 180, 60)));
+        m_imgLinkLight[i]->setVisible(false);
+    }
+
+    auto* list = make<QListWidget>(this, QStringLiteral("LOZoneList"), 4, 34, 60, 20);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVisible(false); // the window holds its one block zone
+
+    auto* noLoads = label(this, QStringLiteral("LONoLoadsEnteredLabel"), 12, 60, 370, 40);
+    noLoads->setWordWrap(true);
+
+    auto* zoneFrame = make<QGroupBox>(this, QStringLiteral("LOZoneFrame"), 2, 32, 394, 424);
+    buildDesignDayPane(zoneFrame);
+    buildPumpPanel(zoneFrame);
+    zoneFrame->setVisible(false);
+
+    buildMonthlyPane();
+
+    // The two load frames take a caption colour and weight of their own in
+    // hybrid mode; the controls inside them keep theirs.
+    for (const char* frame : {"LODesignLoadsFrame", "fraImport"})
+        for (QWidget* w : findChild<QWidget*>(QLatin1String(frame))->findChildren<QWidget*>()) {
+            QFont f = w->font();
+            f.setResolveMask(QFont::AllPropertiesResolved);
+            w->setFont(f);
+            QPalette p = w->palette();
+            p.setResolveMask(~QPalette::ResolveMask(0));
+            w->setPalette(p);
+        }
+
+    m_pane.bind(this);
+}
+
+void frmAvgBlock::buildDesignDayPane(QGroupBox* z) {
+    label(z, indexed("LOLoadsLabel", 0), 8, 20, 110);
+    make<QLineEdit>(z, QStringLiteral("LOZoneReferenceText"), 120, 18, 262, 20);
+
+    auto* f = make<QGroupBox>(z, QStringLiteral("LODesignLoadsFrame"), 6, 42, 382, 170);
+    label(f, indexed("LOTimeOfDayLabel", 0), 8, 18, 110);
+    label(f, indexed("LOGainsLabel", 0), 130, 14, 80);
+    label(f, indexed("LOGainsLabel", 1), 214, 14, 80);
+    label(f, indexed("LOGainsLabel", 2), 130, 30, 80);
+    label(f, indexed("LOGainsLabel", 3), 214, 30, 80);
+    for (int period = 0; period < 4; ++period) {
+        const int y = 50 + 22 * period;
+        label(f, indexed("LOTimeOfDayLabel", period + 1), 8, y + 1, 118);
+        box(f, indexed("LOGainsText", period), 130, y);
+        box(f, indexed("LOGainsText", period + 4), 214, y);
+    }
+    auto* hoursLabel = label(f, indexed("LOLoadsLabel", 1), 8, 140, 118, 28);
+    hoursLabel->setWordWrap(true);
+    box(f, indexed("LOHoursText", 0), 130, 142);
+    box(f, indexed("LOHoursText", 1), 214, 142);
+    label(f, indexed("LOLoadsLabel", 2), 0, 0, 0, 0)->setVisible(false);
+    button(f, indexed("LOEqvHoursCommand", 0), 294, 16, 82);
+    button(f, indexed("LOEqvHoursCommand", 1), 294, 42, 82);
+    m_LOEqvHoursCommand2 = button(f, indexed("LOEqvHoursCommand", 2), 294, 68, 82);
+    label(f, indexed("LODaysperWeekLabel", 0), 294, 100, 82);
+    box(f, QStringLiteral("LODaysperWeekText"), 294, 118, 60);
+    m_cmdResetLoads = button(f, QStringLiteral("cmdResetLoads"), 294, 144, 40);
+    m_cmdResetLoads->setText(QStringLiteral("RST"));
+    m_cmdResetLoads->setVisible(false);
+    m_cmdUpdateLoads = button(f, QStringLiteral("cmdUpdateLoads"), 336, 144, 40);
+    m_cmdUpdateLoads->setText(QStringLiteral("UP"));
+    m_cmdUpdateLoads->setVisible(false);
+
+    // Design conditions: loop entering water per mode and the loop flow.
+    m_LOSpecLabel5 = label(z, indexed("LOSpecLabel", 5), 14, 220, 118);
+    m_LOInletTempText[0] = box(z, indexed("LOInletTempText", 0), 136, 218);
+    m_LOInletTempText[1] = box(z, indexed("LOInletTempText", 1), 220, 218);
+    m_LOFlowRateLabel = label(z, QStringLiteral("LOFlowRateLabel"), 14, 244, 118);
+    m_FLFlowRateText = box(z, QStringLiteral("FLFlowRateText"), 136, 242);
+    m_LOFlowRateUnitsLabel = label(z, QStringLiteral("LOFlowRateUnitsLabel"), 210, 244, 90);
+    m_rangeErrorLbl = label(z, QStringLiteral("rangeErrorLbl"), 296, 212, 94, 54);
+    m_rangeErrorLbl->setWordWrap(true);
+    QPalette red = m_rangeErrorLbl->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    m_rangeErrorLbl->setPalette(red);
+    m_rangeErrorLbl->setVisible(false);
+}
+
+void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
+    const QRect panel(6, 266, 382, 154);
+
+    auto* spec = make<QGroupBox>(z, QStringLiteral("LOSpecificationsFrame"), panel.x(), panel.y(), panel.width(),
+                                 panel.height());
+    label(spec, indexed("LOPumpNameLabel", 0), 8, 20, 70);
+    make<QLineEdit>(spec, QStringLiteral("LOPumpNameText"), 80, 18, 150, 20);
+    label(spec, indexed("LONumberOfUnitsLabel", 0), 236, 20, 12)->setText(QStringLiteral("#"));
+    box(spec, indexed("LONumberOfUnitsText", 0), 250, 18, 36)->setReadOnly(true);
+    make<QCheckBox>(spec, QStringLiteral("LOCustomPumpCheck"), 292, 18, 88, 20);
+    label(spec, indexed("LOHeatCoolLabel", 0), 130, 40, 70);
+    label(spec, indexed("LOHeatCoolLabel", 1), 204, 40, 70);
+    const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText", "LOPLFText"};
+    for (int r = 0; r < 5; ++r) {
+        const int y = 56 + 19 * r;
+        label(spec, indexed("LOSpecLabel", r), 8, y + 1, 120);
+        box(spec, indexed(rows[r], 0), 130, y, 70, 18);
+        box(spec, indexed(rows[r], 1), 204, y, 70, 18);
+    }
+    button(spec, QStringLiteral("LOSelectCommand"), 290, 56, 84);
+    button(spec, QStringLiteral("LODetailsCommand"), 290, 82, 84);
+    button(spec, QStringLiteral("LOClearPumpsCommand"), 290, 108, 84);
+
+    auto* select = make<QGroupBox>(z, QStringLiteral("LOSelectFrame"), panel.x(), panel.y(), panel.width(),
+                                   panel.height());
+    backColour(select, palette().color(QPalette::Window));
+    m_LOMfgCombo = make<QComboBox>(select, QStringLiteral("LOMfgCombo"), 8, 20, 180, 22);
+    m_LOSeriesCombo = make<QComboBox>(select, QStringLiteral("LOSeriesCombo"), 194, 20, 180, 22);
+    label(select, indexed("LOPumpNameLabel", 1), 8, 50, 80);
+    m_LOPumpNameCombo = make<QComboBox>(select, QStringLiteral("LOPumpNameCombo"), 90, 48, 180, 22);
+    for (QComboBox* c : {m_LOMfgCombo.data(), m_LOSeriesCombo.data(), m_LOPumpNameCombo.data()})
+        c->setEditable(true);
+    label(select, indexed("LONumberOfUnitsLabel", 1), 8, 80, 110)->setText(QStringLiteral("Number of Units:"));
+    box(select, indexed("LONumberOfUnitsText", 1), 120, 78, 50)->setText(QStringLiteral("1.0"));
+    button(select, QStringLiteral("LOSelectPumpCommand"), 8, 116, 110);
+    button(select, QStringLiteral("LOCancelCommand"), 124, 116, 80);
+    select->setVisible(false);
+
+    auto* details = make<QGroupBox>(z, QStringLiteral("LODetailsFrame"), panel.x(), panel.y(), panel.width(),
+                                    panel.height());
+    backColour(details, palette().color(QPalette::Window));
+    for (int i = 0; i < 3; ++i) {
+        label(details, indexed("LODetailsLabel", 2 * i), 8, 18 + 18 * i, 120);
+        label(details, indexed("LODetailsLabel", 2 * i + 1), 130, 18 + 18 * i, 244);
+    }
+    auto* water = make<QGroupBox>(details, QStringLiteral("LOInletWaterFrame"), 8, 74, 270, 74);
+    auto* air = make<QGroupBox>(details, QStringLiteral("LOInletAirFrame"), 8, 74, 270, 74);
+    label(water, indexed("LODetailsLabel", 8), 110, 14, 60);
+    label(air, indexed("LODetailsLabel", 10), 110, 14, 60);
+    for (int k = 0; k < 4; ++k) {
+        QGroupBox* frame = k < 2 ? water : air;
+        const int y = 30 + 20 * (k % 2);
+        label(frame, indexed("LOInletLoadsLabel", k), 8, y + 1, 100);
+        box(frame, indexed("LOInletLoadsTempText", k), 110, y, 60, 18);
+        label(frame, indexed("LOInletLoadsUnitsLabel", k), 174, y + 1, 30);
+    }
+    air->setVisible(false);
+    button(details, QStringLiteral("LOReturnCommand"), 290, 120, 84);
+    details->setVisible(false);
+}
+
+void frmAvgBlock::buildMonthlyPane() {
+    auto* pane = make<QWidget>(this, QStringLiteral("LOMonthlyLoadsFrame"), 2, 32, 394, 424);
+    auto* f = make<QGroupBox>(pane, QStringLiteral("fraImport"), px(110), 0, px(5565), px(5300));
+    m_fraImport = f;
+
+    const QColor coolBack(224, 224, 255);
+    const QColor heatBack(255, 208, 208);
+    const int left[4] = {px(1260), px(2340), px(3480), px(4560)}; // cooling total, peak, heating total, peak
+    for (int mode = 0; mode < 2; ++mode) {
+        for (int row = 0; row <= 12; ++row) {
+            const int i = row + 13 * mode;
+            const int y = row < 12 ? px(990 + 315 * row) : px(4850);
+            auto* total = new cvn::ImportCell(f);
+            total->setObjectName(indexed("lblTotal", i));
+            total->setGeometry(left[2 * mode], y, px(915), px(330));
+            auto* peak = new cvn::ImportCell(f);
+            peak->setObjectName(indexed("lblPeak", i));
+            peak->setGeometry(left[2 * mode + 1], y, row < 12 ? px(915) : px(500), px(330));
+            for (cvn::ImportCell* c : {total, peak}) {
+                c->setFont(arial(9.75));
+                c->setText(QStringLiteral("0.0"));
+                c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                c->setFrameShape(QFrame::Box);
+                backColour(c, mode == 0 ? coolBack : heatBack);
+            }
+            if (row == 12) {
+                peak->setFont(arial(9.75, true));
+                peak->setAutoFillBackground(false);
+            }
+            connect(total, &cvn::ImportCell::clicked, this, [this, i] { lblTotal_Click(i); });
+            connect(peak, &cvn::ImportCell::clicked, this, [this, i] { lblPeak_Click(i); });
+        }
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        auto* h = box(f, indexed("txtHoursAtPeak", mode), mode == 0 ? px(2575) : px(4780), px(4800), px(495), px(270));
+        h->setFont(arial(9, true));
+        h->setText(QStringLiteral("0.0"));
+        backColour(h, mode == 0 ? coolBack : heatBack);
+        h->raise();
+    }
+    for (int month = 0; month < 12; ++month)
+        m_lblEqvHours[month + 1] = label(f, indexed("lblEqvHours", month + 1), px(120), px(1080 + 315 * month), 76);
+    m_lblEqvHours[13] = label(f, indexed("lblEqvHours", 13), px(120), px(4875), 76);
+    m_lblEqvHours[13]->setFont(arial(9, true));
+    m_lblEqvHours[0] = label(f, indexed("lblEqvHours", 0), px(1680), px(195), 90);
+    m_lblEqvHours[14] = label(f, indexed("lblEqvHours", 14), px(3960), px(200), 90);
+    for (int i : {0, 14}) {
+        QFont b = m_lblEqvHours[i]->font();
+        b.setBold(true);
+        m_lblEqvHours[i]->setFont(b);
+        QPalette p = m_lblEqvHours[i]->palette();
+        p.setColor(QPalette::WindowText, i == 0 ? QColor(48, 48, 136) : QColor(187, 80, 80));
+        m_lblEqvHours[i]->setPalette(p);
+    }
+    // Column heads: 4 to 7 over the cooling columns, 0 to 3 over the heating columns.
+    const int headLeft[8] = {left[2], left[2], left[3], left[3], left[0], left[0], left[1], left[1]};
+    for (int i = 0; i < 8; ++i)
+        label(f, indexed("lblTitle", i), headLeft[i], i % 2 == 0 ? px(450) : px(720), px(915) + 4, 16);
+    label(f, indexed("lblTitle", 8), px(2400), px(5070), 80, 16);
+    label(f, indexed("lblTitle", 9), px(4600), px(5070), 80, 16);
+
+    m_cmdImport[1] = button(f, indexed("cmdImport", 1), px(120), px(300), px(1065), px(315));
+    m_cmdImport[2] = button(f, indexed("cmdImport", 2), px(120), px(640), px(1065), px(315));
+    m_cmdImport[3] = button(f, indexed("cmdImport", 3), px(5280), px(140), px(285), px(285));
+    m_cmdImport[3]->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    m_cmdImport[3]->setToolTip(QStringLiteral("Paste"));
+    const int clearLeft[4] = {px(1980), px(3060), px(4185), px(5280)};
+    for (int k = 0; k < 4; ++k) {
+        m_cmdImport[4 + k] =
+            button(f, indexed("cmdImport", 4 + k), clearLeft[k], px(680), k == 1 ? px(210) : px(225), px(255));
+        m_cmdImport[4 + k]->setText(QStringLiteral("0"));
+    }
+    for (int i = 1; i <= 7; ++i) {
+        QPushButton* b = m_cmdImport[i];
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdImport_Click(i); });
+    }
+    m_loadsGraphCommand1 = button(f, indexed("loadsGraphCommand", 1), px(3240), px(150), 24, 20);
+    m_loadsGraphCommand1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+
+    auto* editor = box(f, QStringLiteral("txtImport1"), left[0], px(990), px(915), px(360));
+    editor->setFont(arial(9.75));
+    editor->setText(QStringLiteral("0.0"));
+    editor->raise();
+    pane->setVisible(false);
+}

@@ -1,0 +1,443 @@
+// The Average Block Loads window's monthly table: its cell editor, keyboard
+// entry and clipboard pastes, its commands, the totals and design-day loads
+// derived from it, and the tool commands of the design-day pane.
+#include "loads/ui/frmAvgBlock.h"
+
+#include "common/Format.h"
+#include "common/NumberText.h"
+#include "common/Resources.h"
+#include "common/VbError.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/AvgBlockTotals.h"
+#include "loads/core/ImportedLoads.h"
+#include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/PastedText.h"
+#include "loads/ui/frmTransferOptions.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+using namespace cvn;
+
+namespace {
+
+QString R(int id) { return GetResourceText(id); }
+
+// The leading number of a pasted line or cell; 0 when there is none or it is beyond a double.
+double pastedNumber(const QString& text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- totals
+
+void frmAvgBlock::calculateTotalsAndPeakMax() {
+    const AvgBlockTableFigures f = calculateTableTotals(blockZone());
+    const bool metric = m_pane.metric();
+    for (int mode = 0; mode < 2; ++mode) {
+        m_data.yearTotal[mode] = f.yearTotal[mode];
+        setText(m_pane.lblTotal[mode == 0 ? 12 : 25],
+                Format(metric ? f.yearTotal[mode] / 3.412 : f.yearTotal[mode], u"#########0"));
+    }
+}
+
+void frmAvgBlock::deriveDesignDayFromTable() {
+    const int z = selectedZone();
+    if (z < 0) return;
+    Zone& zn = *zone(z);
+    const AvgBlockTableFigures f = tableFigures(&zn);
+    for (int mode = 0; mode < 2; ++mode) {
+        m_data.yearTotal[mode] = f.yearTotal[mode];
+        SetImportedAnnualPeak(mode, f.annualPeak[mode]);
+    }
+    const double hours[2] = {GetImportedEquivalentHours(0), GetImportedEquivalentHours(1)};
+    deriveBlockLoadsFromTable(zn, hours);
+    DisplayZone(z);
+}
+
+// ---------------------------------------------------------------- the cell editor
+
+frmAvgBlock::EditorCell frmAvgBlock::findEditorCell() const {
+    EditorCell c;
+    const QLineEdit* e = m_pane.txtImport1;
+    if (!e) return c;
+    const int x = e->x();
+    const auto left = [](const QPointer<QLabel>& l) { return l ? l->x() : -1; };
+    c.mode = (x == left(m_pane.lblTotal[13]) || x == left(m_pane.lblPeak[13])) ? 1 : 0;
+    if (x == left(m_pane.lblTotal[0]) || x == left(m_pane.lblTotal[13])) c.column = EditorCell::Total;
+    else if (x == left(m_pane.lblPeak[0]) || x == left(m_pane.lblPeak[13])) c.column = EditorCell::Peak;
+    for (int i = 0; i <= 12; ++i)
+        if (m_pane.lblTotal[i] && m_pane.lblTotal[i]->y() == e->y()) c.row = i;
+    return c;
+}
+
+void frmAvgBlock::setEditorTextQuietly(const QString& text) {
+    ++m_editorQuiet;
+    setText(m_pane.txtImport1, text);
+    --m_editorQuiet;
+}
+
+void frmAvgBlock::txtImport1_Change(const QString& text) {
+    if (m_editorQuiet) return;
+    const EditorCell c = findEditorCell();
+    Zone* z = blockZone();
+    if (!z || c.column == EditorCell::None) return;
+    if (c.column == EditorCell::Total && c.row == 12) return;
+    QLabel* cell = c.column == EditorCell::Total ? m_pane.lblTotal[c.row + 13 * c.mode] : m_pane.lblPeak[c.row + 13 * c.mode];
+    const std::optional<double> v = parseLocaleNumber(text);
+    double stored = 0;
+    QString shown = text;
+    if (!v || !std::isfinite(*v)) {
+        // No number (or beyond a double): the cell becomes 0.
+        shown = QStringLiteral("0");
+        setEditorTextQuietly(shown);
+    } else {
+        stored = monthlyEntryToStored(*v, c.column == EditorCell::Peak, m_pane.metric());
+    }
+    if (c.column == EditorCell::Total) z->setTotalLoads(c.row, c.mode, stored);
+    else z->setPeakLoads(c.row, c.mode, stored);
+    setText(cell, shown);
+}
+
+void frmAvgBlock::txtImport1_LostFocus() {
+    Zone* z = blockZone();
+    if (!z) return;
+    const EditorCell c = findEditorCell();
+    if (c.column == EditorCell::Total && c.row < 12 && !(z->totalLoads(c.row, c.mode) > 0)) {
+        z->setTotalLoads(c.row, c.mode, 0);
+        setEditorTextQuietly(QStringLiteral("0"));
+    } else if (c.column == EditorCell::Peak && c.row < 12 && !(z->peakLoads(c.row, c.mode) > 0)) {
+        z->setPeakLoads(c.row, c.mode, 0);
+        setEditorTextQuietly(QStringLiteral("0"));
+    }
+    calculateTotalsAndPeakMax();
+    DisplayZone(0);
+}
+
+void frmAvgBlock::placeEditor(QLabel* cell) {
+    QLineEdit* e = m_pane.txtImport1;
+    if (!e || !cell) return;
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, cell->palette().color(QPalette::Window));
+    e->setPalette(p);
+    e->move(cell->x(), cell->y());
+    // The cell's shown value is not stored back: only typing stores.
+    setEditorTextQuietly(cell->text());
+    e->resize(e->width(), cell->height());
+    e->setFont(cell->font());
+    e->setVisible(true);
+    e->raise();
+    e->setFocus();
+    e->selectAll();
+}
+
+void frmAvgBlock::lblTotal_Click(int Index) {
+    if (m_data.hybridModeOn) {
+        hybridRefusal();
+        return;
+    }
+    if (Index == 12 || Index == 25) return;
+    txtImport1_LostFocus();
+    placeEditor(m_pane.lblTotal[Index]);
+}
+
+void frmAvgBlock::lblPeak_Click(int Index) {
+    if (m_data.hybridModeOn) {
+        hybridRefusal();
+        return;
+    }
+    if (Index == 12 || Index == 25) return; // the hours-at-peak cells of the annual row
+    txtImport1_LostFocus();
+    placeEditor(m_pane.lblPeak[Index]);
+}
+
+void frmAvgBlock::txtImport1_KeyPress(int key) {
+    const EditorCell c = findEditorCell();
+    if (key == 13) {
+        const int next = c.row >= 11 ? 13 * c.mode : c.row + 1 + 13 * c.mode;
+        if (c.column == EditorCell::Total) lblTotal_Click(next);
+        else if (c.column == EditorCell::Peak) lblPeak_Click(next);
+    } else if (key == 22) {
+        PasteMonthlyColumn();
+    }
+}
+
+void frmAvgBlock::PasteMonthlyColumn() {
+    const EditorCell c = findEditorCell();
+    const QClipboard* clip = QGuiApplication::clipboard();
+    const QStringList lines = pastedLines(clip ? clip->text() : QString(), 12);
+    if (lines.isEmpty()) return;
+    Zone* z = blockZone();
+    if (!z) return;
+    for (int k = 0; k < lines.size(); ++k) {
+        const int month = c.row + k;
+        if (month > 11) break;
+        const double v = pastedNumber(lines[k]);
+        if (c.column == EditorCell::Total) z->setTotalLoads(month, c.mode, monthlyEntryToStored(v, false, m_pane.metric()));
+        else if (c.column == EditorCell::Peak)
+            z->setPeakLoads(month, c.mode, monthlyEntryToStored(v, true, m_pane.metric()));
+    }
+    calculateTotalsAndPeakMax();
+    DisplayZone(0);
+    cvn::setVisible(m_pane.txtImport1, false);
+}
+
+void frmAvgBlock::PasteMonthlyTable() {
+    const QClipboard* clip = QGuiApplication::clipboard();
+    const QStringList lines = pastedLines(clip ? clip->text() : QString(), 12);
+    if (lines.isEmpty()) return;
+    Zone* z = blockZone();
+    if (!z) return;
+    const bool metric = m_pane.metric();
+    for (int month = 0; month < lines.size(); ++month) {
+        const QStringList cells = lines[month].split(QLatin1Char('\t'));
+        double v[4];
+        for (int k = 0; k < 4; ++k) v[k] = k < cells.size() ? pastedNumber(cells[k]) : 0.0;
+        z->setTotalLoads(month, 0, monthlyEntryToStored(v[0], false, metric));
+        z->setPeakLoads(month, 0, monthlyEntryToStored(v[1], true, metric));
+        z->setTotalLoads(month, 1, monthlyEntryToStored(v[2], false, metric));
+        z->setPeakLoads(month, 1, monthlyEntryToStored(v[3], true, metric));
+    }
+    calculateTotalsAndPeakMax();
+    DisplayZone(0);
+    cvn::setVisible(m_pane.txtImport1, false);
+    cvn::setEnabled(m_cmdImport[1], true);
+}
+
+// ---------------------------------------------------------------- the table's commands
+
+void frmAvgBlock::cmdImport_Click(int Index) {
+    Zone* z = blockZone();
+    switch (Index) {
+    case 1: { // Update
+        if (m_data.includesHourlyData) {
+            cvn::setEnabled(m_cmdImport[1], false);
+            MsgBox(this, R(11800), vbOKOnly);
+            return;
+        }
+        cvn::setVisible(m_pane.LOZoneFrame, true);
+        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
+        if (!z) return;
+        const double totals = sumOfMonthlyTotals(*z);
+        const double peaks = sumOfMonthlyPeaks(*z);
+        deriveDesignDayFromTable();
+        m_loads.noMonthlyLoads = !(peaks > 0 || totals > 0);
+        createOrigLoads();
+        m_loads.originalGainsKept = false;
+        m_loads.skipNextSplit = true;
+        const double full[2] = {1.0, 1.0};
+        createNewLoads(true, full, full);
+        cvn::setEnabled(m_cmdImport[1], true);
+        return;
+    }
+    case 2: { // Cancel
+        cvn::setVisible(m_pane.LOZoneFrame, true);
+        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
+        cvn::setEnabled(m_pane.txtImport1, true);
+        cvn::setVisible(m_pane.txtImport1, true);
+        for (int i : {1, 4, 5, 6, 7}) cvn::setEnabled(m_cmdImport[i], true);
+        cvn::setEnabled(m_pane.LOImportCommand, true);
+        if (!z || m_data.includesHourlyData) return;
+        for (int mode = 0; mode < 2; ++mode) {
+            for (int month = 0; month < 12; ++month) {
+                z->setTotalLoads(month, mode, m_savedTotalLoads[month][mode]);
+                z->setPeakLoads(month, mode, m_savedPeakLoads[month][mode]);
+            }
+            z->setHours(mode, m_savedHours[mode]);
+        }
+        // The design-day pane shows what is held again.
+        calculateTotalsAndPeakMax();
+        DisplayZone(0);
+        return;
+    }
+    case 3: // paste a table
+        if (m_data.hybridModeOn) {
+            hybridRefusal();
+            return;
+        }
+        PasteMonthlyTable();
+        m_loads.designDayMode = false;
+        m_loads.noMonthlyLoads = false;
+        cvn::setEnabled(m_cmdImport[1], true);
+        return;
+    case 4:
+    case 5:
+    case 6:
+    case 7: { // clear a column
+        if (m_data.hybridModeOn) {
+            hybridRefusal();
+            return;
+        }
+        if (!z) return;
+        const int mode = Index < 6 ? 0 : 1;
+        const bool peak = Index == 5 || Index == 7;
+        for (int month = 0; month < 12; ++month) {
+            if (peak) {
+                z->setPeakLoads(month, mode, 0);
+                z->setOrigPeakLoads(month, mode, 0);
+                setText(m_pane.lblPeak[month + 13 * mode], QStringLiteral("0"));
+            } else {
+                z->setTotalLoads(month, mode, 0);
+                z->setOrigTotalLoads(month, mode, 0);
+                setText(m_pane.lblTotal[month + 13 * mode], QStringLiteral("0"));
+            }
+        }
+        z->setHours(mode, 0);
+        z->setOrigHours(mode, 0);
+        if (m_data.includesHourlyData) {
+            z->ReDimHourlyLoads(1);
+            z->ReDimOrigHourlyLoads(1);
+            setCbxHourlyData(0);
+            m_data.includesHourlyData = false;
+        }
+        calculateTotalsAndPeakMax();
+        if (Index == 4) setText(m_pane.lblTotal[12], QStringLiteral("0"));
+        if (Index == 6) setText(m_pane.lblTotal[25], QStringLiteral("0.0"));
+        cvn::setVisible(m_pane.txtImport1, false);
+        return;
+    }
+    case 8: { // refresh after a hybrid split
+        cvn::setVisible(m_pane.LOZoneFrame, true);
+        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
+        if (!z) return;
+        if (m_data.includesHourlyData) {
+            DisplayZone(0);
+            return;
+        }
+        if (sumOfMonthlyPeaks(*z) > 0 || sumOfMonthlyTotals(*z) > 0) m_loads.noMonthlyLoads = false;
+        if (m_loads.noMonthlyLoads || m_loads.designDayMode) {
+            m_loads.designDayMode = true;
+            DisplayZone(0);
+        } else {
+            deriveDesignDayFromTable();
+            m_loads.designDayMode = false;
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+// ---------------------------------------------------------------- tool commands
+
+void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
+    if (Index == 0) {
+        loadsHost().mnuEqvHours_Click();
+        return;
+    }
+    if (Index == 1) {
+        // A transfer writes the loads: refused while they are split.
+        if (m_data.hybridModeOn) {
+            hybridRefusal();
+            return;
+        }
+        LoadsHost& host = loadsHost();
+        const bool calculator = avgBlockHost().frmEqvHoursCalcExists();
+        frmImport1* importWindow = host.importWindow();
+        bool fromCalculator = false;
+        if (calculator && importWindow) {
+            const int option = frmTransferOptions::ask(this, [](frmTransferOptions& d) {
+                d.lblTransferSelect(0)->setText(R(2835) + QLatin1Char(':'));
+                for (int i = 0; i < 2; ++i) {
+                    QRadioButton* o = d.optMode(i);
+                    QFont f = o->font();
+                    f.setBold(false);
+                    o->setFont(f);
+                    QPalette p = o->palette();
+                    p.setColor(QPalette::WindowText, Qt::black);
+                    o->setPalette(p);
+                }
+                d.optMode(0)->setText(R(1038));
+                d.optMode(1)->setText(R(1501));
+            });
+            if (option == 1) TransferValuesFromImport1ToLoadsModule(*importWindow, *this);
+            else if (option == 0) fromCalculator = true;
+        } else if (importWindow) {
+            TransferValuesFromImport1ToLoadsModule(*importWindow, *this);
+        } else if (calculator) {
+            fromCalculator = true;
+        } else {
+            return;
+        }
+        if (fromCalculator) {
+            const int option = frmTransferOptions::ask(this, [](frmTransferOptions& d) {
+                for (int i = 0; i < 2; ++i) {
+                    QRadioButton* o = d.optMode(i);
+                    o->setGeometry(o->x() + 500 / 15, o->y(), 1500 / 15, o->height());
+                }
+            });
+            if (option == 100) return;
+            avgBlockHost().TransferEqvHourCalcValues(*this);
+        }
+        // The transferred loads are the loads as entered from now on.
+        if (blockZone()) {
+            createOrigGains();
+            createOrigLoads();
+            enableSave();
+        }
+        return;
+    }
+    if (Index == 2) { // the monthly table
+        Zone* z = blockZone();
+        if (!z) return;
+        cvn::setVisible(m_pane.LOZoneFrame, false);
+        cvn::setVisible(m_pane.LOMonthlyLoadsFrame, true);
+        for (int mode = 0; mode < 2; ++mode) {
+            for (int month = 0; month < 12; ++month) {
+                m_savedTotalLoads[month][mode] = z->totalLoads(month, mode);
+                m_savedPeakLoads[month][mode] = z->peakLoads(month, mode);
+            }
+            m_savedHours[mode] = z->hours(mode);
+        }
+        if (m_data.hybridModeOn) {
+            cvn::setEnabled(m_pane.txtImport1, false);
+            cvn::setVisible(m_pane.txtImport1, false);
+            cvn::setEnabled(m_cmdImport[1], false);
+            cvn::setEnabled(m_pane.LOImportCommand, false);
+        } else {
+            lblTotal_Click(13);
+            lblTotal_Click(0);
+        }
+        if (m_data.includesHourlyData) {
+            cvn::setEnabled(m_pane.txtImport1, false);
+            cvn::setVisible(m_pane.txtImport1, false);
+            for (int i : {1, 4, 5, 6, 7}) cvn::setEnabled(m_cmdImport[i], false);
+        } else {
+            for (int i : {4, 5, 6, 7}) cvn::setEnabled(m_cmdImport[i], true);
+        }
+        calculateTotalsAndPeakMax();
+        DisplayZone(0);
+    }
+}
+
+void frmAvgBlock::loadsGraphCommand_Click() {
+    AvgBlockHost& host = avgBlockHost();
+    if (!host.chartsAvailable()) return;
+    if (m_fraImport && m_fraImport->palette().color(QPalette::WindowText) == QColor(255, 0, 0)) {
+        host.openHybridChart(this);
+        return;
+    }
+    if (Zone* z = blockZone()) {
+        for (int mode = 0; mode < 2; ++mode)
+            for (int month = 0; month < 12; ++month) {
+                m_savedTotalLoads[month][mode] = m_totalLoadsGraph[month][mode] = z->totalLoads(month, mode);
+                m_savedPeakLoads[month][mode] = m_peakLoadsGraph[month][mode] = z->peakLoads(month, mode);
+            }
+    }
+    host.openLoadsChart(this);
+}

@@ -1,0 +1,666 @@
+// The Average Block Loads window: lifecycle, the loads-window contract, the
+// design-day pane and the design conditions with the unit switch.
+#include "loads/ui/frmAvgBlock.h"
+
+#include "common/Format.h"
+#include "common/NumberText.h"
+#include "common/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsMessages.h"
+#include "loads/ui/LoadsPane.h"
+#include "loads/ui/ZoneFileCommands.h"
+#include "loads/ui/ZoneListOperations.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using namespace cvn;
+
+namespace {
+
+QString R(int id) { return GetResourceText(id); }
+
+constexpr double kKwPerKbtuh = 0.2931;
+constexpr double kLitresPerGallon = 3.785412;
+constexpr double kEerPerCop = 3.412;
+
+void setTextColour(QWidget* w, const QColor& c) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
+    auto* w = new frmAvgBlock(parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setCaption(R(1030));
+    return w;
+}
+
+frmAvgBlock::frmAvgBlock(QWidget* parent) : QWidget(parent) {
+    m_pumpMessages = std::make_unique<MsgBoxPumpMessages>(this);
+    buildControls();
+    connectBoxes();
+    Form_Load();
+}
+
+frmAvgBlock::~frmAvgBlock() = default;
+
+QPoint frmAvgBlock::formPosition(int windowCounter) {
+    const int n = windowCounter + 1;
+    const int m = static_cast<int>(roundHalfEven(n / 4.0));
+    const int k = n - 4 * m;
+    return {(6000 + 300 * k) / 15, (500 + 300 * k) / 15};
+}
+
+int frmAvgBlock::checkedMode(int mode) {
+    if (mode < 0 || mode > 1) cvn::raise(ErrSubscript);
+    return mode;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void frmAvgBlock::Form_Load() {
+    m_data.settingUnits = true;
+    m_rangeCheckPumpSet = false;
+    InitializeHeatPumpLists();
+    InitializeVariables();
+    m_data.settingUnits = false;
+
+    if (!parentWidget()) move(formPosition(avgBlockHost().windowCounter()));
+    setMetricCheck(loadsHost().metricMenuChecked() ? 1 : 0);
+    SetFluidsTabbedPaneVariables();
+    SetFluidsTabbedPaneSwitchVariables();
+    SetLoadsTabbedPaneVariables();
+    SetLoadsTabbedPaneSwitchVariables();
+    cvn::setEnabled(m_pane.LOSaveCommand, false);
+    cvn::setEnabled(m_pane.LOPrintCommand, false);
+    cvn::setEnabled(m_pane.LOImportCommand, false);
+    m_loadsGraphCommand1->setToolTip(R(6602));
+    m_loadsGraphCommand1->setEnabled(avgBlockHost().chartsAvailable());
+    m_rangeErrorLbl->setText(R(6612));
+}
+
+void frmAvgBlock::InitializeVariables() {
+    if (m_catalogue.cvnTotalSeriesCount() == 0) return;
+    m_data.activeSeries = seriesKey(0, 0);
+    m_data.FileName.clear();
+    m_directoryName.clear();
+    m_currentFileCheck = false;
+    m_updating = m_samePumpUpdated = m_returningFromDetails = m_selectingPump = false;
+    m_data.inletTemp[0] = 90;
+    m_data.inletTemp[1] = 40;
+    m_data.flowRate = 3.0;
+    m_data.inletLoadAirTemp[0] = 67;
+    m_data.inletLoadAirTemp[1] = 70;
+    m_data.inletLoadWaterTemp[0] = 55;
+    m_data.inletLoadWaterTemp[1] = 100;
+    m_data.temporaryInletTemp[0] = 67;
+    m_data.temporaryInletTemp[1] = 70;
+    m_data.zoneCount = 0;
+    m_data.zoneNumber = 0;
+    m_data.workingZoneFile.clear();
+    m_data.workingFileCheck = false;
+    m_data.workingZoneDirectory = QStringLiteral("zones");
+    m_beenHere = false;
+    m_loads.initialise();
+    m_project = ProjectInfo{};
+    m_project.currentDate = QDate::currentDate();
+    m_project.projectStartDate = QDate::currentDate();
+    m_data.includesHourlyData = false;
+    setCbxHourlyData(0);
+    m_data.hybridModeOn = false;
+}
+
+void frmAvgBlock::Form_Activate() {
+    LoadsHost& host = loadsHost();
+    host.setToolbarButtonEnabled(3, false);
+    host.setToolbarButtonEnabled(4, false);
+    for (FileMenuItem item : {FileMenuItem::PrintPreview, FileMenuItem::PrintSetup, FileMenuItem::SaveAs,
+                              FileMenuItem::Save})
+        host.setFileMenuEnabled(item, false);
+    host.setUnitsMenu(true, MetricCheck() != 0);
+    m_data.settingUnits = true;
+    SetFluidsTabbedPaneSwitchVariables();
+    QWidget* f = focusWidget();
+    if ((!f || f == m_LOInletTempText[0] || f == m_LOInletTempText[1] || f == m_FLFlowRateText) &&
+        cvn::isEnabled(m_pane.LOPrintCommand))
+        m_pane.LOPrintCommand->setFocus();
+    m_data.settingUnits = false;
+}
+
+bool frmAvgBlock::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+void frmAvgBlock::closeEvent(QCloseEvent* e) {
+    if (CheckForSave() == -1) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    avgBlockHost().avgBlockWindowClosed();
+    loadsHost().mnuUnlink_Click();
+}
+
+void frmAvgBlock::TransferCall(int incomingID) {
+    if (m_designLinkID == incomingID) return;
+    if (m_designLinkID != 0) avgBlockHost().TransferCall(m_designLinkID);
+}
+
+// ---------------------------------------------------------------- small helpers
+
+int frmAvgBlock::selectedZone() const {
+    const QListWidget* list = m_pane.LOZoneList;
+    if (!list) return -1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->item(i)->isSelected()) continue;
+        return m_data.ZoneList.contains(i) && m_data.ZoneList[i] ? i : -1;
+    }
+    return -1;
+}
+
+Zone* frmAvgBlock::zone(int index) const {
+    if (index < 0 || !m_data.ZoneList.contains(index)) return nullptr;
+    return m_data.ZoneList[index].get();
+}
+
+void frmAvgBlock::enableSave() { cvn::setEnabled(m_pane.LOSaveCommand, true); }
+
+void frmAvgBlock::hybridRefusal() {
+    QWidget* from = focusWidget();
+    MsgBox(this, R(12883), vbOKOnly);
+    if (cvn::isEnabled(m_pane.LOSaveCommand)) m_pane.LOSaveCommand->setFocus();
+    else if (from) from->clearFocus();
+}
+
+void frmAvgBlock::DisplayZone(int index) {
+    if (!zone(index)) return;
+    ShowZoneData(index, *this);
+    showNumberOfUnits();
+}
+
+// The number of units in both number boxes, as the zone display of this window shows it.
+void frmAvgBlock::showNumberOfUnits() {
+    const Zone* z = zone(selectedZone() >= 0 ? selectedZone() : 0);
+    if (!z || !z->pump()) return;
+    for (int i = 0; i < 2; ++i) setText(m_pane.LONumberOfUnitsText[i], QString::number(z->pump()->number));
+}
+
+void frmAvgBlock::SetLoadsTabbedPaneVariables() { SetLoadsPaneCaptions(*this); }
+void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() { SetLoadsPaneUnitLabels(*this); }
+
+// ---------------------------------------------------------------- contract members
+
+bool frmAvgBlock::imgLinkLight(int index) const {
+    if (index < 0 || index > 7) cvn::raise(ErrSubscript);
+    return m_imgLinkLight[index] && !m_imgLinkLight[index]->isHidden();
+}
+
+void frmAvgBlock::setImgLinkLight(int index, bool visible) {
+    if (index < 0 || index > 7) cvn::raise(ErrSubscript);
+    if (m_imgLinkLight[index]) m_imgLinkLight[index]->setVisible(visible);
+}
+
+void frmAvgBlock::SetFocus() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setFocus();
+    activateWindow();
+    setFocus();
+}
+
+int frmAvgBlock::MetricCheck() const { return m_pane.metric() ? 1 : 0; }
+
+void frmAvgBlock::setMetricCheck(int value) {
+    if (m_pane.MetricCheck) m_pane.MetricCheck->setChecked(value == 1); // a change runs MetricCheck_Click
+}
+
+int frmAvgBlock::LOZoneListCount() const { return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0; }
+
+bool frmAvgBlock::LOZoneListSelected(int index) const {
+    const QListWidget* l = m_pane.LOZoneList;
+    if (!l || index < 0 || index >= l->count()) cvn::raise(ErrInvalidCall);
+    return l->item(index)->isSelected();
+}
+
+void frmAvgBlock::setLOZoneListSelected(int index, bool selected) {
+    QListWidget* l = m_pane.LOZoneList;
+    if (!l || index < 0 || index >= l->count()) cvn::raise(ErrInvalidCall);
+    if (selected) l->setCurrentRow(index);
+    else l->item(index)->setSelected(false);
+}
+
+int frmAvgBlock::LOZoneListIndex() const { return m_pane.LOZoneList ? m_pane.LOZoneList->currentRow() : -1; }
+
+void frmAvgBlock::LOZoneListAddItem(const QString& text) {
+    if (m_pane.LOZoneList) m_pane.LOZoneList->addItem(text);
+}
+
+void frmAvgBlock::setCbxHourlyData(int value) {
+    if (m_pane.cbxHourlyData) m_pane.cbxHourlyData->setChecked(value != 0);
+}
+
+void frmAvgBlock::setLOWorkingZoneText(const QString& text) { setText(m_pane.LOWorkingZoneText, text); }
+
+double frmAvgBlock::inletTemp(int mode) const { return m_data.inletTemp[checkedMode(mode)]; }
+void frmAvgBlock::setInletTemp(int mode, double f) { m_data.inletTemp[checkedMode(mode)] = f; }
+
+bool frmAvgBlock::LOSaveCommandEnabled() const { return cvn::isEnabled(m_pane.LOSaveCommand); }
+
+void frmAvgBlock::setCommandEnabled(LoadsCommand command, bool enabled) {
+    switch (command) {
+    case LoadsCommand::LOSaveCommand: cvn::setEnabled(m_pane.LOSaveCommand, enabled); break;
+    case LoadsCommand::LOClearCommand: cvn::setEnabled(m_pane.LOClearCommand, enabled); break;
+    case LoadsCommand::LOPrintCommand: cvn::setEnabled(m_pane.LOPrintCommand, enabled); break;
+    case LoadsCommand::LOImportCommand: cvn::setEnabled(m_pane.LOImportCommand, enabled); break;
+    default: break; // zone manager commands: this window has none
+    }
+}
+
+void frmAvgBlock::showHoursAndDaysControls() {
+    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
+                       static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
+                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
+        cvn::setVisible(w, true);
+}
+
+void frmAvgBlock::ResetLoadsModule() { cvn::ResetLoadsModule(*this); }
+bool frmAvgBlock::ClearLoadsModule() { return cvn::ClearLoadsModule(*this); }
+
+void frmAvgBlock::SelectZone(int index) {
+    cvn::SelectZone(*this, index);
+    showNumberOfUnits();
+}
+
+double frmAvgBlock::TotalLoadsGraph(int month, int mode) const {
+    if (month < 0 || month > 12 || mode < 0 || mode > 2) cvn::raise(ErrSubscript);
+    return m_totalLoadsGraph[month][mode];
+}
+
+double frmAvgBlock::PeakLoadsGraph(int month, int mode) const {
+    if (month < 0 || month > 12 || mode < 0 || mode > 2) cvn::raise(ErrSubscript);
+    return m_peakLoadsGraph[month][mode];
+}
+
+// ---------------------------------------------------------------- boxes
+
+void frmAvgBlock::connectBoxes() {
+    const BoxContext ctx{[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; },
+                         [this] { enableSave(); }};
+    auto selected = [this]() { return zone(selectedZone()); };
+    auto add = [this](QLineEdit* e, BoxConfig c, const BoxContext& context, std::function<double()> get,
+                      std::function<void(double)> set) {
+        auto* b = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
+        m_boxes.push_back(b);
+        return b;
+    };
+
+    // Design-day loads: kW entries in metric, negative values become 0.
+    for (int k = 0; k < 8; ++k) {
+        const int mode = k < 4 ? 0 : 1;
+        const int period = k % 4;
+        BoxConfig c;
+        c.unit = UnitConversion::scale(kKwPerKbtuh);
+        c.minValue = 0;
+        auto* b = add(
+            m_pane.LOGainsText[k], c, ctx,
+            [=, this] { return selected() ? selected()->gains(period, mode) : 0.0; },
+            [=, this](double v) {
+                if (Zone* z = selected()) z->setGains(period, mode, v);
+            });
+        b->afterLeave = [this, selected] {
+            if (!selected()) return;
+            enableSave();
+            if (!m_data.hybridModeOn) createOrigGains();
+        };
+        m_pane.LOGainsText[k]->installEventFilter(this);
+    }
+    // Equivalent full-load hours: the leading number; beyond 32768 or below 0 it becomes 0.
+    for (int m = 0; m < 2; ++m) {
+        BoxConfig c;
+        c.rule = ReadRule::LeadingNumber;
+        c.pattern = QStringLiteral("###0");
+        c.minValue = 0;
+        c.maxValue = 32768;
+        c.variants = VariantZ;
+        auto* b = add(
+            m_pane.LOHoursText[m], c, ctx, [=, this] { return selected() ? selected()->hours(m) : 0.0; },
+            [=, this](double v) {
+                if (Zone* z = selected()) z->setHours(m, v);
+            });
+        b->afterLeave = [this, selected] {
+            if (!m_data.hybridModeOn && selected()) createOrigGains();
+        };
+        m_pane.LOHoursText[m]->installEventFilter(this);
+    }
+    // Days per week: 0 to 7, else 7; a text that is no number waits as -1 until the box is left.
+    {
+        BoxConfig c;
+        c.minValue = 0;
+        c.maxValue = 7;
+        c.rangeDefault = 7;
+        c.mismatchValue = -1;
+        c.variants = VariantZ;
+        auto* b = add(
+            m_pane.LODaysperWeekText, c, ctx, [=, this] { return selected() ? selected()->days() : 0.0; },
+            [=, this](double v) {
+                if (Zone* z = selected()) z->setDays(v);
+            });
+        b->afterLeave = [this, b] {
+            Zone* z = zone(selectedZone());
+            if (z && z->days() == -1) {
+                z->setDays(7);
+                b->show();
+            }
+        };
+    }
+    connect(m_pane.LOZoneReferenceText, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_data.settingUnits) return;
+        if (Zone* z = zone(selectedZone())) {
+            z->setTitle(t);
+            enableSave();
+        }
+    });
+    connect(m_pane.LOPumpNameText, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_data.settingUnits || LOZoneListCount() == 0) return;
+        if (Zone* z = zone(selectedZone())) {
+            z->pump()->name = t;
+            enableSave();
+        }
+    });
+
+    // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating).
+    for (int m = 0; m < 2; ++m) {
+        BoxConfig c;
+        c.unit = UnitConversion::temperature();
+        c.minValue = 0;
+        c.maxValue = 212;
+        c.rangeDefault = m == 0 ? 90 : 40;
+        c.variants = VariantT;
+        auto* b = add(
+            m_LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
+            [=, this](double v) { m_data.inletTemp[m] = v; });
+        m_inletTempBox[m] = b;
+        b->afterLeave = [this] {
+            rangeCheck();
+            enableSave();
+            LOUpdatePumpsCommand_Click();
+        };
+        b->onEnter = [this, b, m] {
+            if (!m_data.settingUnits) {
+                if (m_data.inletTemp[m] == 32 || m_data.inletTemp[m] == 0) {
+                    if (Val(b->edit()->text()) == 0) m_data.inletTemp[m] = 32;
+                    b->show();
+                }
+                LOUpdatePumpsCommand_Click();
+                enableSave();
+            }
+            if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
+            return true;
+        };
+    }
+    // Loop flow per ton: 0 to 212 gpm per ton, else 3; 0 becomes 3 on Enter or leaving.
+    {
+        BoxConfig c;
+        c.unit = UnitConversion::scale(kLitresPerGallon);
+        c.minValue = 0;
+        c.maxValue = 212;
+        c.rangeDefault = 3.0;
+        c.zeroDefault = 3.0;
+        m_flowBox = add(
+            m_FLFlowRateText, c, ctx, [this] { return m_data.flowRate; }, [this](double v) { m_data.flowRate = v; });
+        m_flowBox->afterLeave = [this] {
+            enableSave();
+            LOUpdatePumpsCommand_Click();
+        };
+        m_flowBox->onEnter = [this] {
+            if (!m_data.settingUnits) {
+                if (m_data.flowRate == 0) {
+                    m_data.flowRate = 3.0;
+                    m_flowBox->show();
+                }
+                enableSave();
+                LOUpdatePumpsCommand_Click();
+            }
+            if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
+            return true;
+        };
+    }
+    // Load-side entering temperatures of the zone's pump: 0 to 212 °F, else 67.
+    for (int k = 0; k < 4; ++k) {
+        const int mode = k < 2 ? k : k - 2;
+        BoxConfig c;
+        c.unit = UnitConversion::temperature();
+        c.minValue = 0;
+        c.maxValue = 212;
+        c.rangeDefault = 67;
+        c.variants = VariantZ | VariantR;
+        add(
+            m_pane.LOInletLoadsTempText[k], c, ctx,
+            [=, this] { return selected() ? selected()->pump()->elt[mode] : 0.0; },
+            [=, this](double v) {
+                if (Zone* z = selected()) z->pump()->elt[mode] = v;
+            });
+    }
+
+    // Specification boxes of the pump: a typed capacity, power, COP or flow makes it a custom pump.
+    auto custom = [this, selected] {
+        if (!selected()) return;
+        if (m_pane.LOCustomPumpCheck && !m_pane.LOCustomPumpCheck->isChecked())
+            m_pane.LOCustomPumpCheck->setChecked(true); // runs its click rule
+        selected()->pump()->customPump = 1;
+    };
+    auto specBox = [&](QLineEdit* e, UnitConversion unit, const char* pattern, std::function<double&(MiniPump&)> field,
+                       std::function<double(bool)> englishFactor) {
+        BoxConfig c;
+        c.unit = unit;
+        c.pattern = QString::fromLatin1(pattern);
+        c.minValue = 0;
+        c.variants = VariantZ;
+        auto* b = add(
+            e, c, ctx,
+            [=, this] {
+                Zone* z = selected();
+                return z ? field(*z->pump()) * englishFactor(m_pane.metric()) : 0.0;
+            },
+            [=, this](double v) {
+                if (Zone* z = selected()) field(*z->pump()) = v / englishFactor(m_pane.metric());
+            });
+        b->afterStore = custom;
+    };
+    const auto one = [](bool) { return 1.0; };
+    for (int m = 0; m < 2; ++m) {
+        specBox(m_pane.LOCapacityText[m], UnitConversion::scale(kKwPerKbtuh), "###0.0",
+                [m](MiniPump& p) -> double& { return p.capacity[m]; }, one);
+        specBox(m_pane.LOPowerText[m], UnitConversion::none(), "###0.00",
+                [m](MiniPump& p) -> double& { return p.watts[m]; }, one);
+        specBox(
+            m_pane.LOCOPText[m], UnitConversion::none(), "###0.0",
+            [m](MiniPump& p) -> double& { return p.efficiency[m]; },
+            [m](bool metric) { return m == 0 && !metric ? kEerPerCop : 1.0; });
+        specBox(m_pane.LOFlowRateText[m], UnitConversion::scale(kLitresPerGallon), "###0.0",
+                [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
+
+        // Part-load factor: limited to 0 .. 1; leaving the box or Enter evaluates the pumps again.
+        BoxConfig c;
+        c.pattern = QStringLiteral("###0.00");
+        c.variants = VariantZ;
+        auto* plf = add(
+            m_pane.LOPLFText[m], c, ctx, [=, this] { return selected() ? selected()->pump()->plf[m] : 0.0; },
+            [=, this](double v) {
+                if (Zone* z = selected()) z->pump()->plf[m] = v;
+            });
+        plf->afterStore = [this, plf, m] {
+            MiniPump& p = *zone(selectedZone())->pump();
+            if (p.plf[m] < 0 || p.plf[m] > 1) {
+                p.plf[m] = p.plf[m] < 0 ? 0.0 : 1.0;
+                plf->show();
+            }
+        };
+        plf->afterLeave = [this] { LOUpdatePumpsCommand_Click(); };
+        plf->onEnter = [this] {
+            LOUpdatePumpsCommand_Click();
+            return false;
+        };
+    }
+
+    // Hours at peak of the monthly table: 0 to 24, else 4.
+    for (int m = 0; m < 2; ++m) {
+        BoxConfig c;
+        c.minValue = 0;
+        c.maxValue = 24;
+        c.rangeDefault = 4;
+        c.variants = VariantZ;
+        add(
+            m_pane.txtHoursAtPeak[m], c, ctx, [=, this] { return blockZone() ? blockZone()->hoursAtPeak(m) : 0.0; },
+            [=, this](double v) {
+                if (Zone* z = blockZone()) z->setHoursAtPeak(m, v);
+            });
+    }
+
+    // Commands and lists.
+    connect(m_pane.MetricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    connect(m_pane.LOZoneList, &QListWidget::itemSelectionChanged, this, &frmAvgBlock::LOZoneList_Click);
+    connect(m_pane.LONewCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LONewCommand_Click);
+    connect(m_pane.LOClearCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOClearCommand_Click);
+    connect(m_pane.LOOpenCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOOpenCommand_Click);
+    connect(m_pane.LOSaveCommand, &QAbstractButton::clicked, this, [this] { LOSaveCommand_Click(); });
+    connect(m_pane.LOImportCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOImportCommand_Click);
+    connect(m_pane.LOPrintCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOPrintCommand_Click);
+    m_pane.LOImportCommand->setFocusPolicy(Qt::TabFocus);
+    m_pane.LOImportCommand->installEventFilter(this);
+    m_pane.LOWorkingZoneText->setReadOnly(true); // always the name of the zone file in use
+    connect(m_pane.LOSelectCommand, &QAbstractButton::clicked, this, [this] { LOSelectCommand_Click(); });
+    connect(m_pane.LOCancelCommand, &QAbstractButton::clicked, this, [this] { LOCancelCommand_Click(); });
+    connect(m_pane.LOSelectPumpCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOSelectPumpCommand_Click);
+    connect(m_pane.LODetailsCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LODetailsCommand_Click);
+    connect(m_pane.LOReturnCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOReturnCommand_Click);
+    connect(m_pane.LOClearPumpsCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOClearPumpsCommand_Click);
+    connect(m_pane.LOCustomPumpCheck, &QCheckBox::toggled, this, &frmAvgBlock::LOCustomPumpCheck_Click);
+    connect(m_LOMfgCombo, &QComboBox::activated, this, [this] { LOMfgCombo_Click(); });
+    connect(m_LOSeriesCombo, &QComboBox::activated, this, [this] { LOSeriesCombo_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(m_pane.LOEqvHoursCommand[i], &QAbstractButton::clicked, this, [this, i] { LOEqvHoursCommand_Click(i); });
+    connect(m_LOEqvHoursCommand2, &QAbstractButton::clicked, this, [this] { LOEqvHoursCommand_Click(2); });
+    connect(m_cmdResetLoads, &QAbstractButton::clicked, this, [this] { cmdResetLoads_Click(); });
+    connect(m_cmdUpdateLoads, &QAbstractButton::clicked, this, &frmAvgBlock::cmdUpdateLoads_Click);
+    connect(m_loadsGraphCommand1, &QAbstractButton::clicked, this, &frmAvgBlock::loadsGraphCommand_Click);
+    connect(m_pane.txtImport1, &QLineEdit::textChanged, this, [this](const QString& t) { txtImport1_Change(t); });
+    m_pane.txtImport1->installEventFilter(this);
+}
+
+bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && m_data.hybridModeOn) {
+        bool loadBox = watched == m_pane.LOImportCommand || watched == m_pane.txtImport1;
+        for (int k = 0; k < 8; ++k) loadBox = loadBox || watched == m_pane.LOGainsText[k];
+        for (int m = 0; m < 2; ++m) loadBox = loadBox || watched == m_pane.LOHoursText[m];
+        if (loadBox) {
+            hybridRefusal();
+            return false;
+        }
+    }
+    if (watched == m_pane.txtImport1) {
+        if (e->type() == QEvent::FocusOut) {
+            txtImport1_LostFocus();
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                txtImport1_KeyPress(13);
+                return true;
+            }
+            if (k->matches(QKeySequence::Paste)) {
+                txtImport1_KeyPress(22);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- design-day pane
+
+void frmAvgBlock::LONewCommand_Click() {
+    AddNewZone(*this);
+    showNumberOfUnits();
+    calculateTotalsAndPeakMax();
+    m_loads.designDayMode = true;
+    m_loads.noMonthlyLoads = true;
+}
+
+void frmAvgBlock::LOClearCommand_Click() { cvn::ClearLoadsModule(*this); }
+
+void frmAvgBlock::LOZoneList_Click() {
+    const int z = selectedZone();
+    if (z >= 0) DisplayZone(z);
+}
+
+// ---------------------------------------------------------------- design conditions and units
+
+void frmAvgBlock::MetricCheck_Click() {
+    const bool was = m_data.settingUnits;
+    m_data.settingUnits = true;
+    AvgBlockHost& host = avgBlockHost();
+    for (int slot = 1; slot <= 50; ++slot) {
+        if (host.surfaceWaterWindowExists(slot)) host.LinkedSWSetMetric(slot, this);
+        if (host.boreholeWindowExists(slot)) host.LinkedBHSetMetric(slot, this);
+    }
+    cvn::setVisible(m_pane.txtImport1, false);
+    SetFluidsTabbedPaneSwitchVariables();
+    SetLoadsTabbedPaneSwitchVariables();
+    if (LOZoneListCount() > 0 && selectedZone() >= 0) DisplayZone(selectedZone());
+    m_data.settingUnits = was;
+}
+
+void frmAvgBlock::SetFluidsTabbedPaneVariables() {
+    setText(m_LOFlowRateLabel, R(3213));
+    setText(m_LOEqvHoursCommand2, R(9067));
+    setText(m_lblHourlyData, R(11802));
+    if (m_fraImport && m_fraImport->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
+        m_fraImport->setTitle(R(9064));
+    setText(m_cmdImport[1], R(9065));
+    setText(m_cmdImport[2], R(2861));
+    setText(m_lblEqvHours[0], R(2839));
+    setText(m_lblEqvHours[14], R(2840));
+    for (int i : {0, 4}) setText(m_pane.lblTitle[i], R(1511));
+    for (int i : {2, 6}) setText(m_pane.lblTitle[i], R(1512));
+    for (int i : {8, 9}) setText(m_pane.lblTitle[i], R(9017));
+    for (int month = 0; month < 12; ++month) setText(m_lblEqvHours[month + 1], R(5113 + month));
+    setText(m_lblEqvHours[13], R(1511) + QLatin1Char(':'));
+}
+
+void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
+    const bool metric = m_pane.metric();
+    setText(m_LOSpecLabel5, R(metric ? 2109 : 2110));
+    setText(m_LOFlowRateUnitsLabel, R(metric ? 2209 : 2210));
+    // The values are shown, never read back from their rounded texts.
+    for (NumericBox* b : {m_inletTempBox[0], m_inletTempBox[1], m_flowBox})
+        if (b) b->show();
+    if (m_rangeCheckPumpSet) rangeCheck();
+}
+
+void frmAvgBlock::rangeCheck() {
+    if (!m_rangeCheckPumpSet) return;
+    const double upper = m_rangeCheckPump.ewt[5].temperature;
+    const double lower = m_rangeCheckPump.ewt[0].temperature;
+    const bool out[2] = {m_data.inletTemp[0] > upper, m_data.inletTemp[1] < lower};
+    if (!out[0] && !out[1]) m_rangeErrorLbl->setVisible(false);
+    for (int mode = 0; mode < 2; ++mode) {
+        if (out[mode]) m_rangeErrorLbl->setVisible(true);
+        setTextColour(m_LOInletTempText[mode], out[mode] ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    }
+    m_outOfRangeErrorCool = out[0];
+    m_outOfRangeErrorHeat = out[1];
+}

@@ -1,0 +1,301 @@
+#pragma once
+// The Average Block Loads window: the whole building as one block zone with
+// a representative heat pump. The user enters the block's design-day loads
+// (four periods of the day per mode, equivalent full-load hours, days per
+// week), or a monthly table of totals and peaks, or imports 8760 hourly
+// loads; picks a catalogue heat pump model and number of units (or types a
+// custom pump), which the window evaluates at its design conditions; and can
+// split the loads for a hybrid system and export the split.
+//
+// The window offers cvn::LoadsModule (the loads-window contract of the design
+// windows) and cvn::AvgBlockLoadsSource (the monthly, hourly and hybrid
+// members the borehole and horizontal windows, the main window's exports and
+// the charts use); the shared loads procedures reach it as a cvn::LoadsWindow.
+// The main window creates it with frmAvgBlock::create (see there).
+
+#include "heatpumps/PumpCatalogueTarget.h"
+#include "heatpumps/PumpMessages.h"
+#include "loads/core/AvgBlockHybrid.h"
+#include "loads/core/AvgBlockLoadsSource.h"
+#include "loads/core/LoadsModule.h"
+#include "loads/core/LoadsWindowData.h"
+#include "loads/ui/LoadsPaneControls.h"
+#include "loads/ui/LoadsWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cvn {
+class NumericBox;
+class ImportCell;
+} // namespace cvn
+
+class frmAvgBlock : public QWidget,
+                    public cvn::LoadsModule,
+                    public cvn::LoadsWindow,
+                    public cvn::AvgBlockLoadsSource {
+    Q_OBJECT
+public:
+    // Creates and loads the window (Form_Load) with its unit switch set from
+    // the main window's Units menu (loadsHost().metricMenuChecked()). The
+    // caller then raises its window count, sets the caption (resource 1030)
+    // and shows the window when catalogueHasSeries(); otherwise it deletes
+    // the window unseen (its closing asks nothing then).
+    static frmAvgBlock* create(QWidget* parent = nullptr);
+    explicit frmAvgBlock(QWidget* parent = nullptr);
+    ~frmAvgBlock() override;
+
+    // cvnTotalSeriesCount is not 0.
+    bool catalogueHasSeries() const { return m_catalogue.cvnTotalSeriesCount() != 0; }
+    // Where a window opened as child window number windowCounter + 1 stands
+    // (pixels, 15 twips each).
+    static QPoint formPosition(int windowCounter);
+
+    // ---- Lifecycle ----
+    void Form_Load();
+    void InitializeVariables() override;
+    void Form_Activate();
+    void TransferCall(int incomingID) override;
+
+    // ---- cvn::LoadsWindow ----
+    Kind loadsKind() const override { return Kind::AverageBlock; }
+    QWidget* loadsWidget() override { return this; }
+    cvn::LoadsWindowData& loadsData() override { return m_data; }
+    cvn::LoadsPaneControls& loadsPane() override { return m_pane; }
+    cvn::PumpCatalogueTarget& pumpNames() override { return m_catalogue; }
+    cvn::PumpSeriesTarget& pumpSeries() override { return m_catalogue; }
+    void SetFluidsTabbedPaneVariables() override;
+    void SetFluidsTabbedPaneSwitchVariables() override;
+    void SetLoadsTabbedPaneSwitchVariables() override;
+    void InitializeHeatPumpLists() override;
+
+    // ---- cvn::ProjectInformation ----
+    cvn::ProjectInfo projectInformation() const override { return m_project; }
+    void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
+
+    // ---- cvn::LoadsModule ----
+    QString name() const override { return QStringLiteral("frmAvgBlock"); }
+    QString Caption() const override { return windowTitle(); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool imgLinkLight(int index) const override;
+    void setImgLinkLight(int index, bool visible) override;
+    void SetFocus() override;
+    int designLinkID() const override { return m_designLinkID; }
+    void setDesignLinkID(int id) override { m_designLinkID = id; }
+    int MetricCheck() const override;
+    void setMetricCheck(int value) override;
+    void MetricCheck_Click() override;
+    int LOZoneListCount() const override;
+    bool LOZoneListSelected(int index) const override;
+    void setLOZoneListSelected(int index, bool selected) override;
+    int LOZoneListIndex() const override;
+    void LOZoneListAddItem(const QString& text) override;
+    std::shared_ptr<cvn::Zone> ZoneList(int index) const override { return m_data.ZoneList[index]; }
+    void setZoneList(int index, std::shared_ptr<cvn::Zone> zone) override { m_data.ZoneList[index] = std::move(zone); }
+    void ReDimZoneList(int n) override { m_data.ReDimZoneList(n); }
+    int zoneNumber() const override { return m_data.zoneNumber; }
+    void setZoneNumber(int n) override { m_data.zoneNumber = n; }
+    int zoneCount() const override { return m_data.zoneCount; }
+    bool includesHourlyData() const override { return m_data.includesHourlyData; }
+    void setIncludesHourlyData(bool on) override { m_data.includesHourlyData = on; }
+    void setCbxHourlyData(int value) override;
+    QString activeSeries() const override { return m_data.activeSeries; }
+    void setActiveSeries(const QString& series) override { m_data.activeSeries = series; }
+    QString workingZoneDirectory() const override { return m_data.workingZoneDirectory; }
+    void setWorkingZoneDirectory(const QString& dir) override { m_data.workingZoneDirectory = dir; }
+    QString workingZoneFile() const override { return m_data.workingZoneFile; }
+    void setWorkingZoneFile(const QString& file) override { m_data.workingZoneFile = file; }
+    bool workingFileCheck() const override { return m_data.workingFileCheck; }
+    void setWorkingFileCheck(bool on) override { m_data.workingFileCheck = on; }
+    void setLOWorkingZoneText(const QString& text) override;
+    double flowRate() const override { return m_data.flowRate; }
+    void setFlowRate(double gpmPerTon) override { m_data.flowRate = gpmPerTon; }
+    double inletTemp(int mode) const override;
+    void setInletTemp(int mode, double f) override;
+    double totalSum(int series, int mode) const override { return m_loads.totalSum(series, mode); }
+    double peakMaxRef(int series, int mode) const override { return m_loads.peakMaxRef(series, mode); }
+    double hoursRef(int series, int mode) const override { return m_loads.hoursRef(series, mode); }
+    bool hybridModeOn() const override { return m_data.hybridModeOn; }
+    void setHybridModeOn(bool on) override { m_data.hybridModeOn = on; }
+    bool outOfRangeErrorCool() const override { return m_outOfRangeErrorCool; }
+    bool outOfRangeErrorHeat() const override { return m_outOfRangeErrorHeat; }
+    bool LOSaveCommandEnabled() const override;
+    void setCommandEnabled(cvn::LoadsCommand command, bool enabled) override;
+    void showHoursAndDaysControls() override;
+    void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
+    void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) override;
+    void LOSaveCommand_Click() override;
+    void LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorkingZoneDirectory,
+                        const QString& InWorkingZoneFile) override;
+    void LOUpdatePumpsCommand_Click() override;
+    void createOrigGains() override;
+    void createOrigLoads() override;
+    // The split with every fraction 1.0 in Design Day mode (the contract's
+    // call without fractions); createNewLoads(bool, ...) takes them.
+    void createNewLoads() override;
+    void cmdResetLoads_Click() override;
+    void ResetLoadsModule() override;
+    bool ClearLoadsModule() override;
+    void SelectZone(int index) override;
+    void LOSelectCommand_Click() override;
+    void LOCancelCommand_Click() override;
+    bool LOGetActivePump(cvn::pump& target) override;
+    int LOCustomPumpCheck() const override;
+
+    // ---- cvn::AvgBlockLoadsSource ----
+    void calculateTotalsAndPeakMax() override;
+    double yearTotal(int mode) const override { return m_data.yearTotal[checkedMode(mode)]; }
+    void LOGetWatts(const cvn::pump& inPump, cvn::MiniPump& outPump, int internalIndex, double inInletTemp,
+                    double coolingLoad, double heatingLoad) override;
+    void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override;
+    void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override;
+    double TotalLoadsGraph(int month, int mode) const override;
+    double PeakLoadsGraph(int month, int mode) const override;
+    double outputTotalArray(int series, int month, int mode) const override {
+        return m_loads.outputTotalArray(series, month, mode);
+    }
+    double outputPeakArray(int series, int month, int mode) const override {
+        return m_loads.outputPeakArray(series, month, mode);
+    }
+    double inletLoadAirTemp(int mode) const override { return m_data.inletLoadAirTemp[checkedMode(mode)]; }
+    double inletLoadWaterTemp(int mode) const override { return m_data.inletLoadWaterTemp[checkedMode(mode)]; }
+
+    // ---- Other public members ----
+    int checkZoneFile();
+    const cvn::AvgBlockLoads& blockLoads() const { return m_loads; }
+    bool settingUnits() const { return m_data.settingUnits; }
+    bool rangeCheckPumpSet() const { return m_rangeCheckPumpSet; }
+
+public slots:
+    // Design-day pane.
+    void LONewCommand_Click();
+    void LOClearCommand_Click();
+    void LOZoneList_Click();
+    // Pump panel.
+    void LOMfgCombo_Click();
+    void LOSeriesCombo_Click();
+    void LOSelectPumpCommand_Click();
+    void LODetailsCommand_Click();
+    void LOReturnCommand_Click();
+    void LOClearPumpsCommand_Click();
+    void LOCustomPumpCheck_Click();
+    // Monthly table and tools.
+    void cmdImport_Click(int Index);
+    void lblTotal_Click(int Index);
+    void lblPeak_Click(int Index);
+    void LOEqvHoursCommand_Click(int Index);
+    void loadsGraphCommand_Click();
+    void cmdUpdateLoads_Click() {}
+    // Files.
+    void LOOpenCommand_Click();
+    void LOImportCommand_Click();
+    void LOPrintCommand_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static int checkedMode(int mode);
+    // Layout and binding of the controls.
+    void buildControls();
+    void buildDesignDayPane(QGroupBox* zoneFrame);
+    void buildPumpPanel(QGroupBox* zoneFrame);
+    void buildMonthlyPane();
+    void connectBoxes();
+
+    // Helpers.
+    int selectedZone() const; // first selected entry of LOZoneList with a zone, else -1
+    cvn::Zone* zone(int index) const;
+    cvn::Zone* blockZone() const { return zone(0); }
+    void enableSave();
+    void hybridRefusal(); // resource 12883, then the focus to LOSaveCommand
+    void DisplayZone(int index);
+    void showNumberOfUnits();
+    void SetLoadsTabbedPaneVariables();
+    void rangeCheck();
+    int CheckForSave();
+
+    // Pump panel helpers.
+    cvn::PumpMessageSink& pumpMessages();
+    void readSeries(int mfg, int series, int side);
+    QString seriesKey(int mfg, int series);
+    void fillManufacturerCombo(bool setText, int entry);
+    void SetUpLoadsSeriesList(const QString& pumpManufacturerName);
+    void showLoadsPumps(int internalIndex);
+    void SetPumpValues(const cvn::pump& model, int number, int internalIndex);
+    bool loadZoneSeries(int zoneIndex, int& found);
+    static int16_t leadingUnits(const QString& text);
+
+    // Monthly table helpers.
+    struct EditorCell {
+        enum Column { None, Total, Peak } column = None;
+        int mode = 0;
+        int row = 0;
+    };
+    EditorCell findEditorCell() const;
+    void txtImport1_Change(const QString& text);
+    void txtImport1_LostFocus();
+    void txtImport1_KeyPress(int key);
+    void placeEditor(QLabel* cell);
+    void setEditorTextQuietly(const QString& text);
+    void PasteMonthlyColumn();
+    void PasteMonthlyTable();
+    void deriveDesignDayFromTable();
+    void hybridLook(bool hybrid);
+
+    // Members of the window (US units throughout).
+    cvn::LoadsWindowData m_data;
+    cvn::LoadsPaneControls m_pane;
+    cvn::PumpCatalogueLists m_catalogue;
+    cvn::AvgBlockLoads m_loads;
+    cvn::ProjectInfo m_project;
+    std::unique_ptr<cvn::PumpMessageSink> m_pumpMessages;
+
+    int m_designLinkID = 0;
+    QString m_directoryName;
+    bool m_currentFileCheck = false;
+    bool m_zoneSaveCancelled = false;
+    double m_temporaryInletFlow[2] = {0, 0};
+    bool m_outOfRangeErrorCool = false;
+    bool m_outOfRangeErrorHeat = false;
+    double m_totalLoadsGraph[13][3] = {};
+    double m_peakLoadsGraph[13][3] = {};
+    double m_savedTotalLoads[13][2] = {};
+    double m_savedPeakLoads[13][2] = {};
+    double m_savedHours[2] = {0, 0};
+    bool m_beenHere = false;
+    bool m_updating = false;
+    bool m_samePumpUpdated = false;
+    bool m_returningFromDetails = false;
+    bool m_selectingPump = false;
+    cvn::pump m_rangeCheckPump;
+    bool m_rangeCheckPumpSet = false;
+    bool m_lastOpenRead = false;
+    int m_editorQuiet = 0;
+
+    // Controls beyond the shared loads-pane set.
+    std::array<QPointer<QLineEdit>, 2> m_LOInletTempText;
+    QPointer<QLineEdit> m_FLFlowRateText;
+    QPointer<QLabel> m_LOFlowRateLabel, m_LOFlowRateUnitsLabel, m_LOSpecLabel5, m_rangeErrorLbl, m_lblHourlyData;
+    QPointer<QComboBox> m_LOMfgCombo, m_LOSeriesCombo, m_LOPumpNameCombo;
+    QPointer<QPushButton> m_LOEqvHoursCommand2, m_cmdResetLoads, m_cmdUpdateLoads, m_loadsGraphCommand1;
+    QPointer<QGroupBox> m_fraImport;
+    std::array<QPointer<QPushButton>, 8> m_cmdImport; // 1..7 used
+    std::array<QPointer<QLabel>, 15> m_lblEqvHours;
+    std::array<QPointer<QLabel>, 8> m_imgLinkLight;
+
+    std::vector<cvn::NumericBox*> m_boxes;
+    cvn::NumericBox* m_inletTempBox[2] = {nullptr, nullptr};
+    cvn::NumericBox* m_flowBox = nullptr;
+};
