@@ -1,0 +1,132 @@
+#pragma once
+// What a design window needs of the main window: its menus and toolbar, its
+// registry of child windows, the open loads windows, the file commands and
+// the view. The main window implements it; StandaloneDesignHost keeps the
+// same state for a design window that runs without a main window.
+
+#include <QString>
+
+class QWidget;
+
+namespace cvn {
+
+class DesignModule;
+class LoadsModule;
+
+// The main window's commands whose enabled state a design window sets.
+enum class HostCommand {
+    FileSave,             // mnuFileSave
+    FileSaveAs,           // mnuFileSaveAs
+    FilePrint,            // mnuFilePrint (Print Preview)
+    FilePrintSetup,       // mnuFilePrintSetup
+    FileExportIDF,        // mnuFileExportIDF
+    ToolbarSave,          // tbrMain button 3
+    ToolbarPrint,         // tbrMain button 4
+    CoaxialBTRCalculator, // mnuCoaxialBTRCalculator
+};
+
+// The borehole project reports by print option.
+enum class BoreholeReport { Residential, Short, Detailed, Loads, LoadsTemps, Temps, Temps2 };
+
+class DesignHost {
+public:
+    virtual ~DesignHost() = default;
+
+    // ---- Menus, toolbar and view ----
+    virtual void setCommandEnabled(HostCommand command, bool enabled) = 0;
+    virtual bool commandEnabled(HostCommand command) const = 0;
+    virtual bool metricMenuChecked() const = 0;        // Units > Metric
+    virtual void setUnitMenus(bool metricChecked) = 0; // both items enabled, one checked
+    virtual bool residentialView() const = 0;          // View > Residential
+    virtual bool gridBuilderMenuVisible() const = 0;   // Tools > Grid Builder
+    virtual bool includeDesignerDetails() const = 0;   // Settings > Include Designer Details in Projects
+    virtual int PrintOption() const = 0;
+
+    // ---- Registry ----
+    virtual int windowCounter() const = 0;
+    virtual void addToWindowCounter(int delta) = 0;
+    // A borehole window's closing: bHExists(slot) False, openWindowFiles(0, slot) "".
+    virtual void clearBoreholeSlot(int slot) = 0;
+    virtual bool openCall() const = 0;
+    virtual QString designModuleFilename() const = 0;
+    virtual bool saveCancelled() const = 0;
+    virtual void setSaveCancelled(bool cancelled) = 0;
+    virtual QString activeChildCaption() const = 0;
+    virtual void setGraph3DWindowExists(bool exists) = 0; // frmEcGraph3DWindowExists
+
+    // ---- Loads windows ----
+    virtual LoadsModule* zoneManager() const = 0; // NewFrmZoneManage while open, else none
+    virtual LoadsModule* avgBlock() const = 0;    // NewFrmAvgBlock while open, else none
+    virtual LoadsModule* openZoneManager() = 0;   // Loads > Zone Manager (opens or brings forward)
+    virtual LoadsModule* openAvgBlock() = 0;      // Loads > Average Block Loads
+    // Open design windows of every kind linked to that loads window ("frmZoneManage", "frmAvgBlock").
+    virtual int linkCount(const QString& loadsName) const = 0;
+    virtual void cleanupLinks(LoadsModule& loads) = 0;
+
+    // ---- Commands on a design window ----
+    // File > Save for this window (through Save As when it has no file yet).
+    virtual void fileSave(DesignModule& window) = 0;
+    // Shows a borehole project report of the window.
+    virtual void showBoreholeReport(BoreholeReport report, DesignModule& window) = 0;
+};
+
+// The host state of a design window without a main window: menus and flags
+// held here, no loads windows unless given, Save through the window's own files.
+class StandaloneDesignHost : public DesignHost {
+public:
+    bool metric = false;
+    bool residential = false;
+    bool gridBuilderVisible = true;
+    bool designerDetails = false;
+    int printOption = 0;
+    int counter = 0;
+    bool opening = false;
+    QString openingFile;
+    bool cancelled = false;
+    QString activeCaption;
+    bool graph3D = false;
+    LoadsModule* zoneManagerWindow = nullptr;
+    LoadsModule* avgBlockWindow = nullptr;
+    int zoneManagerLinks = 0;
+    int avgBlockLinks = 0;
+    int cleanups = 0;
+    bool commands[8] = {};
+    int reportsShown = 0;
+    BoreholeReport lastReport = BoreholeReport::Short;
+    QWidget* dialogParent = nullptr;
+
+    void setCommandEnabled(HostCommand c, bool on) override { commands[int(c)] = on; }
+    bool commandEnabled(HostCommand c) const override { return commands[int(c)]; }
+    bool metricMenuChecked() const override { return metric; }
+    void setUnitMenus(bool metricChecked) override { metric = metricChecked; }
+    bool residentialView() const override { return residential; }
+    bool gridBuilderMenuVisible() const override { return gridBuilderVisible; }
+    bool includeDesignerDetails() const override { return designerDetails; }
+    int PrintOption() const override { return printOption; }
+    int windowCounter() const override { return counter; }
+    void addToWindowCounter(int delta) override { counter += delta; }
+    void clearBoreholeSlot(int) override {}
+    bool openCall() const override { return opening; }
+    QString designModuleFilename() const override { return openingFile; }
+    bool saveCancelled() const override { return cancelled; }
+    void setSaveCancelled(bool c) override { cancelled = c; }
+    QString activeChildCaption() const override { return activeCaption; }
+    void setGraph3DWindowExists(bool e) override { graph3D = e; }
+    LoadsModule* zoneManager() const override { return zoneManagerWindow; }
+    LoadsModule* avgBlock() const override { return avgBlockWindow; }
+    LoadsModule* openZoneManager() override { return zoneManagerWindow; }
+    LoadsModule* openAvgBlock() override { return avgBlockWindow; }
+    int linkCount(const QString& loadsName) const override {
+        return loadsName == QLatin1String("frmZoneManage") ? zoneManagerLinks : avgBlockLinks;
+    }
+    void cleanupLinks(LoadsModule&) override { ++cleanups; }
+    // Save, or Save As with the save dialog when the window has no file yet;
+    // a cancelled dialog or a failed write sets saveCancelled.
+    void fileSave(DesignModule& window) override;
+    void showBoreholeReport(BoreholeReport report, DesignModule&) override {
+        ++reportsShown;
+        lastReport = report;
+    }
+};
+
+} // namespace cvn

@@ -1,0 +1,1198 @@
+#include "borehole/ui/frmBHDesign.h"
+
+#include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/core/EnergyPlusFile.h"
+#include "borehole/core/LoadsTransfer.h"
+#include "borehole/core/TimeGraphs.h"
+#include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/BHInformationTab.h"
+#include "borehole/ui/frmEcGraph3DForm.h"
+#include "borehole/ui/pages/BHBorePage.h"
+#include "borehole/ui/pages/BHExtraPowerPage.h"
+#include "borehole/ui/pages/BHFluidPage.h"
+#include "borehole/ui/pages/BHPages.h"
+#include "borehole/ui/pages/BHPatternPage.h"
+#include "borehole/ui/pages/BHSoilPage.h"
+#include "common/Folders.h"
+#include "common/NumberText.h"
+#include "common/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/Zone.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace cvn {
+
+namespace {
+
+// Twips to pixels: 15 twips per pixel at 96 dpi.
+int px(int twips) {
+    return twips / 15;
+}
+
+QString rt(int id, const char* english) {
+    return ResourceTextOr(id, QString::fromUtf8(english));
+}
+
+const QColor kStale(255, 224, 208);
+const QColor kRed(255, 0, 0);
+
+QColor colourOf(unsigned rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void setTextColour(QWidget* w, const QColor& c) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+} // namespace
+
+QPointer<frmEcGraph3DForm> frmBHDesign::s_gMapWindow;
+
+// ---- The window's side of the loads transfers ---------------------------------
+
+class frmBHDesign::TransferHost : public LoadsTransferHost {
+public:
+    explicit TransferHost(frmBHDesign& w) : m_w(w) {}
+    void setLinkLight(int index, bool visible) override { m_w.setImgLinkLight(index, visible); }
+    void pause() override {
+        QElapsedTimer t;
+        t.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        } while (t.elapsed() < m_w.m_pauseMs);
+    }
+    QString zoneWord() const override { return rt(2815, "Zone"); }
+    void setHybridTotalControlsEnabled(bool enabled) override {
+        if (m_w.m_calc) m_w.m_calc->setHybridTotalControlsEnabled(enabled);
+    }
+    void setHybridTotalSlider(int mode, int value) override {
+        if (m_w.m_calc) m_w.m_calc->setHybridTotalSlider(mode, value);
+    }
+    void showPulledDesignConditions() override {
+        BHFluidPage* fluid = m_w.pages().fluid;
+        if (!fluid) return;
+        fluid->FLInletTempText_LostFocus(0);
+        fluid->FLInletTempText_LostFocus(1);
+        m_w.m_d.settingUnits = true;
+        fluid->SetFluidTabUnits();
+        m_w.m_d.settingUnits = false;
+    }
+    void markCalculationStale() override { m_w.MarkCalculationStale(); }
+    bool commercialView() const override { return !m_w.m_host->residentialView(); }
+    void resetHybridLoads() override {
+        if (m_w.m_calc) m_w.m_calc->cmdResetLoads_Click();
+    }
+
+private:
+    frmBHDesign& m_w;
+};
+
+std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)>& frmBHDesign::calculationSideFactory() {
+    static std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)> factory;
+    return factory;
+}
+
+std::function<void(frmBHDesign&, int)>& frmBHDesign::resultsChartOpener() {
+    static std::function<void(frmBHDesign&, int)> opener;
+    return opener;
+}
+
+// ---- Construction -------------------------------------------------------------
+
+frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent) : QWidget(parent) {
+    if (!host) {
+        m_ownHost = std::make_unique<StandaloneDesignHost>();
+        m_ownHost->dialogParent = this;
+        host = m_ownHost.get();
+    }
+    m_host = host;
+    m_d.energyPileMode = energyPile;
+    m_transferHost = std::make_unique<TransferHost>(*this);
+    setObjectName(QStringLiteral("frmBHDesign"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // Top strip and quick-entry panel of the expanded layout.
+    for (int i = 0; i < 2; ++i) {
+        CATopFrame[i] = new QFrame(this);
+        CATopFrame[i]->setObjectName(QStringLiteral("CATopFrame_%1").arg(i));
+        new QVBoxLayout(CATopFrame[i]);
+        CATopFrame[i]->layout()->setContentsMargins(0, 0, 0, 0);
+        CATopFrame[i]->hide();
+    }
+
+    BHPicture = new QWidget(this);
+    BHPicture->setObjectName(QStringLiteral("BHPicture"));
+    BHTabs = new QTabWidget(BHPicture);
+    BHTabs->setObjectName(QStringLiteral("BHTabs"));
+    BHTabs->tabBar()->installEventFilter(this);
+
+    // Status strip: link lights, range warning, unit switch, progress.
+    picStatus = new QFrame(this);
+    picStatus->setObjectName(QStringLiteral("picStatus"));
+    picStatus->setFrameShape(QFrame::StyledPanel);
+    auto* status = new QHBoxLayout(picStatus);
+    status->setContentsMargins(2, 2, 2, 2);
+    const QColor lightColours[9] = {Qt::green,  Qt::green, Qt::green, Qt::green, Qt::yellow,
+                                    Qt::yellow, Qt::red,   Qt::red,   Qt::cyan};
+    for (int i = 0; i < 9; ++i) {
+        auto* l = new QLabel(picStatus);
+        l->setObjectName(QStringLiteral("imgLinkLight_%1").arg(i));
+        l->setFixedSize(10, 10);
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, lightColours[i]);
+        l->setPalette(p);
+        l->setVisible(i == 6); // not linked
+        imgLinkLightLabel[size_t(i)] = l;
+        status->addWidget(l);
+    }
+    MetricCheckBox = new QCheckBox(QStringLiteral("Metric On/Off"), picStatus);
+    MetricCheckBox->setObjectName(QStringLiteral("MetricCheck"));
+    status->addWidget(MetricCheckBox);
+    for (int i = 0; i < 2; ++i) {
+        CACalcProgressLabel[size_t(i)] = new QLabel(picStatus);
+        CACalcProgressLabel[size_t(i)]->setObjectName(QStringLiteral("CACalcProgressLabel_%1").arg(i));
+        CACalcProgressLabel[size_t(i)]->hide();
+        status->addWidget(CACalcProgressLabel[size_t(i)]);
+        pbrGFunction[size_t(i)] = new QProgressBar(picStatus);
+        pbrGFunction[size_t(i)]->setObjectName(QStringLiteral("pbrGFunction_%1").arg(i));
+        pbrGFunction[size_t(i)]->hide();
+        status->addWidget(pbrGFunction[size_t(i)]);
+    }
+    rangeErrorLbl = new QLabel(picStatus);
+    rangeErrorLbl->setObjectName(QStringLiteral("rangeErrorLbl"));
+    setTextColour(rangeErrorLbl, kRed);
+    rangeErrorLbl->hide();
+    status->addWidget(rangeErrorLbl, 1);
+    cmdCancelHrly = new QPushButton(picStatus);
+    cmdCancelHrly->setObjectName(QStringLiteral("cmdCancelHrly"));
+    cmdCancelHrly->hide();
+    status->addWidget(cmdCancelHrly);
+
+    // Pages: 0 Results, 1 Fluid, 2 Soil, 3 Bore, 4 Pattern, 5 Extra kW, 6 Information.
+    if (calculationSideFactory()) m_calc = calculationSideFactory()(*this);
+    QWidget* results = m_calc ? m_calc->resultsPage() : nullptr;
+    if (!results) {
+        results = new QWidget;
+        results->setObjectName(QStringLiteral("BHResultsPage"));
+    }
+    BHTabs->addTab(results, QString());
+    BHTabs->addTab(new BHFluidPage(*this), QString());
+    BHTabs->addTab(new BHSoilPage(*this), QString());
+    BHTabs->addTab(new BHBorePage(*this), QString());
+    BHTabs->addTab(new BHPatternPage(*this), QString());
+    BHTabs->addTab(new BHExtraPowerPage(*this), QString());
+    informationTab = new BHInformationTab(m_d.project);
+    BHTabs->addTab(informationTab, QString());
+    if (m_calc) {
+        if (QWidget* strip = m_calc->resultsStrip()) CATopFrame[0]->layout()->addWidget(strip);
+        if (QWidget* panel = m_calc->quickEntryPanel()) CATopFrame[1]->layout()->addWidget(panel);
+    }
+
+    // The progress label of the by-year graph, unless the calculation side has one.
+    CAProgressLabel = findChild<QLabel*>(QStringLiteral("CAProgressLabel"));
+    if (!CAProgressLabel) {
+        CAProgressLabel = new QLabel(picStatus);
+        CAProgressLabel->setObjectName(QStringLiteral("CAProgressLabel"));
+        CAProgressLabel->setAutoFillBackground(true);
+        QPalette p = CAProgressLabel->palette();
+        p.setColor(QPalette::Window, Qt::blue);
+        CAProgressLabel->setPalette(p);
+        CAProgressLabel->setFixedHeight(8);
+        CAProgressLabel->setFixedWidth(px(2055));
+        CAProgressLabel->hide();
+        status->addWidget(CAProgressLabel);
+    }
+
+    // The quick-entry panel's boxes are twins of the pages' boxes.
+    if (m_calc) {
+        BHTopPanelControls top;
+        for (int i = 0; i < 2; ++i) {
+            top.inletTempText[i] = control<QLineEdit>(QStringLiteral("FLInletTempText_%1").arg(i + 2));
+            top.inletTempUnitsLabel[i] = control<QLabel>(QStringLiteral("FLdegCLabel_%1").arg(i + 2));
+            top.patternRowsText[i] = control<QLineEdit>(QStringLiteral("PAPatternRowsText_%1").arg(i + 2));
+            top.rowsLabel[i] = control<QLabel>(QStringLiteral("PARowsLabel_%1").arg(i + 2));
+            top.lengthModeOption[i] = control<QRadioButton>(QStringLiteral("PALengthModeOption_%1").arg(i));
+        }
+        top.inletTempLabel = control<QLabel>(QStringLiteral("FLInletTempLabel_2"));
+        top.separationText = control<QLineEdit>(QStringLiteral("PASeparationText_1"));
+        top.separationLabel = control<QLabel>(QStringLiteral("PASeparationLabel_1"));
+        top.separationUnitsLabel = control<QLabel>(QStringLiteral("PASeparationUnitsLabel_1"));
+        top.lengthText = control<QLineEdit>(QStringLiteral("PASeparationText_3"));
+        top.lengthLabel = control<QLabel>(QStringLiteral("PASeparationLabel_3"));
+        top.lengthUnitsLabel = control<QLabel>(QStringLiteral("PASeparationUnitsLabel_3"));
+        top.predictionTimeText = control<QLineEdit>(QStringLiteral("SOTimeText_2"));
+        top.predictionTimeLabel = control<QLabel>(QStringLiteral("SOTimeLabel_2"));
+        top.predictionTimeUnitsLabel = control<QLabel>(QStringLiteral("SOTimeUnitsLabel_2"));
+        top.useExternalFileCheck = control<QCheckBox>(QStringLiteral("PAUseExternalFileCheck_0"));
+        top.fileNameText = control<QLineEdit>(QStringLiteral("PAFileNameText_1"));
+        top.fileNameLabel = control<QLabel>(QStringLiteral("PARowsLabel_5"));
+        top.boreCountLabel = control<QLabel>(QStringLiteral("CABoreholeNumberLabel_4"));
+        top.gridFrame = control<QWidget>(QStringLiteral("CATopFrame_2"));
+        attachTopPanel(*this, top);
+    }
+
+    // Events.
+    connect(BHTabs, &QTabWidget::currentChanged, this, [this](int index) {
+        BHTabs_Click(m_previousTab);
+        m_previousTab = index;
+    });
+    connect(MetricCheckBox, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    if (BHPatternPage* pattern = pages().pattern) {
+        if (pattern->GMapButton)
+            connect(pattern->GMapButton, &QPushButton::clicked, this, [this] { GMapButton_Click(); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (auto* b = control<QPushButton>(QStringLiteral("CATimeNewGraphCommand_%1").arg(i)))
+            connect(b, &QPushButton::clicked, this, [this, i] { CATimeNewGraphCommand_Click(i); });
+        if (auto* b = control<QPushButton>(QStringLiteral("CATimeGraphCommand_%1").arg(i)))
+            connect(b, &QPushButton::clicked, this, [this, i] { CATimeGraphCommand_Click(i); });
+        if (auto* b = control<QPushButton>(QStringLiteral("CATimeEcGraphCommand_%1").arg(i)))
+            connect(b, &QPushButton::clicked, this, [this, i] { CATimeEcGraphCommand_Click(i); });
+    }
+    updateGraphCommandsEnabled();
+}
+
+frmBHDesign::~frmBHDesign() {
+    // The calculation side first (its widgets are the window's children), then
+    // the pages, which hold this window as their context.
+    m_calc.reset();
+    delete BHTabs;
+    BHTabs = nullptr;
+}
+
+QString frmBHDesign::windowTitleText() const {
+    return m_d.energyPileMode ? rt(14400, "Energy Pile Design Project") : rt(2001, "Borehole Design Project");
+}
+
+// ---- Load ------------------------------------------------------------------------
+
+void frmBHDesign::Form_Load() {
+    // 1. Language font: the default GUI font for the window and its controls.
+    if (ResourceTextOr(1101, QStringLiteral(".")) != QLatin1String(".")) setFont(QFont());
+
+    // 2-4. Values: the design file, or the defaults of a new design.
+    m_d.settingUnits = true;
+    const bool opening = m_host->openCall();
+    if (opening) {
+        if (!loadCVNFile(m_host->designModuleFilename())) {
+            m_d.settingUnits = false;
+            m_openedOk = false;
+            return;
+        }
+        if (!m_d.linkType.isEmpty() && m_d.workingFileCheck && openLoadsWindow()) {
+            TransferLoadsVariablesIn();
+            if (m_calc) m_calc->calculatePartLoadRatios();
+        }
+        m_d.diffusionLimit = 30;
+    } else {
+        InitializeDesign();
+    }
+    m_d.settingUnits = false;
+
+    // 5. Always available.
+    for (const char* name : {"SOGroundTempText", "SOThermalConductivityText", "PIConfigurationOption_3",
+                             "imgBore_6", "CACondenserCapacityLabel_5"})
+        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setEnabled(true);
+    m_host->setCommandEnabled(HostCommand::CoaxialBTRCalculator, true);
+
+    // 6. The page change with page 0.
+    BHTabs_Click(0);
+
+    // 7. Energy pile presentation.
+    for (const char* name : {"PIFrame_7", "PIConfigurationOption_2", "imgBore_5", "PADepthOfInsulationLabel",
+                             "PADepthOfInsulationText", "PADepthOfInsulationUnitsLabel"})
+        if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setVisible(m_d.energyPileMode);
+    if (auto* triple = control<QWidget>(QStringLiteral("PIConfigurationOption_2")))
+        triple->setEnabled(m_d.energyPileMode);
+    if (auto* frame = control<QWidget>(QStringLiteral("PIFrame_6"))) frame->setFixedHeight(px(1695));
+
+    // 8. File commands.
+    for (HostCommand c : {HostCommand::FileSaveAs, HostCommand::FileSave, HostCommand::ToolbarSave,
+                          HostCommand::ToolbarPrint})
+        m_host->setCommandEnabled(c, true);
+
+    // 9. Compact at first; the range warning's text.
+    applyCompactLayout(false);
+    rangeErrorLbl->setText(rt(6613, "Design Invalid: Inlet Temp out of range for selected pump"));
+
+    // 10. Cascade position.
+    const int n = m_host->windowCounter() - 1;
+    const int k = n - 4 * int(roundHalfEven(n / 4.0));
+    const int offset = px(500 + 300 * k);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->move(offset, offset);
+    else
+        move(offset, offset);
+
+    // 11. Units of the main window.
+    setMetricCheck(m_host->metricMenuChecked() ? 1 : 0);
+
+    // 12. Page captions.
+    const QString captions[7] = {
+        rt(9025, "Results"),    rt(2003, "Fluid"),
+        rt(2004, "Soil"),       m_d.energyPileMode ? rt(14416, "Energy Pile") : rt(11540, "Bore"),
+        rt(2006, "Pattern"),    rt(2007, "Extra kW"),
+        rt(2010, "Information")};
+    for (int i = 0; i < 7; ++i)
+        BHTabs->setTabText(i, captions[i]);
+
+    // 13. Results panel.
+    if (m_calc) {
+        m_calc->SetResultsCaptions();
+        m_calc->ShowResults();
+    }
+
+    // 14. Hourly cancel button.
+    cmdCancelHrly->setText(rt(2861, "Cancel"));
+    cmdCancelHrly->setToolTip(rt(6609, "Cancel Simulation"));
+
+    // 15. Design methods.
+    for (int i = 0; i < 2; ++i) {
+        if (auto* box = control<QComboBox>(QStringLiteral("CATimeModeCbox_%1").arg(i))) {
+            const QSignalBlocker block(box);
+            box->clear();
+            box->addItems({rt(6537, "Design Day"), rt(1509, "Monthly"), rt(6536, "Hourly")});
+            box->setCurrentIndex(0);
+        }
+    }
+
+    // 16. Pages.
+    loadPages(*this);
+    informationTab->SetInformationTabCaptions();
+
+    // 17. Calculate buttons.
+    if (opening)
+        setCalculateColour(QPushButton().palette().color(QPalette::Button));
+    else
+        MarkCalculationStale();
+
+    // 18. Every window opens expanded.
+    BHTabs_DblClick();
+}
+
+void frmBHDesign::InitializeDesign() {
+    const QString docs = documentsPath();
+    applyBuiltInDefaults(m_d, m_host->residentialView(), docs);
+    if (QFileInfo(joinPath(docs, kBoreholeSettingsFileName)).isFile()) {
+        loadINIFile();
+        m_d.coolingRange = m_d.unitOutletTemp[0] - m_d.inletTemp[0];
+    } else if (m_host->includeDesignerDetails() &&
+               QFileInfo(joinPath(docs, kDesignerDetailsFileName)).isFile()) {
+        LoadDesignerDetails();
+    }
+}
+
+void frmBHDesign::loadINIFile() {
+    const QString docs = documentsPath();
+    const SettingsFileResult r =
+        readBoreholeSettingsFile(joinPath(docs, kBoreholeSettingsFileName), m_d,
+                                 m_host->includeDesignerDetails(), joinPath(docs, kDesignerDetailsFileName));
+    if (r.report()) MsgBox(this, r.message, vbExclamation | vbOKOnly);
+}
+
+void frmBHDesign::LoadDesignerDetails() {
+    const SettingsFileResult r =
+        readDesignerDetails(joinPath(documentsPath(), kDesignerDetailsFileName), m_d.project);
+    if (!r.ok) MsgBox(this, r.message, vbExclamation | vbOKOnly);
+}
+
+bool frmBHDesign::loadCVNFile(const QString& path) {
+    const QFileInfo fi(path);
+    setCaption(designCaptionForFile(windowTitleText(), path));
+    m_d.directoryName = QDir::cleanPath(fi.absolutePath());
+    m_d.FileName = fi.fileName();
+
+    const QString docs = documentsPath();
+    const DesignFileResult r = readBoreholeDesignFile(path, m_d, docs);
+    if (!r.ok) {
+        showError(r.message);
+        return false;
+    }
+    if (!m_d.workingZoneFile.isEmpty()) {
+        if (findWorkingZoneFile(m_d, docs).isEmpty()) {
+            MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
+            m_d.workingZoneFile.clear();
+            m_d.workingZoneDirectory.clear();
+            m_d.workingFileCheck = false;
+            m_d.linkType.clear();
+            setImgLinkLight(0, false);
+            setImgLinkLight(8, false);
+        } else {
+            restoreLink();
+        }
+    }
+    return true;
+}
+
+void frmBHDesign::restoreLink() {
+    if (m_host->residentialView() && !m_d.linkType.isEmpty()) m_d.linkType = QStringLiteral("frmZoneManage");
+    LoadsModule* lw = nullptr;
+    int light = 0;
+    QString title;
+    if (m_d.linkType == QLatin1String("frmZoneManage") || m_d.linkType.isEmpty()) {
+        lw = m_host->openZoneManager();
+        title = loadsTitle(QStringLiteral("frmZoneManage"));
+        light = 0;
+        m_d.linkType = QStringLiteral("frmZoneManage");
+    } else if (m_d.linkType == QLatin1String("frmAvgBlock")) {
+        lw = m_host->openAvgBlock();
+        title = loadsTitle(QStringLiteral("frmAvgBlock"));
+        light = 8;
+    } else {
+        return;
+    }
+    if (!lw) return;
+    setLoadsHome(lw);
+    lw->setCaption(title + QStringLiteral(" - ") + captionTail(Caption()));
+    setImgLinkLight(light, true);
+    setImgLinkLight(6, false);
+    lw->setImgLinkLight(0, true);
+    lw->setImgLinkLight(6, false);
+    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_d.myID) lw->TransferCall(m_d.myID);
+    lw->setDesignLinkID(m_d.myID);
+    lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
+    lw->setActiveSeries(m_d.activeSeries);
+    lw->InitializeHeatPumpLists();
+    if (m_d.totalLength[0] > m_d.totalLength[1])
+        HighlightControllingSide(1);
+    else if (m_d.totalLength[1] > m_d.totalLength[0])
+        HighlightControllingSide(0);
+    if (m_d.linkType != QLatin1String("frmZoneManage")) {
+        lw->createOrigGains();
+        lw->createOrigLoads();
+    }
+    if (m_d.cbHybridOn == 1 && !m_d.linkType.isEmpty() && m_calc) m_calc->cmdUpdateLoads_Click();
+}
+
+// ---- Activation, layout and closing --------------------------------------------------
+
+QString frmBHDesign::loadsTitle(const QString& loadsName) const {
+    return loadsName == QLatin1String("frmZoneManage") ? rt(1031, "Zone Manager")
+                                                       : rt(1030, "Average Block Loads");
+}
+
+LoadsModule* frmBHDesign::openLoadsWindow() const {
+    if (m_d.linkType == QLatin1String("frmZoneManage")) return m_host->zoneManager();
+    if (m_d.linkType == QLatin1String("frmAvgBlock")) return m_host->avgBlock();
+    return nullptr;
+}
+
+LoadsModule* frmBHDesign::linkedLoadsWindow() {
+    LoadsModule* open = openLoadsWindow();
+    return open && open == LoadsHome() ? open : nullptr;
+}
+
+void frmBHDesign::Form_Activate() {
+    if (m_inActivate || m_closing) return;
+    m_inActivate = true;
+    for (HostCommand c : {HostCommand::ToolbarSave, HostCommand::ToolbarPrint, HostCommand::FilePrint,
+                          HostCommand::FilePrintSetup, HostCommand::FileSaveAs, HostCommand::FileSave})
+        m_host->setCommandEnabled(c, true);
+    m_host->setUnitMenus(MetricCheck() == 1);
+
+    for (const char* name :
+         {"CATimeDataCommand", "CATimeDataHourlyCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
+        for (int i = 0; i < 2; ++i)
+            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
+                b->hide();
+
+    if (LoadsModule* lw = openLoadsWindow()) {
+        const QString expected = loadsTitle(m_d.linkType) + QStringLiteral(" - ") + captionTail(Caption());
+        if (lw->Caption() == expected) {
+            setLoadsHome(lw);
+            TransferLoadsVariablesIn();
+        } else {
+            setLoadsHome(lw);
+            setImgLinkLight(m_d.linkType == QLatin1String("frmZoneManage") ? 0 : 8, true);
+            lw->setImgLinkLight(1, true);
+            lw->SetFocus();
+            if (m_d.zoneNumber != 0) TransferLoadsVariablesOut();
+            lw->setCaption(expected);
+        }
+    }
+
+    BHPatternPage* pattern = pages().pattern;
+    if (pattern && pattern->GMapButton) pattern->GMapButton->setEnabled(true);
+
+    const bool residential = m_host->residentialView();
+    applyPagesView(*this, residential);
+    if (m_calc) m_calc->applyView(residential);
+    if (pattern) {
+        const bool show = !residential && m_host->gridBuilderMenuVisible();
+        if (pattern->GBCommand) pattern->GBCommand->setVisible(show);
+        if (pattern->GMapButton) pattern->GMapButton->setVisible(show);
+    }
+
+    const QStringList totals = {
+        QStringLiteral("CAPercentTotalLabel"), QStringLiteral("CAHybridTotalSlider_0"),
+        QStringLiteral("CAHybridTotalSlider_1"), QStringLiteral("CAPercentTotalHybridLabel_0"),
+        QStringLiteral("CAPercentTotalHybridLabel_1")};
+    for (const QString& name : totals) {
+        if (auto* w = control<QWidget>(name)) {
+            if (m_d.includesHourlyData)
+                w->setEnabled(false);
+            else
+                w->show();
+        }
+    }
+
+    m_d.activating = true;
+    MetricCheck_Click();
+    m_d.activating = false;
+    m_inActivate = false;
+}
+
+void frmBHDesign::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();
+    QWidget::changeEvent(event);
+}
+
+bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == BHTabs->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
+        BHTabs_DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmBHDesign::BHTabs_Click(int) {
+    if (m_d.energyPileMode) {
+        if (auto* w = control<QWidget>(QStringLiteral("PIFrame_7"))) w->show();
+        if (auto* w = control<QWidget>(QStringLiteral("PIConfigurationOption_2"))) w->setEnabled(true);
+    }
+    pagesTabClicked(*this);
+}
+
+bool frmBHDesign::expandedLayout() const {
+    return CATopFrame[0] && !CATopFrame[0]->isHidden();
+}
+
+void frmBHDesign::placeWindow(int widthTwips, int heightTwips) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const QSize frame = sub->size() - size();
+        sub->resize(QSize(px(widthTwips), px(heightTwips)) + frame);
+    } else {
+        resize(px(widthTwips), px(heightTwips));
+    }
+}
+
+void frmBHDesign::applyCompactLayout(bool byDoubleClick) {
+    CATopFrame[0]->hide();
+    CATopFrame[1]->hide();
+    BHPicture->move(0, px(120));
+    picStatus->move(px(20), px(6320));
+    placeWindow(byDoubleClick ? 6600 : 6700, 7170);
+    if (!byDoubleClick) return;
+    auto show = [this](const char* name, int index, bool visible) {
+        if (auto* w = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
+            w->setVisible(visible);
+    };
+    show("CACalculateCommand", 0, true);
+    show("CACalculateCommand", 1, false);
+    auto* graph1 = control<QWidget>(QStringLiteral("CATimeGraphCommand_1"));
+    show("CATimeGraphCommand", 0, graph1 && !graph1->isHidden());
+    show("CATimeGraphCommand", 1, false);
+    show("CATimeNewGraphCommand", 1, false);
+    show("CATimeModeCbox", 0, true);
+    show("CATimeModeCbox", 1, false);
+}
+
+void frmBHDesign::applyExpandedLayout() {
+    CATopFrame[0]->show();
+    CATopFrame[1]->show();
+    BHPicture->move(px(2400), px(1200));
+    picStatus->move(px(2450), px(7380));
+    placeWindow(8880, 8250);
+    auto show = [this](const char* name, int index, bool visible) {
+        if (auto* w = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
+            w->setVisible(visible);
+    };
+    show("CACalculateCommand", 1, true);
+    show("CACalculateCommand", 0, false);
+    auto* graph0 = control<QWidget>(QStringLiteral("CATimeGraphCommand_0"));
+    show("CATimeGraphCommand", 1, graph0 && !graph0->isHidden());
+    show("CATimeGraphCommand", 0, false);
+    show("CATimeNewGraphCommand", 0, false);
+    show("CATimeModeCbox", 1, true);
+    show("CATimeModeCbox", 0, false);
+}
+
+void frmBHDesign::BHTabs_DblClick() {
+    if (expandedLayout())
+        applyCompactLayout(true);
+    else
+        applyExpandedLayout();
+    Form_Resize();
+}
+
+void frmBHDesign::Form_Resize() {
+    // The strips of the expanded layout sit above and beside the tab strip;
+    // the tab strip fills the rest of the client area down to the status strip.
+    const int statusHeight = 34;
+    picStatus->resize(width() - picStatus->x(), statusHeight);
+    CATopFrame[0]->setGeometry(0, 0, width(), px(1200));
+    CATopFrame[1]->setGeometry(0, px(1200), px(2400), height() - px(1200));
+    const int bottom = std::max(picStatus->y(), BHPicture->y() + 50);
+    BHPicture->resize(std::max(50, width() - BHPicture->x()), std::max(50, bottom - BHPicture->y()));
+    BHTabs->setGeometry(0, 0, BHPicture->width(), BHPicture->height());
+    picStatus->raise();
+}
+
+void frmBHDesign::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+bool frmBHDesign::Form_Unload() {
+    const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
+    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    auto keepOpen = [this] {
+        m_host->setCommandEnabled(HostCommand::FileSaveAs, true);
+        m_host->setCommandEnabled(HostCommand::FileSave, true);
+        return false;
+    };
+    if (answer == vbCancel) return keepOpen();
+    const bool saved = answer == vbYes;
+    if (saved) {
+        m_host->fileSave(*this);
+        if (m_host->saveCancelled()) return keepOpen();
+    } else {
+        m_host->setSaveCancelled(false);
+    }
+
+    m_closing = true;
+    for (HostCommand c : {HostCommand::FilePrint, HostCommand::FilePrintSetup, HostCommand::FileExportIDF})
+        m_host->setCommandEnabled(c, false);
+    m_host->clearBoreholeSlot(m_d.Counter);
+    m_host->addToWindowCounter(-1);
+    hide();
+
+    if (LoadsModule* lw = openLoadsWindow()) {
+        if (m_host->linkCount(m_d.linkType) == 0 && !m_host->saveCancelled()) {
+            if (saved)
+                lw->ResetLoadsModule();
+            else
+                lw->ClearLoadsModule();
+            if (lw->zoneCount() == 0) lw->InitializeVariables();
+        }
+    }
+    if (!m_d.linkType.isEmpty())
+        if (LoadsModule* home = LoadsHome()) m_host->cleanupLinks(*home);
+    if (m_host->windowCounter() == 0) {
+        for (HostCommand c : {HostCommand::FileSaveAs, HostCommand::FileSave, HostCommand::ToolbarSave,
+                              HostCommand::ToolbarPrint})
+            m_host->setCommandEnabled(c, false);
+    }
+    return true;
+}
+
+void frmBHDesign::closeEvent(QCloseEvent* event) {
+    if (m_closing || !m_openedOk || Form_Unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- Loads link ------------------------------------------------------------------------
+
+LoadsModule* frmBHDesign::LoadsHome() const {
+    if (m_loadsIsObject && !m_loadsGuard) return nullptr; // the loads window has closed
+    return m_loads;
+}
+
+void frmBHDesign::setLoadsHome(LoadsModule* loads) {
+    m_loads = loads;
+    auto* object = dynamic_cast<QObject*>(loads);
+    m_loadsIsObject = object != nullptr;
+    m_loadsGuard = object;
+}
+
+bool frmBHDesign::imgLinkLight(int index) const {
+    if (index < 0 || index > 8) return false;
+    return !imgLinkLightLabel[size_t(index)]->isHidden();
+}
+
+void frmBHDesign::setImgLinkLight(int index, bool visible) {
+    if (index < 0 || index > 8) return;
+    imgLinkLightLabel[size_t(index)]->setVisible(visible);
+}
+
+std::shared_ptr<Zone> frmBHDesign::ZoneList(int index) const {
+    if (index < 0 || index >= int(m_d.ZoneList.size())) return nullptr;
+    return m_d.ZoneList[size_t(index)];
+}
+
+void frmBHDesign::TransferLoadsVariablesIn() {
+    LoadsModule* lw = LoadsHome();
+    if (!lw) return;
+    pullLoads(m_d, *lw, *m_transferHost);
+}
+
+void frmBHDesign::TransferLoadsVariablesOut() {
+    LoadsModule* lw = LoadsHome();
+    if (!lw) return;
+    pushLoads(m_d, *lw, *m_transferHost);
+}
+
+int frmBHDesign::checkZoneFile() {
+    LoadsModule* lw = LoadsHome();
+    if (!lw || !lw->LOSaveCommandEnabled()) return vbNo;
+    if (lw->workingFileCheck() && m_d.cbHybridOn == 1) return vbNo;
+    const int answer =
+        MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
+    if (answer == vbCancel) {
+        MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+        m_host->setSaveCancelled(true);
+        return vbCancel;
+    }
+    if (answer == vbYes) {
+        lw->LOSaveCommand_Click();
+        if (lw->LOSaveCommandEnabled()) {
+            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+            m_host->setSaveCancelled(true);
+        } else {
+            m_d.workingZoneDirectory = lw->workingZoneDirectory();
+            m_d.workingFileCheck = lw->workingFileCheck();
+            m_d.workingZoneFile = lw->workingZoneFile();
+        }
+        return vbYes;
+    }
+    return vbNo;
+}
+
+// ---- Heat pump inlet range ----------------------------------------------------------------
+
+void frmBHDesign::colourInletBoxes(bool coolRed, bool heatRed) {
+    for (int i = 0; i < 4; ++i) {
+        const bool cooling = i == 0 || i == 2;
+        setTextColour(control<QWidget>(QStringLiteral("FLInletTempText_%1").arg(i)),
+                      (cooling ? coolRed : heatRed) ? kRed : QColor(Qt::black));
+    }
+}
+
+void frmBHDesign::colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal) {
+    for (int i : {0, 6})
+        setTextColour(control<QWidget>(QStringLiteral("CAUnitInletLabel_%1").arg(i)),
+                      coolRed ? kRed : normal);
+    for (int i : {1, 7})
+        setTextColour(control<QWidget>(QStringLiteral("CAUnitInletLabel_%1").arg(i)),
+                      heatRed ? kRed : normal);
+}
+
+void frmBHDesign::ShowLinkedPumpRangeError() {
+    LoadsModule* lw = linkedLoadsWindow();
+    if (!lw) return;
+    if (m_d.leavingInletBox && !m_d.transferringLoads) {
+        lw->setInletTemp(0, m_d.inletTemp[0]);
+        lw->setInletTemp(1, m_d.inletTemp[1]);
+        lw->LOUpdatePumpsCommand_Click();
+        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        lw->SetFluidsTabbedPaneSwitchVariables();
+    }
+    const bool cool = lw->outOfRangeErrorCool();
+    const bool heat = lw->outOfRangeErrorHeat();
+    m_d.inletOutOfRangeCool = cool;
+    m_d.inletOutOfRangeHeat = heat;
+    colourInletBoxes(cool, heat);
+    rangeErrorLbl->setVisible(cool || heat);
+}
+
+void frmBHDesign::CheckHeatPumpInletRange() {
+    ShowLinkedPumpRangeError();
+    if (m_d.timeModeValue == 0) {
+        const bool cool = m_d.inletOutOfRangeCool, heat = m_d.inletOutOfRangeHeat;
+        colourUnitInletLabels(cool, heat, Qt::black);
+        if (!cool && !heat)
+            rangeErrorLbl->hide();
+        else
+            rangeErrorLbl->show();
+        return;
+    }
+    if (m_d.timeModeValue != 1 && m_d.timeModeValue != 2) return;
+    if (m_d.linkType != QLatin1String("frmAvgBlock")) return;
+    LoadsModule* lw = m_host->avgBlock();
+    if (!lw) return;
+    lw->LOSelectCommand_Click();
+    lw->LOCancelCommand_Click();
+    pump p;
+    // Without a selected zone there is no pump to compare with: the colours stay.
+    if (!lw->LOGetActivePump(p)) return;
+    if (lw->LOCustomPumpCheck() == 1 || p.name == QLatin1String("No Pump")) return;
+    const bool tooHot = m_d.extremeInletTemps[0] > p.ewt[5].temperature;
+    const bool tooCold = m_d.extremeInletTemps[1] < p.ewt[0].temperature;
+    colourUnitInletLabels(tooHot, tooCold, colourOf(m_d.methodColor));
+    rangeErrorLbl->setVisible(tooHot || tooCold);
+}
+
+// ---- Units -------------------------------------------------------------------------------
+
+int frmBHDesign::MetricCheck() const {
+    return MetricCheckBox->isChecked() ? 1 : 0;
+}
+bool frmBHDesign::metricCheck() const {
+    return MetricCheckBox->isChecked();
+}
+
+void frmBHDesign::setMetricCheck(int value) {
+    MetricCheckBox->setChecked(value == 1);
+}
+
+QColor frmBHDesign::calculateColour() const {
+    auto* b = control<QWidget>(QStringLiteral("CACalculateCommand_0"));
+    return b ? b->palette().color(QPalette::Button) : QColor();
+}
+
+void frmBHDesign::setCalculateColour(const QColor& colour) {
+    if (!colour.isValid()) return;
+    for (int i = 0; i < 2; ++i) {
+        if (auto* b = control<QWidget>(QStringLiteral("CACalculateCommand_%1").arg(i))) {
+            QPalette p = b->palette();
+            p.setColor(QPalette::Button, colour);
+            b->setPalette(p);
+        }
+    }
+}
+
+void frmBHDesign::MetricCheck_Click() {
+    const bool wasSetting = m_d.settingUnits;
+    m_d.settingUnits = true;
+    LoadsModule* home = LoadsHome();
+    const bool loadsOpen = m_host->zoneManager() || m_host->avgBlock();
+    if (loadsOpen && home &&
+        (m_d.linkType == QLatin1String("frmAvgBlock") || m_d.linkType == QLatin1String("frmZoneManage")) &&
+        home->MetricCheck() != MetricCheck()) {
+        if (m_host->activeChildCaption() == Caption()) {
+            home->setMetricCheck(MetricCheck());
+        } else {
+            setMetricCheck(home->MetricCheck()); // runs this switch again, nested
+        }
+    }
+    const QColor colour = calculateColour();
+    if (m_calc) m_calc->ShowResults();
+    setPagesUnits(*this);
+    setCalculateColour(colour);
+    if (!wasSetting) m_d.settingUnits = false;
+    if (!m_d.activating) setTimeSeriesEmpty();
+}
+
+void frmBHDesign::setTimeSeriesEmpty() {
+    m_d.numberOfTimeSteps = 1;
+    m_d.timeCountIn = {0, 1};
+    for (auto* s : {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.EWTIn, &m_d.MinEWTIn,
+                    &m_d.MaxEWTIn})
+        s->assign(2, 0.0);
+}
+
+// ---- Calculation side --------------------------------------------------------------------
+
+void frmBHDesign::MarkCalculationStale() {
+    if (m_calc)
+        m_calc->MarkCalculationStale();
+    else
+        setCalculateColour(kStale);
+}
+
+void frmBHDesign::ShowResults() {
+    if (m_calc) m_calc->ShowResults();
+}
+
+void frmBHDesign::HighlightControllingSide(int coolingControls) {
+    if (m_calc) m_calc->HighlightControllingSide(coolingControls);
+}
+
+void frmBHDesign::HighlightFixedLengthResults(int value) {
+    if (m_calc) m_calc->HighlightFixedLengthResults(value);
+}
+
+void frmBHDesign::setGFunctionCheck(bool ticked) {
+    if (m_calc) m_calc->setGFunctionCheck(ticked);
+}
+
+void frmBHDesign::resetProgressLabel() {
+    CAProgressLabel->hide();
+    CAProgressLabel->setFixedWidth(px(2055));
+}
+
+void frmBHDesign::showDesignMethodBoxIfResultsHidden() {
+    if (CATopFrame[0]->isHidden())
+        if (auto* box = control<QWidget>(QStringLiteral("CATimeModeCbox_0"))) box->show();
+}
+
+void frmBHDesign::hideTimeDataButtons() {
+    for (const char* name : {"CATimeDataCommand", "CATimeGraphCommand", "CATimeEcGraphCommand",
+                             "CATimeDataHourlyCommand", "CATimeNewGraphCommand"})
+        for (int i = 0; i < 2; ++i)
+            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
+                b->hide();
+}
+
+// ---- Files --------------------------------------------------------------------------------
+
+void frmBHDesign::showError(const QString& descriptionAndNumber) {
+    MsgBox(this, descriptionAndNumber, vbExclamation | vbOKOnly);
+}
+
+bool frmBHDesign::saveCVNFile(const QString& path) {
+    const DesignFileResult r = writeBoreholeDesignFile(path, m_d);
+    if (!r.ok) {
+        showError(QStringLiteral("The design file could not be written: ") + QDir::toNativeSeparators(path) +
+                  QStringLiteral("\n") + r.message);
+        return false;
+    }
+    return true;
+}
+
+bool frmBHDesign::saveINIFile() {
+    const QString path = joinPath(documentsPath(), kBoreholeSettingsFileName);
+    const SettingsFileResult r = writeBoreholeSettingsFile(path, m_d);
+    if (!r.ok) {
+        showError(QStringLiteral("The defaults file could not be written: ") +
+                  QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message);
+        return false;
+    }
+    return true;
+}
+
+void frmBHDesign::Print_Click() {
+    switch (m_host->PrintOption()) {
+    case 0:
+        m_host->showBoreholeReport(
+            m_host->residentialView() ? BoreholeReport::Residential : BoreholeReport::Short, *this);
+        break;
+    case 1:
+        m_host->showBoreholeReport(BoreholeReport::Detailed, *this);
+        break;
+    case 2:
+        m_host->showBoreholeReport(BoreholeReport::Loads, *this);
+        break;
+    case 3:
+        m_host->showBoreholeReport(BoreholeReport::LoadsTemps, *this);
+        break;
+    case 4:
+        m_host->showBoreholeReport(BoreholeReport::Temps, *this);
+        break;
+    case 5:
+        m_host->showBoreholeReport(BoreholeReport::Temps2, *this);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Time series ---------------------------------------------------------------------------
+
+double frmBHDesign::seriesAt(const std::vector<double>& s, int step) {
+    return step >= 0 && step < int(s.size()) ? s[size_t(step)] : 0.0;
+}
+
+int32_t frmBHDesign::timeCountIn(int step) const {
+    return step >= 0 && step < int(m_d.timeCountIn.size()) ? m_d.timeCountIn[size_t(step)] : 0;
+}
+
+// ---- G-function map and EnergyPlus object ---------------------------------------------------
+
+void frmBHDesign::GMapButton_Click() {
+    // Link lights running forwards and backwards after each bore while the window shows.
+    auto animate = [this] {
+        if (!isVisible()) {
+            QCoreApplication::processEvents();
+            return;
+        }
+        const int lights[4] = {0, 2, 4, 6};
+        bool saved[4];
+        for (int i = 0; i < 4; ++i)
+            saved[i] = imgLinkLight(lights[i]);
+        auto step = [this](int light, int ms) {
+            for (int l : {0, 2, 4, 6})
+                setImgLinkLight(l, l == light);
+            QElapsedTimer t;
+            t.start();
+            do
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            while (t.elapsed() < ms);
+        };
+        for (int l : {0, 2, 4, 6})
+            step(l, 30);
+        for (int l : {6, 4, 2, 0})
+            step(l, 50);
+        for (int i = 0; i < 4; ++i)
+            setImgLinkLight(lights[i], saved[i]);
+    };
+    const GMapField map = computeGMapField(gMapInputsOf(m_d), animate);
+
+    m_host->setGraph3DWindowExists(true);
+    if (!s_gMapWindow) {
+        s_gMapWindow = new frmEcGraph3DForm;
+        m_host->addToWindowCounter(1);
+        DesignHost* host = m_host;
+        const bool ownHost = m_ownHost != nullptr;
+        QPointer<frmBHDesign> self(this);
+        s_gMapWindow->onClosed = [host, ownHost, self] {
+            if (ownHost && !self) return; // that host went with its window
+            host->setGraph3DWindowExists(false);
+            host->addToWindowCounter(-1);
+        };
+    }
+    s_gMapWindow->show();
+    s_gMapWindow->raise();
+    if (GMapChart* chart = s_gMapWindow->ecGraph3D1())
+        GraphGFunction(*chart, 200, 200, map, int16_t(m_d.useExternalGrid != 0 ? 1 : 0));
+}
+
+void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
+                                 int16_t customGrid) {
+    (void)customGrid; // the title follows the window's layout choice
+    const GMapSurface s = gMapSurface(map, width, height);
+    const QString title = gMapTitle(m_d, MetricCheck() == 1, ResourceTextOr(1101, QStringLiteral(".")),
+                                    [](int id) { return ResourceTextOr(id, QString()); });
+    chart.clear();
+    chart.setTitle(title, QStringLiteral("font=Arial|bold|9"));
+    chart.setAxisTitles(rt(6521, "X-axis"), rt(6522, "Y-axis"), rt(6523, "Z-axis"), 0x323232);
+    const int points = GMapSurface::kGrid - 2; // 132
+    std::vector<std::vector<float>> values(size_t(points), std::vector<float>(size_t(points), 0.0f));
+    for (int i = 0; i < points; ++i)
+        for (int j = 0; j < points; ++j)
+            values[size_t(i)][size_t(j)] = s.at(i + 1, j + 1);
+    chart.setSurface(points, -s.w3, s.w3, points, -s.h3, s.h3, values);
+    chart.redraw();
+}
+
+void frmBHDesign::IDFout() {
+    if (writeEnergyPlusFile(groundHeatExchangerFilePath(documentsPath()), m_d))
+        m_host->setCommandEnabled(HostCommand::FileExportIDF, true);
+}
+
+// ---- Time graphs ------------------------------------------------------------------------------
+
+void frmBHDesign::updateGraphCommandsEnabled() {
+    const bool charts = bool(resultsChartOpener());
+    for (const char* name : {"CATimeNewGraphCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
+        for (int i = 0; i < 2; ++i)
+            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
+                b->setEnabled(charts);
+}
+
+void frmBHDesign::openResultsChart(int graphType) {
+    if (resultsChartOpener()) resultsChartOpener()(*this, graphType);
+}
+
+void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
+    switch (m_d.timeModeValue) {
+    case 0:
+        GraphTemperaturesByYear();
+        break;
+    case 1:
+        CATimeGraphCommand_Click(index);
+        break;
+    case 2:
+        CATimeEcGraphCommand_Click(index);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmBHDesign::CATimeGraphCommand_Click(int) {
+    if (m_calc) m_calc->CATimeDataCommand_Click(0);
+    const std::optional<int32_t> steps = monthlyGraphStepCount(m_d.numberOfYears);
+    if (!steps) {
+        MsgBox(this, rt(9069, "Please recalculate time data."), vbOKOnly);
+        return;
+    }
+    m_d.numberOfTimeSteps = *steps;
+    m_d.graphType = 1;
+    openResultsChart(1);
+}
+
+void frmBHDesign::CATimeEcGraphCommand_Click(int) {
+    m_d.graphType = 0;
+    openResultsChart(0);
+}
+
+void frmBHDesign::GraphTemperaturesByYear() {
+    if (!m_calc) return;
+    const double savedYears = m_d.numberOfYears;
+    const int n = byYearWholeYears(savedYears);
+    if (n < 1) return; // no year 1 to chart: the window stays as it was
+    std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
+    CAProgressLabel->show();
+    const bool savedFixed = m_d.fixedLengthMode;
+    m_d.fixedLengthMode = true;
+    const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
+    for (int i = 1; i <= n; ++i) {
+        m_d.inletTemp = {85.0, 40.0};
+        m_d.numberOfYears = i;
+        m_calc->CACalculateCommand_Click(0);
+        CAProgressLabel->setFixedWidth(px(2055 - int(Int(i * 2055.0 / n))));
+        const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
+        S[size_t(i)] = c - h;
+        M[size_t(i)] = (c + h) / 2;
+    }
+    m_d.fixedLengthMode = savedFixed;
+    S[0] = S[1];
+    M[0] = M[1];
+    resetProgressLabel();
+    m_d.inletTemp = savedInlet;
+
+    if (LoadsModule* lw = linkedLoadsWindow()) {
+        lw->setInletTemp(0, m_d.inletTemp[0]);
+        lw->setInletTemp(1, m_d.inletTemp[1]);
+        lw->LOUpdatePumpsCommand_Click();
+        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        lw->SetFluidsTabbedPaneSwitchVariables();
+        m_d.settingUnits = true;
+        TransferLoadsVariablesIn();
+        m_d.settingUnits = false;
+    }
+    if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
+    const int N = 12 * n;
+    m_d.numberOfTimeSteps = N;
+    m_d.numberOfYears = savedYears;
+
+    const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, MetricCheck() == 1);
+    for (auto* s :
+         {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
+        s->assign(size_t(N) + 1, 0.0);
+    m_d.EWTIn = ewt;
+
+    m_d.graphType = 1;
+    openResultsChart(1);
+
+    m_d.inletTemp = savedInlet;
+    if (!m_d.fixedLengthMode) {
+        m_calc->CACalculateCommand_Click(0);
+        m_d.inletTemp = savedInlet;
+    }
+    if (BHFluidPage* fluid = pages().fluid) fluid->SetFluidTabUnits();
+    m_calc->ShowResults();
+    QCoreApplication::processEvents();
+}
+
+} // namespace cvn

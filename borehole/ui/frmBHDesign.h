@@ -1,0 +1,239 @@
+#pragma once
+// The borehole design window: one child window of the main window per
+// borehole design project. It holds the design (BoreholeDesign), hosts the
+// five input pages, the calculation side and the Information tab, keeps the
+// link with its loads window, reads and writes the design and defaults
+// files, switches units, checks the heat pumps' rated inlet range, draws the
+// g-function map and writes the EnergyPlus object after each calculation.
+
+#include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/GFunctionMap.h"
+#include "borehole/ui/DesignHost.h"
+#include "borehole/ui/pages/BHPageContext.h"
+#include "loads/core/DesignModule.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace cvn {
+
+class BHCalculationSide;
+class BHInformationTab;
+class GMapChart;
+class frmEcGraph3DForm;
+
+class frmBHDesign : public QWidget, public DesignModule, public BHPageContext {
+    Q_OBJECT
+public:
+    // host: the main window (none: the window keeps that state itself).
+    // energyPile: the window designs energy piles (fixed for its life).
+    explicit frmBHDesign(DesignHost* host = nullptr, bool energyPile = false, QWidget* parent = nullptr);
+    ~frmBHDesign() override;
+
+    // The calculation side a new window gets (set once by the program; none
+    // leaves the Results page and the quick-entry panel empty).
+    static std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)>& calculationSideFactory();
+    BHCalculationSide* calculationSide() const { return m_calc.get(); }
+    // The 2D results chart a graph command opens (none until the chart windows
+    // exist: the graph commands then stay disabled and open nothing).
+    static std::function<void(frmBHDesign&, int graphType)>& resultsChartOpener();
+
+    // ---- Lifecycle ----------------------------------------------------------
+    void Form_Load();
+    void Form_Activate() override;
+    void Form_Resize();
+    void BHTabs_Click(int previousTab);
+    void BHTabs_DblClick(); // the layout toggle
+    // Returns true when the window may close.
+    bool Form_Unload();
+    // False when the window was created to open a file that could not be read:
+    // the creator then closes it instead of showing it.
+    bool openedOk() const { return m_openedOk; }
+    bool expandedLayout() const;
+    QString windowTitleText() const; // "Borehole Design Project" or "Energy Pile Design Project"
+
+    // ---- Defaults and files ---------------------------------------------------
+    void InitializeDesign();
+    void loadINIFile();
+    void LoadDesignerDetails();
+    // Reads a design file into the window and restores its loads link; false
+    // (with a message, nothing taken) when the file could not be read whole.
+    bool loadCVNFile(const QString& path);
+
+    // ---- Loads link ---------------------------------------------------------------
+    void ShowLinkedPumpRangeError() override;
+    void CheckHeatPumpInletRange() override;
+    // Duration of the pause of a loads transfer (250 ms).
+    void setTransferPauseMs(int ms) { m_pauseMs = ms; }
+
+    // ---- Graphs and exports -----------------------------------------------------------
+    void GMapButton_Click();
+    void GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
+                        int16_t customGrid);
+    void IDFout();
+    void CATimeNewGraphCommand_Click(int index);
+    void CATimeGraphCommand_Click(int index);
+    void CATimeEcGraphCommand_Click(int index);
+    void GraphTemperaturesByYear();
+    frmEcGraph3DForm* gMapWindow() const { return s_gMapWindow.data(); }
+
+    // ---- DesignModule ---------------------------------------------------------------------
+    QString name() const override { return QStringLiteral("frmBHDesign"); }
+    QString Caption() const override { return windowTitle(); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    int myID() const override { return m_d.myID; }
+    void setMyID(int id) override { m_d.myID = id; }
+    int Counter() const override { return m_d.Counter; }
+    void setCounter(int slot) override { m_d.Counter = slot; }
+    LoadsModule* LoadsHome() const override;
+    void setLoadsHome(LoadsModule* loads) override;
+    QString linkType() const override { return m_d.linkType; }
+    void setLinkType(const QString& type) override { m_d.linkType = type; }
+    bool imgLinkLight(int index) const override;
+    void setImgLinkLight(int index, bool visible) override;
+    void TransferLoadsVariablesIn() override;
+    void TransferLoadsVariablesOut() override;
+    QString activeSeries() const override { return m_d.activeSeries; }
+    void setActiveSeries(const QString& s) override { m_d.activeSeries = s; }
+    int zoneNumber() const override { return m_d.zoneNumber; }
+    std::shared_ptr<Zone> ZoneList(int index) const override;
+    void ReDimZoneList(int n) override { m_d.ReDimZoneList(n); }
+    int zoneCount() const override { return m_d.zoneCount; }
+    void setZoneCount(int n) override { m_d.zoneCount = n; }
+    void setZoneNumber(int n) override { m_d.zoneNumber = n; }
+    QString workingZoneFile() const override { return m_d.workingZoneFile; }
+    void setWorkingZoneFile(const QString& f) override { m_d.workingZoneFile = f; }
+    int checkZoneFile() override;
+    bool settingUnits() const override { return m_d.settingUnits; }
+    void setSettingUnits(bool on) override { m_d.settingUnits = on; }
+    int MetricCheck() const override;
+    void setMetricCheck(int value) override;
+    void MetricCheck_Click() override;
+    QString FileName() const override { return m_d.FileName; }
+    void setFileName(const QString& n) override { m_d.FileName = n; }
+    QString directoryName() const override { return m_d.directoryName; }
+    void setDirectoryName(const QString& d) override { m_d.directoryName = d; }
+    bool currentFileCheck() const override { return m_d.currentFileCheck; }
+    void setCurrentFileCheck(bool on) override { m_d.currentFileCheck = on; }
+    bool saveCVNFile(const QString& path) override;
+    bool saveINIFile() override;
+    void Print_Click() override;
+    double GetTemperaturePenalty(int mode) const override { return m_d.temperaturePenalty[size_t(mode)]; }
+    double GetL(int mode) const override { return m_d.totalLength[size_t(mode)]; }
+    double GetGroundTemp() const override { return m_d.groundTemp; }
+    double percentPeakHybrid(int mode) const override { return m_d.percentPeakHybrid[size_t(mode)]; }
+    double percentTotalHybrid(int mode) const override { return m_d.percentTotalHybrid[size_t(mode)]; }
+    double peakSum(int s, int m) const override { return m_d.peakSum[size_t(s)][size_t(m)]; }
+    double totalSum(int s, int m) const override { return m_d.totalSum[size_t(s)][size_t(m)]; }
+    double hoursRef(int s, int m) const override { return m_d.hoursRef[size_t(s)][size_t(m)]; }
+    double seasonalCOP(int mode) const override { return m_d.seasonalCOP[size_t(mode)]; }
+    double extraKW(int item) const override { return m_d.extraKW[size_t(item)]; }
+    double pumpMotorEfficiency() const override { return m_d.pumpMotorEfficiency; }
+    double numberOfYears() const override { return m_d.numberOfYears; }
+    int16_t timeModeValue() const override { return m_d.timeModeValue; }
+    double flowRate() const override { return m_d.flowRate; }
+    double inletTemp(int mode) const override { return m_d.inletTemp[size_t(mode)]; }
+    int graphType() const override { return m_d.graphType; }
+    int32_t numberOfTimeSteps() const override { return m_d.numberOfTimeSteps; }
+    int32_t timeCountIn(int step) const override;
+    double Qin(int step) const override { return seriesAt(m_d.Qin, step); }
+    double PowerIn(int step) const override { return seriesAt(m_d.PowerIn, step); }
+    double TBoreIn(int step) const override { return seriesAt(m_d.TBoreIn, step); }
+    double TfIn(int step) const override { return seriesAt(m_d.TfIn, step); }
+    double ExWTIn(int step) const override { return seriesAt(m_d.ExWTIn, step); }
+    double EWTIn(int step) const override { return seriesAt(m_d.EWTIn, step); }
+    double MinEWTIn(int step) const override { return seriesAt(m_d.MinEWTIn, step); }
+    double MaxEWTIn(int step) const override { return seriesAt(m_d.MaxEWTIn, step); }
+    QString resultDataFileName() const override { return m_d.resultDataFileName; }
+    bool includesHourlyData() const override { return m_d.includesHourlyData; }
+    int coaxialSourceMode() const override { return m_d.coaxialSourceMode; }
+    ProjectInfo projectInformation() const override { return m_d.project; }
+    void setProjectInformation(const ProjectInfo& info) override { m_d.project = info; }
+
+    // ---- BHPageContext ------------------------------------------------------------------------
+    BoreholeDesign& design() override { return m_d; }
+    bool metricCheck() const override;
+    void setMetricCheck(bool metric) override { setMetricCheck(metric ? 1 : 0); }
+    bool mainMetric() const override { return m_host->metricMenuChecked(); }
+    bool residentialView() const override { return m_host->residentialView(); }
+    bool openingDesignFile() const override { return m_host->openCall(); }
+    QWidget* messageParent() override { return this; }
+    void MarkCalculationStale() override;
+    void ShowResults() override;
+    void HighlightControllingSide(int coolingControls) override;
+    void HighlightFixedLengthResults(int value) override;
+    void setGFunctionCheck(bool ticked) override;
+    void resetProgressLabel() override;
+    void showDesignMethodBoxIfResultsHidden() override;
+    void hideTimeDataButtons() override;
+    LoadsModule* linkedLoadsWindow() override;
+
+    const BoreholeDesign& designValues() const { return m_d; }
+    DesignHost& host() const { return *m_host; }
+
+    // ---- Controls of the shell (objectName = the name, indexed ones "_<index>") ----
+    QWidget* BHPicture = nullptr;
+    QTabWidget* BHTabs = nullptr;
+    QFrame* picStatus = nullptr;
+    std::array<QLabel*, 9> imgLinkLightLabel{};
+    QLabel* rangeErrorLbl = nullptr;
+    QCheckBox* MetricCheckBox = nullptr; // objectName "MetricCheck"
+    std::array<QFrame*, 2> CATopFrame{};
+    QPushButton* cmdCancelHrly = nullptr;
+    std::array<QProgressBar*, 2> pbrGFunction{};
+    std::array<QLabel*, 2> CACalcProgressLabel{};
+    QLabel* CAProgressLabel = nullptr;
+    BHInformationTab* informationTab = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class TransferHost;
+    static double seriesAt(const std::vector<double>& s, int step);
+    LoadsModule* openLoadsWindow() const; // the loads window of linkType when it is open
+    QString loadsTitle(const QString& loadsName) const;
+    void applyCompactLayout(bool byDoubleClick);
+    void applyExpandedLayout();
+    void placeWindow(int widthTwips, int heightTwips);
+    void setCalculateColour(const QColor& colour);
+    QColor calculateColour() const;
+    void restoreLink();
+    void colourInletBoxes(bool coolRed, bool heatRed);
+    void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
+    void openResultsChart(int graphType);
+    void updateGraphCommandsEnabled();
+    void showError(const QString& descriptionAndNumber);
+    void setTimeSeriesEmpty();
+    template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
+
+    DesignHost* m_host = nullptr;
+    std::unique_ptr<StandaloneDesignHost> m_ownHost;
+    BoreholeDesign m_d;
+    LoadsModule* m_loads = nullptr;
+    QPointer<QObject> m_loadsGuard; // the loads window when it is a window
+    bool m_loadsIsObject = false;
+    std::unique_ptr<BHCalculationSide> m_calc;
+    std::unique_ptr<TransferHost> m_transferHost;
+    bool m_openedOk = true;
+    bool m_inActivate = false;
+    bool m_closing = false;
+    int m_pauseMs = 250;
+    int m_previousTab = 0;
+    static QPointer<frmEcGraph3DForm> s_gMapWindow;
+};
+
+} // namespace cvn
