@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,12 @@ protected:
         }
         type(QStringLiteral("LOHoursText_0"), QString::number(coolingHours));
         type(QStringLiteral("LOHoursText_1"), QString::number(heatingHours));
+    }
+
+    // Design conditions at the catalogue's rating points: 85 °F cooling, 50 °F heating.
+    void ratingConditions() {
+        type(QStringLiteral("LOInletTempText_0"), QStringLiteral("85"));
+        type(QStringLiteral("LOInletTempText_1"), QStringLiteral("50"));
     }
 
     QPointer<frmZoneManage> window;
@@ -373,6 +380,141 @@ TEST_F(ZoneManageWindowTest, LinkMembersAndSavePrompts) {
     EXPECT_EQ(window->CheckForSave(), 0);
     standaloneHost().m_saveCancelled = false;
     EXPECT_EQ(window->CheckForSave(), -1);
+}
+
+TEST_F(ZoneManageWindowTest, CatalogueSeriesInUse) {
+    QComboBox* mfg = control<QComboBox>(QStringLiteral("HPManufacturerCombo"));
+    QComboBox* series = control<QComboBox>(QStringLiteral("HPSeriesCombo"));
+    // Picking a manufacturer makes its first series the one in use.
+    mfg->setCurrentIndex(1);
+    window->HPManufacturerCombo_Click();
+    EXPECT_EQ(window->activeSeries(), QStringLiteral("Brightwater ClimateBW Split"));
+    EXPECT_EQ(series->currentText(), QStringLiteral(" BW Split"));
+    EXPECT_EQ(control<QListWidget>(QStringLiteral("HPPumpList"))->count(), 3);
+    series->setCurrentIndex(1);
+    window->HPSeriesCombo_Click();
+    EXPECT_EQ(window->activeSeries(), QStringLiteral("Brightwater ClimateBW Hydro"));
+    EXPECT_EQ(control<QListWidget>(QStringLiteral("HPPumpList"))->item(0)->text(), QStringLiteral("BWH-036"));
+    // No zone: no unsaved change. A new zone takes the series in use and its pump type.
+    EXPECT_FALSE(window->LOSaveCommandEnabled());
+    click("LONewCommand");
+    const cvn::MiniPump& p = *window->ZoneList(0)->pump();
+    EXPECT_EQ(p.seriesName, QStringLiteral("BW Hydro"));
+    EXPECT_EQ(p.pumpType, 1);
+    EXPECT_EQ(p.elt[0], 55); // the water-to-water load-side temperatures
+    EXPECT_EQ(p.elt[1], 100);
+}
+
+TEST_F(ZoneManageWindowTest, DetailsCustomPumpsClearAndUpdate) {
+    ratingConditions();
+    control<QTabWidget>(QStringLiteral("tabLoads"))->setCurrentIndex(1);
+    // One 4-ton unit, as in the two-zone case.
+    newZone({0, 44, 0, 0}, {35, 0, 0, 0}, 1000, 1000);
+    click("LOAutoSelectCommand");
+    const auto zone = window->ZoneList(0);
+    ASSERT_EQ(zone->pump()->name, QStringLiteral("NV-048"));
+
+    // Details: the air side of the catalogue pump; its cooling EAT out of range becomes 67 °F.
+    click("LODetailsCommand");
+    EXPECT_FALSE(control(QStringLiteral("LODetailsFrame"))->isHidden());
+    EXPECT_FALSE(control(QStringLiteral("LOInletAirFrame"))->isHidden());
+    EXPECT_EQ(label(QStringLiteral("LODetailsLabel_1")), QStringLiteral("Norvale Thermal"));
+    type(QStringLiteral("LOInletLoadsTempText_2"), QStringLiteral("250"));
+    EXPECT_EQ(zone->pump()->elt[0], 67);
+    type(QStringLiteral("LOInletLoadsFlowText_2"), QStringLiteral("1400"));
+    EXPECT_EQ(zone->pump()->elf[0], 1400);
+    click("LOReturnCommand");
+    // Evaluated again with the zone's own load side, still the catalogue pump.
+    EXPECT_TRUE(control(QStringLiteral("LODetailsFrame"))->isHidden());
+    EXPECT_EQ(zone->pump()->customPump, 0);
+    EXPECT_EQ(zone->pump()->elf[0], 1400);
+
+    // Lower loads: at 7.5 and 6.25 gpm the 3-ton unit gives about 36.2 and 30.3 kBtu/h
+    // (ratings 36 / 36.7 and 30.5 / 31.4 at 6.75 / 9 gpm), the 2-ton one only 24.
+    type(QStringLiteral("LOGainsText_1"), QStringLiteral("30"));
+    type(QStringLiteral("LOGainsText_4"), QStringLiteral("25"));
+    window->LOUpdatePumpsCommand_Click();
+    EXPECT_EQ(zone->pump()->name, QStringLiteral("NV-036"));
+    EXPECT_EQ(zone->pump()->elf[0], 1200); // another model: its nominal flow
+
+    // Typing a capacity makes it a custom pump, which the update leaves alone.
+    type(QStringLiteral("LOCapacityText_0"), QStringLiteral("50"));
+    EXPECT_EQ(zone->pump()->customPump, 1);
+    EXPECT_TRUE(zone->pump()->mfgName.isEmpty());
+    EXPECT_EQ(zone->pump()->name, QStringLiteral("NV-036"));
+    EXPECT_EQ(label(QStringLiteral("LODetailsLabel_1")), QStringLiteral("Custom Pump"));
+    const double watts = zone->pump()->watts[0];
+    window->LOUpdatePumpsCommand_Click();
+    EXPECT_EQ(zone->pump()->capacity[0], 50);
+    EXPECT_EQ(zone->pump()->watts[0], watts);
+
+    // Clear: an empty custom pump of one unit.
+    click("LOClearPumpsCommand");
+    const cvn::MiniPump& p = *zone->pump();
+    EXPECT_TRUE(p.name.isEmpty());
+    EXPECT_EQ(p.customPump, 1);
+    EXPECT_EQ(p.number, 1);
+    EXPECT_EQ(p.capacity[0], 0);
+    EXPECT_EQ(p.elt[1], 70);
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("LOCustomPumpCheck"))->isChecked());
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOPowerText_0"))->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(ZoneManageWindowTest, UpdateReportsAZoneWhoseSeriesIsGone) {
+    ratingConditions();
+    newZone({0, 30, 0, 0}, {25, 0, 0, 0}, 1000, 1000);
+    click("LOAutoSelectCommand");
+    window->ZoneList(0)->pump()->seriesName = QStringLiteral("Retired");
+    cvn::clearMsgBoxLog();
+    window->LOUpdatePumpsCommand_Click();
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog()[0].text, QStringLiteral("Zone 1 pump not found in pump list.  No changes made."));
+    EXPECT_EQ(window->ZoneList(0)->pump()->name, QStringLiteral("NV-036"));
+}
+
+TEST_F(ZoneManageWindowTest, EnterAndLeavingTheLoopBoxes) {
+    window->activateWindow();
+    QLineEdit* heating = control<QLineEdit>(QStringLiteral("LOInletTempText_1"));
+    type(QStringLiteral("LOInletTempText_1"), QString());
+    EXPECT_EQ(window->inletTemp(1), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(heating, &enter);
+    EXPECT_EQ(window->inletTemp(1), 32);
+    EXPECT_EQ(heating->text(), QStringLiteral("32.0"));
+    EXPECT_TRUE(window->LOSaveCommandEnabled());
+
+    // Metric: 0 °C stores 32 °F, and leaving the box shows 0.0 again.
+    window->setMetricCheck(1);
+    type(QStringLiteral("LOInletTempText_0"), QStringLiteral("0"));
+    leave(control(QStringLiteral("LOInletTempText_0")));
+    EXPECT_EQ(window->inletTemp(0), 32);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOInletTempText_0"))->text(), QStringLiteral("0.0"));
+
+    // An emptied flow box followed by Enter: 3 gpm/ton, shown as 11.4 (L/min)/3.5 kW.
+    type(QStringLiteral("FLFlowRateText"), QString());
+    QApplication::sendEvent(control(QStringLiteral("FLFlowRateText")), &enter);
+    EXPECT_EQ(window->flowRate(), 3.0);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("FLFlowRateText"))->text(), QStringLiteral("11.4"));
+
+    // The working zone file box shows the file's name again when left.
+    type(QStringLiteral("LOWorkingZoneText"), QStringLiteral("typed"));
+    leave(control(QStringLiteral("LOWorkingZoneText")));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOWorkingZoneText"))->text(), window->workingZoneFile());
+}
+
+TEST_F(ZoneManageWindowTest, ImportIntoSplitZonesStartsFromTheLoadsBeforeTheSplit) {
+    newZone({10, 20, 30, 0}, {0, 0, 0, 0}, 1000, 0);
+    newZone({30, 20, 10, 0}, {0, 0, 0, 0}, 2000, 0);
+    const double tf[2] = {0.8, 1}, pf[2] = {0.5, 1};
+    window->createNewLoads(tf, pf);
+    ASSERT_EQ(window->ZoneList(0)->gains(2, 0), 15);
+    // The import dialog is closed without a file: the zones hold their own loads again.
+    cvn::setFileDialogAnswerer([](const cvn::FileDialogCall&) { return QString(); });
+    click("LOImportCommand");
+    EXPECT_FALSE(window->hybridModeOn());
+    EXPECT_EQ(window->ZoneList(0)->gains(2, 0), 30);
+    EXPECT_EQ(window->ZoneList(1)->hours(0), 2000);
+    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(), QStringLiteral("Design Day Loads"));
 }
 
 TEST(ZoneManagePlacementTest, WindowsStepByTheWindowCount) {
