@@ -4,7 +4,9 @@
 
 namespace cvn {
 
-QString catalogueDisplayName(const QString& name) { return QLatin1Char(' ') + name; }
+QString catalogueDisplayName(const QString& name) {
+    return QLatin1Char(' ') + name;
+}
 
 const PumpSeriesInfo& seriesInfo(PumpCatalogueTarget& names, const CatalogueSeries& s) {
     return names.cvnPumpNames(s.mfg).seriesInfo[s.series];
@@ -52,7 +54,8 @@ CatalogueSeries seriesByDisplayName(PumpCatalogueTarget& names, const QString& t
     return found;
 }
 
-CatalogueSeries findSeriesByNames(PumpCatalogueTarget& names, const QString& mfgName, const QString& seriesName) {
+CatalogueSeries findSeriesByNames(PumpCatalogueTarget& names, const QString& mfgName,
+                                  const QString& seriesName) {
     for (int i = 0; i < names.cvnMfgCount(); ++i) {
         if (names.cvnPumpNames(i).mfgInfo.mfgName != mfgName) continue;
         for (int j = 0; j < names.cvnPumpNames(i).seriesCount; ++j)

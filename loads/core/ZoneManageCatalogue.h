@@ -36,7 +36,8 @@ int manufacturerByDisplayName(PumpCatalogueTarget& names, const QString& text);
 // The first (or last) series of any manufacturer whose display name equals text.
 CatalogueSeries seriesByDisplayName(PumpCatalogueTarget& names, const QString& text, bool last = false);
 // The series of that manufacturer name and series name (first match).
-CatalogueSeries findSeriesByNames(PumpCatalogueTarget& names, const QString& mfgName, const QString& seriesName);
+CatalogueSeries findSeriesByNames(PumpCatalogueTarget& names, const QString& mfgName,
+                                  const QString& seriesName);
 
 // Reads a series file (name without ".hpd") into one side of the window's
 // pump lists; a missing or short file is reported through messages and the

@@ -16,9 +16,15 @@ const Zone& at(const ZoneRefs& zones, size_t i) {
     return *zones[i];
 }
 
-QString left(const QString& text, int width) { return text.left(width).leftJustified(width, QLatin1Char(' ')); }
-QString right(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }
-QString number(double v, const char* pattern, int width) { return right(Format(v, QString::fromLatin1(pattern)), width); }
+QString left(const QString& text, int width) {
+    return text.left(width).leftJustified(width, QLatin1Char(' '));
+}
+QString right(const QString& text, int width) {
+    return text.rightJustified(width, QLatin1Char(' '));
+}
+QString number(double v, const char* pattern, int width) {
+    return right(Format(v, QString::fromLatin1(pattern)), width);
+}
 
 } // namespace
 
@@ -26,7 +32,8 @@ void FindPeakLoadPeriod(const ZoneRefs& zones, ZoneSummaryValues& v) {
     for (int m = 0; m < 2; ++m) {
         double sum[4] = {0, 0, 0, 0};
         for (size_t i = 0; i < zones.size(); ++i)
-            for (int b = 0; b < 4; ++b) sum[b] += at(zones, i).gains(b, m);
+            for (int b = 0; b < 4; ++b)
+                sum[b] += at(zones, i).gains(b, m);
         v.peakLoad[m] = 0;
         for (int b = 0; b < 4; ++b)
             if (sum[b] > v.peakLoad[m]) {
@@ -75,7 +82,8 @@ QString summaryLine(int position, const Zone& zone, int mode, bool metric) {
     const MiniPump& p = *zone.pump();
     const double kw = metric ? kKwPerKbtuh : 1.0;
     QString line = left(QString::number(position), 3) + left(p.name, 8) + right(QString::number(p.number), 2);
-    for (int b = 0; b < 4; ++b) line += number(zone.gains(b, mode) * kw, "##0.0", 6);
+    for (int b = 0; b < 4; ++b)
+        line += number(zone.gains(b, mode) * kw, "##0.0", 6);
     line += number(p.capacity[mode] * kw, "##0.0", 7);
     line += number(p.watts[mode], "##0.0", 5);
     line += number(!metric && mode == 0 ? p.efficiency[mode] * kBtuhPerKw : p.efficiency[mode], "##0.0", 6);

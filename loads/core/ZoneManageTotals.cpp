@@ -30,7 +30,8 @@ double coincidentPeak(const double sums[4]) {
 
 } // namespace
 
-bool SplitZoneLoads(const ZoneRefs& zones, double tf0, double tf1, double pf0, double pf1, ZoneLoadTotals& totals) {
+bool SplitZoneLoads(const ZoneRefs& zones, double tf0, double tf1, double pf0, double pf1,
+                    ZoneLoadTotals& totals) {
     requireZones(zones);
     const double tf[2] = {tf0, tf1};
     const double pf[2] = {pf0, pf1};
@@ -41,7 +42,8 @@ bool SplitZoneLoads(const ZoneRefs& zones, double tf0, double tf1, double pf0, d
     double sum[4][2] = {};
     for (const auto& z : zones)
         for (int m = 0; m < 2; ++m)
-            for (int b = 0; b < 4; ++b) sum[b][m] += z->gains(b, m);
+            for (int b = 0; b < 4; ++b)
+                sum[b][m] += z->gains(b, m);
 
     double peak[2];
     double capped[4][2];
@@ -49,7 +51,8 @@ bool SplitZoneLoads(const ZoneRefs& zones, double tf0, double tf1, double pf0, d
         const double s[4] = {sum[0][m], sum[1][m], sum[2][m], sum[3][m]};
         peak[m] = coincidentPeak(s);
         const double limit = peak[m] * pf[m];
-        for (int b = 0; b < 4; ++b) capped[b][m] = sum[b][m] >= limit ? limit : sum[b][m];
+        for (int b = 0; b < 4; ++b)
+            capped[b][m] = sum[b][m] >= limit ? limit : sum[b][m];
     }
 
     // Each zone keeps its share of every block; its own peak before (z0) and
@@ -84,13 +87,15 @@ bool SplitZoneLoads(const ZoneRefs& zones, double tf0, double tf1, double pf0, d
     for (int m = 0; m < 2; ++m) {
         double ground[4] = {0, 0, 0, 0};
         for (const auto& z : zones)
-            for (int b = 0; b < 4; ++b) ground[b] += z->gains(b, m);
+            for (int b = 0; b < 4; ++b)
+                ground[b] += z->gains(b, m);
         const double groundPeak = coincidentPeak(ground);
         const double peaks[3] = {peak[m], groundPeak, peak[m] - groundPeak};
         totals.setTotalSum(2, m, totals.totalSum(0, m) - totals.totalSum(1, m));
         for (int s = 0; s < 3; ++s) {
             totals.setPeakMaxRef(s, m, 1000 * peaks[s]);
-            totals.setHoursRef(s, m, peaks[s] != 0 ? totals.totalSum(s, m) / (totals.peakMaxRef(s, m) / 1000) : 0.0);
+            totals.setHoursRef(
+                s, m, peaks[s] != 0 ? totals.totalSum(s, m) / (totals.peakMaxRef(s, m) / 1000) : 0.0);
         }
     }
     return hybrid;
@@ -100,7 +105,8 @@ void createOrigGains(const ZoneRefs& zones) {
     requireZones(zones);
     for (const auto& z : zones)
         for (int m = 0; m < 2; ++m) {
-            for (int b = 0; b < 4; ++b) z->setOrigGains(b, m, z->gains(b, m));
+            for (int b = 0; b < 4; ++b)
+                z->setOrigGains(b, m, z->gains(b, m));
             z->setOrigHours(m, z->hours(m));
         }
 }
@@ -111,8 +117,10 @@ void ZoneLoadSplit::createNewLoads(const ZoneRefs& zones, const double totalFrac
     const double tf0 = totalFractions[0], tf1 = totalFractions[1];
     const double pf0 = peakFractions[0], pf1 = peakFractions[1];
     if (origLoadsKept) {
-        if (reset) reset();
-        else resetLoads(zones);
+        if (reset)
+            reset();
+        else
+            resetLoads(zones);
     }
     // The zones now hold their loads before any split (also what was entered
     // since the last split): they are what this split starts from.
@@ -134,10 +142,12 @@ bool ZoneLoadSplit::resetLoads(const ZoneRefs& zones) {
     if (origLoadsKept && split)
         for (const auto& z : zones)
             for (int m = 0; m < 2; ++m) {
-                for (int b = 0; b < 4; ++b) z->setGains(b, m, z->origGains(b, m));
+                for (int b = 0; b < 4; ++b)
+                    z->setGains(b, m, z->origGains(b, m));
                 z->setHours(m, z->origHours(m));
             }
-    hybridModeOn = SplitZoneLoads(zones, totalFraction[0], totalFraction[1], peakFraction[0], peakFraction[1], totals);
+    hybridModeOn =
+        SplitZoneLoads(zones, totalFraction[0], totalFraction[1], peakFraction[0], peakFraction[1], totals);
     return true;
 }
 

@@ -47,7 +47,8 @@ using ZoneRefs = std::vector<std::shared_ptr<Zone>>;
 // zone's hours are raised so that its ground share of the annual load is tf
 // times its full annual load. Returns the hybrid flag: true when any fraction
 // differs from 1. A missing zone record raises error 91 before anything changes.
-bool SplitZoneLoads(const ZoneRefs& zones, double tf0, double tf1, double pf0, double pf1, ZoneLoadTotals& totals);
+bool SplitZoneLoads(const ZoneRefs& zones, double tf0, double tf1, double pf0, double pf1,
+                    ZoneLoadTotals& totals);
 
 // Copies every zone's block loads and hours into its copies of the loads
 // from before a split (origGains, origHours).

@@ -16,7 +16,9 @@ ZoneManageHost& zoneManageHost() {
     return installed() ? *installed() : standalone;
 }
 
-void setZoneManageHost(ZoneManageHost* host) { installed() = host; }
+void setZoneManageHost(ZoneManageHost* host) {
+    installed() = host;
+}
 
 void StandaloneZoneManageHost::zoneManagerClosed() {
     frmZoneManageWindowExists = false;

@@ -10,7 +10,7 @@
 namespace cvn {
 
 struct PastedZoneLoads {
-    bool present = false;      // the text held at least one ended row
+    bool present = false;           // the text held at least one ended row
     double maximumLoad[2] = {0, 0}; // block-1 load per mode, kBtu/h
     double hours[2] = {0, 0};       // running time x 87.6, h
 };

@@ -51,7 +51,9 @@ using namespace cvn;
 
 namespace {
 
-QString R(int id) { return GetResourceText(id); }
+QString R(int id) {
+    return GetResourceText(id);
+}
 
 constexpr double kKwPerKbtuh = 0.2931;
 constexpr double kLitresPerMinutePerGpm = 3.785412;
@@ -79,26 +81,31 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override {
-        for (QWidget* w : m_children) w->setGeometry(rect());
+        for (QWidget* w : m_children)
+            w->setGeometry(rect());
     }
 
 private:
     QSize largest(bool minimum) const {
         QSize s(0, 0);
-        for (QWidget* w : m_children) s = s.expandedTo(minimum ? w->minimumSizeHint() : w->sizeHint());
+        for (QWidget* w : m_children)
+            s = s.expandedTo(minimum ? w->minimumSizeHint() : w->sizeHint());
         return s;
     }
     QList<QWidget*> m_children;
 };
 
-template <typename T>
-T* named(T* w, const QString& name) {
+template <typename T> T* named(T* w, const QString& name) {
     w->setObjectName(name);
     return w;
 }
-QString arrayName(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+QString arrayName(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
 
-QLabel* label(const QString& name, QWidget* parent = nullptr) { return named(new QLabel(parent), name); }
+QLabel* label(const QString& name, QWidget* parent = nullptr) {
+    return named(new QLabel(parent), name);
+}
 QLineEdit* edit(const QString& name, int widthChars = 6) {
     auto* e = named(new QLineEdit, name);
     e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (widthChars + 3));
@@ -111,7 +118,9 @@ QToolButton* tool(const QString& name, QStyle::StandardPixmap icon, QWidget* par
     b->setAutoRaise(false);
     return b;
 }
-QPushButton* push(const QString& name) { return named(new QPushButton, name); }
+QPushButton* push(const QString& name) {
+    return named(new QPushButton, name);
+}
 
 QFont summaryFont() {
     QFont f(QStringLiteral("Courier New"));
@@ -121,7 +130,9 @@ QFont summaryFont() {
 }
 
 // The texts of the four time-of-day blocks.
-QString blockText(int block) { return R(2824 + block); }
+QString blockText(int block) {
+    return R(2824 + block);
+}
 
 } // namespace
 
@@ -174,10 +185,10 @@ void frmZoneManage::Form_Load() {
     cvn::setEnabled(m_pane.LOSaveCommand, false);
     cvn::setEnabled(m_pane.LOPrintCommand, false);
     cvn::setEnabled(m_pane.LOImportCommand, false);
-    for (QAbstractButton* b : {m_pane.LOCopyCommand.data(), m_pane.LORemoveCommand.data(),
-                               m_pane.LORenumberCommand.data(), m_pane.LOSummaryCommand.data(),
-                               m_pane.LOAutoSelectAllCommand.data(), m_pane.LOUpdatePumpsCommand.data(),
-                               m_pane.LOClearCommand.data()})
+    for (QAbstractButton* b :
+         {m_pane.LOCopyCommand.data(), m_pane.LORemoveCommand.data(), m_pane.LORenumberCommand.data(),
+          m_pane.LOSummaryCommand.data(), m_pane.LOAutoSelectAllCommand.data(),
+          m_pane.LOUpdatePumpsCommand.data(), m_pane.LOClearCommand.data()})
         cvn::setEnabled(b, false);
     m_loaded = true;
 }
@@ -212,7 +223,8 @@ void frmZoneManage::buildControls() {
 
 void frmZoneManage::buildHeatPumpPane(QWidget* page) {
     auto* v = new QVBoxLayout(page);
-    for (int i = 0; i < 6; ++i) m_HPFrame[i] = named(new QGroupBox, arrayName("HPFrame", i));
+    for (int i = 0; i < 6; ++i)
+        m_HPFrame[i] = named(new QGroupBox, arrayName("HPFrame", i));
     v->addWidget(m_HPFrame[0]);
     auto* f0 = new QVBoxLayout(m_HPFrame[0]);
 
@@ -369,17 +381,20 @@ QWidget* frmZoneManage::buildZoneFrame() {
     auto* g = new QGridLayout(design);
     g->setVerticalSpacing(2);
     g->addWidget(label(arrayName("LOLoadsLabel", 2)), 0, 1, 1, 4, Qt::AlignHCenter);
-    for (int i = 0; i < 5; ++i) g->addWidget(label(arrayName("LOTimeOfDayLabel", i)), 1, i, Qt::AlignHCenter);
+    for (int i = 0; i < 5; ++i)
+        g->addWidget(label(arrayName("LOTimeOfDayLabel", i)), 1, i, Qt::AlignHCenter);
     for (int m = 0; m < 2; ++m) {
         g->addWidget(label(arrayName("LOGainsLabel", m)), 2 + m, 0);
-        for (int b = 0; b < 4; ++b) g->addWidget(edit(arrayName("LOGainsText", m * 4 + b)), 2 + m, 1 + b);
+        for (int b = 0; b < 4; ++b)
+            g->addWidget(edit(arrayName("LOGainsText", m * 4 + b)), 2 + m, 1 + b);
         g->addWidget(label(arrayName("LOGainsLabel", 2 + m)), 2 + m, 5);
     }
     m_LOHoursPanel = named(new QWidget, QStringLiteral("LOHoursPanel"));
     auto* hours = new QHBoxLayout(m_LOHoursPanel);
     hours->setContentsMargins(0, 0, 0, 0);
     hours->addWidget(label(arrayName("LOLoadsLabel", 1)));
-    for (int m = 0; m < 2; ++m) hours->addWidget(edit(arrayName("LOHoursText", m)));
+    for (int m = 0; m < 2; ++m)
+        hours->addWidget(edit(arrayName("LOHoursText", m)));
     m_LOHelpRunTimeButton = push(QStringLiteral("LOHelpRunTimeButton"));
     m_LOHelpRunTimeButton->setText(QStringLiteral("?"));
     m_LOHelpRunTimeButton->setMaximumWidth(24);
@@ -448,11 +463,13 @@ QWidget* frmZoneManage::buildSpecificationsFrame() {
     });
     g->addWidget(label(arrayName("LONumberOfUnitsLabel", 0)), 0, 3, Qt::AlignRight);
     g->addWidget(edit(arrayName("LONumberOfUnitsText", 0), 3), 0, 4);
-    for (int m = 0; m < 2; ++m) g->addWidget(label(arrayName("LOHeatCoolLabel", m)), 1, 1 + m, Qt::AlignHCenter);
+    for (int m = 0; m < 2; ++m)
+        g->addWidget(label(arrayName("LOHeatCoolLabel", m)), 1, 1 + m, Qt::AlignHCenter);
     const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText", "LOPLFText"};
     for (int r = 0; r < 5; ++r) {
         g->addWidget(label(arrayName("LOSpecLabel", r)), 2 + r, 0);
-        for (int m = 0; m < 2; ++m) g->addWidget(edit(arrayName(rows[r], m)), 2 + r, 1 + m);
+        for (int m = 0; m < 2; ++m)
+            g->addWidget(edit(arrayName(rows[r], m)), 2 + r, 1 + m);
     }
     auto* custom = named(new QCheckBox, QStringLiteral("LOCustomPumpCheck"));
     connect(custom, &QCheckBox::clicked, this, &frmZoneManage::LOCustomPumpCheck_Click);
@@ -560,7 +577,8 @@ QWidget* frmZoneManage::buildSummaryPicture() {
     auto* head = new QGridLayout;
     head->setHorizontalSpacing(0);
     const int widths[] = {3, 8, 2, 6, 6, 6, 6, 7, 5, 6, 4};
-    for (int c = 0; c < 11; ++c) head->setColumnMinimumWidth(c, widths[c] * cw);
+    for (int c = 0; c < 11; ++c)
+        head->setColumnMinimumWidth(c, widths[c] * cw);
     QLabel* heads[15] = {};
     auto put = [&](int index, int row, int col, int span = 1) {
         QLabel* l = label(arrayName("LOSummaryLabel", index));
@@ -573,7 +591,8 @@ QWidget* frmZoneManage::buildSummaryPicture() {
     put(1, 0, 1);
     put(14, 0, 2);
     put(2, 0, 3, 4);
-    for (int b = 0; b < 4; ++b) put(3 + b, 1, 3 + b);
+    for (int b = 0; b < 4; ++b)
+        put(3 + b, 1, 3 + b);
     put(7, 0, 7);
     put(8, 1, 7);
     put(9, 0, 8);
@@ -583,7 +602,8 @@ QWidget* frmZoneManage::buildSummaryPicture() {
     put(13, 0, 10);
     heads[2]->setAlignment(Qt::AlignHCenter);
     const char* blocks[] = {"8-12", "12-4", "4-8", "8-8"};
-    for (int b = 0; b < 4; ++b) heads[3 + b]->setText(QString::fromLatin1(blocks[b]));
+    for (int b = 0; b < 4; ++b)
+        heads[3 + b]->setText(QString::fromLatin1(blocks[b]));
     auto* headBox = new QHBoxLayout;
     headBox->addLayout(head);
     headBox->addStretch();
@@ -596,11 +616,12 @@ QWidget* frmZoneManage::buildSummaryPicture() {
         v->addWidget(m_LOZoneSummaryList[m], 1);
     }
     auto* totals = new QGridLayout;
-    const char* names[] = {"LOPeakLoadPeriodLabel", "LOPeakLoadLabel", "LOPeakDemandLabel", "LOTotalCapacityLabel",
-                           "LOPumpCOPLabel"};
+    const char* names[] = {"LOPeakLoadPeriodLabel", "LOPeakLoadLabel", "LOPeakDemandLabel",
+                           "LOTotalCapacityLabel", "LOPumpCOPLabel"};
     for (int r = 0; r < 5; ++r) {
         totals->addWidget(label(arrayName(names[r], 2)), r, 0);
-        for (int m = 0; m < 2; ++m) totals->addWidget(label(arrayName(names[r], m)), r, 1 + m, Qt::AlignRight);
+        for (int m = 0; m < 2; ++m)
+            totals->addWidget(label(arrayName(names[r], m)), r, 1 + m, Qt::AlignRight);
     }
     totals->setColumnStretch(3, 1);
     v->addLayout(totals);
@@ -642,8 +663,9 @@ void frmZoneManage::makeBoxes() {
         c.maxValue = 212;
         c.rangeDefault = kInletTempDefault[m];
         c.variants = VariantT;
-        auto* box = new NumericBox(m_LOInletTempText[m], c, noMark, [this, m] { return m_data.inletTemp[m]; },
-                                   [this, m](double v) { m_data.inletTemp[m] = v; }, this);
+        auto* box = new NumericBox(
+            m_LOInletTempText[m], c, noMark, [this, m] { return m_data.inletTemp[m]; },
+            [this, m](double v) { m_data.inletTemp[m] = v; }, this);
         box->onEnter = [this, m, box] {
             if (!m_data.settingUnits) {
                 double& t = m_data.inletTemp[m];
@@ -669,8 +691,9 @@ void frmZoneManage::makeBoxes() {
         c.maxValue = 212;
         c.rangeDefault = 3.0;
         c.zeroDefault = 3.0;
-        m_flowBox = new NumericBox(m_FLFlowRateText, c, noMark, [this] { return m_data.flowRate; },
-                                   [this](double v) { m_data.flowRate = v; }, this);
+        m_flowBox = new NumericBox(
+            m_FLFlowRateText, c, noMark, [this] { return m_data.flowRate; },
+            [this](double v) { m_data.flowRate = v; }, this);
         m_flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
                 if (m_data.flowRate == 0) {
@@ -698,8 +721,9 @@ void frmZoneManage::makeBoxes() {
         const auto zonesMark = [this] {
             if (listCount() > 0) enableSave();
         };
-        auto* box = new NumericBox(m_HPLoadInletText[k], c, BoxContext{metric, setting, zonesMark},
-                                   [member] { return *member; }, [member](double v) { *member = v; }, this);
+        auto* box = new NumericBox(
+            m_HPLoadInletText[k], c, BoxContext{metric, setting, zonesMark}, [member] { return *member; },
+            [member](double v) { *member = v; }, this);
         box->afterLeave = [this, member, k, box, zonesMark] {
             if (*member == 32) {
                 *member = kLoadInletDefault[k];
@@ -738,8 +762,7 @@ void frmZoneManage::makeBoxes() {
             return shown >= 0 && shown <= (loadsHost().residentialView() ? 100.0 : 8760.0);
         };
         auto* box = new NumericBox(
-            m_pane.LOHoursText[m], c, BoxContext{{}, setting, saveWithZone},
-            zoneValue([m](const Zone& z) {
+            m_pane.LOHoursText[m], c, BoxContext{{}, setting, saveWithZone}, zoneValue([m](const Zone& z) {
                 return loadsHost().residentialView() ? z.hours(m) / kHoursPerPercent : z.hours(m);
             }),
             zoneStore([m](Zone& z, double shown) {
@@ -793,29 +816,31 @@ void frmZoneManage::makeBoxes() {
 
         BoxConfig cap = c;
         cap.unit = UnitConversion::scale(kKwPerKbtuh);
-        m_capacityBox[m] = new NumericBox(m_pane.LOCapacityText[m], cap, specContext,
-                                          pumpValue(&MiniPump::capacity, m), pumpStore(&MiniPump::capacity, m), this);
+        m_capacityBox[m] =
+            new NumericBox(m_pane.LOCapacityText[m], cap, specContext, pumpValue(&MiniPump::capacity, m),
+                           pumpStore(&MiniPump::capacity, m), this);
 
         m_powerBox[m] = new NumericBox(m_pane.LOPowerText[m], c, specContext, pumpValue(&MiniPump::watts, m),
                                        pumpStore(&MiniPump::watts, m), this);
 
         // Cooling efficiency is typed as an EER in English units; the member holds the COP.
         const bool eer = m == 0;
-        m_copBox[m] = new NumericBox(
-            m_pane.LOCOPText[m], c, BoxContext{{}, setting, saveWithZone},
-            zoneValue([this, m, eer](const Zone& z) {
-                const double cop = z.pump()->efficiency[m];
-                return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
-            }),
-            zoneStore([this, m, eer](Zone& z, double v) {
-                z.pump()->efficiency[m] = eer && !m_pane.metric() ? v / kEerPerCop : v;
-            }),
-            this);
+        m_copBox[m] = new NumericBox(m_pane.LOCOPText[m], c, BoxContext{{}, setting, saveWithZone},
+                                     zoneValue([this, m, eer](const Zone& z) {
+                                         const double cop = z.pump()->efficiency[m];
+                                         return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
+                                     }),
+                                     zoneStore([this, m, eer](Zone& z, double v) {
+                                         z.pump()->efficiency[m] =
+                                             eer && !m_pane.metric() ? v / kEerPerCop : v;
+                                     }),
+                                     this);
 
         BoxConfig flow = c;
         flow.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
-        m_sourceFlowBox[m] = new NumericBox(m_pane.LOFlowRateText[m], flow, specContext,
-                                            pumpValue(&MiniPump::flowRate, m), pumpStore(&MiniPump::flowRate, m), this);
+        m_sourceFlowBox[m] =
+            new NumericBox(m_pane.LOFlowRateText[m], flow, specContext, pumpValue(&MiniPump::flowRate, m),
+                           pumpStore(&MiniPump::flowRate, m), this);
 
         m_plfBox[m] = new NumericBox(m_pane.LOPLFText[m], c, specContext, pumpValue(&MiniPump::plf, m),
                                      pumpStore(&MiniPump::plf, m), this);
@@ -832,8 +857,8 @@ void frmZoneManage::makeBoxes() {
             custom();
         };
         // Power and part-load factor show two decimals when left at 0.
-        const std::pair<NumericBox*, VbArray<double> MiniPump::*> twoDecimals[] = {{m_powerBox[m], &MiniPump::watts},
-                                                                                 {m_plfBox[m], &MiniPump::plf}};
+        const std::pair<NumericBox*, VbArray<double> MiniPump::*> twoDecimals[] = {
+            {m_powerBox[m], &MiniPump::watts}, {m_plfBox[m], &MiniPump::plf}};
         for (const auto& [box, member] : twoDecimals)
             box->afterLeave = [this, box, member, m] {
                 const Zone* z = selectedZone();
@@ -848,9 +873,10 @@ void frmZoneManage::makeBoxes() {
         c.pattern = QStringLiteral("###0");
         c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
         c.rangeDefault = 1;
-        m_unitsBox[k] = new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
-                                       zoneValue([](const Zone& z) { return double(z.pump()->number); }),
-                                       zoneStore([](Zone& z, double v) { z.pump()->number = CInt(v); }), this);
+        m_unitsBox[k] =
+            new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
+                           zoneValue([](const Zone& z) { return double(z.pump()->number); }),
+                           zoneStore([](Zone& z, double v) { z.pump()->number = CInt(v); }), this);
         if (k == 0) m_unitsBox[k]->afterStore = custom;
     }
 
@@ -901,7 +927,9 @@ void frmZoneManage::loopBoxLeft() {
 // Small helpers
 // ---------------------------------------------------------------------------
 
-int frmZoneManage::listCount() const { return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0; }
+int frmZoneManage::listCount() const {
+    return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0;
+}
 
 int frmZoneManage::selectedIndex() const {
     if (!m_pane.LOZoneList) return -1;
@@ -915,9 +943,13 @@ Zone* frmZoneManage::selectedZone() const {
     return m_data.ZoneList[i].get();
 }
 
-ZoneRefs frmZoneManage::zones() const { return m_data.zones(listCount()); }
+ZoneRefs frmZoneManage::zones() const {
+    return m_data.zones(listCount());
+}
 
-void frmZoneManage::enableSave() { cvn::setEnabled(m_pane.LOSaveCommand, true); }
+void frmZoneManage::enableSave() {
+    cvn::setEnabled(m_pane.LOSaveCommand, true);
+}
 
 void frmZoneManage::readPumps(const QString& fileName, int side) {
     MsgBoxPumpMessages messages(this);
@@ -933,7 +965,9 @@ void frmZoneManage::readActiveSeriesInto(int side) {
 // LoadsModule members
 // ---------------------------------------------------------------------------
 
-QString frmZoneManage::Caption() const { return windowTitle(); }
+QString frmZoneManage::Caption() const {
+    return windowTitle();
+}
 
 void frmZoneManage::setCaption(const QString& caption) {
     setWindowTitle(caption);
@@ -965,15 +999,21 @@ void frmZoneManage::TransferCall(int incomingID) {
     zoneManageHost().TransferCall(m_designLinkID);
 }
 
-int frmZoneManage::MetricCheck() const { return m_pane.metric() ? 1 : 0; }
+int frmZoneManage::MetricCheck() const {
+    return m_pane.metric() ? 1 : 0;
+}
 
 void frmZoneManage::setMetricCheck(int value) {
     if (m_pane.MetricCheck) m_pane.MetricCheck->setChecked(value == 1);
 }
 
-int frmZoneManage::LOZoneListCount() const { return listCount(); }
+int frmZoneManage::LOZoneListCount() const {
+    return listCount();
+}
 
-int frmZoneManage::LOZoneListIndex() const { return selectedIndex(); }
+int frmZoneManage::LOZoneListIndex() const {
+    return selectedIndex();
+}
 
 bool frmZoneManage::LOZoneListSelected(int index) const {
     if (index < 0 || index >= listCount()) cvn::raise(ErrInvalidCall);
@@ -982,8 +1022,10 @@ bool frmZoneManage::LOZoneListSelected(int index) const {
 
 void frmZoneManage::setLOZoneListSelected(int index, bool selected) {
     if (index < 0 || index >= listCount()) cvn::raise(ErrInvalidCall);
-    if (selected) m_pane.LOZoneList->setCurrentRow(index);
-    else m_pane.LOZoneList->item(index)->setSelected(false);
+    if (selected)
+        m_pane.LOZoneList->setCurrentRow(index);
+    else
+        m_pane.LOZoneList->item(index)->setSelected(false);
 }
 
 void frmZoneManage::LOZoneListAddItem(const QString& text) {
@@ -991,15 +1033,21 @@ void frmZoneManage::LOZoneListAddItem(const QString& text) {
     m_pane.LOZoneList->addItem(text);
 }
 
-std::shared_ptr<Zone> frmZoneManage::ZoneList(int index) const { return m_data.ZoneList[index]; }
+std::shared_ptr<Zone> frmZoneManage::ZoneList(int index) const {
+    return m_data.ZoneList[index];
+}
 
-void frmZoneManage::setZoneList(int index, std::shared_ptr<Zone> zone) { m_data.ZoneList[index] = std::move(zone); }
+void frmZoneManage::setZoneList(int index, std::shared_ptr<Zone> zone) {
+    m_data.ZoneList[index] = std::move(zone);
+}
 
 void frmZoneManage::setCbxHourlyData(int value) {
     if (m_pane.cbxHourlyData) m_pane.cbxHourlyData->setChecked(value != 0);
 }
 
-void frmZoneManage::setLOWorkingZoneText(const QString& text) { setText(m_pane.LOWorkingZoneText, text); }
+void frmZoneManage::setLOWorkingZoneText(const QString& text) {
+    setText(m_pane.LOWorkingZoneText, text);
+}
 
 double frmZoneManage::inletTemp(int mode) const {
     if (mode < 0 || mode > 1) cvn::raise(ErrSubscript);
@@ -1038,29 +1086,54 @@ void frmZoneManage::setHybridModeOn(bool on) {
     if (on) m_split.origLoadsKept = true;
 }
 
-bool frmZoneManage::LOSaveCommandEnabled() const { return cvn::isEnabled(m_pane.LOSaveCommand); }
+bool frmZoneManage::LOSaveCommandEnabled() const {
+    return cvn::isEnabled(m_pane.LOSaveCommand);
+}
 
 void frmZoneManage::setCommandEnabled(LoadsCommand command, bool enabled) {
     QAbstractButton* b = nullptr;
     switch (command) {
-    case LoadsCommand::LORemoveCommand: b = m_pane.LORemoveCommand; break;
-    case LoadsCommand::LOCopyCommand: b = m_pane.LOCopyCommand; break;
-    case LoadsCommand::LORenumberCommand: b = m_pane.LORenumberCommand; break;
-    case LoadsCommand::LOAutoSelectAllCommand: b = m_pane.LOAutoSelectAllCommand; break;
-    case LoadsCommand::LOUpdatePumpsCommand: b = m_pane.LOUpdatePumpsCommand; break;
-    case LoadsCommand::LOSummaryCommand: b = m_pane.LOSummaryCommand; break;
-    case LoadsCommand::LOSaveCommand: b = m_pane.LOSaveCommand; break;
-    case LoadsCommand::LOClearCommand: b = m_pane.LOClearCommand; break;
-    case LoadsCommand::LOPrintCommand: b = m_pane.LOPrintCommand; break;
-    case LoadsCommand::LOImportCommand: b = m_pane.LOImportCommand; break;
+    case LoadsCommand::LORemoveCommand:
+        b = m_pane.LORemoveCommand;
+        break;
+    case LoadsCommand::LOCopyCommand:
+        b = m_pane.LOCopyCommand;
+        break;
+    case LoadsCommand::LORenumberCommand:
+        b = m_pane.LORenumberCommand;
+        break;
+    case LoadsCommand::LOAutoSelectAllCommand:
+        b = m_pane.LOAutoSelectAllCommand;
+        break;
+    case LoadsCommand::LOUpdatePumpsCommand:
+        b = m_pane.LOUpdatePumpsCommand;
+        break;
+    case LoadsCommand::LOSummaryCommand:
+        b = m_pane.LOSummaryCommand;
+        break;
+    case LoadsCommand::LOSaveCommand:
+        b = m_pane.LOSaveCommand;
+        break;
+    case LoadsCommand::LOClearCommand:
+        b = m_pane.LOClearCommand;
+        break;
+    case LoadsCommand::LOPrintCommand:
+        b = m_pane.LOPrintCommand;
+        break;
+    case LoadsCommand::LOImportCommand:
+        b = m_pane.LOImportCommand;
+        break;
     }
     cvn::setEnabled(b, enabled);
 }
 
 void frmZoneManage::showHoursAndDaysControls() {
-    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0].data()), static_cast<QWidget*>(m_pane.LOHoursText[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekText.data()), static_cast<QWidget*>(m_pane.LOLoadsLabel[1].data()),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0].data()), static_cast<QWidget*>(m_LODaysperWeekLabel1)})
+    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0].data()),
+                       static_cast<QWidget*>(m_pane.LOHoursText[1].data()),
+                       static_cast<QWidget*>(m_pane.LODaysperWeekText.data()),
+                       static_cast<QWidget*>(m_pane.LOLoadsLabel[1].data()),
+                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0].data()),
+                       static_cast<QWidget*>(m_LODaysperWeekLabel1)})
         cvn::setVisible(w, true);
 }
 
@@ -1132,7 +1205,8 @@ void frmZoneManage::Form_Activate() {
     LoadsHost& host = loadsHost();
     host.setToolbarButtonEnabled(3, false);
     host.setToolbarButtonEnabled(4, false);
-    for (FileMenuItem item : {FileMenuItem::PrintPreview, FileMenuItem::PrintSetup, FileMenuItem::SaveAs, FileMenuItem::Save})
+    for (FileMenuItem item :
+         {FileMenuItem::PrintPreview, FileMenuItem::PrintSetup, FileMenuItem::SaveAs, FileMenuItem::Save})
         host.setFileMenuEnabled(item, false);
     host.setUnitsMenu(true, MetricCheck() != 0);
 
@@ -1155,18 +1229,24 @@ void frmZoneManage::applyView() {
     LoadsPaneControls& p = m_pane;
     const bool res = loadsHost().residentialView();
     cvn::setVisible(m_cmdImport0, res);
-    for (QWidget* w : {static_cast<QWidget*>(p.LODaysperWeekLabel[0].data()), static_cast<QWidget*>(m_LODaysperWeekLabel1),
-                       static_cast<QWidget*>(p.LODaysperWeekText.data()), static_cast<QWidget*>(p.LOImportCommand.data()),
-                       static_cast<QWidget*>(p.LOEqvHoursCommand[0].data()), static_cast<QWidget*>(p.LOEqvHoursCommand[1].data())})
+    for (QWidget* w :
+         {static_cast<QWidget*>(p.LODaysperWeekLabel[0].data()), static_cast<QWidget*>(m_LODaysperWeekLabel1),
+          static_cast<QWidget*>(p.LODaysperWeekText.data()), static_cast<QWidget*>(p.LOImportCommand.data()),
+          static_cast<QWidget*>(p.LOEqvHoursCommand[0].data()),
+          static_cast<QWidget*>(p.LOEqvHoursCommand[1].data())})
         cvn::setVisible(w, !res);
-    for (int i = 0; i < 5; ++i) cvn::setVisible(p.LOTimeOfDayLabel[i], !res);
-    for (int i : {0, 2, 3, 4, 6, 7}) cvn::setVisible(p.LOGainsText[i], !res);
-    for (int i = 3; i <= 6; ++i) cvn::setVisible(p.LOSummaryLabel[i], !res);
+    for (int i = 0; i < 5; ++i)
+        cvn::setVisible(p.LOTimeOfDayLabel[i], !res);
+    for (int i : {0, 2, 3, 4, 6, 7})
+        cvn::setVisible(p.LOGainsText[i], !res);
+    for (int i = 3; i <= 6; ++i)
+        cvn::setVisible(p.LOSummaryLabel[i], !res);
     cvn::setVisible(m_LOHelpRunTimeButton, res);
     if (res) {
         setText(p.LOLoadsLabel[1], R(582));
         setText(p.LOLoadsLabel[2], R(581));
-        if (p.LODesignLoadsFrame && p.LODesignLoadsFrame->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
+        if (p.LODesignLoadsFrame &&
+            p.LODesignLoadsFrame->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
             setTitle(p.LODesignLoadsFrame, R(580));
         setText(p.LOGainsLabel[0], R(2839));
         setText(p.LOGainsLabel[1], R(2840));
@@ -1203,19 +1283,23 @@ void frmZoneManage::MetricCheck_Click() {
     m_data.settingUnits = false;
 }
 
-void frmZoneManage::SetFluidsTabbedPaneVariables() { m_LOFlowRateLabel->setText(R(3213)); }
+void frmZoneManage::SetFluidsTabbedPaneVariables() {
+    m_LOFlowRateLabel->setText(R(3213));
+}
 
 void frmZoneManage::SetFluidsTabbedPaneSwitchVariables() {
     const bool metric = m_pane.metric();
     m_LOSpecLabel5->setText(R(metric ? 2109 : 2110));
     m_LOFlowRateUnitsLabel->setText(R(metric ? 2209 : 2210));
-    for (NumericBox* b : m_inletTempBox) b->show();
+    for (NumericBox* b : m_inletTempBox)
+        b->show();
     m_flowBox->show();
 }
 
 void frmZoneManage::SetHeatPumpTabbedPaneVariables() {
     const std::pair<int, int> frames[] = {{0, 2701}, {1, 2702}, {3, 2703}, {2, 2704}, {4, 2705}};
-    for (auto [f, id] : frames) m_HPFrame[f]->setTitle(R(id));
+    for (auto [f, id] : frames)
+        m_HPFrame[f]->setTitle(R(id));
     m_HPLoadInletLabel[0]->setText(R(2706));
     m_HPLoadInletLabel[1]->setText(R(2707));
     m_HPFrame[5]->setTitle(R(2708));
@@ -1231,32 +1315,42 @@ void frmZoneManage::SetHeatPumpTabbedPaneSwitchVariables() {
     }
 }
 
-void frmZoneManage::SetLoadsTabbedPaneVariables() { SetLoadsPaneCaptions(*this); }
+void frmZoneManage::SetLoadsTabbedPaneVariables() {
+    SetLoadsPaneCaptions(*this);
+}
 
-void frmZoneManage::SetLoadsTabbedPaneSwitchVariables() { SetLoadsPaneUnitLabels(*this); }
+void frmZoneManage::SetLoadsTabbedPaneSwitchVariables() {
+    SetLoadsPaneUnitLabels(*this);
+}
 
 bool frmZoneManage::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_pane.LOWorkingZoneText && e->type() == QEvent::FocusOut) LOWorkingZoneText_LostFocus();
     // The zone report command stays disabled while no zone report can be printed.
-    if (watched == m_pane.LOPrintCommand && e->type() == QEvent::EnabledChange && m_pane.LOPrintCommand->isEnabled() &&
-        !zoneManageHost().zoneReportsAvailable())
+    if (watched == m_pane.LOPrintCommand && e->type() == QEvent::EnabledChange &&
+        m_pane.LOPrintCommand->isEnabled() && !zoneManageHost().zoneReportsAvailable())
         m_pane.LOPrintCommand->setEnabled(false);
     return QWidget::eventFilter(watched, e);
 }
 
-void frmZoneManage::LOWorkingZoneText_LostFocus() { setText(m_pane.LOWorkingZoneText, m_data.workingZoneFile); }
+void frmZoneManage::LOWorkingZoneText_LostFocus() {
+    setText(m_pane.LOWorkingZoneText, m_data.workingZoneFile);
+}
 
 // A gains or hours box that receives the focus while the loads are split.
 void frmZoneManage::focusChanged(QWidget* old, QWidget* now) {
     if (!now || !old || !m_data.hybridModeOn || !isAncestorOf(now)) return;
     bool loadsBox = false;
-    for (const auto& b : m_pane.LOGainsText) loadsBox = loadsBox || b == now;
-    for (const auto& b : m_pane.LOHoursText) loadsBox = loadsBox || b == now;
+    for (const auto& b : m_pane.LOGainsText)
+        loadsBox = loadsBox || b == now;
+    for (const auto& b : m_pane.LOHoursText)
+        loadsBox = loadsBox || b == now;
     if (!loadsBox) return;
     if (old == m_pane.LOEqvHoursCommand[0] || old == m_pane.LOEqvHoursCommand[1]) return;
     // Away from the box first, so that closing the message does not bring it back.
-    if (cvn::isEnabled(m_pane.LOSaveCommand)) m_pane.LOSaveCommand->setFocus(Qt::OtherFocusReason);
-    else if (m_pane.LOZoneList) m_pane.LOZoneList->setFocus(Qt::OtherFocusReason);
+    if (cvn::isEnabled(m_pane.LOSaveCommand))
+        m_pane.LOSaveCommand->setFocus(Qt::OtherFocusReason);
+    else if (m_pane.LOZoneList)
+        m_pane.LOZoneList->setFocus(Qt::OtherFocusReason);
     MsgBox(this, R(12883), vbOKOnly);
 }
 
@@ -1272,7 +1366,8 @@ void frmZoneManage::InitializeHeatPumpLists() {
 
     const CatalogueSeries fallback = defaultSeries(m_catalogue);
     if (!fallback.found()) return;
-    if (!loadsHost().openCall() && m_data.activeSeries.isEmpty()) m_data.activeSeries = seriesKey(m_catalogue, fallback);
+    if (!loadsHost().openCall() && m_data.activeSeries.isEmpty())
+        m_data.activeSeries = seriesKey(m_catalogue, fallback);
     const CatalogueSeries active = findSeriesByKey(m_catalogue, m_data.activeSeries);
     if (active.found()) {
         readPumps(seriesInfo(m_catalogue, active).FileName, 0);
@@ -1298,17 +1393,20 @@ void frmZoneManage::SetUpHPSeriesList(const QString& manufacturerText) {
         const PumpList& mfg = m_catalogue.cvnPumpNames(i);
         if (catalogueDisplayName(mfg.mfgInfo.mfgName) != manufacturerText) continue;
         m_HPSeriesCombo->clear();
-        for (int j = 0; j < mfg.seriesCount; ++j) m_HPSeriesCombo->addItem(catalogueDisplayName(mfg.seriesInfo[j].seriesName));
+        for (int j = 0; j < mfg.seriesCount; ++j)
+            m_HPSeriesCombo->addItem(catalogueDisplayName(mfg.seriesInfo[j].seriesName));
         if (m_HPSeriesCombo->count() > 0) m_HPSeriesCombo->setCurrentIndex(0);
         for (int j = 0; j < mfg.seriesCount; ++j)
-            if (mfg.mfgInfo.mfgName + mfg.seriesInfo[j].seriesName == m_data.activeSeries) m_HPSeriesCombo->setCurrentIndex(j);
+            if (mfg.mfgInfo.mfgName + mfg.seriesInfo[j].seriesName == m_data.activeSeries)
+                m_HPSeriesCombo->setCurrentIndex(j);
     }
     m_settingItems = false;
 }
 
 void frmZoneManage::ShowHPPumpList() {
     m_HPPumpList->clear();
-    for (int k = 0; k < m_catalogue.Size(0); ++k) m_HPPumpList->addItem(m_catalogue.PumpList(0, k).name);
+    for (int k = 0; k < m_catalogue.Size(0); ++k)
+        m_HPPumpList->addItem(m_catalogue.PumpList(0, k).name);
 }
 
 void frmZoneManage::HPManufacturerCombo_Click() {
@@ -1341,7 +1439,9 @@ void frmZoneManage::HPSeriesCombo_Click() {
 // Zone list and design-day loads
 // ---------------------------------------------------------------------------
 
-void frmZoneManage::LONewCommand_Click() { AddNewZone(*this); }
+void frmZoneManage::LONewCommand_Click() {
+    AddNewZone(*this);
+}
 
 void frmZoneManage::LOCopyCommand_Click() {
     if (!selectedZone()) return;
@@ -1353,9 +1453,13 @@ void frmZoneManage::LORemoveCommand_Click() {
     RemoveZone(*this);
 }
 
-void frmZoneManage::LOClearCommand_Click() { ClearLoadsModule(); }
+void frmZoneManage::LOClearCommand_Click() {
+    ClearLoadsModule();
+}
 
-void frmZoneManage::LORenumberCommand_Click() { RenumberZones(*this); }
+void frmZoneManage::LORenumberCommand_Click() {
+    RenumberZones(*this);
+}
 
 void frmZoneManage::LOZoneList_Click() {
     const int i = selectedIndex();
@@ -1371,21 +1475,30 @@ void frmZoneManage::ShowZone(int index) {
         b->config().pattern = air ? QStringLiteral("###0") : QStringLiteral("###0.0");
     }
     ShowZoneData(index, *this);
-    for (NumericBox* b : m_hoursBox) b->show();
+    for (NumericBox* b : m_hoursBox)
+        b->show();
 }
 
-void frmZoneManage::SelectZone(int index) { cvn::SelectZone(*this, index); }
+void frmZoneManage::SelectZone(int index) {
+    cvn::SelectZone(*this, index);
+}
 
-void frmZoneManage::ResetLoadsModule() { cvn::ResetLoadsModule(*this); }
+void frmZoneManage::ResetLoadsModule() {
+    cvn::ResetLoadsModule(*this);
+}
 
-bool frmZoneManage::ClearLoadsModule() { return cvn::ClearLoadsModule(*this); }
+bool frmZoneManage::ClearLoadsModule() {
+    return cvn::ClearLoadsModule(*this);
+}
 
-void frmZoneManage::createOrigGains() { cvn::createOrigGains(zones()); }
+void frmZoneManage::createOrigGains() {
+    cvn::createOrigGains(zones());
+}
 
 void frmZoneManage::LOHelpRunTimeButton_Click() {
     const bool metric = loadsHost().metricMenuChecked();
-    QString relative = R(1100) + R(1102) + QStringLiteral("RunTimeHelp") + (metric ? QStringLiteral("Metric") : QString()) +
-                       R(1101) + QStringLiteral("html");
+    QString relative = R(1100) + R(1102) + QStringLiteral("RunTimeHelp") +
+                       (metric ? QStringLiteral("Metric") : QString()) + R(1101) + QStringLiteral("html");
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     zoneManageHost().openBrowser(findFileCaseInsensitive(joinPath(appDataPath(), relative)), 11000);
 }
@@ -1396,7 +1509,8 @@ void frmZoneManage::LOHelpRunTimeButton_Click() {
 
 void frmZoneManage::showCustomDetails() {
     setText(m_pane.LODetailsLabel[1], R(2864));
-    for (int i : {3, 5, 7}) setText(m_pane.LODetailsLabel[i], QString());
+    for (int i : {3, 5, 7})
+        setText(m_pane.LODetailsLabel[i], QString());
     cvn::setVisible(m_pane.LOInletAirFrame, false);
     cvn::setVisible(m_pane.LOInletWaterFrame, false);
 }
@@ -1474,7 +1588,8 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
         MiniPump& p = *zone->pump();
         const CatalogueSeries s = findSeriesByNames(m_catalogue, p.mfgName, p.seriesName);
         // The zone's position from 1, as its default name counts.
-        const QString message = zoneWord + QLatin1Char(' ') + QString::number(z + 1) + QLatin1Char(' ') + notFound;
+        const QString message =
+            zoneWord + QLatin1Char(' ') + QString::number(z + 1) + QLatin1Char(' ') + notFound;
         if (s.found()) {
             const bool sideHolds = m_catalogue.Size(0) > 0 &&
                                    m_catalogue.PumpList(0, 0).mfgInfo.mfgName == p.mfgName &&
@@ -1504,9 +1619,10 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
     // Side 0 holds the series in use again.
     const CatalogueSeries active = findSeriesByKey(m_catalogue, m_data.activeSeries);
     if (active.found()) {
-        const bool holds = m_catalogue.Size(0) > 0 &&
-                           m_catalogue.PumpList(0, 0).mfgInfo.mfgName + m_catalogue.PumpList(0, 0).seriesInfo.seriesName ==
-                               m_data.activeSeries;
+        const bool holds =
+            m_catalogue.Size(0) > 0 &&
+            m_catalogue.PumpList(0, 0).mfgInfo.mfgName + m_catalogue.PumpList(0, 0).seriesInfo.seriesName ==
+                m_data.activeSeries;
         if (!holds) readPumps(seriesInfo(m_catalogue, active).FileName, 0);
     }
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
@@ -1539,7 +1655,8 @@ void frmZoneManage::LOSelectCommand_Click() {
         if (i < 0) return;
         const PumpList& mfg = m_catalogue.cvnPumpNames(i);
         for (int j = 0; j < mfg.seriesCount; ++j) {
-            if (catalogueDisplayName(mfg.seriesInfo[j].seriesName) != m_LOSeriesCombo->currentText()) continue;
+            if (catalogueDisplayName(mfg.seriesInfo[j].seriesName) != m_LOSeriesCombo->currentText())
+                continue;
             readPumps(mfg.seriesInfo[j].FileName, 1);
             SetUpLoadsSeriesList(m_LOMfgCombo->currentText());
             m_LOSeriesCombo->setCurrentIndex(j);
@@ -1555,7 +1672,8 @@ void frmZoneManage::SetUpLoadsSeriesList(const QString& manufacturerText) {
     if (i >= 0) {
         const PumpList& mfg = m_catalogue.cvnPumpNames(i);
         m_LOSeriesCombo->clear();
-        for (int j = 0; j < mfg.seriesCount; ++j) m_LOSeriesCombo->addItem(catalogueDisplayName(mfg.seriesInfo[j].seriesName));
+        for (int j = 0; j < mfg.seriesCount; ++j)
+            m_LOSeriesCombo->addItem(catalogueDisplayName(mfg.seriesInfo[j].seriesName));
         if (m_LOSeriesCombo->count() > 0) m_LOSeriesCombo->setCurrentIndex(0);
     }
     m_settingItems = false;
@@ -1698,7 +1816,8 @@ void frmZoneManage::LOClearPumpsCommand_Click() {
     p.customPump = 1;
     m_pane.LOCustomPumpCheck->setChecked(false);
     LOCustomPumpCheck_Click();
-    for (NumericBox* b : m_unitsBox) b->setTextQuietly(QStringLiteral("1"));
+    for (NumericBox* b : m_unitsBox)
+        b->setTextQuietly(QStringLiteral("1"));
     for (int m = 0; m < 2; ++m) {
         p.capacity[m] = 0;
         p.watts[m] = 0;
@@ -1786,7 +1905,8 @@ void frmZoneManage::LOSummaryCommand_Click() {
         LOReturnFromSummaryCommand_Click();
         return;
     }
-    for (QListWidget* l : m_LOZoneSummaryList) l->setFont(summaryFont());
+    for (QListWidget* l : m_LOZoneSummaryList)
+        l->setFont(summaryFont());
     m_summary = summarizeZones(zones(), m_summary);
     const bool metric = m_pane.metric();
     for (int m = 0; m < 2; ++m) {
@@ -1799,16 +1919,18 @@ void frmZoneManage::LOSummaryCommand_Click() {
     }
     pic->setVisible(true);
     pic->raise();
-    for (QAbstractButton* b : {m_pane.LONewCommand.data(), m_pane.LOCopyCommand.data(), m_pane.LORemoveCommand.data(),
-                               m_pane.LORenumberCommand.data(), m_pane.LOClearCommand.data()})
+    for (QAbstractButton* b :
+         {m_pane.LONewCommand.data(), m_pane.LOCopyCommand.data(), m_pane.LORemoveCommand.data(),
+          m_pane.LORenumberCommand.data(), m_pane.LOClearCommand.data()})
         cvn::setEnabled(b, false);
     FillSummaryLists();
 }
 
 void frmZoneManage::LOReturnFromSummaryCommand_Click() {
     cvn::setVisible(m_pane.LOSummaryPicture, false);
-    for (QAbstractButton* b : {m_pane.LONewCommand.data(), m_pane.LOCopyCommand.data(), m_pane.LORemoveCommand.data(),
-                               m_pane.LORenumberCommand.data(), m_pane.LOClearCommand.data()})
+    for (QAbstractButton* b :
+         {m_pane.LONewCommand.data(), m_pane.LOCopyCommand.data(), m_pane.LORemoveCommand.data(),
+          m_pane.LORenumberCommand.data(), m_pane.LOClearCommand.data()})
         cvn::setEnabled(b, true);
 }
 
@@ -1818,7 +1940,8 @@ void frmZoneManage::FillSummaryLists() {
     for (int m = 0; m < 2; ++m) {
         m_LOZoneSummaryList[m]->clear();
         for (size_t i = 0; i < list.size(); ++i)
-            if (list[i]) m_LOZoneSummaryList[m]->addItem(summaryLine(static_cast<int>(i) + 1, *list[i], m, metric));
+            if (list[i])
+                m_LOZoneSummaryList[m]->addItem(summaryLine(static_cast<int>(i) + 1, *list[i], m, metric));
     }
 }
 
@@ -1847,7 +1970,9 @@ void frmZoneManage::createNewLoads(const double totalFraction[2], const double p
     setDesignLoadsFrameLook(R(12866) + R(2818), 0xFF0000, true);
 }
 
-void frmZoneManage::createNewLoads() { createNewLoads(m_requestedTotal, m_requestedPeak); }
+void frmZoneManage::createNewLoads() {
+    createNewLoads(m_requestedTotal, m_requestedPeak);
+}
 
 void frmZoneManage::cmdResetLoads_Click() {
     if (!m_split.resetLoads(zones())) return;
@@ -1873,7 +1998,8 @@ void frmZoneManage::runHybridResets() {
 }
 
 void frmZoneManage::LOOpenCommand_Click() {
-    if (CheckForSave() != -1) LOOpenZoneFile(m_data.workingFileCheck, m_data.workingZoneDirectory, m_data.workingZoneFile);
+    if (CheckForSave() != -1)
+        LOOpenZoneFile(m_data.workingFileCheck, m_data.workingZoneDirectory, m_data.workingZoneFile);
     runHybridResets();
 }
 
@@ -1894,7 +2020,9 @@ void frmZoneManage::LOOpenZoneFile(bool workingFileCheck, const QString& working
     if (!loadsHost().residentialView()) showHoursAndDaysControls();
 }
 
-void frmZoneManage::LOSaveCommand_Click() { SaveZoneFile(*this); }
+void frmZoneManage::LOSaveCommand_Click() {
+    SaveZoneFile(*this);
+}
 
 void frmZoneManage::LOImportCommand_Click() {
     // Split zones first get their loads from before the split back, so that
@@ -1942,7 +2070,8 @@ void frmZoneManage::PasteZoneLoads() {
 
 int frmZoneManage::CheckForSave() {
     if (m_data.zoneNumber == 0) return 0;
-    const QString file = !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
+    const QString file =
+        !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
     if (loadsHost().saveCancelled() || !cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
     const int answer = MsgBox(this, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
                               vbYesNoCancel | vbQuestion, R(1205));

@@ -29,7 +29,9 @@ struct Index : cvn::PumpCatalogueLists {
     }
 };
 
-bool same(CatalogueSeries a, CatalogueSeries b) { return a.mfg == b.mfg && a.series == b.series; }
+bool same(CatalogueSeries a, CatalogueSeries b) {
+    return a.mfg == b.mfg && a.series == b.series;
+}
 
 TEST(ZoneManageCatalogueTest, SeriesKeysJoinNamesWithoutSeparator) {
     Index idx;

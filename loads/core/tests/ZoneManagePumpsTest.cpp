@@ -110,16 +110,24 @@ TEST(ZoneManagePumpsTest, UnitsRunAtTheDesignFlowForTheirShareOfThePeak) {
     const auto ratio = [](double cap, double watts) { return cap / (watts * 3.412); };
     const Case cases[] = {
         // 40 / 39.1941 < 1.2: 3 gpm/ton x 40 / 12 = 10 gpm, 4 gpm above the first rated flow.
-        {"one unit", 40, 1,
+        {"one unit",
+         40,
+         1,
          {kQu + 4 * kSlopeQ, kWu + 4 * kSlopeW, ratio(kQu + 4 * kSlopeQ, kWu + 4 * kSlopeW), 10,
           40 / (kQu + 4 * kSlopeQ)}},
         // Two units share the peak: 5 gpm each, 1 gpm below the first rated flow.
-        {"two units", 40, 2,
-         {2 * (kQu - kSlopeQ), 2 * (kWu - kSlopeW), ratio(kQu - kSlopeQ, kWu - kSlopeW), 10, 40 / (2 * (kQu - kSlopeQ))}},
+        {"two units",
+         40,
+         2,
+         {2 * (kQu - kSlopeQ), 2 * (kWu - kSlopeW), ratio(kQu - kSlopeQ, kWu - kSlopeW), 10,
+          40 / (2 * (kQu - kSlopeQ))}},
         // 50 / 39.1941 >= 1.2: the flow for the unit's own capacity, no flow correction.
         {"overloaded unit", 50, 1, {kQu, kWu, ratio(kQu, kWu), 3 * kQu / 12, 50 / kQu}},
         // No cooling load: taken at zero source flow, 6 gpm below the first rated flow.
-        {"no load", 0, 1, {kQu - 6 * kSlopeQ, kWu - 6 * kSlopeW, ratio(kQu - 6 * kSlopeQ, kWu - 6 * kSlopeW), 0, 0}},
+        {"no load",
+         0,
+         1,
+         {kQu - 6 * kSlopeQ, kWu - 6 * kSlopeW, ratio(kQu - 6 * kSlopeQ, kWu - 6 * kSlopeW), 0, 0}},
         // No units: nothing.
         {"no units", 40, 0, {0, 0, 0, 0, 0}},
     };
@@ -132,8 +140,7 @@ TEST(ZoneManagePumpsTest, UnitsRunAtTheDesignFlowForTheirShareOfThePeak) {
         expectMode(p, 0, c.cooling);
         EXPECT_EQ(p.number, c.units);
         // Heating at 40 °F: 30 + 20 = 50 kBtu/h and 2.5 kW a unit, at 100 % of nominal flow.
-        if (c.units == 1)
-            expectMode(p, 1, {50, 2.5, 50 / (2.5 * 3.412), 7.5, 0.6});
+        if (c.units == 1) expectMode(p, 1, {50, 2.5, 50 / (2.5 * 3.412), 7.5, 0.6});
     }
 }
 
@@ -201,14 +208,16 @@ TEST(ZoneManagePumpsTest, NoDivisionByZero) {
         // Capacity but no power: COP 0. Flow factors 1: no slope.
         {"no power",
          [](cvn::pump& p) {
-             for (int i = 0; i < 3; ++i) p.coefficients.watts[i][0] = 0;
+             for (int i = 0; i < 3; ++i)
+                 p.coefficients.watts[i][0] = 0;
              p.flowCf[0][0] = 1;
          },
          {kQu, 0, 0, 10, 40 / kQu}},
         // No first rated flow: no slope, and COP, flow and PLF are 0.
         {"no rated flow", [](cvn::pump& p) { p.ewt[3].flowRate[0].flowRate = 0; }, {kQu, kWu, 0, 0, 0}},
         // Equal rated flows: no slope.
-        {"equal rated flows", [](cvn::pump& p) { p.ewt[3].flowRate[1].flowRate = 6; },
+        {"equal rated flows",
+         [](cvn::pump& p) { p.ewt[3].flowRate[1].flowRate = 6; },
          {kQu, kWu, kQu / (kWu * 3.412), 10, 40 / kQu}},
     };
     for (const Case& c : cases) {
@@ -226,7 +235,8 @@ TEST(ZoneManagePumpsTest, NoDivisionByZero) {
 struct Lists : cvn::PumpCatalogueLists {
     explicit Lists(const std::vector<cvn::pump>& models) {
         ReDimPreservePumpList(1, static_cast<int>(models.size()));
-        for (size_t i = 0; i < models.size(); ++i) PumpList(0, static_cast<int>(i)) = models[i];
+        for (size_t i = 0; i < models.size(); ++i)
+            PumpList(0, static_cast<int>(i)) = models[i];
         setSize(0, static_cast<int>(models.size()));
     }
 };
@@ -269,7 +279,12 @@ TEST(ZoneManagePumpsTest, SearchTakesTheFewestUnitsAndTheLeastSurplus) {
         // Equal surpluses: the later model wins.
         {"tie", {flat("A", 36, 38), flat("B", 36, 38)}, {0, 30, 0, 0}, {20, 0, 0, 0}, 1, 1},
         // A later model larger in one mode does not replace an earlier one.
-        {"no larger in both modes", {flat("A", 40, 40), flat("B", 35, 45)}, {0, 30, 0, 0}, {30, 0, 0, 0}, 0, 1},
+        {"no larger in both modes",
+         {flat("A", 40, 40), flat("B", 35, 45)},
+         {0, 30, 0, 0},
+         {30, 0, 0, 0},
+         0,
+         1},
         // No load at all: no model.
         {"no load", series, {0, 0, 0, 0}, {0, 0, 0, 0}, cvn::NoPumpFound, 0},
         // Beyond 100 of the largest model: none.

@@ -20,15 +20,16 @@ struct PumpMode {
     double capacity, watts, efficiency, plf;
 };
 
-std::shared_ptr<Zone> zone(const char* pumpName, int units, Blocks cooling, PumpMode c, Blocks heating = {0, 0, 0, 0},
-                           PumpMode h = {0, 0, 0, 0}) {
+std::shared_ptr<Zone> zone(const char* pumpName, int units, Blocks cooling, PumpMode c,
+                           Blocks heating = {0, 0, 0, 0}, PumpMode h = {0, 0, 0, 0}) {
     auto z = cvn::newZoneWithPump();
     cvn::MiniPump& p = *z->pump();
     p.name = QString::fromLatin1(pumpName);
     p.number = static_cast<int16_t>(units);
     const PumpMode modes[2] = {c, h};
     for (int m = 0; m < 2; ++m) {
-        for (int b = 0; b < 4; ++b) z->setGains(b, m, m == 0 ? cooling[b] : heating[b]);
+        for (int b = 0; b < 4; ++b)
+            z->setGains(b, m, m == 0 ? cooling[b] : heating[b]);
         p.capacity[m] = modes[m].capacity;
         p.watts[m] = modes[m].watts;
         p.efficiency[m] = modes[m].efficiency;
@@ -38,7 +39,8 @@ std::shared_ptr<Zone> zone(const char* pumpName, int units, Blocks cooling, Pump
 }
 
 std::shared_ptr<Zone> office() {
-    return zone("NV-036", 2, {10, 20.5, 15, 5}, {48.25, 3.5, 4.0, 0.85}, {30, 0, 0, 12}, {40, 3.2, 3.75, 0.75});
+    return zone("NV-036", 2, {10, 20.5, 15, 5}, {48.25, 3.5, 4.0, 0.85}, {30, 0, 0, 12},
+                {40, 3.2, 3.75, 0.75});
 }
 
 TEST(ZoneManageSummaryTest, ZoneLinesAreFixedWidthColumns) {
@@ -73,7 +75,8 @@ TEST(ZoneManageSummaryTest, BuildingTotalsOfTwoZones) {
     // Demand: 3.5 x 20.5 / 48.25 + 3 x 25 / 36; capacity 84.25; COP 84.25 / 3.412 / 6.5.
     // Heating sums (30, 0, 20, 22): peak 8 a.m. - noon; the second zone's pump has no
     // heating capacity and adds neither demand nor capacity.
-    const ZoneRefs zones = {office(), zone("B", 1, {5, 25, 30, 0}, {36, 3, 3.5, 0.7}, {0, 0, 20, 10}, {0, 1, 0, 0})};
+    const ZoneRefs zones = {office(),
+                            zone("B", 1, {5, 25, 30, 0}, {36, 3, 3.5, 0.7}, {0, 0, 20, 10}, {0, 1, 0, 0})};
     const ZoneSummaryValues v = cvn::summarizeZones(zones);
     EXPECT_EQ(v.peakLoadPeriod[0], 1);
     EXPECT_DOUBLE_EQ(v.peakLoad[0], 45.5);

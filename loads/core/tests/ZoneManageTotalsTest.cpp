@@ -30,10 +30,13 @@ std::shared_ptr<Zone> zone(Blocks cooling, double coolingHours, Blocks heating =
     return z;
 }
 
-Blocks gains(const Zone& z, int mode) { return {z.gains(0, mode), z.gains(1, mode), z.gains(2, mode), z.gains(3, mode)}; }
+Blocks gains(const Zone& z, int mode) {
+    return {z.gains(0, mode), z.gains(1, mode), z.gains(2, mode), z.gains(3, mode)};
+}
 
 void expectBlocks(const Zone& z, int mode, Blocks expected) {
-    for (int b = 0; b < 4; ++b) EXPECT_NEAR(z.gains(b, mode), expected[b], 1e-9) << "block " << b;
+    for (int b = 0; b < 4; ++b)
+        EXPECT_NEAR(z.gains(b, mode), expected[b], 1e-9) << "block " << b;
 }
 
 // (series, peak Btu/h, annual kBtu, hours) of one mode.
@@ -75,7 +78,8 @@ TEST(ZoneManageTotalsTest, SplitCutsEveryBlockSumToTheGroundLimit) {
 }
 
 TEST(ZoneManageTotalsTest, FractionsOfOneKeepTheLoadsAndPutEverythingOnTheGround) {
-    const ZoneRefs zones = {zone({10, 20, 30, 0}, 1000, {25, 5, 0, 40}, 1500), zone({30, 20, 10, 0}, 2000, {5, 0, 0, 10}, 500)};
+    const ZoneRefs zones = {zone({10, 20, 30, 0}, 1000, {25, 5, 0, 40}, 1500),
+                            zone({30, 20, 10, 0}, 2000, {5, 0, 0, 10}, 500)};
     ZoneLoadTotals t;
     EXPECT_FALSE(cvn::SplitZoneLoads(zones, 1, 1, 1, 1, t));
     expectBlocks(*zones[0], 0, {10, 20, 30, 0});
@@ -97,17 +101,37 @@ TEST(ZoneManageTotalsTest, TableOfSplits) {
     };
     const Case cases[] = {
         // pf 0: the ground carries nothing, the hours stay, the supplemental series is everything.
-        {"no ground peak", twoZones(), 0.8, 0.0, {{0, 0, 0, 0}, {0, 0, 0, 0}}, {1000, 2000},
-         {0, 40000, 90000, 2250}, {1, 0, 0, 0}, {2, 40000, 90000, 2250}},
+        {"no ground peak",
+         twoZones(),
+         0.8,
+         0.0,
+         {{0, 0, 0, 0}, {0, 0, 0, 0}},
+         {1000, 2000},
+         {0, 40000, 90000, 2250},
+         {1, 0, 0, 0},
+         {2, 40000, 90000, 2250}},
         // A block nobody loads stays 0; a zone without cooling keeps its hours and adds nothing.
         // S = (0, 20, 8, 0), limit 15: block 1 scaled by 15/20, block 2 kept.
         // Zone 1: peak 20 -> 15, hours 500 x 20 / 15 x 1 = 666.67, ground 15 x 666.67 = 10000.
-        {"empty block and idle zone", ZoneRefs{zone({0, 20, 8, 0}, 500), zone({0, 0, 0, 0}, 700)}, 1.0, 0.75,
-         {{0, 15, 8, 0}, {0, 0, 0, 0}}, {500.0 * 20 / 15, 700}, {0, 20000, 10000, 500}, {1, 15000, 10000, 10000.0 / 15},
+        {"empty block and idle zone",
+         ZoneRefs{zone({0, 20, 8, 0}, 500), zone({0, 0, 0, 0}, 700)},
+         1.0,
+         0.75,
+         {{0, 15, 8, 0}, {0, 0, 0, 0}},
+         {500.0 * 20 / 15, 700},
+         {0, 20000, 10000, 500},
+         {1, 15000, 10000, 10000.0 / 15},
          {2, 5000, 0, 0}},
         // One zone, halved peak and total: its hours stay (30/15 x 0.5 = 1).
-        {"one zone", ZoneRefs{zone({12, 30, 18, 6}, 1200)}, 0.5, 0.5, {{12, 15, 15, 6}}, {1200},
-         {0, 30000, 36000, 1200}, {1, 15000, 18000, 1200}, {2, 15000, 18000, 1200}},
+        {"one zone",
+         ZoneRefs{zone({12, 30, 18, 6}, 1200)},
+         0.5,
+         0.5,
+         {{12, 15, 15, 6}},
+         {1200},
+         {0, 30000, 36000, 1200},
+         {1, 15000, 18000, 1200},
+         {2, 15000, 18000, 1200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,7 +221,8 @@ TEST(ZoneManageTotalsTest, WithoutZonesTotalsAreZeroAndResetDoesNothing) {
 TEST(ZoneManageTotalsTest, TotalsAcceptThreeSeriesAndTwoModesOnly) {
     ZoneLoadTotals t;
     for (int s = 0; s < 3; ++s)
-        for (int m = 0; m < 2; ++m) EXPECT_EQ(t.totalSum(s, m), 0);
+        for (int m = 0; m < 2; ++m)
+            EXPECT_EQ(t.totalSum(s, m), 0);
     const std::pair<int, int> outside[] = {{3, 0}, {-1, 0}, {0, 2}, {0, -1}};
     for (auto [s, m] : outside) {
         EXPECT_THROW(t.totalSum(s, m), cvn::VbError);

@@ -19,12 +19,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,7 +45,9 @@ void installSampleCatalogue() {
 }
 
 // A rating of the catalogue at the source flow q, on the line through its two rated flows.
-double interpolate(double f0, double v0, double f1, double v1, double q) { return v0 + (q - f0) / (f1 - f0) * (v1 - v0); }
+double interpolate(double f0, double v0, double f1, double v1, double q) {
+    return v0 + (q - f0) / (f1 - f0) * (v1 - v0);
+}
 
 class ZoneManageWindowTest : public ::testing::Test {
 protected:
@@ -68,8 +70,7 @@ protected:
         cvn::setFileDialogAnswerer({});
     }
 
-    template <typename T = QWidget>
-    T* control(const QString& name) const {
+    template <typename T = QWidget> T* control(const QString& name) const {
         T* w = window->findChild<T*>(name);
         if (!w) ADD_FAILURE() << "no control " << name.toStdString();
         return w;
@@ -80,7 +81,8 @@ protected:
     QString label(const QString& name) { return control<QLabel>(name)->text(); }
 
     // A new zone with its cooling and heating block loads and hours typed in.
-    void newZone(std::array<double, 4> cooling, std::array<double, 4> heating, int coolingHours, int heatingHours) {
+    void newZone(std::array<double, 4> cooling, std::array<double, 4> heating, int coolingHours,
+                 int heatingHours) {
         click("LONewCommand");
         for (int b = 0; b < 4; ++b) {
             type(QStringLiteral("LOGainsText_%1").arg(b), QString::number(cooling[b]));
@@ -103,7 +105,8 @@ TEST_F(ZoneManageWindowTest, TwoZonesWithPumpsAndTheirSummary) {
     ASSERT_EQ(window->cvnTotalSeriesCount(), 3);
     // The series in use: the first series of the first manufacturer.
     EXPECT_EQ(window->activeSeries(), QStringLiteral("Norvale ThermalNV Console"));
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("HPManufacturerCombo"))->currentText(), QStringLiteral(" Norvale Thermal"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("HPManufacturerCombo"))->currentText(),
+              QStringLiteral(" Norvale Thermal"));
     EXPECT_EQ(control<QListWidget>(QStringLiteral("HPPumpList"))->count(), 4);
 
     // Design conditions at the catalogue's rating points: 85 °F cooling, 50 °F heating.
@@ -119,8 +122,10 @@ TEST_F(ZoneManageWindowTest, TwoZonesWithPumpsAndTheirSummary) {
     newZone({20, 27, 25, 10}, {27, 15, 10, 20}, 1000, 1500);
     click("LOSelectCommand");
     EXPECT_TRUE(control(QStringLiteral("LOSelectFrame"))->isVisible());
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("LOMfgCombo"))->currentText(), QStringLiteral(" Norvale Thermal"));
-    EXPECT_EQ(control<QComboBox>(QStringLiteral("LOSeriesCombo"))->currentText(), QStringLiteral(" NV Console"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("LOMfgCombo"))->currentText(),
+              QStringLiteral(" Norvale Thermal"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("LOSeriesCombo"))->currentText(),
+              QStringLiteral(" NV Console"));
     control<QComboBox>(QStringLiteral("LOPumpNameCombo"))->setCurrentText(QStringLiteral("NV-036"));
     type(QStringLiteral("LONumberOfUnitsText_1"), QStringLiteral("1"));
     click("LOSelectPumpCommand");
@@ -159,13 +164,15 @@ TEST_F(ZoneManageWindowTest, TwoZonesWithPumpsAndTheirSummary) {
     EXPECT_EQ(label(QStringLiteral("LOPeakLoadPeriodLabel_1")), QStringLiteral("8 a.m. - Noon"));
     EXPECT_EQ(label(QStringLiteral("LOPeakLoadLabel_0")), QStringLiteral("69.0"));
     EXPECT_EQ(label(QStringLiteral("LOPeakLoadLabel_1")), QStringLiteral("62.0"));
-    EXPECT_NEAR(cvn::Val(label(QStringLiteral("LOTotalCapacityLabel_0"))), cap1c + cap2c, 0.01 * (cap1c + cap2c) + 0.05);
+    EXPECT_NEAR(cvn::Val(label(QStringLiteral("LOTotalCapacityLabel_0"))), cap1c + cap2c,
+                0.01 * (cap1c + cap2c) + 0.05);
     // Peak demand in the 4 p.m. - 8 p.m. block: each zone's power times its block load over its capacity.
     const double demand = kw1c * 25 / cap1c + kw2c * 44 / cap2c;
     EXPECT_NEAR(cvn::Val(label(QStringLiteral("LOPeakDemandLabel_0"))), demand, 0.02 * demand + 0.05);
     const double kw2h = interpolate(9, 3.0, 12, 3.03, 8.75);
     const double heatingDemand = kw1h * 27 / cap1h + kw2h * 35 / cap2h;
-    EXPECT_NEAR(cvn::Val(label(QStringLiteral("LOPeakDemandLabel_1"))), heatingDemand, 0.02 * heatingDemand + 0.05);
+    EXPECT_NEAR(cvn::Val(label(QStringLiteral("LOPeakDemandLabel_1"))), heatingDemand,
+                0.02 * heatingDemand + 0.05);
 
     QListWidget* cooling = control<QListWidget>(QStringLiteral("LOZoneSummaryList_0"));
     ASSERT_EQ(cooling->count(), 2);
@@ -278,7 +285,8 @@ TEST_F(ZoneManageWindowTest, HybridSplitOfTheZones) {
     EXPECT_EQ(window->peakMaxRef(0, 0), 40000);
     EXPECT_NEAR(window->totalSum(1, 0), 72000, 1e-6);
     EXPECT_NEAR(window->hoursRef(2, 0), 900, 1e-6);
-    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(), QStringLiteral("Hybrid Design Day Loads"));
+    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(),
+              QStringLiteral("Hybrid Design Day Loads"));
     EXPECT_NEAR(window->ZoneList(1)->hours(0), 3200, 1e-9);
 
     window->cmdResetLoads_Click();
@@ -286,7 +294,8 @@ TEST_F(ZoneManageWindowTest, HybridSplitOfTheZones) {
     EXPECT_EQ(window->ZoneList(0)->gains(2, 0), 30);
     EXPECT_EQ(window->ZoneList(1)->hours(0), 2000);
     EXPECT_NEAR(window->totalSum(1, 0), 90000, 1e-6);
-    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(), QStringLiteral("Design Day Loads"));
+    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(),
+              QStringLiteral("Design Day Loads"));
 }
 
 // Leaving a box, as the focus moving elsewhere does.
@@ -295,7 +304,9 @@ void leave(QWidget* box) {
     QApplication::sendEvent(box, &out);
 }
 
-cvn::StandaloneLoadsHost& standaloneHost() { return dynamic_cast<cvn::StandaloneLoadsHost&>(cvn::loadsHost()); }
+cvn::StandaloneLoadsHost& standaloneHost() {
+    return dynamic_cast<cvn::StandaloneLoadsHost&>(cvn::loadsHost());
+}
 
 TEST_F(ZoneManageWindowTest, MetricEntryAndDisplayKeepTheValuesHeld) {
     window->setMetricCheck(1);
@@ -468,7 +479,8 @@ TEST_F(ZoneManageWindowTest, UpdateReportsAZoneWhoseSeriesIsGone) {
     cvn::clearMsgBoxLog();
     window->LOUpdatePumpsCommand_Click();
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
-    EXPECT_EQ(cvn::msgBoxLog()[0].text, QStringLiteral("Zone 1 pump not found in pump list.  No changes made."));
+    EXPECT_EQ(cvn::msgBoxLog()[0].text,
+              QStringLiteral("Zone 1 pump not found in pump list.  No changes made."));
     EXPECT_EQ(window->ZoneList(0)->pump()->name, QStringLiteral("NV-036"));
 }
 
@@ -514,14 +526,16 @@ TEST_F(ZoneManageWindowTest, ImportIntoSplitZonesStartsFromTheLoadsBeforeTheSpli
     EXPECT_FALSE(window->hybridModeOn());
     EXPECT_EQ(window->ZoneList(0)->gains(2, 0), 30);
     EXPECT_EQ(window->ZoneList(1)->hours(0), 2000);
-    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(), QStringLiteral("Design Day Loads"));
+    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(),
+              QStringLiteral("Design Day Loads"));
 }
 
 TEST(ZoneManagePlacementTest, WindowsStepByTheWindowCount) {
     // n = count + 1, k = n - 4 x round(n / 4), halves to even; 5000 + 300 k, 500 + 300 k twips.
-    const std::pair<int, QPoint> cases[] = {
-        {0, {5300, 800}}, {1, {5600, 1100}}, {2, {4700, 200}}, {3, {5000, 500}}, {5, {4400, -100}}, {8, {5300, 800}}};
-    for (auto [count, twips] : cases) EXPECT_EQ(frmZoneManage::formPositionTwips(count), twips) << count;
+    const std::pair<int, QPoint> cases[] = {{0, {5300, 800}}, {1, {5600, 1100}}, {2, {4700, 200}},
+                                            {3, {5000, 500}}, {5, {4400, -100}}, {8, {5300, 800}}};
+    for (auto [count, twips] : cases)
+        EXPECT_EQ(frmZoneManage::formPositionTwips(count), twips) << count;
 }
 
 TEST(ZoneManagePasteTest, RowsAndCellsOfPastedLoads) {
@@ -536,7 +550,8 @@ TEST(ZoneManagePasteTest, RowsAndCellsOfPastedLoads) {
         {"two rows", QStringLiteral("40\t35\r\n25\t30\r\n"), true, 40, 35, 2190, 2628},
         {"line feeds alone", QStringLiteral("40\t35\n25\t30\n"), true, 40, 35, 2190, 2628},
         {"one row", QStringLiteral("40\t35\r\n"), true, 40, 35, 0, 0},
-        {"third row and column ignored", QStringLiteral("40\t35\t9\r\n25\t30\t9\r\n7\t7\r\n"), true, 40, 35, 2190, 2628},
+        {"third row and column ignored", QStringLiteral("40\t35\t9\r\n25\t30\t9\r\n7\t7\r\n"), true, 40, 35,
+         2190, 2628},
         {"unended last row not read", QStringLiteral("40\t35\r\n25\t30"), true, 40, 35, 0, 0},
         {"no line end", QStringLiteral("40\t35"), false, 0, 0, 0, 0},
         {"letters and missing cell", QStringLiteral("x\r\n50kw\r\n"), true, 0, 0, 4380, 0},
