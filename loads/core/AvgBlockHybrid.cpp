@@ -11,7 +11,9 @@ constexpr int kLastHour = 8760;
 constexpr double kYearHours = 8760;
 
 // The peak block of a mode: noon - 4 p.m. for cooling, 8 a.m. - noon for heating.
-int peakBlock(int mode) { return mode == 0 ? 1 : 0; }
+int peakBlock(int mode) {
+    return mode == 0 ? 1 : 0;
+}
 
 // Largest block load of a mode, from 0.
 double largestBlock(const Zone& zone, int mode) {
@@ -21,21 +23,25 @@ double largestBlock(const Zone& zone, int mode) {
     return p;
 }
 
-double limitHours(double h) { return h >= kYearHours ? kYearHours : h; }
+double limitHours(double h) {
+    return h >= kYearHours ? kYearHours : h;
+}
 
 } // namespace
 
 double sumOfMonthlyTotals(const Zone& zone) {
     double s = 0;
     for (int mode = 0; mode < 2; ++mode)
-        for (int month = 0; month < 12; ++month) s += zone.totalLoads(month, mode);
+        for (int month = 0; month < 12; ++month)
+            s += zone.totalLoads(month, mode);
     return s;
 }
 
 double sumOfMonthlyPeaks(const Zone& zone) {
     double s = 0;
     for (int mode = 0; mode < 2; ++mode)
-        for (int month = 0; month < 12; ++month) s += zone.peakLoads(month, mode);
+        for (int month = 0; month < 12; ++month)
+            s += zone.peakLoads(month, mode);
     return s;
 }
 
@@ -86,7 +92,8 @@ void AvgBlockLoads::createOrigLoads(Zone& zone, bool includesHourlyData) {
 void AvgBlockLoads::createOrigGains(Zone& zone) {
     noMonthlyLoads = !(sumOfMonthlyTotals(zone) > 0 || sumOfMonthlyPeaks(zone) > 0);
     for (int mode = 0; mode < 2; ++mode) {
-        for (int block = 0; block < 4; ++block) zone.setOrigGains(block, mode, zone.gains(block, mode));
+        for (int block = 0; block < 4; ++block)
+            zone.setOrigGains(block, mode, zone.gains(block, mode));
         zone.setOrigHours(mode, zone.hours(mode));
     }
 }
@@ -103,7 +110,8 @@ void AvgBlockLoads::restoreOriginals(Zone& zone, bool includesHourlyData) const 
     }
     if (designDayMode) {
         for (int mode = 0; mode < 2; ++mode) {
-            for (int block = 0; block < 4; ++block) zone.setGains(block, mode, zone.origGains(block, mode));
+            for (int block = 0; block < 4; ++block)
+                zone.setGains(block, mode, zone.origGains(block, mode));
             zone.setHours(mode, zone.origHours(mode));
         }
     }
@@ -127,13 +135,15 @@ bool AvgBlockLoads::HybridSplitLoads(Zone& zone, bool includesHourlyData, double
         outputPeakArray(1, month, mode) = peak / 1000;
         outputPeakArray(2, month, mode) = (orig - peak) / 1000;
         for (int s = 0; s < 3; ++s)
-            if (outputPeakArray(s, month, mode) >= peakSum(s, mode)) peakSum(s, mode) = outputPeakArray(s, month, mode);
+            if (outputPeakArray(s, month, mode) >= peakSum(s, mode))
+                peakSum(s, mode) = outputPeakArray(s, month, mode);
         const double origTotal = zone.origTotalLoads(month, mode);
         const double total = zone.totalLoads(month, mode);
         outputTotalArray(0, month, mode) = origTotal;
         outputTotalArray(1, month, mode) = total;
         outputTotalArray(2, month, mode) = origTotal - total;
-        for (int s = 0; s < 3; ++s) totalSum(s, mode) += outputTotalArray(s, month, mode);
+        for (int s = 0; s < 3; ++s)
+            totalSum(s, mode) += outputTotalArray(s, month, mode);
     };
 
     // M1 and M2: the monthly table clipped at the ground loop's peak limit.
@@ -184,13 +194,15 @@ bool AvgBlockLoads::HybridSplitLoads(Zone& zone, bool includesHourlyData, double
             totalSum(1, mode) = peakMaxRef(1, mode) / 1000 * hoursRef(1, mode);
             peakMaxRef(2, mode) = peakMaxRef(0, mode) - peakMaxRef(1, mode);
             totalSum(2, mode) = totalSum(0, mode) - totalSum(1, mode);
-            hoursRef(2, mode) = peakMaxRef(2, mode) != 0 ? totalSum(2, mode) / (peakMaxRef(2, mode) / 1000) : 0;
+            hoursRef(2, mode) =
+                peakMaxRef(2, mode) != 0 ? totalSum(2, mode) / (peakMaxRef(2, mode) / 1000) : 0;
         }
         for (int mode = 0; mode < 2; ++mode)
             for (int block = 0; block < 4; ++block)
                 if (zone.gains(block, mode) >= cap[mode]) zone.setGains(block, mode, cap[mode]);
         if (!noMonthlyLoads)
-            for (int mode = 0; mode < 2; ++mode) splitMonthlyTable(mode);
+            for (int mode = 0; mode < 2; ++mode)
+                splitMonthlyTable(mode);
         return hybrid;
     }
 
@@ -261,7 +273,8 @@ bool AvgBlockLoads::HybridSplitLoads(Zone& zone, bool includesHourlyData, double
             peakMaxRef(2, mode) = peakMaxRef(0, mode) - peakMaxRef(1, mode);
             totalSum(2, mode) = totalSum(0, mode) - totalSum(1, mode);
             for (int s = 0; s < 3; ++s)
-                hoursRef(s, mode) = peakMaxRef(s, mode) != 0 ? totalSum(s, mode) / (peakMaxRef(s, mode) / 1000) : 0;
+                hoursRef(s, mode) =
+                    peakMaxRef(s, mode) != 0 ? totalSum(s, mode) / (peakMaxRef(s, mode) / 1000) : 0;
         }
         return hybrid;
     }

@@ -51,7 +51,8 @@ public:
     double operator()(int series, int mode) const { return m_v[index(series, mode)]; }
     double& operator()(int series, int mode) { return m_v[index(series, mode)]; }
     void clear() {
-        for (double& v : m_v) v = 0;
+        for (double& v : m_v)
+            v = 0;
     }
 
 private:
@@ -78,10 +79,10 @@ struct AvgBlockLoads {
     double resetPeakFraction[2] = {0, 0};
 
     // What a split leaves for the design windows, the charts and the exports.
-    SeriesTable peakMaxRef; // Btu/h
-    SeriesTable hoursRef;   // h
-    SeriesTable totalSum;   // kBtu
-    SeriesTable peakSum;    // kBtu/h
+    SeriesTable peakMaxRef;                  // Btu/h
+    SeriesTable hoursRef;                    // h
+    SeriesTable totalSum;                    // kBtu
+    SeriesTable peakSum;                     // kBtu/h
     DoubleArray3 outputPeakArray{2, 12, 1};  // (series, month, mode), kBtu/h
     DoubleArray3 outputTotalArray{2, 12, 1}; // (series, month, mode), kBtu
     DoubleArray3 hybridHourlyLoads;          // (series, hour 0..8760, mode), kBtu/h, after an hourly split
@@ -107,7 +108,8 @@ struct AvgBlockLoads {
     // 8760 hourly loads. Returns the hybrid flag: true when any fraction
     // differs from 1. A zone without hourly arrays on the hourly path
     // raises error 9 with what was written so far.
-    bool HybridSplitLoads(Zone& zone, bool includesHourlyData, double tf0, double tf1, double pf0, double pf1);
+    bool HybridSplitLoads(Zone& zone, bool includesHourlyData, double tf0, double tf1, double pf0,
+                          double pf1);
 };
 
 // The sum over months 0..11 of both modes of a zone's monthly totals, and of its peaks.

@@ -19,7 +19,9 @@ QString value(double v, bool metric) {
     return Format(metric ? v / kKbtuhPerKw : v, u"###0.0", QLocale::c());
 }
 
-QString percent(double v) { return fileNumber(v) + QLatin1Char('%'); }
+QString percent(double v) {
+    return fileNumber(v) + QLatin1Char('%');
+}
 
 bool removeIfPresent(const QString& path, QString* error) {
     if (!QFile::exists(path)) return true;
@@ -43,8 +45,9 @@ bool writeHourly(const QString& path, const HybridExportInput& in, const AvgBloc
     w.line(QStringLiteral("Peak Heating Slider:  ") + percent(in.peakPercent[1]));
     commonLines(w, in, t);
     w.line(QStringLiteral(" "));
-    w.line(QStringLiteral("Hour,Orig Cooling Hourly Loads,Geo Cooling Hourly Loads,Hybrid Cooling Hourly Loads,"
-                          "Orig Heating Hourly Loads,Geo Heating Hourly Loads,Hybrid Heating Hourly Loads"));
+    w.line(
+        QStringLiteral("Hour,Orig Cooling Hourly Loads,Geo Cooling Hourly Loads,Hybrid Cooling Hourly Loads,"
+                       "Orig Heating Hourly Loads,Geo Heating Hourly Loads,Hybrid Heating Hourly Loads"));
     w.line(in.metric ? QStringLiteral("(Hr),(kW),(kW),(kW),(kW),(kW),(kW)")
                      : QStringLiteral("(Hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr)"));
     w.line(QStringLiteral(" "));
@@ -76,9 +79,10 @@ bool writeMonthly(const QString& path, const HybridExportInput& in, const AvgBlo
                           "Orig Heating Peak Loads,Geo Heating Peak Loads,Hybrid Heating Peak Loads,"
                           "Orig Cooling Total Loads,Geo Cooling Total Loads,Hybrid Cooling Total Loads,"
                           "Orig Heating Total Loads,Geo Heating Total Loads,Hybrid Heating Total Loads"));
-    w.line(in.metric ? QStringLiteral("(Month),(kW),(kW),(kW),(kW),(kW),(kW),(kWh),(kWh),(kWh),(kWh),(kWh),(kWh)")
-                     : QStringLiteral("(Month),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),"
-                                      "(kBtu),(kBtu),(kBtu),(kBtu),(kBtu),(kBtu)"));
+    w.line(in.metric
+               ? QStringLiteral("(Month),(kW),(kW),(kW),(kW),(kW),(kW),(kWh),(kWh),(kWh),(kWh),(kWh),(kWh)")
+               : QStringLiteral("(Month),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),"
+                                "(kBtu),(kBtu),(kBtu),(kBtu),(kBtu),(kBtu)"));
     for (int month = 0; month < 12; ++month) {
         QString row = QString::number(month + 1);
         for (int mode = 0; mode < 2; ++mode)
@@ -96,8 +100,12 @@ bool writeMonthly(const QString& path, const HybridExportInput& in, const AvgBlo
 
 } // namespace
 
-QString hybridMonthlyFileName() { return QStringLiteral("Hyb_Monthly.hyb"); }
-QString hybridHourlyFileName() { return QStringLiteral("Hyb_Hourly.hyb"); }
+QString hybridMonthlyFileName() {
+    return QStringLiteral("Hyb_Monthly.hyb");
+}
+QString hybridHourlyFileName() {
+    return QStringLiteral("Hyb_Hourly.hyb");
+}
 
 bool writeHybridExportFiles(const QString& folder, const HybridExportInput& in, const AvgBlockLoads& loads,
                             const HybridExportTexts& texts, QString* error) {

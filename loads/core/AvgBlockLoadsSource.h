@@ -39,7 +39,8 @@ public:
     // Writes the hybrid export files (Hyb_Monthly.hyb, and Hyb_Hourly.hyb
     // with hourly loads) into the documents folder, or deletes them outside
     // hybrid mode. The percentages are the design window's slider settings.
-    virtual void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) = 0;
+    virtual void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0,
+                                  double totalPcnt1) = 0;
 
     // Chart data: the monthly loads (kBtu, Btu/h; month 0..12, mode 0..2)
     // and the split series (series 0..2, month 0..12, mode 0..1; kBtu and kBtu/h).

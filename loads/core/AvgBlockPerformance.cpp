@@ -11,8 +11,8 @@ constexpr double kKbtuhPerKw = 3.412;
 constexpr double kKbtuhPerTon = 12;
 } // namespace
 
-AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load, int units,
-                                           double flowPerTon) {
+AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load,
+                                           int units, double flowPerTon) {
     // No load-side flow: the catalogue evaluation applies no load-flow correction.
     const PumpPerformance p = EvaluatePumpPerformance(model, mode, t, e, 0.0, 0.0);
     const double cu = p.capacityAtFirstFlow;
@@ -66,8 +66,8 @@ void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBl
         }
         if (mp.elf[mode] == 0) mp.elf[mode] = model.nominalFlow;
 
-        const AvgBlockUnitResult r =
-            avgBlockUnitPerformance(model, mode, c.inletTemp[mode], mp.elt[mode], load[mode], units, c.flowRate);
+        const AvgBlockUnitResult r = avgBlockUnitPerformance(model, mode, c.inletTemp[mode], mp.elt[mode],
+                                                             load[mode], units, c.flowRate);
         mp.capacity[mode] = r.capacity;
         mp.watts[mode] = r.watts;
         if (mp.watts[mode] != 0 && r.firstFlow != 0) {
@@ -92,7 +92,8 @@ void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBl
     mp.watts[o] = mp.efficiency[o] > 0 ? mp.capacity[o] / (mp.efficiency[o] * kKbtuhPerKw) : 0.0;
     mp.plf[o] = mp.capacity[o] != 0 ? load[o] / mp.capacity[o] : 0.0;
 
-    for (int mode = 0; mode < 2; ++mode) mp.flowRate[mode] = load[mode] * c.flowRate / kKbtuhPerTon;
+    for (int mode = 0; mode < 2; ++mode)
+        mp.flowRate[mode] = load[mode] * c.flowRate / kKbtuhPerTon;
     if (load[0] == 0 && load[1] == 0)
         for (int mode = 0; mode < 2; ++mode) {
             mp.efficiency[mode] = 0;
@@ -109,8 +110,10 @@ pump activePumpCopy(const pump& model) {
         for (int f = 0; f <= 2; ++f) {
             p.ewt[point].flowRate[f].flowRate = model.ewt[point].flowRate[f].flowRate;
             for (int mode = 0; mode < 2; ++mode) {
-                p.ewt[point].flowRate[f].HeatMode[mode].capacity = model.ewt[point].flowRate[f].HeatMode[mode].capacity;
-                p.ewt[point].flowRate[f].HeatMode[mode].watts = model.ewt[point].flowRate[f].HeatMode[mode].watts;
+                p.ewt[point].flowRate[f].HeatMode[mode].capacity =
+                    model.ewt[point].flowRate[f].HeatMode[mode].capacity;
+                p.ewt[point].flowRate[f].HeatMode[mode].watts =
+                    model.ewt[point].flowRate[f].HeatMode[mode].watts;
             }
         }
     }
@@ -161,7 +164,8 @@ void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, 
         }
     }
     for (int mode = 0; mode < 2; ++mode)
-        if (result.efficiency[mode] != 0) result.watts[mode] = load[mode] / result.efficiency[mode] / kKbtuhPerKw;
+        if (result.efficiency[mode] != 0)
+            result.watts[mode] = load[mode] / result.efficiency[mode] / kKbtuhPerKw;
 }
 
 } // namespace cvn

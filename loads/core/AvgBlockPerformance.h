@@ -29,16 +29,16 @@ struct AvgBlockUnitResult {
 // within a factor of 1.2, its own capacity's design flow when they do not.
 // Without a first rated flow, and with two equal rated flows, the flow
 // correction is 0.
-AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load, int units,
-                                           double flowPerTon);
+AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load,
+                                           int units, double flowPerTon);
 
 // The design conditions and the caller's flags of an evaluation.
 struct AvgBlockConditions {
-    double inletTemp[2] = {90, 40};          // loop entering water, °F
-    double flowRate = 3.0;                   // gpm per ton
-    double inletLoadAirTemp[2] = {67, 70};   // °F
+    double inletTemp[2] = {90, 40};           // loop entering water, °F
+    double flowRate = 3.0;                    // gpm per ton
+    double inletLoadAirTemp[2] = {67, 70};    // °F
     double inletLoadWaterTemp[2] = {55, 100}; // °F
-    double temporaryInletTemp[2] = {67, 70}; // °F
+    double temporaryInletTemp[2] = {67, 70};  // °F
     double temporaryInletFlow[2] = {0, 0};
     bool selectingPump = false;
     bool updating = false;

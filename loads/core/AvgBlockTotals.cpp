@@ -16,7 +16,8 @@ AvgBlockTableFigures tableFigures(const Zone* zone) {
     if (!zone) return f;
     for (int mode = 0; mode < 2; ++mode) {
         for (int month = 0; month < 12; ++month) {
-            if (zone->peakLoads(month, mode) > f.annualPeak[mode]) f.annualPeak[mode] = zone->peakLoads(month, mode);
+            if (zone->peakLoads(month, mode) > f.annualPeak[mode])
+                f.annualPeak[mode] = zone->peakLoads(month, mode);
             f.yearTotal[mode] += zone->totalLoads(month, mode);
         }
         if (f.annualPeak[mode] > 0)
@@ -42,7 +43,8 @@ double peakMonthLoadFactor(const Zone& zone, int mode) {
     int peakMonth = -1;
     for (int month = 0; month < 12; ++month) {
         if (zone.peakLoads(month, mode) != peak) continue;
-        if (peakMonth < 0 || zone.totalLoads(month, mode) >= zone.totalLoads(peakMonth, mode)) peakMonth = month;
+        if (peakMonth < 0 || zone.totalLoads(month, mode) >= zone.totalLoads(peakMonth, mode))
+            peakMonth = month;
     }
     return zone.totalLoads(peakMonth, mode) / (peak / 1000 * 24 * monthDays[peakMonth]);
 }
@@ -52,7 +54,8 @@ void deriveBlockLoadsFromTable(Zone& zone, const double eqvHours[2]) {
     for (int mode = 0; mode < 2; ++mode) {
         const double p = figures.annualPeak[mode] / 1000;
         const int peakBlock = mode == 0 ? 1 : 0;
-        for (int block = 0; block < 4; ++block) zone.setGains(block, mode, 0);
+        for (int block = 0; block < 4; ++block)
+            zone.setGains(block, mode, 0);
         zone.setGains(peakBlock, mode, p);
         zone.setHours(mode, eqvHours[mode] >= kYearHours ? kYearHours : eqvHours[mode]);
         double f = peakMonthLoadFactor(zone, mode);

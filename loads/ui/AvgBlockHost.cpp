@@ -15,8 +15,12 @@ StandaloneAvgBlockHost& standalone() {
 }
 } // namespace
 
-AvgBlockHost& avgBlockHost() { return installed() ? *installed() : standalone(); }
-void setAvgBlockHost(AvgBlockHost* host) { installed() = host; }
+AvgBlockHost& avgBlockHost() {
+    return installed() ? *installed() : standalone();
+}
+void setAvgBlockHost(AvgBlockHost* host) {
+    installed() = host;
+}
 
 bool StandaloneAvgBlockHost::boreholeWindowExists(int slot) const {
     return openBoreholeSlot != 0 && slot == openBoreholeSlot;

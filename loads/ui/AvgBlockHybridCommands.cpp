@@ -19,7 +19,9 @@ using namespace cvn;
 
 namespace {
 
-QString R(int id) { return GetResourceText(id); }
+QString R(int id) {
+    return GetResourceText(id);
+}
 
 void frameLook(QGroupBox* g, const QString& caption, const QColor& colour, bool bold) {
     if (!g) return;
@@ -76,7 +78,8 @@ void frmAvgBlock::createNewLoads(bool dDMode, const double totalPercent[2], cons
     m_loads.designDayMode = dDMode;
     if (dDMode && !m_loads.originalGainsKept) {
         for (int mode = 0; mode < 2; ++mode) {
-            for (int block = 0; block < 4; ++block) z->setOrigGains(block, mode, z->gains(block, mode));
+            for (int block = 0; block < 4; ++block)
+                z->setOrigGains(block, mode, z->gains(block, mode));
             z->setOrigHours(mode, z->hours(mode));
         }
         m_loads.originalGainsKept = true;
@@ -115,10 +118,9 @@ void frmAvgBlock::cmdResetLoads_Click() {
     m_data.hybridModeOn = false;
     try {
         m_loads.restoreOriginals(*z, m_data.includesHourlyData);
-        m_data.hybridModeOn =
-            m_loads.HybridSplitLoads(*z, m_data.includesHourlyData, m_loads.resetTotalFraction[0],
-                                     m_loads.resetTotalFraction[1], m_loads.resetPeakFraction[0],
-                                     m_loads.resetPeakFraction[1]);
+        m_data.hybridModeOn = m_loads.HybridSplitLoads(
+            *z, m_data.includesHourlyData, m_loads.resetTotalFraction[0], m_loads.resetTotalFraction[1],
+            m_loads.resetPeakFraction[0], m_loads.resetPeakFraction[1]);
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbOKOnly | vbExclamation);
         return;

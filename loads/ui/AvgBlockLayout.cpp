@@ -18,12 +18,15 @@
 namespace {
 
 // Twips to pixels (15 twips a pixel).
-int px(int twips) { return twips / 15; }
+int px(int twips) {
+    return twips / 15;
+}
 
-QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
 
-template <typename T>
-T* make(QWidget* parent, const QString& name, int x, int y, int w, int h) {
+template <typename T> T* make(QWidget* parent, const QString& name, int x, int y, int w, int h) {
     auto* c = new T(parent);
     c->setObjectName(name);
     c->setGeometry(x, y, w, h);
@@ -93,11 +96,11 @@ void frmAvgBlock::buildControls() {
     tool(this, QStringLiteral("LOPrintCommand"), 88, QStyle::SP_FileDialogDetailedView);
     tool(this, QStringLiteral("LOClearCommand"), 116, QStyle::SP_DialogResetButton);
     tool(this, QStringLiteral("LOImportCommand"), 144, QStyle::SP_ArrowDown);
-    auto* working = make<QLineEdit>(this, QStringLiteral("LOWorkingZoneText"), 176, 6, 120, 20);
+    auto* working = make<QLineEdit>(this, QStringLiteral("LOWorkingZoneText"), 176, 6, 110, 20);
     working->setFocusPolicy(Qt::ClickFocus);
-    auto* hourly = make<QCheckBox>(this, QStringLiteral("cbxHourlyData"), 302, 8, 18, 18);
+    auto* hourly = make<QCheckBox>(this, QStringLiteral("cbxHourlyData"), 290, 8, 18, 18);
     hourly->setEnabled(false); // a mark of the loads, not a switch
-    m_lblHourlyData = label(this, QStringLiteral("lblHourlyData"), 320, 8, 60);
+    m_lblHourlyData = label(this, QStringLiteral("lblHourlyData"), 308, 8, 70);
     for (int i = 0; i < 8; ++i) {
         m_imgLinkLight[i] = label(this, indexed("imgLinkLight", i), 380, 8, 14, 14);
         m_imgLinkLight[i]->setPixmap(lightPicture(i == 6 ? QColor(200, 40, 40) : QColor(40, 180, 60)));
@@ -112,6 +115,7 @@ void frmAvgBlock::buildControls() {
     noLoads->setWordWrap(true);
 
     auto* zoneFrame = make<QGroupBox>(this, QStringLiteral("LOZoneFrame"), 2, 32, 394, 424);
+    zoneFrame->setAutoFillBackground(true); // over the no-loads note
     buildDesignDayPane(zoneFrame);
     buildPumpPanel(zoneFrame);
     zoneFrame->setVisible(false);
@@ -154,11 +158,11 @@ void frmAvgBlock::buildDesignDayPane(QGroupBox* z) {
     box(f, indexed("LOHoursText", 0), 130, 142);
     box(f, indexed("LOHoursText", 1), 214, 142);
     label(f, indexed("LOLoadsLabel", 2), 0, 0, 0, 0)->setVisible(false);
-    button(f, indexed("LOEqvHoursCommand", 0), 294, 16, 82);
-    button(f, indexed("LOEqvHoursCommand", 1), 294, 42, 82);
-    m_LOEqvHoursCommand2 = button(f, indexed("LOEqvHoursCommand", 2), 294, 68, 82);
-    label(f, indexed("LODaysperWeekLabel", 0), 294, 100, 82);
-    box(f, QStringLiteral("LODaysperWeekText"), 294, 118, 60);
+    button(f, indexed("LOEqvHoursCommand", 0), 290, 16, 88);
+    button(f, indexed("LOEqvHoursCommand", 1), 290, 42, 88);
+    m_LOEqvHoursCommand2 = button(f, indexed("LOEqvHoursCommand", 2), 290, 68, 88);
+    label(f, indexed("LODaysperWeekLabel", 0), 290, 100, 88);
+    box(f, QStringLiteral("LODaysperWeekText"), 290, 118, 60);
     m_cmdResetLoads = button(f, QStringLiteral("cmdResetLoads"), 294, 144, 40);
     m_cmdResetLoads->setText(QStringLiteral("RST"));
     m_cmdResetLoads->setVisible(false);
@@ -184,13 +188,13 @@ void frmAvgBlock::buildDesignDayPane(QGroupBox* z) {
 void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
     const QRect panel(6, 266, 382, 154);
 
-    auto* spec = make<QGroupBox>(z, QStringLiteral("LOSpecificationsFrame"), panel.x(), panel.y(), panel.width(),
-                                 panel.height());
+    auto* spec = make<QGroupBox>(z, QStringLiteral("LOSpecificationsFrame"), panel.x(), panel.y(),
+                                 panel.width(), panel.height());
     label(spec, indexed("LOPumpNameLabel", 0), 8, 20, 70);
-    make<QLineEdit>(spec, QStringLiteral("LOPumpNameText"), 80, 18, 150, 20);
-    label(spec, indexed("LONumberOfUnitsLabel", 0), 236, 20, 12)->setText(QStringLiteral("#"));
-    box(spec, indexed("LONumberOfUnitsText", 0), 250, 18, 36)->setReadOnly(true);
-    make<QCheckBox>(spec, QStringLiteral("LOCustomPumpCheck"), 292, 18, 88, 20);
+    make<QLineEdit>(spec, QStringLiteral("LOPumpNameText"), 80, 18, 138, 20);
+    label(spec, indexed("LONumberOfUnitsLabel", 0), 224, 20, 12)->setText(QStringLiteral("#"));
+    box(spec, indexed("LONumberOfUnitsText", 0), 236, 18, 40)->setReadOnly(true);
+    make<QCheckBox>(spec, QStringLiteral("LOCustomPumpCheck"), 282, 18, 98, 20);
     label(spec, indexed("LOHeatCoolLabel", 0), 130, 40, 70);
     label(spec, indexed("LOHeatCoolLabel", 1), 204, 40, 70);
     const char* rows[] = {"LOCapacityText", "LOPowerText", "LOCOPText", "LOFlowRateText", "LOPLFText"};
@@ -213,7 +217,8 @@ void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
     m_LOPumpNameCombo = make<QComboBox>(select, QStringLiteral("LOPumpNameCombo"), 90, 48, 180, 22);
     for (QComboBox* c : {m_LOMfgCombo.data(), m_LOSeriesCombo.data(), m_LOPumpNameCombo.data()})
         c->setEditable(true);
-    label(select, indexed("LONumberOfUnitsLabel", 1), 8, 80, 110)->setText(QStringLiteral("Number of Units:"));
+    label(select, indexed("LONumberOfUnitsLabel", 1), 8, 80, 110)
+        ->setText(QStringLiteral("Number of Units:"));
     box(select, indexed("LONumberOfUnitsText", 1), 120, 78, 50)->setText(QStringLiteral("1.0"));
     button(select, QStringLiteral("LOSelectPumpCommand"), 8, 116, 110);
     button(select, QStringLiteral("LOCancelCommand"), 124, 116, 80);
@@ -244,6 +249,7 @@ void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
 
 void frmAvgBlock::buildMonthlyPane() {
     auto* pane = make<QWidget>(this, QStringLiteral("LOMonthlyLoadsFrame"), 2, 32, 394, 424);
+    pane->setAutoFillBackground(true);
     auto* f = make<QGroupBox>(pane, QStringLiteral("fraImport"), px(110), 0, px(5565), px(5300));
     m_fraImport = f;
 
@@ -268,22 +274,26 @@ void frmAvgBlock::buildMonthlyPane() {
                 backColour(c, mode == 0 ? coolBack : heatBack);
             }
             if (row == 12) {
+                // The hours at peak, shown and typed in the box above this cell.
                 peak->setFont(arial(9.75, true));
                 peak->setAutoFillBackground(false);
+                peak->setVisible(false);
             }
             connect(total, &cvn::ImportCell::clicked, this, [this, i] { lblTotal_Click(i); });
             connect(peak, &cvn::ImportCell::clicked, this, [this, i] { lblPeak_Click(i); });
         }
     }
     for (int mode = 0; mode < 2; ++mode) {
-        auto* h = box(f, indexed("txtHoursAtPeak", mode), mode == 0 ? px(2575) : px(4780), px(4800), px(495), px(270));
+        auto* h = box(f, indexed("txtHoursAtPeak", mode), mode == 0 ? px(2575) : px(4780), px(4800), px(495),
+                      px(270));
         h->setFont(arial(9, true));
         h->setText(QStringLiteral("0.0"));
         backColour(h, mode == 0 ? coolBack : heatBack);
         h->raise();
     }
     for (int month = 0; month < 12; ++month)
-        m_lblEqvHours[month + 1] = label(f, indexed("lblEqvHours", month + 1), px(120), px(1080 + 315 * month), 76);
+        m_lblEqvHours[month + 1] =
+            label(f, indexed("lblEqvHours", month + 1), px(120), px(1080 + 315 * month), 76);
     m_lblEqvHours[13] = label(f, indexed("lblEqvHours", 13), px(120), px(4875), 76);
     m_lblEqvHours[13]->setFont(arial(9, true));
     m_lblEqvHours[0] = label(f, indexed("lblEqvHours", 0), px(1680), px(195), 90);
@@ -298,10 +308,15 @@ void frmAvgBlock::buildMonthlyPane() {
     }
     // Column heads: 4 to 7 over the cooling columns, 0 to 3 over the heating columns.
     const int headLeft[8] = {left[2], left[2], left[3], left[3], left[0], left[0], left[1], left[1]};
-    for (int i = 0; i < 8; ++i)
-        label(f, indexed("lblTitle", i), headLeft[i], i % 2 == 0 ? px(450) : px(720), px(915) + 4, 16);
-    label(f, indexed("lblTitle", 8), px(2400), px(5070), 80, 16);
-    label(f, indexed("lblTitle", 9), px(4600), px(5070), 80, 16);
+    for (int i = 0; i < 8; ++i) {
+        QLabel* t =
+            label(f, indexed("lblTitle", i), headLeft[i], i % 2 == 0 ? px(450) : px(720), px(915) - 14, 16);
+        t->setFont(arial(i % 2 == 0 ? 8 : 7));
+    }
+    for (int i : {8, 9}) {
+        QLabel* t = label(f, indexed("lblTitle", i), i == 8 ? px(2400) : px(4600), px(5070), 70, 14);
+        t->setFont(arial(7));
+    }
 
     m_cmdImport[1] = button(f, indexed("cmdImport", 1), px(120), px(300), px(1065), px(315));
     m_cmdImport[2] = button(f, indexed("cmdImport", 2), px(120), px(640), px(1065), px(315));
@@ -310,8 +325,8 @@ void frmAvgBlock::buildMonthlyPane() {
     m_cmdImport[3]->setToolTip(QStringLiteral("Paste"));
     const int clearLeft[4] = {px(1980), px(3060), px(4185), px(5280)};
     for (int k = 0; k < 4; ++k) {
-        m_cmdImport[4 + k] =
-            button(f, indexed("cmdImport", 4 + k), clearLeft[k], px(680), k == 1 ? px(210) : px(225), px(255));
+        m_cmdImport[4 + k] = button(f, indexed("cmdImport", 4 + k), clearLeft[k], px(680),
+                                    k == 1 ? px(210) : px(225), px(255));
         m_cmdImport[4 + k]->setText(QStringLiteral("0"));
     }
     for (int i = 1; i <= 7; ++i) {

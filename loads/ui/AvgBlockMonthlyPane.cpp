@@ -31,7 +31,9 @@ using namespace cvn;
 
 namespace {
 
-QString R(int id) { return GetResourceText(id); }
+QString R(int id) {
+    return GetResourceText(id);
+}
 
 // The leading number of a pasted line or cell; 0 when there is none or it is beyond a double.
 double pastedNumber(const QString& text) {
@@ -79,8 +81,10 @@ frmAvgBlock::EditorCell frmAvgBlock::findEditorCell() const {
     const int x = e->x();
     const auto left = [](const QPointer<QLabel>& l) { return l ? l->x() : -1; };
     c.mode = (x == left(m_pane.lblTotal[13]) || x == left(m_pane.lblPeak[13])) ? 1 : 0;
-    if (x == left(m_pane.lblTotal[0]) || x == left(m_pane.lblTotal[13])) c.column = EditorCell::Total;
-    else if (x == left(m_pane.lblPeak[0]) || x == left(m_pane.lblPeak[13])) c.column = EditorCell::Peak;
+    if (x == left(m_pane.lblTotal[0]) || x == left(m_pane.lblTotal[13]))
+        c.column = EditorCell::Total;
+    else if (x == left(m_pane.lblPeak[0]) || x == left(m_pane.lblPeak[13]))
+        c.column = EditorCell::Peak;
     for (int i = 0; i <= 12; ++i)
         if (m_pane.lblTotal[i] && m_pane.lblTotal[i]->y() == e->y()) c.row = i;
     return c;
@@ -98,7 +102,8 @@ void frmAvgBlock::txtImport1_Change(const QString& text) {
     Zone* z = blockZone();
     if (!z || c.column == EditorCell::None) return;
     if (c.column == EditorCell::Total && c.row == 12) return;
-    QLabel* cell = c.column == EditorCell::Total ? m_pane.lblTotal[c.row + 13 * c.mode] : m_pane.lblPeak[c.row + 13 * c.mode];
+    QLabel* cell = c.column == EditorCell::Total ? m_pane.lblTotal[c.row + 13 * c.mode]
+                                                 : m_pane.lblPeak[c.row + 13 * c.mode];
     const std::optional<double> v = parseLocaleNumber(text);
     double stored = 0;
     QString shown = text;
@@ -109,8 +114,10 @@ void frmAvgBlock::txtImport1_Change(const QString& text) {
     } else {
         stored = monthlyEntryToStored(*v, c.column == EditorCell::Peak, m_pane.metric());
     }
-    if (c.column == EditorCell::Total) z->setTotalLoads(c.row, c.mode, stored);
-    else z->setPeakLoads(c.row, c.mode, stored);
+    if (c.column == EditorCell::Total)
+        z->setTotalLoads(c.row, c.mode, stored);
+    else
+        z->setPeakLoads(c.row, c.mode, stored);
     setText(cell, shown);
 }
 
@@ -170,8 +177,10 @@ void frmAvgBlock::txtImport1_KeyPress(int key) {
     const EditorCell c = findEditorCell();
     if (key == 13) {
         const int next = c.row >= 11 ? 13 * c.mode : c.row + 1 + 13 * c.mode;
-        if (c.column == EditorCell::Total) lblTotal_Click(next);
-        else if (c.column == EditorCell::Peak) lblPeak_Click(next);
+        if (c.column == EditorCell::Total)
+            lblTotal_Click(next);
+        else if (c.column == EditorCell::Peak)
+            lblPeak_Click(next);
     } else if (key == 22) {
         PasteMonthlyColumn();
     }
@@ -188,7 +197,8 @@ void frmAvgBlock::PasteMonthlyColumn() {
         const int month = c.row + k;
         if (month > 11) break;
         const double v = pastedNumber(lines[k]);
-        if (c.column == EditorCell::Total) z->setTotalLoads(month, c.mode, monthlyEntryToStored(v, false, m_pane.metric()));
+        if (c.column == EditorCell::Total)
+            z->setTotalLoads(month, c.mode, monthlyEntryToStored(v, false, m_pane.metric()));
         else if (c.column == EditorCell::Peak)
             z->setPeakLoads(month, c.mode, monthlyEntryToStored(v, true, m_pane.metric()));
     }
@@ -207,7 +217,8 @@ void frmAvgBlock::PasteMonthlyTable() {
     for (int month = 0; month < lines.size(); ++month) {
         const QStringList cells = lines[month].split(QLatin1Char('\t'));
         double v[4];
-        for (int k = 0; k < 4; ++k) v[k] = k < cells.size() ? pastedNumber(cells[k]) : 0.0;
+        for (int k = 0; k < 4; ++k)
+            v[k] = k < cells.size() ? pastedNumber(cells[k]) : 0.0;
         z->setTotalLoads(month, 0, monthlyEntryToStored(v[0], false, metric));
         z->setPeakLoads(month, 0, monthlyEntryToStored(v[1], true, metric));
         z->setTotalLoads(month, 1, monthlyEntryToStored(v[2], false, metric));
@@ -250,7 +261,8 @@ void frmAvgBlock::cmdImport_Click(int Index) {
         cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
         cvn::setEnabled(m_pane.txtImport1, true);
         cvn::setVisible(m_pane.txtImport1, true);
-        for (int i : {1, 4, 5, 6, 7}) cvn::setEnabled(m_cmdImport[i], true);
+        for (int i : {1, 4, 5, 6, 7})
+            cvn::setEnabled(m_cmdImport[i], true);
         cvn::setEnabled(m_pane.LOImportCommand, true);
         if (!z || m_data.includesHourlyData) return;
         for (int mode = 0; mode < 2; ++mode) {
@@ -329,7 +341,8 @@ void frmAvgBlock::cmdImport_Click(int Index) {
         }
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -365,8 +378,10 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
                 d.optMode(0)->setText(R(1038));
                 d.optMode(1)->setText(R(1501));
             });
-            if (option == 1) TransferValuesFromImport1ToLoadsModule(*importWindow, *this);
-            else if (option == 0) fromCalculator = true;
+            if (option == 1)
+                TransferValuesFromImport1ToLoadsModule(*importWindow, *this);
+            else if (option == 0)
+                fromCalculator = true;
         } else if (importWindow) {
             TransferValuesFromImport1ToLoadsModule(*importWindow, *this);
         } else if (calculator) {
@@ -416,9 +431,11 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
         if (m_data.includesHourlyData) {
             cvn::setEnabled(m_pane.txtImport1, false);
             cvn::setVisible(m_pane.txtImport1, false);
-            for (int i : {1, 4, 5, 6, 7}) cvn::setEnabled(m_cmdImport[i], false);
+            for (int i : {1, 4, 5, 6, 7})
+                cvn::setEnabled(m_cmdImport[i], false);
         } else {
-            for (int i : {4, 5, 6, 7}) cvn::setEnabled(m_cmdImport[i], true);
+            for (int i : {4, 5, 6, 7})
+                cvn::setEnabled(m_cmdImport[i], true);
         }
         calculateTotalsAndPeakMax();
         DisplayZone(0);

@@ -20,11 +20,17 @@
 using namespace cvn;
 
 namespace {
-QString R(int id) { return GetResourceText(id); }
-QString blank(const QString& s) { return QLatin1Char(' ') + s; }
+QString R(int id) {
+    return GetResourceText(id);
+}
+QString blank(const QString& s) {
+    return QLatin1Char(' ') + s;
+}
 } // namespace
 
-PumpMessageSink& frmAvgBlock::pumpMessages() { return *m_pumpMessages; }
+PumpMessageSink& frmAvgBlock::pumpMessages() {
+    return *m_pumpMessages;
+}
 
 QString frmAvgBlock::seriesKey(int mfg, int series) {
     const PumpList& m = m_catalogue.cvnPumpNames(mfg);
@@ -67,7 +73,8 @@ void frmAvgBlock::InitializeHeatPumpLists() {
         return;
     }
 
-    if (!loadsHost().openCall() && m_data.activeSeries.isEmpty()) m_data.activeSeries = seriesKey(firstMfg, 0);
+    if (!loadsHost().openCall() && m_data.activeSeries.isEmpty())
+        m_data.activeSeries = seriesKey(firstMfg, 0);
     bool found = false;
     for (int i = 0; i < mfgCount && !found; ++i)
         for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount && !found; ++j)
@@ -103,7 +110,8 @@ void frmAvgBlock::SetUpLoadsSeriesList(const QString& pumpManufacturerName) {
         const PumpList& mfg = m_catalogue.cvnPumpNames(i);
         if (blank(mfg.mfgInfo.mfgName) != pumpManufacturerName) continue;
         m_LOSeriesCombo->clear();
-        for (int j = 0; j < mfg.seriesCount; ++j) m_LOSeriesCombo->addItem(blank(mfg.seriesInfo[j].seriesName));
+        for (int j = 0; j < mfg.seriesCount; ++j)
+            m_LOSeriesCombo->addItem(blank(mfg.seriesInfo[j].seriesName));
         break;
     }
     m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(0));
@@ -203,7 +211,8 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
         MiniPump& p = *zone(z)->pump();
         const QString name = m_LOPumpNameCombo->currentText();
         setText(m_pane.LOPumpNameText, name); // stored as the pump's name by its change rule
-        const QString unitsText = m_pane.LONumberOfUnitsText[1] ? m_pane.LONumberOfUnitsText[1]->text() : QString();
+        const QString unitsText =
+            m_pane.LONumberOfUnitsText[1] ? m_pane.LONumberOfUnitsText[1]->text() : QString();
         setText(m_pane.LONumberOfUnitsText[0], unitsText);
         const int16_t units = leadingUnits(unitsText);
         p.number = units;
@@ -212,7 +221,8 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
             const pump& model = m_catalogue.PumpList(1, k);
             m_selectingPump = true;
             for (int mode = 0; mode < 2; ++mode) {
-                if (p.pumpType == model.pumpType) m_data.temporaryInletTemp[mode] = p.elt[mode];
+                if (p.pumpType == model.pumpType)
+                    m_data.temporaryInletTemp[mode] = p.elt[mode];
                 else
                     m_data.temporaryInletTemp[mode] =
                         model.pumpType != 0 ? m_data.inletLoadWaterTemp[mode] : m_data.inletLoadAirTemp[mode];
@@ -240,7 +250,8 @@ void frmAvgBlock::LODetailsCommand_Click() {
     const MiniPump& p = *zone(z)->pump();
     if (p.customPump == 1) return;
     if (p.mfgName.isEmpty() || p.seriesName.isEmpty()) {
-        for (int k = 0; k < 4; ++k) cvn::setEnabled(m_pane.LOInletLoadsTempText[k], false);
+        for (int k = 0; k < 4; ++k)
+            cvn::setEnabled(m_pane.LOInletLoadsTempText[k], false);
         return;
     }
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
@@ -250,7 +261,8 @@ void frmAvgBlock::LODetailsCommand_Click() {
 
 void frmAvgBlock::LOReturnCommand_Click() {
     cvn::setVisible(m_pane.LODetailsFrame, false);
-    for (int k = 0; k < 4; ++k) cvn::setEnabled(m_pane.LOInletLoadsTempText[k], true);
+    for (int k = 0; k < 4; ++k)
+        cvn::setEnabled(m_pane.LOInletLoadsTempText[k], true);
     if (!m_data.settingUnits) {
         const int z = selectedZone();
         if (z >= 0 && zone(z)->pump()->customPump != 1) {
@@ -369,7 +381,8 @@ void frmAvgBlock::SetPumpValues(const pump& model, int number, int internalIndex
 bool frmAvgBlock::loadZoneSeries(int zoneIndex, int& found) {
     found = -1;
     const MiniPump& p = *zone(zoneIndex)->pump();
-    const bool inMemory = m_catalogue.Size(0) > 0 && m_catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
+    const bool inMemory =
+        m_catalogue.Size(0) > 0 && m_catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
     if (!inMemory) {
         for (int m = 0; m < m_catalogue.cvnMfgCount(); ++m) {
             const PumpList& mfg = m_catalogue.cvnPumpNames(m);
@@ -399,7 +412,8 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
             SetPumpValues(m_catalogue.PumpList(0, k), z->pump()->number, i);
             m_updating = m_samePumpUpdated = false;
         } else {
-            MsgBox(this, R(2815) + QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + R(2875), vbOKOnly);
+            MsgBox(this, R(2815) + QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + R(2875),
+                   vbOKOnly);
         }
         enableSave();
     }

@@ -20,7 +20,9 @@ using namespace cvn;
 
 namespace {
 
-QString R(int id) { return GetResourceText(id); }
+QString R(int id) {
+    return GetResourceText(id);
+}
 
 // A copy of a zone with its own heat pump, to tell afterwards whether a command changed it.
 Zone snapshot(const Zone& z) {
@@ -150,7 +152,8 @@ int frmAvgBlock::checkZoneFile() {
 
 int frmAvgBlock::CheckForSave() {
     if (m_data.zoneNumber == 0) return 0;
-    const QString file = !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
+    const QString file =
+        !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
     if (loadsHost().saveCancelled() || !cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
     const int answer = MsgBox(this, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
                               vbYesNoCancel | vbQuestion, R(1205));

@@ -28,7 +28,9 @@ using namespace cvn;
 
 namespace {
 
-QString R(int id) { return GetResourceText(id); }
+QString R(int id) {
+    return GetResourceText(id);
+}
 
 constexpr double kKwPerKbtuh = 0.2931;
 constexpr double kLitresPerGallon = 3.785412;
@@ -129,8 +131,8 @@ void frmAvgBlock::Form_Activate() {
     LoadsHost& host = loadsHost();
     host.setToolbarButtonEnabled(3, false);
     host.setToolbarButtonEnabled(4, false);
-    for (FileMenuItem item : {FileMenuItem::PrintPreview, FileMenuItem::PrintSetup, FileMenuItem::SaveAs,
-                              FileMenuItem::Save})
+    for (FileMenuItem item :
+         {FileMenuItem::PrintPreview, FileMenuItem::PrintSetup, FileMenuItem::SaveAs, FileMenuItem::Save})
         host.setFileMenuEnabled(item, false);
     host.setUnitsMenu(true, MetricCheck() != 0);
     m_data.settingUnits = true;
@@ -179,13 +181,17 @@ Zone* frmAvgBlock::zone(int index) const {
     return m_data.ZoneList[index].get();
 }
 
-void frmAvgBlock::enableSave() { cvn::setEnabled(m_pane.LOSaveCommand, true); }
+void frmAvgBlock::enableSave() {
+    cvn::setEnabled(m_pane.LOSaveCommand, true);
+}
 
 void frmAvgBlock::hybridRefusal() {
     QWidget* from = focusWidget();
     MsgBox(this, R(12883), vbOKOnly);
-    if (cvn::isEnabled(m_pane.LOSaveCommand)) m_pane.LOSaveCommand->setFocus();
-    else if (from) from->clearFocus();
+    if (cvn::isEnabled(m_pane.LOSaveCommand))
+        m_pane.LOSaveCommand->setFocus();
+    else if (from)
+        from->clearFocus();
 }
 
 void frmAvgBlock::DisplayZone(int index) {
@@ -198,11 +204,16 @@ void frmAvgBlock::DisplayZone(int index) {
 void frmAvgBlock::showNumberOfUnits() {
     const Zone* z = zone(selectedZone() >= 0 ? selectedZone() : 0);
     if (!z || !z->pump()) return;
-    for (int i = 0; i < 2; ++i) setText(m_pane.LONumberOfUnitsText[i], QString::number(z->pump()->number));
+    for (int i = 0; i < 2; ++i)
+        setText(m_pane.LONumberOfUnitsText[i], QString::number(z->pump()->number));
 }
 
-void frmAvgBlock::SetLoadsTabbedPaneVariables() { SetLoadsPaneCaptions(*this); }
-void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() { SetLoadsPaneUnitLabels(*this); }
+void frmAvgBlock::SetLoadsTabbedPaneVariables() {
+    SetLoadsPaneCaptions(*this);
+}
+void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
+    SetLoadsPaneUnitLabels(*this);
+}
 
 // ---------------------------------------------------------------- contract members
 
@@ -222,13 +233,17 @@ void frmAvgBlock::SetFocus() {
     setFocus();
 }
 
-int frmAvgBlock::MetricCheck() const { return m_pane.metric() ? 1 : 0; }
+int frmAvgBlock::MetricCheck() const {
+    return m_pane.metric() ? 1 : 0;
+}
 
 void frmAvgBlock::setMetricCheck(int value) {
     if (m_pane.MetricCheck) m_pane.MetricCheck->setChecked(value == 1); // a change runs MetricCheck_Click
 }
 
-int frmAvgBlock::LOZoneListCount() const { return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0; }
+int frmAvgBlock::LOZoneListCount() const {
+    return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0;
+}
 
 bool frmAvgBlock::LOZoneListSelected(int index) const {
     const QListWidget* l = m_pane.LOZoneList;
@@ -239,11 +254,15 @@ bool frmAvgBlock::LOZoneListSelected(int index) const {
 void frmAvgBlock::setLOZoneListSelected(int index, bool selected) {
     QListWidget* l = m_pane.LOZoneList;
     if (!l || index < 0 || index >= l->count()) cvn::raise(ErrInvalidCall);
-    if (selected) l->setCurrentRow(index);
-    else l->item(index)->setSelected(false);
+    if (selected)
+        l->setCurrentRow(index);
+    else
+        l->item(index)->setSelected(false);
 }
 
-int frmAvgBlock::LOZoneListIndex() const { return m_pane.LOZoneList ? m_pane.LOZoneList->currentRow() : -1; }
+int frmAvgBlock::LOZoneListIndex() const {
+    return m_pane.LOZoneList ? m_pane.LOZoneList->currentRow() : -1;
+}
 
 void frmAvgBlock::LOZoneListAddItem(const QString& text) {
     if (m_pane.LOZoneList) m_pane.LOZoneList->addItem(text);
@@ -253,32 +272,54 @@ void frmAvgBlock::setCbxHourlyData(int value) {
     if (m_pane.cbxHourlyData) m_pane.cbxHourlyData->setChecked(value != 0);
 }
 
-void frmAvgBlock::setLOWorkingZoneText(const QString& text) { setText(m_pane.LOWorkingZoneText, text); }
+void frmAvgBlock::setLOWorkingZoneText(const QString& text) {
+    setText(m_pane.LOWorkingZoneText, text);
+}
 
-double frmAvgBlock::inletTemp(int mode) const { return m_data.inletTemp[checkedMode(mode)]; }
-void frmAvgBlock::setInletTemp(int mode, double f) { m_data.inletTemp[checkedMode(mode)] = f; }
+double frmAvgBlock::inletTemp(int mode) const {
+    return m_data.inletTemp[checkedMode(mode)];
+}
+void frmAvgBlock::setInletTemp(int mode, double f) {
+    m_data.inletTemp[checkedMode(mode)] = f;
+}
 
-bool frmAvgBlock::LOSaveCommandEnabled() const { return cvn::isEnabled(m_pane.LOSaveCommand); }
+bool frmAvgBlock::LOSaveCommandEnabled() const {
+    return cvn::isEnabled(m_pane.LOSaveCommand);
+}
 
 void frmAvgBlock::setCommandEnabled(LoadsCommand command, bool enabled) {
     switch (command) {
-    case LoadsCommand::LOSaveCommand: cvn::setEnabled(m_pane.LOSaveCommand, enabled); break;
-    case LoadsCommand::LOClearCommand: cvn::setEnabled(m_pane.LOClearCommand, enabled); break;
-    case LoadsCommand::LOPrintCommand: cvn::setEnabled(m_pane.LOPrintCommand, enabled); break;
-    case LoadsCommand::LOImportCommand: cvn::setEnabled(m_pane.LOImportCommand, enabled); break;
-    default: break; // zone manager commands: this window has none
+    case LoadsCommand::LOSaveCommand:
+        cvn::setEnabled(m_pane.LOSaveCommand, enabled);
+        break;
+    case LoadsCommand::LOClearCommand:
+        cvn::setEnabled(m_pane.LOClearCommand, enabled);
+        break;
+    case LoadsCommand::LOPrintCommand:
+        cvn::setEnabled(m_pane.LOPrintCommand, enabled);
+        break;
+    case LoadsCommand::LOImportCommand:
+        cvn::setEnabled(m_pane.LOImportCommand, enabled);
+        break;
+    default:
+        break; // zone manager commands: this window has none
     }
 }
 
 void frmAvgBlock::showHoursAndDaysControls() {
-    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
-                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
+          static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
+          static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
         cvn::setVisible(w, true);
 }
 
-void frmAvgBlock::ResetLoadsModule() { cvn::ResetLoadsModule(*this); }
-bool frmAvgBlock::ClearLoadsModule() { return cvn::ClearLoadsModule(*this); }
+void frmAvgBlock::ResetLoadsModule() {
+    cvn::ResetLoadsModule(*this);
+}
+bool frmAvgBlock::ClearLoadsModule() {
+    return cvn::ClearLoadsModule(*this);
+}
 
 void frmAvgBlock::SelectZone(int index) {
     cvn::SelectZone(*this, index);
@@ -421,7 +462,8 @@ void frmAvgBlock::connectBoxes() {
         c.rangeDefault = 3.0;
         c.zeroDefault = 3.0;
         m_flowBox = add(
-            m_FLFlowRateText, c, ctx, [this] { return m_data.flowRate; }, [this](double v) { m_data.flowRate = v; });
+            m_FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
+            [this](double v) { m_data.flowRate = v; });
         m_flowBox->afterLeave = [this] {
             enableSave();
             LOUpdatePumpsCommand_Click();
@@ -463,8 +505,8 @@ void frmAvgBlock::connectBoxes() {
             m_pane.LOCustomPumpCheck->setChecked(true); // runs its click rule
         selected()->pump()->customPump = 1;
     };
-    auto specBox = [&](QLineEdit* e, UnitConversion unit, const char* pattern, std::function<double&(MiniPump&)> field,
-                       std::function<double(bool)> englishFactor) {
+    auto specBox = [&](QLineEdit* e, UnitConversion unit, const char* pattern,
+                       std::function<double&(MiniPump&)> field, std::function<double(bool)> englishFactor) {
         BoxConfig c;
         c.unit = unit;
         c.pattern = QString::fromLatin1(pattern);
@@ -483,16 +525,19 @@ void frmAvgBlock::connectBoxes() {
     };
     const auto one = [](bool) { return 1.0; };
     for (int m = 0; m < 2; ++m) {
-        specBox(m_pane.LOCapacityText[m], UnitConversion::scale(kKwPerKbtuh), "###0.0",
-                [m](MiniPump& p) -> double& { return p.capacity[m]; }, one);
-        specBox(m_pane.LOPowerText[m], UnitConversion::none(), "###0.00",
-                [m](MiniPump& p) -> double& { return p.watts[m]; }, one);
+        specBox(
+            m_pane.LOCapacityText[m], UnitConversion::scale(kKwPerKbtuh), "###0.0",
+            [m](MiniPump& p) -> double& { return p.capacity[m]; }, one);
+        specBox(
+            m_pane.LOPowerText[m], UnitConversion::none(), "###0.00",
+            [m](MiniPump& p) -> double& { return p.watts[m]; }, one);
         specBox(
             m_pane.LOCOPText[m], UnitConversion::none(), "###0.0",
             [m](MiniPump& p) -> double& { return p.efficiency[m]; },
             [m](bool metric) { return m == 0 && !metric ? kEerPerCop : 1.0; });
-        specBox(m_pane.LOFlowRateText[m], UnitConversion::scale(kLitresPerGallon), "###0.0",
-                [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
+        specBox(
+            m_pane.LOFlowRateText[m], UnitConversion::scale(kLitresPerGallon), "###0.0",
+            [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
 
         // Part-load factor: limited to 0 .. 1; leaving the box or Enter evaluates the pumps again.
         BoxConfig c;
@@ -525,7 +570,8 @@ void frmAvgBlock::connectBoxes() {
         c.rangeDefault = 4;
         c.variants = VariantZ;
         add(
-            m_pane.txtHoursAtPeak[m], c, ctx, [=, this] { return blockZone() ? blockZone()->hoursAtPeak(m) : 0.0; },
+            m_pane.txtHoursAtPeak[m], c, ctx,
+            [=, this] { return blockZone() ? blockZone()->hoursAtPeak(m) : 0.0; },
             [=, this](double v) {
                 if (Zone* z = blockZone()) z->setHoursAtPeak(m, v);
             });
@@ -545,28 +591,34 @@ void frmAvgBlock::connectBoxes() {
     m_pane.LOWorkingZoneText->setReadOnly(true); // always the name of the zone file in use
     connect(m_pane.LOSelectCommand, &QAbstractButton::clicked, this, [this] { LOSelectCommand_Click(); });
     connect(m_pane.LOCancelCommand, &QAbstractButton::clicked, this, [this] { LOCancelCommand_Click(); });
-    connect(m_pane.LOSelectPumpCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOSelectPumpCommand_Click);
+    connect(m_pane.LOSelectPumpCommand, &QAbstractButton::clicked, this,
+            &frmAvgBlock::LOSelectPumpCommand_Click);
     connect(m_pane.LODetailsCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LODetailsCommand_Click);
     connect(m_pane.LOReturnCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOReturnCommand_Click);
-    connect(m_pane.LOClearPumpsCommand, &QAbstractButton::clicked, this, &frmAvgBlock::LOClearPumpsCommand_Click);
+    connect(m_pane.LOClearPumpsCommand, &QAbstractButton::clicked, this,
+            &frmAvgBlock::LOClearPumpsCommand_Click);
     connect(m_pane.LOCustomPumpCheck, &QCheckBox::toggled, this, &frmAvgBlock::LOCustomPumpCheck_Click);
     connect(m_LOMfgCombo, &QComboBox::activated, this, [this] { LOMfgCombo_Click(); });
     connect(m_LOSeriesCombo, &QComboBox::activated, this, [this] { LOSeriesCombo_Click(); });
     for (int i = 0; i < 2; ++i)
-        connect(m_pane.LOEqvHoursCommand[i], &QAbstractButton::clicked, this, [this, i] { LOEqvHoursCommand_Click(i); });
+        connect(m_pane.LOEqvHoursCommand[i], &QAbstractButton::clicked, this,
+                [this, i] { LOEqvHoursCommand_Click(i); });
     connect(m_LOEqvHoursCommand2, &QAbstractButton::clicked, this, [this] { LOEqvHoursCommand_Click(2); });
     connect(m_cmdResetLoads, &QAbstractButton::clicked, this, [this] { cmdResetLoads_Click(); });
     connect(m_cmdUpdateLoads, &QAbstractButton::clicked, this, &frmAvgBlock::cmdUpdateLoads_Click);
     connect(m_loadsGraphCommand1, &QAbstractButton::clicked, this, &frmAvgBlock::loadsGraphCommand_Click);
-    connect(m_pane.txtImport1, &QLineEdit::textChanged, this, [this](const QString& t) { txtImport1_Change(t); });
+    connect(m_pane.txtImport1, &QLineEdit::textChanged, this,
+            [this](const QString& t) { txtImport1_Change(t); });
     m_pane.txtImport1->installEventFilter(this);
 }
 
 bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn && m_data.hybridModeOn) {
         bool loadBox = watched == m_pane.LOImportCommand || watched == m_pane.txtImport1;
-        for (int k = 0; k < 8; ++k) loadBox = loadBox || watched == m_pane.LOGainsText[k];
-        for (int m = 0; m < 2; ++m) loadBox = loadBox || watched == m_pane.LOHoursText[m];
+        for (int k = 0; k < 8; ++k)
+            loadBox = loadBox || watched == m_pane.LOGainsText[k];
+        for (int m = 0; m < 2; ++m)
+            loadBox = loadBox || watched == m_pane.LOHoursText[m];
         if (loadBox) {
             hybridRefusal();
             return false;
@@ -600,7 +652,9 @@ void frmAvgBlock::LONewCommand_Click() {
     m_loads.noMonthlyLoads = true;
 }
 
-void frmAvgBlock::LOClearCommand_Click() { cvn::ClearLoadsModule(*this); }
+void frmAvgBlock::LOClearCommand_Click() {
+    cvn::ClearLoadsModule(*this);
+}
 
 void frmAvgBlock::LOZoneList_Click() {
     const int z = selectedZone();
@@ -634,10 +688,14 @@ void frmAvgBlock::SetFluidsTabbedPaneVariables() {
     setText(m_cmdImport[2], R(2861));
     setText(m_lblEqvHours[0], R(2839));
     setText(m_lblEqvHours[14], R(2840));
-    for (int i : {0, 4}) setText(m_pane.lblTitle[i], R(1511));
-    for (int i : {2, 6}) setText(m_pane.lblTitle[i], R(1512));
-    for (int i : {8, 9}) setText(m_pane.lblTitle[i], R(9017));
-    for (int month = 0; month < 12; ++month) setText(m_lblEqvHours[month + 1], R(5113 + month));
+    for (int i : {0, 4})
+        setText(m_pane.lblTitle[i], R(1511));
+    for (int i : {2, 6})
+        setText(m_pane.lblTitle[i], R(1512));
+    for (int i : {8, 9})
+        setText(m_pane.lblTitle[i], R(9017));
+    for (int month = 0; month < 12; ++month)
+        setText(m_lblEqvHours[month + 1], R(5113 + month));
     setText(m_lblEqvHours[13], R(1511) + QLatin1Char(':'));
 }
 

@@ -100,7 +100,9 @@ public:
     int LOZoneListIndex() const override;
     void LOZoneListAddItem(const QString& text) override;
     std::shared_ptr<cvn::Zone> ZoneList(int index) const override { return m_data.ZoneList[index]; }
-    void setZoneList(int index, std::shared_ptr<cvn::Zone> zone) override { m_data.ZoneList[index] = std::move(zone); }
+    void setZoneList(int index, std::shared_ptr<cvn::Zone> zone) override {
+        m_data.ZoneList[index] = std::move(zone);
+    }
     void ReDimZoneList(int n) override { m_data.ReDimZoneList(n); }
     int zoneNumber() const override { return m_data.zoneNumber; }
     void setZoneNumber(int n) override { m_data.zoneNumber = n; }
@@ -167,7 +169,9 @@ public:
         return m_loads.outputPeakArray(series, month, mode);
     }
     double inletLoadAirTemp(int mode) const override { return m_data.inletLoadAirTemp[checkedMode(mode)]; }
-    double inletLoadWaterTemp(int mode) const override { return m_data.inletLoadWaterTemp[checkedMode(mode)]; }
+    double inletLoadWaterTemp(int mode) const override {
+        return m_data.inletLoadWaterTemp[checkedMode(mode)];
+    }
 
     // ---- Other public members ----
     int checkZoneFile();
@@ -287,7 +291,8 @@ private:
     // Controls beyond the shared loads-pane set.
     std::array<QPointer<QLineEdit>, 2> m_LOInletTempText;
     QPointer<QLineEdit> m_FLFlowRateText;
-    QPointer<QLabel> m_LOFlowRateLabel, m_LOFlowRateUnitsLabel, m_LOSpecLabel5, m_rangeErrorLbl, m_lblHourlyData;
+    QPointer<QLabel> m_LOFlowRateLabel, m_LOFlowRateUnitsLabel, m_LOSpecLabel5, m_rangeErrorLbl,
+        m_lblHourlyData;
     QPointer<QComboBox> m_LOMfgCombo, m_LOSeriesCombo, m_LOPumpNameCombo;
     QPointer<QPushButton> m_LOEqvHoursCommand2, m_cmdResetLoads, m_cmdUpdateLoads, m_loadsGraphCommand1;
     QPointer<QGroupBox> m_fraImport;

@@ -1,6 +1,6 @@
 // The hybrid export files of the block zone's split.
-#include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/AvgBlockHybridExport.h"
+#include "loads/core/AvgBlockHybrid.h"
 
 #include "common/TextFile.h"
 
@@ -14,8 +14,9 @@ using namespace cvn;
 namespace {
 
 HybridExportTexts englishTexts() {
-    return {QStringLiteral("Project Name:"), QStringLiteral("Zone"), QStringLiteral("Filename"),
-            QStringLiteral("Date:"), QStringLiteral("Units"), QStringLiteral("Metric"), QStringLiteral("English")};
+    return {QStringLiteral("Project Name:"), QStringLiteral("Zone"),  QStringLiteral("Filename"),
+            QStringLiteral("Date:"),         QStringLiteral("Units"), QStringLiteral("Metric"),
+            QStringLiteral("English")};
 }
 
 HybridExportInput input(bool hourly, bool metric) {
@@ -46,8 +47,8 @@ TEST(AvgBlockHybridExportTest, MonthlyFileWithoutHourlyLoads) {
     Folder f;
     writeFileAtomically(f.path(hybridHourlyFileName()), "old");
     AvgBlockLoads loads;
-    loads.outputPeakArray(0, 0, 0) = 34.12;  // 10.0 kW in metric
-    loads.outputTotalArray(1, 0, 1) = 3412;  // 1000.0 kWh in metric
+    loads.outputPeakArray(0, 0, 0) = 34.12; // 10.0 kW in metric
+    loads.outputTotalArray(1, 0, 1) = 3412; // 1000.0 kWh in metric
     loads.outputPeakArray(2, 11, 1) = 12345.67;
     ASSERT_TRUE(writeHybridExportFiles(f.dir.path(), input(false, false), loads, englishTexts()));
 
@@ -67,8 +68,9 @@ TEST(AvgBlockHybridExportTest, MonthlyFileWithoutHourlyLoads) {
     EXPECT_EQ(l[10], QStringLiteral(" "));
     EXPECT_TRUE(l[11].startsWith(QStringLiteral("Month,Orig Cooling Peak Loads,Geo Cooling Peak Loads,")));
     EXPECT_TRUE(l[11].endsWith(QStringLiteral("Geo Heating Total Loads,Hybrid Heating Total Loads")));
-    EXPECT_EQ(l[12], QStringLiteral("(Month),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu),"
-                                    "(kBtu),(kBtu),(kBtu),(kBtu),(kBtu)"));
+    EXPECT_EQ(l[12],
+              QStringLiteral("(Month),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu/hr),(kBtu),"
+                             "(kBtu),(kBtu),(kBtu),(kBtu),(kBtu)"));
     EXPECT_EQ(l[13], QStringLiteral("1,34.1,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,3412.0,0.0"));
     EXPECT_EQ(l[24], QStringLiteral("12,0.0,0.0,0.0,0.0,0.0,12345.7,0.0,0.0,0.0,0.0,0.0,0.0"));
 
@@ -86,7 +88,8 @@ TEST(AvgBlockHybridExportTest, MetricValuesAreDividedBy3412) {
     ASSERT_TRUE(writeHybridExportFiles(f.dir.path(), input(false, true), loads, englishTexts()));
     const QStringList l = f.lines(hybridMonthlyFileName());
     EXPECT_EQ(l[9], QStringLiteral("Units: Metric"));
-    EXPECT_EQ(l[12], QStringLiteral("(Month),(kW),(kW),(kW),(kW),(kW),(kW),(kWh),(kWh),(kWh),(kWh),(kWh),(kWh)"));
+    EXPECT_EQ(l[12],
+              QStringLiteral("(Month),(kW),(kW),(kW),(kW),(kW),(kW),(kWh),(kWh),(kWh),(kWh),(kWh),(kWh)"));
     EXPECT_EQ(l[13], QStringLiteral("1,10.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,1000.0,0.0"));
 }
 

@@ -9,7 +9,8 @@ using namespace cvn;
 namespace {
 
 void setGains(Zone& z, int mode, std::array<double, 4> g) {
-    for (int b = 0; b < 4; ++b) z.setGains(b, mode, g[b]);
+    for (int b = 0; b < 4; ++b)
+        z.setGains(b, mode, g[b]);
 }
 
 // Series values of one table, series 0..2.
@@ -71,7 +72,8 @@ TEST(AvgBlockHybridTest, HybridFlagFollowsTheFractions) {
         Zone z;
         setGains(z, 0, {10, 10, 10, 10});
         AvgBlockLoads loads;
-        EXPECT_EQ(loads.HybridSplitLoads(z, false, c.tf0, c.tf1, c.pf0, c.pf1), c.hybrid) << c.tf0 << c.tf1 << c.pf0 << c.pf1;
+        EXPECT_EQ(loads.HybridSplitLoads(z, false, c.tf0, c.tf1, c.pf0, c.pf1), c.hybrid)
+            << c.tf0 << c.tf1 << c.pf0 << c.pf1;
     }
 }
 
@@ -151,13 +153,14 @@ TEST(AvgBlockHybridTest, MonthlyTableSplitAndItsDesignDay) {
 // 1 gives four equal blocks.
 TEST(AvgBlockHybridTest, MonthlyPathLimitsHoursAndLoadFactor) {
     Zone z;
-    z.setPeakLoads(0, 1, 1000);      // 1 kBtu/h
-    z.setTotalLoads(0, 1, 9000);     // far more than a month of the peak
+    z.setPeakLoads(0, 1, 1000);  // 1 kBtu/h
+    z.setTotalLoads(0, 1, 9000); // far more than a month of the peak
     AvgBlockLoads loads;
     loads.createOrigLoads(z, false);
     loads.HybridSplitLoads(z, false, 1, 1, 1, 1);
     EXPECT_EQ(z.hours(1), 8760);
-    for (int b = 0; b < 4; ++b) EXPECT_DOUBLE_EQ(z.gains(b, 1), 1) << b;
+    for (int b = 0; b < 4; ++b)
+        EXPECT_DOUBLE_EQ(z.gains(b, 1), 1) << b;
     // With every fraction 1 series 1 equals series 0 and series 2 is 0.
     expectSeries(loads.totalSum, 1, {9000, 9000, 0});
 }
@@ -172,11 +175,14 @@ struct HourlyZone {
     HourlyZone() {
         z.ReDimHourlyLoads(8760);
         z.ReDimOrigHourlyLoads(8760);
-        const std::pair<int, double> feb1[] = {{2, 5}, {5, 9}, {8, 10}, {12, 30}, {13, 25}, {16, 20}, {20, 8}, {23, 15}};
-        for (const auto& [offset, v] : feb1) z.setHourlyLoads(744 + offset, 0, v);
+        const std::pair<int, double> feb1[] = {{2, 5},   {5, 9},   {8, 10}, {12, 30},
+                                               {13, 25}, {16, 20}, {20, 8}, {23, 15}};
+        for (const auto& [offset, v] : feb1)
+            z.setHourlyLoads(744 + offset, 0, v);
         z.setHourlyLoads(4500, 0, 12); // July
         z.setHourlyLoads(8760, 0, 40);
-        for (int h = 0; h <= 8760; ++h) z.setOrigHourlyLoads(h, 0, z.hourlyLoads(h, 0));
+        for (int h = 0; h <= 8760; ++h)
+            z.setOrigHourlyLoads(h, 0, z.hourlyLoads(h, 0));
         // The monthly table as the import leaves it: February 122 kBtu and
         // 30 kBtu/h, July 12 and 12.
         z.setTotalLoads(1, 0, 122);

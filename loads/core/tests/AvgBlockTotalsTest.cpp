@@ -49,7 +49,8 @@ TEST(AvgBlockTotalsTest, PeakMonthOfEqualPeaks) {
     // Peaks of 50 kBtu/h in two months: the larger total wins (August,
     // 12000 / (50 x 24 x 31)); of equal totals the later month (June,
     // 10000 / (50 x 24 x 30)).
-    for (const Case& c : {Case{2, 7, 10000, 12000, 0.3225806451612903}, Case{2, 5, 10000, 10000, 0.2777777777777778}}) {
+    for (const Case& c :
+         {Case{2, 7, 10000, 12000, 0.3225806451612903}, Case{2, 5, 10000, 10000, 0.2777777777777778}}) {
         Zone z;
         z.setPeakLoads(c.monthA, 0, 50000);
         z.setTotalLoads(c.monthA, 0, c.totalA);
@@ -75,7 +76,8 @@ TEST(AvgBlockTotalsTest, HoursAreLimitedToAYearAndAnEmptyTableGivesZeros) {
     EXPECT_EQ(f.eqvHours[1], 0);
     EXPECT_EQ(GetImportedAnnualPeak(1), 0);
     deriveBlockLoadsFromTable(empty, f.eqvHours);
-    for (int b = 0; b < 4; ++b) EXPECT_EQ(empty.gains(b, 1), 0);
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(empty.gains(b, 1), 0);
     EXPECT_EQ(empty.hours(1), 0);
     EXPECT_EQ(calculateTableTotals(nullptr).yearTotal[0], 0);
 }
@@ -86,7 +88,8 @@ TEST(AvgBlockTotalsTest, TableEntriesInTheStoredUnits) {
         bool peak, metric;
         double stored; // by hand: kWh / 0.2931, kW x 1000 / 0.2931, kBtu/h x 1000
     };
-    for (const Case& c : {Case{100, false, true, 341.1804844762879}, Case{10, true, true, 34118.04844762879},
-                          Case{10, true, false, 10000}, Case{10, false, false, 10}, Case{-4, false, false, -4}})
+    for (const Case& c :
+         {Case{100, false, true, 341.1804844762879}, Case{10, true, true, 34118.04844762879},
+          Case{10, true, false, 10000}, Case{10, false, false, 10}, Case{-4, false, false, -4}})
         EXPECT_NEAR(monthlyEntryToStored(c.shown, c.peak, c.metric), c.stored, 1e-9) << c.shown;
 }

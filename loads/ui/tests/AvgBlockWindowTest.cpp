@@ -60,8 +60,7 @@ protected:
         loadResourceLibraryFile(QStringLiteral(LOADS_TEST_TEXTS));
     }
 
-    template <typename T = QWidget>
-    T* c(const QString& name) const {
+    template <typename T = QWidget> T* c(const QString& name) const {
         T* t = w->findChild<T*>(name);
         EXPECT_NE(t, nullptr) << name.toStdString();
         return t;
@@ -89,12 +88,14 @@ protected:
     void typeDesignDay() {
         click(QStringLiteral("LONewCommand"));
         const char* blocks[] = {"20", "40", "30", "10"};
-        for (int k = 0; k < 4; ++k) type(QStringLiteral("LOGainsText_%1").arg(k), QLatin1String(blocks[k]));
+        for (int k = 0; k < 4; ++k)
+            type(QStringLiteral("LOGainsText_%1").arg(k), QLatin1String(blocks[k]));
         type(QStringLiteral("LOHoursText_0"), QStringLiteral("2250"));
     }
     int messagesWith(int id) const {
         int n = 0;
-        for (const MsgBoxCall& m : msgBoxLog()) n += m.text == GetResourceText(id);
+        for (const MsgBoxCall& m : msgBoxLog())
+            n += m.text == GetResourceText(id);
         return n;
     }
 
@@ -270,7 +271,8 @@ TEST_F(AvgBlockWindowTest, HybridSplitAndReset) {
     EXPECT_DOUBLE_EQ(w->totalSum(2, 0), 18000);
     EXPECT_EQ(gains(0), (std::array<double, 4>{20, 20, 20, 10}));
     EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOGainsText_1"))->text(), QStringLiteral("20.0"));
-    EXPECT_EQ(c<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(), GetResourceText(12866) + GetResourceText(2818));
+    EXPECT_EQ(c<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(),
+              GetResourceText(12866) + GetResourceText(2818));
     EXPECT_TRUE(blockHost.exportMonthlyEnabled);
     EXPECT_FALSE(blockHost.exportHourlyEnabled);
 
@@ -381,7 +383,56 @@ TEST_F(AvgBlockWindowTest, WindowPositionFollowsTheWindowCount) {
         int counter;
         QPoint at; // twips / 15
     };
-    for (const Case& k : {Case{0, {6300 / 15, 800 / 15}}, Case{1, {6600 / 15, 1100 / 15}},
-                          Case{2, {5700 / 15, 200 / 15}}})
+    for (const Case& k :
+         {Case{0, {6300 / 15, 800 / 15}}, Case{1, {6600 / 15, 1100 / 15}}, Case{2, {5700 / 15, 200 / 15}}})
         EXPECT_EQ(frmAvgBlock::formPosition(k.counter), k.at) << k.counter;
+}
+
+// 8760 hourly loads imported from a comma-separated file: 10 kBtu/h of cooling
+// every hour, 50 in hour 4000 (June 16, 4 p.m.). A split keeping half the
+// peak cuts that hour to 25: ground energy 87590 + 25 of 87640 kBtu, the
+// zone's hours (87590 + 25) / 25 = 3504.6, the peak day's 4 - 8 p.m. block 25.
+TEST_F(AvgBlockWindowTest, ImportedHourlyLoadsSplitAndExport) {
+    click(QStringLiteral("LONewCommand"));
+    QStringList lines{QStringLiteral("Hourly loads"), QStringLiteral("h2"), QStringLiteral("h3"),
+                      QStringLiteral("h4")};
+    for (int h = 0; h < 8760; ++h)
+        lines << (h == 4000 ? QStringLiteral("50,0") : QStringLiteral("10,0"));
+    const QString csv = QDir(documentsPath()).filePath(QStringLiteral("year.csv"));
+    TextFileWriter f;
+    for (const QString& l : lines)
+        f.line(l);
+    ASSERT_TRUE(f.commit(csv));
+    setFileDialogAnswerer([&](const FileDialogCall&) { return csv; });
+    click(QStringLiteral("LOImportCommand"));
+    ASSERT_TRUE(w->includesHourlyData());
+    EXPECT_EQ(w->workingZoneFile(), GetResourceText(1204) + QStringLiteral(".zon"));
+    EXPECT_DOUBLE_EQ(zone().origHourlyLoads(4000, 0), 50);
+
+    const double peak[2] = {0.5, 1.0};
+    w->createNewLoads(false, kFull, peak);
+    EXPECT_DOUBLE_EQ(zone().hourlyLoads(4000, 0), 25);
+    EXPECT_DOUBLE_EQ(w->peakMaxRef(1, 0), 25000);
+    EXPECT_DOUBLE_EQ(w->totalSum(0, 0), 87640);
+    EXPECT_DOUBLE_EQ(w->totalSum(1, 0), 87615);
+    EXPECT_DOUBLE_EQ(zone().hours(0), 3504.6);
+    EXPECT_EQ(gains(0), (std::array<double, 4>{10, 10, 25, 10}));
+    EXPECT_TRUE(blockHost.exportHourlyEnabled);
+
+    w->ExportHybridFile(50, 0, 0, 0);
+    const QStringList hourly =
+        readTextLines(QDir(documentsPath()).filePath(QStringLiteral("Hyb_Hourly.hyb")));
+    ASSERT_EQ(hourly.size(), 8772);
+    EXPECT_EQ(hourly[11 + 4000], QStringLiteral("4000,50.0,25.0,25.0,0.0,0.0,0.0"));
+    EXPECT_EQ(readTextLines(QDir(documentsPath()).filePath(QStringLiteral("Hyb_Monthly.hyb"))).size(), 24);
+
+    // The reset gives the imported hours back; the table's Update refuses hourly loads.
+    w->cmdResetLoads_Click();
+    EXPECT_DOUBLE_EQ(zone().hourlyLoads(4000, 0), 50);
+    click(QStringLiteral("LOEqvHoursCommand_2"));
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("cmdImport_1"))->isEnabled());
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("cmdImport_4"))->isEnabled());
+    w->cmdImport_Click(1);
+    EXPECT_EQ(messagesWith(11800), 1);
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("LOMonthlyLoadsFrame"))->isHidden());
 }
