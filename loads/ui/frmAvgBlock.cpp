@@ -98,7 +98,12 @@ void frmAvgBlock::Form_Load() {
 
 void frmAvgBlock::InitializeVariables() {
     if (m_catalogue.cvnTotalSeriesCount() == 0) return;
-    m_data.activeSeries = seriesKey(0, 0);
+    // The first series of the index (of the first manufacturer that has one).
+    for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
+        if (m_catalogue.cvnPumpNames(i).seriesCount > 0) {
+            m_data.activeSeries = seriesKey(i, 0);
+            break;
+        }
     m_data.FileName.clear();
     m_directoryName.clear();
     m_currentFileCheck = false;
