@@ -61,7 +61,6 @@ void styleAxis(QAbstractAxis* axis, const ChartAxis& a) {
 ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ChartControl"));
     m_chart = new QChart;
-    m_chart->setAnimationOptions(QChart::NoAnimation);
     m_view = new QChartView(m_chart, this);
     m_view->setObjectName(QStringLiteral("chartView"));
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -98,11 +97,12 @@ void ChartControl::setLegendShown(bool shown) {
 
 void ChartControl::rebuild() {
     const ChartModel& m = m_model;
-    m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    // A new chart each time: nothing of the previous drawing stays in the scene.
+    QChart* previous = m_chart;
+    m_chart = new QChart;
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_view->setChart(m_chart);
+    delete previous;
 
     // Title, legend, background and frame.
     m_chart->setTitle(m.title().shown ? m.title().text : QString());

@@ -88,8 +88,9 @@ void ChartWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ChartWindow::Form_Resize() {
-    const QWidget* frameWindow = parentWidget() && parentWidget()->isWindow() ? parentWidget() : window();
-    if (isMinimized() || (frameWindow && frameWindow->isMinimized())) return;
+    // Nothing while the window (or the frame it lives in) is minimised.
+    for (const QWidget* w = this; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->isMinimized()) return;
     const ChartFrameLayout l = chartFrameLayout(m_layout, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
     const QPoint origin = chartAreaOrigin();
     picGraph->setGeometry(px(origin.x()), px(origin.y()), px(l.areaWidth), px(l.areaHeight));

@@ -33,9 +33,10 @@ QFrame* rule(QWidget* parent, const QString& name, int topTwips) {
 } // namespace
 
 LoadsProfileWindow::LoadsProfileWindow(ChartHost& host, ChartWindowKind kind, const QString& formName,
-                                       int seriesCount, QWidget* parent)
-    : ChartWindow(host, kind, formName, QStringLiteral("ecGraphLoads"), ChartFrameConstants{2500, 1100, 40, 100},
-                  parent) {
+                                       int seriesCount, int frameWidthTwips, QWidget* parent)
+    : ChartWindow(host, kind, formName, QStringLiteral("ecGraphLoads"),
+                  ChartFrameConstants{frameWidthTwips, 1100, 40, 100}, parent) {
+    const int boxWidth = frameWidthTwips - 325;
     QStyle* s = style();
     TCSaveCommand = pictureButton(this, QStringLiteral("TCSaveCommand"), s->standardIcon(QStyle::SP_DialogSaveButton), 120);
     TCPrintCommand = pictureButton(this, QStringLiteral("TCPrintCommand"),
@@ -45,14 +46,14 @@ LoadsProfileWindow::LoadsProfileWindow(ChartHost& host, ChartWindowKind kind, co
     connect(TCPrintCommand, &QToolButton::clicked, this, &LoadsProfileWindow::TCPrintCommand_Click);
 
     GRPlotOptionsLabel->setGeometry(px(360), px(120), px(1695), px(255));
-    makeSelectorBoxes(seriesCount, 240, [](int i) { return 600 + 360 * i; }, 2175);
+    makeSelectorBoxes(seriesCount, 240, [](int i) { return 600 + 360 * i; }, boxWidth);
     for (int i = 0; i < seriesCount; ++i)
         connect(GRGraphCheck[i], &QCheckBox::toggled, this, [this, i] { GRGraphCheck_Click(i); });
     const int below = 600 + 360 * seriesCount;
     rule(frmGraph, QStringLiteral("Line1"), 480);
     rule(frmGraph, QStringLiteral("Line2"), below);
-    chkGROption[0]->setGeometry(px(240), px(below + 120), px(2175), px(255));
-    chkGROption[1]->setGeometry(px(240), px(below + 480), px(2175), px(255));
+    chkGROption[0]->setGeometry(px(240), px(below + 120), px(boxWidth), px(255));
+    chkGROption[1]->setGeometry(px(240), px(below + 480), px(boxWidth), px(255));
     m_sideLine->setObjectName(QStringLiteral("Line3"));
 }
 
@@ -71,7 +72,7 @@ void LoadsProfileWindow::placeWindow(int widthTwips, int heightTwips) {
 // ---- Monthly loads profile ----
 
 frmEcGraphLoads::frmEcGraphLoads(ChartHost& host, QWidget* parent)
-    : LoadsProfileWindow(host, ChartWindowKind::LoadsGraph, QStringLiteral("frmEcGraphLoads"), 4, parent) {}
+    : LoadsProfileWindow(host, ChartWindowKind::LoadsGraph, QStringLiteral("frmEcGraphLoads"), 4, 2500, parent) {}
 
 void frmEcGraphLoads::Form_Load() {
     applyModuleWindowFonts(this);
@@ -106,7 +107,7 @@ void frmEcGraphLoads::GRGraphCheck_Click(int index) {
 // ---- Hybrid loads profile ----
 
 frmEcGraphHybrid::frmEcGraphHybrid(ChartHost& host, QWidget* parent)
-    : LoadsProfileWindow(host, ChartWindowKind::HybridGraph, QStringLiteral("frmEcGraphHybrid"), 8, parent) {}
+    : LoadsProfileWindow(host, ChartWindowKind::HybridGraph, QStringLiteral("frmEcGraphHybrid"), 8, 3400, parent) {}
 
 void frmEcGraphHybrid::Form_Load() {
     applyModuleWindowFonts(this);

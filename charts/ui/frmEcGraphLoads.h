@@ -25,7 +25,7 @@ public:
 
 protected:
     LoadsProfileWindow(ChartHost& host, ChartWindowKind kind, const QString& formName, int seriesCount,
-                       QWidget* parent);
+                       int frameWidthTwips, QWidget* parent);
     // Size, then left centred on the main window and top below the Average Block Loads window.
     void placeWindow(int widthTwips, int heightTwips);
     VbColour frameColourAfterPrint() const override { return 0x800080; }

@@ -8,7 +8,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace cvn;
 
@@ -101,23 +102,37 @@ TEST(SaveJPG, ReplacingAFileKeepsItsTimes) {
 }
 
 TEST(SaveJPG, AFailedWriteKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the superuser";
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
-    const QString path = dir.filePath("locked/graph.jpg");
+    const QString path = dir.filePath("graph.jpg");
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old picture");
     }
-    QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     cDIBSection section;
-    section.CreateFromPicture(picture(4, 4));
-    EXPECT_THROW(SaveJPG(section, path, 90), VbError);
+    QImage noisy(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    section.CreateFromPicture(noisy);
+    // Files may grow to 1 KB only: the new picture cannot be written whole.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool refused = false;
+    try {
+        SaveJPG(section, path, 90);
+    } catch (const VbError& e) {
+        refused = e.number() == 26001;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldSignal);
+    EXPECT_TRUE(refused);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old picture");
-    QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(ChartPicture, TheNameDecidesTheFormat) {

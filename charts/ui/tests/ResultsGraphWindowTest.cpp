@@ -331,3 +331,30 @@ TEST_F(ResultsGraphWindow, TheChartKeepsItsMinimumSizeInASmallWindow) {
     EXPECT_EQ(w->ecGraph1()->height(), px(1000));
     w->close();
 }
+
+TEST_F(ResultsGraphWindow, AChartMessageIsShownAndNoAnswerEndsTheProgram) {
+    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::MainMenu);
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbAbort); });
+    emit w->ecGraph1()->message("Print", "The printer could not be started.");
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text, "Print\r\nThe printer could not be started.");
+    EXPECT_EQ(msgBoxLog()[0].style & 7, int(vbAbortRetryIgnore));
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+}
+
+TEST_F(ResultsGraphWindow, OptionRoutinesDoNothingForAWindowOfAnotherKind) {
+    int dialogs = 0;
+    setOptionDialogAnswerer([&](GraphOptionDialog& d) {
+        ++dialogs;
+        d.cmdOK_Click();
+    });
+    QWidget other;
+    other.setObjectName("frmBHDesign");
+    Graph2DOptions(host, &other);
+    Graph2DPrintOptions(host, &other);
+    Graph2DSaveOptions(host, &other);
+    host.active = nullptr;
+    Graph2DPrintOptions(host); // no active child window
+    EXPECT_EQ(dialogs, 0);
+}
