@@ -117,8 +117,8 @@ std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)>& frmBHDesign::ca
     return factory;
 }
 
-std::function<void(frmBHDesign&, int)>& frmBHDesign::resultsChartOpener() {
-    static std::function<void(frmBHDesign&, int)> opener;
+std::function<void(frmBHDesign&, frmBHDesign::ResultsGraphKind)>& frmBHDesign::resultsChartOpener() {
+    static std::function<void(frmBHDesign&, ResultsGraphKind)> opener;
     return opener;
 }
 
@@ -569,8 +569,20 @@ void frmBHDesign::Form_Activate() {
 }
 
 void frmBHDesign::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();
+    // A window of its own runs its activation when it becomes the active window;
+    // inside the main window's frame its sub-window's activation does (showEvent).
+    if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow() && isVisible())
+        Form_Activate();
     QWidget::changeEvent(event);
+}
+
+void frmBHDesign::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && !m_subWindowConnected) {
+        m_subWindowConnected = true;
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
+    }
 }
 
 bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
@@ -1099,8 +1111,8 @@ void frmBHDesign::updateGraphCommandsEnabled() {
                 b->setEnabled(charts);
 }
 
-void frmBHDesign::openResultsChart(int graphType) {
-    if (resultsChartOpener()) resultsChartOpener()(*this, graphType);
+void frmBHDesign::openResultsChart(ResultsGraphKind kind) {
+    if (resultsChartOpener()) resultsChartOpener()(*this, kind);
 }
 
 void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
@@ -1128,12 +1140,12 @@ void frmBHDesign::CATimeGraphCommand_Click(int) {
     }
     m_d.numberOfTimeSteps = *steps;
     m_d.graphType = 1;
-    openResultsChart(1);
+    openResultsChart(ResultsGraphKind::Monthly);
 }
 
 void frmBHDesign::CATimeEcGraphCommand_Click(int) {
     m_d.graphType = 0;
-    openResultsChart(0);
+    openResultsChart(ResultsGraphKind::Hourly);
 }
 
 void frmBHDesign::GraphTemperaturesByYear() {
@@ -1183,7 +1195,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
     m_d.EWTIn = ewt;
 
     m_d.graphType = 1;
-    openResultsChart(1);
+    openResultsChart(ResultsGraphKind::ByYear);
 
     m_d.inletTemp = savedInlet;
     if (!m_d.fixedLengthMode) {

@@ -44,9 +44,12 @@ public:
     // leaves the Results page and the quick-entry panel empty).
     static std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)>& calculationSideFactory();
     BHCalculationSide* calculationSide() const { return m_calc.get(); }
-    // The 2D results chart a graph command opens (none until the chart windows
-    // exist: the graph commands then stay disabled and open nothing).
-    static std::function<void(frmBHDesign&, int graphType)>& resultsChartOpener();
+    // The 2D results chart a graph command opens, after graphType and the
+    // series are in place (none until the chart windows exist: the graph
+    // commands then stay disabled and open nothing). The kind tells which
+    // command opens it: what the chart lets the user switch depends on it.
+    enum class ResultsGraphKind { Hourly, Monthly, ByYear };
+    static std::function<void(frmBHDesign&, ResultsGraphKind)>& resultsChartOpener();
 
     // ---- Lifecycle ----------------------------------------------------------
     void Form_Load();
@@ -199,6 +202,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -214,7 +218,7 @@ private:
     void restoreLink();
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
-    void openResultsChart(int graphType);
+    void openResultsChart(ResultsGraphKind kind);
     void updateGraphCommandsEnabled();
     void showError(const QString& descriptionAndNumber);
     void setTimeSeriesEmpty();
@@ -233,6 +237,7 @@ private:
     bool m_closing = false;
     int m_pauseMs = 250;
     int m_previousTab = 0;
+    bool m_subWindowConnected = false;
     static QPointer<frmEcGraph3DForm> s_gMapWindow;
 };
 

@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -757,12 +759,15 @@ TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {
     frmBHDesign* w = newWindow();
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CATimeNewGraphCommand_1"))->isEnabled());
     QList<int> opened;
-    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, int type) { opened << type; };
+    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, frmBHDesign::ResultsGraphKind kind) {
+        opened << int(kind);
+    };
 
     w->design().timeModeValue = 2;
     w->CATimeNewGraphCommand_Click(1);
     w->CATimeNewGraphCommand_Click(1);
-    EXPECT_EQ(opened, (QList<int>{0, 0}));
+    EXPECT_EQ(opened, (QList<int>{int(frmBHDesign::ResultsGraphKind::Hourly),
+                                  int(frmBHDesign::ResultsGraphKind::Hourly)}));
     EXPECT_EQ(w->graphType(), 0);
 
     w->design().timeModeValue = 1;
@@ -771,7 +776,7 @@ TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {
     EXPECT_EQ(calc(w).monthlyRuns, 1); // the monthly simulation runs again first
     EXPECT_EQ(w->numberOfTimeSteps(), 126);
     EXPECT_EQ(w->graphType(), 1);
-    EXPECT_EQ(opened.last(), 1);
+    EXPECT_EQ(opened.last(), int(frmBHDesign::ResultsGraphKind::Monthly));
 
     w->design().timeModeValue = 7;
     opened.clear();
@@ -782,7 +787,9 @@ TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {
 TEST_F(FrmBHDesignTest, InletTemperaturesByYear) {
     frmBHDesign* w = newWindow();
     QList<int> opened;
-    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, int type) { opened << type; };
+    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, frmBHDesign::ResultsGraphKind kind) {
+        opened << int(kind);
+    };
     BoreholeDesign& d = w->design();
     d.numberOfYears = 1;
     d.fixedLengthMode = true;
@@ -800,7 +807,7 @@ TEST_F(FrmBHDesignTest, InletTemperaturesByYear) {
     EXPECT_TRUE(d.fixedLengthMode);
     EXPECT_EQ(d.numberOfYears, 1);
     EXPECT_EQ(calc(w).calculations, 1);
-    EXPECT_EQ(opened, (QList<int>{1}));
+    EXPECT_EQ(opened, (QList<int>{int(frmBHDesign::ResultsGraphKind::ByYear)}));
 
     // Not in fixed length mode: two more calculations of its own sizing.
     calc(w).calculations = 0;
@@ -862,4 +869,18 @@ TEST_F(FrmBHDesignTest, GFunctionMapWindow) {
     map->close();
     EXPECT_FALSE(host.graph3D);
     EXPECT_EQ(host.counter, 1);
+}
+
+TEST_F(FrmBHDesignTest, WindowInTheMainFrameRunsItsActivation) {
+    QMdiArea area;
+    frmBHDesign* w = newWindow();
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    area.show();
+    sub->show();
+    area.setActiveSubWindow(nullptr);
+    host.setCommandEnabled(HostCommand::FilePrint, false);
+    area.setActiveSubWindow(sub);
+    EXPECT_TRUE(host.commandEnabled(HostCommand::FilePrint));
+    sub->setWidget(nullptr);
+    w->setParent(nullptr);
 }
