@@ -5,8 +5,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace cvn {
+
+void DesignHost::showChildWindow(QWidget* window) {
+    window->show();
+    window->raise();
+}
 
 void StandaloneDesignHost::fileSave(DesignModule& window) {
     cancelled = false;

@@ -53,6 +53,9 @@ public:
     virtual void setSaveCancelled(bool cancelled) = 0;
     virtual QString activeChildCaption() const = 0;
     virtual void setGraph3DWindowExists(bool exists) = 0; // frmEcGraph3DWindowExists
+    // Shows a window the design window opens (the g-function map) in the main
+    // window's frame; without a main window it shows on its own.
+    virtual void showChildWindow(QWidget* window);
 
     // ---- Loads windows ----
     virtual LoadsModule* zoneManager() const = 0; // NewFrmZoneManage while open, else none

@@ -1072,8 +1072,7 @@ void frmBHDesign::GMapButton_Click() {
             host->addToWindowCounter(-1);
         };
     }
-    s_gMapWindow->show();
-    s_gMapWindow->raise();
+    m_host->showChildWindow(s_gMapWindow);
     if (GMapChart* chart = s_gMapWindow->ecGraph3D1())
         GraphGFunction(*chart, 200, 200, map, int16_t(m_d.useExternalGrid != 0 ? 1 : 0));
 }
