@@ -441,6 +441,15 @@ TEST(BoreholeDesignFile, SingleLineTextsCarryNoLineBreaks) {
     EXPECT_EQ(boreholeDesignFileLines(back), lines);
 }
 
+TEST(BoreholeDesignFile, WriteIntoAMissingFolderFails) {
+    QTemporaryDir dir;
+    const DesignFileResult r =
+        writeBoreholeDesignFile(dir.filePath(QStringLiteral("none/House.cvn")), BoreholeDesign{});
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none/House.cvn"))));
+}
+
 TEST(BoreholeDesignFile, FailedWriteKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Old.cvn"));
