@@ -31,7 +31,9 @@ void cDIBSection::CreateFromPicture(const QImage& picThis) {
     m_image = picThis.convertToFormat(QImage::Format_RGB888);
 }
 
-void cDIBSection::ClearUp() { m_image = QImage(); }
+void cDIBSection::ClearUp() {
+    m_image = QImage();
+}
 
 namespace {
 
@@ -84,7 +86,8 @@ bool writeWhole(const QString& fileName, const QByteArray& bytes, QString* error
 
 bool SaveJPG(const cDIBSection& section, const QString& fileName, int32_t quality) {
     const QString failed = QStringLiteral("Failed to save to JPG ");
-    if (section.Width() <= 0 || section.Height() <= 0 || section.image().isNull()) throw VbError(26001, failed);
+    if (section.Width() <= 0 || section.Height() <= 0 || section.image().isNull())
+        throw VbError(26001, failed);
     const OldFile old = noteOldFile(fileName);
     QByteArray bytes;
     if (!encode(section.image(), "JPG", quality, &bytes)) throw VbError(26001, failed + QStringLiteral("1"));
@@ -126,7 +129,9 @@ bool saveChartPicture(const QImage& picture, const QString& fileName, QString* e
     return saveBitmapFile(picture, fileName, error);
 }
 
-bool isJpegName(const QString& fileName) { return fileName.right(3).compare(QStringLiteral("jpg"), Qt::CaseInsensitive) == 0; }
+bool isJpegName(const QString& fileName) {
+    return fileName.right(3).compare(QStringLiteral("jpg"), Qt::CaseInsensitive) == 0;
+}
 
 QString numberedGraphName(const QString& chosenName, int graphIndex) {
     if (chosenName.size() < 4) return {};

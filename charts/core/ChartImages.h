@@ -62,7 +62,9 @@ QString resultsGraphImageName(const QString& resultFileLabel);
 QString graphImagesFile(const QString& name);
 
 // The larger of two numbers; b when a is not greater.
-inline double LargerOf(double a, double b) { return a > b ? a : b; }
+inline double LargerOf(double a, double b) {
+    return a > b ? a : b;
+}
 
 // The layout of a 2D chart window (twips): the chart area at the left, the
 // options frame at its right.

@@ -35,7 +35,9 @@ ChartFont parseChartFont(const QString& text, const ChartFont& base) {
     return font;
 }
 
-ChartModel::ChartModel() { clearAll(); }
+ChartModel::ChartModel() {
+    clearAll();
+}
 
 void ChartModel::clearAll() {
     const bool titleShown = m_title.shown;
@@ -48,28 +50,42 @@ void ChartModel::clearAll() {
     m_seriesAxis = 1;
 }
 
-void ChartModel::setTitleText(const QString& text) { m_title.text = text; }
+void ChartModel::setTitleText(const QString& text) {
+    m_title.text = text;
+}
 
-void ChartModel::setTitleStyle(const QString& text, const QString& font, VbColour colour, std::optional<bool> shown) {
+void ChartModel::setTitleStyle(const QString& text, const QString& font, VbColour colour,
+                               std::optional<bool> shown) {
     if (!text.isEmpty()) m_title.text = text;
     m_title.font = parseChartFont(font, m_title.font);
     m_title.colour = colour;
     if (shown) m_title.shown = *shown;
 }
 
-void ChartModel::setTitleShown(bool shown) { m_title.shown = shown; }
-void ChartModel::setLegendShown(bool shown) { m_legendShown = shown; }
+void ChartModel::setTitleShown(bool shown) {
+    m_title.shown = shown;
+}
+void ChartModel::setLegendShown(bool shown) {
+    m_legendShown = shown;
+}
 
-void ChartModel::setLegendStyle(const QString& font, VbColour textColour, VbColour backColour, VbColour borderColour) {
+void ChartModel::setLegendStyle(const QString& font, VbColour textColour, VbColour backColour,
+                                VbColour borderColour) {
     m_legendFont = parseChartFont(font, ChartFont());
     m_legendTextColour = textColour;
     m_legendBack = backColour;
     m_legendBorder = borderColour;
 }
 
-void ChartModel::setPlotAreaStyle(VbColour fill1, VbColour /*fill2*/) { m_plotFill = fill1; }
-void ChartModel::setBackground(VbColour colour1, VbColour /*colour2*/) { m_background = colour1; }
-void ChartModel::setFrameColour(VbColour colour) { m_frameColour = colour; }
+void ChartModel::setPlotAreaStyle(VbColour fill1, VbColour /*fill2*/) {
+    m_plotFill = fill1;
+}
+void ChartModel::setBackground(VbColour colour1, VbColour /*colour2*/) {
+    m_background = colour1;
+}
+void ChartModel::setFrameColour(VbColour colour) {
+    m_frameColour = colour;
+}
 
 int ChartModel::addSeries(const QString& name) {
     ChartSeries s;
@@ -103,10 +119,16 @@ void ChartModel::setDrawingKind(int kind, const ChartBars& bars) {
     s.bars = bars;
 }
 
-void ChartModel::addPoint(double x, double y) { current().points.append(QPointF(x, y)); }
-void ChartModel::setSeriesHidden(bool hidden) { current().hidden = hidden; }
+void ChartModel::addPoint(double x, double y) {
+    current().points.append(QPointF(x, y));
+}
+void ChartModel::setSeriesHidden(bool hidden) {
+    current().hidden = hidden;
+}
 
-void ChartModel::selectXAxis(int /*n*/) { m_currentAxis = 0; }
+void ChartModel::selectXAxis(int /*n*/) {
+    m_currentAxis = 0;
+}
 
 void ChartModel::selectYAxis(int n) {
     if (n < 1 || n > int(m_y.size())) raise(ErrSubscript);
@@ -122,7 +144,9 @@ int ChartModel::addYAxis(const QString& name) {
     return m_seriesAxis;
 }
 
-ChartAxis& ChartModel::currentAxis() { return m_currentAxis == 0 ? m_x : m_y[size_t(m_currentAxis - 1)]; }
+ChartAxis& ChartModel::currentAxis() {
+    return m_currentAxis == 0 ? m_x : m_y[size_t(m_currentAxis - 1)];
+}
 
 void ChartModel::setAxisTitle(const QString& text, const QString& font, VbColour colour, bool shown) {
     ChartAxis& a = currentAxis();
@@ -144,7 +168,8 @@ void ChartModel::setAxisLine(VbColour colour, double width) {
     a.lineWidth = width;
 }
 
-void ChartModel::setAxisScale(double minimum, std::optional<double> maximum, int divisions, const QStringList& labels) {
+void ChartModel::setAxisScale(double minimum, std::optional<double> maximum, int divisions,
+                              const QStringList& labels) {
     ChartAxis& a = currentAxis();
     a.minimum = minimum;
     if (!maximum) return; // the minimum alone sets no scale

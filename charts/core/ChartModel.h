@@ -25,7 +25,9 @@ using VbColour = qint64;
 constexpr VbColour kDefaultColour = -1;
 constexpr VbColour kActiveTitleBarColour = 0x80000002LL;
 constexpr VbColour kWhite = 0xFFFFFF;
-constexpr VbColour rgbColour(int r, int g, int b) { return VbColour(r) | (VbColour(g) << 8) | (VbColour(b) << 16); }
+constexpr VbColour rgbColour(int r, int g, int b) {
+    return VbColour(r) | (VbColour(g) << 8) | (VbColour(b) << 16);
+}
 // The colour to draw; fallback for the default colour.
 QColor toQColor(VbColour colour, const QColor& fallback);
 
@@ -48,21 +50,21 @@ struct ChartText {
 
 // Bar values of a series drawn as bars (drawing kind 1).
 struct ChartBars {
-    double width = 5;         // x-units
+    double width = 5; // x-units
     VbColour fill = kDefaultColour;
     VbColour border = kDefaultColour;
     double borderWidth = 1;
     bool filled = true;
-    double offset = 0;        // x-units from the point's x
+    double offset = 0; // x-units from the point's x
 };
 
 struct ChartSeries {
     QString name;
-    int yAxis = 1;            // 1-based
+    int yAxis = 1; // 1-based
     VbColour colour = kDefaultColour;
     double width = 1;
-    int lineStyle = 0;        // 0 solid, 1 dashed, 2 dotted
-    int kind = 0;             // 0 line, 1 bars
+    int lineStyle = 0; // 0 solid, 1 dashed, 2 dotted
+    int kind = 0;      // 0 line, 1 bars
     ChartBars bars;
     QList<QPointF> points;
     bool hidden = false;
@@ -80,10 +82,10 @@ struct ChartAxis {
     double minimum = 0;
     double maximum = 0;
     int divisions = 0;
-    QStringList labels;       // tick labels at minimum + k * step, when given
+    QStringList labels; // tick labels at minimum + k * step, when given
     bool hidden = false;
     bool rightSide = false;
-    bool soleAxis = false;    // on while it is the only Y axis shown: its grid is drawn
+    bool soleAxis = false; // on while it is the only Y axis shown: its grid is drawn
     bool gridHorizontal = false;
     bool gridVertical = false;
     VbColour gridColour = kDefaultColour;
@@ -176,8 +178,8 @@ private:
     ChartAxis m_x;
     std::vector<ChartAxis> m_y;
     int m_currentSeries = -1;
-    int m_currentAxis = 0;   // 0 the X axis, n > 0 Y axis n
-    int m_seriesAxis = 1;    // Y axis of the next series
+    int m_currentAxis = 0; // 0 the X axis, n > 0 Y axis n
+    int m_seriesAxis = 1;  // Y axis of the next series
     int m_drawCount = 0;
 };
 

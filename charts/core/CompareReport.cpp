@@ -35,17 +35,18 @@ struct ColumnSpec {
     const char* part;
     int left;
 };
-const ColumnSpec kColumns[6] = {{"CoolingDD", 3168},  {"CoolingMonthly", 4176}, {"CoolingHourly", 5040},
-                                {"HeatingDD", 6192},  {"HeatingMonthly", 7200}, {"HeatingHourly", 8064}};
+const ColumnSpec kColumns[6] = {{"CoolingDD", 3168}, {"CoolingMonthly", 4176}, {"CoolingHourly", 5040},
+                                {"HeatingDD", 6192}, {"HeatingMonthly", 7200}, {"HeatingHourly", 8064}};
 
 // Title and column-head labels with their resource texts.
 struct HeadSpec {
     const char* name;
     int id;
 };
-const HeadSpec kHeads[] = {{"lblCompareTitle", 6566},     {"lblCoolingTitle", 2102},     {"lblHeatingTitle", 2103},
-                           {"CoolingDDLabel", 6537},      {"CoolingMonthlyLabel", 1509}, {"CoolingHourlyLabel", 6536},
-                           {"HeatingDDLabel", 6537},      {"HeatingMonthlyLabel", 1509}, {"HeatingHourlyLabel", 6536}};
+const HeadSpec kHeads[] = {
+    {"lblCompareTitle", 6566}, {"lblCoolingTitle", 2102},     {"lblHeatingTitle", 2103},
+    {"CoolingDDLabel", 6537},  {"CoolingMonthlyLabel", 1509}, {"CoolingHourlyLabel", 6536},
+    {"HeatingDDLabel", 6537},  {"HeatingMonthlyLabel", 1509}, {"HeatingHourlyLabel", 6536}};
 
 ReportControl label(const char* name, int left, int top, int width, int height, ReportFontSpec font,
                     bool centred, const QString& placeholder) {
@@ -72,7 +73,8 @@ CompareReportLayout rptCompare2Layout() {
     const ReportFontSpec tnrValues{QStringLiteral("Times New Roman"), 9.75, true};
 
     ReportSection header{QStringLiteral("ReportHeader"), 495, {}};
-    header.controls << label("lblCompareTitle", 0, 0, 8940, 420, tnrTitle, true, QStringLiteral("*Compare Results Report"));
+    header.controls << label("lblCompareTitle", 0, 0, 8940, 420, tnrTitle, true,
+                             QStringLiteral("*Compare Results Report"));
     ReportControl line;
     line.name = QStringLiteral("Line1");
     line.isLine = true;
@@ -83,21 +85,23 @@ CompareReportLayout rptCompare2Layout() {
     header.controls << line;
 
     ReportSection group{QStringLiteral("AltProjectID_Header"), 5109, {}};
-    group.controls << label("lblCoolingTitle", 3168, 144, 2580, 255, tnrHeads, true, QStringLiteral("*COOLING"))
-                   << label("lblHeatingTitle", 6192, 144, 2595, 255, tnrHeads, true, QStringLiteral("*HEATING"))
-                   << label("CoolingDDLabel", 3168, 432, 1005, 225, kReportFont, false, QStringLiteral("*Day:"))
-                   << label("CoolingMonthlyLabel", 4150, 432, 720, 225, kReportFont, false, QStringLiteral("*Month:"))
-                   << label("CoolingHourlyLabel", 5040, 432, 720, 225, kReportFont, false, QStringLiteral("*Hour:"))
-                   << label("HeatingDDLabel", 6192, 432, 1020, 225, kReportFont, false, QStringLiteral("*Day:"))
-                   << label("HeatingMonthlyLabel", 7174, 432, 720, 225, kReportFont, false, QStringLiteral("*Month:"))
-                   << label("HeatingHourlyLabel", 8064, 432, 720, 225, kReportFont, false, QStringLiteral("*Hour:"));
+    group.controls
+        << label("lblCoolingTitle", 3168, 144, 2580, 255, tnrHeads, true, QStringLiteral("*COOLING"))
+        << label("lblHeatingTitle", 6192, 144, 2595, 255, tnrHeads, true, QStringLiteral("*HEATING"))
+        << label("CoolingDDLabel", 3168, 432, 1005, 225, kReportFont, false, QStringLiteral("*Day:"))
+        << label("CoolingMonthlyLabel", 4150, 432, 720, 225, kReportFont, false, QStringLiteral("*Month:"))
+        << label("CoolingHourlyLabel", 5040, 432, 720, 225, kReportFont, false, QStringLiteral("*Hour:"))
+        << label("HeatingDDLabel", 6192, 432, 1020, 225, kReportFont, false, QStringLiteral("*Day:"))
+        << label("HeatingMonthlyLabel", 7174, 432, 720, 225, kReportFont, false, QStringLiteral("*Month:"))
+        << label("HeatingHourlyLabel", 8064, 432, 720, 225, kReportFont, false, QStringLiteral("*Hour:"));
     for (const RowSpec& row : kRows) {
         group.controls << label(row.caption, 57, row.top, row.captionWidth, 225, kReportFont, false,
                                 QStringLiteral("*") + QString::fromLatin1(row.caption));
         for (const ColumnSpec& col : kColumns) {
-            const QString name = QString::fromLatin1(row.stem) + QString::fromLatin1(col.part) + QStringLiteral("TextLabel");
-            group.controls << label(name.toLatin1().constData(), col.left, row.top, 720, 225, tnrValues, false,
-                                    QStringLiteral("0.0"));
+            const QString name =
+                QString::fromLatin1(row.stem) + QString::fromLatin1(col.part) + QStringLiteral("TextLabel");
+            group.controls << label(name.toLatin1().constData(), col.left, row.top, 720, 225, tnrValues,
+                                    false, QStringLiteral("0.0"));
         }
     }
 
@@ -133,8 +137,8 @@ CompareReportLayout fillCompareReport(const CompareTable& window, const ChartTex
                     break;
                 }
                 for (int c = 0; c < 6; ++c) {
-                    const QString name = QString::fromLatin1(row.stem) + QString::fromLatin1(kColumns[c].part) +
-                                         QStringLiteral("TextLabel");
+                    const QString name = QString::fromLatin1(row.stem) +
+                                         QString::fromLatin1(kColumns[c].part) + QStringLiteral("TextLabel");
                     if (control.name == name) {
                         control.text = window.cell(row.windowRow, c);
                         set = true;
@@ -161,9 +165,15 @@ namespace {
 CompareReportViewer* g_viewer = nullptr;
 }
 
-CompareReportViewer* compareReportViewer() { return g_viewer; }
-void setCompareReportViewer(CompareReportViewer* viewer) { g_viewer = viewer; }
+CompareReportViewer* compareReportViewer() {
+    return g_viewer;
+}
+void setCompareReportViewer(CompareReportViewer* viewer) {
+    g_viewer = viewer;
+}
 
-QString compareReportDatabasePath() { return appDataFile(QStringLiteral("\\Data\\cvn3.sqlite")); }
+QString compareReportDatabasePath() {
+    return appDataFile(QStringLiteral("\\Data\\cvn3.sqlite"));
+}
 
 } // namespace cvn

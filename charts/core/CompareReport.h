@@ -29,7 +29,7 @@ struct ReportControl {
     int left = 0, top = 0, width = 0, height = 0;
     ReportFontSpec font; // as stored in the layout
     bool centred = false;
-    QString text;        // set at print time (labels)
+    QString text; // set at print time (labels)
 };
 
 struct ReportSection {
@@ -48,8 +48,8 @@ struct CompareReportLayout {
     QString parentQuery = QStringLiteral("SELECT * FROM `Systems Table`");
     QString childQuery = QStringLiteral("SELECT * FROM `Conventional Systems Data Table`");
     QString relateColumn = QStringLiteral("Project ID");
-    QString tag;           // resource 6566
-    QString fontFace;      // resource 1103: the face of every label
+    QString tag;              // resource 6566
+    QString fontFace;         // resource 1103: the face of every label
     int previewWidth = 13500; // twips
     int previewHeight = 10500;
 };

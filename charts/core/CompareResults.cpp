@@ -6,19 +6,19 @@ namespace cvn {
 
 QString compareRowLabelName(int row) {
     static const char* const names[CompareRowCount] = {
-        "CATotalLengthLabel",   "CABoreholeNumberLabel", "CABoreholeLengthLabel", "CASoilTempChangeLabel",
-        "CAUnitInletLabel",     "CAUnitOutletLabel",     "CATotalCapacityLabel",  "CAPeakLoadLabel",
-        "CAPeakDemandLabel",    "CAPumpCOPLabel",        "CASystemCOPLabel",      "CAEnergyUsageLabel",
-        "equipFlowRateLabel",   "CAFlowRateLabel",
+        "CATotalLengthLabel", "CABoreholeNumberLabel", "CABoreholeLengthLabel", "CASoilTempChangeLabel",
+        "CAUnitInletLabel",   "CAUnitOutletLabel",     "CATotalCapacityLabel",  "CAPeakLoadLabel",
+        "CAPeakDemandLabel",  "CAPumpCOPLabel",        "CASystemCOPLabel",      "CAEnergyUsageLabel",
+        "equipFlowRateLabel", "CAFlowRateLabel",
     };
     return row >= 0 && row < CompareRowCount ? QString::fromLatin1(names[row]) : QString();
 }
 
 bool compareColumnEmpty(const SavedResultsTable& s, int m, int k) {
-    const double values[] = {s.savedTotalLength[m][k],   s.savedBoreLength[m][k],     s.savedTotalCapacity[m][k],
-                             s.savedPeakLoad[m][k],      s.savedPumpCOP[m][k],        s.savedSystemCOP[m][k],
-                             s.savedInletTemp[m][k],     s.savedOutletTemp[m][k],     s.savedFlowRate[m][k],
-                             s.savedSoilTempChange[m][k], s.savedPeakDemand[m][k],    s.savedEnergyUsed[m][k]};
+    const double values[] = {s.savedTotalLength[m][k],    s.savedBoreLength[m][k], s.savedTotalCapacity[m][k],
+                             s.savedPeakLoad[m][k],       s.savedPumpCOP[m][k],    s.savedSystemCOP[m][k],
+                             s.savedInletTemp[m][k],      s.savedOutletTemp[m][k], s.savedFlowRate[m][k],
+                             s.savedSoilTempChange[m][k], s.savedPeakDemand[m][k], s.savedEnergyUsed[m][k]};
     for (double v : values)
         if (v != 0.0) return false;
     return s.savedNumOfBoreholes[k] == 0;
@@ -28,49 +28,76 @@ double compareCellValue(const SavedResultsTable& s, int row, int m, int k, bool 
     auto fToC = [](double f) { return (f - 32.0) * 5.0 / 9.0; };
     auto cop = [&](double v) { return (!metric && m == 0) ? v * 3.412 : v; };
     switch (row) {
-    case RowTotalLength: return s.savedTotalLength[m][k];
-    case RowBoreholeNumber: return s.savedNumOfBoreholes[k];
-    case RowBoreholeLength: return metric ? s.savedBoreLength[m][k] * 0.3048 : s.savedBoreLength[m][k];
+    case RowTotalLength:
+        return s.savedTotalLength[m][k];
+    case RowBoreholeNumber:
+        return s.savedNumOfBoreholes[k];
+    case RowBoreholeLength:
+        return metric ? s.savedBoreLength[m][k] * 0.3048 : s.savedBoreLength[m][k];
     case RowSoilTempChange:
         return metric ? -5.0 * s.savedSoilTempChange[m][k] / 9.0 : -s.savedSoilTempChange[m][k];
-    case RowUnitInlet: return metric ? fToC(s.savedInletTemp[m][k]) : s.savedInletTemp[m][k];
-    case RowUnitOutlet: return metric ? fToC(s.savedOutletTemp[m][k]) : s.savedOutletTemp[m][k];
-    case RowTotalCapacity: return metric ? s.savedTotalCapacity[m][k] * 0.2931 : s.savedTotalCapacity[m][k];
-    case RowPeakLoad: return metric ? s.savedPeakLoad[m][k] * 0.2931 : s.savedPeakLoad[m][k];
-    case RowPeakDemand: return s.savedPeakDemand[m][k];
-    case RowPumpCOP: return cop(s.savedPumpCOP[m][k]);
-    case RowSystemCOP: return cop(s.savedSystemCOP[m][k]);
-    case RowEnergyUsage: return s.savedEnergyUsed[m][k];
+    case RowUnitInlet:
+        return metric ? fToC(s.savedInletTemp[m][k]) : s.savedInletTemp[m][k];
+    case RowUnitOutlet:
+        return metric ? fToC(s.savedOutletTemp[m][k]) : s.savedOutletTemp[m][k];
+    case RowTotalCapacity:
+        return metric ? s.savedTotalCapacity[m][k] * 0.2931 : s.savedTotalCapacity[m][k];
+    case RowPeakLoad:
+        return metric ? s.savedPeakLoad[m][k] * 0.2931 : s.savedPeakLoad[m][k];
+    case RowPeakDemand:
+        return s.savedPeakDemand[m][k];
+    case RowPumpCOP:
+        return cop(s.savedPumpCOP[m][k]);
+    case RowSystemCOP:
+        return cop(s.savedSystemCOP[m][k]);
+    case RowEnergyUsage:
+        return s.savedEnergyUsed[m][k];
     case RowEquipFlowRate: {
         if (s.savedPeakLoad[m][k] == 0.0) return 0.0;
         const double q = s.savedTotalCapacity[m][k] * s.savedFlowRate[m][k] / s.savedPeakLoad[m][k];
         return metric ? q * 3.78541 : q;
     }
-    case RowFlowRate: return metric ? s.savedFlowRate[m][k] * 3.785412 : s.savedFlowRate[m][k];
-    default: return 0.0;
+    case RowFlowRate:
+        return metric ? s.savedFlowRate[m][k] * 3.785412 : s.savedFlowRate[m][k];
+    default:
+        return 0.0;
     }
 }
 
 QString compareRowCaption(int row, bool metric, const ChartTextSource& text) {
     const QString blank = QStringLiteral(" ");
     switch (row) {
-    case RowTotalLength: return text(metric ? 2104 : 2105);
-    case RowBoreholeNumber: return text(2106);
-    case RowBoreholeLength: return text(metric ? 2107 : 2108);
-    case RowSoilTempChange: return text(metric ? 2150 : 2151) + QStringLiteral(":");
-    case RowUnitInlet: return text(1512) + blank + text(metric ? 2109 : 2110);
-    case RowUnitOutlet: return text(1512) + blank + text(metric ? 2111 : 2112);
-    case RowTotalCapacity: return text(metric ? 2122 : 2123);
-    case RowPeakLoad: return text(metric ? 2113 : 2114);
-    case RowPeakDemand: return text(2115);
-    case RowPumpCOP: return text(metric ? 2116 : 9102);
+    case RowTotalLength:
+        return text(metric ? 2104 : 2105);
+    case RowBoreholeNumber:
+        return text(2106);
+    case RowBoreholeLength:
+        return text(metric ? 2107 : 2108);
+    case RowSoilTempChange:
+        return text(metric ? 2150 : 2151) + QStringLiteral(":");
+    case RowUnitInlet:
+        return text(1512) + blank + text(metric ? 2109 : 2110);
+    case RowUnitOutlet:
+        return text(1512) + blank + text(metric ? 2111 : 2112);
+    case RowTotalCapacity:
+        return text(metric ? 2122 : 2123);
+    case RowPeakLoad:
+        return text(metric ? 2113 : 2114);
+    case RowPeakDemand:
+        return text(2115);
+    case RowPumpCOP:
+        return text(metric ? 2116 : 9102);
     case RowSystemCOP:
-        return text(11018) + QStringLiteral(" (") + text(6603) + QStringLiteral(") ") + text(metric ? 2844 : 2845);
-    case RowEnergyUsage: return text(6539) + QStringLiteral(" (") + text(5105) + QStringLiteral("):");
+        return text(11018) + QStringLiteral(" (") + text(6603) + QStringLiteral(") ") +
+               text(metric ? 2844 : 2845);
+    case RowEnergyUsage:
+        return text(6539) + QStringLiteral(" (") + text(5105) + QStringLiteral("):");
     case RowEquipFlowRate:
         return text(6592) + QStringLiteral(" (") + text(metric ? 3214 : 3215) + QStringLiteral("):");
-    case RowFlowRate: return text(metric ? 2120 : 2121);
-    default: return {};
+    case RowFlowRate:
+        return text(metric ? 2120 : 2121);
+    default:
+        return {};
     }
 }
 
@@ -80,8 +107,10 @@ namespace {
 QString scientific(double value, const QLocale& locale) {
     QString t = Format(value, u"#.00E+0", locale);
     const QString point = locale.decimalPoint();
-    if (t.startsWith(point)) t.prepend(u'0');
-    else if (t.startsWith(u'-') && t.mid(1).startsWith(point)) t.insert(1, u'0');
+    if (t.startsWith(point))
+        t.prepend(u'0');
+    else if (t.startsWith(u'-') && t.mid(1).startsWith(point))
+        t.insert(1, u'0');
     return t;
 }
 

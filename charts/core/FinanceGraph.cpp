@@ -23,7 +23,9 @@ public:
     int heightTwips() const override { return 0; }
 };
 
-double greater(double a, double b) { return a > b ? a : b; }
+double greater(double a, double b) {
+    return a > b ? a : b;
+}
 
 ChartBars bars(VbColour fill, VbColour border, double offset) {
     ChartBars b;
@@ -38,11 +40,14 @@ ChartBars bars(VbColour fill, VbColour border, double offset) {
 
 } // namespace
 
-double financeAxisMaximum(double m) { return Fix((m + m * 0.15) / 5.0) * 5.0; }
+double financeAxisMaximum(double m) {
+    return Fix((m + m * 0.15) / 5.0) * 5.0;
+}
 
 QString financeAlternateName(const QString& altSystem, bool japaneseTexts, const ChartTextSource& text) {
     const QString number = altSystem.isEmpty() ? QStringLiteral("-1") : altSystem;
-    if (japaneseTexts) return altSystem.isEmpty() ? QStringLiteral("*Conv-1") : QStringLiteral("*Conv-") + altSystem;
+    if (japaneseTexts)
+        return altSystem.isEmpty() ? QStringLiteral("*Conv-1") : QStringLiteral("*Conv-") + altSystem;
     return text(6734) + number;
 }
 
@@ -81,8 +86,7 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
         return;
     }
     const double axisMax = financeAxisMaximum(maximum);
-    const double co2Max =
-        financeAxisMaximum(greater(data.graphDataAnalysis(2), data.graphDataAnalysis(3)));
+    const double co2Max = financeAxisMaximum(greater(data.graphDataAnalysis(2), data.graphDataAnalysis(3)));
     const QStringList categories = text(categoriesId).split(u',');
     const int k = int(categories.size()) - 1;
 
@@ -96,8 +100,8 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
 
     chart.selectXAxis(1);
     chart.setAxisLine(kDefaultColour, 3);
-    chart.setTickLabelFont((analysis || fixedCosts) ? QStringLiteral("bold||9|") : QStringLiteral("bold||10|"),
-                           kDefaultColour);
+    chart.setTickLabelFont(
+        (analysis || fixedCosts) ? QStringLiteral("bold||9|") : QStringLiteral("bold||10|"), kDefaultColour);
     chart.setAxisTitle(QString(), QStringLiteral("bold|11|"), kDefaultColour, false);
     chart.setAxisScale(0, 10.0 * (k + 1), k + 1, categories);
 
@@ -112,15 +116,18 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
     if (!analysis) {
         const int first = graphType == 1 ? 0 : (fixedCosts ? 5 : 0);
         auto value = [&](int system, int item) {
-            return graphType == 1 ? data.graphDataAnnual(system, item) : data.graphDataLifecycle(system, item);
+            return graphType == 1 ? data.graphDataAnnual(system, item)
+                                  : data.graphDataLifecycle(system, item);
         };
         const QString geoName = (japaneseTexts && !fixedCosts) ? QStringLiteral("*Geo.") : text(6738);
         chart.addSeries(geoName);
         chart.setDrawingKind(1, bars(rgbColour(144, 238, 144), rgbColour(0, 100, 0), -3));
-        for (int j = 0; j < k; ++j) chart.addPoint(10.0 * (j + 1), value(0, first + j));
+        for (int j = 0; j < k; ++j)
+            chart.addPoint(10.0 * (j + 1), value(0, first + j));
         chart.addSeries(financeAlternateName(data.graphAltSystem(), japaneseTexts, text));
         chart.setDrawingKind(1, bars(rgbColour(173, 216, 230), rgbColour(0, 0, 103), 3));
-        for (int j = 0; j < k; ++j) chart.addPoint(10.0 * (j + 1), value(1, first + j));
+        for (int j = 0; j < k; ++j)
+            chart.addPoint(10.0 * (j + 1), value(1, first + j));
     } else {
         chart.addSeries(japaneseTexts ? QStringLiteral("*Energy Savings") : text(6741));
         chart.setDrawingKind(1, bars(rgbColour(144, 238, 144), rgbColour(0, 100, 0), 0));

@@ -8,12 +8,14 @@ ChartTextSource resourceTextSource() {
     return [](int id) { return GetResourceText(id); };
 }
 
-bool japaneseMarker(const QString& marker) { return marker.compare(QStringLiteral("_JP."), Qt::CaseInsensitive) == 0; }
+bool japaneseMarker(const QString& marker) {
+    return marker.compare(QStringLiteral("_JP."), Qt::CaseInsensitive) == 0;
+}
 
 namespace {
 
-DesignHome lookUp(const DesignDirectory& designs, const QString& caption, bool withHorizontal, Qt::CaseSensitivity cs,
-                  bool* seen) {
+DesignHome lookUp(const DesignDirectory& designs, const QString& caption, bool withHorizontal,
+                  Qt::CaseSensitivity cs, bool* seen) {
     if (seen) *seen = false;
     for (int slot = 1; slot <= kDesignSlots; ++slot) {
         for (int kind = 0; kind <= (withHorizontal ? 1 : 0); ++kind) {
@@ -35,7 +37,8 @@ DesignHome findComparisonHome(const DesignDirectory& designs, const QString& cap
     return lookUp(designs, caption, false, Qt::CaseSensitive, nullptr);
 }
 
-DesignHome findHybridSummaryHome(const DesignDirectory& designs, const QString& caption, bool* anyDesignOpen) {
+DesignHome findHybridSummaryHome(const DesignDirectory& designs, const QString& caption,
+                                 bool* anyDesignOpen) {
     bool seen = false;
     DesignHome home = lookUp(designs, caption, true, Qt::CaseSensitive, &seen);
     if (home.found()) seen = true;

@@ -48,10 +48,10 @@ public:
 // The borehole window's results of each design method, [mode][method]:
 // mode 0 cooling, 1 heating; method 0 Design Day, 1 Monthly, 2 Hourly.
 struct SavedResultsTable {
-    double savedTotalLength[2][3] = {};    // as the results page showed it (m or ft)
-    double savedBoreLength[2][3] = {};     // ft
-    double savedTotalCapacity[2][3] = {};  // kBtu/h
-    double savedPeakLoad[2][3] = {};       // kBtu/h
+    double savedTotalLength[2][3] = {};   // as the results page showed it (m or ft)
+    double savedBoreLength[2][3] = {};    // ft
+    double savedTotalCapacity[2][3] = {}; // kBtu/h
+    double savedPeakLoad[2][3] = {};      // kBtu/h
     double savedPumpCOP[2][3] = {};
     double savedSystemCOP[2][3] = {};
     double savedInletTemp[2][3] = {};      // F
@@ -95,7 +95,7 @@ public:
     virtual double graphDataAnnual(int system, int item) const = 0;    // items 0..5
     virtual double graphDataLifecycle(int system, int item) const = 0; // items 0..12
     virtual double graphDataAnalysis(int item) const = 0;              // items 0..7
-    virtual QString graphAltSystem() const = 0;                        // "1".."5", empty before the first calculation
+    virtual QString graphAltSystem() const = 0; // "1".."5", empty before the first calculation
     virtual double graphGeoAnnualMax() const = 0;
     virtual double graphAltAnnualMax() const = 0;
     virtual double graphGeoLifecycleVarMax() const = 0;

@@ -69,14 +69,16 @@ void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool me
         for (int month = 0; month < 12; ++month) {
             double v = 0;
             if (source)
-                v = info.peak ? source->PeakLoadsGraph(month, info.mode) : source->TotalLoadsGraph(month, info.mode);
+                v = info.peak ? source->PeakLoadsGraph(month, info.mode)
+                              : source->TotalLoadsGraph(month, info.mode);
             chart.addPoint(month + 1, loadsGraphValue(v, metric));
         }
         if (s == 0) monthsAxis(chart, japaneseTexts ? QStringLiteral("Time (Months)") : monthsTitle(text));
     }
     QString totals, peaks;
     if (japaneseTexts) {
-        totals = metric ? QStringLiteral("*Total Loads (kWh / 1000)") : QStringLiteral("*Total Loads (kBtu / 1000)");
+        totals = metric ? QStringLiteral("*Total Loads (kWh / 1000)")
+                        : QStringLiteral("*Total Loads (kBtu / 1000)");
         peaks = metric ? QStringLiteral("*Peak Loads (kW)") : QStringLiteral("*Peak Loads (kBtu / hr)");
     } else {
         totals = text(metric ? 6598 : 6600);
@@ -124,7 +126,8 @@ double hybridGraphValue(const LoadsGraphSource& source, int index, int month, bo
     return metric ? y / 3.412 : y;
 }
 
-void CreateHybridGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric, const ChartTextSource& text) {
+void CreateHybridGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric,
+                       const ChartTextSource& text) {
     static const VbColour colours[4] = {rgbColour(0, 0, 255), rgbColour(255, 0, 0), rgbColour(0, 128, 0),
                                         rgbColour(128, 0, 128)};
     static const int axisOf[8] = {1, 1, 2, 2, 1, 1, 2, 2};

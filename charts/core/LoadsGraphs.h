@@ -29,7 +29,8 @@ QString hybridBoxCaption(int index, const ChartTextSource& text);
 QString hybridSeriesName(int index, const ChartTextSource& text);
 // The point of series index for month (0..11).
 double hybridGraphValue(const LoadsGraphSource& source, int index, int month, bool metric);
-void CreateHybridGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric, const ChartTextSource& text);
+void CreateHybridGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric,
+                       const ChartTextSource& text);
 // Box index was clicked: its series shown or hidden; both Y axes stay shown.
 void applyHybridGraphBox(ChartModel& chart, int index, bool checked);
 

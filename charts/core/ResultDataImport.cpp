@@ -13,8 +13,10 @@ namespace {
 // Blanks only: a tab is kept.
 QString trimBlanks(const QString& text) {
     qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin] == u' ') ++begin;
-    while (end > begin && text[end - 1] == u' ') --end;
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
     return text.mid(begin, end - begin);
 }
 
@@ -26,7 +28,8 @@ constexpr int kHeaderLines = 10;
 void ImportedResults::resize(int32_t steps) {
     stepCount = steps;
     const size_t n = size_t(steps) + 1;
-    for (auto* v : {&Q, &Power, &TBore, &Tf, &ExWT, &EWT, &MinEWT, &MaxEWT}) v->assign(n, 0.0);
+    for (auto* v : {&Q, &Power, &TBore, &Tf, &ExWT, &EWT, &MinEWT, &MaxEWT})
+        v->assign(n, 0.0);
 }
 
 std::optional<QString> resultUnitsWord(const QString& line) {
@@ -35,7 +38,8 @@ std::optional<QString> resultUnitsWord(const QString& line) {
     return trimBlanks(line.mid(colon + 1));
 }
 
-std::optional<bool> resultUnitsMetric(const QString& word, const QString& metricWord, const QString& englishWord) {
+std::optional<bool> resultUnitsMetric(const QString& word, const QString& metricWord,
+                                      const QString& englishWord) {
     if (word.compare(QStringLiteral("Metric"), Qt::CaseInsensitive) == 0) return true;
     if (word.compare(QStringLiteral("English"), Qt::CaseInsensitive) == 0) return false;
     if (!metricWord.isEmpty() && word.compare(metricWord.trimmed(), Qt::CaseInsensitive) == 0) return true;
@@ -72,7 +76,8 @@ QString resultDataFolder(bool hourly) {
     return hourly ? QStringLiteral("\\Hourly Data\\") : QStringLiteral("\\Monthly Data\\");
 }
 
-ResultDataRead readResultDataFile(const QString& path, const QString& metricWord, const QString& englishWord) {
+ResultDataRead readResultDataFile(const QString& path, const QString& metricWord,
+                                  const QString& englishWord) {
     ResultDataRead read;
     QStringList lines;
     try {
@@ -86,7 +91,8 @@ ResultDataRead readResultDataFile(const QString& path, const QString& metricWord
         return read;
     }
     const std::optional<QString> word = resultUnitsWord(lines[5]);
-    const std::optional<bool> metric = word ? resultUnitsMetric(*word, metricWord, englishWord) : std::nullopt;
+    const std::optional<bool> metric =
+        word ? resultUnitsMetric(*word, metricWord, englishWord) : std::nullopt;
     if (!metric) {
         read.error = ResultDataError::UnitsWord;
         return read;

@@ -42,10 +42,10 @@ private:
 
 enum class ResultDataError {
     None,
-    CannotOpen,  // missing or unreadable file
-    UnitsWord,   // line 6 names neither unit system
-    TooShort,    // no data row after the header lines
-    BadRow,      // a row with too few fields or a field that is not a number
+    CannotOpen, // missing or unreadable file
+    UnitsWord,  // line 6 names neither unit system
+    TooShort,   // no data row after the header lines
+    BadRow,     // a row with too few fields or a field that is not a number
 };
 
 struct ResultDataRead {

@@ -29,20 +29,29 @@ int resultsSeriesOfBox(int box) {
 
 double resultsSeriesValue(const ResultsGraphSource& source, int series, int32_t step) {
     switch (series) {
-    case 0: return source.EWTIn(step);
-    case 1: return source.TBoreIn(step);
-    case 2: return source.TfIn(step);
-    case 3: return source.ExWTIn(step);
-    case 4: return source.MinEWTIn(step);
-    case 5: return source.MaxEWTIn(step);
-    case 6: return source.PowerIn(step);
-    case 7: return source.Qin(step);
-    default: return 0.0;
+    case 0:
+        return source.EWTIn(step);
+    case 1:
+        return source.TBoreIn(step);
+    case 2:
+        return source.TfIn(step);
+    case 3:
+        return source.ExWTIn(step);
+    case 4:
+        return source.MinEWTIn(step);
+    case 5:
+        return source.MaxEWTIn(step);
+    case 6:
+        return source.PowerIn(step);
+    case 7:
+        return source.Qin(step);
+    default:
+        return 0.0;
     }
 }
 
-void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps, int firstGraphStep,
-                        bool metric, bool japaneseTexts, const ChartTextSource& text) {
+void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps,
+                        int firstGraphStep, bool metric, bool japaneseTexts, const ChartTextSource& text) {
     chart.clearAll();
     chart.setTitleText(QStringLiteral("Hourly Results"));
     chart.setLegendStyle(QStringLiteral("Font=Arial|9|normal"), kDefaultColour, kWhite, kWhite);
@@ -58,7 +67,8 @@ void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int
         chart.addSeries(japaneseTexts ? QString::fromLatin1(info.fixedName) : text(info.nameId));
         chart.setLine(info.colour, 2, info.lineStyle);
         chart.setDrawingKind(0);
-        for (int32_t i = firstGraphStep; i <= steps; ++i) chart.addPoint(double(i), resultsSeriesValue(source, s, i));
+        for (int32_t i = firstGraphStep; i <= steps; ++i)
+            chart.addPoint(double(i), resultsSeriesValue(source, s, i));
         if (s == 0) {
             chart.selectXAxis(1);
             chart.setTickLabelFont(kBoldAxisFont, 0);
@@ -116,7 +126,8 @@ void applyResultsGraphBox(ChartModel& chart, int box, const std::array<bool, 8>&
     chart.refresh();
 
     bool temperatures = false;
-    for (int b = 2; b < 8; ++b) temperatures = temperatures || boxes[size_t(b)];
+    for (int b = 2; b < 8; ++b)
+        temperatures = temperatures || boxes[size_t(b)];
     const bool energy = boxes[0] || boxes[1];
     if (chart.yAxisCount() < 2) return;
     const bool show1 = temperatures || !energy;

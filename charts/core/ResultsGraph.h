@@ -12,9 +12,9 @@ namespace cvn {
 
 // One of the eight series, in the order the chart adds them.
 struct ResultsSeriesInfo {
-    int box;              // the GRGraphCheck box that switches it
+    int box;               // the GRGraphCheck box that switches it
     const char* fixedName; // name with the Japanese library
-    int nameId;           // resource of the name otherwise
+    int nameId;            // resource of the name otherwise
     int yAxis;
     VbColour colour;
     int lineStyle;
@@ -28,8 +28,8 @@ double resultsSeriesValue(const ResultsGraphSource& source, int series, int32_t 
 // Builds the whole chart: steps firstGraphStep to steps of every series,
 // the X axis from 0 to steps in 5 divisions, the axis titles of the unit
 // system; only the EWT series and Y axis 1 shown.
-void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps, int firstGraphStep,
-                        bool metric, bool japaneseTexts, const ChartTextSource& text);
+void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps,
+                        int firstGraphStep, bool metric, bool japaneseTexts, const ChartTextSource& text);
 
 struct ResultsGraphTitles {
     QString graph; // "Hourly Data" / "Monthly Data"

@@ -31,10 +31,14 @@ QFont qFont(const ChartFont& f) {
 
 Qt::PenStyle penStyle(int lineStyle) {
     switch (lineStyle) {
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    default: return Qt::SolidLine;
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -144,7 +148,8 @@ void ChartControl::rebuild() {
         for (qsizetype j = 0; j < xa.labels.size(); ++j) {
             QString label = xa.labels[j];
             if (label.isEmpty()) continue;
-            while (used.contains(label)) label += u' ';
+            while (used.contains(label))
+                label += u' ';
             used << label;
             categories->append(label, xa.minimum + double(j) * step);
         }
@@ -206,7 +211,8 @@ void ChartControl::rebuild() {
 
     // Series.
     for (const ChartSeries& s : m.series()) {
-        QValueAxis* yAxis = (s.yAxis >= 1 && size_t(s.yAxis) <= yAxes.size()) ? yAxes[size_t(s.yAxis - 1)] : yAxes[0];
+        QValueAxis* yAxis =
+            (s.yAxis >= 1 && size_t(s.yAxis) <= yAxes.size()) ? yAxes[size_t(s.yAxis - 1)] : yAxes[0];
         if (s.kind == 1) {
             bool first = true;
             for (const QPointF& p : s.points) {
@@ -231,7 +237,8 @@ void ChartControl::rebuild() {
                 bar->attachAxis(yAxis);
                 bar->setVisible(!s.hidden);
                 if (!first)
-                    for (QLegendMarker* marker : legend->markers(bar)) marker->setVisible(false);
+                    for (QLegendMarker* marker : legend->markers(bar))
+                        marker->setVisible(false);
                 first = false;
             }
             continue;
@@ -248,7 +255,8 @@ void ChartControl::rebuild() {
         line->attachAxis(yAxis);
         line->setVisible(!s.hidden);
         if (s.hidden)
-            for (QLegendMarker* marker : legend->markers(line)) marker->setVisible(false);
+            for (QLegendMarker* marker : legend->markers(line))
+                marker->setVisible(false);
     }
 }
 

@@ -14,10 +14,16 @@ StandaloneChartHost& standalone() {
 }
 } // namespace
 
-ChartHost& chartHost() { return g_host ? *g_host : standalone(); }
-void setChartHost(ChartHost* host) { g_host = host; }
+ChartHost& chartHost() {
+    return g_host ? *g_host : standalone();
+}
+void setChartHost(ChartHost* host) {
+    g_host = host;
+}
 
-bool StandaloneChartHost::designExists(int kind, int slot) const { return designs.count({kind, slot}) > 0; }
+bool StandaloneChartHost::designExists(int kind, int slot) const {
+    return designs.count({kind, slot}) > 0;
+}
 
 QString StandaloneChartHost::designCaption(int kind, int slot) const {
     const auto it = designs.find({kind, slot});

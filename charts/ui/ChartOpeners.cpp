@@ -40,10 +40,12 @@ frmEcGraph2D* openResultsGraph(ChartHost& host, ResultsGraphOpener opener, const
     case ResultsGraphOpener::Horizontal:
         window->lblFileName->setText(opener == ResultsGraphOpener::Horizontal ? QString() : resultFile);
         window->enableSeriesControls(false, true, false);
-        for (QToolButton* b : {window->cmdPrint, window->cmdSave, window->cmdClear}) b->setEnabled(true);
+        for (QToolButton* b : {window->cmdPrint, window->cmdSave, window->cmdClear})
+            b->setEnabled(true);
         window->cmdImport->setEnabled(false);
         break;
-    case ResultsGraphOpener::MainMenu: break;
+    case ResultsGraphOpener::MainMenu:
+        break;
     }
     registerWindow(host, ChartWindowKind::ResultsGraph, window);
     return window;
@@ -88,7 +90,8 @@ QString compareResultsCaption(const QString& boreholeCaption) {
     return QString(boreholeCaption).replace(GetResourceText(2001), GetResourceText(6566));
 }
 
-frmCompareResults* openCompareResults(ChartHost& host, QPointer<frmCompareResults>& window, const QString& caption) {
+frmCompareResults* openCompareResults(ChartHost& host, QPointer<frmCompareResults>& window,
+                                      const QString& caption) {
     if (!window) window = new frmCompareResults(host);
     if (window->designHomeCaption != caption || !window->loaded()) {
         window->designHomeCaption = caption;

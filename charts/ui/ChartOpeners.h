@@ -22,7 +22,8 @@ class frmHybridSummary;
 enum class ResultsGraphOpener {
     BoreholeHourly,  // the borehole window's hourly graph button: all series boxes, both option boxes
     BoreholeMonthly, // its monthly graph button: the same and the raw data button
-    BoreholeByYear,  // the Design Day method's inlet temperatures by year: EWT only, Print, Save, Clear; no Import
+    BoreholeByYear,  // the Design Day method's inlet temperatures by year: EWT only, Print, Save, Clear; no
+                     // Import
     Horizontal,      // the horizontal window's graph button: as by year
     MainMenu,        // Tools > Graph Data: no home window, only Import
 };
@@ -30,8 +31,8 @@ enum class ResultsGraphOpener {
 // A new results graph. homeCaption: the opener's caption (empty from the
 // main menu); resultFile: the name of the result data file the opener wrote
 // last (shown in the window and proposed for its picture).
-frmEcGraph2D* openResultsGraph(ChartHost& host, ResultsGraphOpener opener, const QString& homeCaption = QString(),
-                               const QString& resultFile = QString());
+frmEcGraph2D* openResultsGraph(ChartHost& host, ResultsGraphOpener opener,
+                               const QString& homeCaption = QString(), const QString& resultFile = QString());
 // A new monthly loads profile of the Average Block Loads window (after its
 // graph command has filled TotalLoadsGraph and PeakLoadsGraph).
 frmEcGraphLoads* openLoadsGraph(ChartHost& host);
@@ -44,7 +45,8 @@ frmHybridSummary* openHybridSummary(ChartHost& host, const QString& homeCaption)
 // The comparison window a borehole window keeps (window: its own, created
 // here on first use). caption: the borehole window's caption. Loads and shows
 // the window when it is not showing that design, else refills it.
-frmCompareResults* openCompareResults(ChartHost& host, QPointer<frmCompareResults>& window, const QString& caption);
+frmCompareResults* openCompareResults(ChartHost& host, QPointer<frmCompareResults>& window,
+                                      const QString& caption);
 // The comparison window's caption: the borehole caption with "Borehole
 // Design Project" (resource 2001) replaced by "Design Method Results Comparison" (6566).
 QString compareResultsCaption(const QString& boreholeCaption);

@@ -30,10 +30,12 @@ void applyModuleWindowFonts(QWidget* window) {
     }
 }
 
-bool chartJapaneseTexts() { return japaneseMarker(ResourceTextOr(1101)); }
+bool chartJapaneseTexts() {
+    return japaneseMarker(ResourceTextOr(1101));
+}
 
-ChartWindow::ChartWindow(ChartHost& host, ChartWindowKind kind, const QString& formName, const QString& chartName,
-                         const ChartFrameConstants& layout, QWidget* parent)
+ChartWindow::ChartWindow(ChartHost& host, ChartWindowKind kind, const QString& formName,
+                         const QString& chartName, const ChartFrameConstants& layout, QWidget* parent)
     : QWidget(parent), m_host(host), m_kind(kind), m_layout(layout) {
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -91,7 +93,8 @@ void ChartWindow::Form_Resize() {
     // Nothing while the window (or the frame it lives in) is minimised.
     for (const QWidget* w = this; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (w->isMinimized()) return;
-    const ChartFrameLayout l = chartFrameLayout(m_layout, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    const ChartFrameLayout l =
+        chartFrameLayout(m_layout, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
     const QPoint origin = chartAreaOrigin();
     picGraph->setGeometry(px(origin.x()), px(origin.y()), px(l.areaWidth), px(l.areaHeight));
     m_chart->moveTwips(l.controlLeft, l.controlTop, l.controlWidth, l.controlHeight);
@@ -118,7 +121,8 @@ void ChartWindow::setSelectorState(int index, bool on) {
 }
 
 void ChartWindow::showGraph(int index) {
-    for (int j = 0; j < graphCount(); ++j) setSelectorState(j, j == index);
+    for (int j = 0; j < graphCount(); ++j)
+        setSelectorState(j, j == index);
 }
 
 void ChartWindow::printGraphs(const QList<int>& graphs) {
@@ -151,7 +155,8 @@ void ChartWindow::Print_Selected(int16_t option) {
     } else {
         if (MsgBox(this, GetResourceText(6533) + u'?', vbOKCancel) == vbOK) {
             QList<int> all;
-            for (int i = 0; i < graphCount(); ++i) all << i;
+            for (int i = 0; i < graphCount(); ++i)
+                all << i;
             printGraphs(all);
         }
     }
@@ -171,7 +176,8 @@ void ChartWindow::Save_Select_Choice(int16_t option) {
 }
 
 void ChartWindow::reportSaveFailure(const QString& fileName, const QString& reason) {
-    QString text = QStringLiteral("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName));
+    QString text =
+        QStringLiteral("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName));
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
     MsgBox(this, text, vbExclamation | vbOKOnly);
 }
@@ -200,8 +206,8 @@ void ChartWindow::saveCommand(const QString& proposedFileName) {
     Graph2DSaveOptions(m_host, this);
     if (!m_saveFlag) return;
     const QString chosen = GetSaveFileName(
-        this, GetResourceText(6512), QStringLiteral("Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"),
-        proposed);
+        this, GetResourceText(6512),
+        QStringLiteral("Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"), proposed);
     if (!chosen.isEmpty()) {
         if (m_allGraphs)
             Save_Selected(chosen);
@@ -218,8 +224,10 @@ bool ChartWindow::Save_Selected(const QString& fileName) {
     }
     const int n = graphCount();
     QList<bool> noted;
-    for (int i = 0; i < n; ++i) noted << selectorState(i);
-    while (m_picHold.size() < n) m_picHold << QImage();
+    for (int i = 0; i < n; ++i)
+        noted << selectorState(i);
+    while (m_picHold.size() < n)
+        m_picHold << QImage();
     for (int i = 0; i < n; ++i) {
         showGraph(i);
         QApplication::processEvents();
@@ -254,7 +262,8 @@ bool ChartWindow::Save_Selected(const QString& fileName) {
 void ChartWindow::CaptureGraphImages() {
     const int n = graphCount();
     QList<bool> noted;
-    for (int i = 0; i < n; ++i) noted << selectorState(i);
+    for (int i = 0; i < n; ++i)
+        noted << selectorState(i);
     m_picHold.clear();
     for (int i = 0; i < n; ++i) {
         showGraph(i);

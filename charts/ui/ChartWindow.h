@@ -33,7 +33,9 @@ void applyModuleWindowFonts(QWidget* window);
 bool chartJapaneseTexts();
 
 constexpr int kTwipsPerPixel = 15;
-inline int px(int twips) { return twips / kTwipsPerPixel; }
+inline int px(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 class ChartWindow : public QWidget, public GraphOptionTarget {
     Q_OBJECT

@@ -38,7 +38,9 @@ void runDialog(GraphOptionDialog& dialog) {
     dialog.exec();
 }
 
-QWidget* targetOf(ChartHost& host, QWidget* target) { return target ? target : host.activeChildWindow(); }
+QWidget* targetOf(ChartHost& host, QWidget* target) {
+    return target ? target : host.activeChildWindow();
+}
 
 // Error 7 is shown as "description - number"; every other error ends the routine quietly.
 template <typename Body> void guarded(QWidget* parent, Body body) {
@@ -53,7 +55,9 @@ template <typename Body> void guarded(QWidget* parent, Body body) {
 
 } // namespace
 
-bool acceptsGraphImport(const QString& formName) { return formName == QLatin1String("frmEcGraph2D"); }
+bool acceptsGraphImport(const QString& formName) {
+    return formName == QLatin1String("frmEcGraph2D");
+}
 
 bool acceptsGraphPrint(const QString& formName) {
     static const QStringList names = {QStringLiteral("frmEcGraph2D"), QStringLiteral("frmEcGraph2DTC"),
@@ -151,7 +155,8 @@ void GraphOptionDialog::Form_Load(int frameLeftTwips, const QString& frameName, 
     applyModuleWindowFonts(this);
     frame->setObjectName(frameName);
     frame->setGeometry(frameLeftTwips / kTwips, frameLeftTwips / kTwips, 4635 / kTwips, 2295 / kTwips);
-    for (int i = 0; i < 2; ++i) options[size_t(i)]->setObjectName(optionName + u'_' + QString::number(i));
+    for (int i = 0; i < 2; ++i)
+        options[size_t(i)]->setObjectName(optionName + u'_' + QString::number(i));
     setWindowTitle(GetResourceText(captionId));
     frame->setTitle(GetResourceText(frameId));
     options[0]->setText(GetResourceText(option0Id));
@@ -159,8 +164,10 @@ void GraphOptionDialog::Form_Load(int frameLeftTwips, const QString& frameName, 
     cmdOK->setText(GetResourceText(9310));
     cmdCancel->setText(GetResourceText(2861));
     const int current = member();
-    if (current == 0) options[0]->setChecked(true);
-    else if (current == 1) options[1]->setChecked(true);
+    if (current == 0)
+        options[0]->setChecked(true);
+    else if (current == 1)
+        options[1]->setChecked(true);
     setMember(kCancelled);
     setFixedSize(5070 / kTwips, 3060 / kTwips);
 }
@@ -178,25 +185,38 @@ void GraphOptionDialog::cmdCancel_Click() {
 frmGraph2DSelectOptions::frmGraph2DSelectOptions(ChartHost& host, const QString& targetName, QWidget* parent)
     : GraphOptionDialog(host, targetName, parent) {
     setObjectName(QStringLiteral("frmGraph2DSelectOptions"));
-    Form_Load(120, QStringLiteral("frm2DGraphSelect"), QStringLiteral("Graph2DOption"), 6530, 6529, 9041, 11802);
+    Form_Load(120, QStringLiteral("frm2DGraphSelect"), QStringLiteral("Graph2DOption"), 6530, 6529, 9041,
+              11802);
 }
 
-int frmGraph2DSelectOptions::member() const { return m_host.Graph2DOption(); }
-void frmGraph2DSelectOptions::setMember(int value) { m_host.setGraph2DOption(value); }
+int frmGraph2DSelectOptions::member() const {
+    return m_host.Graph2DOption();
+}
+void frmGraph2DSelectOptions::setMember(int value) {
+    m_host.setGraph2DOption(value);
+}
 
 frmGraph2DPrintOptions::frmGraph2DPrintOptions(ChartHost& host, const QString& targetName, QWidget* parent)
     : GraphOptionDialog(host, targetName, parent) {
     setObjectName(QStringLiteral("frmGraph2DPrintOptions"));
     const bool saving = host.Graph2DSaveOption() == 50;
-    Form_Load(0, QStringLiteral("frm2DGraphPrintSelect"), QStringLiteral("Graph2DPrintOption"), saving ? 6543 : 6531,
-              saving ? 6546 : 6534, saving ? 6544 : 6532, saving ? 6545 : 6533);
+    Form_Load(0, QStringLiteral("frm2DGraphPrintSelect"), QStringLiteral("Graph2DPrintOption"),
+              saving ? 6543 : 6531, saving ? 6546 : 6534, saving ? 6544 : 6532, saving ? 6545 : 6533);
 }
 
-int frmGraph2DPrintOptions::member() const { return m_host.Graph2DPrintOption(); }
-void frmGraph2DPrintOptions::setMember(int value) { m_host.setGraph2DPrintOption(value); }
+int frmGraph2DPrintOptions::member() const {
+    return m_host.Graph2DPrintOption();
+}
+void frmGraph2DPrintOptions::setMember(int value) {
+    m_host.setGraph2DPrintOption(value);
+}
 
-void setOptionDialogAnswerer(OptionDialogAnswerer answerer) { dialogAnswerer() = std::move(answerer); }
-void setPrinterAnswerer(PrinterAnswerer answerer) { printerAnswerer() = std::move(answerer); }
+void setOptionDialogAnswerer(OptionDialogAnswerer answerer) {
+    dialogAnswerer() = std::move(answerer);
+}
+void setPrinterAnswerer(PrinterAnswerer answerer) {
+    printerAnswerer() = std::move(answerer);
+}
 
 bool choosePrinter(QWidget* parent, QPrinter& printer) {
     if (printerAnswerer()) return printerAnswerer()(printer);

@@ -22,7 +22,9 @@ constexpr int kRowHeight = 300;
 constexpr int kFirstRowTop = 840;
 constexpr int kCaptionWidth = 3600;
 constexpr int kCellWidth = 1080;
-int cellLeft(int cell) { return 3720 + kCellWidth * cell + (cell >= 3 ? 240 : 0); }
+int cellLeft(int cell) {
+    return 3720 + kCellWidth * cell + (cell >= 3 ? 240 : 0);
+}
 } // namespace
 
 frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
@@ -30,7 +32,8 @@ frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent) : QWidget
     compareFrame = new QFrame(this);
     compareFrame->setObjectName(QStringLiteral("compareFrame"));
     compareFrame->setFrameShape(QFrame::StyledPanel);
-    compareFrame->setGeometry(px(120), px(120), px(10560), px(kFirstRowTop + kRowHeight * CompareRowCount + 120));
+    compareFrame->setGeometry(px(120), px(120), px(10560),
+                              px(kFirstRowTop + kRowHeight * CompareRowCount + 120));
 
     auto makeLabel = [this](const QString& name, int left, int top, int width, Qt::Alignment align) {
         auto* label = new QLabel(compareFrame);
@@ -40,8 +43,8 @@ frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent) : QWidget
         return label;
     };
     for (int m = 0; m < 2; ++m) {
-        CATopLabel[size_t(m)] =
-            makeLabel(QStringLiteral("CATopLabel_%1").arg(m), cellLeft(3 * m), 120, 3 * kCellWidth, Qt::AlignHCenter);
+        CATopLabel[size_t(m)] = makeLabel(QStringLiteral("CATopLabel_%1").arg(m), cellLeft(3 * m), 120,
+                                          3 * kCellWidth, Qt::AlignHCenter);
         QFont bold = CATopLabel[size_t(m)]->font();
         bold.setBold(true);
         CATopLabel[size_t(m)]->setFont(bold);
@@ -57,10 +60,10 @@ frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent) : QWidget
         const int top = kFirstRowTop + kRowHeight * r;
         const QString name = compareRowLabelName(r);
         for (int cell = 0; cell < 7; ++cell) {
-            QLabel* label = cell == 6
-                                ? makeLabel(name + QStringLiteral("_6"), 120, top, kCaptionWidth, Qt::AlignLeft)
-                                : makeLabel(name + u'_' + QString::number(cell), cellLeft(cell), top, kCellWidth,
-                                            Qt::AlignRight);
+            QLabel* label =
+                cell == 6 ? makeLabel(name + QStringLiteral("_6"), 120, top, kCaptionWidth, Qt::AlignLeft)
+                          : makeLabel(name + u'_' + QString::number(cell), cellLeft(cell), top, kCellWidth,
+                                      Qt::AlignRight);
             m_rows[size_t(r)][size_t(cell)] = label;
         }
     }
@@ -71,7 +74,8 @@ frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent) : QWidget
     cmdOK->setGeometry(px(9480), px(buttonsTop), px(1200), px(375));
     cmdPrint = new QToolButton(this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+    cmdPrint->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
     cmdPrint->setGeometry(px(8880), px(buttonsTop), px(375), px(375));
     connect(cmdOK, &QPushButton::clicked, this, &frmCompareResults::cmdOK_Click);
     connect(cmdPrint, &QToolButton::clicked, this, &frmCompareResults::cmdPrint_Click);
@@ -99,24 +103,34 @@ void frmCompareResults::SetSwitchVariables() {
     if (home.found()) m_homeSlot = home.slot;
     SavedResultsTable saved;
     if (m_homeSlot != 0)
-        if (const ComparisonSource* source = m_host.comparisonSource(m_homeSlot)) saved = source->savedDesignResults();
-    const CompareTable table = fillCompareTable(saved, m_host.metricChecked(), resourceTextSource(), displayLocale());
+        if (const ComparisonSource* source = m_host.comparisonSource(m_homeSlot))
+            saved = source->savedDesignResults();
+    const CompareTable table =
+        fillCompareTable(saved, m_host.metricChecked(), resourceTextSource(), displayLocale());
     for (int r = 0; r < CompareRowCount; ++r)
-        for (int cell = 0; cell < 7; ++cell) m_rows[size_t(r)][size_t(cell)]->setText(table.cell(r, cell));
+        for (int cell = 0; cell < 7; ++cell)
+            m_rows[size_t(r)][size_t(cell)]->setText(table.cell(r, cell));
 }
 
-QString frmCompareResults::cellText(int r, int index) const { return m_rows[size_t(r)][size_t(index)]->text(); }
+QString frmCompareResults::cellText(int r, int index) const {
+    return m_rows[size_t(r)][size_t(index)]->text();
+}
 
 CompareTable frmCompareResults::shownTable() const {
     CompareTable table;
     for (int r = 0; r < CompareRowCount; ++r)
-        for (int cell = 0; cell < 7; ++cell) table.cells[size_t(r)][size_t(cell)] = cellText(r, cell);
+        for (int cell = 0; cell < 7; ++cell)
+            table.cells[size_t(r)][size_t(cell)] = cellText(r, cell);
     return table;
 }
 
-void frmCompareResults::cmdOK_Click() { close(); }
+void frmCompareResults::cmdOK_Click() {
+    close();
+}
 
-void frmCompareResults::cmdPrint_Click() { PrintCompareReport(*this); }
+void frmCompareResults::cmdPrint_Click() {
+    PrintCompareReport(*this);
+}
 
 void frmCompareResults::closeEvent(QCloseEvent* event) {
     if (m_loaded) {
@@ -133,13 +147,15 @@ void PrintCompareReport(frmCompareResults& window) {
         CompareReportViewer* viewer = compareReportViewer();
         QString reason;
         if (!viewer) {
-            MsgBox(&window, QStringLiteral("The comparison report cannot be shown: no report viewer is available."),
+            MsgBox(&window,
+                   QStringLiteral("The comparison report cannot be shown: no report viewer is available."),
                    vbExclamation | vbOKOnly);
             return;
         }
         if (!viewer->showCompareReport(report, compareReportDatabasePath(), &reason))
-            MsgBox(&window, QStringLiteral("The comparison report cannot be shown.") +
-                                (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
+            MsgBox(&window,
+                   QStringLiteral("The comparison report cannot be shown.") +
+                       (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
                    vbExclamation | vbOKOnly);
     } catch (const VbError& e) {
         if (e.number() == ErrOutOfMemory) MsgBox(&window, e.messageText(), vbExclamation | vbOKOnly);

@@ -18,7 +18,8 @@ namespace {
 
 const QString kNoDataFile = QStringLiteral("CVN_No_Data_File");
 
-QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, int leftTwips, int topTwips) {
+QToolButton* pictureButton(QWidget* parent, const QString& name, const QIcon& icon, int leftTwips,
+                           int topTwips) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(icon);
@@ -39,23 +40,30 @@ QFrame* separator(QWidget* parent, const QString& name, int topTwips) {
 } // namespace
 
 frmEcGraph2D::frmEcGraph2D(ChartHost& host, QWidget* parent)
-    : ChartWindow(host, ChartWindowKind::ResultsGraph, QStringLiteral("frmEcGraph2D"), QStringLiteral("ecGraph1"),
-                  ChartFrameConstants{2895, 1200, 0, 60}, parent) {
+    : ChartWindow(host, ChartWindowKind::ResultsGraph, QStringLiteral("frmEcGraph2D"),
+                  QStringLiteral("ecGraph1"), ChartFrameConstants{2895, 1200, 0, 60}, parent) {
     QStyle* s = style();
-    cmdClear = pictureButton(this, QStringLiteral("cmdClear"), s->standardIcon(QStyle::SP_DialogResetButton), 240, 120);
-    cmdPrint = pictureButton(this, QStringLiteral("cmdPrint"),
-                             QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)),
-                             600, 120);
-    cmdSave = pictureButton(this, QStringLiteral("cmdSave"), s->standardIcon(QStyle::SP_DialogSaveButton), 960, 120);
-    cmdImport = pictureButton(this, QStringLiteral("cmdImport"), s->standardIcon(QStyle::SP_DialogOpenButton), 1440, 120);
-    for (QToolButton* b : {cmdClear, cmdPrint, cmdSave}) b->setEnabled(false);
+    cmdClear = pictureButton(this, QStringLiteral("cmdClear"), s->standardIcon(QStyle::SP_DialogResetButton),
+                             240, 120);
+    cmdPrint = pictureButton(
+        this, QStringLiteral("cmdPrint"),
+        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 600, 120);
+    cmdSave = pictureButton(this, QStringLiteral("cmdSave"), s->standardIcon(QStyle::SP_DialogSaveButton),
+                            960, 120);
+    cmdImport = pictureButton(this, QStringLiteral("cmdImport"), s->standardIcon(QStyle::SP_DialogOpenButton),
+                              1440, 120);
+    for (QToolButton* b : {cmdClear, cmdPrint, cmdSave})
+        b->setEnabled(false);
 
     lblFileName = new QLabel(this);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
     lblFileName->setGeometry(px(2400), px(240), px(6135), px(255));
 
     GRPlotOptionsLabel->setGeometry(px(360), px(120), px(2295), px(255));
-    makeSelectorBoxes(8, 360, [](int i) { return i == 0 ? 480 : i == 1 ? 840 : 1320 + 360 * (i - 2); }, 2400);
+    makeSelectorBoxes(
+        8, 360, [](int i) { return i == 0   ? 480
+                                   : i == 1 ? 840
+                                            : 1320 + 360 * (i - 2); }, 2400);
     for (int i = 0; i < 8; ++i)
         connect(GRGraphCheck[i], &QCheckBox::toggled, this, [this, i] { GRGraphCheck_Click(i); });
     separator(frmGraph, QStringLiteral("Line1"), 1200);
@@ -85,14 +93,16 @@ void frmEcGraph2D::Form_Load() {
     m_home = findResultsGraphHome(m_host, designHomeCaption);
     if (m_home.found()) {
         m_homeSource = m_host.resultsSource(m_home.kind, m_home.slot);
-        setWindowTitle(GetResourceText(6500) + QStringLiteral(" - ") + m_host.designCaption(m_home.kind, m_home.slot));
+        setWindowTitle(GetResourceText(6500) + QStringLiteral(" - ") +
+                       m_host.designCaption(m_home.kind, m_home.slot));
     }
     if (m_home.found() && m_homeSource) {
         m_homeGraphType = m_homeSource->graphType();
         const bool hourly = m_homeGraphType == 0;
         m_firstGraphStep = hourly ? 1 : 2;
         CreateGraph(*m_chart);
-        applyResultsGraphTitles(m_chart->model(), resultsGraphTitles(hourly, m_japaneseTexts, resourceTextSource()));
+        applyResultsGraphTitles(m_chart->model(),
+                                resultsGraphTitles(hourly, m_japaneseTexts, resourceTextSource()));
         m_chart->refresh();
     }
     m_homeSource = nullptr; // the graph is built: the home window is not read again
@@ -102,7 +112,8 @@ void frmEcGraph2D::Form_Load() {
     cmdSave->setToolTip(GetResourceText(6512));
     cmdImport->setToolTip(GetResourceText(1502));
     GRPlotOptionsLabel->setText(GetResourceText(6501));
-    for (int i = 0; i < 8; ++i) GRGraphCheck[i]->setText(GetResourceText(9074 + i));
+    for (int i = 0; i < 8; ++i)
+        GRGraphCheck[i]->setText(GetResourceText(9074 + i));
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
     cmdRawData->setText(GetResourceText(6614));
@@ -116,20 +127,25 @@ void frmEcGraph2D::layoutExtras(const ChartFrameLayout& layout) {
 }
 
 void frmEcGraph2D::setSeriesControlsEnabled(bool enabled) {
-    for (QCheckBox* box : GRGraphCheck) box->setEnabled(enabled);
-    for (QCheckBox* box : chkGROption) box->setEnabled(enabled);
+    for (QCheckBox* box : GRGraphCheck)
+        box->setEnabled(enabled);
+    for (QCheckBox* box : chkGROption)
+        box->setEnabled(enabled);
     cmdRawData->setEnabled(enabled);
 }
 
 void frmEcGraph2D::enableSeriesControls(bool allSeries, bool options, bool rawData) {
-    for (int i = 0; i < 8; ++i) GRGraphCheck[i]->setEnabled(allSeries || i == 5);
-    for (QCheckBox* box : chkGROption) box->setEnabled(options);
+    for (int i = 0; i < 8; ++i)
+        GRGraphCheck[i]->setEnabled(allSeries || i == 5);
+    for (QCheckBox* box : chkGROption)
+        box->setEnabled(options);
     cmdRawData->setEnabled(rawData);
 }
 
 std::array<bool, 8> frmEcGraph2D::boxStates() const {
     std::array<bool, 8> states{};
-    for (int i = 0; i < 8; ++i) states[size_t(i)] = GRGraphCheck[i]->isChecked();
+    for (int i = 0; i < 8; ++i)
+        states[size_t(i)] = GRGraphCheck[i]->isChecked();
     return states;
 }
 
@@ -137,11 +153,13 @@ void frmEcGraph2D::CreateGraph(ChartControl& chart) {
     const ResultsGraphSource* source = m_dataImported ? &m_imported : m_homeSource;
     if (!source) return;
     const int32_t steps = m_dataImported ? m_imported.stepCount : source->numberOfTimeSteps();
-    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, m_host.metricChecked(), m_japaneseTexts,
-                       resourceTextSource());
+    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, m_host.metricChecked(),
+                       m_japaneseTexts, resourceTextSource());
     chart.draw();
-    for (int i = 0; i < 8; ++i) GRGraphCheck[i]->setChecked(i == 5);
-    for (QToolButton* b : {cmdClear, cmdSave, cmdPrint}) b->setEnabled(true);
+    for (int i = 0; i < 8; ++i)
+        GRGraphCheck[i]->setChecked(i == 5);
+    for (QToolButton* b : {cmdClear, cmdSave, cmdPrint})
+        b->setEnabled(true);
 }
 
 void frmEcGraph2D::GRGraphCheck_Click(int index) {
@@ -155,7 +173,8 @@ void frmEcGraph2D::cmdClear_Click() {
     m_chart->model().clearAll();
     m_chart->draw();
     setWindowTitle(GetResourceText(6500));
-    for (QToolButton* b : {cmdClear, cmdSave, cmdPrint}) b->setEnabled(false);
+    for (QToolButton* b : {cmdClear, cmdSave, cmdPrint})
+        b->setEnabled(false);
     m_dataImported = false;
 }
 
@@ -168,14 +187,18 @@ void frmEcGraph2D::cmdRawData_Click() {
     m_host.openFolder(QDir::cleanPath(joinPath(documentsPath(), relative)));
 }
 
-void frmEcGraph2D::cmdImport_Click() { Graph2DOptions(m_host, this); }
+void frmEcGraph2D::cmdImport_Click() {
+    Graph2DOptions(m_host, this);
+}
 
-void frmEcGraph2D::cmdPrint_Click() { Graph2DPrintOptions(m_host, this); }
+void frmEcGraph2D::cmdPrint_Click() {
+    Graph2DPrintOptions(m_host, this);
+}
 
 void frmEcGraph2D::cmdSave_Click() {
     const QString proposed = resultsGraphImageName(lblFileName->text());
-    const QString chosen = GetSaveFileName(this, GetResourceText(6512),
-                                           QStringLiteral("Pictures (*.bmp)|*.bmp|All files (*.*)|*.*"), proposed);
+    const QString chosen = GetSaveFileName(
+        this, GetResourceText(6512), QStringLiteral("Pictures (*.bmp)|*.bmp|All files (*.*)|*.*"), proposed);
     if (!chosen.isEmpty()) {
         QString reason;
         if (!saveChartPicture(m_chart->picture(), chosen, &reason)) reportSaveFailure(chosen, reason);
@@ -189,8 +212,9 @@ void frmEcGraph2D::Import_Selected(int16_t option) {
         m_importFolder = resultDataFolder(hourly);
         const QString dataFolder = QDir::cleanPath(joinPath(documentsPath(), m_importFolder));
         QDir().mkpath(dataFolder);
-        const QString chosen = GetOpenFileName(
-            this, GetResourceText(1502), QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt"), dataFolder);
+        const QString chosen =
+            GetOpenFileName(this, GetResourceText(1502),
+                            QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt"), dataFolder);
         if (chosen.isEmpty()) {
             QDir::setCurrent(documentsPath());
             return;
@@ -241,8 +265,9 @@ bool frmEcGraph2D::ReadResultDataFile() {
     m_imported = read.data;
     m_host.setMetricChecked(m_imported.metric);
     if (hourly)
-        MsgBox(this, GetResourceText(6519) + GetResourceText(3414) + QStringLiteral(" = ") +
-                         QString::number(m_imported.stepCount),
+        MsgBox(this,
+               GetResourceText(6519) + GetResourceText(3414) + QStringLiteral(" = ") +
+                   QString::number(m_imported.stepCount),
                vbOKOnly);
     QDir::setCurrent(documentsPath());
     m_dataImported = false; // the caller sets it once the graph is built

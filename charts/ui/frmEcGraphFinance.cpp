@@ -21,7 +21,8 @@ frmEcGraphFinance::frmEcGraphFinance(ChartHost& host, QWidget* parent)
     SaveCommand->setGeometry(px(120), px(50), px(375), px(375));
     PrintCommand = new QToolButton(this);
     PrintCommand->setObjectName(QStringLiteral("PrintCommand"));
-    PrintCommand->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)));
+    PrintCommand->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)));
     PrintCommand->setGeometry(px(480), px(50), px(375), px(375));
     connect(SaveCommand, &QToolButton::clicked, this, &frmEcGraphFinance::SaveCommand_Click);
     connect(PrintCommand, &QToolButton::clicked, this, &frmEcGraphFinance::PrintCommand_Click);
@@ -73,15 +74,21 @@ void frmEcGraphFinance::optGraphType_Click(int index) {
     m_currentGraphType = index;
     switch (index) {
     case 0:
-    case 3: CreateLifecycleGraph(*m_chart); break;
-    case 1: CreateAnnualGraph(*m_chart); break;
-    case 2: CreateAnalysisGraph(*m_chart); break;
+    case 3:
+        CreateLifecycleGraph(*m_chart);
+        break;
+    case 1:
+        CreateAnnualGraph(*m_chart);
+        break;
+    case 2:
+        CreateAnalysisGraph(*m_chart);
+        break;
     }
 }
 
 void frmEcGraphFinance::build(ChartControl& graph) {
-    CreateFinanceGraph(graph.model(), m_currentGraphType, m_host.finance(), m_host.metricChecked(), m_japaneseTexts,
-                       resourceTextSource());
+    CreateFinanceGraph(graph.model(), m_currentGraphType, m_host.finance(), m_host.metricChecked(),
+                       m_japaneseTexts, resourceTextSource());
     graph.draw();
 }
 
@@ -107,8 +114,12 @@ void frmEcGraphFinance::setSelectorState(int index, bool on) {
     optGraphType_Click(index);
 }
 
-void frmEcGraphFinance::SaveCommand_Click() { saveCommand(QStringLiteral("FinanceGraph01.bmp")); }
+void frmEcGraphFinance::SaveCommand_Click() {
+    saveCommand(QStringLiteral("FinanceGraph01.bmp"));
+}
 
-void frmEcGraphFinance::PrintCommand_Click() { Graph2DPrintOptions(m_host, this); }
+void frmEcGraphFinance::PrintCommand_Click() {
+    Graph2DPrintOptions(m_host, this);
+}
 
 } // namespace cvn

@@ -38,15 +38,17 @@ LoadsProfileWindow::LoadsProfileWindow(ChartHost& host, ChartWindowKind kind, co
                   ChartFrameConstants{frameWidthTwips, 1100, 40, 100}, parent) {
     const int boxWidth = frameWidthTwips - 325;
     QStyle* s = style();
-    TCSaveCommand = pictureButton(this, QStringLiteral("TCSaveCommand"), s->standardIcon(QStyle::SP_DialogSaveButton), 120);
-    TCPrintCommand = pictureButton(this, QStringLiteral("TCPrintCommand"),
-                                   QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)),
-                                   480);
+    TCSaveCommand = pictureButton(this, QStringLiteral("TCSaveCommand"),
+                                  s->standardIcon(QStyle::SP_DialogSaveButton), 120);
+    TCPrintCommand = pictureButton(
+        this, QStringLiteral("TCPrintCommand"),
+        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 480);
     connect(TCSaveCommand, &QToolButton::clicked, this, &LoadsProfileWindow::TCSaveCommand_Click);
     connect(TCPrintCommand, &QToolButton::clicked, this, &LoadsProfileWindow::TCPrintCommand_Click);
 
     GRPlotOptionsLabel->setGeometry(px(360), px(120), px(1695), px(255));
-    makeSelectorBoxes(seriesCount, 240, [](int i) { return 600 + 360 * i; }, boxWidth);
+    makeSelectorBoxes(
+        seriesCount, 240, [](int i) { return 600 + 360 * i; }, boxWidth);
     for (int i = 0; i < seriesCount; ++i)
         connect(GRGraphCheck[i], &QCheckBox::toggled, this, [this, i] { GRGraphCheck_Click(i); });
     const int below = 600 + 360 * seriesCount;
@@ -57,22 +59,28 @@ LoadsProfileWindow::LoadsProfileWindow(ChartHost& host, ChartWindowKind kind, co
     m_sideLine->setObjectName(QStringLiteral("Line3"));
 }
 
-void LoadsProfileWindow::TCSaveCommand_Click() { saveCommand(QStringLiteral("LoadsGraph01.bmp")); }
+void LoadsProfileWindow::TCSaveCommand_Click() {
+    saveCommand(QStringLiteral("LoadsGraph01.bmp"));
+}
 
-void LoadsProfileWindow::TCPrintCommand_Click() { Graph2DPrintOptions(m_host, this); }
+void LoadsProfileWindow::TCPrintCommand_Click() {
+    Graph2DPrintOptions(m_host, this);
+}
 
 void LoadsProfileWindow::placeWindow(int widthTwips, int heightTwips) {
     resize(px(widthTwips), px(heightTwips));
     const int left = m_host.mainScaleWidthTwips() / 2 + m_host.mainLeftTwips() - widthTwips / 2;
     int top = 0;
-    if (const LoadsGraphSource* block = m_host.avgBlock()) top = (block->topTwips() + block->heightTwips()) / 2 + 1000;
+    if (const LoadsGraphSource* block = m_host.avgBlock())
+        top = (block->topTwips() + block->heightTwips()) / 2 + 1000;
     move(std::max(0, px(left)), std::max(0, px(top)));
 }
 
 // ---- Monthly loads profile ----
 
 frmEcGraphLoads::frmEcGraphLoads(ChartHost& host, QWidget* parent)
-    : LoadsProfileWindow(host, ChartWindowKind::LoadsGraph, QStringLiteral("frmEcGraphLoads"), 4, 2500, parent) {}
+    : LoadsProfileWindow(host, ChartWindowKind::LoadsGraph, QStringLiteral("frmEcGraphLoads"), 4, 2500,
+                         parent) {}
 
 void frmEcGraphLoads::Form_Load() {
     applyModuleWindowFonts(this);
@@ -80,7 +88,8 @@ void frmEcGraphLoads::Form_Load() {
     TCSaveCommand->setToolTip(GetResourceText(6512));
     TCPrintCommand->setToolTip(GetResourceText(6511));
     GRPlotOptionsLabel->setText(GetResourceText(6501));
-    for (int i = 0; i < 4; ++i) GRGraphCheck[i]->setText(GetResourceText(6594 + i));
+    for (int i = 0; i < 4; ++i)
+        GRGraphCheck[i]->setText(GetResourceText(6594 + i));
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
     placeWindow(10780, 7200);
@@ -93,13 +102,15 @@ void frmEcGraphLoads::CreateGraph(ChartControl& chart) {
     CreateLoadsGraph(chart.model(), m_host.avgBlock(), m_host.metricChecked(), chartJapaneseTexts(),
                      resourceTextSource());
     chart.draw();
-    for (int i = 0; i < 4; ++i) GRGraphCheck[i]->setChecked(true);
+    for (int i = 0; i < 4; ++i)
+        GRGraphCheck[i]->setChecked(true);
 }
 
 void frmEcGraphLoads::GRGraphCheck_Click(int index) {
     if (index < 0 || index > 3) return;
     std::array<bool, 4> boxes{};
-    for (int i = 0; i < 4; ++i) boxes[size_t(i)] = GRGraphCheck[i]->isChecked();
+    for (int i = 0; i < 4; ++i)
+        boxes[size_t(i)] = GRGraphCheck[i]->isChecked();
     applyLoadsGraphBox(m_chart->model(), index, boxes);
     m_chart->refresh();
 }
@@ -107,7 +118,8 @@ void frmEcGraphLoads::GRGraphCheck_Click(int index) {
 // ---- Hybrid loads profile ----
 
 frmEcGraphHybrid::frmEcGraphHybrid(ChartHost& host, QWidget* parent)
-    : LoadsProfileWindow(host, ChartWindowKind::HybridGraph, QStringLiteral("frmEcGraphHybrid"), 8, 3400, parent) {}
+    : LoadsProfileWindow(host, ChartWindowKind::HybridGraph, QStringLiteral("frmEcGraphHybrid"), 8, 3400,
+                         parent) {}
 
 void frmEcGraphHybrid::Form_Load() {
     applyModuleWindowFonts(this);
@@ -116,7 +128,8 @@ void frmEcGraphHybrid::Form_Load() {
     TCPrintCommand->setToolTip(GetResourceText(6511));
     GRPlotOptionsLabel->setText(GetResourceText(6501));
     const ChartTextSource text = resourceTextSource();
-    for (int i = 0; i < 8; ++i) GRGraphCheck[i]->setText(hybridBoxCaption(i, text));
+    for (int i = 0; i < 8; ++i)
+        GRGraphCheck[i]->setText(hybridBoxCaption(i, text));
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
     placeWindow(11700, 7200);
@@ -128,7 +141,8 @@ void frmEcGraphHybrid::Form_Load() {
 void frmEcGraphHybrid::CreateGraph(ChartControl& chart) {
     CreateHybridGraph(chart.model(), m_host.avgBlock(), m_host.metricChecked(), resourceTextSource());
     chart.draw();
-    for (int i = 0; i < 8; ++i) GRGraphCheck[i]->setChecked(true);
+    for (int i = 0; i < 8; ++i)
+        GRGraphCheck[i]->setChecked(true);
 }
 
 void frmEcGraphHybrid::GRGraphCheck_Click(int index) {

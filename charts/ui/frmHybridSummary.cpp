@@ -107,7 +107,8 @@ void frmHybridSummary::SetSwitchVariables() {
     const DesignHome match = findHybridSummaryHome(m_host, designHomeCaption, &anyDesign);
     if (match.found()) {
         m_home = match;
-        setWindowTitle(GetResourceText(12882) + QStringLiteral(" - ") + m_host.designCaption(match.kind, match.slot));
+        setWindowTitle(GetResourceText(12882) + QStringLiteral(" - ") +
+                       m_host.designCaption(match.kind, match.slot));
     }
     if (!anyDesign || !m_home.found()) {
         m_loads = HybridLoads();
@@ -121,7 +122,8 @@ void frmHybridSummary::SetSwitchVariables() {
     fraPeaks->setTitle(texts.peaksFrame);
     fraTotals->setTitle(texts.totalsFrame);
     for (int row = 0; row < 3; ++row)
-        for (const auto& [index, text] : texts.rows[row]) label(QString::fromLatin1(kArrays[row]), index)->setText(text);
+        for (const auto& [index, text] : texts.rows[row])
+            label(QString::fromLatin1(kArrays[row]), index)->setText(text);
 }
 
 QLabel* frmHybridSummary::label(const QString& array, int index) const {
@@ -131,11 +133,17 @@ QLabel* frmHybridSummary::label(const QString& array, int index) const {
     return l == a->second.end() ? nullptr : l->second;
 }
 
-void frmHybridSummary::MetricCheck_Click() { SetSwitchVariables(); }
+void frmHybridSummary::MetricCheck_Click() {
+    SetSwitchVariables();
+}
 
-void frmHybridSummary::cmdOK_Click() { close(); }
+void frmHybridSummary::cmdOK_Click() {
+    close();
+}
 
-void frmHybridSummary::loadsGraphCommand_Click(int /*index*/) { openHybridGraph(m_host); }
+void frmHybridSummary::loadsGraphCommand_Click(int /*index*/) {
+    openHybridGraph(m_host);
+}
 
 void frmHybridSummary::closeEvent(QCloseEvent* event) {
     if (!m_unloaded) {

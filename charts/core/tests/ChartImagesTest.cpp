@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 using namespace cvn;
@@ -112,7 +112,8 @@ TEST(SaveJPG, AFailedWriteKeepsTheOldFile) {
     cDIBSection section;
     QImage noisy(400, 400, QImage::Format_RGB32);
     for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 400; ++x) noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+        for (int x = 0; x < 400; ++x)
+            noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
     section.CreateFromPicture(noisy);
     // Files may grow to 1 KB only: the new picture cannot be written whole.
     rlimit old{};

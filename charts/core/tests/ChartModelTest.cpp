@@ -19,7 +19,8 @@ TEST(ChartFont, ReadsTheFontTextsTheWindowsPass) {
         {"bold||10|", {"Arial", 10, true, false}},
         {"bold|11|", {"Arial", 11, true, false}},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseChartFont(QString::fromLatin1(c.text)), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(parseChartFont(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
 TEST(ChartColour, ReadsRedGreenBlueFromTheLowBytes) {

@@ -1,5 +1,5 @@
-#include "EnglishTexts.h"
 #include "charts/core/CompareReport.h"
+#include "EnglishTexts.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@ namespace {
 CompareTable namedCells() {
     CompareTable t;
     for (int r = 0; r < CompareRowCount; ++r)
-        for (int c = 0; c < 7; ++c) t.cells[size_t(r)][size_t(c)] = QStringLiteral("r%1c%2").arg(r).arg(c);
+        for (int c = 0; c < 7; ++c)
+            t.cells[size_t(r)][size_t(c)] = QStringLiteral("r%1c%2").arg(r).arg(c);
     return t;
 }
 

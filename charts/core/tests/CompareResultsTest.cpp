@@ -1,5 +1,5 @@
-#include "EnglishTexts.h"
 #include "charts/core/CompareResults.h"
+#include "EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -45,18 +45,12 @@ TEST(CompareResults, ValuesInBothUnitSystems) {
     };
     const Case cases[] = {
         {RowTotalLength, "1524.0", "1524.0"}, // shown as stored in both systems
-        {RowBoreholeNumber, "3", "3"},
-        {RowBoreholeLength, "500.0", "152.4"},
-        {RowSoilTempChange, "-1.8", "-1.0"},
-        {RowUnitInlet, "50.0", "10.0"},
-        {RowTotalCapacity, "120.0", "35.2"},
-        {RowPeakLoad, "100.0", "29.3"},
-        {RowPeakDemand, "12.3", "12.3"},
-        {RowPumpCOP, "13.6", "4.0"}, // cooling: EER in English units
-        {RowSystemCOP, "13.6", "4.0"},
-        {RowEnergyUsage, "1.23E+5", "1.23E+5"},
-        {RowEquipFlowRate, "36.0", "136.3"},
-        {RowFlowRate, "30.0", "113.6"},
+        {RowBoreholeNumber, "3", "3"},        {RowBoreholeLength, "500.0", "152.4"},
+        {RowSoilTempChange, "-1.8", "-1.0"},  {RowUnitInlet, "50.0", "10.0"},
+        {RowTotalCapacity, "120.0", "35.2"},  {RowPeakLoad, "100.0", "29.3"},
+        {RowPeakDemand, "12.3", "12.3"},      {RowPumpCOP, "13.6", "4.0"}, // cooling: EER in English units
+        {RowSystemCOP, "13.6", "4.0"},        {RowEnergyUsage, "1.23E+5", "1.23E+5"},
+        {RowEquipFlowRate, "36.0", "136.3"},  {RowFlowRate, "30.0", "113.6"},
     };
     const CompareTable english = fill(twoMethods(), false);
     const CompareTable metric = fill(twoMethods(), true);
@@ -80,11 +74,11 @@ TEST(CompareResults, AMethodThatDidNotRunShowsDashesInEveryRow) {
 
 TEST(CompareResults, AComputedZeroIsShownAsZero) {
     SavedResultsTable s = twoMethods();
-    s.savedInletTemp[0][0] = 32.0;   // 0.0 C
-    s.savedInletTemp[1][0] = 0.0;    // -17.8 C
+    s.savedInletTemp[0][0] = 32.0; // 0.0 C
+    s.savedInletTemp[1][0] = 0.0;  // -17.8 C
     s.savedEnergyUsed[0][1] = 0.0;
     s.savedSoilTempChange[1][1] = 0.0;
-    s.savedPeakLoad[1][0] = 0.0;     // no division: the equipment flow is 0.0
+    s.savedPeakLoad[1][0] = 0.0; // no division: the equipment flow is 0.0
     const CompareTable metric = fill(s, true);
     EXPECT_EQ(metric.cell(RowUnitInlet, 0), "0.0");
     EXPECT_EQ(metric.cell(RowUnitInlet, 3), "-17.8");

@@ -27,7 +27,10 @@ inline const QHash<int, QString>& englishTable() {
             for (qsizetype i = 0; i < body.size(); ++i) {
                 if (body[i] == u'\\' && i + 1 < body.size()) {
                     const QChar c = body[++i];
-                    text += c == u't' ? QChar(u'\t') : c == u'n' ? QChar(u'\n') : c == u'r' ? QChar(u'\r') : c;
+                    text += c == u't'   ? QChar(u'\t')
+                            : c == u'n' ? QChar(u'\n')
+                            : c == u'r' ? QChar(u'\r')
+                                        : c;
                 } else {
                     text += body[i];
                 }

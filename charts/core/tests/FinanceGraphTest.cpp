@@ -1,5 +1,5 @@
-#include "EnglishTexts.h"
 #include "charts/core/FinanceGraph.h"
+#include "EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,10 @@ public:
 } // namespace
 
 TEST(FinanceGraph, AxisMaximumRoundsOneAndAQuarterTimesDownToFive) {
-    const std::pair<double, double> cases[] = {{40, 45},  {100, 115}, {1000, 1150}, {20, 20},
-                                               {4.3, 0},  {0, 0},     {-10, -10},   {4.35, 5}};
-    for (const auto& [m, axis] : cases) EXPECT_DOUBLE_EQ(financeAxisMaximum(m), axis) << m;
+    const std::pair<double, double> cases[] = {{40, 45}, {100, 115}, {1000, 1150}, {20, 20},
+                                               {4.3, 0}, {0, 0},     {-10, -10},   {4.35, 5}};
+    for (const auto& [m, axis] : cases)
+        EXPECT_DOUBLE_EQ(financeAxisMaximum(m), axis) << m;
 }
 
 TEST(FinanceGraph, TheAnnualGraphSetsGeoAndAlternateBarsAtTheirCategories) {
@@ -58,7 +59,8 @@ TEST(FinanceGraph, TheAnnualGraphSetsGeoAndAlternateBarsAtTheirCategories) {
         EXPECT_EQ(series.kind, 1);
         EXPECT_EQ(series.bars.offset, s == 0 ? -3 : 3);
         ASSERT_EQ(series.points.size(), 5);
-        for (int j = 0; j < 5; ++j) EXPECT_EQ(series.points[j], QPointF(10 * (j + 1), 1000 + 100 * s + j + 1));
+        for (int j = 0; j < 5; ++j)
+            EXPECT_EQ(series.points[j], QPointF(10 * (j + 1), 1000 + 100 * s + j + 1));
     }
 }
 

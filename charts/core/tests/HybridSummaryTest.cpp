@@ -1,5 +1,5 @@
-#include "EnglishTexts.h"
 #include "charts/core/HybridSummary.h"
+#include "EnglishTexts.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -30,7 +30,7 @@ public:
 
 TEST(HybridSummary, PeaksAndTotalsInBothUnitSystems) {
     HybridLoads loads;
-    loads.peak[0][0] = 120000; // Btu/h
+    loads.peak[0][0] = 120000;  // Btu/h
     loads.total[0][1] = 341200; // kBtu
     const HybridSummaryTexts english = fill(loads, false);
     const HybridSummaryTexts metric = fill(loads, true);
@@ -63,7 +63,8 @@ TEST(HybridSummary, AZeroBuildingLoadGivesZeroSharesAndAWholeTotal) {
         EXPECT_EQ(t.rows[1].at(index), "0.0%");
         EXPECT_EQ(t.rows[2].at(index), "0.0%");
     }
-    for (int index : {2, 3, 8, 9}) EXPECT_EQ(t.rows[1].at(index), "0.0");
+    for (int index : {2, 3, 8, 9})
+        EXPECT_EQ(t.rows[1].at(index), "0.0");
 }
 
 TEST(HybridSummary, HeadingsCarryTheUnitTexts) {

@@ -1,5 +1,5 @@
-#include "EnglishTexts.h"
 #include "charts/core/LoadsGraphs.h"
+#include "EnglishTexts.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -51,7 +51,8 @@ TEST(LoadsGraph, TotalsArePlottedInThousandsAndPeaksInKbtuPerHourOrKw) {
         // December is month 11, plotted at 12; heating is mode 1.
         EXPECT_EQ(chart.series(1).points.last().x(), 12);
         EXPECT_NEAR(chart.series(1).points.last().y(), metric ? 11.001 / 3.412 : 11.001, 1e-12);
-        for (const ChartSeries& s : chart.series()) EXPECT_EQ(s.points.size(), 12);
+        for (const ChartSeries& s : chart.series())
+            EXPECT_EQ(s.points.size(), 12);
     }
 }
 
@@ -124,7 +125,8 @@ TEST(HybridGraph, GroundAndSupplementalSharesOnTheirAxes) {
         // Supplemental total heating: 21000 kBtu / 1000.
         EXPECT_NEAR(chart.series(5).points[2].y(), metric ? 21 / 3.412 : 21.0, 1e-12);
         const int axes[8] = {1, 1, 2, 2, 1, 1, 2, 2};
-        for (int s = 0; s < 8; ++s) EXPECT_EQ(chart.series(s).yAxis, axes[s]) << s;
+        for (int s = 0; s < 8; ++s)
+            EXPECT_EQ(chart.series(s).yAxis, axes[s]) << s;
     }
 }
 
@@ -150,8 +152,10 @@ TEST(HybridGraph, UntickingEveryGeoBoxKeepsBothAxes) {
     BlockLoads block;
     ChartModel chart;
     CreateHybridGraph(chart, &block, false, test::englishTexts());
-    for (int i = 0; i < 4; ++i) applyHybridGraphBox(chart, i, false);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(chart.series(i).hidden, i < 4);
+    for (int i = 0; i < 4; ++i)
+        applyHybridGraphBox(chart, i, false);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(chart.series(i).hidden, i < 4);
     EXPECT_FALSE(chart.yAxis(1).hidden);
     EXPECT_FALSE(chart.yAxis(2).hidden);
 }
@@ -161,6 +165,7 @@ TEST(HybridGraph, WithoutAnAverageBlockWindowTheCurvesLieOnZero) {
     CreateHybridGraph(chart, nullptr, false, test::englishTexts());
     for (const ChartSeries& s : chart.series()) {
         ASSERT_EQ(s.points.size(), 12);
-        for (const QPointF& p : s.points) EXPECT_EQ(p.y(), 0);
+        for (const QPointF& p : s.points)
+            EXPECT_EQ(p.y(), 0);
     }
 }

@@ -14,8 +14,9 @@ using namespace cvn;
 namespace {
 
 QStringList header(const QString& units) {
-    return {"Monthly results", "Project: P", "File: D.cvn", "Zone File: Z.zon", "Date 01/02/2024", units, " ",
-            "Month  Q  Power ...", "  #  ( W/m ) ...", " "};
+    return {"Monthly results",  "Project: P", "File: D.cvn", "Zone File: Z.zon",
+            "Date 01/02/2024",  units,        " ",           "Month  Q  Power ...",
+            "  #  ( W/m ) ...", " "};
 }
 
 // A row as the borehole window writes it: a leading blank, the step, then
@@ -31,11 +32,13 @@ QString row(int step, const QStringList& values) {
 
 QStringList values(double base) {
     QStringList v;
-    for (int k = 0; k < 10; ++k) v << QString::number(base + k, 'f', 2);
+    for (int k = 0; k < 10; ++k)
+        v << QString::number(base + k, 'f', 2);
     return v;
 }
 
-QString write(const QTemporaryDir& dir, const QStringList& lines, const QString& name = QStringLiteral("f.txt")) {
+QString write(const QTemporaryDir& dir, const QStringList& lines,
+              const QString& name = QStringLiteral("f.txt")) {
     const QString path = dir.filePath(name);
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -48,7 +51,8 @@ QString write(const QTemporaryDir& dir, const QStringList& lines, const QString&
 TEST(ResultDataImport, TwelveMonthlyRowsGiveTwelveStepsWithTheirColumns) {
     QTemporaryDir dir;
     QStringList lines = header("Units: English");
-    for (int m = 1; m <= 12; ++m) lines << row(m, values(10.0 * m));
+    for (int m = 1; m <= 12; ++m)
+        lines << row(m, values(10.0 * m));
     const ResultDataRead read = readResultDataFile(write(dir, lines));
     ASSERT_TRUE(read.ok());
     EXPECT_FALSE(read.data.metric);
@@ -71,16 +75,16 @@ TEST(ResultDataImport, UnitsLinesThatAreAcceptedOrRefused) {
         int metric; // 1 metric, 0 English, -1 refused
     };
     const Case cases[] = {
-        {"Units: Metric", 1}, {"Units: English", 0}, {"Units: metric", 1},   {"Units:ENGLISH", 0},
-        {"Units:  Metric  ", 1}, {"Units Metric", -1}, {"Units: Imperial", -1}, {"Units: ", -1},
+        {"Units: Metric", 1},     {"Units: English", 0}, {"Units: metric", 1},    {"Units:ENGLISH", 0},
+        {"Units:  Metric  ", 1},  {"Units Metric", -1},  {"Units: Imperial", -1}, {"Units: ", -1},
         {"Unidades: Métrico", 1}, // the word the loaded library writes
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
         QStringList lines = header(QString::fromUtf8(c.line));
         lines << row(1, values(1));
-        const ResultDataRead read = readResultDataFile(write(dir, lines), QStringLiteral("Métrico"),
-                                                       QStringLiteral("Inglés"));
+        const ResultDataRead read =
+            readResultDataFile(write(dir, lines), QStringLiteral("Métrico"), QStringLiteral("Inglés"));
         if (c.metric < 0) {
             EXPECT_EQ(read.error, ResultDataError::UnitsWord) << c.line;
         } else {
@@ -95,9 +99,9 @@ TEST(ResultDataImport, FieldsAreNumbersWithGroupingAndADotReadsZero) {
         const char* field;
         std::optional<double> value;
     };
-    const Case cases[] = {{".", 0.0},          {"1,234.56", 1234.56}, {"-12.5", -12.5}, {".5", 0.5},
-                          {"-.25", -0.25},     {"000,012.00", 12.0},  {"abc", {}},      {"", {}},
-                          {"12,34", {}},       {"1.2.3", {}}};
+    const Case cases[] = {{".", 0.0},      {"1,234.56", 1234.56}, {"-12.5", -12.5}, {".5", 0.5},
+                          {"-.25", -0.25}, {"000,012.00", 12.0},  {"abc", {}},      {"", {}},
+                          {"12,34", {}},   {"1.2.3", {}}};
     for (const Case& c : cases) {
         const auto v = resultFieldNumber(QString::fromLatin1(c.field));
         ASSERT_EQ(v.has_value(), c.value.has_value()) << c.field;
@@ -144,7 +148,8 @@ TEST(ResultDataImport, BadFilesAreRefusedAndGiveNoRows) {
         EXPECT_EQ(read.error, c.error) << c.what;
         EXPECT_EQ(read.data.stepCount, 0) << c.what;
     }
-    EXPECT_EQ(readResultDataFile(QStringLiteral("/nonexistent/MonthlyData.txt")).error, ResultDataError::CannotOpen);
+    EXPECT_EQ(readResultDataFile(QStringLiteral("/nonexistent/MonthlyData.txt")).error,
+              ResultDataError::CannotOpen);
 }
 
 #ifdef CHARTS_HAVE_RESULT_WRITER
@@ -157,10 +162,14 @@ TEST(ResultDataImport, ReadsWhatTheBoreholeWindowWrites) {
     h.when = QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30));
     const auto english = [](int id) {
         switch (id) {
-        case 1014: return QStringLiteral("Units");
-        case 1015: return QStringLiteral("Metric");
-        case 1016: return QStringLiteral("English");
-        default: return QStringLiteral("T%1").arg(id);
+        case 1014:
+            return QStringLiteral("Units");
+        case 1015:
+            return QStringLiteral("Metric");
+        case 1016:
+            return QStringLiteral("English");
+        default:
+            return QStringLiteral("T%1").arg(id);
         }
     };
     QStringList rows;
@@ -168,7 +177,8 @@ TEST(ResultDataImport, ReadsWhatTheBoreholeWindowWrites) {
     const double q[3] = {1234.5, 0.0, -7.25};
     for (int i = 0; i < 3; ++i) {
         QStringList fields;
-        for (int k = 0; k < 10; ++k) fields << bh::fileField(k == 0 ? q[i] : k + i, "###,###.##");
+        for (int k = 0; k < 10; ++k)
+            fields << bh::fileField(k == 0 ? q[i] : k + i, "###,###.##");
         rows << bh::resultRow(i + 1, fields);
     }
     ASSERT_TRUE(bh::writeResultFile(dir.path(), "h.txt", bh::hourlyResultHeader(h, english), rows, nullptr));

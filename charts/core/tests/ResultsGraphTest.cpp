@@ -1,5 +1,5 @@
-#include "EnglishTexts.h"
 #include "charts/core/ResultsGraph.h"
+#include "EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ private:
 
 std::array<bool, 8> onlyBoxes(std::initializer_list<int> on) {
     std::array<bool, 8> boxes{};
-    for (int b : on) boxes[size_t(b)] = true;
+    for (int b : on)
+        boxes[size_t(b)] = true;
     return boxes;
 }
 
@@ -75,7 +76,8 @@ TEST(ResultsGraph, FewerStepsThanTheFirstStepGiveSeriesWithoutPoints) {
     ChartModel chart;
     StepSource source(1);
     CreateResultsGraph(chart, source, 1, 2, false, false, test::englishTexts());
-    for (const ChartSeries& s : chart.series()) EXPECT_TRUE(s.points.isEmpty());
+    for (const ChartSeries& s : chart.series())
+        EXPECT_TRUE(s.points.isEmpty());
 }
 
 TEST(ResultsGraph, OnlyEwtAndItsAxisShowAfterTheBuild) {
@@ -102,8 +104,10 @@ TEST(ResultsGraph, WithTheJapaneseLibraryTheSeriesTakeFixedEnglishNames) {
     ChartModel chart;
     StepSource source(12);
     CreateResultsGraph(chart, source, 12, 2, false, true, test::englishTexts());
-    const QStringList names = {"EWT", "T Borewall", "Tf", "T Water (Exit)", "Min EWT", "Max EWT", "Power", "Q"};
-    for (int s = 0; s < 8; ++s) EXPECT_EQ(chart.series(s).name, names[s]);
+    const QStringList names = {"EWT",     "T Borewall", "Tf",    "T Water (Exit)",
+                               "Min EWT", "Max EWT",    "Power", "Q"};
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(chart.series(s).name, names[s]);
 }
 
 TEST(ResultsGraph, TitlesOfHourlyAndMonthlyData) {
@@ -111,7 +115,8 @@ TEST(ResultsGraph, TitlesOfHourlyAndMonthlyData) {
     EXPECT_EQ(resultsGraphTitles(true, false, texts).graph, "Hourly Data");
     EXPECT_EQ(resultsGraphTitles(true, false, texts).xAxis, "Time (Hours)");
     EXPECT_EQ(resultsGraphTitles(false, false, texts).graph, "Monthly Data");
-    EXPECT_EQ(resultsGraphTitles(false, false, texts).xAxis, "Time(Months)"); // no space between the two texts
+    EXPECT_EQ(resultsGraphTitles(false, false, texts).xAxis,
+              "Time(Months)"); // no space between the two texts
     EXPECT_EQ(resultsGraphTitles(false, true, texts).xAxis, "Time (Months)");
 }
 
@@ -122,11 +127,11 @@ TEST(ResultsGraph, BoxesSwitchTheirSeriesAndTheAxesFollow) {
         bool y1Shown, y1Sole, y2Shown, y2Sole;
     };
     const Case cases[] = {
-        {{0}, 0, false, false, true, true},      // Q alone: only the energy axis
-        {{0, 5}, 0, true, false, true, false},   // Q and EWT: both, no sole styling
-        {{}, 5, true, true, false, false},       // nothing: temperatures axis alone
-        {{2, 7}, 7, true, true, false, false},   // temperatures only
-        {{1}, 1, false, false, true, true},      // power alone
+        {{0}, 0, false, false, true, true},    // Q alone: only the energy axis
+        {{0, 5}, 0, true, false, true, false}, // Q and EWT: both, no sole styling
+        {{}, 5, true, true, false, false},     // nothing: temperatures axis alone
+        {{2, 7}, 7, true, true, false, false}, // temperatures only
+        {{1}, 1, false, false, true, true},    // power alone
     };
     for (const Case& c : cases) {
         ChartModel chart;
@@ -145,5 +150,6 @@ TEST(ResultsGraph, BoxesSwitchTheirSeriesAndTheAxesFollow) {
 TEST(ResultsGraph, EachBoxSwitchesItsOwnSeries) {
     // box: 0 Q, 1 Power, 2 T Borewall, 3 Tf, 4 Exit, 5 EWT, 6 Min, 7 Max.
     const int expected[8] = {7, 6, 1, 2, 3, 0, 4, 5};
-    for (int box = 0; box < 8; ++box) EXPECT_EQ(resultsSeriesOfBox(box), expected[box]);
+    for (int box = 0; box < 8; ++box)
+        EXPECT_EQ(resultsSeriesOfBox(box), expected[box]);
 }

@@ -45,7 +45,9 @@ public:
     double TotalLoadsGraph(int month, int) const override { return month == 0 ? 34120.0 : 1000.0 * month; }
     double PeakLoadsGraph(int month, int) const override { return month == 0 ? 341200.0 : 1000.0 * month; }
     double outputTotalArray(int series, int month, int) const override {
-        return series == 1 ? 0.75 * TotalLoadsGraph(month, 0) : series == 2 ? 0.25 * TotalLoadsGraph(month, 0) : 0;
+        return series == 1   ? 0.75 * TotalLoadsGraph(month, 0)
+               : series == 2 ? 0.25 * TotalLoadsGraph(month, 0)
+                             : 0;
     }
     double outputPeakArray(int series, int month, int mode) const override {
         return outputTotalArray(series, month, mode) / 100.0;
@@ -122,7 +124,8 @@ protected:
     }
     QStringList messages() const {
         QStringList texts;
-        for (const MsgBoxCall& call : msgBoxLog()) texts << call.text;
+        for (const MsgBoxCall& call : msgBoxLog())
+            texts << call.text;
         return texts;
     }
 };
@@ -138,13 +141,16 @@ inline QString writeTextFile(const QString& path, const QStringList& lines) {
 // A result data file of rows steps: row r holds Q = r, Power = 2r, and the
 // six temperatures 10 r + 1 .. 10 r + 6 (T Borewall, Tf, Exit, EWT, Min, Max).
 inline QStringList resultFileLines(const QString& unitsWord, int rows) {
-    QStringList lines = {"Results", "Project", "Design", "Zone", "Date", "Units: " + unitsWord, " ",
-                         "Month Q Power ...", "# ( W/m ) ...", " "};
+    QStringList lines = {
+        "Results", "Project",           "Design",        "Zone", "Date", "Units: " + unitsWord,
+        " ",       "Month Q Power ...", "# ( W/m ) ...", " "};
     for (int r = 1; r <= rows; ++r) {
         QStringList values = {QString::number(r), QString::number(2 * r), "0.00", "."};
-        for (int t = 1; t <= 6; ++t) values << QString::number(10 * r + t) + ".00";
+        for (int t = 1; t <= 6; ++t)
+            values << QString::number(10 * r + t) + ".00";
         QString row = QStringLiteral(" %1 ").arg(r);
-        for (const QString& v : values) row += QString((row.size() / 14 + 1) * 14 - row.size(), u' ') + v;
+        for (const QString& v : values)
+            row += QString((row.size() / 14 + 1) * 14 - row.size(), u' ') + v;
         lines << row;
     }
     return lines;

@@ -53,7 +53,7 @@ TEST_F(ProfileGraphs, TheLoadsGraphOpensWithEveryBoxCheckedAndBothAxes) {
         EXPECT_TRUE(w->GRGraphCheck[i]->isChecked());
         EXPECT_FALSE(chart.series(i).hidden);
     }
-    EXPECT_NEAR(chart.series(0).points.first().y(), 10.0, 1e-12); // 34,120 kBtu in thousands of kWh
+    EXPECT_NEAR(chart.series(0).points.first().y(), 10.0, 1e-12);  // 34,120 kBtu in thousands of kWh
     EXPECT_NEAR(chart.series(3).points.first().y(), 100.0, 1e-12); // 341,200 Btu/h in kW
     EXPECT_FALSE(chart.yAxis(1).hidden);
     EXPECT_FALSE(chart.yAxis(2).hidden);
@@ -83,7 +83,8 @@ TEST_F(ProfileGraphs, SavingAllLoadsGraphsAsJpegWritesFourNumberedFiles) {
     }
     // The boxes are given back their states.
     const bool expected[4] = {true, false, true, true};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->GRGraphCheck[i]->isChecked(), expected[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->GRGraphCheck[i]->isChecked(), expected[i]);
     EXPECT_EQ(host.graph2DSaveOption, 0);
     w->close();
 }
@@ -93,7 +94,8 @@ TEST_F(ProfileGraphs, SavingAllGraphsUnderAnotherNameWritesBitmaps) {
     answerSave(1, QDir(imagesFolder()).filePath("Plot.png"));
     w->TCSaveCommand_Click();
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(formatOf(QDir(imagesFolder()).filePath(QStringLiteral("Plot_00%1.bmp").arg(i))), "bmp") << i;
+        EXPECT_EQ(formatOf(QDir(imagesFolder()).filePath(QStringLiteral("Plot_00%1.bmp").arg(i))), "bmp")
+            << i;
     w->close();
 }
 
@@ -156,10 +158,11 @@ TEST_F(ProfileGraphs, TheHybridGraphShowsTheEightSharesAndKeepsBothAxes) {
     EXPECT_EQ(a->windowTitle(), "Hybrid Design Day Loads");
     const ChartModel& chart = a->ecGraphLoads()->model();
     ASSERT_EQ(chart.seriesCount(), 8);
-    EXPECT_DOUBLE_EQ(chart.series(0).points.first().y(), 0.75 * 34.12); // ground share of January's total
+    EXPECT_DOUBLE_EQ(chart.series(0).points.first().y(), 0.75 * 34.12);  // ground share of January's total
     EXPECT_DOUBLE_EQ(chart.series(6).points.first().y(), 0.25 * 341.20); // supplemental peak
     EXPECT_EQ(a->GRGraphCheck[4]->text(), "Hybrid  Total Cooling Loads");
-    for (int i = 0; i < 4; ++i) a->GRGraphCheck[i]->setChecked(false);
+    for (int i = 0; i < 4; ++i)
+        a->GRGraphCheck[i]->setChecked(false);
     EXPECT_FALSE(chart.yAxis(1).hidden);
     EXPECT_FALSE(chart.yAxis(2).hidden);
     a->chkGROption[1]->setChecked(false);
@@ -175,7 +178,8 @@ TEST_F(ProfileGraphs, SavingAllHybridGraphsWritesEightFiles) {
     answerSave(1, QDir(imagesFolder()).filePath("LoadsGraph01.bmp"));
     w->TCSaveCommand_Click();
     for (int i = 1; i <= 8; ++i)
-        EXPECT_TRUE(QFile::exists(QDir(imagesFolder()).filePath(QStringLiteral("LoadsGraph01_00%1.bmp").arg(i))));
+        EXPECT_TRUE(
+            QFile::exists(QDir(imagesFolder()).filePath(QStringLiteral("LoadsGraph01_00%1.bmp").arg(i))));
     w->close();
 }
 
@@ -208,7 +212,8 @@ TEST_F(ProfileGraphs, SavingAllFinanceGraphsShowsEachTypeAndEndsWithTheChosenOne
     w->SaveCommand_Click();
     EXPECT_EQ(proposed, QDir(imagesFolder()).filePath("FinanceGraph01.bmp"));
     for (int i = 1; i <= 4; ++i)
-        EXPECT_TRUE(QFile::exists(QDir(imagesFolder()).filePath(QStringLiteral("FinanceGraph01_00%1.bmp").arg(i))));
+        EXPECT_TRUE(
+            QFile::exists(QDir(imagesFolder()).filePath(QStringLiteral("FinanceGraph01_00%1.bmp").arg(i))));
     EXPECT_EQ(w->currentGraphType(), 3);
     EXPECT_TRUE(w->optGraphType[3]->isChecked());
     EXPECT_EQ(w->ecGraphFinance()->model().title().text, "Lifecycle Data - Fixed Costs");

@@ -39,8 +39,8 @@ protected:
 } // namespace
 
 TEST_F(ResultsGraphWindow, AMonthlyGraphOfTheBoreholeWindowShowsItsSeries) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1",
-                                       "MonthlyData_2024-01-02_10_11_12.txt");
+    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly,
+                                       "Borehole Design Project #1", "MonthlyData_2024-01-02_10_11_12.txt");
     EXPECT_EQ(w->windowTitle(), "Graph of Results - Borehole Design Project #1");
     const ChartModel& chart = w->ecGraph1()->model();
     ASSERT_EQ(chart.seriesCount(), 8);
@@ -64,7 +64,8 @@ TEST_F(ResultsGraphWindow, AMonthlyGraphOfTheBoreholeWindowShowsItsSeries) {
 }
 
 TEST_F(ResultsGraphWindow, WhatEachOpenerEnables) {
-    frmEcGraph2D* hourlyGraph = openResultsGraph(host, ResultsGraphOpener::BoreholeHourly, "Borehole Design Project #2");
+    frmEcGraph2D* hourlyGraph =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeHourly, "Borehole Design Project #2");
     EXPECT_EQ(hourlyGraph->ecGraph1()->model().series(0).points.size(), 100);
     EXPECT_EQ(hourlyGraph->ecGraph1()->model().xAxis().title.text, "Time (Hours)");
     EXPECT_FALSE(hourlyGraph->cmdRawData->isEnabled());
@@ -72,7 +73,8 @@ TEST_F(ResultsGraphWindow, WhatEachOpenerEnables) {
 
     frmEcGraph2D* horizontalGraph =
         openResultsGraph(host, ResultsGraphOpener::Horizontal, "Horizontal Design Project #1");
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(boxEnabled(*horizontalGraph, i), i == 5);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(boxEnabled(*horizontalGraph, i), i == 5);
     EXPECT_FALSE(horizontalGraph->cmdImport->isEnabled());
     EXPECT_TRUE(horizontalGraph->cmdClear->isEnabled());
     EXPECT_TRUE(horizontalGraph->lblFileName->text().isEmpty());
@@ -89,19 +91,22 @@ TEST_F(ResultsGraphWindow, TheMenuOpensAnEmptyWindowWhoseOnlyCommandIsImport) {
     for (QWidget* c : {static_cast<QWidget*>(w->cmdClear), static_cast<QWidget*>(w->cmdPrint),
                        static_cast<QWidget*>(w->cmdSave), static_cast<QWidget*>(w->cmdRawData)})
         EXPECT_FALSE(c->isEnabled());
-    for (int i = 0; i < 8; ++i) EXPECT_FALSE(boxEnabled(*w, i));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(boxEnabled(*w, i));
     w->close();
 }
 
 TEST_F(ResultsGraphWindow, AHomeCaptionDifferingOnlyInCaseIsFound) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "BOREHOLE DESIGN PROJECT #1");
+    frmEcGraph2D* w =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "BOREHOLE DESIGN PROJECT #1");
     EXPECT_EQ(w->home().slot, 1);
     EXPECT_EQ(w->ecGraph1()->model().seriesCount(), 8);
     w->close();
 }
 
 TEST_F(ResultsGraphWindow, BoxesShowTheirSeriesAndTheAxesFollow) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
+    frmEcGraph2D* w =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
     const ChartModel& chart = w->ecGraph1()->model();
     w->GRGraphCheck[5]->setChecked(false);
     w->GRGraphCheck[0]->setChecked(true); // Q alone
@@ -123,7 +128,8 @@ TEST_F(ResultsGraphWindow, BoxesShowTheirSeriesAndTheAxesFollow) {
 
 TEST_F(ResultsGraphWindow, ImportingAMonthlyFilePlotsItInItsUnits) {
     host.metric = false;
-    const QString file = writeTextFile(documentsFile("\\Monthly Data\\Design1.txt"), resultFileLines("Metric", 12));
+    const QString file =
+        writeTextFile(documentsFile("\\Monthly Data\\Design1.txt"), resultFileLines("Metric", 12));
     frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::MainMenu);
     answerOptions(0);
     answerFile(file);
@@ -134,7 +140,7 @@ TEST_F(ResultsGraphWindow, ImportingAMonthlyFilePlotsItInItsUnits) {
     EXPECT_EQ(w->importFileName(), "Design1.txt");
     EXPECT_TRUE(host.metric); // the file's units
     const ChartModel& chart = w->ecGraph1()->model();
-    EXPECT_EQ(chart.series(0).points.size(), 11); // the first month is read but not plotted
+    EXPECT_EQ(chart.series(0).points.size(), 11);              // the first month is read but not plotted
     EXPECT_EQ(chart.series(0).points.first(), QPointF(2, 24)); // EWT of row 2
     EXPECT_EQ(chart.series(7).points.last(), QPointF(12, 12)); // Q of row 12
     EXPECT_EQ(chart.yAxis(1).title.text, "Temperature (C)");
@@ -142,7 +148,8 @@ TEST_F(ResultsGraphWindow, ImportingAMonthlyFilePlotsItInItsUnits) {
     EXPECT_EQ(w->windowTitle(), "Graph Data - Design1.txt");
     EXPECT_EQ(w->lblFileName->text(), "Design1.txt");
     EXPECT_TRUE(messages().isEmpty()); // a monthly import shows no message
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(boxEnabled(*w, i));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(boxEnabled(*w, i));
     EXPECT_TRUE(w->cmdRawData->isEnabled());
     EXPECT_EQ(host.graph2DOption, 0);
     w->close();
@@ -187,12 +194,22 @@ TEST_F(ResultsGraphWindow, BadFilesSayWhyAndDrawNothing) {
     QStringList elevenFields = resultFileLines("Metric", 4);
     elevenFields[11] = elevenFields[11].mid(1);
     const Case cases[] = {
-        {"units word", "\\Monthly Data\\", resultFileLines("Imperial", 4), 0,
+        {"units word",
+         "\\Monthly Data\\",
+         resultFileLines("Imperial", 4),
+         0,
          {"Unit designation in file must be either 'English' or 'Metric'.", "Data file verification error."}},
         {"bad field", "\\Monthly Data\\", badField, 0, {"Data file verification error."}},
         {"eleven fields", "\\Monthly Data\\", elevenFields, 0, {"Data file verification error."}},
-        {"header only", "\\Monthly Data\\", resultFileLines("Metric", 0), 0, {"Data file verification error."}},
-        {"other folder", "\\Hourly Data\\", resultFileLines("Metric", 4), 0,
+        {"header only",
+         "\\Monthly Data\\",
+         resultFileLines("Metric", 0),
+         0,
+         {"Data file verification error."}},
+        {"other folder",
+         "\\Hourly Data\\",
+         resultFileLines("Metric", 4),
+         0,
          {"Must select from the 'Monthly Data' directory."}},
     };
     for (const Case& c : cases) {
@@ -215,7 +232,8 @@ TEST_F(ResultsGraphWindow, BadFilesSayWhyAndDrawNothing) {
 }
 
 TEST_F(ResultsGraphWindow, ClearEmptiesAnImportedGraphOnly) {
-    frmEcGraph2D* design = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
+    frmEcGraph2D* design =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
     design->cmdClear_Click();
     EXPECT_EQ(design->ecGraph1()->model().seriesCount(), 8);
     design->close();
@@ -237,8 +255,8 @@ TEST_F(ResultsGraphWindow, ClearEmptiesAnImportedGraphOnly) {
 }
 
 TEST_F(ResultsGraphWindow, SavesTheGraphAsABitmapOfTheChartsSizeUnderTheProposedName) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1",
-                                       "Design1.TXT");
+    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly,
+                                       "Borehole Design Project #1", "Design1.TXT");
     QString proposed;
     setFileDialogAnswerer([&](const FileDialogCall& call) {
         proposed = call.initialPath;
@@ -253,7 +271,8 @@ TEST_F(ResultsGraphWindow, SavesTheGraphAsABitmapOfTheChartsSizeUnderTheProposed
 }
 
 TEST_F(ResultsGraphWindow, AFailedSaveSaysSo) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
+    frmEcGraph2D* w =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
     const QString blocker = writeTextFile(documentsFile("\\blocker"), {"a file, not a folder"});
     answerFile(blocker + "/graph.bmp");
     w->cmdSave_Click();
@@ -263,7 +282,8 @@ TEST_F(ResultsGraphWindow, AFailedSaveSaysSo) {
 }
 
 TEST_F(ResultsGraphWindow, PrintingAllGraphsPrintsEightPagesAndLeavesTheLastBoxShown) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
+    frmEcGraph2D* w =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
     const QString pdf = QDir(documentsPath()).filePath("all.pdf");
     setPrinterAnswerer([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -277,14 +297,17 @@ TEST_F(ResultsGraphWindow, PrintingAllGraphsPrintsEightPagesAndLeavesTheLastBoxS
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")), 8);
     // One graph per box in box order: box 7 (Maximum EWT) stays alone.
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(w->GRGraphCheck[i]->isChecked(), i == 7);
-    for (int s = 0; s < 8; ++s) EXPECT_EQ(w->ecGraph1()->model().series(s).hidden, s != 5);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(w->GRGraphCheck[i]->isChecked(), i == 7);
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(w->ecGraph1()->model().series(s).hidden, s != 5);
     EXPECT_EQ(w->ecGraph1()->model().frameColour(), kActiveTitleBarColour);
     w->close();
 }
 
 TEST_F(ResultsGraphWindow, ACancelledPrintPrintsNothing) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
+    frmEcGraph2D* w =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
     int printers = 0;
     setPrinterAnswerer([&](QPrinter&) {
         ++printers;
@@ -300,12 +323,14 @@ TEST_F(ResultsGraphWindow, ACancelledPrintPrintsNothing) {
 }
 
 TEST_F(ResultsGraphWindow, RawDataOpensTheFolderOfTheGraphsKind) {
-    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
+    frmEcGraph2D* w =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
     w->cmdRawData->click();
-    frmEcGraph2D* h = openResultsGraph(host, ResultsGraphOpener::BoreholeHourly, "Borehole Design Project #2");
+    frmEcGraph2D* h =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeHourly, "Borehole Design Project #2");
     h->cmdRawData_Click();
-    EXPECT_EQ(host.foldersOpened,
-              QStringList({joinPath(documentsPath(), "Monthly Data"), joinPath(documentsPath(), "Hourly Data")}));
+    EXPECT_EQ(host.foldersOpened, QStringList({joinPath(documentsPath(), "Monthly Data"),
+                                               joinPath(documentsPath(), "Hourly Data")}));
     w->close();
     h->close();
 }
@@ -358,3 +383,23 @@ TEST_F(ResultsGraphWindow, OptionRoutinesDoNothingForAWindowOfAnotherKind) {
     Graph2DPrintOptions(host); // no active child window
     EXPECT_EQ(dialogs, 0);
 }
+
+#ifdef CHARTS_TEST_JAPANESE_TEXTS
+TEST_F(ResultsGraphWindow, WithTheJapaneseLibraryTheChartSpeaksEnglishAndTheBoxesDoNot) {
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CHARTS_TEST_JAPANESE_TEXTS)));
+    frmEcGraph2D* w =
+        openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
+    const ChartModel& chart = w->ecGraph1()->model();
+    const QStringList names = {"EWT",     "T Borewall", "Tf",    "T Water (Exit)",
+                               "Min EWT", "Max EWT",    "Power", "Q"};
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(chart.series(s).name, names[s]);
+    EXPECT_EQ(chart.title().text, "Monthly Data");
+    EXPECT_EQ(chart.xAxis().title.text, "Time (Months)");
+    EXPECT_EQ(w->GRGraphCheck[5]->text(), GetResourceText(9079)); // the library's own text
+    EXPECT_NE(w->GRGraphCheck[5]->text(), "Average EWT");
+    EXPECT_EQ(w->windowTitle(), GetResourceText(6500) + " - Borehole Design Project #1");
+    w->close();
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CHARTS_TEST_TEXTS)));
+}
+#endif
