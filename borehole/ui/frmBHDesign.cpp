@@ -73,6 +73,10 @@ void setTextColour(QWidget* w, const QColor& c) {
 
 QPointer<frmEcGraph3DForm> frmBHDesign::s_gMapWindow;
 
+frmEcGraph3DForm* frmBHDesign::gMapWindow() const {
+    return s_gMapWindow.data();
+}
+
 // ---- The window's side of the loads transfers ---------------------------------
 
 class frmBHDesign::TransferHost : public LoadsTransferHost {

@@ -88,7 +88,7 @@ public:
     void CATimeGraphCommand_Click(int index);
     void CATimeEcGraphCommand_Click(int index);
     void GraphTemperaturesByYear();
-    frmEcGraph3DForm* gMapWindow() const { return s_gMapWindow.data(); }
+    frmEcGraph3DForm* gMapWindow() const;
 
     // ---- DesignModule ---------------------------------------------------------------------
     QString name() const override { return QStringLiteral("frmBHDesign"); }
