@@ -28,7 +28,21 @@ function(corvane_add_ui_test name)
   target_compile_definitions(${name} PRIVATE
     CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CORVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Test processes share one display and so one clipboard: tests that use it
+  # never run at the same time as each other.
+  set(_props ENVIRONMENT "CORVANE_TEST=1")
+  foreach(src IN LISTS T_SOURCES)
+    get_filename_component(_abs ${src} ABSOLUTE)
+    if(EXISTS ${_abs})
+      file(READ ${_abs} _text)
+      string(TOLOWER "${_text}" _text)
+      if(_text MATCHES "clipboard")
+        list(APPEND _props RESOURCE_LOCK clipboard)
+        break()
+      endif()
+    endif()
+  endforeach()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "CORVANE_TEST=1")
+    PROPERTIES ${_props})
 endfunction()
