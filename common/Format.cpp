@@ -128,7 +128,6 @@ QString formatSection(double value, const Section& s, const QLocale& loc, bool s
         }
         QString ip, fp;
         for (int k = 0; k < intDigits; ++k) ip += QChar(u'0' + d.digitAt(d.exponent - 1 - k));
-        if (ip == u"0" && s.intZeros == 0 && d.isZero()) ip.clear();
         for (int k = 0; k < s.fracPlaceholders; ++k) fp += QChar(u'0' + d.digitAt(d.exponent - 1 - intDigits - k));
         while (fp.size() > s.fracZeros && fp.endsWith(u'0')) fp.chop(1);
         nonZero = !d.isZero();

@@ -104,15 +104,7 @@ QString compareRowCaption(int row, bool metric, const ChartTextSource& text) {
 namespace {
 
 // "#.00E+0" shows one digit before the decimal separator, zero included.
-QString scientific(double value, const QLocale& locale) {
-    QString t = Format(value, u"#.00E+0", locale);
-    const QString point = locale.decimalPoint();
-    if (t.startsWith(point))
-        t.prepend(u'0');
-    else if (t.startsWith(u'-') && t.mid(1).startsWith(point))
-        t.insert(1, u'0');
-    return t;
-}
+QString scientific(double value, const QLocale& locale) { return Format(value, u"#.00E+0", locale); }
 
 } // namespace
 

@@ -1,0 +1,46 @@
+#include "common/ui/LinkLights.h"
+
+#include "common/VbError.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+namespace cvn {
+
+void waitProcessingEvents(double seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 end = static_cast<qint64>(seconds * 1000.0);
+    while (clock.elapsed() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void AnimateLinkLights(QWidget* window, int mode, const std::function<void(double)>& wait) {
+    if (mode != 0 && mode != 1) return;
+    std::array<QPointer<QWidget>, 4> lights{};
+    for (int i = 0; i < 4; ++i) {
+        lights[i] =
+            window ? window->findChild<QWidget*>(QStringLiteral("imgLinkLight_%1").arg(i * 2)) : nullptr;
+        if (!lights[i]) throw VbError(340, QStringLiteral("Control array element does not exist"));
+    }
+    std::array<bool, 4> wasVisible{};
+    for (int i = 0; i < 4; ++i)
+        wasVisible[i] = !lights[i]->isHidden();
+
+    const std::array<int, 4> order =
+        mode == 0 ? std::array<int, 4>{0, 1, 2, 3} : std::array<int, 4>{3, 2, 1, 0};
+    const double seconds = mode == 0 ? 0.03 : 0.05;
+    for (int i : order) {
+        if (lights[i]) lights[i]->setVisible(true);
+        if (wait) wait(seconds);
+        // The window may have closed while events were processed.
+        if (lights[i]) lights[i]->setVisible(false);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (lights[i]) lights[i]->setVisible(wasVisible[i]);
+}
+
+} // namespace cvn
