@@ -1135,7 +1135,11 @@ void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
 }
 
 void frmBHDesign::CATimeGraphCommand_Click(int) {
-    if (m_calc) m_calc->CATimeDataCommand_Click(0);
+    try {
+        if (m_calc) m_calc->CATimeDataCommand_Click(0);
+    } catch (const std::exception&) {
+        // the simulation reports its own failures; the chart opens on what the window holds
+    }
     const std::optional<int32_t> steps = monthlyGraphStepCount(m_d.numberOfYears);
     if (!steps) {
         MsgBox(this, rt(9069, "Please recalculate time data."), vbOKOnly);
@@ -1159,37 +1163,47 @@ void frmBHDesign::GraphTemperaturesByYear() {
     std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
     CAProgressLabel->show();
     const bool savedFixed = m_d.fixedLengthMode;
-    m_d.fixedLengthMode = true;
     const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
-    for (int i = 1; i <= n; ++i) {
-        m_d.inletTemp = {85.0, 40.0};
-        m_d.numberOfYears = i;
-        m_calc->CACalculateCommand_Click(0);
-        CAProgressLabel->setFixedWidth(px(2055 - int(Int(i * 2055.0 / n))));
-        const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
-        S[size_t(i)] = c - h;
-        M[size_t(i)] = (c + h) / 2;
-    }
-    m_d.fixedLengthMode = savedFixed;
-    S[0] = S[1];
-    M[0] = M[1];
-    resetProgressLabel();
-    m_d.inletTemp = savedInlet;
-
-    if (LoadsModule* lw = linkedLoadsWindow()) {
-        lw->setInletTemp(0, m_d.inletTemp[0]);
-        lw->setInletTemp(1, m_d.inletTemp[1]);
-        lw->LOUpdatePumpsCommand_Click();
-        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        lw->SetFluidsTabbedPaneSwitchVariables();
-        m_d.settingUnits = true;
-        TransferLoadsVariablesIn();
-        m_d.settingUnits = false;
-    }
-    if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
     const int N = 12 * n;
-    m_d.numberOfTimeSteps = N;
-    m_d.numberOfYears = savedYears;
+    try {
+        m_d.fixedLengthMode = true;
+        for (int i = 1; i <= n; ++i) {
+            m_d.inletTemp = {85.0, 40.0};
+            m_d.numberOfYears = i;
+            m_calc->CACalculateCommand_Click(0);
+            CAProgressLabel->setFixedWidth(px(2055 - int(Int(i * 2055.0 / n))));
+            const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
+            S[size_t(i)] = c - h;
+            M[size_t(i)] = (c + h) / 2;
+        }
+        m_d.fixedLengthMode = savedFixed;
+        S[0] = S[1];
+        M[0] = M[1];
+        resetProgressLabel();
+        m_d.inletTemp = savedInlet;
+
+        if (LoadsModule* lw = linkedLoadsWindow()) {
+            lw->setInletTemp(0, m_d.inletTemp[0]);
+            lw->setInletTemp(1, m_d.inletTemp[1]);
+            lw->LOUpdatePumpsCommand_Click();
+            lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+            lw->SetFluidsTabbedPaneSwitchVariables();
+            m_d.settingUnits = true;
+            TransferLoadsVariablesIn();
+            m_d.settingUnits = false;
+        }
+        if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
+        m_d.numberOfTimeSteps = N;
+        m_d.numberOfYears = savedYears;
+    } catch (const std::exception&) {
+        // A failed run ends the graph: the window gets its own inputs back, no chart.
+        m_d.numberOfYears = savedYears;
+        m_d.fixedLengthMode = savedFixed;
+        m_d.inletTemp = savedInlet;
+        m_d.settingUnits = false;
+        resetProgressLabel();
+        return;
+    }
 
     const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, MetricCheck() == 1);
     for (auto* s :

@@ -9,6 +9,7 @@
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/Folders.h"
 #include "common/Resources.h"
+#include "common/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/Zone.h"
@@ -104,6 +105,7 @@ public:
         BoreholeDesign& d = m_w.design();
         d.numberOfTimeSteps = 0;
         ++calculations;
+        if (throwAtYear != 0 && d.numberOfYears == throwAtYear) throw VbError(ErrDivisionByZero);
         if (d.fixedLengthMode) d.inletTemp = {80.0 + d.numberOfYears, 45.0 - d.numberOfYears};
     }
     void CATimeDataCommand_Click(int) override { ++monthlyRuns; }
@@ -116,6 +118,7 @@ public:
     void applyView(bool) override {}
 
     QStringList calls;
+    int throwAtYear = 0;
     int calculations = 0;
     int monthlyRuns = 0;
 
@@ -819,6 +822,19 @@ TEST_F(FrmBHDesignTest, InletTemperaturesByYear) {
     EXPECT_EQ(d.numberOfYears, 2.5);
     EXPECT_FALSE(d.fixedLengthMode);
     EXPECT_EQ(d.EWTIn.size(), 25u);
+
+    // A run that fails ends the graph with the window's own inputs back and no chart.
+    opened.clear();
+    calc(w).throwAtYear = 2;
+    d.numberOfYears = 3;
+    d.inletTemp = {90, 40};
+    w->GraphTemperaturesByYear();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(d.numberOfYears, 3);
+    EXPECT_FALSE(d.fixedLengthMode);
+    EXPECT_EQ(d.inletTemp[0], 90);
+    EXPECT_TRUE(w->CAProgressLabel->isHidden());
+    calc(w).throwAtYear = 0;
 
     // Less than half a year: nothing runs.
     calc(w).calculations = 0;
