@@ -1,0 +1,364 @@
+#include "reports/core/ProjectReportFill.h"
+
+#include "common/Format.h"
+#include "common/Resources.h"
+#include "reports/core/BoreholeReportPart.h"
+#include "reports/core/ProjectReportSource.h"
+#include "reports/core/ReportText.h"
+#include "reports/core/ZoneReportSource.h"
+
+#include <functional>
+
+namespace cvn {
+
+namespace {
+
+const QString ZoneManage = QStringLiteral("frmZoneManage");
+const QString AvgBlock = QStringLiteral("frmAvgBlock");
+
+bool isBoreholeReport(const QString& name) {
+    static const QStringList names = {QStringLiteral("rptBHTemp"),  QStringLiteral("rptBHResidential"),
+                                      QStringLiteral("rptBHTemp2"), QStringLiteral("rptBHLoadsTemps"),
+                                      QStringLiteral("rptBHLoads"), QStringLiteral("rptBHShort"),
+                                      QStringLiteral("rptBH")};
+    return names.contains(name);
+}
+
+// Every control of every section, in walk order; the counts are read when
+// each loop starts.
+void walk(ReportLayout& report, const std::function<void(ReportControl&)>& visit) {
+    const int sections = int(report.sections.size());
+    for (int i = 0; i < sections; ++i) {
+        auto& controls = report.sections[size_t(i)].controls;
+        const int count = int(controls.size());
+        for (int j = 0; j < count; ++j)
+            visit(controls[size_t(j)]);
+    }
+}
+
+BoreholeReportSource& borehole(ProjectReportSource& w) {
+    auto* b = dynamic_cast<BoreholeReportSource*>(&w);
+    if (!b) throw missingMemberError();
+    return *b;
+}
+
+ZoneReportSource& loadsHome(ProjectReportSource& w) {
+    ZoneReportSource* home = w.reportLoadsHome();
+    if (!home) raise(ErrObjectNotSet);
+    return *home;
+}
+
+ZoneManagerReportSource& zoneManager(ProjectReportSource& w) {
+    auto* z = dynamic_cast<ZoneManagerReportSource*>(&loadsHome(w));
+    if (!z) throw missingMemberError();
+    return *z;
+}
+
+AvgBlockReportSource& avgBlock(ProjectReportSource& w) {
+    auto* a = dynamic_cast<AvgBlockReportSource*>(&loadsHome(w));
+    if (!a) throw missingMemberError();
+    return *a;
+}
+
+// The average block's load temperature v (°F) as the design window's units
+// want it, then a blank and the average block's unit caption k.
+QString avgBlockTemperature(ProjectReportSource& w, double v, int k) {
+    const QString number = w.MetricCheck() == 1 ? Format((v - 32.0) * 5.0 / 9.0, u"##0.0") : generalNumber(v);
+    return number + QLatin1Char(' ') + avgBlock(w).LOInletLoadsUnitsLabel(k);
+}
+
+// The text of one main-pass row for a control name, or nothing when no row
+// names it.
+std::optional<QString> mainPassText(const QString& name, const QString& reportName, ProjectReportSource& w) {
+    auto res = [](int id) { return std::optional<QString>(GetResourceText(id)); };
+    auto colon = [](int id) { return std::optional<QString>(resourceWithColon(id)); };
+
+    // Title, project block and section headings.
+    static const QHash<QString, int> headings = {
+        {QStringLiteral("CVNTitleLabel"), 1001},
+        {QStringLiteral("ProjectNameLabel"), 2902},
+        {QStringLiteral("DesignerNameLabel"), 2903},
+        {QStringLiteral("DateLabel"), 2904},
+        {QStringLiteral("ProjectStartDateLabel"), 2905},
+        {QStringLiteral("ClientNameLabel"), 2906},
+        {QStringLiteral("AddressLine1Label"), 2907},
+        {QStringLiteral("AddressLine2Label"), 2908},
+        {QStringLiteral("CityLabel"), 2909},
+        {QStringLiteral("StateLabel"), 2910},
+        {QStringLiteral("ZipLabel"), 2911},
+        {QStringLiteral("PhoneLabel"), 2912},
+        {QStringLiteral("FaxLabel"), 2913},
+        {QStringLiteral("EmailLabel"), 2914},
+        {QStringLiteral("InputParametersLabel"), 9105},
+        {QStringLiteral("FluidLabel"), 2003},
+        {QStringLiteral("SoilLabel"), 2004},
+        {QStringLiteral("PipingLabel"), 3002},
+        {QStringLiteral("ExtrakWLabel"), 2007},
+        {QStringLiteral("HeatPumpLabel"), 12508},
+        {QStringLiteral("OptionalBoilerCoolingTowerLabel"), 12880},
+        // Calculation results headings.
+        {QStringLiteral("CalculationResultsLabel"), 9104},
+        {QStringLiteral("CoolingLabel"), 2102},
+        {QStringLiteral("HeatingLabel"), 2103},
+        // Fixed input captions.
+        {QStringLiteral("FlowRatePerTonLabel"), 3213},
+        {QStringLiteral("SpecificHeatLabel"), 2216},
+        {QStringLiteral("DensityLabel"), 2219},
+        {QStringLiteral("GroundTempLabel"), 2303},
+        {QStringLiteral("SoilTypeLabel"), 3308},
+        {QStringLiteral("PipeSizeLabel"), 2436},
+        {QStringLiteral("CirculationPumpPowerLabel"), 2603},
+        {QStringLiteral("AdditionalPowerLabel"), 2604},
+        // Heat pump block.
+        {QStringLiteral("CoolingLabel2"), 9114},
+        {QStringLiteral("HeatingLabel2"), 9115},
+    };
+    if (const auto it = headings.find(name); it != headings.end()) return res(it.value());
+
+    static const QHash<QString, int> withColon = {
+        {QStringLiteral("DesignMethodLabel"), 9029}, {QStringLiteral("FluidTypeLabel"), 2003},
+        {QStringLiteral("ManufacturerLabel"), 9112}, {QStringLiteral("SeriesLabel"), 9113},
+        {QStringLiteral("LoadTempsLabel"), 2704},    {QStringLiteral("WaterToAirLabel"), 2862},
+        {QStringLiteral("WaterToWaterLabel"), 2863},
+    };
+    if (const auto it = withColon.find(name); it != withColon.end()) return colon(it.value());
+
+    if (name == QLatin1String("InputParametersContLabel"))
+        return GetResourceText(9105) + QLatin1Char(' ') + GetResourceText(9111);
+
+    // Project block values.
+    static const QStringList projectValues = {
+        QStringLiteral("ProjectNameTextLabel"),  QStringLiteral("DesignerNameTextLabel"),
+        QStringLiteral("DateTextLabel"),         QStringLiteral("ProjectStartDateTextLabel"),
+        QStringLiteral("ClientNameTextLabel"),   QStringLiteral("AddressLine1TextLabel"),
+        QStringLiteral("AddressLine2TextLabel"), QStringLiteral("CityTextLabel"),
+        QStringLiteral("StateTextLabel"),        QStringLiteral("ZipTextLabel"),
+        QStringLiteral("PhoneTextLabel"),        QStringLiteral("FaxTextLabel"),
+        QStringLiteral("EmailTextLabel")};
+    if (projectValues.contains(name)) {
+        const ProjectInfo info = w.reportProjectInformation();
+        switch (projectValues.indexOf(name)) {
+        case 0:
+            return info.projectName;
+        case 1:
+            return info.designerName;
+        case 2:
+            return reportDateText(info.currentDate);
+        case 3:
+            return reportDateText(info.projectStartDate);
+        case 4:
+            return info.clientName;
+        case 5:
+            return info.addressLine1;
+        case 6:
+            return info.addressLine2;
+        case 7:
+            return info.city;
+        case 8:
+            return info.State;
+        case 9:
+            return info.zip;
+        case 10:
+            return info.phone;
+        case 11:
+            return info.fax;
+        default:
+            return info.email;
+        }
+    }
+
+    // Calculation results.
+    if (name == QLatin1String("DesignMethodTextLabel")) return borehole(w).CATimeModeCbox(0);
+    using Getter = QString (ProjectReportSource::*)(int) const;
+    static const QHash<QString, Getter> results = {
+        {QStringLiteral("TotalLength"), &ProjectReportSource::CATotalLengthLabel},
+        {QStringLiteral("UnitInlet"), &ProjectReportSource::CAUnitInletLabel},
+        {QStringLiteral("UnitOutlet"), &ProjectReportSource::CAUnitOutletLabel},
+        {QStringLiteral("TotalCapacity"), &ProjectReportSource::CATotalCapacityLabel},
+        {QStringLiteral("PeakLoad"), &ProjectReportSource::CAPeakLoadLabel},
+        {QStringLiteral("PeakDemand"), &ProjectReportSource::CAPeakDemandLabel},
+        {QStringLiteral("PumpCOP"), &ProjectReportSource::CAPumpCOPLabel},
+        {QStringLiteral("SystemCOP"), &ProjectReportSource::CASystemCOPLabel},
+        {QStringLiteral("SystemFlowRate"), &ProjectReportSource::CAFlowRateLabel},
+    };
+    for (const auto& [suffix, element] :
+         {std::pair{QStringLiteral("Label"), 2}, std::pair{QStringLiteral("CoolingTextLabel"), 0},
+          std::pair{QStringLiteral("HeatingTextLabel"), 1}}) {
+        if (!name.endsWith(suffix)) continue;
+        const auto it = results.find(name.chopped(suffix.size()));
+        if (it != results.end()) return (w.*(it.value()))(element);
+    }
+    if (name == QLatin1String("AverageAnnualPowerLabel") ||
+        name == QLatin1String("AverageAnnualPowerCoolingLabel") ||
+        name == QLatin1String("AverageAnnualPowerHeatingLabel")) {
+        BoreholeReportSource& b = borehole(w);
+        if (b.timeModeValue() == 0) return QString();
+        const int element = name == QLatin1String("AverageAnnualPowerLabel")          ? 2
+                            : name == QLatin1String("AverageAnnualPowerCoolingLabel") ? 0
+                                                                                      : 1;
+        return b.CAEnergyUsageLabel(element);
+    }
+
+    // Fluid, soil, pipe and power inputs.
+    const QChar blank(QLatin1Char(' '));
+    if (name == QLatin1String("FlowRatePerTonTextLabel"))
+        return w.FLFlowRateText() + blank + w.FLFlowRateUnitsLabel();
+    if (name == QLatin1String("FluidTypeTextLabel"))
+        return w.FLPercentAntifreezeText() + QStringLiteral("% ") + w.FLFluidTypeCombo();
+    if (name == QLatin1String("SpecificHeatTextLabel"))
+        return w.FLSpecificHeatText() + blank + w.FLSpecificHeatUnitsLabel();
+    if (name == QLatin1String("DensityTextLabel"))
+        return w.FLFluidDensityText() + blank + w.FLDensityUnitsLabel();
+    if (name == QLatin1String("GroundTempTextLabel"))
+        return w.SOGroundTempText() + blank + w.SOGroundTempUnitsLabel();
+    if (name == QLatin1String("SoilTypeTextLabel")) return w.SOSoilTypeCombo();
+    // Element 0 of the borehole window's pipe size boxes; the horizontal
+    // window's single box answers every index.
+    if (name == QLatin1String("PipeSizeTextLabel")) return w.PIPipeDiameterCombo(0);
+    if (name == QLatin1String("CirculationPumpPowerTextLabel"))
+        return w.EKWPumpPowerText(0) + blank + w.EKWPumpPowerUnitsLabel(0);
+    if (name == QLatin1String("AdditionalPowerTextLabel"))
+        return w.EKWPumpPowerText(2) + blank + w.EKWPumpPowerUnitsLabel(0);
+
+    // Heat pump, loads file and comments.
+    if (name == QLatin1String("LoadsFileLabel"))
+        return reportName == QLatin1String("rptBHShort") || reportName == QLatin1String("rptHZShort")
+                   ? resourceWithColon(9107)
+                   : GetResourceText(9107);
+    if (name == QLatin1String("CommentsLabel"))
+        return w.comments().isEmpty() ? QString() : GetResourceText(9108);
+    if (name == QLatin1String("CommentsTextLabel")) return w.comments();
+
+    const QString link = w.linkType();
+    if (name == QLatin1String("ManufacturerTextLabel") || name == QLatin1String("SeriesTextLabel")) {
+        const bool manufacturer = name == QLatin1String("ManufacturerTextLabel");
+        if (link.isEmpty()) return GetResourceText(manufacturer ? 9112 : 9113);
+        if (link == ZoneManage)
+            return manufacturer ? zoneManager(w).HPManufacturerCombo() : zoneManager(w).HPSeriesCombo();
+        if (link == AvgBlock) return manufacturer ? avgBlock(w).LOMfgCombo() : avgBlock(w).LOSeriesCombo();
+        return std::nullopt;
+    }
+    static const QStringList temps = {
+        QStringLiteral("WALoadTempCoolLabel"), QStringLiteral("WALoadTempHeatLabel"),
+        QStringLiteral("WWLoadTempCoolLabel"), QStringLiteral("WWLoadTempHeatLabel")};
+    if (const int k = int(temps.indexOf(name)); k >= 0) {
+        if (link.isEmpty()) return QString();
+        if (link == ZoneManage)
+            return zoneManager(w).HPLoadInletText(k) + blank + zoneManager(w).HPLoadInletUnitsLabel(k);
+        if (link == AvgBlock) {
+            AvgBlockReportSource& a = avgBlock(w);
+            const int mode = k % 2;
+            return avgBlockTemperature(w, k < 2 ? a.inletLoadAirTemp(mode) : a.inletLoadWaterTemp(mode), k);
+        }
+        return std::nullopt;
+    }
+    if (name == QLatin1String("LoadsFilenameLabel")) {
+        if (link.isEmpty()) return std::nullopt;
+        if (link != ZoneManage) avgBlock(w); // any other link reads the average block window
+        return loadsHome(w).LOWorkingZoneText();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void applyReportLogo(ReportControl& imgLogo, const ReportLogo& logo) {
+    if (!logo.loadReportLogoFromFile) return;
+    if (logo.LogoImageExists) {
+        imgLogo.picture = logo.logoImage;
+        imgLogo.visible = true;
+        imgLogo.pictureAlignment = 2;
+    } else {
+        imgLogo.visible = false;
+    }
+}
+
+void AdjustDetailedLayout(ReportLayout& report) {
+    if (report.name == QLatin1String("rptBH")) {
+        static const QStringList hidden = {
+            QStringLiteral("Shape19"),
+            QStringLiteral("Shape20"),
+            QStringLiteral("PileSizeLabel"),
+            QStringLiteral("PileSizeTextLabel"),
+            QStringLiteral("PileExternalDiameterLabel"),
+            QStringLiteral("PileExternalDiameterTextLabel"),
+            QStringLiteral("PileWallThicknessLabel"),
+            QStringLiteral("PileWallThicknessTextLabel"),
+            QStringLiteral("PileCementConductivityLabel"),
+            QStringLiteral("PileCementConductivityTextLabel"),
+            QStringLiteral("PileGroutConductivityLabel"),
+            QStringLiteral("PileGroutConductivityTextLabel"),
+            QStringLiteral("PileInsulationDepthLabel"),
+            QStringLiteral("PileInsulationDepthTextLabel"),
+        };
+        walk(report, [](ReportControl& c) {
+            if (c.name == QLatin1String("CommentsLabel"))
+                c.top = 17685;
+            else if (c.name == QLatin1String("CommentsTextLabel"))
+                c.top = 17950;
+            else if (c.name == QLatin1String("PileLabel")) {
+                c.visible = false;
+                c.caption.clear();
+            } else if (hidden.contains(c.name))
+                c.visible = false;
+        });
+    } else if (report.name == QLatin1String("rptHZ")) {
+        static const QStringList hidden = {
+            QStringLiteral("Shape19"),
+            QStringLiteral("Shape20"),
+            QStringLiteral("SlabDimensionsLabel"),
+            QStringLiteral("SlabDimensionsTextLabel"),
+            QStringLiteral("SlabTotalDepthLabel"),
+            QStringLiteral("SlabTotalDepthTextLabel"),
+            QStringLiteral("SlabPipeSpacingLabel"),
+            QStringLiteral("SlabPipeSpacingTextLabel"),
+            QStringLiteral("SlabEnergySlabLabel"),
+            QStringLiteral("SlabInsulationLabel"),
+            QStringLiteral("SlabThicknessLabel"),
+            QStringLiteral("SlabThermalConductivityLabel"),
+            QStringLiteral("SlabThermalDiffusivityLabel"),
+            QStringLiteral("EnergySlabThicknessTextLabel"),
+            QStringLiteral("InsulationThicknessTextLabel"),
+            QStringLiteral("EnergySlabThermalConductivityTextLabel"),
+            QStringLiteral("InsulationThermalConductivityTextLabel"),
+            QStringLiteral("EnergySlabThermalDiffusivityTextLabel"),
+            QStringLiteral("InsulationThermalDiffusivityTextLabel"),
+        };
+        walk(report, [](ReportControl& c) {
+            if (c.name == QLatin1String("CommentsLabel"))
+                c.top = 16900;
+            else if (c.name == QLatin1String("CommentsTextLabel"))
+                c.top = 17200;
+            else if (c.name == QLatin1String("SlabLabel")) {
+                c.visible = false;
+                c.caption.clear();
+            } else if (hidden.contains(c.name))
+                c.visible = false;
+        });
+    }
+}
+
+void FillDesignReportMainPass(ReportLayout& report, ProjectReportSource& window) {
+    const QString reportName = report.name;
+    walk(report, [&](ReportControl& c) {
+        if (const auto text = mainPassText(c.name, reportName, window)) SetProjectReportLabel(c, *text);
+    });
+}
+
+void FillDesignReport(ReportLayout& report, ProjectReportSource& window, const ReportLogo& logo) {
+    // 1. Logo.
+    walk(report, [&](ReportControl& c) {
+        if (c.name == QLatin1String("imgLogo")) applyReportLogo(c, logo);
+    });
+    // 2, 3. The detailed layouts' adjustments.
+    AdjustDetailedLayout(report);
+    // 4. A linked average block window brings its totals up to date.
+    const QString link = window.linkType();
+    if (!link.isEmpty() && link == AvgBlock) avgBlock(window).calculateTotalsAndPeakMax();
+    // 5. Main pass.
+    FillDesignReportMainPass(report, window);
+    // 6. The borehole part.
+    if (isBoreholeReport(report.name)) FillBoreholeReportPart(report, borehole(window));
+}
+
+} // namespace cvn

@@ -1,0 +1,182 @@
+#pragma once
+// What the project reports read of the design window that prints.
+//
+// ProjectReportSource: the names the borehole (frmBHDesign), horizontal
+// (frmHZDesign) and surface water (frmSWDesign) windows all answer. Every
+// text is returned exactly as the window shows it at the moment of printing
+// (a box's text, a label's caption, the entry shown in a combo box), in the
+// window's current units and display patterns: the reports convert nothing
+// they copy. "(i)" members are control arrays: element 0 cooling, 1 heating,
+// 2 the row heading with its unit, unless said otherwise.
+//
+// BoreholeReportSource: the further names of the borehole window.
+//
+// Members that also belong to DesignModule (linkType, MetricCheck,
+// timeModeValue, GetGroundTemp, GetTemperaturePenalty, coaxialSourceMode and
+// the time-step series) carry the same signature, so a window that
+// implements both answers each of them once.
+
+#include "loads/core/ProjectInformation.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+
+namespace cvn {
+
+class ZoneReportSource;
+
+class ProjectReportSource {
+public:
+    virtual ~ProjectReportSource() = default;
+
+    // ---- Window and link ----
+    // "frmBHDesign", "frmHZDesign" or "frmSWDesign".
+    virtual QString reportFormName() const = 0;
+    // "frmZoneManage", "frmAvgBlock", or "" when the window is not linked.
+    virtual QString linkType() const = 0;
+    // The linked loads window (LoadsHome); none when the window is not linked.
+    virtual ZoneReportSource* reportLoadsHome() const = 0;
+    // 1 when the window shows metric units.
+    virtual int MetricCheck() const = 0;
+    // The project comments.
+    virtual QString comments() const = 0;
+
+    // ---- Information page ----
+    // The project information as its boxes show it (INProjectNameText,
+    // INDesignerNameText, INDateDTPicker, INStartDateDTPicker,
+    // INClientNameText, INAddressLine1Text, INAddressLine2Text, INCityText,
+    // INStateText, INZipText, INPhoneText, INFaxText, INEmailText).
+    virtual ProjectInfo reportProjectInformation() const = 0;
+
+    // ---- Results panel (captions of elements 0, 1 and 2) ----
+    virtual QString CATotalLengthLabel(int i) const = 0;
+    virtual QString CAUnitInletLabel(int i) const = 0;
+    virtual QString CAUnitOutletLabel(int i) const = 0;
+    virtual QString CATotalCapacityLabel(int i) const = 0;
+    virtual QString CAPeakLoadLabel(int i) const = 0;
+    virtual QString CAPeakDemandLabel(int i) const = 0;
+    virtual QString CAPumpCOPLabel(int i) const = 0;
+    virtual QString CASystemCOPLabel(int i) const = 0;
+    virtual QString CAFlowRateLabel(int i) const = 0;
+
+    // ---- Fluid page ----
+    virtual QString FLFlowRateText() const = 0;
+    virtual QString FLFlowRateUnitsLabel() const = 0;
+    virtual QString FLPercentAntifreezeText() const = 0;
+    virtual QString FLFluidTypeCombo() const = 0;
+    virtual QString FLSpecificHeatText() const = 0;
+    virtual QString FLSpecificHeatUnitsLabel() const = 0;
+    virtual QString FLFluidDensityText() const = 0;
+    virtual QString FLDensityUnitsLabel() const = 0;
+
+    // ---- Soil page ----
+    virtual QString SOGroundTempText() const = 0;
+    virtual QString SOGroundTempUnitsLabel() const = 0;
+    virtual QString SOSoilTypeCombo() const = 0;
+
+    // ---- Pipe size: the borehole window's array (element 0, and 1 for the
+    // second pipe of a coaxial bore); the horizontal window's single box
+    // answers every index.
+    virtual QString PIPipeDiameterCombo(int i) const = 0;
+
+    // ---- Extra power page: element 0 circulation pumps, 2 additional power,
+    // 3 cooling-tower pump, 5 cooling-tower fan; the unit captions ("kW").
+    virtual QString EKWPumpPowerText(int i) const = 0;
+    virtual QString EKWPumpPowerUnitsLabel(int i) const = 0;
+};
+
+class BoreholeReportSource : public ProjectReportSource {
+public:
+    // ---- Results page ----
+    // 0 Design Day, 1 Monthly, 2 Hourly.
+    virtual int16_t timeModeValue() const = 0;
+    // The design method as the method box shows it (CATimeModeCbox element 0).
+    virtual QString CATimeModeCbox(int i) const = 0;
+    // Average annual power row (elements 0, 1 values, 2 heading).
+    virtual QString CAEnergyUsageLabel(int i) const = 0;
+    // Elements 0, 1, 2; 5 and 6 the caption and value of the total bore count.
+    virtual QString CABoreholeNumberLabel(int i) const = 0;
+    virtual QString CABoreholeLengthLabel(int i) const = 0;
+    virtual QString CASoilTempChangeLabel(int i) const = 0;
+    // Hybrid shares of the peak and total loads, "30%" (0 cooling, 1 heating).
+    virtual QString CAPercentPeakHybridLabel(int i) const = 0;
+    virtual QString CAPercentTotalHybridLabel(int i) const = 0;
+    // Cooling tower hours: element 0 the value, 2 the heading.
+    virtual QString CACoolingTowerHoursLabel(int i) const = 0;
+    // Undisturbed ground temperature (°F) and the long-term temperature
+    // penalty of a mode (°F, a difference) of the last sizing.
+    virtual double GetGroundTemp() const = 0;
+    virtual double GetTemperaturePenalty(int mode) const = 0;
+    // Extremes of the average and the peak entering fluid temperature of the
+    // last monthly or hourly simulation: x 0 maximum, 1 minimum; y 0 the
+    // temperature (°F), 1 the time step at which it occurs.
+    virtual double inletAvgMaxMin(int x, int y) const = 0;
+    virtual double inletPkMaxMin(int x, int y) const = 0;
+
+    // ---- Soil page ----
+    virtual QString SOThermalConductivityText() const = 0;
+    virtual QString SOThermalConductivityUnitsLabel() const = 0;
+    virtual QString SOThermalDiffusivityText() const = 0;
+    virtual QString SOThermalDiffusivityUnitsLabel() const = 0;
+    virtual QString SOTimeText(int i) const = 0;
+    virtual QString SOTimeUnitsLabel(int i) const = 0;
+
+    // ---- Bore page ----
+    // 0 pipe type (such as "SDR 11"), 1 flow type (such as "Turbulent").
+    virtual QString PIPipeResistanceCombo(int i) const = 0;
+    virtual QString PIPipeResistanceText(int i) const = 0;
+    virtual QString PIPipeResistanceUnitsLabel(int i) const = 0;
+    // Configuration options 0 single, 1 double, 2 triple U-tube, 3 coaxial.
+    virtual bool PIConfigurationOptionValue(int i) const = 0;
+    virtual QString PIConfigurationOptionCaption(int i) const = 0;
+    // Radial placement options 0 to 2.
+    virtual bool PIPlacementOptionValue(int i) const = 0;
+    virtual QString PIPlacementOptionCaption(int i) const = 0;
+    virtual QString PIBoreholeDiameterText() const = 0;
+    virtual QString PIBoreholeDiameterUnitsLabel(int i) const = 0;
+    // 0 the bore's grout, 1 the grout inside an energy pile.
+    virtual QString PIGroutConductivityText(int i) const = 0;
+    virtual QString PIGroutThermalConductivityUnitsLabel(int i) const = 0;
+    virtual QString PIThermalResistanceLabel() const = 0;
+    virtual QString PIThermalResistanceText() const = 0;
+    virtual QString PIThermalResistanceUnitsLabel() const = 0;
+    // 0 manual, 1 and 2 the two coaxial probe products.
+    virtual int coaxialSourceMode() const = 0;
+    // Energy pile: size, external diameter (0) and wall thickness (1), concrete conductivity.
+    virtual QString PIPileCombo() const = 0;
+    virtual QString PIPileDiameterText(int i) const = 0;
+    virtual QString PIPileDiameterUnitsLabel(int i) const = 0;
+    virtual QString PICementConductivityText() const = 0;
+
+    // ---- Pattern page ----
+    // 0 rows across, 1 rows down.
+    virtual QString PAPatternRowsText(int i) const = 0;
+    virtual QString PASeparationLabel(int i) const = 0;
+    virtual QString PASeparationText(int i) const = 0;
+    virtual QString PASeparationUnitsLabel(int i) const = 0;
+    virtual QString PABoresPerParallelLoopLabel() const = 0;
+    virtual QString PABoresPerParallelLoopText() const = 0;
+    // The grid file name box; "No File" (resource 9037) when none is chosen.
+    virtual QString PAFileNameText(int i) const = 0;
+    // Check boxes: 1 ticked.
+    virtual int PAUseExternalFileCheck(int i) const = 0;
+    virtual int PAFixedLengthModeCheck() const = 0;
+    virtual QString PADepthOfInsulationText() const = 0;
+    virtual QString PADepthOfInsulationUnitsLabel() const = 0;
+
+    // ---- Time-step series of the last simulation (steps 1 .. numberOfTimeSteps),
+    // in the units the simulation ran in; they fill the field temperature rows.
+    virtual int32_t numberOfTimeSteps() const = 0;
+    virtual int32_t timeCountIn(int step) const = 0;
+    virtual double PowerIn(int step) const = 0;
+    virtual double Qin(int step) const = 0;
+    virtual double TBoreIn(int step) const = 0;
+    virtual double TfIn(int step) const = 0;
+    virtual double ExWTIn(int step) const = 0;
+    virtual double EWTIn(int step) const = 0;
+    virtual double MinEWTIn(int step) const = 0;
+    virtual double MaxEWTIn(int step) const = 0;
+};
+
+} // namespace cvn

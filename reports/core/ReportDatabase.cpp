@@ -1,0 +1,416 @@
+#include "reports/core/ReportDatabase.h"
+
+#include "common/Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <set>
+
+namespace cvn {
+
+namespace {
+
+QString quoted(const QString& identifier) {
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+ReportDatabaseSchema zonesSchema() {
+    ReportDatabaseSchema s;
+    s.fileName = QStringLiteral("cvn.sqlite");
+    s.parentTable = QStringLiteral("Project Table");
+    s.tables.push_back(
+        {QStringLiteral("Project Table"), {{QStringLiteral("Project ID"), QStringLiteral("INTEGER")}}});
+    ReportTable zones{QStringLiteral("Zone Table"),
+                      {{"Project ID", "INTEGER"},
+                       {"Zone ID", "INTEGER"},
+                       {"Title", "TEXT"},
+                       {"Name", "TEXT"},
+                       {"Cooling Hours", "REAL"},
+                       {"Heating Hours", "REAL"},
+                       {"Days per Week", "TEXT"}}};
+    for (const char* mode : {"Cool", "Heat"})
+        for (int b = 0; b < 4; ++b)
+            zones.columns.push_back({QStringLiteral("Loads %1 %2").arg(b).arg(QLatin1String(mode)), "TEXT"});
+    s.tables.push_back(zones);
+    ReportTable pumps{QStringLiteral("Pump Table"),
+                      {{"Project ID", "INTEGER"},
+                       {"Zone ID", "INTEGER"},
+                       {"Pump ID", "INTEGER"},
+                       {"Name", "TEXT"},
+                       {"Manufacturer", "TEXT"},
+                       {"Series", "TEXT"},
+                       {"PumpType", "INTEGER"},
+                       {"PumpTypeLabel", "TEXT"},
+                       {"UnitNumber", "INTEGER"}}};
+    for (const char* column : {"Watts", "PLF", "COP", "Capacity", "FlowRate", "LoadTemp"})
+        for (const char* mode : {"Cool", "Heat"})
+            pumps.columns.push_back(
+                {QStringLiteral("%1 %2").arg(QLatin1String(column), QLatin1String(mode)), "TEXT"});
+    pumps.columns.push_back({"NominalFlow", "TEXT"});
+    pumps.columns.push_back({"LoadFlow Cool", "TEXT"});
+    pumps.columns.push_back({"LoadFlow Heat", "TEXT"});
+    s.tables.push_back(pumps);
+    return s;
+}
+
+ReportDatabaseSchema fieldTempsSchema() {
+    ReportDatabaseSchema s;
+    s.fileName = QStringLiteral("cvn2.sqlite");
+    s.parentTable = QStringLiteral("Project Table");
+    s.tables.push_back(
+        {QStringLiteral("Project Table"), {{QStringLiteral("Project ID"), QStringLiteral("INTEGER")}}});
+    ReportTable temps{QStringLiteral("Field Temp Table"), {{"Project ID", "INTEGER"}}};
+    for (const char* column : {"Time", "Power", "Q", "TBorehole", "Tf", "ExWT", "EWT", "MinEWT", "MaxEWT"})
+        temps.columns.push_back({QLatin1String(column), "TEXT"});
+    s.tables.push_back(temps);
+    return s;
+}
+
+ReportDatabaseSchema financeSchema() {
+    ReportDatabaseSchema s;
+    s.fileName = QStringLiteral("cvn3.sqlite");
+    s.parentTable = QStringLiteral("Systems Table");
+    s.tables.push_back(
+        {QStringLiteral("Systems Table"), {{QStringLiteral("Project ID"), QStringLiteral("INTEGER")}}});
+    s.tables.push_back({QStringLiteral("Conventional Systems Data Table"),
+                        {
+                            {"Project ID", "INTEGER"},
+                            {"System ID", "INTEGER"},
+                            {"Name", "TEXT"},
+                            {"Equipment Name Cooling", "TEXT"},
+                            {"Equipment Name Heating", "TEXT"},
+                            {"Eqv Full Load Hours Cooling", "TEXT"},
+                            {"Eqv Full Load Hours Heating", "TEXT"},
+                            {"Fuel Type Cooling", "TEXT"},
+                            {"Fuel Type Heating", "TEXT"},
+                            {"Unit Efficiency Heating", "REAL"},
+                            {"Annual Power Cooling", "REAL"},
+                            {"Annual Power Heating", "REAL"},
+                            {"Total Annual Power", "REAL"},
+                            {"Circulation Pump Input Power Cooling", "REAL"},
+                            {"Circulation Pump Input Power Heating", "REAL"},
+                            {"Circulation Pump Power Cooling", "REAL"},
+                            {"Circulation Pump Power Heating", "REAL"},
+                            {"Circulation Pump Motor Efficiency Cooling", "REAL"},
+                            {"Circulation Pump Motor Efficiency Heating", "REAL"},
+                            {"Annual Additional Power Cooling", "REAL"},
+                            {"Annual Additional Power Heating", "REAL"},
+                            {"Annual Water Cost Cooling", "REAL"},
+                            {"Annual Water Cost Heating", "REAL"},
+                            {"Total Annual Water Cost", "REAL"},
+                            {"Annual Other Energy Cooling", "REAL"},
+                            {"Annual Other Energy Heating", "REAL"},
+                            {"Total Annual Other Energy", "REAL"},
+                            {"Lifecycle Water Cost Cooling", "REAL"},
+                            {"Lifecycle Water Cost Heating", "REAL"},
+                            {"Total Lifecycle Water Cost", "REAL"},
+                            {"Annual Power Cost Cooling", "REAL"},
+                            {"Annual Power Cost Heating", "REAL"},
+                            {"Total Annual Power Cost", "REAL"},
+                            {"Lifecycle Power Cost Cooling", "REAL"},
+                            {"Lifecycle Power Cost Heating", "REAL"},
+                            {"Total Lifecycle Power Cost", "REAL"},
+                            {"Annual Other Energy Cost Cooling", "REAL"},
+                            {"Annual Other Energy Cost Heating", "REAL"},
+                            {"Total Annual Other Energy Cost", "REAL"},
+                            {"Lifecycle Other Energy Cost Cooling", "REAL"},
+                            {"Lifecycle Other Energy Cost Heating", "REAL"},
+                            {"Total Lifecycle Other Energy Cost", "REAL"},
+                            {"Annual CO2 Cost Cooling", "REAL"},
+                            {"Annual CO2 Cost Heating", "REAL"},
+                            {"Total Annual CO2 Cost", "REAL"},
+                            {"Lifecycle CO2 Cost Cooling", "REAL"},
+                            {"Lifecycle CO2 Cost Heating", "REAL"},
+                            {"Total Lifecycle CO2 Cost", "REAL"},
+                            {"Annual Maintenance Cost Cooling", "REAL"},
+                            {"Annual Maintenance Cost Heating", "REAL"},
+                            {"Total Annual Maintenance Cost", "REAL"},
+                            {"Annual Mechanical Room Lease Cost Cooling", "REAL"},
+                            {"Annual Mechanical Room Lease Cost Heating", "REAL"},
+                            {"Total Annual Mechanical Room Lease Cost", "REAL"},
+                            {"Annual Total Cost Cooling", "REAL"},
+                            {"Annual Total Cost Heating", "REAL"},
+                            {"Total Annual Total Cost", "REAL"},
+                            {"Lifecycle Maintenance Cost Cooling", "REAL"},
+                            {"Lifecycle Maintenance Cost Heating", "REAL"},
+                            {"Total Lifecycle Maintenance Cost", "REAL"},
+                            {"Lifecycle Mechanical Room Lease Cost Cooling", "REAL"},
+                            {"Lifecycle Mechanical Room Lease Cost Heating", "REAL"},
+                            {"Total Lifecycle Mechanical Room Lease Cost", "REAL"},
+                            {"Lifecycle Installation Cost Cooling", "REAL"},
+                            {"Lifecycle Installation Cost Heating", "REAL"},
+                            {"Total Lifecycle Installation Cost", "REAL"},
+                            {"Lifecycle Controls Total Costs", "REAL"},
+                            {"Lifecycle Equipment Replacement Total Costs", "REAL"},
+                            {"Lifecycle Depreciation Total Costs", "REAL"},
+                            {"Lifecycle Salvage Cost Cooling", "REAL"},
+                            {"Lifecycle Salvage Cost Heating", "REAL"},
+                            {"Total Lifecycle Salvage Cost", "REAL"},
+                            {"Equipment Replacement Period Cooling", "INTEGER"},
+                            {"Equipment Replacement Period Heating", "INTEGER"},
+                            {"Lifecycle Total Cost Cooling", "REAL"},
+                            {"Lifecycle Total Cost Heating", "REAL"},
+                            {"Total Lifecycle Total Cost", "REAL"},
+                            {"Installation Area Cooling", "REAL"},
+                            {"Installation Area Heating", "REAL"},
+                            {"Annual Fuel Amount Cooling", "REAL"},
+                            {"Annual Fuel Amount Heating", "REAL"},
+                            {"Installed Capacity Cooling", "REAL"},
+                            {"Installed Capacity Heating", "REAL"},
+                            {"Unit Efficiency Cooling", "REAL"},
+                            {"Water Usage Cooling", "REAL"},
+                            {"Water Usage Heating", "REAL"},
+                            {"Annual Water Amount Cooling", "REAL"},
+                            {"Annual Water Amount Heating", "REAL"},
+                            {"Total Annual Water Amount", "REAL"},
+                            {"Annual Power CO2 Amount Cooling", "REAL"},
+                            {"Annual Power CO2 Amount Heating", "REAL"},
+                            {"Annual Other Energy CO2 Amount Cooling", "REAL"},
+                            {"Annual Other Energy CO2 Amount Heating", "REAL"},
+                            {"Annual CO2 Amount Cooling", "REAL"},
+                            {"Annual CO2 Amount Heating", "REAL"},
+                            {"Total Annual CO2 Amount", "REAL"},
+                        }});
+    return s;
+}
+
+std::atomic<int> connectionCounter{0};
+
+} // namespace
+
+const ReportDatabaseSchema& reportDatabaseSchema(ReportDatabaseKind kind) {
+    static const ReportDatabaseSchema zones = zonesSchema();
+    static const ReportDatabaseSchema temps = fieldTempsSchema();
+    static const ReportDatabaseSchema finance = financeSchema();
+    switch (kind) {
+    case ReportDatabaseKind::Zones:
+        return zones;
+    case ReportDatabaseKind::FieldTemps:
+        return temps;
+    case ReportDatabaseKind::Finance:
+        break;
+    }
+    return finance;
+}
+
+QString reportDatabasePath(ReportDatabaseKind kind) {
+    return joinPath(appDataPath(), QStringLiteral("Data/") + reportDatabaseSchema(kind).fileName);
+}
+
+ReportDatabase::ReportDatabase(ReportDatabaseKind kind, QString path, QString connection)
+    : m_kind(kind), m_path(std::move(path)), m_connection(std::move(connection)) {}
+
+ReportDatabase::~ReportDatabase() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QSqlDatabase ReportDatabase::database() const {
+    return QSqlDatabase::database(m_connection, false);
+}
+
+QString ReportDatabase::describeError(const QString& what, const QString& detail) const {
+    QString text =
+        QStringLiteral("The report database \"%1\" %2").arg(QDir::toNativeSeparators(m_path), what);
+    if (!detail.isEmpty()) text += QStringLiteral(" (") + detail + QLatin1Char(')');
+    return text + QLatin1Char('.');
+}
+
+std::unique_ptr<ReportDatabase> ReportDatabase::open(ReportDatabaseKind kind, QString* error) {
+    return openFile(kind, reportDatabasePath(kind), error);
+}
+
+std::unique_ptr<ReportDatabase> ReportDatabase::openFile(ReportDatabaseKind kind, const QString& path,
+                                                         QString* error) {
+    const QString connection = QStringLiteral("cvn_report_%1").arg(++connectionCounter);
+    std::unique_ptr<ReportDatabase> db(new ReportDatabase(kind, path, connection));
+    QString message;
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        message = db->describeError(QStringLiteral("cannot be created: its folder cannot be made"), {});
+    } else if (info.exists() && !info.isWritable()) {
+        message = db->describeError(QStringLiteral("cannot be written: the file is read-only"), {});
+    } else if (!info.exists() && !QFileInfo(info.absolutePath()).isWritable()) {
+        message = db->describeError(QStringLiteral("cannot be created: its folder is read-only"), {});
+    } else {
+        QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        sql.setDatabaseName(path);
+        sql.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=300"));
+        if (!sql.open())
+            message = db->describeError(QStringLiteral("cannot be opened"), sql.lastError().text());
+        else
+            db->prepareSchema(&message);
+    }
+    if (!message.isEmpty()) {
+        if (error) *error = message;
+        return nullptr;
+    }
+    return db;
+}
+
+bool ReportDatabase::prepareSchema(QString* error) {
+    QSqlDatabase sql = database();
+    const ReportDatabaseSchema& schema = reportDatabaseSchema(m_kind);
+    auto fail = [&](const QSqlError& e) {
+        const QString code = e.nativeErrorCode();
+        QString what = QStringLiteral("cannot be used");
+        if (code == QLatin1String("5") || code == QLatin1String("6"))
+            what = QStringLiteral("is locked by another program");
+        else if (code == QLatin1String("26") || e.text().contains(QStringLiteral("not a database")))
+            what = QStringLiteral("is damaged: the file is not a report database");
+        else if (code == QLatin1String("8"))
+            what = QStringLiteral("cannot be written: the file is read-only");
+        *error = describeError(what, e.text());
+        sql.rollback();
+        return false;
+    };
+    QSqlQuery q(sql);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(q.lastError());
+    for (const ReportTable& table : schema.tables) {
+        QStringList columns;
+        for (const auto& c : table.columns)
+            columns << quoted(c.name) + QLatin1Char(' ') + c.type;
+        if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                        .arg(quoted(table.name), columns.join(u", "))))
+            return fail(q.lastError());
+        std::set<QString> present;
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table.name))))
+            return fail(q.lastError());
+        while (q.next())
+            present.insert(q.value(1).toString());
+        for (const auto& c : table.columns) {
+            if (present.count(c.name)) continue;
+            if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                            .arg(quoted(table.name), quoted(c.name), c.type)))
+                return fail(q.lastError());
+        }
+    }
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"Project ID\" = 1")
+                    .arg(quoted(schema.parentTable))) ||
+        !q.next())
+        return fail(q.lastError());
+    if (q.value(0).toInt() == 0 &&
+        !q.exec(QStringLiteral("INSERT INTO %1 (\"Project ID\") VALUES (1)").arg(quoted(schema.parentTable))))
+        return fail(q.lastError());
+    if (!q.exec(QStringLiteral("COMMIT"))) return fail(q.lastError());
+    return true;
+}
+
+bool ReportDatabase::replaceRows(const QString& table, const std::vector<ReportValues>& rows,
+                                 QString* error) {
+    return replaceRows({{table, rows}}, error);
+}
+
+bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vector<ReportValues>>>& tables,
+                                 QString* error) {
+    QSqlDatabase sql = database();
+    QSqlQuery q(sql);
+    auto fail = [&](const QSqlError& e) {
+        const QString code = e.nativeErrorCode();
+        QString what = QStringLiteral("could not be written");
+        if (code == QLatin1String("5") || code == QLatin1String("6"))
+            what = QStringLiteral("is locked by another program");
+        else if (code == QLatin1String("8"))
+            what = QStringLiteral("cannot be written: the file is read-only");
+        if (error) *error = describeError(what, e.text());
+        q.exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(q.lastError());
+    for (const auto& [table, rows] : tables) {
+        if (!q.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)))) return fail(q.lastError());
+        for (const ReportValues& row : rows) {
+            QStringList names, marks;
+            for (const auto& [name, value] : row) {
+                names << quoted(name);
+                marks << QStringLiteral("?");
+            }
+            if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quoted(table), names.join(u", "), marks.join(u", "))))
+                return fail(q.lastError());
+            for (const auto& [name, value] : row)
+                q.addBindValue(value);
+            if (!q.exec()) return fail(q.lastError());
+        }
+    }
+    if (!q.exec(QStringLiteral("COMMIT"))) return fail(q.lastError());
+    return true;
+}
+
+std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) const {
+    std::vector<QMap<QString, QVariant>> result;
+    QSqlQuery q(database());
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)))) return result;
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        QMap<QString, QVariant> row;
+        for (int i = 0; i < r.count(); ++i)
+            row.insert(r.fieldName(i), r.value(i));
+        result.push_back(std::move(row));
+    }
+    return result;
+}
+
+std::shared_ptr<ReportRowSet> ReportDatabase::reportData(QString* error) const {
+    auto toRows = [](const std::vector<QMap<QString, QVariant>>& rows) {
+        auto set = std::make_shared<ReportRowSet>();
+        for (const auto& r : rows) {
+            ReportRow row;
+            row.fields = r;
+            set->rows.push_back(std::move(row));
+        }
+        return set;
+    };
+    QSqlQuery check(database());
+    const ReportDatabaseSchema& schema = reportDatabaseSchema(m_kind);
+    for (const auto& t : schema.tables) {
+        if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(t.name)))) {
+            if (error) *error = describeError(QStringLiteral("cannot be read"), check.lastError().text());
+            return nullptr;
+        }
+    }
+    auto parents = toRows(rows(schema.parentTable));
+    auto childrenOf = [&](const QString& table, const QString& key, const QVariant& value) {
+        std::vector<QMap<QString, QVariant>> all = rows(table);
+        std::vector<QMap<QString, QVariant>> mine;
+        for (auto& r : all)
+            if (r.value(key).toLongLong() == value.toLongLong()) mine.push_back(std::move(r));
+        return toRows(mine);
+    };
+    for (ReportRow& parent : parents->rows) {
+        const QVariant id = parent.field(QStringLiteral("Project ID"));
+        switch (m_kind) {
+        case ReportDatabaseKind::FieldTemps:
+            parent.chapters.insert(QStringLiteral("FieldTemp"), childrenOf(QStringLiteral("Field Temp Table"),
+                                                                           QStringLiteral("Project ID"), id));
+            break;
+        case ReportDatabaseKind::Finance:
+            parent.chapters.insert(QStringLiteral("SystemDetails"),
+                                   childrenOf(QStringLiteral("Conventional Systems Data Table"),
+                                              QStringLiteral("Project ID"), id));
+            break;
+        case ReportDatabaseKind::Zones: {
+            auto zones = childrenOf(QStringLiteral("Zone Table"), QStringLiteral("Project ID"), id);
+            for (ReportRow& zone : zones->rows)
+                zone.chapters.insert(QStringLiteral("Pumps"),
+                                     childrenOf(QStringLiteral("Pump Table"), QStringLiteral("Zone ID"),
+                                                zone.field(QStringLiteral("Zone ID"))));
+            parent.chapters.insert(QStringLiteral("Zones"), zones);
+            break;
+        }
+        }
+    }
+    return parents;
+}
+
+} // namespace cvn

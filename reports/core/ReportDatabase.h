@@ -1,0 +1,88 @@
+#pragma once
+// The report databases in the application-data Data folder: SQLite files
+// cvn.sqlite (zone reports: Project Table > Zone Table > Pump Table),
+// cvn2.sqlite (project reports: Project Table > Field Temp Table) and
+// cvn3.sqlite (finance and other reports: Systems Table > Conventional
+// Systems Data Table). A database that is missing is created with its tables
+// and its parent row (Project ID 1); a table or column that an older file
+// lacks is added. Fills rewrite the child rows in one transaction: fresh rows
+// every time, nothing half written when a fill fails.
+
+#include "reports/core/ReportData.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace cvn {
+
+enum class ReportDatabaseKind { Zones, FieldTemps, Finance };
+
+struct ReportColumn {
+    QString name;
+    QString type; // SQLite type: "INTEGER", "REAL" or "TEXT"
+};
+
+struct ReportTable {
+    QString name;
+    std::vector<ReportColumn> columns;
+};
+
+struct ReportDatabaseSchema {
+    QString fileName;    // "cvn.sqlite"
+    QString parentTable; // holds the one row with Project ID 1
+    std::vector<ReportTable> tables;
+};
+
+const ReportDatabaseSchema& reportDatabaseSchema(ReportDatabaseKind kind);
+// <application data>/Data/<file name>.
+QString reportDatabasePath(ReportDatabaseKind kind);
+
+// One column's value of one row to write.
+using ReportValues = std::vector<std::pair<QString, QVariant>>;
+
+class ReportDatabase {
+public:
+    // Opens (creating what is missing) the database of that kind. On failure
+    // returns null and sets `error` to a message naming the file and the cause
+    // (folder not writable, file read-only, locked, not a database).
+    static std::unique_ptr<ReportDatabase> open(ReportDatabaseKind kind, QString* error);
+    // The same for an explicit file (tests).
+    static std::unique_ptr<ReportDatabase> openFile(ReportDatabaseKind kind, const QString& path,
+                                                    QString* error);
+    ~ReportDatabase();
+    ReportDatabase(const ReportDatabase&) = delete;
+    ReportDatabase& operator=(const ReportDatabase&) = delete;
+
+    QSqlDatabase database() const;
+    QString path() const { return m_path; }
+    ReportDatabaseKind kind() const { return m_kind; }
+
+    // Replaces every row of `table` by `rows`, in order, in one transaction.
+    bool replaceRows(const QString& table, const std::vector<ReportValues>& rows, QString* error);
+    // Replaces the rows of several tables in one transaction.
+    bool replaceRows(const std::vector<std::pair<QString, std::vector<ReportValues>>>& tables,
+                     QString* error);
+
+    // Every row of a table in stored order (tests, checks).
+    std::vector<QMap<QString, QVariant>> rows(const QString& table) const;
+
+    // The report data: the parent rows with their chapters
+    // ("FieldTemp"; "Zones" with "Pumps"; "SystemDetails").
+    std::shared_ptr<ReportRowSet> reportData(QString* error) const;
+
+private:
+    ReportDatabase(ReportDatabaseKind kind, QString path, QString connection);
+    bool prepareSchema(QString* error);
+    QString describeError(const QString& what, const QString& detail) const;
+
+    ReportDatabaseKind m_kind;
+    QString m_path;
+    QString m_connection;
+};
+
+} // namespace cvn

@@ -1,0 +1,125 @@
+#pragma once
+// A report ready to print: a filled layout with its data, laid out on pages.
+//
+// Bands print in the usual banded order: the report header once, the page
+// header at the top of every page (below the report header on the first),
+// for each parent row its group header, the group headers of the chapters,
+// one detail per row of the deepest chapter, the group footers, then the
+// report footer; the page footer closes every page. A label that may grow
+// takes the height its text needs and pushes the controls below it down. A
+// band that does not fit on the rest of a page starts a new page; a band
+// taller than a page is cut between its text lines (controls), never through
+// one, and continues on the next page. "%p" and "%P" in a caption print the
+// page number and the page count.
+//
+// Everything is measured in twips (1/1440 inch) on a Letter page; fonts are
+// sized in points (20 twips each). Laying out needs a QGuiApplication (fonts).
+
+#include "reports/core/ReportData.h"
+#include "reports/core/ReportLayout.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+class QImage;
+
+namespace cvn {
+
+// One control of one printed band, with its text resolved and its geometry
+// after growing (twips, band coordinates).
+struct PlacedControl {
+    const ReportControl* control = nullptr;
+    QRect rect;
+    QString text;
+};
+
+// One printed band: a section for one data row (path of row indexes per level).
+struct PlacedBand {
+    int section = 0;
+    std::vector<int> rowPath;
+    int height = 0;
+    std::vector<PlacedControl> controls;
+};
+
+// A piece of a band on a page: band coordinates [from, to) print at pageTop
+// (twips from the top of the paper).
+struct PageSlice {
+    int band = 0;
+    int from = 0;
+    int to = 0;
+    int pageTop = 0;
+};
+
+struct ReportPage {
+    std::vector<PageSlice> slices;
+};
+
+class ReportDocument {
+public:
+    ReportDocument(ReportLayout layout, std::shared_ptr<const ReportRowSet> data);
+    // The laid-out bands point into the document's own layout: not copyable.
+    ReportDocument(const ReportDocument&) = delete;
+    ReportDocument& operator=(const ReportDocument&) = delete;
+
+    const ReportLayout& layout() const { return m_layout; }
+    const ReportRowSet& data() const { return *m_data; }
+
+    // Paper size in twips (Letter, portrait, by default).
+    void setPaperSize(int widthTwips, int heightTwips);
+    int paperWidth() const { return m_paperWidth; }
+    int paperHeight() const { return m_paperHeight; }
+
+    // Lays the report out (once; repeated calls reuse the result).
+    void paginate();
+    int pageCount();
+    const std::vector<ReportPage>& pages();
+    const std::vector<PlacedBand>& bands();
+
+    // Where a control prints: the page (0-based) and its rectangle on the
+    // paper in twips, of its first printed occurrence; false when it does not print.
+    bool findControl(const QString& name, int* page, QRect* paperRect, QString* text = nullptr);
+
+    // Paints page `page` with the painter's coordinates in twips from the
+    // paper's top left corner.
+    void paintPage(QPainter& painter, int page);
+    // Prints every page on a paged device (printer, PDF writer); the device's
+    // page size is set to the paper and its margins to zero. False when the
+    // device could not be painted on.
+    bool print(QPagedPaintDevice& device);
+    // One page as a picture at `dpi` dots per inch.
+    QImage pageImage(int page, double dpi = 96.0);
+    // Writes the report as a PDF file. The file is written through a
+    // temporary and replaces `path` only when complete; on failure `path` is
+    // left as it was and `error` says why.
+    bool exportPdf(const QString& path, QString* error = nullptr);
+
+private:
+    void layoutBands();
+    void placeBand(int section, const std::vector<int>& path);
+    QString fieldText(const ReportControl& c, const std::vector<int>& path) const;
+    const ReportRow* rowAt(int level, const std::vector<int>& path) const;
+    void emitLevel(int level, std::vector<int>& path, const ReportRowSet& rows);
+    void paginateBands();
+    void paintBandSlice(QPainter& painter, const PlacedBand& band, int from, int to, int pageTop, int page);
+
+    ReportLayout m_layout;
+    std::shared_ptr<const ReportRowSet> m_data;
+    int m_paperWidth = 12240;
+    int m_paperHeight = 15840;
+    bool m_paginated = false;
+    std::vector<PlacedBand> m_bands;
+    std::vector<int> m_flow; // bands in print order, page header and footer excepted
+    int m_pageHeaderBand = -1;
+    int m_pageFooterBand = -1;
+    std::vector<ReportPage> m_pages;
+};
+
+// Counts the pages of a PDF file written by exportPdf (tests, checks).
+int pdfPageCount(const QString& path);
+
+} // namespace cvn

@@ -1,0 +1,130 @@
+#include "reports/core/ReportPreparation.h"
+
+#include "common/Format.h"
+#include "common/Resources.h"
+#include "reports/core/ProjectReportFill.h"
+#include "reports/core/ProjectReportSource.h"
+#include "reports/core/ZoneReportFill.h"
+#include "reports/core/ZoneReportSource.h"
+#include "reports/core/ZoneReportTables.h"
+
+#include <algorithm>
+#include <new>
+
+namespace cvn {
+
+namespace {
+
+// Runs a fill; a failure is kept as the VbError the caller reports.
+template <typename Fill> std::optional<VbError> runFill(Fill&& fill) {
+    try {
+        fill();
+    } catch (const VbError& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return VbError(ErrOutOfMemory);
+    } catch (const std::exception& e) {
+        return VbError(5, QString::fromLocal8Bit(e.what()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ProjectReportKind> boreholeReportForOption(int printOption, bool residentialView) {
+    switch (printOption) {
+    case 0:
+        return residentialView ? ProjectReportKind::BHResidential : ProjectReportKind::BHShort;
+    case 1:
+        return ProjectReportKind::BH;
+    case 2:
+        return ProjectReportKind::BHLoads;
+    case 3:
+        return ProjectReportKind::BHLoadsTemps;
+    case 4:
+        return ProjectReportKind::BHTemp;
+    case 5:
+        return ProjectReportKind::BHTemp2;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString boreholeReportTitle() {
+    return GetResourceText(2001) + QLatin1Char(' ') + GetResourceText(9101);
+}
+
+std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& w) {
+    std::vector<ReportValues> rows;
+    const int n = std::max<int32_t>(0, w.numberOfTimeSteps());
+    rows.reserve(size_t(n));
+    for (int i = 1; i <= n; ++i) {
+        rows.push_back({{QStringLiteral("Project ID"), 1},
+                        {QStringLiteral("Time"), Format(w.timeCountIn(i), u"###0")},
+                        {QStringLiteral("Power"), Format(w.PowerIn(i), u"###0.00")},
+                        {QStringLiteral("Q"), Format(w.Qin(i), u"###0.00")},
+                        {QStringLiteral("TBorehole"), Format(w.TBoreIn(i), u"###0.00")},
+                        {QStringLiteral("Tf"), Format(w.TfIn(i), u"###0.00")},
+                        {QStringLiteral("ExWT"), Format(w.ExWTIn(i), u"###0.00")},
+                        {QStringLiteral("EWT"), Format(w.EWTIn(i), u"###0.00")},
+                        {QStringLiteral("MinEWT"), Format(w.MinEWTIn(i), u"###0.00")},
+                        {QStringLiteral("MaxEWT"), Format(w.MaxEWTIn(i), u"###0.00")}});
+    }
+    return rows;
+}
+
+bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error) {
+    return database.replaceRows(QStringLiteral("Field Temp Table"), fieldTempRows(window), error);
+}
+
+int projectReportWindowHeight(int mainWindowHeight) {
+    return std::max(3000, mainWindowHeight - 1600);
+}
+
+ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
+                                        const ReportLogo& logo, int mainWindowHeight) {
+    ReportPreparation result;
+    auto database = ReportDatabase::open(ReportDatabaseKind::FieldTemps, &result.databaseError);
+    if (!database) return result;
+    if (kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH &&
+        kind != ProjectReportKind::BHResidential &&
+        !FillFieldTempTable(*database, window, &result.databaseError))
+        return result;
+    std::shared_ptr<ReportRowSet> data = database->reportData(&result.databaseError);
+    if (!data) return result;
+
+    ReportLayout layout = buildProjectReportLayout(kind);
+    result.fillError = runFill([&] {
+        layout.tag = boreholeReportTitle();
+        FillDesignReport(layout, window, logo);
+        layout.windowWidth = 13500;
+        layout.windowHeight = projectReportWindowHeight(mainWindowHeight);
+    });
+    if (!result.fillError)
+        result.document = std::make_unique<ReportDocument>(std::move(layout), std::move(data));
+    return result;
+}
+
+ReportPreparation prepareZoneReport(ZoneReportKind kind, ZoneReportSource& window, const ReportLogo& logo) {
+    ReportPreparation result;
+    auto database = ReportDatabase::open(ReportDatabaseKind::Zones, &result.databaseError);
+    if (!database) return result;
+    std::optional<VbError> rowsError;
+    bool written = false;
+    rowsError = runFill([&] { written = FillLoadsReportTables(*database, window, &result.databaseError); });
+    if (rowsError) {
+        result.fillError = rowsError;
+        return result;
+    }
+    if (!written) return result;
+    std::shared_ptr<ReportRowSet> data = database->reportData(&result.databaseError);
+    if (!data) return result;
+
+    ReportLayout layout = buildZoneReportLayout(kind);
+    result.fillError = runFill([&] { FillZoneReport(layout, kind, window, logo); });
+    if (!result.fillError)
+        result.document = std::make_unique<ReportDocument>(std::move(layout), std::move(data));
+    return result;
+}
+
+} // namespace cvn

@@ -1,0 +1,53 @@
+#pragma once
+// Preparing a report for the preview: the report database is opened (and
+// created when missing), its rows rewritten where the report lists them, the
+// layout built and filled from the printing window, and the whole handed
+// back as a ReportDocument. A database that cannot be used and a fill that
+// fails are reported apart, so that the caller can say why no report opens.
+
+#include "common/VbError.h"
+#include "reports/core/ProjectReportLayouts.h"
+#include "reports/core/ReportDatabase.h"
+#include "reports/core/ReportDocument.h"
+#include "reports/core/ReportLogo.h"
+#include "reports/core/ZoneReportLayouts.h"
+
+#include <memory>
+#include <optional>
+
+namespace cvn {
+
+class BoreholeReportSource;
+class ZoneReportSource;
+
+struct ReportPreparation {
+    std::unique_ptr<ReportDocument> document; // null when no report can be shown
+    QString databaseError;                    // the report database could not be used
+    std::optional<VbError> fillError;         // the fill stopped with this error
+};
+
+// ---- Borehole project reports ----
+// The layout a print option chooses from the borehole window: option 0 the
+// concise form (the residential one in the Residential view), 1 detailed, 2
+// loads, 3 loads and temperatures, 4 detailed temperatures, 5 temperatures
+// only; nothing for any other option.
+std::optional<ProjectReportKind> boreholeReportForOption(int printOption, bool residentialView);
+// The report title: "Borehole Design Project Report".
+QString boreholeReportTitle();
+// The field temperature rows of the window's last simulation, steps 1 to
+// numberOfTimeSteps: the step as "###0", the values as "###0.00".
+std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& window);
+// Replaces the field temperature rows (one transaction).
+bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error);
+// The preview window's height for a main window `mainWindowHeight` twips high.
+int projectReportWindowHeight(int mainWindowHeight);
+// Opens the field temperature database (rewriting its rows for the loads and
+// temperature layouts), builds and fills the layout.
+ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
+                                        const ReportLogo& logo, int mainWindowHeight);
+
+// ---- Zone reports ----
+// Rewrites the zone report database from the window, builds and fills the layout.
+ReportPreparation prepareZoneReport(ZoneReportKind kind, ZoneReportSource& window, const ReportLogo& logo);
+
+} // namespace cvn

@@ -1,0 +1,31 @@
+#include "reports/core/ReportText.h"
+
+#include "common/Format.h"
+#include "common/Resources.h"
+
+namespace cvn {
+
+void SetReportLabel(ReportControl& label, const QString& text) {
+    label.canGrow = true;
+    label.caption = text;
+    label.font.name = GetResourceText(1103);
+}
+
+QString reportDateText(const QDate& date) {
+    if (!date.isValid()) return {};
+    const QLocale locale = displayLocale();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(date, format);
+}
+
+QString resourceWithColon(int id) {
+    return GetResourceText(id) + QLatin1Char(':');
+}
+
+VbError missingMemberError() {
+    return VbError(ErrMissingMember, QStringLiteral("Object doesn't support this property or method"));
+}
+
+} // namespace cvn

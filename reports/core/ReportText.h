@@ -1,0 +1,39 @@
+#pragma once
+// Small pieces the report fill routines share: the label setter, dates as the
+// reports print them, resource texts with a colon, and the error a fill
+// raises when a window lacks something it must read.
+
+#include "common/VbError.h"
+#include "reports/core/ReportLayout.h"
+
+#include <QDate>
+#include <QString>
+
+namespace cvn {
+
+// How a fill routine puts a text into a label: the label may grow, takes the
+// text, and its font face becomes the report face of the language (resource
+// 1103); size, weight, italic and underline stay as the layout has them.
+// (The project reports call it SetProjectReportLabel, the zone reports
+// SetLoadsReportLabel; both do this.)
+void SetReportLabel(ReportControl& label, const QString& text);
+inline void SetProjectReportLabel(ReportControl& label, const QString& text) {
+    SetReportLabel(label, text);
+}
+inline void SetLoadsReportLabel(ReportControl& label, const QString& text) {
+    SetReportLabel(label, text);
+}
+
+// A date as the reports print it: the user's short date form, with the year
+// in four digits.
+QString reportDateText(const QDate& date);
+
+// Resource text `id` followed by ":".
+QString resourceWithColon(int id);
+
+// Error 438, "Object doesn't support this property or method": the printing
+// window does not offer a member that the report must read.
+VbError missingMemberError();
+constexpr int ErrMissingMember = 438;
+
+} // namespace cvn

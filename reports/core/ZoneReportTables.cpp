@@ -1,0 +1,96 @@
+#include "reports/core/ZoneReportTables.h"
+
+#include "common/Format.h"
+#include "common/Resources.h"
+#include "loads/core/Zone.h"
+#include "reports/core/ZoneReportSource.h"
+
+namespace cvn {
+
+namespace {
+
+QString orBlank(const QString& text) {
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+} // namespace
+
+ZoneReportRows zoneReportRows(const ZoneReportSource& window) {
+    ZoneReportRows rows;
+    const int count = window.LOZoneListCount();
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<Zone> zone = window.ZoneList(i);
+        if (!zone) zone = std::make_shared<Zone>();
+        const MiniPump pump = zone->pump() ? *zone->pump() : MiniPump{};
+        const bool metric = window.MetricCheck() == 1;
+        const int zoneId = i + 1;
+
+        QString title = zone->title();
+        if (title.isEmpty())
+            title = QStringLiteral(" ");
+        else if (title.size() > MaxZoneTitleLength)
+            title = title.left(MaxZoneTitleLength);
+        ReportValues z = {
+            {QStringLiteral("Project ID"), 1},
+            {QStringLiteral("Zone ID"), zoneId},
+            {QStringLiteral("Title"), title},
+            {QStringLiteral("Name"), orBlank(window.LOZoneListText(i))},
+            {QStringLiteral("Cooling Hours"), zone->hours(0)},
+            {QStringLiteral("Heating Hours"), zone->hours(1)},
+            {QStringLiteral("Days per Week"), Format(zone->days(), u"###0.0")},
+        };
+        const double loadFactor = metric ? 0.2931 : 1.0;
+        for (int mode = 0; mode < 2; ++mode)
+            for (int b = 0; b < 4; ++b)
+                z.push_back({QStringLiteral("Loads %1 %2").arg(b).arg(mode == 0 ? u"Cool" : u"Heat"),
+                             Format(zone->gains(b, mode) * loadFactor, u"###0.0")});
+        rows.zones.push_back(std::move(z));
+
+        const bool custom = pump.customPump == 1;
+        const bool waterToAir = pump.pumpType == 0;
+        ReportValues p = {
+            {QStringLiteral("Project ID"), 1},
+            {QStringLiteral("Zone ID"), zoneId},
+            {QStringLiteral("Pump ID"), 1},
+            {QStringLiteral("Name"), orBlank(pump.name)},
+            {QStringLiteral("Manufacturer"), custom ? GetResourceText(2864) : orBlank(pump.mfgName)},
+            {QStringLiteral("Series"), custom ? QStringLiteral(" ") : orBlank(pump.seriesName)},
+            {QStringLiteral("PumpType"), int(pump.customPump)},
+            {QStringLiteral("PumpTypeLabel"),
+             custom ? QStringLiteral(" ") : GetResourceText(waterToAir ? 2862 : 2863)},
+            {QStringLiteral("UnitNumber"), int(pump.number)},
+            {QStringLiteral("Watts Cool"), Format(pump.watts[0], u"###0.00")},
+            {QStringLiteral("Watts Heat"), Format(pump.watts[1], u"###0.00")},
+            {QStringLiteral("PLF Cool"), Format(pump.plf[0], u"###0.00")},
+            {QStringLiteral("PLF Heat"), Format(pump.plf[1], u"###0.00")},
+            {QStringLiteral("COP Heat"), Format(pump.efficiency[1], u"###0.0")},
+        };
+        const double airFlow = metric ? 0.4719474 : 1.0;  // cfm -> L/s
+        const double waterFlow = metric ? 3.785412 : 1.0; // gpm -> L/min
+        auto temperature = [&](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
+        p.push_back({QStringLiteral("Capacity Cool"), Format(pump.capacity[0] * loadFactor, u"###0.0")});
+        p.push_back({QStringLiteral("Capacity Heat"), Format(pump.capacity[1] * loadFactor, u"###0.0")});
+        p.push_back(
+            {QStringLiteral("COP Cool"), Format(pump.efficiency[0] * (metric ? 1.0 : 3.412), u"###0.0")});
+        p.push_back({QStringLiteral("FlowRate Cool"), Format(pump.flowRate[0] * waterFlow, u"###0.0")});
+        p.push_back({QStringLiteral("FlowRate Heat"), Format(pump.flowRate[1] * waterFlow, u"###0.0")});
+        p.push_back({QStringLiteral("LoadTemp Cool"), Format(temperature(pump.elt[0]), u"###0.0")});
+        p.push_back({QStringLiteral("LoadTemp Heat"), Format(temperature(pump.elt[1]), u"###0.0")});
+        p.push_back({QStringLiteral("NominalFlow"),
+                     Format(pump.nominalFlow * (waterToAir ? airFlow : waterFlow), u"###0")});
+        for (int mode = 0; mode < 2; ++mode)
+            p.push_back({mode == 0 ? QStringLiteral("LoadFlow Cool") : QStringLiteral("LoadFlow Heat"),
+                         waterToAir ? Format(pump.elf[mode] * airFlow, u"###0")
+                                    : Format(pump.elf[mode] * waterFlow, u"###0.0")});
+        rows.pumps.push_back(std::move(p));
+    }
+    return rows;
+}
+
+bool FillLoadsReportTables(ReportDatabase& database, const ZoneReportSource& window, QString* error) {
+    const ZoneReportRows rows = zoneReportRows(window);
+    return database.replaceRows(
+        {{QStringLiteral("Zone Table"), rows.zones}, {QStringLiteral("Pump Table"), rows.pumps}}, error);
+}
+
+} // namespace cvn
