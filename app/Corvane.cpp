@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -241,7 +242,8 @@ void Corvane::buildMenus() {
                              QKeySequence(Qt::CTRL | Qt::Key_P));
     caption(print, id(1010, "Print Report(s)"), QStringLiteral("Print Report(s)"));
     print->setEnabled(false);
-    QAction* printSetup = addItem(file, QStringLiteral("mnuFilePrintSetup"));
+    QAction* printSetup =
+        addItem(file, QStringLiteral("mnuFilePrintSetup"), &Corvane::mnuFilePrintSetup_Click);
     printSetup->setText(QStringLiteral("Print Setup"));
     printSetup->setVisible(false);
     printSetup->setEnabled(false);
@@ -614,10 +616,21 @@ QWidget* Corvane::ActiveForm() const {
 }
 
 QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
+    // A window that sized or placed itself while it loaded keeps that size
+    // and place inside its frame.
+    const bool sized = window->testAttribute(Qt::WA_Resized);
+    const QSize size = window->size();
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QPoint place = window->pos();
     QMdiSubWindow* sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     sub->show();
+    if (sized) {
+        const QSize frame = sub->size() - window->size();
+        sub->resize(size + frame);
+    }
+    if (placed) sub->move(place);
     return sub;
 }
 
@@ -811,7 +824,9 @@ void Corvane::LoadDesignerFile(const QString& path) {
 
     frmSplash_Hide();
     r.openCall = true;
-    r.TempDirectory = QDir::currentPath();
+    // The folder of the file (for a file chosen in the open dialog, the
+    // folder the dialog was left in).
+    r.TempDirectory = QFileInfo(path).absolutePath();
     bool handled = false;
     switch (kind) {
     case DesignKind::Borehole:
@@ -959,6 +974,9 @@ void Corvane::mnuFileSaveAs_Click() {
 }
 void Corvane::mnuFilePrint_Click() {
     m_windowManager->mnuFilePrint_Click();
+}
+void Corvane::mnuFilePrintSetup_Click() {
+    m_windowManager->mnuFilePrintSetup_Click();
 }
 void Corvane::mnuFileExit_Click() {
     close();
@@ -1156,6 +1174,15 @@ void Corvane::openTablePage(int page) {
     const auto p = static_cast<TablePage>(page);
     const bool metric = menuItem(QStringLiteral("Metric"))->isChecked();
     openAddress(tablePagePath(m_appdataPath, T(1100), T(1102), p, metric));
+}
+
+void Corvane::openBrowserWindow(const QString& address, int widthTwips) {
+    frmSplash_Hide();
+    openAddress(address);
+    if (widthTwips > 0)
+        if (QMdiSubWindow* sub = m_mdi->currentSubWindow())
+            if (qobject_cast<frmBrowser*>(sub->widget()))
+                sub->resize(twipsToPixels(widthTwips), sub->height());
 }
 
 void Corvane::openAddress(const QString& address) {

@@ -80,6 +80,9 @@ public:
     // names. A file that cannot be read raises VbError (53, 62, 75) to the
     // caller.
     void LoadDesignerFile(const QString& path);
+    // A new browser window on a local page or, for a web address, the
+    // user's web browser; widthTwips 0 keeps the browser's own width.
+    void openBrowserWindow(const QString& address, int widthTwips = 0);
     // Reads the designer details file of the documents folder.
     void LoadDesignerDetails();
 
@@ -101,6 +104,7 @@ public slots:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFilePrint_Click();
+    void mnuFilePrintSetup_Click();
     void mnuFileExit_Click();
     void mnuFileExportIDF_Click();
     void mnuExportAPS_Click();

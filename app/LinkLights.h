@@ -1,26 +1,11 @@
 #pragma once
-// The link lights of a design or loads window: a light runs across the four
-// light positions (images imgLinkLight 0, 2, 4 and 6) as a sign that work is
-// going on, while the user interface keeps handling its events.
-//
-// A window's light images are child widgets named "imgLinkLight_<index>".
+// The link lights' animation lives in common/ui, where the design and loads
+// windows of other folders reach it; the main window uses it under its own
+// namespace as well.
 
-#include <functional>
-
-class QWidget;
+#include "common/ui/LinkLights.h"
 
 namespace cvn::app {
-
-// Waits the given seconds while the user interface processes its events
-// (no sleep: it reads a steady clock until the time has passed).
-void waitProcessingEvents(double seconds);
-
-// Mode 0: lights 0, 2, 4, 6 in turn, each shown for 0.03 s; mode 1: lights
-// 6, 4, 2, 0, each for 0.05 s; any other mode does nothing. Afterwards every
-// one of the four images is visible exactly when it was before. A window
-// without the four images raises error 340 (control array element missing)
-// and changes nothing.
-void AnimateLinkLights(QWidget* window, int mode,
-                       const std::function<void(double)>& wait = waitProcessingEvents);
-
+using cvn::AnimateLinkLights;
+using cvn::waitProcessingEvents;
 } // namespace cvn::app

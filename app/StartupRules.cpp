@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "common/VbError.h"
+#include "common/ui/LanguageFonts.h"
 
 #include <cmath>
 
@@ -21,7 +22,8 @@ namespace cvn::app {
 
 bool isProgramSwitch(const QString& argument) {
     return argument == QLatin1String("--quit-after-start") ||
-           argument.startsWith(QLatin1String("--screenshot="));
+           argument.startsWith(QLatin1String("--screenshot=")) ||
+           argument.startsWith(QLatin1String("--run="));
 }
 
 QString commandLineFrom(const QStringList& argumentsAfterProgram) {
@@ -42,18 +44,7 @@ bool startsInMetric(const QString& languageMarker) {
 }
 
 int charSetOfLocale(int lcid) {
-    switch (lcid) {
-    case 1028:
-        return 136;
-    case 1041:
-        return 128;
-    case 1042:
-        return 129;
-    case 2052:
-        return 134;
-    default:
-        return 1;
-    }
+    return cvn::charSetOfLocale(lcid);
 }
 
 int twipsToPixels(double twips) {

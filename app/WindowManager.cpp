@@ -19,8 +19,10 @@ bool WindowManager::setMetricCheck(QWidget* window, int value) {
     return true;
 }
 
+#ifndef CORVANE_HAVE_WINDOW_MANAGER
 std::unique_ptr<WindowManager> createWindowManager(Corvane& /*mainWindow*/) {
     // No tool window is known yet: every command that needs one reports that
     // it is not available.
     return std::make_unique<WindowManager>();
 }
+#endif

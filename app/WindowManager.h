@@ -50,6 +50,7 @@ public:
     virtual bool mnuFileSave_Click() { return false; }
     virtual bool mnuFileSaveAs_Click() { return false; }
     virtual bool mnuFilePrint_Click() { return false; }
+    virtual bool mnuFilePrintSetup_Click() { return false; }
     virtual bool mnuFileExportIDF_Click() { return false; }
     virtual bool mnuExportAPS_Click() { return false; }
     virtual bool mnuExportHybridMonthly_Click() { return false; }

@@ -1,5 +1,7 @@
 #include "app/WindowRegistry.h"
 
+#include <algorithm>
+
 namespace cvn::app {
 
 namespace {
@@ -51,6 +53,68 @@ bool WindowRegistry::anyDesignWindowOpen() const {
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         if (bHExists[slot] || sWExists[slot] || hZExists[slot]) return true;
     return false;
+}
+
+VbArray<Flag>& WindowRegistry::slotFlags(DesignKind kind) {
+    switch (kind) {
+    case DesignKind::Borehole:
+        return bHExists;
+    case DesignKind::Horizontal:
+        return hZExists;
+    case DesignKind::SurfaceWater:
+        return sWExists;
+    case DesignKind::None:
+        break;
+    }
+    raise(ErrInvalidCall);
+}
+
+const VbArray<Flag>& WindowRegistry::slotFlags(DesignKind kind) const {
+    return const_cast<WindowRegistry*>(this)->slotFlags(kind);
+}
+
+int& WindowRegistry::marker(DesignKind kind) {
+    switch (kind) {
+    case DesignKind::Borehole:
+        return bHMarker;
+    case DesignKind::Horizontal:
+        return hZMarker;
+    case DesignKind::SurfaceWater:
+        return sWMarker;
+    case DesignKind::None:
+        break;
+    }
+    raise(ErrInvalidCall);
+}
+
+int WindowRegistry::highestOccupiedSlot(DesignKind kind) const {
+    const VbArray<Flag>& flags = slotFlags(kind);
+    for (int slot = MaxDesignSlots; slot >= 1; --slot)
+        if (flags[slot]) return slot;
+    return 0;
+}
+
+int WindowRegistry::highestOccupiedSlot() const {
+    int highest = 0;
+    for (DesignKind kind : {DesignKind::Borehole, DesignKind::Horizontal, DesignKind::SurfaceWater})
+        highest = std::max(highest, highestOccupiedSlot(kind));
+    return highest;
+}
+
+int WindowRegistry::claimNextSlot(DesignKind kind) {
+    VbArray<Flag>& flags = slotFlags(kind);
+    const int slot = highestOccupiedSlot(kind) + 1;
+    if (!flags.contains(slot)) raise(ErrSubscript); // a 51st window of the kind
+    marker(kind) = slot;
+    flags[slot] = true;
+    return slot;
+}
+
+int WindowRegistry::openDesignWindowCount() const {
+    int count = 0;
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        count += int(bool(bHExists[slot])) + int(bool(sWExists[slot])) + int(bool(hZExists[slot]));
+    return count;
 }
 
 void WindowRegistry::TestForWindowExists() {

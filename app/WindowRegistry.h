@@ -5,6 +5,7 @@
 // the commands that open and close windows keep it up to date. Every array
 // is bounds-checked (an index outside raises error 9).
 
+#include "app/StartupRules.h"
 #include "common/VbArray.h"
 
 #include <QImage>
@@ -104,6 +105,24 @@ struct WindowRegistry {
 
     // True when any design slot of any kind is occupied.
     bool anyDesignWindowOpen() const;
+
+    // ---- Slots of the design kinds ----
+    // The kind's slot flags and marker (bHExists and bHMarker, ...); error 5
+    // for no kind.
+    VbArray<Flag>& slotFlags(DesignKind kind);
+    const VbArray<Flag>& slotFlags(DesignKind kind) const;
+    int& marker(DesignKind kind);
+    // The highest slot 1..50 whose flag is set, 0 when the kind has no window.
+    int highestOccupiedSlot(DesignKind kind) const;
+    // The highest occupied slot over all three kinds.
+    int highestOccupiedSlot() const;
+    // A New command's claim of a slot: the kind's marker becomes its highest
+    // occupied slot plus 1 and that slot's flag is set; the new slot is
+    // returned. Free slots below the highest are not reused. With slot 50
+    // occupied the claim raises error 9 and changes nothing.
+    int claimNextSlot(DesignKind kind);
+    // Number of open design windows whose flag is set, all kinds.
+    int openDesignWindowCount() const;
 
 private:
     VbArray<QString> m_openWindowFiles; // kind * 51 + slot, checked by openWindowFiles

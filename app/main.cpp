@@ -2,12 +2,15 @@
 #include "app/StartupRules.h"
 #include "app/WindowManager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
 // Program switches (never part of the command line that names a design file):
 //   --quit-after-start      start, show the window and end (smoke test)
 //   --screenshot=<file>     start, save a picture of the window to <file> and end
+//   --run=<item>,<item>...  start and choose these menu items in turn (by
+//                           their names, e.g. NewBorehole,mnuZoneManage)
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
@@ -21,10 +24,21 @@ int main(int argc, char** argv) {
     w.show();
 
     QString screenshot;
-    for (const QString& a : arguments)
+    QStringList items;
+    for (const QString& a : arguments) {
         if (a.startsWith(QLatin1String("--screenshot="))) screenshot = a.mid(int(qstrlen("--screenshot=")));
+        if (a.startsWith(QLatin1String("--run=")))
+            items = a.mid(int(qstrlen("--run="))).split(u',', Qt::SkipEmptyParts);
+    }
+    int delay = 300;
+    for (const QString& item : items) {
+        QTimer::singleShot(delay, &app, [&w, item] {
+            if (QAction* a = w.menuItem(item)) a->trigger();
+        });
+        delay += 400;
+    }
     if (!screenshot.isEmpty()) {
-        QTimer::singleShot(1500, &app, [&w, screenshot] {
+        QTimer::singleShot(delay + 1200, &app, [&w, screenshot] {
             w.grab().save(screenshot);
             QApplication::quit();
         });

@@ -201,7 +201,8 @@ TEST_F(StartupFixture, AQuotedDesignFileOpensInANewWindowOfItsKind) {
     EXPECT_EQ(rec->calls, QStringList{"NewBorehole"});
     ASSERT_EQ(rec->openCallDuringNew.size(), 1);
     EXPECT_TRUE(rec->openCallDuringNew.first());
-    EXPECT_EQ(rec->tempDirectoryDuringNew.first(), QDir::cleanPath(documentsFolder()));
+    // The folder of the file, whatever folder is current.
+    EXPECT_EQ(rec->tempDirectoryDuringNew.first(), QDir::cleanPath(documentsFolder() + "/My Designs"));
     EXPECT_FALSE(w.registry().openCall);
     EXPECT_EQ(w.registry().designModuleFilename, file);
     EXPECT_EQ(w.registry().openWindowFiles(0, 1), file);

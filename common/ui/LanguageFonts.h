@@ -28,11 +28,16 @@ void shrinkToFit(QLabel* label);
 // (Shift-JIS), 1042 -> 129 (Hangul), 2052 -> 134 (GB2312), any other -> 1.
 inline int charSetOfLocale(int lcid) {
     switch (lcid) {
-    case 1028: return 136;
-    case 1041: return 128;
-    case 1042: return 129;
-    case 2052: return 134;
-    default: return 1;
+    case 1028:
+        return 136;
+    case 1041:
+        return 128;
+    case 1042:
+        return 129;
+    case 2052:
+        return 134;
+    default:
+        return 1;
     }
 }
 

@@ -20,6 +20,7 @@ void waitProcessingEvents(double seconds);
 // one of the four images is visible exactly when it was before. A window
 // without the four images raises error 340 (control array element missing)
 // and changes nothing.
-void AnimateLinkLights(QWidget* window, int mode, const std::function<void(double)>& wait = waitProcessingEvents);
+void AnimateLinkLights(QWidget* window, int mode,
+                       const std::function<void(double)>& wait = waitProcessingEvents);
 
 } // namespace cvn

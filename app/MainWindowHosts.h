@@ -1,0 +1,47 @@
+#pragma once
+// The main window as the windows of other folders see it: each folder
+// declares what it needs of the main window as an interface (the design
+// windows' DesignHost, the loads windows' LoadsHost, ZoneManageHost and
+// AvgBlockHost, the charts' ChartHost, every child window's MainWindowHost);
+// this class implements them over the main window and its window manager
+// and installs them while the window manager lives.
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class CorvaneWindowManager;
+class QWidget;
+class frmImport1;
+
+namespace cvn {
+class DesignHost;
+class LoadsModule;
+} // namespace cvn
+
+namespace cvn::app {
+
+class MainWindowHosts {
+public:
+    explicit MainWindowHosts(CorvaneWindowManager& manager);
+    ~MainWindowHosts();
+
+    // The design windows' host (none when the borehole window is not part
+    // of the program).
+    cvn::DesignHost* designHost() const;
+
+    // Loads > Import Loads and the loads file import: the Import Loads window
+    // brought forward with the file, or created; false when the program has
+    // no such window.
+    bool openImportWindow(const QString& fileName, int fileType);
+    QWidget* importWindow() const;
+
+    // The charts' host is installed (the charts are part of the program).
+    bool chartsAvailable() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace cvn::app
