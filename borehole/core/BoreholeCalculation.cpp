@@ -86,7 +86,7 @@ SizingHooks BoreholeCalculation::sizingHooks() {
         m_host.transferLoadsVariablesIn();
         d.settingUnits = was;
     };
-    h.recalculateBoreholeResistance = [this] { m_host.recalculateBoreholeResistance(); };
+    h.recalculateBoreholeResistance = [this] { return m_host.recalculateBoreholeResistance(); };
     h.message = [this](const QString& t) { m_host.message(t, OkOnly); };
     h.highlightControllingSide = [this](int g) { m_view.highlightControllingSide(g); };
     h.highlightFixedLengthResults = [this] { m_view.highlightFixedLengthResults(); };
@@ -119,6 +119,9 @@ void BoreholeCalculation::calculateRun(int index) {
             m_host.transferLoadsVariablesIn();
         else if (linkedAverageBlock())
             m_host.transferLoadsVariablesIn();
+        // The sizing reads the borehole resistance and the fluid properties:
+        // without sound ones there is nothing to show.
+        if (!resistanceAndFluidSound()) return;
 
         DesignDaySizing sizing(d, m_state, sizingHooks());
         bool reachedTail = false;
@@ -180,16 +183,16 @@ void BoreholeCalculation::calculateRun(int index) {
                     return;
                 }
                 m_view.colourTimeStepResults();
-                if (hourly)
-                    runHourly();
-                else
-                    runMonthly();
+                const bool completed = hourly ? runHourly() : runMonthly();
                 m_view.setProcessing(false);
+                // A run that stopped (with its own message) leaves the stale
+                // mark, the stored results and the EnergyPlus file as they were.
+                if (!completed) return;
                 m_host.checkHeatPumpInletRange();
                 storeMethodResults();
                 m_view.clearCalculationStale();
-                m_host.writeEnergyPlusFile();
                 if (!hourly) m_host.setExportApsEnabled(false);
+                m_host.writeEnergyPlusFile();
                 return;
             }
             // Design Day.
@@ -208,13 +211,33 @@ void BoreholeCalculation::calculateRun(int index) {
             m_view.clearCalculationStale();
         }
         m_host.checkHeatPumpInletRange();
-        m_host.writeEnergyPlusFile();
         storeMethodResults();
+        m_host.writeEnergyPlusFile();
+    } catch (const CalculationRefused& r) {
+        m_view.setProcessing(false);
+        m_host.message(r.status.message(), Exclamation);
     } catch (const VbError& e) {
         showError(e.description() + QString::number(e.number()));
     } catch (const std::exception& e) {
         showError(QString::fromLocal8Bit(e.what()));
     }
+}
+
+bool BoreholeCalculation::resistanceAndFluidSound() {
+    if (!d.fluidDataFound) {
+        m_host.message(QStringLiteral("The fluid tables hold no properties for this fluid at this freezing point and "
+                                      "design temperature (No Data Available). Choose another design temperature "
+                                      "or enter the fluid properties by hand."),
+                       Exclamation);
+        return false;
+    }
+    const CalcStatus st = m_host.recalculateBoreholeResistance();
+    if (!st) {
+        m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") + st.message(),
+                       Exclamation);
+        return false;
+    }
+    return true;
 }
 
 // ---- shared pieces of the time-step runs -----------------------------------------
@@ -241,13 +264,20 @@ bool BoreholeCalculation::ensureGFunction() {
     return true;
 }
 
-void BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
-    if (d.chkAutoAdjustFlow != 1 || d.configuration != 3 || d.numberOfBoreholes == 0) return;
+bool BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
+    if (d.chkAutoAdjustFlow != 1 || d.configuration != 3 || d.numberOfBoreholes == 0) return true;
     const double perBore = systemFlow / d.numberOfBoreholes;
     if (perBore != d.boreFlowRate && allowed) {
         d.boreFlowRate = perBore;
-        m_host.recalculateBoreholeResistance();
+        const CalcStatus st = m_host.recalculateBoreholeResistance();
+        if (!st) {
+            m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") +
+                               st.message(),
+                           Exclamation);
+            return false;
+        }
     }
+    return true;
 }
 
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
@@ -280,31 +310,34 @@ void BoreholeCalculation::monthlySimulation() {
     Busy busyMark(*this);
     try {
         runMonthly();
+    } catch (const CalculationRefused& r) {
+        m_host.message(r.status.message(), Exclamation);
     } catch (const VbError& e) {
         showError(e.description() + QString::number(e.number()));
     }
 }
 
-void BoreholeCalculation::runMonthly() {
-    if (!ensureGFunction()) return;
+bool BoreholeCalculation::runMonthly() {
+    if (!resistanceAndFluidSound()) return false;
+    if (!ensureGFunction()) return false;
     if (!linkedAverageBlock()) {
         m_host.message(text(9048), OkOnly);
-        return;
+        return false;
     }
     const std::array<double, 2> totals = m_host.averageBlockYearTotals();
     if (totals[0] == 0 && totals[1] == 0) {
         m_host.message(text(9047), OkOnly);
-        return;
+        return false;
     }
     const bool quendra = d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2);
     if (quendra && !d.fixedLengthMode) {
         m_host.message(text(12723), OkOnly);
-        return;
+        return false;
     }
     const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
     if (!zone0) {
         m_host.message(text(9047), OkOnly);
-        return;
+        return false;
     }
     // Zero peak hours become 4 hours in the window's zone 0.
     for (int m = 0; m < 2; ++m)
@@ -328,26 +361,19 @@ void BoreholeCalculation::runMonthly() {
     if (quendra) {
         // The coaxial simulator runs unless the previous output is to be evaluated again.
         const bool reuse = m_host.stripGraphButtonVisible();
-        if (!reuse && !runQuendra()) return;
+        if (!reuse && !runQuendra()) return false;
         const auto plan = planMonthlyRun(req);
-        if (std::holds_alternative<Refusal>(plan)) {
-            refuse(std::get<Refusal>(plan));
-            return;
-        }
-        adjustCoaxialFlow(std::get<MonthlyPlan>(plan).systemFlow, d.quendraCalculateBTR == 1);
-        finishQuendraMonthly(std::get<MonthlyPlan>(plan).months);
-        return;
+        if (std::holds_alternative<Refusal>(plan)) return refuse(std::get<Refusal>(plan));
+        if (!adjustCoaxialFlow(std::get<MonthlyPlan>(plan).systemFlow, d.quendraCalculateBTR == 1)) return false;
+        return finishQuendraMonthly(std::get<MonthlyPlan>(plan).months);
     }
 
     const auto planned = planMonthlyRun(req);
-    if (std::holds_alternative<Refusal>(planned)) {
-        refuse(std::get<Refusal>(planned));
-        return;
-    }
+    if (std::holds_alternative<Refusal>(planned)) return refuse(std::get<Refusal>(planned));
     MonthlyRunInputs in;
     in.plan = std::get<MonthlyPlan>(planned);
-    adjustCoaxialFlow(in.plan.systemFlow, true);
-    if (!linkedAverageBlock()) return;
+    if (!adjustCoaxialFlow(in.plan.systemFlow, true)) return false;
+    if (!linkedAverageBlock()) return false;
     const std::optional<pump> activePump = m_host.activeCataloguePump();
     if (!activePump) m_host.message(text(9021), OkOnly);
     in.pump = pumpEvaluator(activePump);
@@ -431,6 +457,7 @@ void BoreholeCalculation::runMonthly() {
         d.resultDataFileName = name;
     else
         m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error, Exclamation);
+    return true;
 }
 
 bool BoreholeCalculation::runQuendra() {
@@ -505,12 +532,12 @@ bool BoreholeCalculation::runQuendra() {
     return true;
 }
 
-void BoreholeCalculation::finishQuendraMonthly(int months) {
+bool BoreholeCalculation::finishQuendraMonthly(int months) {
     const QuendraPaths paths = quendraPaths(m_host.documentsFolder(), d.quendraCalculateBTR);
     const QuendraReadOutcome read = readQuendraOutput(paths.outputFile, months);
     if (!read.message.isEmpty()) {
         m_host.message(read.message, read.emptyFile ? OkOnly : Exclamation);
-        return; // no table: nothing sound to show
+        return false; // no table: nothing sound to show
     }
     m_sim.quendraResults = read.results;
     const QuendraResults& t = read.results;
@@ -540,7 +567,7 @@ void BoreholeCalculation::finishQuendraMonthly(int months) {
     m_view.setResultsCaptions();
     m_view.showResults();
     m_view.setInletBoxes(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
-    if (m_host.stripGraphButtonVisible()) return; // the previous output evaluated again: no new series or file
+    if (m_host.stripGraphButtonVisible()) return true; // the previous output evaluated again: no new series or file
 
     m_view.showGraphButton();
     const bool metric = m_view.metric();
@@ -591,6 +618,7 @@ void BoreholeCalculation::finishQuendraMonthly(int months) {
         d.resultDataFileName = name;
     else
         m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error, Exclamation);
+    return true;
 }
 
 // ---- Hourly Data --------------------------------------------------------------------
@@ -600,6 +628,8 @@ void BoreholeCalculation::hourlySimulation() {
     Busy busyMark(*this);
     try {
         runHourly();
+    } catch (const CalculationRefused& r) {
+        m_host.message(r.status.message(), Exclamation);
     } catch (const VbError& e) {
         showError(e.description() + QString::number(e.number()));
     }
@@ -613,7 +643,7 @@ void BoreholeCalculation::cancelHourly() {
     m_view.setProcessing(false);
 }
 
-void BoreholeCalculation::runHourly() {
+bool BoreholeCalculation::runHourly() {
     auto resetDisplay = [this] {
         m_view.setCancelVisible(false);
         m_view.setProcessing(false);
@@ -623,7 +653,7 @@ void BoreholeCalculation::runHourly() {
     if (d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
         m_host.message(QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode. Exiting calculation."),
                        OkOnly);
-        return;
+        return false;
     }
     if (m_comparing) {
         d.numberOfYears = 1;
@@ -631,22 +661,23 @@ void BoreholeCalculation::runHourly() {
         const int answer = m_host.message(text(11805) + QStringLiteral("\r\n") + text(11809), YesNoCancel);
         if (answer != AnswerYes) {
             resetDisplay();
-            return;
+            return false;
         }
     }
-    if (!ensureGFunction()) return;
+    if (!resistanceAndFluidSound()) return false;
+    if (!ensureGFunction()) return false;
     m_cancel = 0;
     m_view.setCancelVisible(true);
     if (!linkedAverageBlock()) {
         m_host.message(text(9048), OkOnly);
         m_view.setCancelVisible(false);
-        return;
+        return false;
     }
     const std::array<double, 2> totals = m_host.averageBlockYearTotals();
     if (totals[0] == 0 && totals[1] == 0) {
         m_host.message(text(9047), OkOnly);
         m_view.setCancelVisible(false);
-        return;
+        return false;
     }
     const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
     HourlyPlanRequest req;
@@ -666,11 +697,14 @@ void BoreholeCalculation::runHourly() {
     if (std::holds_alternative<Refusal>(planned)) {
         refuse(std::get<Refusal>(planned));
         resetDisplay();
-        return;
+        return false;
     }
     HourlyRunInputs in;
     in.plan = std::get<HourlyPlan>(planned);
-    adjustCoaxialFlow(in.plan.systemFlow, true);
+    if (!adjustCoaxialFlow(in.plan.systemFlow, true)) {
+        resetDisplay();
+        return false;
+    }
     const std::optional<pump> activePump = m_host.activeCataloguePump();
     if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
     in.pump = pumpEvaluator(activePump);
@@ -722,7 +756,7 @@ void BoreholeCalculation::runHourly() {
         m_host.message(text(6610), OkOnly);
         m_cancel = 0;
         m_view.setCancelVisible(false);
-        return; // series, panel and files keep the previous run's values
+        return false; // series, panel and files keep the previous run's values
     }
     resetDisplay();
     m_view.setCancelVisible(true);
@@ -783,6 +817,7 @@ void BoreholeCalculation::runHourly() {
     for (int m = 0; m < 2; ++m) m_sim.annualEnergy[m] = r.energy[m] / d.numberOfYears;
     m_view.setAnnualEnergy(m_sim.annualEnergy[0], m_sim.annualEnergy[1]);
     m_view.setCancelVisible(false);
+    return true;
 }
 
 // ---- design method, result memory and comparison -------------------------------------------

@@ -94,13 +94,14 @@ public:
     virtual PumpPower heatPumpWatts(const pump& activePump, double enteringTemp, double coolingLoad,
                                     double heatingLoad) = 0;
     virtual QString workingZoneFile() = 0;
-    // The Bore page: calculateResistance (coaxial bore at boreFlowRate) and
-    // SetBoreTabUnits with settingUnits raised.
-    virtual void recalculateBoreholeResistance() = 0;
+    // The Bore page: calculateResistance (a coaxial bore at boreFlowRate) and
+    // SetBoreTabUnits with settingUnits raised. The status says why no sound
+    // resistance could be computed (the runs then stop with its message).
+    virtual CalcStatus recalculateBoreholeResistance() = 0;
     // SetFluidTabUnits and SetPatternTabUnits.
     virtual void refreshFluidAndPatternPages() = 0;
     virtual void checkHeatPumpInletRange() = 0;
-    virtual void writeEnergyPlusFile() = 0; // IDFout
+    virtual void writeEnergyPlusFile() = 0; // IDFout, the last step of a completed calculation
     virtual void setExportApsEnabled(bool enabled) = 0;
     // The hybrid split of the loads window (createNewLoads) and its reset.
     virtual void createNewLoads(bool designDay, const double totalFactor[2], const double peakFactor[2]) {
@@ -191,20 +192,24 @@ public:
 private:
     class Busy;
     void calculateRun(int index);
+    // The borehole resistance computed again and the fluid properties found:
+    // false (with a message) when the runs cannot go on.
+    bool resistanceAndFluidSound();
     bool linkedAverageBlock() const;
     bool linkedLoadsOpen() const;
     SizingHooks sizingHooks();
     bool refuse(const Refusal& r);
     void showError(const QString& descriptionAndNumber);
     bool ensureGFunction();
-    void adjustCoaxialFlow(double systemFlow, bool allowed);
+    bool adjustCoaxialFlow(double systemFlow, bool allowed);
     PumpEvaluator pumpEvaluator(const std::optional<pump>& p);
     GTable simulationTable() const;
     ResultFileHeader fileHeader(bool metric);
-    void runMonthly();
-    void runHourly();
+    // Each returns true when the run completed with results.
+    bool runMonthly();
+    bool runHourly();
     bool runQuendra();
-    void finishQuendraMonthly(int months);
+    bool finishQuendraMonthly(int months);
 
     BoreholeDesign& d;
     CalculationHost& m_host;

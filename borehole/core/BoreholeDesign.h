@@ -98,7 +98,7 @@ public:
     double freezingTemp = 0.0; // F
     double designTemp = 0.0;   // F
     bool byWeightOn = false;
-    bool fluidDataFound = false;
+    bool fluidDataFound = true; // the last fluid property lookup found properties
     double antifreezeSpecificGravity = 0.0;
     int FLAutoEntryCheck = 0; // check value of "Automatic Entry Mode" (autoFluidEntryOn)
 

@@ -205,7 +205,8 @@ int DesignDaySizing::iterateLengths() {
                                     : d.systemFlow[c] / d.numberOfBoreholes;
             d.boreFlowRate = flow;
             if (flow != d.resistanceFlowRate[c]) {
-                if (h.recalculateBoreholeResistance) h.recalculateBoreholeResistance();
+                if (h.recalculateBoreholeResistance)
+                    if (const CalcStatus st = h.recalculateBoreholeResistance(); !st) throw CalculationRefused{st};
                 d.resistanceFlowRate[c] = flow;
             }
         }

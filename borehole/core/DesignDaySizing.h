@@ -53,6 +53,12 @@ private:
 };
 
 // What the iterations ask of the window and its loads window.
+// A run that cannot go on with sound inputs (a borehole resistance that
+// could not be computed): the caller shows status.message() and shows no result.
+struct CalculationRefused {
+    CalcStatus status;
+};
+
 struct SizingHooks {
     std::function<void(int mode)> animateLinkLights;       // 0 forwards (window), 1 backwards (loads window)
     std::function<void()> showIntermediateResults;         // with "Use G Function": show and repaint
@@ -60,7 +66,9 @@ struct SizingHooks {
     // Sends the inlet temperatures to the loads window (which re-evaluates its
     // heat pumps) and pulls the zones back (TransferLoadsVariablesIn).
     std::function<void(double cooling, double heating)> pushInletTemperaturesAndPull;
-    std::function<void()> recalculateBoreholeResistance;   // coaxial bore at design.boreFlowRate
+    // A coaxial bore at design.boreFlowRate; a failed status stops the
+    // iteration with CalculationRefused.
+    std::function<CalcStatus()> recalculateBoreholeResistance;
     std::function<void(const QString&)> message;
     std::function<void(int greyMode)> highlightControllingSide;
     std::function<void()> highlightFixedLengthResults;

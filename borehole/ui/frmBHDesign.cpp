@@ -8,6 +8,7 @@
 #include "borehole/core/TimeGraphs.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
+#include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
@@ -116,8 +117,14 @@ private:
     frmBHDesign& m_w;
 };
 
-std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)>& frmBHDesign::calculationSideFactory() {
-    static std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)> factory;
+frmBHDesign::CalculationSideFactory frmBHDesign::defaultCalculationSide() {
+    return [](frmBHDesign& window) -> std::unique_ptr<BHCalculationSide> {
+        return std::make_unique<BHCalculationPanel>(window);
+    };
+}
+
+frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
+    static CalculationSideFactory factory = defaultCalculationSide();
     return factory;
 }
 

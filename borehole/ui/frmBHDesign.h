@@ -40,9 +40,13 @@ public:
     explicit frmBHDesign(DesignHost* host = nullptr, bool energyPile = false, QWidget* parent = nullptr);
     ~frmBHDesign() override;
 
-    // The calculation side a new window gets (set once by the program; none
-    // leaves the Results page and the quick-entry panel empty).
-    static std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)>& calculationSideFactory();
+    // The calculation side a new window gets: the calculation panel
+    // (BHCalculationPanel) unless a test installs another; an empty function
+    // leaves the Results page and the quick-entry panel empty.
+    using CalculationSideFactory = std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)>;
+    static CalculationSideFactory& calculationSideFactory();
+    // The calculation panel's factory, the one a window gets unless changed.
+    static CalculationSideFactory defaultCalculationSide();
     BHCalculationSide* calculationSide() const { return m_calc.get(); }
     // The 2D results chart a graph command opens, after graphType and the
     // series are in place (none until the chart windows exist: the graph

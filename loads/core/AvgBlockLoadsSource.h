@@ -2,8 +2,7 @@
 // What the Average Block Loads window (frmAvgBlock) offers beyond the
 // loads-window contract (cvn::LoadsModule): the monthly table's totals and
 // the heat pump's power for the borehole window's time-step simulations, the
-// hybrid split with its fractions for the borehole and horizontal windows,
-// the hybrid export for the main window's Export Hybrid commands, the chart
+// hybrid export for the main window's Export Hybrid commands, the chart
 // data of the loads and hybrid charts, and the load-side temperatures the
 // project reports print.
 //
@@ -30,11 +29,6 @@ public:
     // goes to outPump (capacity, watts, efficiency, flowRate, plf by mode).
     virtual void LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex, double inInletTemp,
                             double coolingLoad, double heatingLoad) = 0;
-
-    // The hybrid split: per mode the share of the annual loads and of the
-    // peak that the ground loop keeps (1.0 = all). dDMode: the calling
-    // design window uses the Design Day method.
-    virtual void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) = 0;
 
     // Writes the hybrid export files (Hyb_Monthly.hyb, and Hyb_Hourly.hyb
     // with hourly loads) into the documents folder, or deletes them outside

@@ -108,7 +108,22 @@ public:
     virtual void SetFluidsTabbedPaneSwitchVariables() = 0;
     virtual void createOrigGains() = 0;
     virtual void createOrigLoads() = 0;
-    virtual void createNewLoads() = 0;
+    // The hybrid split a linked design window asks for. totalFraction and
+    // peakFraction carry per mode (0 cooling, 1 heating) the share of the
+    // annual and of the peak loads that the ground loop keeps, 1 - percent / 100
+    // of the design window's sliders (1.0 keeps everything on the ground).
+    // dDMode: the design window uses the Design Day method. The Average Block
+    // Loads window stores it and keeps its block loads only in that method;
+    // the Zone Manager splits by the fractions alone.
+    virtual void createNewLoads(bool dDMode, const double totalFraction[2], const double peakFraction[2]) = 0;
+    // The same with every fraction 1.0 in the Design Day method: the loads as
+    // they are, kept as the loads before a split. Kept for callers of the
+    // contract's earlier form; new code passes its fractions.
+    virtual void createNewLoads() {
+        const double full[2] = {1.0, 1.0};
+        createNewLoads(true, full, full);
+    }
+    // Restores the loads kept before a split and leaves hybrid mode.
     virtual void cmdResetLoads_Click() = 0;
     // Clears the window for a new set of zones.
     virtual void ResetLoadsModule() = 0;

@@ -67,11 +67,6 @@ void frmAvgBlock::setImportFrameLook(const QString& caption, unsigned rgb, bool 
     frameLook(m_fraImport, caption, QColor::fromRgb(rgb), bold);
 }
 
-void frmAvgBlock::createNewLoads() {
-    const double full[2] = {1.0, 1.0};
-    createNewLoads(true, full, full);
-}
-
 void frmAvgBlock::createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) {
     Zone* z = blockZone();
     if (LOZoneListCount() == 0 || !z) return;

@@ -141,9 +141,8 @@ public:
     void LOUpdatePumpsCommand_Click() override;
     void createOrigGains() override;
     void createOrigLoads() override;
-    // The split with every fraction 1.0 in Design Day mode (the contract's
-    // call without fractions); createNewLoads(bool, ...) takes them.
-    void createNewLoads() override;
+    void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override;
+    using cvn::LoadsModule::createNewLoads;
     void cmdResetLoads_Click() override;
     void ResetLoadsModule() override;
     bool ClearLoadsModule() override;
@@ -158,7 +157,6 @@ public:
     double yearTotal(int mode) const override { return m_data.yearTotal[checkedMode(mode)]; }
     void LOGetWatts(const cvn::pump& inPump, cvn::MiniPump& outPump, int internalIndex, double inInletTemp,
                     double coolingLoad, double heatingLoad) override;
-    void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override;
     void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override;
     double TotalLoadsGraph(int month, int mode) const override;
     double PeakLoadsGraph(int month, int mode) const override;

@@ -1958,20 +1958,16 @@ void frmZoneManage::refreshOpenSummary() {
 // ---------------------------------------------------------------------------
 
 void frmZoneManage::createNewLoads(const double totalFraction[2], const double peakFraction[2]) {
-    for (int m = 0; m < 2; ++m) {
-        m_requestedTotal[m] = totalFraction[m];
-        m_requestedPeak[m] = peakFraction[m];
-    }
-    const double tf[2] = {m_requestedTotal[0], m_requestedTotal[1]};
-    const double pf[2] = {m_requestedPeak[0], m_requestedPeak[1]};
+    const double tf[2] = {totalFraction[0], totalFraction[1]};
+    const double pf[2] = {peakFraction[0], peakFraction[1]};
     m_split.createNewLoads(zones(), tf, pf, [this] { cmdResetLoads_Click(); });
     m_data.hybridModeOn = m_split.hybridModeOn;
     LOZoneList_Click();
     setDesignLoadsFrameLook(R(12866) + R(2818), 0xFF0000, true);
 }
 
-void frmZoneManage::createNewLoads() {
-    createNewLoads(m_requestedTotal, m_requestedPeak);
+void frmZoneManage::createNewLoads(bool, const double totalFraction[2], const double peakFraction[2]) {
+    createNewLoads(totalFraction, peakFraction);
 }
 
 void frmZoneManage::cmdResetLoads_Click() {

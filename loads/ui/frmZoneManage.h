@@ -125,8 +125,10 @@ public:
     // A hybrid split by the ground shares of the design window: total and
     // peak fraction per mode (0 cooling, 1 heating), 1 - percent / 100.
     void createNewLoads(const double totalFraction[2], const double peakFraction[2]);
-    // The split again with the fractions last handed to createNewLoads (1.0 before any).
-    void createNewLoads() override;
+    // The contract's split: the zone manager has no design-day flag of its
+    // own and splits by the fractions alone.
+    void createNewLoads(bool dDMode, const double totalFraction[2], const double peakFraction[2]) override;
+    using cvn::LoadsModule::createNewLoads;
     void cmdResetLoads_Click() override;
     void cmdUpdateLoads_Click() {}
     void ResetLoadsModule() override;
@@ -260,8 +262,6 @@ private:
     cvn::ZoneSummaryValues m_summary;
     cvn::PumpEvaluationFlags m_flags;
     cvn::ProjectInfo m_project;
-    double m_requestedTotal[2] = {1, 1};
-    double m_requestedPeak[2] = {1, 1};
     int m_designLinkID = 0;
     int m_printOption = 0;
     QString m_directoryName;

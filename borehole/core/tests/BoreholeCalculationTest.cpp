@@ -43,12 +43,18 @@ struct FakeHost : CalculationHost {
     void transferLoadsVariablesIn() override {}
     void sendInletTemperatures(double c, double h) override { sentInlets.push_back({c, h}); }
     bool averageBlockHourlyData() override { return hourly; }
-    std::array<double, 2> averageBlockYearTotals() override { return {1, 1}; }
+    std::array<double, 2> yearTotals{1, 1};
+    std::array<double, 2> averageBlockYearTotals() override { return yearTotals; }
     double averageBlockPeakLoad(int month, int mode) override { return peak[month][mode]; }
     std::optional<pump> activeCataloguePump() override { return std::nullopt; }
     PumpPower heatPumpWatts(const pump&, double, double, double) override { return {}; }
     QString workingZoneFile() override { return QStringLiteral("block.zon"); }
-    void recalculateBoreholeResistance() override {}
+    CalcStatus resistanceStatus;
+    int resistanceCalls = 0;
+    CalcStatus recalculateBoreholeResistance() override {
+        ++resistanceCalls;
+        return resistanceStatus;
+    }
     void refreshFluidAndPatternPages() override {}
     void checkHeatPumpInletRange() override {}
     void writeEnergyPlusFile() override { ++idfWrites; }
@@ -166,6 +172,76 @@ TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(d.totalLength[0], 0.0);
     EXPECT_EQ(view.stale, 1); // the buttons stay stale
+}
+
+TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) {
+    struct Case {
+        const char* what;
+        std::function<void(BoreholeDesign&, FakeHost&)> spoil;
+        const char* messagePart;
+    } cases[] = {
+        {"pipes wider than the bore",
+         [](BoreholeDesign&, FakeHost& h) {
+             h.resistanceStatus = CalcStatus::fail(CalcFailure::InvalidPipeDiameters, QStringLiteral("too wide"));
+         },
+         "too wide"},
+        {"no grout conductivity",
+         [](BoreholeDesign&, FakeHost& h) { h.resistanceStatus = CalcStatus::fail(CalcFailure::NonPositiveConductivity); },
+         "conductivity"},
+        {"fluid without table data", [](BoreholeDesign& d, FakeHost&) { d.fluidDataFound = false; }, "No Data Available"},
+    };
+    for (const Case& c : cases) {
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        c.spoil(d, host);
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        ASSERT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_TRUE(host.messages[0].contains(QLatin1String(c.messagePart))) << c.what;
+        EXPECT_EQ(d.totalLength[0], 0.0) << c.what; // nothing sized
+        EXPECT_EQ(d.peakLoad[0], 0.0) << c.what;
+        EXPECT_EQ(view.stale, 1) << c.what;        // the results stay marked stale
+        EXPECT_EQ(host.idfWrites, 0) << c.what;    // no EnergyPlus object for it
+        EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 0) << c.what;
+        // The direct monthly run refuses the same way.
+        host.messages.clear();
+        calc.selectDesignMethod(1);
+        calc.monthlySimulation();
+        EXPECT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(d.numberOfTimeSteps, 0) << c.what;
+    }
+}
+
+TEST(BoreholeCalculation, EveryCalculateComputesTheResistanceFirst) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_EQ(host.resistanceCalls, 1);
+    calc.calculate(1);
+    EXPECT_EQ(host.resistanceCalls, 2);
+}
+
+TEST(BoreholeCalculation, AMonthlyCalculateThatCannotRunKeepsTheStaleMarkAndTheObjectFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(host.idfWrites, 1);
+    const double designDayLength = calc.saved().savedTotalLength[0][0];
+    calc.selectDesignMethod(1);
+    view.stale = 1;
+    host.yearTotals = {0, 0}; // no monthly loads in the block window
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u); // 9047
+    EXPECT_EQ(view.stale, 1);
+    EXPECT_EQ(host.idfWrites, 1);
+    EXPECT_EQ(calc.saved().savedNumOfBoreholes[1], 0); // nothing stored for the Monthly method
+    EXPECT_EQ(calc.saved().savedTotalLength[0][0], designDayLength);
 }
 
 TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {

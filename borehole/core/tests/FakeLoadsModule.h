@@ -143,7 +143,14 @@ public:
     }
     void createOrigGains() override { calls << QStringLiteral("createOrigGains"); }
     void createOrigLoads() override { calls << QStringLiteral("createOrigLoads"); }
-    void createNewLoads() override { calls << QStringLiteral("createNewLoads"); }
+    void createNewLoads(bool dDMode, const double total[2], const double peak[2]) override {
+        calls << QStringLiteral("createNewLoads(%1, %2 %3, %4 %5)")
+                     .arg(dDMode ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(total[0])
+                     .arg(total[1])
+                     .arg(peak[0])
+                     .arg(peak[1]);
+    }
     void cmdResetLoads_Click() override { calls << QStringLiteral("cmdResetLoads_Click"); }
     void ResetLoadsModule() override {
         calls << QStringLiteral("ResetLoadsModule");

@@ -13,7 +13,7 @@
 #include "common/Resources.h"
 #include "common/VbError.h"
 #include "common/ui/MessageBox.h"
-#include "heatpumps/PumpPerformance.h"
+#include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModule.h"
 #include "loads/core/Zone.h"
 
@@ -1066,19 +1066,21 @@ void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
     lw->SetFluidsTabbedPaneSwitchVariables();
 }
 
+AvgBlockLoadsSource* BHCalculationPanel::averageBlock() const {
+    LoadsModule* a = w.host().avgBlock();
+    return a && a->name() == QLatin1String("frmAvgBlock") ? dynamic_cast<AvgBlockLoadsSource*>(a) : nullptr;
+}
+
 bool BHCalculationPanel::averageBlockHourlyData() {
     LoadsModule* a = w.host().avgBlock();
     return a && a->includesHourlyData();
 }
 
 std::array<double, 2> BHCalculationPanel::averageBlockYearTotals() {
-    std::array<double, 2> totals{0, 0};
-    LoadsModule* a = w.host().avgBlock();
-    const std::shared_ptr<Zone> z = a ? a->ZoneList(0) : nullptr;
-    if (!z) return totals;
-    for (int m = 0; m < 2; ++m)
-        for (int c = 0; c < 12; ++c) totals[m] += z->totalLoads(c, m);
-    return totals;
+    AvgBlockLoadsSource* a = averageBlock();
+    if (!a) return {0, 0};
+    a->calculateTotalsAndPeakMax();
+    return {a->yearTotal(0), a->yearTotal(1)};
 }
 
 double BHCalculationPanel::averageBlockPeakLoad(int month, int mode) {
@@ -1099,22 +1101,15 @@ std::optional<pump> BHCalculationPanel::activeCataloguePump() {
 }
 
 bh::PumpPower BHCalculationPanel::heatPumpWatts(const pump& p, double ewt, double coolingLoad, double heatingLoad) {
-    // The block zone's heat pump at the entering water temperature with the
-    // zone's load-side conditions; the power follows the load at that efficiency.
-    LoadsModule* a = w.host().avgBlock();
-    const std::shared_ptr<Zone> z = a ? a->ZoneList(0) : nullptr;
-    const std::shared_ptr<MiniPump> mp = z ? z->pump() : nullptr;
+    // The Average Block Loads window evaluates the pump for its block zone
+    // (zone 0) at the entering water temperature; the watts follow the loads.
     bh::PumpPower out;
-    for (int m = 0; m < 2; ++m) {
-        const double units = mp && mp->number > 0 ? mp->number : 1;
-        const double sourceFlow = mp ? mp->flowRate[m] / units : 0.0;
-        const PumpPerformance perf =
-            EvaluatePumpPerformance(p, m, ewt, mp ? mp->elt[m] : 0.0, mp ? mp->elf[m] : 0.0, sourceFlow);
-        const double efficiency = perf.power != 0 ? perf.capacity / (perf.power * 3.412) : 0.0;
-        const double load = m == 0 ? coolingLoad : heatingLoad;
-        const double watts = efficiency != 0 ? load / efficiency / 3.412 : perf.power * units;
-        (m == 0 ? out.cooling : out.heating) = watts;
-    }
+    AvgBlockLoadsSource* a = averageBlock();
+    if (!a) return out;
+    MiniPump result;
+    a->LOGetWatts(p, result, 0, ewt, coolingLoad, heatingLoad);
+    out.cooling = result.watts[0];
+    out.heating = result.watts[1];
     return out;
 }
 
@@ -1123,14 +1118,15 @@ QString BHCalculationPanel::workingZoneFile() {
     return lw ? lw->workingZoneFile() : d.workingZoneFile;
 }
 
-void BHCalculationPanel::recalculateBoreholeResistance() {
-    if (BHBorePage* bore = w.pages().bore) {
-        (void)bore->calculateResistance();
-        const bool was = d.settingUnits;
-        d.settingUnits = true;
-        bore->SetBoreTabUnits();
-        d.settingUnits = was;
-    }
+CalcStatus BHCalculationPanel::recalculateBoreholeResistance() {
+    BHBorePage* bore = w.pages().bore;
+    if (!bore) return CalcStatus::success();
+    const CalcStatus status = bore->calculateResistance();
+    const bool was = d.settingUnits;
+    d.settingUnits = true;
+    bore->SetBoreTabUnits();
+    d.settingUnits = was;
+    return status;
 }
 
 void BHCalculationPanel::refreshFluidAndPatternPages() {
@@ -1147,10 +1143,7 @@ void BHCalculationPanel::writeEnergyPlusFile() { w.IDFout(); }
 void BHCalculationPanel::setExportApsEnabled(bool enabled) { w.setProperty("exportApsEnabled", enabled); }
 
 void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor[2], const double peakFactor[2]) {
-    (void)designDay, (void)totalFactor, (void)peakFactor;
-    // The loads windows' split takes the factors (see the lead's wiring note);
-    // until they offer it the split is made on the loads window as it is.
-    if (LoadsModule* lw = linkedLoads()) lw->createNewLoads();
+    if (LoadsModule* lw = linkedLoads()) lw->createNewLoads(designDay, totalFactor, peakFactor);
 }
 
 void BHCalculationPanel::resetLoads() {
@@ -1325,9 +1318,7 @@ std::function<void(BHCalculationPanel&)>& BHCalculationPanel::pipingBuilderOpene
 }
 
 void installBoreholeCalculationSide() {
-    frmBHDesign::calculationSideFactory() = [](frmBHDesign& window) -> std::unique_ptr<BHCalculationSide> {
-        return std::make_unique<BHCalculationPanel>(window);
-    };
+    frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
 }
 
 } // namespace cvn

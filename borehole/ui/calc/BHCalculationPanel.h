@@ -7,8 +7,8 @@
 // turns clicks into its calls; every control's objectName is its name in the
 // window's layout ("CACalculateCommand_0", "CAHybridPeakSlider_1").
 //
-// The program installs it once with installBoreholeCalculationSide(); every
-// borehole window created afterwards gets its own panel.
+// Every borehole window gets its own panel (frmBHDesign::calculationSideFactory
+// holds it unless a test installs another side).
 
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/ui/BHCalculationSide.h"
@@ -29,6 +29,7 @@ class QWidget;
 
 namespace cvn {
 
+class AvgBlockLoadsSource;
 class frmBHDesign;
 class LoadsModule;
 
@@ -95,7 +96,7 @@ public:
     bh::PumpPower heatPumpWatts(const pump& activePump, double enteringTemp, double coolingLoad,
                                 double heatingLoad) override;
     QString workingZoneFile() override;
-    void recalculateBoreholeResistance() override;
+    CalcStatus recalculateBoreholeResistance() override;
     void refreshFluidAndPatternPages() override;
     void checkHeatPumpInletRange() override;
     void writeEnergyPlusFile() override;
@@ -148,6 +149,8 @@ private:
     void showTowerValues();
     void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
+    // The open Average Block Loads window's own members (none when it is not open).
+    AvgBlockLoadsSource* averageBlock() const;
 
     frmBHDesign& w;
     BoreholeDesign& d;
@@ -157,7 +160,8 @@ private:
     bool m_settingTower = false;
 };
 
-// Installs the panel as the calculation side of every borehole window created afterwards.
+// Puts the panel back as the calculation side of every borehole window
+// created afterwards (it is so from the start; the program may still call it).
 void installBoreholeCalculationSide();
 
 } // namespace cvn

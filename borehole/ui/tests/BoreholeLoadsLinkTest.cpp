@@ -41,6 +41,7 @@ protected:
         delete design;
         delete loads;
         delete other;
+        frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
         setMsgBoxAnswerer({});
         setLoadsHost(nullptr);
         setAvgBlockHost(nullptr);

@@ -147,7 +147,7 @@ protected:
     void TearDown() override {
         setMsgBoxAnswerer(nullptr);
         setFileDialogAnswerer(nullptr);
-        frmBHDesign::calculationSideFactory() = nullptr;
+        frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
         frmBHDesign::resultsChartOpener() = nullptr;
         for (auto& w : windows)
             if (w) delete w.data();
