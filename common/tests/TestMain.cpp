@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("CORVANE_APPDATA")) qputenv("CORVANE_APPDATA", appdata.path().toLocal8Bit());
     qputenv("CORVANE_TEST", "1");
 #ifdef CORVANE_TEST_WIDGETS
-    if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Widget tests run offscreen, each process with its own focus and
+    // clipboard; only tests that draw with OpenGL ask for the X display.
+    const bool display = qEnvironmentVariableIsSet("CORVANE_TEST_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY");
+    if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
