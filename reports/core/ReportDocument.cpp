@@ -151,7 +151,9 @@ void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
             const QFontMetricsF fm(qtFont(c.font));
             const QRectF need = fm.boundingRect(QRectF(0, 0, c.width, 1e7), textFlags(c.alignment), pc.text);
             const int needed = int(std::ceil(need.height()));
-            if (needed > c.height) {
+            // A line a little taller than its label (the face's leading) is no
+            // reason to grow; a text that needs more lines is.
+            if (needed > c.height + fm.lineSpacing() / 4) {
                 const int delta = needed - c.height;
                 pc.rect.setHeight(needed);
                 grown.push_back({c.top, c.top + c.height, delta, shift});

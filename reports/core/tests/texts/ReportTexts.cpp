@@ -214,16 +214,26 @@ const std::map<int32_t, std::string>& texts() {
         {14407, "Grout Conductivity"},
         {14408, "Pile [Diameter | Wall]"},
         {14417, "Depth of Insulation"},
+        {9315, "Project Report Options Dialog"},
+        {9316, "Project Report Selection"},
+        {9043, "Input Data with Loads Form"},
+        {9044, "Input Data With Loads and Temps Form"},
+        {9045, "Detailed Temperatures Form"},
+        {9046, "Temperatures only Form"},
+        {9310, "OK"},
+        {2861, "Cancel"},
+        {9301, "Zone Report Options Dialog"},
+        {9302, "Zone Report Selection"},
     };
     return t;
 }
 
 // A 2 x 1 pixel, 24-bit BMP file.
 const unsigned char smallLogo[] = {
-    'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header
-    40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, // info header
-    0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    0, 0, 255, 255, 0, 0, 0, 0, // pixels (red, blue) and row padding
+    'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54,  0,   0, 0,        // file header
+    40,  0,   0,  0, 2, 0, 0, 0, 1, 0, 0,   0,   1, 0, 24, 0, // info header
+    0,   0,   0,  0, 8, 0, 0, 0, 0, 0, 0,   0,   0, 0, 0,  0,
+    0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0,  0, // pixels (red, blue) and row padding
 };
 } // namespace
 

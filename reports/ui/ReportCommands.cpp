@@ -1,0 +1,66 @@
+#include "reports/ui/ReportCommands.h"
+
+#include "common/ui/MessageBox.h"
+#include "reports/core/ProjectReportSource.h"
+#include "reports/core/ReportPreparation.h"
+#include "reports/core/ReportText.h"
+#include "reports/core/ZoneReportSource.h"
+#include "reports/ui/ReportHost.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmPROptions.h"
+#include "reports/ui/frmZNOptions.h"
+
+namespace cvn {
+
+namespace {
+
+// Shows what went wrong while a report was prepared; true when a report can be shown.
+bool reportPrepared(const ReportPreparation& prepared, bool reportMissingMember) {
+    QWidget* parent = reportHost().mainWindow();
+    if (!prepared.databaseError.isEmpty()) {
+        MsgBox(parent, prepared.databaseError, vbExclamation);
+        return false;
+    }
+    if (prepared.fillError) {
+        const int n = prepared.fillError->number();
+        if (n == ErrOutOfMemory || (reportMissingMember && n == ErrMissingMember))
+            ShowErrorMessage(parent, prepared.fillError->messageText());
+        return false;
+    }
+    return prepared.document != nullptr;
+}
+
+} // namespace
+
+ReportPreviewWindow* ShowBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window) {
+    const ReportHost& host = reportHost();
+    ReportPreparation prepared =
+        prepareBoreholeReport(kind, window, host.reportLogo(), host.mainWindowHeight());
+    const bool reportMissingMember = kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH;
+    if (!reportPrepared(prepared, reportMissingMember)) return nullptr;
+    return showReportPreview(std::move(prepared.document), host.mainWindow());
+}
+
+ReportPreviewWindow* ShowBoreholeReportForOption(int printOption, BoreholeReportSource& window) {
+    const auto kind = boreholeReportForOption(printOption, reportHost().residentialView());
+    return kind ? ShowBoreholeReport(*kind, window) : nullptr;
+}
+
+ReportPreviewWindow* ShowZoneReport(ZoneReportKind kind, ZoneReportSource& window) {
+    const ReportHost& host = reportHost();
+    ReportPreparation prepared = prepareZoneReport(kind, window, host.reportLogo());
+    if (!reportPrepared(prepared, false)) return nullptr;
+    return showReportPreview(std::move(prepared.document), host.mainWindow());
+}
+
+void PrintLoadsReport(ZoneReportSource& window) {
+    {
+        frmZNOptions dialog(window, reportHost().mainWindow());
+        runReportDialog(dialog);
+    }
+    const int option = window.LOPrintOption();
+    if (option < 1 || option > 5) return;
+    ShowZoneReport(static_cast<ZoneReportKind>(option), window);
+}
+
+} // namespace cvn

@@ -1,0 +1,34 @@
+#pragma once
+// The commands that show reports.
+//
+// ShowBoreholeReport: a borehole project report of a borehole window (the
+// main window's showBoreholeReport, after the print options dialog). The
+// field temperature database is opened, and for the loads and temperature
+// layouts its rows rewritten from the window; the layout is filled and shown
+// in a new preview window. A database that cannot be used is named in a
+// message; a fill that fails shows no report (error 7, and error 438 in the
+// loads, temperature and residential layouts, in a warning box).
+//
+// PrintLoadsReport: the Print button of a loads window: the zone report
+// options dialog, the zone report database rewritten from the window, the
+// chosen zone report filled and shown.
+
+#include "reports/core/ProjectReportLayouts.h"
+#include "reports/core/ZoneReportLayouts.h"
+
+namespace cvn {
+
+class BoreholeReportSource;
+class ZoneReportSource;
+class ReportPreviewWindow;
+
+// The preview window shown, or none.
+ReportPreviewWindow* ShowBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window);
+// The report of a print option (0 to 5) in the current view; none for another option.
+ReportPreviewWindow* ShowBoreholeReportForOption(int printOption, BoreholeReportSource& window);
+
+void PrintLoadsReport(ZoneReportSource& window);
+// The zone report of a code (1 to 5), without the dialog.
+ReportPreviewWindow* ShowZoneReport(ZoneReportKind kind, ZoneReportSource& window);
+
+} // namespace cvn

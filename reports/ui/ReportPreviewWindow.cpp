@@ -1,0 +1,176 @@
+#include "reports/ui/ReportPreviewWindow.h"
+
+#include "common/Folders.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace cvn {
+
+namespace {
+
+QList<QPointer<ReportPreviewWindow>>& previews() {
+    static QList<QPointer<ReportPreviewWindow>> list;
+    return list;
+}
+
+ReportPreviewObserver& observer() {
+    static ReportPreviewObserver o;
+    return o;
+}
+
+void preparePrinter(QPrinter& printer, ReportDocument& document) {
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(document.paperWidth() / 1440.0, document.paperHeight() / 1440.0), QPageSize::Inch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    printer.setDocName(document.layout().tag);
+}
+
+} // namespace
+
+ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<ReportDocument> document, QWidget* parent)
+    : QDialog(parent, Qt::Window), m_document(std::move(document)) {
+    setObjectName(QStringLiteral("ReportPreviewWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(m_document->layout().caption);
+
+    m_printer = new QPrinter(QPrinter::HighResolution);
+    preparePrinter(*m_printer, *m_document);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ReportToolBar"));
+    layout->addWidget(bar);
+    m_preview = new QPrintPreviewWidget(m_printer, this);
+    m_preview->setObjectName(QStringLiteral("ReportPreview"));
+    layout->addWidget(m_preview, 1);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportPreviewWindow::paintRequested);
+    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewWindow::updatePageLabel);
+
+    auto add = [&](const QString& name, const QString& text, auto slot) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add(QStringLiteral("PrintAction"), tr("Print..."), &ReportPreviewWindow::printReport);
+    add(QStringLiteral("ExportPdfAction"), tr("Export PDF..."), &ReportPreviewWindow::exportPdfCommand);
+    bar->addSeparator();
+    add(QStringLiteral("FirstPageAction"), tr("First"), [this] {
+        m_preview->setCurrentPage(1);
+        updatePageLabel();
+    });
+    add(QStringLiteral("PreviousPageAction"), tr("Previous"), [this] {
+        m_preview->setCurrentPage(m_preview->currentPage() - 1);
+        updatePageLabel();
+    });
+    add(QStringLiteral("NextPageAction"), tr("Next"), [this] {
+        m_preview->setCurrentPage(m_preview->currentPage() + 1);
+        updatePageLabel();
+    });
+    add(QStringLiteral("LastPageAction"), tr("Last"), [this] {
+        m_preview->setCurrentPage(m_preview->pageCount());
+        updatePageLabel();
+    });
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("PageLabel"));
+    bar->addWidget(m_pageLabel);
+    bar->addSeparator();
+    add(QStringLiteral("ZoomInAction"), tr("Zoom In"), [this] { m_preview->zoomIn(); });
+    add(QStringLiteral("ZoomOutAction"), tr("Zoom Out"), [this] { m_preview->zoomOut(); });
+    add(QStringLiteral("FitWidthAction"), tr("Fit Width"), [this] { m_preview->fitToWidth(); });
+    bar->addSeparator();
+    add(QStringLiteral("CloseAction"), tr("Close"), &QWidget::close);
+
+    const ReportLayout& l = m_document->layout();
+    if (l.windowWidth > 0 && l.windowHeight > 0)
+        resize(l.windowWidth / 15, l.windowHeight / 15);
+    else
+        resize(900, 700);
+    previews().append(this);
+}
+
+ReportPreviewWindow::~ReportPreviewWindow() {
+    previews().removeAll(QPointer<ReportPreviewWindow>(this));
+    previews().removeAll(QPointer<ReportPreviewWindow>());
+    delete m_printer;
+}
+
+int ReportPreviewWindow::pageCount() const {
+    return m_document->pageCount();
+}
+
+void ReportPreviewWindow::paintRequested(QPrinter* printer) {
+    preparePrinter(*printer, *m_document);
+    m_document->print(*printer);
+}
+
+void ReportPreviewWindow::updatePageLabel() {
+    m_pageLabel->setText(
+        QStringLiteral(" %1 / %2 ").arg(m_preview->currentPage()).arg(m_preview->pageCount()));
+}
+
+bool ReportPreviewWindow::printTo(QPrinter& printer) {
+    preparePrinter(printer, *m_document);
+    return m_document->print(printer);
+}
+
+void ReportPreviewWindow::printReport() {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, *m_document);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!printTo(printer)) MsgBox(this, tr("The report could not be printed."), vbExclamation);
+}
+
+bool ReportPreviewWindow::exportPdf(const QString& path) {
+    QString error;
+    if (m_document->exportPdf(path, &error)) return true;
+    MsgBox(this, tr("The report could not be exported to %1: %2").arg(QDir::toNativeSeparators(path), error),
+           vbExclamation);
+    return false;
+}
+
+void ReportPreviewWindow::exportPdfCommand() {
+    QString name = m_document->layout().tag;
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
+    const QString path = GetSaveFileName(this, tr("Export PDF"), QStringLiteral("PDF Files (*.pdf)|*.pdf"),
+                                         joinPath(documentsPath(), name + QStringLiteral(".pdf")));
+    if (path.isEmpty()) return;
+    exportPdf(path);
+}
+
+ReportPreviewWindow* showReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent) {
+    auto* window = new ReportPreviewWindow(std::move(document), parent);
+    window->show();
+    if (observer()) observer()(*window);
+    return window;
+}
+
+QList<ReportPreviewWindow*> openReportPreviews() {
+    QList<ReportPreviewWindow*> list;
+    for (const auto& p : previews())
+        if (p) list.append(p.data());
+    return list;
+}
+
+void setReportPreviewObserver(ReportPreviewObserver o) {
+    observer() = std::move(o);
+}
+
+} // namespace cvn

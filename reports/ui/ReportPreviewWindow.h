@@ -1,0 +1,57 @@
+#pragma once
+// The report preview window: the pages of a report as they print, with
+// commands to page, zoom, print and export to PDF. Not modal; every report
+// shown opens one more window, which owns its report until it is closed.
+
+#include "reports/core/ReportDocument.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+
+namespace cvn {
+
+class ReportPreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ReportPreviewWindow(std::unique_ptr<ReportDocument> document, QWidget* parent = nullptr);
+    ~ReportPreviewWindow() override;
+
+    ReportDocument& document() { return *m_document; }
+    int pageCount() const;
+
+    // Prints every page on a printer (which may write a PDF file).
+    bool printTo(QPrinter& printer);
+    // Writes the report as a PDF file; on failure says so in a message box and
+    // leaves the file as it was.
+    bool exportPdf(const QString& path);
+
+public slots:
+    void printReport();      // the print dialog, then the printer
+    void exportPdfCommand(); // the save dialog, then the file
+
+private:
+    void paintRequested(QPrinter* printer);
+    void updatePageLabel();
+
+    std::unique_ptr<ReportDocument> m_document;
+    QPrintPreviewWidget* m_preview = nullptr;
+    QPrinter* m_printer = nullptr;
+    QLabel* m_pageLabel = nullptr;
+};
+
+// Shows a report in a new preview window (not modal) and returns the window.
+ReportPreviewWindow* showReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent = nullptr);
+
+// The preview windows open now, oldest first.
+QList<ReportPreviewWindow*> openReportPreviews();
+// Tests: called with every preview window that opens.
+using ReportPreviewObserver = std::function<void(ReportPreviewWindow&)>;
+void setReportPreviewObserver(ReportPreviewObserver observer);
+
+} // namespace cvn

@@ -1,0 +1,220 @@
+// The report commands: a borehole report of each print option opens its
+// layout in a new preview window, the temperature layouts list the rewritten
+// rows, a database that cannot be used is named, a failed fill shows nothing,
+// and the Print button of a loads window runs the zone report options.
+#include "reports/ui/ReportCommands.h"
+#include "common/ui/MessageBox.h"
+#include "reports/core/ReportDatabase.h"
+#include "reports/core/tests/ReportFixtures.h"
+#include "reports/ui/ReportHost.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmPROptions.h"
+#include "reports/ui/frmZNOptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::test;
+
+namespace {
+
+class ReportCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        closePreviews();
+        clearMsgBoxLog();
+    }
+    void TearDown() override {
+        closePreviews();
+        setReportDialogHandler({});
+        QFile::setPermissions(reportDatabasePath(ReportDatabaseKind::FieldTemps),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    static void closePreviews() {
+        for (ReportPreviewWindow* w : openReportPreviews())
+            delete w;
+    }
+};
+
+FakeBoreholeWindow::Step step(int time, double value) {
+    FakeBoreholeWindow::Step s{time, {}};
+    for (double& v : s.v)
+        v = value;
+    return s;
+}
+
+} // namespace
+
+TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
+    FakeBoreholeWindow window;
+    struct Case {
+        int option;
+        const char* layout;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {0, "rptBHShort2", "*Borehole Project Report - Concise"},
+        {1, "rptBH2", "*Borehole Project Report"},
+        {2, "rptBHLoads2", "*Borehole Project Reports - Loads"},
+        {3, "rptBHLoadsTemps2", "*Project Report - Loads and Temperatures"},
+        {4, "rptBHTemp2", "*Borehole Project Temperature Report"},
+        {5, "rptBHTemp22", "*Borehole Temperature Report"},
+    };
+    int open = 0;
+    for (const Case& c : cases) {
+        ReportPreviewWindow* preview = ShowBoreholeReportForOption(c.option, window);
+        ASSERT_TRUE(preview) << c.option;
+        EXPECT_EQ(preview->document().layout().layoutName, QLatin1String(c.layout));
+        EXPECT_EQ(preview->windowTitle(), QLatin1String(c.caption));
+        EXPECT_EQ(preview->document().layout().tag, QStringLiteral("Borehole Design Project Report"));
+        EXPECT_FALSE(preview->isModal());
+        EXPECT_EQ(openReportPreviews().size(), ++open);
+    }
+    // The same option again opens one more window.
+    ASSERT_TRUE(ShowBoreholeReportForOption(1, window));
+    EXPECT_EQ(openReportPreviews().size(), open + 1);
+    EXPECT_EQ(ShowBoreholeReportForOption(100, window), nullptr);
+    // The residential view's concise form.
+    static_cast<StandaloneReportHost&>(reportHost()).residential = true;
+    ReportPreviewWindow* residential = ShowBoreholeReportForOption(0, window);
+    static_cast<StandaloneReportHost&>(reportHost()).residential = false;
+    ASSERT_TRUE(residential);
+    EXPECT_EQ(residential->document().layout().layoutName, QStringLiteral("rptBHResidential2"));
+    // The preview is 13500 twips wide and the main window's height less 1600.
+    EXPECT_EQ(residential->document().layout().windowWidth, 13500);
+    EXPECT_EQ(residential->document().layout().windowHeight, 12000 - 1600);
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+}
+
+TEST_F(ReportCommands, TemperatureReportsListTheRewrittenRows) {
+    FakeBoreholeWindow window;
+    window.steps = {step(1, 50.0), step(2, 51.5), step(3, 52.25)};
+    ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, window);
+    ASSERT_TRUE(preview);
+    QString error;
+    auto db = ReportDatabase::open(ReportDatabaseKind::FieldTemps, &error);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->rows(QStringLiteral("Field Temp Table")).size(), 3u);
+    // One detail line per row, in order.
+    QStringList values;
+    for (const auto& band : preview->document().bands())
+        for (const auto& pc : band.controls)
+            if (pc.control->name == QLatin1String("txtEWT")) values << pc.text;
+    EXPECT_EQ(values,
+              (QStringList{QStringLiteral("50.00"), QStringLiteral("51.50"), QStringLiteral("52.25")}));
+
+    // The detailed form opens the database without touching its rows.
+    window.steps = {step(9, 1.0)};
+    ASSERT_TRUE(ShowBoreholeReport(ProjectReportKind::BH, window));
+    EXPECT_EQ(db->rows(QStringLiteral("Field Temp Table")).size(), 3u);
+    // The report already open keeps its own rows when the database changes.
+    ASSERT_TRUE(ShowBoreholeReport(ProjectReportKind::BHTemp2, window));
+    EXPECT_EQ(db->rows(QStringLiteral("Field Temp Table")).size(), 1u);
+    int lines = 0;
+    for (const auto& band : preview->document().bands())
+        for (const auto& pc : band.controls)
+            if (pc.control->name == QLatin1String("txtTime")) ++lines;
+    EXPECT_EQ(lines, 3);
+}
+
+TEST_F(ReportCommands, AReadOnlyDatabaseIsNamedAndNoReportOpens) {
+    FakeBoreholeWindow window;
+    QString error;
+    { ASSERT_TRUE(ReportDatabase::open(ReportDatabaseKind::FieldTemps, &error)); }
+    const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    if (QFileInfo(path).isWritable()) GTEST_SKIP() << "the file system ignores the read-only mark";
+    EXPECT_EQ(ShowBoreholeReport(ProjectReportKind::BHTemp, window), nullptr);
+    EXPECT_TRUE(openReportPreviews().isEmpty());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("read-only")));
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("cvn2.sqlite")));
+}
+
+TEST_F(ReportCommands, AFailedFillShowsNoReport) {
+    FakeBoreholeWindow window;
+    FakeZoneManager zm;
+    window.link = QStringLiteral("frmZoneManage");
+    window.loadsHome = &zm;
+    // The loads layout reads boxes the zone manager does not have: error 438,
+    // reported in a warning box.
+    EXPECT_EQ(ShowBoreholeReport(ProjectReportKind::BHLoads, window), nullptr);
+    EXPECT_TRUE(openReportPreviews().isEmpty());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text, QStringLiteral("Object doesn't support this property or method - 438"));
+    // A linked average block window that is gone: error 91, no message.
+    clearMsgBoxLog();
+    window.link = QStringLiteral("frmAvgBlock");
+    window.loadsHome = nullptr;
+    EXPECT_EQ(ShowBoreholeReport(ProjectReportKind::BH, window), nullptr);
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+}
+
+TEST_F(ReportCommands, PrintButtonRunsTheZoneReportOptions) {
+    FakeZoneManager zm;
+    for (int i = 0; i < 3; ++i)
+        zm.zones.push_back(makeZone(QStringLiteral("Zone %1").arg(i + 1)));
+    setReportDialogHandler([](QDialog& d) {
+        auto& dialog = static_cast<frmZNOptions&>(d);
+        dialog.LOPrintOption[2]->setChecked(true);
+        dialog.cmdOK->click();
+    });
+    PrintLoadsReport(zm);
+    ASSERT_EQ(openReportPreviews().size(), 1);
+    ReportPreviewWindow* preview = openReportPreviews()[0];
+    EXPECT_EQ(preview->document().layout().layoutName, QStringLiteral("rptZoneEQ2"));
+    EXPECT_EQ(preview->document().layout().tag, QStringLiteral("Zone Report - Equipment"));
+    EXPECT_EQ(zm.printOption, 3);
+    int rows = 0;
+    for (const auto& band : preview->document().bands())
+        for (const auto& pc : band.controls)
+            if (pc.control->name == QLatin1String("txtZoneID")) ++rows;
+    EXPECT_EQ(rows, 3);
+
+    // Cancel: nothing is filled or shown.
+    setReportDialogHandler([](QDialog& d) { static_cast<frmZNOptions&>(d).cmdCancel->click(); });
+    PrintLoadsReport(zm);
+    EXPECT_EQ(openReportPreviews().size(), 1);
+    EXPECT_EQ(zm.printOption, 0);
+
+    // An empty zone list prints no rows at all.
+    zm.zones.clear();
+    setReportDialogHandler([](QDialog& d) { static_cast<frmZNOptions&>(d).cmdOK->click(); });
+    PrintLoadsReport(zm);
+    ASSERT_EQ(openReportPreviews().size(), 2);
+    rows = 0;
+    for (const auto& band : openReportPreviews()[1]->document().bands())
+        for (const auto& pc : band.controls)
+            if (pc.control->name == QLatin1String("txtZoneID")) ++rows;
+    EXPECT_EQ(rows, 0);
+}
+
+TEST_F(ReportCommands, PreviewPrintsAndExports) {
+    FakeAvgBlock avg;
+    avg.zones = {makeZone(QStringLiteral("Block"))};
+    ReportPreviewWindow* preview = ShowZoneReport(ZoneReportKind::Loads, avg);
+    ASSERT_TRUE(preview);
+    QTemporaryDir dir;
+    // Print through a printer that writes a PDF file.
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(preview->printTo(printer));
+    EXPECT_EQ(pdfPageCount(printed), preview->pageCount());
+    // Export; a failed export says so and writes nothing.
+    const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
+    ASSERT_TRUE(preview->exportPdf(exported));
+    EXPECT_EQ(pdfPageCount(exported), preview->pageCount());
+    clearMsgBoxLog();
+    EXPECT_FALSE(preview->exportPdf(dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog()[0].text.startsWith(QStringLiteral("The report could not be exported")));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
+}
