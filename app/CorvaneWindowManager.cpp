@@ -22,7 +22,14 @@ using namespace cvn::app;
 CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
     : m_main(mainWindow), m_watch(std::make_unique<QObject>()),
       m_apsTransform(std::make_unique<UnavailableApsTransform>()),
-      m_hosts(std::make_unique<MainWindowHosts>(*this)) {}
+      m_hosts(std::make_unique<MainWindowHosts>(*this)) {
+    // A child window that becomes the active one runs its activation step
+    // (the frame does not pass window activation to the windows inside it).
+    if (QMdiArea* area = m_main.mdiArea())
+        QObject::connect(area, &QMdiArea::subWindowActivated, m_watch.get(), [this](QMdiSubWindow* sub) {
+            if (sub && sub->widget()) Form_Activate(sub->widget());
+        });
+}
 
 CorvaneWindowManager::~CorvaneWindowManager() = default;
 

@@ -11,8 +11,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
-#include "AppTestSupport.h"
-#include "WindowDoubles.h"
+#include "ManagerFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,83 +26,6 @@
 
 using namespace apptest;
 using cvn::app::DesignKind;
-
-namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-// A started main window with the real window manager and stand-in windows.
-struct ManagerFixture : ::testing::Test {
-    void SetUp() override {
-        cvn::clearMsgBoxLog();
-        cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
-            messages << c.text;
-            return msgAnswer;
-        });
-        cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
-            dialogs.append(c);
-            return dialogAnswer;
-        });
-        auto owned = std::make_unique<CorvaneWindowManager>(w);
-        m = owned.get();
-        w.setWindowManager(std::move(owned));
-        doubles = std::make_unique<Doubles>(*m);
-        w.Form_Load(optionsWithLibrary(libraryBuilt(1033) ? 1033 : 0));
-        w.show();
-        QApplication::processEvents();
-        docs = w.specialFolderDocumentsPath();
-    }
-    void TearDown() override {
-        cvn::setMsgBoxAnswerer(nullptr);
-        cvn::setFileDialogAnswerer(nullptr);
-        // The stand-ins close without questions.
-        for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
-            delete sub;
-    }
-
-    FakeDesignWindow* newDesign(DesignKind kind) {
-        const size_t before = doubles->designs.size();
-        if (kind == DesignKind::Borehole) w.NewBorehole_Click();
-        if (kind == DesignKind::Horizontal) w.NewHorizontal_Click();
-        if (kind == DesignKind::SurfaceWater) w.NewSurfaceWater_Click();
-        return doubles->designs.size() > before ? doubles->designs.back().data() : nullptr;
-    }
-    FakeLoadsWindow* openLoads(const QString& form) {
-        if (form == cvn::app::ZoneManagerForm)
-            w.mnuZoneManage_Click();
-        else
-            w.mnuAvgBlock_Click();
-        return static_cast<FakeLoadsWindow*>(form == cvn::app::ZoneManagerForm ? m->zoneManagerWidget()
-                                                                               : m->avgBlockWidget());
-    }
-    void activate(QWidget* window) {
-        w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-        QApplication::processEvents();
-    }
-    void close(QWidget* window) {
-        qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
-        QApplication::processEvents();
-    }
-    cvn::app::WindowRegistry& r() { return w.registry(); }
-
-    Corvane w;
-    CorvaneWindowManager* m = nullptr;
-    std::unique_ptr<Doubles> doubles;
-    QString docs;
-    QStringList messages;
-    int msgAnswer = cvn::vbOK;
-    QList<cvn::FileDialogCall> dialogs;
-    QString dialogAnswer;
-};
-
-} // namespace
 
 // ======================================================================
 // Design window creation: slots, link ids, captions, counts
@@ -461,6 +383,7 @@ TEST_F(ManagerFixture, LinkFromADesignWindowToTheOnlyLoadsWindow) {
     FakeLoadsWindow* a = openLoads(cvn::app::AvgBlockForm);
     a->lights[6] = true;
     FakeDesignWindow* d = newDesign(DesignKind::Borehole);
+    d->calls.clear();
     w.mnuLink_Click();
     EXPECT_EQ(d->link, "frmAvgBlock");
     EXPECT_EQ(d->home, a);
@@ -495,6 +418,7 @@ TEST_F(ManagerFixture, LinkAsksWhichLoadsWindowWhenBothAreOpen) {
         dialog.findChild<QRadioButton*>("optLink_1")->setChecked(true);
         dialog.findChild<QPushButton*>("cmdSelect")->click();
     });
+    d->calls.clear();
     w.mnuLink_Click();
     EXPECT_EQ(d->link, "frmZoneManage");
     EXPECT_EQ(d->home, z);
@@ -538,6 +462,7 @@ TEST_F(ManagerFixture, LinkFromALoadsWindowTakesTheOneUnlinkedDesignWindow) {
 
 TEST_F(ManagerFixture, LinkWithoutLoadsWindowsOrWithALinkedWindowChangesNothing) {
     FakeDesignWindow* d = newDesign(DesignKind::Borehole);
+    d->calls.clear();
     w.mnuLink_Click();
     EXPECT_TRUE(d->link.isEmpty());
     EXPECT_TRUE(d->calls.filter("Form_Activate").isEmpty());
@@ -546,6 +471,7 @@ TEST_F(ManagerFixture, LinkWithoutLoadsWindowsOrWithALinkedWindowChangesNothing)
     activate(d);
     d->link = "frmAvgBlock";
     d->calls.clear();
+    ASSERT_EQ(w.ActiveForm(), d);
     w.mnuLink_Click();
     EXPECT_EQ(d->link, "frmAvgBlock");
     EXPECT_EQ(d->calls, QStringList{"Form_Activate"}); // a linked borehole window is only re-activated
@@ -710,4 +636,13 @@ TEST_F(ManagerFixture, LinkIdsReachTheirWindowsAcrossKinds) {
 TEST_F(ManagerFixture, TheActiveFormNameIsTheActiveChildWindows) {
     newDesign(DesignKind::Horizontal);
     EXPECT_EQ(m->GetActiveFormName(), "frmHZDesign");
+}
+
+TEST_F(ManagerFixture, AWindowThatBecomesActiveRunsItsActivation) {
+    FakeDesignWindow* a = newDesign(DesignKind::Borehole);
+    FakeDesignWindow* b = newDesign(DesignKind::SurfaceWater);
+    EXPECT_EQ(b->calls.filter("Form_Activate").size(), 1); // shown and activated
+    a->calls.clear();
+    activate(a);
+    EXPECT_EQ(a->calls, QStringList{"Form_Activate"});
 }

@@ -1,0 +1,97 @@
+#pragma once
+// A started main window with the real window manager and stand-in design
+// and loads windows; message boxes and file dialogs answered by the test.
+
+#include "app/Corvane.h"
+#include "app/CorvaneWindowManager.h"
+#include "common/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+
+#include "AppTestSupport.h"
+#include "WindowDoubles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace apptest {
+
+using cvn::app::DesignKind;
+
+inline int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const cvn::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// A started main window with the real window manager and stand-in windows.
+struct ManagerFixture : ::testing::Test {
+    void SetUp() override {
+        cvn::clearMsgBoxLog();
+        cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
+            messages << c.text;
+            return msgAnswer;
+        });
+        cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
+            dialogs.append(c);
+            return dialogAnswer;
+        });
+        auto owned = std::make_unique<CorvaneWindowManager>(w);
+        m = owned.get();
+        w.setWindowManager(std::move(owned));
+        doubles = std::make_unique<Doubles>(*m);
+        w.Form_Load(optionsWithLibrary(libraryBuilt(1033) ? 1033 : 0));
+        w.show();
+        QApplication::processEvents();
+        docs = w.specialFolderDocumentsPath();
+    }
+    void TearDown() override {
+        cvn::setMsgBoxAnswerer(nullptr);
+        cvn::setFileDialogAnswerer(nullptr);
+        // The stand-ins close without questions.
+        for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+            delete sub;
+    }
+
+    FakeDesignWindow* newDesign(DesignKind kind) {
+        const size_t before = doubles->designs.size();
+        if (kind == DesignKind::Borehole) w.NewBorehole_Click();
+        if (kind == DesignKind::Horizontal) w.NewHorizontal_Click();
+        if (kind == DesignKind::SurfaceWater) w.NewSurfaceWater_Click();
+        return doubles->designs.size() > before ? doubles->designs.back().data() : nullptr;
+    }
+    FakeLoadsWindow* openLoads(const QString& form) {
+        if (form == cvn::app::ZoneManagerForm)
+            w.mnuZoneManage_Click();
+        else
+            w.mnuAvgBlock_Click();
+        return static_cast<FakeLoadsWindow*>(form == cvn::app::ZoneManagerForm ? m->zoneManagerWidget()
+                                                                               : m->avgBlockWidget());
+    }
+    void activate(QWidget* window) {
+        w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        QApplication::processEvents();
+    }
+    void close(QWidget* window) {
+        qobject_cast<QMdiSubWindow*>(window->parentWidget())->close();
+        QApplication::processEvents();
+    }
+    cvn::app::WindowRegistry& r() { return w.registry(); }
+
+    Corvane w;
+    CorvaneWindowManager* m = nullptr;
+    std::unique_ptr<Doubles> doubles;
+    QString docs;
+    QStringList messages;
+    int msgAnswer = cvn::vbOK;
+    QList<cvn::FileDialogCall> dialogs;
+    QString dialogAnswer;
+};
+
+} // namespace apptest
