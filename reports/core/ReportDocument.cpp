@@ -3,8 +3,11 @@
 #include "common/Format.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -23,12 +26,41 @@ constexpr int TwipsPerPoint = 20;
 constexpr int TwipsPerInch = 1440;
 constexpr int MaxPages = 5000;
 
+// The layouts are drawn for the faces of their language (Arial, Times New
+// Roman, ...). Where a face is missing, a face of the same widths stands in
+// when there is one; any other stand-in is narrowed so that a caption that
+// fits its label in the layout's face still fits.
+int standInStretch(const QString& family) {
+    static QHash<QString, int> stretch;
+    const auto it = stretch.constFind(family);
+    if (it != stretch.constEnd()) return it.value();
+    static bool substitutes = [] {
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        return true;
+    }();
+    (void)substitutes;
+    static const QStringList sameWidths = {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                                           QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    const QString shown = QFontInfo(QFont(family)).family();
+    const int value =
+        shown.compare(family, Qt::CaseInsensitive) == 0 || sameWidths.contains(shown) ? 100 : 85;
+    stretch.insert(family, value);
+    return value;
+}
+
 QFont qtFont(const ReportFont& f) {
     QFont font(f.name);
     font.setPixelSize(std::max(1, int(std::lround(f.size * TwipsPerPoint))));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
+    const int stretch = standInStretch(f.name);
+    if (stretch != 100) font.setStretch(stretch);
     return font;
 }
 
@@ -435,9 +467,10 @@ void ReportDocument::paintPage(QPainter& painter, int page) {
 
 bool ReportDocument::print(QPagedPaintDevice& device) {
     paginate();
-    device.setPageSize(QPageSize(
-        QSizeF(m_paperWidth / double(TwipsPerInch), m_paperHeight / double(TwipsPerInch)), QPageSize::Inch));
-    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const QPageSize paper(QSizeF(m_paperWidth / double(TwipsPerInch), m_paperHeight / double(TwipsPerInch)),
+                          QPageSize::Inch);
+    if (!device.pageLayout().pageSize().isEquivalentTo(paper)) device.setPageSize(paper);
+    if (!device.pageLayout().margins().isNull()) device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const double sx = device.logicalDpiX() / double(TwipsPerInch);

@@ -11,8 +11,10 @@
 #include "reports/ui/frmPROptions.h"
 #include "reports/ui/frmZNOptions.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -217,4 +219,20 @@ TEST_F(ReportCommands, PreviewPrintsAndExports) {
     ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_TRUE(msgBoxLog()[0].text.startsWith(QStringLiteral("The report could not be exported")));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
+}
+
+TEST_F(ReportCommands, PreviewShowsEveryPage) {
+    FakeZoneManager zm;
+    for (int i = 0; i < 40; ++i)
+        zm.zones.push_back(makeZone(QStringLiteral("Zone %1").arg(i + 1)));
+    ReportPreviewWindow* preview = ShowZoneReport(ZoneReportKind::Names, zm);
+    ASSERT_TRUE(preview);
+    QApplication::processEvents();
+    auto* widget = preview->findChild<QPrintPreviewWidget*>(QStringLiteral("ReportPreview"));
+    ASSERT_TRUE(widget);
+    widget->updatePreview();
+    QApplication::processEvents();
+    EXPECT_EQ(widget->pageCount(), preview->pageCount());
+    EXPECT_EQ(preview->pageCount(), 2);
+    EXPECT_EQ(preview->size(), QSize(13500 / 15, 11500 / 15));
 }
