@@ -373,14 +373,14 @@ struct MainWindowHosts::Impl {
 #ifdef CORVANE_HAVE_LOADS_UI
 void AvgBlockHostImpl::openLoadsChart(QWidget* w) {
 #ifdef CORVANE_HAVE_CHARTS_UI
-    openLoadsChartOf(w);
+    cvn::app::openLoadsChartOf(w);
 #else
     (void)w;
 #endif
 }
 void AvgBlockHostImpl::openHybridChart(QWidget* w) {
 #ifdef CORVANE_HAVE_CHARTS_UI
-    openHybridChartOf(w);
+    cvn::app::openHybridChartOf(w);
 #else
     (void)w;
 #endif

@@ -90,7 +90,7 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     manager->setAvgBlockFactory(avgBlockWindows());
 #endif
 #ifdef CORVANE_HAVE_CHARTS_UI
-    installChartOpeners(*manager);
+    cvn::app::installChartOpeners(*manager);
 #endif
     return manager;
 }

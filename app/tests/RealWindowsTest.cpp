@@ -121,4 +121,17 @@ TEST_F(RealWindows, TheZoneManagerOpensOnceAndLinksTheBoreholeWindow) {
     EXPECT_EQ(w->registry().windowCounter, 2);
 }
 
+#ifdef CORVANE_HAVE_CHARTS_UI
+TEST_F(RealWindows, GraphDataOpensOneMoreResultsGraphEachTime) {
+    w->menuItem("mnuGraphData")->trigger();
+    w->menuItem("mnuGraphData")->trigger();
+    int graphs = 0;
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == "frmEcGraph2D") ++graphs;
+    EXPECT_EQ(graphs, 2);
+    EXPECT_TRUE(w->registry().frmEcGraph2DWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+}
+#endif
+
 #endif
