@@ -2,6 +2,7 @@
 
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
+#include "borehole/core/PatternLayout.h"
 #include "borehole/core/QuendraRun.h"
 #include "common/NumberText.h"
 #include "common/Resources.h"
@@ -198,6 +199,12 @@ void BoreholeCalculation::calculateRun(int index) {
             // Design Day.
             m_host.setExportApsEnabled(false);
             sizing.iterateLengths();
+            // Fixed length mode starts from the bore length this calculation
+            // found: the per-bore length of the longer mode, held exactly.
+            if (!d.fixedLengthMode) {
+                const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
+                if (length > 0) d.fixedBoreLength = length;
+            }
             m_view.setProcessing(false);
             m_view.setResultsCaptions();
             m_view.showResults();

@@ -14,6 +14,10 @@
 
 class QWidget;
 
+namespace cvn::bh {
+struct SavedDesignResults;
+}
+
 namespace cvn {
 
 class BHCalculationSide {
@@ -46,6 +50,10 @@ public:
 
     // The results-page part of the residential or commercial view.
     virtual void applyView(bool residential) = 0;
+
+    // The results each design method left, as the comparison window reads
+    // them; none when this side keeps no such memory.
+    virtual const bh::SavedDesignResults* savedDesignResults() const { return nullptr; }
 };
 
 } // namespace cvn

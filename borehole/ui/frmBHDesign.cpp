@@ -1,5 +1,6 @@
 #include "borehole/ui/frmBHDesign.h"
 
+#include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
@@ -9,6 +10,9 @@
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
+#ifdef CORVANE_BOREHOLE_CHARTS
+#include "borehole/ui/charts/BHChartWindows.h"
+#endif
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
@@ -72,10 +76,8 @@ void setTextColour(QWidget* w, const QColor& c) {
 
 } // namespace
 
-QPointer<frmEcGraph3DForm> frmBHDesign::s_gMapWindow;
-
 frmEcGraph3DForm* frmBHDesign::gMapWindow() const {
-    return s_gMapWindow.data();
+    return m_gMapWindow.data();
 }
 
 // ---- The window's side of the loads transfers ---------------------------------
@@ -129,7 +131,11 @@ frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
 }
 
 std::function<void(frmBHDesign&, frmBHDesign::ResultsGraphKind)>& frmBHDesign::resultsChartOpener() {
+#ifdef CORVANE_BOREHOLE_CHARTS
+    static std::function<void(frmBHDesign&, ResultsGraphKind)> opener = openBoreholeResultsGraph;
+#else
     static std::function<void(frmBHDesign&, ResultsGraphKind)> opener;
+#endif
     return opener;
 }
 
@@ -1029,6 +1035,33 @@ void frmBHDesign::Print_Click() {
     }
 }
 
+// ---- Per-method results -------------------------------------------------------------------
+
+SavedResultsTable frmBHDesign::savedDesignResults() const {
+    SavedResultsTable t;
+    const bh::SavedDesignResults* s = m_calc ? m_calc->savedDesignResults() : nullptr;
+    if (!s) return t;
+    for (int m = 0; m < 2; ++m) {
+        for (int k = 0; k < 3; ++k) {
+            t.savedTotalLength[m][k] = s->savedTotalLength[m][k];
+            t.savedBoreLength[m][k] = s->savedBoreLength[m][k];
+            t.savedTotalCapacity[m][k] = s->savedTotalCapacity[m][k];
+            t.savedPeakLoad[m][k] = s->savedPeakLoad[m][k];
+            t.savedPumpCOP[m][k] = s->savedPumpCOP[m][k];
+            t.savedSystemCOP[m][k] = s->savedSystemCOP[m][k];
+            t.savedInletTemp[m][k] = s->savedInletTemp[m][k];
+            t.savedOutletTemp[m][k] = s->savedOutletTemp[m][k];
+            t.savedFlowRate[m][k] = s->savedFlowRate[m][k];
+            t.savedSoilTempChange[m][k] = s->savedSoilTempChange[m][k];
+            t.savedPeakDemand[m][k] = s->savedPeakDemand[m][k];
+            t.savedEnergyUsed[m][k] = s->savedEnergyUsed[m][k];
+        }
+    }
+    for (int k = 0; k < 3; ++k)
+        t.savedNumOfBoreholes[k] = s->savedNumOfBoreholes[k];
+    return t;
+}
+
 // ---- Time series ---------------------------------------------------------------------------
 
 double frmBHDesign::seriesAt(const std::vector<double>& s, int step) {
@@ -1070,21 +1103,23 @@ void frmBHDesign::GMapButton_Click() {
     };
     const GMapField map = computeGMapField(gMapInputsOf(m_d), animate);
 
+    // Every map command opens a map window of its own; each closing clears
+    // the main window's single flag and lowers its count.
     m_host->setGraph3DWindowExists(true);
-    if (!s_gMapWindow) {
-        s_gMapWindow = new frmEcGraph3DForm;
-        m_host->addToWindowCounter(1);
-        DesignHost* host = m_host;
-        const bool ownHost = m_ownHost != nullptr;
-        QPointer<frmBHDesign> self(this);
-        s_gMapWindow->onClosed = [host, ownHost, self] {
-            if (ownHost && !self) return; // that host went with its window
-            host->setGraph3DWindowExists(false);
-            host->addToWindowCounter(-1);
-        };
-    }
-    m_host->showChildWindow(s_gMapWindow);
-    if (GMapChart* chart = s_gMapWindow->ecGraph3D1())
+    m_host->addToWindowCounter(1);
+    auto* window = new frmEcGraph3DForm;
+    window->Form_Load();
+    DesignHost* host = m_host;
+    const bool ownHost = m_ownHost != nullptr;
+    QPointer<frmBHDesign> self(this);
+    window->onClosed = [host, ownHost, self] {
+        if (ownHost && !self) return; // that host went with its window
+        host->setGraph3DWindowExists(false);
+        host->addToWindowCounter(-1);
+    };
+    m_gMapWindow = window;
+    m_host->showChildWindow(window);
+    if (GMapChart* chart = window->ecGraph3D1())
         GraphGFunction(*chart, 200, 200, map, int16_t(m_d.useExternalGrid != 0 ? 1 : 0));
 }
 

@@ -10,6 +10,7 @@
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/pages/BHPageContext.h"
+#include "charts/core/GraphSources.h"
 #include "loads/core/DesignModule.h"
 
 #include <QPointer>
@@ -32,7 +33,9 @@ class BHInformationTab;
 class GMapChart;
 class frmEcGraph3DForm;
 
-class frmBHDesign : public QWidget, public DesignModule, public BHPageContext {
+// The window is also the chart windows' ComparisonSource: the comparison
+// window reads the per-method results of its calculation through it.
+class frmBHDesign : public QWidget, public DesignModule, public BHPageContext, public ComparisonSource {
     Q_OBJECT
 public:
     // host: the main window (none: the window keeps that state itself).
@@ -49,9 +52,12 @@ public:
     static CalculationSideFactory defaultCalculationSide();
     BHCalculationSide* calculationSide() const { return m_calc.get(); }
     // The 2D results chart a graph command opens, after graphType and the
-    // series are in place (none until the chart windows exist: the graph
-    // commands then stay disabled and open nothing). The kind tells which
-    // command opens it: what the chart lets the user switch depends on it.
+    // series are in place: a new results graph through the chart windows'
+    // host (chartHost()), which finds this window by its caption among its
+    // design slots. A test may install another opener; without the chart
+    // windows in the program there is none, and the graph commands stay
+    // disabled. The kind tells which command opens it: what the chart lets
+    // the user switch depends on it.
     enum class ResultsGraphKind { Hourly, Monthly, ByYear };
     static std::function<void(frmBHDesign&, ResultsGraphKind)>& resultsChartOpener();
 
@@ -92,6 +98,7 @@ public:
     void CATimeGraphCommand_Click(int index);
     void CATimeEcGraphCommand_Click(int index);
     void GraphTemperaturesByYear();
+    // The map window the last map command opened (none when it has closed).
     frmEcGraph3DForm* gMapWindow() const;
 
     // ---- DesignModule ---------------------------------------------------------------------
@@ -166,6 +173,10 @@ public:
     int coaxialSourceMode() const override { return m_d.coaxialSourceMode; }
     ProjectInfo projectInformation() const override { return m_d.project; }
     void setProjectInformation(const ProjectInfo& info) override { m_d.project = info; }
+
+    // ---- ComparisonSource ------------------------------------------------------------------
+    // The results each design method left (all zero before the first calculation).
+    SavedResultsTable savedDesignResults() const override;
 
     // ---- BHPageContext ------------------------------------------------------------------------
     BoreholeDesign& design() override { return m_d; }
@@ -242,7 +253,7 @@ private:
     int m_pauseMs = 250;
     int m_previousTab = 0;
     bool m_subWindowConnected = false;
-    static QPointer<frmEcGraph3DForm> s_gMapWindow;
+    QPointer<frmEcGraph3DForm> m_gMapWindow;
 };
 
 } // namespace cvn

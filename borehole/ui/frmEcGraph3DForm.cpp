@@ -1,7 +1,13 @@
 #include "borehole/ui/frmEcGraph3DForm.h"
 
+#include "common/Resources.h"
+#include "common/ui/LanguageFonts.h"
+
 #include <QCloseEvent>
 #include <QFont>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QOffscreenSurface>
@@ -10,6 +16,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/QSurface3DSeries>
@@ -21,6 +30,9 @@ namespace cvn {
 namespace {
 
 bool openGLAvailable() {
+    // The 3D surface needs a real window system: on the offscreen platform
+    // a context can be made, but drawing the surface fails.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return false;
     QOpenGLContext context;
     if (!context.create()) return false;
     QOffscreenSurface surface;
@@ -107,50 +119,143 @@ private:
     frmEcGraph3DForm& m_form;
 };
 
+namespace {
+
+// Twips to pixels: 15 twips per pixel at 96 dpi.
+int px(int twips) {
+    return twips / 15;
+}
+
+frmEcGraph3DForm::PrinterAnswerer& printerAnswerer() {
+    static frmEcGraph3DForm::PrinterAnswerer answerer;
+    return answerer;
+}
+
+bool choosePrinter(QWidget* parent, QPrinter& printer) {
+    if (printerAnswerer()) return printerAnswerer()(printer);
+    if (qEnvironmentVariableIsSet("CORVANE_TEST")) return false;
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The chart control's place in the window, twips.
+constexpr int kChartLeft = 120;
+constexpr int kChartTop = 1080;
+
+} // namespace
+
+void frmEcGraph3DForm::setPrinterAnswerer(PrinterAnswerer answerer) {
+    printerAnswerer() = std::move(answerer);
+}
+
 frmEcGraph3DForm::frmEcGraph3DForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmEcGraph3DForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(640, 560);
-    auto* layout = new QVBoxLayout(this);
-    m_title = new QLabel(this);
+
+    // The mouse hints.
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2_0"));
+    Frame2->setGeometry(px(120), px(0), px(6795), px(1070));
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(Frame2);
+        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        l->setGeometry(px(0), px(120 + 225 * i), px(6735), px(255));
+        Label6[size_t(i)] = l;
+    }
+
+    PrintButton = new QToolButton(this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PrintButton->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+    PrintButton->setGeometry(px(7080), px(100), px(495), px(495));
+    connect(PrintButton, &QToolButton::clicked, this, &frmEcGraph3DForm::PrintButton_Click);
+
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setGeometry(px(10440), px(100), px(1095), px(375));
+    connect(CloseButton, &QPushButton::clicked, this, &frmEcGraph3DForm::CloseButton_Click);
+
+    // The chart control: its title above the surface.
+    m_chartArea = new QWidget(this);
+    m_chartArea->setObjectName(QStringLiteral("ecGraph3D1"));
+    m_chartArea->setGeometry(px(kChartLeft), px(kChartTop), px(11175), px(7095));
+    auto* layout = new QVBoxLayout(m_chartArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_title = new QLabel(m_chartArea);
     m_title->setObjectName(QStringLiteral("lblTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_title);
     if (openGLAvailable()) {
         m_graph = new Q3DSurface;
-        QWidget* container = QWidget::createWindowContainer(m_graph, this);
-        container->setObjectName(QStringLiteral("ecGraph3D1"));
-        container->setMinimumSize(400, 360);
+        QWidget* container = QWidget::createWindowContainer(m_graph, m_chartArea);
+        container->setObjectName(QStringLiteral("ecGraph3D1Surface"));
         layout->addWidget(container, 1);
         m_chart = std::make_unique<Chart>(*this);
     } else {
-        auto* none = new QLabel(QStringLiteral("OpenGL is not available: the 3D map cannot be drawn."), this);
+        auto* none =
+            new QLabel(QStringLiteral("OpenGL is not available: the 3D map cannot be drawn."), m_chartArea);
+        none->setAlignment(Qt::AlignCenter);
         layout->addWidget(none, 1);
     }
-    m_print = new QPushButton(QStringLiteral("Print"), this);
-    m_print->setObjectName(QStringLiteral("cmdPrint"));
-    m_print->setEnabled(m_graph != nullptr);
-    connect(m_print, &QPushButton::clicked, this, &frmEcGraph3DForm::cmdPrint_Click);
-    layout->addWidget(m_print, 0, Qt::AlignRight);
+    PrintButton->setEnabled(m_graph != nullptr);
 }
 
 frmEcGraph3DForm::~frmEcGraph3DForm() = default;
+
+void frmEcGraph3DForm::Form_Load() {
+    applyLanguageFonts(this);
+    setWindowTitle(ResourceTextOr(6503, QStringLiteral("G-Function 3D Map")));
+    resize(px(12000), px(9100));
+    const char* hints[4] = {
+        "Using the mouse...",
+        "  Click & drag to rotate the image or to move the color or legend tables. Hover to show tooltips.",
+        "  Shift+Click & drag to pan.  Ctrl-Click & drag up/down to zoom in/out.",
+        "  Ctrl+Shift+Click & drag to adjust xyz proportions. Alt+Click or Alt+RightClick to zoom/unzoom."};
+    for (int i = 0; i < 4; ++i)
+        Label6[size_t(i)]->setText(ResourceTextOr(6506 + i, QString::fromLatin1(hints[i])));
+    CloseButton->setText(ResourceTextOr(5126, QStringLiteral("Close")));
+    PrintButton->setToolTip(ResourceTextOr(6511, QStringLiteral("Print Graph")));
+}
 
 QString frmEcGraph3DForm::titleText() const {
     return m_title->text();
 }
 
-void frmEcGraph3DForm::cmdPrint_Click() {
+void frmEcGraph3DForm::Form_Resize() {
+    if (isMinimized()) return;
+    // The chart keeps its left and top edges and fills the window, at least
+    // 1000 twips each way; the hints and the buttons stay where they are.
+    const int w = std::max(width() * 15 - kChartLeft - 300, 1000);
+    const int h = std::max(height() * 15 - kChartTop - 650, 1000);
+    m_chartArea->setGeometry(px(kChartLeft), px(kChartTop), px(w), px(h));
+}
+
+void frmEcGraph3DForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmEcGraph3DForm::PrintButton_Click() {
     if (!m_graph) return;
     const QImage picture = m_graph->renderToImage(4);
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter(&printer);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!choosePrinter(this, printer)) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
     const QRect page = painter.viewport();
-    painter.drawText(page.adjusted(0, 0, 0, -page.height() * 4 / 5), Qt::AlignCenter, m_title->text());
-    const QImage scaled = picture.scaled(page.width(), page.height() * 4 / 5, Qt::KeepAspectRatio);
-    painter.drawImage(QPoint(0, page.height() / 5), scaled);
+    const int titleHeight = page.height() / 5;
+    QFont font = m_title->font();
+    font.setPointSizeF(std::max(6.0, font.pointSizeF()));
+    painter.setFont(font);
+    painter.drawText(QRect(page.left(), page.top(), page.width(), titleHeight), Qt::AlignCenter, m_title->text());
+    const QImage scaled =
+        picture.scaled(page.width(), page.height() - titleHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(QPoint(page.left() + (page.width() - scaled.width()) / 2, page.top() + titleHeight), scaled);
+    painter.end();
+}
+
+void frmEcGraph3DForm::CloseButton_Click() {
+    close();
 }
 
 void frmEcGraph3DForm::closeEvent(QCloseEvent* event) {

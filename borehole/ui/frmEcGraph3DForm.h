@@ -1,16 +1,23 @@
 #pragma once
-// The g-function 3D map window: a titled 3D surface with a colour scale from
-// white at 0 to green at 1, axis titles and a print button. One window serves
-// every borehole window; a new map draws over the open one.
+// The g-function 3D map window: the map of a borehole field as a 3D surface
+// with its title, axis titles and a colour scale from white at 0 to green at
+// 1, the mouse hints above it, a print button and a close button. The
+// borehole window's map command opens a new window each time and fills its
+// chart (frmBHDesign::GraphGFunction); the window itself lays out, prints and
+// closes.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
+class QToolButton;
 
 class Q3DSurface;
 class QSurface3DSeries;
@@ -38,6 +45,11 @@ public:
     explicit frmEcGraph3DForm(QWidget* parent = nullptr);
     ~frmEcGraph3DForm() override;
 
+    // Load: the language fonts, the caption "G-Function 3D Map", the size
+    // (12000 x 9100 twips) and the texts of the hints and the Close button.
+    // The opener counts the window; the load does not.
+    void Form_Load();
+
     // The chart; none when no OpenGL context can be made here.
     GMapChart* ecGraph3D1() const { return m_chart.get(); }
     bool hasChart() const { return m_chart != nullptr; }
@@ -45,19 +57,37 @@ public:
     // The surface as drawn (x point, y point); empty before a drawing.
     const std::vector<std::vector<float>>& surfaceValues() const { return m_values; }
     Q3DSurface* surfaceGraph() const { return m_graph; }
+    // The chart area (objectName "ecGraph3D1"), placed by the resize rule.
+    QWidget* chartArea() const { return m_chartArea; }
 
     // Runs when the window closes (the main window's flag and window count).
     std::function<void()> onClosed;
 
-    void cmdPrint_Click();
+    // The chart's print: the title and the surface fitted to a page.
+    void PrintButton_Click();
+    void CloseButton_Click();
+    // The printer the print button uses: the answerer when one is set (tests
+    // set one that prints to a PDF file), else the print dialog; false
+    // (nothing printed) when it is cancelled. Under tests without an
+    // answerer nothing is printed.
+    using PrinterAnswerer = std::function<bool(QPrinter&)>;
+    static void setPrinterAnswerer(PrinterAnswerer answerer);
+
+    // ---- Controls (objectName = the name, indexed ones "_<index>") ----
+    QGroupBox* Frame2 = nullptr; // objectName "Frame2_0"
+    std::array<QLabel*, 4> Label6{};
+    QToolButton* PrintButton = nullptr;
+    QPushButton* CloseButton = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Chart;
+    void Form_Resize();
+    QWidget* m_chartArea = nullptr;
     QLabel* m_title = nullptr;
-    QPushButton* m_print = nullptr;
     Q3DSurface* m_graph = nullptr;
     std::unique_ptr<GMapChart> m_chart;
     std::vector<std::vector<float>> m_values;

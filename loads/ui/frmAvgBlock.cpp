@@ -341,6 +341,22 @@ double frmAvgBlock::PeakLoadsGraph(int month, int mode) const {
     return m_peakLoadsGraph[month][mode];
 }
 
+namespace {
+// The window as the main window shows it: its sub-window frame when it has one.
+const QWidget* outerFrame(const QWidget* w) {
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub;
+    return w;
+}
+} // namespace
+
+int frmAvgBlock::topTwips() const {
+    return outerFrame(this)->y() * 15;
+}
+
+int frmAvgBlock::heightTwips() const {
+    return outerFrame(this)->height() * 15;
+}
+
 // ---------------------------------------------------------------- boxes
 
 void frmAvgBlock::connectBoxes() {

@@ -8,11 +8,15 @@
 // split the loads for a hybrid system and export the split.
 //
 // The window offers cvn::LoadsModule (the loads-window contract of the design
-// windows) and cvn::AvgBlockLoadsSource (the monthly, hourly and hybrid
-// members the borehole and horizontal windows, the main window's exports and
-// the charts use); the shared loads procedures reach it as a cvn::LoadsWindow.
+// windows), cvn::AvgBlockLoadsSource (the monthly, hourly and hybrid members
+// the borehole and horizontal windows and the main window's exports use) and
+// cvn::LoadsGraphSource (what the loads and hybrid charts read); the shared
+// loads procedures reach it as a cvn::LoadsWindow. Its graph command opens
+// the charts through its host (AvgBlockHost::openLoadsChart, openHybridChart),
+// which hands the charts this window as their LoadsGraphSource.
 // The main window creates it with frmAvgBlock::create (see there).
 
+#include "charts/core/GraphSources.h"
 #include "heatpumps/PumpCatalogueTarget.h"
 #include "heatpumps/PumpMessages.h"
 #include "loads/core/AvgBlockHybrid.h"
@@ -42,7 +46,8 @@ class ImportCell;
 class frmAvgBlock : public QWidget,
                     public cvn::LoadsModule,
                     public cvn::LoadsWindow,
-                    public cvn::AvgBlockLoadsSource {
+                    public cvn::AvgBlockLoadsSource,
+                    public cvn::LoadsGraphSource {
     Q_OBJECT
 public:
     // Creates and loads the window (Form_Load) with its unit switch set from
@@ -166,6 +171,11 @@ public:
     double outputPeakArray(int series, int month, int mode) const override {
         return m_loads.outputPeakArray(series, month, mode);
     }
+    // ---- cvn::LoadsGraphSource (also the chart data above) ----
+    // The window's top edge and height (its frame inside the main window), twips.
+    int topTwips() const override;
+    int heightTwips() const override;
+
     double inletLoadAirTemp(int mode) const override { return m_data.inletLoadAirTemp[checkedMode(mode)]; }
     double inletLoadWaterTemp(int mode) const override {
         return m_data.inletLoadWaterTemp[checkedMode(mode)];

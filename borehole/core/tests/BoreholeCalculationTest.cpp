@@ -162,6 +162,24 @@ TEST(BoreholeCalculation, DesignDayCalculateSizesStoresAndWritesTheObjectFile) {
     EXPECT_FALSE(view.busyNow);
 }
 
+TEST(BoreholeCalculation, DesignDayLengthCarriesIntoTheFixedBoreLength) {
+    BoreholeDesign d = blockDesign();
+    d.fixedBoreLength = 300;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_GT(d.totalLength[0], 0.0);
+    // The longer mode's length over the 9 bores, exactly (not a rounded display).
+    EXPECT_DOUBLE_EQ(d.fixedBoreLength, std::max(d.totalLength[0], d.totalLength[1]) / 9);
+    // In fixed length mode the calculation works for the given length and keeps it.
+    d.fixedLengthMode = true;
+    d.fixedBoreLength = 250;
+    calc.calculate(0);
+    EXPECT_EQ(d.fixedBoreLength, 250);
+    EXPECT_DOUBLE_EQ(d.totalLength[0], 9 * 250.0);
+}
+
 TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
     BoreholeDesign d = blockDesign();
     d.zoneNumber = 0;

@@ -4,6 +4,9 @@
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/frmBHDesign.h"
+#ifdef CORVANE_BOREHOLE_CHARTS
+#include "borehole/ui/charts/BHChartWindows.h"
+#endif
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPatternPage.h"
@@ -1305,11 +1308,23 @@ double BHCalculationPanel::shownTotalLength(int mode) const {
 }
 
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::comparisonOpener() {
+#ifdef CORVANE_BOREHOLE_CHARTS
+    static std::function<void(BHCalculationPanel&)> f = [](BHCalculationPanel& panel) {
+        openBoreholeComparison(panel.compareWindow(), panel.window().Caption());
+    };
+#else
     static std::function<void(BHCalculationPanel&)> f;
+#endif
     return f;
 }
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::hybridSummaryOpener() {
+#ifdef CORVANE_BOREHOLE_CHARTS
+    static std::function<void(BHCalculationPanel&)> f = [](BHCalculationPanel& panel) {
+        openBoreholeHybridSummary(panel.window().Caption());
+    };
+#else
     static std::function<void(BHCalculationPanel&)> f;
+#endif
     return f;
 }
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::pipingBuilderOpener() {

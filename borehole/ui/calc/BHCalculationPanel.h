@@ -31,6 +31,7 @@ namespace cvn {
 
 class AvgBlockLoadsSource;
 class frmBHDesign;
+class frmCompareResults;
 class LoadsModule;
 
 class BHCalculationPanel : public QObject,
@@ -64,6 +65,7 @@ public:
     void setHybridTotalControlsEnabled(bool enabled) override;
     void setHybridTotalSlider(int mode, int value) override;
     void applyView(bool residential) override;
+    const bh::SavedDesignResults* savedDesignResults() const override { return &m_calc->saved(); }
 
     // ---- Handlers of the panel's own controls ----
     void CATimeModeCbox_Click(int index);
@@ -132,11 +134,16 @@ public:
     double shownEnergyUsage(int mode) const override;
     double shownTotalLength(int mode) const override;
 
-    // Where the comparison and hybrid summary windows come from (none until
-    // those windows exist: the commands then show nothing more).
+    // Where the comparison and hybrid summary windows come from: the chart
+    // windows' openers through chartHost() (the comparison window is this
+    // panel's own, created on first use), unless a test installs others;
+    // without the chart windows in the program the commands show nothing more.
     static std::function<void(BHCalculationPanel&)>& comparisonOpener();
     static std::function<void(BHCalculationPanel&)>& hybridSummaryOpener();
     static std::function<void(BHCalculationPanel&)>& pipingBuilderOpener();
+    frmBHDesign& window() const { return w; }
+    // The comparison window of this borehole window (none before the first comparison).
+    QPointer<frmCompareResults>& compareWindow() { return m_compareWindow; }
 
 private:
     QLabel* label(const char* name, int index) const;
@@ -156,6 +163,7 @@ private:
     BoreholeDesign& d;
     std::unique_ptr<bh::BoreholeCalculation> m_calc;
     QPointer<QWidget> m_page, m_strip, m_quick;
+    QPointer<frmCompareResults> m_compareWindow;
     int m_lightStep = 0;
     bool m_settingTower = false;
 };

@@ -927,17 +927,11 @@ void BHPatternPage::SetPatternTabUnits() {
     if (d().fixedLengthMode) {
         showLengthBoxes(d().fixedBoreLength, true);
     } else {
+        // The per-bore length of the last calculation, shown only: the
+        // calculation itself hands it to fixedBoreLength (the window's display
+        // is never read back into the design).
         const double length = perBoreLength(d().totalLength[0], d().totalLength[1], d().numberOfBoreholes);
-        const bool changed =
-            showText(m_separation[2], Format(metric ? length * kFeetToMetres : length, u"###0"));
         showLengthBoxes(length, true);
-        // The length boxes carry the last calculated per-bore length into the
-        // fixed length mode: it is stored exactly, not read back from the rounded text.
-        if (changed && !d().settingUnits) {
-            d().fixedBoreLength = length;
-            m_ctx.MarkCalculationStale();
-            d().gFunctionStale = true;
-        }
     }
     if (d().energyPileMode)
         showValue(m_insulation, metric ? d().insulationDepth * kFeetToMetres : d().insulationDepth,

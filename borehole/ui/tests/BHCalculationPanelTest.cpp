@@ -1,14 +1,19 @@
 #include "borehole/ui/calc/BHCalculationPanel.h"
 
+#include "borehole/core/BoreholeSettingsFile.h"
+
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "common/Folders.h"
 #include "common/Format.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/Zone.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -106,6 +111,29 @@ TEST(BHCalculationPanel, CalculateShowsResultsClearsTheStaleMarkAndHighlights) {
     EXPECT_EQ(win.find<QLabel>(controlling == 0 ? "CAPeakLoadLabel_1" : "CAPeakLoadLabel_0")->palette().color(QPalette::WindowText),
               QColor(119, 119, 119));
     EXPECT_EQ(win.panel->calculation().heatCoolIndex(), controlling);
+}
+
+TEST(BHCalculationPanel, EveryNewWindowHasTheCalculationPanel) {
+    StandaloneDesignHost host;
+    frmBHDesign w(&host); // no factory installed by the test
+    EXPECT_NE(dynamic_cast<BHCalculationPanel*>(w.calculationSide()), nullptr);
+    EXPECT_NE(w.findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0")), nullptr);
+}
+
+// The length boxes of a new design show the per-bore length of no
+// calculation (0); the design keeps its own bore length (300 ft), which the
+// g-function map and the EnergyPlus object use.
+TEST(BHCalculationPanel, ShownPerBoreLengthIsNotTakenAsTheFixedBoreLength) {
+    QFile::remove(joinPath(documentsPath(), kBoreholeSettingsFileName));
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    EXPECT_FALSE(d.fixedLengthMode);
+    EXPECT_EQ(win.find<QLineEdit>("PASeparationText_2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.fixedBoreLength, 300.0);
+    win.w->setMetricCheck(1); // the unit switch shows the boxes again
+    win.w->setMetricCheck(0);
+    EXPECT_EQ(d.fixedBoreLength, 300.0);
+    EXPECT_FALSE(win.panel->savedDesignResults() == nullptr);
 }
 
 TEST(BHCalculationPanel, ChoosingMonthlyFixesTheLengthAndLocksTheLengthMode) {

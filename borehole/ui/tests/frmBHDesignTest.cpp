@@ -20,14 +20,17 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -186,6 +189,11 @@ void typeKey(QWidget* w, int key, const QString& text = QString()) {
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &release);
+}
+
+// Twips to pixels, as the windows lay themselves out.
+int px(int twips) {
+    return twips / 15;
 }
 
 QColor calculateColour(frmBHDesign* w, int i) {
@@ -879,12 +887,66 @@ TEST_F(FrmBHDesignTest, GFunctionMapWindow) {
     EXPECT_FLOAT_EQ(v[67][66], 1.0f);
     EXPECT_GT(v[66][66], 0.0f);
     EXPECT_LT(v[66][66], 1.0f);
-    w->GMapButton_Click(); // drawn over, no second window
-    EXPECT_EQ(w->gMapWindow(), map);
-    EXPECT_EQ(host.counter, 2);
+    // A second command opens a second window with the same map, counted again.
+    w->GMapButton_Click();
+    QPointer<frmEcGraph3DForm> second = w->gMapWindow();
+    ASSERT_NE(second.data(), nullptr);
+    EXPECT_NE(second.data(), map);
+    EXPECT_EQ(host.counter, 3);
+    EXPECT_EQ(second->surfaceValues(), v);
+    // Closing either window clears the single flag and lowers the count by one.
     map->close();
     EXPECT_FALSE(host.graph3D);
+    EXPECT_EQ(host.counter, 2);
+    second->CloseButton->click();
     EXPECT_EQ(host.counter, 1);
+}
+
+TEST_F(FrmBHDesignTest, GFunctionMapWindowLayoutHintsAndPrint) {
+    frmBHDesign* w = newWindow();
+    w->design().patternRows = {2, 2};
+    w->design().fixedBoreLength = 300;
+    w->GMapButton_Click();
+    QPointer<frmEcGraph3DForm> map = w->gMapWindow();
+    ASSERT_NE(map.data(), nullptr);
+    // 12000 x 9100 twips, the hints and the two buttons where the layout puts them.
+    EXPECT_EQ(map->size(), QSize(800, 606));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(map->findChild<QLabel*>(QStringLiteral("Label6_%1").arg(i)), nullptr) << i;
+    ASSERT_NE(map->findChild<QToolButton*>(QStringLiteral("PrintButton")), nullptr);
+    ASSERT_NE(map->findChild<QPushButton*>(QStringLiteral("CloseButton")), nullptr);
+    EXPECT_EQ(map->PrintButton->geometry(), QRect(472, 6, 33, 33));
+    EXPECT_EQ(map->CloseButton->geometry(), QRect(696, 6, 73, 25));
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(map->windowTitle(), QStringLiteral("G-Function 3D Map"));
+        EXPECT_EQ(map->Label6[0]->text(), QStringLiteral("Using the mouse..."));
+        EXPECT_EQ(map->CloseButton->text(), QStringLiteral("Close"));
+    }
+    // The chart fills the window less 300 twips at the right and 650 at the
+    // bottom, never less than 1000 twips each way.
+    map->resize(px(9000), px(6000));
+    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, 72, px(9000 - 120 - 300), px(6000 - 1080 - 650)));
+    map->resize(px(1200), px(1500));
+    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, 72, px(1000), px(1000)));
+    EXPECT_EQ(map->Frame2->geometry(), QRect(8, 0, px(6795), px(1070)));
+
+    if (!map->hasChart()) {
+        map->close();
+        GTEST_SKIP() << "no OpenGL here";
+    }
+    const QString pdf = joinPath(documentsPath(), QStringLiteral("map.pdf"));
+    frmEcGraph3DForm::setPrinterAnswerer([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    map->PrintButton->click();
+    frmEcGraph3DForm::setPrinterAnswerer(nullptr);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
+    EXPECT_GT(printed.size(), 1000);
+    map->close();
 }
 
 TEST_F(FrmBHDesignTest, WindowInTheMainFrameRunsItsActivation) {
