@@ -2,6 +2,7 @@
 
 #include "app/DesktopOpener.h"
 #include "app/LanguageFonts.h"
+#include "app/MenuImage.h"
 #include "app/Pictures.h"
 #include "app/ProgramConstants.h"
 #include "app/ShippedData.h"
@@ -604,6 +605,46 @@ void Corvane::setDesignCommandsEnabled(bool enabled) {
         if (QAction* a = menuItem(QString::fromLatin1(name))) a->setEnabled(enabled);
     toolbarButton(3)->setEnabled(enabled);
     toolbarButton(4)->setEnabled(enabled);
+}
+
+void Corvane::setMenuPictures() {
+    // Item name and the toolbar button whose picture it takes, by menu.
+    struct Picture {
+        const char* menu;
+        const char* item;
+        const char* tag;
+    };
+    static const Picture kPictures[] = {
+        {"File", "NewBorehole", "New Borehole"},
+        {"File", "NewHorizontal", "New Horizontal"},
+        {"File", "NewSurfaceWater", "New Surface Water"},
+        {"File", "mnuFinance", "Finance Module"},
+        {"File", "mnuThermalConductivity", "Thermal Conductivity Module"},
+        {"File", "mnuPipingSystemBuilder", "Piping System Builder"},
+        {"File", "mnuPiping", "Piping Module"},
+        {"File", "mnuFileOpen", "Open Project"},
+        {"File", "mnuFileSave", "Save Project"},
+        {"File", "mnuFilePrint", "Print Project"},
+        {"mnuLoads", "mnuAvgBlock", "Average Block Loads"},
+        {"mnuLoads", "mnuZoneManage", "Zone Management Module"},
+        {"mnuLoads", "mnuLink", "Link to Loads"},
+        {"mnuLoads", "mnuUnlink", "Unlink from Loads"},
+        {"mnuHeatPumps", "EditAdd", "Edit/Add Heat Pumps"},
+        {"mnuTools", "mnuGridBuilder", "Grid Builder"},
+    };
+    m_menuImage = std::make_unique<clsMenuImage>();
+    if (!m_menuImage->Init(this, 16, 16, false)) return;
+    const QList<QAction*> bar = menuBar()->actions();
+    for (const Picture& p : kPictures) {
+        if (!m_menuImage->AddIconFromHandle(pictures::toolbarIcon(QString::fromLatin1(p.tag)), false))
+            continue;
+        QMenu* m = menu(QString::fromLatin1(p.menu));
+        const int menuPos = m ? int(bar.indexOf(m->menuAction())) : -1;
+        QAction* item = menuItem(QString::fromLatin1(p.item));
+        const int itemPos = m && item ? int(m->actions().indexOf(item)) : -1;
+        if (menuPos >= 0 && itemPos >= 0)
+            m_menuImage->PutImageToVBMenu(m_menuImage->ImageCount(), itemPos, {menuPos});
+    }
 }
 
 int Corvane::LocalCharSet() const {

@@ -18,6 +18,7 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class WindowManager;
+class clsMenuImage;
 #include "app/frmSplash.h"
 
 class Corvane : public QMainWindow {
@@ -85,6 +86,12 @@ public:
     void openBrowserWindow(const QString& address, int widthTwips = 0);
     // Reads the designer details file of the documents folder.
     void LoadDesignerDetails();
+
+    // ---- Menu pictures ----
+    // Puts the toolbar's pictures on the matching items of the File, Loads,
+    // Heat Pumps and Tools menus. No start-up step and no command runs it:
+    // the menus as built carry no pictures.
+    void setMenuPictures();
 
     // ---- The start-up's engineering lists ----
     // Fills the pipe-diameter table and the soil list (79 soils, 0 to 78).
@@ -201,6 +208,7 @@ private:
     QPointer<frmSplash> m_splash;
     bool m_splashClosed = false;
     QPointer<QWidget> m_designerDetailsWindow;
+    std::unique_ptr<clsMenuImage> m_menuImage;
     // Captions set at start-up, by item name: resource ids joined by a format.
     QList<std::pair<QAction*, std::function<QString()>>> m_captions;
 };

@@ -127,7 +127,8 @@ void WindowRegistry::TestForWindowExists() {
                    frmEcGraphFinanceWindowExists || frmCompareResultsWindowExists ||
                    frmHybridSummaryWindowExists || frmGridBuilderExists || frmFinanceWindowExists ||
                    frmThermalConductivityWindowExists || frmPipingWindowExists ||
-                   frmPipingSystemBuilderWindowExists || frmCoaxialExists || frmDesignerDetailsExists;
+                   frmPipingSystemBuilderWindowExists || frmCoaxialExists || frmDesignerDetailsExists ||
+                   frmProjectExplorerExists || frmDesignToolsExists;
 }
 
 } // namespace cvn::app

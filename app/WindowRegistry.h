@@ -66,6 +66,10 @@ struct WindowRegistry {
     bool frmGridBuilderExists = false;
     bool frmCoaxialExists = false;
     bool frmDesignerDetailsExists = false;
+    // The project workspace windows (opened by no command).
+    bool frmProjectExplorerExists = false;
+    bool frmDesignToolsExists = false;
+    bool frmProjectNameEntryExists = false;
 
     // Values one window leaves for another.
     bool openCall = false;
