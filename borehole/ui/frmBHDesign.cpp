@@ -130,12 +130,16 @@ frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
     return factory;
 }
 
-std::function<void(frmBHDesign&, frmBHDesign::ResultsGraphKind)>& frmBHDesign::resultsChartOpener() {
+frmBHDesign::ResultsChartOpener frmBHDesign::defaultResultsChartOpener() {
 #ifdef CORVANE_BOREHOLE_CHARTS
-    static std::function<void(frmBHDesign&, ResultsGraphKind)> opener = openBoreholeResultsGraph;
+    return openBoreholeResultsGraph;
 #else
-    static std::function<void(frmBHDesign&, ResultsGraphKind)> opener;
+    return {};
 #endif
+}
+
+frmBHDesign::ResultsChartOpener& frmBHDesign::resultsChartOpener() {
+    static ResultsChartOpener opener = defaultResultsChartOpener();
     return opener;
 }
 

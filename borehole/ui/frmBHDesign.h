@@ -59,7 +59,10 @@ public:
     // disabled. The kind tells which command opens it: what the chart lets
     // the user switch depends on it.
     enum class ResultsGraphKind { Hourly, Monthly, ByYear };
-    static std::function<void(frmBHDesign&, ResultsGraphKind)>& resultsChartOpener();
+    using ResultsChartOpener = std::function<void(frmBHDesign&, ResultsGraphKind)>;
+    static ResultsChartOpener& resultsChartOpener();
+    // The opener a window has unless changed (none without the chart windows).
+    static ResultsChartOpener defaultResultsChartOpener();
 
     // ---- Lifecycle ----------------------------------------------------------
     void Form_Load();

@@ -151,7 +151,7 @@ protected:
         setMsgBoxAnswerer(nullptr);
         setFileDialogAnswerer(nullptr);
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
-        frmBHDesign::resultsChartOpener() = nullptr;
+        frmBHDesign::resultsChartOpener() = frmBHDesign::defaultResultsChartOpener();
         for (auto& w : windows)
             if (w) delete w.data();
     }

@@ -275,6 +275,25 @@ TEST_F(ZoneManageWindowTest, ClosingAsksToSaveAndReopensTheZones) {
     EXPECT_TRUE(asked.isEmpty());
 }
 
+// A design window reaches the split through the loads-window contract; the
+// zone manager splits by the fractions whatever the design method.
+TEST_F(ZoneManageWindowTest, ContractSplitTakesTheFractionsWhateverTheDesignMethod) {
+    newZone({10, 20, 30, 0}, {0, 0, 0, 0}, 1000, 0);
+    newZone({30, 20, 10, 0}, {0, 0, 0, 0}, 2000, 0);
+    cvn::LoadsModule& loads = *window;
+    const double tf[2] = {0.8, 1}, pf[2] = {0.5, 1};
+    for (bool designDay : {false, true}) {
+        loads.createNewLoads(designDay, tf, pf);
+        EXPECT_TRUE(window->hybridModeOn()) << designDay;
+        // Zone B's 30 kBtu/h peak halved to 15; the hours follow 80 % of the
+        // energy: 2000 x 0.8 x 30 / 15 = 3200 h (not compounded by the second call).
+        EXPECT_EQ(window->ZoneList(1)->gains(0, 0), 15) << designDay;
+        EXPECT_NEAR(window->ZoneList(1)->hours(0), 3200, 1e-9) << designDay;
+    }
+    loads.cmdResetLoads_Click();
+    EXPECT_EQ(window->ZoneList(1)->gains(0, 0), 30);
+}
+
 TEST_F(ZoneManageWindowTest, HybridSplitOfTheZones) {
     // Zone A (10, 20, 30, 0) for 1000 h and zone B (30, 20, 10, 0) for 2000 h, custom pumps.
     newZone({10, 20, 30, 0}, {0, 0, 0, 0}, 1000, 0);
