@@ -29,10 +29,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OVERRIDES = {1100: '\\HelpFiles', 1101: '.', 1102: '\\'}
 IGNORED = {(2009, 'StartYear'), (2009, 'EndYear'), (1102, 'SoilTables'),
            (11545, 'Total Branch Pressure Drop'),
-           (100, '###0'), (108, 'l'), (11266, 'Annual Total Savings')}
+           (100, '###0'), (108, 'l'), (11266, 'Annual Total Savings'),
+           (9111, 'Input Parameters (Cont.)')}
 # Quotes written in sentences that the patterns below do not read.
 EXTRA_QUOTES = {
     100: 'Distributed by',
+    9111: '(Cont.)',  # the caption is 9105, a blank and 9111
     1301: 'Windows',
     1306: 'NOTE: This program was designed to be used by trained HVAC professionals.',
     1401: 'About Corvane',
