@@ -17,6 +17,7 @@
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/LoadsWindow.h"
 #include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/frmImport1.h"
 #endif
@@ -25,6 +26,13 @@
 #endif
 #ifdef CORVANE_HAVE_CHARTS_UI
 #include "app/ChartWindowsHost.h"
+#endif
+#ifdef CORVANE_HAVE_REPORTS_UI
+#include "app/StartupRules.h"
+#include "reports/core/ProjectReportSource.h"
+#include "reports/core/ZoneReportSource.h"
+#include "reports/ui/ReportCommands.h"
+#include "reports/ui/ReportHost.h"
 #endif
 
 using namespace cvn;
@@ -166,11 +174,41 @@ public:
     int linkCount(const QString& loadsName) const override { return s.m.linkCount(loadsName); }
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
-    void showBoreholeReport(BoreholeReport, DesignModule&) override {
+    void showBoreholeReport(BoreholeReport report, DesignModule& window) override {
+#ifdef CORVANE_HAVE_REPORTS_UI
+        if (auto* source = dynamic_cast<BoreholeReportSource*>(&window)) {
+            ShowBoreholeReport(kindOf(report), *source);
+            return;
+        }
+#else
+        (void)report;
+        (void)window;
+#endif
         s.notAvailable(QStringLiteral("Project reports"));
     }
 
 private:
+#ifdef CORVANE_HAVE_REPORTS_UI
+    static ProjectReportKind kindOf(BoreholeReport r) {
+        switch (r) {
+        case BoreholeReport::Residential:
+            return ProjectReportKind::BHResidential;
+        case BoreholeReport::Short:
+            return ProjectReportKind::BHShort;
+        case BoreholeReport::Detailed:
+            return ProjectReportKind::BH;
+        case BoreholeReport::Loads:
+            return ProjectReportKind::BHLoads;
+        case BoreholeReport::LoadsTemps:
+            return ProjectReportKind::BHLoadsTemps;
+        case BoreholeReport::Temps:
+            return ProjectReportKind::BHTemp;
+        case BoreholeReport::Temps2:
+            return ProjectReportKind::BHTemp2;
+        }
+        return ProjectReportKind::BHShort;
+    }
+#endif
     static MainCommand map(HostCommand c) {
         switch (c) {
         case HostCommand::FileSave:
@@ -199,6 +237,21 @@ private:
 
 #ifdef CORVANE_HAVE_LOADS_UI
 // ---- The loads windows ------------------------------------------------------------------
+
+// The zone reports of a loads window, where the window offers them.
+#ifdef CORVANE_HAVE_REPORTS_UI
+ZoneReportSource* reportSource(QWidget* window) {
+    return dynamic_cast<ZoneReportSource*>(window);
+}
+void printZoneReport(QWidget* window) {
+    if (ZoneReportSource* source = reportSource(window)) cvn::PrintLoadsReport(*source);
+}
+#else
+void* reportSource(QWidget*) {
+    return nullptr;
+}
+void printZoneReport(QWidget*) {}
+#endif
 
 class LoadsHostImpl : public LoadsHost {
 public:
@@ -302,8 +355,8 @@ public:
     void openBrowser(const QString& address, int widthTwips) override {
         s.main().openBrowserWindow(address, widthTwips);
     }
-    bool zoneReportsAvailable() const override { return false; }
-    void PrintLoadsReport(LoadsWindow&) override {}
+    bool zoneReportsAvailable() const override { return reportSource(s.m.zoneManagerWidget()) != nullptr; }
+    void PrintLoadsReport(LoadsWindow& window) override { printZoneReport(window.loadsWidget()); }
 
 private:
     MainState s;
@@ -340,12 +393,34 @@ public:
     bool chartsAvailable() const override { return m_hosts.chartsAvailable(); }
     void openLoadsChart(QWidget* w) override;
     void openHybridChart(QWidget* w) override;
-    bool reportsAvailable() const override { return false; }
-    void PrintLoadsReport(QWidget*) override {}
+    bool reportsAvailable() const override { return reportSource(s.m.avgBlockWidget()) != nullptr; }
+    void PrintLoadsReport(QWidget* window) override { printZoneReport(window); }
 
 private:
     MainState s;
     const MainWindowHosts& m_hosts;
+};
+#endif
+
+#ifdef CORVANE_HAVE_REPORTS_UI
+// ---- The reports ------------------------------------------------------------------------
+
+class ReportHostImpl : public ReportHost {
+public:
+    explicit ReportHostImpl(MainState s) : s(s) {}
+    ReportLogo reportLogo() const override {
+        ReportLogo logo;
+        logo.loadReportLogoFromFile = s.r().loadReportLogoFromFile;
+        logo.LogoImageExists = s.r().LogoImageExists;
+        logo.logoImage = s.r().logoImage;
+        return logo;
+    }
+    bool residentialView() const override { return s.checked("mnuResidential"); }
+    QWidget* mainWindow() const override { return &s.main(); }
+    int mainWindowHeight() const override { return int(pixelsToTwips(s.main().height())); }
+
+private:
+    MainState s;
 };
 #endif
 
@@ -367,6 +442,9 @@ struct MainWindowHosts::Impl {
 #endif
 #ifdef CORVANE_HAVE_CHARTS_UI
     std::unique_ptr<ChartWindowsHost> charts;
+#endif
+#ifdef CORVANE_HAVE_REPORTS_UI
+    std::unique_ptr<ReportHostImpl> reports;
 #endif
 };
 
@@ -404,6 +482,10 @@ MainWindowHosts::MainWindowHosts(CorvaneWindowManager& manager) : d(std::make_un
     d->charts = std::make_unique<ChartWindowsHost>(manager);
     setChartHost(d->charts.get());
 #endif
+#ifdef CORVANE_HAVE_REPORTS_UI
+    d->reports = std::make_unique<ReportHostImpl>(d->state);
+    setReportHost(d->reports.get());
+#endif
 }
 
 MainWindowHosts::~MainWindowHosts() {
@@ -416,6 +498,9 @@ MainWindowHosts::~MainWindowHosts() {
 #endif
 #ifdef CORVANE_HAVE_CHARTS_UI
     if (&chartHost() == d->charts.get()) setChartHost(nullptr);
+#endif
+#ifdef CORVANE_HAVE_REPORTS_UI
+    if (&reportHost() == d->reports.get()) setReportHost(nullptr);
 #endif
 }
 

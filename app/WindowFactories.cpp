@@ -6,6 +6,7 @@
 #include "app/CorvaneWindowManager.h"
 #include "app/MainWindowHosts.h"
 
+#include <QAction>
 #include <QCheckBox>
 
 #ifdef CORVANE_HAVE_BOREHOLE_UI
@@ -21,6 +22,10 @@
 #endif
 #ifdef CORVANE_HAVE_CHARTS_UI
 #include "app/ChartWindowsHost.h"
+#endif
+#ifdef CORVANE_HAVE_REPORTS_UI
+#include "reports/core/ProjectReportSource.h"
+#include "reports/ui/frmPROptions.h"
 #endif
 
 using DesignKind = cvn::app::DesignKind;
@@ -91,6 +96,17 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
 #endif
 #ifdef CORVANE_HAVE_CHARTS_UI
     cvn::app::installChartOpeners(*manager);
+#endif
+#ifdef CORVANE_HAVE_REPORTS_UI
+    // File > Print Report(s): the project report options dialog.
+    CorvaneWindowManager* m = manager.get();
+    manager->setReportOptionsDialog([m](QWidget* parent) {
+        auto* active = dynamic_cast<const cvn::ProjectReportSource*>(m->mainWindow().ActiveForm());
+        QAction* residential = m->mainWindow().menuItem(QStringLiteral("mnuResidential"));
+        const cvn::ProjectReportChoice choice = cvn::chooseProjectReport(
+            active, residential && residential->isChecked(), m->registry().PrintOption, parent);
+        m->registry().PrintOption = choice.print ? choice.printOption : 100;
+    });
 #endif
     return manager;
 }

@@ -7,6 +7,9 @@
 #include "common/ui/MessageBox.h"
 #include "loads/core/DesignModule.h"
 #include "loads/core/LoadsModule.h"
+#ifdef CORVANE_HAVE_LOADS_UI
+#include "loads/ui/frmImport1.h"
+#endif
 
 #include "AppTestSupport.h"
 
@@ -119,6 +122,32 @@ TEST_F(RealWindows, TheZoneManagerOpensOnceAndLinksTheBoreholeWindow) {
     w->menuItem("mnuZoneManage")->trigger();
     EXPECT_EQ(active<cvn::LoadsModule>(), z);
     EXPECT_EQ(w->registry().windowCounter, 2);
+}
+
+TEST_F(RealWindows, ImportLoadsOpensOneImportWindowAndHandsItTheFile) {
+    w->menuItem("mnuMonthlyLoadsImport")->trigger();
+    auto* import = dynamic_cast<frmImport1*>(w->ActiveForm());
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(w->registry().frmImport1Exists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+    EXPECT_TRUE(import->importfileName().isEmpty());
+
+    w->menuItem("NewBorehole")->trigger();
+    w->Import1_Click("/loads/site.gt1", 2);
+    EXPECT_EQ(w->ActiveForm(), import);
+    EXPECT_EQ(import->importfileName(), "/loads/site.gt1");
+    EXPECT_EQ(import->FileType(), 2);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+
+    // Loads > Import Loads again: no file, type 0.
+    w->menuItem("mnuMonthlyLoadsImport")->trigger();
+    EXPECT_TRUE(import->importfileName().isEmpty());
+    EXPECT_EQ(import->FileType(), 0);
+
+    qobject_cast<QMdiSubWindow*>(import->parentWidget())->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->registry().frmImport1Exists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
 }
 
 #ifdef CORVANE_HAVE_CHARTS_UI
