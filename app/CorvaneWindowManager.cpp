@@ -355,8 +355,12 @@ bool CorvaneWindowManager::openLoadsWindowCommand(const QString& formName) {
                 reg.windowCounter -= 1;
             }
         });
+        // The unit system of the Units menu (a window that took it while it loaded keeps it).
+        QAction* metric = m_main.menuItem(QStringLiteral("Metric"));
+        auto* loads = dynamic_cast<cvn::LoadsModule*>(window);
+        if (loads) loads->setMetricCheck(metric && metric->isChecked() ? 1 : 0);
         r.windowCounter += 1;
-        if (auto* loads = dynamic_cast<cvn::LoadsModule*>(window)) loads->setCaption(loadsTitle(formName));
+        if (loads) loads->setCaption(loadsTitle(formName));
         if (factory.seriesCount && factory.seriesCount(window) == 0) {
             // No catalogue: the window goes unseen, with its close duties.
             window->close();

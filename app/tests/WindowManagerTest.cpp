@@ -646,3 +646,9 @@ TEST_F(ManagerFixture, AWindowThatBecomesActiveRunsItsActivation) {
     activate(a);
     EXPECT_EQ(a->calls, QStringList{"Form_Activate"});
 }
+
+TEST_F(ManagerFixture, ALoadsWindowStartsInTheUnitsOfTheUnitsMenu) {
+    w.menuItem("Metric")->setChecked(true);
+    w.menuItem("English")->setChecked(false);
+    EXPECT_EQ(openLoads(cvn::app::AvgBlockForm)->metric, 1);
+}
