@@ -193,6 +193,7 @@ CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctio
 int DesignDaySizing::iterateLengths() {
     int iterations = 0;
     bool failed[2] = {false, false};
+    bool ranAway[2] = {false, false}; // failed by a penalty beyond 20 F, not by needing no length
     bool coolingConverged = false, heatingConverged = false;
     do {
         ++iterations;
@@ -215,6 +216,15 @@ int DesignDaySizing::iterateLengths() {
         calculateDesignLengths();
         for (int m = 0; m < 2; ++m) {
             if (std::abs(d.temperaturePenalty[m]) > 20.0 || d.totalLength[m] <= 1.0) {
+                // A run-away works against the side: a warming field
+                // (negative penalty) against cooling, a cooling field
+                // (positive penalty) against heating. A side whose field moves
+                // the other way past 20 F needs next to no length of its own,
+                // and the penalty of a field of 1 ft or less (one already held
+                // at its token length) is huge by itself.
+                const double p = d.temperaturePenalty[m];
+                const bool adverse = m == 0 ? p < -20.0 : p > 20.0;
+                if (adverse && s.previousTotalLength[m] > 1.0) ranAway[m] = true;
                 d.totalLength[m] = 0.000001;
                 failed[m] = true;
             }
@@ -234,13 +244,17 @@ int DesignDaySizing::iterateLengths() {
         if (h.showTimeStepGraphButton) h.showTimeStepGraphButton();
     }
 
-    // A side that failed while it carries a load, or that did not converge,
-    // is reported and shown as zero (whichever side it is).
+    // A side whose penalty ran away against it while it carries a load, or
+    // that did not converge, is reported and shown as zero (whichever side it
+    // is). A side that needs no length (its length equation gives 1 ft or
+    // less, or its field's penalty works for it beyond 20 F, as on the heating
+    // side of a field whose yearly heat injection covers its heating) is shown
+    // as zero without a message, unless both sides failed.
     const bool notConverged[2] = {iterations >= 100 && !coolingConverged, iterations >= 100 && !heatingConverged};
     bool report = failed[0] && failed[1];
     for (int m = 0; m < 2; ++m) {
         if (notConverged[m]) report = true;
-        if (failed[m] && d.peakLoad[m] > 0 && !d.fixedLengthMode) report = true;
+        if (ranAway[m] && d.peakLoad[m] > 0 && !d.fixedLengthMode) report = true;
     }
     if (report && h.message)
         h.message(GetResourceText(9049) + QStringLiteral("  ") + GetResourceText(9068) + QStringLiteral(" = ") +

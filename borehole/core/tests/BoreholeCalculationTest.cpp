@@ -444,10 +444,32 @@ TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
     EXPECT_EQ(d.inletPkMaxMin[0][0], 32.0); // still the neutral value of the method switch
 }
 
-TEST(BoreholeCalculation, ASideThatFailsIsReportedAndShownAsZero) {
-    // A soil that takes almost no heat: the heating side cannot be sized (its
-    // length runs away) while cooling settles. The failed side carries a load,
-    // so it is reported, and it is shown as zero, not as a length.
+TEST(BoreholeCalculation, ASideThatNeedsNoLengthIsShownAsZeroWithoutAMessage) {
+    // 4000 cooling hours at an 80 kBtu/h peak put about 12/8760 x 1.25 x
+    // 26,700 = 46 kBtu/h into the ground the year round; the small heating
+    // load (10 kBtu/h peak, 50 hours) then needs no bore at all: its length
+    // equation, 0.31 x (-46) + 0.45 x (10 - 2.8) = -11 in the numerator, gives
+    // less than nothing. Cooling governs; the heating side shows 0, no message.
+    BoreholeDesign d = blockDesign();
+    const double heat[4] = {10, 5, 5, 10};
+    for (int b = 0; b < 4; ++b) d.ZoneList[0]->setGains(b, 1, heat[b]);
+    d.ZoneList[0]->setHours(0, 4000);
+    d.ZoneList[0]->setHours(1, 50);
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    EXPECT_GT(d.totalLength[0], 1.0);
+    EXPECT_EQ(d.totalLength[1], 0.0);
+    EXPECT_EQ(calc.heatCoolIndex(), 0);
+}
+
+TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesNeedsNoLengthAndIsNotAFailure) {
+    // A soil that takes almost no heat and a cooling-dominated load: the
+    // field warms by more than 20 F, which works for the heating side (its
+    // penalty is negative: the length it needs shrinks towards nothing).
+    // Cooling governs; heating shows 0 and nothing is reported as failed.
     BoreholeDesign d = blockDesign();
     d.soilConductivity = 0.05;
     d.separationDistance = 10;
@@ -455,8 +477,33 @@ TEST(BoreholeCalculation, ASideThatFailsIsReportedAndShownAsZero) {
     FakeView view;
     BoreholeCalculation calc(d, host, view);
     calc.calculate(0);
-    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
     EXPECT_GT(d.totalLength[0], 1.0);
+    EXPECT_EQ(d.totalLength[1], 0.0);
+    EXPECT_EQ(d.temperaturePenalty[1], 0.0);
+    EXPECT_GT(d.peakLoad[1], 0.0);
+    EXPECT_EQ(calc.heatCoolIndex(), 0);
+}
+
+TEST(BoreholeCalculation, ASideThatFailsIsReportedAndShownAsZero) {
+    // Poor soil (0.2 Btu/(h ft F)) at 5 ft spacing under a heating load that
+    // runs 8000 hours a year: the field cools beyond 20 F, which works against
+    // heating (its length cannot be sized) and for cooling (which needs no
+    // length). Both sides failed: reported, and both shown as zero.
+    BoreholeDesign d = blockDesign();
+    const double heat[4] = {20, 20, 20, 20};
+    for (int b = 0; b < 4; ++b) d.ZoneList[0]->setGains(b, 1, heat[b]);
+    d.ZoneList[0]->setHours(0, 200);
+    d.ZoneList[0]->setHours(1, 8000);
+    d.soilConductivity = 0.2;
+    d.separationDistance = 5;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].contains(QStringLiteral(" = ")));
+    EXPECT_EQ(d.totalLength[0], 0.0);
     EXPECT_EQ(d.totalLength[1], 0.0);
     EXPECT_EQ(d.temperaturePenalty[1], 0.0);
     EXPECT_GT(d.peakLoad[1], 0.0);

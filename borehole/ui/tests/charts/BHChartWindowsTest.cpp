@@ -27,9 +27,8 @@ namespace {
 class BHChartWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString english = QStringLiteral(CORVANE_BINARY_DIR "/resources/libCVN2018Lib409.so");
-        if (!QFile::exists(english) || !loadResourceLibraryFile(english))
-            GTEST_SKIP() << "the English language library is not built";
+        // The English language library, as the other window tests of this program have it.
+        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
         setChartHost(&charts);
         setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbOK); });
         clearMsgBoxLog();
@@ -53,7 +52,6 @@ protected:
         w.reset();
         setChartHost(nullptr);
         setMsgBoxAnswerer({});
-        unloadResourceLibrary();
     }
     static void oneBlockZone(BoreholeDesign& d) {
         d.ReDimZoneList(1);
