@@ -65,7 +65,14 @@ public:
     int16_t timeModeValue() const override { return w.timeModeValue(); }
     QString CATimeModeCbox(int i) const override { return t("CATimeModeCbox", i); }
     QString CAEnergyUsageLabel(int i) const override { return t("CAEnergyUsageLabel", i); }
-    QString CABoreholeNumberLabel(int i) const override { return t("CABoreholeNumberLabel", i); }
+    QString CABoreholeNumberLabel(int i) const override {
+        // The pattern page shows the total bore count (element 6) without a
+        // caption label of its own; its caption is the one the results panel
+        // writes into elements 2, 3 and 5 alike.
+        if (i == 5 && !reporttext::findControl(w, QStringLiteral("CABoreholeNumberLabel"), 5))
+            return t("CABoreholeNumberLabel", 2);
+        return t("CABoreholeNumberLabel", i);
+    }
     QString CABoreholeLengthLabel(int i) const override { return t("CABoreholeLengthLabel", i); }
     QString CASoilTempChangeLabel(int i) const override { return t("CASoilTempChangeLabel", i); }
     QString CAPercentPeakHybridLabel(int i) const override { return t("CAPercentPeakHybridLabel", i); }

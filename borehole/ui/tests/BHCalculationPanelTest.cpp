@@ -1,6 +1,7 @@
 #include "borehole/ui/calc/BHCalculationPanel.h"
 
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/core/tests/FakeLoadsModule.h"
 
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/frmBHDesign.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -157,4 +159,29 @@ TEST(BHCalculationPanel, ChoosingMonthlyFixesTheLengthAndLocksTheLengthMode) {
     EXPECT_EQ(d.timeModeValue, 0);
     EXPECT_TRUE(win.find<QRadioButton>("PALengthModeOption_1")->isEnabled());
     EXPECT_TRUE(d.fixedLengthMode); // Design Day leaves the length mode as it is
+}
+
+// Update hands the loads window the ground shares of the sliders, 1 - percent
+// / 100, with the design method's flag; the zone manager gets the same call.
+TEST(BHCalculationPanel, UpdateHandsTheGroundSharesToTheLoadsWindow) {
+    for (const char* form : {"frmZoneManage", "frmAvgBlock"}) {
+        Window win;
+        test::FakeLoadsModule lw{QString::fromLatin1(form)};
+        lw.fill(1);
+        win.w->setTransferPauseMs(0);
+        if (QLatin1String(form) == QLatin1String("frmZoneManage"))
+            win.host.zoneManagerWindow = &lw;
+        else
+            win.host.avgBlockWindow = &lw;
+        win.w->setLinkType(QString::fromLatin1(form));
+        win.w->setLoadsHome(&lw);
+        win.find<QSlider>("CAHybridPeakSlider_0")->setValue(50);
+        win.find<QSlider>("CAHybridTotalSlider_0")->setValue(20);
+        win.find<QSlider>("CAHybridPeakSlider_1")->setValue(10);
+        lw.calls.clear();
+        win.find<QPushButton>("cmdUpdateLoads")->click();
+        EXPECT_TRUE(lw.calls.contains(QStringLiteral("createNewLoads(true, 0.8 1, 0.5 0.9)"))) << form;
+        win.host.zoneManagerWindow = nullptr;
+        win.host.avgBlockWindow = nullptr;
+    }
 }

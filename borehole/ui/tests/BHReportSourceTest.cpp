@@ -110,6 +110,7 @@ TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemper
 
     ReportPreparation p = prepare(ProjectReportKind::BH);
     ASSERT_NE(p.document, nullptr);
+    qWarning("DBG [%s] [%s] [%s]", qPrintable(caption(p, "GroundTempTextLabel")), qPrintable(window->findChild<QLineEdit*>("SOGroundTempText")->text()), qPrintable(window->findChild<QLabel*>("SOGroundTempUnitsLabel")->text()));
     EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("62.0 °F"));
     // 62 - (-3.1) = 65.1; 62 - 2 = 60, printed without a decimal.
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesCoolingTextLabel"), QStringLiteral("65.1 °F"));
@@ -129,6 +130,7 @@ TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemper
     window->setMetricCheck(1);
     p = prepare(ProjectReportKind::BH);
     ASSERT_NE(p.document, nullptr);
+    qWarning("DBG2 %d [%s] [%s] [%s]", window->MetricCheck(), qPrintable(caption(p, "GroundTempTextLabel")), qPrintable(window->findChild<QLineEdit*>("SOGroundTempText")->text()), qPrintable(window->findChild<QLabel*>("SOGroundTempUnitsLabel")->text()));
     EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("16.7 °C"));
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesCoolingTextLabel"), QStringLiteral("18.4 °C"));
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesHeatingTextLabel"), QStringLiteral("15.6 °C"));

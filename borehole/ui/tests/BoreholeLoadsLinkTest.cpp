@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -107,4 +109,41 @@ TEST_F(BoreholeLoadsLinkTest, LoadsTravelBothWays) {
     EXPECT_EQ(other->ZoneList(0)->hours(0), 2250);
     EXPECT_EQ(other->zoneNumber(), 1);
     EXPECT_EQ(other->projectInformation().projectName, "Linked");
+}
+
+// The hybrid panel's Update splits the loads in the Average Block Loads
+// window by the ground shares of the sliders (peak 50 %, total 20 % to the
+// cooling tower: fractions 0.5 and 0.8) and pulls the split loads back;
+// Reset gives the loads window its loads again.
+TEST_F(BoreholeLoadsLinkTest, HybridUpdateSplitsTheLinkedLoadsByTheSliders) {
+    frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
+    loads = frmAvgBlock::create();
+    typeDesignDay(loads);
+    host.avgBlockWindow = loads;
+    design = new frmBHDesign(&host);
+    design->setTransferPauseMs(0);
+    design->setMyID(2);
+    design->Form_Load();
+    design->setLinkType(QStringLiteral("frmAvgBlock"));
+    design->setLoadsHome(loads);
+    design->TransferLoadsVariablesIn();
+
+    design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0"))->setValue(50);
+    design->findChild<QSlider*>(QStringLiteral("CAHybridTotalSlider_0"))->setValue(20);
+    design->findChild<QPushButton*>(QStringLiteral("cmdUpdateLoads"))->click();
+
+    EXPECT_TRUE(loads->hybridModeOn());
+    // The 40 kBtu/h cooling peak halved for the ground loop, 80 % of the
+    // 2250 h x 40 kBtu/h = 90,000 kBtu a year kept on it.
+    EXPECT_EQ(loads->peakMaxRef(1, 0), 20000);
+    EXPECT_DOUBLE_EQ(loads->totalSum(1, 0), 72000);
+    ASSERT_EQ(design->zoneNumber(), 1);
+    EXPECT_EQ(design->ZoneList(0)->gains(1, 0), 20); // the design holds the ground share
+    EXPECT_EQ(design->designValues().cbHybridOn, 1);
+    EXPECT_TRUE(design->findChild<QPushButton*>(QStringLiteral("cmdSummaryLoads"))->isEnabled());
+
+    design->findChild<QPushButton*>(QStringLiteral("cmdResetLoads"))->click();
+    EXPECT_FALSE(loads->hybridModeOn());
+    EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), 40);
+    EXPECT_EQ(design->designValues().cbHybridOn, 0);
 }
