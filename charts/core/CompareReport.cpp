@@ -48,9 +48,9 @@ const HeadSpec kHeads[] = {
     {"CoolingDDLabel", 6537},  {"CoolingMonthlyLabel", 1509}, {"CoolingHourlyLabel", 6536},
     {"HeatingDDLabel", 6537},  {"HeatingMonthlyLabel", 1509}, {"HeatingHourlyLabel", 6536}};
 
-ReportControl label(const char* name, int left, int top, int width, int height, ReportFontSpec font,
+CompareReportControl label(const char* name, int left, int top, int width, int height, ReportFontSpec font,
                     bool centred, const QString& placeholder) {
-    ReportControl c;
+    CompareReportControl c;
     c.name = QString::fromLatin1(name);
     c.left = left;
     c.top = top;
@@ -72,10 +72,10 @@ CompareReportLayout rptCompare2Layout() {
     const ReportFontSpec tnrHeads{QStringLiteral("Times New Roman"), 11.25, true};
     const ReportFontSpec tnrValues{QStringLiteral("Times New Roman"), 9.75, true};
 
-    ReportSection header{QStringLiteral("ReportHeader"), 495, {}};
+    CompareReportSection header{QStringLiteral("ReportHeader"), 495, {}};
     header.controls << label("lblCompareTitle", 0, 0, 8940, 420, tnrTitle, true,
                              QStringLiteral("*Compare Results Report"));
-    ReportControl line;
+    CompareReportControl line;
     line.name = QStringLiteral("Line1");
     line.isLine = true;
     line.left = 0;
@@ -84,7 +84,7 @@ CompareReportLayout rptCompare2Layout() {
     line.height = 0;
     header.controls << line;
 
-    ReportSection group{QStringLiteral("AltProjectID_Header"), 5109, {}};
+    CompareReportSection group{QStringLiteral("AltProjectID_Header"), 5109, {}};
     group.controls
         << label("lblCoolingTitle", 3168, 144, 2580, 255, tnrHeads, true, QStringLiteral("*COOLING"))
         << label("lblHeatingTitle", 6192, 144, 2595, 255, tnrHeads, true, QStringLiteral("*HEATING"))
@@ -119,8 +119,8 @@ CompareReportLayout fillCompareReport(const CompareTable& window, const ChartTex
     CompareReportLayout layout = rptCompare2Layout();
     layout.tag = text(6566);
     layout.fontFace = text(1103);
-    for (ReportSection& section : layout.sections) {
-        for (ReportControl& control : section.controls) {
+    for (CompareReportSection& section : layout.sections) {
+        for (CompareReportControl& control : section.controls) {
             if (control.isLine) continue;
             bool set = false;
             for (const HeadSpec& head : kHeads) {
@@ -154,9 +154,9 @@ CompareReportLayout fillCompareReport(const CompareTable& window, const ChartTex
     return layout;
 }
 
-const ReportControl* findReportControl(const CompareReportLayout& layout, const QString& name) {
-    for (const ReportSection& section : layout.sections)
-        for (const ReportControl& control : section.controls)
+const CompareReportControl* findReportControl(const CompareReportLayout& layout, const QString& name) {
+    for (const CompareReportSection& section : layout.sections)
+        for (const CompareReportControl& control : section.controls)
             if (control.name == name) return &control;
     return nullptr;
 }

@@ -23,7 +23,7 @@ struct ReportFontSpec {
 };
 
 // A label or line of the layout (twips).
-struct ReportControl {
+struct CompareReportControl {
     QString name;
     bool isLine = false;
     int left = 0, top = 0, width = 0, height = 0;
@@ -32,17 +32,17 @@ struct ReportControl {
     QString text; // set at print time (labels)
 };
 
-struct ReportSection {
+struct CompareReportSection {
     QString name;
     int height = 0;
-    QList<ReportControl> controls;
+    QList<CompareReportControl> controls;
 };
 
 struct CompareReportLayout {
     int reportWidth = 8940;
     int margins = 1440; // left, right, top and bottom
     ReportFontSpec reportFont{QStringLiteral("Arial"), 8.25, false};
-    QList<ReportSection> sections; // in order: ReportHeader ... ReportFooter
+    QList<CompareReportSection> sections; // in order: ReportHeader ... ReportFooter
     // Data source: the parent level (one band of the group header per row)
     // and the child level (one empty detail band per row).
     QString parentQuery = QStringLiteral("SELECT * FROM `Systems Table`");
@@ -60,7 +60,7 @@ CompareReportLayout rptCompare2Layout();
 // resource texts, row captions and values from the window's table.
 CompareReportLayout fillCompareReport(const CompareTable& window, const ChartTextSource& text);
 // The label of a layout by name; none when absent.
-const ReportControl* findReportControl(const CompareReportLayout& layout, const QString& name);
+const CompareReportControl* findReportControl(const CompareReportLayout& layout, const QString& name);
 
 // What the report layer offers the comparison report. showCompareReport
 // opens the data source (databasePath), shows the filled layout in a

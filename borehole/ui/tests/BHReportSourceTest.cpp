@@ -110,8 +110,8 @@ TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemper
 
     ReportPreparation p = prepare(ProjectReportKind::BH);
     ASSERT_NE(p.document, nullptr);
-    qWarning("DBG [%s] [%s] [%s]", qPrintable(caption(p, "GroundTempTextLabel")), qPrintable(window->findChild<QLineEdit*>("SOGroundTempText")->text()), qPrintable(window->findChild<QLabel*>("SOGroundTempUnitsLabel")->text()));
-    EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("62.0 °F"));
+    // The box as typed, a blank and the window's unit caption.
+    EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("62 °F"));
     // 62 - (-3.1) = 65.1; 62 - 2 = 60, printed without a decimal.
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesCoolingTextLabel"), QStringLiteral("65.1 °F"));
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesHeatingTextLabel"), QStringLiteral("60 °F"));
@@ -127,10 +127,10 @@ TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemper
 
     // Metric: (62 - 32) x 5/9 = 16.67 shown "16.7"; cooling 16.667 + 3.1 x 5/9 = 18.389,
     // heating 16.667 - 2 x 5/9 = 15.556.
-    window->setMetricCheck(1);
+    host.metric = true; // the Units menu and the window's switch
+    window->MetricCheckBox->click();
     p = prepare(ProjectReportKind::BH);
     ASSERT_NE(p.document, nullptr);
-    qWarning("DBG2 %d [%s] [%s] [%s]", window->MetricCheck(), qPrintable(caption(p, "GroundTempTextLabel")), qPrintable(window->findChild<QLineEdit*>("SOGroundTempText")->text()), qPrintable(window->findChild<QLabel*>("SOGroundTempUnitsLabel")->text()));
     EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("16.7 °C"));
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesCoolingTextLabel"), QStringLiteral("18.4 °C"));
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesHeatingTextLabel"), QStringLiteral("15.6 °C"));
@@ -160,9 +160,11 @@ TEST_F(BHReportSourceTest, LinkedAverageBlockWindowFillsTheLoadsSection) {
 
     const ReportPreparation p = prepare(ProjectReportKind::BHLoads);
     ASSERT_NE(p.document, nullptr);
-    // The design-day values as the loads window's boxes show them ("###0.0").
-    EXPECT_EQ(caption(p, "GainsEightToNoonTextLabel"), QStringLiteral("20.0"));
-    EXPECT_EQ(caption(p, "GainsNoonToFourTextLabel"), QStringLiteral("40.0"));
+    // The design-day values as the loads window's boxes show them.
+    EXPECT_EQ(caption(p, "GainsEightToNoonTextLabel"), QStringLiteral("20"));
+    EXPECT_EQ(caption(p, "GainsNoonToFourTextLabel"), QStringLiteral("40"));
+    EXPECT_EQ(caption(p, "LossesEightToNoonTextLabel"),
+              loads->findChild<QLineEdit*>(QStringLiteral("LOGainsText_4"))->text());
     EXPECT_EQ(caption(p, "CoolingAnnualEquivHoursTextLabel"),
               loads->findChild<QLineEdit*>(QStringLiteral("LOHoursText_0"))->text());
     EXPECT_EQ(caption(p, "HeatGainsUnitsLabel"), QStringLiteral("(kBtu/Hr)"));

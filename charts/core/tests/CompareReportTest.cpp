@@ -23,8 +23,8 @@ TEST(CompareReport, EveryLabelIsSetOnceAndNoPlaceholderIsLeft) {
     const CompareReportLayout report = fillCompareReport(namedCells(), test::englishTexts());
     int labels = 0;
     QSet<QString> names;
-    for (const ReportSection& section : report.sections) {
-        for (const ReportControl& control : section.controls) {
+    for (const CompareReportSection& section : report.sections) {
+        for (const CompareReportControl& control : section.controls) {
             if (control.isLine) continue;
             ++labels;
             names.insert(control.name);
@@ -62,7 +62,7 @@ TEST(CompareReport, LabelsTakeTheWindowsCellsByRowAndColumn) {
         {"HeatingHourlyLabel", "Hourly"},
     };
     for (const Case& c : cases) {
-        const ReportControl* control = findReportControl(report, QString::fromLatin1(c.label));
+        const CompareReportControl* control = findReportControl(report, QString::fromLatin1(c.label));
         ASSERT_NE(control, nullptr) << c.label;
         EXPECT_EQ(control->text, c.text) << c.label;
     }
@@ -71,9 +71,9 @@ TEST(CompareReport, LabelsTakeTheWindowsCellsByRowAndColumn) {
 
 TEST(CompareReport, SizesAndWeightsStayAsStored) {
     const CompareReportLayout report = fillCompareReport(namedCells(), test::englishTexts());
-    const ReportControl* title = findReportControl(report, "lblCompareTitle");
-    const ReportControl* value = findReportControl(report, "PumpCOPCoolingDDTextLabel");
-    const ReportControl* caption = findReportControl(report, "PumpCOPLabel");
+    const CompareReportControl* title = findReportControl(report, "lblCompareTitle");
+    const CompareReportControl* value = findReportControl(report, "PumpCOPCoolingDDTextLabel");
+    const CompareReportControl* caption = findReportControl(report, "PumpCOPLabel");
     ASSERT_TRUE(title && value && caption);
     EXPECT_EQ(title->font.pointSize, 12);
     EXPECT_TRUE(title->font.bold);
@@ -83,7 +83,7 @@ TEST(CompareReport, SizesAndWeightsStayAsStored) {
     EXPECT_EQ(value->top, 3558);
     EXPECT_EQ(caption->font.pointSize, 8.25);
     EXPECT_FALSE(caption->font.bold);
-    const ReportControl* line = findReportControl(report, "Line1");
+    const CompareReportControl* line = findReportControl(report, "Line1");
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->isLine);
     EXPECT_EQ(report.previewWidth, 13500);
