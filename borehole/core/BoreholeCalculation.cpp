@@ -33,7 +33,9 @@ constexpr int Information = 64;
 constexpr int Exclamation = 48;
 constexpr int AnswerYes = 6;
 
-QString text(int id) { return GetResourceText(id); }
+QString text(int id) {
+    return GetResourceText(id);
+}
 
 } // namespace
 
@@ -106,7 +108,8 @@ void BoreholeCalculation::calculate(int index) {
 void BoreholeCalculation::calculateRun(int index) {
     try {
         // 1. Coaxial guard.
-        if (d.timeModeValue != 1 && d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
+        if (d.timeModeValue != 1 && d.configuration == 3 &&
+            (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
             m_host.message(QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode.") +
                                QStringLiteral("\n") + QStringLiteral("Exiting calculation."),
                            OkOnly);
@@ -232,15 +235,17 @@ void BoreholeCalculation::calculateRun(int index) {
 
 bool BoreholeCalculation::resistanceAndFluidSound() {
     if (!d.fluidDataFound) {
-        m_host.message(QStringLiteral("The fluid tables hold no properties for this fluid at this freezing point and "
-                                      "design temperature (No Data Available). Choose another design temperature "
-                                      "or enter the fluid properties by hand."),
-                       Exclamation);
+        m_host.message(
+            QStringLiteral("The fluid tables hold no properties for this fluid at this freezing point and "
+                           "design temperature (No Data Available). Choose another design temperature "
+                           "or enter the fluid properties by hand."),
+            Exclamation);
         return false;
     }
     const CalcStatus st = m_host.recalculateBoreholeResistance();
     if (!st) {
-        m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") + st.message(),
+        m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") +
+                           st.message(),
                        Exclamation);
         return false;
     }
@@ -290,7 +295,8 @@ bool BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     if (!p) return {};
     auto held = std::make_shared<pump>(*p);
-    return [this, held](double ewt, double qc, double qh) { return m_host.heatPumpWatts(*held, ewt, qc, qh); };
+    return
+        [this, held](double ewt, double qc, double qh) { return m_host.heatPumpWatts(*held, ewt, qc, qh); };
 }
 
 GTable BoreholeCalculation::simulationTable() const {
@@ -371,7 +377,8 @@ bool BoreholeCalculation::runMonthly() {
         if (!reuse && !runQuendra()) return false;
         const auto plan = planMonthlyRun(req);
         if (std::holds_alternative<Refusal>(plan)) return refuse(std::get<Refusal>(plan));
-        if (!adjustCoaxialFlow(std::get<MonthlyPlan>(plan).systemFlow, d.quendraCalculateBTR == 1)) return false;
+        if (!adjustCoaxialFlow(std::get<MonthlyPlan>(plan).systemFlow, d.quendraCalculateBTR == 1))
+            return false;
         return finishQuendraMonthly(std::get<MonthlyPlan>(plan).months);
     }
 
@@ -463,7 +470,8 @@ bool BoreholeCalculation::runMonthly() {
     if (writeResultFile(folder, name, monthlyResultHeader(header, m_texts), pub.rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error, Exclamation);
+        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error,
+                       Exclamation);
     return true;
 }
 
@@ -476,7 +484,8 @@ bool BoreholeCalculation::runQuendra() {
         v.fixedBoreLength = d.fixedBoreLength;
         v.boreholeDiameter = d.boreholeDiameter;
         for (int p = 0; p < 2; ++p)
-            for (int s = 0; s < 2; ++s) v.coaxialPipeDiameters[p][s] = d.borePipeDiameter[p][s];
+            for (int s = 0; s < 2; ++s)
+                v.coaxialPipeDiameters[p][s] = d.borePipeDiameter[p][s];
         v.pipeConductivity[0] = d.pipeWallConductivity[0];
         v.pipeConductivity[1] = d.pipeWallConductivity[1];
         v.groutConductivity = d.groutConductivity;
@@ -497,8 +506,10 @@ bool BoreholeCalculation::runQuendra() {
         }
         const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
         for (int c = 0; c < 12; ++c)
-            for (int m = 0; m < 2; ++m) v.totalLoads[c][m] = zone0 ? zone0->totalLoads(c, m) : 0.0;
-        for (std::size_t k = 0; k < 41 && k < d.gFunctionTable.size(); ++k) v.gValues[k] = d.gFunctionTable[k][1];
+            for (int m = 0; m < 2; ++m)
+                v.totalLoads[c][m] = zone0 ? zone0->totalLoads(c, m) : 0.0;
+        for (std::size_t k = 0; k < 41 && k < d.gFunctionTable.size(); ++k)
+            v.gValues[k] = d.gFunctionTable[k][1];
         if (linkedAverageBlock()) {
             const std::optional<pump> p = m_host.activeCataloguePump();
             if (!p) {
@@ -513,10 +524,12 @@ bool BoreholeCalculation::runQuendra() {
             }
         }
         TextFileWriter w;
-        for (const QString& l : quendraInputLines(v)) w.line(l);
+        for (const QString& l : quendraInputLines(v))
+            w.line(l);
         QDir().mkpath(paths.dataFolder);
         if (!w.commit(paths.inputFile)) {
-            m_host.message(QStringLiteral("*The coaxial simulator input file could not be written. ") + w.errorString(),
+            m_host.message(QStringLiteral("*The coaxial simulator input file could not be written. ") +
+                               w.errorString(),
                            Exclamation);
             return false;
         }
@@ -574,7 +587,8 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
     m_view.setResultsCaptions();
     m_view.showResults();
     m_view.setInletBoxes(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
-    if (m_host.stripGraphButtonVisible()) return true; // the previous output evaluated again: no new series or file
+    if (m_host.stripGraphButtonVisible())
+        return true; // the previous output evaluated again: no new series or file
 
     m_view.showGraphButton();
     const bool metric = m_view.metric();
@@ -584,8 +598,8 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
     QStringList rows;
     auto temp = [metric](double c) { return metric ? c : c * 9.0 / 5.0 + 32.0; };
     for (int m = 1; m <= months; ++m) {
-        const double dT = quendraFluidDeltaT(fluid, peaks[0], peaks[1], t.Q_cool[m], t.Q_heat[m], t.P_cool[m],
-                                             t.P_heat[m]);
+        const double dT =
+            quendraFluidDeltaT(fluid, peaks[0], peaks[1], t.Q_cool[m], t.Q_heat[m], t.P_cool[m], t.P_heat[m]);
         s.timeCountIn[m] = m;
         s.Qin[m] = (t.Q_heat[m] + t.Q_cool[m]) * (metric ? 1.0 : 3.412) * d.numberOfBoreholes;
         s.PowerIn[m] = roundHalfAway(t.P_heat[m] + t.P_cool[m], 2);
@@ -624,7 +638,8 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
                         monthlyResultHeader(header, m_texts), rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error, Exclamation);
+        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error,
+                       Exclamation);
     return true;
 }
 
@@ -658,8 +673,9 @@ bool BoreholeCalculation::runHourly() {
         m_view.setProgress(1, false, 0);
     };
     if (d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
-        m_host.message(QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode. Exiting calculation."),
-                       OkOnly);
+        m_host.message(
+            QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode. Exiting calculation."),
+            OkOnly);
         return false;
     }
     if (m_comparing) {
@@ -716,7 +732,8 @@ bool BoreholeCalculation::runHourly() {
     if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
     in.pump = pumpEvaluator(activePump);
     std::vector<std::array<double, 2>> loads(8760);
-    for (int h = 0; h < 8760; ++h) loads[h] = {zone0->hourlyLoads(h, 0), zone0->hourlyLoads(h, 1)};
+    for (int h = 0; h < 8760; ++h)
+        loads[h] = {zone0->hourlyLoads(h, 0), zone0->hourlyLoads(h, 1)};
     in.hourlyLoads = loads;
     in.numberOfYears = d.numberOfYears;
     in.groundTemperature = d.groundTemp;
@@ -792,7 +809,8 @@ bool BoreholeCalculation::runHourly() {
                         hourlyResultHeader(header, m_texts), pub.rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The hourly result data file could not be written. ") + error, Exclamation);
+        m_host.message(QStringLiteral("*The hourly result data file could not be written. ") + error,
+                       Exclamation);
     d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
     d.timeCountIn = std::move(pub.series.timeCountIn);
     d.Qin = std::move(pub.series.Qin);
@@ -818,10 +836,12 @@ bool BoreholeCalculation::runHourly() {
             m_host.setExportApsEnabled(true);
         } else {
             m_host.setExportApsEnabled(false);
-            m_host.message(QStringLiteral("*The APS data file could not be written. ") + apsError, Exclamation);
+            m_host.message(QStringLiteral("*The APS data file could not be written. ") + apsError,
+                           Exclamation);
         }
     }
-    for (int m = 0; m < 2; ++m) m_sim.annualEnergy[m] = r.energy[m] / d.numberOfYears;
+    for (int m = 0; m < 2; ++m)
+        m_sim.annualEnergy[m] = r.energy[m] / d.numberOfYears;
     m_view.setAnnualEnergy(m_sim.annualEnergy[0], m_sim.annualEnergy[1]);
     m_view.setCancelVisible(false);
     return true;
@@ -909,15 +929,16 @@ void BoreholeCalculation::storeMethodResults() {
     m_saved.savedNumOfBoreholes[n] = d.numberOfBoreholes;
 }
 
-void BoreholeCalculation::clearStoredResults() { m_saved = SavedDesignResults{}; }
+void BoreholeCalculation::clearStoredResults() {
+    m_saved = SavedDesignResults{};
+}
 
 void BoreholeCalculation::compareMethods() {
     if (busy()) return;
     const int start = d.timeModeValue;
     if (start == 2) {
-        const int answer = m_host.message(text(6567) + QStringLiteral("\n") + text(6568) + QStringLiteral("\n") +
-                                              text(6569),
-                                          YesNoCancel);
+        const int answer = m_host.message(
+            text(6567) + QStringLiteral("\n") + text(6568) + QStringLiteral("\n") + text(6569), YesNoCancel);
         if (answer != AnswerYes) return;
     }
     Busy busyMark(*this);
@@ -952,7 +973,9 @@ void BoreholeCalculation::compareMethods() {
 
 // ---- piping system builder --------------------------------------------------------------
 
-int BoreholeCalculation::GetLongestIndex() const { return d.totalLength[0] >= d.totalLength[1] ? 0 : 1; }
+int BoreholeCalculation::GetLongestIndex() const {
+    return d.totalLength[0] >= d.totalLength[1] ? 0 : 1;
+}
 
 double BoreholeCalculation::GetTotalInstallationLength() const {
     if (d.fixedLengthMode) return d.numberOfBoreholes * d.fixedBoreLength;

@@ -131,17 +131,17 @@ public:
     // after the no-loads message (loads false).
     virtual void arrangeTimeStepButtons(bool afterDesignDay, bool linkedAverageBlock, bool hourlyData) = 0;
     virtual void colourTimeStepResults() = 0;
-    virtual void showGraphButton() = 0;           // the graph button of the visible view
-    virtual void setProcessing(bool visible) = 0; // CACalcProgressLabel(1)
+    virtual void showGraphButton() = 0;                                // the graph button of the visible view
+    virtual void setProcessing(bool visible) = 0;                      // CACalcProgressLabel(1)
     virtual void setProgress(int bar, bool visible, double value) = 0; // pbrGFunction(bar)
     virtual void setCancelVisible(bool visible) = 0;
-    virtual void setInletBoxes(double cooling, double heating) = 0; // FLInletTempText 0..3 (F held)
+    virtual void setInletBoxes(double cooling, double heating) = 0;   // FLInletTempText 0..3 (F held)
     virtual void setAnnualEnergy(double cooling, double heating) = 0; // CAEnergyUsageLabel(0), (1)
     virtual void copyBoreholeNumberCaption() = 0;
     virtual bool quendraInputBoxTicked() const = 0; // chkQNRTxt
-    virtual void setBusy(bool busy) = 0;          // a run is under way
-    virtual void setDesignMethod(int method) = 0; // both combo boxes (Calculate's fall-back)
-    virtual void showComparison() = 0;            // the design-method comparison window
+    virtual void setBusy(bool busy) = 0;            // a run is under way
+    virtual void setDesignMethod(int method) = 0;   // both combo boxes (Calculate's fall-back)
+    virtual void showComparison() = 0;              // the design-method comparison window
     // The displayed numbers the result memory stores (the panel's values).
     virtual double shownPeakDemand(int mode) const = 0;
     virtual double shownEnergyUsage(int mode) const = 0;

@@ -13,7 +13,9 @@ using namespace cvn::modCalculations;
 
 // ---- zones -----------------------------------------------------------------
 
-int DesignZones::zoneNumber() const { return m_design.zoneNumber; }
+int DesignZones::zoneNumber() const {
+    return m_design.zoneNumber;
+}
 
 double DesignZones::zoneGains(int zone, int block, int mode) const {
     const auto& z = m_design.ZoneList.at(static_cast<std::size_t>(zone));
@@ -45,7 +47,9 @@ double DesignZones::pumpWatts(int zone, int mode) const {
 DesignDaySizing::DesignDaySizing(BoreholeDesign& design, DesignDayState& state, SizingHooks hooks)
     : d(design), s(state), h(std::move(hooks)), zones(design) {}
 
-void DesignDaySizing::findPeakLoads() { FindPeakLoadBlock(zones, s.blockLoads, d.peakLoad, s.peakBlock); }
+void DesignDaySizing::findPeakLoads() {
+    FindPeakLoadBlock(zones, s.blockLoads, d.peakLoad, s.peakBlock);
+}
 
 void DesignDaySizing::calculatePartLoadRatios() {
     CalculateZonePartLoadRatios(zones, d.heatPumpPower, s.zonePower, s.zonePartLoadRatio, s.totalCapacity,
@@ -76,8 +80,8 @@ void DesignDaySizing::calculatePartLoadFactors() {
 }
 
 void DesignDaySizing::calculateSystemCOP() {
-    CalculateSeasonalCOP(zones, s.installedPower, d.heatPumpCOP, d.peakLoad, d.heatPumpPower, d.extraKW, d.systemCOP,
-                         d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad);
+    CalculateSeasonalCOP(zones, s.installedPower, d.heatPumpCOP, d.peakLoad, d.heatPumpPower, d.extraKW,
+                         d.systemCOP, d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad);
     d.seasonalCOP = d.heatPumpCOP;
 }
 
@@ -87,32 +91,36 @@ void DesignDaySizing::calculateLoadTonHours() {
 
 void DesignDaySizing::sizeHybridSystem(CondenserCapacityControl* control) {
     const ModeIndexes peakOnly{static_cast<int>(d.peakOnly[0]), static_cast<int>(d.peakOnly[1])};
-    SizeHybridComponents(zones, control, d.annualGroundLoad, s.annualLoadTonHours, s.zoneLoadTonHours, d.heatPumpCOP,
-                         d.hybridRecalculation, peakOnly, d.hybridLoadPercent, d.condenserCapacity,
-                         d.coolingTowerHours, d.minCondenserCapacity, d.peakLoad, s.originalPeakLoad, d.coolingRange,
-                         d.fluidDensity, d.specificHeat, d.coolingTowerFlow, d.boilerCapacity);
+    SizeHybridComponents(zones, control, d.annualGroundLoad, s.annualLoadTonHours, s.zoneLoadTonHours,
+                         d.heatPumpCOP, d.hybridRecalculation, peakOnly, d.hybridLoadPercent,
+                         d.condenserCapacity, d.coolingTowerHours, d.minCondenserCapacity, d.peakLoad,
+                         s.originalPeakLoad, d.coolingRange, d.fluidDensity, d.specificHeat,
+                         d.coolingTowerFlow, d.boilerCapacity);
 }
 
 CalcStatus DesignDaySizing::calculatePulseResistances() {
-    return CalculateGroundResistances(s.groundResistances, s.peakBlock, d.boreholeDiameter / 12.0, d.numberOfYears,
-                                      d.soilDiffusivity, d.soilConductivity);
+    return CalculateGroundResistances(s.groundResistances, s.peakBlock, d.boreholeDiameter / 12.0,
+                                      d.numberOfYears, d.soilDiffusivity, d.soilConductivity);
 }
 
 CalcStatus DesignDaySizing::calculateFluidTemperatures() {
     return CalculateExitingFluidTemperatures(d.systemFlow, d.peakLoad, d.flowRate, d.hybridRecalculation,
-                                             s.originalPeakLoad, d.inletTemp, d.unitOutletTemp, d.heatPumpPower,
-                                             d.fluidDensity, d.specificHeat);
+                                             s.originalPeakLoad, d.inletTemp, d.unitOutletTemp,
+                                             d.heatPumpPower, d.fluidDensity, d.specificHeat);
 }
 
-void DesignDaySizing::initializeTemperaturePenalties() { d.temperaturePenalty = {-3.0, 3.0}; }
+void DesignDaySizing::initializeTemperaturePenalties() {
+    d.temperaturePenalty = {-3.0, 3.0};
+}
 
 void DesignDaySizing::calculateDesignLengths() {
     try {
         const double fsc = ShortCircuitHeatLossFactor(d.parallelLoop, d.flowRate);
         s.designGroundTemp = {d.groundTemp, d.groundTemp};
-        (void)CalculateRequiredLengths(d.boreholeResistance, fsc, d.peakLoad, d.totalLength, d.annualGroundLoad,
-                                       s.groundResistances, d.heatPumpPower, s.partLoadFactor, s.designGroundTemp,
-                                       d.inletTemp, d.unitOutletTemp, d.temperaturePenalty);
+        (void)CalculateRequiredLengths(d.boreholeResistance, fsc, d.peakLoad, d.totalLength,
+                                       d.annualGroundLoad, s.groundResistances, d.heatPumpPower,
+                                       s.partLoadFactor, s.designGroundTemp, d.inletTemp, d.unitOutletTemp,
+                                       d.temperaturePenalty);
     } catch (const std::exception&) {
         d.totalLength = {1.0, 1.0};
     }
@@ -153,14 +161,14 @@ CalcStatus DesignDaySizing::updateTemperaturePenalty() {
     const int a = CInt(d.patternRows[0]), b = CInt(d.patternRows[1]);
     CalcStatus st;
     if (d.useGFunction)
-        st = CalculateTemperaturePenaltyGFunction(d.diffusionLimit, a, b, d.soilDiffusivity, d.soilConductivity,
-                                                  d.numberOfYears, d.annualGroundLoad, d.totalLength,
-                                                  d.fixedBoreLength, d.boreholeDiameter, d.fixedLengthMode,
-                                                  d.temperaturePenalty, s.gFunctionTable);
+        st = CalculateTemperaturePenaltyGFunction(d.diffusionLimit, a, b, d.soilDiffusivity,
+                                                  d.soilConductivity, d.numberOfYears, d.annualGroundLoad,
+                                                  d.totalLength, d.fixedBoreLength, d.boreholeDiameter,
+                                                  d.fixedLengthMode, d.temperaturePenalty, s.gFunctionTable);
     else
-        st = CalculateTemperaturePenaltyLineSource(d.separationDistance, d.diffusionLimit, a, b, d.soilDiffusivity,
-                                                   d.soilConductivity, d.numberOfYears, d.annualGroundLoad,
-                                                   d.totalLength, s.neighbourCounts, d.temperaturePenalty);
+        st = CalculateTemperaturePenaltyLineSource(
+            d.separationDistance, d.diffusionLimit, a, b, d.soilDiffusivity, d.soilConductivity,
+            d.numberOfYears, d.annualGroundLoad, d.totalLength, s.neighbourCounts, d.temperaturePenalty);
     // A penalty beyond 100 F is part of the iteration: the mode is marked failed there.
     if (st.failure == CalcFailure::PenaltyOutOfRange) return CalcStatus::success();
     return st;
@@ -201,13 +209,15 @@ int DesignDaySizing::iterateLengths() {
         if (d.chkAutoAdjustFlow == 1 && d.configuration == 3) {
             const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
             if (d.numberOfBoreholes == 0) raise(ErrDivisionByZero);
-            const double flow = d.hybridLoadPercent[c] != 0
-                                    ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
-                                    : d.systemFlow[c] / d.numberOfBoreholes;
+            const double flow =
+                d.hybridLoadPercent[c] != 0
+                    ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
+                    : d.systemFlow[c] / d.numberOfBoreholes;
             d.boreFlowRate = flow;
             if (flow != d.resistanceFlowRate[c]) {
                 if (h.recalculateBoreholeResistance)
-                    if (const CalcStatus st = h.recalculateBoreholeResistance(); !st) throw CalculationRefused{st};
+                    if (const CalcStatus st = h.recalculateBoreholeResistance(); !st)
+                        throw CalculationRefused{st};
                 d.resistanceFlowRate[c] = flow;
             }
         }
@@ -250,15 +260,16 @@ int DesignDaySizing::iterateLengths() {
     // less, or its field's penalty works for it beyond 20 F, as on the heating
     // side of a field whose yearly heat injection covers its heating) is shown
     // as zero without a message, unless both sides failed.
-    const bool notConverged[2] = {iterations >= 100 && !coolingConverged, iterations >= 100 && !heatingConverged};
+    const bool notConverged[2] = {iterations >= 100 && !coolingConverged,
+                                  iterations >= 100 && !heatingConverged};
     bool report = failed[0] && failed[1];
     for (int m = 0; m < 2; ++m) {
         if (notConverged[m]) report = true;
         if (ranAway[m] && d.peakLoad[m] > 0 && !d.fixedLengthMode) report = true;
     }
     if (report && h.message)
-        h.message(GetResourceText(9049) + QStringLiteral("  ") + GetResourceText(9068) + QStringLiteral(" = ") +
-                  QString::number(iterations));
+        h.message(GetResourceText(9049) + QStringLiteral("  ") + GetResourceText(9068) +
+                  QStringLiteral(" = ") + QString::number(iterations));
     for (int m = 0; m < 2; ++m) {
         if (failed[m] || (!d.fixedLengthMode && notConverged[m])) {
             if (!d.fixedLengthMode) d.totalLength[m] = 0;
@@ -318,7 +329,8 @@ void DesignDaySizing::calculateFixedLengthTemperatures() {
                     h.pushInletTemperaturesAndPull(d.inletTemp[0], d.inletTemp[1]);
                 calculatePartLoadRatios();
                 calculateSystemCOP();
-                if (CalcStatus st = updateTemperaturePenalty(); !st) throw VbError(ErrInvalidCall, st.message());
+                if (CalcStatus st = updateTemperaturePenalty(); !st)
+                    throw VbError(ErrInvalidCall, st.message());
                 d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
                 (void)calculateFluidTemperatures();
                 ++iterations;
@@ -330,8 +342,8 @@ void DesignDaySizing::calculateFixedLengthTemperatures() {
         }
         if (iterations >= 100) {
             if (h.message)
-                h.message(GetResourceText(9050) + QStringLiteral("  ") + GetResourceText(9068) + QStringLiteral(" =") +
-                          QString::number(iterations));
+                h.message(GetResourceText(9050) + QStringLiteral("  ") + GetResourceText(9068) +
+                          QStringLiteral(" =") + QString::number(iterations));
             d.inletTemp[m] = start[m];
             d.totalLength = savedLengths;
             return;

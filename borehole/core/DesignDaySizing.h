@@ -60,9 +60,9 @@ struct CalculationRefused {
 };
 
 struct SizingHooks {
-    std::function<void(int mode)> animateLinkLights;       // 0 forwards (window), 1 backwards (loads window)
-    std::function<void()> showIntermediateResults;         // with "Use G Function": show and repaint
-    std::function<bool()> linkedLoadsOpen;                 // linked to an open loads window
+    std::function<void(int mode)> animateLinkLights; // 0 forwards (window), 1 backwards (loads window)
+    std::function<void()> showIntermediateResults;   // with "Use G Function": show and repaint
+    std::function<bool()> linkedLoadsOpen;           // linked to an open loads window
     // Sends the inlet temperatures to the loads window (which re-evaluates its
     // heat pumps) and pulls the zones back (TransferLoadsVariablesIn).
     std::function<void(double cooling, double heating)> pushInletTemperaturesAndPull;
@@ -72,7 +72,7 @@ struct SizingHooks {
     std::function<void(const QString&)> message;
     std::function<void(int greyMode)> highlightControllingSide;
     std::function<void()> highlightFixedLengthResults;
-    std::function<void()> showTimeStepGraphButton;         // after the fixed length iteration
+    std::function<void()> showTimeStepGraphButton; // after the fixed length iteration
 };
 
 class DesignDaySizing {
@@ -83,7 +83,7 @@ public:
     // library's status: a failure leaves nothing sound to show.
     void findPeakLoads();
     void calculatePartLoadRatios();
-    void applyHybridShare();  // with hybridRecalculation: keep the originals and scale
+    void applyHybridShare(); // with hybridRecalculation: keep the originals and scale
     void calculatePartLoadFactors();
     void calculateSystemCOP();
     void calculateLoadTonHours();

@@ -165,7 +165,8 @@ frmEcGraph3DForm::frmEcGraph3DForm(QWidget* parent) : QWidget(parent) {
 
     PrintButton = new QToolButton(this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    PrintButton->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+    PrintButton->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
     PrintButton->setGeometry(px(7080), px(100), px(495), px(495));
     connect(PrintButton, &QToolButton::clicked, this, &frmEcGraph3DForm::PrintButton_Click);
 
@@ -247,10 +248,12 @@ void frmEcGraph3DForm::PrintButton_Click() {
     QFont font = m_title->font();
     font.setPointSizeF(std::max(6.0, font.pointSizeF()));
     painter.setFont(font);
-    painter.drawText(QRect(page.left(), page.top(), page.width(), titleHeight), Qt::AlignCenter, m_title->text());
-    const QImage scaled =
-        picture.scaled(page.width(), page.height() - titleHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(QPoint(page.left() + (page.width() - scaled.width()) / 2, page.top() + titleHeight), scaled);
+    painter.drawText(QRect(page.left(), page.top(), page.width(), titleHeight), Qt::AlignCenter,
+                     m_title->text());
+    const QImage scaled = picture.scaled(page.width(), page.height() - titleHeight, Qt::KeepAspectRatio,
+                                         Qt::SmoothTransformation);
+    painter.drawImage(QPoint(page.left() + (page.width() - scaled.width()) / 2, page.top() + titleHeight),
+                      scaled);
     painter.end();
 }
 

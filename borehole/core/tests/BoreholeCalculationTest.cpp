@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include "borehole/core/QuendraRun.h"
+#include <functional>
 
 using namespace cvn;
 using namespace cvn::bh;
@@ -200,13 +200,17 @@ TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) 
     } cases[] = {
         {"pipes wider than the bore",
          [](BoreholeDesign&, FakeHost& h) {
-             h.resistanceStatus = CalcStatus::fail(CalcFailure::InvalidPipeDiameters, QStringLiteral("too wide"));
+             h.resistanceStatus =
+                 CalcStatus::fail(CalcFailure::InvalidPipeDiameters, QStringLiteral("too wide"));
          },
          "too wide"},
         {"no grout conductivity",
-         [](BoreholeDesign&, FakeHost& h) { h.resistanceStatus = CalcStatus::fail(CalcFailure::NonPositiveConductivity); },
+         [](BoreholeDesign&, FakeHost& h) {
+             h.resistanceStatus = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
+         },
          "conductivity"},
-        {"fluid without table data", [](BoreholeDesign& d, FakeHost&) { d.fluidDataFound = false; }, "No Data Available"},
+        {"fluid without table data", [](BoreholeDesign& d, FakeHost&) { d.fluidDataFound = false; },
+         "No Data Available"},
     };
     for (const Case& c : cases) {
         BoreholeDesign d = blockDesign();
@@ -219,8 +223,8 @@ TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) 
         EXPECT_TRUE(host.messages[0].contains(QLatin1String(c.messagePart))) << c.what;
         EXPECT_EQ(d.totalLength[0], 0.0) << c.what; // nothing sized
         EXPECT_EQ(d.peakLoad[0], 0.0) << c.what;
-        EXPECT_EQ(view.stale, 1) << c.what;        // the results stay marked stale
-        EXPECT_EQ(host.idfWrites, 0) << c.what;    // no EnergyPlus object for it
+        EXPECT_EQ(view.stale, 1) << c.what;     // the results stay marked stale
+        EXPECT_EQ(host.idfWrites, 0) << c.what; // no EnergyPlus object for it
         EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 0) << c.what;
         // The direct monthly run refuses the same way.
         host.messages.clear();
@@ -286,7 +290,8 @@ TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {
     EXPECT_GT(d.inletPkMaxMin[0][0], 55.0);
     EXPECT_LT(d.inletPkMaxMin[1][0], 55.0);
     ASSERT_FALSE(d.resultDataFileName.isEmpty());
-    const QStringList lines = readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("Monthly Data/") + d.resultDataFileName));
+    const QStringList lines = readTextLines(
+        QDir(host.docs.path()).filePath(QStringLiteral("Monthly Data/") + d.resultDataFileName));
     EXPECT_EQ(lines.size(), 10 + 24);
     ASSERT_EQ(host.sentInlets.size(), 1u); // the design inlet temperatures go to the loads window
     EXPECT_DOUBLE_EQ(host.sentInlets[0].first, d.inletPkMaxMin[0][0]);
@@ -303,7 +308,7 @@ TEST(BoreholeCalculation, HourlyRunCanBeCancelledAndCannotBeReentered) {
     host.onEvents = [&] {
         if (calc.busy()) {
             ++calculationsInside;
-            calc.calculate(0);     // ignored: a run is under way
+            calc.calculate(0);       // ignored: a run is under way
             calc.hourlySimulation(); // ignored too
             calc.cancelHourly();
         }
@@ -330,9 +335,12 @@ TEST(BoreholeCalculation, HourlyRunOfOneYearWritesTheApsFile) {
     calc.calculate(0);
     EXPECT_EQ(d.numberOfTimeSteps, 8760);
     EXPECT_TRUE(host.apsEnabled);
-    EXPECT_EQ(readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("APS_tempData.txt"))).size(), 8770);
-    EXPECT_EQ(readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("Hourly Data/") + d.resultDataFileName)).size(),
+    EXPECT_EQ(readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("APS_tempData.txt"))).size(),
               8770);
+    EXPECT_EQ(
+        readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("Hourly Data/") + d.resultDataFileName))
+            .size(),
+        8770);
     EXPECT_DOUBLE_EQ(d.EWTIn[1], 55.0);
 }
 
@@ -343,7 +351,11 @@ TEST(BoreholeCalculation, UndefinedSimulationsAreRefusedBeforeAnyStep) {
     } cases[] = {
         {"zero bore length", [](BoreholeDesign& d) { d.fixedBoreLength = 0; }},
         {"no bores", [](BoreholeDesign& d) { d.numberOfBoreholes = 0; }},
-        {"zero diffusivity", [](BoreholeDesign& d) { d.soilDiffusivity = 0; d.gFunctionStale = false; }},
+        {"zero diffusivity",
+         [](BoreholeDesign& d) {
+             d.soilDiffusivity = 0;
+             d.gFunctionStale = false;
+         }},
         {"peak hours without base period",
          [](BoreholeDesign& d) {
              d.ZoneList[0]->setHoursAtPeak(0, 800);
@@ -373,8 +385,8 @@ TEST(BoreholeCalculation, PipingBuilderGetters) {
     d.totalLength = {3000, 3000};
     d.peakLoad = {120, 90};
     d.systemFlow = {30, 22.5};
-    EXPECT_EQ(calc.GetLongestIndex(), 0);          // a tie names cooling
-    EXPECT_EQ(calc.GetMaxLoads(), 90);             // while the load is the heating one
+    EXPECT_EQ(calc.GetLongestIndex(), 0); // a tie names cooling
+    EXPECT_EQ(calc.GetMaxLoads(), 90);    // while the load is the heating one
     EXPECT_EQ(calc.GetTotalInstallationLength(), 3000);
     EXPECT_EQ(calc.GetSystemFlowRate(), 30);
     d.fixedLengthMode = true;
@@ -409,8 +421,9 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
     d.numberOfYears = 1;
     d.configuration = 3;
     d.coaxialSourceMode = 1;
-    installSimulator(host.docs.path(), "cp '" CORVANE_SOURCE_DIR "/borehole/core/tests/fixtures/Quendra-output.csv' "
-                                       "Quendra-output.csv\nexit 0\n");
+    installSimulator(host.docs.path(),
+                     "cp '" CORVANE_SOURCE_DIR "/borehole/core/tests/fixtures/Quendra-output.csv' "
+                     "Quendra-output.csv\nexit 0\n");
     host.messages.clear();
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
@@ -434,7 +447,8 @@ TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
     // A previous output is in the data folder, but the run fails: it is not read.
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
     QDir().mkpath(paths.dataFolder);
-    QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR "/borehole/core/tests/fixtures/Quendra-output.csv"), paths.outputFile);
+    QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR "/borehole/core/tests/fixtures/Quendra-output.csv"),
+                paths.outputFile);
     installSimulator(host.docs.path(), "exit 1\n");
     host.messages.clear();
     calc.calculate(0);
@@ -452,7 +466,8 @@ TEST(BoreholeCalculation, ASideThatNeedsNoLengthIsShownAsZeroWithoutAMessage) {
     // less than nothing. Cooling governs; the heating side shows 0, no message.
     BoreholeDesign d = blockDesign();
     const double heat[4] = {10, 5, 5, 10};
-    for (int b = 0; b < 4; ++b) d.ZoneList[0]->setGains(b, 1, heat[b]);
+    for (int b = 0; b < 4; ++b)
+        d.ZoneList[0]->setGains(b, 1, heat[b]);
     d.ZoneList[0]->setHours(0, 4000);
     d.ZoneList[0]->setHours(1, 50);
     FakeHost host;
@@ -492,7 +507,8 @@ TEST(BoreholeCalculation, ASideThatFailsIsReportedAndShownAsZero) {
     // length). Both sides failed: reported, and both shown as zero.
     BoreholeDesign d = blockDesign();
     const double heat[4] = {20, 20, 20, 20};
-    for (int b = 0; b < 4; ++b) d.ZoneList[0]->setGains(b, 1, heat[b]);
+    for (int b = 0; b < 4; ++b)
+        d.ZoneList[0]->setGains(b, 1, heat[b]);
     d.ZoneList[0]->setHours(0, 200);
     d.ZoneList[0]->setHours(1, 8000);
     d.soilConductivity = 0.2;

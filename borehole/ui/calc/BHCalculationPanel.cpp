@@ -2,8 +2,8 @@
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
-#include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/frmEcGraph3DForm.h"
 #ifdef CORVANE_BOREHOLE_CHARTS
 #include "borehole/ui/charts/BHChartWindows.h"
 #endif
@@ -46,7 +46,9 @@ const QColor kGrey(119, 119, 119);
 const QColor kDarkGrey(85, 85, 85);
 const QColor kRed(255, 0, 0);
 
-QString rt(int id, const char* english) { return ResourceTextOr(id, QString::fromUtf8(english)); }
+QString rt(int id, const char* english) {
+    return ResourceTextOr(id, QString::fromUtf8(english));
+}
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     if (!widget) return;
@@ -57,28 +59,32 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(p);
 }
 
-QColor rgb(unsigned value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
+QColor rgb(unsigned value) {
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
 
 // The result rows of the panel: caption index 2, values 0 and 1.
-const char* const kRows[] = {"CATotalLengthLabel",  "CABoreholeLengthLabel", "CABoreholeNumberLabel",
-                             "CAUnitInletLabel",    "CAUnitOutletLabel",     "CAPeakLoadLabel",
-                             "CATotalCapacityLabel", "CAPeakDemandLabel",    "CAPumpCOPLabel",
-                             "CASystemCOPLabel",    "CAEnergyUsageLabel",    "CAFlowRateLabel",
+const char* const kRows[] = {"CATotalLengthLabel",   "CABoreholeLengthLabel", "CABoreholeNumberLabel",
+                             "CAUnitInletLabel",     "CAUnitOutletLabel",     "CAPeakLoadLabel",
+                             "CATotalCapacityLabel", "CAPeakDemandLabel",     "CAPumpCOPLabel",
+                             "CASystemCOPLabel",     "CAEnergyUsageLabel",    "CAFlowRateLabel",
                              "CASoilTempChangeLabel"};
 
-QString indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
 
 } // namespace
 
 // ---- construction -------------------------------------------------------------------------
 
-BHCalculationPanel::BHCalculationPanel(frmBHDesign& window)
-    : w(window), d(window.design()) {
+BHCalculationPanel::BHCalculationPanel(frmBHDesign& window) : w(window), d(window.design()) {
     m_calc = std::make_unique<bh::BoreholeCalculation>(d, *this, *this);
     buildResultsPage();
     buildStrip();
     buildQuickEntry();
-    if (w.cmdCancelHrly) connect(w.cmdCancelHrly, &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
+    if (w.cmdCancelHrly)
+        connect(w.cmdCancelHrly, &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
 }
 
 BHCalculationPanel::~BHCalculationPanel() = default;
@@ -90,8 +96,12 @@ template <typename T> T* BHCalculationPanel::named(const QString& objectName) co
     return w.findChild<T*>(objectName);
 }
 
-QLabel* BHCalculationPanel::label(const char* name, int index) const { return named<QLabel>(indexed(name, index)); }
-QWidget* BHCalculationPanel::widget(const char* name, int index) const { return named<QWidget>(indexed(name, index)); }
+QLabel* BHCalculationPanel::label(const char* name, int index) const {
+    return named<QLabel>(indexed(name, index));
+}
+QWidget* BHCalculationPanel::widget(const char* name, int index) const {
+    return named<QWidget>(indexed(name, index));
+}
 
 void BHCalculationPanel::buildResultsPage() {
     m_page = new QWidget;
@@ -118,8 +128,10 @@ void BHCalculationPanel::buildResultsPage() {
     }
     // Spare labels, kept hidden.
     for (const char* r : {"CAUnitInletLabel", "CAUnitOutletLabel"})
-        for (int i : {3, 4, 8, 9}) add(indexed(r, i), 0, 3, frame)->hide();
-    for (int i : {3, 4}) add(indexed("CAPumpCOPLabel", i), 0, 3, frame)->hide();
+        for (int i : {3, 4, 8, 9})
+            add(indexed(r, i), 0, 3, frame)->hide();
+    for (int i : {3, 4})
+        add(indexed("CAPumpCOPLabel", i), 0, 3, frame)->hide();
 
     auto* commands = new QHBoxLayout;
     grid->addLayout(commands, row++, 0, 1, 3);
@@ -186,7 +198,8 @@ void BHCalculationPanel::buildResultsPage() {
     struct UpDown {
         const char* name;
         int row, maximum;
-    } updowns[] = {{"CACondenserCapacityUpDown", 2, 10000}, {"CACoolingTowerFlowRateUpDown", 3, 100000},
+    } updowns[] = {{"CACondenserCapacityUpDown", 2, 10000},
+                   {"CACoolingTowerFlowRateUpDown", 3, 100000},
                    {"CACoolingRangeUpDown", 4, 50}};
     for (const UpDown& u : updowns) {
         auto* sb = new QSpinBox(tower);
@@ -221,7 +234,8 @@ void BHCalculationPanel::buildResultsPage() {
             s->setTickInterval(20);
             s->setTickPosition(QSlider::TicksBelow);
             hg->addWidget(s, 1 + kind, 1 + 2 * m);
-            hadd(indexed(kind == 0 ? "CAPercentPeakHybridLabel" : "CAPercentTotalHybridLabel", m), 1 + kind, 2 + 2 * m);
+            hadd(indexed(kind == 0 ? "CAPercentPeakHybridLabel" : "CAPercentTotalHybridLabel", m), 1 + kind,
+                 2 + 2 * m);
         }
     }
     auto* on = new QCheckBox(QStringLiteral("Hybrid On"), hybrid);
@@ -262,20 +276,20 @@ void BHCalculationPanel::buildResultsPage() {
             [this] { cmdResetLoads_Click(); });
     connect(named<QPushButton>(QStringLiteral("cmdSummaryLoads")), &QPushButton::clicked, this,
             [this] { cmdSummaryLoads_Click(); });
-    connect(named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown")), qOverload<int>(&QSpinBox::valueChanged),
-            this, [this](int v) {
+    connect(named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown")),
+            qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
                 if (m_settingTower) return;
                 label("CACondenserCapacityLabel", 0)->setText(Format(v, u"###0.0"));
                 CACondenserCapacityUpDown_Change();
             });
-    connect(named<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")), qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int v) {
+    connect(named<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")), qOverload<int>(&QSpinBox::valueChanged),
+            this, [this](int v) {
                 if (m_settingTower) return;
                 label("CACoolingTowerRangeLabel", 0)->setText(Format(v, u"###0.0"));
                 CACoolingRangeUpDown_Change();
             });
-    connect(named<QSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")), qOverload<int>(&QSpinBox::valueChanged),
-            this, [this](int v) {
+    connect(named<QSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")),
+            qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
                 if (m_settingTower) return;
                 label("CACoolingTowerFlowRateLabel", 0)->setText(Format(v, u"###0.0"));
                 CACoolingTowerFlowRateUpDown_Change();
@@ -428,13 +442,21 @@ void BHCalculationPanel::buildQuickEntry() {
 
 // ---- commands -------------------------------------------------------------------------------
 
-void BHCalculationPanel::CACalculateCommand_Click(int index) { m_calc->calculate(index); }
+void BHCalculationPanel::CACalculateCommand_Click(int index) {
+    m_calc->calculate(index);
+}
 
-void BHCalculationPanel::CATimeDataCommand_Click(int) { m_calc->monthlySimulation(); }
+void BHCalculationPanel::CATimeDataCommand_Click(int) {
+    m_calc->monthlySimulation();
+}
 
-void BHCalculationPanel::CATimeDataHourlyCommand_Click() { m_calc->hourlySimulation(); }
+void BHCalculationPanel::CATimeDataHourlyCommand_Click() {
+    m_calc->hourlySimulation();
+}
 
-void BHCalculationPanel::cmdCancelHrly_Click() { m_calc->cancelHourly(); }
+void BHCalculationPanel::cmdCancelHrly_Click() {
+    m_calc->cancelHourly();
+}
 
 void BHCalculationPanel::calculatePartLoadRatios() {
     bh::DesignDaySizing sizing(d, m_calc->designDay(), {});
@@ -501,7 +523,9 @@ void BHCalculationPanel::CATimeModeCbox_Click(int index) {
     }
 }
 
-void BHCalculationPanel::CARecallLast_Click() { m_calc->compareMethods(); }
+void BHCalculationPanel::CARecallLast_Click() {
+    m_calc->compareMethods();
+}
 
 void BHCalculationPanel::CAPSBCommand_Click() {
     if (pipingBuilderOpener()) {
@@ -547,10 +571,12 @@ void towerFrameColours(const std::function<void(const char*, int, const QColor&)
         set("CAPercentHybridLabel", 3, kHeating);
         set("CAPercentHybridLabel", 4, Qt::black);
     }
-    for (int i = 0; i < 4; ++i) set("CACondenserCapacityLabel", i, Qt::black);
+    for (int i = 0; i < 4; ++i)
+        set("CACondenserCapacityLabel", i, Qt::black);
     set("CACondenserCapacityLabel", 4, kCooling);
     set("CACondenserCapacityLabel", 5, kHeating);
-    for (const char* n : {"CACoolingTowerFlowRateLabel", "CACoolingTowerHoursLabel", "CACoolingTowerRangeLabel"}) {
+    for (const char* n :
+         {"CACoolingTowerFlowRateLabel", "CACoolingTowerHoursLabel", "CACoolingTowerRangeLabel"}) {
         set(n, 0, Qt::black);
         set(n, 2, Qt::black);
     }
@@ -605,11 +631,14 @@ void BHCalculationPanel::HighlightFixedLengthResults(int) {
     set("CABoreholeLengthLabel", 3, Qt::black);
     for (const char* r : kRows) {
         if (QLatin1String(r) == QLatin1String("CABoreholeLengthLabel")) continue;
-        for (int i = 0; i < 3; ++i) set(r, i, Qt::black);
+        for (int i = 0; i < 3; ++i)
+            set(r, i, Qt::black);
     }
-    for (int i : {3, 4, 5}) set("CATotalLengthLabel", i, Qt::black);
+    for (int i : {3, 4, 5})
+        set("CATotalLengthLabel", i, Qt::black);
     for (const char* n : {"CAUnitInletLabel", "CAUnitOutletLabel"})
-        for (int i : {6, 7}) set(n, i, Qt::black);
+        for (int i : {6, 7})
+            set(n, i, Qt::black);
     set("CABoreholeNumberLabel", 4, Qt::black);
     if (d.timeModeValue == 1 || d.timeModeValue == 2) colourTimeStepResults();
 }
@@ -621,7 +650,8 @@ void BHCalculationPanel::colourTimeStepResults() {
             setModeColour(n, m, c);
             setModeColour(n, m + 6, c);
         }
-        for (const char* n : {"CAPumpCOPLabel", "CAEnergyUsageLabel", "CASystemCOPLabel"}) setModeColour(n, m, c);
+        for (const char* n : {"CAPumpCOPLabel", "CAEnergyUsageLabel", "CASystemCOPLabel"})
+            setModeColour(n, m, c);
     }
     for (int i = 0; i < 3; ++i)
         if (QWidget* l = widget("CAEnergyUsageLabel", i)) l->show();
@@ -644,38 +674,49 @@ void BHCalculationPanel::SetResultsCaptions() {
         b->setText(rt(13120, "Piping Builder"));
         b->setToolTip(rt(13127, "Export data to Piping System Builder"));
     }
-    if (auto* f = named<QGroupBox>(QStringLiteral("CATitleFrame"))) f->setTitle(rt(2101, "Calculation of Required Bore Lengths"));
-    for (int i : {0, 2, 4}) set("CATopLabel", i, rt(2102, "COOLING"));
-    for (int i : {1, 3, 5}) set("CATopLabel", i, rt(2103, "HEATING"));
-    for (int i : {2, 3, 5}) set("CABoreholeNumberLabel", i, rt(2106, "Borehole Number:"));
+    if (auto* f = named<QGroupBox>(QStringLiteral("CATitleFrame")))
+        f->setTitle(rt(2101, "Calculation of Required Bore Lengths"));
+    for (int i : {0, 2, 4})
+        set("CATopLabel", i, rt(2102, "COOLING"));
+    for (int i : {1, 3, 5})
+        set("CATopLabel", i, rt(2103, "HEATING"));
+    for (int i : {2, 3, 5})
+        set("CABoreholeNumberLabel", i, rt(2106, "Borehole Number:"));
     set("CAPeakDemandLabel", 2, rt(2115, "Peak Demand (kW):"));
     set("CASystemCOPLabel", 2, rt(2118, "System COP:"));
     const bool timeStep = d.timeModeValue == 1 || d.timeModeValue == 2;
     if (timeStep) {
-        set("CAEnergyUsageLabel", 2, rt(6539, "Avg. Annual Power") + QStringLiteral(" (") + rt(5105, "kWh") + QStringLiteral("):"));
+        set("CAEnergyUsageLabel", 2,
+            rt(6539, "Avg. Annual Power") + QStringLiteral(" (") + rt(5105, "kWh") + QStringLiteral("):"));
         set("CASystemCOPLabel", 2, rt(2434, "Average") + QLatin1Char(' ') + rt(2118, "System COP:"));
     }
     for (int i = 0; i < 3; ++i)
         if (QWidget* l = widget("CAEnergyUsageLabel", i)) l->setVisible(timeStep);
     for (int i = 0; i < 2; ++i) {
         if (auto* b = named<QPushButton>(indexed("CACalculateCommand", i))) b->setText(rt(2002, "Calculate"));
-        if (auto* b = named<QPushButton>(indexed("CATimeDataCommand", i))) b->setText(rt(9041, "Monthly Data"));
-        if (auto* b = named<QPushButton>(indexed("CATimeDataHourlyCommand", i))) b->setText(rt(11802, "Hourly Data"));
+        if (auto* b = named<QPushButton>(indexed("CATimeDataCommand", i)))
+            b->setText(rt(9041, "Monthly Data"));
+        if (auto* b = named<QPushButton>(indexed("CATimeDataHourlyCommand", i)))
+            b->setText(rt(11802, "Hourly Data"));
         if (auto* b = named<QPushButton>(indexed("CATimeEcGraphCommand", i))) b->setText(rt(5111, "hr"));
     }
-    if (auto* f = named<QGroupBox>(QStringLiteral("CAHybridFrame"))) f->setTitle(rt(9042, "Optional Cooling Tower/Boiler"));
+    if (auto* f = named<QGroupBox>(QStringLiteral("CAHybridFrame")))
+        f->setTitle(rt(9042, "Optional Cooling Tower/Boiler"));
     set("CAPercentHybridLabel", 0, QStringLiteral("0 %"));
     set("CACoolingTowerHoursLabel", 2, rt(2148, "Annual Operating Hours (hr/yr)") + QLatin1Char(':'));
     set("CAHybridLabel", 0, rt(2839, "Cooling"));
     set("CAHybridLabel", 1, rt(2840, "Heating"));
-    if (QLabel* l = named<QLabel>(QStringLiteral("CAPercentPeakLabel"))) l->setText(rt(12877, "Peaks") + QLatin1Char(':'));
-    if (QLabel* l = named<QLabel>(QStringLiteral("CAPercentTotalLabel"))) l->setText(rt(12878, "Totals") + QLatin1Char(':'));
+    if (QLabel* l = named<QLabel>(QStringLiteral("CAPercentPeakLabel")))
+        l->setText(rt(12877, "Peaks") + QLatin1Char(':'));
+    if (QLabel* l = named<QLabel>(QStringLiteral("CAPercentTotalLabel")))
+        l->setText(rt(12878, "Totals") + QLatin1Char(':'));
     if (auto* b = named<QPushButton>(QStringLiteral("cmdUpdateLoads"))) b->setText(rt(9065, "Update"));
     if (auto* b = named<QPushButton>(QStringLiteral("cmdResetLoads"))) b->setText(rt(12853, "Reset"));
     if (auto* b = named<QPushButton>(QStringLiteral("cmdSummaryLoads"))) b->setText(rt(12854, "Summary"));
     for (int i = 0; i < 2; ++i) {
         if (w.CACalcProgressLabel[i]) {
-            w.CACalcProgressLabel[i]->setText(i == 0 ? QStringLiteral("*Initializing:") : QStringLiteral("*Processing:"));
+            w.CACalcProgressLabel[i]->setText(i == 0 ? QStringLiteral("*Initializing:")
+                                                     : QStringLiteral("*Processing:"));
             w.CACalcProgressLabel[i]->hide();
         }
         if (w.pbrGFunction[i]) w.pbrGFunction[i]->hide();
@@ -686,10 +727,13 @@ void BHCalculationPanel::SetResultsCaptions() {
         const bool was = d.settingUnits;
         d.settingUnits = true;
         for (int m = 0; m < 2; ++m) {
-            named<QSlider>(indexed("CAHybridPeakSlider", m))->setValue(int(roundHalfEven(d.percentPeakHybrid[m])));
-            named<QSlider>(indexed("CAHybridTotalSlider", m))->setValue(int(roundHalfEven(d.percentTotalHybrid[m])));
+            named<QSlider>(indexed("CAHybridPeakSlider", m))
+                ->setValue(int(roundHalfEven(d.percentPeakHybrid[m])));
+            named<QSlider>(indexed("CAHybridTotalSlider", m))
+                ->setValue(int(roundHalfEven(d.percentTotalHybrid[m])));
             set("CAPercentPeakHybridLabel", m, generalNumber(d.percentPeakHybrid[m]) + QLatin1Char('%'));
-            set("CAPercentTotalHybridLabel", m, QString::number(CInt(d.percentTotalHybrid[m])) + QLatin1Char('%'));
+            set("CAPercentTotalHybridLabel", m,
+                QString::number(CInt(d.percentTotalHybrid[m])) + QLatin1Char('%'));
         }
         d.settingUnits = was;
     } else {
@@ -700,21 +744,25 @@ void BHCalculationPanel::SetResultsCaptions() {
             set("CAPercentTotalHybridLabel", m, QStringLiteral("0 %"));
         }
     }
-    if (auto* r = named<QWidget>(QStringLiteral("CARecallLast"))) r->setToolTip(rt(6591, "Compare Mode Results"));
+    if (auto* r = named<QWidget>(QStringLiteral("CARecallLast")))
+        r->setToolTip(rt(6591, "Compare Mode Results"));
     if (d.energyPileMode)
-        for (int i : {2, 3, 5}) set("CABoreholeNumberLabel", i, rt(14410, "Energy Pile Number") + QLatin1Char(':'));
+        for (int i : {2, 3, 5})
+            set("CABoreholeNumberLabel", i, rt(14410, "Energy Pile Number") + QLatin1Char(':'));
     d.settingUnits = false;
     // Values whose unit is the same in both unit systems.
-    bh::ResultsPanelTexts t = bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(),
-                                                    {metric(), d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen()},
-                                                    [](int id) { return ResourceTextOr(id, QString::number(id)); });
+    bh::ResultsPanelTexts t =
+        bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(),
+                              {metric(), d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen()},
+                              [](int id) { return ResourceTextOr(id, QString::number(id)); });
     for (int m = 0; m < 2; ++m) {
         set("CAPeakDemandLabel", m, t.mode[m].peakDemand);
         set("CABoreholeNumberLabel", m, t.mode[m].boreholeNumber);
         set("CAEnergyUsageLabel", m, t.mode[m].energyUsage);
     }
     for (int i : {4, 6})
-        if (QLabel* l = label("CABoreholeNumberLabel", i)) l->setText(label("CABoreholeNumberLabel", 0)->text());
+        if (QLabel* l = label("CABoreholeNumberLabel", i))
+            l->setText(label("CABoreholeNumberLabel", 0)->text());
     if (d.useExternalGrid == 0) {
         d.circuitNumber = d.numberOfBoreholes;
         d.rowsAcross = CInt(d.patternRows[0]);
@@ -725,9 +773,9 @@ void BHCalculationPanel::SetResultsCaptions() {
 
 void BHCalculationPanel::ShowResults() {
     const bool linkedAvg = d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen();
-    const bh::ResultsPanelTexts t = bh::resultsPanelTexts(
-        d, m_calc->designDay(), m_calc->simulation(), {metric(), linkedAvg},
-        [](int id) { return ResourceTextOr(id, QString::number(id)); });
+    const bh::ResultsPanelTexts t =
+        bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(), {metric(), linkedAvg},
+                              [](int id) { return ResourceTextOr(id, QString::number(id)); });
     auto set = [this](const char* n, int i, const QString& text) {
         if (QLabel* l = label(n, i)) l->setText(text);
     };
@@ -796,7 +844,8 @@ void BHCalculationPanel::CAHybridSlider_Change(int index) {
     }
     d.hybridLoadPercent[mode] = slider->value();
     for (int i : {mode, mode + 2})
-        if (QLabel* l = label("CAPercentHybridLabel", i)) l->setText(QString::number(slider->value()) + QLatin1Char('%'));
+        if (QLabel* l = label("CAPercentHybridLabel", i))
+            l->setText(QString::number(slider->value()) + QLatin1Char('%'));
     d.hybridRecalculation = true;
     m_calc->calculate(0);
     d.hybridRecalculation = false;
@@ -805,14 +854,18 @@ void BHCalculationPanel::CAHybridSlider_Change(int index) {
 void BHCalculationPanel::showTowerValues() {
     const bool m = metric();
     label("CACoolingTowerHoursLabel", 0)->setText(Format(d.coolingTowerHours, u"####0"));
-    label("CACondenserCapacityLabel", 0)->setText(Format(m ? d.condenserCapacity * 0.2931 : d.condenserCapacity, u"###0.0"));
-    label("CACoolingTowerFlowRateLabel", 0)->setText(Format(m ? d.coolingTowerFlow * 3.785412 : d.coolingTowerFlow, u"###0.0"));
-    label("CACoolingTowerRangeLabel", 0)->setText(Format(m ? d.coolingRange * 5.0 / 9.0 : d.coolingRange, u"###0.0"));
+    label("CACondenserCapacityLabel", 0)
+        ->setText(Format(m ? d.condenserCapacity * 0.2931 : d.condenserCapacity, u"###0.0"));
+    label("CACoolingTowerFlowRateLabel", 0)
+        ->setText(Format(m ? d.coolingTowerFlow * 3.785412 : d.coolingTowerFlow, u"###0.0"));
+    label("CACoolingTowerRangeLabel", 0)
+        ->setText(Format(m ? d.coolingRange * 5.0 / 9.0 : d.coolingRange, u"###0.0"));
 }
 
 namespace {
 bh::TowerState towerOf(const BoreholeDesign& d) {
-    return {d.condenserCapacity, d.minCondenserCapacity, d.coolingTowerFlow, d.coolingRange, d.coolingTowerHours};
+    return {d.condenserCapacity, d.minCondenserCapacity, d.coolingTowerFlow, d.coolingRange,
+            d.coolingTowerHours};
 }
 void storeTower(BoreholeDesign& d, const bh::TowerState& t) {
     d.condenserCapacity = t.condenserCapacity;
@@ -827,9 +880,9 @@ void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
     if (d.settingUnits) return;
     const double shown = Val(label("CACondenserCapacityLabel", 0)->text());
     bh::TowerState t = towerOf(d);
-    bh::setCondenserCapacity(t, metric() ? shown / 0.2931 : shown,
-                             {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0],
-                              d.hybridLoadPercent[0]});
+    bh::setCondenserCapacity(
+        t, metric() ? shown / 0.2931 : shown,
+        {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
     m_settingTower = true;
     named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
@@ -842,8 +895,9 @@ void BHCalculationPanel::CACoolingRangeUpDown_Change() {
     if (d.settingUnits) return;
     const double shown = Val(label("CACoolingTowerRangeLabel", 0)->text());
     bh::TowerState t = towerOf(d);
-    bh::setCoolingRange(t, metric() ? shown * 9.0 / 5.0 : shown,
-                        {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
+    bh::setCoolingRange(
+        t, metric() ? shown * 9.0 / 5.0 : shown,
+        {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
     showTowerValues();
 }
@@ -852,8 +906,9 @@ void BHCalculationPanel::CACoolingTowerFlowRateUpDown_Change() {
     if (d.settingUnits) return;
     const double shown = Val(label("CACoolingTowerFlowRateLabel", 0)->text());
     bh::TowerState t = towerOf(d);
-    bh::setTowerFlow(t, metric() ? shown / 3.785412 : shown,
-                     {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
+    bh::setTowerFlow(
+        t, metric() ? shown / 3.785412 : shown,
+        {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
     showTowerValues();
 }
@@ -872,8 +927,10 @@ void BHCalculationPanel::CAGFunctionCheck_Click() {
 
 void BHCalculationPanel::setGFunctionCheck(bool ticked) {
     auto* box = named<QCheckBox>(QStringLiteral("CAGFunctionCheck"));
-    if (box->isChecked() == ticked) CAGFunctionCheck_Click();
-    else box->setChecked(ticked);
+    if (box->isChecked() == ticked)
+        CAGFunctionCheck_Click();
+    else
+        box->setChecked(ticked);
 }
 
 // ---- the hybrid system frame -------------------------------------------------------------------
@@ -901,10 +958,12 @@ void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
         }
         old = d.percentPeakHybrid[m];
         d.percentPeakHybrid[m] = peak->value();
-        label("CAPercentPeakHybridLabel", m)->setText(QString::number(CInt(d.percentPeakHybrid[m])) + QLatin1Char('%'));
+        label("CAPercentPeakHybridLabel", m)
+            ->setText(QString::number(CInt(d.percentPeakHybrid[m])) + QLatin1Char('%'));
     }
-    const bh::TotalSliderState s = bh::totalSliderAfterPeak(d.percentPeakHybrid[m], d.percentTotalHybrid[m],
-                                                            total->maximum(), total->isEnabled(), d.includesHourlyData);
+    const bh::TotalSliderState s =
+        bh::totalSliderAfterPeak(d.percentPeakHybrid[m], d.percentTotalHybrid[m], total->maximum(),
+                                 total->isEnabled(), d.includesHourlyData);
     {
         const QSignalBlocker block(total);
         total->setEnabled(s.enabled);
@@ -918,7 +977,8 @@ void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
     update->setPalette(p);
     if (s.totalChanged) {
         d.percentTotalHybrid[m] = s.percentTotal;
-        label("CAPercentTotalHybridLabel", m)->setText(QString::number(CInt(d.percentTotalHybrid[m])) + QLatin1Char('%'));
+        label("CAPercentTotalHybridLabel", m)
+            ->setText(QString::number(CInt(d.percentTotalHybrid[m])) + QLatin1Char('%'));
     }
 }
 
@@ -989,8 +1049,10 @@ void BHCalculationPanel::cmdResetLoads_Click() {
             s->setValue(0);
         }
     }
-    for (int m = 0; m < 2; ++m) CAHybridPeakSlider_Change(m);
-    for (int m = 0; m < 2; ++m) CAHybridTotalSlider_Change(m);
+    for (int m = 0; m < 2; ++m)
+        CAHybridPeakSlider_Change(m);
+    for (int m = 0; m < 2; ++m)
+        CAHybridTotalSlider_Change(m);
     auto* on = named<QCheckBox>(QStringLiteral("cbHybridOn"));
     {
         const QSignalBlocker block(on);
@@ -1010,16 +1072,19 @@ void BHCalculationPanel::cbHybridOn_Click() {
     if (!named<QCheckBox>(QStringLiteral("cbHybridOn"))->isChecked()) cmdResetLoads_Click();
 }
 
-void BHCalculationPanel::resetHybridPanel() { cmdResetLoads_Click(); }
+void BHCalculationPanel::resetHybridPanel() {
+    cmdResetLoads_Click();
+}
 
 void BHCalculationPanel::cmdSummaryLoads_Click() {
     if (hybridSummaryOpener()) hybridSummaryOpener()(*this);
 }
 
 void BHCalculationPanel::setHybridTotalControlsEnabled(bool enabled) {
-    for (const QString& n : {QStringLiteral("CAPercentTotalLabel"), QStringLiteral("CAHybridTotalSlider_0"),
-                             QStringLiteral("CAHybridTotalSlider_1"), QStringLiteral("CAPercentTotalHybridLabel_0"),
-                             QStringLiteral("CAPercentTotalHybridLabel_1")})
+    for (const QString& n :
+         {QStringLiteral("CAPercentTotalLabel"), QStringLiteral("CAHybridTotalSlider_0"),
+          QStringLiteral("CAHybridTotalSlider_1"), QStringLiteral("CAPercentTotalHybridLabel_0"),
+          QStringLiteral("CAPercentTotalHybridLabel_1")})
         if (QWidget* wdg = named<QWidget>(n)) wdg->setEnabled(enabled);
 }
 
@@ -1034,7 +1099,9 @@ void BHCalculationPanel::applyView(bool) {}
 
 // ---- bh::CalculationHost ---------------------------------------------------------------------------
 
-int BHCalculationPanel::message(const QString& text, int style) { return MsgBox(&w, text, style); }
+int BHCalculationPanel::message(const QString& text, int style) {
+    return MsgBox(&w, text, style);
+}
 
 void BHCalculationPanel::animateLinkLights(int mode) {
     // One step of the animation per call: the lights move on while the run
@@ -1044,20 +1111,32 @@ void BHCalculationPanel::animateLinkLights(int mode) {
     const int lit = mode == 0 ? order[step] : order[3 - step];
     LoadsModule* loads = mode == 1 ? linkedLoads() : nullptr;
     for (int i : order) {
-        if (loads) loads->setImgLinkLight(i, i == lit);
-        else w.setImgLinkLight(i, i == lit);
+        if (loads)
+            loads->setImgLinkLight(i, i == lit);
+        else
+            w.setImgLinkLight(i, i == lit);
     }
     QCoreApplication::processEvents();
 }
 
-void BHCalculationPanel::processEvents() { QCoreApplication::processEvents(); }
+void BHCalculationPanel::processEvents() {
+    QCoreApplication::processEvents();
+}
 
-bool BHCalculationPanel::zoneManagerOpen() const { return w.host().zoneManager() != nullptr; }
-bool BHCalculationPanel::averageBlockOpen() const { return w.host().avgBlock() != nullptr; }
+bool BHCalculationPanel::zoneManagerOpen() const {
+    return w.host().zoneManager() != nullptr;
+}
+bool BHCalculationPanel::averageBlockOpen() const {
+    return w.host().avgBlock() != nullptr;
+}
 
-LoadsModule* BHCalculationPanel::linkedLoads() const { return const_cast<frmBHDesign&>(w).linkedLoadsWindow(); }
+LoadsModule* BHCalculationPanel::linkedLoads() const {
+    return const_cast<frmBHDesign&>(w).linkedLoadsWindow();
+}
 
-void BHCalculationPanel::transferLoadsVariablesIn() { w.TransferLoadsVariablesIn(); }
+void BHCalculationPanel::transferLoadsVariablesIn() {
+    w.TransferLoadsVariablesIn();
+}
 
 void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
     LoadsModule* lw = linkedLoads();
@@ -1103,7 +1182,8 @@ std::optional<pump> BHCalculationPanel::activeCataloguePump() {
     return p;
 }
 
-bh::PumpPower BHCalculationPanel::heatPumpWatts(const pump& p, double ewt, double coolingLoad, double heatingLoad) {
+bh::PumpPower BHCalculationPanel::heatPumpWatts(const pump& p, double ewt, double coolingLoad,
+                                                double heatingLoad) {
     // The Average Block Loads window evaluates the pump for its block zone
     // (zone 0) at the entering water temperature; the watts follow the loads.
     bh::PumpPower out;
@@ -1141,11 +1221,18 @@ void BHCalculationPanel::refreshFluidAndPatternPages() {
     d.settingUnits = was;
 }
 
-void BHCalculationPanel::checkHeatPumpInletRange() { w.CheckHeatPumpInletRange(); }
-void BHCalculationPanel::writeEnergyPlusFile() { w.IDFout(); }
-void BHCalculationPanel::setExportApsEnabled(bool enabled) { w.setProperty("exportApsEnabled", enabled); }
+void BHCalculationPanel::checkHeatPumpInletRange() {
+    w.CheckHeatPumpInletRange();
+}
+void BHCalculationPanel::writeEnergyPlusFile() {
+    w.IDFout();
+}
+void BHCalculationPanel::setExportApsEnabled(bool enabled) {
+    w.setProperty("exportApsEnabled", enabled);
+}
 
-void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor[2], const double peakFactor[2]) {
+void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor[2],
+                                        const double peakFactor[2]) {
     if (LoadsModule* lw = linkedLoads()) lw->createNewLoads(designDay, totalFactor, peakFactor);
 }
 
@@ -1158,11 +1245,15 @@ bool BHCalculationPanel::stripGraphButtonVisible() const {
     return b && !b->isHidden();
 }
 
-QString BHCalculationPanel::documentsFolder() const { return documentsPath(); }
+QString BHCalculationPanel::documentsFolder() const {
+    return documentsPath();
+}
 
 // ---- bh::CalculationView ------------------------------------------------------------------------
 
-bool BHCalculationPanel::metric() const { return w.metricCheck(); }
+bool BHCalculationPanel::metric() const {
+    return w.metricCheck();
+}
 
 void BHCalculationPanel::hidePreviousTimeStepResults() {
     for (const char* n : {"CAUnitInletLabel", "CAUnitOutletLabel"})
@@ -1194,12 +1285,15 @@ void BHCalculationPanel::arrangeTimeStepButtons(bool afterDesignDay, bool linked
         if (QWidget* b = widget(n, i)) b->setVisible(visible);
     };
     if (!linkedAvg) {
-        for (const char* n : {"CATimeDataCommand", "CATimeGraphCommand", "CATimeDataHourlyCommand", "CATimeEcGraphCommand"})
-            for (int i = 0; i < 2; ++i) show(n, i, false);
+        for (const char* n :
+             {"CATimeDataCommand", "CATimeGraphCommand", "CATimeDataHourlyCommand", "CATimeEcGraphCommand"})
+            for (int i = 0; i < 2; ++i)
+                show(n, i, false);
         if (afterDesignDay)
             show("CATimeNewGraphCommand", strip ? 1 : 0, true);
         else
-            for (int i = 0; i < 2; ++i) show("CATimeNewGraphCommand", i, false);
+            for (int i = 0; i < 2; ++i)
+                show("CATimeNewGraphCommand", i, false);
         return;
     }
     show("CATimeNewGraphCommand", strip ? 1 : 0, true);
@@ -1214,7 +1308,8 @@ void BHCalculationPanel::arrangeTimeStepButtons(bool afterDesignDay, bool linked
         if (QWidget* b = widget("CATimeEcGraphCommand", i)) b->setEnabled(true);
     }
     if (!hourlyData)
-        for (int i = 0; i < 2; ++i) show("CATimeDataHourlyCommand", i, false);
+        for (int i = 0; i < 2; ++i)
+            show("CATimeDataHourlyCommand", i, false);
 }
 
 void BHCalculationPanel::showGraphButton() {
@@ -1273,7 +1368,8 @@ bool BHCalculationPanel::quendraInputBoxTicked() const {
 }
 
 void BHCalculationPanel::setBusy(bool busy) {
-    for (const char* n : {"CACalculateCommand", "CATimeDataCommand", "CATimeDataHourlyCommand", "CATimeModeCbox"})
+    for (const char* n :
+         {"CACalculateCommand", "CATimeDataCommand", "CATimeDataHourlyCommand", "CATimeModeCbox"})
         for (int i = 0; i < 2; ++i)
             if (QWidget* b = widget(n, i)) b->setEnabled(!busy);
     if (QWidget* r = named<QWidget>(QStringLiteral("CARecallLast"))) r->setEnabled(!busy);

@@ -3,8 +3,8 @@
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "borehole/core/tests/FakeLoadsModule.h"
 
-#include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/Folders.h"
 #include "common/Format.h"
 #include "common/ui/MessageBox.h"
@@ -83,11 +83,12 @@ struct Window {
 TEST(BHCalculationPanel, ControlsCarryTheirNames) {
     Window win;
     ASSERT_NE(win.panel, nullptr);
-    for (const char* name : {"CACalculateCommand_0", "CACalculateCommand_1", "CATimeModeCbox_0", "CATimeModeCbox_1",
-                             "CATotalLengthLabel_0", "CABoreholeLengthLabel_5", "CAUnitInletLabel_7",
-                             "CAHybridFrame", "CAHybridFrame2", "CAHybridPeakSlider_1", "cmdUpdateLoads",
-                             "CACondenserCapacityUpDown", "CAGFunctionCheck", "CAPeakOnlyCheck_1", "CARecallLast",
-                             "CAPSBCommand", "FLInletTempText_2", "PAPatternRowsText_3", "CATopFrame_2"})
+    for (const char* name :
+         {"CACalculateCommand_0", "CACalculateCommand_1", "CATimeModeCbox_0", "CATimeModeCbox_1",
+          "CATotalLengthLabel_0", "CABoreholeLengthLabel_5", "CAUnitInletLabel_7", "CAHybridFrame",
+          "CAHybridFrame2", "CAHybridPeakSlider_1", "cmdUpdateLoads", "CACondenserCapacityUpDown",
+          "CAGFunctionCheck", "CAPeakOnlyCheck_1", "CARecallLast", "CAPSBCommand", "FLInletTempText_2",
+          "PAPatternRowsText_3", "CATopFrame_2"})
         EXPECT_NE(win.find<QWidget>(name), nullptr) << name;
 }
 
@@ -98,9 +99,11 @@ TEST(BHCalculationPanel, CalculateShowsResultsClearsTheStaleMarkAndHighlights) {
     win.panel->MarkCalculationStale();
     auto* calc = win.find<QPushButton>("CACalculateCommand_0");
     EXPECT_EQ(calc->palette().color(QPalette::Button), QColor(255, 224, 208));
-    EXPECT_EQ(win.find<QPushButton>("CACalculateCommand_1")->palette().color(QPalette::Button), QColor(255, 224, 208));
+    EXPECT_EQ(win.find<QPushButton>("CACalculateCommand_1")->palette().color(QPalette::Button),
+              QColor(255, 224, 208));
     calc->click();
-    for (const MsgBoxCall& c : msgBoxLog()) ADD_FAILURE() << c.text.toStdString();
+    for (const MsgBoxCall& c : msgBoxLog())
+        ADD_FAILURE() << c.text.toStdString();
     ASSERT_GT(d.totalLength[0], 0);
     EXPECT_NE(calc->palette().color(QPalette::Button), QColor(255, 224, 208));
     EXPECT_EQ(win.find<QLabel>("CATotalLengthLabel_0")->text(), Format(d.totalLength[0], u"###0.0"));
@@ -108,9 +111,13 @@ TEST(BHCalculationPanel, CalculateShowsResultsClearsTheStaleMarkAndHighlights) {
     // The mode with the longer field is shown in its colour, the other in grey.
     const int controlling = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
     const QColor modeColour = controlling == 0 ? QColor(48, 48, 136) : QColor(187, 80, 80);
-    EXPECT_EQ(win.find<QLabel>(controlling == 0 ? "CATopLabel_0" : "CATopLabel_1")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(win.find<QLabel>(controlling == 0 ? "CATopLabel_0" : "CATopLabel_1")
+                  ->palette()
+                  .color(QPalette::WindowText),
               modeColour);
-    EXPECT_EQ(win.find<QLabel>(controlling == 0 ? "CAPeakLoadLabel_1" : "CAPeakLoadLabel_0")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(win.find<QLabel>(controlling == 0 ? "CAPeakLoadLabel_1" : "CAPeakLoadLabel_0")
+                  ->palette()
+                  .color(QPalette::WindowText),
               QColor(119, 119, 119));
     EXPECT_EQ(win.panel->calculation().heatCoolIndex(), controlling);
 }

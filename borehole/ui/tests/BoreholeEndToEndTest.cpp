@@ -37,10 +37,10 @@ namespace {
 // A cooling-dominated building, month by month: cooling total (kBtu) and
 // peak (kBtu/h), heating total and peak. July carries the year's cooling
 // peak of 100 kBtu/h, January the heating peak of 60 kBtu/h.
-const char* const kMonthlyTable[12] = {
-    "3000\t30\t20000\t60", "3000\t30\t18000\t55", "8000\t50\t12000\t45", "15000\t70\t6000\t35",
-    "20000\t80\t2000\t20", "28000\t95\t0\t0",     "30000\t100\t0\t0",    "29000\t98\t0\t0",
-    "20000\t80\t1000\t15", "12000\t60\t6000\t35", "5000\t40\t12000\t45", "3000\t30\t18000\t55"};
+const char* const kMonthlyTable[12] = {"3000\t30\t20000\t60", "3000\t30\t18000\t55", "8000\t50\t12000\t45",
+                                       "15000\t70\t6000\t35", "20000\t80\t2000\t20", "28000\t95\t0\t0",
+                                       "30000\t100\t0\t0",    "29000\t98\t0\t0",     "20000\t80\t1000\t15",
+                                       "12000\t60\t6000\t35", "5000\t40\t12000\t45", "3000\t30\t18000\t55"};
 
 class BoreholeEndToEndTest : public ::testing::Test {
 protected:
@@ -92,7 +92,8 @@ protected:
         click(loads, QStringLiteral("LONewCommand"));
         click(loads, QStringLiteral("LOEqvHoursCommand_2")); // the monthly table
         QStringList rows;
-        for (const char* r : kMonthlyTable) rows << QString::fromLatin1(r);
+        for (const char* r : kMonthlyTable)
+            rows << QString::fromLatin1(r);
         QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         click(loads, QStringLiteral("cmdImport_3")); // paste the table
         click(loads, QStringLiteral("cmdImport_1")); // Update: the design day from the table

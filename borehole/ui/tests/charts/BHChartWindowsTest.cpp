@@ -90,7 +90,8 @@ protected:
 TEST_F(BHChartWindowsTest, ComparisonShowsTheStoredDesignDayResults) {
     ASSERT_NE(panel, nullptr);
     panel->CACalculateCommand_Click(0);
-    for (const MsgBoxCall& c : msgBoxLog()) ADD_FAILURE() << c.text.toStdString();
+    for (const MsgBoxCall& c : msgBoxLog())
+        ADD_FAILURE() << c.text.toStdString();
     ASSERT_GT(w->design().totalLength[0], 0.0);
 
     panel->CARecallLast_Click(); // Design Day: nothing to recalculate, the comparison opens

@@ -2,8 +2,8 @@
 // window is the charts' loads graph source, and its host opens the loads
 // chart, or the hybrid chart once the loads are split, as the main window's
 // host does.
-#include "charts/ui/ChartOpeners.h"
 #include "charts/ui/ChartControl.h"
+#include "charts/ui/ChartOpeners.h"
 #include "charts/ui/frmEcGraphLoads.h"
 #include "common/Folders.h"
 #include "common/Resources.h"
@@ -63,8 +63,8 @@ protected:
         w = frmAvgBlock::create();
     }
     void TearDown() override {
-        for (QWidget* chart : {static_cast<QWidget*>(host.loadsChart.data()),
-                               static_cast<QWidget*>(host.hybridChart.data())})
+        for (QWidget* chart :
+             {static_cast<QWidget*>(host.loadsChart.data()), static_cast<QWidget*>(host.hybridChart.data())})
             delete chart;
         delete w;
         setLoadsHost(nullptr);
@@ -92,9 +92,9 @@ TEST_F(AvgBlockChartsTest, GraphButtonOpensTheLoadsChartOnTheBlockZonesMonthlyLo
     type(QStringLiteral("LOGainsText_1"), QStringLiteral("40"));
     type(QStringLiteral("LOHoursText_0"), QStringLiteral("2250"));
     Zone& z = *w->ZoneList(0);
-    z.setTotalLoads(0, 0, 37200);  // January cooling, kBtu
-    z.setPeakLoads(0, 0, 100000);  // Btu/h
-    z.setTotalLoads(6, 1, 5000);   // July heating
+    z.setTotalLoads(0, 0, 37200); // January cooling, kBtu
+    z.setPeakLoads(0, 0, 100000); // Btu/h
+    z.setTotalLoads(6, 1, 5000);  // July heating
     w->move(0, 40);
 
     clickGraph();
