@@ -1,0 +1,36 @@
+#pragma once
+// The comparison report drawn by the report layer: the filled comparison
+// layout becomes a banded report (report header, page header, a group header
+// per row of the report database's Systems Table, an empty detail band per
+// row of its Conventional Systems Data Table, footers) over the rows of that
+// database, and is shown in a new preview window (print and PDF export there).
+// installCompareReportViewer makes it the viewer of the comparison window's
+// Print button.
+
+#include "charts/core/CompareReport.h"
+#include "reports/core/ReportLayout.h"
+
+#include <QString>
+
+namespace cvn {
+
+class ReportPreviewWindow;
+
+// The comparison layout as a report layout of the report layer.
+ReportLayout compareReportLayout(const CompareReportLayout& report);
+
+class CompareReportView : public CompareReportViewer {
+public:
+    bool showCompareReport(const CompareReportLayout& report, const QString& databasePath,
+                           QString* reason) override;
+    // The preview the last successful call opened (none before).
+    ReportPreviewWindow* lastPreview() const { return m_last; }
+
+private:
+    ReportPreviewWindow* m_last = nullptr;
+};
+
+// Installs the report layer's viewer (one for the program's life).
+void installCompareReportViewer();
+
+} // namespace cvn
