@@ -762,6 +762,9 @@ void Corvane::Form_Load(const StartupOptions& options) {
         m_appdataPath = appDataPath();
         m_documentsPath = documentsPath();
         QDir::setCurrent(m_documentsPath);
+        // Folders a fresh install holds, which the writers into them expect
+        // to find (the EnergyPlus object goes to "IDF Files" only when it exists).
+        QDir(m_documentsPath).mkpath(QStringLiteral("IDF Files"));
         // The shipped tables, help pages and catalogue go where the program reads them.
         seedApplicationData(shippedDataFolder(), m_appdataPath);
     });

@@ -33,6 +33,16 @@
 #include "reports/core/ZoneReportSource.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportHost.h"
+#ifdef CORVANE_HAVE_BOREHOLE_UI
+#include "borehole/ui/BHReportSource.h"
+#include "borehole/ui/frmBHDesign.h"
+#endif
+#ifdef CORVANE_HAVE_LOADS_UI
+#include "loads/ui/ZoneManageReportSource.h"
+#endif
+#ifdef CORVANE_HAVE_CHARTS_UI
+#include "charts/ui/CompareReportView.h"
+#endif
 #endif
 
 using namespace cvn;
@@ -180,6 +190,13 @@ public:
             ShowBoreholeReport(kindOf(report), *source);
             return;
         }
+        // The borehole window answers the report through an adapter made for
+        // this one report (it holds a reference to the window).
+        if (auto* bh = dynamic_cast<frmBHDesign*>(&window)) {
+            const auto source = makeBoreholeReportSource(*bh);
+            ShowBoreholeReport(kindOf(report), *source);
+            return;
+        }
 #else
         (void)report;
         (void)window;
@@ -240,16 +257,13 @@ private:
 
 // The zone reports of a loads window, where the window offers them.
 #ifdef CORVANE_HAVE_REPORTS_UI
-ZoneReportSource* reportSource(QWidget* window) {
-    return dynamic_cast<ZoneReportSource*>(window);
-}
+bool reportSource(QWidget* window) { return window && makeZoneReportSource(window) != nullptr; }
 void printZoneReport(QWidget* window) {
-    if (ZoneReportSource* source = reportSource(window)) cvn::PrintLoadsReport(*source);
+    if (!window) return;
+    if (const auto source = makeZoneReportSource(window)) cvn::PrintLoadsReport(*source);
 }
 #else
-void* reportSource(QWidget*) {
-    return nullptr;
-}
+bool reportSource(QWidget*) { return false; }
 void printZoneReport(QWidget*) {}
 #endif
 
@@ -355,7 +369,7 @@ public:
     void openBrowser(const QString& address, int widthTwips) override {
         s.main().openBrowserWindow(address, widthTwips);
     }
-    bool zoneReportsAvailable() const override { return reportSource(s.m.zoneManagerWidget()) != nullptr; }
+    bool zoneReportsAvailable() const override { return reportSource(s.m.zoneManagerWidget()); }
     void PrintLoadsReport(LoadsWindow& window) override { printZoneReport(window.loadsWidget()); }
 
 private:
@@ -393,7 +407,7 @@ public:
     bool chartsAvailable() const override { return m_hosts.chartsAvailable(); }
     void openLoadsChart(QWidget* w) override;
     void openHybridChart(QWidget* w) override;
-    bool reportsAvailable() const override { return reportSource(s.m.avgBlockWidget()) != nullptr; }
+    bool reportsAvailable() const override { return reportSource(s.m.avgBlockWidget()); }
     void PrintLoadsReport(QWidget* window) override { printZoneReport(window); }
 
 private:
@@ -485,6 +499,9 @@ MainWindowHosts::MainWindowHosts(CorvaneWindowManager& manager) : d(std::make_un
 #ifdef CORVANE_HAVE_REPORTS_UI
     d->reports = std::make_unique<ReportHostImpl>(d->state);
     setReportHost(d->reports.get());
+#ifdef CORVANE_HAVE_CHARTS_UI
+    installCompareReportViewer();
+#endif
 #endif
 }
 

@@ -26,6 +26,9 @@
 #ifdef CORVANE_HAVE_REPORTS_UI
 #include "reports/core/ProjectReportSource.h"
 #include "reports/ui/frmPROptions.h"
+#ifdef CORVANE_HAVE_BOREHOLE_UI
+#include "borehole/ui/BHReportSource.h"
+#endif
 #endif
 
 using DesignKind = cvn::app::DesignKind;
@@ -101,7 +104,17 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     // File > Print Report(s): the project report options dialog.
     CorvaneWindowManager* m = manager.get();
     manager->setReportOptionsDialog([m](QWidget* parent) {
-        auto* active = dynamic_cast<const cvn::ProjectReportSource*>(m->mainWindow().ActiveForm());
+        QWidget* activeForm = m->mainWindow().ActiveForm();
+        const cvn::ProjectReportSource* active = dynamic_cast<const cvn::ProjectReportSource*>(activeForm);
+#ifdef CORVANE_HAVE_BOREHOLE_UI
+        // The borehole window answers through an adapter made for this report.
+        std::unique_ptr<cvn::BoreholeReportSource> boreholeSource;
+        if (!active)
+            if (auto* bh = dynamic_cast<cvn::frmBHDesign*>(activeForm)) {
+                boreholeSource = cvn::makeBoreholeReportSource(*bh);
+                active = boreholeSource.get();
+            }
+#endif
         QAction* residential = m->mainWindow().menuItem(QStringLiteral("mnuResidential"));
         const cvn::ProjectReportChoice choice = cvn::chooseProjectReport(
             active, residential && residential->isChecked(), m->registry().PrintOption, parent);
