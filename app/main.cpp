@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFont>
 #include <QTimer>
 
 // Program switches (never part of the command line that names a design file):
@@ -13,6 +14,12 @@
 //                           their names, e.g. NewBorehole,mnuZoneManage)
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The windows keep their designed positions and sizes (twips at 96 dpi),
+    // which were laid out for an 8-point dialog font: use that size here too,
+    // so captions and values fit their controls.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    QApplication::setFont(font);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     const QStringList arguments = QCoreApplication::arguments().mid(1);
 

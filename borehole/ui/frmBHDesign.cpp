@@ -43,6 +43,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -222,14 +223,24 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent) : Q
         results = new QWidget;
         results->setObjectName(QStringLiteral("BHResultsPage"));
     }
-    BHTabs->addTab(results, QString());
-    BHTabs->addTab(new BHFluidPage(*this), QString());
-    BHTabs->addTab(new BHSoilPage(*this), QString());
-    BHTabs->addTab(new BHBorePage(*this), QString());
-    BHTabs->addTab(new BHPatternPage(*this), QString());
-    BHTabs->addTab(new BHExtraPowerPage(*this), QString());
+    // Each page scrolls when the window is smaller than the page needs, so
+    // no control is ever squeezed over its neighbour.
+    auto scrolled = [](QWidget* page) {
+        auto* area = new QScrollArea;
+        area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(page);
+        return area;
+    };
+    BHTabs->addTab(scrolled(results), QString());
+    BHTabs->addTab(scrolled(new BHFluidPage(*this)), QString());
+    BHTabs->addTab(scrolled(new BHSoilPage(*this)), QString());
+    BHTabs->addTab(scrolled(new BHBorePage(*this)), QString());
+    BHTabs->addTab(scrolled(new BHPatternPage(*this)), QString());
+    BHTabs->addTab(scrolled(new BHExtraPowerPage(*this)), QString());
     informationTab = new BHInformationTab(m_d.project);
-    BHTabs->addTab(informationTab, QString());
+    BHTabs->addTab(scrolled(informationTab), QString());
     if (m_calc) {
         if (QWidget* strip = m_calc->resultsStrip()) CATopFrame[0]->layout()->addWidget(strip);
         if (QWidget* panel = m_calc->quickEntryPanel()) CATopFrame[1]->layout()->addWidget(panel);
