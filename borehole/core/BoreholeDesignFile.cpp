@@ -12,13 +12,6 @@
 
 namespace cvn {
 
-QString dataFileProgramVersion() {
-    return QStringLiteral("10.0");
-}
-
-namespace {
-
-// A text that lives on one line of a file: its line breaks become blanks.
 QString oneLine(const QString& text) {
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -26,6 +19,74 @@ QString oneLine(const QString& text) {
     s.replace(u'\n', u' ');
     return s;
 }
+
+// Line numbers in the comments are those of the design file body.
+void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d) {
+    w.number(d.flowRate);
+    w.number(d.percentAntifreeze);
+    w.integer(d.fluidType);
+    w.line(oneLine(d.fluidName));
+    w.number(d.fluidDensity);
+    w.number(d.specificHeat);
+    w.number(d.groundTemp); // B28
+    w.number(d.soilConductivity);
+    w.number(d.soilDiffusivity);
+    w.integer(d.pipeSize[0]); // B31
+    w.integer(d.pipeType[0]);
+    w.integer(d.flowRegime[0]);
+    w.integer(d.pipePlacement);
+    w.integer(d.configuration);
+    w.number(d.boreholeDiameter); // B36
+    w.number(d.groutConductivity);
+    w.number(d.pipeResistance[0]);
+    w.number(d.boreholeResistance);
+    w.number(d.patternRows[0]); // B40
+    w.number(d.patternRows[1]);
+    w.number(d.separationDistance);
+    w.integer(d.parallelLoop);
+    w.number(d.numberOfYears); // B44
+    for (double v : d.reservedCDE)
+        w.number(v);
+    w.number(d.pumpMotorEfficiency); // B48
+    w.line(oneLine(d.activeSeries));
+}
+
+void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
+    d.flowRate = in.number();
+    d.percentAntifreeze = in.number();
+    d.fluidType = in.integer16();
+    d.fluidName = in.line();
+    d.fluidDensity = in.number();
+    d.specificHeat = in.number();
+    d.groundTemp = in.number();
+    d.soilConductivity = in.number();
+    d.soilDiffusivity = in.number();
+    d.pipeSize[0] = in.integer16();
+    if (v < 7) d.pipeSize[0] += 3;
+    d.pipeType[0] = in.integer16();
+    d.flowRegime[0] = in.integer16();
+    d.pipePlacement = in.integer16();
+    d.configuration = in.integer16();
+    d.boreholeDiameter = in.number();
+    d.groutConductivity = in.number();
+    d.pipeResistance[0] = in.number();
+    d.boreholeResistance = in.number();
+    d.patternRows[0] = in.number();
+    d.patternRows[1] = in.number();
+    d.separationDistance = in.number();
+    d.parallelLoop = in.integer16();
+    d.numberOfYears = in.number();
+    for (double& r : d.reservedCDE)
+        r = in.number();
+    d.pumpMotorEfficiency = in.number();
+    d.activeSeries = in.line();
+}
+
+QString dataFileProgramVersion() {
+    return QStringLiteral("10.0");
+}
+
+namespace {
 
 QStringList commentLines(const QString& comments) {
     QString s = comments;
@@ -98,33 +159,7 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     }
     for (int i = 0; i < 3; ++i)
         w.number(d.extraKW[i]); // B19-B21
-    w.number(d.flowRate);       // B22
-    w.number(d.percentAntifreeze);
-    w.integer(d.fluidType);
-    w.line(oneLine(d.fluidName));
-    w.number(d.fluidDensity);
-    w.number(d.specificHeat);
-    w.number(d.groundTemp); // B28
-    w.number(d.soilConductivity);
-    w.number(d.soilDiffusivity);
-    w.integer(d.pipeSize[0]); // B31
-    w.integer(d.pipeType[0]);
-    w.integer(d.flowRegime[0]);
-    w.integer(d.pipePlacement);
-    w.integer(d.configuration);
-    w.number(d.boreholeDiameter); // B36
-    w.number(d.groutConductivity);
-    w.number(d.pipeResistance[0]);
-    w.number(d.boreholeResistance);
-    w.number(d.patternRows[0]); // B40
-    w.number(d.patternRows[1]);
-    w.number(d.separationDistance);
-    w.integer(d.parallelLoop);
-    w.number(d.numberOfYears); // B44
-    for (double v : d.reservedCDE)
-        w.number(v);
-    w.number(d.pumpMotorEfficiency); // B48
-    w.line(oneLine(d.activeSeries));
+    writeFluidSoilBoreBlock(w, d); // B22-B49
     w.line(oneLine(d.workingZoneFile)); // B50
     w.line(oneLine(d.workingZoneDirectory));
     w.integer(d.zoneNumber);
@@ -244,34 +279,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
     for (int i = 0; i < 3; ++i)
         d.extraKW[i] = in.number(); // B19-B21
-    d.flowRate = in.number();
-    d.percentAntifreeze = in.number();
-    d.fluidType = in.integer16();
-    d.fluidName = in.line();
-    d.fluidDensity = in.number();
-    d.specificHeat = in.number();
-    d.groundTemp = in.number();
-    d.soilConductivity = in.number();
-    d.soilDiffusivity = in.number();
-    d.pipeSize[0] = in.integer16();
-    if (v < 7) d.pipeSize[0] += 3;
-    d.pipeType[0] = in.integer16();
-    d.flowRegime[0] = in.integer16();
-    d.pipePlacement = in.integer16();
-    d.configuration = in.integer16();
-    d.boreholeDiameter = in.number();
-    d.groutConductivity = in.number();
-    d.pipeResistance[0] = in.number();
-    d.boreholeResistance = in.number();
-    d.patternRows[0] = in.number();
-    d.patternRows[1] = in.number();
-    d.separationDistance = in.number();
-    d.parallelLoop = in.integer16();
-    d.numberOfYears = in.number();
-    for (double& r : d.reservedCDE)
-        r = in.number();
-    d.pumpMotorEfficiency = in.number();
-    d.activeSeries = in.line();
+    readFluidSoilBoreBlock(in, d, v);
     d.workingZoneFile = in.line(); // B50
     const QString zoneDirectory = in.line();
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));

@@ -15,6 +15,14 @@ namespace cvn {
 // The program version written into data and settings files ("10.0").
 QString dataFileProgramVersion();
 
+// A text that lives on one line of a file: its line breaks become blanks.
+QString oneLine(const QString& text);
+
+// The fluid, soil, bore and pattern values that the design file and the
+// settings file keep in the same order (flow rate to the active series).
+void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d);
+void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double version);
+
 // ---- Head of every design file -------------------------------------------
 
 inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");

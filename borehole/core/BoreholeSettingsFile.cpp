@@ -8,13 +8,6 @@ namespace cvn {
 
 namespace {
 
-QString oneLine(QString s) {
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    s.replace(u'\r', u' ');
-    s.replace(u'\n', u' ');
-    return s;
-}
-
 SettingsFileResult failure(const VbError& e) {
     SettingsFileResult r;
     r.ok = false;
@@ -50,33 +43,7 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
         w.number(d.reservedA[m]);
         w.number(d.reservedB[m]);
     }
-    w.number(d.flowRate); // 21
-    w.number(d.percentAntifreeze);
-    w.integer(d.fluidType);
-    w.line(oneLine(d.fluidName));
-    w.number(d.fluidDensity);
-    w.number(d.specificHeat);
-    w.number(d.groundTemp); // 27
-    w.number(d.soilConductivity);
-    w.number(d.soilDiffusivity);
-    w.integer(d.pipeSize[0]); // 30
-    w.integer(d.pipeType[0]);
-    w.integer(d.flowRegime[0]);
-    w.integer(d.pipePlacement);
-    w.integer(d.configuration);
-    w.number(d.boreholeDiameter); // 35
-    w.number(d.groutConductivity);
-    w.number(d.pipeResistance[0]);
-    w.number(d.boreholeResistance);
-    w.number(d.patternRows[0]); // 39
-    w.number(d.patternRows[1]);
-    w.number(d.separationDistance);
-    w.integer(d.parallelLoop);
-    w.number(d.numberOfYears); // 43
-    for (double v : d.reservedCDE)
-        w.number(v);
-    w.number(d.pumpMotorEfficiency); // 47
-    w.line(oneLine(d.activeSeries));
+    writeFluidSoilBoreBlock(w, d); // 21-48
     w.number(d.freezingTemp); // 49
     w.number(d.diffusionLimit);
     w.number(d.fixedBoreLength);
@@ -135,34 +102,7 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
             d.reservedA[m] = in.number();
             d.reservedB[m] = in.number();
         }
-        d.flowRate = in.number();
-        d.percentAntifreeze = in.number();
-        d.fluidType = in.integer16();
-        d.fluidName = in.line();
-        d.fluidDensity = in.number();
-        d.specificHeat = in.number();
-        d.groundTemp = in.number();
-        d.soilConductivity = in.number();
-        d.soilDiffusivity = in.number();
-        d.pipeSize[0] = in.integer16();
-        if (v < 7) d.pipeSize[0] += 3;
-        d.pipeType[0] = in.integer16();
-        d.flowRegime[0] = in.integer16();
-        d.pipePlacement = in.integer16();
-        d.configuration = in.integer16();
-        d.boreholeDiameter = in.number();
-        d.groutConductivity = in.number();
-        d.pipeResistance[0] = in.number();
-        d.boreholeResistance = in.number();
-        d.patternRows[0] = in.number();
-        d.patternRows[1] = in.number();
-        d.separationDistance = in.number();
-        d.parallelLoop = in.integer16();
-        d.numberOfYears = in.number();
-        for (double& r : d.reservedCDE)
-            r = in.number();
-        d.pumpMotorEfficiency = in.number();
-        d.activeSeries = in.line();
+        readFluidSoilBoreBlock(in, d, v);
         if (v >= 5) {
             d.freezingTemp = in.number();
             d.diffusionLimit = in.number();

@@ -519,7 +519,7 @@ void frmAvgBlock::connectBoxes() {
             });
     }
 
-    // Specification boxes of the pump: a typed capacity, power, COP or flow makes it a custom pump.
+    // The pump data boxes: a typed capacity, power, COP or flow makes it a custom pump.
     auto custom = [this, selected] {
         if (!selected()) return;
         if (m_pane.LOCustomPumpCheck && !m_pane.LOCustomPumpCheck->isChecked())

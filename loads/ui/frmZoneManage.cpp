@@ -1527,7 +1527,7 @@ void frmZoneManage::LOCustomPumpCheck_Click() {
     enableSave();
 }
 
-// A typed specification turns the zone's pump into a custom pump.
+// Typed pump data turn the zone's pump into a custom pump.
 void frmZoneManage::markCustomPump() {
     Zone* z = selectedZone();
     if (!z) return;

@@ -230,7 +230,7 @@ TEST_F(ZoneManageWindowTest, OutOfRangeEntriesTakeTheirDefaults) {
             EXPECT_EQ(control<QLineEdit>(QString::fromLatin1(c.box))->text(), QString::fromLatin1(c.shows));
         }
     }
-    // A typed specification made the pump a custom pump.
+    // Typed pump data made the pump a custom pump.
     EXPECT_EQ(zone()->pump()->customPump, 1);
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("LOCustomPumpCheck"))->isChecked());
 }
