@@ -1,6 +1,7 @@
 #include "borehole/core/EnergyPlusFile.h"
 
 #include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesignFile.h"
 #include "common/Folders.h"
 #include "common/Format.h"
 #include "common/TextFile.h"
@@ -63,11 +64,7 @@ QStringList energyPlusFileLines(const BoreholeDesign& d) {
     const double id = d.borePipeDiameter[0][1];
 
     const QString fields[22][2] = {
-        {QString(d.project.projectName)
-             .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
-             .replace(u'\r', u' ')
-             .replace(u'\n', u' '),
-         QStringLiteral("!- Ground Heat Exchanger Name")},
+        {oneLine(d.project.projectName), QStringLiteral("!- Ground Heat Exchanger Name")},
         {QStringLiteral("GHE Inlet Node"), QStringLiteral("!- GHE Inlet Node")},
         {QStringLiteral("GHE Outlet Node"), QStringLiteral("!- GHE Outlet Node")},
         {fmt(q, "###,##0.000000"), QStringLiteral("!- Max GHE FlowRate {m3/s}")},

@@ -2,6 +2,7 @@
 // entry and clipboard pastes, its commands, the totals and design-day loads
 // derived from it, and the tool commands of the design-day pane.
 #include "loads/ui/frmAvgBlock.h"
+#include "common/Units.h"
 
 #include "common/Format.h"
 #include "common/NumberText.h"
@@ -54,7 +55,7 @@ void frmAvgBlock::calculateTotalsAndPeakMax() {
     for (int mode = 0; mode < 2; ++mode) {
         m_data.yearTotal[mode] = f.yearTotal[mode];
         setText(m_pane.lblTotal[mode == 0 ? 12 : 25],
-                Format(metric ? f.yearTotal[mode] / 3.412 : f.yearTotal[mode], u"#########0"));
+                Format(metric ? f.yearTotal[mode] / units::KbtuhPerKw : f.yearTotal[mode], u"#########0"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "borehole/ui/calc/BHCalculationPanel.h"
+#include "common/Units.h"
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
@@ -855,9 +856,9 @@ void BHCalculationPanel::showTowerValues() {
     const bool m = metric();
     label("CACoolingTowerHoursLabel", 0)->setText(Format(d.coolingTowerHours, u"####0"));
     label("CACondenserCapacityLabel", 0)
-        ->setText(Format(m ? d.condenserCapacity * 0.2931 : d.condenserCapacity, u"###0.0"));
+        ->setText(Format(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity, u"###0.0"));
     label("CACoolingTowerFlowRateLabel", 0)
-        ->setText(Format(m ? d.coolingTowerFlow * 3.785412 : d.coolingTowerFlow, u"###0.0"));
+        ->setText(Format(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow, u"###0.0"));
     label("CACoolingTowerRangeLabel", 0)
         ->setText(Format(m ? d.coolingRange * 5.0 / 9.0 : d.coolingRange, u"###0.0"));
 }
@@ -881,12 +882,12 @@ void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
     const double shown = Val(label("CACondenserCapacityLabel", 0)->text());
     bh::TowerState t = towerOf(d);
     bh::setCondenserCapacity(
-        t, metric() ? shown / 0.2931 : shown,
+        t, metric() ? shown / units::KwPerKbtuh : shown,
         {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
     m_settingTower = true;
     named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
-        ->setMinimum(CLng(metric() ? d.minCondenserCapacity * 0.2931 : d.minCondenserCapacity));
+        ->setMinimum(CLng(metric() ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity));
     m_settingTower = false;
     showTowerValues();
 }
@@ -907,7 +908,7 @@ void BHCalculationPanel::CACoolingTowerFlowRateUpDown_Change() {
     const double shown = Val(label("CACoolingTowerFlowRateLabel", 0)->text());
     bh::TowerState t = towerOf(d);
     bh::setTowerFlow(
-        t, metric() ? shown / 3.785412 : shown,
+        t, metric() ? shown / units::LitrePerGallon : shown,
         {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
     showTowerValues();

@@ -1,4 +1,5 @@
 #include "borehole/ui/pages/BHBorePage.h"
+#include "common/Units.h"
 
 #include "borehole/core/BorePresets.h"
 #include "borehole/core/BoreholeResistance.h"
@@ -642,7 +643,7 @@ bool BHBorePage::CheckPipesFitBorehole() {
     const bool metric = isMetric();
     const QString pattern = metric ? QStringLiteral("##0.0") : QStringLiteral("##0.00");
     const QString unit = text(metric ? 2416 : 2417);
-    auto shown = [metric](double in) { return metric ? in * 0.3048 * 1000 / 12 : in; };
+    auto shown = [metric](double in) { return metric ? in * units::MetrePerFoot * 1000 / 12 : in; };
     const QString message = text(2453) + QStringLiteral("\n\n") + text(2423) + QStringLiteral(":  ") +
                             Format(shown(d().boreholeDiameter), pattern) + QLatin1Char(' ') + unit +
                             QLatin1Char('\n') + text(2454) + QStringLiteral(":  ") +
@@ -1173,7 +1174,7 @@ void BHBorePage::SetBoreTabUnits() {
     PIPipeResistanceLabel[12]->setText(dUnit);
     PIPipeResistanceLabel[14]->setText(dUnit);
 
-    const auto mm = [metric](double in) { return metric ? in * 0.3048 * 1000 / 12 : in; };
+    const auto mm = [metric](double in) { return metric ? in * units::MetrePerFoot * 1000 / 12 : in; };
     showValue(m_resistance, metric ? d().boreholeResistance * kResistanceMetric : d().boreholeResistance,
               QStringLiteral("###0.000"));
     for (int i = 0; i < 4; ++i)

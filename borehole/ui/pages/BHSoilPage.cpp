@@ -1,4 +1,5 @@
 #include "borehole/ui/pages/BHSoilPage.h"
+#include "common/Units.h"
 
 #include "borehole/core/SoilLayers.h"
 #include "borehole/ui/pages/BHPageSupport.h"
@@ -292,7 +293,7 @@ void BHSoilPage::makeBoxes() {
         return &d().soilLayers[static_cast<size_t>(s)];
     };
     BoxConfig t;
-    t.unit = UnitConversion::scale(0.3048);
+    t.unit = UnitConversion::scale(units::MetrePerFoot);
     t.pattern = QStringLiteral("###0.0");
     t.minValue = 0;
     t.rangeDefault = 0;
@@ -348,7 +349,7 @@ void BHSoilPage::makeBoxes() {
         [this](double v) { d().numberOfYears = v; }, this);
 
     BoxConfig limit;
-    limit.unit = UnitConversion::scale(0.3048);
+    limit.unit = UnitConversion::scale(units::MetrePerFoot);
     limit.pattern = QStringLiteral("###0.0");
     limit.minValue = 0;
     limit.maxValue = 1000;
@@ -520,7 +521,7 @@ void BHSoilPage::FillSoilLayersSummary() {
          text(11529) + QStringLiteral(" (") + text(metric ? 2309 : 2310) + QStringLiteral(")")});
     for (int c = 0; c < 6; ++c)
         v->setColumnWidth(c, static_cast<int>(0.166 * v->width()));
-    auto thick = [metric](double ft) { return metric ? ft * 0.3048 : ft; };
+    auto thick = [metric](double ft) { return metric ? ft * units::MetrePerFoot : ft; };
     auto cond = [metric](double k) { return metric ? k / kConductivityFactor : k; };
     auto diff = [metric](double a) { return metric ? a / kDiffusivityFactor : a; };
     const int n = d().soilLayerCount;
@@ -725,7 +726,7 @@ void BHSoilPage::SetSoilTabUnits() {
             showText(m_layerDiffusivity, Format(0, u"###0.000"));
         } else {
             const auto& l = d().soilLayers[static_cast<size_t>(s)];
-            showValue(m_layerThickness, metric ? l.thickness * 0.3048 : l.thickness,
+            showValue(m_layerThickness, metric ? l.thickness * units::MetrePerFoot : l.thickness,
                       QStringLiteral("###0.0"));
             showValue(m_layerConductivity,
                       metric ? l.soilType.thermalConductivity / kConductivityFactor
@@ -747,7 +748,7 @@ void BHSoilPage::SetSoilTabUnits() {
               QStringLiteral("###0.00"));
     showValue(m_diffusivity, metric ? d().soilDiffusivity / kDiffusivityFactor : d().soilDiffusivity,
               diffPattern);
-    showValue(m_time[1], metric ? d().diffusionLimit * 0.3048 : d().diffusionLimit, QStringLiteral("###0.0"));
+    showValue(m_time[1], metric ? d().diffusionLimit * units::MetrePerFoot : d().diffusionLimit, QStringLiteral("###0.0"));
     if (d().soilLayerSummaryShown) FillSoilLayersSummary();
 }
 
