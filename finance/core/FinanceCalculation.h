@@ -1,0 +1,91 @@
+#pragma once
+// The finance calculation: annual energy, annual costs and CO2, the per-year
+// cash flows, life-cycle costs with replacements, salvage and tax credits,
+// depreciation, the final totals with the chart data, and the financial
+// metrics of the geothermal system against the alternate on show. Every
+// alternate is calculated in each run.
+
+#include "finance/core/FinanceModel.h"
+#include "finance/core/FinanceYearlyTables.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace cvn::fin {
+
+enum class FinanceStatus {
+    Ok,
+    BadAnalysisPeriod, // not a number, below 0 or above 999 years
+    BadRate,           // a discount or escalation rate of -100 % or less, or not a number
+    NoAlternates,      // no alternate system, more than five, or the one on show missing
+    BadCostTable,      // cost-table row or fuel-slot count outside 1 to 11
+    NegativeReplacementPeriod,
+    NegativeDepreciationSchedule,
+    NegativeEmissionDelay,
+    BadTaxPercentage, // bonus depreciation or tax rate outside 0 to 100 %
+    Overflow,         // a result beyond the range of numbers (extreme rates over a long period)
+};
+
+struct FinanceCheck {
+    FinanceStatus status = FinanceStatus::Ok;
+    QString message; // why the calculation cannot run; empty when it can
+    bool ok() const { return status == FinanceStatus::Ok; }
+};
+
+// Checks the inputs that would make a result meaningless (division by zero,
+// out-of-range indexes, negative periods).
+FinanceCheck checkFinanceInputs(const FinanceModel& m);
+
+// How a calculation writes its per-year files.
+struct FinanceRunOptions {
+    TextSource text = resourceTexts();
+    QDateTime now = QDateTime::currentDateTime();
+};
+
+struct FinanceRun {
+    FinanceCheck check;
+    QStringList filesWritten; // the per-year files written by this run
+    QString fileError;        // why a per-year file could not be written (the results stand)
+    bool ok() const { return check.ok(); }
+};
+
+// Calculate: the subsurface cost of the basis in force, the pumps' input
+// power, the annual energy of every system, then CalculateFinanceResults.
+// When the inputs fail the check, or a result overflows, the model is left as
+// it was and the run says why.
+FinanceRun CalculateFinance(FinanceModel& m, const FinanceRunOptions& options = {});
+// The second half: costs, per-year tables (and their files unless
+// csvWriteSuppressed), life-cycle costs, depreciation, totals, chart data and
+// metrics. Used on its own when another alternate is put on show.
+FinanceRun CalculateFinanceResults(FinanceModel& m, const FinanceRunOptions& options = {});
+
+// The steps, in the order the calculation runs them.
+void UpdateSubsurfaceEquipmentCost(FinanceModel& m);
+void UpdateCirculationPumpInputPower(FinanceModel& m, int mode);
+void CalculateGeoAnnualEnergy(FinanceModel& m); // ends by running CalculateGeoAnnualCosts
+void CalculateAltAnnualEnergy(FinanceModel& m);
+void CalculateGeoAnnualCosts(FinanceModel& m);
+void CalculateGeoCO2Emissions(FinanceModel& m);
+void FinishGeoAnnualCosts(FinanceModel& m); // annual total and chart data
+void CalculateAltCO2Emissions(FinanceModel& m);
+void CalculateAltAnnualCosts(FinanceModel& m);
+void FinishAltAnnualCosts(FinanceModel& m); // chart data of the alternate on show
+// Per-year cash flows (the alternates' builder also computes their salvage).
+YearlyTable BuildGeoYearlyTable(FinanceModel& m, const TextSource& text);
+AltYearlyTables BuildAltYearlyTable(FinanceModel& m, const TextSource& text);
+void CalculateAltLifecycleCosts(FinanceModel& m);
+void FinishAltLifecycleCosts(FinanceModel& m); // depreciation and final totals of every alternate
+void CalculateGeoLifecycleCosts(FinanceModel& m);
+void FinishGeoLifecycleCosts(FinanceModel& m); // depreciation and the final total
+void CalculateGeoDepreciation(FinanceModel& m);
+void CalculateAltDepreciation(FinanceModel& m, int alternate);
+void CalculateFinancialMetrics(FinanceModel& m);
+void FillAnalysisGraphData(FinanceModel& m); // metrics chart data, CO2 in display units
+
+// Fuel amount of a mode in the fuel's unit (gallons, therms, tons); 0 for
+// electricity, an unknown fuel or a zero efficiency.
+double annualFuelAmount(const FinanceModel& m, const SystemDetails& s, int mode);
+// Pounds of CO2 per unit of a fuel amount.
+double co2PoundsPerUnit(int source);
+
+} // namespace cvn::fin
