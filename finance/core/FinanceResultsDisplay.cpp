@@ -1,0 +1,110 @@
+#include "finance/core/FinanceResultsDisplay.h"
+
+#include "common/Format.h"
+
+namespace cvn::fin {
+
+namespace {
+
+constexpr char16_t kMoney[] = u"#,###,##0.00";
+
+} // namespace
+
+FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource& text,
+                                        const QLocale& locale) {
+    FinanceResultsTexts t;
+    auto money = [&](double v) { return Format(v, kMoney, locale); };
+    // An amount that lowers a cost, in parentheses when above 0.
+    auto credit = [&](double v) { return v > 0 ? QLatin1Char('(') + money(v) + QLatin1Char(')') : money(v); };
+    // A metric that may be negative: its magnitude in parentheses when below 0.
+    auto signedValue = [&](double v, QStringView pattern) {
+        return v < 0 ? QLatin1Char('(') + Format(-v, pattern, locale) + QLatin1Char(')')
+                     : Format(v, pattern, locale);
+    };
+    auto salvage = [&](double v) {
+        return m.salvageCheck && v > 0 ? QLatin1Char('(') + money(v) + QLatin1Char(')')
+                                       : QStringLiteral("0.00");
+    };
+
+    const int c = m.currentAltSystem;
+    const bool haveAlternate = c >= 0 && c < m.numberOfAlternateSystems;
+
+    const AnnualCosts& ga = m.geoAnnualCosts;
+    const LifeCycleCosts& gl = m.geoLifecycleCosts;
+    const int annualIndex[6] = {0, 1, 12, 2, 3, 4};
+    const double geoAnnual[6] = {ga.Energy,      ga.CO2Emissions,        ga.Water,
+                                 ga.Maintenance, ga.MechanicalRoomLease, ga.Total};
+    for (int i = 0; i < 6; ++i)
+        t.geothermal[annualIndex[i]] = money(geoAnnual[i]);
+    const int lifeIndex[8] = {5, 6, 13, 7, 8, 9, 14, 15};
+    const double geoLife[8] = {gl.Energy,
+                               gl.CO2Emissions,
+                               gl.Water,
+                               gl.Maintenance,
+                               gl.MechanicalRoomLease,
+                               gl.Installation,
+                               gl.SubsurfaceEquipmentCost,
+                               gl.controlsInstallationCost};
+    for (int i = 0; i < 8; ++i)
+        t.geothermal[lifeIndex[i]] = money(geoLife[i]);
+    t.geothermal[16] = credit(m.taxData.totalTaxCredit);
+    t.geothermal[17] = credit(m.taxData.geoDepreciation);
+    t.geothermal[18] = money(gl.replacementCost);
+    t.geothermal[10] = salvage(gl.Salvage);
+    t.geothermal[11] = money(gl.Total);
+
+    if (haveAlternate) {
+        const AnnualCosts& aa = m.altAnnualCosts[c];
+        const LifeCycleCosts& al = m.altLifecycleCosts[c];
+        const double altAnnual[6] = {aa.Energy,      aa.CO2Emissions,        aa.Water,
+                                     aa.Maintenance, aa.MechanicalRoomLease, aa.Total};
+        for (int i = 0; i < 6; ++i)
+            t.alternate[annualIndex[i]] = money(altAnnual[i]);
+        const double altLife[8] = {al.Energy,
+                                   al.CO2Emissions,
+                                   al.Water,
+                                   al.Maintenance,
+                                   al.MechanicalRoomLease,
+                                   al.Installation,
+                                   0,
+                                   al.controlsInstallationCost};
+        for (int i = 0; i < 8; ++i)
+            t.alternate[lifeIndex[i]] = money(altLife[i]);
+        t.alternate[14] = QStringLiteral("---");
+        t.alternate[16] = QStringLiteral("---");
+        t.alternate[17] = credit(m.taxData.altDepreciation[c]);
+        t.alternate[18] = money(al.replacementCost);
+        t.alternate[10] = salvage(al.Salvage);
+        t.alternate[11] = money(al.Total);
+        for (int i = 0; i < 6; ++i)
+            t.altSystemName[i] = m.alternateSystem[c].equipmentName[i % 2];
+    }
+
+    const double f = m.metricDisplay ? 0.90718474 : 1.0;
+    t.geothermal[19] = signedValue(m.annualSavings, kMoney);
+    t.geothermal[20] = signedValue(m.lifecycleSavings, kMoney);
+    t.geothermal[21] = signedValue(m.annualCO2Reduction * f, kMoney);
+    t.geothermal[23] = signedValue(m.totalCO2Reduction * f, kMoney);
+    t.geothermal[24] = Format(m.simplePayback, u"#,##0.0", locale);
+    const double R = m.internalRateOfReturn;
+    if (R == kNoRateOfReturn)
+        t.geothermal[26] = text(6588);
+    else if (R == kNoCashFlowData)
+        t.geothermal[26] = QStringLiteral("---");
+    else if (R == 0)
+        t.geothermal[26] = QStringLiteral("0.0");
+    else
+        t.geothermal[26] = signedValue(R, u"#,##0.0");
+    t.geothermal[27] = signedValue(m.annualRHI, u"#,##0.00");
+    t.geothermal[28] = signedValue(m.totalRHIPresentWorth, u"#,##0.00");
+
+    t.currentSystem = Format(c + 1, u"####", locale);
+    const QString period = QStringLiteral(" (") + Format(m.wholeYears(), u"###0", locale) + QLatin1Char(' ') +
+                           text(2511) + QLatin1Char(')');
+    t.npvSavingsCaption = text(6710) + period;
+    t.totalCO2Caption = text(6712) + period;
+    t.co2Units = text(m.metricDisplay ? 11129 : 11128);
+    return t;
+}
+
+} // namespace cvn::fin

@@ -1,0 +1,80 @@
+// The Results page texts and the chart data of a calculation.
+#include "FinanceTestCase.h"
+#include "finance/core/FinanceGraphAdapter.h"
+#include "finance/core/FinanceResultsDisplay.h"
+
+#include <algorithm>
+
+namespace cvn::fin::test {
+
+class FinanceResults : public FinanceTest {
+protected:
+    FinanceResultsTexts texts() { return financeResultsTexts(m, englishTexts(), QLocale(QLocale::English)); }
+};
+
+TEST_F(FinanceResults, CostLabelsAndChartData) {
+    useWorkedCase();
+    m.taxData.fixedTaxCredit = 1234.5;
+    m.currentAltSystem = 2;
+    m.numberOfYears = 25;
+    ASSERT_TRUE(calculate().ok());
+    const FinanceResultsTexts t = texts();
+    EXPECT_EQ(t.geothermal[16], QStringLiteral("(1,234.50)"));
+    EXPECT_EQ(m.graph.graphDataLifecycle[0][8], 1234.5); // with its own sign in the chart data
+    EXPECT_EQ(t.geothermal[10], QStringLiteral("0.00")); // salvage off
+    EXPECT_EQ(t.alternate[14], QStringLiteral("---"));
+    EXPECT_EQ(t.alternate[16], QStringLiteral("---"));
+    EXPECT_EQ(t.geothermal[2], QStringLiteral("3,500.00")); // annual maintenance
+    EXPECT_EQ(t.altSystemName[0], QStringLiteral("Air-cooled Chiller"));
+    EXPECT_EQ(t.altSystemName[5], QStringLiteral("Boiler"));
+    EXPECT_EQ(t.currentSystem, QStringLiteral("3"));
+    EXPECT_EQ(t.npvSavingsCaption, QStringLiteral("NPV Total Savings (25 years)"));
+    EXPECT_EQ(t.totalCO2Caption, QStringLiteral("Total CO2 Reduction (25 years)"));
+
+    // The chart window reads the same data through the adapter.
+    FinanceGraphAdapter adapter(m);
+    adapter.setGeometry([] { return 300; }, [] { return 6000; });
+    const FinanceGraphSource& source = adapter;
+    EXPECT_EQ(source.graphAltSystem(), QStringLiteral("3"));
+    EXPECT_EQ(source.graphDataAnnual(0, 3), 3500.0);
+    EXPECT_EQ(source.graphDataLifecycle(0, 8), 1234.5);
+    EXPECT_EQ(source.heightTwips(), 6000);
+    // The maxima leave out the totals: the geothermal annual maximum is its largest line.
+    const AnnualCosts& a = m.geoAnnualCosts;
+    EXPECT_EQ(source.graphGeoAnnualMax(),
+              std::max({a.Energy, a.CO2Emissions, a.Water, a.Maintenance, a.MechanicalRoomLease}));
+    EXPECT_EQ(source.graphAltAnnualMax(), 0); // alternate 3 costs nothing to run
+}
+
+TEST_F(FinanceResults, MetricsLabels) {
+    // The markers and 0 draw no bar.
+    const struct {
+        double irr;
+        const char* shown;
+        double chart;
+    } rates[] = {{-5.2, "(5.2)", -5.2},
+                 {0, "0.0", 0},
+                 {12.34, "12.3", 12.34},
+                 {kNoCashFlowData, "---", 0},
+                 {kNoRateOfReturn, "N/A", 0}};
+    for (const auto& r : rates) {
+        m.internalRateOfReturn = r.irr;
+        EXPECT_EQ(texts().geothermal[26], QString::fromLatin1(r.shown));
+        FillAnalysisGraphData(m);
+        EXPECT_EQ(m.graph.graphDataAnalysis[5], r.chart);
+    }
+    m.annualSavings = -1234.5;
+    m.lifecycleSavings = -10;
+    m.annualCO2Reduction = 10;
+    m.metricDisplay = true;
+    FillAnalysisGraphData(m);
+    const FinanceResultsTexts t = texts();
+    EXPECT_EQ(t.geothermal[19], QStringLiteral("(1,234.50)"));
+    EXPECT_EQ(m.graph.graphDataAnalysis[0], -1234.5);
+    EXPECT_EQ(m.graph.graphAnalysisMax, 0); // both savings negative
+    EXPECT_EQ(t.geothermal[21], QStringLiteral("9.07"));
+    EXPECT_EQ(t.co2Units, QStringLiteral("tonnes"));
+    EXPECT_DOUBLE_EQ(m.graph.graphDataAnalysis[2], 9.0718474);
+}
+
+} // namespace cvn::fin::test
