@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef FINANCE_HAVE_CHARTS
+#include "charts/core/FinanceGraph.h"
+#endif
+
 namespace cvn::fin::test {
 
 class FinanceResults : public FinanceTest {
@@ -44,6 +48,16 @@ TEST_F(FinanceResults, CostLabelsAndChartData) {
     EXPECT_EQ(source.graphGeoAnnualMax(),
               std::max({a.Energy, a.CO2Emissions, a.Water, a.Maintenance, a.MechanicalRoomLease}));
     EXPECT_EQ(source.graphAltAnnualMax(), 0); // alternate 3 costs nothing to run
+
+#ifdef FINANCE_HAVE_CHARTS
+    // The finance chart window's annual chart: the five cost lines of each system.
+    ChartModel chart;
+    CreateFinanceGraph(chart, 1, &adapter, false, false, englishTexts());
+    ASSERT_EQ(chart.seriesCount(), 2);
+    ASSERT_EQ(chart.series(0).points.size(), 5);
+    EXPECT_EQ(chart.series(0).points[3].y(), 3500.0);
+    EXPECT_EQ(chart.series(1).name, QStringLiteral("Conv-3"));
+#endif
 }
 
 TEST_F(FinanceResults, MetricsLabels) {
