@@ -61,6 +61,8 @@ TEST_F(LifecycleCosts, ReplacementsAndSalvageFollowOneRuleForEverySystem) {
     row(1).replacementPeriod[2] = 5; // boiler on natural gas: the hybrid's and alternate 1's heater
     row(7).replacementPeriod[0] = 5; // electric air-cooled chiller: alternate 1's cooler
     m.salvageCheck = true;
+    // Alternate 2 shares alternate 1's chiller row but has its own 100 ft2 room: its own salvage.
+    m.alternateSystem[1].installationArea[kCooling] = 100;
     ASSERT_TRUE(calculate().ok());
 
     // Only the equipment bought at year 15 is in service at the end: half its cost
@@ -83,6 +85,7 @@ TEST_F(LifecycleCosts, ReplacementsAndSalvageFollowOneRuleForEverySystem) {
     EXPECT_NEAR(m.alternateSystem[0].lifeCycleSalvageCost[kCooling], salvage(chiller), 1e-9);
     EXPECT_NEAR(m.alternateSystem[0].lifeCycleSalvageCost[kHeating], salvage(boiler), 1e-9);
     EXPECT_NEAR(alt.Salvage, salvage(chiller) + salvage(boiler), 1e-9);
+    EXPECT_NEAR(m.alternateSystem[1].lifeCycleSalvageCost[kCooling], salvage(chiller + 100 * 160.0), 1e-9);
     EXPECT_NEAR(alt.replacementCost, replacements(chiller) + replacements(boiler), 1e-9);
     // The final total lowers the sum of the lines by the depreciation and the salvage.
     const double lines = alt.Energy + alt.CO2Emissions + alt.Installation + alt.Maintenance +
