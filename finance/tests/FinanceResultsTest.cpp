@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-#ifdef FINANCE_HAVE_CHARTS
 #include "charts/core/FinanceGraph.h"
-#endif
 
 namespace cvn::fin::test {
 
@@ -49,7 +47,6 @@ TEST_F(FinanceResults, CostLabelsAndChartData) {
               std::max({a.Energy, a.CO2Emissions, a.Water, a.Maintenance, a.MechanicalRoomLease}));
     EXPECT_EQ(source.graphAltAnnualMax(), 0); // alternate 3 costs nothing to run
 
-#ifdef FINANCE_HAVE_CHARTS
     // The finance chart window's annual chart: the five cost lines of each system.
     ChartModel chart;
     CreateFinanceGraph(chart, 1, &adapter, false, false, englishTexts());
@@ -57,7 +54,6 @@ TEST_F(FinanceResults, CostLabelsAndChartData) {
     ASSERT_EQ(chart.series(0).points.size(), 5);
     EXPECT_EQ(chart.series(0).points[3].y(), 3500.0);
     EXPECT_EQ(chart.series(1).name, QStringLiteral("Conv-3"));
-#endif
 }
 
 TEST_F(FinanceResults, MetricsLabels) {
