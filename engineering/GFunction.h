@@ -1,8 +1,9 @@
 #pragma once
 // Field g-function of a vertical bore field: bore positions from a
 // rectangular grid or a grid file, all bore-to-bore distances, and the
-// superposition of approximate finite-line-source responses at 41
-// logarithmic time points ln(t/ts) = -15 .. +5 (ts = H^2 / (9 alpha)).
+// superposition of the bore's own response and the finite-line-source
+// responses of all other bores at 41 logarithmic time points
+// ln(t/ts) = -15 .. +5 (ts = H^2 / (9 alpha)).
 // Inside, everything is in m, m2/s and s (0.304799 m per ft).
 
 #include "engineering/EngineeringTypes.h"
@@ -60,12 +61,21 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
 
 // Single-bore and bore-pair responses: rb, r and H in m, t in s, alpha in
 // m2/s, lambda = ln(t/ts).
+// SingleBoreGValue: the bore's own response (line-source form at short
+// times, the long-time finite-line expansion from tau = 0.5 on).
 double SingleBoreGValue(double rb, double H, double t, double alpha, double lambda);
+// BorePairGValue: the finite-line-source response, averaged over the
+// receiving line, of two parallel lines of length H from the ground surface
+// down at distance r, uniform heat rate, ground surface at the undisturbed
+// temperature. Exact up to its quadrature (about 1e-12 relative); 0 for
+// t <= 0 or alpha <= 0; r = 0 raises VbError 11.
 double BorePairGValue(double r, double H, double t, double alpha);
 
 // Rows 0..40 of the table from the distance table of n bores; rb and H in m,
 // alpha in m2/s. Bore distances within 0.1 m of an already listed one share
-// its response; the time condition uses the exact distance. progress may be null.
+// its response (at its distance, or rb for 0). The finite-line-source
+// response is evaluated once per representative distance for all 41 time
+// points. progress may be null.
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table,
                          const BoreDistanceTable& boreDistances, double rb, double H, double alpha, int n);
 

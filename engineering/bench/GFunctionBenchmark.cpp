@@ -1,25 +1,188 @@
-// Field g-function of rectangular fields: 10 x 10, 20 x 20 and 40 x 25 bores,
-// 300 ft deep, 20 ft apart, 6 in bores, soil diffusivity 1 ft2/day.
+// Field g-function of large fields, with the earlier closed-form pair
+// response beside it for comparison:
+// - a 32 x 32 rectangular field (1024 bores), 300 ft deep, 20 ft apart;
+// - a 1000-bore irregular field read from a grid file (bores jittered about
+//   a 20 ft grid, so nearly every distance is its own 0.1 m group).
+// Both with 6 in bores and a soil diffusivity of 1 ft2/day.
+// Run by hand: build-dir/engineering/bench/engineering_gfunction_bench
 #include "engineering/GFunction.h"
 
+#include "common/Folders.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
 
 namespace {
+
+constexpr double Depth = 300, Diffusivity = 1.0, Diameter = 0.5, Spacing = 20;
+const char* const IrregularGrid = "irregular1000.grd";
+
+// The closed form the field g-function used before the finite-line-source
+// quadrature, kept here only to time it against: the long-time expansion
+// 1/2 (-2 - 2 ln(r/H) + 3 r/H - ...) of the pair response, each ordered
+// pair counted once t > d^2/alpha, summed pair by pair at every time point.
+namespace closedform {
+
+double pairValue(double r, double H, double t, double alpha) {
+    if (t <= r * r / (81.0 * alpha)) return 0.0;
+    const double tau = 9.0 * alpha * t / (H * H);
+    if (tau > 0.0 && tau < 0.5) return std::log(H / (2.0 * r)) + 0.5 * std::log(tau);
+    return 0.5 * (-2.0 - 2.0 * std::log(r / H) + 3.0 * r / H -
+                  1.0 / (12.0 * std::sqrt(3.14159) * std::pow(tau, 1.5)));
+}
+
+class DistanceList {
+public:
+    int find(double d) const {
+        int best = -1;
+        for (auto it = m_byValue.lower_bound(d - 0.1 - 1e-9);
+             it != m_byValue.end() && it->first < d + 0.1 + 1e-9; ++it)
+            if (std::fabs(d - it->first) < 0.1 && (best < 0 || it->second < best)) best = it->second;
+        return best;
+    }
+    void append(double d) {
+        m_byValue.emplace(d, static_cast<int>(m_values.size()));
+        m_values.push_back(d);
+    }
+    const std::vector<double>& values() const { return m_values; }
+
+private:
+    std::vector<double> m_values;
+    std::multimap<double, int> m_byValue;
+};
+
+void sum(cvn::GFunctionTable& table, const cvn::BoreDistanceTable& boreDistances, double rb, double H,
+         double alpha, int n) {
+    const double ts = H * H / (9.0 * alpha);
+    DistanceList list;
+    const size_t side = static_cast<size_t>(n);
+    std::vector<int32_t> pairIndex(side * side, 0);
+    list.append(boreDistances.at(0, 1));
+    for (int i = 0; i < n; ++i) {
+        const double* row = boreDistances.row(i);
+        for (int j = i + 1; j < n; ++j)
+            if (list.find(row[j]) < 0) list.append(row[j]);
+    }
+    std::unordered_map<double, int32_t> found;
+    for (int i = 0; i < n; ++i) {
+        const double* row = boreDistances.row(i);
+        for (int j = 0; j < n; ++j) {
+            auto it = found.find(row[j]);
+            if (it == found.end()) {
+                const int k = list.find(row[j]);
+                it = found.emplace(row[j], k < 0 ? 0 : k).first;
+            }
+            pairIndex[static_cast<size_t>(i) * side + static_cast<size_t>(j)] = it->second;
+        }
+    }
+    std::vector<double> threshold(side * side, 0.0);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            threshold[static_cast<size_t>(i) * side + static_cast<size_t>(j)] =
+                boreDistances.at(i, j) * boreDistances.at(i, j) / alpha;
+    const std::vector<double>& representatives = list.values();
+    std::vector<double> value(representatives.size());
+    for (int r = 0; r <= cvn::GFunctionTable::LastTimeRow; ++r) {
+        const double lambda = -15.0 + r / 2.0;
+        const double t = std::exp(lambda) * ts;
+        for (size_t k = 0; k < representatives.size(); ++k)
+            value[k] = pairValue(representatives[k] != 0.0 ? representatives[k] : rb, H, t, alpha);
+        const double single = cvn::modGFunction::SingleBoreGValue(rb, H, t, alpha, lambda);
+        double total = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const size_t base = static_cast<size_t>(i) * side;
+            double s = single;
+            for (int j = 0; j < n; ++j)
+                if (j != i && t - threshold[base + static_cast<size_t>(j)] > 0.0)
+                    s += value[static_cast<size_t>(pairIndex[base + static_cast<size_t>(j)])];
+            total += s;
+        }
+        table.set(r, 0, lambda);
+        table.set(r, 1, total / n);
+    }
+}
+
+} // namespace closedform
+
+// Bores of the field: rectangular a x b, or the irregular grid file.
+struct Field {
+    int a, b;
+    bool gridFile;
+};
+const Field fields[] = {{32, 32, false}, {0, 0, true}};
+
+void writeIrregularGrid() {
+    QFile f(cvn::documentsFile(QStringLiteral("\\Grid Files\\") + QLatin1String(IrregularGrid), true));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write("English\r\n");
+    uint32_t state = 12345;
+    const auto jitter = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return (static_cast<double>(state >> 8) / 16777216.0 - 0.5) * 12.0; // +-6 ft
+    };
+    for (int k = 0; k < 1000; ++k) {
+        const double x = (k % 40) * Spacing + jitter();
+        const double y = (k / 40) * Spacing + jitter();
+        f.write(QByteArray::number(x, 'f', 3) + ',' + QByteArray::number(y, 'f', 3) + "\r\n");
+    }
+}
+
 void fieldGFunction(benchmark::State& state) {
-    const int a = static_cast<int>(state.range(0));
-    const int b = static_cast<int>(state.range(1));
+    const Field& field = fields[state.range(0)];
     cvn::GFunctionTable table;
     int count = 0;
     for (auto _ : state) {
-        const cvn::CalcStatus s =
-            cvn::modGFunction::CalculateGFunction(nullptr, table, 300, 1.0, 0.5, a, b, 20, false, {}, count);
+        const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(
+            nullptr, table, Depth, Diffusivity, Diameter, field.a, field.b, Spacing, field.gridFile,
+            QLatin1String(IrregularGrid), count);
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(table);
     }
     state.counters["bores"] = count;
+    state.counters["g(-3)"] = table.value(24, 1);
+    state.counters["g(5)"] = table.value(40, 1);
 }
+
+void fieldGFunctionClosedForm(benchmark::State& state) {
+    const Field& field = fields[state.range(0)];
+    cvn::BoreDistanceTable distances;
+    int count = 0;
+    const double ft = 0.304799;
+    if (!cvn::modGFunction::BuildBoreDistances(distances, field.a, field.b, Spacing * ft, field.gridFile,
+                                               QLatin1String(IrregularGrid), count)) {
+        state.SkipWithError("no bores");
+        return;
+    }
+    cvn::GFunctionTable table;
+    table.redim();
+    for (auto _ : state) {
+        closedform::sum(table, distances, Diameter / 2 * ft, Depth * ft, Diffusivity / 930001.85856, count);
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["bores"] = count;
+    state.counters["g(-3)"] = table.value(24, 1);
+    state.counters["g(5)"] = table.value(40, 1);
+}
+
 } // namespace
 
-BENCHMARK(fieldGFunction)->Args({10, 10})->Args({20, 20})->Args({40, 25})->Unit(benchmark::kMillisecond);
+// 0: 32 x 32 rectangular field, 1: 1000-bore irregular grid file.
+BENCHMARK(fieldGFunction)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(fieldGFunctionClosedForm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QTemporaryDir documents;
+    if (!qEnvironmentVariableIsSet("CORVANE_DOCUMENTS"))
+        qputenv("CORVANE_DOCUMENTS", documents.path().toLocal8Bit());
+    writeIrregularGrid();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

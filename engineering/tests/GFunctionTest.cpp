@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace cvn;
 using namespace cvn::modGFunction;
@@ -49,19 +50,136 @@ TEST(GFunction, SingleBore) {
     EXPECT_NEAR(t.value(row(5), 1), 6.4195, 5e-5);
 }
 
+namespace {
+// Second method for the pair response: the finite line source written as the
+// point-source response erfc(d / sqrt(4 alpha t)) / d, integrated over both
+// lines (source 0..H, mirror line -H..0 with opposite sign) and averaged over
+// the receiving line. Over two lines of length H the double integral of a
+// function of z - z' is the single integral of (H - |w|) over w = z - z', and
+// of a function of z + z' that of min(w, 2H - w); each is then integrated by
+// adaptive Gauss-Kronrod (7-15) to 1e-12 relative. H = 1: rho = r/H, and
+// sqrt(4 alpha t)/H = (2/3) exp(lambda/2) at t = exp(lambda) ts.
+constexpr double kronrodNode[8] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
+                                   0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
+                                   0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
+                                   0.207784955007898467600689403773245, 0.0};
+constexpr double kronrodWeight[8] = {
+    0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
+    0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
+    0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
+    0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
+constexpr double gaussWeight[4] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
+                                   0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+
+template <class F> double adaptive(const F& f, double a, double b, int depth = 0) {
+    const double half = (b - a) / 2, mid = (a + b) / 2;
+    double kronrod = kronrodWeight[7] * f(mid), gauss = gaussWeight[3] * f(mid);
+    for (int i = 0; i < 7; ++i) {
+        const double sum = f(mid - half * kronrodNode[i]) + f(mid + half * kronrodNode[i]);
+        kronrod += kronrodWeight[i] * sum;
+        if (i % 2 == 1) gauss += gaussWeight[i / 2] * sum;
+    }
+    kronrod *= half;
+    gauss *= half;
+    if (std::fabs(kronrod - gauss) <= 1e-12 * std::fabs(kronrod) || depth > 40) return kronrod;
+    return adaptive(f, a, mid, depth + 1) + adaptive(f, mid, b, depth + 1);
+}
+
+// Integral over [a, b] in pieces that start at the scale of the integrand's
+// peak near w = 0 and double outwards.
+template <class F> double pieces(const F& f, double a, double b, double first) {
+    double sum = 0, x = a, step = first;
+    while (x < b) {
+        const double next = std::min(b, x + step);
+        sum += adaptive(f, x, next);
+        x = next;
+        step *= 2;
+    }
+    return sum;
+}
+
+double referencePair(double rho, double lambda) {
+    const double sigma = 2.0 / 3.0 * std::exp(lambda / 2);
+    const auto F = [&](double w) {
+        const double d = std::hypot(rho, w);
+        return std::erfc(d / sigma) / d;
+    };
+    // Beyond rho + 8 sigma the point response is below exp(-64) of its value at rho.
+    const double cut = std::sqrt(std::pow(rho + 8 * sigma, 2) - rho * rho);
+    const double first = std::min(rho, sigma) / 4;
+    const double real = 2 * pieces([&](double w) { return (1 - w) * F(w); }, 0, std::min(1.0, cut), first);
+    double image = pieces([&](double w) { return w * F(w); }, 0, std::min(1.0, cut), first);
+    if (cut > 1) image += pieces([&](double w) { return (2 - w) * F(w); }, 1, std::min(2.0, cut), first);
+    return (real - image) / 2;
+}
+
+// The same lines once the heat has settled (erfc = 1), by hand:
+// 1/2 [2 int_0^1 (1 - w)/d dw - int_0^1 w/d dw - int_1^2 (2 - w)/d dw], d = sqrt(rho^2 + w^2).
+double steadyPair(double rho) {
+    const auto root = [rho](double w) { return std::sqrt(rho * rho + w * w); };
+    const double real = 2 * (std::asinh(1 / rho) - (root(1) - rho));
+    const double image =
+        (root(1) - rho) + 2 * (std::asinh(2 / rho) - std::asinh(1 / rho)) - (root(2) - root(1));
+    return (real - image) / 2;
+}
+
+double timeOf(double lambda) {
+    return std::exp(lambda) * H * H / (9 * alpha);
+}
+} // namespace
+
+TEST(GFunction, PairResponseMatchesTheLineIntegral) {
+    // From before the heat reaches the next bore (ln(t/ts) = -10) to late
+    // times, from bores 1 m apart on 100 m to bores three depths apart.
+    const double lambdas[] = {-10, -7, -5, -3, -1, 0, 1, 3, 5};
+    const double ratios[] = {0.01, 0.03, 0.1, 0.3, 0.6, 1, 2, 3};
+    for (double lambda : lambdas)
+        for (double rho : ratios) {
+            const double expected = referencePair(rho, lambda);
+            EXPECT_NEAR(BorePairGValue(rho * H, H, timeOf(lambda), alpha), expected, 1e-4 * expected)
+                << "r/H " << rho << " at " << lambda;
+        }
+    // Settled: the steady finite line, by hand.
+    for (double rho : {0.001, 0.01, 0.1, 1.0, 3.0})
+        EXPECT_NEAR(BorePairGValue(rho * H, H, timeOf(20), alpha), steadyPair(rho), 1e-9 * steadyPair(rho))
+            << rho;
+    EXPECT_EQ(BorePairGValue(6, H, 0, alpha), 0.0) << "no heat has left the source";
+}
+
+TEST(GFunction, PairResponseFallsWithDistanceAtEveryTime) {
+    for (int row = 0; row <= 40; ++row) {
+        const double t = timeOf(-15 + row / 2.0);
+        double previous = BorePairGValue(0.06, H, t, alpha);
+        for (double r = 0.5; r <= 400; r *= 1.25) {
+            const double value = BorePairGValue(r, H, t, alpha);
+            if (previous > 0)
+                EXPECT_LT(value, previous) << r << " m at row " << row;
+            else
+                EXPECT_EQ(value, 0.0) << r << " m at row " << row;
+            previous = value;
+        }
+    }
+}
+
+// Two bores 6 m apart: each sees the other; a 2 x 2 square at 6 m: each bore
+// sees two at 6 m and one at 6 sqrt(2) m. The neighbours count from the
+// start: no cutoff before t = d^2/alpha.
 TEST(GFunction, TwoBoresAndASquare) {
     const GFunctionTable two = sumGrid(2, 1, 6);
-    EXPECT_NEAR(two.value(row(-3), 1), 5.8457, 5e-5);
-    EXPECT_NEAR(two.value(row(1), 1), 8.3124, 5e-5);
-    EXPECT_NEAR(two.value(row(-7), 1), 3.2254, 5e-5) << "the pair does not count yet";
     const GFunctionTable four = sumGrid(2, 2, 6);
-    EXPECT_NEAR(four.value(row(-3), 1), 6.4660, 5e-5);
-    EXPECT_NEAR(four.value(row(1), 1), 11.7994, 5e-5);
+    for (double lambda : {-7.0, -3.0, 1.0, 5.0}) {
+        const double single = SingleBoreGValue(rb, H, timeOf(lambda), alpha, lambda);
+        const double near = referencePair(0.06, lambda),
+                     diagonal = referencePair(0.06 * std::sqrt(2.0), lambda);
+        EXPECT_NEAR(two.value(row(lambda), 1), single + near, 1e-9) << lambda;
+        EXPECT_NEAR(four.value(row(lambda), 1), single + 2 * near + diagonal, 1e-9) << lambda;
+    }
+    EXPECT_GT(two.value(row(-7), 1), SingleBoreGValue(rb, H, timeOf(-7), alpha, -7))
+        << "the pair counts already";
 }
 
 // Bores at (0, 0), (0.2, 0) and (0, 0.29): the 0.29 m pair shares the 0.2 m
-// response, while it counts only once t exceeds its own 0.29^2/alpha.
-// Values by hand from the single-bore and pair formulas.
+// response; the 0.352 m pair is a distance of its own.
 TEST(GFunction, CloseDistancesShareTheirRepresentative) {
     QFile f(documentsFile(QStringLiteral("\\Grid Files\\close.grd"), true));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -74,8 +192,49 @@ TEST(GFunction, CloseDistancesShareTheirRepresentative) {
     GFunctionTable t;
     t.redim();
     SumFiniteLineSource(nullptr, t, d, rb, H, alpha, n);
-    EXPECT_NEAR(t.value(row(-10), 1), 2.0730743, 1e-6);
-    EXPECT_NEAR(t.value(row(-9), 1), 3.8909528, 1e-6);
+    for (double lambda : {-10.0, -9.0, -3.0, 2.0}) {
+        const double expected =
+            SingleBoreGValue(rb, H, timeOf(lambda), alpha, lambda) +
+            (4 * referencePair(0.002, lambda) + 2 * referencePair(std::hypot(0.2, 0.29) / H, lambda)) / 3;
+        EXPECT_NEAR(t.value(row(lambda), 1), expected, 1e-9) << lambda;
+    }
+}
+
+// Square fields at 6 m: more bores respond more at every time. The late
+// growth of a 10 x 10 field (ln(t/ts) 3 to 5) against the superposition of
+// the second method over its distinct distances.
+TEST(GFunction, SquareFieldsGrowWithTheirBores) {
+    std::vector<GFunctionTable> fields;
+    for (int a : {1, 2, 3, 5, 10})
+        fields.push_back(sumGrid(a, a, 6));
+    for (size_t f = 1; f < fields.size(); ++f)
+        for (int r = 0; r <= 40; ++r) {
+            if (r >= row(-7))
+                EXPECT_GT(fields[f].value(r, 1), fields[f - 1].value(r, 1)) << f << " row " << r;
+            else
+                EXPECT_GE(fields[f].value(r, 1), fields[f - 1].value(r, 1)) << f << " row " << r;
+        }
+
+    std::map<int, int> pairs; // (i^2 + j^2) of the bore offsets -> ordered pairs
+    for (int p = 0; p < 100; ++p)
+        for (int q = 0; q < 100; ++q)
+            if (p != q) {
+                const int dx = p % 10 - q % 10, dy = p / 10 - q / 10;
+                ++pairs[dx * dx + dy * dy];
+            }
+    std::map<double, double> reference;
+    for (double lambda : {3.0, 5.0}) {
+        double g = SingleBoreGValue(rb, H, timeOf(lambda), alpha, lambda);
+        for (const auto& [squared, count] : pairs)
+            g += count * referencePair(6 * std::sqrt(squared) / H, lambda) / 100;
+        reference[lambda] = g;
+        EXPECT_NEAR(fields.back().value(row(lambda), 1), g, 1e-6 * g) << lambda;
+    }
+    const double growth = fields.back().value(row(5), 1) - fields.back().value(row(3), 1);
+    EXPECT_NEAR(growth, reference[5] - reference[3], 1e-4 * (reference[5] - reference[3]));
+    // A large field still warms between the two times, more than a small one.
+    const double smallGrowth = fields[1].value(row(5), 1) - fields[1].value(row(3), 1);
+    EXPECT_GT(growth, 5 * smallGrowth);
 }
 
 TEST(GFunction, WholeCalculationInWindowUnits) {
@@ -86,8 +245,9 @@ TEST(GFunction, WholeCalculationInWindowUnits) {
     ASSERT_TRUE(CalculateGFunction(&progress, t, H / ft, alpha * 930001.85856, 2 * rb / ft, 2, 2, 6 / ft,
                                    false, {}, count));
     EXPECT_EQ(count, 4);
-    EXPECT_NEAR(t.value(row(-3), 1), 6.4660, 5e-5);
-    EXPECT_NEAR(t.value(row(1), 1), 11.7994, 5e-5);
+    const GFunctionTable metric = sumGrid(2, 2, 6);
+    for (int r = 0; r <= 40; ++r)
+        EXPECT_NEAR(t.value(r, 1), metric.value(r, 1), 1e-9) << r;
     EXPECT_FALSE(t.hasValue(50, 1));
     ASSERT_FALSE(progress.values.empty());
     EXPECT_EQ(progress.values.front(), 0.0);
@@ -141,16 +301,30 @@ ModeValues gPenalty(double qa, ModeValues lengths, double k = 1.2, CalcStatus* s
 }
 } // namespace
 
+namespace {
+// The penalty by hand from the 2 x 2 table: g interpolated linearly between
+// the two rows around ln(t/ts) of a 300 ft bore, taken at the 30 ft radius.
+double penaltyByHand(double qa, double length, double k = 1.2) {
+    static const GFunctionTable table = sumGrid(2, 2, 6);
+    const double ts = std::pow(300 * 0.3048, 2) / (9 * (1.0 / 930001.85856));
+    const double lambda = std::log(10 * 365 * 24 * 3600.0 / ts);
+    const int c = static_cast<int>(std::floor(2 * (lambda + 15)));
+    const double share = (lambda - table.value(c, 0)) / 0.5;
+    const double g = (1 - share) * table.value(c, 1) + share * table.value(c + 1, 1);
+    const double gr = g - std::log(30 / (6.0 / 24));
+    return 1000 * qa * gr / (2 * 3.14159265359 * k * length);
+}
+} // namespace
+
 TEST(GFunctionPenalty, WorkedExample) {
     CalcStatus s;
     const ModeValues p = gPenalty(50, {1200, 1000}, 1.2, &s);
     EXPECT_TRUE(s.ok());
-    EXPECT_NEAR(p[0], 32.81, 5e-3);
-    EXPECT_NEAR(p[1], 39.37, 5e-3);
-    // Second method: g from the table at lambda = ln(t/ts) of a 300 ft bore, by hand.
+    EXPECT_NEAR(p[0], penaltyByHand(50, 1200), 1e-9);
+    EXPECT_NEAR(p[1], penaltyByHand(50, 1000), 1e-9);
+    EXPECT_NEAR(p[0] * 1200, p[1] * 1000, 1e-9) << "inversely proportional to the length";
     const double ts = std::pow(300 * 0.3048, 2) / (9 * (1.0 / 930001.85856));
-    const double lambda = std::log(10 * 365 * 24 * 3600.0 / ts);
-    EXPECT_NEAR(lambda, -1.008, 5e-4);
+    EXPECT_NEAR(std::log(10 * 365 * 24 * 3600.0 / ts), -1.008, 5e-4);
     // Fixed length of 300 ft reads the same bore depth whatever the lengths.
     const ModeValues q = gPenalty(50, {1200, 1000}, 1.2, nullptr, true, 300);
     EXPECT_NEAR(q[0], p[0], 1e-12);
@@ -161,9 +335,19 @@ TEST(GFunctionPenalty, LimitsAndZeros) {
     CalcStatus s;
     EXPECT_EQ(gPenalty(200, {1200, 1000}, 1.2, &s), (ModeValues{1000, 1000}));
     EXPECT_EQ(s.failure, CalcFailure::PenaltyOutOfRange);
+    {
+        // The values before the replacement, for the length solve.
+        ModeValues p{}, unclamped{};
+        (void)modCalculations::CalculateTemperaturePenaltyGFunction(
+            30, 2, 2, 1.0, 1.2, 10, 200, {1200, 1000}, 0, 6, false, p, sumGrid(2, 2, 6), &unclamped);
+        EXPECT_EQ(p, (ModeValues{1000, 1000}));
+        EXPECT_NEAR(unclamped[0], penaltyByHand(200, 1200), 1e-9);
+        EXPECT_NEAR(unclamped[1], penaltyByHand(200, 1000), 1e-9);
+        ASSERT_GT(std::fabs(unclamped[1]), 100.0);
+    }
     EXPECT_EQ(gPenalty(-200, {1200, 1000}), (ModeValues{1000, 1000})) << "1000 whatever the sign";
     const ModeValues one = gPenalty(50, {1200, 0});
-    EXPECT_NEAR(one[0], 32.81, 5e-3);
+    EXPECT_NEAR(one[0], penaltyByHand(50, 1200), 1e-9);
     EXPECT_EQ(one[1], 0.0);
     EXPECT_EQ(gPenalty(50, {1200, 1000}, 0.0, &s), (ModeValues{0, 0}));
     EXPECT_EQ(s.failure, CalcFailure::NonPositiveConductivity);
