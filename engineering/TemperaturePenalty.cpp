@@ -95,8 +95,10 @@ CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, in
                                                 double conductivity, double years, double annualGroundLoad,
                                                 const ModeValues& lengths, double fixedBoreLength,
                                                 double boreDiameter, bool fixedLengthMode,
-                                                ModeValues& penalties, const GFunctionTable& table) {
+                                                ModeValues& penalties, const GFunctionTable& table,
+                                                ModeValues* unclampedPenalties) {
     penalties = {0.0, 0.0};
+    if (unclampedPenalties) *unclampedPenalties = {0.0, 0.0};
     if (!(conductivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveConductivity);
     if (!table.complete()) return CalcStatus::fail(CalcFailure::NoGFunctionTable);
 
@@ -126,6 +128,7 @@ CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, in
     for (size_t i = 0; i < 2; ++i) {
         double tp =
             lengths[i] != 0.0 ? 1000.0 * annualGroundLoad * gr / (2.0 * Pi * conductivity * lengths[i]) : 0.0;
+        if (unclampedPenalties) (*unclampedPenalties)[i] = tp;
         if (std::fabs(tp) > 100.0) {
             tp = 1000.0;
             status = CalcStatus::fail(CalcFailure::PenaltyOutOfRange);

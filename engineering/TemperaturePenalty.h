@@ -40,9 +40,13 @@ CalculateTemperaturePenaltyLineSource(double separation, double diffusionLimit, 
 // prediction time of 0 or below VbError 5 (ln of a non-positive time).
 // A conductivity of 0 or below gives zero penalties and returns the failure;
 // a table without calculated rows returns NoGFunctionTable with zero penalties.
-[[nodiscard]] CalcStatus CalculateTemperaturePenaltyGFunction(
-    double diffusionLimit, int a, int b, double diffusivity, double conductivity, double years,
-    double annualGroundLoad, const ModeValues& lengths, double fixedBoreLength, double boreDiameter,
-    bool fixedLengthMode, ModeValues& penalties, const GFunctionTable& table);
+// unclampedPenalties, when given, receives the penalties before the
+// replacement by 1000 (the length solve needs their sign and size).
+[[nodiscard]] CalcStatus
+CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, int b, double diffusivity,
+                                     double conductivity, double years, double annualGroundLoad,
+                                     const ModeValues& lengths, double fixedBoreLength, double boreDiameter,
+                                     bool fixedLengthMode, ModeValues& penalties, const GFunctionTable& table,
+                                     ModeValues* unclampedPenalties = nullptr);
 
 } // namespace cvn::modCalculations

@@ -5,7 +5,9 @@
 #include "common/VbError.h"
 #include "loads/core/Zone.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cvn::bh {
 
@@ -153,23 +155,26 @@ void DesignDaySizing::publishGFunctionTable() {
         d.gFunctionTable.push_back({s.gFunctionTable.value(r, 0), s.gFunctionTable.value(r, 1)});
 }
 
-CalcStatus DesignDaySizing::updateTemperaturePenalty() {
+CalcStatus DesignDaySizing::updateTemperaturePenalty(ModeValues* unclamped) {
     if (d.timeModeValue != 0) {
         d.temperaturePenalty = {0, 0};
+        if (unclamped) *unclamped = d.temperaturePenalty;
         return CalcStatus::success();
     }
     const int a = CInt(d.patternRows[0]), b = CInt(d.patternRows[1]);
     CalcStatus st;
-    if (d.useGFunction)
-        st = CalculateTemperaturePenaltyGFunction(d.diffusionLimit, a, b, d.soilDiffusivity,
-                                                  d.soilConductivity, d.numberOfYears, d.annualGroundLoad,
-                                                  d.totalLength, d.fixedBoreLength, d.boreholeDiameter,
-                                                  d.fixedLengthMode, d.temperaturePenalty, s.gFunctionTable);
-    else
+    if (d.useGFunction) {
+        st = CalculateTemperaturePenaltyGFunction(
+            d.diffusionLimit, a, b, d.soilDiffusivity, d.soilConductivity, d.numberOfYears,
+            d.annualGroundLoad, d.totalLength, d.fixedBoreLength, d.boreholeDiameter, d.fixedLengthMode,
+            d.temperaturePenalty, s.gFunctionTable, unclamped);
+    } else {
         st = CalculateTemperaturePenaltyLineSource(
             d.separationDistance, d.diffusionLimit, a, b, d.soilDiffusivity, d.soilConductivity,
             d.numberOfYears, d.annualGroundLoad, d.totalLength, s.neighbourCounts, d.temperaturePenalty);
-    // A penalty beyond 100 F is part of the iteration: the mode is marked failed there.
+        if (unclamped) *unclamped = d.temperaturePenalty;
+    }
+    // A penalty beyond 100 F is part of the iteration, not a failure of the step.
     if (st.failure == CalcFailure::PenaltyOutOfRange) return CalcStatus::success();
     return st;
 }
@@ -198,13 +203,70 @@ CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctio
 
 // ---- the length iteration ---------------------------------------------------
 
+void LengthRootSolve::takeLow(double L, double residual) {
+    if (m_hasHigh && L >= m_high) m_hasHigh = false; // the equation moved with the other side's length
+    // Illinois: the same end replaced twice running halves the other end's residual.
+    if (m_hasLow && m_hasHigh && m_lastEnd == -1) m_highResidual *= 0.5;
+    m_low = L;
+    m_lowResidual = residual;
+    m_hasLow = true;
+    m_lastEnd = -1;
+}
+
+void LengthRootSolve::takeHigh(double L, double residual) {
+    if (m_hasLow && L <= m_low) m_hasLow = false;
+    if (m_hasLow && m_hasHigh && m_lastEnd == 1) m_lowResidual *= 0.5;
+    m_high = L;
+    m_highResidual = residual;
+    m_hasHigh = true;
+    m_lastEnd = 1;
+}
+
+LengthRootSolve::State LengthRootSolve::step(double L, double F, bool belowPole) {
+    if (m_state == State::NoLength) return m_state;
+    if (!belowPole && F > 1.0 && std::abs(1.0 - L / F) <= 0.01) {
+        m_state = State::Converged;
+        m_next = L;
+        return m_state;
+    }
+    m_state = State::Searching;
+    if (belowPole)
+        takeLow(L, -std::numeric_limits<double>::infinity());
+    else if (L < F)
+        takeLow(L, L - F);
+    else
+        takeHigh(L, L - F);
+
+    if (!m_hasLow && F <= 1.0) {
+        m_state = State::NoLength;
+        m_next = L;
+        return m_state;
+    }
+    if (m_hasLow && m_hasHigh) {
+        const double middle = 0.5 * (m_low + m_high);
+        double x = middle;
+        if (std::isfinite(m_lowResidual) && std::isfinite(m_highResidual))
+            x = m_high - m_highResidual * (m_high - m_low) / (m_highResidual - m_lowResidual);
+        if (!(x > std::min(m_low, m_high) && x < std::max(m_low, m_high))) x = middle;
+        m_next = x;
+    } else if (m_hasLow) {
+        m_next = belowPole ? 2.0 * std::max(L, 1.0) : F;
+    } else {
+        m_next = F;
+    }
+    return m_state;
+}
+
 int DesignDaySizing::iterateLengths() {
+    using State = LengthRootSolve::State;
+    constexpr double HeldLength = 0.000001; // a side without length, during the passes
     int iterations = 0;
-    bool failed[2] = {false, false};
-    bool ranAway[2] = {false, false}; // failed by a penalty beyond 20 F, not by needing no length
-    bool coolingConverged = false, heatingConverged = false;
+    LengthRootSolve solve[2];
+    ModeValues trial = d.totalLength;
     do {
         ++iterations;
+        for (int m = 0; m < 2; ++m)
+            d.totalLength[m] = solve[m].state() == State::NoLength ? HeldLength : trial[m];
         s.previousTotalLength = d.totalLength;
         if (d.chkAutoAdjustFlow == 1 && d.configuration == 3) {
             const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
@@ -221,28 +283,35 @@ int DesignDaySizing::iterateLengths() {
                 d.resistanceFlowRate[c] = flow;
             }
         }
-        if (CalcStatus st = updateTemperaturePenalty(); !st) throw VbError(ErrInvalidCall, st.message());
+        // The lengths follow the penalty as computed: a value beyond 100 F
+        // stands for itself here rather than for 1000 F, so that the length
+        // equation stays continuous in the trial length.
+        ModeValues penalty{};
+        if (CalcStatus st = updateTemperaturePenalty(&penalty); !st)
+            throw VbError(ErrInvalidCall, st.message());
+        d.temperaturePenalty = penalty;
         if (d.useGFunction && h.showIntermediateResults) h.showIntermediateResults();
         calculateDesignLengths();
-        for (int m = 0; m < 2; ++m) {
-            if (std::abs(d.temperaturePenalty[m]) > 20.0 || d.totalLength[m] <= 1.0) {
-                // A run-away works against the side: a warming field
-                // (negative penalty) against cooling, a cooling field
-                // (positive penalty) against heating. A side whose field moves
-                // the other way past 20 F needs next to no length of its own,
-                // and the penalty of a field of 1 ft or less (one already held
-                // at its token length) is huge by itself.
-                const double p = d.temperaturePenalty[m];
-                const bool adverse = m == 0 ? p < -20.0 : p > 20.0;
-                if (adverse && s.previousTotalLength[m] > 1.0) ranAway[m] = true;
-                d.totalLength[m] = 0.000001;
-                failed[m] = true;
-            }
-        }
-        heatingConverged = std::abs(1.0 - s.previousTotalLength[1] / d.totalLength[1]) <= 0.01;
-        coolingConverged = std::abs(1.0 - s.previousTotalLength[0] / d.totalLength[0]) <= 0.01;
-    } while (iterations < 100 && (!coolingConverged || (!heatingConverged && !(failed[0] && failed[1]))));
 
+        // A side whose equation gives no length although it would without the
+        // penalty lies below the equation's pole: the penalty of so short a
+        // field outweighs the design temperature difference.
+        const auto noLengthUnderLoad = [this](int m) {
+            return d.totalLength[m] <= 0.0 && d.peakLoad[m] != 0.0;
+        };
+        const ModeValues unpenalised =
+            noLengthUnderLoad(0) || noLengthUnderLoad(1) ? lengthsWithoutPenalty() : ModeValues{};
+        for (int m = 0; m < 2; ++m) {
+            const bool belowPole = noLengthUnderLoad(m) && unpenalised[m] > 0.0;
+            if (solve[m].step(s.previousTotalLength[m], d.totalLength[m], belowPole) == State::NoLength)
+                d.totalLength[m] = HeldLength;
+            trial[m] = solve[m].next();
+        }
+    } while (iterations < 100 &&
+             (solve[0].state() == State::Searching || solve[1].state() == State::Searching));
+
+    bool failed[2] = {solve[0].state() == State::NoLength, solve[1].state() == State::NoLength};
+    const bool notConverged[2] = {solve[0].state() == State::Searching, solve[1].state() == State::Searching};
     if (d.fixedLengthMode) {
         d.totalLength = {d.numberOfBoreholes * d.fixedBoreLength, d.numberOfBoreholes * d.fixedBoreLength};
         d.inletTemp = {90.0, 40.0};
@@ -254,19 +323,10 @@ int DesignDaySizing::iterateLengths() {
         if (h.showTimeStepGraphButton) h.showTimeStepGraphButton();
     }
 
-    // A side whose penalty ran away against it while it carries a load, or
-    // that did not converge, is reported and shown as zero (whichever side it
-    // is). A side that needs no length (its length equation gives 1 ft or
-    // less, or its field's penalty works for it beyond 20 F, as on the heating
-    // side of a field whose yearly heat injection covers its heating) is shown
-    // as zero without a message, unless both sides failed.
-    const bool notConverged[2] = {iterations >= 100 && !coolingConverged,
-                                  iterations >= 100 && !heatingConverged};
-    bool report = failed[0] && failed[1];
-    for (int m = 0; m < 2; ++m) {
-        if (notConverged[m]) report = true;
-        if (ranAway[m] && d.peakLoad[m] > 0 && !d.fixedLengthMode) report = true;
-    }
+    // A side that needs no length is shown as zero without a message unless
+    // both sides need none; a side that did not converge in 100 passes is
+    // reported and shown as zero.
+    const bool report = (failed[0] && failed[1]) || notConverged[0] || notConverged[1];
     if (report && h.message)
         h.message(GetResourceText(9049) + QStringLiteral("  ") + GetResourceText(9068) +
                   QStringLiteral(" = ") + QString::number(iterations));
@@ -288,6 +348,20 @@ int DesignDaySizing::iterateLengths() {
         s.heatCoolIndex = 1;
     }
     return iterations;
+}
+
+ModeValues DesignDaySizing::lengthsWithoutPenalty() const {
+    ModeValues lengths{};
+    try {
+        const double fsc = ShortCircuitHeatLossFactor(d.parallelLoop, d.flowRate);
+        (void)CalculateRequiredLengths(d.boreholeResistance, fsc, d.peakLoad, lengths, d.annualGroundLoad,
+                                       s.groundResistances, d.heatPumpPower, s.partLoadFactor,
+                                       s.designGroundTemp, d.inletTemp, d.unitOutletTemp,
+                                       ModeValues{0.0, 0.0});
+    } catch (const std::exception&) {
+        lengths = {0.0, 0.0};
+    }
+    return lengths;
 }
 
 void DesignDaySizing::calculateFixedLengthTemperatures() {

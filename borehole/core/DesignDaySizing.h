@@ -75,6 +75,39 @@ struct SizingHooks {
     std::function<void()> showTimeStepGraphButton; // after the fixed length iteration
 };
 
+// One side's required length L solves L = F(L): F is the length the length
+// equation asks for with the penalty of a field of length L. Each trial L
+// gives F; the solve substitutes (the next trial is F) while the trials close
+// in from one side, and once one trial needed more length (L < F) and
+// another less (L > F) it keeps that bracket and takes the next trial inside
+// it by the Illinois variant of regula falsi on L - F(L), or by halving when
+// one end has no usable residual. Near the root F can fall steeper than -1,
+// where substitution overshoots further each time; the bracket cannot.
+class LengthRootSolve {
+public:
+    enum class State { Searching, Converged, NoLength };
+
+    // The trial L gave F. belowPole: the equation gave no length only because
+    // the penalty at L outweighs the design temperature difference (so L is
+    // too short). Converged when F > 1 ft and |1 - L/F| <= 0.01. NoLength
+    // when F is 1 ft or less while no trial has needed more length than it
+    // had: the field's penalty (or no load) leaves the side nothing to cover.
+    State step(double L, double F, bool belowPole);
+    // The trial to evaluate next (the last trial once converged).
+    double next() const { return m_next; }
+    State state() const { return m_state; }
+
+private:
+    void takeLow(double L, double residual);
+    void takeHigh(double L, double residual);
+
+    State m_state = State::Searching;
+    double m_next = 0;
+    bool m_hasLow = false, m_hasHigh = false; // low: L < F(L); high: L > F(L)
+    double m_low = 0, m_lowResidual = 0, m_high = 0, m_highResidual = 0;
+    int m_lastEnd = 0; // the end the last trial replaced: -1 low, +1 high
+};
+
 class DesignDaySizing {
 public:
     DesignDaySizing(BoreholeDesign& design, DesignDayState& state, SizingHooks hooks);
@@ -94,14 +127,21 @@ public:
     void calculateDesignLengths(); // any error: both lengths 1
     void countNeighbours();
     CalcStatus computeFieldGFunction(GFunctionProgress* progress);
-    CalcStatus updateTemperaturePenalty();
+    // unclamped, when given, receives the penalties before a value beyond
+    // 100 F is replaced by 1000.
+    CalcStatus updateTemperaturePenalty(ModeValues* unclamped = nullptr);
 
     // The chain of steps 5 to 8 of Calculate after the loads are in (the hybrid
     // share included); the g-function is computed when stale.
     CalcStatus runChain(CondenserCapacityControl* control, GFunctionProgress* progress);
 
     // The length iteration with its result selection (and the fixed length
-    // iteration in fixed length mode). Returns the iterations run.
+    // iteration in fixed length mode): each pass takes the penalty for both
+    // sides' trial lengths and the lengths for that penalty, and each side
+    // moves its trial by its LengthRootSolve, at most 100 passes. A side
+    // that converges keeps its length whatever its penalty; a side that needs
+    // no length shows 0 without a message (unless both do). Returns the
+    // passes run.
     int iterateLengths();
     // The inlet temperatures of a fixed field.
     void calculateFixedLengthTemperatures();
@@ -110,6 +150,9 @@ public:
     void publishGFunctionTable();
 
 private:
+    // The lengths the equation gives with no penalty (0 where it gives none).
+    ModeValues lengthsWithoutPenalty() const;
+
     BoreholeDesign& d;
     DesignDayState& s;
     SizingHooks h;

@@ -480,11 +480,12 @@ TEST(BoreholeCalculation, ASideThatNeedsNoLengthIsShownAsZeroWithoutAMessage) {
     EXPECT_EQ(calc.heatCoolIndex(), 0);
 }
 
-TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesNeedsNoLengthAndIsNotAFailure) {
+TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesKeepsItsRootAndIsNotAFailure) {
     // A soil that takes almost no heat and a cooling-dominated load: the
     // field warms by more than 20 F, which works for the heating side (its
-    // penalty is negative: the length it needs shrinks towards nothing).
-    // Cooling governs; heating shows 0 and nothing is reported as failed.
+    // penalty is negative), yet heating still has a length that satisfies its
+    // equation. Cooling governs; heating shows that length; nothing is
+    // reported as failed.
     BoreholeDesign d = blockDesign();
     d.soilConductivity = 0.05;
     d.separationDistance = 10;
@@ -493,18 +494,19 @@ TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesNeedsNoLengthAndI
     BoreholeCalculation calc(d, host, view);
     calc.calculate(0);
     EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
-    EXPECT_GT(d.totalLength[0], 1.0);
-    EXPECT_EQ(d.totalLength[1], 0.0);
-    EXPECT_EQ(d.temperaturePenalty[1], 0.0);
-    EXPECT_GT(d.peakLoad[1], 0.0);
+    EXPECT_GT(d.totalLength[0], d.totalLength[1]);
+    EXPECT_GT(d.totalLength[1], 1.0);
+    EXPECT_LT(d.temperaturePenalty[1], -20.0);
     EXPECT_EQ(calc.heatCoolIndex(), 0);
 }
 
-TEST(BoreholeCalculation, ASideThatFailsIsReportedAndShownAsZero) {
+TEST(BoreholeCalculation, ASideWhosePenaltyRanAwayUnderSubstitutionIsSized) {
     // Poor soil (0.2 Btu/(h ft F)) at 5 ft spacing under a heating load that
-    // runs 8000 hours a year: the field cools beyond 20 F, which works against
-    // heating (its length cannot be sized) and for cooling (which needs no
-    // length). Both sides failed: reported, and both shown as zero.
+    // runs 8000 hours a year: the field cools so much that repeating
+    // penalty-then-length overshoots on the heating side, but the heating
+    // length that satisfies its equation has a penalty below 20 F. The same
+    // cooling of the ground covers the cooling demand: cooling needs no
+    // length. Heating governs; no message.
     BoreholeDesign d = blockDesign();
     const double heat[4] = {20, 20, 20, 20};
     for (int b = 0; b < 4; ++b)
@@ -517,10 +519,11 @@ TEST(BoreholeCalculation, ASideThatFailsIsReportedAndShownAsZero) {
     FakeView view;
     BoreholeCalculation calc(d, host, view);
     calc.calculate(0);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].contains(QStringLiteral(" = ")));
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
     EXPECT_EQ(d.totalLength[0], 0.0);
-    EXPECT_EQ(d.totalLength[1], 0.0);
-    EXPECT_EQ(d.temperaturePenalty[1], 0.0);
-    EXPECT_GT(d.peakLoad[1], 0.0);
+    EXPECT_EQ(d.temperaturePenalty[0], 0.0);
+    EXPECT_GT(d.totalLength[1], 1.0);
+    EXPECT_GT(d.temperaturePenalty[1], 0.0);
+    EXPECT_LT(d.temperaturePenalty[1], 20.0);
+    EXPECT_EQ(calc.heatCoolIndex(), 1);
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
+
 using namespace cvn;
 using namespace cvn::bh;
 
@@ -91,7 +95,8 @@ TEST(DesignDaySizing, ChainReproducesTheTwoZoneWorkedValues) {
         {"heating outlet", d.unitOutletTemp[1], 29.3356, 1e-4},
         {"cooling outlet", d.unitOutletTemp[0], 100.0944, 1e-4},
     };
-    for (const Row& r : rows) EXPECT_NEAR(r.value, r.expected, r.tolerance) << r.what;
+    for (const Row& r : rows)
+        EXPECT_NEAR(r.value, r.expected, r.tolerance) << r.what;
     // The length equation with the published pulse resistances and the start penalties.
     s.groundResistances = {0.309915, 0.306286, 0.141009};
     sizing.initializeTemperaturePenalties();
@@ -130,52 +135,259 @@ TEST(DesignDaySizing, HybridShareScalesThePeaksAndSizesTheTower) {
     EXPECT_EQ(d.boilerCapacity, 0);
 }
 
-TEST(DesignDaySizing, LengthIterationSettlesOnTheFixedPointOfLengthAndPenalty) {
-    // The line-source penalty is proportional to the annual load over the
-    // length (Tp = k qa / L), so the iteration's fixed point has the closed form
-    // L = (1000 A + k qa) / B with L = 1000 A / (B - Tp) the length equation.
+// ---- the length solve ------------------------------------------------------
+
+namespace {
+
+// A side's equation L = F(L) with a penalty K / L: F(L) = N / (B - K / L), no
+// length where the denominator turns against N (below the pole, when the
+// penalty works against the side). Root by hand: L = (N + K) / B, and there
+// F'(L) = -K / N.
+struct SideEquation {
+    double N, B, K;
+    double operator()(double L) const {
+        const double F = N / (B - K / L);
+        return F > 0 ? F : 0;
+    }
+    bool belowPole(double L) const { return N / B > 0 && N / (B - K / L) <= 0; }
+    double root() const { return (N + K) / B; }
+    double slope() const { return -K / N; }
+};
+
+struct Solved {
+    LengthRootSolve::State state;
+    double length; // F at the last trial
+    int passes;
+};
+
+Solved solve(const SideEquation& f, double start) {
+    LengthRootSolve solve;
+    double L = start, F = 0;
+    int passes = 0;
+    do {
+        ++passes;
+        F = f(L);
+        solve.step(L, F, f.belowPole(L));
+        L = solve.next();
+    } while (solve.state() == LengthRootSolve::State::Searching && passes < 100);
+    return {solve.state(), F, passes};
+}
+
+// Plain substitution with the 1 % test: the length it settles on, or 0 when
+// it does not within 100 passes or leaves the positive lengths.
+double substitute(const std::function<double(double)>& f, double start) {
+    double L = start;
+    for (int pass = 0; pass < 100; ++pass) {
+        const double F = f(L);
+        if (F <= 1) return 0;
+        if (std::abs(1 - L / F) <= 0.01) return F;
+        L = F;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(LengthRootSolve, FindsTheRootWhereSubstitutionOvershoots) {
+    struct Case {
+        const char* regime;
+        SideEquation f;
+        double start;
+    } cases[] = {
+        {"slope -1.5 (penalty 18 F of a 30 F difference)", {12000, 30, 18000}, 1500},
+        {"slope -5, first trial far above", {5000, 30, 25000}, 20000},
+        {"slope -5, first trial below the pole", {5000, 30, 25000}, 300},
+        {"cooling signs, slope -1.5", {-12000, -30, -18000}, 700},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.f.slope(), -1) << c.regime;
+        EXPECT_EQ(substitute(c.f, c.start), 0.0) << c.regime << ": built to run away under substitution";
+        const Solved s = solve(c.f, c.start);
+        EXPECT_EQ(s.state, LengthRootSolve::State::Converged) << c.regime;
+        EXPECT_NEAR(s.length / c.f.root(), 1.0, 0.01) << c.regime;
+        EXPECT_LT(s.passes, 30) << c.regime;
+    }
+}
+
+TEST(LengthRootSolve, KeepsWhatSubstitutionFindsWhereItConverges) {
+    struct Case {
+        const char* regime;
+        SideEquation f;
+        double start;
+    } cases[] = {
+        {"penalty for the side, slope 0.5, from above", {40000, 30, -20000}, 3000},
+        {"penalty for the side, slope 0.5, from below", {40000, 30, -20000}, 100},
+        {"penalty against the side, slope -0.3", {20000, 30, 6000}, 2000},
+    };
+    for (const Case& c : cases) {
+        const double substituted = substitute(c.f, c.start);
+        ASSERT_GT(substituted, 0) << c.regime;
+        const Solved s = solve(c.f, c.start);
+        EXPECT_EQ(s.state, LengthRootSolve::State::Converged) << c.regime;
+        EXPECT_NEAR(s.length / substituted, 1.0, 0.01) << c.regime;
+        EXPECT_NEAR(s.length / c.f.root(), 1.0, 0.02) << c.regime;
+    }
+}
+
+TEST(LengthRootSolve, NoPositiveRootNeedsNoLength) {
+    // The penalty for the side alone covers its demand: (N + K) / B < 0; and a side without load.
+    const SideEquation covered{20000, 30, -50000}, noLoad{0, 30, -50000};
+    ASSERT_LT(covered.root(), 0);
+    EXPECT_EQ(solve(covered, 2000).state, LengthRootSolve::State::NoLength);
+    EXPECT_EQ(solve(noLoad, 2000).state, LengthRootSolve::State::NoLength);
+    EXPECT_EQ(solve(noLoad, 0).state, LengthRootSolve::State::NoLength);
+}
+
+namespace {
+
+// The example's zones with other full-load hours; the rest of the example
+// design on a 5 x 5 field for 20 years.
+BoreholeDesign fieldDesign(double coolingHours, double heatingHours, double coolingInlet, double separation) {
     BoreholeDesign d = exampleDesign();
-    DesignDayState s;
+    for (int z = 0; z < 2; ++z) {
+        d.ZoneList[z]->setHours(0, coolingHours);
+        d.ZoneList[z]->setHours(1, heatingHours);
+    }
+    d.inletTemp = {coolingInlet, 35};
+    d.numberOfYears = 20;
+    d.patternRows = {5, 5};
+    d.numberOfBoreholes = 25;
+    d.separationDistance = separation;
+    return d;
+}
+
+// Each side's equation with the line-source penalty, after the chain: the
+// penalty is proportional to the annual load over the length (Tp = K / L,
+// K taken from the library at one point), and the length equation is
+// L = N / (B - Tp) with N = 1000 [qa Rga + (s Q - 3.412 W)(Rb + PLF Rgm + Fsc Rgd)].
+std::array<SideEquation, 2> sideEquations(const BoreholeDesign& d, const DesignDayState& s) {
+    ModeValues unitPenalty{};
+    EXPECT_TRUE(modCalculations::CalculateTemperaturePenaltyLineSource(
+        d.separationDistance, d.diffusionLimit, static_cast<int>(d.patternRows[0]),
+        static_cast<int>(d.patternRows[1]), d.soilDiffusivity, d.soilConductivity, d.numberOfYears, 1.0,
+        {1.0, 1.0}, s.neighbourCounts, unitPenalty));
+    const double fsc = 1.04; // one loop per bore at 3 gpm per ton
+    const double* R = s.groundResistances.data();
+    std::array<SideEquation, 2> sides{};
+    for (int m = 0; m < 2; ++m) {
+        const double sign = m == 0 ? -1 : 1;
+        sides[m].N = 1000 * (R[0] * d.annualGroundLoad +
+                             (d.boreholeResistance + R[1] * s.partLoadFactor[m] + fsc * R[2]) *
+                                 (sign * d.peakLoad[m] - 3.412 * d.heatPumpPower[m]));
+        sides[m].B = d.groundTemp - (d.inletTemp[m] + d.unitOutletTemp[m]) / 2.0;
+        sides[m].K = unitPenalty[0] * d.annualGroundLoad;
+    }
+    return sides;
+}
+
+struct Sized {
+    ModeValues length, penalty, start;
+    std::array<SideEquation, 2> sides;
     std::vector<QString> messages;
-    int grey = -1;
+    int passes, heatCoolIndex;
+};
+
+Sized size(BoreholeDesign& d) {
+    DesignDayState s;
+    Sized out;
     SizingHooks hooks;
-    hooks.message = [&](const QString& m) { messages.push_back(m); };
-    hooks.highlightControllingSide = [&](int g) { grey = g; };
+    hooks.message = [&](const QString& m) { out.messages.push_back(m); };
     DesignDaySizing sizing(d, s, hooks);
     sizing.findPeakLoads();
     sizing.calculatePartLoadRatios();
     sizing.applyHybridShare();
-    d.gFunctionStale = false; // the line-source penalty needs no table
-    ASSERT_TRUE(sizing.runChain(nullptr, nullptr));
-    const int iterations = sizing.iterateLengths();
-    EXPECT_GE(iterations, 2);
-    EXPECT_LT(iterations, 100);
-    EXPECT_TRUE(messages.empty());
-    // Penalty per unit of qa / L for this field, from the library at one point.
-    ModeValues unitPenalty{};
-    ASSERT_TRUE(modCalculations::CalculateTemperaturePenaltyLineSource(20, 30, 3, 3, 0.75, 1.2, 10, 1.0, {1.0, 1.0},
-                                                                      s.neighbourCounts, unitPenalty));
-    const double k = unitPenalty[0];
-    const double fsc = 1.04;
-    const double* R = s.groundResistances.data();
+    d.gFunctionStale = d.useGFunction;
+    EXPECT_TRUE(sizing.runChain(nullptr, nullptr));
+    sizing.calculateDesignLengths(); // as Calculate does before the iteration
+    out.start = d.totalLength;
+    out.sides = sideEquations(d, s);
+    out.passes = sizing.iterateLengths();
+    out.length = d.totalLength;
+    out.penalty = d.temperaturePenalty;
+    out.heatCoolIndex = s.heatCoolIndex;
+    return out;
+}
+
+} // namespace
+
+TEST(DesignDaySizing, LengthIterationSettlesOnTheFixedPointOfLengthAndPenalty) {
+    BoreholeDesign d = exampleDesign();
+    const Sized r = size(d);
+    EXPECT_GE(r.passes, 2);
+    EXPECT_LT(r.passes, 100);
+    EXPECT_TRUE(r.messages.empty());
     for (int m = 0; m < 2; ++m) {
-        const double sign = m == 0 ? -1 : 1;
-        const double A = R[0] * d.annualGroundLoad + (d.boreholeResistance + R[1] * s.partLoadFactor[m] + fsc * R[2]) *
-                                                          (sign * d.peakLoad[m] - 3.412 * d.heatPumpPower[m]);
-        const double B = d.groundTemp - (d.inletTemp[m] + d.unitOutletTemp[m]) / 2.0;
-        const double fixedPoint = (1000.0 * A + k * d.annualGroundLoad) / B;
-        EXPECT_NEAR(d.totalLength[m] / fixedPoint, 1.0, 0.01) << m;
+        EXPECT_NEAR(r.length[m] / r.sides[m].root(), 1.0, 0.01) << m;
+        // Substitution settles here too; the solve keeps its result.
+        EXPECT_NEAR(r.length[m] / substitute(r.sides[m], r.start[m]), 1.0, 0.01) << m;
     }
     // Cooling needs the longer field here: heating is shown grey.
     EXPECT_GT(d.totalLength[0], d.totalLength[1]);
-    EXPECT_EQ(grey, 1);
-    EXPECT_EQ(s.heatCoolIndex, 0);
+    EXPECT_EQ(r.heatCoolIndex, 0);
+}
+
+TEST(DesignDaySizing, AFieldWhosePenaltyMakesSubstitutionRunAwayIsSizedAtItsRoot) {
+    // Cooling-dominated (2500 cooling hours, 300 heating) at 10 ft spacing
+    // with cooling fluid at 80 F: the field warms so much that the cooling
+    // side's map falls with slope below -1 (substitution overshoots further
+    // each pass and leaves the positive lengths), while its root lies at a
+    // penalty below 20 F. The same warming covers all the heating demand:
+    // heating has no positive root and needs no length. No message.
+    BoreholeDesign d = fieldDesign(2500, 300, 80, 10);
+    const Sized r = size(d);
+    const SideEquation& cooling = r.sides[0];
+    ASSERT_LT(cooling.slope(), -1);
+    ASSERT_LT(std::abs(cooling.K / cooling.root()), 20);
+    EXPECT_EQ(substitute(cooling, r.start[0]), 0.0) << "runs away under substitution";
+    EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].toStdString());
+    EXPECT_NEAR(r.length[0] / cooling.root(), 1.0, 0.01);
+    EXPECT_NEAR(r.penalty[0] / (cooling.K / cooling.root()), 1.0, 0.01);
+    ASSERT_LT(r.sides[1].root(), 0);
+    EXPECT_EQ(r.length[1], 0.0);
+    EXPECT_EQ(r.penalty[1], 0.0);
+    EXPECT_LT(r.passes, 20);
+}
+
+TEST(DesignDaySizing, WithTheGFunctionTheLengthsSatisfyTheirEquation) {
+    // The same strongly warming field with its g-function penalty: the bore
+    // depth follows the longer side, so the penalty is no longer K / L. The
+    // cooling length put back into the penalty and the length equation gives
+    // itself again (the equation, not the solve's path).
+    BoreholeDesign d = fieldDesign(2500, 300, 80, 10);
+    d.useGFunction = true;
+    const Sized r = size(d);
+    EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].toStdString());
+    ASSERT_GT(r.length[0], 1.0);
+    DesignDayState s;
+    DesignDaySizing sizing(d, s, {});
+    sizing.findPeakLoads();
+    sizing.calculatePartLoadRatios();
+    sizing.applyHybridShare();
+    d.gFunctionStale = true;
+    ASSERT_TRUE(sizing.runChain(nullptr, nullptr));
+    d.totalLength = {r.length[0], r.length[0]};
+    ASSERT_TRUE(sizing.updateTemperaturePenalty());
+    sizing.calculateDesignLengths();
+    EXPECT_NEAR(d.totalLength[0] / r.length[0], 1.0, 0.02);
+}
+
+TEST(DesignDaySizing, NoLoadOnEitherSideIsReported) {
+    BoreholeDesign d = exampleDesign();
+    for (int z = 0; z < 2; ++z)
+        for (int b = 0; b < 4; ++b)
+            for (int m = 0; m < 2; ++m)
+                d.ZoneList[z]->setGains(b, m, 0);
+    const Sized r = size(d);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(r.messages[0].endsWith(QStringLiteral(" = ") + QString::number(r.passes)));
+    EXPECT_EQ(r.length, (ModeValues{0, 0}));
 }
 
 TEST(DesignDaySizing, AModeWithoutLoadIsZeroWithoutMessage) {
     BoreholeDesign d = exampleDesign();
     for (int z = 0; z < 2; ++z)
-        for (int b = 0; b < 4; ++b) d.ZoneList[z]->setGains(b, 1, 0);
+        for (int b = 0; b < 4; ++b)
+            d.ZoneList[z]->setGains(b, 1, 0);
     DesignDayState s;
     std::vector<QString> messages;
     SizingHooks hooks;
