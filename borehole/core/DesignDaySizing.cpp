@@ -303,8 +303,13 @@ int DesignDaySizing::iterateLengths() {
             noLengthUnderLoad(0) || noLengthUnderLoad(1) ? lengthsWithoutPenalty() : ModeValues{};
         for (int m = 0; m < 2; ++m) {
             const bool belowPole = noLengthUnderLoad(m) && unpenalised[m] > 0.0;
-            if (solve[m].step(s.previousTotalLength[m], d.totalLength[m], belowPole) == State::NoLength)
-                d.totalLength[m] = HeldLength;
+            // A root whose penalty lies beyond the 100 F range of the penalty
+            // is a side whose demand the field all but covers (a length of a
+            // few feet against hundreds of degrees): it needs no length.
+            if (solve[m].step(s.previousTotalLength[m], d.totalLength[m], belowPole) == State::Converged &&
+                std::abs(penalty[m]) > 100.0)
+                solve[m].needNoLength();
+            if (solve[m].state() == State::NoLength) d.totalLength[m] = HeldLength;
             trial[m] = solve[m].next();
         }
     } while (iterations < 100 &&

@@ -96,6 +96,8 @@ public:
     // The trial to evaluate next (the last trial once converged).
     double next() const { return m_next; }
     State state() const { return m_state; }
+    // Ends the solve: the side needs no length.
+    void needNoLength() { m_state = State::NoLength; }
 
 private:
     void takeLow(double L, double residual);
@@ -139,8 +141,10 @@ public:
     // iteration in fixed length mode): each pass takes the penalty for both
     // sides' trial lengths and the lengths for that penalty, and each side
     // moves its trial by its LengthRootSolve, at most 100 passes. A side
-    // that converges keeps its length whatever its penalty; a side that needs
-    // no length shows 0 without a message (unless both do). Returns the
+    // that converges keeps its length, also past a penalty of 20 F; one whose
+    // root lies beyond the penalty's 100 F range, or that has no root, needs
+    // no length and shows 0 without a message (unless both sides need none).
+    // A side still searching after 100 passes is reported. Returns the
     // passes run.
     int iterateLengths();
     // The inlet temperatures of a fixed field.

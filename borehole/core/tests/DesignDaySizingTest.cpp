@@ -348,6 +348,21 @@ TEST(DesignDaySizing, AFieldWhosePenaltyMakesSubstitutionRunAwayIsSizedAtItsRoot
     EXPECT_LT(r.passes, 20);
 }
 
+TEST(DesignDaySizing, ARootBeyondTheRangeOfThePenaltyNeedsNoLength) {
+    // 1700 cooling hours against 300 heating: the warming of the field all
+    // but covers the heating demand. Heating's root is a few dozen feet with
+    // a penalty of well over 100 F: shown as no length, without a message.
+    BoreholeDesign d = fieldDesign(1700, 300, 90, 20);
+    const Sized r = size(d);
+    const SideEquation& heating = r.sides[1];
+    ASSERT_GT(heating.root(), 1);
+    ASSERT_GT(std::abs(heating.K / heating.root()), 100);
+    EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].toStdString());
+    EXPECT_EQ(r.length[1], 0.0);
+    EXPECT_EQ(r.penalty[1], 0.0);
+    EXPECT_NEAR(r.length[0] / r.sides[0].root(), 1.0, 0.01);
+}
+
 TEST(DesignDaySizing, WithTheGFunctionTheLengthsSatisfyTheirEquation) {
     // The same strongly warming field with its g-function penalty: the bore
     // depth follows the longer side, so the penalty is no longer K / L. The
