@@ -505,8 +505,9 @@ RunReport Run::execute(const std::vector<std::string>& args) {
     log(m_capturedOut);
     log(m_capturedErr);
     m_log.close();
-    // The lines meant for standard error also reach the caller directly.
-    if (!m_capturedErr.empty()) std::cerr << m_capturedErr << std::flush;
+    // The runtime's reports and the lines meant for standard error also
+    // reach the caller directly, who shows them with a failed run.
+    if (exitCode != 0) std::cerr << m_capturedOut << m_capturedErr << std::flush;
     report.exitCode = exitCode;
     report.statistics = m_statistics;
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
