@@ -535,6 +535,34 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
     }
 }
 
+TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusal) {
+    FakeHost host;
+    BoreholeDesign d = blockDesign();
+    FakeView view;
+    view.writeQuendraInput = true;
+    BoreholeCalculation calc(d, host, view);
+    makeCoaxial(d, host, calc);
+    d.quendraCalculateBTR = 0; // Manually Enter BTR
+    installBuiltSimulators(host.docs.path());
+    calc.calculate(0);
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    EXPECT_TRUE(paths.program.endsWith(QStringLiteral("simQuendraCVN_true")));
+    ASSERT_EQ(readQuendraOutput(paths.outputFile, 12).results.rowsRead, 12);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+    // A resistance below that of the outer pipe wall and the grout is
+    // refused: the window shows the failure and no results.
+    d.boreholeResistance = 0.05;
+    d.numberOfTimeSteps = 0;
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("exit code 1")))
+        << host.messages.back().toStdString();
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("borehole thermal resistance")))
+        << host.messages.back().toStdString();
+    EXPECT_EQ(d.numberOfTimeSteps, 0);
+}
+
 TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
     BoreholeDesign d = blockDesign();
     FakeHost host;
