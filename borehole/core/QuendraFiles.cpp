@@ -46,7 +46,7 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     const double flow = v.systemFlowRate[0] > v.systemFlowRate[1] ? v.systemFlowRate[0] : v.systemFlowRate[1];
     number(v.fluidDensity * 16.0185 * 0.06309 * flow / 1000.0);                          // 23
     whole(1 - v.quendraOperation[1]);                                                    // 24
-    whole(1 - v.quendraOperation[0]);                                                    // 25
+    whole(v.quendraOperation[0] == 0 ? 1 : 0); // 25: the chiller works only when cooling is Active
     whole(1);
     whole(0);
     double S[2];

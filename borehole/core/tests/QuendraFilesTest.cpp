@@ -71,7 +71,7 @@ TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
         {14, 10.0},                                   // 50 F
         {23, 62.4 * 16.0185 * 0.06309 * 40 / 1000},   // the larger flow
         {24, 0},                                      // heating None
-        {25, -1},                                     // cooling None
+        {25, 0},                                      // cooling None: no chiller (not -1, which is on)
         {28, 78000.0 * 1000 * 0.000293071},           // sum of 1..12 thousand kBtu
         {29, 0},                                      // no cooling energy
         {30, 1.0 / 78.0},                             // January share of heating
