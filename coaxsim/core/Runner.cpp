@@ -207,8 +207,13 @@ public:
 
 private:
     std::string path(const char* name) const { return (fs::path(m_folder) / name).string(); }
+    // The log is a text file like the tables: its lines end in CR LF.
     void log(const std::string& text) {
-        if (m_log) m_log << text;
+        if (!m_log) return;
+        for (char c : text) {
+            if (c == '\n') m_log << '\r';
+            m_log << c;
+        }
     }
     int simulate(const std::vector<double>& values);
     bool readOutputs(Stepper& s, std::array<double, OutputCount>& out) {

@@ -214,8 +214,7 @@ TEST_F(RunFolder, ProgramWritesTheMonthlyTableDetailAndLog) {
     EXPECT_LT(heat, 5000 * 0.82);
     EXPECT_NEAR(heat + heatPower, 5000.0, 5.0); // ground share plus electricity: the building's load
     const std::string log = readAll(m_folder / LogFileName);
-    EXPECT_EQ(log.rfind("Start simQuendraCVN\r\n", 0) == 0 || log.rfind("Start simQuendraCVN\n", 0) == 0,
-              true);
+    EXPECT_EQ(log.rfind("Start simQuendraCVN\r\nReached end of simQuendraCVN\r\n", 0), 0u) << log;
     EXPECT_NE(log.find("Reached end of simQuendraCVN"), std::string::npos);
     const std::vector<std::string> detail = splitLines(readAll(m_folder / DetailFileName));
     ASSERT_GT(detail.size(), 4u * 365u);
