@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
                     variant == coaxsim::GapVariant::Correlation ? "simQuendraCVN_false"
                                                                 : "simQuendraCVN_true",
                     years, r.exitCode, r.wallSeconds);
-        std::printf("  steps %ld, residual evaluations %ld, Jacobians %ld, error test failures %ld, "
-                    "nonlinear convergence failures %ld, restarts at events %ld\n",
-                    r.statistics.steps, r.statistics.residualEvaluations, r.statistics.jacobianEvaluations,
+        std::printf("  steps %ld, residual evaluations %ld (and %ld for the Jacobians), Jacobians %ld, "
+                    "error test failures %ld, nonlinear convergence failures %ld, restarts at events %ld\n",
+                    r.statistics.steps, r.statistics.residualEvaluations,
+                    r.statistics.jacobianResidualEvaluations, r.statistics.jacobianEvaluations,
                     r.statistics.errorTestFailures, r.statistics.nonlinearConvergenceFailures,
                     r.statistics.restarts);
     }

@@ -201,7 +201,7 @@ SolverStatistics SimulationContext::countersSinceStart() const {
     IDAGetNumResEvals(ida, &v);
     st.residualEvaluations += v;
     IDAGetNumLinResEvals(ida, &v);
-    st.residualEvaluations += v;
+    st.jacobianResidualEvaluations += v;
     IDAGetNumJacEvals(ida, &v);
     st.jacobianEvaluations += v;
     IDAGetNumErrTestFails(ida, &v);

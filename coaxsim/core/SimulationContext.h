@@ -15,7 +15,8 @@ namespace coaxsim {
 
 struct SolverStatistics {
     long steps = 0;
-    long residualEvaluations = 0; // by the integrator and for the difference-quotient Jacobians
+    long residualEvaluations = 0;         // by the integrator's steps and Newton iterations
+    long jacobianResidualEvaluations = 0; // for the difference-quotient Jacobians
     long jacobianEvaluations = 0;
     long errorTestFailures = 0;
     long nonlinearConvergenceFailures = 0;
