@@ -153,7 +153,9 @@ std::string checkInputValues(const std::vector<double>& v) {
         if (!(at(line) > 0.0)) return refuse(line, "it must be greater than 0");
     if (!(at(22) >= 0.0 && at(22) <= 100.0))
         return refuse(22, "the antifreeze share must lie between 0 and 100 %");
-    if (!(at(23) >= 0.0)) return refuse(23, "the brine flow must not be negative");
+    // Without flow the plant's heat would stay in the loop's water volume
+    // and never reach the probe.
+    if (!(at(23) > 0.0)) return refuse(23, "the brine flow must be greater than 0");
     if (!(at(78) >= 0.0 && at(78) == std::floor(at(78)) && at(78) <= 1000.0))
         return refuse(78, "the number of years must be a whole number between 0 and 1000");
     if (at(24) != 0.0 && !(at(81) > 0.0))

@@ -123,6 +123,7 @@ TEST(InputValues, RefusedValuesNameTheirInput) {
         {151, 0, "line 151 (u[147], number of boreholes)"},
         {151, 2.5, "line 151 (u[147], number of boreholes)"},
         {5, 0, "line 5 (u[1], probe length)"},
+        {23, 0, "line 23 (u[19], brine mass flow) is 0"},
         {6, 0.06, "line 6 (u[2], borehole diameter)"},
         {7, 0.06, "line 7 (u[3], outer diameter of the inner pipe)"},
         {11, 0, "line 11 (u[7], soil conductivity)"},
