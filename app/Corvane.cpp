@@ -767,6 +767,8 @@ void Corvane::Form_Load(const StartupOptions& options) {
         QDir(m_documentsPath).mkpath(QStringLiteral("IDF Files"));
         // The shipped tables, help pages and catalogue go where the program reads them.
         seedApplicationData(shippedDataFolder(), m_appdataPath);
+        // The coaxial simulators go where the borehole window starts them.
+        installSimulators(builtSimulatorFolder(), m_documentsPath);
     });
     // 8. Captions and tool tips.
     setMenuAndToolbarTexts();

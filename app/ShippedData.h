@@ -17,4 +17,16 @@ QString shippedDataFolder();
 // Returns the number of files copied.
 int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder);
 
+// The folder that holds the two coaxial simulator programs as built:
+// CORVANE_QUENDRA_BIN when set, else "quendra-bin" beside the program's
+// folder (a build tree), else the installed "lib/corvane/quendra-bin".
+// Empty when none exists.
+QString builtSimulatorFolder();
+
+// Puts simQuendraCVN_false and simQuendraCVN_true from the built folder into
+// the documents folder's Quendra/Calc/bin folder (where the borehole window
+// starts them), replacing a copy that differs from the build, and makes the
+// Quendra/Calc/data folder. Returns the number of programs copied.
+int installSimulators(const QString& builtFolder, const QString& documentsFolder);
+
 } // namespace cvn::app

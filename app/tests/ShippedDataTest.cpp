@@ -57,3 +57,32 @@ TEST(ShippedDataTest, TheBuildShipsTheTablePages) {
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     EXPECT_EQ(manual.read(5), "%PDF-");
 }
+
+TEST(ShippedDataTest, InstallsTheSimulatorsIntoTheQuendraBinFolder) {
+    QTemporaryDir built, documents;
+    writeFile(built.path() + "/simQuendraCVN_false", "first simulator");
+    writeFile(built.path() + "/simQuendraCVN_true", "second simulator");
+    EXPECT_EQ(installSimulators(built.path(), documents.path()), 2);
+    const QString bin = documents.path() + "/Quendra/Calc/bin/";
+    EXPECT_EQ(readFile(bin + "simQuendraCVN_false"), "first simulator");
+    EXPECT_EQ(readFile(bin + "simQuendraCVN_true"), "second simulator");
+    EXPECT_TRUE(QFileInfo(bin + "simQuendraCVN_false").isExecutable());
+    EXPECT_TRUE(QFileInfo(documents.path() + "/Quendra/Calc/data").isDir());
+    // The same build again copies nothing; a rebuilt program replaces its copy.
+    EXPECT_EQ(installSimulators(built.path(), documents.path()), 0);
+    writeFile(built.path() + "/simQuendraCVN_true", "second simulator, rebuilt");
+    EXPECT_EQ(installSimulators(built.path(), documents.path()), 1);
+    EXPECT_EQ(readFile(bin + "simQuendraCVN_true"), "second simulator, rebuilt");
+    // Without a build the data folder is still made.
+    QTemporaryDir other;
+    EXPECT_EQ(installSimulators(QString(), other.path()), 0);
+    EXPECT_TRUE(QFileInfo(other.path() + "/Quendra/Calc/data").isDir());
+}
+
+TEST(ShippedDataTest, TheBuildPutsTheSimulatorsWhereStartUpFindsThem) {
+    qputenv("CORVANE_QUENDRA_BIN", QByteArray(CORVANE_BINARY_DIR) + "/quendra-bin");
+    const QString folder = builtSimulatorFolder();
+    qunsetenv("CORVANE_QUENDRA_BIN");
+    EXPECT_TRUE(QFileInfo(folder + "/simQuendraCVN_false").isExecutable()) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(folder + "/simQuendraCVN_true").isExecutable()) << folder.toStdString();
+}

@@ -601,7 +601,7 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         const double dT =
             quendraFluidDeltaT(fluid, peaks[0], peaks[1], t.Q_cool[m], t.Q_heat[m], t.P_cool[m], t.P_heat[m]);
         s.timeCountIn[m] = m;
-        s.Qin[m] = (t.Q_heat[m] + t.Q_cool[m]) * (metric ? 1.0 : 3.412) * d.numberOfBoreholes;
+        s.Qin[m] = quendraSpecificGroundLoad(t.Q_heat[m] + t.Q_cool[m], m, d.fixedBoreLength, metric);
         s.PowerIn[m] = roundHalfAway(t.P_heat[m] + t.P_cool[m], 2);
         s.TBoreIn[m] = temp(t.outp_t[m]);
         s.TfIn[m] = temp(t.outp_t[m]);

@@ -46,7 +46,7 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     const double flow = v.systemFlowRate[0] > v.systemFlowRate[1] ? v.systemFlowRate[0] : v.systemFlowRate[1];
     number(v.fluidDensity * 16.0185 * 0.06309 * flow / 1000.0);                          // 23
     whole(1 - v.quendraOperation[1]);                                                    // 24
-    whole(1 - v.quendraOperation[0]);                                                    // 25
+    whole(v.quendraOperation[0] == 0 ? 1 : 0); // 25: the chiller works only when cooling is Active
     whole(1);
     whole(0);
     double S[2];
@@ -57,7 +57,10 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     number(S[1] * 0.000293071); // 28
     number(S[0] * 0.000293071); // 29
     for (int mode : {1, 0})
-        for (int c = 0; c < 12; ++c) number(S[mode] != 0 ? v.totalLoads[c][mode] * 1000.0 / S[mode] : 0.0);
+        for (int c = 0; c < 12; ++c) // each month with the same hybrid share as the year's sum
+            number(S[mode] != 0
+                       ? v.totalLoads[c][mode] * 1000.0 * (1.0 - v.hybridLoadBalance[mode] / 100.0) / S[mode]
+                       : 0.0);
     for (int mode : {1, 0})
         for (int c = 0; c < 12; ++c) number(v.totalLoads[c][mode] * 0.293071);
     whole(static_cast<long long>(roundHalfEven(v.numberOfYears))); // 78
@@ -182,17 +185,35 @@ double quendraFluidDeltaT(const QuendraFluid& f, double peakCool, double peakHea
     return 0.0;
 }
 
+double quendraSpecificGroundLoad(double kWhPerBore, int month, double boreLengthFt, bool metric) {
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || boreLengthFt <= 0) return 0.0;
+    const double hours = 24.0 * days[(month - 1) % 12];
+    const double wattsPerMetre = kWhPerBore * 1000.0 / hours / (boreLengthFt * 0.3048);
+    return metric ? wattsPerMetre : wattsPerMetre * 3.412 * 0.3048;
+}
+
 QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraFluid& f, const double peakLoad[2]) {
     QuendraEvaluation e;
     auto toF = [](double c) { return c * 9.0 / 5.0 + 32.0; };
     // 1. Design inlet temperatures.
     double tmax = -10000000.0, tmin = 10000000.0;
+    int monthMax = 0, monthMin = 0;
     for (int m = 1; m <= M - 1; ++m) {
-        if (t.outp_t_out_max[m] >= tmax) tmax = t.outp_t_out_max[m];
-        if (t.outp_t_out_min[m] <= tmin) tmin = t.outp_t_out_min[m];
+        if (t.outp_t_out_max[m] >= tmax) {
+            tmax = t.outp_t_out_max[m];
+            monthMax = m;
+        }
+        if (t.outp_t_out_min[m] <= tmin) {
+            tmin = t.outp_t_out_min[m];
+            monthMin = m;
+        }
     }
-    e.inletPkMaxMin[0][0] = e.inletPkMaxMin[0][1] = toF(tmax);
-    e.inletPkMaxMin[1][0] = e.inletPkMaxMin[1][1] = toF(tmin);
+    // (x, 0) the temperature, (x, 1) the month in which it occurs.
+    e.inletPkMaxMin[0][0] = toF(tmax);
+    e.inletPkMaxMin[0][1] = monthMax;
+    e.inletPkMaxMin[1][0] = toF(tmin);
+    e.inletPkMaxMin[1][1] = monthMin;
     // 3. SI working values.
     const double rho = f.fluidDensity * 16.01846, cp = f.specificHeat * 4184.0;
     const double flow = f.systemFlowRate[0] > f.systemFlowRate[1] ? f.systemFlowRate[0] : f.systemFlowRate[1];
@@ -231,7 +252,8 @@ QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraF
             sum += last;
             e.energyUsed[mode] += f.numberOfBoreholes * P[m];
         }
-        e.seasonalCOP[mode] = M != 0 ? sum / M : 0.0;
+        // The mean over the months summed, 1 .. M - 1.
+        e.seasonalCOP[mode] = M > 1 ? sum / (M - 1) : 0.0;
         if (!any || lowest == 0) {
             e.monthlyPeakPower[mode] = 0;
             e.quendraCOP[mode] = any ? lowest : 0.0;

@@ -91,6 +91,11 @@ struct QuendraEvaluation {
     double quendraCOP[2] = {};
     bool passiveCooling = false; // cooling power, energy, COPs, capacity and peak load are then 0
 };
+// The net ground load of a month of the table, kWh per bore (heat taken
+// from the ground positive), as the load per length of bore over the month:
+// Btu/(h ft), or W/m in metric units. Month m counts from 1 (January).
+double quendraSpecificGroundLoad(double kWhPerBore, int month, double boreLengthFt, bool metric);
+
 QuendraEvaluation evaluateQuendra(const QuendraResults& table, int months, const QuendraFluid& fluid,
                                   const double peakLoad[2]);
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "borehole/core/QuendraRun.h"
+#include <cmath>
 #include <functional>
 
 using namespace cvn;
@@ -46,7 +47,8 @@ struct FakeHost : CalculationHost {
     std::array<double, 2> yearTotals{1, 1};
     std::array<double, 2> averageBlockYearTotals() override { return yearTotals; }
     double averageBlockPeakLoad(int month, int mode) override { return peak[month][mode]; }
-    std::optional<pump> activeCataloguePump() override { return std::nullopt; }
+    std::optional<pump> cataloguePump;
+    std::optional<pump> activeCataloguePump() override { return cataloguePump; }
     PumpPower heatPumpWatts(const pump&, double, double, double) override { return {}; }
     QString workingZoneFile() override { return QStringLiteral("block.zon"); }
     CalcStatus resistanceStatus;
@@ -433,6 +435,132 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
     // The table's largest outp_t_out_max of months 1 .. M-1 is 14 C.
     EXPECT_NEAR(d.inletPkMaxMin[0][0], 14 * 1.8 + 32, 1e-9);
     EXPECT_EQ(d.numberOfTimeSteps, 12);
+}
+
+namespace {
+
+// The real coaxial simulators of this build, put where the window starts them.
+void installBuiltSimulators(const QString& documents) {
+    const QuendraPaths p = quendraPaths(documents, 0);
+    QDir().mkpath(p.binFolder);
+    for (const char* name : {"simQuendraCVN_false", "simQuendraCVN_true"}) {
+        const QString from = QStringLiteral(CORVANE_BINARY_DIR "/quendra-bin/") + QLatin1String(name);
+        ASSERT_TRUE(QFile::copy(from, QDir(p.binFolder).filePath(QLatin1String(name)))) << from.toStdString();
+    }
+}
+
+// The block sized for a design day, then turned into a coaxial design in
+// fixed-length mode for the monthly method: 9 bores of 250 ft with a 1.66 in
+// inner pipe in a 4.5 in outer pipe, and a catalogue heat pump whose curves
+// the simulators take.
+void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
+    calc.calculate(0);
+    calc.selectDesignMethod(1);
+    d.configuration = 3;
+    d.coaxialSourceMode = 1;
+    d.fixedLengthMode = true;
+    d.fixedBoreLength = 250;
+    d.numberOfYears = 1;
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.pipeWallConductivity = {0.225, 0.225};
+    d.groutConductivity = 1.0;
+    d.quendraOption = {0, 0}; // cooling and heating Active
+    d.quendraCycleTime = {3600, 3600};
+    d.quendraCalculateBTR = 1; // Calculate BTR: the first simulator
+    pump p;
+    // Heating: 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
+    p.coefficients.capacity[0][1] = 20;
+    p.coefficients.capacity[1][1] = 0.3;
+    p.coefficients.watts[0][1] = 2;
+    p.coefficients.capacity[0][0] = 40;
+    p.coefficients.capacity[1][0] = -0.1;
+    p.coefficients.watts[0][0] = 2.5;
+    p.coefficients.watts[1][0] = 0.01;
+    host.cataloguePump = p;
+}
+
+} // namespace
+
+TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
+    FakeHost host;
+    BoreholeDesign d = blockDesign();
+    FakeView view;
+    view.writeQuendraInput = true;
+    BoreholeCalculation calc(d, host, view);
+    makeCoaxial(d, host, calc);
+    installBuiltSimulators(host.docs.path());
+    host.messages.clear();
+    calc.calculate(0);
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 1);
+    ASSERT_EQ(host.messages.size(), 2u) << host.messages.back().toStdString(); // start and finish
+    const QuendraReadOutcome table = readQuendraOutput(paths.outputFile, 12);
+    ASSERT_TRUE(table.message.isEmpty()) << table.message.toStdString();
+    ASSERT_EQ(table.results.rowsRead, 12);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+    const QuendraResults& t = table.results;
+    // The months of the extremes are months, not temperatures.
+    for (int x = 0; x < 2; ++x) {
+        const double month = d.inletPkMaxMin[x][1];
+        EXPECT_EQ(month, std::floor(month));
+        EXPECT_GE(month, 1);
+        EXPECT_LE(month, 11);
+        const int m = static_cast<int>(month);
+        EXPECT_NEAR(d.inletPkMaxMin[x][0], (x == 0 ? t.outp_t_out_max[m] : t.outp_t_out_min[m]) * 1.8 + 32,
+                    1e-9);
+    }
+    // Real temperatures around the 55 F ground, which the cooling-dominated
+    // block warms.
+    EXPECT_GT(d.inletPkMaxMin[0][0], 60.0);
+    EXPECT_LT(d.inletPkMaxMin[0][0], 120.0);
+    EXPECT_LT(d.inletPkMaxMin[1][0], d.inletPkMaxMin[0][0] - 5.0);
+    EXPECT_GT(d.inletPkMaxMin[1][0], 20.0);
+    // The seasonal COP is the mean COP of months 1 .. 11, each between the
+    // month's lowest and highest.
+    double lo = 1e9, hi = -1e9;
+    for (int m = 1; m <= 11; ++m)
+        if (t.P_heat[m] != 0) {
+            const double cop = (t.Q_heat[m] + t.P_heat[m]) / t.P_heat[m];
+            lo = std::min(lo, cop);
+            hi = std::max(hi, cop);
+        }
+    EXPECT_GE(d.seasonalCOP[1], lo - 1e-9);
+    EXPECT_LE(d.seasonalCOP[1], hi + 1e-9);
+    EXPECT_GT(lo, 3.0);
+    // The ground load of a month per foot of bore: kWh per bore over the
+    // month's hours, in Btu/(h ft).
+    for (int m = 1; m <= 12; ++m) {
+        static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const double w = (t.Q_heat[m] + t.Q_cool[m]) * 1000.0 / (24.0 * days[m - 1]);
+        EXPECT_NEAR(d.Qin[m], w * 3.412 / 250.0, 1e-9) << m;
+    }
+}
+
+TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusal) {
+    FakeHost host;
+    BoreholeDesign d = blockDesign();
+    FakeView view;
+    view.writeQuendraInput = true;
+    BoreholeCalculation calc(d, host, view);
+    makeCoaxial(d, host, calc);
+    d.quendraCalculateBTR = 0; // Manually Enter BTR
+    installBuiltSimulators(host.docs.path());
+    calc.calculate(0);
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    EXPECT_TRUE(paths.program.endsWith(QStringLiteral("simQuendraCVN_true")));
+    ASSERT_EQ(readQuendraOutput(paths.outputFile, 12).results.rowsRead, 12);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+    // A resistance below that of the outer pipe wall and the grout is
+    // refused: the window shows the failure and no results.
+    d.boreholeResistance = 0.05;
+    d.numberOfTimeSteps = 0;
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("exit code 1")))
+        << host.messages.back().toStdString();
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("borehole thermal resistance")))
+        << host.messages.back().toStdString();
+    EXPECT_EQ(d.numberOfTimeSteps, 0);
 }
 
 TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {

@@ -71,7 +71,7 @@ TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
         {14, 10.0},                                   // 50 F
         {23, 62.4 * 16.0185 * 0.06309 * 40 / 1000},   // the larger flow
         {24, 0},                                      // heating None
-        {25, -1},                                     // cooling None
+        {25, 0},                                      // cooling None: no chiller (not -1, which is on)
         {28, 78000.0 * 1000 * 0.000293071},           // sum of 1..12 thousand kBtu
         {29, 0},                                      // no cooling energy
         {30, 1.0 / 78.0},                             // January share of heating
@@ -179,6 +179,28 @@ TEST(QuendraFluidDeltaT, CasesOfTheCoolingOption) {
     EXPECT_EQ(quendraFluidDeltaT(f, 100, 80, -500, 500, 100, 125), 0);
 }
 
+TEST(QuendraInputFile, MonthlySharesCarryTheHybridShareOfTheYear) {
+    QuendraInputValues v = sampleInputs();
+    v.hybridLoadBalance[1] = 40; // 40 % of the heating goes to the hybrid system
+    const QStringList lines = quendraInputLines(v);
+    double shares = 0;
+    for (int l = 30; l <= 41; ++l) shares += lineValue(lines, l);
+    EXPECT_NEAR(shares, 1.0, 1e-12);
+    EXPECT_NEAR(lineValue(lines, 30), 1.0 / 78.0, 1e-12); // January's share is that without the hybrid
+    EXPECT_NEAR(lineValue(lines, 28), 78000.0 * 1000 * 0.6 * 0.000293071, 1e-6);
+}
+
+TEST(QuendraEvaluation, GroundLoadPerLengthOfBore) {
+    // 744 kWh in January's 744 hours are 1000 W, over a 100 ft bore
+    // 3412 Btu/h / 100 ft, or 1000 W / 30.48 m.
+    EXPECT_NEAR(quendraSpecificGroundLoad(744, 1, 100, false), 34.12, 1e-9);
+    EXPECT_NEAR(quendraSpecificGroundLoad(744, 1, 100, true), 1000 / 30.48, 1e-9);
+    // February has 672 hours; month 14 is February again; extraction is
+    // positive, injection negative.
+    EXPECT_NEAR(quendraSpecificGroundLoad(-672, 14, 100, false), -34.12, 1e-9);
+    EXPECT_EQ(quendraSpecificGroundLoad(744, 1, 0, false), 0.0);
+}
+
 TEST(QuendraEvaluation, ExtremesEnergiesAndCops) {
     QuendraResults t;
     t.resize(3);
@@ -201,8 +223,14 @@ TEST(QuendraEvaluation, ExtremesEnergiesAndCops) {
     EXPECT_NEAR(e.energyUsed[0], 10 * 300, 1e-12);
     EXPECT_NEAR(e.energyUsed[1], 10 * 125, 1e-12);
     EXPECT_NEAR(e.quendraCOP[0], 2, 1e-12);
-    EXPECT_NEAR(e.seasonalCOP[0], (4 + 2) / 3.0, 1e-12);
-    EXPECT_NEAR(e.seasonalCOP[1], (0 + 5) / 3.0, 1e-12); // no COP before the first heating month
+    // The mean over the two months summed (not over three).
+    EXPECT_NEAR(e.seasonalCOP[0], (4 + 2) / 2.0, 1e-12);
+    EXPECT_NEAR(e.seasonalCOP[1], (0 + 5) / 2.0, 1e-12); // no COP before the first heating month
+    // The months of the extremes: both in month 2.
+    EXPECT_EQ(e.inletPkMaxMin[0][1], 2.0);
+    EXPECT_EQ(e.inletPkMaxMin[1][1], 2.0);
+    t.outp_t_out_min = {0, -3, 0, -99};
+    EXPECT_EQ(evaluateQuendra(t, 3, f, peak).inletPkMaxMin[1][1], 1.0);
     EXPECT_NEAR(e.monthlyPeakPower[0], 100 * 0.2931 / 2, 1e-12);
     EXPECT_NEAR(e.monthlyPeakPower[1], 80 * 0.2931 / 5, 1e-12);
 }

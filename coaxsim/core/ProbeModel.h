@@ -1,0 +1,149 @@
+#pragma once
+// The coaxial probe model: one probe of the field cut into 60 cells (annulus,
+// inner channel, inner and outer pipe wall, grout, five soil rings), the six
+// lumped volumes of the brine loop, the plant that draws the building's loads,
+// the ground response of the field by g-function superposition and the
+// monthly energy integrals. The continuous states are integrated by the
+// solver; the discrete values change only at the time events the model
+// announces (month boundaries, the end of the long-term phase, the peak days
+// and the run-time cycles of the plant).
+
+#include "coaxsim/core/ProbeParameters.h"
+
+#include <array>
+#include <vector>
+
+namespace coaxsim {
+
+// The 16 model outputs, in output order.
+struct ModelOutputs {
+    double t = 0, Q_flow_heat = 0, dT = 0, Q_heat = 0, Q_cool = 0, Rb = 0, n = 0, t_out = 0, t_in = 0,
+           COP_heat = 0, COP_cool = 0, Q_flow_specific = 0, t_start_interCool = 0, t_start_interHeat = 0,
+           P_heat = 0, P_cool = 0;
+    std::array<double, 16> values() const {
+        return {t,
+                Q_flow_heat,
+                dT,
+                Q_heat,
+                Q_cool,
+                Rb,
+                n,
+                t_out,
+                t_in,
+                COP_heat,
+                COP_cool,
+                Q_flow_specific,
+                t_start_interCool,
+                t_start_interHeat,
+                P_heat,
+                P_cool};
+    }
+};
+inline constexpr int OutputCount = 16;
+
+// Values that change only at events.
+struct DiscreteState {
+    double Temp_Off = 0;
+    bool tempOffSet = false;
+    double Q_flow_max = 0, Q_flow_min = 0;
+    int month_max = 1, month_min = 1;
+    double last_month = 1;
+    double t_start_interHeat = 0, t_start_interCool = 0;
+    double etare = 0, etare_chiller = 0;
+    bool peakDaysSet = false;
+};
+
+// The relations of the model as they hold between two events.
+struct ModelMode {
+    int month = 0;                 // month table value (0 before the end of the long-term phase)
+    bool longTerm = true;          // time < t_end_longterm
+    bool upToEndOfLongTerm = true; // time <= t_end_longterm
+    int integralPhase = 0;         // 0 long-term, 1 recorded years, 2 afterwards
+    bool statistics = false;       // the statistics year runs
+    bool monthlyLoadOn = false;
+    bool heatan = false, coolan = false;
+    bool fieldGFunction = false; // ln(t/ts) >= -15
+};
+
+// State layout: five energy integrals, six loop volumes, then ten states per
+// depth cell so that the Jacobian stays within a narrow band.
+namespace state {
+inline constexpr int Q_heat = 0, Q_cool = 1, P_heat = 2, P_cool = 3, derQ = 4;
+inline constexpr int Pump = 5, Distributor = 6, Collector = 7, Vessel = 8, Valve = 9, Water = 10;
+inline constexpr int FirstCell = 11, PerCell = 10;
+// Annulus cell k (1..60, from the top) and the inner-channel cell beside it.
+inline constexpr int annulus(int k) {
+    return FirstCell + PerCell * (k - 1);
+}
+// Inner-channel cell j (1..60, from the bottom) lies beside annulus cell 61 - j.
+inline constexpr int channel(int j) {
+    return FirstCell + PerCell * (60 - j) + 1;
+}
+inline constexpr int innerWall(int k) {
+    return FirstCell + PerCell * (k - 1) + 2;
+}
+inline constexpr int outerWall(int k) {
+    return FirstCell + PerCell * (k - 1) + 3;
+}
+inline constexpr int grout(int k) {
+    return FirstCell + PerCell * (k - 1) + 4;
+}
+inline constexpr int ring(int r, int k) {
+    return FirstCell + PerCell * (k - 1) + 4 + r;
+}
+inline constexpr int Count = FirstCell + PerCell * CellCount;
+inline constexpr int Bandwidth = PerCell; // upper and lower half-bandwidth
+} // namespace state
+
+class ProbeModel {
+public:
+    explicit ProbeModel(ProbeParameters parameters);
+
+    const ProbeParameters& parameters() const { return m_p; }
+    const DiscreteState& discrete() const { return m_d; }
+    const ModelMode& mode() const { return m_mode; }
+
+    // Start values of every state.
+    std::vector<double> startValues() const;
+    // Time derivatives of the states at time t (throws ModelError).
+    void derivatives(double t, const double* y, double* dy) const;
+    ModelOutputs outputs(double t, const double* y) const;
+
+    // The next time after t at which a relation or a discrete value changes.
+    double nextEventTime(double t) const;
+    // Fixes the relations for the interval that starts at t.
+    void updateMode(double t);
+    // Handles an event at time t: assigns the discrete values and resets the
+    // statistics integral in y; then fixes the relations that follow.
+    void handleEvent(double t, double* y);
+
+    // Heat stored in the probe, its ground and its loop relative to the
+    // start (J): for energy balance checks.
+    double storedHeat(const double* y) const;
+    // Heat that enters the ground rings from outside (top, bottom and far
+    // field) per second at time t (W).
+    double boundaryHeatFlow(const double* y) const;
+    // The plant's heat flow into the loop brine per probe (W).
+    double plantHeatFlow(double t, const double* y) const;
+
+private:
+    struct Plant {
+        double t_m = 0, outp_t = 0, t_out = 0, t_in = 0;
+        double COP_heat = 0, COP_cool = 0;
+        double q = 0; // heat into the brine, W per probe
+        double QLT = 0;
+        double monthlyHeat = 0, monthlyCool = 0; // current month, whole field, W
+        double dQh = 0, dQc = 0, dPh = 0, dPc = 0, dDerQ = 0;
+    };
+    Plant plant(double t, const double* y) const;
+    ModelMode modeAt(double t) const;
+    double monthlyHeatFlow(int k, double copHeat) const;
+    double monthlyCoolFlow(int k, double copCool) const;
+
+    ProbeParameters m_p;
+    DiscreteState m_d;
+    ModelMode m_mode;
+    double m_startStored = 0;
+};
+
+} // namespace coaxsim

@@ -1,0 +1,92 @@
+#pragma once
+// One run of the simulator: the command line, the files in the working
+// folder, the phases of the run (long-term years, two recorded years, two
+// peak days), the monthly result table, the detail table and the run log,
+// and the exit code (0 success, 1 simulation error or refused input, 2 input
+// file missing).
+
+#include "coaxsim/core/ProbeModel.h"
+#include "coaxsim/core/SimulationContext.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace coaxsim {
+
+inline constexpr const char* InputFileName = "Quendra-input.txt";
+inline constexpr const char* OutputFileName = "Quendra-output.csv";
+inline constexpr const char* DetailFileName = "Quendra-detail-output.csv";
+inline constexpr const char* LogFileName = "Quendra-sim.log";
+
+inline constexpr const char* OutputHeaderLine =
+    "month;outp_t;outp_t_min;outp_t_max;outp_t_min2;outp_t_max2;outp_t_in;outp_t_out;outp_t_out_min;"
+    "outp_t_out_max;Q_heat;Q_cool;P_heat;P_cool";
+inline constexpr const char* OutputUnitsLine =
+    "#;[degC];[degC];[degC];[degC];[degC];[degC];[degC];[degC];[degC];[kWh];[kWh];[kWh];[kWh]";
+inline constexpr const char* DetailHeaderLine =
+    "time;outp_t;outp_Q_flow_heat;outp_dT;outp_Q_heat;outp_Q_cool;outp_Rb;outp_n;outp_t_out;outp_t_in;"
+    "outp_COP_heat;outp_COP_cool;outp_Q_flow_specific;outp_t_start_interCool;outp_t_start_interHeat;"
+    "outp_P_heat;outp_P_cool";
+
+// A series of values recorded at month ends. A difference series keeps the
+// first value as its base and records each later value less the one before.
+struct MonthlySeries {
+    explicit MonthlySeries(std::size_t capacity = 0, bool differences = false)
+        : capacity(capacity), differences(differences), first(differences) {}
+    std::size_t capacity;
+    bool differences;
+    bool first;
+    double last = 0;
+    std::vector<double> values;
+    bool add(double v);
+    std::size_t size() const { return values.size(); }
+    double operator[](std::size_t i) const { return values[i]; }
+};
+
+struct LongTermRecord {
+    MonthlySeries t, t_in, t_out;
+    explicit LongTermRecord(std::size_t months) : t(months), t_in(months), t_out(months) {}
+    void makeRelativeToLast();
+};
+
+struct RecordedYearsRecord {
+    MonthlySeries t{24}, t_in{24}, t_out{24};
+    MonthlySeries Q_heat{24, true}, Q_cool{24, true}, P_heat{24, true}, P_cool{24, true};
+};
+
+struct PeakDayExtremes {
+    struct Cooling {
+        double first = 0, lowest = 0, highest = 0, timeLowest = 0, timeHighest = 0, outAtHighestIn = 0,
+               highestIn = 0;
+    } cooling;
+    struct Heating {
+        double first = 0, lowest = 0, highest = 0, lowestIn = 0, outAtLowestIn = 0, timeLowest = 0,
+               timeHighest = 0;
+    } heating;
+};
+
+// The time of the first month end after t.
+double nextMonthStart(double t);
+
+// The rows of the monthly result table (without line ends), one per
+// long-term month. Returns false when the recorded series are too short;
+// the rows formed until then stay.
+bool monthlyResultRows(const LongTermRecord& lt, const RecordedYearsRecord& rec, const PeakDayExtremes& peaks,
+                       std::vector<std::string>& rows);
+
+// A detail-table row (without line end).
+std::string detailRow(double time, const std::array<double, OutputCount>& outputs);
+
+struct RunReport {
+    int exitCode = 0;
+    SolverStatistics statistics;
+    double wallSeconds = 0;
+};
+
+// Runs the simulator in folder as its command line args (without the
+// program name) asks; writes the files and returns the exit code.
+RunReport runSimulator(const std::vector<std::string>& args, GapVariant variant, const std::string& folder);
+
+} // namespace coaxsim

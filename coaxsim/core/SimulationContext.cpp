@@ -1,0 +1,214 @@
+#include "coaxsim/core/SimulationContext.h"
+
+#include "coaxsim/core/Guarded.h"
+
+#include <ida/ida.h>
+#include <nvector/nvector_serial.h>
+#include <sundials/sundials_context.h>
+#include <sunlinsol/sunlinsol_band.h>
+#include <sunmatrix/sunmatrix_band.h>
+
+#include <cmath>
+
+namespace coaxsim {
+
+struct SimulationContext::Solver {
+    SUNContext ctx = nullptr;
+    void* ida = nullptr;
+    N_Vector y = nullptr, yp = nullptr;
+    SUNMatrix A = nullptr;
+    SUNLinearSolver LS = nullptr;
+    ~Solver() {
+        if (ida) IDAFree(&ida);
+        if (LS) SUNLinSolFree(LS);
+        if (A) SUNMatDestroy(A);
+        if (y) N_VDestroy(y);
+        if (yp) N_VDestroy(yp);
+        if (ctx) SUNContext_Free(&ctx);
+    }
+};
+
+namespace {
+int residualFunction(sunrealtype t, N_Vector y, N_Vector yp, N_Vector r, void* user) {
+    return static_cast<SimulationContext*>(user)->residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
+                                                           N_VGetArrayPointer(r));
+}
+// Silences the integrator's own error printing: failures are reported by
+// the context in the run's words.
+void quietErrors(int, const char*, const char*, char*, void*) {}
+} // namespace
+
+SimulationContext::SimulationContext(ProbeModel model) : m_model(std::move(model)) {}
+
+SimulationContext::~SimulationContext() = default;
+
+void SimulationContext::reportModelError(const std::string& text, double t) {
+    m_messages += "\n" + text + "\n";
+    m_messages += format("The following error was detected at time: %.16G\n", t);
+}
+
+int SimulationContext::residual(double t, const double* y, const double* yp, double* r) {
+    const int n = state::Count;
+    try {
+        m_model.derivatives(t, y, r);
+    } catch (const ModelError& e) {
+        m_pendingModelError = e.what();
+        m_pendingTime = t;
+        return 1; // the integrator retries with a smaller step
+    }
+    for (int i = 0; i < n; ++i)
+        r[i] -= yp[i];
+    return 0;
+}
+
+bool SimulationContext::initialize() {
+    m_time = m_startTime;
+    m_y = m_model.startValues();
+    m_yp.assign(m_y.size(), 0.0);
+    m_model.updateMode(m_time);
+    try {
+        m_model.derivatives(m_time, m_y.data(), m_yp.data());
+        (void)m_model.outputs(m_time, m_y.data());
+    } catch (const ModelError& e) {
+        reportModelError(e.what(), m_time);
+        m_errorLines += "Initialization failed with code 3\n";
+        return false;
+    }
+    m_solver = std::make_unique<Solver>();
+    Solver& s = *m_solver;
+    if (SUNContext_Create(nullptr, &s.ctx) != 0) {
+        m_errorLines += "Out of memory\n";
+        return false;
+    }
+    const sunindextype n = state::Count;
+    s.y = N_VNew_Serial(n, s.ctx);
+    s.yp = N_VNew_Serial(n, s.ctx);
+    s.ida = IDACreate(s.ctx);
+    s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
+    if (!s.y || !s.yp || !s.ida || !s.A) {
+        m_errorLines += "Out of memory\n";
+        return false;
+    }
+    s.LS = SUNLinSol_Band(s.y, s.A, s.ctx);
+    std::copy(m_y.begin(), m_y.end(), N_VGetArrayPointer(s.y));
+    std::copy(m_yp.begin(), m_yp.end(), N_VGetArrayPointer(s.yp));
+    if (!s.LS || IDAInit(s.ida, residualFunction, m_time, s.y, s.yp) != IDA_SUCCESS ||
+        IDASStolerances(s.ida, m_tolerance, m_tolerance) != IDA_SUCCESS ||
+        IDASetUserData(s.ida, this) != IDA_SUCCESS || IDASetLinearSolver(s.ida, s.LS, s.A) != IDA_SUCCESS ||
+        IDASetMaxNumSteps(s.ida, 200000) != IDA_SUCCESS ||
+        IDASetErrHandlerFn(s.ida, quietErrors, nullptr) != IDA_SUCCESS) {
+        m_errorLines += "Initialization failed with code 1\n";
+        return false;
+    }
+    m_started = true;
+    return true;
+}
+
+bool SimulationContext::restart() {
+    try {
+        m_model.derivatives(m_time, m_y.data(), m_yp.data());
+    } catch (const ModelError& e) {
+        reportModelError(e.what(), m_time);
+        m_errorLines += "Event handling failed with code 3\n";
+        return false;
+    }
+    Solver& s = *m_solver;
+    // Re-initialising clears the integrator's counters: keep what they hold.
+    m_counted = countersSinceStart();
+    std::copy(m_y.begin(), m_y.end(), N_VGetArrayPointer(s.y));
+    std::copy(m_yp.begin(), m_yp.end(), N_VGetArrayPointer(s.yp));
+    if (IDAReInit(s.ida, m_time, s.y, s.yp) != IDA_SUCCESS) {
+        m_errorLines += "Event handling failed with code 1\n";
+        return false;
+    }
+    ++m_restarts;
+    return true;
+}
+
+bool SimulationContext::integrateTo(double target) {
+    if (!m_started) return false;
+    Solver& s = *m_solver;
+    if (target <= m_time) return true;
+    const double eventTime = m_model.nextEventTime(m_time);
+    const double eps = 1e-9 * (std::abs(target) + 1.0);
+    const bool stopsAtEvent = eventTime <= target + eps;
+    const double tout = stopsAtEvent ? eventTime : target;
+    if (std::isfinite(eventTime))
+        IDASetStopTime(s.ida, eventTime);
+    else
+        IDASetStopTime(s.ida, 1e300);
+    sunrealtype tret = m_time;
+    m_pendingModelError.clear();
+    const int flag = IDASolve(s.ida, tout, &tret, s.y, s.yp, IDA_NORMAL);
+    if (flag < 0) {
+        if (!m_pendingModelError.empty()) reportModelError(m_pendingModelError, m_pendingTime);
+        m_errorLines += format("Dassl failed: %d.\n", flag);
+        return false;
+    }
+    m_time = tout;
+    const double* y = N_VGetArrayPointer(s.y);
+    const double* yp = N_VGetArrayPointer(s.yp);
+    m_y.assign(y, y + state::Count);
+    m_yp.assign(yp, yp + state::Count);
+    if (stopsAtEvent) {
+        try {
+            m_model.handleEvent(m_time, m_y.data());
+        } catch (const ModelError& e) {
+            reportModelError(e.what(), m_time);
+            m_errorLines += "Event handling failed with code 3\n";
+            return false;
+        }
+        return restart();
+    }
+    return true;
+}
+
+bool SimulationContext::doStep() {
+    double a;
+    if (m_outputStep > 0) {
+        const double k = std::floor((m_time - m_startTime + 1e-5) / m_outputStep);
+        a = m_startTime + k * m_outputStep;
+        if (m_time >= a) a += m_outputStep;
+        if (a > m_stopTime) a = m_stopTime;
+    } else {
+        a = m_stopTime;
+    }
+    return integrateTo(a);
+}
+
+ModelOutputs SimulationContext::outputs() const {
+    try {
+        return m_model.outputs(m_time, m_y.data());
+    } catch (const ModelError&) {
+        return {};
+    }
+}
+
+SolverStatistics SimulationContext::statistics() const {
+    SolverStatistics st = countersSinceStart();
+    st.restarts = m_restarts;
+    return st;
+}
+
+SolverStatistics SimulationContext::countersSinceStart() const {
+    SolverStatistics st = m_counted;
+    if (!m_solver || !m_solver->ida) return st;
+    void* ida = m_solver->ida;
+    long v = 0;
+    // The counters restart with every re-initialisation; the totals are kept here.
+    IDAGetNumSteps(ida, &v);
+    st.steps += v;
+    IDAGetNumResEvals(ida, &v);
+    st.residualEvaluations += v;
+    IDAGetNumLinResEvals(ida, &v);
+    st.jacobianResidualEvaluations += v;
+    IDAGetNumJacEvals(ida, &v);
+    st.jacobianEvaluations += v;
+    IDAGetNumErrTestFails(ida, &v);
+    st.errorTestFailures += v;
+    IDAGetNumNonlinSolvConvFails(ida, &v);
+    st.nonlinearConvergenceFailures += v;
+    return st;
+}
+
+} // namespace coaxsim

@@ -1,0 +1,82 @@
+#pragma once
+// The runner's handle on one probe model and its integrator (SUNDIALS IDA
+// with a banded Newton matrix): start and stop time, output step and
+// tolerance, initialisation, steps on the output grid that stop at every
+// time event of the model, where the discrete values are assigned and the
+// integrator restarts.
+
+#include "coaxsim/core/ProbeModel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace coaxsim {
+
+struct SolverStatistics {
+    long steps = 0;
+    long residualEvaluations = 0;         // by the integrator's steps and Newton iterations
+    long jacobianResidualEvaluations = 0; // for the difference-quotient Jacobians
+    long jacobianEvaluations = 0;
+    long errorTestFailures = 0;
+    long nonlinearConvergenceFailures = 0;
+    long restarts = 0; // events handled
+};
+
+class SimulationContext {
+public:
+    explicit SimulationContext(ProbeModel model);
+    ~SimulationContext();
+    SimulationContext(const SimulationContext&) = delete;
+    SimulationContext& operator=(const SimulationContext&) = delete;
+
+    void setStartTime(double t) { m_startTime = t; }
+    void setStopTime(double t) { m_stopTime = t; }
+    void setOutputStep(double s) { m_outputStep = s; }
+    void setTolerance(double tol) { m_tolerance = tol; }
+    double startTime() const { return m_startTime; }
+    double stopTime() const { return m_stopTime; }
+    double outputStep() const { return m_outputStep; }
+
+    // Sets the start values at the start time and starts the integrator.
+    // False on failure; messages() then holds the runtime's report.
+    bool initialize();
+    // Advances to the next point of the output grid, or to an earlier event.
+    bool doStep();
+    // Advances towards target, stopping at the first event on the way.
+    bool integrateTo(double target);
+
+    double time() const { return m_time; }
+    ModelOutputs outputs() const;
+    const std::vector<double>& states() const { return m_y; }
+    const ProbeModel& model() const { return m_model; }
+    SolverStatistics statistics() const;
+
+    // The runtime's messages (model errors, solver failures) and the lines
+    // meant for standard error, in the order they arose.
+    const std::string& messages() const { return m_messages; }
+    const std::string& errorLines() const { return m_errorLines; }
+
+    // Called by the integrator's residual.
+    int residual(double t, const double* y, const double* yp, double* r);
+
+private:
+    bool restart();
+    SolverStatistics countersSinceStart() const;
+    void reportModelError(const std::string& text, double t);
+
+    ProbeModel m_model;
+    double m_startTime = 0, m_stopTime = 1.0, m_outputStep = 0.1, m_tolerance = 1e-5;
+    double m_time = 0;
+    std::vector<double> m_y, m_yp;
+    std::string m_messages, m_errorLines, m_pendingModelError;
+    double m_pendingTime = 0;
+    long m_restarts = 0;
+    SolverStatistics m_counted;
+    bool m_started = false;
+
+    struct Solver;
+    std::unique_ptr<Solver> m_solver;
+};
+
+} // namespace coaxsim

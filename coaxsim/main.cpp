@@ -1,0 +1,16 @@
+// The console simulator: runs in the current folder and ends with the run's
+// exit code. The variant switch decides how the annular-gap coefficients
+// are formed.
+
+#include "coaxsim/core/Runner.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const coaxsim::GapVariant variant = COAXSIM_GAP_FROM_ENTERED_RESISTANCE
+                                            ? coaxsim::GapVariant::EnteredResistance
+                                            : coaxsim::GapVariant::Correlation;
+    return coaxsim::runSimulator(args, variant, ".").exitCode;
+}

@@ -1,0 +1,309 @@
+// Runs of the simulator: the energy balance of a one-year integration, the
+// monthly result rows against a hand-worked fixture, the files and exit
+// codes of whole program runs, and the variant that reports the entered
+// borehole resistance.
+
+#include "coaxsim/core/Runner.h"
+#include "coaxsim/core/SimulationContext.h"
+#include "coaxsim/tests/TestInputs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+using namespace coaxsim;
+namespace fs = std::filesystem;
+
+namespace {
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream s(text);
+    for (std::string line; std::getline(s, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<double> fields(const std::string& row) {
+    std::vector<double> out;
+    std::stringstream s(row);
+    for (std::string f; std::getline(s, f, ';');)
+        out.push_back(std::strtod(f.c_str(), nullptr));
+    return out;
+}
+
+class RunFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder =
+            fs::temp_directory_path() /
+            ("coaxsim-run-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+    // Starts a built simulator program in the folder and returns its exit code.
+    int runProgram(const char* program, const std::string& argument = {}) {
+        const std::string command =
+            "cd '" + m_folder.string() + "' && '" + program + "' " + argument + " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path m_folder;
+};
+} // namespace
+
+TEST(EnergyBalance, OneYearClosesOnThePlantAndTheGroundBoundaries) {
+    // One year with the monthly loads from the start (no long-term years):
+    // the heat the plant puts into the brine and the heat that enters the
+    // soil rings through their top, bottom and far-field faces must equal
+    // the change of the heat stored in fluid, walls, grout and soil.
+    const std::vector<double> lines = test::referenceInputLines(0);
+    const std::vector<double> u(lines.begin() + 5, lines.end());
+    SimulationContext ctx(ProbeModel(computeProbeParameters(ModelInputs(u), GapVariant::Correlation)));
+    ctx.setStartTime(0);
+    ctx.setStopTime(SecondsPerYear);
+    ctx.setOutputStep(600);
+    ctx.setTolerance(1e-6);
+    ASSERT_TRUE(ctx.initialize()) << ctx.messages() << ctx.errorLines();
+    double plantHeat = 0, boundaryHeat = 0, plantHeatMagnitude = 0;
+    double t = ctx.time();
+    const ProbeModel& model = ctx.model();
+    // The values at the start of each interval hold over it (the relations
+    // change only at its ends).
+    double q = model.plantHeatFlow(t, ctx.states().data()), b = model.boundaryHeatFlow(ctx.states().data());
+    while (ctx.time() < SecondsPerYear) {
+        ASSERT_TRUE(ctx.doStep()) << ctx.messages() << ctx.errorLines();
+        const double dt = ctx.time() - t;
+        const double q1 = model.plantHeatFlow(ctx.time(), ctx.states().data());
+        const double b1 = model.boundaryHeatFlow(ctx.states().data());
+        plantHeat += q * dt;
+        boundaryHeat += 0.5 * (b + b1) * dt;
+        plantHeatMagnitude += std::abs(q) * dt;
+        q = q1;
+        b = b1;
+        t = ctx.time();
+    }
+    const double stored = model.storedHeat(ctx.states().data());
+    // The plant took heat out of the ground over the heating-dominated year.
+    EXPECT_LT(plantHeat, 0.0);
+    EXPECT_GT(plantHeatMagnitude, 1e9);
+    // Closes within 0.2 % of the heat the plant moved.
+    EXPECT_NEAR(stored, plantHeat + boundaryHeat, 2e-3 * plantHeatMagnitude)
+        << "stored " << stored << " plant " << plantHeat << " boundary " << boundaryHeat;
+}
+
+TEST(MonthlyResults, RowsFromTheRecordsOfTheThreePhases) {
+    LongTermRecord lt(12);
+    for (int j = 0; j < 12; ++j) {
+        lt.t.add(-(11 - j) * 0.1);
+        lt.t_in.add(-(11 - j) * 0.1);
+        lt.t_out.add(-(11 - j) * 0.1);
+    }
+    RecordedYearsRecord rec;
+    for (MonthlySeries* s : {&rec.Q_heat, &rec.Q_cool, &rec.P_heat, &rec.P_cool})
+        s->add(0.0);
+    for (int k = 0; k < 24; ++k) {
+        rec.t.add(5 + 0.1 * k);
+        rec.t_in.add(4.5 + 0.1 * k);
+        rec.t_out.add(5.5 + 0.1 * k);
+        rec.Q_heat.add(3.6e8 * (k + 1)); // 100 kWh a month
+        rec.Q_cool.add(0.0);
+        rec.P_heat.add(9e7 * (k + 1)); // 25 kWh a month
+        rec.P_cool.add(0.0);
+    }
+    PeakDayExtremes pk;
+    pk.heating = {4.0, -2.0, 0.5, 1.0, 1.5, 10 * 86400.0 + 3600, 10 * 86400.0 + 3600};
+    pk.cooling = {12.0, -0.2, 3.0, 200 * 86400.0, 200 * 86400.0, 15.5, 16.0};
+    std::vector<std::string> rows;
+    ASSERT_TRUE(monthlyResultRows(lt, rec, pk, rows));
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0].substr(0, 4), "  1;");
+    // Worked by hand from the formation rules of the table.
+    const double row1[] = {1,
+                           5.1,
+                           0.8251488095238084,
+                           13.361290322580643,
+                           0.8251488095238093,
+                           14.461290322580645,
+                           4.6,
+                           5.6,
+                           0.4,
+                           13.3,
+                           100,
+                           0,
+                           25,
+                           0};
+    const double row6[] = {6,
+                           6.1,
+                           1.3251488095238084,
+                           13.861290322580643,
+                           0.8251488095238093,
+                           14.461290322580645,
+                           5.6,
+                           6.6,
+                           1.4,
+                           14.3,
+                           100,
+                           0,
+                           25,
+                           0};
+    const std::vector<double> f1 = fields(rows[0]), f6 = fields(rows[5]);
+    ASSERT_EQ(f1.size(), 14u);
+    for (std::size_t c = 0; c < 14; ++c) {
+        EXPECT_NEAR(f1[c], row1[c], 1e-4) << "column " << c;
+        EXPECT_NEAR(f6[c], row6[c], 1e-4) << "column " << c;
+    }
+    // Too short a record stops the rows.
+    RecordedYearsRecord shortRecord;
+    rows.clear();
+    EXPECT_FALSE(monthlyResultRows(lt, shortRecord, pk, rows));
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST(DetailTable, RowFormat) {
+    std::array<double, OutputCount> o{};
+    o[0] = 123.456;
+    o[1] = -0.5;
+    o[2] = 1e100;
+    const std::string row = detailRow(86400.0, o);
+    EXPECT_EQ(row.substr(0, 12), "     86400.0");
+    EXPECT_EQ(row.substr(12, 50), "; 1.23456000e+02;-5.00000000e-01; 1.00000000e+100;");
+}
+
+TEST_F(RunFolder, ProgramWritesTheMonthlyTableDetailAndLog) {
+    test::writeInputFile((m_folder / InputFileName).string(), test::referenceInputLines(1));
+    ASSERT_EQ(runProgram(COAXSIM_PROGRAM_FALSE, "-d"), 0) << readAll(m_folder / LogFileName);
+    const std::vector<std::string> lines = splitLines(readAll(m_folder / OutputFileName));
+    ASSERT_EQ(lines.size(), 2u + 12u);
+    EXPECT_EQ(lines[0], OutputHeaderLine);
+    EXPECT_EQ(lines[1], OutputUnitsLine);
+    EXPECT_NE(readAll(m_folder / OutputFileName).find("\r\n"), std::string::npos);
+    double heat = 0, heatPower = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const std::vector<double> f = fields(lines[static_cast<std::size_t>(m + 1)]);
+        ASSERT_EQ(f.size(), 14u);
+        EXPECT_EQ(f[0], m);
+        // Mean fluid temperature near the 10 degC ground, the extremes around it.
+        EXPECT_GT(f[1], 0.0);
+        EXPECT_LT(f[1], 15.0);
+        EXPECT_LE(f[2], f[1]);
+        EXPECT_GE(f[3], f[1]);
+        EXPECT_LE(f[8], f[7] + 1e-9);
+        EXPECT_GE(f[9], f[7] - 1e-9);
+        heat += f[10];
+        heatPower += f[12];
+    }
+    // A probe's share of the ground's heating energy: 40000 kWh / 8 probes
+    // times (COP - 1) / COP, with the heat pump's COP between 4 and 5.4 over
+    // brine temperatures of 0 to 15 degC.
+    EXPECT_GT(heat, 5000 * 0.75);
+    EXPECT_LT(heat, 5000 * 0.82);
+    EXPECT_NEAR(heat + heatPower, 5000.0, 5.0); // ground share plus electricity: the building's load
+    const std::string log = readAll(m_folder / LogFileName);
+    EXPECT_EQ(log.rfind("Start simQuendraCVN\r\nReached end of simQuendraCVN\r\n", 0), 0u) << log;
+    EXPECT_NE(log.find("Reached end of simQuendraCVN"), std::string::npos);
+    const std::vector<std::string> detail = splitLines(readAll(m_folder / DetailFileName));
+    ASSERT_GT(detail.size(), 4u * 365u);
+    EXPECT_EQ(detail[0], DetailHeaderLine);
+    EXPECT_EQ(fields(detail[1]).size(), 17u);
+    EXPECT_FALSE(fs::exists(m_folder / "Quendra-sim-out.txt"));
+    EXPECT_FALSE(fs::exists(m_folder / "Quendra-sim-err.txt"));
+
+    // Replaying the detail table gives the same monthly table.
+    const std::string table = readAll(m_folder / OutputFileName);
+    ASSERT_EQ(runProgram(COAXSIM_PROGRAM_FALSE, "-t"), 0) << readAll(m_folder / LogFileName);
+    // The detail table keeps nine digits, the monthly table six: the replayed
+    // table agrees to its last digit.
+    const std::vector<std::string> original = splitLines(table),
+                                   replayed = splitLines(readAll(m_folder / OutputFileName));
+    ASSERT_EQ(replayed.size(), original.size());
+    for (std::size_t i = 2; i < original.size(); ++i) {
+        const std::vector<double> a = fields(original[i]), b = fields(replayed[i]);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t c = 0; c < a.size(); ++c)
+            EXPECT_NEAR(a[c], b[c], 1e-5 * (1.0 + std::abs(a[c]))) << original[i];
+    }
+}
+
+TEST_F(RunFolder, ExitCodesOfFailedRuns) {
+    // Missing input file.
+    EXPECT_EQ(runProgram(COAXSIM_PROGRAM_FALSE), 2);
+    EXPECT_TRUE(fs::exists(m_folder / OutputFileName));
+    EXPECT_EQ(fs::file_size(m_folder / OutputFileName), 0u);
+    std::string log = readAll(m_folder / LogFileName);
+    EXPECT_NE(log.find("Start simQuendraCVN"), std::string::npos);
+    EXPECT_NE(log.find("error: file \"Quendra-input.txt\" not found"), std::string::npos);
+
+    struct Case {
+        const char* what;
+        int line;
+        double value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"antifreeze above 100 %", 22, 120, "line 22 (u[18], antifreeze share) is 120"},
+        {"non-integer years", 78, 2.5, "line 78 (u[74], number of long-term years) is 2.5"},
+        {"resistance below wall and grout", 79, 0.1, "line 79 (u[75], borehole thermal resistance) is 0.1"},
+        // A switched-on heat pump without electric power: the model's
+        // guarded division stops the initialisation.
+        {"heat pump without power", 136, 0, "Model error - division by zero: (Q_dot_heat) / (P_heat)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> lines = test::referenceInputLines(1);
+        lines[static_cast<std::size_t>(c.line)] = c.value;
+        test::writeInputFile((m_folder / InputFileName).string(), lines);
+        EXPECT_EQ(runProgram(COAXSIM_PROGRAM_FALSE), 1);
+        log = readAll(m_folder / LogFileName);
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_NE(log.find("Error 1 in call of simQuendraCVN"), std::string::npos) << log;
+        // No result table that looks complete.
+        EXPECT_EQ(fs::file_size(m_folder / OutputFileName), 0u);
+        EXPECT_FALSE(fs::exists(m_folder / (std::string(OutputFileName) + ".part")));
+    }
+    // A malformed file, refused by the second program as well.
+    {
+        std::ofstream out(m_folder / InputFileName, std::ios::binary);
+        out << "0\r\n1\r\nabc\r\n";
+    }
+    EXPECT_EQ(runProgram(COAXSIM_PROGRAM_TRUE), 1);
+    EXPECT_NE(readAll(m_folder / LogFileName).find("ends after 3 lines"), std::string::npos);
+}
+
+TEST_F(RunFolder, VariantReportsTheEnteredResistance) {
+    // One recorded year and the peak days after no long-term years.
+    std::vector<double> lines = test::referenceInputLines(0);
+    lines[79] = 0.2;
+    test::writeInputFile((m_folder / InputFileName).string(), lines);
+    const RunReport r = runSimulator({"-d"}, GapVariant::EnteredResistance, m_folder.string());
+    ASSERT_EQ(r.exitCode, 0) << readAll(m_folder / LogFileName);
+    const std::vector<std::string> detail = splitLines(readAll(m_folder / DetailFileName));
+    ASSERT_GT(detail.size(), 365u);
+    for (std::size_t i : {std::size_t(1), detail.size() / 2, detail.size() - 1})
+        EXPECT_NEAR(fields(detail[i])[6], 0.2, 1e-9) << detail[i];
+    // No long-term months: the table holds its two header lines only.
+    EXPECT_EQ(splitLines(readAll(m_folder / OutputFileName)).size(), 2u);
+    // The first program reports the resistance it forms from the flow.
+    ASSERT_EQ(runSimulator({"-d"}, GapVariant::Correlation, m_folder.string()).exitCode, 0);
+    const double formed = fields(splitLines(readAll(m_folder / DetailFileName))[1])[6];
+    EXPECT_GT(std::abs(formed - 0.2), 0.01);
+    EXPECT_NEAR(formed,
+                computeProbeParameters(ModelInputs(std::vector<double>(lines.begin() + 5, lines.end())),
+                                       GapVariant::Correlation)
+                    .Rb,
+                1e-8);
+}
