@@ -79,8 +79,9 @@ void AvgBlockLoads::createOrigLoads(Zone& zone, bool includesHourlyData) {
                 zone.setOrigTotalLoads(month, mode, zone.totalLoads(month, mode));
                 zone.setOrigPeakLoads(month, mode, zone.peakLoads(month, mode));
             }
+            // Every hour the restore puts back, hour 8760 included.
             if (includesHourlyData)
-                for (int hour = 0; hour < kLastHour; ++hour)
+                for (int hour = 0; hour <= kLastHour; ++hour)
                     zone.setOrigHourlyLoads(hour, mode, zone.hourlyLoads(hour, mode));
         }
         designDayMode = false;
@@ -160,12 +161,12 @@ bool AvgBlockLoads::HybridSplitLoads(Zone& zone, bool includesHourlyData, double
             totalSum(s, mode) = 0;
             peakSum(s, mode) = 0;
         }
+        // The ground loop keeps the total fraction of every month's energy, so
+        // that its share of the year is the fraction asked for; the peaks are
+        // clipped at its peak limit.
         for (int month = 0; month < 12; ++month) {
-            if (zone.peakLoads(month, mode) >= cap) {
-                zone.setPeakLoads(month, mode, cap);
-                if (tf[mode] < 1 && pf[mode] != 1.0)
-                    zone.setTotalLoads(month, mode, zone.totalLoads(month, mode) * tf[mode]);
-            }
+            if (zone.peakLoads(month, mode) >= cap) zone.setPeakLoads(month, mode, cap);
+            if (tf[mode] < 1) zone.setTotalLoads(month, mode, zone.totalLoads(month, mode) * tf[mode]);
             monthOutputs(month, mode);
         }
         peakMaxRef(2, mode) = peakMaxRef(0, mode) - peakMaxRef(1, mode);

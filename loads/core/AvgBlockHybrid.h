@@ -91,7 +91,7 @@ struct AvgBlockLoads {
     void initialise();
 
     // Copies of the loads as entered. createOrigLoads copies the monthly
-    // table (and hours 0..8759 of the hourly loads) when the table holds
+    // table (and hours 0..8760 of the hourly loads) when the table holds
     // loads and sets designDayMode accordingly; createOrigGains copies the
     // block loads and hours and sets noMonthlyLoads.
     void createOrigLoads(Zone& zone, bool includesHourlyData);
@@ -103,7 +103,8 @@ struct AvgBlockLoads {
     void restoreOriginals(Zone& zone, bool includesHourlyData) const;
 
     // The split. tf and pf are the shares of the annual energy and of the
-    // peak that the ground loop keeps (1.0 = all). The path follows the
+    // peak that the ground loop keeps (1.0 = all); on the monthly table every
+    // month keeps tf of its energy, so the year keeps tf of its energy. The path follows the
     // data the zone holds: design-day block loads, the monthly table, or
     // 8760 hourly loads. Returns the hybrid flag: true when any fraction
     // differs from 1. A zone without hourly arrays on the hourly path

@@ -100,10 +100,12 @@ TEST(AvgBlockHybridTest, TotalFractionAloneScalesTheHours) {
 
 // A monthly table: cooling peaks 10, 20, 50, 45, 30 kBtu/h (Jan..May) with
 // totals 1000, 2000, 20000, 4000, 3000 kBtu. Ground peak 80 % = 40 kBtu/h:
-// March and April are cut to 40 and their totals to 70 % (14000, 2800).
-// Ground energy 22800 of 30000 kBtu; hours 600, 570, 720. The design day of
-// the cut table: peak block 40, hours 570, March's load factor
-// 14000 / (31 x 24 x 40) and off-peak blocks (14000 / 31 - 160) / 20.
+// March and April are cut to 40. The ground loop keeps 70 % of the energy of
+// every month (700, 1400, 14000, 2800, 2100), so 21000 of 30000 kBtu, the
+// 70 % asked for. Hours 30000 / 50 = 600, 21000 / 40 = 525 and
+// 9000 / 10 = 900. The design day of the cut table: peak block 40, hours
+// 525, March's load factor 14000 / (31 x 24 x 40) and off-peak blocks
+// (14000 / 31 - 160) / 20.
 TEST(AvgBlockHybridTest, MonthlyTableSplitAndItsDesignDay) {
     Zone z;
     const double peaks[5] = {10000, 20000, 50000, 45000, 30000};
@@ -121,22 +123,25 @@ TEST(AvgBlockHybridTest, MonthlyTableSplitAndItsDesignDay) {
     EXPECT_DOUBLE_EQ(z.peakLoads(2, 0), 40000);
     EXPECT_DOUBLE_EQ(z.peakLoads(3, 0), 40000);
     EXPECT_DOUBLE_EQ(z.peakLoads(4, 0), 30000);
+    EXPECT_DOUBLE_EQ(z.totalLoads(0, 0), 700);
     EXPECT_DOUBLE_EQ(z.totalLoads(2, 0), 14000);
     EXPECT_DOUBLE_EQ(z.totalLoads(3, 0), 2800);
-    EXPECT_DOUBLE_EQ(z.totalLoads(4, 0), 3000);
+    EXPECT_DOUBLE_EQ(z.totalLoads(4, 0), 2100);
 
     expectSeries(loads.peakMaxRef, 0, {50000, 40000, 10000});
-    expectSeries(loads.totalSum, 0, {30000, 22800, 7200});
-    expectSeries(loads.hoursRef, 0, {600, 570, 720});
+    expectSeries(loads.totalSum, 0, {30000, 21000, 9000});
+    EXPECT_DOUBLE_EQ(loads.totalSum(1, 0) / loads.totalSum(0, 0), 0.7);
+    expectSeries(loads.hoursRef, 0, {600, 525, 900});
     expectSeries(loads.peakSum, 0, {50, 40, 10});
     EXPECT_DOUBLE_EQ(loads.outputPeakArray(2, 3, 0), 5);
     EXPECT_DOUBLE_EQ(loads.outputTotalArray(2, 2, 0), 6000);
-    EXPECT_DOUBLE_EQ(loads.outputTotalArray(1, 0, 0), 1000);
+    EXPECT_DOUBLE_EQ(loads.outputTotalArray(1, 0, 0), 700);
+    EXPECT_DOUBLE_EQ(loads.outputTotalArray(2, 0, 0), 300);
     // The spare month is never written.
     EXPECT_EQ(loads.outputPeakArray(0, 12, 1), 0);
 
     EXPECT_DOUBLE_EQ(z.gains(1, 0), 40);
-    EXPECT_DOUBLE_EQ(z.hours(0), 570);
+    EXPECT_DOUBLE_EQ(z.hours(0), 525);
     EXPECT_EQ(z.days(), 7);
     const double offPeak = 14.580645161290324;
     EXPECT_NEAR(z.gains(0, 0), offPeak, 1e-9);
@@ -275,4 +280,26 @@ TEST(AvgBlockHybridTest, IndexesOutsideTheTablesAreRefused) {
     EXPECT_THROW(loads.outputPeakArray(0, 13, 0), VbError);
     Zone z; // no hourly arrays on the hourly path
     EXPECT_THROW(loads.HybridSplitLoads(z, true, 1, 1, 1, 1), VbError);
+}
+
+// The copies of hourly loads reach hour 8760, which belongs to no month: a
+// split clips it (40 at half of the peak 40 gives 20) and the restore puts
+// the 40 back, not whatever the copy held before.
+TEST(AvgBlockHybridTest, HourlyCopiesReachHour8760) {
+    Zone z;
+    z.ReDimHourlyLoads(8760);
+    z.ReDimOrigHourlyLoads(8760);
+    z.setHourlyLoads(100, 0, 30);
+    z.setHourlyLoads(8760, 0, 40);
+    z.setOrigHourlyLoads(8760, 0, 7); // left by an earlier set of loads
+    z.setPeakLoads(0, 0, 30000);
+    z.setTotalLoads(0, 0, 30);
+    AvgBlockLoads loads;
+    loads.createOrigLoads(z, true);
+    EXPECT_EQ(z.origHourlyLoads(8760, 0), 40);
+    loads.HybridSplitLoads(z, true, 1, 1, 0.5, 1);
+    EXPECT_EQ(z.hourlyLoads(8760, 0), 20);
+    loads.restoreOriginals(z, true);
+    EXPECT_EQ(z.hourlyLoads(8760, 0), 40);
+    EXPECT_EQ(z.hourlyLoads(100, 0), 30);
 }
