@@ -143,15 +143,27 @@ public:
     void loadsWindowClosed(const QString& formName);
 
     // ---- Loads link ---------------------------------------------------------------------------
-    // Per-kind unlink of the window in a slot (BHUnlink, HZUnlink, SWUnlink).
+    // Per-kind unlink of the window in a slot (BHUnlink, HZUnlink, SWUnlink):
+    // a linked window loses its link, its hybrid split and its zones; a
+    // window without a link is left as it is.
     void unlinkDesign(DesignKind kind, int slot);
+    // The link of the window in a slot ends (lights out, red light on) while
+    // the window keeps its zones, split and results.
+    void releaseLink(DesignKind kind, int slot);
+    // Every design window linked to the loads window of that form name loses
+    // its link and keeps its loads (the loads window closed or dropped its
+    // zones); the loads window, while open, returns to its unlinked look.
+    void endLinksTo(const QString& loadsFormName);
     void BHUnlink(int slot) { unlinkDesign(DesignKind::Borehole, slot); }
     void HZUnlink(int slot) { unlinkDesign(DesignKind::Horizontal, slot); }
     void SWUnlink(int slot) { unlinkDesign(DesignKind::SurfaceWater, slot); }
-    // Returns a loads window to its unlinked look.
+    // Returns a loads window to its unlinked look when the design window whose
+    // loads it shows (its designLinkID) is no longer open and linked to it;
+    // while it still shows a linked window it keeps that window's caption and
+    // project block, and only its lights follow the remaining links.
     void cleanupLinks(cvn::LoadsModule& loads);
     // The design window of a slot follows the loads window's unit system when
-    // the loads window shows it.
+    // the loads window shows it (its designLinkID is the window's link id).
     void linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads);
     int GetFrmAvgBlockLinkCount() const;
     int GetFrmZoneManageLinkCount() const;

@@ -72,6 +72,8 @@ bool CorvaneWindowManager::mnuLink_Click() {
                 d->setLinkType(l->name());
                 d->setLoadsHome(l);
                 l->setCaption(LinkCaption(loadsTitle(l->name()), d->Caption()));
+                // The loads window shows this window's loads from now on.
+                l->setDesignLinkID(d->myID());
                 d->setImgLinkLight(lightOfLink(l->name()), true);
                 // A loads window chosen without asking drops the hybrid splits.
                 if (!viaDialog) {
@@ -120,6 +122,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
     w->setLinkType(l->name());
     w->setLoadsHome(home ? home : l);
     l->setCaption(LinkCaption(loadsTitle(l->name()), w->Caption()));
+    l->setDesignLinkID(w->myID());
     w->setImgLinkLight(lightOfLink(l->name()), true);
     l->setImgLinkLight(0, true);
     w->setImgLinkLight(6, false);
@@ -137,9 +140,10 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
     WindowRegistry& r = registry();
     QWidget* active = m_main.ActiveForm();
     const QString activeName = formName(active);
-    const QString activeCaption = captionOf(active);
+    auto* activeDesign = dynamic_cast<cvn::DesignModule*>(active);
 
-    // 1. Stale links, and the active design window (and any of the same caption).
+    // 1. Links to a loads window that is no longer open end (the windows keep
+    //    their loads); the active design window, found by its link id, is unlinked.
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder) {
             if (!r.slotFlags(kind)[slot]) continue;
@@ -148,46 +152,34 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
             const QString type = w->linkType();
             if ((type == ZoneManagerForm && !r.frmZoneManageWindowExists) ||
                 (type == AvgBlockForm && !r.frmAvgBlockWindowExists))
-                unlinkDesign(kind, slot);
-            if (active && w->Caption() == activeCaption) unlinkDesign(kind, slot);
+                releaseLink(kind, slot);
+            if (activeDesign && w == activeDesign) unlinkDesign(kind, slot);
         }
 
     // 2. Nothing more without a loads window.
     if (!r.frmZoneManageWindowExists && !r.frmAvgBlockWindowExists) return true;
 
-    // 3. The links to the active loads window.
-    const bool loadsActive = activeName == ZoneManagerForm || activeName == AvgBlockForm;
-    int zoneCount = 0, blockCount = 0;
-    std::array<int, 3> zoneSlot{}, blockSlot{};
+    // 3. With a loads window active: the one design window linked to it, if
+    //    exactly one is.
+    if (activeName != ZoneManagerForm && activeName != AvgBlockForm) return true;
+    int count = 0;
+    std::array<int, 3> remembered{}; // by scan order: borehole, surface water, horizontal
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (size_t k = 0; k < DesignKindsInScanOrder.size(); ++k) {
             const DesignKind kind = DesignKindsInScanOrder[k];
             if (!r.slotFlags(kind)[slot]) continue;
             cvn::DesignModule* w = designWindow(kind, slot);
-            if (!w) continue;
-            if (!loadsActive && !(active && w->Caption() == activeCaption)) continue;
-            if (activeName != AvgBlockForm && w->linkType() == ZoneManagerForm) {
-                ++zoneCount;
-                zoneSlot[k] = slot;
-            }
-            if (activeName != ZoneManagerForm && w->linkType() == AvgBlockForm) {
-                ++blockCount;
-                blockSlot[k] = slot;
+            if (w && w->linkType() == activeName) {
+                ++count;
+                remembered[k] = slot;
             }
         }
-
-    // 4. The one design window linked to it.
-    auto unlinkRemembered = [this](const std::array<int, 3>& remembered) {
-        for (size_t k = 0; k < remembered.size(); ++k)
-            if (remembered[k]) {
-                unlinkDesign(DesignKindsInScanOrder[k], remembered[k]);
-                return;
-            }
-    };
-    if (blockCount == 1)
-        unlinkRemembered(blockSlot);
-    else if (zoneCount == 1)
-        unlinkRemembered(zoneSlot);
+    if (count != 1) return true;
+    for (size_t k = 0; k < remembered.size(); ++k)
+        if (remembered[k]) {
+            unlinkDesign(DesignKindsInScanOrder[k], remembered[k]);
+            break;
+        }
     return true;
 }
 
@@ -195,21 +187,40 @@ void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
     cvn::DesignModule* w = designWindow(kind, slot);
     QWidget* widget = designWidget(kind, slot);
     if (!w) return;
+    const QString type = w->linkType();
+    // A window without a link has nothing to end: its split, results and
+    // zones are its own.
+    if (type != AvgBlockForm && type != ZoneManagerForm) return;
     if (kind != DesignKind::SurfaceWater && factory(kind).resetHybrid) factory(kind).resetHybrid(widget);
-    w->setImgLinkLight(0, false);
-    w->setImgLinkLight(8, false);
     if (kind == DesignKind::Borehole && factory(kind).hideResultsButtons)
         factory(kind).hideResultsButtons(widget);
-    const QString type = w->linkType();
-    if (type == AvgBlockForm || type == ZoneManagerForm) {
-        w->setLinkType(QString());
-        if (cvn::LoadsModule* loads = type == AvgBlockForm ? NewFrmAvgBlock() : NewFrmZoneManage())
-            cleanupLinks(*loads);
-    }
-    w->setImgLinkLight(6, !w->imgLinkLight(6));
+    releaseLink(kind, slot);
     w->ReDimZoneList(0);
     w->setZoneCount(0);
     w->setZoneNumber(0);
+}
+
+void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {
+    cvn::DesignModule* w = designWindow(kind, slot);
+    if (!w) return;
+    const QString type = w->linkType();
+    if (type != AvgBlockForm && type != ZoneManagerForm) return;
+    w->setImgLinkLight(0, false);
+    w->setImgLinkLight(8, false);
+    w->setLinkType(QString());
+    if (cvn::LoadsModule* loads = openLoadsWindow(type)) cleanupLinks(*loads);
+    w->setImgLinkLight(6, true);
+}
+
+void CorvaneWindowManager::endLinksTo(const QString& loadsFormName) {
+    const WindowRegistry& r = registry();
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder) {
+            if (!r.slotFlags(kind)[slot]) continue;
+            if (cvn::DesignModule* w = designWindow(kind, slot))
+                if (w->linkType() == loadsFormName) releaseLink(kind, slot);
+        }
+    if (cvn::LoadsModule* loads = openLoadsWindow(loadsFormName)) cleanupLinks(*loads);
 }
 
 void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
@@ -224,12 +235,17 @@ void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
             if (cvn::DesignModule* w = designWindow(kind, slot))
                 if (w->linkType() == loads.name()) anyLinked = true;
         }
-    loads.setCaption(loadsTitle(loads.name()));
     if (!anyLinked) {
         loads.setImgLinkLight(0, false);
         loads.setImgLinkLight(6, true);
     }
     if (!anyOpen) loads.setImgLinkLight(6, false);
+    // Still showing the loads of an open window linked to it: that window's
+    // caption and project block stay.
+    if (cvn::DesignModule* shown = designWindowById(loads.designLinkID()))
+        if (shown->linkType() == loads.name()) return;
+    loads.setCaption(loadsTitle(loads.name()));
+    loads.setDesignLinkID(0);
     loads.showHoursAndDaysControls();
     ProjectInfo info = loads.projectInformation();
     const QString phone = info.designerPhone;
@@ -247,10 +263,8 @@ void CorvaneWindowManager::linkedSetMetric(DesignKind kind, int slot, cvn::Loads
         return;
     cvn::DesignModule* d = designWindow(kind, slot);
     if (!d || d->MetricCheck() == loads.MetricCheck()) return;
-    const QString caption = loads.Caption();
-    if (caption == LinkCaption(loadsTitle(AvgBlockForm), d->Caption()) ||
-        caption == LinkCaption(loadsTitle(ZoneManagerForm), d->Caption()))
-        d->setMetricCheck(loads.MetricCheck());
+    // Only the window whose loads the loads window shows, by its link id.
+    if (loads.designLinkID() == d->myID()) d->setMetricCheck(loads.MetricCheck());
 }
 
 int CorvaneWindowManager::linkCount(const QString& loadsFormName) const {

@@ -278,7 +278,7 @@ public:
     void setTransferOption(int option) override { s.r().TransferOption = option; }
     double import1TransferPLFm(int mode) const override { return s.r().import1TransferPLFm[mode]; }
     void setImport1TransferPLFm(int mode, double value) override { s.r().import1TransferPLFm[mode] = value; }
-    void mnuUnlink_Click() override { s.m.mnuUnlink_Click(); }
+    void endLinksTo(const QString& loadsFormName) override { s.m.endLinksTo(loadsFormName); }
     void Import1_Click(const QString& name, int type) override { s.main().Import1_Click(name, type); }
     frmImport1* importWindow() const override { return s.r().frmImport1Exists ? import.data() : nullptr; }
     void TransferValuesToImport1(LoadsWindow*) override {

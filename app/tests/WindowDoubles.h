@@ -240,10 +240,11 @@ public:
     QByteArray monthlyBytes, hourlyBytes;
 
 protected:
-    // The close duties of a loads window: its flag, the count, then Unlink.
+    // The close duties of a loads window: its flag, the count, then the end
+    // of the links to it.
     void closeEvent(QCloseEvent* e) override {
         m.loadsWindowClosed(objectName());
-        m.mnuUnlink_Click();
+        m.endLinksTo(objectName());
         e->accept();
     }
 };

@@ -531,14 +531,15 @@ TEST_F(ManagerFixture, AnotherLinkedWindowKeepsTheLoadsWindowsLight) {
     EXPECT_NE(z->Caption(), "Zone Manager - x");
 }
 
-TEST_F(ManagerFixture, UnlinkOfAnUnlinkedWindowTogglesItsRedLight) {
+TEST_F(ManagerFixture, UnlinkOfAnUnlinkedWindowChangesNothing) {
     FakeDesignWindow* d = newDesign(DesignKind::Borehole);
+    d->zones = 3;
     ASSERT_TRUE(d->lights[6]);
-    w.mnuUnlink_Click();
-    EXPECT_FALSE(d->lights[6]);
-    EXPECT_EQ(d->calls.filter("cmdResetLoads_Click").size(), 1);
+    d->calls.clear();
     w.mnuUnlink_Click();
     EXPECT_TRUE(d->lights[6]);
+    EXPECT_EQ(d->zones, 3);
+    EXPECT_TRUE(d->calls.isEmpty()) << d->calls.join(',').toStdString();
 }
 
 TEST_F(ManagerFixture, UnlinkWithTheLoadsWindowActiveEndsOnlyASingleLink) {
@@ -565,12 +566,20 @@ TEST_F(ManagerFixture, ClosingALoadsWindowEndsEveryLinkToIt) {
     a->link = b->link = "frmAvgBlock";
     c->link = "frmZoneManage";
     (void)z;
+    a->zones = 2;
+    for (FakeDesignWindow* d : {a, b, c})
+        d->calls.clear();
     activate(blk); // the user closes the window it is working in
     close(blk);
     EXPECT_TRUE(a->link.isEmpty());
     EXPECT_TRUE(b->link.isEmpty());
     EXPECT_EQ(c->link, "frmZoneManage");
-    EXPECT_EQ(a->zones, 0);
+    // The design windows keep the loads they hold, their split and results.
+    EXPECT_EQ(a->zones, 2);
+    EXPECT_TRUE(a->calls.isEmpty()) << a->calls.join(',').toStdString();
+    EXPECT_TRUE(a->lights[6]);
+    EXPECT_FALSE(a->lights[8]);
+    EXPECT_TRUE(c->calls.isEmpty());
     EXPECT_FALSE(r().frmAvgBlockWindowExists);
 }
 
@@ -578,7 +587,10 @@ TEST_F(ManagerFixture, TheLoadsWindowsUnitsReachOnlyTheDesignWindowItShows) {
     FakeLoadsWindow* z = openLoads(cvn::app::ZoneManagerForm);
     FakeDesignWindow* shown = newDesign(DesignKind::Borehole);
     FakeDesignWindow* other = newDesign(DesignKind::Borehole);
+    // Both windows share a caption; the link id tells which one is shown.
+    other->setCaption(shown->Caption());
     z->setCaption(cvn::app::LinkCaption(cvn::app::loadsTitle("frmZoneManage"), shown->Caption()));
+    z->setDesignLinkID(shown->myID());
     z->metric = 1;
     m->linkedSetMetric(DesignKind::Borehole, 1, *z);
     m->linkedSetMetric(DesignKind::Borehole, 2, *z);

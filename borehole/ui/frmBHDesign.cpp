@@ -556,9 +556,11 @@ void frmBHDesign::Form_Activate() {
 
     if (LoadsModule* lw = openLoadsWindow()) {
         const QString expected = loadsTitle(m_d.linkType) + QStringLiteral(" - ") + captionTail(Caption());
-        if (lw->Caption() == expected) {
+        // The loads window shows this window's loads when it holds its link id.
+        if (lw->designLinkID() == m_d.myID) {
             setLoadsHome(lw);
             TransferLoadsVariablesIn();
+            lw->setCaption(expected);
         } else {
             setLoadsHome(lw);
             setImgLinkLight(m_d.linkType == QLatin1String("frmZoneManage") ? 0 : 8, true);
@@ -566,6 +568,7 @@ void frmBHDesign::Form_Activate() {
             lw->SetFocus();
             if (m_d.zoneNumber != 0) TransferLoadsVariablesOut();
             lw->setCaption(expected);
+            lw->setDesignLinkID(m_d.myID);
         }
     }
 

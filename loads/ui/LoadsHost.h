@@ -39,8 +39,10 @@ public:
     virtual double import1TransferPLFm(int mode) const = 0;
     virtual void setImport1TransferPLFm(int mode, double value) = 0;
 
-    // Loads > Unlink, run with the current active window.
-    virtual void mnuUnlink_Click() = 0;
+    // The design windows linked to the loads window of that form name
+    // ("frmZoneManage", "frmAvgBlock") lose their link; each keeps the loads
+    // it holds. Run when the loads window closes or drops its zones.
+    virtual void endLinksTo(const QString& loadsFormName) = 0;
     // Opens the Import Loads window (or brings it forward) with a file name
     // and type (1 System Analyzer, 2 TRACE 700, 0 none).
     virtual void Import1_Click(const QString& importfileName, int fileType) = 0;
@@ -83,7 +85,10 @@ public:
     void setTransferOption(int option) override { m_transferOption = option; }
     double import1TransferPLFm(int mode) const override;
     void setImport1TransferPLFm(int mode, double value) override;
-    void mnuUnlink_Click() override { ++unlinkCount; }
+    void endLinksTo(const QString& loadsFormName) override {
+        ++unlinkCount;
+        linksEndedTo = loadsFormName;
+    }
     void Import1_Click(const QString& importfileName, int fileType) override;
     frmImport1* importWindow() const override;
     void TransferValuesToImport1(LoadsWindow* window) override;
@@ -105,6 +110,7 @@ public:
     QRect m_clientArea{0, 0, 1024, 768};
     // What the host was asked.
     int unlinkCount = 0;
+    QString linksEndedTo;
     int eqvHoursCalls = 0;
     int lastCalcTransferMode = -1;
     bool frmImport1Exists = false;

@@ -206,14 +206,18 @@ bool PromptSaveZoneFile(LoadsWindow& w) {
     LoadsWindowData& d = w.loadsData();
     if (d.zoneNumber == 0) return false;
     const QString f = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
-    if (!isEnabled(w.loadsPane().LOSaveCommand) || loadsHost().saveCancelled()) return false;
+    // Unsaved zones are always asked about: the main window's mark of an
+    // abandoned design save answers another question.
+    if (!isEnabled(w.loadsPane().LOSaveCommand)) return false;
     const int answer =
         MsgBox(w.loadsWidget(),
                GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
                vbYesNoCancel | vbQuestion, GetResourceText(1205));
     if (answer == vbYes) return !SaveZoneFile(w);
     if (answer == vbNo) {
-        loadsHost().mnuUnlink_Click();
+        // The zones go: the design windows linked here lose the link and keep their loads.
+        loadsHost().endLinksTo(w.isZoneManager() ? QStringLiteral("frmZoneManage")
+                                                 : QStringLiteral("frmAvgBlock"));
         return false;
     }
     return true;

@@ -161,7 +161,8 @@ void frmAvgBlock::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     avgBlockHost().avgBlockWindowClosed();
-    loadsHost().mnuUnlink_Click();
+    // The design windows linked here lose the link and keep their loads.
+    loadsHost().endLinksTo(name());
 }
 
 void frmAvgBlock::TransferCall(int incomingID) {

@@ -2111,6 +2111,7 @@ void frmZoneManage::closeEvent(QCloseEvent* e) {
         return;
     }
     zoneManageHost().zoneManagerClosed();
-    loadsHost().mnuUnlink_Click();
+    // The design windows linked here lose the link and keep their loads.
+    loadsHost().endLinksTo(name());
     e->accept();
 }

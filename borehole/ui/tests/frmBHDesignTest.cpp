@@ -360,8 +360,11 @@ TEST_F(FrmBHDesignTest, ActivationPullsWhenTheLoadsWindowShowsThisWindow) {
     host.avgBlockWindow = &ab;
     frmBHDesign* w = newWindow();
     w->setLinkType(QStringLiteral("frmAvgBlock"));
-    ab.caption = ResourceTextOr(1030, QString()) + QStringLiteral(" - ") + captionTail(w->Caption());
+    // The loads window holds this window's link id (its caption may be stale).
+    ab.linkId = w->myID();
     w->Form_Activate();
+    EXPECT_EQ(ab.caption,
+              ResourceTextOr(1030, QString()) + QStringLiteral(" - ") + captionTail(w->Caption()));
     EXPECT_EQ(w->zoneNumber(), 1);
     EXPECT_EQ(w->ZoneList(0)->name(), "Zone 1");
     EXPECT_FALSE(ab.calls.contains(QStringLiteral("SetFocus")));

@@ -235,11 +235,15 @@ TEST_F(ZoneFileCommandsTest, ClearAsksOnlyWithUnsavedChanges) {
         EXPECT_TRUE(w.entries().isEmpty());
     }
     {
+        // A mark of an abandoned design save left from before answers
+        // nothing here: unsaved zones are asked about.
         FakeLoadsWindow w(Kind::ZoneManager);
         fill(w);
         host.m_saveCancelled = true;
-        EXPECT_TRUE(cvn::ClearLoadsModule(w));
-        EXPECT_TRUE(messages().isEmpty());
+        answer = cvn::vbCancel;
+        EXPECT_FALSE(cvn::ClearLoadsModule(w));
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
         host.m_saveCancelled = false;
     }
 }
