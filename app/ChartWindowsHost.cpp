@@ -175,7 +175,34 @@ bool ChartWindowsHost::windowExists(ChartWindowKind kind) const {
 }
 
 void ChartWindowsHost::setWindowExists(ChartWindowKind kind, bool exists) {
-    flagOf(m.registry(), kind) = exists;
+    WindowRegistry& r = m.registry();
+    // Kinds with a new window on every command count their windows, so that
+    // closing one leaves the flag set while another is open.
+    int* count = nullptr;
+    switch (kind) {
+    case ChartWindowKind::ResultsGraph:
+        count = &r.openResultsGraphs;
+        break;
+    case ChartWindowKind::GMap3D:
+        count = &r.openGMaps;
+        break;
+    case ChartWindowKind::LoadsGraph:
+        count = &r.openLoadsGraphs;
+        break;
+    case ChartWindowKind::HybridGraph:
+        count = &r.openHybridGraphs;
+        break;
+    case ChartWindowKind::HybridSummary:
+        count = &r.openHybridSummaries;
+        break;
+    case ChartWindowKind::FinanceGraph:
+    case ChartWindowKind::CompareResults:
+        break;
+    }
+    if (count)
+        WindowRegistry::countSharedFlagWindow(flagOf(r, kind), *count, exists);
+    else
+        flagOf(r, kind) = exists;
 }
 
 int ChartWindowsHost::Graph2DOption() const {

@@ -170,7 +170,9 @@ public:
         if (auto* l = dynamic_cast<LoadsModule*>(w)) return l->Caption();
         return w ? w->windowTitle() : QString();
     }
-    void setGraph3DWindowExists(bool e) override { s.r().frmEcGraph3DWindowExists = e; }
+    void setGraph3DWindowExists(bool e) override {
+        WindowRegistry::countSharedFlagWindow(s.r().frmEcGraph3DWindowExists, s.r().openGMaps, e);
+    }
     LoadsModule* zoneManager() const override { return s.m.openLoadsWindow(ZoneManagerForm); }
     LoadsModule* avgBlock() const override { return s.m.openLoadsWindow(AvgBlockForm); }
     LoadsModule* openZoneManager() override {

@@ -117,6 +117,11 @@ int WindowRegistry::openDesignWindowCount() const {
     return count;
 }
 
+void WindowRegistry::countSharedFlagWindow(bool& flag, int& count, bool opened) {
+    count = opened ? count + 1 : std::max(0, count - 1);
+    flag = count > 0;
+}
+
 void WindowRegistry::TestForWindowExists() {
     windowExists = anyDesignWindowOpen();
     if (windowExists) return;

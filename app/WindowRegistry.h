@@ -66,6 +66,14 @@ struct WindowRegistry {
     bool frmGridBuilderExists = false;
     bool frmCoaxialExists = false;
     bool frmDesignerDetailsExists = false;
+    // Chart windows of which several can be open at once (a new one on every
+    // command) share one flag each: the flag stays set while any of them is
+    // open. The number open of each such kind:
+    int openResultsGraphs = 0, openGMaps = 0, openLoadsGraphs = 0, openHybridGraphs = 0,
+        openHybridSummaries = 0;
+    // One window of such a kind opened (true) or closed (false): its count
+    // and flag follow.
+    static void countSharedFlagWindow(bool& flag, int& count, bool opened);
     // The project workspace windows (opened by no command).
     bool frmProjectExplorerExists = false;
     bool frmDesignToolsExists = false;
