@@ -74,35 +74,37 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
                vbOKOnly);
     };
     auto* block = dynamic_cast<cvn::AvgBlockLoadsSource*>(avgBlockWidget());
-    auto request = [&](const cvn::DesignModule& d) {
-        if (block)
-            block->ExportHybridFile(d.percentPeakHybrid(0), d.percentPeakHybrid(1), d.percentTotalHybrid(0),
-                                    d.percentTotalHybrid(1));
-    };
-
-    if (kind != DesignKind::None) {
-        auto* d = dynamic_cast<cvn::DesignModule*>(active);
-        if (!d || d->linkType() != AvgBlockForm) {
-            noData();
-            return true;
-        }
-        request(*d);
-    } else {
-        cvn::LoadsModule* loads = NewFrmAvgBlock();
-        const int id = loads ? loads->designLinkID() : 0;
-        if (id <= 50) {
-            if (id >= 1 && r.bHExists[id])
-                if (cvn::DesignModule* d = designWindow(DesignKind::Borehole, id)) request(*d);
-        } else if (id >= 101 && id <= 150) {
-            if (r.hZExists[id - 100])
-                if (cvn::DesignModule* d = designWindow(DesignKind::Horizontal, id - 100)) request(*d);
-        } else {
-            noData();
-            return true;
-        }
+    cvn::LoadsModule* loads = NewFrmAvgBlock();
+    if (!block || !loads) {
+        noData();
+        return true;
     }
 
+    // The design window whose hybrid percentages split the loads: the active
+    // one, or the one the Average Block Loads window shows (by its link id).
+    // The loads window must show that window's loads; otherwise there is
+    // nothing current to export.
+    cvn::DesignModule* d = nullptr;
+    if (kind != DesignKind::None) {
+        d = dynamic_cast<cvn::DesignModule*>(active);
+        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+    } else {
+        d = designWindowById(loads->designLinkID());
+        const DesignKind shown = d ? decodeDesignLinkId(loads->designLinkID()).kind : DesignKind::None;
+        if (shown != DesignKind::Borehole && shown != DesignKind::Horizontal) d = nullptr;
+        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+    }
+    if (!d || loads->designLinkID() != d->myID()) {
+        noData();
+        return true;
+    }
+
+    // The table is written afresh for this export: one left by an earlier
+    // export is never offered in its place.
     const QString source = joinPath(documents(), hybridTableName(hourly));
+    QFile::remove(source);
+    block->ExportHybridFile(d->percentPeakHybrid(0), d->percentPeakHybrid(1), d->percentTotalHybrid(0),
+                            d->percentTotalHybrid(1));
     if (!fileExists(source)) {
         noData();
         return true;

@@ -42,6 +42,7 @@ struct ExportFixture : ManagerFixture {
 TEST_F(ExportFixture, ALinkedDesignWindowHandsItsSplitToTheExportAndTheTableIsCopied) {
     FakeDesignWindow* d = newDesign(DesignKind::Borehole);
     d->link = "frmAvgBlock";
+    block->linkId = d->myID(); // the loads window shows this window's loads
     d->peakPercent = {10, 20};
     d->totalPercent = {30, 40};
     dialogAnswer = docs + "/monthly copy.txt";
@@ -89,6 +90,7 @@ TEST_F(ExportFixture, FromTheAverageBlockWindowTheLinkIdNamesTheDesign) {
     newDesign(DesignKind::Horizontal);
     newDesign(DesignKind::Horizontal);
     FakeDesignWindow* h3 = newDesign(DesignKind::Horizontal);
+    h3->link = "frmAvgBlock";
     h3->peakPercent = {5, 6};
     h3->totalPercent = {7, 8};
     activate(block);
@@ -98,8 +100,12 @@ TEST_F(ExportFixture, FromTheAverageBlockWindowTheLinkIdNamesTheDesign) {
     ASSERT_EQ(block->exportRequests.size(), 1u);
     EXPECT_EQ(block->exportRequests[0], (std::array<double, 4>{5, 6, 7, 8}));
 
-    // 151 and surface water ids name no design with a split.
-    for (int id : {151, 60}) {
+    // 151 and surface water ids name no design with a split; 0 and the id of
+    // a window not linked here name no loads to export (no old table is
+    // offered in their place).
+    FakeDesignWindow* unlinked = newDesign(DesignKind::Borehole);
+    activate(block);
+    for (int id : {151, 60, 0, unlinked->myID()}) {
         block->linkId = id;
         messages.clear();
         w.mnuExportHybridMonthly_Click();
