@@ -6,6 +6,7 @@
 #include "common/VbError.h"
 #include "common/ui/LanguageFonts.h"
 
+#include <QDir>
 #include <cmath>
 
 #ifndef CORVANE_VERSION_MAJOR
@@ -37,6 +38,16 @@ QString commandLineFrom(const QStringList& argumentsAfterProgram) {
 
 bool opensDesignFile(const QString& commandLine) {
     return !commandLine.isEmpty() && commandLine.endsWith(QLatin1String("cvn"), Qt::CaseSensitive);
+}
+
+QStringList withAbsoluteDesignFile(const QStringList& argumentsAfterProgram, const QString& startFolder) {
+    const QString line = commandLineFrom(argumentsAfterProgram);
+    if (!opensDesignFile(line) || !QDir::isRelativePath(line)) return argumentsAfterProgram;
+    QStringList result;
+    for (const QString& a : argumentsAfterProgram)
+        if (isProgramSwitch(a)) result << a;
+    result << QDir::cleanPath(QDir(startFolder).absoluteFilePath(line));
+    return result;
 }
 
 bool startsInMetric(const QString& languageMarker) {

@@ -23,6 +23,11 @@ QString commandLineFrom(const QStringList& argumentsAfterProgram);
 // A command line opens a design file when it is not empty and its last three
 // characters are exactly "cvn" (case-sensitive).
 bool opensDesignFile(const QString& commandLine);
+// The arguments with a design file named by a relative path made absolute
+// against startFolder, the folder the program was started in (the start-up
+// makes other folders current before it opens the file). Program switches
+// and any other command line are returned as they are.
+QStringList withAbsoluteDesignFile(const QStringList& argumentsAfterProgram, const QString& startFolder);
 
 // ---- Language -----------------------------------------------------------
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QTimer>
 
@@ -21,7 +22,10 @@ int main(int argc, char** argv) {
     font.setPointSizeF(8);
     QApplication::setFont(font);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    // A design file named by a relative path is taken from the folder the
+    // program was started in.
+    const QStringList arguments =
+        cvn::app::withAbsoluteDesignFile(QCoreApplication::arguments().mid(1), QDir::currentPath());
 
     Corvane w;
     w.setWindowManager(createWindowManager(w));

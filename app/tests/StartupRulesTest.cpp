@@ -49,6 +49,31 @@ TEST(CommandLineTest, QuotesAreRemovedAndNothingIsTrimmed) {
         EXPECT_EQ(commandLineFrom(c.args), c.line) << c.args.join('|').toStdString();
 }
 
+// A design file named by a relative path is found in the folder the program
+// was started in, whatever folder the start-up makes current later.
+TEST(CommandLineTest, ARelativeDesignFileIsTakenFromTheStartFolder) {
+    struct Case {
+        QStringList args;
+        QStringList result;
+    };
+    const Case cases[] = {
+        {{"site.cvn"}, {"/home/ann/work/site.cvn"}},
+        {{"../old/site.cvn"}, {"/home/ann/old/site.cvn"}},
+        {{"\"My Designs/field.cvn\""}, {"/home/ann/work/My Designs/field.cvn"}},
+        {{"My", "Designs/field.cvn"}, {"/home/ann/work/My Designs/field.cvn"}},
+        {{"--quit-after-start", "site.cvn"}, {"--quit-after-start", "/home/ann/work/site.cvn"}},
+        {{"/d/site.cvn"}, {"/d/site.cvn"}},
+        {{"site.txt"}, {"site.txt"}},
+        {{"--run=NewBorehole"}, {"--run=NewBorehole"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withAbsoluteDesignFile(c.args, "/home/ann/work"), c.result)
+            << c.args.join('|').toStdString();
+    // Start-up then finds it: the line still names a design file.
+    EXPECT_TRUE(opensDesignFile(commandLineFrom(withAbsoluteDesignFile({"site.cvn"}, "/home/ann/work"))));
+}
+
 TEST(CommandLineTest, OnlyALineEndingInLowerCaseCvnNamesADesignFile) {
     struct Case {
         const char* line;
