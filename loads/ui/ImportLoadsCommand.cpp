@@ -24,13 +24,20 @@ QString loadsFileFilter() {
         "Trane System Analyzer Files (*.gth)|*.gth|IES Files (*.aps)|*.aps|CSV Files (*.csv)|*.csv");
 }
 
-// The error the open dialog raises when it is cancelled.
-constexpr int ErrDialogCancelled = 32755;
-
 Zone& zoneAt(LoadsWindow& w, int index) {
     const std::shared_ptr<Zone>& z = w.loadsData().ZoneList[index];
     if (!z) raise(ErrObjectNotSet);
     return *z;
+}
+
+// The zone an import writes into: the selected one, else the first.
+int importZone(LoadsWindow& w) {
+    const QListWidget* list = w.loadsPane().LOZoneList;
+    if (list)
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected()) return i;
+    const int current = list ? list->currentRow() : -1;
+    return current >= 0 ? current : 0;
 }
 
 void setHourlyMark(LoadsWindow& w, bool on) {
@@ -41,6 +48,18 @@ void setHourlyMark(LoadsWindow& w, bool on) {
 void markHourlyImport(LoadsWindow& w, const QString& path) {
     setHourlyMark(w, true);
     loadsIO().hourlyDataFileName = path;
+}
+
+// Loads that are not hourly have replaced the loads of the zone at index:
+// when that zone carried the window's hourly loads (the first zone), they no
+// longer describe its loads and go with their mark and file name.
+void monthlyLoadsTaken(LoadsWindow& w, int index) {
+    if (index != 0 || !w.loadsData().includesHourlyData) return;
+    Zone& zone = zoneAt(w, 0);
+    zone.ReDimHourlyLoads(1);
+    zone.ReDimOrigHourlyLoads(1);
+    setHourlyMark(w, false);
+    loadsIO().hourlyDataFileName.clear();
 }
 
 // Returns false when the import ended without unsaved changes (a refusal).
@@ -54,6 +73,7 @@ bool importTrane(LoadsWindow& w, const QString& path, LoadsFileType kind) {
         applyTraneLoads(zone, t);
         hours[0] = zone.hours(0);
         hours[1] = zone.hours(1);
+        monthlyLoadsTaken(w, selected);
     } else {
         // No zone was written: the equivalent hours the file itself gives.
         hours[0] = traneEquivalentHours(t, 0);
@@ -66,46 +86,57 @@ bool importTrane(LoadsWindow& w, const QString& path, LoadsFileType kind) {
     return true;
 }
 
+// The rows are applied to a copy of the zone; the zone takes them only when
+// they were read whole, so a refused or failed import changes nothing.
 bool importCsv(LoadsWindow& w, const QString& path) {
     const LoadsCsvFile file = readLoadsCsvFile(path);
-    switch (applyLoadsCsv(file, zoneAt(w, 0), file.kW, w.isZoneManager())) {
+    const int index = importZone(w);
+    Zone& zone = zoneAt(w, index);
+    Zone copy = zone;
+    switch (applyLoadsCsv(file, copy, file.kW, w.isZoneManager())) {
     case LoadsRowsOutcome::RefusedHourly:
-        MsgBox(w.loadsWidget(), QStringLiteral("*Can not use Hourly Loads in Zone Manager"), vbOKOnly);
+        MsgBox(w.loadsWidget(), QStringLiteral("Can not use Hourly Loads in Zone Manager"), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyRowCountWrong:
         MsgBox(w.loadsWidget(), GetResourceText(11803), vbOKOnly);
-        break;
+        return false;
+    case LoadsRowsOutcome::MonthlyDone:
+        zone = copy;
+        monthlyLoadsTaken(w, index);
+        return true;
     case LoadsRowsOutcome::HourlyDone: {
+        zone = copy;
         QLineEdit* txt = w.loadsPane().txtImport1;
         if (txt) {
             txt->setVisible(false);
             txt->setEnabled(false);
         }
         markHourlyImport(w, path);
-        break;
+        return true;
     }
     case LoadsRowsOutcome::HourlyCountWrong:
-        setHourlyMark(w, false);
         MsgBox(w.loadsWidget(), GetResourceText(11801), vbOKOnly);
-        break;
-    default:
-        break;
+        return false;
+    case LoadsRowsOutcome::NothingMore:
+        return false;
     }
-    return true;
+    return false;
 }
 
 bool importAps(LoadsWindow& w, const QString& path) {
     if (w.isZoneManager()) {
-        MsgBox(w.loadsWidget(), QStringLiteral("*Can not use Hourly Loads in ZoneManager"), vbOKOnly);
+        MsgBox(w.loadsWidget(), QStringLiteral("Can not use Hourly Loads in Zone Manager"), vbOKOnly);
         return false;
     }
-    if (applyApsFile(zoneAt(w, 0), path, false) == LoadsRowsOutcome::HourlyDone) {
+    Zone& zone = zoneAt(w, 0);
+    Zone copy = zone;
+    if (applyApsFile(copy, path, false) == LoadsRowsOutcome::HourlyDone) {
+        zone = copy;
         markHourlyImport(w, path);
-    } else {
-        setHourlyMark(w, false);
-        MsgBox(w.loadsWidget(), GetResourceText(11801), vbOKOnly);
+        return true;
     }
-    return true;
+    MsgBox(w.loadsWidget(), GetResourceText(11801), vbOKOnly);
+    return false;
 }
 
 } // namespace
@@ -114,15 +145,12 @@ void ImportLoadsFile(LoadsWindow& w) {
     ensureLoadsMessageBoxes();
     const QString path =
         GetOpenFileName(w.loadsWidget(), GetResourceText(1501), loadsFileFilter(), loadsFilesFolder());
-    if (path.isEmpty()) {
-        MsgBox(w.loadsWidget(),
-               VbError(ErrDialogCancelled, QStringLiteral("Cancel was selected.")).messageText(),
-               vbOKOnly | vbExclamation);
-        return;
-    }
+    // A cancelled dialog is no error: nothing happens.
+    if (path.isEmpty()) return;
     const LoadsFileType kind = loadsFileTypeOf(path);
     if (!isEnabled(w.loadsPane().LOPrintCommand)) return;
-    setHourlyMark(w, false);
+    // The hourly mark changes only with loads that were read: a refused,
+    // unknown or failed import leaves it (and the loads) as they were.
     try {
         bool changed = true;
         switch (kind) {
@@ -138,6 +166,7 @@ void ImportLoadsFile(LoadsWindow& w) {
             break;
         case LoadsFileType::Unrecognised:
             MsgBox(w.loadsWidget(), GetResourceText(1508), vbOKOnly);
+            changed = false;
             break;
         }
         if (changed) setEnabled(w.loadsPane().LOSaveCommand, true);

@@ -113,7 +113,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
     loadstest::writeLines(chosen,
                           loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::ImportLoadsFile(w);
-    EXPECT_EQ(messages(), QStringList{"*Can not use Hourly Loads in Zone Manager"});
+    EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
     EXPECT_FALSE(w.enabled("LOSaveCommand"));
     EXPECT_FALSE(w.data.ZoneList[0]->hourlyLoadsSized());
 
@@ -121,7 +121,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
     chosen = dir.filePath("run.aps");
     loadstest::writeBytes(chosen, "x");
     cvn::ImportLoadsFile(w);
-    EXPECT_EQ(messages(), QStringList{"*Can not use Hourly Loads in ZoneManager"});
+    EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
 }
 
 TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
@@ -146,14 +146,13 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         const char* file;
         QStringList rows;
         const char* message;
-        bool saveEnabled;
     } cases[] = {
-        {"loads.Csv", {"1,2,3,4"}, "Unrecognized loads file type.", true},
+        {"loads.Csv", {"1,2,3,4"}, "Unrecognized loads file type."},
         {"eleven.csv", loadstest::hourlyRows(11, [](int) { return "1,2,3,4"; }),
-         "Monthly Data File must contain 12 row elements.  Please check file.", true},
+         "Monthly Data File must contain 12 row elements.  Please check file."},
         {"short.csv", loadstest::hourlyRows(8759, [](int) { return "1,1"; }),
-         "The Hourly Data file must have 8760 row elements.  Please check the source file.", true},
-        {"empty.csv", {}, "Input past end of file - 62", false},
+         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+        {"empty.csv", {}, "Input past end of file - 62"},
     };
     for (const auto& c : cases) {
         cvn::clearMsgBoxLog();
@@ -164,8 +163,10 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         loadstest::writeLines(chosen, loadstest::csvFile("x", c.rows));
         cvn::ImportLoadsFile(w);
         EXPECT_EQ(messages(), QStringList{c.message}) << c.file;
-        EXPECT_EQ(w.enabled("LOSaveCommand"), c.saveEnabled) << c.file;
-        EXPECT_FALSE(w.data.includesHourlyData) << c.file;
+        // An import that read nothing usable changes nothing: no unsaved
+        // change, and the hourly loads keep their mark.
+        EXPECT_FALSE(w.enabled("LOSaveCommand")) << c.file;
+        EXPECT_TRUE(w.data.includesHourlyData) << c.file;
     }
 }
 
@@ -186,7 +187,7 @@ TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
     withZones(w, 1);
     chosen.clear();
     cvn::ImportLoadsFile(w);
-    EXPECT_EQ(messages(), QStringList{"Cancel was selected. - 32755"});
+    EXPECT_TRUE(messages().isEmpty()) << "a cancelled dialog is no error";
     EXPECT_FALSE(w.enabled("LOSaveCommand"));
 
     cvn::clearMsgBoxLog();
