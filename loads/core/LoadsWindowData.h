@@ -28,6 +28,10 @@ struct LoadsWindowData {
 
     bool workingFileCheck = false; // a zone file belongs to the window
     QString workingZoneFile;       // its name
+    // The zone file last read (full path) and the number of zones it held:
+    // a save over that file that would write fewer zones asks first.
+    QString zoneFileRead;
+    int zonesInFileRead = 0;
     QString workingZoneDirectory;  // its folder (absolute, or relative to the documents folder)
     QString FileName;              // the window's project file, may be empty
 

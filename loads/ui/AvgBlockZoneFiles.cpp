@@ -76,7 +76,14 @@ void frmAvgBlock::LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorki
         SetFluidsTabbedPaneSwitchVariables();
         if (m_lastOpenRead) createOrigGains();
 
-        // One block zone, whatever the file held.
+        // One block zone, whatever the file held: say so when it held more.
+        if (m_lastOpenRead && m_data.zonesInFileRead > 1)
+            MsgBox(this,
+                   QStringLiteral("%1 holds %2 zones. The Average Block Loads window works with the first "
+                                  "zone only; the file keeps the others unless it is saved over.")
+                       .arg(m_data.workingZoneFile)
+                       .arg(m_data.zonesInFileRead),
+                   vbOKOnly | vbInformation);
         m_data.zoneCount = 1;
         m_data.zoneNumber = 1;
         {
@@ -154,7 +161,9 @@ int frmAvgBlock::CheckForSave() {
     if (m_data.zoneNumber == 0) return 0;
     const QString file =
         !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
-    if (loadsHost().saveCancelled() || !cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
+    // Unsaved loads are always asked about: the main window's mark of an
+    // abandoned design save answers another question.
+    if (!cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
     const int answer = MsgBox(this, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
                               vbYesNoCancel | vbQuestion, R(1205));
     if (answer == vbCancel) return -1;

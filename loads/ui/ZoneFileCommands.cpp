@@ -140,6 +140,8 @@ bool OpenZoneFile(LoadsWindow& w) {
         d.workingZoneFile = QFileInfo(path).fileName();
         d.workingZoneDirectory = workingFolderOf(path);
     }
+    d.zoneFileRead = path;
+    d.zonesInFileRead = n;
     d.workingFileCheck = true;
     d.zoneNumber = d.zoneCount;
     setEnabled(p.LOSaveCommand, false);
@@ -172,6 +174,18 @@ bool SaveZoneFile(LoadsWindow& w) {
     if (path.isEmpty()) return false;
 
     const int n = p.LOZoneList ? p.LOZoneList->count() : 0;
+    // Saving over the file the zones were read from never drops zones of it
+    // without the user's consent.
+    if (n < d.zonesInFileRead && !d.zoneFileRead.isEmpty() &&
+        canonicalPath(path) == canonicalPath(d.zoneFileRead)) {
+        const QString question =
+            QStringLiteral("%1 holds %2 zones; saving writes %3 of them and the others are lost.\n\n"
+                           "Save anyway?")
+                .arg(QFileInfo(path).fileName())
+                .arg(d.zonesInFileRead)
+                .arg(n);
+        if (MsgBox(w.loadsWidget(), question, vbYesNo | vbExclamation) != vbYes) return false;
+    }
     QString hourlyLine = noHourlyFileText();
     if (d.includesHourlyData) {
         const QString hourly = loadsIO().hourlyDataFileName;
@@ -196,6 +210,8 @@ bool SaveZoneFile(LoadsWindow& w) {
     d.workingZoneDirectory = QFileInfo(path).absolutePath();
     d.workingZoneFile = QFileInfo(path).fileName();
     d.workingFileCheck = true;
+    d.zoneFileRead = path;
+    d.zonesInFileRead = n;
     d.zoneNumber = n;
     setEnabled(p.LOSaveCommand, false);
     setText(p.LOWorkingZoneText, d.workingZoneFile);
