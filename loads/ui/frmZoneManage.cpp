@@ -46,6 +46,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace cvn;
 
@@ -1563,18 +1564,22 @@ void frmZoneManage::LOAutoSelectCommand_Click() {
 
 void frmZoneManage::LOAutoSelectAllCommand_Click() {
     const int remembered = selectedIndex();
+    // A zone without a fitting catalogue pump keeps its pump; the others go
+    // on, and the skipped ones are named at the end.
+    QStringList skipped;
     for (int i = 0; i < listCount(); ++i) {
         m_pane.LOZoneList->setCurrentRow(i);
         const int found = AutoFindBestPump();
         if (found == NoPumpFound) {
-            if (i == 0) return;
-            continue; // this zone keeps its pump; the others go on
+            skipped << R(2815) + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(' ') + R(2875);
+            continue;
         }
         SetPumpValues(m_catalogue.PumpList(0, found), m_data.ZoneList[i]->pump()->number, i);
         enableSave();
     }
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
     refreshOpenSummary();
+    if (!skipped.isEmpty()) MsgBox(this, skipped.join(QLatin1Char('\n')), vbOKOnly);
 }
 
 void frmZoneManage::LOUpdatePumpsCommand_Click() {
@@ -1994,8 +1999,12 @@ void frmZoneManage::runHybridResets() {
 }
 
 void frmZoneManage::LOOpenCommand_Click() {
-    if (CheckForSave() != -1)
-        LOOpenZoneFile(m_data.workingFileCheck, m_data.workingZoneDirectory, m_data.workingZoneFile);
+    // A cancelled question, a cancelled dialog or a file that could not be
+    // read leaves everything as it was: split loads stay split, with their
+    // loads from before the split kept.
+    if (CheckForSave() == -1) return;
+    LOOpenZoneFile(m_data.workingFileCheck, m_data.workingZoneDirectory, m_data.workingZoneFile);
+    if (!m_lastOpenRead) return;
     runHybridResets();
 }
 
@@ -2004,7 +2013,8 @@ void frmZoneManage::LOOpenZoneFile(bool workingFileCheck, const QString& working
     m_data.workingFileCheck = workingFileCheck;
     m_data.workingZoneDirectory = workingZoneDirectory;
     m_data.workingZoneFile = workingZoneFile;
-    OpenZoneFile(*this);
+    m_lastOpenRead = false;
+    m_lastOpenRead = OpenZoneFile(*this);
     if (listCount() > 0) {
         cvn::SelectZone(*this, 0);
         cvn::setEnabled(m_pane.LOPrintCommand, true);
@@ -2056,9 +2066,26 @@ void frmZoneManage::PasteZoneLoads() {
     if (i < 0) return;
     if (refusedWhileSplit()) return;
     Zone& z = *m_data.ZoneList[i];
+    // Pasted values pass the ranges of the boxes they would have been typed
+    // into: a value out of range becomes the box's range default.
+    const auto accepted = [](const BoxConfig& c, double v) {
+        if (!std::isfinite(v)) return false;
+        if (c.accepts) return c.accepts(v);
+        return (!c.minValue || v >= *c.minValue) && (!c.maxValue || v <= *c.maxValue);
+    };
+    const bool residential = loadsHost().residentialView();
     for (int m = 0; m < 2; ++m) {
-        z.setGains(1, m, pasted.maximumLoad[m]);
-        z.setHours(m, pasted.hours[m]);
+        const BoxConfig& gains = m_gainsBox[1 + 4 * m]->config();
+        const double load = pasted.maximumLoad[m];
+        z.setGains(1, m, accepted(gains, load) ? load : gains.rangeDefault);
+        // The hours box takes what it shows: the running time in percent in
+        // the residential view, hours otherwise.
+        const BoxConfig& hoursBox = m_hoursBox[m]->config();
+        const double hours = pasted.hours[m];
+        const double shown = residential ? hours / kHoursPerPercent : hours;
+        const double fallback =
+            residential ? hoursBox.rangeDefault * kHoursPerPercent : hoursBox.rangeDefault;
+        z.setHours(m, accepted(hoursBox, shown) ? hours : fallback);
     }
     ShowZone(i);
     enableSave();
@@ -2068,7 +2095,9 @@ int frmZoneManage::CheckForSave() {
     if (m_data.zoneNumber == 0) return 0;
     const QString file =
         !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
-    if (loadsHost().saveCancelled() || !cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
+    // Unsaved zones are always asked about: the main window's mark of an
+    // abandoned design save answers another question.
+    if (!cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
     const int answer = MsgBox(this, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
                               vbYesNoCancel | vbQuestion, R(1205));
     if (answer == vbCancel) return -1;

@@ -269,6 +269,7 @@ private:
     bool m_beenHere = false;
     bool m_settingItems = false;
     bool m_zoneSaveCancelled = false;
+    bool m_lastOpenRead = false; // the last LOOpenZoneFile read a file
     bool m_loaded = false;
     bool m_placed = false;
     QPoint m_formPosition;

@@ -406,8 +406,9 @@ TEST_F(ZoneManageWindowTest, LinkMembersAndSavePrompts) {
     ASSERT_EQ(cvn::msgBoxLog().size(), 2);
     EXPECT_EQ(cvn::msgBoxLog()[1].text, QStringLiteral("Project file not saved."));
     EXPECT_TRUE(cvn::loadsHost().saveCancelled());
-    // While a save is abandoned the closing prompt is not shown.
-    EXPECT_EQ(window->CheckForSave(), 0);
+    // The mark of the abandoned design save answers nothing else: the
+    // closing prompt still asks about the unsaved zones.
+    EXPECT_EQ(window->CheckForSave(), -1);
     standaloneHost().m_saveCancelled = false;
     EXPECT_EQ(window->CheckForSave(), -1);
 }
