@@ -187,21 +187,41 @@ void frmAvgBlock::txtImport1_KeyPress(int key) {
     }
 }
 
+// A pasted value is kept as a typed one is: a value that is not above 0 (or
+// no number at all) becomes 0.
+static double asTyped(double stored) {
+    return std::isfinite(stored) && stored > 0 ? stored : 0.0;
+}
+
+// The cells of the table in the order of a pasted row: cooling total,
+// cooling peak, heating total, heating peak.
+void frmAvgBlock::storePastedCell(cvn::Zone& z, int month, int column, const QString& text, bool metric) {
+    const int mode = column / 2;
+    const bool peak = column % 2 == 1;
+    const double v = asTyped(monthlyEntryToStored(pastedNumber(text), peak, metric));
+    if (peak)
+        z.setPeakLoads(month, mode, v);
+    else
+        z.setTotalLoads(month, mode, v);
+}
+
 void frmAvgBlock::PasteMonthlyColumn() {
     const EditorCell c = findEditorCell();
     const QClipboard* clip = QGuiApplication::clipboard();
     const QStringList lines = pastedLines(clip ? clip->text() : QString(), 12);
     if (lines.isEmpty()) return;
     Zone* z = blockZone();
-    if (!z) return;
+    if (!z || c.column == EditorCell::None) return;
+    // Each line fills the editor's month and the ones after it; a line of
+    // several cells (tab-separated) spreads to the cells on the right, in
+    // the order of the table paste, never into one number.
+    const int first = 2 * c.mode + (c.column == EditorCell::Peak ? 1 : 0);
     for (int k = 0; k < lines.size(); ++k) {
         const int month = c.row + k;
         if (month > 11) break;
-        const double v = pastedNumber(lines[k]);
-        if (c.column == EditorCell::Total)
-            z->setTotalLoads(month, c.mode, monthlyEntryToStored(v, false, m_pane.metric()));
-        else if (c.column == EditorCell::Peak)
-            z->setPeakLoads(month, c.mode, monthlyEntryToStored(v, true, m_pane.metric()));
+        const QStringList cells = lines[k].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size() && first + j < 4; ++j)
+            storePastedCell(*z, month, first + j, cells[j], m_pane.metric());
     }
     calculateTotalsAndPeakMax();
     DisplayZone(0);
@@ -217,13 +237,8 @@ void frmAvgBlock::PasteMonthlyTable() {
     const bool metric = m_pane.metric();
     for (int month = 0; month < lines.size(); ++month) {
         const QStringList cells = lines[month].split(QLatin1Char('\t'));
-        double v[4];
         for (int k = 0; k < 4; ++k)
-            v[k] = k < cells.size() ? pastedNumber(cells[k]) : 0.0;
-        z->setTotalLoads(month, 0, monthlyEntryToStored(v[0], false, metric));
-        z->setPeakLoads(month, 0, monthlyEntryToStored(v[1], true, metric));
-        z->setTotalLoads(month, 1, monthlyEntryToStored(v[2], false, metric));
-        z->setPeakLoads(month, 1, monthlyEntryToStored(v[3], true, metric));
+            storePastedCell(*z, month, k, k < cells.size() ? cells[k] : QString(), metric);
     }
     calculateTotalsAndPeakMax();
     DisplayZone(0);
@@ -299,19 +314,18 @@ void frmAvgBlock::cmdImport_Click(int Index) {
         if (!z) return;
         const int mode = Index < 6 ? 0 : 1;
         const bool peak = Index == 5 || Index == 7;
+        // The table's loads go; the loads kept as entered stay until Update
+        // takes the table, so Cancel brings the column back whole.
         for (int month = 0; month < 12; ++month) {
             if (peak) {
                 z->setPeakLoads(month, mode, 0);
-                z->setOrigPeakLoads(month, mode, 0);
                 setText(m_pane.lblPeak[month + 13 * mode], QStringLiteral("0"));
             } else {
                 z->setTotalLoads(month, mode, 0);
-                z->setOrigTotalLoads(month, mode, 0);
                 setText(m_pane.lblTotal[month + 13 * mode], QStringLiteral("0"));
             }
         }
         z->setHours(mode, 0);
-        z->setOrigHours(mode, 0);
         if (m_data.includesHourlyData) {
             z->ReDimHourlyLoads(1);
             z->ReDimOrigHourlyLoads(1);
@@ -453,8 +467,9 @@ void frmAvgBlock::loadsGraphCommand_Click() {
     if (Zone* z = blockZone()) {
         for (int mode = 0; mode < 2; ++mode)
             for (int month = 0; month < 12; ++month) {
-                m_savedTotalLoads[month][mode] = m_totalLoadsGraph[month][mode] = z->totalLoads(month, mode);
-                m_savedPeakLoads[month][mode] = m_peakLoadsGraph[month][mode] = z->peakLoads(month, mode);
+                // The table's Cancel keeps the loads it had when it was opened.
+                m_totalLoadsGraph[month][mode] = z->totalLoads(month, mode);
+                m_peakLoadsGraph[month][mode] = z->peakLoads(month, mode);
             }
     }
     host.openLoadsChart(this);

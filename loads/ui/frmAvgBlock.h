@@ -262,6 +262,7 @@ private:
     void placeEditor(QLabel* cell);
     void setEditorTextQuietly(const QString& text);
     void PasteMonthlyColumn();
+    void storePastedCell(cvn::Zone& z, int month, int column, const QString& text, bool metric);
     void PasteMonthlyTable();
     void deriveDesignDayFromTable();
     void hybridLook(bool hybrid);

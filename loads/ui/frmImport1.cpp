@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -334,14 +335,25 @@ void frmImport1::ShowImportCaptions() {
     sumYear(m);
     const int pm = peakMonth(m);
     cvn::LoadsHost& host = cvn::loadsHost();
+    // Both sides hand their own part-load factor to a transfer, whichever
+    // side is shown: that of the side's peak month.
+    for (int side = 0; side < 2; ++side) {
+        double peak = 0;
+        for (int month = 0; month < 12; ++month)
+            peak = std::max(peak, peakLoads(month, side));
+        int peakMonthOfSide = 0;
+        double best = 0;
+        for (int month = 0; month < 12; ++month)
+            if (peakLoads(month, side) == peak && totalLoads(month, side) >= best) {
+                peakMonthOfSide = month;
+                best = totalLoads(month, side);
+            }
+        host.setImport1TransferPLFm(side, peak > 0 ? totalLoads(peakMonthOfSide, side) /
+                                                         (peak / 1000 * 24 * cvn::monthDays[peakMonthOfSide])
+                                                   : 0);
+    }
     for (int month = 0; month < 12; ++month) {
         bold(m_lblPLF[month], month == pm);
-        if (month == pm) {
-            host.setImport1TransferPLFm(m, 0);
-            if (peakMax(m) > 0)
-                host.setImport1TransferPLFm(m, totalLoads(pm, m) /
-                                                   (peakMax(m) / 1000 * 24 * cvn::monthDays[pm]));
-        }
         if (peakLoads(month, m) == 0) {
             m_lblPLF[month]->setText(QStringLiteral("0"));
         } else {
@@ -567,9 +579,12 @@ bool frmImport1::eventFilter(QObject* watched, QEvent* e) {
             }
             if (k->matches(QKeySequence::Paste)) {
                 PasteImportColumn();
-                // The editor's own paste: a single-line box takes the first line.
+                // The editor's own paste: a single-line box takes the first
+                // line. Cells of several columns were spread by the paste
+                // and never go into the box as one number.
                 const QString clip = QGuiApplication::clipboard()->text();
-                m_txtImport1->insert(cvn::firstPastedLine(clip));
+                const QString first = cvn::firstPastedLine(clip);
+                if (!first.contains(QLatin1Char('\t'))) m_txtImport1->insert(first);
                 return true;
             }
         }
@@ -581,39 +596,54 @@ bool frmImport1::eventFilter(QObject* watched, QEvent* e) {
 
 void frmImport1::PasteImportColumn() {
     const QStringList lines = cvn::pastedLines(QGuiApplication::clipboard()->text(), 12);
-    if (lines.isEmpty()) return;
-    const int m = m_side;
+    if (lines.isEmpty() || m_editColumn < 0) return;
+    // Each line fills the editor's month and the ones after it; a line of
+    // several cells (tab-separated) spreads to the cells on the right in the
+    // order of the table paste, never into one number.
+    const int first = 2 * m_side + (m_editColumn == 0 ? 0 : 1);
+    bool sideChanged[2] = {false, false};
     for (int k = 0; k < lines.size(); ++k) {
         const int month = m_editRow + k;
         if (month > 11) break;
-        const double v = cvn::Val(lines[k]);
-        if (m_editColumn == 0)
-            setTotalLoads(month, m, v);
-        else
-            setPeakLoads(month, m, v * 1000);
+        const QStringList cells = lines[k].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size() && first + j < 4; ++j) {
+            storePastedCell(month, first + j, cells[j]);
+            sideChanged[(first + j) / 2] = true;
+        }
     }
-    sumYear(m);
-    computeEqvHours(m);
+    for (int m = 0; m < 2; ++m)
+        if (sideChanged[m]) {
+            sumYear(m);
+            computeEqvHours(m);
+        }
     ShowImportCaptions();
     ShowImportValues();
     setEditorTextQuietly(QString());
 }
 
+// A pasted cell (column 0 cooling total, 1 cooling peak, 2 heating total,
+// 3 heating peak) is read and kept as a typed one: in the window's units, and
+// 0 when it is not above 0.
+void frmImport1::storePastedCell(int month, int column, const QString& text) {
+    const int m = column / 2;
+    const bool peak = column % 2 == 1;
+    double v = cvn::Val(text);
+    if (peak) v *= 1000;
+    if (MetricCheck() == 1) v /= kKwPerKbtuh;
+    if (!std::isfinite(v) || v <= 0) v = 0;
+    if (peak)
+        setPeakLoads(month, m, v);
+    else
+        setTotalLoads(month, m, v);
+}
+
 void frmImport1::PasteImportTable() {
     const QStringList rows = cvn::pastedLines(QGuiApplication::clipboard()->text(), 12);
     if (rows.isEmpty()) return;
-    const bool metric = MetricCheck() == 1;
     for (int month = 0; month < rows.size(); ++month) {
         const QStringList fields = rows[month].split(QLatin1Char('\t'));
-        double v[4] = {0, 0, 0, 0};
-        for (int i = 0; i < 4 && i < fields.size(); ++i)
-            v[i] = cvn::Val(fields[i]);
-        for (int m = 0; m < 2; ++m) {
-            const double total = v[2 * m];
-            const double peak = v[2 * m + 1] * 1000;
-            setTotalLoads(month, m, metric ? total / kKwPerKbtuh : total);
-            setPeakLoads(month, m, metric ? peak / kKwPerKbtuh : peak);
-        }
+        for (int i = 0; i < 4; ++i)
+            storePastedCell(month, i, i < fields.size() ? fields[i] : QString());
     }
     for (int m = 0; m < 2; ++m) {
         sumYear(m);

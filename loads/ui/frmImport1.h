@@ -78,6 +78,7 @@ private:
     void ShowImportCaptions();
     void ShowImportValues();
     void PasteImportColumn();
+    void storePastedCell(int month, int column, const QString& text);
     void PasteImportTable();
     void commonEnd();
 
