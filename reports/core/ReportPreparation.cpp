@@ -84,14 +84,19 @@ int projectReportWindowHeight(int mainWindowHeight) {
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
                                         const ReportLogo& logo, int mainWindowHeight) {
     ReportPreparation result;
-    auto database = ReportDatabase::open(ReportDatabaseKind::FieldTemps, &result.databaseError);
-    if (!database) return result;
-    if (kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH &&
-        kind != ProjectReportKind::BHResidential &&
-        !FillFieldTempTable(*database, window, &result.databaseError))
-        return result;
-    std::shared_ptr<ReportRowSet> data = database->reportData(&result.databaseError);
-    if (!data) return result;
+    std::shared_ptr<ReportRowSet> data;
+    const bool writes = kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH &&
+                        kind != ProjectReportKind::BHResidential;
+    if (writes) {
+        auto database = ReportDatabase::openForWriting(ReportDatabaseKind::FieldTemps, &result.databaseError,
+                                                       &result.databaseNotice);
+        if (!database) return result;
+        if (!FillFieldTempTable(*database, window, &result.databaseError)) return result;
+        data = database->reportData(&result.databaseError);
+        if (!data) return result;
+    } else {
+        data = ReportDatabase::parentRowsOnly(ReportDatabaseKind::FieldTemps);
+    }
 
     ReportLayout layout = buildProjectReportLayout(kind);
     result.fillError = runFill([&] {
@@ -107,7 +112,8 @@ ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSo
 
 ReportPreparation prepareZoneReport(ZoneReportKind kind, ZoneReportSource& window, const ReportLogo& logo) {
     ReportPreparation result;
-    auto database = ReportDatabase::open(ReportDatabaseKind::Zones, &result.databaseError);
+    auto database = ReportDatabase::openForWriting(ReportDatabaseKind::Zones, &result.databaseError,
+                                                   &result.databaseNotice);
     if (!database) return result;
     std::optional<VbError> rowsError;
     bool written = false;

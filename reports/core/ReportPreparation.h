@@ -23,6 +23,7 @@ class ZoneReportSource;
 struct ReportPreparation {
     std::unique_ptr<ReportDocument> document; // null when no report can be shown
     QString databaseError;                    // the report database could not be used
+    QString databaseNotice;                   // said before the report: the database was rebuilt
     std::optional<VbError> fillError;         // the fill stopped with this error
 };
 
@@ -41,8 +42,9 @@ std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& window);
 bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error);
 // The preview window's height for a main window `mainWindowHeight` twips high.
 int projectReportWindowHeight(int mainWindowHeight);
-// Opens the field temperature database (rewriting its rows for the loads and
-// temperature layouts), builds and fills the layout.
+// Builds and fills the layout. Only the loads and temperature layouts write
+// (and so open) the field temperature database; the others list no rows and
+// print whatever state the database file is in.
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
                                         const ReportLogo& logo, int mainWindowHeight);
 

@@ -12,6 +12,7 @@
 #include "reports/ui/frmZNOptions.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
@@ -125,18 +126,51 @@ TEST_F(ReportCommands, TemperatureReportsListTheRewrittenRows) {
     EXPECT_EQ(lines, 3);
 }
 
-TEST_F(ReportCommands, AReadOnlyDatabaseIsNamedAndNoReportOpens) {
+TEST_F(ReportCommands, AnUnusableDatabaseStopsOnlyTheLayoutsThatWriteRows) {
+    // A folder in the database file's place cannot be opened by anyone, root
+    // included: the layouts that write rows say so and open nothing, the
+    // layouts that list no rows print regardless.
     FakeBoreholeWindow window;
-    QString error;
-    { ASSERT_TRUE(ReportDatabase::open(ReportDatabaseKind::FieldTemps, &error)); }
+    window.steps = {step(1, 50.0)};
     const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    if (QFileInfo(path).isWritable()) GTEST_SKIP() << "the file system ignores the read-only mark";
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
     EXPECT_EQ(ShowBoreholeReport(ProjectReportKind::BHTemp, window), nullptr);
     EXPECT_TRUE(openReportPreviews().isEmpty());
     ASSERT_EQ(msgBoxLog().size(), 1);
-    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("read-only")));
     EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("cvn2.sqlite")));
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("folder")));
+    clearMsgBoxLog();
+    for (ProjectReportKind kind : {ProjectReportKind::BH, ProjectReportKind::BHShort})
+        EXPECT_TRUE(ShowBoreholeReport(kind, window)) << int(kind);
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+}
+
+TEST_F(ReportCommands, ADamagedDatabaseIsRebuiltAfterSayingSo) {
+    FakeBoreholeWindow window;
+    window.steps = {step(1, 50.0), step(2, 51.0)};
+    const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, window);
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("damaged")));
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".damaged")));
+    QString error;
+    auto db = ReportDatabase::open(ReportDatabaseKind::FieldTemps, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    EXPECT_EQ(db->rows(QStringLiteral("Field Temp Table")).size(), 2u);
+    // The next print finds a sound file and says nothing.
+    clearMsgBoxLog();
+    EXPECT_TRUE(ShowBoreholeReport(ProjectReportKind::BHTemp2, window));
+    EXPECT_TRUE(msgBoxLog().isEmpty());
 }
 
 TEST_F(ReportCommands, AFailedFillShowsNoReport) {
@@ -150,12 +184,14 @@ TEST_F(ReportCommands, AFailedFillShowsNoReport) {
     EXPECT_TRUE(openReportPreviews().isEmpty());
     ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_EQ(msgBoxLog()[0].text, QStringLiteral("Object doesn't support this property or method - 438"));
-    // A linked average block window that is gone: error 91, no message.
+    // A linked average block window that is gone: error 91, said in a
+    // message rather than leaving the user without a report or a word.
     clearMsgBoxLog();
     window.link = QStringLiteral("frmAvgBlock");
     window.loadsHome = nullptr;
     EXPECT_EQ(ShowBoreholeReport(ProjectReportKind::BH, window), nullptr);
-    EXPECT_TRUE(msgBoxLog().isEmpty());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog()[0].text.endsWith(QStringLiteral(" - 91")));
 }
 
 TEST_F(ReportCommands, PrintButtonRunsTheZoneReportOptions) {
