@@ -3,6 +3,7 @@
 // rows, a database that cannot be used is named, a failed fill shows nothing,
 // and the Print button of a loads window runs the zone report options.
 #include "reports/ui/ReportCommands.h"
+#include "common/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "reports/core/ReportDatabase.h"
 #include "reports/core/tests/ReportFixtures.h"
@@ -11,6 +12,7 @@
 #include "reports/ui/frmPROptions.h"
 #include "reports/ui/frmZNOptions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -74,7 +76,8 @@ TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
         ReportPreviewWindow* preview = ShowBoreholeReportForOption(c.option, window);
         ASSERT_TRUE(preview) << c.option;
         EXPECT_EQ(preview->document().layout().layoutName, QLatin1String(c.layout));
-        EXPECT_EQ(preview->windowTitle(), QLatin1String(c.caption));
+        // The title is the report's, never the layout's placeholder caption.
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("Borehole Design Project Report")) << c.caption;
         EXPECT_EQ(preview->document().layout().tag, QStringLiteral("Borehole Design Project Report"));
         EXPECT_FALSE(preview->isModal());
         EXPECT_EQ(openReportPreviews().size(), ++open);
@@ -271,4 +274,19 @@ TEST_F(ReportCommands, PreviewShowsEveryPage) {
     EXPECT_EQ(widget->pageCount(), preview->pageCount());
     EXPECT_EQ(preview->pageCount(), 2);
     EXPECT_EQ(preview->size(), QSize(13500 / 15, 11500 / 15));
+}
+
+TEST_F(ReportCommands, ThePreviewSpeaksTheProgramsLanguage) {
+    ASSERT_EQ(loadResourceLibrary(1041), 1041);
+    FakeBoreholeWindow window;
+    ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BH, window);
+    ASSERT_TRUE(preview);
+    const QString title = preview->windowTitle();
+    const QString print = preview->findChild<QAction*>(QStringLiteral("PrintAction"))->text();
+    const QString close = preview->findChild<QAction*>(QStringLiteral("CloseAction"))->text();
+    loadResourceLibraryFile(QStringLiteral(REPORTS_TEST_TEXTS));
+    EXPECT_FALSE(title.startsWith(QLatin1Char('*')));
+    EXPECT_NE(title, QStringLiteral("Borehole Design Project Report"));
+    EXPECT_EQ(print, QStringLiteral("印刷..."));
+    EXPECT_EQ(close, QStringLiteral("閉じる"));
 }
