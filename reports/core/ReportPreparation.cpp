@@ -54,6 +54,17 @@ QString boreholeReportTitle() {
     return GetResourceText(2001) + QLatin1Char(' ') + GetResourceText(9101);
 }
 
+bool temperatureSeriesHoldsResults(const BoreholeReportSource& w) {
+    if (w.timeModeValue() == 0) return false;
+    const int n = w.numberOfTimeSteps();
+    if (n < 1) return false;
+    if (n > 1) return true;
+    for (double v : {w.PowerIn(1), w.Qin(1), w.TBoreIn(1), w.TfIn(1), w.ExWTIn(1), w.EWTIn(1), w.MinEWTIn(1),
+                     w.MaxEWTIn(1)})
+        if (v != 0.0) return true;
+    return false;
+}
+
 std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& w) {
     std::vector<ReportValues> rows;
     const int n = std::max<int32_t>(0, w.numberOfTimeSteps());
@@ -84,6 +95,12 @@ int projectReportWindowHeight(int mainWindowHeight) {
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
                                         const ReportLogo& logo, int mainWindowHeight) {
     ReportPreparation result;
+    if (projectReportListsTemperatures(kind) && !temperatureSeriesHoldsResults(window)) {
+        // Temperatures of an earlier design (or none) are not printed as
+        // if they were this design's: it has to be calculated first.
+        result.notCalculated = GetResourceText(9069);
+        return result;
+    }
     std::shared_ptr<ReportRowSet> data;
     const bool writes = kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH &&
                         kind != ProjectReportKind::BHResidential;

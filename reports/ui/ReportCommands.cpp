@@ -17,6 +17,10 @@ namespace {
 // Shows what went wrong while a report was prepared; true when a report can be shown.
 bool reportPrepared(const ReportPreparation& prepared, bool reportMissingMember) {
     QWidget* parent = reportHost().mainWindow();
+    if (!prepared.notCalculated.isEmpty()) {
+        MsgBox(parent, prepared.notCalculated, vbExclamation);
+        return false;
+    }
     if (!prepared.databaseNotice.isEmpty()) MsgBox(parent, prepared.databaseNotice, vbInformation);
     if (!prepared.databaseError.isEmpty()) {
         MsgBox(parent, prepared.databaseError, vbExclamation);

@@ -6,6 +6,7 @@
 #include "common/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "reports/core/ReportDatabase.h"
+#include "reports/core/ReportPreparation.h"
 #include "reports/core/tests/ReportFixtures.h"
 #include "reports/ui/ReportHost.h"
 #include "reports/ui/ReportPreviewWindow.h"
@@ -58,6 +59,7 @@ FakeBoreholeWindow::Step step(int time, double value) {
 
 TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     struct Case {
         int option;
         const char* layout;
@@ -100,6 +102,7 @@ TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
 
 TEST_F(ReportCommands, TemperatureReportsListTheRewrittenRows) {
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     window.steps = {step(1, 50.0), step(2, 51.5), step(3, 52.25)};
     ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, window);
     ASSERT_TRUE(preview);
@@ -134,6 +137,7 @@ TEST_F(ReportCommands, AnUnusableDatabaseStopsOnlyTheLayoutsThatWriteRows) {
     // included: the layouts that write rows say so and open nothing, the
     // layouts that list no rows print regardless.
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     window.steps = {step(1, 50.0)};
     const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
     QFile::remove(path);
@@ -153,6 +157,7 @@ TEST_F(ReportCommands, AnUnusableDatabaseStopsOnlyTheLayoutsThatWriteRows) {
 
 TEST_F(ReportCommands, ADamagedDatabaseIsRebuiltAfterSayingSo) {
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     window.steps = {step(1, 50.0), step(2, 51.0)};
     const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -178,6 +183,7 @@ TEST_F(ReportCommands, ADamagedDatabaseIsRebuiltAfterSayingSo) {
 
 TEST_F(ReportCommands, AFailedFillShowsNoReport) {
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     FakeZoneManager zm;
     window.link = QStringLiteral("frmZoneManage");
     window.loadsHome = &zm;
@@ -279,6 +285,7 @@ TEST_F(ReportCommands, PreviewShowsEveryPage) {
 TEST_F(ReportCommands, ThePreviewSpeaksTheProgramsLanguage) {
     ASSERT_EQ(loadResourceLibrary(1041), 1041);
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BH, window);
     ASSERT_TRUE(preview);
     const QString title = preview->windowTitle();
@@ -289,4 +296,38 @@ TEST_F(ReportCommands, ThePreviewSpeaksTheProgramsLanguage) {
     EXPECT_NE(title, QStringLiteral("Borehole Design Project Report"));
     EXPECT_EQ(print, QStringLiteral("印刷..."));
     EXPECT_EQ(close, QStringLiteral("閉じる"));
+}
+
+TEST_F(ReportCommands, TemperaturesOfNoCurrentCalculationAreNotPrinted) {
+    // After a unit switch the window holds one step of zeros; in the Design
+    // Day method it simulates no months at all. Either way the temperature
+    // layouts say the design must be calculated and print nothing.
+    FakeBoreholeWindow window;
+    window.timeMode = 1;
+    window.steps = {step(1, 0.0)};
+    struct Case {
+        int timeMode;
+        std::vector<FakeBoreholeWindow::Step> steps;
+    };
+    const Case cases[] = {{1, {step(1, 0.0)}}, {1, {}}, {0, {step(1, 50.0), step(2, 51.0)}}};
+    for (const Case& c : cases) {
+        window.timeMode = int16_t(c.timeMode);
+        window.steps = c.steps;
+        for (ProjectReportKind kind :
+             {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
+            clearMsgBoxLog();
+            EXPECT_EQ(ShowBoreholeReport(kind, window), nullptr) << int(kind);
+            ASSERT_EQ(msgBoxLog().size(), 1);
+            EXPECT_EQ(msgBoxLog()[0].text, GetResourceText(9069));
+        }
+        // The layouts without temperatures still print.
+        clearMsgBoxLog();
+        EXPECT_TRUE(ShowBoreholeReport(ProjectReportKind::BH, window));
+        EXPECT_TRUE(msgBoxLog().isEmpty());
+    }
+    // Two steps are a simulation, whatever their values.
+    FakeBoreholeWindow twoSteps;
+    twoSteps.timeMode = 1;
+    twoSteps.steps = {step(1, 0.0), step(2, 0.0)};
+    EXPECT_TRUE(temperatureSeriesHoldsResults(twoSteps));
 }

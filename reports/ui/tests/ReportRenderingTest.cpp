@@ -119,6 +119,7 @@ void standardDesign(FakeBoreholeWindow& w, bool metric) {
             w.t.set(QStringLiteral("%1(%2)").arg(QLatin1String(unitLabel)).arg(i),
                     i == 0 ? len : QStringLiteral("kW"));
     w.metric = metric ? 1 : 0;
+    w.timeMode = 1;
     w.info.projectName = QStringLiteral("North Campus Library and Student Centre Ground Loop, Phase Two "
                                         "(geothermal retrofit of the east wing)");
     w.info.designerName = QStringLiteral("A. Engineer");
