@@ -153,8 +153,11 @@ void frmEcGraph2D::CreateGraph(ChartControl& chart) {
     const ResultsGraphSource* source = m_dataImported ? &m_imported : m_homeSource;
     if (!source) return;
     const int32_t steps = m_dataImported ? m_imported.stepCount : source->numberOfTimeSteps();
-    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, m_host.metricChecked(),
-                       m_japaneseTexts, resourceTextSource());
+    // An imported file is drawn in its own units; the program's Units
+    // setting stays as the user left it.
+    const bool metric = m_dataImported ? m_imported.metric : m_host.metricChecked();
+    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, metric, m_japaneseTexts,
+                       resourceTextSource());
     chart.draw();
     for (int i = 0; i < 8; ++i)
         GRGraphCheck[i]->setChecked(i == 5);
@@ -263,7 +266,6 @@ bool frmEcGraph2D::ReadResultDataFile() {
         return false;
     }
     m_imported = read.data;
-    m_host.setMetricChecked(m_imported.metric);
     if (hourly)
         MsgBox(this,
                GetResourceText(6519) + GetResourceText(3414) + QStringLiteral(" = ") +

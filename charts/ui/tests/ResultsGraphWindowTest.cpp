@@ -138,7 +138,7 @@ TEST_F(ResultsGraphWindow, ImportingAMonthlyFilePlotsItInItsUnits) {
     EXPECT_EQ(w->importedStepCount(), 12);
     EXPECT_EQ(w->importFolder(), "\\Monthly Data\\");
     EXPECT_EQ(w->importFileName(), "Design1.txt");
-    EXPECT_TRUE(host.metric); // the file's units
+    EXPECT_FALSE(host.metric); // the program's Units setting stays; the graph shows the file's units
     const ChartModel& chart = w->ecGraph1()->model();
     EXPECT_EQ(chart.series(0).points.size(), 11);              // the first month is read but not plotted
     EXPECT_EQ(chart.series(0).points.first(), QPointF(2, 24)); // EWT of row 2
