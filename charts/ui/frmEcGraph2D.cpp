@@ -47,9 +47,9 @@ frmEcGraph2D::frmEcGraph2D(ChartHost& host, QWidget* parent)
                              240, 120);
     cmdPrint = pictureButton(
         this, QStringLiteral("cmdPrint"),
-        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 600, 120);
+        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 615, 120);
     cmdSave = pictureButton(this, QStringLiteral("cmdSave"), s->standardIcon(QStyle::SP_DialogSaveButton),
-                            960, 120);
+                            990, 120);
     cmdImport = pictureButton(this, QStringLiteral("cmdImport"), s->standardIcon(QStyle::SP_DialogOpenButton),
                               1440, 120);
     for (QToolButton* b : {cmdClear, cmdPrint, cmdSave})
@@ -122,8 +122,10 @@ void frmEcGraph2D::Form_Load() {
 }
 
 void frmEcGraph2D::layoutExtras(const ChartFrameLayout& layout) {
-    lblFileName->setGeometry(px(chartAreaOrigin().x()), lblFileName->y(), std::max(0, px(layout.labelWidth)),
-                             lblFileName->height());
+    // The file name starts right of the toolbar buttons, never under them.
+    const int left = std::max(px(chartAreaOrigin().x()), cmdImport->geometry().right() + 1 + px(120));
+    const int right = px(chartAreaOrigin().x()) + px(layout.labelWidth);
+    lblFileName->setGeometry(left, lblFileName->y(), std::max(0, right - left), lblFileName->height());
 }
 
 void frmEcGraph2D::setSeriesControlsEnabled(bool enabled) {

@@ -2,6 +2,7 @@
 #include "charts/ui/ChartOpeners.h"
 #include "charts/ui/frmEcGraph2D.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImageReader>
 #include <QLabel>
@@ -402,3 +403,18 @@ TEST_F(ResultsGraphWindow, WithTheJapaneseLibraryTheChartSpeaksEnglishAndTheBoxe
     ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CHARTS_TEST_TEXTS)));
 }
 #endif
+
+TEST_F(ResultsGraphWindow, TheToolbarButtonsAndTheFileNameDoNotOverlap) {
+    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::MainMenu);
+    for (QSize size : {QSize(900, 700), QSize(600, 450)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        const QList<QWidget*> widgets = {w->cmdClear, w->cmdPrint, w->cmdSave, w->cmdImport, w->lblFileName};
+        for (int i = 0; i < widgets.size(); ++i)
+            for (int j = i + 1; j < widgets.size(); ++j)
+                EXPECT_FALSE(widgets[i]->geometry().intersects(widgets[j]->geometry()))
+                    << widgets[i]->objectName().toStdString() << " and "
+                    << widgets[j]->objectName().toStdString();
+    }
+    w->close();
+}
