@@ -60,6 +60,7 @@ FakeBoreholeWindow::Step step(int time, double value) {
 TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
     FakeBoreholeWindow window;
     window.timeMode = 1;
+    window.steps = {step(1, 50.0), step(2, 51.0)};
     struct Case {
         int option;
         const char* layout;
