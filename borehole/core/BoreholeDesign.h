@@ -153,6 +153,10 @@ public:
     double fixedBoreLength = 0.0; // ft
     int16_t useExternalGrid = 0;  // non-zero: grid file or Grid Builder (also useExternalFile, useGridFile)
     QString gridFileName;
+    // A grid file is chosen (the pattern page shows its name rather than "No File").
+    bool gridFileChosen() const {
+        return moduleConnected || (!gridFileName.isEmpty() && gridFileName != QLatin1String("CVN_No_Grid_File"));
+    }
     // bore 0..n: x, y in metres (also called gridFileData)
     std::vector<std::array<double, 2>> gridCoordinates;
     double insulationDepth = 0.0; // ft (also called depthOfInsulation)

@@ -126,6 +126,7 @@ public:
     QString PABoresPerParallelLoopLabel() const override { return t("PABoresPerParallelLoopLabel"); }
     QString PABoresPerParallelLoopText() const override { return t("PABoresPerParallelLoopText"); }
     QString PAFileNameText(int i) const override { return t("PAFileNameText", i); }
+    bool gridFileChosen() const override { return d.gridFileChosen(); }
     int PAUseExternalFileCheck(int i) const override {
         return checkValue(w, QStringLiteral("PAUseExternalFileCheck"), i);
     }

@@ -237,7 +237,6 @@ void frmEcGraph3DForm::resizeEvent(QResizeEvent* event) {
 
 void frmEcGraph3DForm::PrintButton_Click() {
     if (!m_graph) return;
-    const QImage picture = m_graph->renderToImage(4);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!choosePrinter(this, printer)) return;
@@ -250,6 +249,13 @@ void frmEcGraph3DForm::PrintButton_Click() {
     painter.setFont(font);
     painter.drawText(QRect(page.left(), page.top(), page.width(), titleHeight), Qt::AlignCenter,
                      m_title->text());
+    // Drawn at the page's own resolution (within what the graphics card
+    // renders), so that the axis labels print sharp rather than as an
+    // enlarged screen picture.
+    const QSize screen = m_graph->size().isEmpty() ? QSize(4, 3) : m_graph->size();
+    QSize target = screen.scaled(page.width(), page.height() - titleHeight, Qt::KeepAspectRatio);
+    if (target.width() > 4096 || target.height() > 4096) target.scale(4096, 4096, Qt::KeepAspectRatio);
+    const QImage picture = m_graph->renderToImage(4, target);
     const QImage scaled = picture.scaled(page.width(), page.height() - titleHeight, Qt::KeepAspectRatio,
                                          Qt::SmoothTransformation);
     painter.drawImage(QPoint(page.left() + (page.width() - scaled.width()) / 2, page.top() + titleHeight),

@@ -130,13 +130,18 @@ bool saveChartPicture(const QImage& picture, const QString& fileName, QString* e
 }
 
 bool isJpegName(const QString& fileName) {
-    return fileName.right(3).compare(QStringLiteral("jpg"), Qt::CaseInsensitive) == 0;
+    const QString suffix = QFileInfo(fileName).suffix();
+    return suffix.compare(QStringLiteral("jpg"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QStringLiteral("jpeg"), Qt::CaseInsensitive) == 0;
 }
 
 QString numberedGraphName(const QString& chosenName, int graphIndex) {
     if (chosenName.size() < 4) return {};
-    const QString base = chosenName.left(chosenName.size() - 4);
-    return base + QStringLiteral("_00") + QString::number(graphIndex + 1) +
+    // The whole extension goes, however long ("Plot.jpeg" gives "Plot_001.jpg").
+    QString base = chosenName;
+    const QString suffix = QFileInfo(chosenName).suffix();
+    if (!suffix.isEmpty()) base.chop(suffix.size() + 1);
+    return base + QStringLiteral("_%1").arg(graphIndex + 1, 3, 10, QLatin1Char('0')) +
            (isJpegName(chosenName) ? QStringLiteral(".jpg") : QStringLiteral(".bmp"));
 }
 

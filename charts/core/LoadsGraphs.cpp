@@ -114,7 +114,8 @@ QString hybridBoxCaption(int index, const ChartTextSource& text) {
 
 QString hybridSeriesName(int index, const ChartTextSource& text) {
     const QString load = text(6594 + index % 4);
-    return index < 4 ? QStringLiteral("*Geo ") + load : text(12866) + QLatin1Char(' ') + load;
+    // The same words as the check boxes ("Geo", "Hybrid"), never a placeholder.
+    return (index < 4 ? text(12879) : text(12866)).trimmed() + QLatin1Char(' ') + load;
 }
 
 double hybridGraphValue(const LoadsGraphSource& source, int index, int month, bool metric) {

@@ -81,7 +81,8 @@ void ChartWindow::chkGROption_Click(int index) {
 }
 
 void ChartWindow::ecGraph_Message(const QString& text1, const QString& text2) {
-    MsgBox(this, text1 + QStringLiteral("\r\n") + text2, vbAbortRetryIgnore);
+    // Only to be read: an OK button, not Abort/Retry/Ignore buttons that do nothing.
+    MsgBox(this, text1 + QStringLiteral("\r\n") + text2, vbOKOnly);
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event) {

@@ -54,8 +54,7 @@ public:
 
     // Click of a Show Title (0) or Show Legend (1) box.
     void chkGROption_Click(int index);
-    // The chart control's message: both texts in a box with Abort, Retry and
-    // Ignore. No answer ends the program.
+    // The chart control's message: both texts in a box with an OK button.
     void ecGraph_Message(const QString& text1, const QString& text2);
     // The layout of the window's current size.
     void Form_Resize();

@@ -47,9 +47,9 @@ frmEcGraph2D::frmEcGraph2D(ChartHost& host, QWidget* parent)
                              240, 120);
     cmdPrint = pictureButton(
         this, QStringLiteral("cmdPrint"),
-        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 600, 120);
+        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 615, 120);
     cmdSave = pictureButton(this, QStringLiteral("cmdSave"), s->standardIcon(QStyle::SP_DialogSaveButton),
-                            960, 120);
+                            990, 120);
     cmdImport = pictureButton(this, QStringLiteral("cmdImport"), s->standardIcon(QStyle::SP_DialogOpenButton),
                               1440, 120);
     for (QToolButton* b : {cmdClear, cmdPrint, cmdSave})
@@ -122,8 +122,10 @@ void frmEcGraph2D::Form_Load() {
 }
 
 void frmEcGraph2D::layoutExtras(const ChartFrameLayout& layout) {
-    lblFileName->setGeometry(px(chartAreaOrigin().x()), lblFileName->y(), std::max(0, px(layout.labelWidth)),
-                             lblFileName->height());
+    // The file name starts right of the toolbar buttons, never under them.
+    const int left = std::max(px(chartAreaOrigin().x()), cmdImport->geometry().right() + 1 + px(120));
+    const int right = px(chartAreaOrigin().x()) + px(layout.labelWidth);
+    lblFileName->setGeometry(left, lblFileName->y(), std::max(0, right - left), lblFileName->height());
 }
 
 void frmEcGraph2D::setSeriesControlsEnabled(bool enabled) {
@@ -153,8 +155,11 @@ void frmEcGraph2D::CreateGraph(ChartControl& chart) {
     const ResultsGraphSource* source = m_dataImported ? &m_imported : m_homeSource;
     if (!source) return;
     const int32_t steps = m_dataImported ? m_imported.stepCount : source->numberOfTimeSteps();
-    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, m_host.metricChecked(),
-                       m_japaneseTexts, resourceTextSource());
+    // An imported file is drawn in its own units; the program's Units
+    // setting stays as the user left it.
+    const bool metric = m_dataImported ? m_imported.metric : m_host.metricChecked();
+    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, metric, m_japaneseTexts,
+                       resourceTextSource());
     chart.draw();
     for (int i = 0; i < 8; ++i)
         GRGraphCheck[i]->setChecked(i == 5);
@@ -263,7 +268,6 @@ bool frmEcGraph2D::ReadResultDataFile() {
         return false;
     }
     m_imported = read.data;
-    m_host.setMetricChecked(m_imported.metric);
     if (hourly)
         MsgBox(this,
                GetResourceText(6519) + GetResourceText(3414) + QStringLiteral(" = ") +

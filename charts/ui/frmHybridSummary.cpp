@@ -95,7 +95,10 @@ void frmHybridSummary::Form_Load() {
     setWindowTitle(GetResourceText(12866) + GetResourceText(12854));
     CATopLabel[0]->setText(GetResourceText(2102));
     CATopLabel[1]->setText(GetResourceText(2103));
-    m_host.setUnitMenus(true, MetricCheck->isChecked());
+    // The summary shows its values in the program's units: it enables the
+    // Units items but leaves their check mark where the user put it.
+    MetricCheck->setChecked(m_host.metricChecked());
+    m_host.setUnitMenus(true, m_host.metricChecked());
     cmdOK->setText(GetResourceText(5126));
     SetSwitchVariables();
     fraPeaks->move(fraPeaks->x(), px(960));

@@ -233,7 +233,9 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         return withUnit(w.PIThermalResistanceText(), w.PIThermalResistanceUnitsLabel());
 
     // Ground field pattern.
-    auto noGridFile = [&] { return w.PAFileNameText(0) == GetResourceText(9037); };
+    // Decided by the design itself, not by the caption its file box shows
+    // (which is a different text in every language).
+    auto noGridFile = [&] { return !w.gridFileChosen(); };
     if (name == QLatin1String("ArrangementTextLabel") || name == QLatin1String("ArrangementSmallTextLabel")) {
         if (noGridFile()) return w.PAPatternRowsText(0) + QStringLiteral(" x ") + w.PAPatternRowsText(1);
         return GetResourceText(name == QLatin1String("ArrangementTextLabel") ? 9053 : 9057);

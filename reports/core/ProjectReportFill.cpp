@@ -275,7 +275,10 @@ void applyReportLogo(ReportControl& imgLogo, const ReportLogo& logo) {
 
 void AdjustDetailedLayout(ReportLayout& report) {
     if (report.name == QLatin1String("rptBH")) {
+        // The energy pile block goes whole, its grey bar (Shape18) with it:
+        // the comments move up into its place.
         static const QStringList hidden = {
+            QStringLiteral("Shape18"),
             QStringLiteral("Shape19"),
             QStringLiteral("Shape20"),
             QStringLiteral("PileSizeLabel"),

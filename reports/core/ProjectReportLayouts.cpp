@@ -84,7 +84,8 @@ public:
     void bar(const QString& labelName, int left, int top, int width, const QString& stored,
              const QString& shapeName = {}) {
         b.box(shapeName.isEmpty() ? nextShape() : shapeName, left, top, width, BarHeight, Grey224, true);
-        b.label(labelName, left, top + 15, width, 240, stored, subHeadingFont(), ReportAlign::Center);
+        b.label(labelName, left, top + 15, width, 240, stored, subHeadingFont(), ReportAlign::Center)
+            .keepWithNext = true;
     }
     // Two or three sub-headings on one full-width bar.
     void barWithHeadings(int top, const std::vector<std::pair<QString, QString>>& headings) {
@@ -92,10 +93,12 @@ public:
         const int w = PageWidth / int(headings.size());
         for (int i = 0; i < int(headings.size()); ++i)
             b.label(headings[size_t(i)].first, i * w, top + 15, w, 240, headings[size_t(i)].second,
-                    subHeadingFont(), ReportAlign::Center);
+                    subHeadingFont(), ReportAlign::Center)
+                .keepWithNext = true;
     }
     void blockHeading(const QString& name, int top, const QString& stored) {
-        b.label(name, 0, top, PageWidth, 300, stored, blockHeadingFont(), ReportAlign::Center);
+        b.label(name, 0, top, PageWidth, 300, stored, blockHeadingFont(), ReportAlign::Center).keepWithNext =
+            true;
     }
     // A row X: XLabel and XTextLabel.
     void pair(const QString& x, int left, int top, int captionWidth, int valueWidth,
@@ -198,10 +201,8 @@ void resultsBlock(ProjectLayout& p, int top, ResultsVariant v) {
     auto& b = p.b;
     const int gap = v == ResultsVariant::Concise ? 60 : 100;
     p.blockHeading(QStringLiteral("CalculationResultsLabel"), top, QStringLiteral("*Calculation Results"));
-    const int rows = v == ResultsVariant::Residential ? 11 : 13;
-    const int gaps = v == ResultsVariant::Residential ? 2 : 3;
-    b.box(QStringLiteral("Shape3"), 0, top + 315, PageWidth, 345 + rows * Pitch + gaps * gap + 60, Qt::white,
-          false);
+    ReportControl& frame = b.box(QStringLiteral("Shape3"), 0, top + 315, PageWidth, 0, Qt::white, false);
+    const size_t frameIndex = size_t(&frame - b.current().controls.data());
     const int headingTop = top + 375;
     if (v != ResultsVariant::Residential) {
         b.label(QStringLiteral("DesignMethodLabel"), 165, headingTop, 1500, RowHeight,
@@ -245,10 +246,14 @@ void resultsBlock(ProjectLayout& p, int top, ResultsVariant v) {
         y += Pitch;
     }
     p.coolHeat(QStringLiteral("SystemFlowRate"), y);
+    // The frame closes under its last row.
+    b.current().controls[frameIndex].height = y + RowHeight + 45 - (top + 315);
 }
 
 // Block 2: input parameters, fluid and soil.
-void inputBlock(ProjectLayout& p, int top, bool residential) {
+// `nextTop`: where the next block's heading stands; the rows close up where
+// the standard pitch would run into it.
+void inputBlock(ProjectLayout& p, int top, int nextTop, bool residential) {
     auto& b = p.b;
     p.blockHeading(QStringLiteral("InputParametersLabel"), top, QStringLiteral("*Input Parameters"));
     p.barWithHeadings(top + 330, {{QStringLiteral("FluidLabel"), QStringLiteral("*Fluid")},
@@ -262,18 +267,20 @@ void inputBlock(ProjectLayout& p, int top, bool residential) {
                     : QStringList{QStringLiteral("GroundTemp"), QStringLiteral("ThermalConductivity"),
                                   QStringLiteral("ThermalDiffusivity")};
     const int rows = int(std::max(fluid.size(), soil.size()));
-    b.box(p.nextShape(), 0, top + 600, Half, rows * Pitch + 90, Qt::white, false);
-    b.box(p.nextShape(), RightHalf, top + 600, Half, rows * Pitch + 90, Qt::white, false);
+    const int pitch = std::min(Pitch, (nextTop - top - 645 - RowHeight - 75) / std::max(1, rows - 1));
+    const int frame = (rows - 1) * pitch + RowHeight + 90;
+    b.box(p.nextShape(), 0, top + 600, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + 600, Half, frame, Qt::white, false);
     for (int i = 0; i < fluid.size(); ++i) {
         if (fluid[i] == QLatin1String("FluidType"))
-            p.pair(fluid[i], 120, top + 645 + i * Pitch, 1800, 2370, QStringLiteral("*Fluid:"));
+            p.pair(fluid[i], 120, top + 645 + i * pitch, 1800, 2370, QStringLiteral("*Fluid:"));
         else
-            p.pair(fluid[i], 120, top + 645 + i * Pitch, 1800, 2370);
+            p.pair(fluid[i], 120, top + 645 + i * pitch, 1800, 2370);
         if (fluid[i] == QLatin1String("FluidType"))
             b.current().control(QStringLiteral("FluidTypeTextLabel"))->caption = QStringLiteral("100% Water");
     }
     for (int i = 0; i < soil.size(); ++i)
-        p.pair(soil[i], RightHalf + 120, top + 645 + i * Pitch, 1800, 2370);
+        p.pair(soil[i], RightHalf + 120, top + 645 + i * pitch, 1800, 2370);
 }
 
 enum class PipingVariant { Detailed, Concise, Residential };
@@ -506,7 +513,9 @@ void pileBlock(ProjectLayout& p) {
 }
 
 // Block 14: loads (design day, hours, monthly table; the hourly note in rptBHLoads2).
-void loadsBlock(ProjectLayout& p, int top, int monthlyTop, bool loadsLayout, int hourlyTop) {
+// `monthlyEnd`: where the block after the monthly table begins; the month
+// rows close up where the standard pitch would run into it.
+void loadsBlock(ProjectLayout& p, int top, int monthlyTop, int monthlyEnd, bool loadsLayout, int hourlyTop) {
     auto& b = p.b;
     if (loadsLayout)
         p.bar(QStringLiteral("LoadsDataLabel"), 0, top, PageWidth, QStringLiteral("*Loads"));
@@ -557,8 +566,9 @@ void loadsBlock(ProjectLayout& p, int top, int monthlyTop, bool loadsLayout, int
     b.label(QStringLiteral("MonthlyLoadsNextPageLabel"), 0, top + 2505, PageWidth, 240,
             QStringLiteral("*Monthly Loads on Next Page"), sideCaptionFont(), ReportAlign::Center);
 
-    // Monthly table.
+    // Monthly table: announced as printed on the next page, so it opens one.
     int m = monthlyTop;
+    const size_t monthlyFirst = b.current().controls.size();
     if (loadsLayout) {
         p.bar(QStringLiteral("MonthlyLoadsDataLabel"), 0, m, PageWidth,
               QStringLiteral("*Monthly Loads Data"));
@@ -566,6 +576,7 @@ void loadsBlock(ProjectLayout& p, int top, int monthlyTop, bool loadsLayout, int
     }
     const ReportFont bold825 = reportFont(TNR, 8.25, true);
     b.box(p.nextShape(), 2250, m, 2550, 300, Qt::white, false);
+    b.current().controls[monthlyFirst].pageBreakBefore = true;
     b.label(QStringLiteral("CoolingLoadsLabel"), 2250, m + 45, 2550, RowHeight, QStringLiteral("*Cooling"),
             bold825, ReportAlign::Center);
     b.box(p.nextShape(), 5400, m, 2550, 300, Qt::white, false);
@@ -586,8 +597,9 @@ void loadsBlock(ProjectLayout& p, int top, int monthlyTop, bool loadsLayout, int
                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const char* monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                 "July",    "August",   "September", "October", "November", "December"};
+    const int monthPitch = std::min(240, (monthlyEnd - m - 930 - 60 - 345 - RowHeight - 30) / 12);
     for (int i = 0; i < 12; ++i) {
-        const int y = m + 930 + i * 240;
+        const int y = m + 930 + i * monthPitch;
         const QString mon = QLatin1String(months[i]);
         b.label(QLatin1String(monthNames[i]) + QStringLiteral("Label"), 300, y, 1290, RowHeight,
                 QStringLiteral("*") + QLatin1String(monthNames[i]), bold825);
@@ -600,7 +612,7 @@ void loadsBlock(ProjectLayout& p, int top, int monthlyTop, bool loadsLayout, int
         b.label(QStringLiteral("TextPeakHeat") + mon, cols[3], y, 1290, RowHeight, QStringLiteral("Peak"),
                 inputValueFont(), ReportAlign::Right);
     }
-    const int totals = m + 930 + 12 * 240 + 60;
+    const int totals = m + 930 + 12 * monthPitch + 60;
     b.line(p.nextLine(), 300, totals, 7600, 0);
     const ReportFont bold975 = reportFont(TNR, 9.75, true);
     b.label(QStringLiteral("TotalLabel"), 300, totals + 45, 1290, RowHeight, QStringLiteral("*Total"),
@@ -757,7 +769,7 @@ ReportLayout shortLayout() {
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 6);
     p.b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 11229, 0);
     resultsBlock(p, 30, ResultsVariant::Concise);
-    inputBlock(p, 4275, false);
+    inputBlock(p, 4275, 6075, false);
     pipingBlock(p, 6075, PipingVariant::Concise);
     patternBlock(p, 7530, PatternVariant::Concise);
     heatPumpBlock(p, 8985, true, QStringLiteral("CoolingTowerHoursLabel"));
@@ -776,7 +788,7 @@ ReportLayout detailedLayout() {
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
     p.b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 22560, 0);
     resultsBlock(p, 150, ResultsVariant::Detailed);
-    inputBlock(p, 4830, false);
+    inputBlock(p, 4830, 6600, false);
     pipingBlock(p, 6600, PipingVariant::Detailed);
     continuationHeading(p, 11175);
     patternBlock(p, 11640, PatternVariant::Detailed);
@@ -799,13 +811,13 @@ ReportLayout loadsLayout() {
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
     p.b.section(QStringLiteral("ProjID_Header"), ReportSectionKind::GroupHeader, 33525, 0);
     resultsBlock(p, 0, ResultsVariant::Detailed);
-    inputBlock(p, 4470, false);
+    inputBlock(p, 4470, 6105, false);
     pipingBlock(p, 6105, PipingVariant::Detailed);
     continuationHeading(p, 12450);
     patternBlock(p, 12915, PatternVariant::DetailedNoGridCaption);
     heatPumpBlock(p, 15150, false, QStringLiteral("CoolingTowerHoursLabel"));
     extraPowerBlock(p, 17235, false);
-    loadsBlock(p, 18585, 25155, true, 29925);
+    loadsBlock(p, 18585, 25155, 29925, true, 29925);
     commentsBlock(p, 31110);
     emptySection(p, QStringLiteral("FieldTemps_Detail"), ReportSectionKind::Detail, 0, 1);
     emptySection(p, QStringLiteral("ProjID_Footer"), ReportSectionKind::GroupFooter, 0);
@@ -823,14 +835,15 @@ ReportLayout loadsTempsLayout() {
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
     p.b.section(QStringLiteral("ProjID_Header"), ReportSectionKind::GroupHeader, 34830, 0);
     resultsBlock(p, 45, ResultsVariant::Detailed);
-    inputBlock(p, 4410, false);
+    inputBlock(p, 4410, 6210, false);
     pipingBlock(p, 6210, PipingVariant::Detailed);
     continuationHeading(p, 12720);
     patternBlock(p, 13050, PatternVariant::Detailed);
     heatPumpBlock(p, 15375, true, QStringLiteral("CoolingTowerHoursLabel"));
     extraPowerBlock(p, 17460, false);
-    loadsBlock(p, 18855, 25965, false, 0);
+    loadsBlock(p, 18855, 25965, 30390, false, 0);
     temperatureBlock(p, 30390, 33015, 34155, true);
+    p.b.current().repeatFrom = QStringLiteral("TimeLabelUnitsLabel");
     temperatureDetail(p, QStringLiteral("FieldTemp_Detail"), 300, true);
     p.b.section(QStringLiteral("ProjID_Footer"), ReportSectionKind::GroupFooter, 2460, 0);
     p.blockHeading(QStringLiteral("CommentsLabel"), 60, QStringLiteral("*Comments"));
@@ -855,6 +868,7 @@ ReportLayout temperatureLayout(ProjectReportKind kind) {
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
     p.b.section(QStringLiteral("ProjID_Header"), ReportSectionKind::GroupHeader, first ? 3840 : 3864, 0);
     temperatureBlock(p, 330, 0, 3015, false);
+    p.b.current().repeatFrom = QStringLiteral("TimeLabelUnitsLabel");
     temperatureDetail(p, QStringLiteral("FieldTemp_Detail"), 255, false);
     emptySection(p, QStringLiteral("ProjID_Footer"), ReportSectionKind::GroupFooter, 0);
     pageFooter(p, 705);
@@ -870,7 +884,7 @@ ReportLayout residentialLayout() {
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
     p.b.section(QStringLiteral("ProjID_Header"), ReportSectionKind::GroupHeader, 12135, 0);
     resultsBlock(p, 0, ResultsVariant::Residential);
-    inputBlock(p, 3780, true);
+    inputBlock(p, 3780, 4980, true);
     pipingBlock(p, 4980, PipingVariant::Residential);
     patternBlock(p, 6435, PatternVariant::Residential);
     extraPowerBlock(p, 8370, true);

@@ -159,6 +159,9 @@ public:
     virtual QString PABoresPerParallelLoopText() const = 0;
     // The grid file name box; "No File" (resource 9037) when none is chosen.
     virtual QString PAFileNameText(int i) const = 0;
+    // Whether the design lays its bores out from a grid file (or the Grid
+    // Builder) rather than from its rows and separation.
+    virtual bool gridFileChosen() const = 0;
     // Check boxes: 1 ticked.
     virtual int PAUseExternalFileCheck(int i) const = 0;
     virtual int PAFixedLengthModeCheck() const = 0;

@@ -3,6 +3,7 @@
 #include "common/Folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -236,7 +237,9 @@ std::unique_ptr<ReportDatabase> ReportDatabase::openFile(ReportDatabaseKind kind
     std::unique_ptr<ReportDatabase> db(new ReportDatabase(kind, path, connection));
     QString message;
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (info.isDir()) {
+        message = db->describeError(QStringLiteral("cannot be opened: a folder stands in its place"), {});
+    } else if (!QDir().mkpath(info.absolutePath())) {
         message = db->describeError(QStringLiteral("cannot be created: its folder cannot be made"), {});
     } else if (info.exists() && !info.isWritable()) {
         message = db->describeError(QStringLiteral("cannot be written: the file is read-only"), {});
@@ -256,6 +259,58 @@ std::unique_ptr<ReportDatabase> ReportDatabase::openFile(ReportDatabaseKind kind
         return nullptr;
     }
     return db;
+}
+
+std::unique_ptr<ReportDatabase> ReportDatabase::openForWriting(ReportDatabaseKind kind, QString* error,
+                                                               QString* notice) {
+    return openFileForWriting(kind, reportDatabasePath(kind), error, notice);
+}
+
+std::unique_ptr<ReportDatabase> ReportDatabase::openFileForWriting(ReportDatabaseKind kind,
+                                                                   const QString& path, QString* error,
+                                                                   QString* notice) {
+    QString message;
+    auto db = openFile(kind, path, &message);
+    if (db) return db;
+    const QFileInfo info(path);
+    if (!info.isFile() || !message.contains(QStringLiteral("is damaged"))) {
+        if (error) *error = message;
+        return nullptr;
+    }
+    // Its rows are rewritten at every print anyway: nothing is lost by
+    // starting again, and the damaged file is kept beside it.
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside) && !QFile::remove(path)) {
+        if (error) *error = message;
+        return nullptr;
+    }
+    db = openFile(kind, path, error);
+    if (db && notice)
+        *notice =
+            QStringLiteral("The report database \"%1\" was damaged and has been built anew; the damaged "
+                           "file was kept as \"%2\".")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+    return db;
+}
+
+std::shared_ptr<ReportRowSet> ReportDatabase::parentRowsOnly(ReportDatabaseKind kind) {
+    auto parents = std::make_shared<ReportRowSet>();
+    ReportRow parent;
+    parent.fields.insert(QStringLiteral("Project ID"), 1);
+    switch (kind) {
+    case ReportDatabaseKind::FieldTemps:
+        parent.chapters.insert(QStringLiteral("FieldTemp"), std::make_shared<ReportRowSet>());
+        break;
+    case ReportDatabaseKind::Finance:
+        parent.chapters.insert(QStringLiteral("SystemDetails"), std::make_shared<ReportRowSet>());
+        break;
+    case ReportDatabaseKind::Zones:
+        parent.chapters.insert(QStringLiteral("Zones"), std::make_shared<ReportRowSet>());
+        break;
+    }
+    parents->rows.push_back(std::move(parent));
+    return parents;
 }
 
 bool ReportDatabase::prepareSchema(QString* error) {

@@ -54,6 +54,17 @@ public:
     // The same for an explicit file (tests).
     static std::unique_ptr<ReportDatabase> openFile(ReportDatabaseKind kind, const QString& path,
                                                     QString* error);
+    // Opens the database to write its rows. A file that is not a report
+    // database (damaged) is moved aside to "<name>.damaged" and built anew;
+    // `notice` then says so, for the user. Any other failure (read-only,
+    // locked, a folder in the file's place) returns null with `error` set.
+    static std::unique_ptr<ReportDatabase> openForWriting(ReportDatabaseKind kind, QString* error,
+                                                          QString* notice);
+    static std::unique_ptr<ReportDatabase> openFileForWriting(ReportDatabaseKind kind, const QString& path,
+                                                              QString* error, QString* notice);
+    // The parent rows alone (Project ID 1, empty chapters): the data of a
+    // layout that lists no rows and so needs no database file at all.
+    static std::shared_ptr<ReportRowSet> parentRowsOnly(ReportDatabaseKind kind);
     ~ReportDatabase();
     ReportDatabase(const ReportDatabase&) = delete;
     ReportDatabase& operator=(const ReportDatabase&) = delete;

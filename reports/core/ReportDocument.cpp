@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -64,22 +65,6 @@ QFont qtFont(const ReportFont& f) {
     return font;
 }
 
-int textFlags(ReportAlign a) {
-    int flags = Qt::AlignTop | Qt::TextWordWrap;
-    switch (a) {
-    case ReportAlign::Left:
-        flags |= Qt::AlignLeft;
-        break;
-    case ReportAlign::Right:
-        flags |= Qt::AlignRight;
-        break;
-    case ReportAlign::Center:
-        flags |= Qt::AlignHCenter;
-        break;
-    }
-    return flags;
-}
-
 QString valueText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
@@ -106,7 +91,87 @@ QString pageText(QString text, int page, int count) {
     return text;
 }
 
+QString lineBreaksAsSeparators(QString t) {
+    t.replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
+    t.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    t.replace(QLatin1Char('\r'), QChar(QChar::LineSeparator));
+    return t;
+}
+
+Qt::Alignment horizontal(ReportAlign a) {
+    switch (a) {
+    case ReportAlign::Right:
+        return Qt::AlignRight;
+    case ReportAlign::Center:
+        return Qt::AlignHCenter;
+    case ReportAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Lays `layout` out in lines `width` twips wide; returns the lines' boxes.
+ReportTextLines layOut(QTextLayout& layout, int width, ReportAlign align) {
+    ReportTextLines out;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setAlignment(horizontal(align));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        const double w = line.naturalTextWidth();
+        double x = 0;
+        if (align == ReportAlign::Right)
+            x = width - w;
+        else if (align == ReportAlign::Center)
+            x = (width - w) / 2;
+        out.lines.push_back(QRectF(x, y, w, line.height()));
+        out.maxWidth = std::max(out.maxWidth, w);
+        y += line.height();
+    }
+    layout.endLayout();
+    out.height = y;
+    return out;
+}
+
+// Draws the lines of a text whose tops lie in band coordinates [from, to):
+// a text broken across pages prints each line once, whole.
+// `offset`: where the first line stands in the box (padding, centring).
+void drawText(QPainter& painter, const ReportFont& font, const QString& text, const QRect& r, int width,
+              ReportAlign align, QPointF offset, int from, int to) {
+    QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
+    layOut(layout, width, align);
+    const QPointF origin = QPointF(r.topLeft()) + offset;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const double top = r.top() + line.y();
+        if (top < from - 0.5 || top >= to - 0.5) continue;
+        line.draw(&painter, origin);
+    }
+}
+
 } // namespace
+
+QFont reportQFont(const ReportFont& font) {
+    return qtFont(font);
+}
+
+ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
+    QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
+    return layOut(layout, width, align);
+}
+
+QRectF PlacedControl::inkRect() const {
+    QRectF ink;
+    for (const QRectF& line : lines.lines)
+        ink |= line.translated(rect.topLeft());
+    return ink;
+}
 
 ReportDocument::ReportDocument(ReportLayout layout, std::shared_ptr<const ReportRowSet> data)
     : m_layout(std::move(layout)), m_data(data ? std::move(data) : std::make_shared<ReportRowSet>()) {}
@@ -138,15 +203,90 @@ QString ReportDocument::fieldText(const ReportControl& c, const std::vector<int>
     const int level = m_layout.levelOf(c.dataMember);
     if (level < 0 || c.dataField.isEmpty()) return {};
     const ReportRow* row = rowAt(level, path);
-    return row ? valueText(row->field(c.dataField)) : QString();
+    if (!row) return {};
+    const QVariant v = row->field(c.dataField);
+    if (!c.format.isEmpty() && v.isValid() && !v.isNull()) {
+        bool number = false;
+        const double x = v.toDouble(&number);
+        if (number) return Format(x, c.format);
+    }
+    return valueText(v);
 }
+
+namespace {
+
+// Vertical stretches of a section that only hidden controls occupy: they
+// close up, so that a hidden block leaves no gap (and no blank page).
+std::vector<std::pair<int, int>> hiddenStretches(const ReportSection& s) {
+    std::vector<std::pair<int, int>> free;
+    for (const auto& c : s.controls)
+        if (!c.visible && c.height > 0) free.push_back({c.top, c.top + c.height});
+    std::sort(free.begin(), free.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& f : free) {
+        if (!merged.empty() && f.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, f.second);
+        else
+            merged.push_back(f);
+    }
+    for (const auto& c : s.controls) {
+        if (!c.visible) continue;
+        const int a = c.top, b = c.top + std::max(c.height, 1);
+        std::vector<std::pair<int, int>> next;
+        for (const auto& m : merged) {
+            if (b <= m.first || a >= m.second) {
+                next.push_back(m);
+                continue;
+            }
+            if (a > m.first) next.push_back({m.first, a});
+            if (b < m.second) next.push_back({b, m.second});
+        }
+        merged.swap(next);
+    }
+    return merged;
+}
+
+int closedAbove(const std::vector<std::pair<int, int>>& stretches, int y) {
+    int sum = 0;
+    for (const auto& [a, b] : stretches)
+        if (a < y) sum += std::min(b, y) - a;
+    return sum;
+}
+
+// A framed text keeps off its frame by this much, left and right (twips).
+constexpr int FramePadding = 60;
+
+int textWidth(const ReportControl& c) {
+    return c.border ? std::max(1, c.width - 2 * FramePadding) : c.width;
+}
+
+bool fits(const ReportTextLines& t, const ReportControl& c) {
+    // A line a little taller than its label (the face's leading) still fits.
+    const double tolerance = c.font.size * TwipsPerPoint * 0.3;
+    return t.maxWidth <= textWidth(c) + 1 && (c.canGrow || t.height <= c.height + tolerance);
+}
+
+// Lays out a control's text; a single line taller than its label (a face
+// with tall line spacing) is centred on the label rather than hanging below it.
+ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const QString& text) {
+    ReportTextLines t = layoutReportText(font, text, textWidth(c), c.alignment);
+    const double dx = c.border ? FramePadding : 0;
+    const double dy = !c.canGrow && t.height > c.height ? (c.height - t.height) / 2 : 0;
+    for (QRectF& line : t.lines)
+        line.translate(dx, dy);
+    return t;
+}
+
+} // namespace
 
 void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
     const ReportSection& s = m_layout.sections[size_t(sectionIndex)];
     PlacedBand band;
     band.section = sectionIndex;
     band.rowPath = path;
-    band.height = s.height;
+    band.isDetail = s.kind == ReportSectionKind::Detail;
+    const auto stretches = hiddenStretches(s);
+    band.height = s.height - closedAbove(stretches, s.height);
 
     struct Growth {
         int top, bottom, delta, shift;
@@ -157,45 +297,93 @@ void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return s.controls[size_t(a)].top < s.controls[size_t(b)].top; });
 
+    // Texts first, top to bottom: a text that needs more room than its box
+    // pushes down what stands below it; boxes and lines follow, so that a
+    // frame takes in the texts grown inside it.
     std::vector<Growth> grown;
+    std::vector<PlacedControl> placed(s.controls.size());
     int extraAtBottom = 0;
-    for (int i : order) {
-        const ReportControl& c = s.controls[size_t(i)];
-        PlacedControl pc;
-        pc.control = &c;
-        pc.rect = QRect(c.left, c.top, c.width, c.height);
-        if (c.kind == ReportControlKind::Label)
-            pc.text = c.caption;
-        else if (c.kind == ReportControlKind::TextBox)
-            pc.text = fieldText(c, path);
-
+    auto shiftAt = [&](int top) {
         int shift = 0;
+        // What stands below the middle of a grown text moves down with its
+        // growth (a unit label tucked under its heading, too).
         for (const auto& g : grown)
-            if (g.bottom <= c.top) shift = std::max(shift, g.shift + g.delta);
-        int grow = 0;
-        for (const auto& g : grown)
-            if (c.kind == ReportControlKind::Box && c.top <= g.top && c.top + c.height >= g.bottom)
-                grow = std::max(grow, g.delta + g.shift - shift);
-        pc.rect.translate(0, shift);
-        pc.rect.setHeight(pc.rect.height() + std::max(0, grow));
-
-        if (c.isText() && c.canGrow && !pc.text.isEmpty() && c.width > 0) {
-            const QFontMetricsF fm(qtFont(c.font));
-            const QRectF need = fm.boundingRect(QRectF(0, 0, c.width, 1e7), textFlags(c.alignment), pc.text);
-            const int needed = int(std::ceil(need.height()));
-            // A line a little taller than its label (the face's leading) is no
-            // reason to grow; a text that needs more lines is.
-            if (needed > c.height + fm.lineSpacing() / 4) {
-                const int delta = needed - c.height;
-                pc.rect.setHeight(needed);
-                grown.push_back({c.top, c.top + c.height, delta, shift});
-                extraAtBottom = std::max(extraAtBottom, shift + delta);
+            if (top > g.top && 2 * top >= g.top + g.bottom) shift = std::max(shift, g.shift + g.delta);
+        return shift;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i : order) {
+            const ReportControl& c = s.controls[size_t(i)];
+            if (c.isText() != (pass == 0)) continue;
+            PlacedControl& pc = placed[size_t(i)];
+            pc.control = &c;
+            const int top = c.top - closedAbove(stretches, c.top);
+            pc.rect = QRect(c.left, top, c.width, c.height);
+            pc.font = c.font;
+            if (c.kind == ReportControlKind::Label)
+                pc.text = c.caption;
+            else if (c.kind == ReportControlKind::TextBox)
+                pc.text = fieldText(c, path);
+            const int shift = shiftAt(top);
+            pc.rect.translate(0, shift);
+            if (!c.isText()) {
+                int grow = 0;
+                for (const auto& g : grown)
+                    if (top <= g.top && top + c.height >= g.bottom)
+                        grow = std::max(grow, g.delta + g.shift - shift);
+                if (c.kind == ReportControlKind::Line) {
+                    if (c.height > 0) pc.rect.setHeight(c.height + grow);
+                } else {
+                    pc.rect.setHeight(c.height + grow);
+                }
+                continue;
+            }
+            if (pc.text.isEmpty() || c.width <= 0) continue;
+            // A text that does not fit its box prints smaller, down to half
+            // its size; one that still does not fit is flagged, never cut.
+            pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99));
+            // A one-line heading that may grow prints a little smaller on
+            // one line rather than broken over two, where that is enough.
+            const double lineHeight = QFontMetricsF(qtFont(c.font)).height();
+            if (c.canGrow && pc.lines.lines.size() > 1 && c.height < 1.5 * lineHeight &&
+                !pc.text.contains(QLatin1Char('\n'))) {
+                ReportControl oneLine = c;
+                oneLine.canGrow = false;
+                ReportFont smaller = c.font;
+                ReportTextLines t = pc.lines;
+                while (!fits(t, oneLine) && smaller.size > c.font.size * 0.8 + 0.01) {
+                    smaller.size = std::max(c.font.size * 0.8, smaller.size - 0.25);
+                    t = placeText(oneLine, smaller, pageText(pc.text, 99, 99));
+                }
+                if (fits(t, oneLine)) {
+                    pc.font = smaller;
+                    pc.lines = placeText(c, smaller, pageText(pc.text, 99, 99));
+                }
+            }
+            while (!fits(pc.lines, c) && pc.font.size > c.font.size * 0.5 + 0.01) {
+                pc.font.size = std::max(c.font.size * 0.5, pc.font.size - 0.25);
+                pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99));
+            }
+            pc.overflows = !fits(pc.lines, c);
+            if (c.canGrow) {
+                const int needed = int(std::ceil(pc.lines.height));
+                const double tolerance = c.font.size * TwipsPerPoint * 0.3;
+                if (needed > c.height + tolerance) {
+                    const int delta = needed - c.height;
+                    pc.rect.setHeight(needed);
+                    grown.push_back({top, top + c.height, delta, shift});
+                    extraAtBottom = std::max(extraAtBottom, shift + delta);
+                }
             }
         }
-        band.height = std::max(band.height, pc.rect.bottom() + 1);
-        band.controls.push_back(pc);
     }
-    band.height = std::max(band.height, s.height + extraAtBottom);
+    for (int i : order) {
+        const PlacedControl& pc = placed[size_t(i)];
+        band.height = std::max(band.height, pc.rect.top() + std::max(0, pc.rect.height()));
+    }
+    band.height = std::max(band.height, s.height - closedAbove(stretches, s.height) + extraAtBottom);
+    for (int i : order)
+        band.controls.push_back(std::move(placed[size_t(i)]));
     m_bands.push_back(std::move(band));
 }
 
@@ -266,6 +454,57 @@ void ReportDocument::layoutBands() {
     }
 }
 
+namespace {
+
+// Whether a page break at band coordinate `cut` runs through a text line:
+// a text that grew over several lines may break between two of them.
+bool cutsText(const PlacedControl& pc, int cut) {
+    if (!pc.control->isText() || pc.text.isEmpty()) return false;
+    const int top = pc.rect.top();
+    const int bottom = top + std::max(pc.rect.height(), int(std::ceil(pc.lines.height)));
+    if (cut <= top || cut >= bottom) return false;
+    for (const QRectF& line : pc.lines.lines) {
+        const double lineTop = top + line.top();
+        if (std::abs(lineTop - cut) < 1) return false;
+    }
+    return true;
+}
+
+bool cutsFrame(const PlacedControl& pc, int cut) {
+    const auto kind = pc.control->kind;
+    if (kind != ReportControlKind::Box && kind != ReportControlKind::Picture) return false;
+    return cut > pc.rect.top() && cut < pc.rect.top() + pc.rect.height();
+}
+
+// A heading that would stand last above the break, with nothing of its own below it.
+bool leavesHeadingAlone(const PlacedBand& band, int from, int cut) {
+    for (const auto& h : band.controls) {
+        if (!h.control->keepWithNext || h.text.isEmpty()) continue;
+        const int bottom = h.rect.top() + h.rect.height();
+        if (h.rect.top() < from || bottom > cut) continue;
+        bool followed = false;
+        for (const auto& pc : band.controls)
+            if (pc.control->isText() && !pc.control->keepWithNext && !pc.text.isEmpty() &&
+                pc.rect.top() >= bottom - 15 && pc.rect.top() < cut)
+                followed = true;
+        if (!followed) return true;
+    }
+    return false;
+}
+
+bool hasContent(const PlacedBand& band, int from, int to) {
+    for (const auto& pc : band.controls) {
+        const int top = pc.rect.top();
+        const int bottom = top + std::max(1, pc.rect.height());
+        if (bottom <= from || top >= to) continue;
+        if (pc.control->isText() && !pc.text.trimmed().isEmpty()) return true;
+        if (pc.control->kind == ReportControlKind::Picture && !pc.control->picture.isNull()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void ReportDocument::paginateBands() {
     m_pages.clear();
     const int footerHeight = m_pageFooterBand >= 0 ? m_bands[size_t(m_pageFooterBand)].height : 0;
@@ -274,6 +513,9 @@ void ReportDocument::paginateBands() {
     int y = m_layout.marginTop;
     int pageStart = y;
     bool headerPlaced = false;
+    // The column headings that repeat while a table's rows run on: band and start.
+    int repeatBand = -1;
+    int repeatFrom = 0;
 
     auto placeHeader = [&] {
         if (m_pageHeaderBand >= 0) {
@@ -283,69 +525,133 @@ void ReportDocument::paginateBands() {
         headerPlaced = true;
         pageStart = y;
     };
-    auto newPage = [&] {
+    auto newPage = [&](bool repeatHeadings) {
         m_pages.emplace_back();
         y = m_layout.marginTop;
         pageStart = y;
         headerPlaced = false;
         if (m_pages.size() > 1) placeHeader();
+        if (repeatHeadings && repeatBand >= 0) {
+            const int h = m_bands[size_t(repeatBand)].height - repeatFrom;
+            m_pages.back().slices.push_back({repeatBand, repeatFrom, repeatFrom + h, y, true});
+            y += h;
+            pageStart = y;
+        }
     };
-    newPage();
+    newPage(false);
 
-    // The best place to cut a band between lo and hi: the lowest point at or
-    // above hi that no visible text control straddles.
+    // The best place to break a band between lo and hi: the lowest point that
+    // cuts no text line, no frame and leaves no heading alone; failing that,
+    // the lowest that cuts no text line.
     auto bestCut = [&](const PlacedBand& band, int lo, int hi) {
         std::vector<int> candidates{hi};
-        for (const auto& pc : band.controls)
-            if (pc.rect.top() > lo && pc.rect.top() <= hi) candidates.push_back(pc.rect.top());
-        std::sort(candidates.rbegin(), candidates.rend());
-        for (int cut : candidates) {
-            bool crosses = false;
-            for (const auto& pc : band.controls) {
-                if (!pc.control->isText()) continue;
-                if (pc.rect.top() < cut && pc.rect.top() + pc.rect.height() > cut) {
-                    crosses = true;
-                    break;
-                }
+        for (const auto& pc : band.controls) {
+            for (int c : {pc.rect.top(), pc.rect.top() + pc.rect.height() + 1})
+                if (c > lo && c <= hi) candidates.push_back(c);
+            for (const QRectF& line : pc.lines.lines) {
+                const int c = pc.rect.top() + int(std::lround(line.top()));
+                if (c > lo && c <= hi) candidates.push_back(c);
             }
-            if (!crosses && cut > lo) return cut;
+        }
+        std::sort(candidates.rbegin(), candidates.rend());
+        for (int strict = 1; strict >= 0; --strict) {
+            for (int cut : candidates) {
+                bool bad = false;
+                for (const auto& pc : band.controls)
+                    if (cutsText(pc, cut) || (strict && cutsFrame(pc, cut))) {
+                        bad = true;
+                        break;
+                    }
+                if (!bad && strict && leavesHeadingAlone(band, lo, cut)) bad = true;
+                if (!bad) return cut;
+            }
         }
         return lo;
     };
 
     for (int b : m_flow) {
         const PlacedBand& band = m_bands[size_t(b)];
-        const bool isReportHeader =
-            m_layout.sections[size_t(band.section)].kind == ReportSectionKind::ReportHeader;
+        const ReportSection& section = m_layout.sections[size_t(band.section)];
+        const bool isReportHeader = section.kind == ReportSectionKind::ReportHeader;
         if (!isReportHeader && !headerPlaced) placeHeader();
+        if (!band.isDetail) repeatBand = -1;
+        // Controls that open a new page.
+        std::vector<int> breaks;
+        for (const auto& pc : band.controls)
+            if (pc.control->pageBreakBefore) breaks.push_back(pc.rect.top());
+        std::sort(breaks.begin(), breaks.end());
         int pos = 0;
         while (pos < band.height && int(m_pages.size()) < MaxPages) {
             const int avail = bottom - y;
-            const int remaining = band.height - pos;
-            if (remaining <= avail) {
-                m_pages.back().slices.push_back({b, pos, band.height, y});
+            int end = band.height;
+            for (int br : breaks)
+                if (br > pos) {
+                    end = br;
+                    break;
+                }
+            for (int br : breaks)
+                if (br == pos && y > pageStart) {
+                    newPage(false);
+                    break;
+                }
+            const int remaining = end - pos;
+            if (remaining <= bottom - y) {
+                m_pages.back().slices.push_back({b, pos, end, y});
                 y += remaining;
-                break;
+                pos = end;
+                if (pos < band.height) newPage(false);
+                continue;
             }
+            // What is left of the band needs no page of its own when it holds
+            // nothing but the foot of a frame.
+            if (!hasContent(band, pos, end) && end == band.height) break;
             const int fullBody = bottom - m_layout.marginTop - headerHeight;
-            if (pos == 0 && remaining <= fullBody && y > pageStart) {
-                newPage();
+            if (pos == 0 && (remaining <= fullBody || band.isDetail) && y > pageStart) {
+                newPage(band.isDetail);
                 continue;
             }
             int cut = avail > 0 ? bestCut(band, pos, pos + avail) : pos;
             if (cut <= pos) {
                 if (y > pageStart) {
-                    newPage();
+                    newPage(band.isDetail);
                     continue;
                 }
                 cut = pos + std::max(avail, TwipsPerInch / 4);
             }
             m_pages.back().slices.push_back({b, pos, cut, y});
             pos = cut;
-            newPage();
+            // The next page starts with the band's next control, not with
+            // the blank space above it.
+            int next = band.height;
+            bool straddles = false;
+            for (const auto& pc : band.controls) {
+                const int top = pc.rect.top();
+                if (top >= cut)
+                    next = std::min(next, top);
+                else if (top + pc.rect.height() > cut)
+                    straddles = true;
+            }
+            if (!straddles && next < band.height) pos = next;
+            newPage(band.isDetail);
+        }
+        if (!section.repeatFrom.isEmpty()) {
+            for (const auto& pc : band.controls)
+                if (pc.control->name == section.repeatFrom) {
+                    repeatBand = b;
+                    repeatFrom = pc.rect.top();
+                }
         }
     }
     if (!headerPlaced) placeHeader();
+    // A page that ends up holding nothing but rules and frames is dropped.
+    for (size_t p = m_pages.size(); p-- > 1;) {
+        bool content = false;
+        for (const auto& slice : m_pages[p].slices)
+            if (slice.band != m_pageHeaderBand && !slice.repeated &&
+                hasContent(m_bands[size_t(slice.band)], slice.from, slice.to))
+                content = true;
+        if (!content) m_pages.erase(m_pages.begin() + long(p));
+    }
     if (m_pageFooterBand >= 0)
         for (auto& p : m_pages)
             p.slices.push_back({m_pageFooterBand, 0, footerHeight, bottom});
@@ -449,9 +755,15 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(r);
             }
-            painter.setFont(qtFont(c.font));
+            // Texts are never cut: each line prints whole on the page where it starts.
             painter.setPen(c.foreColor);
-            painter.drawText(QRectF(r), textFlags(c.alignment), pageText(pc.text, page, count));
+            painter.setClipping(false);
+            if (!pc.text.isEmpty())
+                drawText(painter, pc.font, pageText(pc.text, page, count), r, textWidth(c), c.alignment,
+                         QPointF(c.border ? FramePadding : 0,
+                                 pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top()),
+                         from, to);
+            painter.setClipping(true);
             break;
         }
     }

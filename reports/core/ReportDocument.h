@@ -18,7 +18,9 @@
 #include "reports/core/ReportData.h"
 #include "reports/core/ReportLayout.h"
 
+#include <QFont>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -30,12 +32,34 @@ class QImage;
 
 namespace cvn {
 
+// How a text lies in its box: one entry per line, in twips from the box's
+// top left, with the line's width as drawn (alignment applied).
+struct ReportTextLines {
+    std::vector<QRectF> lines;
+    double height = 0;   // of all lines together
+    double maxWidth = 0; // of the widest line
+};
+// The font a report font prints with (faces stand in where missing).
+QFont reportQFont(const ReportFont& font);
+// Lays a text out in a box `width` twips wide, wrapping at word boundaries
+// ("\n" and "\r\n" break lines) - the same way the page is painted.
+ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align);
+
 // One control of one printed band, with its text resolved and its geometry
 // after growing (twips, band coordinates).
 struct PlacedControl {
     const ReportControl* control = nullptr;
     QRect rect;
     QString text;
+    // Texts: the font it prints in (the layout's, or smaller where the text
+    // would not fit its box otherwise), its lines, and whether it still does
+    // not fit at the smallest size allowed.
+    ReportFont font;
+    ReportTextLines lines;
+    bool overflows = false;
+
+    // Where the ink of a text lies in band coordinates (empty for other controls).
+    QRectF inkRect() const;
 };
 
 // One printed band: a section for one data row (path of row indexes per level).
@@ -44,6 +68,7 @@ struct PlacedBand {
     std::vector<int> rowPath;
     int height = 0;
     std::vector<PlacedControl> controls;
+    bool isDetail = false; // a table row: never split across pages
 };
 
 // A piece of a band on a page: band coordinates [from, to) print at pageTop
@@ -53,6 +78,7 @@ struct PageSlice {
     int from = 0;
     int to = 0;
     int pageTop = 0;
+    bool repeated = false; // column headings printed again on a continued page
 };
 
 struct ReportPage {

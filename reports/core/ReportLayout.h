@@ -46,10 +46,18 @@ struct ReportControl {
     QColor foreColor = Qt::black;
     bool border = false;
     bool canGrow = false;
+    // Page flow: a heading that must not be left alone at the bottom of a
+    // page, and a control that starts a new page (a table announced as
+    // printed on the next page).
+    bool keepWithNext = false;
+    bool pageBreakBefore = false;
     // Text boxes: the field shown and the data member (the chapter, or "" for
     // the parent rows) of the row it is taken from.
     QString dataField;
     QString dataMember;
+    // Text boxes: the display pattern of a number ("###0"); empty prints it
+    // as stored.
+    QString format;
 
     // Boxes: filled (opaque) or an outline; lines use foreColor.
     QColor backColor = Qt::white;
@@ -81,6 +89,10 @@ struct ReportSection {
     int level = 0;
     int height = 0;
     bool visible = true;
+    // Group headers of a table: the control from whose top to the end of the
+    // band the column headings stand; they print again at the top of every
+    // page onto which the group's detail rows run. Empty: nothing repeats.
+    QString repeatFrom;
     std::vector<ReportControl> controls;
 
     ReportControl* control(const QString& name);

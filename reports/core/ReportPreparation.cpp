@@ -54,6 +54,17 @@ QString boreholeReportTitle() {
     return GetResourceText(2001) + QLatin1Char(' ') + GetResourceText(9101);
 }
 
+bool temperatureSeriesHoldsResults(const BoreholeReportSource& w) {
+    if (w.timeModeValue() == 0) return false;
+    const int n = w.numberOfTimeSteps();
+    if (n < 1) return false;
+    if (n > 1) return true;
+    for (double v : {w.PowerIn(1), w.Qin(1), w.TBoreIn(1), w.TfIn(1), w.ExWTIn(1), w.EWTIn(1), w.MinEWTIn(1),
+                     w.MaxEWTIn(1)})
+        if (v != 0.0) return true;
+    return false;
+}
+
 std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& w) {
     std::vector<ReportValues> rows;
     const int n = std::max<int32_t>(0, w.numberOfTimeSteps());
@@ -84,14 +95,25 @@ int projectReportWindowHeight(int mainWindowHeight) {
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
                                         const ReportLogo& logo, int mainWindowHeight) {
     ReportPreparation result;
-    auto database = ReportDatabase::open(ReportDatabaseKind::FieldTemps, &result.databaseError);
-    if (!database) return result;
-    if (kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH &&
-        kind != ProjectReportKind::BHResidential &&
-        !FillFieldTempTable(*database, window, &result.databaseError))
+    if (projectReportListsTemperatures(kind) && !temperatureSeriesHoldsResults(window)) {
+        // Temperatures of an earlier design (or none) are not printed as
+        // if they were this design's: it has to be calculated first.
+        result.notCalculated = GetResourceText(9069);
         return result;
-    std::shared_ptr<ReportRowSet> data = database->reportData(&result.databaseError);
-    if (!data) return result;
+    }
+    std::shared_ptr<ReportRowSet> data;
+    const bool writes = kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH &&
+                        kind != ProjectReportKind::BHResidential;
+    if (writes) {
+        auto database = ReportDatabase::openForWriting(ReportDatabaseKind::FieldTemps, &result.databaseError,
+                                                       &result.databaseNotice);
+        if (!database) return result;
+        if (!FillFieldTempTable(*database, window, &result.databaseError)) return result;
+        data = database->reportData(&result.databaseError);
+        if (!data) return result;
+    } else {
+        data = ReportDatabase::parentRowsOnly(ReportDatabaseKind::FieldTemps);
+    }
 
     ReportLayout layout = buildProjectReportLayout(kind);
     result.fillError = runFill([&] {
@@ -107,7 +129,8 @@ ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSo
 
 ReportPreparation prepareZoneReport(ZoneReportKind kind, ZoneReportSource& window, const ReportLogo& logo) {
     ReportPreparation result;
-    auto database = ReportDatabase::open(ReportDatabaseKind::Zones, &result.databaseError);
+    auto database = ReportDatabase::openForWriting(ReportDatabaseKind::Zones, &result.databaseError,
+                                                   &result.databaseNotice);
     if (!database) return result;
     std::optional<VbError> rowsError;
     bool written = false;

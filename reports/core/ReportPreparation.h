@@ -23,6 +23,8 @@ class ZoneReportSource;
 struct ReportPreparation {
     std::unique_ptr<ReportDocument> document; // null when no report can be shown
     QString databaseError;                    // the report database could not be used
+    QString databaseNotice;                   // said before the report: the database was rebuilt
+    QString notCalculated;                    // the results to print do not belong to the current inputs
     std::optional<VbError> fillError;         // the fill stopped with this error
 };
 
@@ -34,6 +36,11 @@ struct ReportPreparation {
 std::optional<ProjectReportKind> boreholeReportForOption(int printOption, bool residentialView);
 // The report title: "Borehole Design Project Report".
 QString boreholeReportTitle();
+// Whether the window holds simulated monthly temperatures of its current
+// inputs: not in the Design Day method (which simulates no months), and not
+// after the series was emptied (a unit switch leaves one step of zeros, a
+// calculation that has not finished leaves none).
+bool temperatureSeriesHoldsResults(const BoreholeReportSource& window);
 // The field temperature rows of the window's last simulation, steps 1 to
 // numberOfTimeSteps: the step as "###0", the values as "###0.00".
 std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& window);
@@ -41,8 +48,9 @@ std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& window);
 bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error);
 // The preview window's height for a main window `mainWindowHeight` twips high.
 int projectReportWindowHeight(int mainWindowHeight);
-// Opens the field temperature database (rewriting its rows for the loads and
-// temperature layouts), builds and fills the layout.
+// Builds and fills the layout. Only the loads and temperature layouts write
+// (and so open) the field temperature database; the others list no rows and
+// print whatever state the database file is in.
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
                                         const ReportLogo& logo, int mainWindowHeight);
 

@@ -224,7 +224,8 @@ ReportLayout conciseLayout() {
     ReportLayoutBuilder b(l);
     zoneHeader(b, 3225, conciseHeaderGeometry());
     b.section(QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
-    b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 2235, 0);
+    b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 2235, 0).repeatFrom =
+        QStringLiteral("LoadsLabel");
     inletBand(b, 30, 3945, 1455, 6225, 1530, 105, 390, 390, 4110, 1125, 6435, 1110);
     b.label(QStringLiteral("LoadsLabel"), 2400, 1080, 2520, RowHeight, QStringLiteral("*Loads"),
             tnr(9.75, true), ReportAlign::Center);
@@ -288,10 +289,13 @@ ReportLayout conciseLayout() {
             ReportAlign::Center)
         .foreColor = Grey48;
     b.textBox(QStringLiteral("txtCoolingHours"), 2340, 0, 540, RowHeight, QStringLiteral("Zones"),
-              QStringLiteral("Cooling Hours"), tnr(9.75), ReportAlign::Center);
+              QStringLiteral("Cooling Hours"), tnr(9.75), ReportAlign::Center)
+        .format = QStringLiteral("###0");
     b.textBox(QStringLiteral("txtHeatingHours"), 2340, 270, 540, RowHeight, QStringLiteral("Zones"),
               QStringLiteral("Heating Hours"), tnr(9.75), ReportAlign::Center)
         .foreColor = Grey48;
+    b.current().controls.back().format = QStringLiteral("###0");
+
     const int loadLefts[4] = {2895, 3405, 3885, 4365};
     const int loadWidths[4] = {495, 465, 465, 435};
     for (int i = 0; i < 4; ++i) {
@@ -387,11 +391,13 @@ ReportLayout detailedLayout() {
     b.label(QStringLiteral("CoolingLabel"), 5880, 1185, 885, RowHeight, QStringLiteral("*Cooling:"),
             tnr(9.75, false, true), ReportAlign::Right);
     b.textBox(QStringLiteral("txtCoolingHours"), 6825, 1185, 525, RowHeight, QStringLiteral("Zones"),
-              QStringLiteral("Cooling Hours"), tnr(9.75), ReportAlign::Left);
+              QStringLiteral("Cooling Hours"), tnr(9.75), ReportAlign::Left)
+        .format = QStringLiteral("###0");
     b.label(QStringLiteral("HeatingLabel"), 7380, 1185, 930, RowHeight, QStringLiteral("*Heating:"),
             tnr(9.75, false, true), ReportAlign::Right);
     b.textBox(QStringLiteral("txtHeatingHours"), 8355, 1185, 525, RowHeight, QStringLiteral("Zones"),
               QStringLiteral("Heating Hours"), tnr(9.75), ReportAlign::Left);
+    b.current().controls.back().format = QStringLiteral("###0");
     b.label(QStringLiteral("DaysPerWeekLabel"), 5955, 1695, 2355, RowHeight,
             QStringLiteral("*Days per Week:"), tnr(9.75), ReportAlign::Right);
     b.textBox(QStringLiteral("txtDaysperWeek"), 8355, 1695, 540, RowHeight, QStringLiteral("Zones"),
@@ -608,7 +614,8 @@ ReportLayout loadsLayout() {
     ReportLayoutBuilder b(l);
     zoneHeader(b, 3150, HeaderGeometry{});
     b.section(QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
-    b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 780, 0);
+    b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 780, 0).repeatFrom =
+        QStringLiteral("DesignDayLoadsLabel");
     b.label(QStringLiteral("DesignDayLoadsLabel"), 2595, 0, 1845, RowHeight,
             QStringLiteral("*Design Day Loads"), tnr(9.75, true), ReportAlign::Center);
     b.label(QStringLiteral("LoadsUnitsLabel"), 4425, 0, 1095, RowHeight, QStringLiteral("*(MBtu/Hr)"),
@@ -650,10 +657,13 @@ ReportLayout loadsLayout() {
             .foreColor = Grey48;
     }
     b.textBox(QStringLiteral("txtCoolingHours"), 6915, 0, 495, RowHeight, QStringLiteral("Zones"),
-              QStringLiteral("Cooling Hours"), tnr(9.75), ReportAlign::Center);
+              QStringLiteral("Cooling Hours"), tnr(9.75), ReportAlign::Center)
+        .format = QStringLiteral("###0");
     b.textBox(QStringLiteral("txtHeatingHours"), 6915, 270, 495, RowHeight, QStringLiteral("Zones"),
               QStringLiteral("Heating Hours"), tnr(9.75), ReportAlign::Center)
         .foreColor = Grey48;
+    b.current().controls.back().format = QStringLiteral("###0");
+
     b.textBox(QStringLiteral("txtDaysperWeek"), 7920, 120, 675, RowHeight, QStringLiteral("Zones"),
               QStringLiteral("Days per Week"), tnr(9.75), ReportAlign::Center);
     b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 0, 1);

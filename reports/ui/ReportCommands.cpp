@@ -17,13 +17,20 @@ namespace {
 // Shows what went wrong while a report was prepared; true when a report can be shown.
 bool reportPrepared(const ReportPreparation& prepared, bool reportMissingMember) {
     QWidget* parent = reportHost().mainWindow();
+    if (!prepared.notCalculated.isEmpty()) {
+        MsgBox(parent, prepared.notCalculated, vbExclamation);
+        return false;
+    }
+    if (!prepared.databaseNotice.isEmpty()) MsgBox(parent, prepared.databaseNotice, vbInformation);
     if (!prepared.databaseError.isEmpty()) {
         MsgBox(parent, prepared.databaseError, vbExclamation);
         return false;
     }
     if (prepared.fillError) {
         const int n = prepared.fillError->number();
-        if (n == ErrOutOfMemory || (reportMissingMember && n == ErrMissingMember))
+        // A window the report reads from that is gone (91) is said too: the
+        // user would otherwise wait for a report that never comes.
+        if (n == ErrOutOfMemory || n == ErrObjectNotSet || (reportMissingMember && n == ErrMissingMember))
             ShowErrorMessage(parent, prepared.fillError->messageText());
         return false;
     }

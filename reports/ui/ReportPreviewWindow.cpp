@@ -1,6 +1,7 @@
 #include "reports/ui/ReportPreviewWindow.h"
 
 #include "common/Folders.h"
+#include "common/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
@@ -30,6 +31,55 @@ ReportPreviewObserver& observer() {
     return o;
 }
 
+// The preview's own commands in the language the program runs in (the
+// language libraries carry no texts for them).
+enum class PreviewText { Print, ExportPdf, First, Previous, Next, Last, ZoomIn, ZoomOut, FitWidth, Close };
+
+QString previewText(PreviewText t) {
+    static const char* const english[] = {"Print...", "Export PDF...", "First",    "Previous",  "Next",
+                                          "Last",     "Zoom In",       "Zoom Out", "Fit Width", "Close"};
+    static const char* const japanese[] = {
+        "印刷...", "PDF エクスポート...", "最初",  "前へ", "次へ", "最後", "拡大",
+        "縮小",    "幅に合わせる",        "閉じる"};
+    static const char* const spanish[] = {"Imprimir...",      "Exportar PDF...", "Primera", "Anterior",
+                                          "Siguiente",        "Última",          "Acercar", "Alejar",
+                                          "Ajustar al ancho", "Cerrar"};
+    static const char* const chinese[] = {"打印...",  "导出 PDF...", "第一页", "上一页",   "下一页",
+                                          "最后一页", "放大",        "缩小",   "适合宽度", "关闭"};
+    static const char* const korean[] = {
+        "인쇄...", "PDF 내보내기...", "처음", "이전", "다음", "마지막", "확대",
+        "축소",    "너비에 맞춤",     "닫기"};
+    const char* const* table = english;
+    switch (loadedResourceLcid()) {
+    case 1041:
+        table = japanese;
+        break;
+    case 3082:
+    case 1034:
+        table = spanish;
+        break;
+    case 2052:
+    case 1028:
+        table = chinese;
+        break;
+    case 1042:
+        table = korean;
+        break;
+    default:
+        break;
+    }
+    return QString::fromUtf8(table[int(t)]);
+}
+
+// The window's title: the report's own title; a layout's stored caption is
+// a design placeholder ("*Borehole Project Report") and never shows.
+QString previewTitle(const ReportLayout& layout) {
+    if (!layout.tag.isEmpty()) return layout.tag;
+    QString caption = layout.caption;
+    if (caption.startsWith(QLatin1Char('*'))) caption.remove(0, 1);
+    return caption;
+}
+
 void preparePrinter(QPrinter& printer, ReportDocument& document) {
     printer.setFullPage(true);
     printer.setPageLayout(QPageLayout(
@@ -45,7 +95,7 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<ReportDocument> documen
     setObjectName(QStringLiteral("ReportPreviewWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(m_document->layout().caption);
+    setWindowTitle(previewTitle(m_document->layout()));
 
     m_printer = new QPrinter(QPrinter::HighResolution);
     preparePrinter(*m_printer, *m_document);
@@ -67,22 +117,23 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<ReportDocument> documen
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add(QStringLiteral("PrintAction"), tr("Print..."), &ReportPreviewWindow::printReport);
-    add(QStringLiteral("ExportPdfAction"), tr("Export PDF..."), &ReportPreviewWindow::exportPdfCommand);
+    add(QStringLiteral("PrintAction"), previewText(PreviewText::Print), &ReportPreviewWindow::printReport);
+    add(QStringLiteral("ExportPdfAction"), previewText(PreviewText::ExportPdf),
+        &ReportPreviewWindow::exportPdfCommand);
     bar->addSeparator();
-    add(QStringLiteral("FirstPageAction"), tr("First"), [this] {
+    add(QStringLiteral("FirstPageAction"), previewText(PreviewText::First), [this] {
         m_preview->setCurrentPage(1);
         updatePageLabel();
     });
-    add(QStringLiteral("PreviousPageAction"), tr("Previous"), [this] {
+    add(QStringLiteral("PreviousPageAction"), previewText(PreviewText::Previous), [this] {
         m_preview->setCurrentPage(m_preview->currentPage() - 1);
         updatePageLabel();
     });
-    add(QStringLiteral("NextPageAction"), tr("Next"), [this] {
+    add(QStringLiteral("NextPageAction"), previewText(PreviewText::Next), [this] {
         m_preview->setCurrentPage(m_preview->currentPage() + 1);
         updatePageLabel();
     });
-    add(QStringLiteral("LastPageAction"), tr("Last"), [this] {
+    add(QStringLiteral("LastPageAction"), previewText(PreviewText::Last), [this] {
         m_preview->setCurrentPage(m_preview->pageCount());
         updatePageLabel();
     });
@@ -90,11 +141,12 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<ReportDocument> documen
     m_pageLabel->setObjectName(QStringLiteral("PageLabel"));
     bar->addWidget(m_pageLabel);
     bar->addSeparator();
-    add(QStringLiteral("ZoomInAction"), tr("Zoom In"), [this] { m_preview->zoomIn(); });
-    add(QStringLiteral("ZoomOutAction"), tr("Zoom Out"), [this] { m_preview->zoomOut(); });
-    add(QStringLiteral("FitWidthAction"), tr("Fit Width"), [this] { m_preview->fitToWidth(); });
+    add(QStringLiteral("ZoomInAction"), previewText(PreviewText::ZoomIn), [this] { m_preview->zoomIn(); });
+    add(QStringLiteral("ZoomOutAction"), previewText(PreviewText::ZoomOut), [this] { m_preview->zoomOut(); });
+    add(QStringLiteral("FitWidthAction"), previewText(PreviewText::FitWidth),
+        [this] { m_preview->fitToWidth(); });
     bar->addSeparator();
-    add(QStringLiteral("CloseAction"), tr("Close"), &QWidget::close);
+    add(QStringLiteral("CloseAction"), previewText(PreviewText::Close), &QWidget::close);
 
     const ReportLayout& l = m_document->layout();
     if (l.windowWidth > 0 && l.windowHeight > 0)

@@ -66,7 +66,8 @@ protected:
         auto source = makeBoreholeReportSource(*window);
         ReportPreparation p = prepareBoreholeReport(kind, *source, ReportLogo{}, 12000);
         EXPECT_TRUE(p.databaseError.isEmpty()) << p.databaseError.toStdString();
-        EXPECT_FALSE(p.fillError.has_value()) << (p.fillError ? p.fillError->messageText().toStdString() : "");
+        EXPECT_FALSE(p.fillError.has_value())
+            << (p.fillError ? p.fillError->messageText().toStdString() : "");
         return p;
     }
     static QString caption(const ReportPreparation& p, const char* name) {
@@ -86,15 +87,22 @@ protected:
 } // namespace
 
 TEST_F(BHReportSourceTest, EveryBoreholeLayoutFillsFromTheWindow) {
-    for (ProjectReportKind kind :
-         {ProjectReportKind::BHShort, ProjectReportKind::BH, ProjectReportKind::BHResidential,
-          ProjectReportKind::BHLoads, ProjectReportKind::BHLoadsTemps, ProjectReportKind::BHTemp,
-          ProjectReportKind::BHTemp2}) {
+    for (ProjectReportKind kind : {ProjectReportKind::BHShort, ProjectReportKind::BH,
+                                   ProjectReportKind::BHResidential, ProjectReportKind::BHLoads}) {
         SCOPED_TRACE(projectLayoutName(kind).toStdString());
         const ReportPreparation p = prepare(kind);
         ASSERT_NE(p.document, nullptr);
         EXPECT_TRUE(caption(p, "TitleLabel").startsWith(QStringLiteral("Borehole Design Project Report - ")))
             << caption(p, "TitleLabel").toStdString();
+    }
+    // A window that has not been calculated holds no temperatures of its
+    // inputs: the temperature layouts ask for a calculation instead.
+    for (ProjectReportKind kind :
+         {ProjectReportKind::BHLoadsTemps, ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2}) {
+        SCOPED_TRACE(projectLayoutName(kind).toStdString());
+        const ReportPreparation p = prepare(kind);
+        EXPECT_EQ(p.document, nullptr);
+        EXPECT_FALSE(p.notCalculated.isEmpty());
     }
 }
 

@@ -156,7 +156,11 @@ TEST(ChartPicture, NamesOfAllGraphsAndTheProposedNames) {
     EXPECT_EQ(numberedGraphName("/x/LoadsGraph01.bmp", 7), "/x/LoadsGraph01_008.bmp");
     EXPECT_EQ(numberedGraphName("a.b", 0), "");
     EXPECT_TRUE(isJpegName("x.JPG"));
-    EXPECT_FALSE(isJpegName("x.jpeg"));
+    EXPECT_TRUE(isJpegName("x.jpeg"));
+    EXPECT_FALSE(isJpegName("x.bmp"));
+    // A four-letter extension goes whole, and the numbers keep three digits.
+    EXPECT_EQ(numberedGraphName("/x/Plot.jpeg", 0), "/x/Plot_001.jpg");
+    EXPECT_EQ(numberedGraphName("/x/Plot.png", 11), "/x/Plot_012.bmp");
     EXPECT_EQ(resultsGraphImageName(""), joinPath(documentsPath(), "Graph Images/Graph1.bmp"));
     EXPECT_EQ(resultsGraphImageName("Design1.TXT"), joinPath(documentsPath(), "Graph Images/Design1.bmp"));
     EXPECT_TRUE(QFileInfo(joinPath(documentsPath(), "Graph Images")).isDir());

@@ -136,8 +136,8 @@ TEST(HybridGraph, NamesLinesAndTitles) {
     CreateHybridGraph(chart, &block, false, test::englishTexts());
     const auto texts = test::englishTexts();
     EXPECT_EQ(chart.title().text, "Hybrid Monthly Loads");
-    EXPECT_EQ(chart.series(0).name, "*Geo Total Cooling Loads");
-    EXPECT_EQ(chart.series(6).name, "Hybrid  Peak Cooling Loads");
+    EXPECT_EQ(chart.series(0).name, "Geo Total Cooling Loads");
+    EXPECT_EQ(chart.series(6).name, "Hybrid Peak Cooling Loads");
     EXPECT_EQ(hybridBoxCaption(0, texts), "Geo Total Cooling Loads");
     EXPECT_EQ(hybridBoxCaption(5, texts), "Hybrid  Total Heating Loads");
     EXPECT_EQ(chart.series(1).colour, rgbColour(255, 0, 0));

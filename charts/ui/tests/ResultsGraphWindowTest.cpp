@@ -2,6 +2,7 @@
 #include "charts/ui/ChartOpeners.h"
 #include "charts/ui/frmEcGraph2D.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImageReader>
 #include <QLabel>
@@ -138,7 +139,7 @@ TEST_F(ResultsGraphWindow, ImportingAMonthlyFilePlotsItInItsUnits) {
     EXPECT_EQ(w->importedStepCount(), 12);
     EXPECT_EQ(w->importFolder(), "\\Monthly Data\\");
     EXPECT_EQ(w->importFileName(), "Design1.txt");
-    EXPECT_TRUE(host.metric); // the file's units
+    EXPECT_FALSE(host.metric); // the program's Units setting stays; the graph shows the file's units
     const ChartModel& chart = w->ecGraph1()->model();
     EXPECT_EQ(chart.series(0).points.size(), 11);              // the first month is read but not plotted
     EXPECT_EQ(chart.series(0).points.first(), QPointF(2, 24)); // EWT of row 2
@@ -357,13 +358,12 @@ TEST_F(ResultsGraphWindow, TheChartKeepsItsMinimumSizeInASmallWindow) {
     w->close();
 }
 
-TEST_F(ResultsGraphWindow, AChartMessageIsShownAndNoAnswerEndsTheProgram) {
+TEST_F(ResultsGraphWindow, AChartMessageIsShownWithOnlyAnOkButton) {
     frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::MainMenu);
-    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbAbort); });
     emit w->ecGraph1()->message("Print", "The printer could not be started.");
     ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_EQ(msgBoxLog()[0].text, "Print\r\nThe printer could not be started.");
-    EXPECT_EQ(msgBoxLog()[0].style & 7, int(vbAbortRetryIgnore));
+    EXPECT_EQ(msgBoxLog()[0].style & 7, int(vbOKOnly));
     EXPECT_TRUE(w->isVisible());
     w->close();
 }
@@ -403,3 +403,18 @@ TEST_F(ResultsGraphWindow, WithTheJapaneseLibraryTheChartSpeaksEnglishAndTheBoxe
     ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CHARTS_TEST_TEXTS)));
 }
 #endif
+
+TEST_F(ResultsGraphWindow, TheToolbarButtonsAndTheFileNameDoNotOverlap) {
+    frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::MainMenu);
+    for (QSize size : {QSize(900, 700), QSize(600, 450)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        const QList<QWidget*> widgets = {w->cmdClear, w->cmdPrint, w->cmdSave, w->cmdImport, w->lblFileName};
+        for (int i = 0; i < widgets.size(); ++i)
+            for (int j = i + 1; j < widgets.size(); ++j)
+                EXPECT_FALSE(widgets[i]->geometry().intersects(widgets[j]->geometry()))
+                    << widgets[i]->objectName().toStdString() << " and "
+                    << widgets[j]->objectName().toStdString();
+    }
+    w->close();
+}

@@ -130,24 +130,26 @@ TEST_F(TableWindows, WithoutAReportViewerPrintingSaysSo) {
     w->close();
 }
 
-TEST_F(TableWindows, TheSummaryOpensInEnglishUnitsAndFollowsTheUnitsMenu) {
+TEST_F(TableWindows, TheSummaryOpensInTheProgramsUnitsAndFollowsTheUnitsMenu) {
+    // Opening the summary leaves the program's Units setting alone: metric
+    // stays metric, and the summary shows metric values.
     host.metric = true;
     frmHybridSummary* w = openHybridSummary(host, "Borehole Design Project #1");
-    EXPECT_FALSE(host.metric); // the summary's own unit switch starts off
-    EXPECT_TRUE(host.englishChecked);
+    EXPECT_TRUE(host.metric);
+    EXPECT_FALSE(host.englishChecked);
     EXPECT_EQ(w->windowTitle(), "Hybrid Summary - Borehole Design Project #1");
-    EXPECT_EQ(w->label("lblTotal", 2)->text(), "120.0");
-    EXPECT_EQ(w->label("lblTotal", 0)->text(), "Total (kBtu/hr)");
+    EXPECT_EQ(w->label("lblTotal", 2)->text(), "35.2");
+    EXPECT_EQ(w->label("lblTotal", 3)->text(), "100000.0");
+    EXPECT_EQ(w->label("lblGeo", 1)->text(), "Geo (kWh)");
     EXPECT_EQ(w->label("lblGeo", 6)->text(), "75.0%");
     EXPECT_EQ(w->label("lblHybrid", 12)->text(), "0.0%");
     EXPECT_EQ(w->label("lblTotal", 13)->text(), "100.0%");
     EXPECT_EQ(w->fraPeaks->title(), "Peak Loads");
-    // Units > Metric with the summary active.
-    host.setMetricChecked(true);
-    w->MetricCheck->setChecked(true);
-    EXPECT_EQ(w->label("lblTotal", 2)->text(), "35.2");
-    EXPECT_EQ(w->label("lblTotal", 3)->text(), "100000.0");
-    EXPECT_EQ(w->label("lblGeo", 1)->text(), "Geo (kWh)");
+    // Units > English with the summary active.
+    host.setMetricChecked(false);
+    w->MetricCheck->setChecked(false);
+    EXPECT_EQ(w->label("lblTotal", 2)->text(), "120.0");
+    EXPECT_EQ(w->label("lblTotal", 0)->text(), "Total (kBtu/hr)");
     w->close();
     EXPECT_EQ(host.counter, 0);
     EXPECT_FALSE(host.windowExists(ChartWindowKind::HybridSummary));

@@ -333,8 +333,20 @@ TEST(BoreholeReportFill, CoaxialBoresAndGridFiles) {
             EXPECT_EQ(caption(l, QStringLiteral("ConfigurationTextLabel")), QStringLiteral("Coaxial"));
         }
     }
+    // No grid file, whatever the file box shows in the user's language: the
+    // rows and the separation print.
+    w.t.set(QStringLiteral("PAFileNameText(0)"), QStringLiteral("ファイルなし"));
+    w.t.set(QStringLiteral("PAPatternRowsText(0)"), QStringLiteral("6"));
+    w.t.set(QStringLiteral("PAPatternRowsText(1)"), QStringLiteral("4"));
+    w.gridFile = false;
+    {
+        const ReportLayout plain = filled(ProjectReportKind::BH, w);
+        EXPECT_EQ(caption(plain, QStringLiteral("ArrangementTextLabel")), QStringLiteral("6 x 4"));
+        EXPECT_EQ(caption(plain, QStringLiteral("ExternalGridFileModeTextLabel")), QStringLiteral("None"));
+    }
     // A grid file is chosen and used.
     w.t.set(QStringLiteral("PAFileNameText(0)"), QStringLiteral("campus.grd"));
+    w.gridFile = true;
     w.useExternalFile = 1;
     const ReportLayout detailed = filled(ProjectReportKind::BH, w);
     EXPECT_EQ(caption(detailed, QStringLiteral("ArrangementTextLabel")), QStringLiteral("See Grid File"));
@@ -589,7 +601,9 @@ TEST(BoreholeReportFill, DetailedLayoutHidesThePileBlockAndMovesTheComments) {
     EXPECT_EQ(caption(l, QStringLiteral("PileLabel")), QString());
     EXPECT_FALSE(l.control(QStringLiteral("Shape19"))->visible);
     EXPECT_FALSE(l.control(QStringLiteral("PileSizeTextLabel"))->visible);
-    EXPECT_TRUE(l.control(QStringLiteral("Shape18"))->visible);
+    // The pile block's grey bar goes with it: the comments heading moved up
+    // into its place would otherwise print on an empty bar.
+    EXPECT_FALSE(l.control(QStringLiteral("Shape18"))->visible);
     // The loads layout keeps its positions.
     const ReportLayout loads = filled(ProjectReportKind::BHLoads, w);
     EXPECT_EQ(loads.control(QStringLiteral("CommentsLabel"))->top, 31110);

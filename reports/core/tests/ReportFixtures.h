@@ -258,6 +258,7 @@ public:
         return t.get(QStringLiteral("PABoresPerParallelLoopText"));
     }
     QString PAFileNameText(int i) const override { return t.get(QStringLiteral("PAFileNameText"), i); }
+    bool gridFileChosen() const override { return gridFile; }
     int PAUseExternalFileCheck(int) const override { return useExternalFile; }
     int PAFixedLengthModeCheck() const override { return fixedLength; }
     QString PADepthOfInsulationText() const override {
@@ -296,6 +297,7 @@ public:
     int placement = 0;
     int coaxialSource = 0;
     int useExternalFile = 0;
+    bool gridFile = false;
     int fixedLength = 0;
     std::vector<Step> steps;
 };

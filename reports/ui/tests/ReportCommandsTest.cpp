@@ -3,15 +3,19 @@
 // rows, a database that cannot be used is named, a failed fill shows nothing,
 // and the Print button of a loads window runs the zone report options.
 #include "reports/ui/ReportCommands.h"
+#include "common/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "reports/core/ReportDatabase.h"
+#include "reports/core/ReportPreparation.h"
 #include "reports/core/tests/ReportFixtures.h"
 #include "reports/ui/ReportHost.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 #include "reports/ui/frmZNOptions.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
@@ -55,6 +59,8 @@ FakeBoreholeWindow::Step step(int time, double value) {
 
 TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
     FakeBoreholeWindow window;
+    window.timeMode = 1;
+    window.steps = {step(1, 50.0), step(2, 51.0)};
     struct Case {
         int option;
         const char* layout;
@@ -73,7 +79,8 @@ TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
         ReportPreviewWindow* preview = ShowBoreholeReportForOption(c.option, window);
         ASSERT_TRUE(preview) << c.option;
         EXPECT_EQ(preview->document().layout().layoutName, QLatin1String(c.layout));
-        EXPECT_EQ(preview->windowTitle(), QLatin1String(c.caption));
+        // The title is the report's, never the layout's placeholder caption.
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("Borehole Design Project Report")) << c.caption;
         EXPECT_EQ(preview->document().layout().tag, QStringLiteral("Borehole Design Project Report"));
         EXPECT_FALSE(preview->isModal());
         EXPECT_EQ(openReportPreviews().size(), ++open);
@@ -96,6 +103,7 @@ TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {
 
 TEST_F(ReportCommands, TemperatureReportsListTheRewrittenRows) {
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     window.steps = {step(1, 50.0), step(2, 51.5), step(3, 52.25)};
     ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, window);
     ASSERT_TRUE(preview);
@@ -125,22 +133,58 @@ TEST_F(ReportCommands, TemperatureReportsListTheRewrittenRows) {
     EXPECT_EQ(lines, 3);
 }
 
-TEST_F(ReportCommands, AReadOnlyDatabaseIsNamedAndNoReportOpens) {
+TEST_F(ReportCommands, AnUnusableDatabaseStopsOnlyTheLayoutsThatWriteRows) {
+    // A folder in the database file's place cannot be opened by anyone, root
+    // included: the layouts that write rows say so and open nothing, the
+    // layouts that list no rows print regardless.
     FakeBoreholeWindow window;
-    QString error;
-    { ASSERT_TRUE(ReportDatabase::open(ReportDatabaseKind::FieldTemps, &error)); }
+    window.timeMode = 1;
+    window.steps = {step(1, 50.0)};
     const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
-    QFile::setPermissions(path, QFileDevice::ReadOwner);
-    if (QFileInfo(path).isWritable()) GTEST_SKIP() << "the file system ignores the read-only mark";
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
     EXPECT_EQ(ShowBoreholeReport(ProjectReportKind::BHTemp, window), nullptr);
     EXPECT_TRUE(openReportPreviews().isEmpty());
     ASSERT_EQ(msgBoxLog().size(), 1);
-    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("read-only")));
     EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("cvn2.sqlite")));
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("folder")));
+    clearMsgBoxLog();
+    for (ProjectReportKind kind : {ProjectReportKind::BH, ProjectReportKind::BHShort})
+        EXPECT_TRUE(ShowBoreholeReport(kind, window)) << int(kind);
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+}
+
+TEST_F(ReportCommands, ADamagedDatabaseIsRebuiltAfterSayingSo) {
+    FakeBoreholeWindow window;
+    window.timeMode = 1;
+    window.steps = {step(1, 50.0), step(2, 51.0)};
+    const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, window);
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("damaged")));
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".damaged")));
+    QString error;
+    auto db = ReportDatabase::open(ReportDatabaseKind::FieldTemps, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    EXPECT_EQ(db->rows(QStringLiteral("Field Temp Table")).size(), 2u);
+    // The next print finds a sound file and says nothing.
+    clearMsgBoxLog();
+    EXPECT_TRUE(ShowBoreholeReport(ProjectReportKind::BHTemp2, window));
+    EXPECT_TRUE(msgBoxLog().isEmpty());
 }
 
 TEST_F(ReportCommands, AFailedFillShowsNoReport) {
     FakeBoreholeWindow window;
+    window.timeMode = 1;
     FakeZoneManager zm;
     window.link = QStringLiteral("frmZoneManage");
     window.loadsHome = &zm;
@@ -150,12 +194,14 @@ TEST_F(ReportCommands, AFailedFillShowsNoReport) {
     EXPECT_TRUE(openReportPreviews().isEmpty());
     ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_EQ(msgBoxLog()[0].text, QStringLiteral("Object doesn't support this property or method - 438"));
-    // A linked average block window that is gone: error 91, no message.
+    // A linked average block window that is gone: error 91, said in a
+    // message rather than leaving the user without a report or a word.
     clearMsgBoxLog();
     window.link = QStringLiteral("frmAvgBlock");
     window.loadsHome = nullptr;
     EXPECT_EQ(ShowBoreholeReport(ProjectReportKind::BH, window), nullptr);
-    EXPECT_TRUE(msgBoxLog().isEmpty());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog()[0].text.endsWith(QStringLiteral(" - 91")));
 }
 
 TEST_F(ReportCommands, PrintButtonRunsTheZoneReportOptions) {
@@ -235,4 +281,54 @@ TEST_F(ReportCommands, PreviewShowsEveryPage) {
     EXPECT_EQ(widget->pageCount(), preview->pageCount());
     EXPECT_EQ(preview->pageCount(), 2);
     EXPECT_EQ(preview->size(), QSize(13500 / 15, 11500 / 15));
+}
+
+TEST_F(ReportCommands, ThePreviewSpeaksTheProgramsLanguage) {
+    ASSERT_EQ(loadResourceLibrary(1041), 1041);
+    FakeBoreholeWindow window;
+    window.timeMode = 1;
+    ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BH, window);
+    ASSERT_TRUE(preview);
+    const QString title = preview->windowTitle();
+    const QString print = preview->findChild<QAction*>(QStringLiteral("PrintAction"))->text();
+    const QString close = preview->findChild<QAction*>(QStringLiteral("CloseAction"))->text();
+    loadResourceLibraryFile(QStringLiteral(REPORTS_TEST_TEXTS));
+    EXPECT_FALSE(title.startsWith(QLatin1Char('*')));
+    EXPECT_NE(title, QStringLiteral("Borehole Design Project Report"));
+    EXPECT_EQ(print, QStringLiteral("印刷..."));
+    EXPECT_EQ(close, QStringLiteral("閉じる"));
+}
+
+TEST_F(ReportCommands, TemperaturesOfNoCurrentCalculationAreNotPrinted) {
+    // After a unit switch the window holds one step of zeros; in the Design
+    // Day method it simulates no months at all. Either way the temperature
+    // layouts say the design must be calculated and print nothing.
+    FakeBoreholeWindow window;
+    window.timeMode = 1;
+    window.steps = {step(1, 0.0)};
+    struct Case {
+        int timeMode;
+        std::vector<FakeBoreholeWindow::Step> steps;
+    };
+    const Case cases[] = {{1, {step(1, 0.0)}}, {1, {}}, {0, {step(1, 50.0), step(2, 51.0)}}};
+    for (const Case& c : cases) {
+        window.timeMode = int16_t(c.timeMode);
+        window.steps = c.steps;
+        for (ProjectReportKind kind :
+             {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
+            clearMsgBoxLog();
+            EXPECT_EQ(ShowBoreholeReport(kind, window), nullptr) << int(kind);
+            ASSERT_EQ(msgBoxLog().size(), 1);
+            EXPECT_EQ(msgBoxLog()[0].text, GetResourceText(9069));
+        }
+        // The layouts without temperatures still print.
+        clearMsgBoxLog();
+        EXPECT_TRUE(ShowBoreholeReport(ProjectReportKind::BH, window));
+        EXPECT_TRUE(msgBoxLog().isEmpty());
+    }
+    // Two steps are a simulation, whatever their values.
+    FakeBoreholeWindow twoSteps;
+    twoSteps.timeMode = 1;
+    twoSteps.steps = {step(1, 0.0), step(2, 0.0)};
+    EXPECT_TRUE(temperatureSeriesHoldsResults(twoSteps));
 }

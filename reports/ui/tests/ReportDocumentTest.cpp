@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -253,4 +254,133 @@ TEST(ReportDocument, NamesReportPagesWorkedOutByHand) {
             EXPECT_EQ(page, 1);
         }
     }
+}
+
+namespace {
+
+// A layout of one group header (no chapters) with the controls a test adds.
+ReportLayout headerOnly(int height) {
+    ReportLayout l;
+    l.layoutName = QStringLiteral("rptFlow2");
+    l.name = QStringLiteral("rptFlow");
+    l.chapters = {QStringLiteral("FieldTemp")};
+    ReportLayoutBuilder b(l);
+    b.section(QStringLiteral("ReportHeader"), ReportSectionKind::ReportHeader, 0);
+    b.section(QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+    b.section(QStringLiteral("ProjID_Header"), ReportSectionKind::GroupHeader, height, 0);
+    return l;
+}
+
+std::shared_ptr<ReportRowSet> oneParent() {
+    auto parents = std::make_shared<ReportRowSet>();
+    parents->rows.emplace_back();
+    return parents;
+}
+
+const PlacedControl* placed(ReportDocument& doc, const char* name) {
+    for (const auto& band : doc.bands())
+        for (const auto& pc : band.controls)
+            if (pc.control->name == QLatin1String(name)) return &pc;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ReportFlow, AHiddenBlockFreesItsHeight) {
+    // A 1000-twip block hidden between two labels: the label below moves up
+    // by 1000 and the band is 1000 shorter.
+    ReportLayout l = headerOnly(3000);
+    ReportLayoutBuilder b(l);
+    b.label(QStringLiteral("Above"), 0, 0, 2000, 240, QStringLiteral("above"));
+    b.box(QStringLiteral("Pile"), 0, 1000, 8000, 1000, Qt::white, false).visible = false;
+    b.label(QStringLiteral("PileRow"), 100, 1100, 2000, 240, QStringLiteral("pile")).visible = false;
+    b.label(QStringLiteral("Below"), 0, 2500, 2000, 240, QStringLiteral("below"));
+    ReportDocument doc(l, oneParent());
+    ASSERT_TRUE(placed(doc, "Below"));
+    EXPECT_EQ(placed(doc, "Below")->rect.top(), 1500);
+    EXPECT_EQ(doc.bands().back().height, 2000);
+    EXPECT_EQ(placed(doc, "PileRow"), nullptr);
+}
+
+TEST(ReportFlow, AFrameGrowsWithTheTextsInsideIt) {
+    ReportLayout l = headerOnly(1200);
+    ReportLayoutBuilder b(l);
+    b.box(QStringLiteral("Frame"), 0, 0, 3000, 600, Qt::white, false);
+    ReportControl& text = b.label(QStringLiteral("Name"), 100, 100, 1200, 240,
+                                  QStringLiteral("one two three four five six seven eight nine ten"));
+    text.canGrow = true;
+    b.label(QStringLiteral("After"), 0, 800, 1000, 240, QStringLiteral("after"));
+    ReportDocument doc(l, oneParent());
+    const PlacedControl* name = placed(doc, "Name");
+    ASSERT_TRUE(name);
+    const int grown = name->rect.height() - 240;
+    ASSERT_GT(name->lines.lines.size(), 1u);
+    EXPECT_EQ(name->rect.height(), int(std::ceil(name->lines.height)));
+    // The frame takes in the growth, and what stood below both moves down by it.
+    EXPECT_EQ(placed(doc, "Frame")->rect.height(), 600 + grown);
+    EXPECT_EQ(placed(doc, "After")->rect.top(), 800 + grown);
+    EXPECT_FALSE(name->overflows);
+}
+
+TEST(ReportFlow, ANumberTooWideForItsBoxPrintsSmallerOrIsFlaggedNeverCut) {
+    ReportLayout l = headerOnly(600);
+    ReportLayoutBuilder b(l);
+    b.label(QStringLiteral("Fits"), 0, 0, 540, 225, QStringLiteral("1583"), ReportAlign::Center);
+    b.label(QStringLiteral("Smaller"), 1000, 0, 540, 225, QStringLiteral("1583.333"), ReportAlign::Center);
+    b.label(QStringLiteral("TooLong"), 2000, 0, 540, 225, QStringLiteral("1583.33333333333"),
+            ReportAlign::Center);
+    ReportDocument doc(l, oneParent());
+    const PlacedControl* fits = placed(doc, "Fits");
+    const PlacedControl* smaller = placed(doc, "Smaller");
+    const PlacedControl* tooLong = placed(doc, "TooLong");
+    ASSERT_TRUE(fits && smaller && tooLong);
+    EXPECT_EQ(fits->font.size, 8.25);
+    EXPECT_FALSE(fits->overflows);
+    // Smaller, whole, on one line inside its box.
+    EXPECT_LT(smaller->font.size, 8.25);
+    EXPECT_GE(smaller->font.size, 8.25 * 0.5);
+    EXPECT_LE(smaller->lines.maxWidth, 541);
+    EXPECT_EQ(smaller->lines.lines.size(), 1u);
+    EXPECT_FALSE(smaller->overflows);
+    // Even at half size it would not fit: flagged (the rendering test fails
+    // on it), still printed whole.
+    EXPECT_TRUE(tooLong->overflows);
+    EXPECT_EQ(tooLong->text, QStringLiteral("1583.33333333333"));
+}
+
+TEST(ReportFlow, LongTextBreaksBetweenLinesAndAHeadingStaysWithItsText) {
+    // A heading 300 twips above the page's end with a long text under it:
+    // the heading goes to the next page with the text's first lines, and
+    // every later break falls between two lines of the text.
+    ReportLayout l = headerOnly(12360 - 1440 + 600);
+    ReportLayoutBuilder b(l);
+    b.label(QStringLiteral("Top"), 0, 0, 2000, 240, QStringLiteral("top"));
+    const int headingTop = 15840 - 1440 - 1440 - 300;
+    b.label(QStringLiteral("CommentsLabel"), 0, headingTop, 8955, 300, QStringLiteral("Comments"))
+        .keepWithNext = true;
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines << QStringLiteral("Line %1 of the comments").arg(i + 1);
+    ReportControl& text =
+        b.label(QStringLiteral("CommentsTextLabel"), 0, headingTop + 330, 8955, 2040, lines.join(u'\n'));
+    text.canGrow = true;
+    ReportDocument doc(l, oneParent());
+    int page = -1;
+    ASSERT_TRUE(doc.findControl(QStringLiteral("CommentsLabel"), &page, nullptr));
+    EXPECT_EQ(page, 1);
+    const PlacedControl* comments = placed(doc, "CommentsTextLabel");
+    ASSERT_TRUE(comments);
+    EXPECT_EQ(comments->lines.lines.size(), 150u);
+    ASSERT_GE(doc.pageCount(), 4);
+    for (const auto& p : doc.pages())
+        for (const auto& slice : p.slices) {
+            for (int edge : {slice.from, slice.to}) {
+                const double y = edge - comments->rect.top();
+                if (y <= 0 || y >= comments->lines.height) continue;
+                bool between = false;
+                for (const QRectF& line : comments->lines.lines)
+                    if (std::abs(line.top() - y) < 1) between = true;
+                EXPECT_TRUE(between) << "break at " << edge;
+            }
+        }
 }

@@ -148,6 +148,7 @@ const std::map<int32_t, std::string>& texts() {
         {9054, "Imported"},
         {9057, "File"},
         {9058, "Monthly Loads on Next Page"},
+        {9069, "Please recalculate time data."},
         {9088, "Key"},
         {9089, "Heat Extraction Rate From (+) or To (-) Borehole"},
         {9090, "Total Pump Power"},
