@@ -1,0 +1,563 @@
+#include "horizontal/core/HorizontalCalculation.h"
+
+#include "common/Format.h"
+#include "common/Resources.h"
+#include "common/VbError.h"
+#include "engineering/GroundTemperature.h"
+#include "engineering/PipeResistance.h"
+#include "engineering/RequiredLength.h"
+#include "engineering/TemperaturePenalty.h"
+#include "engineering/ZoneLoadProcessing.h"
+#include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/TrenchGround.h"
+#include "horizontal/core/TrenchLengths.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace cvn::hz {
+
+TextSource resourceTexts() {
+    return [](int id) { return GetResourceText(id); };
+}
+
+QString CalcMessage::text(const TextSource& texts) const {
+    return (id != 0 ? texts(id) : literal) + suffix;
+}
+
+namespace {
+
+constexpr double kSign[2] = {-1.0, 1.0}; // cooling rejects heat to the ground, heating extracts it
+constexpr int kMaxPasses = 100;
+constexpr int kMaxFixedLengthPasses = 50;
+
+CalcMessage literal(const QString& text) {
+    return CalcMessage{0, text, {}};
+}
+
+CalcMessage statusMessage(const CalcStatus& s) {
+    return literal(QStringLiteral("*") + s.message());
+}
+
+bool linkedOpen(const CalculateHooks& h) {
+    return h.linkedLoadsOpen && h.linkedLoadsOpen();
+}
+
+void animate(const CalculateHooks& h, int lights, int mode) {
+    if (h.animateLinkLights) h.animateLinkLights(lights, mode);
+}
+
+// Whole count nearest to x, halves to the even number.
+int roundEven(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
+
+// The arguments of the neighbouring-trench penalty.
+struct PenaltyArguments {
+    double separation = 0;
+    int count = 0;
+    double diffusivity = 0;
+    double conductivity = 0;
+};
+
+PenaltyArguments penaltyArguments(HorizontalDesign& d) {
+    PenaltyArguments p;
+    if (d.energySlabModeOn) {
+        // The pipe lines pair up into strips 2 spacings wide across the slab.
+        const double n = d.slabPipeSpacing != 0 ? d.fixedAreaDimensions[0] / (2.0 * d.slabPipeSpacing) : 0.0;
+        p.separation = 2.0 * d.slabPipeSpacing;
+        p.count = roundEven(n);
+        p.diffusivity = d.slabEffectiveDiffusivity;
+        p.conductivity = d.soilConductivity;
+    } else {
+        p.separation = d.trenchLayout[0];
+        p.count = d.trenchNumber;
+        p.diffusivity = d.soilDiffusivity;
+        p.conductivity = d.soilConductivity;
+    }
+    d.neighbourCounts = countNeighbours(p.count);
+    return p;
+}
+
+void updatePenalty(HorizontalDesign& d, const PenaltyArguments& p) {
+    updateTemperaturePenalty(d, p.separation, p.count, p.diffusivity, p.conductivity);
+}
+
+double pipeSideResistance(const HorizontalDesign& d) {
+    return d.energySlabModeOn ? d.energySlabResistance : d.pipeResistance;
+}
+
+double fixedLength(const HorizontalDesign& d) {
+    return d.energySlabModeOn ? d.slabPipeLines * d.fixedAreaDimensions[1]
+                              : d.trenchNumber * d.fixedAreaDimensions[1] * d.pipeNumber;
+}
+
+// The slinky loop is sized as a pipe pair of sqrt(2) times the diameter; the
+// page's diameters and resistance come back exactly as they were.
+class SlinkyPipeScope {
+public:
+    explicit SlinkyPipeScope(HorizontalDesign& d) : m_d(d), m_active(isSlinky(d.configurationType)) {
+        if (!m_active) return;
+        m_diameter = d.pipeDiameter;
+        m_resistance = d.pipeResistance;
+        d.pipeDiameter[0] *= std::sqrt(2.0);
+        d.pipeDiameter[1] *= std::sqrt(2.0);
+        d.configuration = 2;
+        d.pipeResistance =
+            modCalculations::CalculatePipeResistance(2, d.flowType, d.pipeType, d.pipeDiameter[0], d.pipeDiameter[1]) /
+            2.0;
+    }
+    ~SlinkyPipeScope() { restore(); }
+    void restore() {
+        if (!m_active) return;
+        m_active = false;
+        m_d.pipeDiameter = m_diameter;
+        m_d.pipeResistance = m_resistance;
+    }
+
+private:
+    HorizontalDesign& m_d;
+    bool m_active;
+    ModeValues m_diameter{};
+    double m_resistance = 0;
+};
+
+// The inlet temperatures that a fixed field yields, mode by mode. Returns
+// false when a mode does not settle within its passes.
+bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArguments& p, const CalculateHooks& h,
+                                      CalcMessage& failure) {
+    const double lf = fixedLength(d);
+    const double rp = pipeSideResistance(d);
+    const int c = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
+    const ModeValues savedLength = d.requiredLength;
+    const ModeValues savedInlet = d.inletTemp;
+    d.requiredLength = {lf, lf};
+    ModeValues previousTin{d.inletTemp[0] + 1, d.inletTemp[1] + 1};
+    ModeValues previousTp{d.temperaturePenalty[0] + 1, d.temperaturePenalty[1] + 1};
+    const auto& rg = d.groundResistances;
+    for (int a = 0; a < 2; ++a) {
+        int count = 0;
+        auto unsettled = [&] {
+            const double dt = std::abs(previousTin[a] - d.inletTemp[a]);
+            const double dp = std::abs(previousTp[a] - d.temperaturePenalty[a]);
+            return dt > 0.1 || (dp > 0.01 && dt < 10 && dp < 10);
+        };
+        while (count < kMaxFixedLengthPasses && unsettled()) {
+            animate(h, 0, 0);
+            previousTin[a] = d.inletTemp[a];
+            previousTp[a] = d.temperaturePenalty[a];
+            d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
+            if (lf == 0 || d.systemFlow[a] <= 0) {
+                d.inletTemp[a] = 0;
+                d.outletTemp[a] = 0;
+                return true;
+            }
+            const double q = d.peakLoad[a], w = d.peakPower[a], plf = d.partLoadFactor[a];
+            const double heat = kSign[a] * q - 3.412 * w;
+            const double dThp = 1000.0 * heat / (d.systemFlow[a] * 60.0 * 0.1337 * d.fluidDensity * d.specificHeat);
+            d.inletTemp[a] = d.correctedGroundTemperature[a] - d.temperaturePenalty[a] -
+                             1000.0 * (d.annualGroundLoad * rg[0] + (rp + plf * rg[1] + 1.0 * rg[2]) * heat) / lf +
+                             dThp / 2.0;
+            if (linkedOpen(h) && h.pushInletTemperatures) h.pushInletTemperatures(d.inletTemp[0], d.inletTemp[1]);
+            calculatePartLoadRatios(d);
+            calculateSystemCOP(d);
+            updatePenalty(d, p);
+            d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
+            (void)calculateFluidTemperatures(d);
+            const double flow = std::max(d.systemFlow[0], d.systemFlow[1]);
+            d.systemFlow = {flow, flow};
+            ++count;
+            if (linkedOpen(h)) animate(h, 1, 1);
+            if (h.showLinkedPumpRangeError) h.showLinkedPumpRangeError();
+        }
+        if (unsettled()) {
+            // The mode did not settle: its design inlet temperature and the
+            // lengths go back, and no temperature is shown as a result.
+            d.inletTemp[a] = savedInlet[a];
+            d.requiredLength = savedLength;
+            failure = CalcMessage{MsgFixedLengthFailed, {}, {}};
+            return false;
+        }
+    }
+    d.requiredLength = savedLength;
+    return true;
+}
+
+} // namespace
+
+// ---- loads steps -----------------------------------------------------------
+
+void findPeakLoads(HorizontalDesign& d) {
+    modCalculations::FindPeakLoadBlock(HorizontalZones(d), d.blockLoads, d.peakLoad, d.peakBlock);
+}
+
+void calculatePartLoadRatios(HorizontalDesign& d) {
+    modCalculations::CalculateZonePartLoadRatios(HorizontalZones(d), d.peakPower, d.zonePower, d.zonePartLoadRatio,
+                                                 d.installedCapacity, d.peakBlock);
+}
+
+void calculatePartLoadFactors(HorizontalDesign& d) {
+    modCalculations::CalculateDailyPartLoadFactors(HorizontalZones(d), d.weeklyBlockLoads, d.dailyEnergy, d.peakLoad,
+                                                   d.originalPeakLoad, d.hybridRecalculating, d.partLoadFactor);
+}
+
+void calculateSystemCOP(HorizontalDesign& d) {
+    modCalculations::CalculateSeasonalCOP(HorizontalZones(d), d.installedPower, d.heatPumpCOP, d.peakLoad,
+                                          d.peakPower, d.extraKW, d.systemCOP, d.hybridRecalculating,
+                                          d.hybridPeakPercent, d.originalPeakLoad);
+    d.seasonalCOP = d.heatPumpCOP;
+}
+
+void calculateLoadTonHours(HorizontalDesign& d) {
+    modCalculations::CalculateZoneLoadTonHours(HorizontalZones(d), d.zonePeakTons, d.zoneTonHours);
+}
+
+void sizeHybridSystem(HorizontalDesign& d) {
+    modCalculations::SizeHybridComponents(HorizontalZones(d), nullptr, d.annualGroundLoad, d.totalTonHours,
+                                          d.zoneTonHours, d.heatPumpCOP, d.hybridRecalculating, d.peakOnly,
+                                          d.hybridPeakPercent, d.condenserCapacity, d.coolingTowerHours,
+                                          d.minimumCondenserCapacity, d.peakLoad, d.originalPeakLoad, d.coolingRange,
+                                          d.fluidDensity, d.specificHeat, d.coolingTowerFlow, d.boilerCapacity);
+}
+
+// ---- length steps ----------------------------------------------------------
+
+CalcStatus calculateFluidTemperatures(HorizontalDesign& d) {
+    return modCalculations::CalculateExitingFluidTemperatures(d.systemFlow, d.peakLoad, d.flowRate,
+                                                              d.hybridRecalculating, d.originalPeakLoad, d.inletTemp,
+                                                              d.outletTemp, d.peakPower, d.fluidDensity,
+                                                              d.specificHeat);
+}
+
+double UpdatePipeResistance(HorizontalDesign& d) {
+    d.pipeResistance = modCalculations::CalculatePipeResistance(d.configuration, d.flowType, d.pipeType,
+                                                                d.pipeDiameter[0], d.pipeDiameter[1]);
+    return d.pipeResistance;
+}
+
+void calculateDepthGroundTemperatures(HorizontalDesign& d) {
+    double alpha = d.soilDiffusivity;
+    if (d.energySlabModeOn) {
+        CalculateSlabAirTemperatureSwing(d);
+        alpha = d.slabEffectiveDiffusivity;
+    } else {
+        d.slabTemperatureOffset = 0;
+    }
+    std::array<std::optional<double>, 2> t{d.correctedGroundTemperature[0], d.correctedGroundTemperature[1]};
+    modCalculations::CalculateGroundTemperatureAtDepth(t, MeanPipeDepth(d), alpha, d.extremeDay, d.groundTemperature,
+                                                       d.airTemperatureSwing, d.slabTemperatureOffset);
+    for (int i = 0; i < 2; ++i)
+        if (t[i]) d.correctedGroundTemperature[i] = *t[i];
+}
+
+NeighbourCounts countNeighbours(int n) {
+    NeighbourCounts counts{};
+    modCalculations::CountGridNeighbours(counts, n, 1);
+    return counts;
+}
+
+void updateTemperaturePenalty(HorizontalDesign& d, double separation, int count, double diffusivity,
+                              double conductivity) {
+    (void)modCalculations::CalculateTemperaturePenaltyLineSource(separation, 25.0, count, 1, diffusivity, conductivity,
+                                                                 d.numberOfYears, d.annualGroundLoad, d.requiredLength,
+                                                                 d.neighbourCounts, d.temperaturePenalty);
+    d.temperaturePenalty[0] /= 2.0;
+    d.temperaturePenalty[1] /= 2.0;
+}
+
+bool calculateDesignLengths(HorizontalDesign& d) {
+    try {
+        (void)modCalculations::CalculateRequiredLengths(pipeSideResistance(d), 1.0, d.peakLoad, d.requiredLength,
+                                                        d.annualGroundLoad, d.groundResistances, d.peakPower,
+                                                        d.partLoadFactor, d.correctedGroundTemperature, d.inletTemp,
+                                                        d.outletTemp, d.temperaturePenalty);
+        if (std::isfinite(d.requiredLength[0]) && std::isfinite(d.requiredLength[1])) return true;
+    } catch (const VbError&) {
+    }
+    d.requiredLength = {1, 1};
+    return false;
+}
+
+// ---- validation ------------------------------------------------------------
+
+std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
+    std::vector<CalcMessage> m;
+    const double conductivity = d.energySlabModeOn ? 0.7 * d.slabConductivity[0] + 0.3 * d.soilConductivity
+                                                   : d.soilConductivity;
+    if (d.soilConductivity <= 0 || conductivity <= 0)
+        m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveConductivity)));
+    if (d.soilDiffusivity <= 0 || (d.energySlabModeOn && d.slabEffectiveDiffusivity <= 0))
+        m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveDiffusivity)));
+    if (d.numberOfYears <= 0) m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveYears)));
+    if (d.pipeDiameter[0] <= 0 || d.pipeDiameter[1] < 0 || d.pipeDiameter[0] <= d.pipeDiameter[1])
+        m.push_back(statusMessage(CalcStatus::fail(CalcFailure::InvalidPipeDiameters)));
+    if (d.fluidDensity <= 0 || d.specificHeat <= 0)
+        m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFluidProperty)));
+    if (d.flowRate <= 0) m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFlow)));
+    if (d.energySlabModeOn) {
+        if (d.slabPipeLines <= 0) m.push_back(literal(QStringLiteral("*The energy slab needs at least one pipe line.")));
+        if (d.slabPipeSpacing <= 0)
+            m.push_back(literal(QStringLiteral("*The energy slab pipe spacing must be greater than zero.")));
+    } else {
+        if (d.pipeNumber <= 0) m.push_back(literal(QStringLiteral("*Each trench needs at least one pipe.")));
+        if (d.trenchNumber <= 0) {
+            m.push_back(literal(d.fixedLengthModeOn
+                                    ? QStringLiteral("*The field area holds no trench at this trench separation.")
+                                    : QStringLiteral("*The design needs at least one trench.")));
+        }
+        if (isSlinky(d.configurationType) && d.loopDimensions[0] <= 0)
+            m.push_back(literal(QStringLiteral("*The slinky loop pitch must be greater than zero.")));
+    }
+    if (d.fixedLengthModeOn && d.fixedAreaDimensions[1] <= 0)
+        m.push_back(literal(QStringLiteral("*The field length must be greater than zero.")));
+    return m;
+}
+
+// ---- the Calculate ---------------------------------------------------------
+
+CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
+    CalculateOutcome out;
+    auto fail = [&](CalculateResult r) {
+        out.result = r;
+        return out;
+    };
+
+    if (!d.skipLoadsTransfer && linkedOpen(h) && h.transferLoadsVariablesIn) h.transferLoadsVariablesIn();
+
+    if (d.zoneNumber == 0) {
+        out.messages.push_back({MsgNoLoads, {}, {}});
+        d.hybridPeakPercent = {0, 0};
+        d.minimumCondenserCapacity = 0;
+        d.boilerCapacity = 0;
+        return fail(CalculateResult::NoLoads);
+    }
+
+    findPeakLoads(d);
+    calculatePartLoadRatios(d);
+
+    bool limitExceeded = false;
+    if (h.residentialView) {
+        if (d.peakLoad[0] > 120 || d.peakLoad[1] > 120) out.messages.push_back({MsgResidentialApproach, {}, {}});
+        if (d.peakLoad[0] > 200 || d.peakLoad[1] > 200) {
+            d.peakLoad = {0, 0};
+            d.peakPower = {0, 0};
+            out.messages.push_back({MsgResidentialLimit, {}, {}});
+            limitExceeded = true;
+        }
+    }
+    if (!(d.peakLoad[0] > 0 || d.peakLoad[1] > 0 || limitExceeded)) {
+        out.messages.push_back({MsgNoLoads, {}, {}});
+        return fail(CalculateResult::NoLoads);
+    }
+
+    if (const auto invalid = ValidateDesign(d); !invalid.empty()) {
+        out.messages.insert(out.messages.end(), invalid.begin(), invalid.end());
+        return fail(CalculateResult::InvalidInput);
+    }
+
+    if (d.hybridRecalculating) {
+        for (int i = 0; i < 2; ++i) {
+            d.originalPeakLoad[i] = d.peakLoad[i];
+            d.peakLoad[i] = (1.0 - d.hybridPeakPercent[i] / 100.0) * d.originalPeakLoad[i];
+            d.peakPower[i] = (1.0 - d.hybridPeakPercent[i] / 100.0) * d.peakPower[i];
+        }
+    } else {
+        if (linkedOpen(h)) {
+            animate(h, 0, 0);
+            animate(h, 1, 0);
+            animate(h, 0, 1);
+        }
+        d.hybridPeakPercent = {0, 0};
+        d.condenserCapacity = d.coolingTowerFlow = d.coolingTowerHours = d.minimumCondenserCapacity = 0;
+        d.boilerCapacity = 0;
+    }
+
+    calculatePartLoadFactors(d);
+    calculateSystemCOP(d);
+    calculateLoadTonHours(d);
+    sizeHybridSystem(d);
+    (void)calculateFluidTemperatures(d);
+
+    SlinkyPipeScope slinky(d);
+    d.pipesPerRow = d.configurationType == TwoColumns ? 2 : d.configurationType == ThreeColumns ? 3 : 1;
+    TrenchGroundResistances(d);
+    calculateDepthGroundTemperatures(d);
+    d.temperaturePenalty = {-1.5, 1.5};
+    calculateDesignLengths(d);
+    const PenaltyArguments pen = penaltyArguments(d);
+    updatePenalty(d, pen);
+    calculateDesignLengths(d);
+
+    std::array<bool, 2> collapsed{false, false}, converged{false, false};
+    int passes = 0;
+    for (;;) {
+        ++passes;
+        d.previousLength = d.requiredLength;
+        updatePenalty(d, pen);
+        for (int i = 0; i < 2; ++i)
+            if (d.requiredLength[i] < 1) d.temperaturePenalty[i] = 0;
+        calculateDesignLengths(d);
+        for (int i = 0; i < 2; ++i) {
+            if (d.requiredLength[i] <= 1) {
+                collapsed[i] = true;
+                d.requiredLength[i] = 0.000001;
+            }
+            converged[i] = std::abs(1.0 - d.previousLength[i] / d.requiredLength[i]) <= 0.001;
+        }
+        if ((converged[0] && converged[1]) || (collapsed[0] && collapsed[1]) || passes >= kMaxPasses) break;
+    }
+    out.passes = passes;
+
+    if (d.fixedLengthModeOn) {
+        d.coolingInletOutOfRange = d.heatingInletOutOfRange = false;
+        const double flow = std::max(d.systemFlow[0], d.systemFlow[1]);
+        d.systemFlow = {flow, flow};
+        CalcMessage failure;
+        if (!calculateFixedLengthTemperatures(d, pen, h, failure)) {
+            failure.suffix = QStringLiteral("  ");
+            out.messages.push_back(failure);
+            out.messages.push_back({MsgIterations, {}, QStringLiteral(" =") + QString::number(kMaxFixedLengthPasses)});
+            return fail(CalculateResult::NotConverged);
+        }
+        const double l = std::max(d.requiredLength[0], d.requiredLength[1]);
+        d.requiredLength = {l, l};
+    }
+
+    const bool iterationFailed = (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
+    if (iterationFailed) {
+        out.messages.push_back({MsgNotConverged, {}, QStringLiteral("  iterations=") + QString::number(passes)});
+        return fail(CalculateResult::NotConverged);
+    }
+    std::array<bool, 2> noLength = collapsed;
+    if (passes >= kMaxPasses) {
+        if (!converged[0])
+            noLength[0] = true;
+        else if (!converged[1])
+            noLength[1] = true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        d.lengthFailed[i] = noLength[i] && d.peakLoad[i] != 0;
+        if (noLength[i]) {
+            d.requiredLength[i] = 0;
+            d.temperaturePenalty[i] = 0;
+        }
+    }
+
+    if (d.fixedLengthModeOn)
+        d.heatCoolIndex = 0;
+    else
+        d.heatCoolIndex = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
+
+    if (d.hybridRecalculating) d.peakLoad = d.originalPeakLoad;
+
+    if (isSlinky(d.configurationType)) {
+        for (int i = 0; i < 2; ++i) {
+            d.slinkyLengthFactor = d.partLoadFactor[i] > 0
+                                       ? CalculateSlinkyLengthFactor(d.loopDimensions[0],
+                                                                     slinkyPartLoadPercent(d.partLoadFactor[i]))
+                                       : 0.0;
+            d.requiredLength[i] = d.requiredLength[i] / 250.0 * d.slinkyLengthFactor;
+        }
+    }
+    slinky.restore();
+
+    CalculateTrenchAndPipeLengths(d);
+    const int m = d.totalPipeLengthPerMode[0] > d.totalPipeLengthPerMode[1] ? 0 : 1;
+    const int k = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
+    if (!d.fixedLengthModeOn) {
+        if (d.energySlabModeOn) {
+            d.fixedAreaDimensions[1] = d.slabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.slabPipeLines : 0.0;
+        } else if (d.pipeNumber != 0 && d.trenchNumber != 0) {
+            if (isSlinky(d.configurationType)) {
+                const double perTrench = d.requiredLength[k] / (d.pipeNumber * d.trenchNumber);
+                d.fixedAreaDimensions[1] = QLocale::c().toDouble(Format(perTrench, u"###0.0", QLocale::c()));
+            } else {
+                d.fixedAreaDimensions[1] = d.totalPipeLengthPerMode[m] / (d.pipeNumber * d.trenchNumber);
+            }
+        } else {
+            d.fixedAreaDimensions[1] = 0;
+        }
+        d.savedFixedAreaDimensions[1] = d.fixedAreaDimensions[1];
+    }
+    if (d.fixedLengthModeOn) {
+        d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
+        d.totalLengthFinance = d.totalPipeLengthPerMode[k];
+    } else {
+        d.totalAreaFinance = d.requiredLength[m] * d.trenchLayout[2] / 12.0;
+        d.totalLengthFinance = d.totalPipeLengthPerMode[m];
+    }
+    d.resultsCurrent = true;
+    return out;
+}
+
+// ---- hybrid options --------------------------------------------------------
+
+CalculateOutcome SetLoadBalance(HorizontalDesign& d, int mode, double percent, const CalculateHooks& hooks) {
+    d.hybridPeakPercent[mode] = percent;
+    d.hybridRecalculating = true;
+    CalculateOutcome out = Calculate(d, hooks);
+    d.hybridRecalculating = false;
+    return out;
+}
+
+CalculateOutcome SetPeakOnly(HorizontalDesign& d, int mode, bool peakOnly, const CalculateHooks& hooks) {
+    d.peakOnly[mode] = peakOnly ? 1 : 0;
+    d.hybridRecalculating = true;
+    CalculateOutcome out = Calculate(d, hooks);
+    d.hybridRecalculating = false;
+    return out;
+}
+
+namespace {
+
+double towerHours(const HorizontalDesign& d) {
+    const double t = d.totalTonHours[0], s = d.hybridPeakPercent[0];
+    return d.condenserCapacity != 0 ? 12.0 * (t - t * (1.0 - s / 100.0)) / d.condenserCapacity : 0.0;
+}
+
+double waterFactor(const HorizontalDesign& d) {
+    return d.fluidDensity * 60.0 * 0.1337 * d.specificHeat;
+}
+
+} // namespace
+
+void SetCondenserCapacity(HorizontalDesign& d, double capacity) {
+    d.condenserCapacity = capacity;
+    if (d.condenserCapacity != 0 && d.fluidDensity != 0 && d.specificHeat != 0) {
+        d.coolingTowerHours = towerHours(d);
+        d.coolingTowerFlow =
+            d.coolingRange != 0 ? d.condenserCapacity * 1000.0 / (waterFactor(d) * d.coolingRange) : 0.0;
+    } else {
+        d.coolingTowerHours = 0;
+        d.coolingTowerFlow = 0;
+    }
+}
+
+void SetCoolingRange(HorizontalDesign& d, double range) {
+    d.coolingRange = range;
+    d.condenserCapacity = waterFactor(d) * d.coolingTowerFlow * d.coolingRange / 1000.0;
+    if (d.minimumCondenserCapacity == 0 || d.condenserCapacity < d.minimumCondenserCapacity) {
+        d.condenserCapacity = d.minimumCondenserCapacity;
+        if (d.coolingRange != 0 && d.fluidDensity != 0 && d.specificHeat != 0)
+            d.coolingTowerFlow = d.condenserCapacity * 1000.0 / (waterFactor(d) * d.coolingRange);
+    }
+    d.coolingTowerHours = towerHours(d);
+}
+
+bool SetCoolingTowerFlow(HorizontalDesign& d, double flow) {
+    const double old = d.coolingTowerFlow;
+    d.coolingTowerFlow = flow;
+    d.condenserCapacity = waterFactor(d) * d.coolingTowerFlow * d.coolingRange / 1000.0;
+    bool accepted = true;
+    if (d.minimumCondenserCapacity == 0 || d.condenserCapacity < d.minimumCondenserCapacity) {
+        d.condenserCapacity = d.minimumCondenserCapacity;
+        d.coolingTowerFlow = old;
+        accepted = false;
+    }
+    d.coolingTowerHours = towerHours(d);
+    return accepted;
+}
+
+} // namespace cvn::hz

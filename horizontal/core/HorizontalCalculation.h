@@ -1,0 +1,108 @@
+#pragma once
+// The Calculate of the horizontal design: the loads steps, the trench ground
+// resistances, the length iteration against the neighbouring-trench penalty
+// (or, with a fixed field, the inlet temperature iteration), the slinky and
+// energy-slab corrections and the lengths handed to other windows. Runs on a
+// HorizontalDesign without a window; what it needs of the window and its
+// loads window goes through CalculateHooks.
+#include "horizontal/core/HorizontalDesign.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace cvn::hz {
+
+using TextSource = std::function<QString(int)>;
+// GetResourceText of the loaded language library.
+TextSource resourceTexts();
+
+// One message of a run: a resource text (id), or a literal text where no
+// resource holds one; suffix is appended (the pass count of a failed iteration).
+struct CalcMessage {
+    int id = 0;
+    QString literal;
+    QString suffix;
+    QString text(const TextSource& texts) const;
+    bool operator==(const CalcMessage&) const = default;
+};
+
+// Message ids of the Calculate.
+enum : int {
+    MsgNoLoads = 2814,            // "Not linked or no load information entered."
+    MsgResidentialLimit = 584,    // "Design loads exceed residential load limit."
+    MsgResidentialApproach = 585, // "The design loads are approaching those of a commercial system ..."
+    MsgNotConverged = 9049,       // "Calculation Failed: Results do not converge. ..."
+    MsgFixedLengthFailed = 9050,  // "Fixed Length calculation failed. ..."
+    MsgIterations = 9068,         // "Iterations"
+};
+
+struct CalculateHooks {
+    bool residentialView = false; // the main window's Residential view (mnuResidential checked)
+    // The window is linked to an open loads window.
+    std::function<bool()> linkedLoadsOpen;
+    // TransferLoadsVariablesIn: copy the loads window's zones, inlet
+    // temperatures and flow into the design.
+    std::function<void()> transferLoadsVariablesIn;
+    // Fixed-length passes: the loads window takes the new inlet temperatures,
+    // re-evaluates its heat pumps, and the zones are pulled back.
+    std::function<void(double cooling, double heating)> pushInletTemperatures;
+    std::function<void(int lights, int mode)> animateLinkLights; // lights 0 this window, 1 the loads window
+    std::function<void()> showLinkedPumpRangeError;
+};
+
+enum class CalculateResult {
+    Sized,        // results written and current
+    NoLoads,      // no zones or no positive peak load
+    InvalidInput, // an input leaves nothing sound to compute; no result
+    NotConverged, // the iteration failed; no result
+};
+
+struct CalculateOutcome {
+    CalculateResult result = CalculateResult::Sized;
+    std::vector<CalcMessage> messages; // in the order the window shows them
+    int passes = 0;                    // passes of the length iteration
+    bool ok() const { return result == CalculateResult::Sized; }
+};
+
+// Inputs the Calculate cannot work with (zero conductivity or diffusivity, no
+// prediction time, no pipes or trenches, a fixed field that holds no trench);
+// empty when the design can be calculated.
+std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d);
+
+// The whole Calculate. On success resultsCurrent is set; otherwise the
+// results of the previous run stay as they were shown.
+CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& hooks = {});
+
+// The steps, for the window's handlers and for tests.
+void findPeakLoads(HorizontalDesign& d);
+void calculatePartLoadRatios(HorizontalDesign& d);
+void calculatePartLoadFactors(HorizontalDesign& d);
+void calculateSystemCOP(HorizontalDesign& d);
+void calculateLoadTonHours(HorizontalDesign& d);
+void sizeHybridSystem(HorizontalDesign& d);
+CalcStatus calculateFluidTemperatures(HorizontalDesign& d);
+void calculateDepthGroundTemperatures(HorizontalDesign& d);
+// One row of n trenches: counts of the trenches with 0..4 neighbours.
+NeighbourCounts countNeighbours(int n);
+// The long-term penalty of the neighbouring trenches (halved), per mode.
+void updateTemperaturePenalty(HorizontalDesign& d, double separation, int count, double diffusivity,
+                              double conductivity);
+// Required length per mode by the three-pulse equation; false (both lengths
+// 1) when the equation has no value (the temperatures leave no difference).
+bool calculateDesignLengths(HorizontalDesign& d);
+// Pipe resistance of the page from its pipe data.
+double UpdatePipeResistance(HorizontalDesign& d);
+
+// The results-page load balance and peak-only box: store and recalculate
+// with the supplemental unit's share taken off the ground loop.
+CalculateOutcome SetLoadBalance(HorizontalDesign& d, int mode, double percent, const CalculateHooks& hooks = {});
+CalculateOutcome SetPeakOnly(HorizontalDesign& d, int mode, bool peakOnly, const CalculateHooks& hooks = {});
+// The cooling tower up-downs: condenser capacity (kBtu/h), cooling range (F)
+// and tower flow (gpm); the other tower values follow. A flow that would take
+// the capacity below its minimum is refused (returns false).
+void SetCondenserCapacity(HorizontalDesign& d, double capacity);
+void SetCoolingRange(HorizontalDesign& d, double range);
+bool SetCoolingTowerFlow(HorizontalDesign& d, double flow);
+
+} // namespace cvn::hz

@@ -1,0 +1,149 @@
+#pragma once
+// The horizontal ground loop design: every input its Calculate reads and every
+// value the Calculate writes, in US customary units (F, ft, in where said,
+// gpm, kBtu/h, kW, Btu/(h ft F), ft2/day, h ft F/Btu). Mode index 0 is
+// cooling, 1 heating. The window edits one of these; the engine works on it
+// without a window.
+#include "engineering/EngineeringTypes.h"
+#include "engineering/ZoneLoadProcessing.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace cvn {
+class Zone; // loads/core/Zone.h
+}
+
+namespace cvn::hz {
+
+// Pipe arrangement in a trench (configurationType).
+enum ConfigurationType {
+    OneColumn = 0,      // pipes stacked upwards from the trench depth
+    TwoColumns = 1,     // two columns at the horizontal separation
+    ThreeColumns = 2,   // three columns
+    SlinkyAtDepth = 3,  // one slinky loop per trench, centre at the trench depth
+    SlinkyBelowDepth = 4 // one slinky loop, centre half a loop diameter below the trench depth
+};
+
+inline bool isSlinky(int configurationType) {
+    return configurationType == SlinkyAtDepth || configurationType == SlinkyBelowDepth;
+}
+
+struct HorizontalDesign {
+    // ---- loads (copied from the linked loads window) ----
+    QString linkType; // "frmZoneManage", "frmAvgBlock" or "" (not linked)
+    int zoneNumber = 0;
+    std::vector<std::shared_ptr<Zone>> ZoneList; // zones 0..zoneNumber-1
+    ExtraPowerItems extraKW{};                    // kW, the extra power page's items 0..6
+
+    // ---- fluid ----
+    ModeValues inletTemp{85, 40}; // F, heat-pump entering fluid temperature (design, or result in fixed-length mode)
+    double flowRate = 3.0;        // gpm per ton of peak load
+    double fluidDensity = 62.4;   // lb/ft3
+    double specificHeat = 1.0;    // Btu/(lb F)
+
+    // ---- soil ----
+    double groundTemperature = 62;   // F
+    double soilConductivity = 0.75;  // Btu/(h ft F)
+    double soilDiffusivity = 0.62;   // ft2/day
+    double airTemperatureSwing = 23; // F
+    ModeValues extremeDay{225, 34};  // warmest (0) and coldest (1) day of the year
+    std::array<double, 12> slabAirTemperature{62, 60, 62, 62, 62, 62, 62, 64, 62, 62, 62, 62}; // F
+    double slabTemperatureOffset = 0;                                                       // F
+
+    // ---- pipe ----
+    ModeValues pipeDiameter{1.315, 1.029}; // in, outer (0) and inner (1)
+    double pipeResistance = 0.1;           // h ft F/Btu
+    int configuration = 2;                 // arrangement handed to the pipe resistance (2: single pipe)
+    int flowType = 0;                      // 0 turbulent, 1 transition, 2 laminar
+    int pipeType = 0;                      // pipe type index 0..38
+    int pipeSize = 4;                      // pipe size index 0..23
+
+    // ---- layout ----
+    int configurationType = OneColumn;
+    int pipeNumber = 1;  // pipes per trench (a multiple of the column count; 1 for the slinky loops)
+    int trenchNumber = 1;
+    std::array<double, 3> trenchLayout{20, 6, 8}; // separation (ft), depth (ft), trench width (in)
+    ModeValues inTrenchSeparation{12, 12};        // in, vertical (0) and horizontal (1)
+    ModeValues loopDimensions{10, 36};            // in, slinky loop pitch (0) and diameter (1)
+    int offsetOn = 0;                             // PAOffsetCheck: stagger every second pipe
+    double numberOfYears = 10;                    // prediction time, years
+    bool fixedLengthModeOn = false;
+    ModeValues fixedAreaDimensions{300, 300}; // ft, width across (0) and length along (1) the trenches
+    ModeValues savedFixedAreaDimensions{300, 300};
+
+    // ---- energy slab ----
+    bool energySlabModeOn = false;
+    double slabDepth = 6;        // ft
+    double slabPipeSpacing = 20; // ft
+    int slabPipeLines = 6;
+    ModeValues slabThickness{2, 1};      // ft, slab layer (0) and insulation (1)
+    ModeValues slabConductivity{1.3, 0.8}; // Btu/(h ft F)
+    ModeValues slabDiffusivity{0.6, 0.1};  // ft2/day
+    double slabEffectiveDiffusivity = 0.62;
+    double slabEffectiveConductivity = 0.75;
+    double energySlabResistance = 0; // h ft F/Btu, replaces pipeResistance in energy-slab mode
+
+    // ---- hybrid options ----
+    ModeValues hybridPeakPercent{0, 0}; // % of the peak taken off the ground loop (results-page load balance)
+    ModeIndexes peakOnly{1, 1};         // 1: the supplemental unit covers the peak only
+    bool hybridRecalculating = false;
+    double coolingRange = 10; // F
+    double condenserCapacity = 0, coolingTowerFlow = 0, coolingTowerHours = 0, minimumCondenserCapacity = 0,
+           boilerCapacity = 0;
+    ModeValues percentPeakHybrid{0, 0}, percentTotalHybrid{0, 0}; // hybrid panel split (%)
+    bool hybridOn = false;                                        // cbHybridOn
+
+    // ---- results of the loads steps ----
+    BlockModeValues blockLoads{}, weeklyBlockLoads{};
+    ModeValues peakLoad{}, originalPeakLoad{}, peakPower{}, installedCapacity{}, dailyEnergy{}, partLoadFactor{},
+        installedPower{}, heatPumpCOP{}, systemCOP{}, seasonalCOP{}, totalTonHours{};
+    ModeIndexes peakBlock{0, 0};
+    ZoneModeValues zonePartLoadRatio, zonePower, zonePeakTons, zoneTonHours;
+    double annualGroundLoad = 0; // kBtu/h, positive when heating dominates
+
+    // ---- results of the length steps ----
+    ModeValues outletTemp{}, systemFlow{}, correctedGroundTemperature{}, requiredLength{}, previousLength{},
+        temperaturePenalty{}, totalPipeLengthPerMode{};
+    GroundResistances groundResistances{}; // h ft F/Btu per pipe: annual, monthly, daily
+    NeighbourCounts neighbourCounts{};
+    double pipesPerRow = 1;
+    double slinkyLengthFactor = 0;
+    int heatCoolIndex = 0;        // controlling mode
+    double totalLengthFinance = 0; // ft
+    double totalAreaFinance = 0;   // ft2
+    // Why a mode shows no length after the last Calculate: true when the mode
+    // carried a load but its length collapsed or did not converge.
+    std::array<bool, 2> lengthFailed{false, false};
+    // The results match the inputs (the Calculate buttons are not marked stale).
+    bool resultsCurrent = false;
+    bool timeGraphRunning = false;
+    bool skipLoadsTransfer = false; // the loads are not pulled from the loads window (time graph years 2..N)
+    bool coolingInletOutOfRange = false, heatingInletOutOfRange = false;
+};
+
+// A stored input change: the results no longer match the inputs (left alone
+// while the time graph runs its yearly calculations).
+inline void MarkCalculationStale(HorizontalDesign& d) {
+    if (!d.timeGraphRunning) d.resultsCurrent = false;
+}
+
+// The zones of the design as the engineering library reads them.
+class HorizontalZones : public DesignZoneSource {
+public:
+    explicit HorizontalZones(const HorizontalDesign& design) : m_design(design) {}
+    int zoneNumber() const override;
+    double zoneGains(int zone, int block, int mode) const override;
+    double zoneDays(int zone) const override;
+    double zoneHours(int zone, int mode) const override;
+    double pumpCapacity(int zone, int mode) const override;
+    double pumpWatts(int zone, int mode) const override;
+
+private:
+    const Zone* zone(int z) const;
+    const HorizontalDesign& m_design;
+};
+
+} // namespace cvn::hz

@@ -1,0 +1,128 @@
+#include "horizontal/core/HorizontalResults.h"
+
+#include "common/Format.h"
+#include "common/Units.h"
+
+#include <cmath>
+
+namespace cvn::hz {
+
+using namespace cvn::units;
+
+namespace {
+
+int roundEven(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
+
+QString plain(double v) {
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, const TextSource& text) {
+    ResultsPanelTexts r;
+    const QString lengthUnit = text(metric ? 3306 : 3307);
+    const QString areaUnit = text(metric ? 3514 : 3515);
+    auto withUnit = [&](int id, const QString& unit) { return text(id) + " (" + unit + "):"; };
+    const bool areaRow = d.fixedLengthModeOn || d.energySlabModeOn;
+    r.totalLengthCaption = areaRow ? withUnit(14434, areaUnit) : withUnit(5006, lengthUnit);
+    r.trenchLengthCaption = withUnit(d.energySlabModeOn ? 14440 : 5007, lengthUnit);
+    r.totalPipeLengthCaption = withUnit(5008, lengthUnit);
+    r.pipeLengthPerTrenchCaption = withUnit(5009, lengthUnit);
+    r.unitInletCaption = text(metric ? 2109 : 2110);
+    r.unitOutletCaption = text(metric ? 2111 : 2112);
+    r.totalCapacityCaption = text(metric ? 2122 : 2123);
+    r.peakLoadCaption = text(metric ? 2113 : 2114);
+    r.pumpCOPCaption = text(metric ? 2116 : 9102);
+    r.systemCOPCaption = text(metric ? 2118 : 9103);
+    r.flowRateCaption = text(metric ? 2120 : 2121);
+    r.boilerCaption = text(metric ? 9086 : 9087) + ":";
+    r.condenserCaption = text(metric ? 2142 : 2143) + ":";
+    r.towerFlowCaption = text(metric ? 2144 : 2145) + ":";
+    r.rangeCaption = text(metric ? 2146 : 2147) + ":";
+    r.soilTempChangeCaption = text(metric ? 2150 : 2151) + ":";
+    r.trenchNumberCaption = text(d.energySlabModeOn ? 14439 : 5005) + ":";
+    r.peakDemandCaption = text(2115);
+
+    const double lf = metric ? MetrePerFoot : 1.0;
+    auto len = [&](double ft) { return Format(ft * lf, u"###0.0"); };
+    auto temp = [&](double f) { return Format(metric ? fToC(f) : f, u"###0.0"); };
+    auto load = [&](double kbtuh) { return Format(metric ? kbtuh * KwPerKbtuh : kbtuh, u"###0.0"); };
+    const double area = (d.fixedAreaDimensions[0] * lf) * (d.fixedAreaDimensions[1] * lf);
+
+    for (int i = 0; i < 2; ++i) {
+        ModeResultTexts& m = r.mode[i];
+        const double required = d.requiredLength[i], total = d.totalPipeLengthPerMode[i];
+        if (d.energySlabModeOn) {
+            if (d.fixedLengthModeOn) {
+                m.totalLength = Format(area, u"###0.0");
+                m.trenchLength = len(d.fixedAreaDimensions[1]);
+            } else if (d.slabPipeLines == 0) {
+                m.totalLength = QStringLiteral("0.0");
+                m.trenchLength = QStringLiteral("0");
+            } else {
+                m.totalLength = Format((total / d.slabPipeLines * lf) * (d.fixedAreaDimensions[0] * lf), u"###0.0");
+                m.trenchLength = len((metric ? required : total) / d.slabPipeLines);
+            }
+        } else if (d.fixedLengthModeOn) {
+            m.totalLength = Format(area, u"###0.0");
+            m.trenchLength = d.trenchNumber == 0 ? QStringLiteral("0.0") : len(d.fixedAreaDimensions[1]);
+        } else {
+            m.totalLength = d.pipeNumber != 0 ? len(required / d.pipeNumber) : QStringLiteral("0.0");
+            m.trenchLength = (d.trenchNumber != 0 && d.pipeNumber != 0)
+                                 ? len(required / (d.trenchNumber * d.pipeNumber))
+                                 : QStringLiteral("0.0");
+        }
+        m.totalPipeLength = Format(total * lf, u"####0.0");
+        if (d.trenchNumber == 0)
+            m.pipeLengthPerTrench = d.fixedLengthModeOn ? QStringLiteral("0.0") : QStringLiteral("0");
+        else
+            m.pipeLengthPerTrench = len(total / d.trenchNumber);
+        if (d.lengthFailed[i]) // no length was found for this mode: show none
+            m.totalLength = m.trenchLength = m.totalPipeLength = m.pipeLengthPerTrench = QString();
+        m.unitInlet = temp(d.inletTemp[i]);
+        m.unitOutlet = temp(d.outletTemp[i]);
+        m.totalCapacity = load(d.installedCapacity[i]);
+        m.peakLoad = load(d.peakLoad[i]);
+        m.flowRate = Format(metric ? d.systemFlow[i] * LitrePerGallon : d.systemFlow[i], u"###0.0");
+        const double change = -d.temperaturePenalty[i] * (metric ? 5.0 / 9.0 : 1.0);
+        m.soilTempChange = (d.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) + Format(change, u"###0.0");
+        double demand = d.peakPower[i] + d.extraKW[0] + d.extraKW[2];
+        if (i == 0 && d.hybridPeakPercent[0] != 0) demand += d.extraKW[3] + d.extraKW[5];
+        m.peakDemand = Format(demand, u"###0.0");
+        m.trenchNumber = Format(d.energySlabModeOn ? d.slabPipeLines : d.trenchNumber, u"###0");
+    }
+    r.mode[0].pumpCOP = Format(metric ? d.heatPumpCOP[0] : d.heatPumpCOP[0] * 3.412, u"####0.0");
+    r.mode[0].systemCOP = Format(metric ? d.systemCOP[0] : d.systemCOP[0] * 3.412, u"####0.0");
+    r.mode[1].pumpCOP = Format(d.heatPumpCOP[1], u"####0.0");
+    r.mode[1].systemCOP = Format(d.systemCOP[1], u"####0.0");
+
+    r.condenserCapacity = load(d.condenserCapacity);
+    r.boilerCapacity = load(d.boilerCapacity);
+    r.towerFlow = Format(metric ? d.coolingTowerFlow * LitrePerGallon : d.coolingTowerFlow, u"###0.0");
+    r.coolingRange = Format(metric ? d.coolingRange * 5.0 / 9.0 : d.coolingRange, u"###0.0");
+    r.towerHours = Format(d.coolingTowerHours, u"####0");
+    const double rangeMin = metric ? fToC(d.outletTemp[0]) - fToC(d.inletTemp[0]) : d.outletTemp[0] - d.inletTemp[0];
+    r.coolingRangeMinimum = roundEven(rangeMin);
+    r.condenserCapacityMinimum =
+        roundEven(metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity);
+
+    for (int i = 0; i < 2; ++i) {
+        r.loadBalance[i] = plain(d.hybridPeakPercent[i]) + "%";
+        r.loadBalanceSlider[i] = roundEven(d.hybridPeakPercent[i]);
+        if (d.hybridOn) {
+            r.percentPeakHybrid[i] = plain(d.percentPeakHybrid[i]) + "%";
+            r.percentTotalHybrid[i] = QString::number(roundEven(d.percentTotalHybrid[i])) + "%";
+            r.hybridPeakSlider[i] = roundEven(d.percentPeakHybrid[i]);
+            r.hybridTotalSlider[i] = roundEven(d.percentTotalHybrid[i]);
+        } else {
+            r.percentPeakHybrid[i] = r.percentTotalHybrid[i] = QStringLiteral("0 %");
+        }
+    }
+    r.hybridFrameCaption = text(12855) + " " + text(d.hybridOn ? 9000 : 9001);
+    return r;
+}
+
+} // namespace cvn::hz

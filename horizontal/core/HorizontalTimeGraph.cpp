@@ -1,0 +1,71 @@
+#include "horizontal/core/HorizontalTimeGraph.h"
+
+#include "common/Units.h"
+#include "horizontal/core/HorizontalCalculation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cvn::hz {
+
+using namespace cvn::units;
+
+std::optional<TimeGraphSeries> CalculateTimeGraph(const HorizontalDesign& design, bool metric) {
+    const double p = design.numberOfYears;
+    const int years = static_cast<int>(std::nearbyint(p));
+    const int n = static_cast<int>(std::nearbyint(p * 12.0));
+    if (isSlinky(design.configurationType) || years < 1 || n < 1) return std::nullopt;
+    // Every month up to n must lie within the simulated years.
+    if ((n - 1) / 12 + 1 > years && n - 1 >= 1) return std::nullopt;
+
+    HorizontalDesign work = design;
+    work.skipLoadsTransfer = true; // the loads of the design's last Calculate
+    work.timeGraphRunning = true;
+    work.fixedLengthModeOn = true;
+    const double longest = std::max(work.requiredLength[0], work.requiredLength[1]);
+    work.requiredLength = {longest, longest};
+
+    const auto size = static_cast<std::size_t>(years) + 1;
+    std::vector<double> tc(size, 0.0), th(size, 0.0), swing(size, 0.0), mean(size, 0.0);
+    for (int y = 1; y <= years; ++y) {
+        work.inletTemp = work.correctedGroundTemperature;
+        work.numberOfYears = y;
+        if (!Calculate(work).ok()) return std::nullopt;
+        if (work.inletTemp[0] != 0 && work.inletTemp[1] != 0) {
+            tc[y] = work.inletTemp[0];
+            th[y] = work.inletTemp[1];
+            swing[y] = tc[y] - th[y];
+            mean[y] = (tc[y] + th[y]) / 2.0;
+        }
+    }
+    swing[0] = swing[1];
+    mean[0] = mean[1];
+    tc[0] = tc[1];
+    th[0] = th[1];
+
+    const auto months = static_cast<std::size_t>(n) + 1;
+    std::vector<double> a(months, 0.0), b(months, 0.0);
+    for (int i = 1; i <= n - 1; ++i) {
+        const double x = (i % 12) / 12.0;
+        const int k = i / 12;
+        a[i] = (1 - x) * swing[k] + x * swing[k + 1];
+        b[i] = (1 - x) * mean[k] + x * mean[k + 1];
+    }
+    a[n] = swing[years];
+    b[n] = mean[years];
+
+    TimeGraphSeries s;
+    s.numberOfTimeSteps = n;
+    s.graphType = 1;
+    for (auto* v : {&s.EWTIn, &s.ExWTIn, &s.MinEWTIn, &s.MaxEWTIn, &s.TfIn, &s.TBoreIn, &s.PowerIn, &s.Qin})
+        v->assign(months, 0.0);
+    for (std::size_t i = 0; i < months; ++i) {
+        const double t = std::sin(0.5235987755982984 * (static_cast<double>(i) - 2.0)) * a[i] / 2.0 + b[i];
+        s.EWTIn[i] = metric ? fToC(t) : t;
+    }
+    s.coolingInlet = tc;
+    s.heatingInlet = th;
+    return s;
+}
+
+} // namespace cvn::hz

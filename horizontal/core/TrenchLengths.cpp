@@ -1,0 +1,60 @@
+#include "horizontal/core/TrenchLengths.h"
+
+namespace cvn::hz {
+
+double SlinkyCoilLength(double t, double p, double dia) {
+    if (t <= 0 || p <= 0) return 0; // no trench, or no pitch to lay loops at
+    const double n = (t - dia / 12.0) / (p / 12.0);
+    return n * (3.14159265 * dia / 12.0) + (p * 2.0 * n) / 12.0 + 3.14159265 * dia / 24.0 + dia / 12.0;
+}
+
+void CalculateTrenchAndPipeLengths(HorizontalDesign& d) {
+    for (int i = 0; i < 2; ++i) {
+        double& out = d.totalPipeLengthPerMode[i];
+        const double fieldLength = d.fixedAreaDimensions[1];
+        switch (d.configurationType) {
+        case OneColumn:
+            if (d.fixedLengthModeOn)
+                out = d.energySlabModeOn ? d.slabPipeLines * fieldLength : d.trenchNumber * fieldLength * d.pipeNumber;
+            else
+                out = d.requiredLength[i];
+            break;
+        case TwoColumns:
+        case ThreeColumns:
+            out = d.fixedLengthModeOn ? d.trenchNumber * fieldLength * d.pipeNumber : d.requiredLength[i];
+            break;
+        case SlinkyAtDepth:
+        case SlinkyBelowDepth:
+            out = SlinkyCoilLength(d.fixedLengthModeOn ? d.trenchNumber * fieldLength : d.requiredLength[i],
+                                   d.loopDimensions[0], d.loopDimensions[1]);
+            break;
+        default: break;
+        }
+    }
+}
+
+int GetLongestIndex(const HorizontalDesign& d) {
+    return d.requiredLength[0] >= d.requiredLength[1] ? 0 : 1;
+}
+
+double GetTotalInstallationLength(const HorizontalDesign& d) {
+    return d.pipeNumber != 0 ? d.requiredLength[GetLongestIndex(d)] / d.pipeNumber : 0.0;
+}
+
+double GetTotalPipeLength(const HorizontalDesign& d) {
+    return d.requiredLength[GetLongestIndex(d)];
+}
+
+double GetSystemFlowRate(const HorizontalDesign& d) {
+    return d.systemFlow[0] > d.systemFlow[1] ? d.systemFlow[0] : d.systemFlow[1];
+}
+
+double GetTrenchSeparation(const HorizontalDesign& d) {
+    return d.trenchLayout[0];
+}
+
+double GetMaxLoads(const HorizontalDesign& d) {
+    return d.requiredLength[0] > d.requiredLength[1] ? d.peakLoad[0] : d.peakLoad[1];
+}
+
+} // namespace cvn::hz

@@ -1,0 +1,22 @@
+#pragma once
+// From the required loop length (or the fixed field) to the pipe length per
+// mode, the coil of a slinky loop included; and the layout values other
+// windows read (finance, piping system builder, reports).
+#include "horizontal/core/HorizontalDesign.h"
+
+namespace cvn::hz {
+
+// Pipe length (ft) of a slinky coil laid along a trench length T (ft), with
+// loop pitch and diameter in inches; 0 when T is not above 0.
+double SlinkyCoilLength(double trenchLength, double pitch, double diameter);
+// totalPipeLengthPerMode for both modes.
+void CalculateTrenchAndPipeLengths(HorizontalDesign& d);
+
+int GetLongestIndex(const HorizontalDesign& d);
+double GetTotalInstallationLength(const HorizontalDesign& d); // ft of trench (0 for no pipes per trench)
+double GetTotalPipeLength(const HorizontalDesign& d);
+double GetSystemFlowRate(const HorizontalDesign& d);
+double GetTrenchSeparation(const HorizontalDesign& d);
+double GetMaxLoads(const HorizontalDesign& d);
+
+} // namespace cvn::hz
