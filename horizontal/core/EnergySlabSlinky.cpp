@@ -18,7 +18,8 @@ bool CheckEnergySlabDepths(HorizontalDesign& d) {
         const double f0 = d.slabThickness[0] / d.slabDepth;
         const double f1 = d.slabThickness[1] / d.slabDepth;
         const double fs = (d.slabDepth - (d.slabThickness[1] + d.slabThickness[0])) / d.slabDepth;
-        d.slabEffectiveDiffusivity = d.soilDiffusivity * fs + f0 * d.slabDiffusivity[0] + d.slabDiffusivity[1] * f1;
+        d.slabEffectiveDiffusivity =
+            d.soilDiffusivity * fs + f0 * d.slabDiffusivity[0] + d.slabDiffusivity[1] * f1;
         d.slabEffectiveConductivity =
             d.soilConductivity * fs + d.slabConductivity[0] * f0 + d.slabConductivity[1] * f1;
     } else {
@@ -70,7 +71,8 @@ int bracket(const double (&grid)[4], double x) {
 
 double EvaluateSlinkyPolynomial(int family, double x, int curve) {
     const double* c = kSlinky[family][curve];
-    return c[0] + c[1] * x + c[2] * modCalculations::IntegerPower(x, 2) + c[3] * modCalculations::IntegerPower(x, 3);
+    return c[0] + c[1] * x + c[2] * modCalculations::IntegerPower(x, 2) +
+           c[3] * modCalculations::IntegerPower(x, 3);
 }
 
 double CalculateSlinkyLengthFactor(double a, double b) {

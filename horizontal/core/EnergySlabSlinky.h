@@ -28,6 +28,8 @@ double EvaluateSlinkyPolynomial(int family, double x, int curve);
 double CalculateSlinkyLengthFactor(double pitch, double partLoadPercent);
 // The part-load axis of the curves is in percent, while the design holds the
 // part-load factor as a ratio (0..1): this gives the percent the curves read.
-inline double slinkyPartLoadPercent(double partLoadFactor) { return partLoadFactor * 100.0; }
+inline double slinkyPartLoadPercent(double partLoadFactor) {
+    return partLoadFactor * 100.0;
+}
 
 } // namespace cvn::hz

@@ -105,9 +105,9 @@ public:
         d.pipeDiameter[0] *= std::sqrt(2.0);
         d.pipeDiameter[1] *= std::sqrt(2.0);
         d.configuration = 2;
-        d.pipeResistance =
-            modCalculations::CalculatePipeResistance(2, d.flowType, d.pipeType, d.pipeDiameter[0], d.pipeDiameter[1]) /
-            2.0;
+        d.pipeResistance = modCalculations::CalculatePipeResistance(2, d.flowType, d.pipeType,
+                                                                    d.pipeDiameter[0], d.pipeDiameter[1]) /
+                           2.0;
     }
     ~SlinkyPipeScope() { restore(); }
     void restore() {
@@ -156,11 +156,14 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
             }
             const double q = d.peakLoad[a], w = d.peakPower[a], plf = d.partLoadFactor[a];
             const double heat = kSign[a] * q - 3.412 * w;
-            const double dThp = 1000.0 * heat / (d.systemFlow[a] * 60.0 * 0.1337 * d.fluidDensity * d.specificHeat);
-            d.inletTemp[a] = d.correctedGroundTemperature[a] - d.temperaturePenalty[a] -
-                             1000.0 * (d.annualGroundLoad * rg[0] + (rp + plf * rg[1] + 1.0 * rg[2]) * heat) / lf +
-                             dThp / 2.0;
-            if (linkedOpen(h) && h.pushInletTemperatures) h.pushInletTemperatures(d.inletTemp[0], d.inletTemp[1]);
+            const double dThp =
+                1000.0 * heat / (d.systemFlow[a] * 60.0 * 0.1337 * d.fluidDensity * d.specificHeat);
+            d.inletTemp[a] =
+                d.correctedGroundTemperature[a] - d.temperaturePenalty[a] -
+                1000.0 * (d.annualGroundLoad * rg[0] + (rp + plf * rg[1] + 1.0 * rg[2]) * heat) / lf +
+                dThp / 2.0;
+            if (linkedOpen(h) && h.pushInletTemperatures)
+                h.pushInletTemperatures(d.inletTemp[0], d.inletTemp[1]);
             calculatePartLoadRatios(d);
             calculateSystemCOP(d);
             updatePenalty(d, p);
@@ -194,13 +197,14 @@ void findPeakLoads(HorizontalDesign& d) {
 }
 
 void calculatePartLoadRatios(HorizontalDesign& d) {
-    modCalculations::CalculateZonePartLoadRatios(HorizontalZones(d), d.peakPower, d.zonePower, d.zonePartLoadRatio,
-                                                 d.installedCapacity, d.peakBlock);
+    modCalculations::CalculateZonePartLoadRatios(HorizontalZones(d), d.peakPower, d.zonePower,
+                                                 d.zonePartLoadRatio, d.installedCapacity, d.peakBlock);
 }
 
 void calculatePartLoadFactors(HorizontalDesign& d) {
-    modCalculations::CalculateDailyPartLoadFactors(HorizontalZones(d), d.weeklyBlockLoads, d.dailyEnergy, d.peakLoad,
-                                                   d.originalPeakLoad, d.hybridRecalculating, d.partLoadFactor);
+    modCalculations::CalculateDailyPartLoadFactors(HorizontalZones(d), d.weeklyBlockLoads, d.dailyEnergy,
+                                                   d.peakLoad, d.originalPeakLoad, d.hybridRecalculating,
+                                                   d.partLoadFactor);
 }
 
 void calculateSystemCOP(HorizontalDesign& d) {
@@ -215,20 +219,19 @@ void calculateLoadTonHours(HorizontalDesign& d) {
 }
 
 void sizeHybridSystem(HorizontalDesign& d) {
-    modCalculations::SizeHybridComponents(HorizontalZones(d), nullptr, d.annualGroundLoad, d.totalTonHours,
-                                          d.zoneTonHours, d.heatPumpCOP, d.hybridRecalculating, d.peakOnly,
-                                          d.hybridPeakPercent, d.condenserCapacity, d.coolingTowerHours,
-                                          d.minimumCondenserCapacity, d.peakLoad, d.originalPeakLoad, d.coolingRange,
-                                          d.fluidDensity, d.specificHeat, d.coolingTowerFlow, d.boilerCapacity);
+    modCalculations::SizeHybridComponents(
+        HorizontalZones(d), nullptr, d.annualGroundLoad, d.totalTonHours, d.zoneTonHours, d.heatPumpCOP,
+        d.hybridRecalculating, d.peakOnly, d.hybridPeakPercent, d.condenserCapacity, d.coolingTowerHours,
+        d.minimumCondenserCapacity, d.peakLoad, d.originalPeakLoad, d.coolingRange, d.fluidDensity,
+        d.specificHeat, d.coolingTowerFlow, d.boilerCapacity);
 }
 
 // ---- length steps ----------------------------------------------------------
 
 CalcStatus calculateFluidTemperatures(HorizontalDesign& d) {
-    return modCalculations::CalculateExitingFluidTemperatures(d.systemFlow, d.peakLoad, d.flowRate,
-                                                              d.hybridRecalculating, d.originalPeakLoad, d.inletTemp,
-                                                              d.outletTemp, d.peakPower, d.fluidDensity,
-                                                              d.specificHeat);
+    return modCalculations::CalculateExitingFluidTemperatures(
+        d.systemFlow, d.peakLoad, d.flowRate, d.hybridRecalculating, d.originalPeakLoad, d.inletTemp,
+        d.outletTemp, d.peakPower, d.fluidDensity, d.specificHeat);
 }
 
 double UpdatePipeResistance(HorizontalDesign& d) {
@@ -246,8 +249,9 @@ void calculateDepthGroundTemperatures(HorizontalDesign& d) {
         d.slabTemperatureOffset = 0;
     }
     std::array<std::optional<double>, 2> t{d.correctedGroundTemperature[0], d.correctedGroundTemperature[1]};
-    modCalculations::CalculateGroundTemperatureAtDepth(t, MeanPipeDepth(d), alpha, d.extremeDay, d.groundTemperature,
-                                                       d.airTemperatureSwing, d.slabTemperatureOffset);
+    modCalculations::CalculateGroundTemperatureAtDepth(t, MeanPipeDepth(d), alpha, d.extremeDay,
+                                                       d.groundTemperature, d.airTemperatureSwing,
+                                                       d.slabTemperatureOffset);
     for (int i = 0; i < 2; ++i)
         if (t[i]) d.correctedGroundTemperature[i] = *t[i];
 }
@@ -260,19 +264,19 @@ NeighbourCounts countNeighbours(int n) {
 
 void updateTemperaturePenalty(HorizontalDesign& d, double separation, int count, double diffusivity,
                               double conductivity) {
-    (void)modCalculations::CalculateTemperaturePenaltyLineSource(separation, 25.0, count, 1, diffusivity, conductivity,
-                                                                 d.numberOfYears, d.annualGroundLoad, d.requiredLength,
-                                                                 d.neighbourCounts, d.temperaturePenalty);
+    (void)modCalculations::CalculateTemperaturePenaltyLineSource(
+        separation, 25.0, count, 1, diffusivity, conductivity, d.numberOfYears, d.annualGroundLoad,
+        d.requiredLength, d.neighbourCounts, d.temperaturePenalty);
     d.temperaturePenalty[0] /= 2.0;
     d.temperaturePenalty[1] /= 2.0;
 }
 
 bool calculateDesignLengths(HorizontalDesign& d) {
     try {
-        (void)modCalculations::CalculateRequiredLengths(pipeSideResistance(d), 1.0, d.peakLoad, d.requiredLength,
-                                                        d.annualGroundLoad, d.groundResistances, d.peakPower,
-                                                        d.partLoadFactor, d.correctedGroundTemperature, d.inletTemp,
-                                                        d.outletTemp, d.temperaturePenalty);
+        (void)modCalculations::CalculateRequiredLengths(
+            pipeSideResistance(d), 1.0, d.peakLoad, d.requiredLength, d.annualGroundLoad, d.groundResistances,
+            d.peakPower, d.partLoadFactor, d.correctedGroundTemperature, d.inletTemp, d.outletTemp,
+            d.temperaturePenalty);
         if (std::isfinite(d.requiredLength[0]) && std::isfinite(d.requiredLength[1])) return true;
     } catch (const VbError&) {
     }
@@ -284,8 +288,8 @@ bool calculateDesignLengths(HorizontalDesign& d) {
 
 std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
     std::vector<CalcMessage> m;
-    const double conductivity = d.energySlabModeOn ? 0.7 * d.slabConductivity[0] + 0.3 * d.soilConductivity
-                                                   : d.soilConductivity;
+    const double conductivity =
+        d.energySlabModeOn ? 0.7 * d.slabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
     if (d.soilConductivity <= 0 || conductivity <= 0)
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveConductivity)));
     if (d.soilDiffusivity <= 0 || (d.energySlabModeOn && d.slabEffectiveDiffusivity <= 0))
@@ -297,15 +301,17 @@ std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFluidProperty)));
     if (d.flowRate <= 0) m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFlow)));
     if (d.energySlabModeOn) {
-        if (d.slabPipeLines <= 0) m.push_back(literal(QStringLiteral("*The energy slab needs at least one pipe line.")));
+        if (d.slabPipeLines <= 0)
+            m.push_back(literal(QStringLiteral("*The energy slab needs at least one pipe line.")));
         if (d.slabPipeSpacing <= 0)
             m.push_back(literal(QStringLiteral("*The energy slab pipe spacing must be greater than zero.")));
     } else {
         if (d.pipeNumber <= 0) m.push_back(literal(QStringLiteral("*Each trench needs at least one pipe.")));
         if (d.trenchNumber <= 0) {
-            m.push_back(literal(d.fixedLengthModeOn
-                                    ? QStringLiteral("*The field area holds no trench at this trench separation.")
-                                    : QStringLiteral("*The design needs at least one trench.")));
+            m.push_back(
+                literal(d.fixedLengthModeOn
+                            ? QStringLiteral("*The field area holds no trench at this trench separation.")
+                            : QStringLiteral("*The design needs at least one trench.")));
         }
         if (isSlinky(d.configurationType) && d.loopDimensions[0] <= 0)
             m.push_back(literal(QStringLiteral("*The slinky loop pitch must be greater than zero.")));
@@ -339,7 +345,8 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
 
     bool limitExceeded = false;
     if (h.residentialView) {
-        if (d.peakLoad[0] > 120 || d.peakLoad[1] > 120) out.messages.push_back({MsgResidentialApproach, {}, {}});
+        if (d.peakLoad[0] > 120 || d.peakLoad[1] > 120)
+            out.messages.push_back({MsgResidentialApproach, {}, {}});
         if (d.peakLoad[0] > 200 || d.peakLoad[1] > 200) {
             d.peakLoad = {0, 0};
             d.peakPower = {0, 0};
@@ -418,16 +425,19 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
         if (!calculateFixedLengthTemperatures(d, pen, h, failure)) {
             failure.suffix = QStringLiteral("  ");
             out.messages.push_back(failure);
-            out.messages.push_back({MsgIterations, {}, QStringLiteral(" =") + QString::number(kMaxFixedLengthPasses)});
+            out.messages.push_back(
+                {MsgIterations, {}, QStringLiteral(" =") + QString::number(kMaxFixedLengthPasses)});
             return fail(CalculateResult::NotConverged);
         }
         const double l = std::max(d.requiredLength[0], d.requiredLength[1]);
         d.requiredLength = {l, l};
     }
 
-    const bool iterationFailed = (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
+    const bool iterationFailed =
+        (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
     if (iterationFailed) {
-        out.messages.push_back({MsgNotConverged, {}, QStringLiteral("  iterations=") + QString::number(passes)});
+        out.messages.push_back(
+            {MsgNotConverged, {}, QStringLiteral("  iterations=") + QString::number(passes)});
         return fail(CalculateResult::NotConverged);
     }
     std::array<bool, 2> noLength = collapsed;
@@ -455,8 +465,8 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (isSlinky(d.configurationType)) {
         for (int i = 0; i < 2; ++i) {
             d.slinkyLengthFactor = d.partLoadFactor[i] > 0
-                                       ? CalculateSlinkyLengthFactor(d.loopDimensions[0],
-                                                                     slinkyPartLoadPercent(d.partLoadFactor[i]))
+                                       ? CalculateSlinkyLengthFactor(
+                                             d.loopDimensions[0], slinkyPartLoadPercent(d.partLoadFactor[i]))
                                        : 0.0;
             d.requiredLength[i] = d.requiredLength[i] / 250.0 * d.slinkyLengthFactor;
         }
@@ -468,7 +478,8 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
     const int k = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
     if (!d.fixedLengthModeOn) {
         if (d.energySlabModeOn) {
-            d.fixedAreaDimensions[1] = d.slabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.slabPipeLines : 0.0;
+            d.fixedAreaDimensions[1] =
+                d.slabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.slabPipeLines : 0.0;
         } else if (d.pipeNumber != 0 && d.trenchNumber != 0) {
             if (isSlinky(d.configurationType)) {
                 const double perTrench = d.requiredLength[k] / (d.pipeNumber * d.trenchNumber);

@@ -96,7 +96,8 @@ double UpdatePipeResistance(HorizontalDesign& d);
 
 // The results-page load balance and peak-only box: store and recalculate
 // with the supplemental unit's share taken off the ground loop.
-CalculateOutcome SetLoadBalance(HorizontalDesign& d, int mode, double percent, const CalculateHooks& hooks = {});
+CalculateOutcome SetLoadBalance(HorizontalDesign& d, int mode, double percent,
+                                const CalculateHooks& hooks = {});
 CalculateOutcome SetPeakOnly(HorizontalDesign& d, int mode, bool peakOnly, const CalculateHooks& hooks = {});
 // The cooling tower up-downs: condenser capacity (kBtu/h), cooling range (F)
 // and tower flow (gpm); the other tower values follow. A flow that would take

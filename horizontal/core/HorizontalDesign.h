@@ -20,10 +20,10 @@ namespace cvn::hz {
 
 // Pipe arrangement in a trench (configurationType).
 enum ConfigurationType {
-    OneColumn = 0,      // pipes stacked upwards from the trench depth
-    TwoColumns = 1,     // two columns at the horizontal separation
-    ThreeColumns = 2,   // three columns
-    SlinkyAtDepth = 3,  // one slinky loop per trench, centre at the trench depth
+    OneColumn = 0,       // pipes stacked upwards from the trench depth
+    TwoColumns = 1,      // two columns at the horizontal separation
+    ThreeColumns = 2,    // three columns
+    SlinkyAtDepth = 3,   // one slinky loop per trench, centre at the trench depth
     SlinkyBelowDepth = 4 // one slinky loop, centre half a loop diameter below the trench depth
 };
 
@@ -36,13 +36,14 @@ struct HorizontalDesign {
     QString linkType; // "frmZoneManage", "frmAvgBlock" or "" (not linked)
     int zoneNumber = 0;
     std::vector<std::shared_ptr<Zone>> ZoneList; // zones 0..zoneNumber-1
-    ExtraPowerItems extraKW{};                    // kW, the extra power page's items 0..6
+    ExtraPowerItems extraKW{};                   // kW, the extra power page's items 0..6
 
     // ---- fluid ----
-    ModeValues inletTemp{85, 40}; // F, heat-pump entering fluid temperature (design, or result in fixed-length mode)
-    double flowRate = 3.0;        // gpm per ton of peak load
-    double fluidDensity = 62.4;   // lb/ft3
-    double specificHeat = 1.0;    // Btu/(lb F)
+    ModeValues inletTemp{
+        85, 40};           // F, heat-pump entering fluid temperature (design, or result in fixed-length mode)
+    double flowRate = 3.0; // gpm per ton of peak load
+    double fluidDensity = 62.4; // lb/ft3
+    double specificHeat = 1.0;  // Btu/(lb F)
 
     // ---- soil ----
     double groundTemperature = 62;   // F
@@ -51,7 +52,7 @@ struct HorizontalDesign {
     double airTemperatureSwing = 23; // F
     ModeValues extremeDay{225, 34};  // warmest (0) and coldest (1) day of the year
     std::array<double, 12> slabAirTemperature{62, 60, 62, 62, 62, 62, 62, 64, 62, 62, 62, 62}; // F
-    double slabTemperatureOffset = 0;                                                       // F
+    double slabTemperatureOffset = 0;                                                          // F
 
     // ---- pipe ----
     ModeValues pipeDiameter{1.315, 1.029}; // in, outer (0) and inner (1)
@@ -63,7 +64,7 @@ struct HorizontalDesign {
 
     // ---- layout ----
     int configurationType = OneColumn;
-    int pipeNumber = 1;  // pipes per trench (a multiple of the column count; 1 for the slinky loops)
+    int pipeNumber = 1; // pipes per trench (a multiple of the column count; 1 for the slinky loops)
     int trenchNumber = 1;
     std::array<double, 3> trenchLayout{20, 6, 8}; // separation (ft), depth (ft), trench width (in)
     ModeValues inTrenchSeparation{12, 12};        // in, vertical (0) and horizontal (1)
@@ -79,7 +80,7 @@ struct HorizontalDesign {
     double slabDepth = 6;        // ft
     double slabPipeSpacing = 20; // ft
     int slabPipeLines = 6;
-    ModeValues slabThickness{2, 1};      // ft, slab layer (0) and insulation (1)
+    ModeValues slabThickness{2, 1};        // ft, slab layer (0) and insulation (1)
     ModeValues slabConductivity{1.3, 0.8}; // Btu/(h ft F)
     ModeValues slabDiffusivity{0.6, 0.1};  // ft2/day
     double slabEffectiveDiffusivity = 0.62;
@@ -98,8 +99,8 @@ struct HorizontalDesign {
 
     // ---- results of the loads steps ----
     BlockModeValues blockLoads{}, weeklyBlockLoads{};
-    ModeValues peakLoad{}, originalPeakLoad{}, peakPower{}, installedCapacity{}, dailyEnergy{}, partLoadFactor{},
-        installedPower{}, heatPumpCOP{}, systemCOP{}, seasonalCOP{}, totalTonHours{};
+    ModeValues peakLoad{}, originalPeakLoad{}, peakPower{}, installedCapacity{}, dailyEnergy{},
+        partLoadFactor{}, installedPower{}, heatPumpCOP{}, systemCOP{}, seasonalCOP{}, totalTonHours{};
     ModeIndexes peakBlock{0, 0};
     ZoneModeValues zonePartLoadRatio, zonePower, zonePeakTons, zoneTonHours;
     double annualGroundLoad = 0; // kBtu/h, positive when heating dominates
@@ -111,7 +112,7 @@ struct HorizontalDesign {
     NeighbourCounts neighbourCounts{};
     double pipesPerRow = 1;
     double slinkyLengthFactor = 0;
-    int heatCoolIndex = 0;        // controlling mode
+    int heatCoolIndex = 0;         // controlling mode
     double totalLengthFinance = 0; // ft
     double totalAreaFinance = 0;   // ft2
     // Why a mode shows no length after the last Calculate: true when the mode

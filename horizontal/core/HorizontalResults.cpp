@@ -63,7 +63,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
                 m.totalLength = QStringLiteral("0.0");
                 m.trenchLength = QStringLiteral("0");
             } else {
-                m.totalLength = Format((total / d.slabPipeLines * lf) * (d.fixedAreaDimensions[0] * lf), u"###0.0");
+                m.totalLength =
+                    Format((total / d.slabPipeLines * lf) * (d.fixedAreaDimensions[0] * lf), u"###0.0");
                 m.trenchLength = len((metric ? required : total) / d.slabPipeLines);
             }
         } else if (d.fixedLengthModeOn) {
@@ -88,7 +89,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         m.peakLoad = load(d.peakLoad[i]);
         m.flowRate = Format(metric ? d.systemFlow[i] * LitrePerGallon : d.systemFlow[i], u"###0.0");
         const double change = -d.temperaturePenalty[i] * (metric ? 5.0 / 9.0 : 1.0);
-        m.soilTempChange = (d.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) + Format(change, u"###0.0");
+        m.soilTempChange =
+            (d.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) + Format(change, u"###0.0");
         double demand = d.peakPower[i] + d.extraKW[0] + d.extraKW[2];
         if (i == 0 && d.hybridPeakPercent[0] != 0) demand += d.extraKW[3] + d.extraKW[5];
         m.peakDemand = Format(demand, u"###0.0");
@@ -104,7 +106,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
     r.towerFlow = Format(metric ? d.coolingTowerFlow * LitrePerGallon : d.coolingTowerFlow, u"###0.0");
     r.coolingRange = Format(metric ? d.coolingRange * 5.0 / 9.0 : d.coolingRange, u"###0.0");
     r.towerHours = Format(d.coolingTowerHours, u"####0");
-    const double rangeMin = metric ? fToC(d.outletTemp[0]) - fToC(d.inletTemp[0]) : d.outletTemp[0] - d.inletTemp[0];
+    const double rangeMin =
+        metric ? fToC(d.outletTemp[0]) - fToC(d.inletTemp[0]) : d.outletTemp[0] - d.inletTemp[0];
     r.coolingRangeMinimum = roundEven(rangeMin);
     r.condenserCapacityMinimum =
         roundEven(metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity);

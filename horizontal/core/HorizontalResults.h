@@ -9,8 +9,8 @@
 namespace cvn::hz {
 
 struct ModeResultTexts {
-    QString totalLength, trenchLength, totalPipeLength, pipeLengthPerTrench, unitInlet, unitOutlet, totalCapacity,
-        peakLoad, flowRate, soilTempChange, peakDemand, trenchNumber, pumpCOP, systemCOP;
+    QString totalLength, trenchLength, totalPipeLength, pipeLengthPerTrench, unitInlet, unitOutlet,
+        totalCapacity, peakLoad, flowRate, soilTempChange, peakDemand, trenchNumber, pumpCOP, systemCOP;
 };
 
 struct ResultsPanelTexts {
@@ -22,7 +22,7 @@ struct ResultsPanelTexts {
         soilTempChangeCaption, trenchNumberCaption, peakDemandCaption;
     // The cooling tower / boiler frame.
     QString condenserCapacity, boilerCapacity, towerFlow, coolingRange, towerHours;
-    QString loadBalance[2]; // CAPercentHybridLabel (0)/(4) and (1)/(6)
+    QString loadBalance[2];           // CAPercentHybridLabel (0)/(4) and (1)/(6)
     int coolingRangeMinimum = 0;      // CACoolingRangeUpDown, in the unit shown
     int condenserCapacityMinimum = 0; // CACondenserCapacityUpDown, in the unit shown
     int loadBalanceSlider[2] = {0, 0};

@@ -10,7 +10,7 @@ namespace cvn::hz {
 namespace {
 
 struct Arrangement {
-    double depth = 0;   // ft, lowest pipe level
+    double depth = 0; // ft, lowest pipe level
     int columns = 1;
     double horizontal = 0; // ft between columns
     double vertical = 0;   // ft between pipes of a column
@@ -28,10 +28,17 @@ Arrangement arrangementOf(const HorizontalDesign& d) {
         return a;
     }
     switch (d.configurationType) {
-    case TwoColumns: a.columns = 2; break;
-    case ThreeColumns: a.columns = 3; break;
-    case SlinkyBelowDepth: a.depth = (12.0 * d.trenchLayout[1] + d.loopDimensions[1] / 2.0) / 12.0; break;
-    default: break;
+    case TwoColumns:
+        a.columns = 2;
+        break;
+    case ThreeColumns:
+        a.columns = 3;
+        break;
+    case SlinkyBelowDepth:
+        a.depth = (12.0 * d.trenchLayout[1] + d.loopDimensions[1] / 2.0) / 12.0;
+        break;
+    default:
+        break;
     }
     return a;
 }
@@ -73,8 +80,9 @@ std::vector<std::vector<double>> CalculatePipeDistances(const std::vector<PipePo
             if (i == j) {
                 dist[i][j] = outerDiameterInches * 0.5 / 12.0;
             } else {
-                dist[i][j] = std::sqrt(modCalculations::IntegerPower(positions[j].height - positions[i].height, 2) +
-                                       modCalculations::IntegerPower(positions[j].offset - positions[i].offset, 2));
+                dist[i][j] =
+                    std::sqrt(modCalculations::IntegerPower(positions[j].height - positions[i].height, 2) +
+                              modCalculations::IntegerPower(positions[j].offset - positions[i].offset, 2));
             }
         }
     }
@@ -86,8 +94,8 @@ GroundResistances TrenchGroundResistances(HorizontalDesign& d) {
     const auto dist = CalculatePipeDistances(positions, d.pipeDiameter[0]);
     PulseTimes t{};
     modCalculations::CalculatePulseTimes(d.peakBlock, t, d.numberOfYears);
-    const double k = d.energySlabModeOn ? 0.7 * d.slabConductivity[0] + 0.3 * d.soilConductivity
-                                        : d.soilConductivity;
+    const double k =
+        d.energySlabModeOn ? 0.7 * d.slabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
     const double alpha = d.soilDiffusivity;
     const std::size_t n = positions.size();
     GroundResistances sums{0, 0, 0};
@@ -105,7 +113,8 @@ GroundResistances TrenchGroundResistances(HorizontalDesign& d) {
     }
     GroundResistances r{0, 0, 0};
     if (d.pipeNumber != 0)
-        for (int p = 0; p < 3; ++p) r[p] = sums[p] / d.pipeNumber;
+        for (int p = 0; p < 3; ++p)
+            r[p] = sums[p] / d.pipeNumber;
     d.groundResistances = r;
     return r;
 }
@@ -114,13 +123,17 @@ double MeanPipeDepth(const HorizontalDesign& d) {
     if (d.energySlabModeOn) return d.slabDepth;
     const double depth = d.trenchLayout[1];
     switch (d.configurationType) {
-    case OneColumn: return depth - (d.inTrenchSeparation[0] * (d.pipeNumber - 1) / 12.0) / 2.0;
+    case OneColumn:
+        return depth - (d.inTrenchSeparation[0] * (d.pipeNumber - 1) / 12.0) / 2.0;
     case TwoColumns:
     case ThreeColumns:
         return depth - (d.inTrenchSeparation[0] * (d.pipeNumber / d.pipesPerRow - 1) / 12.0) / 2.0;
-    case SlinkyAtDepth: return depth;
-    case SlinkyBelowDepth: return (12.0 * depth + d.loopDimensions[1] / 2.0) / 12.0;
-    default: return 0;
+    case SlinkyAtDepth:
+        return depth;
+    case SlinkyBelowDepth:
+        return (12.0 * depth + d.loopDimensions[1] / 2.0) / 12.0;
+    default:
+        return 0;
     }
 }
 
@@ -134,8 +147,9 @@ void CalculateSlabAirTemperatureSwing(HorizontalDesign& d) {
         sum += t;
     }
     const double mean = sum / 12.0;
-    d.slabTemperatureOffset = d.slabDepth != 0 ? (1.0 - d.slabThickness[1] / d.slabDepth) * (mean - d.groundTemperature)
-                                               : mean - d.groundTemperature;
+    d.slabTemperatureOffset = d.slabDepth != 0
+                                  ? (1.0 - d.slabThickness[1] / d.slabDepth) * (mean - d.groundTemperature)
+                                  : mean - d.groundTemperature;
     d.extremeDay[0] = warmest * 30.41 + 15.205;
     d.extremeDay[1] = coldest * 30.41 + 15.205;
     d.airTemperatureSwing = ((mean - minimum) + (maximum - mean)) / 2.0;
@@ -159,7 +173,8 @@ void CalculateCorrectedGroundTemperature(HorizontalDesign& d) {
             const double lag = (z / 2.0) * std::sqrt(365.0 / (a * 3.141592653));
             const double angle = ((d.extremeDay[i] - d.extremeDay[1]) - lag) * 6.283185306 / 365.0;
             const double s = i == 0 ? 1.0 : -1.0;
-            t = d.groundTemperature - (d.airTemperatureSwing + s * d.slabTemperatureOffset) * e * std::cos(angle);
+            t = d.groundTemperature -
+                (d.airTemperatureSwing + s * d.slabTemperatureOffset) * e * std::cos(angle);
         }
         d.correctedGroundTemperature[i] = t;
     }

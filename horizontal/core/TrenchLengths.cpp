@@ -15,7 +15,8 @@ void CalculateTrenchAndPipeLengths(HorizontalDesign& d) {
         switch (d.configurationType) {
         case OneColumn:
             if (d.fixedLengthModeOn)
-                out = d.energySlabModeOn ? d.slabPipeLines * fieldLength : d.trenchNumber * fieldLength * d.pipeNumber;
+                out = d.energySlabModeOn ? d.slabPipeLines * fieldLength
+                                         : d.trenchNumber * fieldLength * d.pipeNumber;
             else
                 out = d.requiredLength[i];
             break;
@@ -28,7 +29,8 @@ void CalculateTrenchAndPipeLengths(HorizontalDesign& d) {
             out = SlinkyCoilLength(d.fixedLengthModeOn ? d.trenchNumber * fieldLength : d.requiredLength[i],
                                    d.loopDimensions[0], d.loopDimensions[1]);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }

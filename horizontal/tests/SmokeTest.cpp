@@ -1,3 +1,0 @@
-#include "horizontal/core/HorizontalCalculation.h"
-#include <gtest/gtest.h>
-TEST(Smoke, Builds) { cvn::hz::HorizontalDesign d; EXPECT_FALSE(d.resultsCurrent); }

@@ -1,0 +1,75 @@
+#include "horizontal/core/TrenchLengths.h"
+
+#include "HorizontalFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::hz;
+using hztest::standardDesign;
+
+TEST(TrenchLengths, PipeLengthPerArrangementAndMode) {
+    struct Case {
+        const char* what;
+        int type;
+        bool fixed, slab;
+        int trenches, pipes, lines;
+        double fieldLength;
+        ModeValues required, expected;
+    } cases[] = {
+        {"design mode, two columns", TwoColumns, false, false, 4, 2, 0, 0, {840, 600}, {840, 600}},
+        {"fixed field, three columns", ThreeColumns, true, false, 4, 3, 0, 100, {840, 600}, {1200, 1200}},
+        {"fixed field, energy slab", OneColumn, true, true, 4, 1, 6, 50, {840, 600}, {300, 300}},
+        {"fixed field, one column", OneColumn, true, false, 5, 2, 0, 100, {0, 0}, {1000, 1000}},
+        {"slinky that did not converge", SlinkyAtDepth, false, false, 4, 1, 0, 0, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.configurationType = c.type;
+        d.fixedLengthModeOn = c.fixed;
+        d.energySlabModeOn = c.slab;
+        d.trenchNumber = c.trenches;
+        d.pipeNumber = c.pipes;
+        d.slabPipeLines = c.lines;
+        d.fixedAreaDimensions[1] = c.fieldLength;
+        d.requiredLength = c.required;
+        CalculateTrenchAndPipeLengths(d);
+        EXPECT_DOUBLE_EQ(d.totalPipeLengthPerMode[0], c.expected[0]) << c.what;
+        EXPECT_DOUBLE_EQ(d.totalPipeLengthPerMode[1], c.expected[1]) << c.what;
+    }
+}
+
+TEST(TrenchLengths, SlinkyCoilAlongATrench) {
+    // 18 in pitch, 36 in loops, 103 ft of trench: n = (103 - 3) / 1.5 loops.
+    const double n = 100 / 1.5;
+    const double expected = n * 3.14159265 * 3 + 2 * 1.5 * n + 3.14159265 * 1.5 + 3;
+    EXPECT_NEAR(SlinkyCoilLength(103, 18, 36), expected, 1e-9);
+    EXPECT_NEAR(SlinkyCoilLength(103, 18, 36), 836.03, 0.01);
+    EXPECT_EQ(SlinkyCoilLength(0, 18, 36), 0);
+    EXPECT_EQ(SlinkyCoilLength(103, 0, 36), 0); // no pitch: no loops to lay
+
+    HorizontalDesign d = standardDesign();
+    d.configurationType = SlinkyBelowDepth;
+    d.loopDimensions = {18, 36};
+    d.requiredLength = {103, 50};
+    CalculateTrenchAndPipeLengths(d);
+    EXPECT_NEAR(d.totalPipeLengthPerMode[0], expected, 1e-9);
+}
+
+TEST(TrenchLengths, LayoutGetters) {
+    HorizontalDesign d = standardDesign();
+    d.requiredLength = {500, 500};
+    d.peakLoad = {60, 45};
+    d.systemFlow = {12, 15};
+    d.pipeNumber = 4;
+    EXPECT_EQ(GetLongestIndex(d), 0); // a tie gives cooling
+    EXPECT_EQ(GetTotalPipeLength(d), 500);
+    EXPECT_EQ(GetMaxLoads(d), 45); // ... but the heating peak
+    EXPECT_EQ(GetSystemFlowRate(d), 15);
+    EXPECT_EQ(GetTrenchSeparation(d), 20);
+    d.requiredLength = {2000, 900};
+    EXPECT_EQ(GetTotalInstallationLength(d), 500);
+    EXPECT_EQ(GetMaxLoads(d), 60);
+    d.pipeNumber = 0;
+    EXPECT_EQ(GetTotalInstallationLength(d), 0);
+}
