@@ -1,0 +1,410 @@
+#include "horizontal/core/HorizontalCalculation.h"
+
+#include "HorizontalFixture.h"
+#include "engineering/PipeResistance.h"
+#include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/HorizontalResults.h"
+
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::hz;
+using hztest::standardDesign;
+
+namespace {
+
+// The standard design's loads worked out by hand.
+// Cooling blocks 42, 58, 59, 16 -> peak 59 in block 2; heating 30, 23, 27, 39 -> peak 39 in block 3.
+constexpr double kPeak[2] = {59, 39};
+// Power at the peak: cooling zone 1 at 35/48 of 3.5 kW, zone 2 at full 2.0 kW;
+// heating zone 1 at 25/36 of 3.0 kW, zone 2 at 14/18 of 1.6 kW.
+const double kPower[2] = {3.5 * 35 / 48 + 2.0, 3.0 * 25 / 36 + 1.6 * 14 / 18};
+
+double dailyEnergy(int mode) {
+    const double z1[2][4] = {{30, 40, 35, 10}, {20, 15, 18, 25}},
+                 z2[2][4] = {{12, 18, 24, 6}, {10, 8, 9, 14}};
+    double e = 0;
+    for (int b = 0; b < 4; ++b)
+        e += (b == 3 ? 12 : 4) * (z1[mode][b] * 5 / 7 + z2[mode][b]);
+    return e;
+}
+
+double annualGroundLoad() {
+    const double copC = (48 + 24) / 3.412 / (3.5 + 2.0), copH = (36 + 18) / 3.412 / (3.0 + 1.6);
+    const double tonHoursC = 40.0 / 12 * 1000 + 24.0 / 12 * 1200,
+                 tonHoursH = 25.0 / 12 * 800 + 14.0 / 12 * 900;
+    return ((copC + 1) / copC * -tonHoursC + (copH - 1) / copH * tonHoursH) * 12 / 8760;
+}
+
+double outlet(const HorizontalDesign& d, int mode) {
+    const double s = mode == 0 ? -1 : 1;
+    const double flow = 3.0 * kPeak[mode] / 12;
+    return d.inletTemp[mode] -
+           1000 * (s * kPeak[mode] - 3.412 * kPower[mode]) / (flow * 1.0 * 0.1337 * 62.4 * 60);
+}
+
+// The three-pulse length of a mode from the design's final state, with the
+// pipe-side resistance rp.
+double lengthEquation(const HorizontalDesign& d, int mode, double rp) {
+    const double s = mode == 0 ? -1 : 1;
+    const double plf = dailyEnergy(mode) / (24 * kPeak[mode]);
+    const auto& r = d.groundResistances;
+    const double heat = s * kPeak[mode] - 3.412 * kPower[mode];
+    return 1000 * (annualGroundLoad() * r[0] + heat * (rp + plf * r[1] + r[2])) /
+           (d.correctedGroundTemperature[mode] - (d.inletTemp[mode] + outlet(d, mode)) / 2 -
+            d.temperaturePenalty[mode]);
+}
+
+// Neighbouring-trench penalty by the stored-heat rings, with E1 integrated numerically.
+double ringPenalty(double separation, int trenches, double alpha, double k, double years, double qa,
+                   double length) {
+    const double r0 = separation / 2, w = (25 - r0) / 3;
+    double t1 = 0;
+    for (int j = 0; j < 3; ++j) {
+        const double r1 = r0 + j * w, r2 = r1 + w;
+        const double x = (r1 + r2) / 2 / (2 * std::sqrt(365 * years * alpha));
+        const double dT = 1000 * qa * hztest::expIntegral(x * x) / 2 / (length * 2 * 3.14159265358979 * k);
+        t1 += dT * 3.14159265358979 * (r2 * r2 - r1 * r1) / (separation * separation);
+    }
+    // one row: two end trenches with one neighbour, the others with two
+    const double weight = 0.1 * 2 + 0.25 * (trenches - 2);
+    return t1 * weight / trenches / 2;
+}
+
+} // namespace
+
+TEST(HorizontalLoads, StepsOfTheStandardDesign) {
+    HorizontalDesign d = standardDesign();
+    findPeakLoads(d);
+    calculatePartLoadRatios(d);
+    calculatePartLoadFactors(d);
+    calculateSystemCOP(d);
+    calculateLoadTonHours(d);
+    sizeHybridSystem(d);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_DOUBLE_EQ(d.peakLoad[m], kPeak[m]);
+        EXPECT_NEAR(d.peakPower[m], kPower[m], 1e-12);
+        EXPECT_NEAR(d.partLoadFactor[m], dailyEnergy(m) / (24 * kPeak[m]), 1e-12);
+    }
+    EXPECT_EQ(d.peakBlock, (ModeIndexes{2, 3}));
+    EXPECT_NEAR(d.annualGroundLoad, annualGroundLoad(), 1e-9);
+    EXPECT_EQ(d.seasonalCOP, d.heatPumpCOP);
+}
+
+TEST(HorizontalCalculate, SizesTheTrenchesByTheLengthEquation) {
+    HorizontalDesign d = standardDesign();
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_TRUE(out.ok());
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_TRUE(d.resultsCurrent);
+    EXPECT_LT(out.passes, 100);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_NEAR(d.outletTemp[m], outlet(d, m), 1e-9);
+        EXPECT_GT(d.requiredLength[m], 100);
+        EXPECT_NEAR(d.requiredLength[m], lengthEquation(d, m, d.pipeResistance), 1e-6 * d.requiredLength[m]);
+        // converged: the last pass changed the length by at most 0.1 %
+        EXPECT_LE(std::abs(1 - d.previousLength[m] / d.requiredLength[m]), 0.001);
+        // the penalty of the neighbouring trenches for the length found
+        EXPECT_NEAR(d.temperaturePenalty[m],
+                    ringPenalty(20, 4, 0.62, 0.75, 10, annualGroundLoad(), d.requiredLength[m]),
+                    0.003 * std::abs(d.temperaturePenalty[m]));
+    }
+    // cooling dominates the ground load: the ground warms up and the penalty is negative
+    EXPECT_LT(d.temperaturePenalty[0], 0);
+    // the controlling mode and the figures handed on
+    const int m = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
+    EXPECT_EQ(d.heatCoolIndex, m);
+    EXPECT_EQ(d.totalPipeLengthPerMode, d.requiredLength);
+    EXPECT_DOUBLE_EQ(d.fixedAreaDimensions[1], d.requiredLength[m] / 8); // 4 trenches x 2 pipes
+    EXPECT_DOUBLE_EQ(d.savedFixedAreaDimensions[1], d.fixedAreaDimensions[1]);
+    EXPECT_DOUBLE_EQ(d.totalLengthFinance, d.requiredLength[m]);
+    EXPECT_DOUBLE_EQ(d.totalAreaFinance, d.requiredLength[m] * 8 / 12);
+}
+
+TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(Calculate(d).ok());
+    const int c = d.heatCoolIndex;
+    const double designInlet = d.inletTemp[c];
+    // The field the design asked for: its inlet temperature comes back.
+    d.fixedLengthModeOn = true;
+    d.inletTemp = {85, 40};
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(d.heatCoolIndex, 0);
+    EXPECT_NEAR(d.inletTemp[c], designInlet, 0.15);
+    // The other mode has more pipe than it needs: a milder temperature than its design value.
+    if (c == 0)
+        EXPECT_GT(d.inletTemp[1], 35);
+    else
+        EXPECT_LT(d.inletTemp[0], 90);
+    EXPECT_EQ(d.systemFlow[0], d.systemFlow[1]);
+    EXPECT_EQ(d.requiredLength[0], d.requiredLength[1]);
+}
+
+TEST(HorizontalCalculate, HeatingOnlyLeavesCoolingWithoutLength) {
+    HorizontalDesign d = standardDesign();
+    hztest::setZones(d, {{{0, 0, 0, 0}, {20, 15, 18, 25}, 5, {0, 800}, {48, 36}, {3.5, 3.0}}});
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(d.requiredLength[0], 0);
+    EXPECT_EQ(d.temperaturePenalty[0], 0);
+    EXPECT_FALSE(d.lengthFailed[0]); // no load: 0 is the answer
+    EXPECT_GT(d.requiredLength[1], 0);
+    EXPECT_EQ(d.heatCoolIndex, 1);
+}
+
+TEST(HorizontalCalculate, WideSeparationHasNoPenalty) {
+    HorizontalDesign d = standardDesign();
+    d.trenchLayout[0] = 60;
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(d.temperaturePenalty, (ModeValues{0, 0}));
+    EXPECT_EQ(out.passes, 1);
+    for (int m = 0; m < 2; ++m)
+        EXPECT_NEAR(d.requiredLength[m], lengthEquation(d, m, d.pipeResistance), 1e-6 * d.requiredLength[m]);
+}
+
+TEST(HorizontalCalculate, SingleTrenchHasNoPenalty) {
+    HorizontalDesign d = standardDesign();
+    d.trenchNumber = 1;
+    ASSERT_TRUE(Calculate(d).ok());
+    EXPECT_EQ(d.neighbourCounts, (NeighbourCounts{1, 0, 0, 0, 0}));
+    EXPECT_EQ(d.temperaturePenalty, (ModeValues{0, 0}));
+}
+
+TEST(HorizontalCalculate, ThreeTrenchesCountTheirNeighbours) {
+    HorizontalDesign d = standardDesign();
+    d.trenchNumber = 3;
+    ASSERT_TRUE(Calculate(d).ok());
+    EXPECT_EQ(d.neighbourCounts, (NeighbourCounts{0, 2, 1, 0, 0}));
+    for (int m = 0; m < 2; ++m)
+        EXPECT_NEAR(d.temperaturePenalty[m],
+                    ringPenalty(20, 3, 0.62, 0.75, 10, annualGroundLoad(), d.requiredLength[m]),
+                    0.003 * std::abs(d.temperaturePenalty[m]));
+}
+
+TEST(HorizontalCalculate, TemperaturesOnTheWrongSideShowNoLength) {
+    HorizontalDesign d = standardDesign();
+    d.inletTemp[0] = 45; // a cooling inlet below the ground temperature
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_TRUE(out.ok());
+    EXPECT_TRUE(d.lengthFailed[0]);
+    EXPECT_FALSE(d.lengthFailed[1]);
+    const ResultsPanelTexts t = resultsPanelTexts(d, false, hztest::englishText);
+    EXPECT_TRUE(t.mode[0].totalLength.isEmpty());
+    EXPECT_TRUE(t.mode[0].totalPipeLength.isEmpty());
+    EXPECT_FALSE(t.mode[1].totalLength.isEmpty());
+}
+
+TEST(HorizontalCalculate, SlinkyScalesTheLengthAndRestoresThePipe) {
+    HorizontalDesign d = standardDesign();
+    d.configurationType = SlinkyAtDepth;
+    d.pipeNumber = 1;
+    d.loopDimensions = {18, 36};
+    d.pipeResistance = 0.123; // typed on the pipe page: kept
+    const ModeValues diameter = d.pipeDiameter;
+    ASSERT_TRUE(Calculate(d).ok());
+    EXPECT_EQ(d.pipeDiameter, diameter);
+    EXPECT_EQ(d.pipeResistance, 0.123);
+    // The loop is sized as a pipe pair of sqrt(2) times the diameter, then scaled by the curve factor.
+    const double rp =
+        modCalculations::CalculatePipeResistance(2, 0, 0, 1.315 * std::sqrt(2.0), 1.029 * std::sqrt(2.0)) / 2;
+    for (int m = 0; m < 2; ++m) {
+        const double plf = dailyEnergy(m) / (24 * kPeak[m]);
+        const double factor = CalculateSlinkyLengthFactor(18, plf * 100);
+        EXPECT_NEAR(d.requiredLength[m] * 250 / factor, lengthEquation(d, m, rp),
+                    1e-6 * d.requiredLength[m] * 250 / factor)
+            << m;
+    }
+    const int k = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
+    EXPECT_NEAR(d.fixedAreaDimensions[1], d.requiredLength[k] / 4, 0.05); // one decimal
+    EXPECT_DOUBLE_EQ(d.fixedAreaDimensions[1] * 10, std::round(d.fixedAreaDimensions[1] * 10));
+}
+
+TEST(HorizontalCalculate, EnergySlabUsesTheSlabResistance) {
+    HorizontalDesign d = standardDesign();
+    d.energySlabModeOn = true;
+    d.slabPipeLines = 6;
+    d.slabPipeSpacing = 2;
+    d.slabDepth = 6;
+    d.fixedAreaDimensions[0] = 24;
+    CheckEnergySlabDepths(d);
+    calculateEnergySlabThermalResistance(d);
+    ASSERT_GT(d.energySlabResistance, d.pipeResistance);
+    ASSERT_TRUE(Calculate(d).ok());
+    EXPECT_EQ(d.pipeNumber, 6);
+    // 24 ft across at 2 x 2 ft: six strips, two end ones with one neighbour
+    EXPECT_EQ(d.neighbourCounts, (NeighbourCounts{0, 2, 4, 0, 0}));
+    const int m = d.totalPipeLengthPerMode[0] > d.totalPipeLengthPerMode[1] ? 0 : 1;
+    EXPECT_DOUBLE_EQ(d.fixedAreaDimensions[1], d.totalPipeLengthPerMode[m] / 6);
+}
+
+TEST(HorizontalCalculate, ResidentialLimit) {
+    HorizontalDesign d = standardDesign();
+    hztest::setZones(d, {{{150, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {160, 100}, {12, 9}}});
+    CalculateHooks residential;
+    residential.residentialView = true;
+    CalculateOutcome out = Calculate(d, residential);
+    ASSERT_TRUE(out.ok());
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].id, MsgResidentialApproach);
+
+    hztest::setZones(d, {{{250, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {260, 100}, {20, 9}}});
+    d.resultsCurrent = false;
+    d.requiredLength = {111, 222};
+    out = Calculate(d, residential);
+    EXPECT_EQ(out.result, CalculateResult::NotConverged);
+    ASSERT_EQ(out.messages.size(), 3u);
+    EXPECT_EQ(out.messages[0].id, MsgResidentialApproach);
+    EXPECT_EQ(out.messages[1].id, MsgResidentialLimit);
+    EXPECT_EQ(
+        out.messages[2].text(hztest::englishText),
+        "Calculation Failed: Results do not converge.  Please modify design and recalculate.  iterations=1");
+    EXPECT_FALSE(d.resultsCurrent);
+    EXPECT_TRUE(Calculate(d).ok()); // outside the residential view the same loads are designed
+}
+
+TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
+    HorizontalDesign d = standardDesign();
+    d.requiredLength = {111, 222};
+    d.totalPipeLengthPerMode = {333, 444};
+    d.hybridPeakPercent = {20, 10};
+    d.ZoneList.clear();
+    d.zoneNumber = 0;
+    CalculateOutcome out = Calculate(d);
+    EXPECT_EQ(out.result, CalculateResult::NoLoads);
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].text(hztest::englishText), "Not linked or no load information entered.");
+    EXPECT_EQ(d.hybridPeakPercent, (ModeValues{0, 0}));
+
+    hztest::setZones(d, {{{0, 0, 0, 0}, {0, 0, 0, 0}, 5, {0, 0}, {48, 36}, {3.5, 3.0}}});
+    out = Calculate(d);
+    EXPECT_EQ(out.result, CalculateResult::NoLoads);
+    EXPECT_EQ(out.messages.at(0).id, MsgNoLoads);
+    EXPECT_EQ(d.requiredLength, (ModeValues{111, 222}));
+    EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444}));
+    EXPECT_FALSE(d.resultsCurrent);
+}
+
+TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
+    struct Case {
+        const char* what;
+        std::function<void(HorizontalDesign&)> change;
+        QString message;
+    } cases[] = {
+        {"zero soil conductivity", [](HorizontalDesign& d) { d.soilConductivity = 0; },
+         "*The thermal conductivity must be greater than zero."},
+        {"zero soil diffusivity", [](HorizontalDesign& d) { d.soilDiffusivity = 0; },
+         "*The soil thermal diffusivity must be greater than zero."},
+        {"no prediction time", [](HorizontalDesign& d) { d.numberOfYears = 0; },
+         "*The prediction time must be greater than zero."},
+        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; }, "*The system flow is zero."},
+        {"no fluid density", [](HorizontalDesign& d) { d.fluidDensity = 0; },
+         "*The fluid density and specific heat must be greater than zero."},
+        {"inner diameter above the outer",
+         [](HorizontalDesign& d) {
+             d.pipeDiameter = {1.0, 1.2};
+         },
+         "*The pipe's outer diameter must be greater than its inner diameter."},
+        {"field narrower than one trench separation",
+         [](HorizontalDesign& d) {
+             d.fixedLengthModeOn = true;
+             d.trenchNumber = 0;
+         },
+         "*The field area holds no trench at this trench separation."},
+        {"no trench", [](HorizontalDesign& d) { d.trenchNumber = 0; },
+         "*The design needs at least one trench."},
+        {"no pipe lines in the slab",
+         [](HorizontalDesign& d) {
+             d.energySlabModeOn = true;
+             d.slabPipeLines = 0;
+         },
+         "*The energy slab needs at least one pipe line."},
+        {"zero slab diffusivity",
+         [](HorizontalDesign& d) {
+             d.energySlabModeOn = true;
+             d.slabEffectiveDiffusivity = 0;
+         },
+         "*The soil thermal diffusivity must be greater than zero."},
+    };
+    for (const Case& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.requiredLength = {111, 222};
+        d.totalPipeLengthPerMode = {333, 444};
+        c.change(d);
+        const CalculateOutcome out = Calculate(d);
+        EXPECT_EQ(out.result, CalculateResult::InvalidInput) << c.what;
+        ASSERT_FALSE(out.messages.empty()) << c.what;
+        EXPECT_EQ(out.messages[0].text(hztest::englishText), c.message) << c.what;
+        EXPECT_EQ(d.requiredLength, (ModeValues{111, 222})) << c.what;
+        EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444})) << c.what;
+        EXPECT_FALSE(d.resultsCurrent) << c.what;
+    }
+}
+
+TEST(HorizontalHybrid, LoadBalanceSizesTheTowerAndShortensTheLoop) {
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(Calculate(d).ok());
+    const ModeValues fullLength = d.requiredLength;
+    ASSERT_TRUE(SetLoadBalance(d, 0, 30).ok());
+    EXPECT_FALSE(d.hybridRecalculating);
+    EXPECT_NEAR(d.condenserCapacity, 0.3 * 59, 1e-9);
+    EXPECT_NEAR(d.minimumCondenserCapacity, 0.3 * 59, 1e-9);
+    const double tonHours = 40.0 / 12 * 1000 + 24.0 / 12 * 1200;
+    EXPECT_NEAR(d.coolingTowerHours, 12 * 0.3 * tonHours / (0.3 * 59), 1e-9);
+    EXPECT_NEAR(d.coolingTowerFlow, 1000 * 0.3 * 59 / (10 * 1.0 * 60 * 0.1337 * 62.4), 1e-9);
+    EXPECT_EQ(d.peakLoad[0], 59); // the panel shows the whole building's peak
+    EXPECT_LT(d.requiredLength[0], fullLength[0]);
+    EXPECT_EQ(d.boilerCapacity, 0);
+
+    // A plain Calculate drops the hybrid system again.
+    ASSERT_TRUE(Calculate(d).ok());
+    EXPECT_EQ(d.hybridPeakPercent, (ModeValues{0, 0}));
+    EXPECT_EQ(d.condenserCapacity, 0);
+    EXPECT_EQ(d.coolingTowerHours, 0);
+    EXPECT_EQ(d.requiredLength, fullLength);
+}
+
+TEST(HorizontalHybrid, PeakOnlyKeepsTheAnnualLoadInTheGround) {
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(SetLoadBalance(d, 1, 40).ok());
+    EXPECT_NEAR(d.boilerCapacity, 0.4 * 39, 1e-9);
+    EXPECT_NEAR(d.annualGroundLoad, annualGroundLoad(), 1e-9); // peak only (the default)
+    ASSERT_TRUE(SetPeakOnly(d, 1, false).ok());
+    const double copH = (36 + 18) / 3.412 / (3.0 + 1.6);
+    const double heatingShare = (copH - 1) / copH * (25.0 / 12 * 800 + 14.0 / 12 * 900) * 12 / 8760;
+    EXPECT_NEAR(d.annualGroundLoad, annualGroundLoad() - 0.4 * heatingShare, 1e-9);
+}
+
+TEST(HorizontalHybrid, TowerUpDowns) {
+    HorizontalDesign d = standardDesign();
+    d.totalTonHours = {6000, 0};
+    d.hybridPeakPercent = {25, 0};
+    d.minimumCondenserCapacity = 20;
+    d.coolingRange = 10;
+    const double water = 62.4 * 60 * 0.1337 * 1.0;
+
+    SetCondenserCapacity(d, 40);
+    EXPECT_NEAR(d.coolingTowerHours, 12 * 0.25 * 6000 / 40, 1e-9);
+    EXPECT_NEAR(d.coolingTowerFlow, 40 * 1000 / (water * 10), 1e-9);
+
+    // A wider range at the same flow raises the capacity.
+    const double flow = d.coolingTowerFlow;
+    SetCoolingRange(d, 12);
+    EXPECT_NEAR(d.condenserCapacity, water * flow * 12 / 1000, 1e-9);
+    EXPECT_NEAR(d.coolingTowerFlow, flow, 1e-12);
+    // A range that would take the capacity below its minimum keeps the minimum and raises the flow.
+    SetCoolingRange(d, 2);
+    EXPECT_DOUBLE_EQ(d.condenserCapacity, 20);
+    EXPECT_NEAR(d.coolingTowerFlow, 20 * 1000 / (water * 2), 1e-9);
+    EXPECT_NEAR(d.coolingTowerHours, 12 * 0.25 * 6000 / 20, 1e-9);
+
+    // A flow that would take the capacity below the minimum is refused.
+    const double kept = d.coolingTowerFlow;
+    EXPECT_FALSE(SetCoolingTowerFlow(d, 1));
+    EXPECT_EQ(d.coolingTowerFlow, kept);
+    EXPECT_DOUBLE_EQ(d.condenserCapacity, 20);
+    EXPECT_TRUE(SetCoolingTowerFlow(d, kept * 2));
+    EXPECT_NEAR(d.condenserCapacity, 40, 1e-9);
+}
