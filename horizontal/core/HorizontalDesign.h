@@ -39,16 +39,28 @@ struct HorizontalDesign {
     ExtraPowerItems extraKW{};                   // kW, the extra power page's items 0..6
 
     // ---- fluid ----
-    ModeValues inletTemp{
-        85, 40};           // F, heat-pump entering fluid temperature (design, or result in fixed-length mode)
-    double flowRate = 3.0; // gpm per ton of peak load
+    // F, heat-pump entering fluid temperature (design value, or the result in fixed-length mode)
+    ModeValues inletTemp{85, 40};
+    double flowRate = 3.0;      // gpm per ton of peak load
     double fluidDensity = 62.4; // lb/ft3
     double specificHeat = 1.0;  // Btu/(lb F)
+    int fluidType = 0;          // 0 water .. 6 calcium chloride, 7 a fluid known only by customFluidName
+    QString customFluidName;
+    double freezingTemp = 32; // F, one of 32, 30, 25, 20, 15, 10, 5
+    double designTemp = 32;   // F, one of 50, 40, 32, 30, 25, 20, 15
+    double percentAntifreeze = 100;
+    bool byWeightOn = true;
+    bool autoFluidEntryOn = false;
+    double viscosity = 3.732142848e-05; // lbf s/ft2
+    double antifreezeSpecificGravity = 1.0;
+    bool fluidDataAvailable = true;
 
     // ---- soil ----
-    double groundTemperature = 62;   // F
-    double soilConductivity = 0.75;  // Btu/(h ft F)
-    double soilDiffusivity = 0.62;   // ft2/day
+    double groundTemperature = 62;  // F
+    double soilConductivity = 0.75; // Btu/(h ft F)
+    double soilDiffusivity = 0.62;  // ft2/day
+    int soilType = 3;               // 0..8 the soil table, 9 a soil known only by customSoilName
+    QString customSoilName;
     double airTemperatureSwing = 23; // F
     ModeValues extremeDay{225, 34};  // warmest (0) and coldest (1) day of the year
     std::array<double, 12> slabAirTemperature{62, 60, 62, 62, 62, 62, 62, 64, 62, 62, 62, 62}; // F

@@ -1,5 +1,7 @@
 #include "horizontal/core/TrenchLengths.h"
 
+#include <cmath>
+
 namespace cvn::hz {
 
 double SlinkyCoilLength(double t, double p, double dia) {
@@ -57,6 +59,31 @@ double GetTrenchSeparation(const HorizontalDesign& d) {
 
 double GetMaxLoads(const HorizontalDesign& d) {
     return d.requiredLength[0] > d.requiredLength[1] ? d.peakLoad[0] : d.peakLoad[1];
+}
+
+} // namespace cvn::hz
+
+namespace cvn::hz {
+
+void CalculateTrenchNumberFromAreaAndSeparation(HorizontalDesign& d) {
+    d.trenchNumber = d.trenchLayout[0] > 0
+                         ? static_cast<int>(std::floor(d.fixedAreaDimensions[0] / d.trenchLayout[0]))
+                         : 1;
+}
+
+bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d) {
+    const int n = d.trenchNumber;
+    const double w = d.trenchLayout[2] / 12.0, x = d.inTrenchSeparation[1] / 12.0;
+    d.fixedAreaDimensions[0] = d.trenchLayout[0] * n;
+    double gap = d.trenchLayout[0] - w;
+    bool modified = false;
+    if (gap < x) {
+        d.trenchLayout[0] = w + x;
+        gap = x;
+        modified = true;
+    }
+    if (w * n + (n - 1) * gap > d.fixedAreaDimensions[0]) d.fixedAreaDimensions[0] = w * n + (n - 1) * gap;
+    return modified;
 }
 
 } // namespace cvn::hz

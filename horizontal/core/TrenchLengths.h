@@ -20,3 +20,19 @@ double GetTrenchSeparation(const HorizontalDesign& d);
 double GetMaxLoads(const HorizontalDesign& d);
 
 } // namespace cvn::hz
+
+namespace cvn::hz {
+
+inline constexpr int MsgTrenchWidthModified = 5033; // "Trench width modified."
+
+// Fixed field: as many whole trenches as the field width holds at the trench
+// separation (1 when there is no separation). A field narrower than one
+// separation holds none, which the Calculate refuses.
+void CalculateTrenchNumberFromAreaAndSeparation(HorizontalDesign& d);
+// Design mode: the field width follows the trench number and separation. A
+// separation that leaves less room between trenches than the horizontal pipe
+// separation is widened; returns true then (the caller shows
+// MsgTrenchWidthModified as a warning).
+bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d);
+
+} // namespace cvn::hz

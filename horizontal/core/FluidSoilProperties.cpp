@@ -1,0 +1,115 @@
+#include "horizontal/core/FluidSoilProperties.h"
+
+#include "engineering/FluidsList.h"
+
+namespace cvn::hz {
+
+namespace {
+
+constexpr double kFreezingPoints[7] = {32, 30, 25, 20, 15, 10, 5};
+constexpr double kDesignTemperatures[7] = {50, 40, 32, 30, 25, 20, 15};
+constexpr double kSpecificGravity[5] = {1.0, 0.7913, 0.7892, 1.09678, 0.96527};
+// Water at 50, 40 and 32 F.
+constexpr double kWaterViscosity[3] = {2.7369047552e-05, 3.2345238016e-05, 3.732142848e-05};
+constexpr double kWaterSpecificHeat[3] = {1.003, 1.005, 1.007};
+constexpr double kWaterDensity = 62.42;
+
+struct Soil {
+    double conductivity, diffusivity;
+};
+constexpr Soil kSoils[9] = {{0.2, 0.26}, {0.5, 0.48}, {0.5, 0.48}, {0.75, 0.6}, {1.4, 0.84},
+                            {0.75, 0.6}, {1.0, 0.79}, {1.4, 0.96}, {2.0, 1.2}};
+
+} // namespace
+
+int freezingPointEntry(double freezingTemp) {
+    for (int e = 0; e < 7; ++e)
+        if (kFreezingPoints[e] == freezingTemp) return e;
+    return -1;
+}
+
+int designTemperatureEntry(double designTemp) {
+    for (int e = 0; e < 7; ++e)
+        if (kDesignTemperatures[e] == designTemp) return e;
+    return -1;
+}
+
+void LookUpAntifreezePercent(HorizontalDesign& d) {
+    if (d.fluidType == 0) {
+        d.freezingTemp = 32;
+        d.percentAntifreeze = 100;
+        d.antifreezeSpecificGravity = 1.0;
+        return;
+    }
+    if (d.fluidType < 1 || d.fluidType > 6) return; // a named fluid has no table entry
+    if (d.fluidType <= 4) d.antifreezeSpecificGravity = kSpecificGravity[d.fluidType];
+    const int entry = freezingPointEntry(d.freezingTemp);
+    if (entry < 0) return;
+    double percent;
+    if (entry == 0) // pure water freezes at 32 F; propylene glycol keeps its most concentrated level
+        percent = d.fluidType == 4 ? modFluidsList::GetAntifreezePercent(4, 0)
+                                   : modFluidsList::GetAntifreezePercent(0, 0);
+    else
+        percent = modFluidsList::GetAntifreezePercent(d.fluidType, 6 - entry);
+    if (!d.byWeightOn && d.fluidType <= 4) {
+        const double va = percent / (d.antifreezeSpecificGravity * 62.4), vw = (100 - percent) / 62.4;
+        percent = va / (va + vw) * 100;
+    }
+    d.percentAntifreeze = percent;
+}
+
+void LookUpFluidProperties(HorizontalDesign& d) {
+    d.fluidDataAvailable = true;
+    const int entry = freezingPointEntry(d.freezingTemp);
+    const int level = entry < 0 ? 5 : 6 - entry;
+    const int t = designTemperatureEntry(d.designTemp);
+    if (d.fluidType == 0) {
+        d.fluidDensity = kWaterDensity;
+        if (t >= 0 && t <= 2) {
+            d.viscosity = kWaterViscosity[t];
+            d.specificHeat = kWaterSpecificHeat[t];
+        } else if (t > 2) {
+            d.fluidDataAvailable = false;
+        }
+        return;
+    }
+    if (level == 6) {
+        d.fluidDensity = kWaterDensity;
+        d.viscosity = kWaterViscosity[2];
+        d.specificHeat = kWaterSpecificHeat[2];
+        return;
+    }
+    if (d.fluidType < 0 || d.fluidType > 6 ||
+        t < 0) { // no table entry for a named fluid or another temperature
+        d.fluidDataAvailable = false;
+        return;
+    }
+    const double v = modFluidsList::GetFluidViscosity(d.fluidType, level, t);
+    if (v == modFluidsList::NoData) {
+        d.fluidDataAvailable = false;
+        return;
+    }
+    d.viscosity = v;
+    d.fluidDensity = modFluidsList::GetFluidDensity(d.fluidType, level, t);
+    d.specificHeat = modFluidsList::GetFluidSpecificHeat(d.fluidType, level, t);
+}
+
+void SelectSoilType(HorizontalDesign& d, const QString& name, const TextSource& texts) {
+    for (int i = 0; i < 9; ++i) {
+        if (name == texts(530 + i)) {
+            d.soilConductivity = kSoils[i].conductivity;
+            d.soilDiffusivity = kSoils[i].diffusivity;
+            d.soilType = i;
+            d.customSoilName.clear();
+            MarkCalculationStale(d);
+            return;
+        }
+    }
+    d.soilConductivity = 0.75;
+    d.soilDiffusivity = 0.6;
+    d.soilType = 3;
+    d.customSoilName = name;
+    MarkCalculationStale(d);
+}
+
+} // namespace cvn::hz

@@ -1,0 +1,145 @@
+#include "horizontal/core/FluidSoilProperties.h"
+
+#include "HorizontalFixture.h"
+#include "engineering/FluidsList.h"
+#include "horizontal/core/TrenchLengths.h"
+
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::hz;
+using hztest::standardDesign;
+
+namespace {
+
+struct FluidTables : ::testing::Test {
+    void SetUp() override {
+        modFluidsList::InitializeAntifreezePercentList();
+        modFluidsList::InitializeViscosityList();
+        modFluidsList::InitializeDensityList();
+        modFluidsList::InitializeSpecificHeatList();
+    }
+};
+
+} // namespace
+
+TEST_F(FluidTables, WaterAtTheListTemperatures) {
+    HorizontalDesign d = standardDesign();
+    d.fluidType = 0;
+    d.designTemp = 40;
+    LookUpAntifreezePercent(d);
+    LookUpFluidProperties(d);
+    EXPECT_EQ(d.percentAntifreeze, 100);
+    EXPECT_EQ(d.fluidDensity, 62.42);
+    EXPECT_EQ(d.specificHeat, 1.005);
+    EXPECT_EQ(d.viscosity, 3.2345238016e-05);
+    EXPECT_TRUE(d.fluidDataAvailable);
+    d.designTemp = 25; // below freezing: no water data, the values stay
+    LookUpFluidProperties(d);
+    EXPECT_FALSE(d.fluidDataAvailable);
+    EXPECT_EQ(d.specificHeat, 1.005);
+}
+
+TEST_F(FluidTables, AntifreezeByWeightAndByVolume) {
+    HorizontalDesign d = standardDesign();
+    d.fluidType = 1; // methanol
+    d.freezingTemp = 20;
+    d.byWeightOn = true;
+    LookUpAntifreezePercent(d);
+    const double byWeight = modFluidsList::GetAntifreezePercent(1, 3);
+    ASSERT_GT(byWeight, 0);
+    EXPECT_EQ(d.percentAntifreeze, byWeight);
+    EXPECT_EQ(d.antifreezeSpecificGravity, 0.7913);
+    // by volume: the same mass of methanol takes 1 / 0.7913 the room of water
+    d.byWeightOn = false;
+    LookUpAntifreezePercent(d);
+    const double va = byWeight / 0.7913, vw = 100 - byWeight;
+    EXPECT_NEAR(d.percentAntifreeze, va / (va + vw) * 100, 1e-9);
+    EXPECT_GT(d.percentAntifreeze, byWeight);
+
+    d.byWeightOn = true;
+    d.fluidType = 4; // propylene glycol takes its most concentrated level at 32 F
+    d.freezingTemp = 32;
+    LookUpAntifreezePercent(d);
+    EXPECT_EQ(d.percentAntifreeze, modFluidsList::GetAntifreezePercent(4, 0));
+    d.fluidType = 3; // the other fluids are water at 32 F
+    LookUpAntifreezePercent(d);
+    EXPECT_EQ(d.percentAntifreeze, 100);
+
+    d.fluidType = 7; // a named fluid: nothing looked up
+    d.percentAntifreeze = 22;
+    LookUpAntifreezePercent(d);
+    EXPECT_EQ(d.percentAntifreeze, 22);
+    d.fluidType = 2;
+    d.freezingTemp = 12; // none of the list's values
+    LookUpAntifreezePercent(d);
+    EXPECT_EQ(d.percentAntifreeze, 22);
+}
+
+TEST_F(FluidTables, AntifreezePropertiesFromTheTablesAtLevelAndTemperature) {
+    HorizontalDesign d = standardDesign();
+    d.fluidType = 3;
+    d.freezingTemp = 15; // entry 4, level 2
+    d.designTemp = 30;   // entry 3
+    LookUpFluidProperties(d);
+    ASSERT_TRUE(d.fluidDataAvailable);
+    EXPECT_EQ(d.fluidDensity, modFluidsList::GetFluidDensity(3, 2, 3));
+    EXPECT_EQ(d.specificHeat, modFluidsList::GetFluidSpecificHeat(3, 2, 3));
+    d.freezingTemp = 32; // the 32 F entry is water at 32 F
+    LookUpFluidProperties(d);
+    EXPECT_EQ(d.specificHeat, 1.007);
+    EXPECT_EQ(d.fluidDensity, 62.42);
+}
+
+TEST(SoilTypes, TableAndNamedSoil) {
+    HorizontalDesign d = standardDesign();
+    const TextSource texts = [](int id) {
+        static const char* names[] = {"Light Soil, Dry",  "Light Soil, Damp",      "Heavy Soil, Dry",
+                                      "Heavy Soil, Damp", "Heavy Soil, Saturated", "Solid Masonry",
+                                      "Dense Concrete",   "Average Rock",          "Dense Rock"};
+        return QString::fromLatin1(names[id - 530]);
+    };
+    SelectSoilType(d, "Dense Rock", texts);
+    EXPECT_EQ(d.soilType, 8);
+    EXPECT_EQ(d.soilConductivity, 2.0);
+    EXPECT_EQ(d.soilDiffusivity, 1.2);
+    SelectSoilType(d, "Clay by the river", texts);
+    EXPECT_EQ(d.soilType, 3);
+    EXPECT_EQ(d.soilConductivity, 0.75);
+    EXPECT_EQ(d.soilDiffusivity, 0.6);
+    EXPECT_EQ(d.customSoilName, "Clay by the river");
+}
+
+TEST(FieldWidth, TrenchesInTheField) {
+    struct Case {
+        const char* what;
+        double separation, width;
+        int trenches;
+    } cases[] = {
+        {"120 ft at 20 ft", 20, 120, 6},
+        {"130 ft rounds down", 20, 130, 6},
+        {"19 ft holds none", 20, 19, 0},
+        {"no separation", 0, 120, 1},
+    };
+    for (const Case& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.trenchLayout[0] = c.separation;
+        d.fixedAreaDimensions[0] = c.width;
+        CalculateTrenchNumberFromAreaAndSeparation(d);
+        EXPECT_EQ(d.trenchNumber, c.trenches) << c.what;
+    }
+}
+
+TEST(FieldWidth, NarrowSeparationIsWidened) {
+    HorizontalDesign d = standardDesign();
+    d.trenchNumber = 6;
+    d.trenchLayout = {20, 6, 8};
+    d.inTrenchSeparation[1] = 12;
+    EXPECT_FALSE(CalculateWidthFromTrenchNumberAndSeparation(d));
+    EXPECT_EQ(d.fixedAreaDimensions[0], 120);
+
+    d.trenchLayout[0] = 1.5; // a gap of 0.83 ft is below the 1 ft pipe separation
+    EXPECT_TRUE(CalculateWidthFromTrenchNumberAndSeparation(d));
+    EXPECT_NEAR(d.trenchLayout[0], 8.0 / 12 + 1, 1e-12);
+    EXPECT_NEAR(d.fixedAreaDimensions[0], 9, 1e-12); // 6 x 0.667 + 5 x 1 does not exceed 6 x 1.5
+}
