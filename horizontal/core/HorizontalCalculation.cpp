@@ -359,6 +359,10 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
         return fail(CalculateResult::NoLoads);
     }
 
+    // The slab's blended ground properties follow the current soil and layer
+    // inputs; layers thicker than the slab depth raise the depth.
+    if (d.energySlabModeOn && CheckEnergySlabDepths(d)) out.messages.push_back(literal(SlabDepthsMessage));
+
     if (const auto invalid = ValidateDesign(d); !invalid.empty()) {
         out.messages.insert(out.messages.end(), invalid.begin(), invalid.end());
         return fail(CalculateResult::InvalidInput);

@@ -240,6 +240,29 @@ TEST(HorizontalCalculate, EnergySlabUsesTheSlabResistance) {
     EXPECT_DOUBLE_EQ(d.fixedAreaDimensions[1], d.totalPipeLengthPerMode[m] / 6);
 }
 
+TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
+    HorizontalDesign d = standardDesign();
+    d.energySlabModeOn = true;
+    d.slabPipeLines = 6;
+    d.slabPipeSpacing = 2;
+    d.fixedAreaDimensions[0] = 24;
+    d.slabThickness = {2, 1};
+    d.slabDepth = 2.5;
+    d.soilDiffusivity = 0.5; // changed after the slab inputs: the blend follows it
+    calculateEnergySlabThermalResistance(d);
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_TRUE(out.ok());
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].text(hztest::englishText),
+              "*Energy Slab Depths must sum properly.  Adjusting Depth.");
+    EXPECT_DOUBLE_EQ(d.slabDepth, 3);
+    EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12);
+
+    d.slabDepth = 6;
+    ASSERT_TRUE(Calculate(d).ok());
+    EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.5 * 0.5 + 0.6 / 3 + 0.1 / 6, 1e-12);
+}
+
 TEST(HorizontalCalculate, ResidentialLimit) {
     HorizontalDesign d = standardDesign();
     hztest::setZones(d, {{{150, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {160, 100}, {12, 9}}});
@@ -324,7 +347,9 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         {"zero slab diffusivity",
          [](HorizontalDesign& d) {
              d.energySlabModeOn = true;
-             d.slabEffectiveDiffusivity = 0;
+             d.slabThickness = {2, 1};
+             d.slabDepth = 3; // no soil above the pipes, and layers without diffusivity
+             d.slabDiffusivity = {0, 0};
          },
          "*The soil thermal diffusivity must be greater than zero."},
     };
