@@ -246,6 +246,8 @@ private:
             return MainCommand::ToolbarPrint;
         case HostCommand::CoaxialBTRCalculator:
             return MainCommand::CoaxialBTRCalculator;
+        case HostCommand::ExportAPS:
+            return MainCommand::ExportAPS;
         }
         return MainCommand::FileSave;
     }

@@ -16,7 +16,8 @@ void TimeStepSeries::resize(int32_t steps) {
     numberOfTimeSteps = steps;
     const std::size_t n = static_cast<std::size_t>(steps) + 1;
     timeCountIn.assign(n, 0);
-    for (auto* v : {&Qin, &PowerIn, &TBoreIn, &TfIn, &ExWTIn, &EWTIn, &MinEWTIn, &MaxEWTIn}) v->assign(n, 0.0);
+    for (auto* v : {&Qin, &PowerIn, &TBoreIn, &TfIn, &ExWTIn, &EWTIn, &MinEWTIn, &MaxEWTIn})
+        v->assign(n, 0.0);
 }
 
 QString monthlyResultFileName(const QDateTime& when) {
@@ -31,7 +32,9 @@ QString hourlyResultFileName(const QDateTime& when) {
 
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString blanks(int n) {
+    return QString(n, QLatin1Char(' '));
+}
 
 QStringList firstFiveLines(const ResultFileHeader& h, const TextSource& text) {
     return {
@@ -57,8 +60,12 @@ QString columnUnits(bool metric) {
            blanks(10) + "( F )" + blanks(8) + "( F )" + blanks(8) + "( F )";
 }
 
-double temperatureOut(double f, bool metric) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; }
-double loadOut(double q, bool metric) { return metric ? q / 3.412 / 0.3048 : q; }
+double temperatureOut(double f, bool metric) {
+    return metric ? (f - 32.0) * 5.0 / 9.0 : f;
+}
+double loadOut(double q, bool metric) {
+    return metric ? q / 3.412 / 0.3048 : q;
+}
 
 } // namespace
 
@@ -66,8 +73,9 @@ QStringList monthlyResultHeader(const ResultFileHeader& h, const TextSource& tex
     QStringList lines = firstFiveLines(h, text);
     lines << unitsLine(h.metric, text) << QStringLiteral(" ");
     lines << text(9011) + blanks(12) + text(9074) + blanks(11) + text(9075) + blanks(5) + text(9075) + "-" +
-                 text(2839) + " " + text(9075) + "-" + text(2840) + " " + text(9076) + blanks(8) + text(9077) +
-                 blanks(7) + text(9078) + blanks(2) + text(9079) + blanks(3) + text(9080) + blanks(2) + text(9081);
+                 text(2839) + " " + text(9075) + "-" + text(2840) + " " + text(9076) + blanks(8) +
+                 text(9077) + blanks(7) + text(9078) + blanks(2) + text(9079) + blanks(3) + text(9080) +
+                 blanks(2) + text(9081);
     lines << columnUnits(h.metric) << QStringLiteral(" ");
     return lines;
 }
@@ -86,11 +94,11 @@ QStringList hourlyResultHeader(const ResultFileHeader& h, const TextSource& text
 QStringList apsDataHeader(const ResultFileHeader& h, const TextSource& text) {
     QStringList lines = firstFiveLines(h, text);
     lines << unitsLine(true, text) << QStringLiteral(" ");
-    lines << text(9207) + blanks(7) + text(4236) + "-" + text(2840) + blanks(2) + text(4236) + "-" + text(2839) +
-                 blanks(2) + text(2840) + " " + text(2844) + blanks(2) + text(2839) + " " + text(2844) + blanks(2) +
-                 text(9079) + blanks(3) + text(9078);
-    lines << blanks(2) + "#" + blanks(16) + "( kW-hr )" + blanks(10) + "( kW-hr )" + blanks(6) + " " + blanks(9) +
-                 " " + blanks(8) + "( C )" + blanks(15) + "( C )";
+    lines << text(9207) + blanks(7) + text(4236) + "-" + text(2840) + blanks(2) + text(4236) + "-" +
+                 text(2839) + blanks(2) + text(2840) + " " + text(2844) + blanks(2) + text(2839) + " " +
+                 text(2844) + blanks(2) + text(9079) + blanks(3) + text(9078);
+    lines << blanks(2) + "#" + blanks(16) + "( kW-hr )" + blanks(10) + "( kW-hr )" + blanks(6) + " " +
+                 blanks(9) + " " + blanks(8) + "( C )" + blanks(15) + "( C )";
     lines << QStringLiteral(" ");
     return lines;
 }
@@ -102,7 +110,8 @@ QString resultRow(long step, const QStringList& fields) {
         // the end of the row, with at least one blank before the field.
         qsizetype start = (row.size() / 14 + 1) * 14;
         if (start == row.size() && !row.endsWith(QLatin1Char(' '))) start += 14;
-        while (start - row.size() < 1) start += 14;
+        while (start - row.size() < 1)
+            start += 14;
         row += QString(start - row.size(), QLatin1Char(' '));
         row += f;
     }
@@ -134,7 +143,8 @@ MonthlyPublication publishMonthly(const MonthlyRunResult& run, bool metric) {
                                   fileField(run.E0[n], "###,##0.00"), fileField(run.E1[n], "###,##0.00"),
                                   fileField(s.TBoreIn[m], "###,##0.00"), fileField(s.TfIn[m], "###,##0.00"),
                                   fileField(s.ExWTIn[m], "###,##0.00"), fileField(s.EWTIn[m], "###,##0.00"),
-                                  fileField(s.MinEWTIn[m], "###,##0.00"), fileField(s.MaxEWTIn[m], "###,##0.00")});
+                                  fileField(s.MinEWTIn[m], "###,##0.00"),
+                                  fileField(s.MaxEWTIn[m], "###,##0.00")});
     }
     return pub;
 }
@@ -157,10 +167,11 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric) {
         s.MinEWTIn[i] = temperatureOut(run.EWTpkmin[i], metric);
         s.MaxEWTIn[i] = temperatureOut(run.EWTpkmax[i], metric);
         s.PowerIn[i] = run.P[i];
-        pub.rows << resultRow(i, {fileField(s.Qin[i], p), fileField(run.P[i], p), fileField(run.P0[i], p),
-                                  fileField(run.P1[i], p), fileField(s.TBoreIn[i], p), fileField(s.TfIn[i], p),
-                                  fileField(s.ExWTIn[i], p), fileField(s.EWTIn[i], p), fileField(s.MinEWTIn[i], p),
-                                  fileField(s.MaxEWTIn[i], p)});
+        pub.rows << resultRow(i,
+                              {fileField(s.Qin[i], p), fileField(run.P[i], p), fileField(run.P0[i], p),
+                               fileField(run.P1[i], p), fileField(s.TBoreIn[i], p), fileField(s.TfIn[i], p),
+                               fileField(s.ExWTIn[i], p), fileField(s.EWTIn[i], p),
+                               fileField(s.MinEWTIn[i], p), fileField(s.MaxEWTIn[i], p)});
     }
     return pub;
 }
@@ -168,25 +179,31 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric) {
 QStringList apsDataRows(const HourlyRunResult& run) {
     QStringList rows;
     const char* p = "###,###.##";
+    // The mode's building load as a mean power over the hours of this run
+    // (kW), divided by the hour's heat pump power: a run shorter than a year
+    // has fewer hours to spread its load over.
+    const double hours = run.hours > 0 ? double(run.hours) : 1.0;
     for (long i = 1; i <= run.hours; ++i) {
-        const double rc = run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / 3.412 / 8760.0 : 0.0;
-        const double rh = run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / 3.412 / 8760.0 : 0.0;
-        rows << resultRow(i, {fileField(run.P1[i], p), fileField(run.P0[i], p), fileField(rh, p), fileField(rc, p),
-                              fileField((run.EWT[i] - 32.0) * 5.0 / 9.0, p),
+        const double rc = run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / 3.412 / hours : 0.0;
+        const double rh = run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / 3.412 / hours : 0.0;
+        rows << resultRow(i, {fileField(run.P1[i], p), fileField(run.P0[i], p), fileField(rh, p),
+                              fileField(rc, p), fileField((run.EWT[i] - 32.0) * 5.0 / 9.0, p),
                               fileField((run.ExWT[i] - 32.0) * 5.0 / 9.0, p)});
     }
     return rows;
 }
 
-bool writeResultFile(const QString& folder, const QString& name, const QStringList& header, const QStringList& rows,
-                     QString* error) {
+bool writeResultFile(const QString& folder, const QString& name, const QStringList& header,
+                     const QStringList& rows, QString* error) {
     if (!QDir().mkpath(folder)) {
         if (error) *error = QStringLiteral("The folder %1 could not be created.").arg(folder);
         return false;
     }
     TextFileWriter w;
-    for (const QString& l : header) w.line(l);
-    for (const QString& l : rows) w.line(l);
+    for (const QString& l : header)
+        w.line(l);
+    for (const QString& l : rows)
+        w.line(l);
     if (!w.commit(QDir(folder).filePath(name))) {
         if (error) *error = w.errorString();
         return false;

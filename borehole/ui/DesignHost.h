@@ -23,6 +23,7 @@ enum class HostCommand {
     ToolbarSave,          // tbrMain button 3
     ToolbarPrint,         // tbrMain button 4
     CoaxialBTRCalculator, // mnuCoaxialBTRCalculator
+    ExportAPS,            // mnuExportAPS
 };
 
 // The borehole project reports by print option.
@@ -93,7 +94,7 @@ public:
     int zoneManagerLinks = 0;
     int avgBlockLinks = 0;
     int cleanups = 0;
-    bool commands[8] = {};
+    bool commands[9] = {};
     int reportsShown = 0;
     BoreholeReport lastReport = BoreholeReport::Short;
     QWidget* dialogParent = nullptr;
