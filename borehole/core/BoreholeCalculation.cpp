@@ -4,6 +4,7 @@
 #include "borehole/core/MonthlySimulation.h"
 #include "borehole/core/PatternLayout.h"
 #include "borehole/core/QuendraRun.h"
+#include "borehole/core/ResultsDisplay.h"
 #include "common/NumberText.h"
 #include "common/Resources.h"
 #include "common/TextFile.h"
@@ -316,6 +317,13 @@ ResultFileHeader BoreholeCalculation::fileHeader(bool metric) {
     return h;
 }
 
+// The highest cooling and lowest heating inlet temperature of the run just
+// finished (and their steps), which the heat pump inlet range check compares
+// with the pump's rated range.
+void BoreholeCalculation::recordRunExtremes(const std::array<BoreholeDesign::PerMode, 2>& inlet) {
+    d.extremeInletTemps = {inlet[0][0], inlet[1][0], inlet[0][1], inlet[1][1]};
+}
+
 // ---- Monthly Data ------------------------------------------------------------------
 
 void BoreholeCalculation::monthlySimulation() {
@@ -440,6 +448,7 @@ bool BoreholeCalculation::runMonthly() {
         d.seasonalCOP[x] = r.seasonalCOP[x];
     }
     m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+    recordRunExtremes(d.inletPkMaxMin);
     if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
     m_view.setResultsCaptions();
     m_view.showResults();
@@ -583,6 +592,7 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         m_state.totalCapacity[0] = 0;
         d.peakLoad[0] = 0;
     }
+    recordRunExtremes(d.inletPkMaxMin);
     if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
     m_view.setResultsCaptions();
     m_view.showResults();
@@ -785,6 +795,7 @@ bool BoreholeCalculation::runHourly() {
     resetDisplay();
     m_view.setCancelVisible(true);
     m_host.processEvents();
+    recordRunExtremes(d.inletAvgMaxMin);
     d.seasonalCOP[0] = r.seasonalCOP[0];
     d.seasonalCOP[1] = r.seasonalCOP[1];
     m_view.showGraphButton();
@@ -917,14 +928,14 @@ void BoreholeCalculation::storeMethodResults() {
             s.savedSystemCOP[m][n] = d.seasonalCOP[m];
             s.savedTotalCapacity[m][n] = d.peakLoad[m];
             s.savedBoreLength[m][n] = d.fixedBoreLength;
-            s.savedEnergyUsed[m][n] = m_view.shownEnergyUsage(m);
+            s.savedEnergyUsed[m][n] = resultAnnualEnergy(d, m_sim, m);
             break;
         }
         s.savedSoilTempChange[m][n] = d.temperaturePenalty[m];
         s.savedPeakLoad[m][n] = d.peakLoad[m];
-        s.savedPeakDemand[m][n] = m_view.shownPeakDemand(m);
+        s.savedPeakDemand[m][n] = resultPeakDemand(d, m_sim, m);
         s.savedFlowRate[m][n] = d.systemFlow[m];
-        s.savedTotalLength[m][n] = m_view.shownTotalLength(m);
+        s.savedTotalLength[m][n] = resultTotalLength(d, m); // ft, whatever the panel shows
     }
     m_saved.savedNumOfBoreholes[n] = d.numberOfBoreholes;
 }

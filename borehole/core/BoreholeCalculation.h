@@ -142,10 +142,6 @@ public:
     virtual void setBusy(bool busy) = 0;            // a run is under way
     virtual void setDesignMethod(int method) = 0;   // both combo boxes (Calculate's fall-back)
     virtual void showComparison() = 0;              // the design-method comparison window
-    // The displayed numbers the result memory stores (the panel's values).
-    virtual double shownPeakDemand(int mode) const = 0;
-    virtual double shownEnergyUsage(int mode) const = 0;
-    virtual double shownTotalLength(int mode) const = 0;
 };
 
 class BoreholeCalculation {
@@ -210,6 +206,7 @@ private:
     bool runHourly();
     bool runQuendra();
     bool finishQuendraMonthly(int months);
+    void recordRunExtremes(const std::array<BoreholeDesign::PerMode, 2>& inlet);
 
     BoreholeDesign& d;
     CalculationHost& m_host;

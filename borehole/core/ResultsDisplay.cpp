@@ -7,14 +7,40 @@
 namespace cvn::bh {
 
 bool coaxialSimulatorResults(const BoreholeDesign& d) {
-    return d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2) && d.fixedLengthMode;
+    return d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2) &&
+           d.fixedLengthMode;
 }
 
 namespace {
 
-QString f1(double v) { return Format(v, u"###0.0"); }
+QString f1(double v) {
+    return Format(v, u"###0.0");
+}
 
 } // namespace
+
+QString annualEnergyText(double kWhPerYear) {
+    return kWhPerYear == 0 ? QStringLiteral("0") : Format(kWhPerYear, u"#.00E+0");
+}
+
+double resultTotalLength(const BoreholeDesign& d, int m) {
+    return d.fixedLengthMode ? d.numberOfBoreholes * d.fixedBoreLength : d.totalLength[size_t(m)];
+}
+
+double resultPeakDemand(const BoreholeDesign& d, const SimulationResults& sim, int m) {
+    const int method = d.timeModeValue;
+    double demand = method == 1   ? sim.monthlyPeakPower[m]
+                    : method == 2 ? sim.hourlyPeakPower[m]
+                                  : d.heatPumpPower[size_t(m)];
+    demand += d.extraKW[0] + d.extraKW[2];
+    if (d.hybridLoadPercent[size_t(m)] != 0) demand += d.extraKW[3] + d.extraKW[5];
+    return demand;
+}
+
+double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim, int m) {
+    if (d.timeModeValue == 2) return sim.annualEnergy[m];
+    return d.numberOfYears != 0 ? sim.energyUsed[m] / d.numberOfYears : 0.0;
+}
 
 ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, SimulationResults& sim,
                                     const ResultsDisplayContext& c, const TextSource& text) {
@@ -31,7 +57,8 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     // Captions.
     t.totalLengthCaption = text(metric ? 2104 : 2105);
     if (d.energyPileMode)
-        t.boreLengthCaption = text(14411) + QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral("):");
+        t.boreLengthCaption =
+            text(14411) + QStringLiteral(" (") + text(metric ? 3306 : 3307) + QStringLiteral("):");
     else
         t.boreLengthCaption = text(metric ? 2107 : 2108);
     const QString peakWord = t.timeStepMethod ? text(1512) + QLatin1Char(' ') : QString();
@@ -60,12 +87,16 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
 
     for (int m = 0; m < 2; ++m) {
         ModeResultTexts& v = t.mode[m];
-        const double inlet = method == 1 ? d.inletPkMaxMin[m][0] : method == 2 ? d.inletAvgMaxMin[m][0] : d.inletTemp[m];
-        const double outlet = method == 1 ? d.outletPkMaxMin[m] : method == 2 ? d.outletAvgMaxMin[m] : d.unitOutletTemp[m];
+        const double inlet = method == 1   ? d.inletPkMaxMin[m][0]
+                             : method == 2 ? d.inletAvgMaxMin[m][0]
+                                           : d.inletTemp[m];
+        const double outlet = method == 1   ? d.outletPkMaxMin[m]
+                              : method == 2 ? d.outletAvgMaxMin[m]
+                                            : d.unitOutletTemp[m];
         v.unitInlet = f1(temp(inlet));
         v.unitOutlet = f1(temp(outlet));
         if (d.fixedLengthMode) {
-            v.totalLength = f1(length(d.numberOfBoreholes * d.fixedBoreLength));
+            v.totalLength = f1(length(resultTotalLength(d, m)));
             v.boreLength = f1(length(d.fixedBoreLength));
         } else {
             v.totalLength = f1(length(d.totalLength[m]));
@@ -77,7 +108,8 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         if (t.timeStepMethod)
             v.totalCapacity = v.peakLoad;
         else
-            v.totalCapacity = f1(load(balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m]));
+            v.totalCapacity =
+                f1(load(balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m]));
         double systemFlow = coaxial ? coaxialFlow : d.systemFlow[m];
         if (balance != 0) systemFlow *= 1.0 - balance / 100.0;
         v.flowRate = f1(flow(systemFlow));
@@ -105,16 +137,19 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
                         if (p > largest) largest = p;
                     }
                     sim.peakPumpCOP[m] = largest * 3.5 / 12.0 / sim.monthlyPeakPower[m];
-                    v.pumpCOP = f1(sim.peakPumpCOP[m]);
+                    v.pumpCOP =
+                        f1(eer(m, sim.peakPumpCOP[m])); // EER for cooling in English units, as Design Day
                 } else {
                     sim.peakPumpCOP[m] = 0;
                     v.pumpCOP = QStringLiteral("0.0");
                 }
-                if (coaxial && (sim.monthlyPeakPower[m] != 0 || !metric)) v.pumpCOP = f1(eer(m, sim.quendraCOP[m]));
+                if (coaxial && (sim.monthlyPeakPower[m] != 0 || !metric))
+                    v.pumpCOP = f1(eer(m, sim.quendraCOP[m]));
             } else {
                 if (sim.hourlyPeakPower[m] != 0) {
                     sim.peakPumpCOP[m] = d.peakLoad[m] * 3.5 / 12.0 / sim.hourlyPeakPower[m];
-                    v.pumpCOP = f1(sim.peakPumpCOP[m]);
+                    v.pumpCOP =
+                        f1(eer(m, sim.peakPumpCOP[m])); // EER for cooling in English units, as Design Day
                 } else {
                     sim.peakPumpCOP[m] = 0;
                     v.pumpCOP = QStringLiteral("0.0");
@@ -122,14 +157,9 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
             }
         }
         // Peak demand of the method with the extra power items.
-        double demand = method == 1 ? sim.monthlyPeakPower[m] : method == 2 ? sim.hourlyPeakPower[m] : d.heatPumpPower[m];
-        demand += d.extraKW[0] + d.extraKW[2];
-        if (balance != 0) demand += d.extraKW[3] + d.extraKW[5];
-        v.peakDemand = f1(demand);
+        v.peakDemand = f1(resultPeakDemand(d, sim, m));
         v.boreholeNumber = Format(d.numberOfBoreholes, u"###0");
-        const double energy = method == 2 ? sim.annualEnergy[m]
-                                          : (d.numberOfYears != 0 ? sim.energyUsed[m] / d.numberOfYears : 0.0);
-        v.energyUsage = Format(energy, u"#.00E+0");
+        v.energyUsage = annualEnergyText(resultAnnualEnergy(d, sim, m));
     }
     t.condenserCapacity = f1(load(d.condenserCapacity));
     t.boilerCapacity = f1(load(d.boilerCapacity));

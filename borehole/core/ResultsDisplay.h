@@ -41,6 +41,19 @@ struct ResultsDisplayContext {
 ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, SimulationResults& sim,
                                     const ResultsDisplayContext& context, const TextSource& text);
 
+// The values behind three of the panel's numbers, in the design's own units,
+// for the per-method memory and the finance import:
+// the total length of mode m (ft),
+double resultTotalLength(const BoreholeDesign& d, int m);
+// the peak heat pump demand of the method with the extra power items (kW),
+double resultPeakDemand(const BoreholeDesign& d, const SimulationResults& sim, int m);
+// the average annual heat pump energy of a time-step method (kWh per year).
+double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim, int m);
+
+// The average annual energy as the panel shows it: "#.00E+0", and a plain
+// "0" when there is none (no "0.00E+0").
+QString annualEnergyText(double kWhPerYear);
+
 // A coaxial simulator run supplies the results (coaxial bore, probe kind 1 or
 // 2, fixed length mode).
 bool coaxialSimulatorResults(const BoreholeDesign& d);

@@ -28,8 +28,8 @@ double compareCellValue(const SavedResultsTable& s, int row, int m, int k, bool 
     auto fToC = [](double f) { return (f - 32.0) * 5.0 / 9.0; };
     auto cop = [&](double v) { return (!metric && m == 0) ? v * 3.412 : v; };
     switch (row) {
-    case RowTotalLength:
-        return s.savedTotalLength[m][k];
+    case RowTotalLength: // stored in ft
+        return metric ? s.savedTotalLength[m][k] * 0.3048 : s.savedTotalLength[m][k];
     case RowBoreholeNumber:
         return s.savedNumOfBoreholes[k];
     case RowBoreholeLength:

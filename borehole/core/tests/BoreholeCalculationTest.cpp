@@ -91,9 +91,6 @@ struct FakeView : CalculationView {
     void setBusy(bool b) override { busyNow = b; }
     void setDesignMethod(int) override {}
     void showComparison() override {}
-    double shownPeakDemand(int) const override { return 0; }
-    double shownEnergyUsage(int) const override { return 0; }
-    double shownTotalLength(int) const override { return 0; }
 };
 
 // A block of one zone: design-day blocks, monthly totals and a year of hourly loads.

@@ -7,7 +7,9 @@ using namespace cvn::bh;
 
 namespace {
 
-QString number(int id) { return QString::number(id); }
+QString number(int id) {
+    return QString::number(id);
+}
 
 struct Panel {
     BoreholeDesign d;
@@ -50,7 +52,8 @@ TEST(ResultsDisplay, DesignDayValuesInBothUnitSystems) {
         {"flow with 10 % to the tower", us.mode[0].flowRate, "27.0"},
         {"peak load not reduced", us.mode[0].peakLoad, "120.0"},
     };
-    for (const Row& r : rows) EXPECT_EQ(r.shown, r.expected) << r.what;
+    for (const Row& r : rows)
+        EXPECT_EQ(r.shown, r.expected) << r.what;
     EXPECT_EQ(us.unitInletCaption, QStringLiteral("2110"));
     EXPECT_EQ(si.totalLengthCaption, QStringLiteral("2104"));
 }
@@ -77,9 +80,13 @@ TEST(ResultsDisplay, TimeStepMethods) {
     p.d.extraKW[0] = 1.0;
     p.d.extraKW[2] = 0.5;
     ResultsPanelTexts t = p.show(false);
-    EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("5.0")); // 120 x 3.5 / 12 / 7
+    // The "EER/COP" row holds the cooling EER in English units, as the
+    // Design Day method shows it: COP 120 x 3.5 / 12 / 7 = 5, EER 5 x 3.412.
+    EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("17.1"));
     EXPECT_NEAR(p.sim.peakPumpCOP[0], 5.0, 1e-12);
     EXPECT_EQ(p.show(true).mode[0].pumpCOP, QStringLiteral("5.0"));
+    // No heat pump energy: a plain 0, not "0.00E+0".
+    EXPECT_EQ(t.mode[1].energyUsage, QStringLiteral("0"));
     EXPECT_EQ(t.mode[1].pumpCOP, QStringLiteral("0.0"));
     EXPECT_EQ(t.mode[0].peakDemand, QStringLiteral("8.5"));
     EXPECT_EQ(t.mode[0].soilTempChange, QStringLiteral("6588"));

@@ -1229,7 +1229,7 @@ void BHCalculationPanel::writeEnergyPlusFile() {
     w.IDFout();
 }
 void BHCalculationPanel::setExportApsEnabled(bool enabled) {
-    w.setProperty("exportApsEnabled", enabled);
+    w.host().setCommandEnabled(HostCommand::ExportAPS, enabled);
 }
 
 void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor[2],
@@ -1353,8 +1353,8 @@ void BHCalculationPanel::setInletBoxes(double cooling, double heating) {
 }
 
 void BHCalculationPanel::setAnnualEnergy(double cooling, double heating) {
-    if (QLabel* l = label("CAEnergyUsageLabel", 0)) l->setText(Format(cooling, u"#.00E+0"));
-    if (QLabel* l = label("CAEnergyUsageLabel", 1)) l->setText(Format(heating, u"#.00E+0"));
+    if (QLabel* l = label("CAEnergyUsageLabel", 0)) l->setText(bh::annualEnergyText(cooling));
+    if (QLabel* l = label("CAEnergyUsageLabel", 1)) l->setText(bh::annualEnergyText(heating));
 }
 
 void BHCalculationPanel::copyBoreholeNumberCaption() {
@@ -1387,21 +1387,6 @@ void BHCalculationPanel::setDesignMethod(int method) {
 
 void BHCalculationPanel::showComparison() {
     if (comparisonOpener()) comparisonOpener()(*this);
-}
-
-double BHCalculationPanel::shownPeakDemand(int mode) const {
-    QLabel* l = label("CAPeakDemandLabel", mode);
-    return l ? Val(l->text()) : 0.0;
-}
-
-double BHCalculationPanel::shownEnergyUsage(int mode) const {
-    QLabel* l = label("CAEnergyUsageLabel", mode);
-    return l ? Val(l->text()) : 0.0;
-}
-
-double BHCalculationPanel::shownTotalLength(int mode) const {
-    QLabel* l = label("CATotalLengthLabel", mode);
-    return l ? Val(QString(l->text()).remove(QLatin1Char(','))) : 0.0;
 }
 
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::comparisonOpener() {

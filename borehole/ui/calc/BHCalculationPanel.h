@@ -130,9 +130,6 @@ public:
     void setBusy(bool busy) override;
     void setDesignMethod(int method) override;
     void showComparison() override;
-    double shownPeakDemand(int mode) const override;
-    double shownEnergyUsage(int mode) const override;
-    double shownTotalLength(int mode) const override;
 
     // Where the comparison and hybrid summary windows come from: the chart
     // windows' openers through chartHost() (the comparison window is this

@@ -44,13 +44,13 @@ TEST(CompareResults, ValuesInBothUnitSystems) {
         const char* metric;
     };
     const Case cases[] = {
-        {RowTotalLength, "1524.0", "1524.0"}, // shown as stored in both systems
-        {RowBoreholeNumber, "3", "3"},        {RowBoreholeLength, "500.0", "152.4"},
-        {RowSoilTempChange, "-1.8", "-1.0"},  {RowUnitInlet, "50.0", "10.0"},
-        {RowTotalCapacity, "120.0", "35.2"},  {RowPeakLoad, "100.0", "29.3"},
-        {RowPeakDemand, "12.3", "12.3"},      {RowPumpCOP, "13.6", "4.0"}, // cooling: EER in English units
-        {RowSystemCOP, "13.6", "4.0"},        {RowEnergyUsage, "1.23E+5", "1.23E+5"},
-        {RowEquipFlowRate, "36.0", "136.3"},  {RowFlowRate, "30.0", "113.6"},
+        {RowTotalLength, "1524.0", "464.5"}, // stored in ft: 1524 x 0.3048 m
+        {RowBoreholeNumber, "3", "3"},       {RowBoreholeLength, "500.0", "152.4"},
+        {RowSoilTempChange, "-1.8", "-1.0"}, {RowUnitInlet, "50.0", "10.0"},
+        {RowTotalCapacity, "120.0", "35.2"}, {RowPeakLoad, "100.0", "29.3"},
+        {RowPeakDemand, "12.3", "12.3"},     {RowPumpCOP, "13.6", "4.0"}, // cooling: EER in English units
+        {RowSystemCOP, "13.6", "4.0"},       {RowEnergyUsage, "1.23E+5", "1.23E+5"},
+        {RowEquipFlowRate, "36.0", "136.3"}, {RowFlowRate, "30.0", "113.6"},
     };
     const CompareTable english = fill(twoMethods(), false);
     const CompareTable metric = fill(twoMethods(), true);
