@@ -341,7 +341,6 @@ void frmBHDesign::Form_Load() {
             TransferLoadsVariablesIn();
             if (m_calc) m_calc->calculatePartLoadRatios();
         }
-        m_d.diffusionLimit = 30;
     } else {
         InitializeDesign();
     }

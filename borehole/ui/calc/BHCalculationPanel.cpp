@@ -459,8 +459,14 @@ void BHCalculationPanel::cmdCancelHrly_Click() {
     m_calc->cancelHourly();
 }
 
+// A design file just read: the capacities of the pulled zones at their peak
+// blocks, for the panel. The design's own results (peak loads, heat pump
+// power) stay as the file holds them, so the reopened design shows what was
+// saved; the blocks are found on a copy.
 void BHCalculationPanel::calculatePartLoadRatios() {
-    bh::DesignDaySizing sizing(d, m_calc->designDay(), {});
+    BoreholeDesign scratch = d;
+    bh::DesignDaySizing sizing(scratch, m_calc->designDay(), {});
+    sizing.findPeakLoads();
     sizing.calculatePartLoadRatios();
 }
 
@@ -703,7 +709,10 @@ void BHCalculationPanel::SetResultsCaptions() {
     }
     if (auto* f = named<QGroupBox>(QStringLiteral("CAHybridFrame")))
         f->setTitle(rt(9042, "Optional Cooling Tower/Boiler"));
-    set("CAPercentHybridLabel", 0, QStringLiteral("0 %"));
+    // The load balance the design holds, as its sliders show it.
+    for (int i = 0; i < 4; ++i)
+        set("CAPercentHybridLabel", i,
+            QString::number(int(d.hybridLoadPercent[size_t(i % 2)])) + QLatin1Char('%'));
     set("CACoolingTowerHoursLabel", 2, rt(2148, "Annual Operating Hours (hr/yr)") + QLatin1Char(':'));
     set("CAHybridLabel", 0, rt(2839, "Cooling"));
     set("CAHybridLabel", 1, rt(2840, "Heating"));

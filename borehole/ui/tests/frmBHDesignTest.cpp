@@ -470,6 +470,7 @@ TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
     w->design().inletTemp = {88.5, 36.25};
     w->design().totalLength = {1200, 1100};
     w->design().temperaturePenalty = {3.5, -1.25};
+    w->design().diffusionLimit = 50;
     const QString path = joinPath(documentsPath(), QStringLiteral("Reopen.cvn"));
     ASSERT_TRUE(w->saveCVNFile(path));
 
@@ -478,14 +479,14 @@ TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
     frmBHDesign* v = newWindow(2);
     host.opening = false;
     ASSERT_TRUE(v->openedOk());
-    EXPECT_EQ(boreholeDesignFileLines(v->designValues()).mid(0, 17 + 2),
-              boreholeDesignFileLines(w->designValues()).mid(0, 17 + 2));
+    // Every value the file holds, not only its header.
+    EXPECT_EQ(boreholeDesignFileLines(v->designValues()), boreholeDesignFileLines(w->designValues()));
     EXPECT_EQ(v->designValues().project.comments, "a\r\nb");
     EXPECT_EQ(v->GetL(0), 1200);
     EXPECT_EQ(v->GetTemperaturePenalty(1), -1.25);
     EXPECT_EQ(v->GetGroundTemp(), 62);
     EXPECT_EQ(v->designValues().inletTemp[0], 88.5);
-    EXPECT_EQ(v->designValues().diffusionLimit, 30);
+    EXPECT_EQ(v->designValues().diffusionLimit, 50); // as saved, not the new-design 30 ft
     EXPECT_EQ(v->FileName(), "Reopen.cvn");
     EXPECT_EQ(QDir::cleanPath(v->directoryName()), QDir::cleanPath(documentsPath()));
     if (resourceLibraryLoaded()) {
