@@ -889,10 +889,14 @@ void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
         d.inletOutOfRangeCool = false;
         m_view.setInletBoxes(90.0, 40.0);
         d.methodColor = method == 1 ? 0x800080u : 0x008000u;
-        // The fixed bore length is the governing mode's bore length (the value
-        // held, not its rounded display).
-        const int g = d.totalLength[0] >= d.totalLength[1] ? 0 : 1;
-        d.fixedBoreLength = d.numberOfBoreholes != 0 ? d.totalLength[g] / d.numberOfBoreholes : 0.0;
+        // Entering fixed length mode, the bore length is the one the last
+        // sizing found: the governing mode's bore length (the value held, not
+        // its rounded display). A design already in fixed length mode keeps
+        // the bore length the user gave: changing the method changes no input.
+        if (!d.fixedLengthMode) {
+            const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
+            if (length > 0) d.fixedBoreLength = length;
+        }
         d.fixedLengthMode = true;
     } else {
         d.timeModeValue = 0;

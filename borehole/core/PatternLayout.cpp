@@ -1,5 +1,7 @@
 #include "borehole/core/PatternLayout.h"
 
+#include <cmath>
+
 #include "common/NumberText.h"
 
 namespace cvn {
@@ -10,6 +12,13 @@ int16_t rectangularBoreCount(double rowsAcross, double rowsDown) {
 
 int16_t wholeRows(double rows) {
     return CInt(rows);
+}
+
+bool soundGridRows(double rows, double otherRows) {
+    if (rows == 0) return true;
+    if (!(rows >= 1) || rows != std::floor(rows)) return false;
+    const double other = otherRows >= 1 ? std::floor(otherRows) : 1.0;
+    return rows * other <= 32767.0;
 }
 
 double perBoreLength(double totalLengthCooling, double totalLengthHeating, int boreCount) {

@@ -162,7 +162,11 @@ void BHPatternPage::makeBoxes() {
         BoxConfig r;
         r.rule = ReadRule::LeadingNumber;
         r.pattern = QStringLiteral("###0");
-        r.minValue = 0;
+        // Only whole rows whose field fits the bore count: the count and the
+        // grid the g-function uses stay the same.
+        r.accepts = [this, i](double v) {
+            return soundGridRows(v, d().patternRows[static_cast<size_t>(1 - i)]);
+        };
         r.rangeDefault = 1;
         r.zeroDefault = 1;
         r.variants = VariantG;
@@ -372,6 +376,9 @@ void BHPatternPage::PAPatternRowsText_LostFocus(int index) {
     }
     d().rowsAcross = wholeRows(rows[0]);
     d().rowsDown = wholeRows(rows[1]);
+    // The count follows what the boxes now show (a refused "abc" shows 1).
+    d().numberOfBoreholes = rectangularBoreCount(rows[0], rows[1]);
+    showBoreCount();
     d().gFunctionStale = true;
 }
 

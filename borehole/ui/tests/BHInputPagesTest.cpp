@@ -274,12 +274,14 @@ TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     EXPECT_EQ(w.des.parallelLoop, 1);
     type("PABoresPerParallelLoopText", "2.5");
     EXPECT_EQ(w.des.parallelLoop, 2);
-    // Rows: 2.5 x 3 gives 8 bores (half to even); leaving stores 2 whole rows across.
+    // Rows: 2.5 rows cannot be a grid: the box shows 1, and the count is
+    // the grid's 1 x 3 (not 8 bores on a grid of 2 x 3).
     type("PAPatternRowsText_0", "2.5");
     type("PAPatternRowsText_1", "3");
-    EXPECT_EQ(w.des.numberOfBoreholes, 8);
+    EXPECT_EQ(box("PAPatternRowsText_0")->text(), "1");
+    EXPECT_EQ(w.des.numberOfBoreholes, 3);
     pattern->PAPatternRowsText_LostFocus(0);
-    EXPECT_EQ(w.des.rowsAcross, 2);
+    EXPECT_EQ(w.des.rowsAcross, 1);
     // Prediction time 1001: 10 in both boxes.
     type("SOTimeText_0", "1001");
     EXPECT_EQ(w.des.numberOfYears, 10);

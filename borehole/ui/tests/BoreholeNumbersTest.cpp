@@ -269,3 +269,142 @@ TEST_F(BoreholeNumbersTest, SavedCloseAndOpenShowsEverythingAsItWas) {
                              "CAUnitInletLabel_0", "CAUnitInletLabel_1"})
         EXPECT_EQ(in<QLabel>(reopened, QLatin1String(name))->text(), before.at(QLatin1String(name))) << name;
 }
+
+namespace {
+
+// The design method under test: 0 Design Day, 1 Monthly, 2 Hourly.
+class MethodUnitsTest : public BoreholeNumbersTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The numbers of the results panel in English units: lengths in ft,
+    // temperatures in F, loads in kBtu/h, powers in kW.
+    std::map<QString, double> englishNumbers() {
+        const bool metric = design->metricCheck();
+        std::map<QString, double> n;
+        for (int m = 0; m < 2; ++m) {
+            const QString i = QString::number(m);
+            auto get = [&](const char* label) {
+                return shown(design, QLatin1String(label) + QLatin1Char('_') + i);
+            };
+            n[QStringLiteral("total length ") + i] =
+                metric ? get("CATotalLengthLabel") / 0.3048 : get("CATotalLengthLabel");
+            n[QStringLiteral("bore length ") + i] =
+                metric ? get("CABoreholeLengthLabel") / 0.3048 : get("CABoreholeLengthLabel");
+            n[QStringLiteral("inlet ") + i] =
+                metric ? get("CAUnitInletLabel") * 9.0 / 5.0 + 32.0 : get("CAUnitInletLabel");
+            n[QStringLiteral("outlet ") + i] =
+                metric ? get("CAUnitOutletLabel") * 9.0 / 5.0 + 32.0 : get("CAUnitOutletLabel");
+            n[QStringLiteral("peak load ") + i] =
+                metric ? get("CAPeakLoadLabel") / 0.2931 : get("CAPeakLoadLabel");
+            n[QStringLiteral("peak demand ") + i] = get("CAPeakDemandLabel");
+        }
+        return n;
+    }
+    // The display rounding of a number shown with one decimal, in English units.
+    static double tolerance(const QString& name, bool fromMetric) {
+        if (!fromMetric) return 0.05;
+        if (name.startsWith(QLatin1String("total length")) || name.startsWith(QLatin1String("bore length")))
+            return 0.05 / 0.3048 + 0.05;
+        if (name.startsWith(QLatin1String("inlet")) || name.startsWith(QLatin1String("outlet")))
+            return 0.05 * 9.0 / 5.0 + 0.05;
+        if (name.startsWith(QLatin1String("peak load"))) return 0.05 / 0.2931 + 0.05;
+        return 0.1;
+    }
+};
+
+} // namespace
+
+// The same design calculated in English and in metric units shows the same
+// lengths, temperatures, loads and powers, to the display's rounding.
+TEST_P(MethodUnitsTest, EnglishAndMetricAgree) {
+    const int method = GetParam();
+    // The user's road in one unit system, with loads windows of their own:
+    // Design Day first, then the method.
+    auto calculateIn = [&](bool metric) {
+        enterBlockLoads(method == 2);
+        if (HasFatalFailure()) return;
+        newLinkedDesign();
+        host.activeCaption = design->Caption(); // the window is the active one: its unit switch rules
+        design->MetricCheckBox->setChecked(metric);
+        EXPECT_EQ(design->metricCheck(), metric);
+        if (method == 2)
+            type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("1")); // one year of hours
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        if (method != 0) chooseMethod(method);
+        messages.clear();
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        EXPECT_FALSE(stale()) << messages.join(QStringLiteral(" | ")).toStdString();
+    };
+    calculateIn(false);
+    if (HasFatalFailure()) return;
+    const std::map<QString, double> english = englishNumbers();
+    ASSERT_GT(english.at(QStringLiteral("total length 0")), 0.0);
+    // The same window switched to metric shows the same numbers ...
+    design->MetricCheckBox->setChecked(true);
+    ASSERT_TRUE(design->metricCheck());
+    const std::map<QString, double> switched = englishNumbers();
+    // ... and calculates them again.
+    click(design, QStringLiteral("CACalculateCommand_1"));
+    const std::map<QString, double> recalculated = englishNumbers();
+    delete design;
+    design = nullptr;
+    delete loads;
+    loads = nullptr;
+    // A window in metric units from the start.
+    calculateIn(true);
+    if (HasFatalFailure()) return;
+    const std::map<QString, double> metric = englishNumbers();
+    for (const auto& [name, value] : english) {
+        EXPECT_NEAR(switched.at(name), value, tolerance(name, true))
+            << "after the switch: " << name.toStdString();
+        EXPECT_NEAR(recalculated.at(name), value, tolerance(name, true))
+            << "calculated after the switch: " << name.toStdString();
+        EXPECT_NEAR(metric.at(name), value, tolerance(name, true))
+            << "metric throughout: " << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, MethodUnitsTest, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
+        return std::string(i.param == 0 ? "DesignDay" : i.param == 1 ? "Monthly" : "Hourly");
+    });
+
+// The rows boxes take only what can be a grid, and the bore count is always
+// the grid's: rows across x rows down as the boxes show them.
+TEST_F(BoreholeNumbersTest, BoreCountIsAlwaysTheGridShown) {
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    const BoreholeDesign& d = design->designValues();
+    struct Case {
+        const char* across;
+        const char* down;
+        const char* acrossShown; // after leaving both boxes
+        const char* downShown;
+        int bores;
+    };
+    const Case cases[] = {
+        {"5", "3", "5", "3", 15},        // a grid
+        {"0.4", "4", "1", "4", 4},       // a fraction of a row is refused
+        {"2.5", "3", "1", "3", 3},       // so is a half row
+        {"200", "200", "200", "1", 200}, // 40000 bores cannot be counted: the second box is refused
+        {"abc", "6", "1", "6", 6},       // letters read as nothing: 1 row, and 6 bores, not 0
+        {"-3", "2", "1", "2", 2},        // below one row
+    };
+    for (const Case& c : cases) {
+        type(design, QStringLiteral("PAPatternRowsText_0"), QStringLiteral("1"));
+        type(design, QStringLiteral("PAPatternRowsText_1"), QStringLiteral("1"));
+        type(design, QStringLiteral("PAPatternRowsText_0"), QLatin1String(c.across));
+        type(design, QStringLiteral("PAPatternRowsText_1"), QLatin1String(c.down));
+        const QString across = in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_0"))->text();
+        const QString down = in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_1"))->text();
+        EXPECT_EQ(across, QLatin1String(c.acrossShown)) << c.across << " x " << c.down;
+        EXPECT_EQ(down, QLatin1String(c.downShown)) << c.across << " x " << c.down;
+        EXPECT_EQ(d.numberOfBoreholes, c.bores) << c.across << " x " << c.down;
+        EXPECT_EQ(d.numberOfBoreholes, d.rowsAcross * d.rowsDown) << c.across << " x " << c.down;
+        EXPECT_EQ(in<QLabel>(design, QStringLiteral("CABoreholeNumberLabel_6"))->text(),
+                  QString::number(c.bores));
+        // The top panel's twin boxes show the same.
+        EXPECT_EQ(in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_2"))->text(), across);
+        EXPECT_EQ(in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_3"))->text(), down);
+    }
+}
