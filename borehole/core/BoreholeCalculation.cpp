@@ -91,7 +91,12 @@ SizingHooks BoreholeCalculation::sizingHooks() {
         d.settingUnits = was;
     };
     h.recalculateBoreholeResistance = [this] { return m_host.recalculateBoreholeResistance(); };
-    h.message = [this](const QString& t) { m_host.message(t, OkOnly); };
+    h.message = [this](const QString& t) {
+        // The fixed length iteration gave up (resource 9050 begins its message).
+        const QString gaveUp = text(9050);
+        if (d.fixedLengthMode && !gaveUp.isEmpty() && t.startsWith(gaveUp)) m_fixedLengthFailed = true;
+        m_host.message(t, OkOnly);
+    };
     h.highlightControllingSide = [this](int g) { m_view.highlightControllingSide(g); };
     h.highlightFixedLengthResults = [this] { m_view.highlightFixedLengthResults(); };
     h.showTimeStepGraphButton = [this] { m_view.showGraphButton(); };
@@ -107,6 +112,13 @@ void BoreholeCalculation::calculate(int index) {
 }
 
 void BoreholeCalculation::calculateRun(int index) {
+    // What the design holds before the run: a run that does not complete
+    // puts it back, so the screen and the design never disagree.
+    std::optional<Snapshot> before;
+    auto fail = [&] {
+        if (before) restore(*before);
+    };
+    m_fixedLengthFailed = false;
     try {
         // 1. Coaxial guard.
         if (d.timeModeValue != 1 && d.configuration == 3 &&
@@ -116,6 +128,10 @@ void BoreholeCalculation::calculateRun(int index) {
                            OkOnly);
             return;
         }
+        // Inputs that cannot be calculated are refused before any step: no
+        // result is shown, the stale mark and the result files stay.
+        if (!fieldSound()) return;
+        before = snapshot();
         // 2. Clear the display of the previous run.
         m_view.hidePreviousTimeStepResults();
         d.numberOfTimeSteps = 0;
@@ -126,7 +142,7 @@ void BoreholeCalculation::calculateRun(int index) {
             m_host.transferLoadsVariablesIn();
         // The sizing reads the borehole resistance and the fluid properties:
         // without sound ones there is nothing to show.
-        if (!resistanceAndFluidSound()) return;
+        if (!resistanceAndFluidSound()) return fail();
 
         DesignDaySizing sizing(d, m_state, sizingHooks());
         bool reachedTail = false;
@@ -164,7 +180,7 @@ void BoreholeCalculation::calculateRun(int index) {
             if (!status) {
                 // Nothing sound to show: say why and leave the results as they were.
                 m_host.message(status.message(), Exclamation);
-                return;
+                return fail();
             }
             // 9.
             m_view.setProcessing(true);
@@ -185,14 +201,14 @@ void BoreholeCalculation::calculateRun(int index) {
                 if (hourly && !m_host.averageBlockHourlyData()) {
                     m_view.setProcessing(false);
                     m_host.message(text(6535), OkOnly);
-                    return;
+                    return fail();
                 }
                 m_view.colourTimeStepResults();
                 const bool completed = hourly ? runHourly() : runMonthly();
                 m_view.setProcessing(false);
                 // A run that stopped (with its own message) leaves the stale
                 // mark, the stored results and the EnergyPlus file as they were.
-                if (!completed) return;
+                if (!completed) return fail();
                 m_host.checkHeatPumpInletRange();
                 storeMethodResults();
                 m_view.clearCalculationStale();
@@ -203,6 +219,12 @@ void BoreholeCalculation::calculateRun(int index) {
             // Design Day.
             m_host.setExportApsEnabled(false);
             sizing.iterateLengths();
+            if (m_fixedLengthFailed) {
+                // Not converged (the iteration said so): its start values are
+                // no result.
+                m_view.setProcessing(false);
+                return fail();
+            }
             // Fixed length mode starts from the bore length this calculation
             // found: the per-bore length of the longer mode, held exactly.
             if (!d.fixedLengthMode) {
@@ -227,11 +249,50 @@ void BoreholeCalculation::calculateRun(int index) {
     } catch (const CalculationRefused& r) {
         m_view.setProcessing(false);
         m_host.message(r.status.message(), Exclamation);
+        fail();
     } catch (const VbError& e) {
         showError(e.description() + QString::number(e.number()));
+        fail();
     } catch (const std::exception& e) {
         showError(QString::fromLocal8Bit(e.what()));
+        fail();
     }
+}
+
+BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() const {
+    return Snapshot{d, m_state, m_sim};
+}
+
+// The design, the sizing state and the simulation results as they were, and
+// the results panel showing them again.
+void BoreholeCalculation::restore(const Snapshot& s) {
+    const bool settingUnits = d.settingUnits;
+    d = s.design;
+    d.settingUnits = settingUnits;
+    m_state = s.state;
+    m_sim = s.sim;
+    m_view.setResultsCaptions();
+    m_view.showResults();
+    m_host.refreshFluidAndPatternPages();
+    m_view.markCalculationStale();
+}
+
+// A field with bores, and a bore length in fixed length mode (the time-step
+// methods are always in it).
+bool BoreholeCalculation::fieldSound() {
+    if (d.numberOfBoreholes < 1) {
+        m_host.message(
+            ResourceTextOr(12892, QStringLiteral("Please check borehole configuration.  Zero Boreholes.")),
+            Exclamation);
+        return false;
+    }
+    if (d.fixedLengthMode && !(d.fixedBoreLength > 0)) {
+        m_host.message(
+            ResourceTextOr(12891, QStringLiteral("Bore Length cannot be zero in Fixed Length mode.")),
+            Exclamation);
+        return false;
+    }
+    return true;
 }
 
 bool BoreholeCalculation::resistanceAndFluidSound() {
@@ -329,16 +390,20 @@ void BoreholeCalculation::recordRunExtremes(const std::array<BoreholeDesign::Per
 void BoreholeCalculation::monthlySimulation() {
     if (busy()) return;
     Busy busyMark(*this);
+    const Snapshot before = snapshot();
     try {
-        runMonthly();
+        if (!runMonthly()) restore(before);
     } catch (const CalculationRefused& r) {
         m_host.message(r.status.message(), Exclamation);
+        restore(before);
     } catch (const VbError& e) {
         showError(e.description() + QString::number(e.number()));
+        restore(before);
     }
 }
 
 bool BoreholeCalculation::runMonthly() {
+    if (!fieldSound()) return false;
     if (!resistanceAndFluidSound()) return false;
     if (!ensureGFunction()) return false;
     if (!linkedAverageBlock()) {
@@ -658,12 +723,15 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
 void BoreholeCalculation::hourlySimulation() {
     if (busy()) return;
     Busy busyMark(*this);
+    const Snapshot before = snapshot();
     try {
-        runHourly();
+        if (!runHourly()) restore(before);
     } catch (const CalculationRefused& r) {
         m_host.message(r.status.message(), Exclamation);
+        restore(before);
     } catch (const VbError& e) {
         showError(e.description() + QString::number(e.number()));
+        restore(before);
     }
 }
 
@@ -697,6 +765,7 @@ bool BoreholeCalculation::runHourly() {
             return false;
         }
     }
+    if (!fieldSound()) return false;
     if (!resistanceAndFluidSound()) return false;
     if (!ensureGFunction()) return false;
     m_cancel = 0;

@@ -124,6 +124,7 @@ public:
     virtual void highlightControllingSide(int greyMode) = 0;
     virtual void highlightFixedLengthResults() = 0;
     virtual void clearCalculationStale() = 0;
+    virtual void markCalculationStale() = 0;        // a run that did not complete
     virtual void hidePreviousTimeStepResults() = 0; // Calculate step 2
     // The hybrid panel's controls after a plain Calculate put the load balance to 0.
     virtual void resetLoadBalanceControls() = 0;
@@ -187,10 +188,18 @@ public:
 
 private:
     class Busy;
+    struct Snapshot {
+        BoreholeDesign design;
+        DesignDayState state;
+        SimulationResults sim;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& s);
     void calculateRun(int index);
     // The borehole resistance computed again and the fluid properties found:
     // false (with a message) when the runs cannot go on.
     bool resistanceAndFluidSound();
+    bool fieldSound();
     bool linkedAverageBlock() const;
     bool linkedLoadsOpen() const;
     SizingHooks sizingHooks();
@@ -217,6 +226,7 @@ private:
     int m_busy = 0;
     int m_cancel = 0;
     bool m_comparing = false;
+    bool m_fixedLengthFailed = false;
     ConvolutionMethod m_method = ConvolutionMethod::Fast;
     TextSource m_texts;
 };

@@ -139,6 +139,16 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
                 QStringLiteral("The selected pipes will not fit in a borehole of this diameter."));
         return r;
     }
+    // A pipe known only by its outer diameter has no wall and no bore for
+    // the fluid: its resistance cannot be worked out.
+    if (!(d.borePipeDiameter[0][1] > 0)) {
+        d.boreholeResistance = 0.0;
+        r.status = CalcStatus::fail(
+            CalcFailure::InvalidPipeDiameters,
+            QStringLiteral("The selected pipe gives only its outer diameter; choose a pipe whose inner "
+                           "diameter is known."));
+        return r;
+    }
     d.boreholeResistance = uTubeBoreholeResistance(in);
     return r;
 }

@@ -1,11 +1,13 @@
 #include "borehole/core/BoreholeCalculation.h"
 
 #include "common/TextFile.h"
+#include "common/VbError.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "borehole/core/QuendraRun.h"
@@ -58,7 +60,10 @@ struct FakeHost : CalculationHost {
         return resistanceStatus;
     }
     void refreshFluidAndPatternPages() override {}
-    void checkHeatPumpInletRange() override {}
+    int failRangeCheckWith = 0; // an error number the range check raises
+    void checkHeatPumpInletRange() override {
+        if (failRangeCheckWith) throw VbError(failRangeCheckWith);
+    }
     void writeEnergyPlusFile() override { ++idfWrites; }
     void setExportApsEnabled(bool e) override { apsEnabled = e; }
     bool stripGraphButtonVisible() const override { return false; }
@@ -72,6 +77,7 @@ struct FakeView : CalculationView {
     bool metric() const override { return false; }
     void setResultsCaptions() override {}
     void showResults() override { ++shows; }
+    void markCalculationStale() override { stale = 1; }
     void highlightControllingSide(int) override {}
     void highlightFixedLengthResults() override {}
     void clearCalculationStale() override { stale = 0; }
@@ -651,4 +657,33 @@ TEST(BoreholeCalculation, ASideWhosePenaltyRanAwayUnderSubstitutionIsSized) {
     EXPECT_GT(d.temperaturePenalty[1], 0.0);
     EXPECT_LT(d.temperaturePenalty[1], 20.0);
     EXPECT_EQ(calc.heatCoolIndex(), 1);
+}
+
+// A calculation stopped by an error leaves the design's results as they were
+// and shows them again: the screen and the next Save agree.
+TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
+    for (int error : {int(ErrOverflow), int(ErrDivisionByZero)}) {
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        ASSERT_TRUE(host.messages.empty());
+        const BoreholeDesign::PerMode lengths = d.totalLength;
+        const BoreholeDesign::PerMode inlet = d.inletTemp;
+        ASSERT_GT(lengths[0], 0.0);
+        d.soilConductivity *= 2; // another field: other lengths
+        view.stale = 1;
+        host.failRangeCheckWith = error;
+        const int shows = view.shows;
+        calc.calculate(0);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].endsWith(QString::number(error))) << host.messages[0].toStdString();
+        EXPECT_EQ(d.totalLength, lengths) << error;
+        EXPECT_EQ(d.inletTemp, inlet) << error;
+        EXPECT_EQ(d.soilConductivity, blockDesign().soilConductivity * 2); // the input stays as given
+        EXPECT_EQ(view.stale, 1);                                          // still stale
+        EXPECT_GT(view.shows, shows + 1); // shown again after the error, from the design
+        EXPECT_EQ(host.idfWrites, 1);
+    }
 }

@@ -115,6 +115,7 @@ public:
     void highlightControllingSide(int greyMode) override { HighlightControllingSide(greyMode); }
     void highlightFixedLengthResults() override { HighlightFixedLengthResults(0); }
     void clearCalculationStale() override;
+    void markCalculationStale() override { MarkCalculationStale(); }
     void hidePreviousTimeStepResults() override;
     void resetLoadBalanceControls() override;
     void arrangeTimeStepButtons(bool afterDesignDay, bool linkedAverageBlock, bool hourlyData) override;

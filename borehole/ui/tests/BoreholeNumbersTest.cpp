@@ -62,7 +62,7 @@ bool sameNumber(const QString& a, const QString& b) {
 }
 
 class BoreholeNumbersTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
         QDir(documentsPath()).removeRecursively();
@@ -406,5 +406,75 @@ TEST_F(BoreholeNumbersTest, BoreCountIsAlwaysTheGridShown) {
         // The top panel's twin boxes show the same.
         EXPECT_EQ(in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_2"))->text(), across);
         EXPECT_EQ(in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_3"))->text(), down);
+    }
+}
+
+// Inputs that cannot be calculated are refused with the program's message
+// before any step: the results shown stay, the Calculate buttons stay stale
+// and no result file (the EnergyPlus object) is written.
+TEST_F(BoreholeNumbersTest, UnsoundInputsAreRefusedBeforeAnyStep) {
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* what;
+        std::function<void(BoreholeNumbersTest&)> make;
+        const char* message;
+    };
+    // Typed into a box, with Calculate clicked before the box is left.
+    auto typing = [](const char* box, const char* text) {
+        return [box, text](BoreholeNumbersTest& t) {
+            t.in<QLineEdit>(t.design, QLatin1String(box))->setText(QLatin1String(text));
+        };
+    };
+    auto fixedLength = [](BoreholeNumbersTest& t) {
+        t.in<QCheckBox>(t.design, QStringLiteral("PAFixedLengthModeCheck"))->setChecked(true);
+    };
+    const Case cases[] = {
+        {"no bores, sizing", typing("PAPatternRowsText_0", "0"), "Zero Boreholes"},
+        {"no bores, fixed length",
+         [&](BoreholeNumbersTest& t) {
+             fixedLength(t);
+             typing("PAPatternRowsText_1", "0")(t);
+         },
+         "Zero Boreholes"},
+        {"no bore length",
+         [&](BoreholeNumbersTest& t) {
+             fixedLength(t);
+             typing("PASeparationText_2", "0")(t);
+         },
+         "Bore Length cannot be zero"},
+        {"pipe known by its outer diameter only",
+         [](BoreholeNumbersTest& t) {
+             auto* types = t.in<QComboBox>(t.design, QStringLiteral("PIPipeResistanceCombo_0"));
+             const int od = types->findText(QStringLiteral("SCH40-OD"));
+             ASSERT_GE(od, 0);
+             types->setCurrentIndex(od);
+         },
+         "outer diameter"},
+    };
+    const QString idf = joinPath(documentsPath(), QStringLiteral("IDF Files/GFunct5.idf"));
+    for (const Case& c : cases) {
+        newLinkedDesign();
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        ASSERT_FALSE(stale()) << c.what;
+        c.make(*this);
+        if (HasFatalFailure()) return;
+        const std::map<QString, QString> before = screen(design);
+        EXPECT_TRUE(stale()) << c.what;
+        QFile::remove(idf);
+        messages.clear();
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        ASSERT_EQ(messages.size(), 1) << c.what << ": " << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(messages[0].contains(QLatin1String(c.message)))
+            << c.what << ": " << messages[0].toStdString();
+        EXPECT_TRUE(stale()) << c.what;
+        EXPECT_FALSE(QFile::exists(idf)) << c.what;
+        const std::map<QString, QString> after = screen(design);
+        for (const char* label : {"CATotalLengthLabel_0", "CATotalLengthLabel_1", "CAUnitInletLabel_0",
+                                  "CAUnitInletLabel_1", "CAPeakDemandLabel_0", "CAFlowRateLabel_0"})
+            EXPECT_EQ(after.at(QLatin1String(label)), before.at(QLatin1String(label)))
+                << c.what << " " << label;
+        delete design;
+        design = nullptr;
     }
 }
