@@ -930,6 +930,7 @@ bool BoreholeCalculation::runHourly() {
 // ---- design method, result memory and comparison -------------------------------------------
 
 void BoreholeCalculation::resetResults() {
+    d.extremeInletTemps = {}; // no run of the method yet
     for (int m = 0; m < 2; ++m) {
         d.inletTemp[m] = 32.0;
         d.unitOutletTemp[m] = 32.0;

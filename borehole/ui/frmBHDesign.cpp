@@ -882,6 +882,12 @@ void frmBHDesign::CheckHeatPumpInletRange() {
         return;
     }
     if (m_d.timeModeValue != 1 && m_d.timeModeValue != 2) return;
+    if (m_d.extremeInletTemps[0] == 0 && m_d.extremeInletTemps[1] == 0) {
+        // No run of the method yet: nothing to judge, and no warning.
+        colourUnitInletLabels(false, false, colourOf(m_d.methodColor));
+        rangeErrorLbl->hide();
+        return;
+    }
     if (m_d.linkType != QLatin1String("frmAvgBlock")) return;
     LoadsModule* lw = m_host->avgBlock();
     if (!lw) return;

@@ -478,3 +478,61 @@ TEST_F(BoreholeNumbersTest, UnsoundInputsAreRefusedBeforeAnyStep) {
         design = nullptr;
     }
 }
+
+// A Monthly or Hourly run compares its own extreme inlet temperatures with
+// the rated range of the Average Block window's heat pump: the warning and the
+// red labels follow the temperatures the panel shows.
+TEST_F(BoreholeNumbersTest, TimeStepRunsCompareTheirOwnExtremes) {
+    struct Case {
+        int method;
+        const char* across;
+        const char* down;
+    };
+    // The new design's 24 bores, and a field of 2 bores that the same loads overheat.
+    const Case cases[] = {{1, "6", "4"}, {1, "2", "1"}, {2, "6", "4"}, {2, "2", "1"}};
+    int warnings = 0, clean = 0;
+    for (const Case& c : cases) {
+        enterBlockLoads(c.method == 2);
+        if (HasFatalFailure()) return;
+        newLinkedDesign();
+        if (c.method == 2) type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("1"));
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        chooseMethod(c.method);
+        // The range warning is not shown before anything is calculated.
+        EXPECT_TRUE(design->rangeErrorLbl->isHidden()) << c.method;
+        type(design, QStringLiteral("PAPatternRowsText_0"), QLatin1String(c.across));
+        type(design, QStringLiteral("PAPatternRowsText_1"), QLatin1String(c.down));
+        messages.clear();
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        ASSERT_FALSE(stale()) << messages.join(QStringLiteral(" | ")).toStdString();
+        pump p;
+        ASSERT_TRUE(loads->LOGetActivePump(p));
+        const BoreholeDesign& d = design->designValues();
+        const double high = shown(design, QStringLiteral("CAUnitInletLabel_0"));
+        const double low = shown(design, QStringLiteral("CAUnitInletLabel_1"));
+        EXPECT_NEAR(d.extremeInletTemps[0], high, 0.05);
+        EXPECT_NEAR(d.extremeInletTemps[1], low, 0.05);
+        const bool hot = d.extremeInletTemps[0] > p.ewt[5].temperature;
+        const bool cold = d.extremeInletTemps[1] < p.ewt[0].temperature;
+        const QColor method = c.method == 1 ? QColor(128, 0, 128) : QColor(0, 128, 0);
+        auto colour = [this](int i) {
+            return in<QWidget>(design, QStringLiteral("CAUnitInletLabel_%1").arg(i))
+                ->palette()
+                .color(QPalette::Text);
+        };
+        EXPECT_EQ(!design->rangeErrorLbl->isHidden(), hot || cold)
+            << high << " / " << low << " against " << p.ewt[0].temperature << " - " << p.ewt[5].temperature;
+        EXPECT_EQ(colour(0), hot ? QColor(Qt::red) : method);
+        EXPECT_EQ(colour(6), hot ? QColor(Qt::red) : method);
+        EXPECT_EQ(colour(1), cold ? QColor(Qt::red) : method);
+        EXPECT_EQ(colour(7), cold ? QColor(Qt::red) : method);
+        (hot || cold ? warnings : clean) += 1;
+        delete design;
+        design = nullptr;
+        delete loads;
+        loads = nullptr;
+    }
+    // Both outcomes were met.
+    EXPECT_GT(warnings, 0);
+    EXPECT_GT(clean, 0);
+}

@@ -654,64 +654,9 @@ TEST_F(FrmBHDesignTest, RangeCheckColoursTheInletTemperatures) {
     EXPECT_TRUE(ab.saveEnabled);
 }
 
-namespace {
-// An average block window whose selected zone has a catalogue pump rated 30 to 110 F.
-class PumpLoads : public FakeLoadsModule {
-public:
-    bool custom = false;
-    QString pumpName = QStringLiteral("GT036");
-    bool LOGetActivePump(pump& p) override {
-        p.name = pumpName;
-        p.ewt[0].temperature = 30;
-        p.ewt[5].temperature = 110;
-        return true;
-    }
-    int LOCustomPumpCheck() const override { return custom ? 1 : 0; }
-};
-} // namespace
-
-TEST_F(FrmBHDesignTest, SimulatedExtremesAreComparedWithThePumpsRatedRange) {
-    PumpLoads ab;
-    host.avgBlockWindow = &ab;
-    frmBHDesign* w = newWindow();
-    w->setLinkType(QStringLiteral("frmAvgBlock"));
-    w->setLoadsHome(&ab);
-    auto colour = [w](int i) {
-        return w->findChild<QWidget*>(QStringLiteral("CAUnitInletLabel_%1").arg(i))
-            ->palette()
-            .color(QPalette::Text);
-    };
-    const QColor purple(128, 0, 128), green(0, 128, 0);
-    struct Case {
-        int method;
-        unsigned colour;
-        double high, low;
-        bool coolRed, heatRed;
-    } cases[] = {
-        {1, 0x800080, 100, 40, false, false},
-        {1, 0x800080, 115, 40, true, false},
-        {1, 0x800080, 100, 25, false, true},
-        {1, 0x800080, 110, 30, false, false}, // equal counts as in range
-        {2, 0x008000, 115, 25, true, true},
-    };
-    for (const Case& c : cases) {
-        w->design().timeModeValue = int16_t(c.method);
-        w->design().methodColor = c.colour;
-        w->design().extremeInletTemps = {c.high, c.low, 0, 0};
-        w->CheckHeatPumpInletRange();
-        const QColor normal = c.method == 1 ? purple : green;
-        EXPECT_EQ(colour(0), c.coolRed ? QColor(Qt::red) : normal) << c.high;
-        EXPECT_EQ(colour(6), c.coolRed ? QColor(Qt::red) : normal);
-        EXPECT_EQ(colour(1), c.heatRed ? QColor(Qt::red) : normal) << c.low;
-        EXPECT_EQ(colour(7), c.heatRed ? QColor(Qt::red) : normal);
-        EXPECT_EQ(w->rangeErrorLbl->isHidden(), !(c.coolRed || c.heatRed));
-    }
-    // A custom pump leaves the colours as they are.
-    ab.custom = true;
-    w->design().extremeInletTemps = {100, 40, 0, 0};
-    w->CheckHeatPumpInletRange();
-    EXPECT_EQ(colour(0), QColor(Qt::red));
-}
+// The comparison of a Monthly or Hourly run's extremes with the pump's rated
+// range is tested on real runs (BoreholeNumbersTest.TimeStepRunsCompareTheirOwnExtremes):
+// the extremes are the run's own, never set by hand.
 
 TEST_F(FrmBHDesignTest, CheckZoneFileAnswers) {
     FakeLoadsModule ab;
