@@ -77,6 +77,19 @@ bool sameForCalculation(const Zone& a, const Zone& b) {
         for (int blk = 0; blk < 4; ++blk)
             if (a.gains(blk, m) != b.gains(blk, m)) return false;
         if (a.hours(m) != b.hours(m)) return false;
+        // The monthly loads of the Monthly method.
+        for (int c = 0; c < 12; ++c)
+            if (a.totalLoads(c, m) != b.totalLoads(c, m) || a.peakLoads(c, m) != b.peakLoads(c, m))
+                return false;
+    }
+    // The hourly loads of the Hourly method.
+    if (a.hourlyLoadsSized() != b.hourlyLoadsSized()) return false;
+    if (a.hourlyLoadsSized()) {
+        const int last = a.hourlyLoadsUBound();
+        if (last != b.hourlyLoadsUBound()) return false;
+        for (int m = 0; m < 2; ++m)
+            for (int h = 0; h <= last; ++h)
+                if (a.hourlyLoads(h, m) != b.hourlyLoads(h, m)) return false;
     }
     if (!a.pump() || !b.pump()) return !a.pump() && !b.pump();
     const MiniPump& p = *a.pump();
@@ -118,7 +131,11 @@ void pullLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
     host.setLinkLight(2, true);
     loads.setImgLinkLight(4, true);
     host.pause();
-    const bool changed = loadsChangedSinceLastPull(d, loads);
+    // The loads, the design flow and the design inlet temperatures all enter
+    // the calculation: a change in any marks the results stale.
+    const bool changed = loadsChangedSinceLastPull(d, loads) || d.flowRate != loads.flowRate() ||
+                         d.inletTemp[0] != loads.inletTemp(0) || d.inletTemp[1] != loads.inletTemp(1) ||
+                         d.includesHourlyData != loads.includesHourlyData();
 
     const int count = loads.LOZoneListCount();
     d.ReDimZoneList(count);

@@ -499,9 +499,14 @@ void BHSoilPage::SOLayerNameText_Change() {
 }
 
 void BHSoilPage::AverageSoilLayers() {
+    // Layers without thickness (a layer just added) describe no ground: the
+    // soil values typed on the page stay.
+    if (totalLayerThickness(d().soilLayers, d().soilLayerCount) == 0) return;
     const auto avg = averageSoilLayers(d().soilLayers, d().soilLayerCount);
+    const bool changed = d().soilConductivity != avg.conductivity || d().soilDiffusivity != avg.diffusivity;
     d().soilConductivity = avg.conductivity;
     d().soilDiffusivity = avg.diffusivity;
+    if (changed) m_ctx.MarkCalculationStale(); // the calculation reads the averages
     {
         SettingUnitsScope guard(d());
         SetSoilTabUnits();

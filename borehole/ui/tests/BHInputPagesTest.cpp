@@ -418,11 +418,14 @@ TEST_F(InputPagesTest, CycleTimeAndSingleBoreFlow) {
 // 10 ft of 1.0 and 30 ft of 2.0 Btu/(h ft F) average to 1.75.
 TEST_F(InputPagesTest, SoilLayersAverageByThickness) {
     auto* plus = find<QPushButton>("SOConductivityLayerCommand_0");
+    const double typed = w.des.soilConductivity;
+    const QString shown = box("SOThermalConductivityText")->text();
     plus->click();
     EXPECT_EQ(w.des.soilLayerCount, 1);
     EXPECT_EQ(w.des.selectedSoilLayer, 0);
-    EXPECT_EQ(w.des.soilConductivity, 0.0); // no thickness yet
-    EXPECT_EQ(box("SOThermalConductivityText")->text(), "0.00");
+    // A layer without thickness describes no ground: the page's soil stays.
+    EXPECT_EQ(w.des.soilConductivity, typed);
+    EXPECT_EQ(box("SOThermalConductivityText")->text(), shown);
     type("SOLayerThicknessText", "10");
     type("SOLayerConductivityText", "1");
     soil->layerConductivityBox()->leave();
@@ -456,13 +459,14 @@ TEST_F(InputPagesTest, SoilLayersAverageByThickness) {
     EXPECT_EQ(soil->SOConductivityLayersListView->topLevelItem(3)->text(3), "40.0");
     soil->SOSoilLayersSummaryCommand_Click();
 
-    // Removing both layers leaves no layer and zero averages.
+    // Removing both layers leaves no layer; the last average stays as the
+    // soil of the page (no layers average to nothing).
     find<QPushButton>("SOConductivityLayerCommand_1")->click();
     EXPECT_EQ(w.des.selectedSoilLayer, 0);
     find<QPushButton>("SOConductivityLayerCommand_1")->click();
     EXPECT_EQ(w.des.soilLayerCount, 0);
     EXPECT_EQ(w.des.selectedSoilLayer, -1);
-    EXPECT_EQ(w.des.soilConductivity, 0.0);
+    EXPECT_DOUBLE_EQ(w.des.soilConductivity, 1.0);
     EXPECT_FALSE(find<QPushButton>("SOConductivityLayerCommand_1")->isEnabled());
 }
 

@@ -536,3 +536,59 @@ TEST_F(BoreholeNumbersTest, TimeStepRunsCompareTheirOwnExtremes) {
     EXPECT_GT(warnings, 0);
     EXPECT_GT(clean, 0);
 }
+
+// Every input the calculation reads marks the results stale when it changes:
+// the boxes of each page, the soil layers, and what the loads window hands
+// over (monthly and hourly loads, design flow and inlet temperatures).
+TEST_F(BoreholeNumbersTest, EveryInputKindMarksTheResultsStale) {
+    enterBlockLoads(true);
+    if (HasFatalFailure()) return;
+    using Edit = std::function<void(BoreholeNumbersTest&)>;
+    auto typing = [](const char* box, const char* text) -> Edit {
+        return [box, text](BoreholeNumbersTest& t) {
+            t.type(t.design, QLatin1String(box), QLatin1String(text));
+        };
+    };
+    // A change made in the loads window, seen when the borehole window is activated again.
+    auto inLoads = [](std::function<void(frmAvgBlock&)> change) -> Edit {
+        return [change](BoreholeNumbersTest& t) {
+            change(*t.loads);
+            t.design->Form_Activate();
+        };
+    };
+    const std::pair<const char*, Edit> cases[] = {
+        {"fluid flow", typing("FLFlowRateText", "2.5")},
+        {"soil conductivity", typing("SOThermalConductivityText", "1.7")},
+        {"grout conductivity", typing("PIGroutConductivityText_0", "1.2")},
+        {"rows", typing("PAPatternRowsText_0", "5")},
+        {"separation", typing("PASeparationText_0", "25")},
+        {"prediction time", typing("SOTimeText_0", "5")},
+        {"soil layers",
+         [](BoreholeNumbersTest& t) {
+             t.click(t.design, QStringLiteral("SOConductivityLayerCommand_0"));
+             EXPECT_FALSE(t.stale()) << "a layer without thickness changes nothing";
+             t.type(t.design, QStringLiteral("SOLayerThicknessText"), QStringLiteral("40"));
+             t.type(t.design, QStringLiteral("SOLayerConductivityText"), QStringLiteral("2.2"));
+         }},
+        {"monthly loads in the loads window", inLoads([](frmAvgBlock& l) {
+             l.ZoneList(0)->setTotalLoads(6, 0, l.ZoneList(0)->totalLoads(6, 0) * 2);
+         })},
+        {"hourly loads in the loads window", inLoads([](frmAvgBlock& l) {
+             l.ZoneList(0)->setHourlyLoads(4000, 0, l.ZoneList(0)->hourlyLoads(4000, 0) + 10);
+         })},
+        {"flow in the loads window", inLoads([](frmAvgBlock& l) { l.setFlowRate(l.flowRate() + 0.5); })},
+        {"inlet temperature in the loads window",
+         inLoads([](frmAvgBlock& l) { l.setInletTemp(0, l.inletTemp(0) - 3); })},
+    };
+    for (const auto& [what, edit] : cases) {
+        newLinkedDesign();
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        ASSERT_FALSE(stale()) << what;
+        design->Form_Activate(); // nothing changed: still current
+        ASSERT_FALSE(stale()) << what;
+        edit(*this);
+        EXPECT_TRUE(stale()) << what;
+        delete design;
+        design = nullptr;
+    }
+}
