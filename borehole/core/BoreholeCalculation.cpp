@@ -119,6 +119,7 @@ void BoreholeCalculation::calculateRun(int index) {
         if (before) restore(*before);
     };
     m_fixedLengthFailed = false;
+    m_completed = false;
     try {
         // 1. Coaxial guard.
         if (d.timeModeValue != 1 && d.configuration == 3 &&
@@ -214,6 +215,7 @@ void BoreholeCalculation::calculateRun(int index) {
                 m_view.clearCalculationStale();
                 if (!hourly) m_host.setExportApsEnabled(false);
                 m_host.writeEnergyPlusFile();
+                m_completed = true;
                 return;
             }
             // Design Day.
@@ -246,6 +248,7 @@ void BoreholeCalculation::calculateRun(int index) {
         m_host.checkHeatPumpInletRange();
         storeMethodResults();
         m_host.writeEnergyPlusFile();
+        m_completed = !reachedTail; // "no loads" reaches the tail without results
     } catch (const CalculationRefused& r) {
         m_view.setProcessing(false);
         m_host.message(r.status.message(), Exclamation);

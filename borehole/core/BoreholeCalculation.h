@@ -159,6 +159,8 @@ public:
     void compareMethods();
 
     bool busy() const { return m_busy > 0; }
+    // The last Calculate ran to its end with results (not refused, failed or cancelled).
+    bool lastRunCompleted() const { return m_completed; }
 
     // Results of the calculation (read by the results panel, the graphs and
     // the reports).
@@ -227,6 +229,7 @@ private:
     int m_cancel = 0;
     bool m_comparing = false;
     bool m_fixedLengthFailed = false;
+    bool m_completed = false;
     ConvolutionMethod m_method = ConvolutionMethod::Fast;
     TextSource m_texts;
 };

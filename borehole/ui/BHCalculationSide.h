@@ -39,6 +39,8 @@ public:
     virtual void CACalculateCommand_Click(int index) = 0;
     virtual void CATimeDataCommand_Click(int index) = 0;
     virtual void CATimeDataHourlyCommand_Click() = 0;
+    // The last Calculate ran to its end with results.
+    virtual bool lastCalculationCompleted() const { return true; }
 
     // Hybrid panel
     virtual void cmdUpdateLoads_Click() = 0;

@@ -295,6 +295,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent) : Q
         m_previousTab = index;
     });
     connect(MetricCheckBox, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    connect(cmdCancelHrly, &QPushButton::clicked, this, [this] { m_byYearCancelled = true; });
     if (BHPatternPage* pattern = pages().pattern) {
         if (pattern->GMapButton)
             connect(pattern->GMapButton, &QPushButton::clicked, this, [this] { GMapButton_Click(); });
@@ -1230,17 +1231,37 @@ void frmBHDesign::GraphTemperaturesByYear() {
     const bool savedFixed = m_d.fixedLengthMode;
     const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
     const int N = 12 * n;
+    // The yearly runs can be cancelled between two years with the Cancel button.
+    m_byYearCancelled = false;
+    cmdCancelHrly->show();
+    auto stop = [&] {
+        // A refused, failed or cancelled run: the window gets its own inputs
+        // back and no chart opens.
+        cmdCancelHrly->hide();
+        m_d.numberOfYears = savedYears;
+        m_d.fixedLengthMode = savedFixed;
+        m_d.inletTemp = savedInlet;
+        m_d.settingUnits = false;
+        resetProgressLabel();
+        m_calc->ShowResults();
+    };
     try {
         m_d.fixedLengthMode = true;
         for (int i = 1; i <= n; ++i) {
             m_d.inletTemp = {85.0, 40.0};
             m_d.numberOfYears = i;
             m_calc->CACalculateCommand_Click(0);
+            QCoreApplication::processEvents(); // lets the Cancel button in
+            if (!m_calc->lastCalculationCompleted() || m_byYearCancelled) {
+                stop();
+                return;
+            }
             CAProgressLabel->setFixedWidth(px(2055 - int(Int(i * 2055.0 / n))));
             const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
             S[size_t(i)] = c - h;
             M[size_t(i)] = (c + h) / 2;
         }
+        cmdCancelHrly->hide();
         m_d.fixedLengthMode = savedFixed;
         S[0] = S[1];
         M[0] = M[1];
@@ -1261,12 +1282,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         m_d.numberOfTimeSteps = N;
         m_d.numberOfYears = savedYears;
     } catch (const std::exception&) {
-        // A failed run ends the graph: the window gets its own inputs back, no chart.
-        m_d.numberOfYears = savedYears;
-        m_d.fixedLengthMode = savedFixed;
-        m_d.inletTemp = savedInlet;
-        m_d.settingUnits = false;
-        resetProgressLabel();
+        stop();
         return;
     }
 

@@ -256,6 +256,7 @@ private:
     int m_pauseMs = 250;
     int m_previousTab = 0;
     bool m_subWindowConnected = false;
+    bool m_byYearCancelled = false; // the Cancel button during the by-year runs
     QPointer<frmEcGraph3DForm> m_gMapWindow;
 };
 

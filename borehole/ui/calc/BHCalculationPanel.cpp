@@ -754,8 +754,16 @@ void BHCalculationPanel::SetResultsCaptions() {
             set("CAPercentTotalHybridLabel", m, QStringLiteral("0 %"));
         }
     }
-    if (auto* r = named<QWidget>(QStringLiteral("CARecallLast")))
+    // The two commands beside the design method say what they do.
+    if (auto* r = named<QPushButton>(QStringLiteral("CARecallLast"))) {
+        r->setText(rt(6591, "Compare Mode Results"));
         r->setToolTip(rt(6591, "Compare Mode Results"));
+    }
+    for (int i = 0; i < 2; ++i)
+        if (auto* b = named<QPushButton>(indexed("CATimeNewGraphCommand", i))) {
+            b->setText(rt(6500, "Graph of Results"));
+            b->setToolTip(rt(6500, "Graph of Results"));
+        }
     if (d.energyPileMode)
         for (int i : {2, 3, 5})
             set("CABoreholeNumberLabel", i, rt(14410, "Energy Pile Number") + QLatin1Char(':'));

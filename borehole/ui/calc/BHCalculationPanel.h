@@ -59,6 +59,7 @@ public:
     void CACalculateCommand_Click(int index) override;
     void CATimeDataCommand_Click(int index) override;
     void CATimeDataHourlyCommand_Click() override;
+    bool lastCalculationCompleted() const override { return m_calc->lastRunCompleted(); }
     void cmdUpdateLoads_Click() override;
     void cmdResetLoads_Click() override;
     void resetHybridPanel() override;

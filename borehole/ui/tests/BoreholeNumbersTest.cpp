@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -591,4 +592,50 @@ TEST_F(BoreholeNumbersTest, EveryInputKindMarksTheResultsStale) {
         delete design;
         design = nullptr;
     }
+}
+
+// The graph command of the Design Day method runs one calculation per year
+// before it charts the inlet temperatures by year: a refused run opens no
+// chart, the runs can be cancelled, and the command says what it does.
+TEST_F(BoreholeNumbersTest, ByYearGraphOpensOnlyOnCompletedRunsAndCanBeCancelled) {
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    int charts = 0;
+    const auto opener = frmBHDesign::resultsChartOpener();
+    frmBHDesign::resultsChartOpener() = [&charts](frmBHDesign&, frmBHDesign::ResultsGraphKind) { ++charts; };
+    struct Restore {
+        frmBHDesign::ResultsChartOpener f;
+        ~Restore() { frmBHDesign::resultsChartOpener() = f; }
+    } restore{opener};
+
+    newLinkedDesign();
+    type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("3"));
+    click(design, QStringLiteral("CACalculateCommand_1"));
+    auto* graph = in<QPushButton>(design, QStringLiteral("CATimeNewGraphCommand_1"));
+    EXPECT_FALSE(graph->text().isEmpty());
+    EXPECT_FALSE(graph->toolTip().isEmpty());
+    auto* compare = in<QPushButton>(design, QStringLiteral("CARecallLast"));
+    EXPECT_EQ(compare->text(), QStringLiteral("Compare Mode Results"));
+    const double years = design->designValues().numberOfYears;
+
+    // Completed runs: the chart opens.
+    design->CATimeNewGraphCommand_Click(1);
+    EXPECT_EQ(charts, 1);
+    EXPECT_EQ(design->designValues().numberOfYears, years);
+
+    // Cancelled after the first year: no chart, the design as it was.
+    QTimer::singleShot(0, design->cmdCancelHrly, [this] { design->cmdCancelHrly->click(); });
+    design->CATimeNewGraphCommand_Click(1);
+    EXPECT_EQ(charts, 1);
+    EXPECT_TRUE(design->cmdCancelHrly->isHidden());
+    EXPECT_EQ(design->designValues().numberOfYears, years);
+    EXPECT_FALSE(design->designValues().fixedLengthMode);
+
+    // Refused runs (no bores): no chart.
+    in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_0"))->setText(QStringLiteral("0"));
+    messages.clear();
+    design->CATimeNewGraphCommand_Click(1);
+    EXPECT_EQ(charts, 1);
+    EXPECT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(design->designValues().numberOfYears, years);
 }
