@@ -82,15 +82,7 @@ bool sameForCalculation(const Zone& a, const Zone& b) {
             if (a.totalLoads(c, m) != b.totalLoads(c, m) || a.peakLoads(c, m) != b.peakLoads(c, m))
                 return false;
     }
-    // The hourly loads of the Hourly method.
-    if (a.hourlyLoadsSized() != b.hourlyLoadsSized()) return false;
-    if (a.hourlyLoadsSized()) {
-        const int last = a.hourlyLoadsUBound();
-        if (last != b.hourlyLoadsUBound()) return false;
-        for (int m = 0; m < 2; ++m)
-            for (int h = 0; h <= last; ++h)
-                if (a.hourlyLoads(h, m) != b.hourlyLoads(h, m)) return false;
-    }
+
     if (!a.pump() || !b.pump()) return !a.pump() && !b.pump();
     const MiniPump& p = *a.pump();
     const MiniPump& q = *b.pump();
@@ -124,6 +116,20 @@ bool loadsChangedSinceLastPull(const BoreholeDesign& d, const LoadsModule& loads
         if (!mine || !theirs) return true;
         if (!sameForCalculation(*mine, *theirs)) return true;
     }
+    // The hourly loads of the Hourly method (the first zone carries them).
+    if (loads.includesHourlyData() != d.includesHourlyData) return true;
+    if (d.includesHourlyData && count > 0) {
+        const Zone& mine = *d.ZoneList[0];
+        const Zone& theirs = *loads.ZoneList(0);
+        if (mine.hourlyLoadsSized() != theirs.hourlyLoadsSized()) return true;
+        if (mine.hourlyLoadsSized()) {
+            const int last =
+                std::min(std::min(mine.hourlyLoadsUBound(), theirs.hourlyLoadsUBound()), kHours - 1);
+            for (int m = 0; m < 2; ++m)
+                for (int h = 0; h <= last; ++h)
+                    if (mine.hourlyLoads(h, m) != theirs.hourlyLoads(h, m)) return true;
+        }
+    }
     return false;
 }
 
@@ -134,8 +140,7 @@ void pullLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
     // The loads, the design flow and the design inlet temperatures all enter
     // the calculation: a change in any marks the results stale.
     const bool changed = loadsChangedSinceLastPull(d, loads) || d.flowRate != loads.flowRate() ||
-                         d.inletTemp[0] != loads.inletTemp(0) || d.inletTemp[1] != loads.inletTemp(1) ||
-                         d.includesHourlyData != loads.includesHourlyData();
+                         d.inletTemp[0] != loads.inletTemp(0) || d.inletTemp[1] != loads.inletTemp(1);
 
     const int count = loads.LOZoneListCount();
     d.ReDimZoneList(count);

@@ -116,8 +116,12 @@ TEST(LoadsTransfer, WhatMarksTheCalculationStale) {
         {"title", [](FakeLoadsModule& l) { l.zones[0]->setTitle(QStringLiteral("new")); }, false},
         {"model name", [](FakeLoadsModule& l) { l.zones[1]->pump()->name = QStringLiteral("X"); }, false},
         {"custom flag", [](FakeLoadsModule& l) { l.zones[1]->pump()->customPump = 1; }, false},
-        {"monthly load", [](FakeLoadsModule& l) { l.zones[0]->setTotalLoads(3, 0, 1); }, false},
-        {"inlet temperature", [](FakeLoadsModule& l) { l.inlet[0] = 70; }, false},
+        // The Monthly method reads the monthly loads, and every method the
+        // design flow and inlet temperatures.
+        {"monthly load", [](FakeLoadsModule& l) { l.zones[0]->setTotalLoads(3, 0, 1); }, true},
+        {"monthly peak", [](FakeLoadsModule& l) { l.zones[0]->setPeakLoads(3, 1, 1); }, true},
+        {"inlet temperature", [](FakeLoadsModule& l) { l.inlet[0] = 70; }, true},
+        {"design flow", [](FakeLoadsModule& l) { l.flow = 2.5; }, true},
         {"block gain", [](FakeLoadsModule& l) { l.zones[1]->setGains(2, 0, 1); }, true},
         {"hours", [](FakeLoadsModule& l) { l.zones[0]->setHours(1, 1); }, true},
         {"days", [](FakeLoadsModule& l) { l.zones[0]->setDays(7); }, true},
