@@ -253,7 +253,8 @@ const LoadsGraphSource* ChartWindowsHost::avgBlock() const {
 }
 
 void ChartWindowsHost::openFolder(const QString& folder) {
-    openWithDesktop(QUrl::fromLocalFile(folder));
+    openWithDesktop(QUrl::fromLocalFile(folder),
+                    m.mainWindow().ActiveForm() ? m.mainWindow().ActiveForm() : &m.mainWindow());
 }
 
 // ======================================================================

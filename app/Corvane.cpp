@@ -22,6 +22,7 @@
 #endif
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,8 +33,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 
 using namespace cvn;
@@ -97,6 +100,8 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     m_mdi->setBackground(QColor(128, 128, 128));
     setCentralWidget(m_mdi);
     m_mdi->viewport()->installEventFilter(this);
+    // Dialogs and previews closing anywhere in the program: see restoreActiveWindowCommands.
+    qApp->installEventFilter(this);
     m_windowManager = std::make_unique<WindowManager>();
     buildMenus();
     buildToolbar();
@@ -356,7 +361,9 @@ void Corvane::buildMenus() {
     // 9. Feasibility (fixed captions)
     QMenu* feasibility = addMenu(nullptr, QStringLiteral("mnuFeasibility"));
     bar->addMenu(feasibility);
-    feasibility->menuAction()->setText(QStringLiteral("*FEASIBILITY"));
+    caption(feasibility->menuAction(),
+            std::function<QString()>([] { return ProgramText(15006, QStringLiteral("Feasibility")); }),
+            QStringLiteral("Feasibility"));
     addItem(feasibility, QStringLiteral("mnuFeasibilityService"), &Corvane::mnuFeasibilityService_Click)
         ->setText(feasibilityServiceCaption());
 
@@ -607,6 +614,19 @@ void Corvane::setDesignCommandsEnabled(bool enabled) {
     toolbarButton(4)->setEnabled(enabled);
 }
 
+void Corvane::restoreActiveWindowCommands() {
+    // A dialog that is still open keeps the commands as it set them.
+    if (QApplication::activeModalWidget()) return;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != this && top->isVisible() && top->isModal()) return;
+    QWidget* active = ActiveForm();
+    if (!active || !active->isVisible()) return;
+    const QString name = m_windowManager->formName(active);
+    if (name == QLatin1String("frmBHDesign") || name == QLatin1String("frmSWDesign") ||
+        name == QLatin1String("frmHZDesign"))
+        setDesignCommandsEnabled(true);
+}
+
 void Corvane::setMenuPictures() {
     // Item name and the toolbar button whose picture it takes, by menu.
     struct Picture {
@@ -656,22 +676,75 @@ QWidget* Corvane::ActiveForm() const {
     return sub ? sub->widget() : nullptr;
 }
 
+namespace {
+
+// Ties a child window's own closing (its Close button, a close() of its own)
+// to its frame window, so that no empty frame stays behind: the frame closes
+// instead, asking the window first as every frame close does.
+class CloseWithFrame : public QObject {
+public:
+    CloseWithFrame(QMdiSubWindow* frame, QWidget* window) : QObject(frame), m_frame(frame), m_window(window) {
+        frame->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) return false;
+        if (watched == m_frame) {
+            // The frame closes and asks its window next: let that through.
+            m_frameClosing = true;
+            return false;
+        }
+        if (watched == m_window && m_frameClosing) {
+            m_frameClosing = false;
+            return false;
+        }
+        if (watched == m_window && m_frame) {
+            // The window closes itself: close its frame, which asks the window.
+            const bool closed = m_frame->close();
+            if (!closed) event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_frame;
+    QPointer<QWidget> m_window;
+    bool m_frameClosing = false;
+};
+
+} // namespace
+
 QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
     // A window that sized or placed itself while it loaded keeps that size
     // and place inside its frame.
     const bool sized = window->testAttribute(Qt::WA_Resized);
-    const QSize size = window->size();
+    const QSize size = sized ? window->size() : window->sizeHint().expandedTo(window->minimumSizeHint());
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const QPoint place = window->pos();
+    QMdiSubWindow* previous = m_mdi->currentSubWindow();
+    const bool maximize = previous && previous != m_splashWindow && previous->isMaximized();
+
     QMdiSubWindow* sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    new CloseWithFrame(sub, window);
     window->show();
     sub->show();
-    if (sized) {
-        const QSize frame = sub->size() - window->size();
-        sub->resize(size + frame);
-    }
-    if (placed) sub->move(place);
+    // The frame shows the window at its own size first; a maximized frame
+    // would otherwise keep a wrong size for its restore.
+    if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
+    const QSize frame = sub->size() - window->size();
+    const QSize area = m_mdi->viewport()->size();
+    QSize outer = size.isValid() && !size.isEmpty() ? size + frame : sub->size();
+    outer = outer.boundedTo(area).expandedTo(sub->minimumSizeHint().boundedTo(area));
+    sub->resize(outer);
+    QPoint at = placed ? place : sub->pos();
+    at.setX(std::clamp(at.x(), 0, std::max(0, area.width() - outer.width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, area.height() - outer.height())));
+    sub->move(at);
+    if (maximize) sub->showMaximized();
     return sub;
 }
 
@@ -851,8 +924,21 @@ void Corvane::LoadDesignerFile(const QString& path) {
                 }
             }
     }
-    const DesignKind kind = readDesignFileKind(path); // 53, 62 or 75 go to the caller
-    if (kind == DesignKind::None) return;
+    // A file that is missing or cannot be opened (53, 75) goes to the caller;
+    // one that is not a design file of this program is said so here.
+    DesignKind kind = DesignKind::None;
+    try {
+        kind = readDesignFileKind(path);
+    } catch (const VbError& e) {
+        if (e.number() != ErrPastEndOfFile) throw;
+    }
+    if (kind == DesignKind::None) {
+        MsgBox(this,
+               ProgramText(15002, QStringLiteral("\"%1\" is not a design file of this program."))
+                   .arg(QDir::toNativeSeparators(path)),
+               vbExclamation);
+        return;
+    }
 
     struct OpenCallGuard {
         bool& flag;
@@ -944,6 +1030,11 @@ void Corvane::Form_Resize() {
 
 bool Corvane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) Form_Resize();
+    const bool windowGone = event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
+                            static_cast<QWidget*>(watched)->isWindow();
+    const bool backHere = event->type() == QEvent::WindowActivate && watched == this;
+    if (windowGone || backHere)
+        QMetaObject::invokeMethod(this, &Corvane::restoreActiveWindowCommands, Qt::QueuedConnection);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -966,7 +1057,8 @@ void Corvane::closeEvent(QCloseEvent* event) {
 void Corvane::notAvailable(const QString& caption) {
     QString name = caption;
     name.remove(u'&');
-    statusBar()->showMessage(QStringLiteral("%1: not available in this version.").arg(name), 6000);
+    statusBar()->showMessage(
+        ProgramText(15004, QStringLiteral("%1: not available in this version.")).arg(name), 6000);
 }
 
 void Corvane::route(bool handled, const QString& caption) {
@@ -1233,7 +1325,7 @@ void Corvane::openBrowserWindow(const QString& address, int widthTwips) {
 
 void Corvane::openAddress(const QString& address) {
     if (isWebAddress(address)) {
-        openWithDesktop(QUrl::fromUserInput(address.trimmed()));
+        openOutside(QUrl::fromUserInput(address.trimmed()));
         return;
     }
     runWindowCommand([&] {
@@ -1262,8 +1354,24 @@ void Corvane::Conversions_Click() {
 }
 
 void Corvane::mnuHelp_Click() {
-    const QString manual = joinPath(m_appdataPath, QStringLiteral("Documentation/CVNManual.pdf"));
-    openWithDesktop(QUrl::fromLocalFile(findFileCaseInsensitive(manual)));
+    const QString manual =
+        findFileCaseInsensitive(joinPath(m_appdataPath, QStringLiteral("Documentation/CVNManual.pdf")));
+    if (!QFileInfo::exists(manual)) {
+        MsgBox(this,
+               ProgramText(15009, QStringLiteral("The user manual \"%1\" was not found."))
+                   .arg(QDir::toNativeSeparators(manual)),
+               vbInformation);
+        return;
+    }
+    openOutside(QUrl::fromLocalFile(manual));
+}
+
+void Corvane::openOutside(const QUrl& url) {
+    // What was handed to the user's own program is said in the status bar;
+    // an address no program could take is said in a message.
+    if (openWithDesktop(url, this))
+        statusBar()->showMessage(ProgramText(15010, QStringLiteral("Opened %1")).arg(shownAddress(url)),
+                                 10000);
 }
 
 void Corvane::mnuAbout_Click() {
@@ -1294,7 +1402,7 @@ void Corvane::mnuQuoteFromWeb_Click() {
 
 void Corvane::mnuFeasibilityService_Click() {
     frmSplash_Hide();
-    runWindowCommand([] { openWithDesktop(QUrl(feasibilityServiceAddress())); });
+    runWindowCommand([this] { openOutside(QUrl(feasibilityServiceAddress())); });
 }
 
 void Corvane::mnuDesignerInformation_Click() {

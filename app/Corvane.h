@@ -17,6 +17,7 @@ class QAction;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class QUrl;
 class WindowManager;
 class clsMenuImage;
 #include "app/frmSplash.h"
@@ -55,7 +56,10 @@ public:
     QMdiArea* mdiArea() const { return m_mdi; }
     // The child window that has the focus (its widget), or none.
     QWidget* ActiveForm() const;
-    // Adds a window to the frame as a child window and shows it.
+    // Adds a window to the frame as a child window and shows it: at the size
+    // and place it gave itself (else its own size, cascaded), kept inside the
+    // frame, maximized when the active child window is, with its size kept
+    // for a later restore. The window's own closing closes its child window.
     QMdiSubWindow* addChildWindow(QWidget* window);
 
     // ---- Menus and toolbar ----
@@ -70,6 +74,12 @@ public:
     // Enables or disables File > Save, Save As, Print Report(s), Print Setup
     // and toolbar buttons 3 and 4 together, as the windows do on activation.
     void setDesignCommandsEnabled(bool enabled);
+    // Puts the File commands back as the active child window has them: a
+    // dialog, the About box or a report preview turns Save, Save As and
+    // Print off while it shows; once the last of them is gone, a design
+    // window that is active has them again. Runs by itself whenever a
+    // top-level window of the program hides or the main window is activated.
+    void restoreActiveWindowCommands();
 
     // ---- Splash window ----
     void frmSplash_Hide();
@@ -187,6 +197,8 @@ private:
     void closeSplash();
     void openTablePage(int page);
     void openAddress(const QString& address);
+    // A file or web address handed to the user's own program, and what came of it.
+    void openOutside(const QUrl& url);
     void notAvailable(const QString& caption);
     void route(bool handled, const QString& caption);
     void runStartupStep(const char* step, const std::function<void()>& body);

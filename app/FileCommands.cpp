@@ -22,9 +22,9 @@ using namespace cvn::app;
 
 namespace {
 
-// The filter of the design file dialogs.
+// The filter of the design file dialogs: design files first, then all files.
 QString designFileFilter() {
-    return QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Corvane Files (*.cvn)|*.cvn");
+    return QStringLiteral("Corvane Files (*.cvn)|*.cvn|All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
 }
 
 QString ownFile(const cvn::DesignModule& w) {

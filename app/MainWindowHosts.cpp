@@ -2,6 +2,7 @@
 
 #include "app/Corvane.h"
 #include "app/CorvaneWindowManager.h"
+#include "common/Resources.h"
 #include "common/VbError.h"
 #include "common/ui/MainWindowHost.h"
 #include "loads/core/DesignModule.h"
@@ -80,7 +81,8 @@ struct MainState {
         return slot >= 1 && slot <= MaxDesignSlots && r().slotFlags(kind)[slot];
     }
     void notAvailable(const QString& what) const {
-        main().statusBar()->showMessage(QStringLiteral("%1: not available in this version.").arg(what), 6000);
+        main().statusBar()->showMessage(
+            ProgramText(15004, QStringLiteral("%1: not available in this version.")).arg(what), 6000);
     }
 };
 
@@ -261,13 +263,17 @@ private:
 
 // The zone reports of a loads window, where the window offers them.
 #ifdef CORVANE_HAVE_REPORTS_UI
-bool reportSource(QWidget* window) { return window && makeZoneReportSource(window) != nullptr; }
+bool reportSource(QWidget* window) {
+    return window && makeZoneReportSource(window) != nullptr;
+}
 void printZoneReport(QWidget* window) {
     if (!window) return;
     if (const auto source = makeZoneReportSource(window)) cvn::PrintLoadsReport(*source);
 }
 #else
-bool reportSource(QWidget*) { return false; }
+bool reportSource(QWidget*) {
+    return false;
+}
 void printZoneReport(QWidget*) {}
 #endif
 

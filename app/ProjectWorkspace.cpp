@@ -4,6 +4,7 @@
 #include "app/CorvaneWindowManager.h"
 #include "app/Pictures.h"
 #include "app/StartupRules.h"
+#include "common/Resources.h"
 #include "common/ui/LanguageFonts.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ QSize clientSize(Corvane& main) {
 WorkspaceWindow::WorkspaceWindow(Corvane& mainWindow, bool& openFlag, const QString& formName)
     : m_main(mainWindow), m_flag(openFlag) {
     setObjectName(formName);
-    MetricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    MetricCheck = new QCheckBox(cvn::ProgramText(15005, QStringLiteral("Metric On/Off")), this);
     MetricCheck->setObjectName(QStringLiteral("MetricCheck"));
     MetricCheck->hide();
 }

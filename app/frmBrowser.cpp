@@ -56,7 +56,7 @@ frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
     connect(brwWebBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ||
             url.scheme() == QLatin1String("mailto")) {
-            openWithDesktop(url);
+            openWithDesktop(url, this);
             return;
         }
         const QUrl target = brwWebBrowser->source().resolved(url);
@@ -91,7 +91,7 @@ void frmBrowser::Navigate(const QString& address) {
     if (a.isEmpty()) return;
     setWindowTitle(QStringLiteral("Working..."));
     if (isWebAddress(a)) {
-        openWithDesktop(QUrl::fromUserInput(a));
+        openWithDesktop(QUrl::fromUserInput(a), this);
         updateCaption();
         return;
     }

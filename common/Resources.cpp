@@ -152,6 +152,12 @@ QString ResourceTextOr(int id, const QString& fallback) {
     return t ? QString::fromUtf8(t) : fallback;
 }
 
+QString ProgramText(int id, const QString& english) {
+    const LoadedLibrary& c = current();
+    const char* t = c.text ? c.text(id) : nullptr;
+    return t ? QString::fromUtf8(t) : english;
+}
+
 QImage GetResourceImage(int id) {
     const LoadedLibrary& c = current();
     if (!c.picture) return fallbackPicture();

@@ -33,6 +33,10 @@ int loadedResourceLcid();
 QString GetResourceText(int id);
 // The text, or an empty string when the id has none (for optional texts).
 QString ResourceTextOr(int id, const QString& fallback = QString());
+// A text the program itself added to the libraries (ids from 15000): the
+// library's text, or the English given here when no library is loaded or
+// the library lacks the id.
+QString ProgramText(int id, const QString& english);
 // The picture of a resource id; with no library loaded, the splash picture
 // given by setFallbackPicture. An id without a picture raises error 326.
 QImage GetResourceImage(int id);

@@ -115,8 +115,8 @@ TEST(MenusTest, StartStatesAfterStartUp) {
     EXPECT_TRUE(s.item("mnuUseCustomReportLogo")->isChecked());
     EXPECT_FALSE(s.item("mnuIncludeDesignerDetailsInProjects")->isChecked());
     EXPECT_NE(s.item("Metric")->isChecked(), s.item("English")->isChecked());
-    // Captions no library changes.
-    EXPECT_EQ(s.w.menu("mnuFeasibility")->title(), "*FEASIBILITY");
+    // Captions no library changes; the Feasibility menu is named, not left as a placeholder.
+    EXPECT_EQ(s.w.menu("mnuFeasibility")->title(), "Feasibility");
     EXPECT_EQ(s.item("mnuCommercial")->text(), "Commercial");
     EXPECT_EQ(s.item("mnuResidential")->text(), "Residential");
     EXPECT_EQ(s.item("mnuRemoveUnits")->text(), "*Remove Units on Export");

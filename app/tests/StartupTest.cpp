@@ -261,7 +261,10 @@ TEST_F(StartupFixture, AnUnknownKindOpensNothingAndReadsNoDesignerDetails) {
     RecordingWindowManager* rec = installRecorder(w);
     w.Form_Load(optionsWithLibrary(0, {file}));
     EXPECT_TRUE(rec->calls.isEmpty());
-    EXPECT_TRUE(cvn::msgBoxLog().isEmpty());
+    // The user is told that the file is no design file of this program.
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_TRUE(cvn::msgBoxLog()[0].text.contains("is not a design file of this program"));
+    EXPECT_TRUE(cvn::msgBoxLog()[0].text.contains("finance.cvn"));
     EXPECT_FALSE(w.frmSplash_IsVisible());
     EXPECT_TRUE(w.registry().designerName.isEmpty());
 }

@@ -162,7 +162,8 @@ TEST_F(ManagerFixture, OpenStartsInWorkFilesAndOpensTheFileInAWindowOfItsKind) {
     w.mnuFileOpen_Click();
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs.first().initialPath, QDir(docs).filePath("work files"));
-    EXPECT_TRUE(dialogs.first().filter.endsWith("Corvane Files (*.cvn)|*.cvn"));
+    // Design files first, all files second.
+    EXPECT_TRUE(cvn::qtFilter(dialogs.first().filter).startsWith("Corvane Files (*.cvn);;All Files (*)"));
     FakeDesignWindow* d = doubles->designs.back();
     EXPECT_EQ(d->kind, DesignKind::SurfaceWater);
     EXPECT_TRUE(d->currentFileCheck());
@@ -220,7 +221,8 @@ TEST_F(ManagerFixture, SaveOfANewDesignRunsSaveAsProposingItsCaption) {
     w.mnuFileSave_Click();
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_TRUE(dialogs.first().save);
-    EXPECT_EQ(dialogs.first().initialPath, QDir(docs).filePath("work files/" + caption));
+    // The caption, with the design files' extension, in the work files folder.
+    EXPECT_EQ(dialogs.first().initialPath, QDir(docs).filePath("work files/" + caption + ".cvn"));
     if (libraryBuilt(1033)) {
         EXPECT_EQ(d->Caption(), "Borehole Design Project - proj");
     }
@@ -241,13 +243,18 @@ TEST_F(ManagerFixture, SaveOfANewDesignRunsSaveAsProposingItsCaption) {
 
 TEST_F(ManagerFixture, SaveAsCaptionsTakeTheNameUpToItsFirstPoint) {
     FakeDesignWindow* d = newDesign(DesignKind::Horizontal);
-    for (const char* name : {"site.old.cvn", "site"}) {
-        dialogAnswer = docs + "/" + name;
+    // A name without an extension is given the design files' one.
+    struct Case {
+        const char* answer;
+        const char* saved;
+    };
+    for (const Case c : {Case{"site.old.cvn", "site.old.cvn"}, Case{"site", "site.cvn"}}) {
+        dialogAnswer = docs + "/" + c.answer;
         w.mnuFileSaveAs_Click();
-        EXPECT_TRUE(d->Caption().endsWith(" - site")) << name;
-        EXPECT_EQ(d->FileName(), QString::fromLatin1(name));
+        EXPECT_TRUE(d->Caption().endsWith(" - site")) << c.answer;
+        EXPECT_EQ(d->FileName(), QString::fromLatin1(c.saved));
     }
-    EXPECT_EQ(r().openWindowFiles(2, 1), docs + "/site"); // horizontal is kind 2 of the file list
+    EXPECT_EQ(r().openWindowFiles(2, 1), docs + "/site.cvn"); // horizontal is kind 2 of the file list
 }
 
 TEST_F(ManagerFixture, SaveAsRefusesAnotherWindowsFileButNotItsOwn) {

@@ -41,9 +41,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -193,7 +193,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent) : Q
         imgLinkLightLabel[size_t(i)] = l;
         status->addWidget(l);
     }
-    MetricCheckBox = new QCheckBox(QStringLiteral("Metric On/Off"), picStatus);
+    MetricCheckBox = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), picStatus);
     MetricCheckBox->setObjectName(QStringLiteral("MetricCheck"));
     status->addWidget(MetricCheckBox);
     for (int i = 0; i < 2; ++i) {
@@ -565,7 +565,8 @@ void frmBHDesign::Form_Activate() {
             setLoadsHome(lw);
             setImgLinkLight(m_d.linkType == QLatin1String("frmZoneManage") ? 0 : 8, true);
             lw->setImgLinkLight(1, true);
-            lw->SetFocus();
+            // The loads window takes the link without taking the focus: the
+            // window the user activated keeps it.
             if (m_d.zoneNumber != 0) TransferLoadsVariablesOut();
             lw->setCaption(expected);
             lw->setDesignLinkID(m_d.myID);
@@ -1125,7 +1126,27 @@ void frmBHDesign::GMapButton_Click() {
         for (int i = 0; i < 4; ++i)
             setImgLinkLight(lights[i], saved[i]);
     };
-    const GMapField map = computeGMapField(gMapInputsOf(m_d), animate);
+    // The progress bar of the window's status strip follows the bores.
+    const GMapInputs inputs = gMapInputsOf(m_d);
+    const int bores = std::max(1, int(gMapLayout(inputs).boreCells.size()));
+    int done = 0;
+    QProgressBar* bar = pbrGFunction[0];
+    if (bar) {
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setFormat(ProgramText(15013, QStringLiteral("Calculating the g-function map...")) +
+                       QStringLiteral(" %p%"));
+        bar->show();
+    }
+    const GMapField map = computeGMapField(inputs, [&] {
+        ++done;
+        if (bar) bar->setValue(100 * done / bores);
+        animate();
+    });
+    if (bar) {
+        bar->hide();
+        bar->resetFormat();
+    }
 
     // Every map command opens a map window of its own; each closing clears
     // the main window's single flag and lowers its count.
@@ -1155,7 +1176,11 @@ void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, 
                                     [](int id) { return ResourceTextOr(id, QString()); });
     chart.clear();
     chart.setTitle(title, QStringLiteral("font=Arial|bold|9"));
-    chart.setAxisTitles(rt(6521, "X-axis"), rt(6522, "Y-axis"), rt(6523, "Z-axis"), 0x323232);
+    // The axes say what they hold: the field's two directions and the
+    // temperature change scaled from 0 (least) to 1 (most).
+    chart.setAxisTitles(ProgramText(15014, QStringLiteral("Across the field")),
+                        ProgramText(15015, QStringLiteral("Down the field")),
+                        ProgramText(15016, QStringLiteral("Relative temperature change (0 to 1)")), 0x323232);
     const int points = GMapSurface::kGrid - 2; // 132
     std::vector<std::vector<float>> values(size_t(points), std::vector<float>(size_t(points), 0.0f));
     for (int i = 0; i < points; ++i)

@@ -80,8 +80,18 @@ public:
         for (int i = 0; i < 3; ++i) {
             axes[i]->setTitle(titles[i]);
             axes[i]->setTitleVisible(true);
+            axes[i]->setTitleFixed(true);
+            // Whole numbers on the field's axes, two decimals on the 0..1 axis.
+            axes[i]->setLabelFormat(i == 2 ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
         }
-        g->activeTheme()->setLabelTextColor(colourOf(rgb));
+        Q3DTheme* theme = g->activeTheme();
+        theme->setLabelTextColor(colourOf(rgb));
+        // Labels large enough to read at the window's size, on a light ground.
+        QFont font = theme->font();
+        font.setPointSize(std::max(font.pointSize(), 40));
+        theme->setFont(font);
+        theme->setLabelBackgroundEnabled(true);
+        theme->setLabelBackgroundColor(QColor(255, 255, 255, 200));
     }
     void setSurface(int xCount, double xMin, double xMax, int yCount, double yMin, double yMax,
                     const std::vector<std::vector<float>>& values) override {

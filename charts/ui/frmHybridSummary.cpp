@@ -71,7 +71,7 @@ frmHybridSummary::frmHybridSummary(ChartHost& host, QWidget* parent) : QWidget(p
         rule->setFrameShape(QFrame::HLine);
         rule->setGeometry(px(120), px(1040), px(6840), 2);
     }
-    MetricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    MetricCheck = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), this);
     MetricCheck->setObjectName(QStringLiteral("MetricCheck"));
     MetricCheck->setVisible(false);
     connect(MetricCheck, &QCheckBox::toggled, this, &frmHybridSummary::MetricCheck_Click);

@@ -1,6 +1,12 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
+#include "common/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -21,11 +27,99 @@ TEST(DialogsTest, MessageBoxesAnsweredAndRecorded) {
 }
 
 TEST(DialogsTest, FilterConversion) {
-    EXPECT_EQ(qtFilter("Zone Files (*.zon)|*.zon"), "Zone Files (*.zon)");
-    EXPECT_EQ(qtFilter("Design Files|*.cvn|All Files|*.*"), "Design Files (*.cvn);;All Files (*.*)");
-    EXPECT_EQ(qtFilter("Loads|*.gt1;*.gt2"), "Loads (*.gt1 *.gt2)");
-    setFileDialogAnswerer([](const FileDialogCall& c) { return c.save ? QString("/tmp/x.cvn") : QString(); });
-    EXPECT_EQ(GetSaveFileName(nullptr, "Save", "Design Files|*.cvn"), "/tmp/x.cvn");
-    EXPECT_EQ(GetOpenFileName(nullptr, "Open", "Design Files|*.cvn"), "");
+    // The kind first, "All Files" second (added when missing, "*" so that
+    // names without a point are listed); a filter that starts with "All
+    // Files" names its kind last.
+    const struct {
+        const char* given;
+        const char* qt;
+        const char* extension;
+    } cases[] = {
+        {"Zone Files (*.zon)|*.zon", "Zone Files (*.zon);;All Files (*)", "zon"},
+        {"Design Files|*.cvn|All Files|*.*", "Design Files (*.cvn);;All Files (*)", "cvn"},
+        {"Loads|*.gt1;*.gt2", "Loads (*.gt1 *.gt2);;All Files (*)", "gt1"},
+        {"All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Corvane Files (*.cvn)|*.cvn",
+         "Corvane Files (*.cvn);;All Files (*);;Text Files (*.txt)", "cvn"},
+        {"Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*",
+         "Pictures (*.bmp);;All files (*);;JPEG (*.jpg)", "bmp"},
+        {"All Files (*.*)|*.*", "All Files (*)", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qtFilter(c.given), c.qt) << c.given;
+        EXPECT_EQ(filterExtension(c.given), c.extension) << c.given;
+    }
+}
+
+TEST(DialogsTest, SaveDialogsProposeAndAddTheKindsExtension) {
+    const QString design = "Corvane Files (*.cvn)|*.cvn|All Files (*.*)|*.*";
+    EXPECT_EQ(withKindExtension("/a/Borehole Design Project #1", design),
+              "/a/Borehole Design Project #1.cvn");
+    EXPECT_EQ(withKindExtension("/a/site.cvn", design), "/a/site.cvn");
+    EXPECT_EQ(withKindExtension("/a/site.old", design), "/a/site.old"); // an extension of its own stays
+    EXPECT_EQ(withKindExtension("/a/site.", design), "/a/site.cvn");
+    EXPECT_EQ(withKindExtension("/a/site", "All Files|*.*"), "/a/site"); // no kind, nothing to add
+
+    QTemporaryDir dir;
+    QList<FileDialogCall> calls;
+    QStringList answers = {"plan"}; // a bare name: in the folder the dialog started in
+    setFileDialogAnswerer([&](const FileDialogCall& c) {
+        calls << c;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    const QString chosen =
+        GetSaveFileName(nullptr, "Save", design, dir.filePath("Borehole Design Project #1"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].initialPath, dir.filePath("Borehole Design Project #1.cvn"));
+    EXPECT_EQ(chosen, dir.filePath("plan.cvn"));
+
+    // A relative start is taken from the documents folder, never the program's folder.
+    calls.clear();
+    answers = {};
+    GetOpenFileName(nullptr, "Open", design, "work files");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].initialPath, QDir(documentsPath()).filePath("work files"));
     setFileDialogAnswerer(nullptr);
+}
+
+TEST(DialogsTest, AFolderThatCannotBeWrittenIsSaidAndAnotherIsChosen) {
+    QTemporaryDir dir;
+    // A folder below a plain file can be neither made nor written, whoever runs the test.
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString locked = dir.filePath("blocker/Corvane");
+    EXPECT_FALSE(folderWritable(locked));
+    EXPECT_TRUE(folderWritable(dir.path()));
+
+    // The documents folder cannot be written.
+    const QByteArray documents = qgetenv("CORVANE_DOCUMENTS");
+    qputenv("CORVANE_DOCUMENTS", locked.toLocal8Bit());
+    const QString design = "Corvane Files (*.cvn)|*.cvn";
+    QList<FileDialogCall> calls;
+    QStringList answers = {locked + "/a.cvn", dir.filePath("a")};
+    setFileDialogAnswerer([&](const FileDialogCall& c) {
+        calls << c;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    clearMsgBoxLog();
+    // The start folder cannot be written: said, and the dialog starts in a writable one.
+    const QString chosen = GetSaveFileName(nullptr, "Save", design, "work files/proj");
+    qputenv("CORVANE_DOCUMENTS", documents);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_TRUE(folderWritable(QFileInfo(calls[0].initialPath).path())) << calls[0].initialPath.toStdString();
+    EXPECT_EQ(QFileInfo(calls[0].initialPath).fileName(), "proj.cvn");
+    // The first answer lies in that folder too: said again, and asked again.
+    ASSERT_EQ(msgBoxLog().size(), 2);
+    for (const MsgBoxCall& m : msgBoxLog())
+        EXPECT_TRUE(m.text.contains("cannot be written"));
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(locked));
+    EXPECT_EQ(chosen, dir.filePath("a.cvn"));
+
+    // The same refused answer twice gives up the save.
+    calls.clear();
+    answers = {locked + "/a.cvn", locked + "/a.cvn"};
+    EXPECT_TRUE(GetSaveFileName(nullptr, "Save", design, dir.path()).isEmpty());
+    EXPECT_EQ(calls.size(), 2);
+    setFileDialogAnswerer(nullptr);
+    clearMsgBoxLog();
 }

@@ -1,7 +1,13 @@
 #include "common/ui/FileDialogs.h"
 
+#include "common/Folders.h"
+#include "common/Resources.h"
+#include "common/ui/MessageBox.h"
+
+#include <QDir>
 #include <QFileDialog>
-#include <QStringList>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace cvn {
 
@@ -11,40 +17,221 @@ FileDialogAnswerer& answerer() {
     return a;
 }
 
-QString run(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& initial) {
-    FileDialogCall call{save, title, filter, initial};
+bool isAllPattern(const QString& p) {
+    return p == QLatin1String("*.*") || p == QLatin1String("*");
+}
+
+QString allFilesText() {
+    return ProgramText(15000, QStringLiteral("All Files"));
+}
+
+// The extensions ("cvn") of an entry's patterns.
+QStringList extensionsOf(const FileFilterEntry& e) {
+    QStringList out;
+    for (const QString& p : e.patterns)
+        if (p.startsWith(QLatin1String("*.")) && !isAllPattern(p)) out << p.mid(2);
+    return out;
+}
+
+const FileFilterEntry* kindEntry(const QList<FileFilterEntry>& entries) {
+    for (const FileFilterEntry& e : entries)
+        if (!e.allFiles() && !extensionsOf(e).isEmpty()) return &e;
+    return nullptr;
+}
+
+QString qtText(const FileFilterEntry& e) {
+    QStringList patterns = e.patterns;
+    // "*.*" would hide files without a point on this system.
+    for (QString& p : patterns)
+        if (isAllPattern(p)) p = QStringLiteral("*");
+    return e.text + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+// A folder a file can be written to, for when the one asked for cannot be.
+QString writableFallback() {
+    for (const QString& f : {QDir::homePath(), QDir::tempPath()})
+        if (folderWritable(f)) return f;
+    return QDir::homePath();
+}
+
+void sayFolderNotWritable(QWidget* parent, const QString& folder) {
+    MsgBox(parent,
+           ProgramText(15001, QStringLiteral("The folder \"%1\" cannot be written. Please choose a folder "
+                                             "you can write to."))
+               .arg(QDir::toNativeSeparators(folder)),
+           vbExclamation | vbOKOnly);
+}
+
+// Where the dialog starts: never a relative path (which would be the
+// program's folder or wherever the last dialog was left), never a folder
+// that does not exist, and for a save never one that cannot be written.
+QString startPath(QWidget* parent, bool save, const QString& filter, const QString& initial) {
+    const QString docs = QDir::cleanPath(documentsPath());
+    QString path = initial.isEmpty() ? docs : initial;
+    if (QFileInfo(path).isRelative()) path = QDir(docs).filePath(path);
+    const QFileInfo info(path);
+    QString folder = QDir::cleanPath(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
+    QString name = info.isDir() ? QString() : info.fileName();
+    if (!QFileInfo(folder).isDir()) {
+        // The documents folder and its subfolders are made on first use; any
+        // other missing folder gives way to the documents folder.
+        const bool ours = folder == docs || folder.startsWith(docs + u'/');
+        if (ours) QDir().mkpath(folder);
+        if (!ours) folder = docs;
+    }
+    if (save) {
+        if (!name.isEmpty()) name = withKindExtension(name, filter);
+        if (!folderWritable(folder)) {
+            sayFolderNotWritable(parent, folder);
+            folder = writableFallback();
+        }
+    } else if (!QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    return name.isEmpty() ? QDir::cleanPath(folder) : QDir(folder).filePath(name);
+}
+
+QString ask(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& start) {
+    FileDialogCall call{save, title, filter, start};
     if (answerer()) return answerer()(call);
     if (qEnvironmentVariableIsSet("CORVANE_TEST")) return QString();
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QString f = qtFilter(filter);
-    return save ? QFileDialog::getSaveFileName(parent, title, initial, f)
-                : QFileDialog::getOpenFileName(parent, title, initial, f);
+    if (!f.isEmpty()) dialog.setNameFilters(f.split(QStringLiteral(";;")));
+    const QFileInfo info(start);
+    if (info.isDir()) {
+        dialog.setDirectory(start);
+    } else {
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (save) dialog.setDefaultSuffix(filterExtension(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString run(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& initial) {
+    QString start = startPath(parent, save, filter, initial);
+    QString refused;
+    // A user who keeps choosing folders that cannot be written can always cancel;
+    // a test's answerer that does so is stopped here.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QString path = ask(parent, save, title, filter, start);
+        if (path.isEmpty()) return QString();
+        if (QFileInfo(path).isRelative())
+            path = QDir(QFileInfo(start).isDir() ? start : QFileInfo(start).path()).filePath(path);
+        path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!save) return path;
+
+        // The kind's extension, added to a name without one.
+        const QString withExt = withKindExtension(path, filter);
+        if (withExt != path) {
+            path = withExt;
+            if (QFileInfo::exists(path) &&
+                MsgBox(parent,
+                       ProgramText(15003, QStringLiteral("%1 already exists.\nDo you want to replace it?"))
+                           .arg(QFileInfo(path).fileName()),
+                       vbExclamation | vbYesNo) != vbYes) {
+                start = path;
+                continue;
+            }
+        }
+        const QString folder = QFileInfo(path).absolutePath();
+        if (folderWritable(folder)) return path;
+        sayFolderNotWritable(parent, folder);
+        // The same folder again after the message: the user gave up.
+        if (path == refused) return QString();
+        refused = path;
+        start = QDir(writableFallback()).filePath(QFileInfo(path).fileName());
+    }
+    return QString();
 }
 } // namespace
 
-QString qtFilter(const QString& pipeFilter) {
-    if (pipeFilter.isEmpty()) return QString();
+bool FileFilterEntry::allFiles() const {
+    for (const QString& p : patterns)
+        if (isAllPattern(p)) return true;
+    return false;
+}
+
+QList<FileFilterEntry> fileFilterEntries(const QString& pipeFilter) {
+    QList<FileFilterEntry> given;
+    if (pipeFilter.isEmpty()) return given;
     const QStringList parts = pipeFilter.split(u'|');
-    QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString text = parts[i];
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        // Qt reads the patterns from the parentheses; keep the text's own when it has them.
+        // Qt reads the patterns from the parentheses; the text's own are dropped.
         if (text.contains(u'(')) text = text.left(text.indexOf(u'(')).trimmed();
-        out << text + QStringLiteral(" (") + patterns + QStringLiteral(")");
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts))
+            patterns << p.trimmed();
+        given.append({text, patterns});
     }
-    if (parts.size() % 2 == 1 && out.isEmpty()) out << parts.first();
+    if (given.isEmpty() && !parts.isEmpty() && !parts.first().isEmpty())
+        given.append({parts.first(), {QStringLiteral("*")}});
+
+    // The kind's entry first, then "All Files" (one), then the other kinds.
+    // A filter that starts with "All Files" names its kind last (the entry
+    // such a dialog preselects); any other filter names it first.
+    QList<FileFilterEntry> out;
+    QList<FileFilterEntry> all;
+    for (const FileFilterEntry& e : given)
+        (e.allFiles() ? all : out).append(e);
+    if (given.first().allFiles() && out.size() > 1) out.prepend(out.takeLast());
+    if (out.isEmpty()) return all.isEmpty() ? given : all.mid(0, 1);
+    const FileFilterEntry allEntry =
+        all.isEmpty() ? FileFilterEntry{allFilesText(), {QStringLiteral("*")}} : all.first();
+    out.insert(1, allEntry);
+    return out;
+}
+
+QString qtFilter(const QString& pipeFilter) {
+    QStringList out;
+    for (const FileFilterEntry& e : fileFilterEntries(pipeFilter))
+        out << qtText(e);
     return out.join(QStringLiteral(";;"));
 }
 
-QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter, const QString& initial) {
+QString filterExtension(const QString& pipeFilter) {
+    const QList<FileFilterEntry> entries = fileFilterEntries(pipeFilter);
+    const FileFilterEntry* e = kindEntry(entries);
+    return e ? extensionsOf(*e).first() : QString();
+}
+
+QString withKindExtension(const QString& path, const QString& pipeFilter) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.fileName().isEmpty() || info.isDir()) return path;
+    const QList<FileFilterEntry> entries = fileFilterEntries(pipeFilter);
+    const FileFilterEntry* e = kindEntry(entries);
+    if (!e) return path;
+    // A name with an extension of its own keeps it.
+    const QString name = info.fileName();
+    const int point = name.lastIndexOf(u'.');
+    if (point > 0 && point < name.size() - 1) return path;
+    return (point == name.size() - 1 ? path.chopped(1) : path) + u'.' + extensionsOf(*e).first();
+}
+
+bool folderWritable(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
+    // The permission bits do not tell (an administrator, a read-only mount): try.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".corvane-XXXXXX")));
+    return probe.open();
+}
+
+QString GetOpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                        const QString& initial) {
     return run(parent, false, title, filter, initial);
 }
 
-QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& initial) {
+QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                        const QString& initial) {
     return run(parent, true, title, filter, initial);
 }
 
-void setFileDialogAnswerer(FileDialogAnswerer a) { answerer() = std::move(a); }
+void setFileDialogAnswerer(FileDialogAnswerer a) {
+    answerer() = std::move(a);
+}
 
 } // namespace cvn

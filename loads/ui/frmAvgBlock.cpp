@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -234,8 +235,13 @@ void frmAvgBlock::setImgLinkLight(int index, bool visible) {
 }
 
 void frmAvgBlock::SetFocus() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setFocus();
-    activateWindow();
+    // Inside the frame the window becomes its active child window; it never
+    // pulls the frame in front of another top-level window.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        activateWindow();
+    }
     setFocus();
 }
 

@@ -197,7 +197,8 @@ void frmZoneManage::Form_Load() {
 void frmZoneManage::buildControls() {
     auto* top = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto* metric = named(new QCheckBox(QStringLiteral("Metric On/Off")), QStringLiteral("MetricCheck"));
+    auto* metric = named(new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off"))),
+                         QStringLiteral("MetricCheck"));
     connect(metric, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
     bar->addWidget(metric);
     bar->addStretch();

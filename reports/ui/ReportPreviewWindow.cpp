@@ -210,6 +210,9 @@ void ReportPreviewWindow::exportPdfCommand() {
 ReportPreviewWindow* showReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent) {
     auto* window = new ReportPreviewWindow(std::move(document), parent);
     window->show();
+    // The preview the user asked for comes to the front.
+    window->raise();
+    window->activateWindow();
     if (observer()) observer()(*window);
     return window;
 }

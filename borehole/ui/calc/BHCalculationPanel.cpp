@@ -725,8 +725,8 @@ void BHCalculationPanel::SetResultsCaptions() {
     if (auto* b = named<QPushButton>(QStringLiteral("cmdSummaryLoads"))) b->setText(rt(12854, "Summary"));
     for (int i = 0; i < 2; ++i) {
         if (w.CACalcProgressLabel[i]) {
-            w.CACalcProgressLabel[i]->setText(i == 0 ? QStringLiteral("*Initializing:")
-                                                     : QStringLiteral("*Processing:"));
+            w.CACalcProgressLabel[i]->setText(i == 0 ? ProgramText(15019, QStringLiteral("Initializing..."))
+                                                     : ProgramText(15011, QStringLiteral("Processing...")));
             w.CACalcProgressLabel[i]->hide();
         }
         if (w.pbrGFunction[i]) w.pbrGFunction[i]->hide();
@@ -1338,7 +1338,7 @@ void BHCalculationPanel::showGraphButton() {
 
 void BHCalculationPanel::setProcessing(bool visible) {
     if (QLabel* l = w.CACalcProgressLabel[1]) {
-        l->setText(QStringLiteral("*Processing") + (visible ? QStringLiteral("...") : QStringLiteral(":")));
+        l->setText(ProgramText(15011, QStringLiteral("Processing...")));
         l->setVisible(visible);
     }
 }

@@ -5,6 +5,7 @@
 #include "borehole/ui/pages/BHPageSupport.h"
 #include "common/Folders.h"
 #include "common/NumberText.h"
+#include "common/Resources.h"
 #include "common/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -878,7 +879,8 @@ void BHPatternPage::SetPatternTabCaptions() {
     PAGridBrowseCommand[3]->setToolTip(QString());
     PAFixedLengthModeCheck->setText(text(9040));
     PASeparationLabel[2]->setText(text(9033));
-    if (PASeparationLabel[3]) PASeparationLabel[3]->setText(QStringLiteral("Borehole Length:"));
+    if (PASeparationLabel[3])
+        PASeparationLabel[3]->setText(ProgramText(15017, QStringLiteral("Borehole Length:")));
     PABoresPerParallelLoopLabel->setText(text(9024));
     GMapButton->setText(text(6502));
     GBCommand->setText(text(14200));

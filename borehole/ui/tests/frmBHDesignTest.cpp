@@ -384,7 +384,8 @@ TEST_F(FrmBHDesignTest, ActivationPushesWhenTheLoadsWindowShowsAnotherWindow) {
     zm.caption = QStringLiteral("Zone Manager - another");
     w->Form_Activate();
     EXPECT_EQ(w->LoadsHome(), &zm);
-    EXPECT_TRUE(zm.calls.contains(QStringLiteral("SetFocus")));
+    // The loads window takes the link, not the focus.
+    EXPECT_FALSE(zm.calls.contains(QStringLiteral("SetFocus")));
     EXPECT_TRUE(zm.calls.contains(QStringLiteral("ResetLoadsModule")));
     EXPECT_EQ(zm.listLines, (QStringList{"Zone 1", "Zone 2"}));
     EXPECT_TRUE(zm.lights[1]);

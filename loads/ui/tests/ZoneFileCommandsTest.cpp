@@ -293,8 +293,8 @@ TEST_F(ZoneFileCommandsTest, FailedSaveKeepsTheZonesAndSaysSo) {
     EXPECT_FALSE(cvn::ClearLoadsModule(w));
     EXPECT_EQ(w.entries().size(), 2);
     ASSERT_GE(messages().size(), 2);
-    EXPECT_TRUE(messages().last().startsWith("Path/File access error - 75"))
-        << messages().last().toStdString();
+    // The save dialog says the folder cannot be written; the same answer again gives up the save.
+    EXPECT_TRUE(messages().last().contains("cannot be written")) << messages().last().toStdString();
     EXPECT_FALSE(w.data.workingFileCheck);
 }
 

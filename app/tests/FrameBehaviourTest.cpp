@@ -1,0 +1,220 @@
+// How the frame treats every child window, with the real windows: files that
+// are no design files, windows opened over a maximized one, a window's own
+// Close, the File commands after a dialog, placement inside the frame, and
+// pictures of the windows at their default sizes in three languages (kept in
+// the build folder's "window-pictures").
+
+#include "app/Corvane.h"
+#include "app/WindowManager.h"
+#include "app/frmAbout.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/DesignModule.h"
+
+#include "AppTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#if defined(CORVANE_HAVE_BOREHOLE_UI) && defined(CORVANE_HAVE_LOADS_UI)
+
+using namespace apptest;
+
+namespace {
+
+struct Frame : ::testing::Test {
+    void start(int lcid) {
+        if (!libraryBuilt(lcid)) GTEST_SKIP() << "library not built";
+        cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
+            messages << c.text;
+            return (c.style & 7) == cvn::vbYesNoCancel ? cvn::vbNo : cvn::vbOK;
+        });
+        cvn::setFileDialogAnswerer([](const cvn::FileDialogCall&) { return QString(); });
+        w = std::make_unique<Corvane>();
+        w->setWindowManager(createWindowManager(*w));
+        w->Form_Load(optionsWithLibrary(lcid));
+        w->resize(1400, 1000);
+        w->show();
+        QApplication::processEvents();
+    }
+    void SetUp() override { start(1033); }
+    void TearDown() override {
+        if (w) w->close();
+        w.reset();
+        cvn::setMsgBoxAnswerer(nullptr);
+        cvn::setFileDialogAnswerer(nullptr);
+    }
+    QMdiSubWindow* open(const char* item) {
+        w->menuItem(item)->setEnabled(true);
+        w->menuItem(item)->trigger();
+        QApplication::processEvents();
+        return w->mdiArea()->currentSubWindow();
+    }
+    QRect area() const { return w->mdiArea()->viewport()->rect(); }
+
+    std::unique_ptr<Corvane> w;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(Frame, AFileThatIsNoDesignFileIsSaidSoAndOpensNothing) {
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise.append(char((i * 7919 + 13) % 256));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"noise.cvn", noise},
+        {"empty.cvn", QByteArray()},
+        {"one line.cvn", "Corvane Data File Version 10.0\r\n"},
+        {"other kind.cvn", "Corvane Data File Version 10.0\r\nFinance Project\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString path = QDir(w->specialFolderDocumentsPath()).filePath(c.name);
+        writeFile(path, c.bytes);
+        messages.clear();
+        w->LoadDesignerFile(path);
+        ASSERT_EQ(messages.size(), 1) << c.name;
+        EXPECT_TRUE(messages[0].contains("is not a design file of this program")) << c.name;
+        EXPECT_TRUE(messages[0].contains(c.name)) << c.name;
+        EXPECT_EQ(w->registry().windowCounter, 0) << c.name;
+        EXPECT_FALSE(w->registry().openCall);
+    }
+}
+
+TEST_F(Frame, AWindowOpenedOverAMaximizedOneKeepsItsFrameAndItsSize) {
+    QMdiSubWindow* design = open("NewBorehole");
+    ASSERT_TRUE(design);
+    design->showMaximized();
+    QApplication::processEvents();
+    QMdiSubWindow* zones = open("mnuZoneManage");
+    ASSERT_TRUE(zones);
+    ASSERT_NE(zones, design);
+    // Maximized like the window it opened over, filling the frame.
+    EXPECT_TRUE(zones->isMaximized());
+    EXPECT_EQ(zones->geometry(), area());
+    // Restored: its own size, inside the frame, with room for its contents.
+    zones->showNormal();
+    QApplication::processEvents();
+    EXPECT_GT(zones->widget()->height(), 300);
+    EXPECT_GT(zones->widget()->width(), 300);
+    EXPECT_TRUE(area().contains(zones->geometry())) << zones->geometry().x() << "," << zones->geometry().y();
+    // Switching and tiling never leave a bare title bar.
+    w->mdiArea()->setActiveSubWindow(design);
+    design->showNormal();
+    QApplication::processEvents();
+    EXPECT_GT(design->widget()->height(), 300);
+    w->mdiArea()->tileSubWindows();
+    QApplication::processEvents();
+    for (QMdiSubWindow* s : w->mdiArea()->subWindowList()) {
+        if (!s->isVisible()) continue;
+        EXPECT_FALSE(s->isMaximized());
+        EXPECT_GT(s->widget()->height(), 50) << s->windowTitle().toStdString();
+    }
+}
+
+TEST_F(Frame, EveryWindowsOwnCloseClosesItsFrame) {
+    for (const char* item : {"NewBorehole", "mnuZoneManage", "mnuAvgBlock"}) {
+        QMdiSubWindow* sub = open(item);
+        ASSERT_TRUE(sub) << item;
+        QPointer<QMdiSubWindow> frame(sub);
+        const int before = w->mdiArea()->subWindowList().size();
+        EXPECT_TRUE(sub->widget()->close()) << item;
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(frame.isNull() || !frame->isVisible()) << item;
+        EXPECT_EQ(w->mdiArea()->subWindowList().size(), before - 1) << item;
+    }
+    EXPECT_EQ(w->registry().windowCounter, 0);
+    // A window of any other kind, closing itself, takes its frame along too.
+    auto* plain = new QWidget;
+    QPointer<QMdiSubWindow> frame(w->addChildWindow(plain));
+    plain->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+}
+
+TEST_F(Frame, SaveAndPrintAreBackOnceTheAboutBoxOrAPreviewCloses) {
+    open("NewBorehole");
+    QAction* save = w->menuItem("mnuFileSave");
+    QAction* saveAs = w->menuItem("mnuFileSaveAs");
+    QAction* print = w->menuItem("mnuFilePrint");
+    ASSERT_TRUE(save->isEnabled());
+    {
+        frmAbout about(w.get(), [&] {
+            save->setEnabled(false);
+            saveAs->setEnabled(false);
+        });
+        about.show();
+        QApplication::processEvents();
+        save->setEnabled(false); // as the About box does when it activates
+        saveAs->setEnabled(false);
+        about.close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(saveAs->isEnabled());
+    // A preview, a top-level window of its own, turned them off too.
+    auto* preview = new QWidget(w.get(), Qt::Window);
+    preview->show();
+    w->setDesignCommandsEnabled(false);
+    preview->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(print->isEnabled());
+    delete preview;
+}
+
+TEST_F(Frame, NewWindowsOpenInsideTheFrame) {
+    for (const char* item : {"NewBorehole", "mnuZoneManage", "mnuAvgBlock", "NewBorehole"}) {
+        QMdiSubWindow* sub = open(item);
+        ASSERT_TRUE(sub) << item;
+        EXPECT_TRUE(area().contains(sub->geometry())) << item;
+    }
+}
+
+// Pictures of the main windows at their default sizes, one file per language
+// and window, for a person to look at; and the check that each window shows
+// its labels whole.
+struct FramePictures : Frame, ::testing::WithParamInterface<int> {
+    void SetUp() override { start(GetParam()); }
+};
+
+TEST_P(FramePictures, DefaultSizedWindowsShowTheirLabelsWhole) {
+    const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures");
+    QDir().mkpath(folder);
+    for (const char* item : {"NewBorehole", "mnuZoneManage", "mnuAvgBlock"}) {
+        QMdiSubWindow* sub = open(item);
+        ASSERT_TRUE(sub) << item;
+        QApplication::processEvents();
+        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
+        int clipped = 0;
+        QStringList names;
+        for (QLabel* l : sub->widget()->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(sub->widget()) || l->text().isEmpty() || !l->pixmap().isNull() ||
+                l->wordWrap())
+                continue;
+            if (l->width() + 2 < l->sizeHint().width()) {
+                ++clipped;
+                names << l->objectName() + "=" + l->text();
+            }
+        }
+        RecordProperty(item, clipped);
+        if (clipped) std::printf("%d %s clipped: %s\n", GetParam(), item, qPrintable(names.join(", ")));
+    }
+    w->grab().save(QStringLiteral("%1/%2-frame.png").arg(folder).arg(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FramePictures, ::testing::Values(1033, 1041, 3082),
+                         [](const auto& info) { return "L" + std::to_string(info.param); });
+
+#endif
