@@ -886,7 +886,7 @@ void Corvane::Form_Load(const StartupOptions& options) {
 void Corvane::InitializeEngineeringLists() {
 #ifdef CORVANE_HAVE_ENGINEERING
     modPipeDiameterList::InitializePipeDiameterList();
-    modSoils::RedimSoilList(78);
+    modSoils::RedimSoilList(modSoils::shippedSoilCount());
     modSoils::InitializeSoilList();
 #endif
 }

@@ -218,6 +218,15 @@ public:
     // Tools > Graph Data: the opener of a results graph (none when the charts
     // are not part of the program).
     void setResultsGraphOpener(std::function<bool()> opener) { m_resultsGraphOpener = std::move(opener); }
+    // Tools > the three calculators: their openers (none when the tools are
+    // not part of the program).
+    struct CalculatorOpeners {
+        std::function<bool()> diffusivity, eqvHours, pumpPower;
+    };
+    void setCalculatorOpeners(CalculatorOpeners openers) { m_calculatorOpeners = std::move(openers); }
+    bool mnuDiffCalc_Click() override { return run(m_calculatorOpeners.diffusivity); }
+    bool mnuEqvHours_Click() override { return run(m_calculatorOpeners.eqvHours); }
+    bool mnupumpPowerCalc_Click() override { return run(m_calculatorOpeners.pumpPower); }
     bool mnuFilePrintSetup_Click() override;
 
     // The hosts the windows of other folders talk to.
@@ -264,6 +273,8 @@ private:
     ExportGridAnswerer m_exportGridAnswerer;
     ReportOptionsDialog m_reportOptions;
     std::function<bool()> m_resultsGraphOpener;
+    CalculatorOpeners m_calculatorOpeners;
+    static bool run(const std::function<bool()>& opener) { return opener && opener(); }
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
     std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;
 };

@@ -7,6 +7,7 @@
 #include "common/ui/LanguageFonts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 #ifndef CORVANE_VERSION_MAJOR
@@ -103,7 +104,12 @@ QString tablePagePath(const QString& appDataFolder, const QString& helpFolder, c
     const QString relative = helpFolder + helpFolderEnd + tablePageName(page) +
                              ((hasUnits && metric) ? QStringLiteral("Metric") : QString()) +
                              QStringLiteral(".html");
-    return findFileCaseInsensitive(joinPath(appDataFolder, relative));
+    const QString path = findFileCaseInsensitive(joinPath(appDataFolder, relative));
+    if (QFileInfo::exists(path)) return path;
+    // A language whose pages are not shipped gets the English ones.
+    const QString english = findFileCaseInsensitive(
+        joinPath(appDataFolder, QStringLiteral("HelpFiles/") + relative.mid(helpFolder.size() + helpFolderEnd.size())));
+    return QFileInfo::exists(english) ? english : path;
 }
 
 bool isWebAddress(const QString& address) {

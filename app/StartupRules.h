@@ -70,7 +70,9 @@ QString tablePageName(TablePage page);
 // The page's path: application-data folder + help folder (resource 1100) +
 // the rest of the folder (resource 1102) + page name + "Metric" for the
 // fluid, pipe and soil pages in metric units + ".html". The texts joined
-// with '\' in the library are turned into a path of this system.
+// with '\' in the library are turned into a path of this system. When that
+// page is not there, the English page of the same name in "HelpFiles" is
+// used where it exists.
 QString tablePagePath(const QString& appDataFolder, const QString& helpFolder, const QString& helpFolderEnd,
                       TablePage page, bool metric);
 // True when an address names a page on the web rather than a local file.

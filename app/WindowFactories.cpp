@@ -23,6 +23,9 @@
 #ifdef CORVANE_HAVE_CHARTS_UI
 #include "app/ChartWindowsHost.h"
 #endif
+#ifdef CORVANE_HAVE_TOOLS_UI
+#include "app/ToolWindows.h"
+#endif
 #ifdef CORVANE_HAVE_REPORTS_UI
 #include "reports/core/ProjectReportSource.h"
 #include "reports/ui/frmPROptions.h"
@@ -99,6 +102,9 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
 #endif
 #ifdef CORVANE_HAVE_CHARTS_UI
     cvn::app::installChartOpeners(*manager);
+#endif
+#ifdef CORVANE_HAVE_TOOLS_UI
+    cvn::app::installCalculatorOpeners(*manager);
 #endif
 #ifdef CORVANE_HAVE_REPORTS_UI
     // File > Print Report(s): the project report options dialog.

@@ -15,7 +15,10 @@ double UnitConversion::toDisplay(double us, bool metric) const {
 double UnitConversion::fromDisplay(double shown, bool metric) const {
     if (!metric) return shown;
     switch (kind) {
-    case Factor: return factor != 0 ? shown / factor : shown;
+    case Factor: {
+        const double f = entryFactor != 0 ? entryFactor : factor;
+        return f != 0 ? shown / f : shown;
+    }
     case Temperature: return units::cToF(shown);
     case TemperatureDifference: return shown * 9.0 / 5.0;
     default: return shown;

@@ -22,6 +22,30 @@ size_t checkedIndex(int index) {
 }
 } // namespace
 
+const std::vector<TypicalSoil>& typicalSoils() {
+    static const std::vector<TypicalSoil> soils{
+        {"Heavy clay, 15 % water", 0.95, 0.55},
+        {"Heavy clay, 5 % water", 0.70, 0.575},
+        {"Light clay, 15 % water", 0.60, 0.425},
+        {"Light clay, 5 % water", 0.45, 0.425},
+        {"Heavy sand, 15 % water", 1.90, 1.05},
+        {"Heavy sand, 5 % water", 1.55, 1.15},
+        {"Light sand, 15 % water", 0.90, 0.65},
+        {"Light sand, 5 % water", 0.80, 0.75},
+        {"Granite", 1.70, 1.15},
+        {"Limestone", 1.80, 1.15},
+        {"Marble", 1.60, 1.15},
+        {"Sandstone", 1.60, 0.95},
+        {"Shale, wet", 1.10, 0.80},
+        {"Shale, dry", 0.90, 0.70},
+    };
+    return soils;
+}
+
+int shippedSoilCount() {
+    return static_cast<int>(typicalSoils().size());
+}
+
 void RedimSoilList(int n) {
     SoilList& l = soilList();
     l.entries.assign(n >= 0 ? static_cast<size_t>(n) + 1 : 0, nullptr);
@@ -30,25 +54,25 @@ void RedimSoilList(int n) {
 }
 
 void InitializeSoilList() {
+    constexpr double HoursPerDay = 24.0; // diffusivity per day, conductivity per hour
+    const std::vector<TypicalSoil>& typical = typicalSoils();
     const int count = GetSoilCount();
     for (int i = 0; i <= count; ++i) {
         auto soil = std::make_shared<Soil>();
         SetSoil(i, soil);
         soil->ID = i;
-        soil->name = i == 0 ? GetResourceText(11204) : QStringLiteral("Empty ") + QString::number(i);
-        soil->thermalConductivity = 0.0;
-        soil->volumetricHeatCapacity = 0.0;
-        soil->thermalDiffusivity = 0.0;
-        soil->density = 0.0;
+        if (i == 0) {
+            soil->name = GetResourceText(11204);
+        } else if (i <= static_cast<int>(typical.size())) {
+            const TypicalSoil& t = typical[static_cast<size_t>(i - 1)];
+            soil->name = QString::fromUtf8(t.name);
+            soil->thermalConductivity = t.thermalConductivity;
+            soil->thermalDiffusivity = t.thermalDiffusivity;
+            soil->volumetricHeatCapacity = t.thermalConductivity * HoursPerDay / t.thermalDiffusivity;
+        } else {
+            soil->name = QStringLiteral("Empty ") + QString::number(i);
+        }
     }
-    auto dry = std::make_shared<Soil>();
-    SetSoil(1, dry);
-    dry->ID = 1;
-    dry->name = QStringLiteral("Dry Earth");
-    dry->thermalConductivity = 1.0;
-    dry->volumetricHeatCapacity = 3.0;
-    dry->thermalDiffusivity = 2.0;
-    dry->density = 4.0;
 }
 
 void SetSoilCount(int n) {

@@ -28,13 +28,30 @@ struct SoilLayer {
 
 namespace modSoils {
 
+// A typical soil or rock of the shipped soil table page: its name and the
+// middle of the page's ranges of conductivity, Btu/(h ft F), and
+// diffusivity, ft2/day.
+struct TypicalSoil {
+    const char* name;
+    double thermalConductivity;
+    double thermalDiffusivity;
+};
+// The page's soils, then its rocks, in the page's order.
+const std::vector<TypicalSoil>& typicalSoils();
+// The highest index of the list the program starts with: "Other" at 0 and
+// the typical soils at 1 and up.
+int shippedSoilCount();
+
 // Reallocates the list with indexes 0..n (every entry empty) and stores n as the count.
 void RedimSoilList(int n);
-// Creates every entry 0..count: "Other" (text 11204) at 0, "Dry Earth" at 1,
-// "Empty <i>" elsewhere. VbError 9 when the list is not large enough.
+// Creates every entry 0..count: "Other" (text 11204) at 0, the typical soils
+// from 1 on, "Empty <i>" for any entry beyond them. The volumetric heat
+// capacity of a typical soil is the one its conductivity and diffusivity
+// imply, Btu/(ft3 F); its density is not given and stays 0. VbError 9 when
+// the list does not hold entry 0.
 void InitializeSoilList();
 void SetSoilCount(int n);
-// The highest index of the list (78 after start-up).
+// The highest index of the list (shippedSoilCount() after start-up).
 int GetSoilCount();
 // VbError 9 outside 0..count or while the list is not allocated.
 void SetSoil(int index, std::shared_ptr<Soil> soil);

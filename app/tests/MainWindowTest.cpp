@@ -514,9 +514,11 @@ TEST(TablesTest, WebResourcesAndTutorialOpenTheLibraryAddresses) {
 
 TEST(EngineeringListsTest, StartUpFillsThePipeTableAndTheSoilList) {
     Started s;
-    EXPECT_EQ(cvn::modSoils::GetSoilCount(), 78);
-    EXPECT_EQ(cvn::modSoils::GetSoil(1)->name, "Dry Earth");
-    EXPECT_EQ(cvn::modSoils::GetSoil(78)->name, "Empty 78");
+    // "Other" and the fourteen typical soils and rocks of the soil table page.
+    EXPECT_EQ(cvn::modSoils::GetSoilCount(), 14);
+    EXPECT_EQ(cvn::modSoils::GetSoil(1)->name, "Heavy clay, 15 % water");
+    EXPECT_EQ(cvn::modSoils::GetSoil(14)->name, "Shale, dry");
+    for (int i = 1; i <= 14; ++i) EXPECT_GT(cvn::modSoils::GetSoil(i)->thermalConductivity, 0.0) << i;
     EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(0, 4, 1), 1.315f); // SDR11, 1 in.
     EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(1, 4, 1), 1.076f); // 1.315 x (1 - 2/11)
 }

@@ -225,6 +225,24 @@ TEST(TablePageTest, AFolderStoredInOtherCaseIsFound) {
               appdata.path() + "/helpfiles/FluidTables.html");
 }
 
+TEST(TablePageTest, LanguagesWithoutTheirPagesGetTheEnglishOnes) {
+    QTemporaryDir appdata;
+    const QString root = appdata.path();
+    writeFile(root + "/HelpFiles/SoilTablesMetric.html", "<html></html>");
+    writeFile(root + "/HelpFiles/PipeTables.html", "<html></html>");
+    writeFile(root + "/HelpFiles_KO/PipeTables.html", "<html></html>");
+    // Japanese, Chinese and Korean name folders that are not shipped.
+    EXPECT_EQ(tablePagePath(root, QString::fromUtf8("\\ヘルプ"), "_JP\\", TablePage::Soil, true),
+              root + "/HelpFiles/SoilTablesMetric.html");
+    EXPECT_EQ(tablePagePath(root, "\\HelpFiles", "_ZH-CN\\", TablePage::Soil, true),
+              root + "/HelpFiles/SoilTablesMetric.html");
+    EXPECT_EQ(tablePagePath(root, "\\HelpFiles", "_KO\\", TablePage::Pipe, false),
+              root + "/HelpFiles_KO/PipeTables.html"); // a shipped language page is kept
+    // No page in either place: the language's path, as before.
+    EXPECT_EQ(tablePagePath(root, "\\HelpFiles", "_KO\\", TablePage::Fluid, false),
+              root + "/HelpFiles_KO/FluidTables.html");
+}
+
 TEST(TablePageTest, WebAddressesAreToldFromFiles) {
     for (const char* a : {"http://example.org/x", "https://example.org", "www.example.org", "HTTPS://X.ORG"})
         EXPECT_TRUE(isWebAddress(QString::fromLatin1(a))) << a;

@@ -3,48 +3,85 @@
 #include "TestTexts.h"
 #include "common/VbError.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace cvn;
 using namespace cvn::modSoils;
 
-TEST(Soils, StartUpList) {
+namespace {
+// The soil and rock rows of the shipped soil table page: name and the
+// middle of each "low &ndash; high" range of conductivity and diffusivity.
+struct PageRow {
+    QString name;
+    double conductivity;
+    double diffusivity;
+};
+QList<PageRow> soilTablePageRows() {
+    QFile page(QStringLiteral(CORVANE_SOURCE_DIR "/data/HelpFiles/SoilTables.html"));
+    if (!page.open(QIODevice::ReadOnly)) return {};
+    const QString html = QString::fromUtf8(page.readAll());
+    static const QRegularExpression row(
+        QStringLiteral("<td class=\"name\"[^>]*>([^<]+)</td><td[^>]*>([0-9.]+) &ndash; ([0-9.]+)</td>"
+                       "<td[^>]*>([0-9.]+) &ndash; ([0-9.]+)</td>"));
+    QList<PageRow> rows;
+    for (auto it = row.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        rows.append({m.captured(1).trimmed(), (m.captured(2).toDouble() + m.captured(3).toDouble()) / 2,
+                     (m.captured(4).toDouble() + m.captured(5).toDouble()) / 2});
+    }
+    return rows;
+}
+} // namespace
+
+TEST(Soils, StartUpListHoldsTheTypicalSoilsOfTheTablePage) {
     loadEngineeringTestTexts();
-    RedimSoilList(78);
+    RedimSoilList(shippedSoilCount());
     InitializeSoilList();
-    EXPECT_EQ(GetSoilCount(), 78);
+    const QList<PageRow> rows = soilTablePageRows();
+    ASSERT_EQ(rows.size(), 14) << "eight soils and six rocks on the page";
+    EXPECT_EQ(GetSoilCount(), rows.size());
     const auto other = GetSoil(0);
     EXPECT_EQ(other->name, QStringLiteral("Other"));
     EXPECT_EQ(other->ID, 0);
-    const auto dry = GetSoil(1);
-    EXPECT_EQ(dry->name, QStringLiteral("Dry Earth"));
-    EXPECT_EQ(dry->ID, 1);
-    EXPECT_EQ(dry->thermalConductivity, 1.0);
-    EXPECT_EQ(dry->thermalDiffusivity, 2.0);
-    EXPECT_EQ(dry->volumetricHeatCapacity, 3.0);
-    EXPECT_EQ(dry->density, 4.0);
-    for (int i : {2, 40, 78}) {
+    EXPECT_EQ(other->thermalConductivity + other->thermalDiffusivity, 0.0);
+    for (int i = 1; i <= GetSoilCount(); ++i) {
         const auto s = GetSoil(i);
-        EXPECT_EQ(s->name, QStringLiteral("Empty %1").arg(i));
+        const PageRow& r = rows[i - 1];
         EXPECT_EQ(s->ID, i);
-        EXPECT_EQ(s->thermalConductivity + s->thermalDiffusivity + s->volumetricHeatCapacity + s->density,
-                  0.0);
+        EXPECT_EQ(s->name, r.name);
+        // Every shipped soil gives a usable design.
+        EXPECT_GT(s->thermalConductivity, 0.0) << i;
+        EXPECT_GT(s->thermalDiffusivity, 0.0) << i;
+        EXPECT_NEAR(s->thermalConductivity, r.conductivity, 1e-12) << i;
+        EXPECT_NEAR(s->thermalDiffusivity, r.diffusivity, 1e-12) << i;
+        // k / (rho c) * 24 h gives back the diffusivity.
+        EXPECT_NEAR(s->thermalConductivity / s->volumetricHeatCapacity * 24.0, s->thermalDiffusivity, 1e-12);
     }
     EXPECT_EQ(GetSoil(5), GetSoil(5)) << "the list's own object";
-    EXPECT_THROW(GetSoil(79), VbError);
+    EXPECT_THROW(GetSoil(GetSoilCount() + 1), VbError);
     EXPECT_THROW(GetSoil(-1), VbError);
+}
+
+TEST(Soils, AListLargerThanTheTypicalSoilsEndsInEmptyEntries) {
+    loadEngineeringTestTexts();
+    RedimSoilList(20);
+    InitializeSoilList();
+    EXPECT_EQ(GetSoil(1)->name, QStringLiteral("Heavy clay, 15 % water"));
+    const auto last = GetSoil(20);
+    EXPECT_EQ(last->name, QStringLiteral("Empty 20"));
+    EXPECT_EQ(last->thermalConductivity + last->thermalDiffusivity + last->volumetricHeatCapacity +
+                  last->density,
+              0.0);
 }
 
 TEST(Soils, ListStatesAndLayers) {
     loadEngineeringTestTexts();
     RedimSoilList(0);
-    try {
-        InitializeSoilList();
-        FAIL() << "entry 1 does not exist";
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), 9);
-    }
-    EXPECT_EQ(GetSoil(0)->name, QStringLiteral("Other")) << "entry 0 was filled first";
+    InitializeSoilList();
+    EXPECT_EQ(GetSoil(0)->name, QStringLiteral("Other")) << "a list of entry 0 alone";
+    EXPECT_THROW(GetSoil(1), VbError);
 
     RedimSoilList(3);
     EXPECT_EQ(GetSoil(2), nullptr) << "a redimensioned list is empty";

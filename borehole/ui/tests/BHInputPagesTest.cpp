@@ -106,7 +106,7 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_NE(loadResourceLibrary(1033), 0) << "the English language library must be built";
         modPipeDiameterList::InitializePipeDiameterList();
-        modSoils::RedimSoilList(78);
+        modSoils::RedimSoilList(modSoils::shippedSoilCount());
         modSoils::InitializeSoilList();
     }
 
@@ -445,13 +445,13 @@ TEST_F(InputPagesTest, SoilLayersAverageByThickness) {
     EXPECT_EQ(w.des.soilLayers[1].thickness, 0.0);
     EXPECT_EQ(box("SOLayerThicknessText")->text(), "0.0");
 
-    // "Dry Earth" copies 1.0 and 2.0 from the soil list and locks the boxes.
+    // "Granite" copies 1.70 and 1.15 from the soil list and locks the boxes.
     type("SOLayerThicknessText", "30");
-    find<QComboBox>("SOLayerSoilTypeCombo")->setCurrentIndex(1);
-    EXPECT_EQ(w.des.soilLayers[1].soilType.ID, 1);
-    EXPECT_EQ(w.des.soilLayers[1].soilType.thermalDiffusivity, 2.0);
+    find<QComboBox>("SOLayerSoilTypeCombo")->setCurrentIndex(9);
+    EXPECT_EQ(w.des.soilLayers[1].soilType.ID, 9);
+    EXPECT_EQ(w.des.soilLayers[1].soilType.thermalDiffusivity, 1.15);
     EXPECT_FALSE(box("SOLayerConductivityText")->isEnabled());
-    EXPECT_DOUBLE_EQ(w.des.soilConductivity, 1.0 * 10 / 40 + 1.0 * 30 / 40);
+    EXPECT_DOUBLE_EQ(w.des.soilConductivity, 1.0 * 10 / 40 + 1.70 * 30 / 40);
 
     // Review: two layers, an empty row and the total.
     soil->SOSoilLayersSummaryCommand_Click();

@@ -1,0 +1,11 @@
+#pragma once
+// The openers of the Tools menu's three calculators: each creates its
+// window, or brings the open one forward, since there is at most one.
+
+class CorvaneWindowManager;
+
+namespace cvn::app {
+
+void installCalculatorOpeners(CorvaneWindowManager& manager);
+
+} // namespace cvn::app

@@ -1,0 +1,180 @@
+#include "common/Resources.h"
+#include "common/ui/MainWindowHost.h"
+#include "tools/ui/frmDiffusivityCalc.h"
+#include "tools/ui/frmEqvHoursCalc.h"
+#include "tools/ui/frmPumpPowerCalc.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::tools;
+
+namespace {
+
+class CalculatorWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    }
+    static QLineEdit* box(QWidget& w, const char* name, int i) {
+        auto* e = w.findChild<QLineEdit*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        EXPECT_NE(e, nullptr) << name << i;
+        return e;
+    }
+    static QString unit(QWidget& w, const char* name, int i) {
+        auto* l = w.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        return l ? l->text() : QString();
+    }
+    static void type(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        e->setText(text); // runs the change handling as typing does
+    }
+};
+
+TEST_F(CalculatorWindows, DiffusivityOpensWithDrySoilInBothUnitSystems) {
+    frmDiffusivityCalc w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Diffusivity Calculator"));
+    const char* t = "txtDiffCalc";
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.56"));
+    EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("1.30"));
+    EXPECT_EQ(box(w, t, 2)->text(), QStringLiteral("0.200"));
+    EXPECT_EQ(box(w, t, 3)->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(box(w, t, 4)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(unit(w, "lblDiffCalcUnits", 0), QStringLiteral("ft^2/day"));
+    w.MetricCheck()->setChecked(true);
+    // 1.56 / 10.7639104; 1.3 / 0.5777892; 0.2 * 4.184; 100 * 16.01846
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("0.145"));
+    EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("2.25"));
+    EXPECT_EQ(box(w, t, 2)->text(), QStringLiteral("0.837"));
+    EXPECT_EQ(box(w, t, 3)->text(), QStringLiteral("1601.8"));
+    EXPECT_EQ(unit(w, "lblDiffCalcUnits", 3), QStringLiteral("kg/m^3"));
+    // Switching shows; it stores nothing.
+    EXPECT_DOUBLE_EQ(w.sample().drySpecificHeat, 0.2);
+    // Typing 0.837 kJ/(kg K) stores 0.837 / 4.186.
+    type(box(w, t, 2), QStringLiteral("0.83"));
+    type(box(w, t, 2), QStringLiteral("0.837"));
+    EXPECT_NEAR(w.sample().drySpecificHeat, 0.19995222, 1e-8);
+}
+
+TEST_F(CalculatorWindows, DiffusivityEntriesRangesAndResultBox) {
+    frmDiffusivityCalc w;
+    const char* t = "txtDiffCalc";
+    // 10 % moisture: 31.2 / (96.24 * 0.28) = 1.1578
+    type(box(w, t, 4), QStringLiteral("10"));
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.16"));
+    type(box(w, t, 4), QStringLiteral("101"));
+    EXPECT_EQ(box(w, t, 4)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.56"));
+    type(box(w, t, 3), QStringLiteral("10001"));
+    EXPECT_EQ(box(w, t, 3)->text(), QStringLiteral("165.0"));
+    EXPECT_DOUBLE_EQ(w.sample().dryDensity, 165);
+    type(box(w, t, 3), QStringLiteral("100"));
+    // Whatever is typed into the result box gives way to the calculation.
+    type(box(w, t, 0), QStringLiteral("5"));
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.56"));
+    // Text that is not a number stays and calculates nothing.
+    type(box(w, t, 1), QStringLiteral("abc"));
+    EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.56"));
+}
+
+TEST_F(CalculatorWindows, DiffusivityAboveTheResultRangeIsShownNotFoughtOver) {
+    frmDiffusivityCalc w;
+    // 900 * 24 / (100 * 0.2) = 1080 ft2/day, above the 1000 the result box accepts.
+    type(box(w, "txtDiffCalc", 1), QStringLiteral("900"));
+    EXPECT_DOUBLE_EQ(w.diffusivity(), 1080.0);
+    EXPECT_EQ(box(w, "txtDiffCalc", 0)->text(), QStringLiteral("1080.00"));
+    // A density near 0 gives a huge result the same way: 1.3 * 24 / (0.01 * 0.2).
+    type(box(w, "txtDiffCalc", 1), QStringLiteral("1.3"));
+    type(box(w, "txtDiffCalc", 3), QStringLiteral("0.01"));
+    EXPECT_NEAR(w.diffusivity(), 15600.0, 1e-6);
+    w.MetricCheck()->setChecked(true);
+    EXPECT_EQ(box(w, "txtDiffCalc", 0)->text(), QStringLiteral("1449.287")); // 15600 / 10.7639104
+}
+
+TEST_F(CalculatorWindows, PumpPowerDefaultsRangesAndUnits) {
+    frmPumpPowerCalc w;
+    const char* t = "txtPumpPowerCalc";
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Pump Power Calculator"));
+    // 50 ft * 100 gpm / (3960 * 0.8) = 1.578 hp
+    EXPECT_NEAR(w.requiredPower(), 5000.0 / 3168.0, 1e-12);
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.6"));
+    EXPECT_EQ(unit(w, "lblPumpPowerCalcUnits", 0), QStringLiteral("hP"));
+    w.MetricCheck()->setChecked(true);
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.2"));   // 1.578 * 0.74571
+    EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("149.5")); // 50 * 2.9890669
+    EXPECT_EQ(box(w, t, 2)->text(), QStringLiteral("378.5")); // 100 * 3.785412
+    // Limits hold in stored units: 29890 kPa is 9999.8 ft, 29891 kPa 10000.1 ft.
+    type(box(w, t, 1), QStringLiteral("29890"));
+    EXPECT_NEAR(w.pumpHead(), 29890 / 2.9890669, 1e-9);
+    type(box(w, t, 1), QStringLiteral("29891"));
+    EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("149.5"));
+    w.MetricCheck()->setChecked(false);
+    EXPECT_DOUBLE_EQ(w.pumpHead(), 50);
+    for (const char* bad : {"0", "-3", "100.5"}) {
+        type(box(w, t, 3), QString::fromLatin1(bad));
+        EXPECT_EQ(box(w, t, 3)->text(), QStringLiteral("80.0")) << bad;
+    }
+    type(box(w, t, 3), QStringLiteral("100"));
+    EXPECT_NEAR(w.requiredPower(), 5000.0 / 3960.0, 1e-12);
+    // An emptied box calculates nothing until it is left.
+    type(box(w, t, 2), QString());
+    EXPECT_NEAR(w.requiredPower(), 5000.0 / 3960.0, 1e-12);
+}
+
+TEST_F(CalculatorWindows, FullLoadHoursCalculateHandsOnThePartLoadFactor) {
+    frmEqvHoursCalc w;
+    double factor = -1;
+    w.partLoadFactorCalculated = [&](double f) { factor = f; };
+    const char* t = "txtEqvHours";
+    EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(box(w, t, 13)->text(), QStringLiteral("0"));
+    EXPECT_EQ(unit(w, "lblEqvHoursUnits", 0), QStringLiteral("kBtu/hr"));
+    // Calculate without a peak gives 0 hours and hands nothing on.
+    w.findChild<QPushButton*>(QStringLiteral("cmdEqvHours_0"))->click();
+    EXPECT_EQ(factor, -1);
+    const double months[12] = {5000, 8000, 12000, 15000, 20000, 25000, 25000, 22000, 15000, 9000, 6000, 5000};
+    type(box(w, t, 0), QStringLiteral("100"));
+    for (int m = 1; m <= 12; ++m)
+        type(box(w, t, m), QString::number(months[m - 1]));
+    w.findChild<QPushButton*>(QStringLiteral("cmdEqvHours_0"))->click();
+    // 167000 kBtu / 100 kBtu/h; June (the earlier of the tie) 25000 / (30 * 100 * 24)
+    EXPECT_EQ(box(w, t, 13)->text(), QStringLiteral("1670"));
+    EXPECT_NEAR(w.eqvHours, 1670.0, 1e-9);
+    EXPECT_NEAR(factor, 0.3472222, 1e-7);
+    // Typing a negative load shows 0.0 at once.
+    type(box(w, t, 5), QStringLiteral("-5"));
+    EXPECT_EQ(box(w, t, 5)->text(), QStringLiteral("0.0"));
+    // Clear empties everything but keeps the factor handed on.
+    w.findChild<QPushButton*>(QStringLiteral("cmdEqvHours_2"))->click();
+    EXPECT_EQ(box(w, t, 6)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(w.fullLoad, 0);
+    EXPECT_NEAR(factor, 0.3472222, 1e-7);
+    // Metric entry: 29.3 kW is 29.3 / 0.2931 kBtu/h.
+    w.MetricCheck()->setChecked(true);
+    type(box(w, t, 0), QStringLiteral("29.3"));
+    EXPECT_NEAR(w.fullLoad, 99.965882, 1e-6);
+}
+
+TEST_F(CalculatorWindows, FullLoadHoursPasteFillsMonthsFromTheBox) {
+    frmEqvHoursCalc w;
+    w.fullLoad = 10;
+    QApplication::clipboard()->setText(QStringLiteral("100\r\n200\r\n300\r\n"));
+    QLineEdit* november = box(w, "txtEqvHours", 11);
+    november->setFocus();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(november, &paste);
+    EXPECT_DOUBLE_EQ(w.monthlyLoads[11], 100);
+    EXPECT_DOUBLE_EQ(w.monthlyLoads[12], 200); // 300 goes beyond December
+    EXPECT_NEAR(w.eqvHours, 30.0, 1e-12);      // (100 + 200) / 10
+    EXPECT_EQ(box(w, "txtEqvHours", 13)->text(), QStringLiteral("30"));
+}
+
+} // namespace
