@@ -123,11 +123,25 @@ bool TextFileWriter::commit(const QString& path) {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that every write reaches the file system at once and a
+    // full disk fails that write: a buffered file only meets the error in the
+    // final flush inside commit(), which still renames the cut temporary file
+    // over the old one and reports success.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = f.errorString();
         return false;
     }
-    if (f.write(bytes) != bytes.size()) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            if (error) *error = f.errorString();
+            f.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
         if (error) *error = f.errorString();
         f.cancelWriting();
         return false;
