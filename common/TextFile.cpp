@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cmath>
 
 namespace cvn {
 
@@ -82,15 +83,50 @@ LineReader::LineReader(const QString& path) : m_lines(readTextLines(path)) {}
 LineReader::LineReader(QStringList lines) : m_lines(std::move(lines)) {}
 
 QString LineReader::line() {
-    if (m_pos >= m_lines.size()) raise(ErrPastEndOfFile);
+    if (m_pos >= m_lines.size()) {
+        if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
+        raise(ErrPastEndOfFile);
+    }
     return m_lines[m_pos++];
+}
+
+void refuseFileLine(int number, const QString& fileName, int line) {
+    QString where = fileName.isEmpty() ? QString() : fileName + QStringLiteral(", ");
+    where += QStringLiteral("line %1").arg(line);
+    throw VbError(number,
+                  VbError::standardDescription(number) + QStringLiteral(" (") + where + QStringLiteral(")"));
+}
+
+void LineReader::refuse(int number, int atLine) const {
+    refuseFileLine(number, m_fileName, atLine > 0 ? atLine : static_cast<int>(m_pos));
+}
+
+double LineReader::number(ValueRange range) {
+    const double v = number();
+    if (m_rangeChecks && !range.contains(v)) refuse(ErrInvalidPropertyValue);
+    return v;
+}
+
+int LineReader::integer(int min, int max) {
+    const double v = roundHalfEven(number());
+    if (!m_rangeChecks) return CInt(v); // a 16-bit number all the same (error 6)
+    if (!(v >= min && v <= max)) refuse(ErrInvalidPropertyValue);
+    return static_cast<int>(v);
 }
 
 void LineReader::skip(int count) {
     for (int i = 0; i < count; ++i) line();
 }
 
-double LineReader::number() { return Val(line()); }
+double LineReader::number() {
+    const QString text = line();
+    if (!m_strict) return Val(text);
+    // The whole line one finite number in the files' own form ('.' decimal).
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) refuse(ErrTypeMismatch);
+    return v;
+}
 int16_t LineReader::integer16() { return CInt(number()); }
 int32_t LineReader::integer32() { return CLng(number()); }
 bool LineReader::flag() { return number() != 0; }
@@ -123,11 +159,25 @@ bool TextFileWriter::commit(const QString& path) {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that every write reaches the file system at once and a
+    // full disk fails that write: a buffered file only meets the error in the
+    // final flush inside commit(), which still renames the cut temporary file
+    // over the old one and reports success.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = f.errorString();
         return false;
     }
-    if (f.write(bytes) != bytes.size()) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            if (error) *error = f.errorString();
+            f.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
         if (error) *error = f.errorString();
         f.cancelWriting();
         return false;

@@ -19,12 +19,43 @@ QByteArray encodeWindows1252(const QString& text);
 // one error 75.
 QStringList readTextLines(const QString& path);
 
+// An inclusive range a value read from a file must lie in.
+struct ValueRange {
+    double min = 0;
+    double max = 0;
+    bool contains(double v) const { return v >= min && v <= max; }
+};
+
+// Raise error `number` naming a file and a line in its description:
+// "Type mismatch (House.cvn, line 47) - 13".
+[[noreturn]] void refuseFileLine(int number, const QString& fileName, int line);
+
 // Sequential line reader: each read past the last line raises error 62, as
 // the file readers expect when a file is cut short.
+//
+// A strict reader (setStrict) takes a number line only when the whole line is
+// one finite number ("12abc", "abc", "NaN", "inf" and empty lines raise error
+// 13), and the ranged reads raise error 380 for a value outside their range.
+// Its errors name the file (setFileName) and the line in their description:
+// "Type mismatch (House.cvn, line 47) - 13".
 class LineReader {
 public:
     explicit LineReader(const QString& path);        // reads the whole file (53 / 75)
     explicit LineReader(QStringList lines);           // reads given lines
+
+    void setStrict(bool strict) { m_strict = strict; }
+    // With range checks off (they are on by default), the ranged reads take
+    // any number.
+    void setRangeChecks(bool on) { m_rangeChecks = on; }
+    bool checksRanges() const { return m_rangeChecks; }
+    void setFileName(const QString& name) { m_fileName = name; }
+    const QString& fileName() const { return m_fileName; }
+    double number(ValueRange range); // a number within range (380 outside)
+    int integer(int min, int max);   // a whole number (rounded half to even) within range
+    // Raise error `number` for the line last read (or, with `atLine`, that line),
+    // naming the file and the line.
+    [[noreturn]] void refuse(int number, int atLine = -1) const;
+
     bool atEnd() const { return m_pos >= m_lines.size(); }
     int lineNumber() const { return static_cast<int>(m_pos); } // lines read so far
     int lineCount() const { return static_cast<int>(m_lines.size()); }
@@ -41,6 +72,9 @@ public:
 private:
     QStringList m_lines;
     qsizetype m_pos = 0;
+    bool m_strict = false;
+    bool m_rangeChecks = true;
+    QString m_fileName;
 };
 
 // Collects lines and writes them whole: through a temporary file renamed over

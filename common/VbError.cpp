@@ -25,6 +25,7 @@ QString VbError::standardDescription(int number) {
     case 76: return QStringLiteral("Path not found");
     case 91: return QStringLiteral("Object variable or With block variable not set");
     case 94: return QStringLiteral("Invalid use of Null");
+    case 321: return QStringLiteral("Invalid file format");
     case 326: return QStringLiteral("Resource with identifier not found");
     case 380: return QStringLiteral("Invalid property value");
     case 424: return QStringLiteral("Object required");

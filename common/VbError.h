@@ -26,6 +26,7 @@ enum ErrorNumber : int {
     ErrPathNotFound = 76,
     ErrObjectNotSet = 91,
     ErrInvalidPropertyValue = 380,
+    ErrBadFileFormat = 321,
     ErrResourceNotFound = 326,
 };
 

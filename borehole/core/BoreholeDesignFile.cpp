@@ -5,10 +5,12 @@
 #include "common/Format.h"
 #include "common/NumberText.h"
 #include "common/VbError.h"
+#include "engineering/PipeDiameterList.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace cvn {
 
@@ -52,33 +54,39 @@ void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d) {
 }
 
 void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
-    d.flowRate = in.number();
-    d.percentAntifreeze = in.number();
-    d.fluidType = in.integer16();
+    using namespace designRange;
+    d.flowRate = in.number(flowPerTon);
+    d.percentAntifreeze = in.number(percent);
+    d.fluidType = in.integer(0, maxCount);
     d.fluidName = in.line();
-    d.fluidDensity = in.number();
-    d.specificHeat = in.number();
-    d.groundTemp = in.number();
-    d.soilConductivity = in.number();
-    d.soilDiffusivity = in.number();
-    d.pipeSize[0] = in.integer16();
+    d.fluidDensity = in.number(fluidProperty);
+    d.specificHeat = in.number(fluidProperty);
+    d.groundTemp = in.number(temperature);
+    d.soilConductivity = in.number(soilProperty);
+    d.soilDiffusivity = in.number(soilProperty);
+    // Pipe sizes and types index the pipe tables; files before version 7
+    // count sizes from the fourth.
+    d.pipeSize[0] = in.integer(v < 7 ? -3 : 0, modPipeDiameterList::PipeSizeCount - 1 - (v < 7 ? 3 : 0));
     if (v < 7) d.pipeSize[0] += 3;
-    d.pipeType[0] = in.integer16();
-    d.flowRegime[0] = in.integer16();
-    d.pipePlacement = in.integer16();
-    d.configuration = in.integer16();
-    d.boreholeDiameter = in.number();
-    d.groutConductivity = in.number();
-    d.pipeResistance[0] = in.number();
-    d.boreholeResistance = in.number();
-    d.patternRows[0] = in.number();
-    d.patternRows[1] = in.number();
-    d.separationDistance = in.number();
-    d.parallelLoop = in.integer16();
-    d.numberOfYears = in.number();
+    d.pipeType[0] = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
+    d.flowRegime[0] = in.integer(0, 2);
+    d.pipePlacement = static_cast<int16_t>(in.integer(0, 2));
+    d.configuration = in.integer(0, 3);
+    d.boreholeDiameter = in.number(diameter);
+    d.groutConductivity = in.number(groutConductivity);
+    d.pipeResistance[0] = in.number(resistance);
+    d.boreholeResistance = in.number(resistance);
+    d.patternRows[0] = in.number(patternRows);
+    d.patternRows[1] = in.number(patternRows);
+    // The bore count of a rectangular pattern is a 16-bit number.
+    if (in.checksRanges() && roundHalfEven(d.patternRows[0]) * roundHalfEven(d.patternRows[1]) > maxCount)
+        in.refuse(ErrInvalidPropertyValue);
+    d.separationDistance = in.number(separation);
+    d.parallelLoop = in.integer(0, 3);
+    d.numberOfYears = in.number(years);
     for (double& r : d.reservedCDE)
-        r = in.number();
-    d.pumpMotorEfficiency = in.number();
+        r = in.number(anyValue);
+    d.pumpMotorEfficiency = in.number(percent);
     d.activeSeries = in.line();
 }
 
@@ -134,7 +142,7 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p) {
     for (QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip, &p.country,
                        &p.phone, &p.fax, &p.email})
         *t = in.line();
-    const int n = in.integer16();
+    const int n = in.integer(0, designRange::maxCount);
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines.append(in.line());
@@ -266,54 +274,55 @@ DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesi
 namespace {
 
 void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
+    using namespace designRange;
     for (int m = 0; m < 2; ++m) { // B1-B18
-        d.inletTemp[m] = in.number();
-        d.unitOutletTemp[m] = in.number();
-        d.inletLoadAirTemp[m] = in.number();
-        d.inletLoadWaterTemp[m] = in.number();
-        d.borePipeDiameter[0][m] = in.number();
-        d.minflowRate[m] = in.number();
-        d.parallelLoopNumber[m] = in.integer16();
-        d.reservedA[m] = in.number();
-        d.reservedB[m] = in.number();
+        d.inletTemp[m] = in.number(temperature);
+        d.unitOutletTemp[m] = in.number(temperature);
+        d.inletLoadAirTemp[m] = in.number(temperature);
+        d.inletLoadWaterTemp[m] = in.number(temperature);
+        d.borePipeDiameter[0][m] = in.number(diameter);
+        d.minflowRate[m] = in.number(anyValue);
+        d.parallelLoopNumber[m] = in.integer(-maxCount - 1, maxCount);
+        d.reservedA[m] = in.number(anyValue);
+        d.reservedB[m] = in.number(anyValue);
     }
     for (int i = 0; i < 3; ++i)
-        d.extraKW[i] = in.number(); // B19-B21
+        d.extraKW[i] = in.number(extraPower); // B19-B21
     readFluidSoilBoreBlock(in, d, v);
     d.workingZoneFile = in.line(); // B50
     const QString zoneDirectory = in.line();
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
-    d.zoneNumber = in.integer16();
-    d.annualGroundLoad = in.number();
+    d.zoneNumber = in.integer(0, maxCount);
+    d.annualGroundLoad = in.number(anyValue);
     for (int m = 0; m < 2; ++m) { // B54-B71
-        d.peakLoad[m] = in.number();
-        d.heatPumpPower[m] = in.number();
-        d.heatPumpCOP[m] = in.number();
-        d.systemCOP[m] = in.number();
-        d.systemFlow[m] = in.number();
-        d.totalLength[m] = in.number();
-        d.resultReservedInteger[m] = in.integer16();
-        d.resultReservedX[m] = in.number();
-        d.resultReservedY[m] = in.number();
+        d.peakLoad[m] = in.number(anyValue);
+        d.heatPumpPower[m] = in.number(anyValue);
+        d.heatPumpCOP[m] = in.number(anyValue);
+        d.systemCOP[m] = in.number(anyValue);
+        d.systemFlow[m] = in.number(anyValue);
+        d.totalLength[m] = in.number(anyValue);
+        d.resultReservedInteger[m] = in.integer(-maxCount - 1, maxCount);
+        d.resultReservedX[m] = in.number(anyValue);
+        d.resultReservedY[m] = in.number(anyValue);
         d.seasonalCOP[m] = d.heatPumpCOP[m];
     }
 
     d.linkType = v >= 2 ? in.line() : QString(); // B72
 
     if (v >= 2.1) { // B73-B86
-        d.hybridLoadPercent[0] = in.number();
-        d.condenserCapacity = in.number();
-        d.minCondenserCapacity = in.number();
-        d.coolingTowerFlow = in.number();
-        d.coolingRange = in.number();
-        d.coolingTowerHours = in.number();
-        d.towerMotorEfficiency[0] = in.number();
-        d.temperaturePenalty[0] = in.number();
-        d.towerMotorEfficiency[1] = in.number();
-        d.temperaturePenalty[1] = in.number();
+        d.hybridLoadPercent[0] = in.number(anyValue);
+        d.condenserCapacity = in.number(anyValue);
+        d.minCondenserCapacity = in.number(anyValue);
+        d.coolingTowerFlow = in.number(anyValue);
+        d.coolingRange = in.number(anyValue);
+        d.coolingTowerHours = in.number(anyValue);
+        d.towerMotorEfficiency[0] = in.number(percent);
+        d.temperaturePenalty[0] = in.number(anyValue);
+        d.towerMotorEfficiency[1] = in.number(percent);
+        d.temperaturePenalty[1] = in.number(anyValue);
         for (int i = 3; i < 7; ++i)
-            d.extraKW[i] = in.number();
+            d.extraKW[i] = in.number(extraPower);
     } else {
         d.hybridLoadPercent[0] = 0;
         d.condenserCapacity = 0;
@@ -328,17 +337,17 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     if (v >= 5) { // B87-B97
-        d.hybridLoadPercent[1] = in.number();
-        d.boilerCapacity = in.number();
-        d.freezingTemp = in.number();
-        d.diffusionLimit = in.number();
-        d.fixedBoreLength = in.number();
-        d.peakOnly[0] = in.number();
-        d.peakOnly[1] = in.number();
+        d.hybridLoadPercent[1] = in.number(anyValue);
+        d.boilerCapacity = in.number(anyValue);
+        d.freezingTemp = in.number(freezingTemperature);
+        d.diffusionLimit = in.number(diffusionLimit);
+        d.fixedBoreLength = in.number(fixedBoreLength);
+        d.peakOnly[0] = in.number(anyValue);
+        d.peakOnly[1] = in.number(anyValue);
         d.fixedLengthMode = in.flag();
         d.useExternalGrid = in.flag() ? 1 : 0;
         d.gridFileName = in.line();
-        d.numberOfBoreholes = in.integer16();
+        d.numberOfBoreholes = static_cast<int16_t>(in.integer(0, maxCount));
         d.inletAvgMaxMin = {};
         d.inletPkMaxMin = {};
         d.outletAvgMaxMin = {};
@@ -356,7 +365,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.numberOfBoreholes = CInt(d.patternRows[0] * d.patternRows[1]);
     }
 
-    d.soilTypeIndex = v >= 5.1 ? in.integer16() : 3; // B98
+    d.soilTypeIndex = v >= 5.1 ? in.integer(-1, maxCount) : 3; // B98
 
     if (v >= 7) { // B99-B100
         d.project.designerEmail = in.line();
@@ -368,36 +377,35 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
 
     if (v >= 7.1) { // B101-B102
         d.byWeightOn = in.flag();
-        d.designTemp = in.number();
+        d.designTemp = in.number(temperature);
     } else {
         d.byWeightOn = true;
         d.designTemp = 32;
     }
 
     if (v >= 7.2) { // B103, the layers, C1-C7
-        const int count = in.integer16();
-        if (count < 0) raise(ErrSubscript);
+        const int count = in.integer(0, maxCount);
         d.soilLayers.clear();
         for (int k = 0; k < count; ++k) {
             BoreholeDesign::SoilLayer l;
-            l.ID = in.integer16();
+            l.ID = in.integer(-maxCount - 1, maxCount);
             l.name = in.line();
-            l.soilType.ID = in.integer16();
+            l.soilType.ID = in.integer(-maxCount - 1, maxCount);
             l.soilType.name = in.line();
-            l.thickness = in.number();
-            l.soilType.thermalConductivity = in.number();
-            l.soilType.thermalDiffusivity = in.number();
-            l.soilType.volumetricHeatCapacity = in.number();
+            l.thickness = in.number(layerThickness);
+            l.soilType.thermalConductivity = in.number(soilProperty);
+            l.soilType.thermalDiffusivity = in.number(soilProperty);
+            l.soilType.volumetricHeatCapacity = in.number(anyValue);
             d.soilLayers.push_back(l);
         }
         d.soilLayerCount = count;
-        d.selectedSoilLayer = in.integer16();
-        d.chkUseLayerCalculator = in.integer16();
-        d.cementConductivity = in.number();
-        d.pileDimension[0] = in.number();
-        d.pileDimension[1] = in.number();
-        d.pileSizeIndex = in.integer16();
-        d.insulationDepth = in.number();
+        d.selectedSoilLayer = in.integer(-1, std::max(0, count - 1)); // the window checks it against the layers
+        d.chkUseLayerCalculator = in.integer(0, 2);
+        d.cementConductivity = in.number(groutConductivity);
+        d.pileDimension[0] = in.number(diameter);
+        d.pileDimension[1] = in.number(diameter);
+        d.pileSizeIndex = in.integer(-1, 8);
+        d.insulationDepth = in.number(insulationDepth);
     } else {
         d.soilLayers.clear();
         d.soilLayerCount = 0;
@@ -409,14 +417,14 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.insulationDepth = 0;
     }
 
-    d.FLAutoEntryCheck = v >= 7.4 ? in.integer16() : 0; // C8
+    d.FLAutoEntryCheck = v >= 7.4 ? in.integer(0, 2) : 0; // C8
 
     if (v >= 8) { // C9-C13
-        d.cbHybridOn = in.integer16();
-        d.percentPeakHybrid[0] = in.number();
-        d.percentTotalHybrid[0] = in.number();
-        d.percentPeakHybrid[1] = in.number();
-        d.percentTotalHybrid[1] = in.number();
+        d.cbHybridOn = in.integer(0, 2);
+        d.percentPeakHybrid[0] = in.number(anyValue);
+        d.percentTotalHybrid[0] = in.number(anyValue);
+        d.percentPeakHybrid[1] = in.number(anyValue);
+        d.percentTotalHybrid[1] = in.number(anyValue);
     } else {
         d.cbHybridOn = 0;
         d.percentPeakHybrid = {0.0, 0.0};
@@ -424,15 +432,15 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     if (v >= 9.1) { // C14-C22
-        d.pipeResistance[1] = in.number();
-        d.pipeSize[1] = in.integer16();
-        d.pipeType[1] = in.integer16();
-        d.flowRegime[1] = in.integer16();
-        d.borePipeDiameter[1][0] = in.number();
-        d.borePipeDiameter[1][1] = in.number();
-        d.viscosity = in.number();
-        d.boreFlowRate = in.number();
-        d.chkAutoAdjustFlow = in.integer16();
+        d.pipeResistance[1] = in.number(resistance);
+        d.pipeSize[1] = in.integer(0, modPipeDiameterList::PipeSizeCount - 1);
+        d.pipeType[1] = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
+        d.flowRegime[1] = in.integer(0, 2);
+        d.borePipeDiameter[1][0] = in.number(diameter);
+        d.borePipeDiameter[1][1] = in.number(diameter);
+        d.viscosity = in.number(viscosity);
+        d.boreFlowRate = in.number(boreFlow);
+        d.chkAutoAdjustFlow = in.integer(0, 2);
     } else {
         d.pipeResistance[1] = 0;
         d.pipeSize[1] = 11;
@@ -447,13 +455,13 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
                               pipeWallConductivityOfType(d.pipeType[1])};
 
     if (v >= 9.2) { // C23-C29
-        d.coaxialSourceMode = in.integer16();
-        d.quendraOption[0] = in.integer16();
-        d.quendraOption[1] = in.integer16();
-        d.quendraCycleTime[0] = in.integer16();
-        d.quendraCycleTime[1] = in.integer16();
-        d.quendraCalculateBTR = in.integer16();
-        d.quendraWriteInput = in.integer16();
+        d.coaxialSourceMode = in.integer(0, 2);
+        d.quendraOption[0] = in.integer(0, maxCount);
+        d.quendraOption[1] = in.integer(0, maxCount);
+        d.quendraCycleTime[0] = in.integer(0, maxCount);
+        d.quendraCycleTime[1] = in.integer(0, maxCount);
+        d.quendraCalculateBTR = in.integer(0, 2);
+        d.quendraWriteInput = in.integer(0, 2);
     } else {
         d.coaxialSourceMode = 0;
         d.quendraOption = {0, 0};
@@ -475,12 +483,22 @@ DesignFileResult failure(const VbError& e) {
 } // namespace
 
 DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
-                                         const QString& documentsFolder) {
+                                         const QString& documentsFolder, const QString& fileName,
+                                         bool checkRanges) {
     BoreholeDesign parsed = d;
     try {
         LineReader in(lines);
+        in.setStrict(true);
+        in.setRangeChecks(checkRanges);
+        in.setFileName(fileName);
+        // Another window's design file, or no design file at all.
+        if (lines.size() >= 2 && lines[1] != kBoreholeDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project);
         readBody(in, v, parsed, documentsFolder);
+        // The file ends where its version says it ends: more lines mean the
+        // lines were not where they were read (a line missing or added above).
+        while (!in.atEnd())
+            if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
     } catch (const VbError& e) {
         return failure(e);
     }
@@ -496,7 +514,7 @@ DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
     } catch (const VbError& e) {
         return failure(e);
     }
-    return readBoreholeDesignLines(lines, d, documentsFolder);
+    return readBoreholeDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName());
 }
 
 QString findWorkingZoneFile(BoreholeDesign& d, const QString& documentsFolder) {

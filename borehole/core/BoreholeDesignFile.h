@@ -12,6 +12,34 @@
 
 namespace cvn {
 
+// Ranges of the values a design or settings file may hold, in the units the
+// design holds: those of the window's boxes, and for values without a box the
+// widest the engine and the result displays can hold. A file value outside
+// its range is refused when the file is read.
+namespace designRange {
+inline constexpr ValueRange temperature{0, 212};            // F: loop, load, ground and design temperatures
+inline constexpr ValueRange freezingTemperature{-150, 212}; // F
+inline constexpr ValueRange flowPerTon{0, 212};             // gpm/ton
+inline constexpr ValueRange percent{0, 100};                // antifreeze, motor efficiencies
+inline constexpr ValueRange fluidProperty{0, 10000};        // density lb/ft3, specific heat Btu/(lb F)
+inline constexpr ValueRange viscosity{0, 1};                // lbf s/ft2
+inline constexpr ValueRange soilProperty{0, 1000};          // Btu/(h ft F), ft2/day
+inline constexpr ValueRange diameter{0, 100};               // in: pipes, bore, pile
+inline constexpr ValueRange groutConductivity{0, 10};       // Btu/(h ft F), grout and pile cement
+inline constexpr ValueRange resistance{0, 1000};            // h ft F/Btu (0: not set)
+inline constexpr ValueRange patternRows{0, 32767};          // rows across and down; their product too
+inline constexpr ValueRange separation{0, 100};             // ft
+inline constexpr ValueRange years{0, 1000};
+inline constexpr ValueRange diffusionLimit{0, 1000};    // ft
+inline constexpr ValueRange fixedBoreLength{0, 10000};  // ft
+inline constexpr ValueRange insulationDepth{0, 100000}; // ft
+inline constexpr ValueRange layerThickness{0, 100000};  // ft
+inline constexpr ValueRange extraPower{0, 10000};       // kW
+inline constexpr ValueRange boreFlow{0, 100000};        // gpm
+inline constexpr ValueRange anyValue{-1e9, 1e9};        // results and kept values without a box
+inline constexpr int maxCount = 32767;                  // 16-bit counts: bores, cycle time, layers
+} // namespace designRange
+
 // The program version written into data and settings files ("10.0").
 QString dataFileProgramVersion();
 
@@ -53,15 +81,20 @@ struct DesignFileResult {
 // Writes the design file whole, or leaves the previous file as it was.
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d);
 
-// Reads a design file into d. The file is parsed into a copy of d that is
+// Reads a design file into d. The file must be a borehole design file that
+// ends where its version says it ends, every number line a number within its
+// range (designRange); a refusal names the file and the line. The file is parsed into a copy of d that is
 // committed only when every line the file's version promises was read: a
 // file cut short or holding a bad value leaves d untouched and says why.
 // documentsFolder: the program's documents folder (zone folder of old files).
 DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
                                         const QString& documentsFolder);
 // The same from lines already read.
+// fileName names the file in messages. checkRanges false reads the layout
+// alone (number lines must still hold numbers), as the layout tests do.
 DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
-                                         const QString& documentsFolder);
+                                         const QString& documentsFolder, const QString& fileName = {},
+                                         bool checkRanges = true);
 
 // ---- Zone file of an opened design ----------------------------------------
 

@@ -4,6 +4,8 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "common/VbError.h"
 
+#include <QFileInfo>
+
 namespace cvn {
 
 namespace {
@@ -90,6 +92,11 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
                                             bool includeDesignerDetails, const QString& designerFile) {
     try {
         LineReader in(path);
+        // Number lines must hold numbers; the values keep the file's own
+        // ranges (a defaults file is read line by line, as far as it goes).
+        in.setStrict(true);
+        in.setRangeChecks(false);
+        in.setFileName(QFileInfo(path).fileName());
         const double v = readDesignDefaultsFileHeader(in);
         for (int m = 0; m < 2; ++m) {
             d.inletTemp[m] = in.number();

@@ -27,16 +27,18 @@ struct SettingsFileResult {
     bool ok = true;
     int errorNumber = 0;
     QString message; // "description - number"
-    // The failure is one the user is told about (a file cut short).
-    bool report() const { return !ok && errorNumber == 62; }
+    // The failure is one the user is told about: a file that is there but
+    // cut short, unreadable or holding a value that is refused.
+    bool report() const { return !ok && errorNumber != 53; }
 };
 
 // Writes cvnbh.ini whole, or leaves the previous file.
 SettingsFileResult writeBoreholeSettingsFile(const QString& path, const BoreholeDesign& d);
 
-// Reads cvnbh.ini into d. The values are taken line by line: when the file
-// ends early (error 62) or holds a bad value, the values read so far stay and
-// the others keep what d held. When includeDesignerDetails is true and the
+// Reads cvnbh.ini into d. Every number line must be a number within its
+// range (designRange); a file that ends early (error 62) or holds a bad value
+// is refused with a message naming the file and the line, and d keeps what it
+// held. When includeDesignerDetails is true and the
 // whole file was read, the designer values then come from designerFile.
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
                                             bool includeDesignerDetails, const QString& designerFile);

@@ -144,10 +144,17 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
             if (line.isEmpty()) continue;
             const QStringList fields = line.split(QLatin1Char(';'));
             if (fields.size() < 14) raise(ErrPastEndOfFile); // a row with fewer than 13 separators
-            r.month[i] = static_cast<int>(roundHalfEven(Val(fields[0])));
-            for (int c = 0; c < 12; ++c) (*columns[c])[i] = Val(fields[c + 1]);
-            // The whole remainder after the thirteenth separator.
-            (*columns[12])[i] = Val(fields.mid(13).join(QLatin1Char(';')));
+            // A month number beyond a 32-bit integer, or a value that is not
+            // finite, is not a simulator result: overflow, nothing kept.
+            const double month = roundHalfEven(Val(fields[0]));
+            if (!(month >= -2147483648.0 && month <= 2147483647.0)) raise(ErrOverflow);
+            r.month[i] = static_cast<int>(month);
+            for (int c = 0; c < 13; ++c) {
+                // The last column is the whole remainder after the thirteenth separator.
+                const double v = c < 12 ? Val(fields[c + 1]) : Val(fields.mid(13).join(QLatin1Char(';')));
+                if (!std::isfinite(v)) raise(ErrOverflow);
+                (*columns[c])[i] = v;
+            }
             r.rowsRead = i;
             ++i;
         }

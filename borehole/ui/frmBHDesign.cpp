@@ -622,9 +622,15 @@ void frmBHDesign::showEvent(QShowEvent* event) {
 }
 
 bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == BHTabs->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
-        BHTabs_DblClick();
-        return true;
+    // The tab bar is known by its parent, asked of the objects themselves:
+    // while the window is destroyed, BHTabs may be gone already and the
+    // filter still sees the tab bar's last events.
+    if (event->type() == QEvent::MouseButtonDblClick && qobject_cast<QTabBar*>(watched)) {
+        auto* tabs = qobject_cast<QTabWidget*>(watched->parent());
+        if (tabs && tabs == BHTabs) {
+            BHTabs_DblClick();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

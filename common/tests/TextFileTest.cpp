@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 #include "common/VbError.h"
+#include "common/tests/FaultyDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,13 +87,57 @@ TEST(TextFileTest, WriterWritesCrLfWholeAndKeepsOldFileOnFailure) {
     w2.line("new");
     EXPECT_FALSE(w2.commit(dir.filePath("missing/out.ini")));
     EXPECT_FALSE(w2.errorString().isEmpty());
-    // A read-only folder: the old file is left intact.
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (!QFileInfo(dir.path()).isWritable()) {
-        EXPECT_FALSE(w2.commit(p));
-        EXPECT_EQ(readTextLines(p).first(), "Corvane Initialization File Version 10.0");
+    // A folder standing where the file should be: refused, the folder stays.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    EXPECT_FALSE(w2.commit(dir.filePath("folder.ini")));
+    EXPECT_FALSE(w2.errorString().isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder.ini")).isDir());
+}
+
+namespace {
+// What each full-disk case must show: the save fails with a reason and the
+// old file keeps every byte.
+void expectFailedSaveKeeps(const QString& path, const QByteArray& old, const QByteArray& bigger) {
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(path, bigger, &error));
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    // No temporary file is left beside it.
+    const QStringList left = QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left.filter(QFileInfo(path).fileName()).size(), 1) << left.join(u',').toStdString();
+}
+} // namespace
+
+TEST(TextFileTest, AFullFileSystemKeepsTheOldFileAndSaysSo) {
+    // A real small file system, completely full and with one page left.
+    const QByteArray old(674, 'o');
+    const QByteArray bigger(20000, 'n');
+    for (qint64 leave : {qint64(0), qint64(4096)}) {
+        SCOPED_TRACE(leave);
+        test::SmallFileSystem fs(64);
+        if (!fs.mounted()) GTEST_SKIP() << "no right to mount a small file system; FileSizeLimit covers it";
+        const QString path = fs.filePath("House.cvn");
+        writeRaw(path, old);
+        fs.fill(leave);
+        expectFailedSaveKeeps(path, old, bigger);
     }
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(TextFileTest, AWriteThatFailsPartWayKeepsTheOldFileAndSaysSo) {
+    // Any user: files of this process are capped at 4 KiB, so the new text
+    // breaks off after its first page, like a disk with one free page.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("House.cvn");
+    const QByteArray old(674, 'o');
+    writeRaw(path, old);
+    test::FileSizeLimit cap(4096);
+    ASSERT_TRUE(cap.active());
+    expectFailedSaveKeeps(path, old, QByteArray(20000, 'n'));
+    // Under the cap the same call succeeds.
+    EXPECT_TRUE(writeFileAtomically(path, QByteArray(3000, 's')));
+    EXPECT_EQ(QFileInfo(path).size(), 3000);
 }
 
 TEST(TextFileTest, DateLines) {

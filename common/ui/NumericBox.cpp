@@ -23,8 +23,8 @@ void focusNextInput(QWidget* from) {
 
 NumericBox::NumericBox(QLineEdit* edit, BoxConfig config, BoxContext context, std::function<double()> get,
                        std::function<void(double)> set, QObject* parent)
-    : QObject(parent ? parent : edit), m_edit(edit), m_config(std::move(config)), m_context(std::move(context)),
-      m_get(std::move(get)), m_set(std::move(set)) {
+    : QObject(parent ? parent : edit), m_edit(edit), m_watched(edit), m_config(std::move(config)),
+      m_context(std::move(context)), m_get(std::move(get)), m_set(std::move(set)) {
     connect(edit, &QLineEdit::textChanged, this, &NumericBox::textChanged);
     edit->installEventFilter(this);
 }
@@ -115,7 +115,10 @@ void NumericBox::leave() {
 }
 
 bool NumericBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit) {
+    // Compared as plain objects, and acted on only while the box is still a
+    // line edit: a box being destroyed sends its last focus-out from the
+    // QWidget destructor, when it is no longer a QLineEdit.
+    if (watched == m_watched && qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusOut) {
             leave();
         } else if (event->type() == QEvent::KeyPress) {

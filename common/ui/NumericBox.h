@@ -100,6 +100,7 @@ private:
     std::optional<double> read(const QString& text) const;
 
     QPointer<QLineEdit> m_edit;
+    QObject* m_watched = nullptr; // the edit, for the event filter's comparison only
     BoxConfig m_config;
     BoxContext m_context;
     std::function<double()> m_get;

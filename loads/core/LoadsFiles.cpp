@@ -4,7 +4,9 @@
 #include "common/TextFile.h"
 #include "common/VbError.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <cmath>
 
 namespace cvn {
 
@@ -76,7 +78,8 @@ public:
         if (t.isEmpty()) return 0;
         bool ok = false;
         const double v = QLocale::c().toDouble(t, &ok);
-        if (!ok) raise(ErrTypeMismatch);
+        // "nan" and "inf" read as numbers but are no loads.
+        if (!ok || !std::isfinite(v)) raise(ErrTypeMismatch);
         return v;
     }
 
@@ -128,8 +131,16 @@ LoadsCsvFile readLoadsCsvFile(const QString& path) {
     LoadsCsvFile f;
     f.kW = lines[0].right(4).compare(QLatin1String("(kw)"), Qt::CaseInsensitive) == 0;
     f.rows.reserve(static_cast<size_t>(lines.size() - 4));
-    for (qsizetype i = 4; i < lines.size(); ++i)
+    const QString name = QFileInfo(path).fileName();
+    for (qsizetype i = 4; i < lines.size(); ++i) {
         f.rows.push_back(splitLoadsCsvRow(lines[i]));
+        // Loads, totals and peaks are magnitudes: a negative or absurd value
+        // is refused, naming the line.
+        const LoadsCsvRow& row = f.rows.back();
+        for (int k = 0; k < row.fieldCount; ++k)
+            if (!(row.value[k] >= 0 && row.value[k] <= kLoadsFileMaximum))
+                refuseFileLine(ErrInvalidPropertyValue, name, static_cast<int>(i) + 1);
+    }
     return f;
 }
 

@@ -54,9 +54,13 @@ struct LoadsCsvFile {
     std::vector<LoadsCsvRow> rows;
 };
 
+// The largest load, total or hour count a load or zone file may hold.
+inline constexpr double kLoadsFileMaximum = 1e12;
+
 // Reads a comma-separated load file: four header lines, then at least one
 // row. A missing file raises error 53; a file with no line after its four
-// header lines raises error 62.
+// header lines raises error 62; a negative or absurd value error 380 naming
+// the file and the line.
 LoadsCsvFile readLoadsCsvFile(const QString& path);
 
 // Cuts a row into at most four fields at its commas (no trimming, quotes kept).

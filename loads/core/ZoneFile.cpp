@@ -4,7 +4,10 @@
 #include "common/Format.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
+
+#include <QFileInfo>
 
 #include <QDir>
 
@@ -16,13 +19,16 @@ QString noHourlyFileText() {
 
 namespace {
 
+// Loads, totals, peaks, hours and days are magnitudes.
+constexpr ValueRange kMagnitude{0, kLoadsFileMaximum};
+
 void readZoneRecord(LineReader& in, Zone& z) {
     MiniPump& p = *z.pump();
     for (int mode = 0; mode < 2; ++mode)
         for (int block = 0; block < 4; ++block)
-            z.setGains(block, mode, in.number());
-    z.setHours(0, in.number());
-    z.setHours(1, in.number());
+            z.setGains(block, mode, in.number(kMagnitude));
+    z.setHours(0, in.number(kMagnitude));
+    z.setHours(1, in.number(kMagnitude));
     for (int mode = 0; mode < 2; ++mode) {
         p.efficiency[mode] = in.number();
         p.watts[mode] = in.number();
@@ -31,7 +37,7 @@ void readZoneRecord(LineReader& in, Zone& z) {
         p.plf[mode] = in.number();
         p.elt[mode] = in.number();
     }
-    z.setDays(in.number());
+    z.setDays(in.number(kMagnitude));
     z.setTitle(in.line());
     p.mfgName = in.line();
     p.seriesName = in.line();
@@ -70,9 +76,12 @@ void writeZoneRecord(TextFileWriter& out, const Zone& z, bool hybrid) {
 
 ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries) {
     LineReader in(path);
+    // Numbers by the leading-number rule; loads, hours and days are refused
+    // when negative or absurd, naming the file and the line.
+    in.setFileName(QFileInfo(path).fileName());
     ZoneFileContent c;
     c.version = Val(in.line().right(4));
-    const int n = in.integer16();
+    const int n = in.integer(0, 32767);
     for (int k = 0; k < n; ++k) {
         auto z = newZoneWithPump();
         z->setName(zoneWord + QLatin1Char(' ') + QString::number(k + 1));
@@ -103,10 +112,10 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
     if (c.version >= 5) {
         for (auto& z : c.zones) {
             for (int mode = 0; mode < 2; ++mode) {
-                z->setHoursAtPeak(mode, in.number());
+                z->setHoursAtPeak(mode, in.number(kMagnitude));
                 for (int month = 0; month < 12; ++month) {
-                    z->setTotalLoads(month, mode, in.number());
-                    z->setPeakLoads(month, mode, in.number());
+                    z->setTotalLoads(month, mode, in.number(kMagnitude));
+                    z->setPeakLoads(month, mode, in.number(kMagnitude));
                 }
             }
         }

@@ -153,7 +153,11 @@ frmZoneManage::frmZoneManage(QWidget* parent) : QWidget(parent) {
     Form_Load();
 }
 
-frmZoneManage::~frmZoneManage() = default;
+frmZoneManage::~frmZoneManage() {
+    // The application's focus changes while the child controls are torn
+    // down; the slot must not run on a window that is half destroyed.
+    disconnect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
+}
 
 QPoint frmZoneManage::formPositionTwips(int windowCounter) {
     const int n = windowCounter + 1;

@@ -818,7 +818,9 @@ QImage ReportDocument::pageImage(int page, double dpi) {
 
 bool ReportDocument::exportPdf(const QString& path, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a failed write (a full disk) is recorded as it happens and
+    // commit() then refuses, instead of a final flush failing unnoticed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = file.errorString();
         return false;
     }
@@ -833,6 +835,11 @@ bool ReportDocument::exportPdf(const QString& path, QString* error) {
     if (!painted) {
         file.cancelWriting();
         if (error) *error = QStringLiteral("the report could not be drawn into the PDF file");
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        file.cancelWriting();
         return false;
     }
     if (!file.commit()) {

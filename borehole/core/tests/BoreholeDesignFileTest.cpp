@@ -3,6 +3,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "common/Folders.h"
+#include "common/tests/FaultyDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,9 +61,11 @@ QStringList layersAndC(int lastC) {
     return l;
 }
 
+// The layout tests number their lines, so the values lie outside their
+// ranges: they read with the range checks off (tested on their own below).
 BoreholeDesign readLines(const QStringList& lines, DesignFileResult* result = nullptr) {
     BoreholeDesign d;
-    const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs);
+    const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QString(), false);
     if (result) *result = r;
     EXPECT_TRUE(r.ok) << r.message.toStdString();
     return d;
@@ -313,9 +316,10 @@ TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
     BoreholeDesign d;
     d.project.projectName = QStringLiteral("kept");
     d.inletTemp = {90, 40};
-    const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs);
+    const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("Cut.cvn"), false);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn, line 166"))) << r.message.toStdString();
     EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
     EXPECT_EQ(d.project.projectName, "kept");
     EXPECT_EQ(d.inletTemp[0], 90);
@@ -325,8 +329,8 @@ TEST(BoreholeDesignFile, IntegerOutOfRangeLeavesTheDesignUntouched) {
     QStringList body = numberedBody(102);
     body[51] = QStringLiteral("70000"); // B52, the zone count
     BoreholeDesign d;
-    const DesignFileResult r =
-        readBoreholeDesignLines(head(QStringLiteral("10.0")) + body + layersAndC(29), d, kDocs);
+    const DesignFileResult r = readBoreholeDesignLines(head(QStringLiteral("10.0")) + body + layersAndC(29),
+                                                       d, kDocs, QString(), false);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 6);
     EXPECT_EQ(d.zoneNumber, 0);
@@ -362,7 +366,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     d.project.comments = QStringLiteral("first line\r\nsecond line");
     d.project.designerEmail = QStringLiteral("d@x.y");
     d.project.projectStartDate = QDate(2025, 12, 31);
-    d.inletTemp = {1.0 / 3.0, -3.5};
+    d.inletTemp = {1.0 / 3.0, 3.5};
     d.viscosity = 3.73849E-05;
     d.fluidName = QStringLiteral("Propylene Glycol");
     d.linkType = QStringLiteral("frmAvgBlock");
@@ -394,7 +398,8 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     EXPECT_EQ(boreholeDesignFileLines(back), boreholeDesignFileLines(d));
     EXPECT_EQ(back.project, d.project);
     EXPECT_EQ(back.inletTemp[0], 0.333333333333333); // 15 significant digits
-    EXPECT_EQ(back.inletTemp[1], -3.5);
+    EXPECT_EQ(back.inletTemp[1], 3.5);
+    EXPECT_EQ(back.temperaturePenalty[1], -1.5); // a negative value without a box
     EXPECT_EQ(back.viscosity, 3.73849E-05);
     EXPECT_EQ(back.soilLayers, d.soilLayers);
     EXPECT_EQ(back.workingZoneDirectory, "/somewhere/zones");
@@ -451,22 +456,110 @@ TEST(BoreholeDesignFile, WriteIntoAMissingFolderFails) {
 }
 
 TEST(BoreholeDesignFile, FailedWriteKeepsTheOldFile) {
+    // Whoever runs the test: a folder standing where the file should be, and
+    // a write that breaks off after its first bytes as on a full disk.
     QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder.cvn")));
+    const DesignFileResult onFolder = writeBoreholeDesignFile(dir.filePath(QStringLiteral("Folder.cvn")), {});
+    EXPECT_FALSE(onFolder.ok);
+    EXPECT_FALSE(onFolder.message.isEmpty());
+
     const QString path = dir.filePath(QStringLiteral("Old.cvn"));
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old contents");
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    BoreholeDesign d;
-    const DesignFileResult r = writeBoreholeDesignFile(path, d);
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (r.ok) GTEST_SKIP() << "the folder stayed writable (running with full rights)";
+    DesignFileResult r;
+    {
+        test::FileSizeLimit cap(256);
+        ASSERT_TRUE(cap.active());
+        r = writeBoreholeDesignFile(path, BoreholeDesign{});
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.isEmpty());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "old contents");
+}
+
+namespace {
+// A design file the program wrote (2 comment lines; body line Bk is line 19 + k).
+QStringList sampleDesignLines() {
+    return readTextLines(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/corpus/design_file/House.cvn"));
+}
+} // namespace
+
+TEST(BoreholeDesignFile, TheSampleFileReadsWithItsRangesChecked) {
+    BoreholeDesign d;
+    const DesignFileResult r =
+        readBoreholeDesignLines(sampleDesignLines(), d, kDocs, QStringLiteral("House.cvn"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(d.inletTemp[0], 90);
+    EXPECT_EQ(d.boreholeResistance, 0.196);
+    EXPECT_EQ(d.patternRows[0], 6);
+    EXPECT_EQ(d.patternRows[1], 4);
+}
+
+TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
+    enum Edit { Replace, Remove, Append };
+    const struct {
+        const char* what;
+        Edit edit;
+        int line; // 1-based
+        const char* text;
+        int error;     // 0: whichever the shifted lines meet first
+        int namedLine; // 0: not checked
+    } cases[] = {
+        {"not a number", Replace, 21, "abc", 13, 21},
+        {"NaN", Replace, 21, "NaN", 13, 21},
+        {"infinite", Replace, 21, "-inf", 13, 21},
+        {"a number with letters after it", Replace, 20, "90abc", 13, 20},
+        {"an empty number line", Replace, 20, "", 13, 20},
+        {"a temperature of 1E+300", Replace, 21, "1E+300", 380, 21},
+        {"a temperature below its box's range", Replace, 20, "-5", 380, 20},
+        {"a borehole resistance of 1E+300", Replace, 58, "1E+300", 380, 58},
+        {"a negative borehole resistance", Replace, 58, "-0.2", 380, 58},
+        {"rows -1", Replace, 59, "-1", 380, 59},
+        {"rows 40000", Replace, 59, "40000", 380, 59},
+        {"more bores than a 16-bit count", Replace, 60, "20000", 380, 60},
+        {"a pipe size beyond the pipe table", Replace, 50, "99", 380, 50},
+        {"a comment line missing (every later line shifted)", Remove, 18, "", 0, 0},
+        {"a line added at the end", Append, 0, "7", 321, 168},
+        {"another kind of design file", Replace, 2, "Borehole Desig", 321, 2},
+        {"cut short", Remove, 167, "", 62, 167},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList lines = sampleDesignLines();
+        ASSERT_EQ(lines.size(), 167);
+        if (c.edit == Replace) lines[c.line - 1] = QString::fromLatin1(c.text);
+        if (c.edit == Remove) lines.removeAt(c.line - 1);
+        if (c.edit == Append) lines << QString::fromLatin1(c.text);
+        BoreholeDesign d;
+        d.project.projectName = QStringLiteral("kept");
+        d.inletTemp = {85, 45};
+        d.patternRows = {3, 3};
+        const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line "))) << r.message.toStdString();
+        if (c.error != 0) {
+            EXPECT_EQ(r.errorNumber, c.error);
+            EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line %1)").arg(c.namedLine)))
+                << r.message.toStdString();
+            EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
+        }
+        EXPECT_EQ(d.project.projectName, "kept");
+        EXPECT_EQ(d.inletTemp[0], 85);
+        EXPECT_EQ(d.patternRows[0], 3);
+    }
+}
+
+TEST(BoreholeDesignFile, TrailingBlankLinesAreNoExtraLines) {
+    QStringList lines = sampleDesignLines();
+    lines << QString() << QStringLiteral("  ");
+    BoreholeDesign d;
+    EXPECT_TRUE(readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn")).ok);
 }
 
 TEST(BoreholeDesignFile, CaptionsOfOpenedFiles) {

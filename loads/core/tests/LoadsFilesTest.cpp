@@ -88,6 +88,21 @@ TEST(LoadsFilesTest, CsvFileHeaderMarksKilowattsAndNeedsARow) {
     }
 }
 
+TEST(LoadsFilesTest, CsvNegativeOrAbsurdValuesAreRefusedNamingTheLine) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.csv");
+    for (const char* row : {"-5,2,3,4", "1,2,3,-4", "1E+300,2", "1,-0.5"}) {
+        loadstest::writeLines(p, loadstest::csvFile("Loads", {"1,2,3,4", row}));
+        try {
+            cvn::readLoadsCsvFile(p);
+            ADD_FAILURE() << row;
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), 380) << row;
+            EXPECT_TRUE(e.messageText().contains("a.csv, line 6")) << e.messageText().toStdString();
+        }
+    }
+}
+
 TEST(LoadsFilesTest, CsvBlankLineAfterTheRowsIsARow) {
     QTemporaryDir dir;
     const QString p = dir.filePath("a.csv");
@@ -131,9 +146,12 @@ TEST(LoadsFilesTest, TraneFileFailures) {
         QByteArray text;
         int error;
     } cases[] = {
-        {traneText().left(120), 62},                   // ends inside the totals record
-        {traneText().replace("300", "abc"), 13},       // a value field that is not a number
-        {"\"T\"" + QByteArray(",1").repeated(26), 62}, // no peaks record
+        {traneText().left(120), 62},                       // ends inside the totals record
+        {traneText().replace("300", "abc"), 13},           // a value field that is not a number
+        {"\"T\"" + QByteArray(",1").repeated(26), 62},     // no peaks record
+        {traneText().replace("120,\r\n", "nan,\r\n"), 13}, // an annual peak that is not a number
+        {traneText().replace("300", "inf"), 13},           // nor are infinite values
+        {traneText().replace("300", "-inf"), 13},
     };
     for (const auto& c : cases) {
         loadstest::writeBytes(p, c.text);

@@ -238,6 +238,35 @@ TEST_F(ZoneFileTest, BadFiles) {
     }
 }
 
+TEST_F(ZoneFileTest, NegativeOrAbsurdLoadsHoursAndDaysAreRefused) {
+    const struct {
+        const char* what;
+        int index; // in the zone record, which starts on line 3
+        const char* value;
+    } cases[] = {
+        {"a negative block load", 0, "-10"},
+        {"a block load of 1E+300", 3, "1E+300"},
+        {"negative hours", 8, "-1"},
+        {"negative days", 22, "-5"},
+    };
+    for (const auto& c : cases) {
+        QStringList lines{"Zone Data File Version 1.0", "1"};
+        QStringList rec = zoneRecord("A", 0);
+        rec[c.index] = QString::fromLatin1(c.value);
+        lines += rec;
+        loadstest::writeLines(path("bad.zon"), lines);
+        try {
+            cvn::readZoneFile(path("bad.zon"), "Zone", "");
+            ADD_FAILURE() << c.what;
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), 380) << c.what;
+            EXPECT_EQ(e.messageText(),
+                      QStringLiteral("Invalid property value (bad.zon, line %1) - 380").arg(c.index + 3))
+                << c.what;
+        }
+    }
+}
+
 TEST_F(ZoneFileTest, NumbersAreReadByTheLeadingNumberRule) {
     QStringList lines{"Zone Data File Version 1.0", "1"};
     QStringList rec = zoneRecord("A", 0);

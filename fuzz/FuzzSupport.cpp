@@ -1,0 +1,64 @@
+#include "fuzz/FuzzSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+namespace cvn::fuzz {
+
+namespace {
+struct Setup {
+    QTemporaryDir root;
+    int argc = 1;
+    char name[5] = "fuzz";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication* app = nullptr;
+    Setup() {
+        QDir(root.path()).mkpath(QStringLiteral("docs"));
+        QDir(root.path()).mkpath(QStringLiteral("appdata"));
+        QDir(root.path()).mkpath(QStringLiteral("in"));
+        qputenv("CORVANE_DOCUMENTS", QFile::encodeName(root.filePath(QStringLiteral("docs"))));
+        qputenv("CORVANE_APPDATA", QFile::encodeName(root.filePath(QStringLiteral("appdata"))));
+        qputenv("CORVANE_TEST", "1");
+        if (!QCoreApplication::instance()) app = new QCoreApplication(argc, argv);
+    }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+} // namespace
+
+QString inputFile(const uint8_t* data, size_t size, const QString& name) {
+    const QString path = setup().root.filePath(QStringLiteral("in/") + name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) broken("cannot write the input file");
+    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return path;
+}
+
+QString writeInput(const uint8_t* data, size_t size, const QString& path) {
+    setup();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) broken("cannot write the input file");
+    f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return path;
+}
+
+QString documentsFolder() {
+    return setup().root.filePath(QStringLiteral("docs"));
+}
+
+void broken(const char* what) {
+    std::fprintf(stderr, "reader promise broken: %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace cvn::fuzz

@@ -1,0 +1,28 @@
+#pragma once
+// Shared by the fuzz targets: one process-wide setup (a core application,
+// private documents and application-data folders) and the file a target
+// hands to its reader, since the readers take paths.
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace cvn::fuzz {
+
+// Writes the input bytes to a file of that name in the process's private
+// folder and returns its path.
+QString inputFile(const uint8_t* data, size_t size, const QString& name);
+
+// Writes the input bytes to that path (its folder is made) and returns it.
+QString writeInput(const uint8_t* data, size_t size, const QString& path);
+
+// The private documents folder.
+QString documentsFolder();
+
+// Stops the process the way a sanitizer finding does: the reader accepted
+// something that breaks its own promise.
+[[noreturn]] void broken(const char* what);
+
+} // namespace cvn::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

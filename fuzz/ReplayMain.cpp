@@ -1,0 +1,52 @@
+// Replays files through a fuzz target without libFuzzer: every file of the
+// folders given must come back from its reader (a refusal or a result),
+// each within a second. Crashes end the process; the test then fails.
+
+#include "fuzz/FuzzSupport.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    int files = 0;
+    int failures = 0;
+    for (int a = 1; a < argc; ++a) {
+        QDirIterator it(QFile::decodeName(argv[a]), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+                ++failures;
+                continue;
+            }
+            const QByteArray bytes = f.readAll();
+            ++files;
+            QElapsedTimer timer;
+            timer.start();
+            try {
+                LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                       static_cast<size_t>(bytes.size()));
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: exception out of the reader: %s\n", qPrintable(path), e.what());
+                ++failures;
+                continue;
+            } catch (...) {
+                std::fprintf(stderr, "%s: exception out of the reader\n", qPrintable(path));
+                ++failures;
+                continue;
+            }
+            const qint64 ms = timer.elapsed();
+            if (ms >= 1000) {
+                std::fprintf(stderr, "%s: took %lld ms\n", qPrintable(path), static_cast<long long>(ms));
+                ++failures;
+            }
+        }
+    }
+    std::printf("%d files replayed, %d failed\n", files, failures);
+    if (files == 0) return 1;
+    return failures == 0 ? 0 : 1;
+}

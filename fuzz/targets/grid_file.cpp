@@ -1,0 +1,35 @@
+// Grid files: a list of borehole positions or a refusal, never more than
+// the 16-bit bore count; both readers (the design window's and the
+// g-function's).
+#include "borehole/core/GridFiles.h"
+#include "common/VbError.h"
+#include "engineering/GFunction.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <QDir>
+
+#include <cmath>
+
+using namespace cvn;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const GridReadResult r = readGridFile(fuzz::inputFile(data, size, QStringLiteral("grid.txt")));
+    if (r.ok()) {
+        if (r.points.empty() || r.points.size() > 32767) fuzz::broken("a bore count outside 1 to 32767");
+        for (const GridPoint& p : r.points)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) fuzz::broken("a position that is not finite");
+    } else if (r.detail.isEmpty()) {
+        fuzz::broken("a refusal without a message");
+    }
+    fuzz::writeInput(data, size,
+                     QDir(fuzz::documentsFolder()).filePath(QStringLiteral("Grid Files/fuzz.txt")));
+    try {
+        BoreCoordinates bores;
+        int count = 0;
+        modGFunction::ReadGridFile(QStringLiteral("fuzz.txt"), bores, count);
+        if (count < 0 || static_cast<size_t>(count) > bores.size())
+            fuzz::broken("a bore count beyond the array");
+    } catch (const VbError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Trane load files: totals and peaks that are finite and not negative, or
+// the program's error.
+#include "common/VbError.h"
+#include "fuzz/FuzzSupport.h"
+#include "loads/core/LoadsFiles.h"
+
+#include <cmath>
+
+using namespace cvn;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        const TraneLoads t = readTraneLoadsFile(fuzz::inputFile(data, size, QStringLiteral("loads.txt")));
+        for (int m = 0; m < 2; ++m) {
+            if (!std::isfinite(t.annualTotal[m]) || !std::isfinite(t.annualPeak[m]))
+                fuzz::broken("not finite");
+            for (int k = 0; k < 12; ++k)
+                if (!std::isfinite(t.monthlyTotal[k][m]) || !std::isfinite(t.monthlyPeak[k][m]))
+                    fuzz::broken("not finite");
+        }
+    } catch (const VbError&) {
+    }
+    return 0;
+}
