@@ -3,8 +3,11 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "common/VbError.h"
+#include "engineering/PipeDiameterList.h"
 
 #include <QFileInfo>
+
+#include <utility>
 
 namespace cvn {
 
@@ -46,7 +49,7 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
         w.number(d.reservedB[m]);
     }
     writeFluidSoilBoreBlock(w, d); // 21-48
-    w.number(d.freezingTemp); // 49
+    w.number(d.freezingTemp);      // 49
     w.number(d.diffusionLimit);
     w.number(d.fixedBoreLength);
     w.flag(d.fixedLengthMode);
@@ -90,91 +93,92 @@ SettingsFileResult writeBoreholeSettingsFile(const QString& path, const Borehole
 
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
                                             bool includeDesignerDetails, const QString& designerFile) {
+    using namespace designRange;
+    // The file is read into a copy that replaces the design only when every
+    // line its version promises was read and held a value in range: a file
+    // cut short or holding a bad value changes nothing.
+    BoreholeDesign p = d;
     try {
         LineReader in(path);
-        // Number lines must hold numbers; the values keep the file's own
-        // ranges (a defaults file is read line by line, as far as it goes).
         in.setStrict(true);
-        in.setRangeChecks(false);
         in.setFileName(QFileInfo(path).fileName());
         const double v = readDesignDefaultsFileHeader(in);
         for (int m = 0; m < 2; ++m) {
-            d.inletTemp[m] = in.number();
-            d.unitOutletTemp[m] = in.number();
-            d.inletLoadAirTemp[m] = in.number();
-            d.inletLoadWaterTemp[m] = in.number();
-            d.borePipeDiameter[0][m] = in.number();
-            d.minflowRate[m] = in.number();
-            d.parallelLoopNumber[m] = in.integer16();
-            d.reservedA[m] = in.number();
-            d.reservedB[m] = in.number();
+            p.inletTemp[m] = in.number(temperature);
+            p.unitOutletTemp[m] = in.number(temperature);
+            p.inletLoadAirTemp[m] = in.number(temperature);
+            p.inletLoadWaterTemp[m] = in.number(temperature);
+            p.borePipeDiameter[0][m] = in.number(diameter);
+            p.minflowRate[m] = in.number(anyValue);
+            p.parallelLoopNumber[m] = in.integer(-maxCount - 1, maxCount);
+            p.reservedA[m] = in.number(anyValue);
+            p.reservedB[m] = in.number(anyValue);
         }
-        readFluidSoilBoreBlock(in, d, v);
+        readFluidSoilBoreBlock(in, p, v);
         if (v >= 5) {
-            d.freezingTemp = in.number();
-            d.diffusionLimit = in.number();
-            d.fixedBoreLength = in.number();
-            d.fixedLengthMode = in.flag();
+            p.freezingTemp = in.number(freezingTemperature);
+            p.diffusionLimit = in.number(diffusionLimit);
+            p.fixedBoreLength = in.number(fixedBoreLength);
+            p.fixedLengthMode = in.flag();
         }
-        d.soilTypeIndex = v >= 5.1 ? in.integer16() : 3;
+        p.soilTypeIndex = v >= 5.1 ? in.integer(-1, maxCount) : 3;
         if (v >= 7) {
-            d.project.designerName = in.line();
-            d.project.designerEmail = in.line();
-            d.project.designerPhone = in.line();
+            p.project.designerName = in.line();
+            p.project.designerEmail = in.line();
+            p.project.designerPhone = in.line();
         } else {
-            d.project.designerName.clear();
-            d.project.designerEmail.clear();
-            d.project.designerPhone.clear();
+            p.project.designerName.clear();
+            p.project.designerEmail.clear();
+            p.project.designerPhone.clear();
         }
         if (v >= 7.1) {
-            d.byWeightOn = in.flag();
-            d.designTemp = in.number();
+            p.byWeightOn = in.flag();
+            p.designTemp = in.number(temperature);
         } else {
-            d.byWeightOn = true;
-            d.designTemp = 32;
+            p.byWeightOn = true;
+            p.designTemp = 32;
         }
         if (v >= 7.2) {
-            d.chkUseLayerCalculator = in.integer16();
-            d.cementConductivity = in.number();
-            d.pileDimension[0] = in.number();
-            d.pileDimension[1] = in.number();
-            d.pileSizeIndex = in.integer16();
-            d.insulationDepth = in.number();
+            p.chkUseLayerCalculator = in.integer(0, 2);
+            p.cementConductivity = in.number(groutConductivity);
+            p.pileDimension[0] = in.number(diameter);
+            p.pileDimension[1] = in.number(diameter);
+            p.pileSizeIndex = in.integer(-1, 8);
+            p.insulationDepth = in.number(insulationDepth);
         } else {
-            d.chkUseLayerCalculator = 0;
-            d.cementConductivity = 1.1555784;
-            d.pileDimension = {39.37007874, 5.1181102362};
-            d.pileSizeIndex = 8;
-            d.insulationDepth = 0;
+            p.chkUseLayerCalculator = 0;
+            p.cementConductivity = 1.1555784;
+            p.pileDimension = {39.37007874, 5.1181102362};
+            p.pileSizeIndex = 8;
+            p.insulationDepth = 0;
         }
-        d.FLAutoEntryCheck = v >= 7.4 ? in.integer16() : 0;
+        p.FLAutoEntryCheck = v >= 7.4 ? in.integer(0, 2) : 0;
         if (v >= 9.1) {
-            d.pipeResistance[1] = in.number();
-            d.pipeSize[1] = in.integer16();
-            d.pipeType[1] = in.integer16();
-            d.flowRegime[1] = in.integer16();
-            d.borePipeDiameter[1][0] = in.number();
-            d.borePipeDiameter[1][1] = in.number();
-            d.viscosity = in.number();
-            d.boreFlowRate = in.number();
-            d.chkAutoAdjustFlow = in.integer16();
+            p.pipeResistance[1] = in.number(resistance);
+            p.pipeSize[1] = in.integer(0, modPipeDiameterList::PipeSizeCount - 1);
+            p.pipeType[1] = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
+            p.flowRegime[1] = in.integer(0, 2);
+            p.borePipeDiameter[1][0] = in.number(diameter);
+            p.borePipeDiameter[1][1] = in.number(diameter);
+            p.viscosity = in.number(viscosity);
+            p.boreFlowRate = in.number(boreFlow);
+            p.chkAutoAdjustFlow = in.integer(0, 2);
         } else {
-            d.pipeResistance[1] = 0;
-            d.pipeSize[1] = 11;
-            d.pipeType[1] = 1;
-            d.flowRegime[1] = 0;
-            d.borePipeDiameter[1] = {4.5, 3.67};
-            d.viscosity = 3.73849E-05;
-            d.boreFlowRate = 3;
-            d.chkAutoAdjustFlow = 1;
+            p.pipeResistance[1] = 0;
+            p.pipeSize[1] = 11;
+            p.pipeType[1] = 1;
+            p.flowRegime[1] = 0;
+            p.borePipeDiameter[1] = {4.5, 3.67};
+            p.viscosity = 3.73849E-05;
+            p.boreFlowRate = 3;
+            p.chkAutoAdjustFlow = 1;
         }
     } catch (const VbError& e) {
-        d.pipeWallConductivity = {pipeWallConductivityOfType(d.pipeType[0]),
-                                  pipeWallConductivityOfType(d.pipeType[1])};
         return failure(e);
     }
-    d.pipeWallConductivity = {pipeWallConductivityOfType(d.pipeType[0]),
-                              pipeWallConductivityOfType(d.pipeType[1])};
+    p.pipeWallConductivity = {pipeWallConductivityOfType(p.pipeType[0]),
+                              pipeWallConductivityOfType(p.pipeType[1])};
+    d = std::move(p);
     if (includeDesignerDetails) readDesignerDetails(designerFile, d.project); // its failures stay quiet here
     return {};
 }

@@ -8,11 +8,12 @@ using namespace cvn;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzz::inputFile(data, size, QStringLiteral("cvnbh.ini"));
-    // The defaults file is read line by line as far as it goes (the values
-    // before a bad line stay); a refusal must say why.
+    // A defaults file is taken whole or refused with a message that says why.
     BoreholeDesign d;
+    const QStringList before = boreholeSettingsFileLines(d);
     const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
     if (!r.ok && r.message.isEmpty()) fuzz::broken("a refusal without a message");
+    if (!r.ok && boreholeSettingsFileLines(d) != before) fuzz::broken("a refused file changed the design");
     ProjectInfo info;
     readDesignerDetails(path, info);
     return 0;

@@ -3,6 +3,7 @@
 #include "borehole/core/BoreholeDefaults.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,12 +18,32 @@ void writeLines(const QString& path, const QStringList& lines) {
         f.write((l + QStringLiteral("\r\n")).toUtf8());
 }
 
-// Header of the given version, then lines 3 .. last each holding its line number.
+// Header of the given version, then lines 3 .. last: each line holds its own
+// line number, or where that lies outside the line's range a value of its
+// own within the range, so that every value shows which line it came from.
 QStringList numberedSettings(const QString& version, int last) {
+    static const QMap<int, QString> narrow{
+        {30, QStringLiteral("5")},    // pipe size (table index)
+        {31, QStringLiteral("31")},   // pipe type (table index)
+        {32, QStringLiteral("2")},    // flow regime 0..2
+        {33, QStringLiteral("1")},    // pipe placement 0..2
+        {34, QStringLiteral("3")},    // configuration 0..3
+        {36, QStringLiteral("0.36")}, // grout conductivity 0..10
+        {42, QStringLiteral("2")},    // parallel loop 0..3
+        {59, QStringLiteral("2")},    // layer calculator check
+        {60, QStringLiteral("0.6")},  // pile cement conductivity 0..10
+        {63, QStringLiteral("6")},    // pile size index -1..8
+        {65, QStringLiteral("1")},    // automatic entry check
+        {67, QStringLiteral("17")},   // second pipe size
+        {68, QStringLiteral("8")},    // second pipe type
+        {69, QStringLiteral("1")},    // second flow regime
+        {72, QStringLiteral("0.72")}, // viscosity 0..1
+        {74, QStringLiteral("2")},    // automatic flow adjustment check
+    };
     QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
                   QStringLiteral("Borehole Design")};
     for (int k = 3; k <= last; ++k)
-        l << QString::number(k);
+        l << narrow.value(k, QString::number(k));
     return l;
 }
 
@@ -76,13 +97,19 @@ TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
     EXPECT_EQ(d.fluidName, "24");
     EXPECT_EQ(d.groundTemp, 27);
     EXPECT_EQ(d.soilDiffusivity, 29);
-    EXPECT_EQ(d.pipeSize[0], 30);
-    EXPECT_EQ(d.pipePlacement, 33);
+    EXPECT_EQ(d.pipeSize[0], 5);
+    EXPECT_EQ(d.pipeType[0], 31);
+    EXPECT_EQ(d.flowRegime[0], 2);
+    EXPECT_EQ(d.pipePlacement, 1);
+    EXPECT_EQ(d.configuration, 3);
     EXPECT_EQ(d.boreholeDiameter, 35);
+    EXPECT_EQ(d.groutConductivity, 0.36);
+    EXPECT_EQ(d.pipeResistance[0], 37);
     EXPECT_EQ(d.boreholeResistance, 38);
     EXPECT_EQ(d.patternRows[0], 39);
     EXPECT_EQ(d.patternRows[1], 40);
-    EXPECT_EQ(d.parallelLoop, 42);
+    EXPECT_EQ(d.separationDistance, 41);
+    EXPECT_EQ(d.parallelLoop, 2);
     EXPECT_EQ(d.numberOfYears, 43);
     EXPECT_EQ(d.reservedCDE[0], 44);
     EXPECT_EQ(d.pumpMotorEfficiency, 47);
@@ -97,22 +124,22 @@ TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
     EXPECT_EQ(d.project.designerPhone, "56");
     EXPECT_TRUE(d.byWeightOn);
     EXPECT_EQ(d.designTemp, 58);
-    EXPECT_EQ(d.chkUseLayerCalculator, 59);
-    EXPECT_EQ(d.cementConductivity, 60);
+    EXPECT_EQ(d.chkUseLayerCalculator, 2);
+    EXPECT_EQ(d.cementConductivity, 0.6);
     EXPECT_EQ(d.pileDimension[0], 61);
     EXPECT_EQ(d.pileDimension[1], 62);
-    EXPECT_EQ(d.pileSizeIndex, 63);
+    EXPECT_EQ(d.pileSizeIndex, 6);
     EXPECT_EQ(d.insulationDepth, 64);
-    EXPECT_EQ(d.FLAutoEntryCheck, 65);
+    EXPECT_EQ(d.FLAutoEntryCheck, 1);
     EXPECT_EQ(d.pipeResistance[1], 66);
-    EXPECT_EQ(d.pipeSize[1], 67);
-    EXPECT_EQ(d.pipeType[1], 68);
-    EXPECT_EQ(d.flowRegime[1], 69);
+    EXPECT_EQ(d.pipeSize[1], 17);
+    EXPECT_EQ(d.pipeType[1], 8);
+    EXPECT_EQ(d.flowRegime[1], 1);
     EXPECT_EQ(d.borePipeDiameter[1][0], 70);
     EXPECT_EQ(d.borePipeDiameter[1][1], 71);
-    EXPECT_EQ(d.viscosity, 72);
+    EXPECT_EQ(d.viscosity, 0.72);
     EXPECT_EQ(d.boreFlowRate, 73);
-    EXPECT_EQ(d.chkAutoAdjustFlow, 74);
+    EXPECT_EQ(d.chkAutoAdjustFlow, 2);
     // The project information other than the designer values is not in the file.
     EXPECT_EQ(d.project.projectName, "");
     EXPECT_EQ(d.project.currentDate, QDate(2024, 1, 2));
@@ -159,7 +186,7 @@ TEST(BoreholeSettingsFile, OlderVersionsGetTheirFallbacks) {
     writeLines(path, numberedSettings(QStringLiteral("9.0"), 65));
     BoreholeDesign d = newDesign();
     ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);
-    EXPECT_EQ(d.FLAutoEntryCheck, 65);
+    EXPECT_EQ(d.FLAutoEntryCheck, 1);
     EXPECT_EQ(d.pipeSize[1], 11);
     EXPECT_EQ(d.pipeType[1], 1);
     EXPECT_EQ(d.borePipeDiameter[1][0], 4.5);
@@ -200,21 +227,92 @@ TEST(BoreholeSettingsFile, FlagLinesReadTrueForAnyNonZeroValue) {
     }
 }
 
-TEST(BoreholeSettingsFile, FileCutAfterLine30KeepsTheFirst28Values) {
+TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
     writeLines(path, numberedSettings(QStringLiteral("10.0"), 30));
     BoreholeDesign d = newDesign();
+    const QStringList before = boreholeSettingsFileLines(d);
     const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 62);
     EXPECT_TRUE(r.report());
+    EXPECT_TRUE(r.message.contains(QStringLiteral("(cvnbh.ini, line 31)"))) << r.message.toStdString();
     EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
-    EXPECT_EQ(d.inletTemp[0], 3);
-    EXPECT_EQ(d.pipeSize[0], 30); // the last value taken
-    EXPECT_EQ(d.pipeType[0], 1);  // the rest keep their defaults
-    EXPECT_EQ(d.boreholeDiameter, 5.0);
-    EXPECT_EQ(d.numberOfYears, 15);
+    EXPECT_EQ(boreholeSettingsFileLines(d), before);
+    EXPECT_EQ(d.inletTemp[0], 90); // not line 3's value
+    EXPECT_EQ(d.pipeSize[0], newDesign().pipeSize[0]);
+
+    // A version 9.0 file ends at line 65; one line less is cut short too.
+    writeLines(path, numberedSettings(QStringLiteral("9.0"), 64));
+    EXPECT_EQ(readBoreholeSettingsFile(path, d, false, QString()).errorNumber, 62);
+    EXPECT_EQ(boreholeSettingsFileLines(d), before);
+}
+
+// A value the window's boxes or the engine cannot hold is refused with the
+// file and the line, and the design keeps what it held.
+struct BadSettingsValue {
+    int line;
+    const char* value;
+    int error; // 380 out of range, 13 not a finite number
+};
+
+void PrintTo(const BadSettingsValue& c, std::ostream* os) {
+    *os << "line " << c.line << " \"" << c.value << "\"";
+}
+
+class BoreholeSettingsFileRefuses : public ::testing::TestWithParam<BadSettingsValue> {};
+
+TEST_P(BoreholeSettingsFileRefuses, BadValueWithFileAndLine) {
+    const BadSettingsValue c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    QStringList lines = boreholeSettingsFileLines(newDesign());
+    lines[c.line - 1] = QString::fromLatin1(c.value);
+    writeLines(path, lines);
+    BoreholeDesign d = newDesign();
+    d.inletTemp[0] = 77; // a value the file would replace
+    const QStringList before = boreholeSettingsFileLines(d);
+    const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, c.error);
+    EXPECT_TRUE(r.report());
+    EXPECT_TRUE(r.message.contains(QStringLiteral("(cvnbh.ini, line %1)").arg(c.line)))
+        << r.message.toStdString();
+    EXPECT_EQ(boreholeSettingsFileLines(d), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRangeAndNonFinite, BoreholeSettingsFileRefuses,
+                         ::testing::Values(BadSettingsValue{3, "213", 380},    // loop temperature above 212 F
+                                           BadSettingsValue{3, "-1", 380},     // ... below 0 F
+                                           BadSettingsValue{7, "1E+300", 380}, // pipe diameter
+                                           BadSettingsValue{8, "inf", 13},     // a kept value, not finite
+                                           BadSettingsValue{9, "40000", 380},  // beyond a 16-bit count
+                                           BadSettingsValue{27, "nan", 13},    // ground temperature
+                                           BadSettingsValue{30, "24", 380},    // pipe size beyond the table
+                                           BadSettingsValue{38, "1E+300", 380}, // borehole resistance
+                                           BadSettingsValue{39, "32768", 380},  // pattern rows
+                                           BadSettingsValue{39, "-1", 380},
+                                           BadSettingsValue{49, "-151", 380}, // freezing temperature
+                                           BadSettingsValue{53, "abc", 13},   // soil type index
+                                           BadSettingsValue{63, "9", 380},    // pile size index
+                                           BadSettingsValue{72, "2", 380},    // viscosity
+                                           BadSettingsValue{73, "-inf", 13},  // bore flow rate
+                                           BadSettingsValue{74, "3", 380}));  // a check value
+
+TEST(BoreholeSettingsFile, PatternOfMoreThan32767BoresIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    QStringList lines = boreholeSettingsFileLines(newDesign());
+    lines[38] = QStringLiteral("200"); // line 39: 200 x 200 = 40000 bores
+    lines[39] = QStringLiteral("200");
+    writeLines(path, lines);
+    BoreholeDesign d = newDesign();
+    const QStringList before = boreholeSettingsFileLines(d);
+    const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
+    EXPECT_EQ(r.errorNumber, 380);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("(cvnbh.ini, line 40)"))) << r.message.toStdString();
+    EXPECT_EQ(boreholeSettingsFileLines(d), before);
 }
 
 TEST(BoreholeSettingsFile, DesignerDetailsWinWhenAskedFor) {

@@ -613,6 +613,31 @@ TEST_F(FrmBHDesignTest, SavedDefaultsGoToTheNextNewWindow) {
     EXPECT_EQ(v->designValues().coolingRange, 95 - 84);
 }
 
+TEST_F(FrmBHDesignTest, RefusedDefaultsFileOpensOnTheBuiltInDefaults) {
+    frmBHDesign* w = newWindow();
+    w->design().inletTemp = {84, 41};
+    w->design().boreholeResistance = 0.2;
+    ASSERT_TRUE(w->saveINIFile());
+    // A borehole resistance of 1E+300 on line 38, below the saved temperatures.
+    const QString ini = joinPath(documentsPath(), QStringLiteral("cvnbh.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    lines[37] = "1E+300\r";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n'));
+    f.close();
+
+    messages.clear();
+    frmBHDesign* v = newWindow(2);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("(cvnbh.ini, line 38)"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 380")));
+    EXPECT_EQ(v->designValues().inletTemp[0], 90); // nothing taken from the file
+    EXPECT_EQ(v->designValues().boreholeResistance, newWindow(3)->designValues().boreholeResistance);
+}
+
 TEST_F(FrmBHDesignTest, RangeCheckColoursTheInletTemperatures) {
     FakeLoadsModule ab;
     host.avgBlockWindow = &ab;
