@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QSysInfo>
+
+#include <algorithm>
 
 using namespace cvn;
 using namespace cvn::app;
@@ -36,6 +39,12 @@ QString text(int id) {
     return ResourceTextOr(id);
 }
 } // namespace
+
+QString frmSplash::platformName() {
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("linux")) return QStringLiteral("Linux");
+    return kernel.isEmpty() ? QSysInfo::productType() : kernel.left(1).toUpper() + kernel.mid(1);
+}
 
 QImage frmSplash::storedDistributorPicture() {
     return pictures::distributorLogo(75, 40);
@@ -111,7 +120,7 @@ void frmSplash::Form_Load() {
     lblProductName->setText(text(1001));
     lblProductName->adjustSize();
     lblSubtitle->setText(text(1402));
-    lblPlatform->setText(text(1301));
+    lblPlatform->setText(platformName());
     lblPlatform->adjustSize();
     lblVersion->setText(versionText(text(1302), programVersion()));
     lblVersion->adjustSize();
@@ -121,6 +130,12 @@ void frmSplash::Form_Load() {
     lblDistributedBy->setText(text(100) + u':');
     for (QLabel* l : {lblSubtitle, lblCopyright, lblDistributedBy, lblWarning})
         shrinkToFit(l);
+    // The note is one line: as tall as its font needs (the East Asian faces
+    // are taller than the Latin one), centred on the line between the rule
+    // and the disclaimer.
+    const int noteHeight = std::max(lblWarning->height(), lblWarning->fontMetrics().height() + 2);
+    const int noteTop = std::min(lblWarning->y(), lblDisclaimer->y() - noteHeight);
+    lblWarning->setGeometry(lblWarning->x(), noteTop, lblWarning->width(), noteHeight);
     // 3. Size.
     m_outerTwips = QSize(8265, 6690);
     const QString marker = text(1101);

@@ -23,6 +23,10 @@ public:
     // 8215 x 6730 with a library whose marker is ".").
     QSize outerSizeTwips() const { return m_outerTwips; }
 
+    // The platform line: the name of the system the program runs on
+    // ("Linux" here), the same in every language.
+    static QString platformName();
+
     // The distributor picture stored with the window; the picture every
     // resource picture request gets when no language library is loaded.
     static QImage storedDistributorPicture();

@@ -8,12 +8,15 @@
 #include "app/frmLinkOptions.h"
 #include "app/frmSplash.h"
 #include "common/VbError.h"
+#include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
 #include "AppTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -389,4 +392,93 @@ TEST(SplashTest, JapaneseLibraryShowsTheSecondLogo) {
     EXPECT_EQ(s.outerSizeTwips(), QSize(8265, 6690));
     EXPECT_EQ(s.findChild<QLabel*>("lblWarning")->font().family(), cvn::app::defaultGuiFaceName());
     cvn::unloadResourceLibrary();
+}
+
+// ---- Texts in every language ---------------------------------------------------
+
+namespace {
+const int kAllLanguages[] = {1033, 1041, 3082, 2052, 1042};
+
+QString screenshot(const QString& name) {
+    const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
+// Sets CORVANE_LCID for the time of a test and puts the old value back.
+struct LanguageSetting {
+    explicit LanguageSetting(int lcid)
+        : old(qgetenv("CORVANE_LCID")), had(qEnvironmentVariableIsSet("CORVANE_LCID")) {
+        qputenv("CORVANE_LCID", QByteArray::number(lcid));
+    }
+    ~LanguageSetting() {
+        if (had)
+            qputenv("CORVANE_LCID", old);
+        else
+            qunsetenv("CORVANE_LCID");
+    }
+    QByteArray old;
+    bool had;
+};
+} // namespace
+
+TEST(SplashTest, NoteLineFitsAndThePlatformIsThisSystemInEveryLanguage) {
+    for (int lcid : kAllLanguages) {
+        if (!libraryBuilt(lcid)) GTEST_SKIP() << "library " << lcid << " not built";
+        LanguageSetting language(lcid);
+        ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(lcid)));
+        frmSplash s;
+        s.Form_Load();
+        s.show();
+        QApplication::processEvents();
+        auto* note = s.findChild<QLabel*>("lblWarning");
+        auto* disclaimer = s.findChild<QLabel*>("lblDisclaimer");
+        auto* platform = s.findChild<QLabel*>("lblPlatform");
+        ASSERT_TRUE(note && disclaimer && platform);
+        EXPECT_EQ(note->text(), cvn::GetResourceText(1306)) << lcid;
+        const QFontMetrics fm = note->fontMetrics();
+        EXPECT_LE(fm.horizontalAdvance(note->text()), note->width()) << lcid;
+        EXPECT_LE(fm.height(), note->height()) << lcid;
+        EXPECT_GE(note->font().pointSizeF(), 6.0) << lcid;
+        // Between the rule and the disclaimer, inside the frame.
+        EXPECT_LE(note->geometry().bottom(), disclaimer->geometry().top()) << lcid;
+        EXPECT_GE(note->geometry().top(), s.findChild<QFrame*>("Line1")->geometry().bottom()) << lcid;
+        EXPECT_LE(note->geometry().right(), note->parentWidget()->width()) << lcid;
+        // The platform line names the system the program runs on.
+        EXPECT_FALSE(platform->text().contains("Windows")) << lcid;
+#ifdef Q_OS_LINUX
+        EXPECT_EQ(platform->text(), "Linux");
+#endif
+        EXPECT_LE(platform->fontMetrics().horizontalAdvance(platform->text()), platform->width());
+        if (lcid == 1041 || lcid == 3082)
+            s.grab().save(screenshot(QStringLiteral("Splash-%1.png").arg(lcid == 1041 ? "ja" : "es")));
+        cvn::unloadResourceLibrary();
+    }
+}
+
+TEST(FileDialogTextsTest, TheDialogsOwnLabelsComeFromTheLibrary) {
+    struct Case {
+        int lcid;
+        const char* fileName;
+        const char* cancel;
+    };
+    // Expected texts written here from the language, not read back from the tables.
+    const Case cases[] = {{1041, "ファイル名:", "キャンセル"}, {3082, "Nombre de archivo:", "Cancelar"}};
+    for (const Case& c : cases) {
+        if (!libraryBuilt(c.lcid)) GTEST_SKIP() << "library " << c.lcid << " not built";
+        ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(c.lcid)));
+        for (bool save : {false, true}) {
+            QFileDialog d;
+            d.setOption(QFileDialog::DontUseNativeDialog);
+            cvn::setFileDialogTexts(d, save);
+            EXPECT_EQ(d.labelText(QFileDialog::FileName), QString::fromUtf8(c.fileName)) << c.lcid;
+            EXPECT_EQ(d.labelText(QFileDialog::FileType), cvn::GetResourceText(15022)) << c.lcid;
+            EXPECT_EQ(d.labelText(QFileDialog::LookIn), cvn::GetResourceText(15023)) << c.lcid;
+            EXPECT_EQ(d.labelText(QFileDialog::Accept), cvn::GetResourceText(save ? 1007 : 1005)) << c.lcid;
+            EXPECT_EQ(d.labelText(QFileDialog::Reject), QString::fromUtf8(c.cancel)) << c.lcid;
+            for (auto label : {QFileDialog::FileName, QFileDialog::FileType, QFileDialog::LookIn})
+                EXPECT_FALSE(d.labelText(label).contains("File", Qt::CaseInsensitive)) << c.lcid;
+        }
+        cvn::unloadResourceLibrary();
+    }
 }

@@ -97,6 +97,7 @@ QString ask(QWidget* parent, bool save, const QString& title, const QString& fil
     if (qEnvironmentVariableIsSet("CORVANE_TEST")) return QString();
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileDialogTexts(dialog, save);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QString f = qtFilter(filter);
     if (!f.isEmpty()) dialog.setNameFilters(f.split(QStringLiteral(";;")));
@@ -111,6 +112,20 @@ QString ask(QWidget* parent, bool save, const QString& title, const QString& fil
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
 }
+
+} // namespace
+
+void setFileDialogTexts(QFileDialog& dialog, bool save) {
+    // The library's texts where one is loaded; Qt's own otherwise.
+    if (!resourceLibraryLoaded()) return;
+    dialog.setLabelText(QFileDialog::LookIn, ProgramText(15023, QStringLiteral("Look in:")));
+    dialog.setLabelText(QFileDialog::FileName, ProgramText(15021, QStringLiteral("File name:")));
+    dialog.setLabelText(QFileDialog::FileType, ProgramText(15022, QStringLiteral("Files of type:")));
+    dialog.setLabelText(QFileDialog::Accept, save ? GetResourceText(1007) : GetResourceText(1005));
+    dialog.setLabelText(QFileDialog::Reject, GetResourceText(2861));
+}
+
+namespace {
 
 QString run(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& initial) {
     QString start = startPath(parent, save, filter, initial);

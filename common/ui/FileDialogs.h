@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace cvn {
@@ -50,6 +51,10 @@ QString GetOpenFileName(QWidget* parent, const QString& title, const QString& fi
                         const QString& initialPath = QString());
 QString GetSaveFileName(QWidget* parent, const QString& title, const QString& filter,
                         const QString& initialPath = QString());
+
+// Puts the language library's texts on a file dialog's own labels and
+// buttons (file name, file type, folder, Open or Save, Cancel).
+void setFileDialogTexts(QFileDialog& dialog, bool save);
 
 // True when a file can be created in the folder.
 bool folderWritable(const QString& folder);

@@ -53,6 +53,41 @@ QToolButton* tool(QWidget* parent, const QString& name, int x, QStyle::StandardP
     return b;
 }
 
+// The picture of the loads graph button: a small bar chart on its axes.
+QPixmap graphPicture() {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(QColor(64, 64, 64));
+    g.drawLine(1, 1, 1, 14);
+    g.drawLine(1, 14, 15, 14);
+    const struct {
+        int x, top;
+        QColor colour;
+    } bars[] = {{3, 8, QColor(0, 90, 200)}, {7, 3, QColor(200, 40, 40)}, {11, 6, QColor(0, 150, 60)}};
+    for (const auto& b : bars)
+        g.fillRect(b.x, b.top, 3, 14 - b.top, b.colour);
+    return p;
+}
+
+// The picture of the table paste button: a clipboard with a sheet on it.
+QPixmap pastePicture() {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(QColor(90, 60, 20));
+    g.setBrush(QColor(190, 140, 70));
+    g.drawRect(1, 2, 11, 13);
+    g.setBrush(QColor(120, 120, 120));
+    g.drawRect(4, 0, 5, 3);
+    g.setPen(QColor(64, 64, 64));
+    g.setBrush(Qt::white);
+    g.drawRect(6, 6, 9, 9);
+    for (int y : {8, 10, 12})
+        g.drawLine(8, y, 13, y);
+    return p;
+}
+
 // The small round light of a link state.
 QPixmap lightPicture(const QColor& colour) {
     QPixmap p(14, 14);
@@ -321,8 +356,7 @@ void frmAvgBlock::buildMonthlyPane() {
     m_cmdImport[1] = button(f, indexed("cmdImport", 1), px(120), px(300), px(1065), px(315));
     m_cmdImport[2] = button(f, indexed("cmdImport", 2), px(120), px(640), px(1065), px(315));
     m_cmdImport[3] = button(f, indexed("cmdImport", 3), px(5280), px(140), px(285), px(285));
-    m_cmdImport[3]->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    m_cmdImport[3]->setToolTip(QStringLiteral("Paste"));
+    m_cmdImport[3]->setIcon(QIcon(pastePicture()));
     const int clearLeft[4] = {px(1980), px(3060), px(4185), px(5280)};
     for (int k = 0; k < 4; ++k) {
         m_cmdImport[4 + k] = button(f, indexed("cmdImport", 4 + k), clearLeft[k], px(680),
@@ -334,7 +368,7 @@ void frmAvgBlock::buildMonthlyPane() {
         connect(b, &QPushButton::clicked, this, [this, i] { cmdImport_Click(i); });
     }
     m_loadsGraphCommand1 = button(f, indexed("loadsGraphCommand", 1), px(3240), px(150), 24, 20);
-    m_loadsGraphCommand1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    m_loadsGraphCommand1->setIcon(QIcon(graphPicture()));
 
     auto* editor = box(f, QStringLiteral("txtImport1"), left[0], px(990), px(915), px(360));
     editor->setFont(arial(9.75));

@@ -93,6 +93,7 @@ void frmAvgBlock::Form_Load() {
     cvn::setEnabled(m_pane.LOPrintCommand, false);
     cvn::setEnabled(m_pane.LOImportCommand, false);
     m_loadsGraphCommand1->setToolTip(R(6602));
+    m_cmdImport[3]->setToolTip(R(12491));
     m_loadsGraphCommand1->setEnabled(avgBlockHost().chartsAvailable());
     m_rangeErrorLbl->setText(R(6612));
 }

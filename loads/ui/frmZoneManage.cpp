@@ -179,6 +179,8 @@ void frmZoneManage::Form_Load() {
     setMetricCheck(loadsHost().metricMenuChecked() ? 1 : 0);
     m_tabLoads->setTabText(0, R(12508));
     m_tabLoads->setTabText(1, R(2009));
+    m_cmdResetLoads->setText(R(12853));
+    m_cmdResetLoads->setToolTip(R(15020));
 
     SetFluidsTabbedPaneVariables();
     SetFluidsTabbedPaneSwitchVariables();
@@ -421,14 +423,13 @@ QWidget* frmZoneManage::buildZoneFrame() {
     m_LODaysperWeekLabel1 = label(arrayName("LODaysperWeekLabel", 1));
     days->addWidget(m_LODaysperWeekLabel1);
     days->addStretch();
+    // Reset undoes a hybrid split; the update button has no work of its own
+    // (a linked design window sets the split), so it stays out of sight.
     m_cmdResetLoads = push(QStringLiteral("cmdResetLoads"));
-    m_cmdResetLoads->setText(QStringLiteral("RST"));
     m_cmdUpdateLoads = push(QStringLiteral("cmdUpdateLoads"));
-    m_cmdUpdateLoads->setText(QStringLiteral("UP"));
-    for (QPushButton* b : {m_cmdResetLoads, m_cmdUpdateLoads}) {
-        b->setMaximumWidth(40);
+    m_cmdUpdateLoads->setVisible(false);
+    for (QPushButton* b : {m_cmdResetLoads, m_cmdUpdateLoads})
         days->addWidget(b);
-    }
     connect(m_cmdResetLoads, &QPushButton::clicked, this, &frmZoneManage::cmdResetLoads_Click);
     connect(m_cmdUpdateLoads, &QPushButton::clicked, this, &frmZoneManage::cmdUpdateLoads_Click);
     g->addLayout(days, 5, 0, 1, 6);
