@@ -155,7 +155,8 @@ public:
     QString gridFileName;
     // A grid file is chosen (the pattern page shows its name rather than "No File").
     bool gridFileChosen() const {
-        return moduleConnected || (!gridFileName.isEmpty() && gridFileName != QLatin1String("CVN_No_Grid_File"));
+        return moduleConnected ||
+               (!gridFileName.isEmpty() && gridFileName != QLatin1String("CVN_No_Grid_File"));
     }
     // bore 0..n: x, y in metres (also called gridFileData)
     std::vector<std::array<double, 2>> gridCoordinates;
@@ -206,6 +207,9 @@ public:
     // rows 0..40 after a calculation: ln(t/ts) from -15 to 5 by 0.5 and g
     std::vector<std::array<double, 2>> gFunctionTable;
     bool gFunctionStale = false;
+    // The inputs changed (or a run did not complete) since the results shown
+    // were calculated; set and cleared with the Calculate button's stale mark.
+    bool resultsStale = false;
     std::array<double, 4> extremeInletTemps{}; // highest, lowest inlet F; their step indexes
     unsigned methodColor = 0;                  // RGB of the results (also called resultColor)
     bool inletOutOfRangeCool = false;          // also called coolingInletOutOfRange, outOfRangeErrorCool

@@ -82,6 +82,7 @@ public:
     double GetTemperaturePenalty(int mode) const override { return w.GetTemperaturePenalty(mode); }
     double inletAvgMaxMin(int x, int y) const override { return extreme(d.inletAvgMaxMin, x, y); }
     double inletPkMaxMin(int x, int y) const override { return extreme(d.inletPkMaxMin, x, y); }
+    bool resultsStale() const override { return d.resultsStale; }
 
     // ---- Soil page ----
     QString SOThermalConductivityText() const override { return t("SOThermalConductivityText"); }
@@ -104,7 +105,9 @@ public:
     }
     QString PIPlacementOptionCaption(int i) const override { return t("PIPlacementOption", i); }
     QString PIBoreholeDiameterText() const override { return t("PIBoreholeDiameterText"); }
-    QString PIBoreholeDiameterUnitsLabel(int i) const override { return t("PIBoreholeDiameterUnitsLabel", i); }
+    QString PIBoreholeDiameterUnitsLabel(int i) const override {
+        return t("PIBoreholeDiameterUnitsLabel", i);
+    }
     QString PIGroutConductivityText(int i) const override { return t("PIGroutConductivityText", i); }
     QString PIGroutThermalConductivityUnitsLabel(int i) const override {
         return t("PIGroutThermalConductivityUnitsLabel", i);
@@ -130,7 +133,9 @@ public:
     int PAUseExternalFileCheck(int i) const override {
         return checkValue(w, QStringLiteral("PAUseExternalFileCheck"), i);
     }
-    int PAFixedLengthModeCheck() const override { return checkValue(w, QStringLiteral("PAFixedLengthModeCheck")); }
+    int PAFixedLengthModeCheck() const override {
+        return checkValue(w, QStringLiteral("PAFixedLengthModeCheck"));
+    }
     QString PADepthOfInsulationText() const override { return t("PADepthOfInsulationText"); }
     QString PADepthOfInsulationUnitsLabel() const override { return t("PADepthOfInsulationUnitsLabel"); }
 

@@ -973,10 +973,12 @@ void frmBHDesign::setTimeSeriesEmpty() {
 // ---- Calculation side --------------------------------------------------------------------
 
 void frmBHDesign::MarkCalculationStale() {
-    if (m_calc)
+    if (m_calc) {
         m_calc->MarkCalculationStale();
-    else
+    } else {
+        m_d.resultsStale = true;
         setCalculateColour(kStale);
+    }
 }
 
 void frmBHDesign::ShowResults() {

@@ -113,6 +113,9 @@ public:
     // temperature (°F), 1 the time step at which it occurs.
     virtual double inletAvgMaxMin(int x, int y) const = 0;
     virtual double inletPkMaxMin(int x, int y) const = 0;
+    // Whether an input changed (or a run did not complete) since the results
+    // were calculated: they no longer belong to the design's inputs.
+    virtual bool resultsStale() const = 0;
 
     // ---- Soil page ----
     virtual QString SOThermalConductivityText() const = 0;

@@ -55,7 +55,7 @@ QString boreholeReportTitle() {
 }
 
 bool temperatureSeriesHoldsResults(const BoreholeReportSource& w) {
-    if (w.timeModeValue() == 0) return false;
+    if (w.resultsStale() || w.timeModeValue() == 0) return false;
     const int n = w.numberOfTimeSteps();
     if (n < 1) return false;
     if (n > 1) return true;

@@ -37,9 +37,10 @@ std::optional<ProjectReportKind> boreholeReportForOption(int printOption, bool r
 // The report title: "Borehole Design Project Report".
 QString boreholeReportTitle();
 // Whether the window holds simulated monthly temperatures of its current
-// inputs: not in the Design Day method (which simulates no months), and not
-// after the series was emptied (a unit switch leaves one step of zeros, a
-// calculation that has not finished leaves none).
+// inputs: not after an input changed since the last calculation, not in the
+// Design Day method (which simulates no months), and not after the series was
+// emptied (a unit switch leaves one step of zeros, a calculation that has not
+// finished leaves none).
 bool temperatureSeriesHoldsResults(const BoreholeReportSource& window);
 // The field temperature rows of the window's last simulation, steps 1 to
 // numberOfTimeSteps: the step as "###0", the values as "###0.00".

@@ -545,6 +545,7 @@ void BHCalculationPanel::CAPSBCommand_Click() {
 // ---- stale mark and highlighting -------------------------------------------------------------
 
 void BHCalculationPanel::MarkCalculationStale() {
+    d.resultsStale = true;
     for (int i = 0; i < 2; ++i)
         if (QWidget* b = widget("CACalculateCommand", i)) {
             QPalette p = b->palette();
@@ -554,6 +555,7 @@ void BHCalculationPanel::MarkCalculationStale() {
 }
 
 void BHCalculationPanel::clearCalculationStale() {
+    d.resultsStale = false;
     const QColor face = QApplication::palette().color(QPalette::Button);
     for (int i = 0; i < 2; ++i)
         if (QWidget* b = widget("CACalculateCommand", i)) {

@@ -5,6 +5,7 @@
 // file saved and opened again in a new window. The windows are the real ones
 // and talk only through their contracts.
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/Folders.h"
@@ -17,6 +18,7 @@
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/frmAvgBlock.h"
+#include "reports/core/ReportPreparation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -249,4 +251,52 @@ TEST_F(BoreholeEndToEndTest, LoadsToDesignDayToMonthlyToFileAndBack) {
     // Calculate in the reopened window gives the same field again.
     reopened->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->click();
     EXPECT_NEAR(r.totalLength[0], 24 * d.fixedBoreLength, 1e-6); // fixed length mode: the field's length
+}
+
+// The temperature report prints the monthly series only while it belongs to
+// the inputs: a ground temperature typed after the run asks for a calculation
+// instead, and the next Calculate brings the rows back.
+TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculation) {
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    const BoreholeDesign& d = design->designValues();
+    click(design, QStringLiteral("CACalculateCommand_1"));
+    auto* method = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    ASSERT_EQ(d.timeModeValue, 1);
+    const auto temperatureReport = [this] {
+        const auto source = makeBoreholeReportSource(*design);
+        return prepareBoreholeReport(ProjectReportKind::BHTemp, *source, ReportLogo{}, 12000);
+    };
+
+    messages.clear();
+    click(design, QStringLiteral("CACalculateCommand_1"));
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears));
+    EXPECT_FALSE(d.resultsStale);
+    ReportPreparation p = temperatureReport();
+    EXPECT_NE(p.document, nullptr);
+    EXPECT_TRUE(p.notCalculated.isEmpty()) << p.notCalculated.toStdString();
+
+    // A new ground temperature, typed and left as the designer does.
+    auto* ground = in<QLineEdit>(design, QStringLiteral("SOGroundTempText"));
+    ASSERT_NE(ground, nullptr);
+    ground->setText(QString::number(d.groundTemp + 3));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(ground, &out);
+    EXPECT_TRUE(d.resultsStale);
+    EXPECT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears)); // the old run is still held
+    p = temperatureReport();
+    EXPECT_EQ(p.document, nullptr);
+    EXPECT_EQ(p.notCalculated, GetResourceText(9069));
+
+    messages.clear();
+    click(design, QStringLiteral("CACalculateCommand_1"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(d.resultsStale);
+    p = temperatureReport();
+    EXPECT_NE(p.document, nullptr);
+    EXPECT_TRUE(p.notCalculated.isEmpty());
 }

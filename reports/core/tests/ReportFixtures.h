@@ -182,6 +182,7 @@ public:
     double GetTemperaturePenalty(int mode) const override { return penalty[mode]; }
     double inletAvgMaxMin(int x, int y) const override { return avgMaxMin[x][y]; }
     double inletPkMaxMin(int x, int y) const override { return pkMaxMin[x][y]; }
+    bool resultsStale() const override { return stale; }
     QString SOThermalConductivityText() const override {
         return t.get(QStringLiteral("SOThermalConductivityText"));
     }
@@ -289,6 +290,7 @@ public:
     QString commentText;
     ProjectInfo info;
     int16_t timeMode = 0;
+    bool stale = false;
     double groundTemp = 62.0;
     double penalty[2] = {0.0, 0.0};
     double avgMaxMin[2][2] = {{0, 0}, {0, 0}};

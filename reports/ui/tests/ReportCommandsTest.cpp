@@ -301,19 +301,25 @@ TEST_F(ReportCommands, ThePreviewSpeaksTheProgramsLanguage) {
 
 TEST_F(ReportCommands, TemperaturesOfNoCurrentCalculationAreNotPrinted) {
     // After a unit switch the window holds one step of zeros; in the Design
-    // Day method it simulates no months at all. Either way the temperature
-    // layouts say the design must be calculated and print nothing.
+    // Day method it simulates no months at all; after an input changed the
+    // series belongs to the inputs before. Each way the temperature layouts
+    // say the design must be calculated and print nothing.
     FakeBoreholeWindow window;
     window.timeMode = 1;
     window.steps = {step(1, 0.0)};
     struct Case {
         int timeMode;
         std::vector<FakeBoreholeWindow::Step> steps;
+        bool stale;
     };
-    const Case cases[] = {{1, {step(1, 0.0)}}, {1, {}}, {0, {step(1, 50.0), step(2, 51.0)}}};
+    const Case cases[] = {{1, {step(1, 0.0)}, false},
+                          {1, {}, false},
+                          {0, {step(1, 50.0), step(2, 51.0)}, false},
+                          {1, {step(1, 50.0), step(2, 51.0)}, true}};
     for (const Case& c : cases) {
         window.timeMode = int16_t(c.timeMode);
         window.steps = c.steps;
+        window.stale = c.stale;
         for (ProjectReportKind kind :
              {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
             clearMsgBoxLog();
@@ -331,4 +337,6 @@ TEST_F(ReportCommands, TemperaturesOfNoCurrentCalculationAreNotPrinted) {
     twoSteps.timeMode = 1;
     twoSteps.steps = {step(1, 0.0), step(2, 0.0)};
     EXPECT_TRUE(temperatureSeriesHoldsResults(twoSteps));
+    twoSteps.stale = true;
+    EXPECT_FALSE(temperatureSeriesHoldsResults(twoSteps));
 }
