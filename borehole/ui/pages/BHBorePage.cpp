@@ -86,6 +86,7 @@ void BHBorePage::buildControls() {
     PIThermalResistanceText = edit(F(1), "PIThermalResistanceText");
     PIThermalResistanceUnitsLabel = label(F(1), "PIThermalResistanceUnitsLabel");
     r->addWidget(BHTitleLabel[12], 0, 0, 1, 3);
+    BHTitleLabel[12]->hide(); // the group box shows the heading
     r->addWidget(PIThermalResistanceLabel, 1, 0);
     r->addWidget(PIThermalResistanceText, 1, 1);
     r->addWidget(PIThermalResistanceUnitsLabel, 1, 2);
@@ -97,6 +98,7 @@ void BHBorePage::buildControls() {
     auto* p = new QGridLayout(F(2));
     BHTitleLabel[13] = label(F(2), "BHTitleLabel", 13);
     p->addWidget(BHTitleLabel[13], 0, 0, 1, 4);
+    BHTitleLabel[13]->hide();
     F(9)->setFlat(true);
     auto* heads = new QHBoxLayout(F(9));
     for (int i = 0; i < 2; ++i) {

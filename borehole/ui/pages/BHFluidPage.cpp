@@ -89,6 +89,7 @@ void BHFluidPage::buildControls() {
     auto* inletGrid = new QGridLayout(FLFrame[1]);
     BHTitleLabel[0] = named(new QLabel(FLFrame[1]), "BHTitleLabel", 18);
     inletGrid->addWidget(BHTitleLabel[0], 0, 0, 1, 3);
+    BHTitleLabel[0]->hide(); // the group box shows the heading
     for (int m = 0; m < 2; ++m) {
         FLInletTempLabel[static_cast<size_t>(m)] = named(new QLabel(FLFrame[1]), "FLInletTempLabel", m);
         FLInletTempText[static_cast<size_t>(m)] = named(new QLineEdit(FLFrame[1]), "FLInletTempText", m);
@@ -104,6 +105,7 @@ void BHFluidPage::buildControls() {
     FLFlowRateText = named(new QLineEdit(FLFrame[2]), "FLFlowRateText");
     FLFlowRateUnitsLabel = named(new QLabel(FLFrame[2]), "FLFlowRateUnitsLabel");
     flowGrid->addWidget(BHTitleLabel[1], 0, 0, 1, 3);
+    BHTitleLabel[1]->hide();
     flowGrid->addWidget(FLFlowRateLabel, 1, 0);
     flowGrid->addWidget(FLFlowRateText, 1, 1);
     flowGrid->addWidget(FLFlowRateUnitsLabel, 1, 2);
@@ -113,6 +115,7 @@ void BHFluidPage::buildControls() {
     auto* sol = new QGridLayout(FLFrame[3]);
     BHTitleLabel[2] = named(new QLabel(FLFrame[3]), "BHTitleLabel", 20);
     sol->addWidget(BHTitleLabel[2], 0, 0, 1, 4);
+    BHTitleLabel[2]->hide();
     FLAutoEntryCheck = named(new QCheckBox(FLFrame[3]), "FLAutoEntryCheck");
     sol->addWidget(FLAutoEntryCheck, 1, 0, 1, 4);
 

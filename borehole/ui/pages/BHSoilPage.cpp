@@ -109,6 +109,7 @@ void BHSoilPage::buildControls() {
     SOGroundTempText = named(new QLineEdit(SOFrame[1]), "SOGroundTempText");
     SOGroundTempUnitsLabel = named(new QLabel(SOFrame[1]), "SOGroundTempUnitsLabel");
     g1->addWidget(BHTitleLabel[0], 0, 0, 1, 3);
+    BHTitleLabel[0]->hide(); // the group box shows the heading
     g1->addWidget(SOGroundTempLabel, 1, 0);
     g1->addWidget(SOGroundTempText, 1, 1);
     g1->addWidget(SOGroundTempUnitsLabel, 1, 2);
@@ -118,6 +119,7 @@ void BHSoilPage::buildControls() {
     auto* g2 = new QGridLayout(SOFrame[2]);
     BHTitleLabel[1] = named(new QLabel(SOFrame[2]), "BHTitleLabel", 15);
     g2->addWidget(BHTitleLabel[1], 0, 0, 1, 4);
+    BHTitleLabel[1]->hide();
     SOSoilComboPanel = named(new QWidget(SOFrame[2]), "SOSoilComboPanel");
     auto* sc = new QHBoxLayout(SOSoilComboPanel);
     sc->setContentsMargins(0, 0, 0, 0);
@@ -202,6 +204,7 @@ void BHSoilPage::buildControls() {
 
     BHTitleLabel[2] = named(new QLabel(SOFrame[0]), "BHTitleLabel", 16);
     page->addWidget(BHTitleLabel[2]);
+    BHTitleLabel[2]->hide(); // SOFrame_4 below carries the same heading
     SOFrame[4] = named(new QGroupBox(SOFrame[0]), "SOFrame", 4);
     auto* g4 = new QGridLayout(SOFrame[4]);
     for (int i = 0; i < 2; ++i) {
@@ -753,7 +756,8 @@ void BHSoilPage::SetSoilTabUnits() {
               QStringLiteral("###0.00"));
     showValue(m_diffusivity, metric ? d().soilDiffusivity / kDiffusivityFactor : d().soilDiffusivity,
               diffPattern);
-    showValue(m_time[1], metric ? d().diffusionLimit * units::MetrePerFoot : d().diffusionLimit, QStringLiteral("###0.0"));
+    showValue(m_time[1], metric ? d().diffusionLimit * units::MetrePerFoot : d().diffusionLimit,
+              QStringLiteral("###0.0"));
     if (d().soilLayerSummaryShown) FillSoilLayersSummary();
 }
 
