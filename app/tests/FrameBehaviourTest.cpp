@@ -15,12 +15,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #if defined(CORVANE_HAVE_BOREHOLE_UI) && defined(CORVANE_HAVE_LOADS_UI)
@@ -183,38 +191,107 @@ TEST_F(Frame, NewWindowsOpenInsideTheFrame) {
 }
 
 // Pictures of the main windows at their default sizes, one file per language
-// and window, for a person to look at; and the check that each window shows
-// its labels whole.
+// and window, for a person to look at; and the checks that each window shows
+// its texts whole, that the borehole window's left column keeps its controls
+// apart, and that its pages grow with the window.
 struct FramePictures : Frame, ::testing::WithParamInterface<int> {
     void SetUp() override { start(GetParam()); }
+
+    // Single-line texts that do not fit the width they were given.
+    static QStringList clippedTexts(QWidget* window) {
+        QStringList clipped;
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(window)) continue;
+            if (auto* l = qobject_cast<QLabel*>(c)) {
+                const QString t = l->text();
+                if (t.isEmpty() || !l->pixmap().isNull() || l->wordWrap() || t.contains(u'\n') ||
+                    Qt::mightBeRichText(t))
+                    continue;
+                if (l->fontMetrics().horizontalAdvance(t) > l->contentsRect().width())
+                    clipped << l->objectName() + "=" + t;
+            } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) continue;
+                if (b->text().isEmpty()) continue;
+                if (b->sizeHint().width() > b->width()) clipped << b->objectName() + "=" + b->text();
+            }
+        }
+        return clipped;
+    }
 };
 
-TEST_P(FramePictures, DefaultSizedWindowsShowTheirLabelsWhole) {
+TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
     const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures");
     QDir().mkpath(folder);
-    for (const char* item : {"NewBorehole", "mnuZoneManage", "mnuAvgBlock"}) {
+    for (const char* item : {"NewBorehole", "mnuAvgBlock", "mnuZoneManage"}) {
         QMdiSubWindow* sub = open(item);
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
         sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
-        int clipped = 0;
-        QStringList names;
-        for (QLabel* l : sub->widget()->findChildren<QLabel*>()) {
-            if (!l->isVisibleTo(sub->widget()) || l->text().isEmpty() || !l->pixmap().isNull() ||
-                l->wordWrap())
-                continue;
-            if (l->width() + 2 < l->sizeHint().width()) {
-                ++clipped;
-                names << l->objectName() + "=" + l->text();
+        if (QLatin1String(item) == QLatin1String("mnuZoneManage")) continue; // a picture only
+        EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item;
+        auto* tabs = sub->widget()->findChild<QTabWidget*>(QStringLiteral("BHTabs"));
+        if (!tabs) continue;
+        // Every page shows whole, without scrolling, at the default size.
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " page " << i;
+            if (auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(i))) {
+                EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+                    << scroll->objectName().toStdString();
+                // Only a window the frame had to cut short may scroll its pages down.
+                if (sub->height() < area().height())
+                    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+                        << scroll->objectName().toStdString();
             }
         }
-        RecordProperty(item, clipped);
-        if (clipped) std::printf("%d %s clipped: %s\n", GetParam(), item, qPrintable(names.join(", ")));
+        tabs->setCurrentIndex(0);
+        QApplication::processEvents();
     }
     w->grab().save(QStringLiteral("%1/%2-frame.png").arg(folder).arg(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FramePictures, ::testing::Values(1033, 1041, 3082),
+TEST_P(FramePictures, BoreholeLeftColumnKeepsItsControlsApartAndPagesGrowWithTheWindow) {
+    QMdiSubWindow* sub = open("NewBorehole");
+    ASSERT_TRUE(sub);
+    QApplication::processEvents();
+    auto* column = sub->widget()->findChild<QWidget*>(QStringLiteral("CATopFrame_1"));
+    ASSERT_TRUE(column);
+    ASSERT_TRUE(column->isVisible());
+    QList<QWidget*> controls;
+    for (QWidget* c : column->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(column)) continue;
+        if (qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+            qobject_cast<QComboBox*>(c))
+            controls << c;
+    }
+    ASSERT_GT(controls.size(), 10);
+    auto place = [column](QWidget* c) { return QRect(c->mapTo(column, QPoint(0, 0)), c->size()); };
+    for (int i = 0; i < controls.size(); ++i) {
+        const QRect a = place(controls[i]);
+        EXPECT_TRUE(column->rect().contains(a)) << controls[i]->objectName().toStdString();
+        for (int j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(a.intersects(place(controls[j])))
+                << controls[i]->objectName().toStdString() << " over "
+                << controls[j]->objectName().toStdString();
+    }
+
+    auto* tabs = sub->widget()->findChild<QTabWidget*>(QStringLiteral("BHTabs"));
+    ASSERT_TRUE(tabs);
+    sub->resize(sub->width(), std::min(sub->height(), area().height() * 2 / 3));
+    QApplication::processEvents();
+    const int pageBefore = tabs->currentWidget()->height();
+    const int windowBefore = sub->widget()->height();
+    sub->showMaximized();
+    QApplication::processEvents();
+    const int grown = sub->widget()->height() - windowBefore;
+    ASSERT_GT(grown, 50);
+    EXPECT_GE(tabs->currentWidget()->height() - pageBefore, grown - 4);
+    const QRect status = sub->widget()->findChild<QWidget*>(QStringLiteral("picStatus"))->geometry();
+    EXPECT_GE(status.bottom(), sub->widget()->height() - 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FramePictures, ::testing::Values(1033, 1041, 3082, 2052, 1042),
                          [](const auto& info) { return "L" + std::to_string(info.param); });
 
 #endif

@@ -36,13 +36,16 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -648,21 +651,69 @@ bool frmBHDesign::expandedLayout() const {
 }
 
 void frmBHDesign::placeWindow(int widthTwips, int heightTwips) {
+    // The window opens at least at its usual size and large enough to show
+    // every page and strip whole in the loaded language, but never larger
+    // than the frame (or screen) it is shown in; the pages scroll beyond that.
+    // A window not shown yet is capped by the frame that shows it.
+    const QSize wanted = QSize(px(widthTwips), px(heightTwips)).expandedTo(contentsSizeHint());
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         const QSize frame = sub->size() - size();
-        sub->resize(QSize(px(widthTwips), px(heightTwips)) + frame);
+        QSize outer = wanted + frame;
+        if (QMdiArea* area = sub->mdiArea()) outer = outer.boundedTo(area->viewport()->size());
+        sub->resize(outer);
     } else {
-        resize(px(widthTwips), px(heightTwips));
+        QSize inner = wanted;
+        if (QScreen* s = screen(); s && isVisible())
+            inner = inner.boundedTo(s->availableGeometry().size() - QSize(16, 48));
+        resize(inner);
     }
+}
+
+int frmBHDesign::sideColumnWidth() const {
+    // Wide enough for every text of the column, with some room for the boxes.
+    const QWidget* column = CATopFrame[1];
+    return std::max(px(2400), std::min(column->sizeHint().width(), column->minimumSizeHint().width() + 60));
+}
+
+int frmBHDesign::topStripHeight() const {
+    return std::max(px(1200), CATopFrame[0]->sizeHint().height());
+}
+
+int frmBHDesign::statusStripHeight() const {
+    return std::max(34, picStatus->sizeHint().height());
+}
+
+QSize frmBHDesign::contentsSizeHint() const {
+    // The largest page as laid out, inside the tab strip's frame.
+    QSize page;
+    for (int i = 0; i < BHTabs->count(); ++i) {
+        QWidget* w = BHTabs->widget(i);
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) w = area->widget();
+        page = page.expandedTo(w->sizeHint());
+    }
+    const int frameWidth = BHTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, BHTabs);
+    const QSize bar = BHTabs->tabBar()->sizeHint();
+    // Room for a page's scroll bar, should the frame cut the window short.
+    const int scrollBar = BHTabs->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, BHTabs);
+    const int tabsWidth = std::max(page.width() + scrollBar, bar.width()) + 2 * frameWidth + 8;
+    const int tabsHeight = page.height() + bar.height() + 2 * frameWidth + 8;
+    const int statusWidth = picStatus->sizeHint().width() + px(50);
+    const int statusHeight = statusStripHeight() + 4;
+    if (!expandedLayout()) return {std::max(tabsWidth, statusWidth), px(120) + tabsHeight + statusHeight};
+    const int side = sideColumnWidth();
+    const int width = std::max(side + std::max(tabsWidth, statusWidth), CATopFrame[0]->sizeHint().width());
+    const int height =
+        topStripHeight() + std::max(tabsHeight + statusHeight, CATopFrame[1]->sizeHint().height());
+    return {width, height};
 }
 
 void frmBHDesign::applyCompactLayout(bool byDoubleClick) {
     CATopFrame[0]->hide();
     CATopFrame[1]->hide();
-    BHPicture->move(0, px(120));
-    picStatus->move(px(20), px(6320));
-    placeWindow(byDoubleClick ? 6600 : 6700, 7170);
-    if (!byDoubleClick) return;
+    if (!byDoubleClick) {
+        placeWindow(6700, 7170);
+        return;
+    }
     auto show = [this](const char* name, int index, bool visible) {
         if (auto* w = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
             w->setVisible(visible);
@@ -675,14 +726,12 @@ void frmBHDesign::applyCompactLayout(bool byDoubleClick) {
     show("CATimeNewGraphCommand", 1, false);
     show("CATimeModeCbox", 0, true);
     show("CATimeModeCbox", 1, false);
+    placeWindow(6600, 7170);
 }
 
 void frmBHDesign::applyExpandedLayout() {
     CATopFrame[0]->show();
     CATopFrame[1]->show();
-    BHPicture->move(px(2400), px(1200));
-    picStatus->move(px(2450), px(7380));
-    placeWindow(8880, 8250);
     auto show = [this](const char* name, int index, bool visible) {
         if (auto* w = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
             w->setVisible(visible);
@@ -695,6 +744,7 @@ void frmBHDesign::applyExpandedLayout() {
     show("CATimeNewGraphCommand", 0, false);
     show("CATimeModeCbox", 1, true);
     show("CATimeModeCbox", 0, false);
+    placeWindow(8880, 8250);
 }
 
 void frmBHDesign::BHTabs_DblClick() {
@@ -706,14 +756,19 @@ void frmBHDesign::BHTabs_DblClick() {
 }
 
 void frmBHDesign::Form_Resize() {
-    // The strips of the expanded layout sit above and beside the tab strip;
-    // the tab strip fills the rest of the client area down to the status strip.
-    const int statusHeight = 34;
-    picStatus->resize(width() - picStatus->x(), statusHeight);
-    CATopFrame[0]->setGeometry(0, 0, width(), px(1200));
-    CATopFrame[1]->setGeometry(0, px(1200), px(2400), height() - px(1200));
-    const int bottom = std::max(picStatus->y(), BHPicture->y() + 50);
-    BHPicture->resize(std::max(50, width() - BHPicture->x()), std::max(50, bottom - BHPicture->y()));
+    // The strips of the expanded layout sit above and beside the tab strip,
+    // each as wide or tall as its contents ask; the tab strip fills the rest
+    // of the client area down to the status strip at the bottom.
+    const bool expanded = expandedLayout();
+    const int side = expanded ? sideColumnWidth() : 0;
+    const int top = expanded ? topStripHeight() : px(120);
+    const int statusHeight = statusStripHeight();
+    CATopFrame[0]->setGeometry(0, 0, width(), top);
+    CATopFrame[1]->setGeometry(0, top, side, std::max(0, height() - top));
+    const int statusTop = std::max(top + 50, height() - statusHeight - 2);
+    const int statusLeft = side + px(expanded ? 50 : 20);
+    picStatus->setGeometry(statusLeft, statusTop, std::max(50, width() - statusLeft), statusHeight);
+    BHPicture->setGeometry(side, top, std::max(50, width() - side), std::max(50, statusTop - top));
     BHTabs->setGeometry(0, 0, BHPicture->width(), BHPicture->height());
     picStatus->raise();
 }

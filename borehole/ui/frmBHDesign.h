@@ -231,6 +231,10 @@ private:
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();
     void placeWindow(int widthTwips, int heightTwips);
+    QSize contentsSizeHint() const;
+    int sideColumnWidth() const;
+    int topStripHeight() const;
+    int statusStripHeight() const;
     void setCalculateColour(const QColor& colour);
     QColor calculateColour() const;
     void restoreLink();

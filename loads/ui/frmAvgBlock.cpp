@@ -711,6 +711,15 @@ void frmAvgBlock::SetFluidsTabbedPaneVariables() {
     setText(m_LOFlowRateLabel, R(3213));
     setText(m_LOEqvHoursCommand2, R(9067));
     setText(m_lblHourlyData, R(11802));
+    if (m_lblHourlyData) {
+        // The mark's caption takes the width of its text in every language;
+        // the link lights follow it, and the window widens where they need it.
+        m_lblHourlyData->resize(m_lblHourlyData->sizeHint().width(), m_lblHourlyData->height());
+        const int lights = std::max(380, m_lblHourlyData->geometry().right() + 4);
+        for (const QPointer<QLabel>& light : m_imgLinkLight)
+            if (light) light->move(lights, light->y());
+        if (width() < lights + 18) resize(lights + 18, height());
+    }
     if (m_fraImport && m_fraImport->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
         m_fraImport->setTitle(R(9064));
     setText(m_cmdImport[1], R(9065));
