@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -236,6 +237,14 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
             EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " page " << i;
+            // A group's heading shows once: no label repeats a visible group title.
+            QStringList titles;
+            for (QGroupBox* g : tabs->widget(i)->findChildren<QGroupBox*>())
+                if (g->isVisibleTo(tabs) && !g->title().trimmed().isEmpty()) titles << g->title().trimmed();
+            for (QLabel* l : tabs->widget(i)->findChildren<QLabel*>())
+                if (l->isVisibleTo(tabs) && !l->text().trimmed().isEmpty())
+                    EXPECT_FALSE(titles.contains(l->text().trimmed()))
+                        << l->objectName().toStdString() << " page " << i;
             if (auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(i))) {
                 EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
                     << scroll->objectName().toStdString();
