@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -212,7 +213,13 @@ TEST_F(FrmBHDesignTest, NewWindowTakesTheDefaultsAndOpensExpandedAndStale) {
     EXPECT_EQ(d.project.currentDate, QDate::currentDate());
     EXPECT_EQ(d.patternRows[0], 6);
     EXPECT_TRUE(w->expandedLayout());
-    EXPECT_EQ(w->size(), QSize(8880 / 15, 8250 / 15));
+    // At least the usual size, and large enough for the results page as laid out.
+    EXPECT_GE(w->width(), 8880 / 15);
+    EXPECT_GE(w->height(), 8250 / 15);
+    auto* results = qobject_cast<QScrollArea*>(w->BHTabs->widget(0));
+    ASSERT_TRUE(results && results->widget());
+    EXPECT_GT(w->width(), results->widget()->sizeHint().width());
+    EXPECT_GT(w->height(), results->widget()->sizeHint().height());
     EXPECT_EQ(calculateColour(w, 0), QColor(255, 224, 208));
     EXPECT_TRUE(host.commandEnabled(HostCommand::FileSave));
     EXPECT_TRUE(host.commandEnabled(HostCommand::ToolbarPrint));
@@ -244,15 +251,19 @@ TEST_F(FrmBHDesignTest, EnergyPileWindowCaptionsItsBorePage) {
 
 TEST_F(FrmBHDesignTest, DoubleClickTogglesTheLayouts) {
     frmBHDesign* w = newWindow();
+    const QSize expanded = w->size();
     w->BHTabs_DblClick();
     EXPECT_FALSE(w->expandedLayout());
-    EXPECT_EQ(w->size(), QSize(6600 / 15, 7170 / 15));
+    // Without the left column and the top strip the window needs less room.
+    EXPECT_GE(w->width(), 6600 / 15);
+    EXPECT_GE(w->height(), 7170 / 15);
+    EXPECT_LT(w->width(), expanded.width());
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_0"))->isHidden());
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_1"))->isHidden());
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CATimeModeCbox_0"))->isHidden());
     w->BHTabs_DblClick();
     EXPECT_TRUE(w->expandedLayout());
-    EXPECT_EQ(w->size(), QSize(8880 / 15, 8250 / 15));
+    EXPECT_EQ(w->size(), expanded);
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_1"))->isHidden());
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_0"))->isHidden());
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("CATimeModeCbox_0"))->isHidden());
