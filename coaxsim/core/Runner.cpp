@@ -230,6 +230,9 @@ private:
     int recordedYears(Stepper& s, double N2, RecordedYearsRecord& rec);
     int peakDays(Stepper& s, double N3, PeakDayExtremes& pk);
     bool runUntil(Stepper& s, double t);
+    template <class Day>
+    bool peakDay(Stepper& s, double N3, Day& d, double Day::*extremeIn, double Day::*outAtExtremeIn,
+                 bool highestInWins);
     bool coolingPeakDay(Stepper& s, double N3, PeakDayExtremes& pk);
     bool heatingPeakDay(Stepper& s, double N3, PeakDayExtremes& pk);
     bool writeResults(const std::vector<std::string>& rows);
@@ -291,8 +294,13 @@ bool Run::runUntil(Stepper& s, double t) {
     return false;
 }
 
-bool Run::coolingPeakDay(Stepper& s, double N3, PeakDayExtremes& pk) {
-    auto& C = pk.cooling;
+// One peak day sampled each minute: the lowest and highest change of the
+// mean fluid temperature from the day's first value, with their times, and
+// the most extreme inlet temperature (highest in cooling, lowest in heating)
+// with the outlet temperature at that moment.
+template <class Day>
+bool Run::peakDay(Stepper& s, double N3, Day& d, double Day::*extremeIn, double Day::*outAtExtremeIn,
+                  bool highestInWins) {
     std::array<double, OutputCount> o{};
     const double e = s.time() + SecondsPerDay;
     s.setStopTime(e);
@@ -303,64 +311,38 @@ bool Run::coolingPeakDay(Stepper& s, double N3, PeakDayExtremes& pk) {
         readOutputs(s, o);
         const double r = s.time() - SecondsPerYear * (N3 - 1.0);
         if (firstStep) {
-            C.first = o[O_t];
-            C.outAtHighestIn = o[O_t_out];
-            C.highestIn = o[O_t_in];
-            C.timeLowest = C.timeHighest = r;
+            d.first = o[O_t];
+            d.*outAtExtremeIn = o[O_t_out];
+            d.*extremeIn = o[O_t_in];
+            d.timeLowest = d.timeHighest = r;
             firstStep = false;
             continue;
         }
-        const double change = o[O_t] - C.first;
-        if (change < C.lowest) {
-            C.lowest = change;
-            C.timeLowest = r;
+        const double change = o[O_t] - d.first;
+        if (change < d.lowest) {
+            d.lowest = change;
+            d.timeLowest = r;
         }
-        if (change > C.highest) {
-            C.highest = change;
-            C.timeHighest = r;
+        if (change > d.highest) {
+            d.highest = change;
+            d.timeHighest = r;
         }
-        if (o[O_t_in] > C.highestIn) {
-            C.highestIn = o[O_t_in];
-            C.outAtHighestIn = o[O_t_out];
+        if (highestInWins ? o[O_t_in] > d.*extremeIn : o[O_t_in] < d.*extremeIn) {
+            d.*extremeIn = o[O_t_in];
+            d.*outAtExtremeIn = o[O_t_out];
         }
     }
     return true;
 }
 
+bool Run::coolingPeakDay(Stepper& s, double N3, PeakDayExtremes& pk) {
+    using C = PeakDayExtremes::Cooling;
+    return peakDay(s, N3, pk.cooling, &C::highestIn, &C::outAtHighestIn, true);
+}
+
 bool Run::heatingPeakDay(Stepper& s, double N3, PeakDayExtremes& pk) {
-    auto& H = pk.heating;
-    std::array<double, OutputCount> o{};
-    const double e = s.time() + SecondsPerDay;
-    s.setStopTime(e);
-    s.setOutputStep(60.0);
-    bool firstStep = true;
-    while (s.time() < e) {
-        if (!step(s)) return false;
-        readOutputs(s, o);
-        const double r = s.time() - SecondsPerYear * (N3 - 1.0);
-        if (firstStep) {
-            H.first = o[O_t];
-            H.outAtLowestIn = o[O_t_out];
-            H.lowestIn = o[O_t_in];
-            H.timeLowest = H.timeHighest = r;
-            firstStep = false;
-            continue;
-        }
-        const double change = o[O_t] - H.first;
-        if (change < H.lowest) {
-            H.lowest = change;
-            H.timeLowest = r;
-        }
-        if (change > H.highest) {
-            H.highest = change;
-            H.timeHighest = r;
-        }
-        if (o[O_t_in] < H.lowestIn) {
-            H.lowestIn = o[O_t_in];
-            H.outAtLowestIn = o[O_t_out];
-        }
-    }
-    return true;
+    using H = PeakDayExtremes::Heating;
+    return peakDay(s, N3, pk.heating, &H::lowestIn, &H::outAtLowestIn, false);
 }
 
 int Run::peakDays(Stepper& s, double N3, PeakDayExtremes& pk) {
