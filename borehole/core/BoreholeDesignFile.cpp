@@ -53,6 +53,17 @@ void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d) {
     w.line(oneLine(d.activeSeries));
 }
 
+void setSecondPipeSeriesDefaults(BoreholeDesign& d) {
+    d.pipeResistance[1] = 0;
+    d.pipeSize[1] = 11;
+    d.pipeType[1] = 1;
+    d.flowRegime[1] = 0;
+    d.borePipeDiameter[1] = {4.5, 3.67};
+    d.viscosity = 3.73849E-05;
+    d.boreFlowRate = 3;
+    d.chkAutoAdjustFlow = 1;
+}
+
 void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     using namespace designRange;
     d.flowRate = in.number(flowPerTon);
@@ -166,8 +177,8 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
         w.number(d.reservedB[m]);
     }
     for (int i = 0; i < 3; ++i)
-        w.number(d.extraKW[i]); // B19-B21
-    writeFluidSoilBoreBlock(w, d); // B22-B49
+        w.number(d.extraKW[i]);         // B19-B21
+    writeFluidSoilBoreBlock(w, d);      // B22-B49
     w.line(oneLine(d.workingZoneFile)); // B50
     w.line(oneLine(d.workingZoneDirectory));
     w.integer(d.zoneNumber);
@@ -399,7 +410,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
             d.soilLayers.push_back(l);
         }
         d.soilLayerCount = count;
-        d.selectedSoilLayer = in.integer(-1, std::max(0, count - 1)); // the window checks it against the layers
+        d.selectedSoilLayer =
+            in.integer(-1, std::max(0, count - 1)); // the window checks it against the layers
         d.chkUseLayerCalculator = in.integer(0, 2);
         d.cementConductivity = in.number(groutConductivity);
         d.pileDimension[0] = in.number(diameter);
@@ -442,14 +454,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.boreFlowRate = in.number(boreFlow);
         d.chkAutoAdjustFlow = in.integer(0, 2);
     } else {
-        d.pipeResistance[1] = 0;
-        d.pipeSize[1] = 11;
-        d.pipeType[1] = 1;
-        d.flowRegime[1] = 0;
-        d.borePipeDiameter[1] = {4.5, 3.67};
-        d.viscosity = 3.73849E-05;
-        d.boreFlowRate = 3;
-        d.chkAutoAdjustFlow = 1;
+        setSecondPipeSeriesDefaults(d);
     }
     d.pipeWallConductivity = {pipeWallConductivityOfType(d.pipeType[0]),
                               pipeWallConductivityOfType(d.pipeType[1])};

@@ -50,6 +50,8 @@ QString oneLine(const QString& text);
 // settings file keep in the same order (flow rate to the active series).
 void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d);
 void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double version);
+// The second pipe series as files older than version 9.1 leave it.
+void setSecondPipeSeriesDefaults(BoreholeDesign& d);
 
 // ---- Head of every design file -------------------------------------------
 

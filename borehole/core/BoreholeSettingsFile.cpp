@@ -164,14 +164,7 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
             p.boreFlowRate = in.number(boreFlow);
             p.chkAutoAdjustFlow = in.integer(0, 2);
         } else {
-            p.pipeResistance[1] = 0;
-            p.pipeSize[1] = 11;
-            p.pipeType[1] = 1;
-            p.flowRegime[1] = 0;
-            p.borePipeDiameter[1] = {4.5, 3.67};
-            p.viscosity = 3.73849E-05;
-            p.boreFlowRate = 3;
-            p.chkAutoAdjustFlow = 1;
+            setSecondPipeSeriesDefaults(p);
         }
     } catch (const VbError& e) {
         return failure(e);
