@@ -8,6 +8,7 @@
 #include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/tests/LinkedDesignFixture.h"
 #include "common/Folders.h"
 #include "common/NumberText.h"
 #include "common/Resources.h"
@@ -36,106 +37,7 @@ using namespace cvn;
 
 namespace {
 
-// A cooling-dominated building, month by month: cooling total (kBtu) and
-// peak (kBtu/h), heating total and peak. July carries the year's cooling
-// peak of 100 kBtu/h, January the heating peak of 60 kBtu/h.
-const char* const kMonthlyTable[12] = {"3000\t30\t20000\t60", "3000\t30\t18000\t55", "8000\t50\t12000\t45",
-                                       "15000\t70\t6000\t35", "20000\t80\t2000\t20", "28000\t95\t0\t0",
-                                       "30000\t100\t0\t0",    "29000\t98\t0\t0",     "20000\t80\t1000\t15",
-                                       "12000\t60\t6000\t35", "5000\t40\t12000\t45", "3000\t30\t18000\t55"};
-
-class BoreholeEndToEndTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // The English language library, as the other window tests of this program have it.
-        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
-        QDir(documentsPath()).removeRecursively();
-        QDir().mkpath(documentsPath());
-        QDir().mkpath(joinPath(documentsPath(), QStringLiteral("IDF Files")));
-        setLoadsHost(&loadsHostState);
-        setAvgBlockHost(&blockHost);
-        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
-            messages << c.text;
-            return int(vbNo);
-        });
-        // The shipped sample catalogue as the program's application data.
-        const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-        const QString to = QDir(appDataPath()).filePath(QStringLiteral("pumps"));
-        QDir(to).removeRecursively();
-        QDir().mkpath(to);
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(to).filePath(f))) << f.toStdString();
-        frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
-    }
-    void TearDown() override {
-        delete reopened;
-        delete design;
-        delete loads;
-        setMsgBoxAnswerer({});
-        setFileDialogAnswerer({});
-        setLoadsHost(nullptr);
-        setAvgBlockHost(nullptr);
-    }
-
-    template <typename T = QWidget> T* in(QWidget* window, const QString& name) const {
-        T* t = window->findChild<T*>(name);
-        EXPECT_NE(t, nullptr) << name.toStdString();
-        return t;
-    }
-    void click(QWidget* window, const QString& name) { in<QAbstractButton>(window, name)->click(); }
-    double shown(QWidget* window, const QString& label) const {
-        return Val(in<QLabel>(window, label)->text().remove(QLatin1Char(',')));
-    }
-
-    // The block's monthly table pasted and taken as its loads, then a catalogue model chosen.
-    void enterBlockLoads() {
-        loads = frmAvgBlock::create();
-        ASSERT_TRUE(loads->catalogueHasSeries());
-        click(loads, QStringLiteral("LONewCommand"));
-        click(loads, QStringLiteral("LOEqvHoursCommand_2")); // the monthly table
-        QStringList rows;
-        for (const char* r : kMonthlyTable)
-            rows << QString::fromLatin1(r);
-        QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-        click(loads, QStringLiteral("cmdImport_3")); // paste the table
-        click(loads, QStringLiteral("cmdImport_1")); // Update: the design day from the table
-        click(loads, QStringLiteral("LOSelectCommand"));
-        auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
-        ASSERT_GT(models->count(), 1);
-        models->setEditText(models->itemText(1));
-        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("4"));
-        click(loads, QStringLiteral("LOSelectPumpCommand"));
-    }
-
-    // A new borehole window linked to the loads window as the main window's Link does it.
-    void newLinkedDesign() {
-        host.avgBlockWindow = loads;
-        host.counter = 1;
-        design = new frmBHDesign(&host);
-        design->setTransferPauseMs(0);
-        design->setMyID(1);
-        design->setCounter(1);
-        design->Form_Load();
-        design->setCaption(QStringLiteral("Borehole Design Project #1"));
-        LoadsModule& l = *loads;
-        design->setLinkType(l.name());
-        design->setLoadsHome(&l);
-        l.setCaption(QStringLiteral("Average Block Loads - Borehole Design Project #1"));
-        design->setImgLinkLight(8, true);
-        design->setImgLinkLight(6, false);
-        design->TransferLoadsVariablesIn();
-        l.InitializeHeatPumpLists();
-        design->Form_Activate();
-    }
-
-    StandaloneLoadsHost loadsHostState;
-    StandaloneAvgBlockHost blockHost;
-    StandaloneDesignHost host;
-    frmAvgBlock* loads = nullptr;
-    frmBHDesign* design = nullptr;
-    frmBHDesign* reopened = nullptr;
-    QStringList messages;
-};
+class BoreholeEndToEndTest : public test::LinkedDesignFixture {};
 
 } // namespace
 
