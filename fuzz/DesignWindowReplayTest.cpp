@@ -5,7 +5,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/frmBHDesign.h"
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 #include "common/ui/MessageBox.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // window manager that records what the main window asks of it, and child
 // windows that stand in for the tool windows of other folders.
 
-#include "app/Corvane.h"
-#include "app/WindowManager.h"
-#include "common/Resources.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/WindowManager.h"
+#include "common/core/Resources.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

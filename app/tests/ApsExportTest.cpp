@@ -1,6 +1,6 @@
-#include "app/ApsExport.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "app/core/ApsExport.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
-#include "app/DesignKinds.h"
-#include "app/WindowRegistry.h"
-#include "common/VbError.h"
+#include "app/core/DesignKinds.h"
+#include "app/core/WindowRegistry.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

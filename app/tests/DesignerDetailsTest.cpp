@@ -1,8 +1,8 @@
 // The Designer Information window and its file cvndes.ini.
 
-#include "app/DesignerFile.h"
-#include "app/frmDesignerDetails.h"
-#include "common/TextFile.h"
+#include "app/core/DesignerFile.h"
+#include "app/ui/frmDesignerDetails.h"
+#include "common/core/TextFile.h"
 
 #include "ManagerFixture.h"
 

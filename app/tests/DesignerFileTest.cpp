@@ -1,7 +1,7 @@
-#include "app/DesignerFile.h"
-#include "app/ProjectFolder.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "app/core/DesignerFile.h"
+#include "app/core/ProjectFolder.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // AutoCAD script, the EnergyPlus object and the APS results, with stand-in
 // design and loads windows.
 
-#include "app/frmExportGrid.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
+#include "app/ui/frmExportGrid.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 
 #include "ManagerFixture.h"
 

@@ -1,5 +1,5 @@
-#include "app/ExportFiles.h"
-#include "common/Folders.h"
+#include "app/core/ExportFiles.h"
+#include "common/core/Folders.h"
 
 #include <QDir>
 #include <QFile>

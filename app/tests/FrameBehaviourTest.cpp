@@ -4,9 +4,9 @@
 // pictures of the windows at their default sizes in three languages (kept in
 // the build folder's "window-pictures").
 
-#include "app/Corvane.h"
-#include "app/WindowManager.h"
-#include "app/frmAbout.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/WindowManager.h"
+#include "app/ui/frmAbout.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/DesignModule.h"
@@ -32,7 +32,6 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#if defined(CORVANE_HAVE_BOREHOLE_UI) && defined(CORVANE_HAVE_LOADS_UI)
 
 using namespace apptest;
 
@@ -303,4 +302,3 @@ TEST_P(FramePictures, BoreholeLeftColumnKeepsItsControlsApartAndPagesGrowWithThe
 INSTANTIATE_TEST_SUITE_P(Languages, FramePictures, ::testing::Values(1033, 1041, 3082, 2052, 1042),
                          [](const auto& info) { return "L" + std::to_string(info.param); });
 
-#endif

@@ -3,17 +3,15 @@
 // manager: no command loses or silently changes the loads a window holds.
 // Every case looks at the loads of each window it touches, before and after.
 
-#include "app/Corvane.h"
-#include "app/WindowManager.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/WindowManager.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/DesignModule.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsModule.h"
 #include "loads/core/Zone.h"
-#ifdef CORVANE_HAVE_LOADS_UI
 #include "loads/ui/frmImport1.h"
-#endif
 
 #include "AppTestSupport.h"
 
@@ -30,7 +28,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#if defined(CORVANE_HAVE_BOREHOLE_UI) && defined(CORVANE_HAVE_LOADS_UI)
 
 using namespace apptest;
 
@@ -275,7 +272,6 @@ TEST_F(LoadsLinks, LinksAreFoundByLinkIdNotByCaption) {
     EXPECT_EQ(july(block), 30000);
 }
 
-#ifdef CORVANE_HAVE_CHARTS_UI
 // Results graph windows share one flag; the window count stays right however
 // they open and close, and File > Save keeps working.
 TEST_F(LoadsLinks, GraphWindowsKeepTheWindowCountRight) {
@@ -300,7 +296,6 @@ TEST_F(LoadsLinks, GraphWindowsKeepTheWindowCountRight) {
     EXPECT_TRUE(closeWindow(design));
     EXPECT_EQ(w->registry().windowCounter, 0);
 }
-#endif
 
 // The hybrid export offers only a table written for the window whose loads
 // the Average Block Loads window shows; an old table is never offered.
@@ -557,4 +552,3 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
 
 } // namespace
 
-#endif

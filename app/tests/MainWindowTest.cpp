@@ -1,7 +1,7 @@
-#include "app/Corvane.h"
-#include "app/DesktopOpener.h"
-#include "app/frmBrowser.h"
-#include "common/VbError.h"
+#include "app/ui/Corvane.h"
+#include "app/core/DesktopOpener.h"
+#include "app/ui/frmBrowser.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 
 #include "AppTestSupport.h"
@@ -508,9 +508,8 @@ TEST(TablesTest, WebResourcesAndTutorialOpenTheLibraryAddresses) {
     EXPECT_FALSE(s.w.frmSplash_IsVisible());
 }
 
-#ifdef CORVANE_HAVE_ENGINEERING
-#include "engineering/PipeDiameterList.h"
-#include "engineering/Soils.h"
+#include "engineering/core/PipeDiameterList.h"
+#include "engineering/core/Soils.h"
 
 TEST(EngineeringListsTest, StartUpFillsThePipeTableAndTheSoilList) {
     Started s;
@@ -522,7 +521,6 @@ TEST(EngineeringListsTest, StartUpFillsThePipeTableAndTheSoilList) {
     EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(0, 4, 1), 1.315f); // SDR11, 1 in.
     EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(1, 4, 1), 1.076f); // 1.315 x (1 - 2/11)
 }
-#endif
 
 TEST(SettingsTest, RunningOutOfMemoryWhileOpeningAWindowIsReported) {
     Started s;

@@ -2,9 +2,9 @@
 // A started main window with the real window manager and stand-in design
 // and loads windows; message boxes and file dialogs answered by the test.
 
-#include "app/Corvane.h"
-#include "app/CorvaneWindowManager.h"
-#include "common/VbError.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 

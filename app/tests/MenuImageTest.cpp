@@ -1,7 +1,7 @@
 // Pictures on menu items.
 
-#include "app/MenuImage.h"
-#include "common/VbError.h"
+#include "app/ui/MenuImage.h"
+#include "common/core/VbError.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,15 +1,13 @@
 // The program's own window manager with the real borehole window and zone
 // manager: creation from the menus, the close prompt's save, and a link.
 
-#include "app/Corvane.h"
-#include "app/WindowManager.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/WindowManager.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/DesignModule.h"
 #include "loads/core/LoadsModule.h"
-#ifdef CORVANE_HAVE_LOADS_UI
 #include "loads/ui/frmImport1.h"
-#endif
 
 #include "AppTestSupport.h"
 
@@ -20,7 +18,6 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
-#if defined(CORVANE_HAVE_BOREHOLE_UI) && defined(CORVANE_HAVE_LOADS_UI)
 
 using namespace apptest;
 
@@ -150,7 +147,6 @@ TEST_F(RealWindows, ImportLoadsOpensOneImportWindowAndHandsItTheFile) {
     EXPECT_EQ(w->registry().windowCounter, 1);
 }
 
-#ifdef CORVANE_HAVE_CHARTS_UI
 TEST_F(RealWindows, GraphDataOpensOneMoreResultsGraphEachTime) {
     w->menuItem("mnuGraphData")->trigger();
     w->menuItem("mnuGraphData")->trigger();
@@ -161,6 +157,4 @@ TEST_F(RealWindows, GraphDataOpensOneMoreResultsGraphEachTime) {
     EXPECT_TRUE(w->registry().frmEcGraph2DWindowExists);
     EXPECT_EQ(w->registry().windowCounter, 2);
 }
-#endif
 
-#endif

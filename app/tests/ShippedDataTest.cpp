@@ -1,4 +1,4 @@
-#include "app/ShippedData.h"
+#include "app/core/ShippedData.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Starting a program and waiting for it while the link lights run.
 
 #include "common/ui/StartProgram.h"
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "common/ui/LinkLights.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "app/StartupRules.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "app/core/StartupRules.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 
 #include <QDir>
 #include <QFile>

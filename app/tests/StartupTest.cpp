@@ -1,6 +1,6 @@
-#include "app/Corvane.h"
-#include "app/StartupRules.h"
-#include "common/Resources.h"
+#include "app/ui/Corvane.h"
+#include "app/core/StartupRules.h"
+#include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 
 #include "AppTestSupport.h"

@@ -3,8 +3,8 @@
 // tests: they keep the members of their contracts, record the calls the
 // main window makes and close through the registry as the real windows do.
 
-#include "app/CorvaneWindowManager.h"
-#include "common/TextFile.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "common/core/TextFile.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/DesignModule.h"
 #include "loads/core/LoadsModule.h"

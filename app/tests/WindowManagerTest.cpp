@@ -3,11 +3,11 @@
 // window look-up, the File commands on the active design window, and the
 // loads link, unlink, clean-up and transfers.
 
-#include "app/Corvane.h"
-#include "app/CorvaneWindowManager.h"
-#include "app/frmLinkOptions.h"
-#include "common/Folders.h"
-#include "common/VbError.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/frmLinkOptions.h"
+#include "common/core/Folders.h"
+#include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 

@@ -1,5 +1,5 @@
-#include "app/WindowRegistry.h"
-#include "common/VbError.h"
+#include "app/core/WindowRegistry.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

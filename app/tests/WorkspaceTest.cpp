@@ -1,6 +1,6 @@
 // The project workspace windows, which no command opens.
 
-#include "app/ProjectWorkspace.h"
+#include "app/ui/ProjectWorkspace.h"
 
 #include "ManagerFixture.h"
 

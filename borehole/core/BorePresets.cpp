@@ -1,7 +1,7 @@
 #include "borehole/core/BorePresets.h"
 
-#include "common/Resources.h"
-#include "engineering/PipeDiameterList.h"
+#include "common/core/Resources.h"
+#include "engineering/core/PipeDiameterList.h"
 
 namespace cvn {
 

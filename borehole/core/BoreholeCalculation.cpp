@@ -5,10 +5,10 @@
 #include "borehole/core/PatternLayout.h"
 #include "borehole/core/QuendraRun.h"
 #include "borehole/core/ResultsDisplay.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>

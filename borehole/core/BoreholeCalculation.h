@@ -23,7 +23,7 @@
 #include "borehole/core/QuendraFiles.h"
 #include "borehole/core/ResultDataFiles.h"
 #include "borehole/core/SimulationCommon.h"
-#include "heatpumps/PumpRecords.h"
+#include "heatpumps/core/PumpRecords.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
 #include "borehole/core/BoreholeDefaults.h"
 
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 namespace cvn {
 

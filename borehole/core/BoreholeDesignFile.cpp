@@ -1,11 +1,11 @@
 #include "borehole/core/BoreholeDesignFile.h"
 
 #include "borehole/core/BoreholeDefaults.h"
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/VbError.h"
-#include "engineering/PipeDiameterList.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
+#include "engineering/core/PipeDiameterList.h"
 
 #include <QDir>
 #include <QFileInfo>

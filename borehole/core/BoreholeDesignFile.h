@@ -5,7 +5,7 @@
 // group of lines and the value an older file gives.
 
 #include "borehole/core/BoreholeDesign.h"
-#include "common/TextFile.h"
+#include "common/core/TextFile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "borehole/core/BoreholeResistance.h"
 
 #include "borehole/core/BoreholeDesign.h"
-#include "common/VbError.h"
-#include "engineering/CoaxialResistance.h"
-#include "engineering/PipeDiameterList.h"
+#include "common/core/VbError.h"
+#include "engineering/core/CoaxialResistance.h"
+#include "engineering/core/PipeDiameterList.h"
 
 #include <cmath>
 

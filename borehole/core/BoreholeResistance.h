@@ -5,7 +5,7 @@
 // Diameters in inches, conductivities in Btu/(h ft F), resistances in
 // h ft F/Btu.
 
-#include "engineering/EngineeringTypes.h"
+#include "engineering/core/EngineeringTypes.h"
 
 namespace cvn {
 

@@ -2,8 +2,8 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
-#include "common/VbError.h"
-#include "engineering/PipeDiameterList.h"
+#include "common/core/VbError.h"
+#include "engineering/core/PipeDiameterList.h"
 
 #include <QFileInfo>
 

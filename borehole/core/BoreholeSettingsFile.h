@@ -4,7 +4,7 @@
 // values from.
 
 #include "borehole/core/BoreholeDesign.h"
-#include "common/TextFile.h"
+#include "common/core/TextFile.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 // The routines of the engineering library do the physics.
 
 #include "borehole/core/BoreholeDesign.h"
-#include "engineering/Engineering.h"
+#include "engineering/core/Engineering.h"
 
 #include <QString>
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/TextFile.h"
 
 #include <QLocale>
 

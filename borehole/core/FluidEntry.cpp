@@ -1,6 +1,6 @@
 #include "borehole/core/FluidEntry.h"
 
-#include "engineering/FluidsList.h"
+#include "engineering/core/FluidsList.h"
 
 namespace cvn {
 

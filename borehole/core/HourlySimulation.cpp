@@ -1,6 +1,6 @@
 #include "borehole/core/HourlySimulation.h"
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

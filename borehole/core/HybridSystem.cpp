@@ -1,6 +1,6 @@
 #include "borehole/core/HybridSystem.h"
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 
 namespace cvn::bh {
 

@@ -1,8 +1,8 @@
 #include "borehole/core/LoadsTransfer.h"
 
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "borehole/core/MonthlySimulation.h"
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 
 #include <cmath>
 

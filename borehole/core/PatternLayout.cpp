@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 
 namespace cvn {
 

@@ -1,9 +1,9 @@
 #include "borehole/core/QuendraFiles.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "borehole/core/ResultDataFiles.h"
 
-#include "common/Format.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "borehole/core/ResultsDisplay.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
 #include "loads/core/Zone.h"
 
 namespace cvn::bh {

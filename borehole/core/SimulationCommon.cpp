@@ -1,6 +1,6 @@
 #include "borehole/core/SimulationCommon.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 namespace cvn::bh {
 

@@ -1,6 +1,6 @@
 #include "borehole/core/SoilLayers.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "borehole/ui/BHInformationTab.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

@@ -10,9 +10,7 @@
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
-#ifdef CORVANE_BOREHOLE_CHARTS
 #include "borehole/ui/charts/BHChartWindows.h"
-#endif
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
@@ -20,9 +18,9 @@
 #include "borehole/ui/pages/BHPages.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
-#include "common/Folders.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/Zone.h"
 
@@ -135,11 +133,7 @@ frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
 }
 
 frmBHDesign::ResultsChartOpener frmBHDesign::defaultResultsChartOpener() {
-#ifdef CORVANE_BOREHOLE_CHARTS
     return openBoreholeResultsGraph;
-#else
-    return {};
-#endif
 }
 
 frmBHDesign::ResultsChartOpener& frmBHDesign::resultsChartOpener() {

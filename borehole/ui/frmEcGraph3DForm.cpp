@@ -1,6 +1,6 @@
 #include "borehole/ui/frmEcGraph3DForm.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "charts/core/ChartImages.h"
 
-#include "common/Folders.h"
-#include "common/NumberText.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "charts/core/ChartModel.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 namespace cvn {
 

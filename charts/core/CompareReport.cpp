@@ -1,6 +1,6 @@
 #include "charts/core/CompareReport.h"
 
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 namespace cvn {
 

@@ -1,6 +1,6 @@
 #include "charts/core/CompareResults.h"
 
-#include "common/Format.h"
+#include "common/core/Format.h"
 
 namespace cvn {
 

@@ -1,6 +1,6 @@
 #include "charts/core/FinanceGraph.h"
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 
 namespace cvn {
 

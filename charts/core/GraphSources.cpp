@@ -1,6 +1,6 @@
 #include "charts/core/GraphSources.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 namespace cvn {
 

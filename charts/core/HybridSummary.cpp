@@ -1,6 +1,6 @@
 #include "charts/core/HybridSummary.h"
 
-#include "common/Format.h"
+#include "common/core/Format.h"
 
 namespace cvn {
 

@@ -1,7 +1,7 @@
 #include "charts/core/ResultDataImport.h"
 
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 #include <QLocale>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "charts/ui/frmEcGraphFinance.h"
 #include "charts/ui/frmEcGraphLoads.h"
 #include "charts/ui/frmHybridSummary.h"
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "charts/ui/ChartWindow.h"
 
 #include "charts/core/GraphSources.h"
-#include "common/Folders.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 

@@ -2,8 +2,8 @@
 
 #include "charts/ui/ChartHost.h"
 #include "charts/ui/ChartWindow.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 
 #include <QGroupBox>

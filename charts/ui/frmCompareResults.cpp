@@ -2,9 +2,9 @@
 
 #include "charts/core/CompareReport.h"
 #include "charts/ui/ChartWindow.h"
-#include "common/Format.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "charts/ui/frmEcGraph2D.h"
 
-#include "common/Folders.h"
-#include "common/Resources.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 

@@ -1,7 +1,7 @@
 #include "charts/ui/frmEcGraphFinance.h"
 
 #include "charts/core/FinanceGraph.h"
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QCheckBox>
 #include <QLabel>

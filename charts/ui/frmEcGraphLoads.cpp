@@ -1,7 +1,7 @@
 #include "charts/ui/frmEcGraphLoads.h"
 
 #include "charts/core/LoadsGraphs.h"
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QCheckBox>
 #include <QLabel>

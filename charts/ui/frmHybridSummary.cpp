@@ -2,8 +2,8 @@
 
 #include "charts/ui/ChartOpeners.h"
 #include "charts/ui/ChartWindow.h"
-#include "common/Format.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

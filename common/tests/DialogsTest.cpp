@@ -1,7 +1,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 #include <QDir>
 #include <QFile>

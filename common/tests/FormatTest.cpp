@@ -1,4 +1,4 @@
-#include "common/Format.h"
+#include "common/core/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "common/NumberText.h"
-#include "common/VbError.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

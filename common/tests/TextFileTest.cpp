@@ -1,5 +1,5 @@
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 #include "common/tests/FaultyDisk.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "common/VbArray.h"
-#include "common/VbError.h"
+#include "common/core/VbArray.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

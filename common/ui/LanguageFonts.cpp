@@ -1,6 +1,6 @@
 #include "common/ui/LanguageFonts.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

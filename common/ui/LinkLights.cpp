@@ -1,6 +1,6 @@
 #include "common/ui/LinkLights.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

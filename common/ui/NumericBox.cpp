@@ -1,8 +1,8 @@
 #include "common/ui/NumericBox.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/VbError.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 // the box's display pattern. Values the program writes into the box for
 // display are never stored back from their rounded text.
 
-#include "common/Units.h"
+#include "common/core/Units.h"
 
 #include <QLineEdit>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "common/ui/StartProgram.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "common/ui/LinkLights.h"
 #include "common/ui/MainWindowHost.h"
 

@@ -5,9 +5,9 @@
 //   a 20 ft grid, so nearly every distance is its own 0.1 m group).
 // Both with 6 in bores and a soil diffusivity of 1 ft2/day.
 // Run by hand: build-dir/engineering/bench/engineering_gfunction_bench
-#include "engineering/GFunction.h"
+#include "engineering/core/GFunction.h"
 
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "engineering/CoaxialResistance.h"
+#include "engineering/core/CoaxialResistance.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

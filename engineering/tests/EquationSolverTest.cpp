@@ -1,4 +1,4 @@
-#include "engineering/EquationSolver.h"
+#include "engineering/core/EquationSolver.h"
 
 #include "TestTexts.h"
 

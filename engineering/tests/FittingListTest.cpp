@@ -1,7 +1,7 @@
-#include "engineering/FittingList.h"
+#include "engineering/core/FittingList.h"
 
 #include "TestTexts.h"
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engineering/FluidsList.h"
+#include "engineering/core/FluidsList.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "engineering/GFunction.h"
-#include "engineering/TemperaturePenalty.h"
+#include "engineering/core/GFunction.h"
+#include "engineering/core/TemperaturePenalty.h"
 
-#include "common/Folders.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/VbError.h"
 
 #include <QFile>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "engineering/GFunction.h"
+#include "engineering/core/GFunction.h"
 
-#include "common/Folders.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/VbError.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engineering/GroundResistances.h"
+#include "engineering/core/GroundResistances.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engineering/GroundTemperature.h"
+#include "engineering/core/GroundTemperature.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

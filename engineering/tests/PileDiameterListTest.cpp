@@ -1,4 +1,4 @@
-#include "engineering/PileDiameterList.h"
+#include "engineering/core/PileDiameterList.h"
 
 #include "TestTexts.h"
 

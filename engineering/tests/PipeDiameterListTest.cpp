@@ -1,8 +1,8 @@
-#include "engineering/PipeDiameterList.h"
+#include "engineering/core/PipeDiameterList.h"
 
 #include "TestTexts.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engineering/PipeResistance.h"
+#include "engineering/core/PipeResistance.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engineering/RequiredLength.h"
+#include "engineering/core/RequiredLength.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

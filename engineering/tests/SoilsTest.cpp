@@ -1,7 +1,7 @@
-#include "engineering/Soils.h"
+#include "engineering/core/Soils.h"
 
 #include "TestTexts.h"
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <QFile>
 #include <QRegularExpression>

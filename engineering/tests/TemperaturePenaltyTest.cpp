@@ -1,6 +1,6 @@
-#include "engineering/TemperaturePenalty.h"
+#include "engineering/core/TemperaturePenalty.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A small language library for the engineering tests: the English texts of
 // the catalogue names and the few captions the library fetches. The language
 // marker (text 1101) is "." unless ENGINEERING_TEST_MARKER names another.
-#include "common/ResourceLibraryAbi.h"
+#include "common/core/ResourceLibraryAbi.h"
 
 #include <cstdlib>
 #include <map>

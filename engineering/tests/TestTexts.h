@@ -1,7 +1,7 @@
 #pragma once
 // Loads the tests' small language library (catalogue names and captions).
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <gtest/gtest.h>
 

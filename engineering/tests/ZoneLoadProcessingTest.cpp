@@ -1,4 +1,4 @@
-#include "engineering/ZoneLoadProcessing.h"
+#include "engineering/core/ZoneLoadProcessing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engineering/ui/frmGridFileData.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QFontDatabase>
 #include <QLabel>

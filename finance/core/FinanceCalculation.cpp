@@ -1,7 +1,7 @@
 #include "finance/core/FinanceCalculation.h"
 
-#include "common/Folders.h"
-#include "common/NumberText.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
 #include "finance/core/PresentWorth.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "finance/core/FinanceDefaults.h"
 
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 #include <QFile>
 #include <initializer_list>

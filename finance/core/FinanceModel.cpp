@@ -1,7 +1,7 @@
 #include "finance/core/FinanceModel.h"
 
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 
 namespace cvn::fin {
 

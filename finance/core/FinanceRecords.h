@@ -6,7 +6,7 @@
 // fixed whatever the display: kBtu/h, kW, kWh, gallons, therms, short tons,
 // ft, ft2 and US dollars; rates in percent.
 
-#include "common/VbArray.h"
+#include "common/core/VbArray.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "finance/core/FinanceResultsDisplay.h"
 
-#include "common/Format.h"
+#include "common/core/Format.h"
 
 namespace cvn::fin {
 

@@ -1,8 +1,8 @@
 #include "finance/core/FinanceYearlyTables.h"
 
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

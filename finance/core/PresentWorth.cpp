@@ -1,6 +1,6 @@
 #include "finance/core/PresentWorth.h"
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // is escalated by (1 + e)^i and discounted by (1 + d)^i. Rates are fractions
 // per year here (percent / 100).
 
-#include "common/VbArray.h"
+#include "common/core/VbArray.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The built-in defaults of a new analysis and the bounds of the records.
 #include "FinanceTestCase.h"
-#include "common/Folders.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/VbError.h"
 
 #include <QFile>
 

@@ -11,7 +11,7 @@
 // - alternate 1: an electric air-cooled chiller of 120 kBtu/h at COP 3 for
 //   1000 h, and a natural-gas boiler of 120 kBtu/h at 80 % for 1000 h.
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceDefaults.h"
 

@@ -1,8 +1,8 @@
 // The per-year cash-flow files: names, folders, header, quoting and
 // locale-independent numbers.
 #include "FinanceTestCase.h"
-#include "common/Folders.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/TextFile.h"
 
 #include <QDir>
 

@@ -2,8 +2,8 @@
 // the 16-bit bore count; both readers (the design window's and the
 // g-function's).
 #include "borehole/core/GridFiles.h"
-#include "common/VbError.h"
-#include "engineering/GFunction.h"
+#include "common/core/VbError.h"
+#include "engineering/core/GFunction.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Hourly data files named by a zone (comma-separated, 8760 hours or 12 months).
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneHourlyData.h"

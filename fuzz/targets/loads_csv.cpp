@@ -1,5 +1,5 @@
 // Comma-separated load files, read and applied to a zone as the import does.
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsImport.h"

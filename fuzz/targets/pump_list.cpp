@@ -1,6 +1,6 @@
 // The heat pump catalogue index (PumpList.cvn).
 #include "fuzz/FuzzSupport.h"
-#include "heatpumps/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 
 using namespace cvn;
 

@@ -1,6 +1,6 @@
 // Heat pump series files (.hpd).
 #include "fuzz/FuzzSupport.h"
-#include "heatpumps/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 
 using namespace cvn;
 

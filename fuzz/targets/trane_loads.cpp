@@ -1,6 +1,6 @@
 // Trane load files: totals and peaks that are finite and not negative, or
 // the program's error.
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/LoadsFiles.h"
 

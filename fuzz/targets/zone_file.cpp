@@ -1,5 +1,5 @@
 // Zone files (.zon): read whole or refused with the program's error.
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/ZoneFile.h"
 

@@ -1,4 +1,4 @@
-#include "heatpumps/CoefficientDisplay.h"
+#include "heatpumps/core/CoefficientDisplay.h"
 
 #include <gtest/gtest.h>
 

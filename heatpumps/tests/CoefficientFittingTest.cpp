@@ -1,4 +1,4 @@
-#include "heatpumps/CoefficientFitting.h"
+#include "heatpumps/core/CoefficientFitting.h"
 
 #include "RecordingSink.h"
 

@@ -1,8 +1,8 @@
-#include "heatpumps/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 
 #include "RecordingSink.h"
-#include "common/Folders.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "heatpumps/PumpPerformance.h"
+#include "heatpumps/core/PumpPerformance.h"
 
 #include <gtest/gtest.h>
 

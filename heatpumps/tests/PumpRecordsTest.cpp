@@ -1,7 +1,7 @@
-#include "heatpumps/PumpRecords.h"
+#include "heatpumps/core/PumpRecords.h"
 
-#include "common/NumberText.h"
-#include "common/VbError.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 

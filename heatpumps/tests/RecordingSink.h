@@ -2,8 +2,8 @@
 // Test helpers: a message sink that records what it is given, and the
 // loading of the test texts library.
 
-#include "common/Resources.h"
-#include "heatpumps/PumpMessages.h"
+#include "common/core/Resources.h"
+#include "heatpumps/core/PumpMessages.h"
 
 #include <QList>
 

@@ -1,11 +1,11 @@
 // The catalogue shipped for a fresh install reads without a message, and
 // each model's coefficients reproduce its own ratings.
-#include "heatpumps/PumpCatalogueFiles.h"
-#include "heatpumps/PumpPerformance.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpPerformance.h"
 
 #include "RecordingSink.h"
-#include "common/Folders.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // A small language library for the tests: the English texts the heat-pump
 // core fetches by number.
-#include "common/ResourceLibraryAbi.h"
+#include "common/core/ResourceLibraryAbi.h"
 
 extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceString(int32_t id) {
     switch (id) {

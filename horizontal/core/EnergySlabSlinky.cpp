@@ -1,6 +1,6 @@
 #include "horizontal/core/EnergySlabSlinky.h"
 
-#include "engineering/PipeResistance.h"
+#include "engineering/core/PipeResistance.h"
 #include "horizontal/core/TrenchGround.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "horizontal/core/FluidSoilProperties.h"
 
-#include "engineering/FluidsList.h"
+#include "engineering/core/FluidsList.h"
 
 namespace cvn::hz {
 

@@ -4,8 +4,8 @@
 // gpm, kBtu/h, kW, Btu/(h ft F), ft2/day, h ft F/Btu). Mode index 0 is
 // cooling, 1 heating. The window edits one of these; the engine works on it
 // without a window.
-#include "engineering/EngineeringTypes.h"
-#include "engineering/ZoneLoadProcessing.h"
+#include "engineering/core/EngineeringTypes.h"
+#include "engineering/core/ZoneLoadProcessing.h"
 
 #include <QString>
 #include <array>

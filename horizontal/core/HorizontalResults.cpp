@@ -1,7 +1,7 @@
 #include "horizontal/core/HorizontalResults.h"
 
-#include "common/Format.h"
-#include "common/Units.h"
+#include "common/core/Format.h"
+#include "common/core/Units.h"
 
 #include <cmath>
 

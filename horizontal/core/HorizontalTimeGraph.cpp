@@ -1,6 +1,6 @@
 #include "horizontal/core/HorizontalTimeGraph.h"
 
-#include "common/Units.h"
+#include "common/core/Units.h"
 #include "horizontal/core/HorizontalCalculation.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "horizontal/core/TrenchGround.h"
 
-#include "engineering/GroundResistances.h"
-#include "engineering/PipeResistance.h"
+#include "engineering/core/GroundResistances.h"
+#include "engineering/core/PipeResistance.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "horizontal/core/FluidSoilProperties.h"
 
 #include "HorizontalFixture.h"
-#include "engineering/FluidsList.h"
+#include "engineering/core/FluidsList.h"
 #include "horizontal/core/TrenchLengths.h"
 
 #include <gtest/gtest.h>

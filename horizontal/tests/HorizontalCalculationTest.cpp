@@ -1,7 +1,7 @@
 #include "horizontal/core/HorizontalCalculation.h"
 
 #include "HorizontalFixture.h"
-#include "engineering/PipeResistance.h"
+#include "engineering/core/PipeResistance.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalResults.h"
 

@@ -2,7 +2,7 @@
 // The standard horizontal design of the tests: two zones with their heat
 // pumps, four trenches 20 ft apart and 6 ft deep with two stacked pipes each,
 // in an average soil.
-#include "engineering/PipeResistance.h"
+#include "engineering/core/PipeResistance.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "loads/core/Zone.h"
 

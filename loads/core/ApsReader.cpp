@@ -1,8 +1,8 @@
 #include "loads/core/ApsReader.h"
 
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "loads/core/LoadsIO.h"
 
 #include <limits>

@@ -4,7 +4,7 @@
 // through the ApsLibrary interface, whose default implementation answers that
 // the format cannot be read on this system.
 
-#include "common/VbArray.h"
+#include "common/core/VbArray.h"
 
 #include <QByteArray>
 #include <QString>

@@ -13,7 +13,7 @@
 // peaks and peakMaxRef Btu/h; totalSum kBtu; hoursRef h; outputPeakArray and
 // peakSum kBtu/h; outputTotalArray kBtu.
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "loads/core/AvgBlockHybridExport.h"
 
-#include "common/Format.h"
-#include "common/TextFile.h"
+#include "common/core/Format.h"
+#include "common/core/TextFile.h"
 #include "loads/core/AvgBlockHybrid.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 // dynamic_cast<AvgBlockLoadsSource*>(loadsModule) when the loads module's
 // name() is "frmAvgBlock".
 
-#include "heatpumps/PumpRecords.h"
+#include "heatpumps/core/PumpRecords.h"
 
 namespace cvn {
 

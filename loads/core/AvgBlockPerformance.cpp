@@ -1,7 +1,7 @@
 #include "loads/core/AvgBlockPerformance.h"
 
-#include "common/NumberText.h"
-#include "heatpumps/PumpPerformance.h"
+#include "common/core/NumberText.h"
+#include "heatpumps/core/PumpPerformance.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {

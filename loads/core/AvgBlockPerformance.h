@@ -8,7 +8,7 @@
 // gpm, loop flow gpm per ton (12 kBtu/h); COP = capacity / (power x 3.412).
 // Mode 0 cooling, 1 heating.
 
-#include "heatpumps/PumpRecords.h"
+#include "heatpumps/core/PumpRecords.h"
 
 namespace cvn {
 

@@ -1,8 +1,8 @@
 #include "loads/core/LoadsFiles.h"
 
-#include "common/NumberText.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/NumberText.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 #include <QFileInfo>
 #include <QLocale>

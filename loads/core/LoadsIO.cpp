@@ -1,6 +1,6 @@
 #include "loads/core/LoadsIO.h"
 
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 namespace cvn {
 

@@ -4,7 +4,7 @@
 // to them. A design window holds its loads window as a LoadsModule* (through
 // a QPointer on the window side) and keeps its own copy of the zones.
 
-#include "heatpumps/PumpRecords.h"
+#include "heatpumps/core/PumpRecords.h"
 #include "loads/core/ProjectInformation.h"
 
 #include <QString>

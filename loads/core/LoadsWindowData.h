@@ -7,7 +7,7 @@
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
-#include "common/VbArray.h"
+#include "common/core/VbArray.h"
 
 #include <QString>
 #include <memory>

@@ -3,7 +3,7 @@
 // an index outside either range raises error 9 and nothing is stored, as the
 // record classes expect of their fixed arrays.
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <algorithm>
 #include <vector>

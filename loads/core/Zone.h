@@ -11,7 +11,7 @@
 // 8 p.m. - 8 a.m. Every index outside the declared bounds fails with error 9
 // and stores nothing.
 
-#include "heatpumps/PumpRecords.h"
+#include "heatpumps/core/PumpRecords.h"
 #include "loads/core/VbArray2.h"
 
 #include <QString>

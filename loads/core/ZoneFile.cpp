@@ -1,9 +1,9 @@
 #include "loads/core/ZoneFile.h"
 
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/TextFile.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 

@@ -1,7 +1,7 @@
 #include "loads/core/ZoneHourlyData.h"
 
-#include "common/Folders.h"
-#include "common/Resources.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"

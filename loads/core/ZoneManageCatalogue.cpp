@@ -1,6 +1,6 @@
 #include "loads/core/ZoneManageCatalogue.h"
 
-#include "heatpumps/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 
 namespace cvn {
 

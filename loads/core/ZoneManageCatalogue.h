@@ -4,8 +4,8 @@
 // series name, and the catalogue boxes show every name with one leading
 // blank. Every comparison is exact and case-sensitive.
 
-#include "heatpumps/PumpCatalogueTarget.h"
-#include "heatpumps/PumpMessages.h"
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpMessages.h"
 
 #include <QString>
 

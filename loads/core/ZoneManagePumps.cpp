@@ -1,8 +1,8 @@
 #include "loads/core/ZoneManagePumps.h"
 
-#include "common/NumberText.h"
-#include "heatpumps/PumpCatalogueTarget.h"
-#include "heatpumps/PumpPerformance.h"
+#include "common/core/NumberText.h"
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpPerformance.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
 

@@ -8,7 +8,7 @@
 // model's nominal flow (cfm water-to-air, gpm water-to-water), capacity
 // kBtu/h, power kW. Mode 0 cooling, 1 heating.
 
-#include "heatpumps/PumpRecords.h"
+#include "heatpumps/core/PumpRecords.h"
 
 namespace cvn {
 

@@ -1,7 +1,7 @@
 #include "loads/core/ZoneManageSummary.h"
 
-#include "common/Format.h"
-#include "common/VbError.h"
+#include "common/core/Format.h"
+#include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {

@@ -1,6 +1,6 @@
 #include "loads/core/ZoneManageTotals.h"
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {

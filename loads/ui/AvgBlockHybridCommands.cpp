@@ -3,9 +3,9 @@
 // hybrid look of the load frames, and the hybrid export.
 #include "loads/ui/frmAvgBlock.h"
 
-#include "common/Folders.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/AvgBlockHybridExport.h"
 #include "loads/ui/AvgBlockHost.h"

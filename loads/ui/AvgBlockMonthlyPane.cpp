@@ -2,12 +2,12 @@
 // entry and clipboard pastes, its commands, the totals and design-day loads
 // derived from it, and the tool commands of the design-day pane.
 #include "loads/ui/frmAvgBlock.h"
-#include "common/Units.h"
+#include "common/core/Units.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/ImportedLoads.h"

@@ -3,11 +3,11 @@
 // representative pump at the design conditions.
 #include "loads/ui/frmAvgBlock.h"
 
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
-#include "heatpumps/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsPane.h"

@@ -2,7 +2,7 @@
 // and the two questions that offer to save unsaved loads.
 #include "loads/ui/frmAvgBlock.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/ImportLoadsCommand.h"

@@ -1,7 +1,7 @@
 #include "loads/ui/ImportLoadsCommand.h"
 
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/LoadsDerivation.h"

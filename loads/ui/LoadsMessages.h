@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes for the messages of the loads and catalogue core code.
 
-#include "heatpumps/PumpMessages.h"
+#include "heatpumps/core/PumpMessages.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "loads/ui/LoadsPane.h"
 
-#include "common/Format.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsWindow.h"

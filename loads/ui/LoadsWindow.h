@@ -7,7 +7,7 @@
 // contract they offer to the design windows; the LoadsModule members that
 // name the same things forward to the data and controls held here.
 
-#include "heatpumps/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
 

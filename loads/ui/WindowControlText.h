@@ -6,7 +6,7 @@
 // caption, a frame's title). A window without that control raises error 438,
 // as a report does when a window lacks a member it must read.
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "loads/ui/ZoneFileCommands.h"
 
-#include "common/Folders.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/LoadsIO.h"

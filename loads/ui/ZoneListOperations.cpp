@@ -1,7 +1,7 @@
 #include "loads/ui/ZoneListOperations.h"
 
-#include "common/Resources.h"
-#include "heatpumps/PumpCatalogueFiles.h"
+#include "common/core/Resources.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsWindow.h"

@@ -1,6 +1,6 @@
 #include "loads/ui/ZoneManagePaste.h"
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 #include "loads/ui/PastedText.h"
 
 namespace cvn {

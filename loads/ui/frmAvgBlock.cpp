@@ -2,9 +2,9 @@
 // design-day pane and the design conditions with the unit switch.
 #include "loads/ui/frmAvgBlock.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "loads/ui/AvgBlockHost.h"

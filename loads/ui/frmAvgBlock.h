@@ -17,8 +17,8 @@
 // The main window creates it with frmAvgBlock::create (see there).
 
 #include "charts/core/GraphSources.h"
-#include "heatpumps/PumpCatalogueTarget.h"
-#include "heatpumps/PumpMessages.h"
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModule.h"

@@ -1,6 +1,6 @@
 #include "loads/ui/frmTransferOptions.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "loads/ui/LoadsHost.h"
 
 #include <QButtonGroup>

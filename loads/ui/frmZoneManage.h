@@ -12,7 +12,7 @@
 // window is only of use when cvnTotalSeriesCount() is not 0 (the catalogue
 // lists at least one series).
 
-#include "heatpumps/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsModule.h"
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/core/ZoneManageSummary.h"

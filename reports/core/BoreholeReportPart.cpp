@@ -1,8 +1,8 @@
 #include "reports/core/BoreholeReportPart.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "reports/core/ProjectReportSource.h"
 #include "reports/core/ReportText.h"
 #include "reports/core/ZoneReportSource.h"

@@ -1,7 +1,7 @@
 #include "reports/core/ProjectReportFill.h"
 
-#include "common/Format.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "reports/core/BoreholeReportPart.h"
 #include "reports/core/ProjectReportSource.h"
 #include "reports/core/ReportText.h"

@@ -1,6 +1,6 @@
 #include "reports/core/ReportDatabase.h"
 
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "reports/core/ReportDocument.h"
 
-#include "common/Format.h"
+#include "common/core/Format.h"
 
 #include <QFile>
 #include <QFontInfo>

@@ -5,7 +5,7 @@
 // back as a ReportDocument. A database that cannot be used and a fill that
 // fails are reported apart, so that the caller can say why no report opens.
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ReportDatabase.h"
 #include "reports/core/ReportDocument.h"

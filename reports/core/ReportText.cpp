@@ -1,7 +1,7 @@
 #include "reports/core/ReportText.h"
 
-#include "common/Format.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
 
 namespace cvn {
 

@@ -3,7 +3,7 @@
 // reports print them, resource texts with a colon, and the error a fill
 // raises when a window lacks something it must read.
 
-#include "common/VbError.h"
+#include "common/core/VbError.h"
 #include "reports/core/ReportLayout.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "reports/core/ZoneReportFill.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "reports/core/ReportText.h"
 #include "reports/core/ZoneReportSource.h"
 

@@ -1,7 +1,7 @@
 #include "reports/core/ZoneReportTables.h"
 
-#include "common/Format.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "loads/core/Zone.h"
 #include "reports/core/ZoneReportSource.h"
 

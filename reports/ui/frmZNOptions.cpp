@@ -1,6 +1,6 @@
 #include "reports/ui/frmZNOptions.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
 #include "reports/core/ZoneReportSource.h"

@@ -1,9 +1,9 @@
 // The five language libraries, loaded at run time by name as the program does.
 
-#include "common/ResourceLibraryAbi.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
-#include "resources/clsResources.h"
+#include "common/core/ResourceLibraryAbi.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+#include "resources/core/clsResources.h"
 
 #include <QFile>
 #include <QImage>

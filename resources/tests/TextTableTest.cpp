@@ -2,7 +2,7 @@
 // texts quoted for their ids, the names that stay the same in every language,
 // and the translated tables.
 
-#include "common/ResourceLibraryAbi.h"
+#include "common/core/ResourceLibraryAbi.h"
 
 #include <QFile>
 #include <QLibrary>

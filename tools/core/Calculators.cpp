@@ -1,6 +1,6 @@
 #include "tools/core/Calculators.h"
 
-#include "common/NumberText.h"
+#include "common/core/NumberText.h"
 
 namespace cvn::tools {
 

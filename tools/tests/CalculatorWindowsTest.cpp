@@ -1,4 +1,4 @@
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "common/ui/MainWindowHost.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmEqvHoursCalc.h"

@@ -1,8 +1,8 @@
 #include "tools/ui/CalculatorWindow.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/ui/MainWindowHost.h"
 
 #include <QCloseEvent>

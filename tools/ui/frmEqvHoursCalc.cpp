@@ -1,8 +1,8 @@
 #include "tools/ui/frmEqvHoursCalc.h"
 
-#include "common/Format.h"
-#include "common/Resources.h"
-#include "common/Units.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/ui/NumericBox.h"
 #include "tools/core/Calculators.h"
 

@@ -1,21 +1,19 @@
 #include "borehole/ui/calc/BHCalculationPanel.h"
-#include "common/Units.h"
+#include "common/core/Units.h"
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
-#ifdef CORVANE_BOREHOLE_CHARTS
 #include "borehole/ui/charts/BHChartWindows.h"
-#endif
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPatternPage.h"
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModule.h"
@@ -1409,23 +1407,15 @@ void BHCalculationPanel::showComparison() {
 }
 
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::comparisonOpener() {
-#ifdef CORVANE_BOREHOLE_CHARTS
     static std::function<void(BHCalculationPanel&)> f = [](BHCalculationPanel& panel) {
         openBoreholeComparison(panel.compareWindow(), panel.window().Caption());
     };
-#else
-    static std::function<void(BHCalculationPanel&)> f;
-#endif
     return f;
 }
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::hybridSummaryOpener() {
-#ifdef CORVANE_BOREHOLE_CHARTS
     static std::function<void(BHCalculationPanel&)> f = [](BHCalculationPanel& panel) {
         openBoreholeHybridSummary(panel.window().Caption());
     };
-#else
-    static std::function<void(BHCalculationPanel&)> f;
-#endif
     return f;
 }
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::pipingBuilderOpener() {

@@ -1,16 +1,16 @@
 #include "borehole/ui/pages/BHBorePage.h"
-#include "common/Units.h"
+#include "common/core/Units.h"
 
 #include "borehole/core/BorePresets.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/ui/pages/BHPageSupport.h"
-#include "common/Folders.h"
-#include "common/NumberText.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
-#include "engineering/PileDiameterList.h"
-#include "engineering/PipeDiameterList.h"
-#include "engineering/PipeResistance.h"
+#include "engineering/core/PileDiameterList.h"
+#include "engineering/core/PipeDiameterList.h"
+#include "engineering/core/PipeResistance.h"
 
 #include <QCheckBox>
 #include <QComboBox>

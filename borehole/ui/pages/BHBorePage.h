@@ -4,7 +4,7 @@
 // borehole diameter, grout, energy piles, the coaxial probe options and the
 // borehole thermal resistance computed from them.
 
-#include "engineering/EngineeringTypes.h"
+#include "engineering/core/EngineeringTypes.h"
 
 #include <QWidget>
 #include <array>

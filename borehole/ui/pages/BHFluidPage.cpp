@@ -3,9 +3,9 @@
 #include "borehole/core/FluidEntry.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHPageSupport.h"
-#include "common/Folders.h"
-#include "common/NumberText.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/LoadsModule.h"
 

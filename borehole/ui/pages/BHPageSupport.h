@@ -4,8 +4,8 @@
 
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/ui/pages/BHPageContext.h"
-#include "common/Format.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "common/ui/NumericBox.h"
 
 #include <QEvent>

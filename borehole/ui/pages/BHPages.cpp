@@ -7,7 +7,7 @@
 #include "borehole/ui/pages/BHPageContext.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
-#include "engineering/FluidsList.h"
+#include "engineering/core/FluidsList.h"
 
 namespace cvn {
 

@@ -1,12 +1,12 @@
 #include "borehole/ui/pages/BHSoilPage.h"
-#include "common/Units.h"
+#include "common/core/Units.h"
 
 #include "borehole/core/SoilLayers.h"
 #include "borehole/ui/pages/BHPageSupport.h"
-#include "common/Folders.h"
-#include "common/NumberText.h"
-#include "common/VbError.h"
-#include "engineering/Soils.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
+#include "engineering/core/Soils.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,98 @@
+#include "app/core/ShippedData.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cvn::app {
+
+QString shippedDataFolder() {
+    QStringList candidates;
+    const QByteArray env = qgetenv("CORVANE_DATA_DIR");
+    if (!env.isEmpty()) candidates << QString::fromLocal8Bit(env);
+    if (QCoreApplication::instance()) {
+        const QString exe = QCoreApplication::applicationDirPath();
+        candidates << exe + QStringLiteral("/../data") << exe + QStringLiteral("/../share/corvane/data");
+    }
+#ifdef CORVANE_SHIPPED_DATA_DIR
+    candidates << QStringLiteral(CORVANE_SHIPPED_DATA_DIR);
+#endif
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isDir()) return QDir::cleanPath(QFileInfo(c).absoluteFilePath());
+    return {};
+}
+
+int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder) {
+    if (shippedFolder.isEmpty() || appDataFolder.isEmpty()) return 0;
+    const QDir source(shippedFolder);
+    if (!source.exists()) return 0;
+    int copied = 0;
+    QDirIterator it(shippedFolder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString relative = source.relativeFilePath(from);
+        const QString to = QDir(appDataFolder).filePath(relative);
+        if (QFileInfo::exists(to)) continue;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (QFile::copy(from, to)) {
+            // Shipped files may be read-only in the installation; the copy is the user's.
+            QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
+            ++copied;
+        }
+    }
+    return copied;
+}
+
+QString builtSimulatorFolder() {
+    QStringList candidates;
+    const QByteArray env = qgetenv("CORVANE_QUENDRA_BIN");
+    if (!env.isEmpty()) candidates << QString::fromLocal8Bit(env);
+    if (QCoreApplication::instance()) {
+        const QString exe = QCoreApplication::applicationDirPath();
+        candidates << exe + QStringLiteral("/../quendra-bin")
+                   << exe + QStringLiteral("/../lib/corvane/quendra-bin");
+    }
+#ifdef CORVANE_QUENDRA_BIN_DIR
+    candidates << QStringLiteral(CORVANE_QUENDRA_BIN_DIR);
+#endif
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isDir()) return QDir::cleanPath(QFileInfo(c).absoluteFilePath());
+    return {};
+}
+
+int installSimulators(const QString& builtFolder, const QString& documentsFolder) {
+    if (documentsFolder.isEmpty()) return 0;
+    const QDir documents(documentsFolder);
+    documents.mkpath(QStringLiteral("Quendra/Calc/data"));
+    if (builtFolder.isEmpty()) return 0;
+    const QString bin = documents.filePath(QStringLiteral("Quendra/Calc/bin"));
+    documents.mkpath(QStringLiteral("Quendra/Calc/bin"));
+    int copied = 0;
+    for (const QString& name :
+         {QStringLiteral("simQuendraCVN_false"), QStringLiteral("simQuendraCVN_true")}) {
+        const QFileInfo from(QDir(builtFolder).filePath(name));
+        if (!from.isFile()) continue;
+        const QString to = QDir(bin).filePath(name);
+        const QFileInfo existing(to);
+        // A copy of this build stays; an older or different one is replaced.
+        if (existing.isFile() && existing.size() == from.size() &&
+            existing.lastModified() >= from.lastModified())
+            continue;
+        const QString part = to + QStringLiteral(".part");
+        QFile::remove(part);
+        if (!QFile::copy(from.absoluteFilePath(), part)) continue;
+        QFile(part).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                   QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                   QFileDevice::ExeOther);
+        QFile::remove(to);
+        if (QFile::rename(part, to))
+            ++copied;
+        else
+            QFile::remove(part);
+    }
+    return copied;
+}
+
+} // namespace cvn::app

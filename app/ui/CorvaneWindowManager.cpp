@@ -1,0 +1,445 @@
+#include "app/ui/CorvaneWindowManager.h"
+
+#include "app/ui/Corvane.h"
+#include "app/ui/MainWindowHosts.h"
+#include "app/core/ProjectFolder.h"
+#include "app/ui/frmDesignerDetails.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/DesignModule.h"
+#include "loads/core/LoadsModule.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace cvn;
+using namespace cvn::app;
+
+CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
+    : m_main(mainWindow), m_watch(std::make_unique<QObject>()),
+      m_apsTransform(std::make_unique<UnavailableApsTransform>()),
+      m_hosts(std::make_unique<MainWindowHosts>(*this)) {
+    // A child window that becomes the active one runs its activation step
+    // (the frame does not pass window activation to the windows inside it).
+    if (QMdiArea* area = m_main.mdiArea())
+        QObject::connect(area, &QMdiArea::subWindowActivated, m_watch.get(), [this](QMdiSubWindow* sub) {
+            if (sub && sub->widget()) Form_Activate(sub->widget());
+        });
+}
+
+CorvaneWindowManager::~CorvaneWindowManager() = default;
+
+WindowRegistry& CorvaneWindowManager::registry() const {
+    return m_main.registry();
+}
+
+QString CorvaneWindowManager::documents() const {
+    const QString d = m_main.specialFolderDocumentsPath();
+    return d.isEmpty() ? documentsPath() : d;
+}
+
+void CorvaneWindowManager::documentsCurrent() const {
+    QDir::setCurrent(documents());
+}
+
+void CorvaneWindowManager::setApsTransform(std::unique_ptr<ApsTransform> transform) {
+    if (transform) m_apsTransform = std::move(transform);
+}
+
+void CorvaneWindowManager::runCommand(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::bad_alloc&) {
+        ShowErrorMessage(&m_main, VbError(ErrOutOfMemory).messageText());
+    } catch (const VbError& e) {
+        if (e.number() == ErrOutOfMemory) ShowErrorMessage(&m_main, e.messageText());
+    }
+}
+
+// ======================================================================
+// Factories and lists
+// ======================================================================
+
+int CorvaneWindowManager::kindIndex(DesignKind kind) {
+    switch (kind) {
+    case DesignKind::Borehole:
+        return 0;
+    case DesignKind::Horizontal:
+        return 1;
+    case DesignKind::SurfaceWater:
+        return 2;
+    case DesignKind::None:
+        break;
+    }
+    raise(ErrInvalidCall);
+}
+
+void CorvaneWindowManager::setDesignFactory(DesignKind kind, DesignFactory factory) {
+    m_designFactories[size_t(kindIndex(kind))] = std::move(factory);
+}
+
+bool CorvaneWindowManager::hasDesignFactory(DesignKind kind) const {
+    return kind != DesignKind::None && bool(m_designFactories[size_t(kindIndex(kind))].create);
+}
+
+CorvaneWindowManager::DesignList& CorvaneWindowManager::list(DesignKind kind) {
+    return m_lists[size_t(kindIndex(kind))];
+}
+
+const CorvaneWindowManager::DesignList& CorvaneWindowManager::list(DesignKind kind) const {
+    return m_lists[size_t(kindIndex(kind))];
+}
+
+cvn::DesignModule* CorvaneWindowManager::designWindow(DesignKind kind, int slot) const {
+    if (kind == DesignKind::None) return nullptr;
+    const DesignList& l = list(kind);
+    if (slot < 0 || slot >= int(l.size())) return nullptr;
+    const DesignEntry& e = l[size_t(slot)];
+    return e.widget ? e.module : nullptr;
+}
+
+QWidget* CorvaneWindowManager::designWidget(DesignKind kind, int slot) const {
+    if (kind == DesignKind::None) return nullptr;
+    const DesignList& l = list(kind);
+    if (slot < 0 || slot >= int(l.size())) return nullptr;
+    return l[size_t(slot)].widget.data();
+}
+
+int CorvaneWindowManager::windowListUpperBound(DesignKind kind) const {
+    return int(list(kind).size()) - 1;
+}
+
+bool CorvaneWindowManager::windowListHolds(DesignKind kind, int slot) const {
+    return designWidget(kind, slot) != nullptr;
+}
+
+cvn::DesignModule* CorvaneWindowManager::designWindowById(int linkId) const {
+    const DesignSlot s = decodeDesignLinkId(linkId);
+    if (!s.valid() || !registry().slotFlags(s.kind)[s.slot]) return nullptr;
+    return designWindow(s.kind, s.slot);
+}
+
+QString CorvaneWindowManager::Get_Design_Module_Caption(int formType, int index) const {
+    const DesignKind kind = kindOfFormType(formType);
+    if (kind == DesignKind::None) return {};
+    const DesignList& l = list(kind);
+    if (index < 0 || index >= int(l.size())) raise(ErrSubscript);
+    const DesignEntry& e = l[size_t(index)];
+    return e.widget && e.module ? e.module->Caption() : QString();
+}
+
+QWidget* CorvaneWindowManager::Get_Design_Module_Form(int formType, int index) const {
+    const DesignKind kind = kindOfFormType(formType);
+    if (kind == DesignKind::None) return nullptr;
+    const DesignList& l = list(kind);
+    if (index < 0 || index >= int(l.size())) raise(ErrSubscript);
+    return l[size_t(index)].widget.data();
+}
+
+DesignSlot CorvaneWindowManager::slotOf(const cvn::DesignModule* window) const {
+    if (!window) return {};
+    for (DesignKind kind : DesignKindsInScanOrder) {
+        const DesignList& l = list(kind);
+        for (size_t s = 1; s < l.size(); ++s)
+            if (l[s].widget && l[s].module == window) return {kind, int(s)};
+    }
+    return {};
+}
+
+// ======================================================================
+// Design windows: New Borehole, New Horizontal, New Surface Water
+// ======================================================================
+
+bool CorvaneWindowManager::NewBorehole_Click() {
+    return newDesignWindow(DesignKind::Borehole);
+}
+bool CorvaneWindowManager::NewHorizontal_Click() {
+    return newDesignWindow(DesignKind::Horizontal);
+}
+bool CorvaneWindowManager::NewSurfaceWater_Click() {
+    return newDesignWindow(DesignKind::SurfaceWater);
+}
+
+void CorvaneWindowManager::releaseStaleEntries() {
+    WindowRegistry& r = registry();
+    for (DesignKind kind : DesignKindsInScanOrder) {
+        const int highest = r.highestOccupiedSlot(kind);
+        DesignList& l = list(kind);
+        for (int slot = 1; slot < highest && slot < int(l.size()); ++slot)
+            if (!r.slotFlags(kind)[slot]) l[size_t(slot)] = DesignEntry();
+    }
+}
+
+bool CorvaneWindowManager::newDesignWindow(DesignKind kind) {
+    if (!hasDesignFactory(kind)) return false;
+    WindowRegistry& r = registry();
+    r.TestForWindowExists();
+    if (!r.windowExists) r.windowCounter = 0;
+
+    const DesignFactory& factory = m_designFactories[size_t(kindIndex(kind))];
+    runCommand([&] {
+        releaseStaleEntries();
+        const int markerBefore = r.marker(kind);
+        int slot = 0;
+        try {
+            slot = r.claimNextSlot(kind);
+        } catch (const VbError& e) {
+            if (e.number() != ErrSubscript) throw;
+            // Every slot up to 50 of the kind is taken.
+            MsgBox(&m_main,
+                   QStringLiteral("*%1: no more than 50 windows of this kind can be open at once. "
+                                  "Please close the window of the highest number first.")
+                       .arg(designTitle(kind)),
+                   vbExclamation);
+            return;
+        }
+        DesignList& l = list(kind);
+        l.resize(size_t(slot) + 1);
+
+        // Undoes the claim when the window cannot be made or loaded.
+        auto undo = [&](QWidget* window) {
+            r.slotFlags(kind)[slot] = false;
+            r.marker(kind) = markerBefore;
+            l[size_t(slot)] = DesignEntry();
+            if (window) window->deleteLater();
+        };
+
+        QWidget* widget = nullptr;
+        try {
+            widget = factory.create(*this);
+        } catch (...) {
+            undo(nullptr);
+            throw;
+        }
+        auto* module = dynamic_cast<cvn::DesignModule*>(widget);
+        if (!module) {
+            undo(widget);
+            return;
+        }
+        l[size_t(slot)] = DesignEntry{widget, module, widget};
+        // A window that goes without its close handler leaves the registry too.
+        QObject::connect(widget, &QObject::destroyed, m_watch.get(), [this, kind, slot, widget] {
+            const DesignList& now = list(kind);
+            if (slot < int(now.size()) && now[size_t(slot)].raw == widget && registry().slotFlags(kind)[slot])
+                designWindowClosed(kind, slot);
+        });
+        module->setMyID(designLinkId(kind, slot));
+        module->setCounter(slot);
+        for (const char* item : {"Metric", "English"})
+            if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(true);
+        try {
+            if (factory.load) factory.load(widget);
+        } catch (...) {
+            undo(widget);
+            throw;
+        }
+        if (factory.loadedOk && !factory.loadedOk(widget)) {
+            // The design file could not be read; the window said why.
+            undo(widget);
+            return;
+        }
+        QAction* metric = m_main.menuItem(QStringLiteral("Metric"));
+        module->setMetricCheck(metric && metric->isChecked() ? 1 : 0);
+        if (r.openCall) {
+            module->setCurrentFileCheck(true);
+        } else {
+            module->setCaption(newDesignCaption(designTitle(kind), slot));
+            module->setDirectoryName(joinPath(documents(), QStringLiteral("work files")));
+            module->setCurrentFileCheck(false);
+        }
+        r.windowCounter += 1;
+        QMdiSubWindow* sub = m_main.addChildWindow(widget);
+        m_main.mdiArea()->setActiveSubWindow(sub);
+    });
+    return true;
+}
+
+void CorvaneWindowManager::clearDesignSlot(DesignKind kind, int slot) {
+    WindowRegistry& r = registry();
+    if (kind == DesignKind::None || slot < 1 || slot > MaxDesignSlots) return;
+    r.slotFlags(kind)[slot] = false;
+    r.openWindowFiles(fileKindOf(kind), slot).clear();
+}
+
+void CorvaneWindowManager::designWindowClosed(DesignKind kind, int slot) {
+    WindowRegistry& r = registry();
+    if (kind == DesignKind::None || slot < 1 || slot > MaxDesignSlots || !r.slotFlags(kind)[slot]) return;
+    clearDesignSlot(kind, slot);
+    r.windowCounter -= 1;
+}
+
+QString CorvaneWindowManager::captionOf(QWidget* window) {
+    if (!window) return {};
+    if (auto* design = dynamic_cast<cvn::DesignModule*>(window)) return design->Caption();
+    if (auto* loads = dynamic_cast<cvn::LoadsModule*>(window)) return loads->Caption();
+    return window->windowTitle();
+}
+
+bool CorvaneWindowManager::activeIsDesignWindow() const {
+    return kindOfFormName(formName(m_main.ActiveForm())) != DesignKind::None;
+}
+
+cvn::DesignModule* CorvaneWindowManager::activeDesignWindow() const {
+    QWidget* active = m_main.ActiveForm();
+    if (kindOfFormName(formName(active)) == DesignKind::None) return nullptr;
+    return dynamic_cast<cvn::DesignModule*>(active);
+}
+
+// ======================================================================
+// Loads windows: Loads > Zone Manager, Loads > Average Block Loads
+// ======================================================================
+
+void CorvaneWindowManager::setLoadsFactory(const QString& formName, LoadsFactory factory) {
+    if (formName == ZoneManagerForm) m_zoneManagerFactory = std::move(factory);
+    if (formName == AvgBlockForm) m_avgBlockFactory = std::move(factory);
+}
+
+cvn::LoadsModule* CorvaneWindowManager::NewFrmZoneManage() const {
+    return dynamic_cast<cvn::LoadsModule*>(m_zoneManager.data());
+}
+
+cvn::LoadsModule* CorvaneWindowManager::NewFrmAvgBlock() const {
+    return dynamic_cast<cvn::LoadsModule*>(m_avgBlock.data());
+}
+
+cvn::LoadsModule* CorvaneWindowManager::openLoadsWindow(const QString& formName) const {
+    if (formName == ZoneManagerForm)
+        return registry().frmZoneManageWindowExists ? NewFrmZoneManage() : nullptr;
+    if (formName == AvgBlockForm) return registry().frmAvgBlockWindowExists ? NewFrmAvgBlock() : nullptr;
+    return nullptr;
+}
+
+bool CorvaneWindowManager::mnuZoneManage_Click() {
+    return openLoadsWindowCommand(ZoneManagerForm);
+}
+
+bool CorvaneWindowManager::mnuAvgBlock_Click() {
+    return openLoadsWindowCommand(AvgBlockForm);
+}
+
+bool CorvaneWindowManager::openLoadsWindowCommand(const QString& formName) {
+    const bool zone = formName == ZoneManagerForm;
+    const LoadsFactory& factory = zone ? m_zoneManagerFactory : m_avgBlockFactory;
+    if (!factory.create) return false;
+    WindowRegistry& r = registry();
+    bool& exists = zone ? r.frmZoneManageWindowExists : r.frmAvgBlockWindowExists;
+    QPointer<QWidget>& reference = zone ? m_zoneManager : m_avgBlock;
+
+    // Open: bring it forward.
+    if (exists && reference) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(reference->parentWidget()))
+            m_main.mdiArea()->setActiveSubWindow(sub);
+        reference->setFocus();
+        return true;
+    }
+    r.TestForWindowExists();
+    if (!r.windowExists) r.windowCounter = 0;
+    runCommand([&] {
+        for (const char* item : {"Metric", "English"})
+            if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(true);
+        // The window loads on creation and takes the unit system of the Units menu.
+        QWidget* window = factory.create(*this);
+        reference = window;
+        if (!window) return;
+        QObject::connect(window, &QObject::destroyed, m_watch.get(), [this, window, zone] {
+            // Gone without its close handler: the registry forgets it.
+            WindowRegistry& reg = registry();
+            bool& flag = zone ? reg.frmZoneManageWindowExists : reg.frmAvgBlockWindowExists;
+            const QPointer<QWidget>& ref = zone ? m_zoneManager : m_avgBlock;
+            if (flag && (!ref || ref.data() == window)) {
+                flag = false;
+                reg.windowCounter -= 1;
+            }
+        });
+        // The unit system of the Units menu (a window that took it while it loaded keeps it).
+        QAction* metric = m_main.menuItem(QStringLiteral("Metric"));
+        auto* loads = dynamic_cast<cvn::LoadsModule*>(window);
+        if (loads) loads->setMetricCheck(metric && metric->isChecked() ? 1 : 0);
+        r.windowCounter += 1;
+        if (loads) loads->setCaption(loadsTitle(formName));
+        if (factory.seriesCount && factory.seriesCount(window) == 0) {
+            // No catalogue: the window goes unseen, with its close duties.
+            window->close();
+            if (reference) delete reference.data();
+            return;
+        }
+        QMdiSubWindow* sub = m_main.addChildWindow(window);
+        exists = true;
+        m_main.mdiArea()->setActiveSubWindow(sub);
+    });
+    return true;
+}
+
+void CorvaneWindowManager::loadsWindowClosed(const QString& formName) {
+    WindowRegistry& r = registry();
+    bool& flag = formName == ZoneManagerForm ? r.frmZoneManageWindowExists : r.frmAvgBlockWindowExists;
+    flag = false;
+    r.windowCounter -= 1;
+}
+
+bool CorvaneWindowManager::Import1_Click(const QString& fileName, int fileType) {
+    return m_hosts->openImportWindow(fileName, fileType);
+}
+
+bool CorvaneWindowManager::mnuGraphData_Click() {
+    if (!m_resultsGraphOpener) return false;
+    return m_resultsGraphOpener();
+}
+
+// ======================================================================
+// What the unit and view commands need of a child window
+// ======================================================================
+
+bool CorvaneWindowManager::setMetricCheck(QWidget* window, int value) {
+    if (auto* design = dynamic_cast<cvn::DesignModule*>(window)) {
+        design->setMetricCheck(value);
+        return true;
+    }
+    if (auto* loads = dynamic_cast<cvn::LoadsModule*>(window)) {
+        loads->setMetricCheck(value);
+        return true;
+    }
+    return WindowManager::setMetricCheck(window, value);
+}
+
+bool CorvaneWindowManager::Form_Activate(QWidget* window) {
+    if (auto* design = dynamic_cast<cvn::DesignModule*>(window)) {
+        design->Form_Activate();
+        return true;
+    }
+    const QString name = formName(window);
+    const LoadsFactory* factory = name == ZoneManagerForm ? &m_zoneManagerFactory
+                                  : name == AvgBlockForm  ? &m_avgBlockFactory
+                                                          : nullptr;
+    if (factory && factory->activate) {
+        factory->activate(window);
+        return true;
+    }
+    return false;
+}
+
+// ======================================================================
+// Designer details and the project folder
+// ======================================================================
+
+QWidget* CorvaneWindowManager::createDesignerDetailsWindow() {
+    return new frmDesignerDetails(m_main);
+}
+
+bool CorvaneWindowManager::MakeNewProject(const QString& prjName) {
+    try {
+        cvn::app::MakeNewProject(documents(), prjName);
+        return true;
+    } catch (const VbError& e) {
+        MsgBox(
+            &m_main,
+            QStringLiteral("*The project folder \"%1\" could not be made: %2").arg(prjName, e.messageText()),
+            vbExclamation);
+        documentsCurrent();
+        return false;
+    }
+}

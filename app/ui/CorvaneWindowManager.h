@@ -1,0 +1,280 @@
+#pragma once
+// The window manager the program runs with: it creates, numbers, registers
+// and finds the design windows (up to 50 of each kind) and the single loads
+// windows, links and unlinks them, moves loads between them, carries out
+// the File commands on the active design window and the exports.
+//
+// The windows themselves live in other folders. The manager reaches them
+// through their contracts (cvn::DesignModule, cvn::LoadsModule) and creates
+// them through factories, so that a kind whose window does not exist yet
+// stays "not available" and tests can put small stand-ins in their place.
+
+#include "app/core/ApsExport.h"
+#include "app/core/DesignKinds.h"
+#include "app/ui/WindowManager.h"
+#include "app/core/WindowRegistry.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Corvane;
+class frmExportGrid;
+class frmLinkOptions;
+class QMdiSubWindow;
+
+namespace cvn {
+class DesignModule;
+class LoadsModule;
+} // namespace cvn
+
+namespace cvn::app {
+class MainWindowHosts;
+}
+
+class CorvaneWindowManager : public WindowManager {
+public:
+    using DesignKind = cvn::app::DesignKind;
+
+    explicit CorvaneWindowManager(Corvane& mainWindow);
+    ~CorvaneWindowManager() override;
+
+    Corvane& mainWindow() const { return m_main; }
+    cvn::app::WindowRegistry& registry() const;
+
+    // ---- Window factories -----------------------------------------------------
+    struct GridLayout {
+        double boreholeDiameter = 0;                   // in
+        std::vector<std::pair<double, double>> points; // x, y in metres
+    };
+    struct DesignFactory {
+        // A new window of the kind, neither loaded nor shown. It must be a
+        // cvn::DesignModule.
+        std::function<QWidget*(CorvaneWindowManager&)> create;
+        // Runs its load handler, which reads the design file while the
+        // registry's openCall is set.
+        std::function<void(QWidget*)> load;
+        // After the load: false when the file it was to read could not be
+        // read (the window is then closed unseen).
+        std::function<bool(QWidget*)> loadedOk;
+        // What the main window uses of the kind beyond cvn::DesignModule
+        // (none where the kind has no such member):
+        // the Reset command of its hybrid panel (cmdResetLoads_Click);
+        std::function<void(QWidget*)> resetHybrid;
+        // the hiding of its monthly data and graph buttons on Unlink;
+        std::function<void(QWidget*)> hideResultsButtons;
+        // its borehole layout for the AutoCAD script: false when the layout
+        // does not come from an external grid file.
+        std::function<bool(QWidget*, GridLayout&)> gridLayout;
+    };
+    void setDesignFactory(DesignKind kind, DesignFactory factory);
+    bool hasDesignFactory(DesignKind kind) const;
+
+    struct LoadsFactory {
+        // A new loads window, loaded (its Form_Load has run) but not shown. It
+        // must be a cvn::LoadsModule.
+        std::function<QWidget*(CorvaneWindowManager&)> create;
+        // The number of heat pump series its load found in the catalogue
+        // (the window is shown only when it is not 0).
+        std::function<int(QWidget*)> seriesCount;
+        // Its activation step (toolbar, File menu, unit marks, view).
+        std::function<void(QWidget*)> activate;
+    };
+    void setZoneManagerFactory(LoadsFactory factory) { m_zoneManagerFactory = std::move(factory); }
+    void setAvgBlockFactory(LoadsFactory factory) { m_avgBlockFactory = std::move(factory); }
+    // By the window's form name ("frmZoneManage", "frmAvgBlock").
+    void setLoadsFactory(const QString& formName, LoadsFactory factory);
+
+    // The link-type dialog; tests answer it (set the choice, click a button).
+    using LinkDialogAnswerer = std::function<void(frmLinkOptions&)>;
+    void setLinkDialogAnswerer(LinkDialogAnswerer answerer) { m_linkAnswerer = std::move(answerer); }
+    // The design module selection of the AutoCAD grid export; tests answer it.
+    using ExportGridAnswerer = std::function<void(frmExportGrid&)>;
+    void setExportGridAnswerer(ExportGridAnswerer answerer) { m_exportGridAnswerer = std::move(answerer); }
+    // The report options dialog of File > Print Report(s): it leaves its
+    // choice (0..5, 100 cancelled) in the registry's PrintOption. None: the
+    // command prints the report PrintOption names.
+    using ReportOptionsDialog = std::function<void(QWidget* parent)>;
+    void setReportOptionsDialog(ReportOptionsDialog dialog) { m_reportOptions = std::move(dialog); }
+    void setApsTransform(std::unique_ptr<cvn::app::ApsTransform> transform);
+
+    // ---- Design windows -------------------------------------------------------------
+    // The window list of a kind (bHWindows, hZWindows, sWWindows): slots 0 up
+    // to the slot of the kind's newest window. The window held at a slot (none
+    // when the slot never held one or its window has been deleted).
+    cvn::DesignModule* designWindow(DesignKind kind, int slot) const;
+    QWidget* designWidget(DesignKind kind, int slot) const;
+    // The list's last slot (-1 while the kind has no list).
+    int windowListUpperBound(DesignKind kind) const;
+    // True while the list entry of the slot still holds a window object.
+    bool windowListHolds(DesignKind kind, int slot) const;
+    // The open design window a link id names, or none.
+    cvn::DesignModule* designWindowById(int linkId) const;
+    // The window look-up by form type (0 borehole, 1 horizontal, 2 surface
+    // water) and slot: a slot outside the kind's list raises error 9; any
+    // other form type gives an empty caption and no window.
+    QString Get_Design_Module_Caption(int formType, int index) const;
+    QWidget* Get_Design_Module_Form(int formType, int index) const;
+    // The piping system builder window: none exists in this program.
+    QWidget* Get_Piping_System_Builder_Form() const { return nullptr; }
+    // A design window's close: its slot flag cleared, its file entry emptied,
+    // the window count lowered. Called by the window's close handler (through
+    // its host); a window that disappears without its close handler is
+    // cleared the same way when it is destroyed.
+    void designWindowClosed(DesignKind kind, int slot);
+    // The first part of that: the slot flag cleared and the file entry emptied.
+    void clearDesignSlot(DesignKind kind, int slot);
+
+    // ---- Loads windows ----------------------------------------------------------------
+    // NewFrmZoneManage and NewFrmAvgBlock: the last window created (none once
+    // it has been deleted); their open flags say whether they are open.
+    cvn::LoadsModule* NewFrmZoneManage() const;
+    cvn::LoadsModule* NewFrmAvgBlock() const;
+    QWidget* zoneManagerWidget() const { return m_zoneManager.data(); }
+    QWidget* avgBlockWidget() const { return m_avgBlock.data(); }
+    // The loads window by its form name while it is open, else none.
+    cvn::LoadsModule* openLoadsWindow(const QString& formName) const;
+    // A loads window's close: its flag cleared, the count lowered (the
+    // window then runs Loads > Unlink itself).
+    void loadsWindowClosed(const QString& formName);
+
+    // ---- Loads link ---------------------------------------------------------------------------
+    // Per-kind unlink of the window in a slot (BHUnlink, HZUnlink, SWUnlink):
+    // a linked window loses its link, its hybrid split and its zones; a
+    // window without a link is left as it is.
+    void unlinkDesign(DesignKind kind, int slot);
+    // The link of the window in a slot ends (lights out, red light on) while
+    // the window keeps its zones, split and results.
+    void releaseLink(DesignKind kind, int slot);
+    // Every design window linked to the loads window of that form name loses
+    // its link and keeps its loads (the loads window closed or dropped its
+    // zones); the loads window, while open, returns to its unlinked look.
+    void endLinksTo(const QString& loadsFormName);
+    void BHUnlink(int slot) { unlinkDesign(DesignKind::Borehole, slot); }
+    void HZUnlink(int slot) { unlinkDesign(DesignKind::Horizontal, slot); }
+    void SWUnlink(int slot) { unlinkDesign(DesignKind::SurfaceWater, slot); }
+    // Returns a loads window to its unlinked look when the design window whose
+    // loads it shows (its designLinkID) is no longer open and linked to it;
+    // while it still shows a linked window it keeps that window's caption and
+    // project block, and only its lights follow the remaining links.
+    void cleanupLinks(cvn::LoadsModule& loads);
+    // The design window of a slot follows the loads window's unit system when
+    // the loads window shows it (its designLinkID is the window's link id).
+    void linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads);
+    int GetFrmAvgBlockLinkCount() const;
+    int GetFrmZoneManageLinkCount() const;
+    int linkCount(const QString& loadsFormName) const;
+
+    // ---- Loads transfers ---------------------------------------------------------------------------
+    // The design window with the link id pulls the loads of its loads window.
+    void TransferCall(int id);
+    // The borehole or horizontal window with the link id resets its hybrid split.
+    void HybridReset(int id);
+    // The form name of the active child window.
+    QString GetActiveFormName() const;
+
+    // ---- The APS export ---------------------------------------------------------------------------
+    // Reads the hourly results and writes newAPSFile.aps in the documents
+    // folder (through the XML document); false when nothing was written.
+    bool ExportAPSFile();
+
+    // ---- Project workspace ------------------------------------------------------------------------
+    // Lays out a project folder (documents/Projects/<name>); false, after a
+    // message, when it could not be made.
+    bool MakeNewProject(const QString& prjName);
+
+    // ---- WindowManager ------------------------------------------------------------------------------
+    bool NewBorehole_Click() override;
+    bool NewHorizontal_Click() override;
+    bool NewSurfaceWater_Click() override;
+    bool mnuAvgBlock_Click() override;
+    bool mnuZoneManage_Click() override;
+    bool Import1_Click(const QString& fileName, int fileType) override;
+    bool mnuGraphData_Click() override;
+    bool mnuFileOpen_Click() override;
+    bool mnuFileSave_Click() override;
+    bool mnuFileSaveAs_Click() override;
+    bool mnuFilePrint_Click() override;
+    bool mnuFileExportIDF_Click() override;
+    bool mnuExportAPS_Click() override;
+    bool mnuExportHybridMonthly_Click() override;
+    bool mnuExportHybridHourly_Click() override;
+    bool WriteGridScript(int unitCode) override;
+    bool mnuLink_Click() override;
+    bool mnuUnlink_Click() override;
+    QWidget* createDesignerDetailsWindow() override;
+    bool setMetricCheck(QWidget* window, int value) override;
+    bool Form_Activate(QWidget* window) override;
+
+    // Save and Save As of a given design window (the active one for the menu
+    // commands; the closing one for a close prompt's Yes).
+    void saveDesign(cvn::DesignModule& window);
+    void saveDesignAs(cvn::DesignModule& window);
+
+    // Tools > Graph Data: the opener of a results graph (none when the charts
+    // are not part of the program).
+    void setResultsGraphOpener(std::function<bool()> opener) { m_resultsGraphOpener = std::move(opener); }
+    // Tools > the three calculators: their openers (none when the tools are
+    // not part of the program).
+    struct CalculatorOpeners {
+        std::function<bool()> diffusivity, eqvHours, pumpPower;
+    };
+    void setCalculatorOpeners(CalculatorOpeners openers) { m_calculatorOpeners = std::move(openers); }
+    bool mnuDiffCalc_Click() override { return run(m_calculatorOpeners.diffusivity); }
+    bool mnuEqvHours_Click() override { return run(m_calculatorOpeners.eqvHours); }
+    bool mnupumpPowerCalc_Click() override { return run(m_calculatorOpeners.pumpPower); }
+    bool mnuFilePrintSetup_Click() override;
+
+    // The hosts the windows of other folders talk to.
+    cvn::app::MainWindowHosts& hosts() const { return *m_hosts; }
+
+private:
+    struct DesignEntry {
+        QPointer<QWidget> widget;
+        cvn::DesignModule* module = nullptr;
+        QWidget* raw = nullptr; // for the destroyed() clean-up
+    };
+    using DesignList = std::vector<DesignEntry>;
+    DesignList& list(DesignKind kind);
+    const DesignList& list(DesignKind kind) const;
+    static int kindIndex(DesignKind kind);
+    const DesignFactory& factory(DesignKind kind) const { return m_designFactories[size_t(kindIndex(kind))]; }
+    // The caption of a child window (a design or loads window's Caption).
+    static QString captionOf(QWidget* window);
+
+    bool newDesignWindow(DesignKind kind);
+    void releaseStaleEntries();
+    bool openLoadsWindowCommand(const QString& formName);
+    void runCommand(const std::function<void()>& body);
+    bool activeIsDesignWindow() const;
+    cvn::DesignModule* activeDesignWindow() const;
+    cvn::app::DesignSlot slotOf(const cvn::DesignModule* window) const;
+    bool hybridExport(bool hourly);
+    bool copyToChosenFile(const QString& source, const QString& folder, const QString& proposedName,
+                          const QString& filter);
+    void documentsCurrent() const;
+    QString documents() const;
+
+    Corvane& m_main;
+    // The receiver of the windows' destroyed() signals: it goes with the
+    // manager, so no signal reaches a manager that has gone.
+    std::unique_ptr<QObject> m_watch;
+    std::array<DesignList, 3> m_lists;
+    std::array<DesignFactory, 3> m_designFactories;
+    LoadsFactory m_zoneManagerFactory;
+    LoadsFactory m_avgBlockFactory;
+    QPointer<QWidget> m_zoneManager;
+    QPointer<QWidget> m_avgBlock;
+    LinkDialogAnswerer m_linkAnswerer;
+    ExportGridAnswerer m_exportGridAnswerer;
+    ReportOptionsDialog m_reportOptions;
+    std::function<bool()> m_resultsGraphOpener;
+    CalculatorOpeners m_calculatorOpeners;
+    static bool run(const std::function<bool()>& opener) { return opener && opener(); }
+    std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
+    std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;
+};

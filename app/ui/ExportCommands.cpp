@@ -1,0 +1,263 @@
+// File > Export File: the hybrid load tables, the AutoCAD script of a
+// borehole layout, the EnergyPlus object and the APS results.
+
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "app/core/ExportFiles.h"
+#include "app/ui/frmExportGrid.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/AvgBlockLoadsSource.h"
+#include "loads/core/DesignModule.h"
+#include "loads/core/LoadsModule.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+using namespace cvn;
+using namespace cvn::app;
+
+namespace {
+
+struct DocumentsCurrent {
+    QString folder;
+    ~DocumentsCurrent() { QDir::setCurrent(folder); }
+};
+
+bool testRun() {
+    return qEnvironmentVariableIsSet("CORVANE_TEST");
+}
+
+} // namespace
+
+bool CorvaneWindowManager::copyToChosenFile(const QString& source, const QString& folder,
+                                            const QString& proposedName, const QString& filter) {
+    QDir().mkpath(folder);
+    const QString target = GetSaveFileName(&m_main, QString(), filter, QDir(folder).filePath(proposedName));
+    if (target.isEmpty()) return false;
+    QString error;
+    if (!copyFileExactly(source, target, &error)) {
+        MsgBox(&m_main, QStringLiteral("*The file %1 could not be written. %2").arg(target, error),
+               vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+// ======================================================================
+// Hybrid load tables
+// ======================================================================
+
+bool CorvaneWindowManager::mnuExportHybridMonthly_Click() {
+    return hybridExport(false);
+}
+
+bool CorvaneWindowManager::mnuExportHybridHourly_Click() {
+    return hybridExport(true);
+}
+
+bool CorvaneWindowManager::hybridExport(bool hourly) {
+    WindowRegistry& r = registry();
+    if (!r.frmAvgBlockWindowExists) return true;
+    QWidget* active = m_main.ActiveForm();
+    const QString name = formName(active);
+    const DesignKind kind = kindOfFormName(name);
+    if (kind != DesignKind::Borehole && kind != DesignKind::Horizontal && name != AvgBlockForm) return true;
+
+    auto noData = [this] {
+        MsgBox(&m_main, ResourceTextOr(12890, QStringLiteral("No Hybrid data available for export.")),
+               vbOKOnly);
+    };
+    auto* block = dynamic_cast<cvn::AvgBlockLoadsSource*>(avgBlockWidget());
+    cvn::LoadsModule* loads = NewFrmAvgBlock();
+    if (!block || !loads) {
+        noData();
+        return true;
+    }
+
+    // The design window whose hybrid percentages split the loads: the active
+    // one, or the one the Average Block Loads window shows (by its link id).
+    // The loads window must show that window's loads; otherwise there is
+    // nothing current to export.
+    cvn::DesignModule* d = nullptr;
+    if (kind != DesignKind::None) {
+        d = dynamic_cast<cvn::DesignModule*>(active);
+        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+    } else {
+        d = designWindowById(loads->designLinkID());
+        const DesignKind shown = d ? decodeDesignLinkId(loads->designLinkID()).kind : DesignKind::None;
+        if (shown != DesignKind::Borehole && shown != DesignKind::Horizontal) d = nullptr;
+        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+    }
+    if (!d || loads->designLinkID() != d->myID()) {
+        noData();
+        return true;
+    }
+
+    // The table is written afresh for this export: one left by an earlier
+    // export is never offered in its place.
+    const QString source = joinPath(documents(), hybridTableName(hourly));
+    QFile::remove(source);
+    block->ExportHybridFile(d->percentPeakHybrid(0), d->percentPeakHybrid(1), d->percentTotalHybrid(0),
+                            d->percentTotalHybrid(1));
+    if (!fileExists(source)) {
+        noData();
+        return true;
+    }
+    DocumentsCurrent atEnd{documents()};
+    copyToChosenFile(source, hybridCopyFolder(documents()),
+                     hybridCopyName(hourly, QDateTime::currentDateTime()),
+                     QStringLiteral("Hybrid Data Files (*.txt)|*.txt"));
+    return true;
+}
+
+// ======================================================================
+// AutoCAD grid script
+// ======================================================================
+
+bool CorvaneWindowManager::WriteGridScript(int unitCode) {
+    WindowRegistry& r = registry();
+    DocumentsCurrent atEnd{documents()};
+    const QString none = ResourceTextOr(6572, QStringLiteral("No Design modules available for export."));
+    QList<frmExportGrid::Entry> boreholes;
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        if (r.bHExists[slot])
+            if (cvn::DesignModule* d = designWindow(DesignKind::Borehole, slot))
+                boreholes.append({slot, d->Caption()});
+    if (boreholes.isEmpty()) {
+        MsgBox(&m_main, none, vbExclamation);
+        return true;
+    }
+    // Closing the dialog by its frame counts as Cancel.
+    r.GBDesignerIndex[0] = -1;
+    r.GBDesignerIndex[1] = -1;
+    {
+        frmExportGrid dialog(r, boreholes, &m_main);
+        if (m_exportGridAnswerer)
+            m_exportGridAnswerer(dialog);
+        else if (!testRun())
+            dialog.exec();
+    }
+    if (r.GBDesignerIndex[0] == -1) {
+        MsgBox(&m_main, none, vbOKOnly);
+        return true;
+    }
+    try {
+        QWidget* window = Get_Design_Module_Form(r.GBDesignerIndex[0], r.GBDesignerIndex[1]);
+        r.GBDesignerIndex[0] = -1;
+        r.GBDesignerIndex[1] = -1;
+        GridLayout layout;
+        const DesignFactory& ops = factory(DesignKind::Borehole);
+        if (!window || !ops.gridLayout || !ops.gridLayout(window, layout)) {
+            MsgBox(
+                &m_main,
+                ResourceTextOr(6576, QStringLiteral("You must Select or Import an External Grid File in the "
+                                                    "Borehole Design module.")),
+                vbOKOnly);
+            return true;
+        }
+        const QStringList lines = gridScriptLines(layout.boreholeDiameter, layout.points, unitCode);
+        const QString folder = joinPath(documents(), QStringLiteral("CAD Files"));
+        QDir().mkpath(folder);
+        const QString target = GetSaveFileName(
+            &m_main, QString(), QStringLiteral("All Files (*.*)|*.*|Autocad Files(*.scr)|*.scr"),
+            QDir(folder).filePath(ResourceTextOr(1204, QStringLiteral("Untitled")) + QStringLiteral(".scr")));
+        if (target.isEmpty()) return true;
+        TextFileWriter w;
+        for (const QString& l : lines)
+            w.line(l);
+        if (!w.commit(target))
+            MsgBox(&m_main,
+                   QStringLiteral("*The file %1 could not be written. %2").arg(target, w.errorString()),
+                   vbExclamation);
+    } catch (const VbError& e) {
+        if (e.number() == ErrFileNotFound || e.number() == ErrPastEndOfFile)
+            ShowErrorMessage(&m_main, e.messageText());
+    }
+    return true;
+}
+
+// ======================================================================
+// EnergyPlus object
+// ======================================================================
+
+bool CorvaneWindowManager::mnuFileExportIDF_Click() {
+    const QString folder = joinPath(documents(), QStringLiteral("IDF Files"));
+    const QString source = QDir(folder).filePath(QStringLiteral("GFunct5.idf"));
+    if (!fileExists(source)) return true;
+    DocumentsCurrent atEnd{documents()};
+    copyToChosenFile(source, folder, QStringLiteral("GFunct.idf"), QStringLiteral("IDF Files (*.idf)|*.idf"));
+    return true;
+}
+
+// ======================================================================
+// APS results
+// ======================================================================
+
+bool CorvaneWindowManager::mnuExportAPS_Click() {
+    // Only a file written now is offered: one left by an earlier export
+    // would hand the user results that are not the last simulation's.
+    if (!ExportAPSFile()) return true;
+    const QString source = joinPath(documents(), QStringLiteral("newAPSFile.aps"));
+    if (!fileExists(source)) return true;
+    DocumentsCurrent atEnd{documents()};
+    copyToChosenFile(source, joinPath(documents(), QStringLiteral("APS Files")),
+                     QStringLiteral("APSFile.aps"), QStringLiteral("APS Files (*.aps)|*.aps"));
+    return true;
+}
+
+bool CorvaneWindowManager::ExportAPSFile() {
+    DocumentsCurrent atEnd{documents()};
+    const QString docs = documents();
+    try {
+        ApsResults results;
+        switch (readAPSTempData(joinPath(docs, QStringLiteral("APS_tempData.txt")), results)) {
+        case ApsReadResult::BadUnitDesignation:
+            MsgBox(
+                &m_main,
+                ResourceTextOr(
+                    9059, QStringLiteral("Unit designation in file must be either 'English' or 'Metric'.")),
+                vbOKOnly);
+            return false;
+        case ApsReadResult::Failed:
+            return false;
+        case ApsReadResult::Ok:
+            break;
+        }
+        const QString question = apsCountQuestion(results.recordCount);
+        if (!question.isEmpty() && MsgBox(&m_main, question, vbYesNo) != vbYes) return false;
+
+        const QString xmlPath = joinPath(docs, QStringLiteral("newAPSFile.xml"));
+        const QString apsPath = joinPath(docs, QStringLiteral("newAPSFile.aps"));
+        QString error;
+        if (!writeFileAtomically(xmlPath, apsXmlDocument(results), &error)) {
+            MsgBox(&m_main, QStringLiteral("*The file %1 could not be written. %2").arg(xmlPath, error),
+                   vbExclamation);
+            return false;
+        }
+        if (!m_apsTransform->available()) {
+            MsgBox(
+                &m_main,
+                QStringLiteral("*The APS results file format is not available on this system: its converter "
+                               "exists only for Windows. The results are saved as the XML document %1.")
+                    .arg(QDir::toNativeSeparators(xmlPath)),
+                vbExclamation);
+            return false;
+        }
+        m_apsTransform->XML2APSTransform(0, xmlPath, apsPath);
+        const QString companion = joinPath(docs, QStringLiteral("newAPSFile.apsxml"));
+        if (!QFile::exists(companion)) raise(ErrFileNotFound);
+        QFile::remove(companion);
+        QFile::remove(xmlPath);
+        return true;
+    } catch (const VbError& e) {
+        if (e.number() == ErrFileNotFound || e.number() == ErrPastEndOfFile)
+            ShowErrorMessage(&m_main, e.messageText());
+        return false;
+    }
+}

@@ -1,0 +1,217 @@
+// File > Open, Save, Save As, Print Report(s) and Print Setup: which design
+// window, which file and which folder. The design windows read and write
+// their files themselves (cvn::DesignModule).
+
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/DesignModule.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+using namespace cvn;
+using namespace cvn::app;
+
+namespace {
+
+// The filter of the design file dialogs: design files first, then all files.
+QString designFileFilter() {
+    return QStringLiteral("Corvane Files (*.cvn)|*.cvn|All Files (*.*)|*.*|Text Files (*.txt)|*.txt");
+}
+
+QString ownFile(const cvn::DesignModule& w) {
+    return QDir(w.directoryName()).filePath(w.FileName());
+}
+
+// Makes the documents folder current when it goes out of scope.
+struct DocumentsCurrent {
+    QString folder;
+    ~DocumentsCurrent() { QDir::setCurrent(folder); }
+};
+
+} // namespace
+
+bool CorvaneWindowManager::mnuFileOpen_Click() {
+    DocumentsCurrent atEnd{documents()};
+    QString initial = joinPath(documents(), QStringLiteral("work files"));
+    if (registry().anyDesignWindowOpen()) {
+        if (cvn::DesignModule* active = activeDesignWindow())
+            initial = active->FileName().isEmpty() ? active->directoryName() : ownFile(*active);
+    }
+    const QString path = GetOpenFileName(&m_main, QString(), designFileFilter(), initial);
+    if (path.isEmpty()) return true;
+    // A file that cannot be read raises its error to the main window, which reports it.
+    m_main.LoadDesignerFile(QDir::cleanPath(path));
+    return true;
+}
+
+bool CorvaneWindowManager::mnuFileSave_Click() {
+    WindowRegistry& r = registry();
+    if (r.windowCounter <= 0) {
+        for (const char* item : {"mnuFileSave", "mnuFileSaveAs"})
+            if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(false);
+        if (QAction* b = m_main.toolbarButton(3)) b->setEnabled(false);
+        documentsCurrent();
+        return true;
+    }
+    cvn::DesignModule* w = activeDesignWindow();
+    if (!w) {
+        documentsCurrent();
+        return true;
+    }
+    saveDesign(*w);
+    return true;
+}
+
+bool CorvaneWindowManager::mnuFileSaveAs_Click() {
+    WindowRegistry& r = registry();
+    if (r.windowCounter < 1) {
+        for (const char* item : {"mnuFileSave", "mnuFileSaveAs"})
+            if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(false);
+        if (QAction* b = m_main.toolbarButton(3)) b->setEnabled(false);
+        documentsCurrent();
+        return true;
+    }
+    cvn::DesignModule* w = activeDesignWindow();
+    if (!w) {
+        documentsCurrent();
+        return true;
+    }
+    saveDesignAs(*w);
+    return true;
+}
+
+void CorvaneWindowManager::saveDesign(cvn::DesignModule& w) {
+    WindowRegistry& r = registry();
+    if (!w.currentFileCheck()) {
+        saveDesignAs(w);
+        return;
+    }
+    r.saveCancelled = false;
+    if (w.linkType().isEmpty()) {
+        // An unlinked design keeps no zone file; the current folder stays.
+        w.setWorkingZoneFile(QString());
+        if (!w.saveCVNFile(ownFile(w))) {
+            r.saveCancelled = true;
+            return;
+        }
+        w.saveINIFile();
+        return;
+    }
+    DocumentsCurrent atEnd{documents()};
+    const int answer = w.checkZoneFile();
+    if (answer == vbNo || (answer == vbYes && !r.saveCancelled)) {
+        if (!w.saveCVNFile(ownFile(w))) {
+            r.saveCancelled = true;
+            return;
+        }
+        w.saveINIFile();
+    }
+}
+
+void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& w) {
+    WindowRegistry& r = registry();
+    DocumentsCurrent atEnd{documents()};
+    r.saveCancelled = false;
+    int answer = vbNo;
+    if (!w.linkType().isEmpty()) {
+        answer = w.checkZoneFile();
+    } else {
+        w.setWorkingZoneFile(QString());
+    }
+    if (!(answer == vbNo || (answer == vbYes && !r.saveCancelled))) return;
+
+    QString initial;
+    if (w.currentFileCheck())
+        initial = w.FileName().isEmpty() ? w.directoryName() : ownFile(w);
+    else
+        initial = QDir(joinPath(documents(), QStringLiteral("work files"))).filePath(w.Caption());
+    const QString chosen = GetSaveFileName(&m_main, QString(), designFileFilter(), initial);
+    if (chosen.isEmpty()) {
+        // A cancelled dialog is an abandoned save: a closing window stays open.
+        r.saveCancelled = true;
+        return;
+    }
+    const QString path = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+
+    // A file that another design window shows is not written over.
+    const QString wanted = canonicalPath(path);
+    const QString own = w.currentFileCheck() ? canonicalPath(ownFile(w)) : QString();
+    const int highest = r.highestOccupiedSlot();
+    for (int slot = 1; slot <= highest; ++slot)
+        for (int kind = 0; kind <= 2; ++kind) {
+            const QString& open = r.openWindowFiles(kind, slot);
+            if (open.isEmpty() || canonicalPath(open) != wanted || wanted == own) continue;
+            MsgBox(&m_main,
+                   ResourceTextOr(
+                       1201, QStringLiteral("File already open.  Please close the existing window first.")),
+                   vbExclamation);
+            r.saveCancelled = true;
+            return;
+        }
+
+    const DesignKind kind = kindOfFormName(w.name());
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const QString folder = QDir::cleanPath(info.absolutePath());
+    // What the window showed before, put back when the file cannot be written.
+    const QString oldCaption = w.Caption(), oldName = w.FileName(), oldFolder = w.directoryName();
+    const bool oldCheck = w.currentFileCheck();
+    const int fileKind = fileKindOf(kind);
+    const int slot = w.Counter();
+    const bool slotValid = fileKind >= 0 && slot >= 1 && slot <= MaxDesignSlots;
+    const QString oldEntry = slotValid ? r.openWindowFiles(fileKind, slot) : QString();
+
+    w.setCaption(savedDesignCaption(designTitle(kind), name));
+    if (slotValid) r.openWindowFiles(fileKind, slot) = path;
+    w.setCurrentFileCheck(true);
+    w.setFileName(name);
+    w.setDirectoryName(folder);
+    if (!w.saveCVNFile(path)) {
+        w.setCaption(oldCaption);
+        if (slotValid) r.openWindowFiles(fileKind, slot) = oldEntry;
+        w.setCurrentFileCheck(oldCheck);
+        w.setFileName(oldName);
+        w.setDirectoryName(oldFolder);
+        r.saveCancelled = true;
+        return;
+    }
+    w.saveINIFile();
+}
+
+bool CorvaneWindowManager::mnuFilePrint_Click() {
+    cvn::DesignModule* w = activeDesignWindow();
+    if (!w) return true;
+    WindowRegistry& r = registry();
+    runCommand([&] {
+        if (m_reportOptions) {
+            const int kept = r.PrintOption;
+            m_reportOptions(&m_main);
+            if (r.PrintOption == 100) {
+                r.PrintOption = kept;
+                return;
+            }
+        }
+        w->Print_Click();
+    });
+    return true;
+}
+
+bool CorvaneWindowManager::mnuFilePrintSetup_Click() {
+    if (qEnvironmentVariableIsSet("CORVANE_TEST")) return true;
+    try {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, &m_main);
+        dialog.exec();
+    } catch (...) {
+    }
+    return true;
+}

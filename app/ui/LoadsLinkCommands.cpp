@@ -1,0 +1,308 @@
+// Loads > Link and Loads > Unlink, the clean-up of a loads window whose links
+// end, the unit sync and link counts the loads and design windows ask for,
+// and the hand-overs of loads identified by link id.
+
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/frmLinkOptions.h"
+#include "common/core/VbError.h"
+#include "loads/core/DesignModule.h"
+#include "loads/core/LoadsModule.h"
+
+#include <QDate>
+#include <QProcessEnvironment>
+#include <array>
+
+using namespace cvn;
+using namespace cvn::app;
+
+namespace {
+
+bool testRun() {
+    return qEnvironmentVariableIsSet("CORVANE_TEST");
+}
+
+int lightOfLink(const QString& loadsFormName) {
+    return loadsFormName == ZoneManagerForm ? 0 : 8;
+}
+
+} // namespace
+
+// ======================================================================
+// Link
+// ======================================================================
+
+bool CorvaneWindowManager::mnuLink_Click() {
+    WindowRegistry& r = registry();
+    if (!r.frmZoneManageWindowExists && !r.frmAvgBlockWindowExists) return true;
+    QWidget* active = m_main.ActiveForm();
+    const QString activeName = formName(active);
+    const DesignKind activeKind = kindOfFormName(activeName);
+
+    if (activeKind != DesignKind::None) {
+        auto* d = dynamic_cast<cvn::DesignModule*>(active);
+        if (!d) return true;
+        if (d->linkType().isEmpty()) {
+            cvn::LoadsModule* l = nullptr;
+            bool viaDialog = false;
+            bool cancelled = false;
+            if (r.frmZoneManageWindowExists && r.frmAvgBlockWindowExists) {
+                viaDialog = true;
+                const int kept = r.LinkOption;
+                {
+                    frmLinkOptions dialog(&m_main);
+                    if (m_linkAnswerer)
+                        m_linkAnswerer(dialog);
+                    else if (!testRun())
+                        dialog.exec();
+                }
+                if (r.LinkOption == 100) {
+                    r.LinkOption = kept;
+                    cancelled = true;
+                } else {
+                    l = r.LinkOption == 1 ? openLoadsWindow(ZoneManagerForm) : openLoadsWindow(AvgBlockForm);
+                }
+            } else if (r.frmZoneManageWindowExists) {
+                l = openLoadsWindow(ZoneManagerForm);
+            } else {
+                l = openLoadsWindow(AvgBlockForm);
+            }
+            if (!cancelled && l) {
+                // Bind the design window to the loads window.
+                d->setLinkType(l->name());
+                d->setLoadsHome(l);
+                l->setCaption(LinkCaption(loadsTitle(l->name()), d->Caption()));
+                // The loads window shows this window's loads from now on.
+                l->setDesignLinkID(d->myID());
+                d->setImgLinkLight(lightOfLink(l->name()), true);
+                // A loads window chosen without asking drops the hybrid splits.
+                if (!viaDialog) {
+                    const int slot = activeKind == DesignKind::Borehole     ? d->myID()
+                                     : activeKind == DesignKind::Horizontal ? d->myID() - 100
+                                                                            : 0;
+                    if (slot >= 1 && factory(activeKind).resetHybrid)
+                        if (QWidget* w = designWidget(activeKind, slot)) factory(activeKind).resetHybrid(w);
+                }
+                d->setImgLinkLight(6, false);
+                if (cvn::LoadsModule* home = d->LoadsHome()) {
+                    home->setImgLinkLight(6, false);
+                    d->TransferLoadsVariablesIn();
+                    home->setImgLinkLight(0, true);
+                    home->setActiveSeries(d->activeSeries());
+                    home->InitializeHeatPumpLists();
+                }
+            }
+        }
+        // A borehole window synchronises with its loads window at once.
+        if (activeKind == DesignKind::Borehole) d->Form_Activate();
+        return true;
+    }
+
+    if (activeName != ZoneManagerForm && activeName != AvgBlockForm) return true;
+    auto* l = dynamic_cast<cvn::LoadsModule*>(active);
+    if (!l) return true;
+    // The one open design window without a link, if there is exactly one.
+    int count = 0;
+    std::array<int, 3> candidate{}; // by scan order: borehole, surface water, horizontal
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (size_t k = 0; k < DesignKindsInScanOrder.size(); ++k) {
+            const DesignKind kind = DesignKindsInScanOrder[k];
+            if (!r.slotFlags(kind)[slot]) continue;
+            cvn::DesignModule* w = designWindow(kind, slot);
+            if (w && w->linkType().isEmpty()) {
+                ++count;
+                candidate[k] = slot;
+            }
+        }
+    if (count != 1) return true;
+    size_t k = candidate[0] ? 0 : candidate[1] ? 1 : 2;
+    const DesignKind kind = DesignKindsInScanOrder[k];
+    cvn::DesignModule* w = designWindow(kind, candidate[k]);
+    cvn::LoadsModule* home = activeName == ZoneManagerForm ? NewFrmZoneManage() : NewFrmAvgBlock();
+    w->setLinkType(l->name());
+    w->setLoadsHome(home ? home : l);
+    l->setCaption(LinkCaption(loadsTitle(l->name()), w->Caption()));
+    l->setDesignLinkID(w->myID());
+    w->setImgLinkLight(lightOfLink(l->name()), true);
+    l->setImgLinkLight(0, true);
+    w->setImgLinkLight(6, false);
+    l->setImgLinkLight(6, false);
+    l->InitializeHeatPumpLists();
+    if (kind == DesignKind::Borehole) w->Form_Activate();
+    return true;
+}
+
+// ======================================================================
+// Unlink
+// ======================================================================
+
+bool CorvaneWindowManager::mnuUnlink_Click() {
+    WindowRegistry& r = registry();
+    QWidget* active = m_main.ActiveForm();
+    const QString activeName = formName(active);
+    auto* activeDesign = dynamic_cast<cvn::DesignModule*>(active);
+
+    // 1. Links to a loads window that is no longer open end (the windows keep
+    //    their loads); the active design window, found by its link id, is unlinked.
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder) {
+            if (!r.slotFlags(kind)[slot]) continue;
+            cvn::DesignModule* w = designWindow(kind, slot);
+            if (!w) continue;
+            const QString type = w->linkType();
+            if ((type == ZoneManagerForm && !r.frmZoneManageWindowExists) ||
+                (type == AvgBlockForm && !r.frmAvgBlockWindowExists))
+                releaseLink(kind, slot);
+            if (activeDesign && w == activeDesign) unlinkDesign(kind, slot);
+        }
+
+    // 2. Nothing more without a loads window.
+    if (!r.frmZoneManageWindowExists && !r.frmAvgBlockWindowExists) return true;
+
+    // 3. With a loads window active: the one design window linked to it, if
+    //    exactly one is.
+    if (activeName != ZoneManagerForm && activeName != AvgBlockForm) return true;
+    int count = 0;
+    std::array<int, 3> remembered{}; // by scan order: borehole, surface water, horizontal
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (size_t k = 0; k < DesignKindsInScanOrder.size(); ++k) {
+            const DesignKind kind = DesignKindsInScanOrder[k];
+            if (!r.slotFlags(kind)[slot]) continue;
+            cvn::DesignModule* w = designWindow(kind, slot);
+            if (w && w->linkType() == activeName) {
+                ++count;
+                remembered[k] = slot;
+            }
+        }
+    if (count != 1) return true;
+    for (size_t k = 0; k < remembered.size(); ++k)
+        if (remembered[k]) {
+            unlinkDesign(DesignKindsInScanOrder[k], remembered[k]);
+            break;
+        }
+    return true;
+}
+
+void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
+    cvn::DesignModule* w = designWindow(kind, slot);
+    QWidget* widget = designWidget(kind, slot);
+    if (!w) return;
+    const QString type = w->linkType();
+    // A window without a link has nothing to end: its split, results and
+    // zones are its own.
+    if (type != AvgBlockForm && type != ZoneManagerForm) return;
+    if (kind != DesignKind::SurfaceWater && factory(kind).resetHybrid) factory(kind).resetHybrid(widget);
+    if (kind == DesignKind::Borehole && factory(kind).hideResultsButtons)
+        factory(kind).hideResultsButtons(widget);
+    releaseLink(kind, slot);
+    w->ReDimZoneList(0);
+    w->setZoneCount(0);
+    w->setZoneNumber(0);
+}
+
+void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {
+    cvn::DesignModule* w = designWindow(kind, slot);
+    if (!w) return;
+    const QString type = w->linkType();
+    if (type != AvgBlockForm && type != ZoneManagerForm) return;
+    w->setImgLinkLight(0, false);
+    w->setImgLinkLight(8, false);
+    w->setLinkType(QString());
+    if (cvn::LoadsModule* loads = openLoadsWindow(type)) cleanupLinks(*loads);
+    w->setImgLinkLight(6, true);
+}
+
+void CorvaneWindowManager::endLinksTo(const QString& loadsFormName) {
+    const WindowRegistry& r = registry();
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder) {
+            if (!r.slotFlags(kind)[slot]) continue;
+            if (cvn::DesignModule* w = designWindow(kind, slot))
+                if (w->linkType() == loadsFormName) releaseLink(kind, slot);
+        }
+    if (cvn::LoadsModule* loads = openLoadsWindow(loadsFormName)) cleanupLinks(*loads);
+}
+
+void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
+    const WindowRegistry& r = registry();
+    if (!r.frmZoneManageWindowExists && !r.frmAvgBlockWindowExists) return;
+    bool anyOpen = false;
+    bool anyLinked = false;
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder) {
+            if (!r.slotFlags(kind)[slot]) continue;
+            anyOpen = true;
+            if (cvn::DesignModule* w = designWindow(kind, slot))
+                if (w->linkType() == loads.name()) anyLinked = true;
+        }
+    if (!anyLinked) {
+        loads.setImgLinkLight(0, false);
+        loads.setImgLinkLight(6, true);
+    }
+    if (!anyOpen) loads.setImgLinkLight(6, false);
+    // Still showing the loads of an open window linked to it: that window's
+    // caption and project block stay.
+    if (cvn::DesignModule* shown = designWindowById(loads.designLinkID()))
+        if (shown->linkType() == loads.name()) return;
+    loads.setCaption(loadsTitle(loads.name()));
+    loads.setDesignLinkID(0);
+    loads.showHoursAndDaysControls();
+    ProjectInfo info = loads.projectInformation();
+    const QString phone = info.designerPhone;
+    const QString email = info.designerEmail;
+    info = ProjectInfo();
+    info.designerPhone = phone;
+    info.designerEmail = email;
+    info.currentDate = QDate::currentDate();
+    info.projectStartDate = QDate::currentDate();
+    loads.setProjectInformation(info);
+}
+
+void CorvaneWindowManager::linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads) {
+    if (kind == DesignKind::None || slot < 1 || slot > MaxDesignSlots || !registry().slotFlags(kind)[slot])
+        return;
+    cvn::DesignModule* d = designWindow(kind, slot);
+    if (!d || d->MetricCheck() == loads.MetricCheck()) return;
+    // Only the window whose loads the loads window shows, by its link id.
+    if (loads.designLinkID() == d->myID()) d->setMetricCheck(loads.MetricCheck());
+}
+
+int CorvaneWindowManager::linkCount(const QString& loadsFormName) const {
+    const WindowRegistry& r = registry();
+    int count = 0;
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder) {
+            if (!r.slotFlags(kind)[slot]) continue;
+            if (cvn::DesignModule* w = designWindow(kind, slot))
+                if (w->linkType() == loadsFormName) ++count;
+        }
+    return count;
+}
+
+int CorvaneWindowManager::GetFrmAvgBlockLinkCount() const {
+    return linkCount(AvgBlockForm);
+}
+
+int CorvaneWindowManager::GetFrmZoneManageLinkCount() const {
+    return linkCount(ZoneManagerForm);
+}
+
+// ======================================================================
+// Loads transfers by link id
+// ======================================================================
+
+void CorvaneWindowManager::TransferCall(int id) {
+    // An id that names no open design window has nobody to receive the loads.
+    if (cvn::DesignModule* d = designWindowById(id)) d->TransferLoadsVariablesIn();
+}
+
+void CorvaneWindowManager::HybridReset(int id) {
+    const DesignSlot s = decodeDesignLinkId(id);
+    if (!s.valid() || s.kind == DesignKind::SurfaceWater) return;
+    if (!designWindowById(id)) return;
+    if (factory(s.kind).resetHybrid) factory(s.kind).resetHybrid(designWidget(s.kind, s.slot));
+}
+
+QString CorvaneWindowManager::GetActiveFormName() const {
+    return formName(m_main.ActiveForm());
+}

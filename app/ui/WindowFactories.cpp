@@ -1,0 +1,103 @@
+// The window manager the program runs with, and the tool windows of the
+// other folders it knows: each is wired here when its folder is part of the
+// build. A kind without a window stays "not available" in the main window.
+
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/MainWindowHosts.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+#include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/calc/BHCalculationPanel.h"
+#include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/frmEcGraph3DForm.h" // before the window, whose inline members use it
+#include "borehole/ui/pages/BHPatternPage.h"
+#include "loads/ui/frmAvgBlock.h"
+#include "loads/ui/frmZoneManage.h"
+#include "app/ui/ChartWindowsHost.h"
+#include "app/ui/ToolWindows.h"
+#include "reports/core/ProjectReportSource.h"
+#include "reports/ui/frmPROptions.h"
+#include "borehole/ui/BHReportSource.h"
+
+using DesignKind = cvn::app::DesignKind;
+
+namespace {
+
+CorvaneWindowManager::DesignFactory boreholeWindows() {
+    using cvn::frmBHDesign;
+    CorvaneWindowManager::DesignFactory f;
+    f.create = [](CorvaneWindowManager& m) -> QWidget* { return new frmBHDesign(m.hosts().designHost()); };
+    f.load = [](QWidget* w) { static_cast<frmBHDesign*>(w)->Form_Load(); };
+    f.loadedOk = [](QWidget* w) { return static_cast<frmBHDesign*>(w)->openedOk(); };
+    f.resetHybrid = [](QWidget* w) {
+        if (cvn::BHCalculationSide* calc = static_cast<frmBHDesign*>(w)->calculationSide())
+            calc->cmdResetLoads_Click();
+    };
+    f.hideResultsButtons = [](QWidget* w) { static_cast<frmBHDesign*>(w)->hideTimeDataButtons(); };
+    f.gridLayout = [](QWidget* widget, CorvaneWindowManager::GridLayout& layout) {
+        auto* w = static_cast<frmBHDesign*>(widget);
+        bool external = false;
+        for (int i = 0; i < 2; ++i)
+            if (auto* box = w->findChild<QCheckBox*>(QStringLiteral("PAUseExternalFileCheck_%1").arg(i)))
+                external = external || box->isChecked();
+        cvn::BHPatternPage* page = w->pages().pattern;
+        if (!external || !page) return false;
+        const int count = w->designValues().numberOfBoreholes;
+        layout.boreholeDiameter = w->designValues().boreholeDiameter;
+        page->RedimACGridArray(count);
+        layout.points.clear();
+        for (int i = 0; i < count; ++i)
+            layout.points.emplace_back(page->ACGridData(i, 0), page->ACGridData(i, 1));
+        return true;
+    };
+    return f;
+}
+
+CorvaneWindowManager::LoadsFactory zoneManagerWindows() {
+    CorvaneWindowManager::LoadsFactory f;
+    f.create = [](CorvaneWindowManager&) -> QWidget* { return new frmZoneManage; };
+    f.seriesCount = [](QWidget* w) { return static_cast<frmZoneManage*>(w)->cvnTotalSeriesCount(); };
+    f.activate = [](QWidget* w) { static_cast<frmZoneManage*>(w)->Form_Activate(); };
+    return f;
+}
+
+CorvaneWindowManager::LoadsFactory avgBlockWindows() {
+    CorvaneWindowManager::LoadsFactory f;
+    f.create = [](CorvaneWindowManager&) -> QWidget* { return frmAvgBlock::create(); };
+    f.seriesCount = [](QWidget* w) { return static_cast<frmAvgBlock*>(w)->catalogueHasSeries() ? 1 : 0; };
+    f.activate = [](QWidget* w) { static_cast<frmAvgBlock*>(w)->Form_Activate(); };
+    return f;
+}
+
+} // namespace
+
+std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
+    auto manager = std::make_unique<CorvaneWindowManager>(mainWindow);
+    cvn::installBoreholeCalculationSide();
+    manager->setDesignFactory(DesignKind::Borehole, boreholeWindows());
+    manager->setZoneManagerFactory(zoneManagerWindows());
+    manager->setAvgBlockFactory(avgBlockWindows());
+    cvn::app::installChartOpeners(*manager);
+    cvn::app::installCalculatorOpeners(*manager);
+    // File > Print Report(s): the project report options dialog.
+    CorvaneWindowManager* m = manager.get();
+    manager->setReportOptionsDialog([m](QWidget* parent) {
+        QWidget* activeForm = m->mainWindow().ActiveForm();
+        const cvn::ProjectReportSource* active = dynamic_cast<const cvn::ProjectReportSource*>(activeForm);
+        // The borehole window answers through an adapter made for this report.
+        std::unique_ptr<cvn::BoreholeReportSource> boreholeSource;
+        if (!active)
+            if (auto* bh = dynamic_cast<cvn::frmBHDesign*>(activeForm)) {
+                boreholeSource = cvn::makeBoreholeReportSource(*bh);
+                active = boreholeSource.get();
+            }
+        QAction* residential = m->mainWindow().menuItem(QStringLiteral("mnuResidential"));
+        const cvn::ProjectReportChoice choice = cvn::chooseProjectReport(
+            active, residential && residential->isChecked(), m->registry().PrintOption, parent);
+        m->registry().PrintOption = choice.print ? choice.printOption : 100;
+    });
+    return manager;
+}

@@ -1,0 +1,194 @@
+#include "borehole/ui/calc/BHCalculationPanel.h"
+
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/tests/FakeLoadsModule.h"
+
+#include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/frmEcGraph3DForm.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/Zone.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+void oneBlockZone(BoreholeDesign& d) {
+    d.ReDimZoneList(1);
+    d.zoneNumber = 1;
+    auto z = newZoneWithPump();
+    const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
+    for (int b = 0; b < 4; ++b) {
+        z->setGains(b, 0, cool[b]);
+        z->setGains(b, 1, heat[b]);
+    }
+    z->setDays(5);
+    z->setHours(0, 1000);
+    z->setHours(1, 800);
+    z->pump()->capacity[0] = 96;
+    z->pump()->capacity[1] = 72;
+    z->pump()->watts[0] = 7;
+    z->pump()->watts[1] = 6;
+    d.ZoneList[0] = z;
+    d.flowRate = 3.0;
+    d.inletTemp = {90, 35};
+    d.fluidDensity = 62.4;
+    d.specificHeat = 1.0;
+    d.boreholeResistance = 0.2;
+    d.parallelLoop = 1;
+    d.groundTemp = 55;
+    d.boreholeDiameter = 6;
+    d.numberOfYears = 10;
+    d.soilDiffusivity = 0.75;
+    d.soilConductivity = 1.2;
+    d.patternRows = {3, 3};
+    d.numberOfBoreholes = 9;
+    d.separationDistance = 20;
+    d.diffusionLimit = 30;
+    d.gFunctionStale = true;
+}
+
+struct Window {
+    Window() : previous(frmBHDesign::calculationSideFactory()) {
+        installBoreholeCalculationSide();
+        w = std::make_unique<frmBHDesign>(&host);
+        w->Form_Load();
+        clearMsgBoxLog();
+        panel = dynamic_cast<BHCalculationPanel*>(w->calculationSide());
+    }
+    ~Window() {
+        w.reset();
+        frmBHDesign::calculationSideFactory() = previous; // other tests keep their own window
+    }
+    std::function<std::unique_ptr<BHCalculationSide>(frmBHDesign&)> previous;
+    StandaloneDesignHost host;
+    std::unique_ptr<frmBHDesign> w;
+    BHCalculationPanel* panel = nullptr;
+    template <typename T> T* find(const char* name) { return w->findChild<T*>(QString::fromLatin1(name)); }
+};
+
+} // namespace
+
+TEST(BHCalculationPanel, ControlsCarryTheirNames) {
+    Window win;
+    ASSERT_NE(win.panel, nullptr);
+    for (const char* name :
+         {"CACalculateCommand_0", "CACalculateCommand_1", "CATimeModeCbox_0", "CATimeModeCbox_1",
+          "CATotalLengthLabel_0", "CABoreholeLengthLabel_5", "CAUnitInletLabel_7", "CAHybridFrame",
+          "CAHybridFrame2", "CAHybridPeakSlider_1", "cmdUpdateLoads", "CACondenserCapacityUpDown",
+          "CAGFunctionCheck", "CAPeakOnlyCheck_1", "CARecallLast", "CAPSBCommand", "FLInletTempText_2",
+          "PAPatternRowsText_3", "CATopFrame_2"})
+        EXPECT_NE(win.find<QWidget>(name), nullptr) << name;
+}
+
+TEST(BHCalculationPanel, CalculateShowsResultsClearsTheStaleMarkAndHighlights) {
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    oneBlockZone(d);
+    win.panel->MarkCalculationStale();
+    auto* calc = win.find<QPushButton>("CACalculateCommand_0");
+    EXPECT_EQ(calc->palette().color(QPalette::Button), QColor(255, 224, 208));
+    EXPECT_EQ(win.find<QPushButton>("CACalculateCommand_1")->palette().color(QPalette::Button),
+              QColor(255, 224, 208));
+    calc->click();
+    for (const MsgBoxCall& c : msgBoxLog())
+        ADD_FAILURE() << c.text.toStdString();
+    ASSERT_GT(d.totalLength[0], 0);
+    EXPECT_NE(calc->palette().color(QPalette::Button), QColor(255, 224, 208));
+    EXPECT_EQ(win.find<QLabel>("CATotalLengthLabel_0")->text(), Format(d.totalLength[0], u"###0.0"));
+    EXPECT_EQ(win.find<QLabel>("CATotalLengthLabel_4")->text(), Format(d.totalLength[0], u"###0.0"));
+    // The mode with the longer field is shown in its colour, the other in grey.
+    const int controlling = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
+    const QColor modeColour = controlling == 0 ? QColor(48, 48, 136) : QColor(187, 80, 80);
+    EXPECT_EQ(win.find<QLabel>(controlling == 0 ? "CATopLabel_0" : "CATopLabel_1")
+                  ->palette()
+                  .color(QPalette::WindowText),
+              modeColour);
+    EXPECT_EQ(win.find<QLabel>(controlling == 0 ? "CAPeakLoadLabel_1" : "CAPeakLoadLabel_0")
+                  ->palette()
+                  .color(QPalette::WindowText),
+              QColor(119, 119, 119));
+    EXPECT_EQ(win.panel->calculation().heatCoolIndex(), controlling);
+}
+
+TEST(BHCalculationPanel, EveryNewWindowHasTheCalculationPanel) {
+    StandaloneDesignHost host;
+    frmBHDesign w(&host); // no factory installed by the test
+    EXPECT_NE(dynamic_cast<BHCalculationPanel*>(w.calculationSide()), nullptr);
+    EXPECT_NE(w.findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0")), nullptr);
+}
+
+// The length boxes of a new design show the per-bore length of no
+// calculation (0); the design keeps its own bore length (300 ft), which the
+// g-function map and the EnergyPlus object use.
+TEST(BHCalculationPanel, ShownPerBoreLengthIsNotTakenAsTheFixedBoreLength) {
+    QFile::remove(joinPath(documentsPath(), kBoreholeSettingsFileName));
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    EXPECT_FALSE(d.fixedLengthMode);
+    EXPECT_EQ(win.find<QLineEdit>("PASeparationText_2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.fixedBoreLength, 300.0);
+    win.w->setMetricCheck(1); // the unit switch shows the boxes again
+    win.w->setMetricCheck(0);
+    EXPECT_EQ(d.fixedBoreLength, 300.0);
+    EXPECT_FALSE(win.panel->savedDesignResults() == nullptr);
+}
+
+TEST(BHCalculationPanel, ChoosingMonthlyFixesTheLengthAndLocksTheLengthMode) {
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    oneBlockZone(d);
+    win.panel->CACalculateCommand_Click(0);
+    const double bore = std::max(d.totalLength[0], d.totalLength[1]) / 9;
+    auto* box = win.find<QComboBox>("CATimeModeCbox_0");
+    box->setCurrentIndex(1);
+    win.panel->CATimeModeCbox_Click(0);
+    EXPECT_EQ(d.timeModeValue, 1);
+    EXPECT_EQ(win.find<QComboBox>("CATimeModeCbox_1")->currentIndex(), 1);
+    EXPECT_TRUE(d.fixedLengthMode);
+    EXPECT_NEAR(d.fixedBoreLength, bore, 1e-9);
+    EXPECT_FALSE(win.find<QRadioButton>("PALengthModeOption_1")->isEnabled());
+    EXPECT_FALSE(win.find<QWidget>("CARecallLast")->isHidden());
+    EXPECT_EQ(d.inletTemp[0], 32.0); // the results are neutral until the next Calculate
+    box->setCurrentIndex(0);
+    win.panel->CATimeModeCbox_Click(0);
+    EXPECT_EQ(d.timeModeValue, 0);
+    EXPECT_TRUE(win.find<QRadioButton>("PALengthModeOption_1")->isEnabled());
+    EXPECT_TRUE(d.fixedLengthMode); // Design Day leaves the length mode as it is
+}
+
+// Update hands the loads window the ground shares of the sliders, 1 - percent
+// / 100, with the design method's flag; the zone manager gets the same call.
+TEST(BHCalculationPanel, UpdateHandsTheGroundSharesToTheLoadsWindow) {
+    for (const char* form : {"frmZoneManage", "frmAvgBlock"}) {
+        Window win;
+        test::FakeLoadsModule lw{QString::fromLatin1(form)};
+        lw.fill(1);
+        win.w->setTransferPauseMs(0);
+        if (QLatin1String(form) == QLatin1String("frmZoneManage"))
+            win.host.zoneManagerWindow = &lw;
+        else
+            win.host.avgBlockWindow = &lw;
+        win.w->setLinkType(QString::fromLatin1(form));
+        win.w->setLoadsHome(&lw);
+        win.find<QSlider>("CAHybridPeakSlider_0")->setValue(50);
+        win.find<QSlider>("CAHybridTotalSlider_0")->setValue(20);
+        win.find<QSlider>("CAHybridPeakSlider_1")->setValue(10);
+        lw.calls.clear();
+        win.find<QPushButton>("cmdUpdateLoads")->click();
+        EXPECT_TRUE(lw.calls.contains(QStringLiteral("createNewLoads(true, 0.8 1, 0.5 0.9)"))) << form;
+        win.host.zoneManagerWindow = nullptr;
+        win.host.avgBlockWindow = nullptr;
+    }
+}

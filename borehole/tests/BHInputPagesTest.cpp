@@ -1,0 +1,819 @@
+// The borehole window's input pages filled through their boxes, lists and
+// buttons, with a fake window behind them; the stored members are read back.
+
+#include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/GridFiles.h"
+#include "borehole/tests/FakeLoadsModule.h"
+#include "borehole/ui/pages/BHBorePage.h"
+#include "borehole/ui/pages/BHExtraPowerPage.h"
+#include "borehole/ui/pages/BHFluidPage.h"
+#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/pages/BHPages.h"
+#include "borehole/ui/pages/BHPatternPage.h"
+#include "borehole/ui/pages/BHSoilPage.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "engineering/core/PipeDiameterList.h"
+#include "engineering/core/Soils.h"
+#include "engineering/ui/frmGridFileData.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace cvn;
+
+namespace {
+
+// A linked loads window that also records the temperatures and flows it is given.
+class RecordingLoads : public test::FakeLoadsModule {
+public:
+    void setInletTemp(int m, double f) override {
+        FakeLoadsModule::setInletTemp(m, f);
+        calls << QStringLiteral("setInletTemp %1 %2").arg(m).arg(f);
+    }
+    void setFlowRate(double f) override {
+        FakeLoadsModule::setFlowRate(f);
+        calls << QStringLiteral("setFlowRate %1").arg(f);
+    }
+};
+
+struct FakeWindow : BHPageContext {
+    BoreholeDesign des;
+    QWidget window;
+    bool metric = false;
+    bool opening = false;
+    bool residential = false;
+    int staleMarks = 0;
+    bool gFunctionCheck = false;
+    bool exportGridEnabled = false;
+    QStringList browser;
+    QStringList calls;
+    RecordingLoads loads;
+    bool linked = false;
+
+    BoreholeDesign& design() override { return des; }
+    bool metricCheck() const override { return metric; }
+    void setMetricCheck(bool m) override { metric = m; }
+    bool mainMetric() const override { return metric; }
+    bool residentialView() const override { return residential; }
+    bool openingDesignFile() const override { return opening; }
+    QWidget* messageParent() override { return &window; }
+    void MarkCalculationStale() override { ++staleMarks; }
+    void ShowResults() override { calls << QStringLiteral("ShowResults"); }
+    void HighlightControllingSide(int v) override {
+        calls << QStringLiteral("HighlightControllingSide %1").arg(v);
+    }
+    void HighlightFixedLengthResults(int v) override {
+        calls << QStringLiteral("HighlightFixedLengthResults %1").arg(v);
+    }
+    void setGFunctionCheck(bool on) override { gFunctionCheck = on; }
+    LoadsModule* linkedLoadsWindow() override { return linked ? &loads : nullptr; }
+    void ShowLinkedPumpRangeError() override {
+        if (linked && des.leavingInletBox && !des.transferringLoads) {
+            loads.setInletTemp(0, des.inletTemp[0]);
+            loads.setInletTemp(1, des.inletTemp[1]);
+            loads.LOUpdatePumpsCommand_Click();
+        }
+    }
+    void CheckHeatPumpInletRange() override { calls << QStringLiteral("CheckHeatPumpInletRange"); }
+    void setExportAutoCadGridEnabled(bool on) override { exportGridEnabled = on; }
+    void openBrowser(const QString& address, int) override { browser << address; }
+};
+
+class InputPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_NE(loadResourceLibrary(1033), 0) << "the English language library must be built";
+        modPipeDiameterList::InitializePipeDiameterList();
+        modSoils::RedimSoilList(modSoils::shippedSoilCount());
+        modSoils::InitializeSoilList();
+    }
+
+    void SetUp() override {
+        clearMsgBoxLog();
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
+        applyBuiltInDefaults(w.des, false, documentsPath());
+        fluid = new BHFluidPage(w, &w.window);
+        soil = new BHSoilPage(w, &w.window);
+        soil->setAnimationPause(0);
+        bore = new BHBorePage(w, &w.window);
+        pattern = new BHPatternPage(w, &w.window);
+        extra = new BHExtraPowerPage(w, &w.window);
+        BHTopPanelControls top;
+        for (int i = 0; i < 2; ++i) {
+            inletTop[i] = new QLineEdit(&w.window);
+            rowsTop[i] = new QLineEdit(&w.window);
+            top.inletTempText[i] = inletTop[i];
+            top.patternRowsText[i] = rowsTop[i];
+        }
+        top.separationText = new QLineEdit(&w.window);
+        top.lengthText = new QLineEdit(&w.window);
+        top.predictionTimeText = new QLineEdit(&w.window);
+        top.useExternalFileCheck = new QCheckBox(&w.window);
+        top.fileNameText = new QLineEdit(&w.window);
+        top.boreCountLabel = new QLabel(&w.window);
+        attachTopPanel(w, top);
+        loadPages(w);
+        w.staleMarks = 0;
+        clearMsgBoxLog();
+    }
+
+    void TearDown() override {
+        setMsgBoxAnswerer(nullptr);
+        setFileDialogAnswerer(nullptr);
+    }
+
+    template <typename T> T* find(const char* name) {
+        T* c = w.window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QLineEdit* box(const char* name) { return find<QLineEdit>(name); }
+    // Types a text and leaves the box, as the designer would.
+    void type(const char* name, const QString& text) {
+        QLineEdit* e = box(name);
+        e->setText(text);
+    }
+    QStringList messages() const {
+        QStringList out;
+        for (const MsgBoxCall& c : msgBoxLog())
+            out << c.text;
+        return out;
+    }
+
+    FakeWindow w;
+    BHFluidPage* fluid = nullptr;
+    BHSoilPage* soil = nullptr;
+    BHBorePage* bore = nullptr;
+    BHPatternPage* pattern = nullptr;
+    BHExtraPowerPage* extra = nullptr;
+    QLineEdit* inletTop[2] = {};
+    QLineEdit* rowsTop[2] = {};
+};
+
+} // namespace
+
+TEST_F(InputPagesTest, LoadShowsTheNewDesign) {
+    EXPECT_EQ(box("FLInletTempText_0")->text(), "90.0");
+    EXPECT_EQ(inletTop[1]->text(), "40.0");
+    EXPECT_EQ(box("FLFlowRateText")->text(), "3.0");
+    EXPECT_EQ(box("SOGroundTempText")->text(), "62.0");
+    EXPECT_EQ(box("PIBoreholeDiameterText")->text(), "5.00");
+    EXPECT_EQ(box("PIGroutConductivityText_0")->text(), "0.85");
+    EXPECT_EQ(find<QLabel>("CABoreholeNumberLabel_6")->text(), "24");
+    EXPECT_EQ(w.des.numberOfBoreholes, 24);
+    EXPECT_EQ(find<QComboBox>("FLFluidTypeCombo")->currentText(), "Water");
+    EXPECT_EQ(find<QComboBox>("PIPipeDiameterCombo_0")->currentText(), "1 1/2 in. (40 mm)");
+    EXPECT_EQ(find<QComboBox>("PIPipeResistanceCombo_0")->currentText(), "SDR11");
+    EXPECT_EQ(find<QComboBox>("PIPileCombo")->currentText(), "1000mm | 130mm");
+    // The loaded pages keep the design's diameters.
+    EXPECT_EQ(w.des.borePipeDiameter[0][0], 1.9);
+    EXPECT_EQ(w.des.borePipeDiameter[1][1], 3.67);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+}
+
+// Typing into the boxes of every page stores US values in the design.
+TEST_F(InputPagesTest, TypedValuesAreStored) {
+    type("FLInletTempText_0", "85");
+    type("FLFlowRateText", "2.5");
+    type("SOGroundTempText", "55");
+    type("SOThermalConductivityText", "1.5");
+    w.des.gFunctionStale = false;
+    type("SOThermalDiffusivityText", "0.9");
+    EXPECT_TRUE(w.des.gFunctionStale);
+    type("PAPatternRowsText_0", "5");
+    type("PAPatternRowsText_1", "3");
+    type("PASeparationText_0", "25");
+    type("PABoresPerParallelLoopText", "3");
+    type("PIGroutConductivityText_1", "1.2");
+    type("EKWPumpPowerText_2", "4");
+    type("SOTimeText_0", "20");
+
+    EXPECT_EQ(w.des.inletTemp[0], 85);
+    EXPECT_EQ(inletTop[0]->text(), "85"); // the twin on the top panel
+    EXPECT_EQ(w.des.flowRate, 2.5);
+    EXPECT_EQ(w.des.groundTemp, 55);
+    EXPECT_EQ(w.des.soilConductivity, 1.5);
+    EXPECT_EQ(w.des.soilDiffusivity, 0.9);
+    EXPECT_EQ(w.des.patternRows[0], 5);
+    EXPECT_EQ(rowsTop[1]->text(), "3");
+    EXPECT_EQ(w.des.numberOfBoreholes, 15);
+    EXPECT_EQ(find<QLabel>("CABoreholeNumberLabel_4")->text(), "15");
+    EXPECT_EQ(w.des.separationDistance, 25);
+    EXPECT_EQ(w.des.parallelLoop, 3);
+    EXPECT_EQ(w.des.groutConductivity, 1.2);
+    EXPECT_EQ(w.des.extraKW[2], 4);
+    EXPECT_EQ(w.des.numberOfYears, 20);
+    EXPECT_EQ(box("SOTimeText_2")->text(), "20");
+    EXPECT_GE(w.staleMarks, 10);
+
+    // The top panel's twin edits the same member.
+    inletTop[1]->setText("45");
+    EXPECT_EQ(w.des.inletTemp[1], 45);
+    EXPECT_EQ(box("FLInletTempText_1")->text(), "45");
+}
+
+// Ranges, zero defaults and the rule that a value shown is never read back.
+TEST_F(InputPagesTest, RangesAndDisplayedValues) {
+    w.metric = true;
+    setPagesUnits(w);
+    // -20 C is -4 F, below the range: 90 F, shown 32.2, and 90 F stays stored.
+    type("FLInletTempText_0", "-20");
+    EXPECT_EQ(w.des.inletTemp[0], 90.0);
+    EXPECT_EQ(box("FLInletTempText_0")->text(), "32.2");
+    EXPECT_EQ(inletTop[0]->text(), "32.2");
+    // Metric specific heat converts with 4.186; density with 16.01846.
+    type("FLSpecificHeatText", "4.186");
+    EXPECT_DOUBLE_EQ(w.des.specificHeat, 1.0);
+    type("FLFluidDensityText", "1000");
+    EXPECT_NEAR(w.des.fluidDensity, 62.42797, 5e-6);
+    // Flow out of range: 3.0 gpm per ton, shown 11.4, kept at 3.0.
+    type("FLFlowRateText", "1000");
+    EXPECT_EQ(w.des.flowRate, 3.0);
+    EXPECT_EQ(box("FLFlowRateText")->text(), "11.4");
+    // Separation 31 m = 101.7 ft: replaced by 20 ft, shown 6.1 in both boxes.
+    type("PASeparationText_0", "31");
+    EXPECT_EQ(w.des.separationDistance, 20.0);
+    EXPECT_EQ(box("PASeparationText_1")->text(), "6.1");
+    w.metric = false;
+    setPagesUnits(w);
+
+    // Zero on leaving: the flow becomes 3.0, the ground temperature 32 F.
+    type("FLFlowRateText", "abc");
+    EXPECT_EQ(w.des.flowRate, 0.0);
+    fluid->FLFlowRateText_LostFocus();
+    EXPECT_EQ(w.des.flowRate, 3.0);
+    EXPECT_EQ(box("FLFlowRateText")->text(), "3.0");
+    type("SOGroundTempText", "0");
+    soil->groundTempBox()->leave();
+    EXPECT_EQ(w.des.groundTemp, 32.0);
+    EXPECT_EQ(box("SOGroundTempText")->text(), "32.0");
+    // Bores per circuit: 3.5 rounds to 4 and becomes 1; 2.5 rounds to 2.
+    type("PABoresPerParallelLoopText", "3.5");
+    EXPECT_EQ(w.des.parallelLoop, 1);
+    type("PABoresPerParallelLoopText", "2.5");
+    EXPECT_EQ(w.des.parallelLoop, 2);
+    // Rows: 2.5 rows cannot be a grid: the box shows 1, and the count is
+    // the grid's 1 x 3 (not 8 bores on a grid of 2 x 3).
+    type("PAPatternRowsText_0", "2.5");
+    type("PAPatternRowsText_1", "3");
+    EXPECT_EQ(box("PAPatternRowsText_0")->text(), "1");
+    EXPECT_EQ(w.des.numberOfBoreholes, 3);
+    pattern->PAPatternRowsText_LostFocus(0);
+    EXPECT_EQ(w.des.rowsAcross, 1);
+    // Prediction time 1001: 10 in both boxes.
+    type("SOTimeText_0", "1001");
+    EXPECT_EQ(w.des.numberOfYears, 10);
+    EXPECT_EQ(box("SOTimeText_2")->text(), "10.0");
+}
+
+// The borehole resistance of the Part's single U-tube, and the pile-weighted conductivity.
+TEST_F(InputPagesTest, BoreholeResistanceWorkedValues) {
+    w.des.pipeResistance[0] = 0.075;
+    EXPECT_TRUE(bore->calculateResistance().ok());
+    EXPECT_NEAR(w.des.boreholeResistance, 0.1961333, 5e-8);
+    EXPECT_EQ(box("PIThermalResistanceText")->text(), "0.196");
+    w.metric = true;
+    bore->calculateResistance();
+    EXPECT_EQ(box("PIThermalResistanceText")->text(), "0.113");
+    w.metric = false;
+
+    // Energy pile of 1000 mm with a 130 mm wall: k = 0.9882437 Btu/(h ft F).
+    w.des.energyPileMode = true;
+    w.des.boreholeDiameter = 39.37007874;
+    bore->calculateResistance();
+    const double s = 17.44268 * std::pow(39.37007874 / 1.9, -0.605154);
+    EXPECT_NEAR(w.des.boreholeResistance, 1.0 / (0.9882437 * s) + 0.075, 1e-7);
+
+    // A typed resistance lasts until the next computation; out of range it becomes 0 on leaving.
+    type("PIThermalResistanceText", "1200");
+    EXPECT_EQ(w.des.boreholeResistance, 1200);
+    bore->PIThermalResistanceText_LostFocus();
+    EXPECT_EQ(w.des.boreholeResistance, 0.0);
+    EXPECT_EQ(box("PIThermalResistanceText")->text(), "0.000");
+}
+
+// Pipes that do not fit are refused with the message, and give no resistance.
+TEST_F(InputPagesTest, PipesThatDoNotFit) {
+    w.des.boreholeDiameter = 5.3;
+    find<QRadioButton>("PIConfigurationOption_1")->setChecked(true); // Double U-tube
+    EXPECT_EQ(w.des.configuration, 1);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_EQ(
+        messages().last(),
+        "The selected pipes will not fit in a borehole of this diameter.\n\nBorehole Diameter:  5.30 in\n"
+        "Diameter of Selected Pipe Configuration:  5.37 in");
+    EXPECT_EQ(w.des.boreholeResistance, 0.0);
+    EXPECT_FALSE(bore->resistanceStatus().ok());
+
+    // Single U-tube: leaving the bore box at 3.7 in shows the message and raises the bore to 3.80.
+    find<QRadioButton>("PIConfigurationOption_0")->setChecked(true);
+    clearMsgBoxLog();
+    type("PIBoreholeDiameterText", "3.7");
+    bore->PIBoreholeDiameterText_LostFocus();
+    EXPECT_EQ(msgBoxLog().size(), 1);
+    EXPECT_DOUBLE_EQ(w.des.boreholeDiameter, 3.8);
+    EXPECT_EQ(box("PIBoreholeDiameterText")->text(), "3.80");
+    // 3.78 is within the tolerance: no message.
+    clearMsgBoxLog();
+    type("PIBoreholeDiameterText", "3.78");
+    bore->PIBoreholeDiameterText_LostFocus();
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    EXPECT_DOUBLE_EQ(w.des.boreholeDiameter, 3.78);
+
+    // A pipe size too large for a 5 in bore is refused and the old size comes back.
+    type("PIBoreholeDiameterText", "5");
+    bore->PIBoreholeDiameterText_LostFocus();
+    clearMsgBoxLog();
+    find<QComboBox>("PIPipeDiameterCombo_0")->setCurrentIndex(9); // 3 in.
+    EXPECT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(w.des.pipeSize[0], 6);
+    EXPECT_EQ(find<QComboBox>("PIPipeDiameterCombo_0")->currentIndex(), 6);
+    EXPECT_NEAR(w.des.borePipeDiameter[0][0], modPipeDiameterList::GetPipeDiameter(0, 6, 1), 1e-12);
+}
+
+TEST_F(InputPagesTest, EnergyPilesAndCoaxialSources) {
+    // "600mm | 90mm": 23.622 in and 3.5433 in, also the bore; boxes grey and disabled.
+    find<QComboBox>("PIPileCombo")->setCurrentIndex(6);
+    EXPECT_EQ(w.des.pileSizeIndex, 6);
+    EXPECT_NEAR(w.des.pileDimension[0], 23.622, 5e-4);
+    EXPECT_NEAR(w.des.pileDimension[1], 3.5433, 5e-5);
+    EXPECT_NEAR(w.des.boreholeDiameter, 23.622, 5e-4);
+    EXPECT_EQ(box("PIPileDiameterText_0")->text(), "23.62");
+    EXPECT_FALSE(box("PIPileDiameterText_0")->isEnabled());
+    find<QComboBox>("PIPileCombo")->setCurrentIndex(0); // Other: the boxes are free again
+    EXPECT_TRUE(box("PIPileDiameterText_1")->isEnabled());
+    EXPECT_NEAR(w.des.pileDimension[1], 3.5433, 5e-5);
+
+    // Coaxial with the QUENDRA source: presets, the 0.05 m K/W resistance and two reminders.
+    find<QRadioButton>("PIConfigurationOption_3")->setChecked(true);
+    w.des.boreholeDiameter = 8.0;
+    clearMsgBoxLog();
+    find<QComboBox>("PICoaxialSourceCombo")->setCurrentIndex(2);
+    EXPECT_EQ(w.des.coaxialSourceMode, 2);
+    EXPECT_NEAR(w.des.gapWidth, 1.244095, 1e-9);
+    EXPECT_NEAR(w.des.boreholeResistance, 0.0865368, 5e-8);
+    EXPECT_EQ(msgBoxLog().size(), 2);
+    EXPECT_EQ(messages().first(), "QUENDRA pipe calculations require 'FIXED LENGTH' Mode.");
+    EXPECT_FALSE(box("PIPipeDiameterText_2")->isEnabled());
+    bore->calculateResistance(); // a ready-made probe keeps its preset
+    EXPECT_NEAR(w.des.boreholeResistance, 0.0865368, 5e-8);
+    // Back to a U-tube: the pipe inputs are free again.
+    find<QRadioButton>("PIConfigurationOption_0")->setChecked(true);
+    EXPECT_TRUE(box("PIPipeDiameterText_2")->isEnabled());
+}
+
+TEST_F(InputPagesTest, CycleTimeAndSingleBoreFlow) {
+    struct Case {
+        const char* typed;
+        int stored;
+    };
+    for (const Case& c : {Case{"1200.5", 1200}, Case{"1201.5", 1202}, Case{"2000000", 1200}, Case{"500", 500},
+                          Case{"40000", 500}, Case{"-3", 1200}}) {
+        type("txtQuendraCycleTime_0", c.typed);
+        EXPECT_EQ(w.des.quendraCycleTime[0], c.stored) << c.typed;
+    }
+    EXPECT_EQ(box("txtQuendraCycleTime_0")->text(), "1200");
+    type("txtQuendraCycleTime_1", "");
+    bore->txtQuendraCycleTime_LostFocus(1);
+    EXPECT_EQ(w.des.quendraCycleTime[1], 1200);
+    EXPECT_EQ(box("txtQuendraCycleTime_1")->text(), "1200");
+
+    // 200000 gpm stores 0 without rewriting; leaving keeps 0 and shows 0.00.
+    type("txtSingleBoreFlowRate", "200000");
+    EXPECT_EQ(w.des.boreFlowRate, 0.0);
+    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), "200000");
+    bore->txtSingleBoreFlowRate_LostFocus();
+    EXPECT_EQ(w.des.boreFlowRate, 0.0);
+    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), "0.00");
+    // 1 L/s with the main window in metric units: 15.8503230745 gpm, shown 1.0000.
+    w.metric = true;
+    type("txtSingleBoreFlowRate", "1");
+    EXPECT_DOUBLE_EQ(w.des.boreFlowRate, 15.8503230745);
+    bore->txtSingleBoreFlowRate_LostFocus();
+    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), "1.0000");
+}
+
+// 10 ft of 1.0 and 30 ft of 2.0 Btu/(h ft F) average to 1.75.
+TEST_F(InputPagesTest, SoilLayersAverageByThickness) {
+    auto* plus = find<QPushButton>("SOConductivityLayerCommand_0");
+    const double typed = w.des.soilConductivity;
+    const QString shown = box("SOThermalConductivityText")->text();
+    plus->click();
+    EXPECT_EQ(w.des.soilLayerCount, 1);
+    EXPECT_EQ(w.des.selectedSoilLayer, 0);
+    // A layer without thickness describes no ground: the page's soil stays.
+    EXPECT_EQ(w.des.soilConductivity, typed);
+    EXPECT_EQ(box("SOThermalConductivityText")->text(), shown);
+    type("SOLayerThicknessText", "10");
+    type("SOLayerConductivityText", "1");
+    soil->layerConductivityBox()->leave();
+    plus->click();
+    EXPECT_EQ(w.des.selectedSoilLayer, 1);
+    type("SOLayerThicknessText", "30");
+    type("SOLayerConductivityText", "2");
+    type("SOLayerNameText", "Clay");
+    soil->layerConductivityBox()->leave();
+    EXPECT_DOUBLE_EQ(w.des.soilConductivity, 1.75);
+    EXPECT_EQ(box("SOThermalConductivityText")->text(), "1.75");
+    EXPECT_EQ(w.des.soilLayers[1].name, "Clay");
+    EXPECT_EQ(find<QListWidget>("SOConductivityLayerList")->item(1)->text(), "Layer # 2");
+
+    // A negative thickness becomes 0.
+    type("SOLayerThicknessText", "-5");
+    EXPECT_EQ(w.des.soilLayers[1].thickness, 0.0);
+    EXPECT_EQ(box("SOLayerThicknessText")->text(), "0.0");
+
+    // "Granite" copies 1.70 and 1.15 from the soil list and locks the boxes.
+    type("SOLayerThicknessText", "30");
+    find<QComboBox>("SOLayerSoilTypeCombo")->setCurrentIndex(9);
+    EXPECT_EQ(w.des.soilLayers[1].soilType.ID, 9);
+    EXPECT_EQ(w.des.soilLayers[1].soilType.thermalDiffusivity, 1.15);
+    EXPECT_FALSE(box("SOLayerConductivityText")->isEnabled());
+    EXPECT_DOUBLE_EQ(w.des.soilConductivity, 1.0 * 10 / 40 + 1.70 * 30 / 40);
+
+    // Review: two layers, an empty row and the total.
+    soil->SOSoilLayersSummaryCommand_Click();
+    EXPECT_EQ(soil->SOConductivityLayersListView->topLevelItemCount(), 4);
+    EXPECT_EQ(soil->SOConductivityLayersListView->topLevelItem(3)->text(3), "40.0");
+    soil->SOSoilLayersSummaryCommand_Click();
+
+    // Removing both layers leaves no layer; the last average stays as the
+    // soil of the page (no layers average to nothing).
+    find<QPushButton>("SOConductivityLayerCommand_1")->click();
+    EXPECT_EQ(w.des.selectedSoilLayer, 0);
+    find<QPushButton>("SOConductivityLayerCommand_1")->click();
+    EXPECT_EQ(w.des.soilLayerCount, 0);
+    EXPECT_EQ(w.des.selectedSoilLayer, -1);
+    EXPECT_DOUBLE_EQ(w.des.soilConductivity, 1.0);
+    EXPECT_FALSE(find<QPushButton>("SOConductivityLayerCommand_1")->isEnabled());
+}
+
+TEST_F(InputPagesTest, FluidAutomaticEntry) {
+    find<QCheckBox>("FLAutoEntryCheck")->setChecked(true);
+    EXPECT_EQ(w.des.FLAutoEntryCheck, 1);
+    EXPECT_TRUE(w.des.byWeightOn);
+    // Water at the 30 F design temperature has no data.
+    find<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
+    EXPECT_FALSE(w.des.fluidDataFound);
+    EXPECT_EQ(find<QLabel>("FLFreezingPointLabel_2")->text(), "--% by Weight");
+    // At 40 F: the built-in water values.
+    find<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(1);
+    EXPECT_TRUE(w.des.fluidDataFound);
+    EXPECT_EQ(w.des.viscosity, 3.2345238016e-05);
+    EXPECT_EQ(w.des.specificHeat, 1.005);
+    EXPECT_EQ(w.des.fluidDensity, 62.42);
+
+    // Methanol: the 5 F entry is chosen and its percentage taken from the tables.
+    find<QComboBox>("FLFluidTypeCombo")->setCurrentIndex(1);
+    EXPECT_EQ(w.des.fluidType, 1);
+    EXPECT_EQ(w.des.freezingTemp, 5.0);
+    EXPECT_NE(w.des.percentAntifreeze, 100.0);
+    EXPECT_DOUBLE_EQ(w.des.antifreezeSpecificGravity, 0.7913);
+    // Choosing 32 F makes the fluid water again.
+    find<QComboBox>("FLFreezePointCombo")->setCurrentIndex(0);
+    EXPECT_EQ(w.des.fluidType, 0);
+    EXPECT_EQ(w.des.percentAntifreeze, 100.0);
+    EXPECT_FALSE(find<QComboBox>("FLFreezePointCombo")->isEnabled());
+
+    // A typed name that matches no fluid is a named fluid, kept on leaving the list.
+    find<QCheckBox>("FLAutoEntryCheck")->setChecked(false);
+    fluid->setFluidListText("Brine X");
+    fluid->FLFluidTypeCombo_LostFocus();
+    EXPECT_EQ(w.des.fluidType, 7);
+    EXPECT_EQ(w.des.fluidName, "Brine X");
+    // Sodium chloride chosen from the list is given by weight.
+    w.des.byWeightOn = false;
+    find<QComboBox>("FLFluidTypeCombo")->setCurrentIndex(5);
+    EXPECT_EQ(w.des.fluidType, 5);
+    EXPECT_TRUE(w.des.byWeightOn);
+}
+
+TEST_F(InputPagesTest, InletTemperaturesGoToTheLinkedLoadsWindow) {
+    w.linked = true;
+    type("FLInletTempText_0", "88");
+    w.loads.calls.clear();
+    fluid->FLInletTempText_Enter(0);
+    // Enter sends the cooling temperature and updates the pumps; the leaving that follows sends both.
+    ASSERT_GE(w.loads.calls.size(), 5);
+    EXPECT_EQ(w.loads.calls[0], "setInletTemp 0 88");
+    EXPECT_EQ(w.loads.calls[1], "LOUpdatePumpsCommand_Click");
+    EXPECT_TRUE(w.loads.calls.contains("setInletTemp 1 40"));
+    // During a loads transfer, leaving pushes nothing.
+    w.loads.calls.clear();
+    w.des.transferringLoads = true;
+    fluid->FLInletTempText_LostFocus(0);
+    EXPECT_TRUE(w.loads.calls.isEmpty());
+    w.des.transferringLoads = false;
+    // Not linked: nothing leaves the window.
+    w.linked = false;
+    fluid->FLFlowRateText_Enter();
+    EXPECT_TRUE(w.loads.calls.isEmpty());
+}
+
+TEST_F(InputPagesTest, FixedLengthModeKeepsTheDesignTemperatures) {
+    w.linked = true;
+    type("FLInletTempText_0", "85");
+    type("FLInletTempText_1", "50");
+    find<QCheckBox>("PAFixedLengthModeCheck")->setChecked(true);
+    EXPECT_TRUE(w.des.fixedLengthMode);
+    EXPECT_EQ(w.des.inletTemp[0], 90.0);
+    EXPECT_EQ(w.des.inletTemp[1], 40.0);
+    EXPECT_EQ(box("FLInletTempText_0")->text(), "90.0");
+    EXPECT_FALSE(box("FLInletTempText_1")->isEnabled());
+    EXPECT_TRUE(find<QRadioButton>("PALengthModeOption_0")->isChecked());
+    EXPECT_EQ(w.loads.inlet[0], 90.0);
+    find<QRadioButton>("PALengthModeOption_1")->setChecked(true);
+    EXPECT_FALSE(w.des.fixedLengthMode);
+    EXPECT_EQ(w.des.inletTemp[0], 85.0);
+    EXPECT_EQ(w.des.inletTemp[1], 50.0);
+    EXPECT_TRUE(box("FLInletTempText_1")->isEnabled());
+    EXPECT_EQ(w.loads.inlet[1], 50.0);
+}
+
+TEST_F(InputPagesTest, ExtraPowerDerivesInputPower) {
+    type("EKWPumpPowerText_1", "10"); // hP
+    EXPECT_NEAR(w.des.extraKW[1], 7.4571, 1e-12);
+    EXPECT_NEAR(w.des.extraKW[0], 7.4571 / 0.85, 1e-12); // kept exactly, shown rounded
+    EXPECT_EQ(box("EKWPumpPowerText_0")->text(), "8.8");
+    type("EKWPumpEfficiencyText_1", "150");
+    EXPECT_EQ(w.des.towerMotorEfficiency[0], 100.0);
+    EXPECT_EQ(box("EKWPumpEfficiencyText_1")->text(), "100");
+    type("EKWPumpPowerText_4", "13411"); // 10000.7 kW
+    EXPECT_EQ(w.des.extraKW[4], 0.0);
+    type("EKWPumpPowerText_4", "13410");
+    EXPECT_NEAR(w.des.extraKW[4], 13410 * 0.74571, 1e-9);
+    EXPECT_NEAR(w.des.extraKW[3], 13410 * 0.74571, 1e-9);
+    type("EKWPumpEfficiencyText_0", "0");
+    extra->EKWPumpEfficiencyText_LostFocus(0);
+    EXPECT_EQ(w.des.pumpMotorEfficiency, 100.0);
+    EXPECT_NEAR(w.des.extraKW[0], 7.4571, 1e-12);
+}
+
+TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
+    type("PAPatternRowsText_0", "2");
+    type("PAPatternRowsText_1", "3");
+    type("PASeparationText_0", "20");
+    pattern->PAGridBrowseCommand_Click(3); // Create
+    const QString folder = gridFilesFolder();
+    const QStringList lines = readTextLines(QDir(folder).filePath("gridfile.txt"));
+    EXPECT_EQ(lines, QStringList({"english", "0.00,0.00", "0.00,20.00", "0.00,40.00", "20.00,0.00",
+                                  "20.00,20.00", "20.00,40.00"}));
+    EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
+    EXPECT_EQ(w.des.useExternalGrid, 1);
+    EXPECT_EQ(w.des.numberOfBoreholes, 6);
+    EXPECT_EQ(w.des.rowsAcross, 1);
+    EXPECT_EQ(w.des.rowsDown, 6);
+    EXPECT_NEAR(w.des.gridCoordinates[5][1], 40 * 0.304799, 1e-12);
+    EXPECT_TRUE(w.gFunctionCheck);
+    EXPECT_TRUE(w.exportGridEnabled);
+    EXPECT_FALSE(box("PAPatternRowsText_0")->isEnabled());
+    EXPECT_EQ(box("PAFileNameText_1")->text(), "gridfile.txt");
+
+    // An unreadable file is refused with both messages; the layout in use stays.
+    QFile bad(QDir(folder).filePath("bad.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("Metres\r\n1,2\r\n");
+    bad.close();
+    setFileDialogAnswerer([&](const FileDialogCall&) { return QDir(folder).filePath("bad.txt"); });
+    clearMsgBoxLog();
+    pattern->PAGridBrowseCommand_Click(0);
+    EXPECT_EQ(messages(), QStringList({"Unit designation in file must be either 'English' or 'Metric'.",
+                                       "Grid file verification error."}));
+    EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
+    EXPECT_EQ(w.des.numberOfBoreholes, 6);
+    EXPECT_EQ(w.des.gridCoordinates.size(), 7u);
+
+    // A file outside the folder is refused.
+    clearMsgBoxLog();
+    setFileDialogAnswerer(
+        [&](const FileDialogCall&) { return QDir(documentsPath()).filePath("elsewhere.txt"); });
+    pattern->PAGridBrowseCommand_Click(0);
+    EXPECT_EQ(messages(), QStringList({"Must select from the 'Grid Files' directory."}));
+    EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
+
+    // Show lists the points in feet.
+    QTimer closer;
+    QStringList shown;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<frmGridFileData*>(top); dlg && dlg->isVisible()) {
+                for (int i = 0; i < dlg->List1->count(); ++i)
+                    shown << dlg->List1->item(i)->text();
+                dlg->accept();
+            }
+    });
+    closer.start(10);
+    pattern->PAGridBrowseCommand_Click(2);
+    closer.stop();
+    ASSERT_EQ(shown.size(), 7);
+    EXPECT_EQ(shown[0], "Point\tX\tY");
+    EXPECT_EQ(shown[6], "6:\t20.00,\t40.00");
+
+    // Clear: back to the rectangular grid.
+    pattern->PAGridBrowseCommand_Click(1);
+    EXPECT_EQ(w.des.gridFileName, QString(kNoGridFile));
+    EXPECT_EQ(w.des.useExternalGrid, 0);
+    EXPECT_EQ(w.des.numberOfBoreholes, 6);
+    EXPECT_EQ(w.des.rowsAcross, 2);
+    EXPECT_EQ(w.des.rowsDown, 3);
+    EXPECT_FALSE(w.gFunctionCheck);
+    EXPECT_TRUE(box("PAPatternRowsText_0")->isEnabled());
+    EXPECT_EQ(box("PAFileNameText_0")->text(), "No File");
+    EXPECT_FALSE(find<QCheckBox>("PAUseExternalFileCheck_1")->isChecked());
+}
+
+TEST_F(InputPagesTest, GridBuilderHandOver) {
+    GridImportTarget& target = *pattern;
+    auto handOver = [&](const QString& name, std::vector<std::pair<double, double>> feet) {
+        target.setModuleConnected(true);
+        target.setGridFileNameGB(name);
+        target.setBoreNumGB(static_cast<int>(feet.size()));
+        target.RedimGridArray(static_cast<int>(feet.size()));
+        for (size_t i = 0; i < feet.size(); ++i) {
+            target.setGridFileData2(static_cast<int>(i), 0, feet[i].first * 0.3048);
+            target.setGridFileData2(static_cast<int>(i), 1, feet[i].second * 0.3048);
+        }
+        target.importGridBuilder();
+    };
+    handOver("field.txt", {{0, 0}, {10, 0}, {20, 0}});
+    EXPECT_EQ(w.des.numberOfBoreholes, 3);
+    EXPECT_EQ(w.des.rowsDown, 3);
+    EXPECT_EQ(w.des.circuitNumber, 3);
+    EXPECT_DOUBLE_EQ(w.des.gridCoordinates[1][0], 3.048);
+    EXPECT_DOUBLE_EQ(w.des.gridCoordinates[2][0], 6.096);
+    EXPECT_EQ(box("PAFileNameText_0")->text(), "field.txt");
+    EXPECT_EQ(box("PAFileNameText_1")->text(), "field.txt");
+    EXPECT_TRUE(w.exportGridEnabled);
+    EXPECT_FALSE(target.moduleConnected());
+    EXPECT_TRUE(w.gFunctionCheck);
+
+    // The same name with moved points still makes the g-function stale.
+    w.des.gFunctionStale = false;
+    handOver("field.txt", {{0, 0}, {12, 0}, {20, 0}});
+    EXPECT_TRUE(w.des.gFunctionStale);
+    // The same points under the same name leave it as it was.
+    w.des.gFunctionStale = false;
+    handOver("field.txt", {{0, 0}, {12, 0}, {20, 0}});
+    EXPECT_FALSE(w.des.gFunctionStale);
+
+    // The AutoCAD export copy and its bounds.
+    target.RedimACGridArray(3);
+    EXPECT_DOUBLE_EQ(target.ACGridData(1, 0), 12 * 0.3048);
+    EXPECT_EQ(target.ACGridData(3, 2), 0.0);
+    EXPECT_THROW(target.ACGridData(4, 0), VbError);
+
+    // "Grid Builder" as the name: positions taken, no file in use.
+    handOver("Grid Builder", {{1, 1}});
+    EXPECT_EQ(w.des.useExternalGrid, 0);
+    EXPECT_EQ(w.des.gridFileName, QString(kNoGridFile));
+    EXPECT_EQ(w.des.numberOfBoreholes, 1);
+
+    // Without a running hand-over: refused with the verification message.
+    clearMsgBoxLog();
+    target.importGridBuilder();
+    EXPECT_EQ(messages(), QStringList({"Grid file verification error."}));
+}
+
+// One row per box: what is typed (in English or metric units), the member
+// then held in US units, and the text the box shows after leaving.
+TEST_F(InputPagesTest, BoxRangesAndDefaultsTable) {
+    struct Row {
+        const char* box;
+        bool metric;
+        const char* typed;
+        std::function<double(const BoreholeDesign&)> member;
+        double expected;
+        const char* shownAfterLeave; // nullptr: the typed text stays
+    };
+    const auto designTemp = [](const BoreholeDesign& d) { return d.designTemp; };
+    const auto density = [](const BoreholeDesign& d) { return d.fluidDensity; };
+    const auto percent = [](const BoreholeDesign& d) { return d.percentAntifreeze; };
+    const auto soilK = [](const BoreholeDesign& d) { return d.soilConductivity; };
+    const auto soilA = [](const BoreholeDesign& d) { return d.soilDiffusivity; };
+    const auto limit = [](const BoreholeDesign& d) { return d.diffusionLimit; };
+    const auto insulation = [](const BoreholeDesign& d) { return d.insulationDepth; };
+    const auto length = [](const BoreholeDesign& d) { return d.fixedBoreLength; };
+    const auto grout = [](const BoreholeDesign& d) { return d.groutConductivity; };
+    const auto cement = [](const BoreholeDesign& d) { return d.cementConductivity; };
+    const auto outside = [](const BoreholeDesign& d) { return d.borePipeDiameter[0][0]; };
+    const auto power = [](const BoreholeDesign& d) { return d.extraKW[2]; };
+    const auto ground = [](const BoreholeDesign& d) { return d.groundTemp; };
+    const Row rows[] = {
+        {"FLDesignTemperatureText", false, "212", designTemp, 212, nullptr},
+        {"FLDesignTemperatureText", false, "212.1", designTemp, 32, "32.0"},
+        {"FLDesignTemperatureText", true, "-18", designTemp, 32, "0.0"},
+        {"FLFluidDensityText", false, "10000.5", density, 62.4, "62.4"},
+        {"FLFluidDensityText", false, "0", density, 62.4, "62.4"},
+        {"FLPercentAntifreezeText", false, "150", percent, 20, "20"},
+        {"FLPercentAntifreezeText", false, "-1", percent, 20, "20"},
+        {"FLPercentAntifreezeText", false, "100", percent, 100, nullptr},
+        {"FLPercentAntifreezeText", false, "", percent, 20, "20"},
+        {"FLPercentAntifreezeText", false, "0", percent, 0, "0"},
+        {"SOGroundTempText", false, "-0.1", ground, 62, "62.0"},
+        {"SOGroundTempText", true, "100.1", ground, 62, "16.7"},
+        {"SOThermalConductivityText", false, "1001", soilK, 1.3, "1.30"},
+        {"SOThermalConductivityText", true, "0", soilK, 1.3, "2.25"},
+        {"SOThermalDiffusivityText", true, "0", soilA, 0.75, "0.070"},
+        {"SOTimeText_1", true, "305", limit, 30, "9.1"},
+        {"SOTimeText_1", false, "x", limit, 30, nullptr},
+        {"PADepthOfInsulationText", false, "100001", insulation, 0, "0.00"},
+        {"PASeparationText_2", false, "y", length, 300, nullptr},
+        {"PASeparationText_2", false, "0", length, 300, "300.0"},
+        {"PIGroutConductivityText_0", true, "20", grout, 0.85, "1.47"},
+        {"PIGroutConductivityText_0", true, "12", grout, 12 * 0.5777892, "12.00"},
+        {"PIGroutConductivityText_1", false, "0", grout, 0.85, "0.85"},
+        {"PICementConductivityText", false, "-1", cement, 2.0, "2.00"},
+        {"PICementConductivityText", true, "-1", cement, 2.0, "3.46"},
+        {"PIPipeDiameterText_0", false, "2000", outside, 2000, "2000.000"},
+        {"PIPipeDiameterText_0", true, "40", outside, 40 * 12 / 304.8, nullptr},
+        {"EKWPumpPowerText_2", false, "10000.1", power, 0, "0.0"},
+        {"EKWPumpPowerText_2", false, "10000", power, 10000, nullptr},
+    };
+    w.des.fluidType = 1; // an antifreeze: the percentage box takes 0..100
+    for (const Row& r : rows) {
+        w.metric = r.metric;
+        QLineEdit* e = box(r.box);
+        ASSERT_NE(e, nullptr);
+        e->setText(r.typed);
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(e, &leaving);
+        EXPECT_NEAR(r.member(w.des), r.expected, 1e-9) << r.box << " " << r.typed;
+        EXPECT_EQ(e->text(), QString::fromLatin1(r.shownAfterLeave ? r.shownAfterLeave : r.typed))
+            << r.box << " " << r.typed;
+    }
+    EXPECT_EQ(box("PASeparationText_3")->text(), "300"); // the top-panel length box
+}
+
+TEST_F(InputPagesTest, SoilTypesViewsAndHelpPages) {
+    // Choosing "Dense Rock" fills 2.0 and 1.2; "Heavy Soil, Dry" gives Light Soil, Damp's values.
+    auto* soilType = find<QComboBox>("SOSoilTypeCombo");
+    soilType->setCurrentIndex(8);
+    EXPECT_EQ(w.des.soilTypeIndex, 8);
+    EXPECT_EQ(w.des.soilConductivity, 2.0);
+    EXPECT_EQ(w.des.soilDiffusivity, 1.2);
+    EXPECT_EQ(box("SOThermalConductivityText")->text(), "2.00");
+    soilType->setCurrentIndex(2);
+    EXPECT_EQ(w.des.soilConductivity, 0.5);
+    EXPECT_EQ(w.des.soilDiffusivity, 0.48);
+    // A text that matches none of the nine: index 3 with 0.75 and 0.6, the text kept.
+    soilType->setEditText("Peat");
+    soil->SOSoilTypeCombo_Click();
+    EXPECT_EQ(w.des.soilTypeIndex, 3);
+    EXPECT_EQ(w.des.soilConductivity, 0.75);
+    EXPECT_EQ(soil->soilTypeName(), "Peat");
+
+    // The residential view works in automatic entry and takes the soil type's typical values.
+    w.des.soilTypeIndex = 7;
+    w.des.soilConductivity = 3.3;
+    applyPagesView(w, true);
+    EXPECT_EQ(w.des.FLAutoEntryCheck, 1);
+    EXPECT_TRUE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
+    EXPECT_EQ(w.des.soilConductivity, 1.4);
+    EXPECT_EQ(w.des.soilDiffusivity, 0.96);
+    EXPECT_TRUE(find<QCheckBox>("chkUseLayerCalculator")->isHidden());
+    EXPECT_TRUE(find<QPushButton>("GBCommand")->isHidden());
+    applyPagesView(w, false);
+    EXPECT_FALSE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
+    EXPECT_TRUE(find<QPushButton>("PAGridBrowseCommand_2")->isHidden());
+
+    // Help pages follow the main window's units.
+    find<QPushButton>("FLTablesButton")->click();
+    EXPECT_TRUE(w.browser.last().endsWith("/HelpFiles/FluidTables.html")) << w.browser.last().toStdString();
+    w.metric = true;
+    find<QPushButton>("PIPipeTablesCommand")->click();
+    EXPECT_TRUE(w.browser.last().endsWith("/HelpFiles/PipeTablesMetric.html"))
+        << w.browser.last().toStdString();
+}
+
+TEST_F(InputPagesTest, LayerCalculatorOpensAndCloses) {
+    auto* check = find<QCheckBox>("chkUseLayerCalculator");
+    check->setChecked(true);
+    EXPECT_EQ(w.des.chkUseLayerCalculator, 1);
+    EXPECT_EQ(soil->layerFrameHeightTwips(), 2401); // 0, 22, 67, 135, ... 2080, 2401
+    EXPECT_FALSE(soil->frmConductivityLevels->isHidden());
+    check->setChecked(false);
+    EXPECT_EQ(soil->layerFrameHeightTwips(), 215); // 2295, 2273, 2228, ... 513, 215
+    EXPECT_TRUE(soil->frmConductivityLevels->isHidden());
+}

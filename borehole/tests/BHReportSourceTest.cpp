@@ -1,0 +1,184 @@
+// The project reports printed from a real borehole window: every layout
+// fills from the window's own controls, the soil temperatures are worked out
+// of its ground temperature and penalties in its units, a linked Average
+// Block Loads window fills the loads section, and the report writes a PDF.
+#include "borehole/ui/BHReportSource.h"
+
+#include "borehole/ui/calc/BHCalculationPanel.h"
+#include "borehole/ui/frmBHDesign.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/frmAvgBlock.h"
+#include "reports/core/ReportPreparation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+class BHReportSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); });
+        clearMsgBoxLog();
+        previous = frmBHDesign::calculationSideFactory();
+        installBoreholeCalculationSide();
+        window = std::make_unique<frmBHDesign>(&host);
+        window->setTransferPauseMs(0);
+        window->Form_Load();
+    }
+    void TearDown() override {
+        window.reset();
+        delete loads;
+        frmBHDesign::calculationSideFactory() = previous;
+        setMsgBoxAnswerer({});
+        setLoadsHost(nullptr);
+        setAvgBlockHost(nullptr);
+    }
+
+    template <typename T = QWidget> T* find(QWidget* w, const QString& name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    // Types a text into a box and leaves it, as the designer does.
+    void type(QWidget* w, const QString& box, const QString& text) {
+        auto* e = find<QLineEdit>(w, box);
+        if (!e) return;
+        e->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+    ReportPreparation prepare(ProjectReportKind kind) {
+        auto source = makeBoreholeReportSource(*window);
+        ReportPreparation p = prepareBoreholeReport(kind, *source, ReportLogo{}, 12000);
+        EXPECT_TRUE(p.databaseError.isEmpty()) << p.databaseError.toStdString();
+        EXPECT_FALSE(p.fillError.has_value())
+            << (p.fillError ? p.fillError->messageText().toStdString() : "");
+        return p;
+    }
+    static QString caption(const ReportPreparation& p, const char* name) {
+        if (!p.document) return QStringLiteral("<no report>");
+        const ReportControl* c = p.document->layout().control(QString::fromLatin1(name));
+        return c ? c->caption : QStringLiteral("<no control>");
+    }
+
+    StandaloneDesignHost host;
+    StandaloneLoadsHost loadsHost;
+    StandaloneAvgBlockHost blockHost;
+    frmBHDesign::CalculationSideFactory previous;
+    std::unique_ptr<frmBHDesign> window;
+    frmAvgBlock* loads = nullptr;
+};
+
+} // namespace
+
+TEST_F(BHReportSourceTest, EveryBoreholeLayoutFillsFromTheWindow) {
+    for (ProjectReportKind kind : {ProjectReportKind::BHShort, ProjectReportKind::BH,
+                                   ProjectReportKind::BHResidential, ProjectReportKind::BHLoads}) {
+        SCOPED_TRACE(projectLayoutName(kind).toStdString());
+        const ReportPreparation p = prepare(kind);
+        ASSERT_NE(p.document, nullptr);
+        EXPECT_TRUE(caption(p, "TitleLabel").startsWith(QStringLiteral("Borehole Design Project Report - ")))
+            << caption(p, "TitleLabel").toStdString();
+    }
+    // A window that has not been calculated holds no temperatures of its
+    // inputs: the temperature layouts ask for a calculation instead.
+    for (ProjectReportKind kind :
+         {ProjectReportKind::BHLoadsTemps, ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2}) {
+        SCOPED_TRACE(projectLayoutName(kind).toStdString());
+        const ReportPreparation p = prepare(kind);
+        EXPECT_EQ(p.document, nullptr);
+        EXPECT_FALSE(p.notCalculated.isEmpty());
+    }
+}
+
+TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemperatures) {
+    type(window.get(), QStringLiteral("SOGroundTempText"), QStringLiteral("62"));
+    ASSERT_EQ(window->GetGroundTemp(), 62.0);
+    // Penalties of a sizing: the cooling side warms the ground by 3.1 F.
+    window->design().temperaturePenalty = {-3.1, 2.0};
+    auto* doubleU = find<QRadioButton>(window.get(), QStringLiteral("PIConfigurationOption_1"));
+    ASSERT_NE(doubleU, nullptr);
+    doubleU->setChecked(true);
+    window->findChild<QLineEdit*>(QStringLiteral("PAFileNameText_0"))->setText(QStringLiteral("No File"));
+
+    ReportPreparation p = prepare(ProjectReportKind::BH);
+    ASSERT_NE(p.document, nullptr);
+    // The box as typed, a blank and the window's unit caption.
+    EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("62 °F"));
+    // 62 - (-3.1) = 65.1; 62 - 2 = 60, printed without a decimal.
+    EXPECT_EQ(caption(p, "LongTermSoilTemperaturesCoolingTextLabel"), QStringLiteral("65.1 °F"));
+    EXPECT_EQ(caption(p, "LongTermSoilTemperaturesHeatingTextLabel"), QStringLiteral("60 °F"));
+    EXPECT_EQ(caption(p, "ConfigurationTextLabel"), doubleU->text());
+    EXPECT_FALSE(doubleU->text().isEmpty());
+    EXPECT_EQ(caption(p, "ExternalGridFileModeTextLabel"), QStringLiteral("None"));
+
+    const QString pdf = QDir(documentsPath()).filePath(QStringLiteral("borehole-report.pdf"));
+    QString error;
+    ASSERT_TRUE(p.document->exportPdf(pdf, &error)) << error.toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_GE(pdfPageCount(pdf), 1);
+
+    // Metric: (62 - 32) x 5/9 = 16.67 shown "16.7"; cooling 16.667 + 3.1 x 5/9 = 18.389,
+    // heating 16.667 - 2 x 5/9 = 15.556.
+    host.metric = true; // the Units menu and the window's switch
+    window->MetricCheckBox->click();
+    p = prepare(ProjectReportKind::BH);
+    ASSERT_NE(p.document, nullptr);
+    EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("16.7 °C"));
+    EXPECT_EQ(caption(p, "LongTermSoilTemperaturesCoolingTextLabel"), QStringLiteral("18.4 °C"));
+    EXPECT_EQ(caption(p, "LongTermSoilTemperaturesHeatingTextLabel"), QStringLiteral("15.6 °C"));
+}
+
+TEST_F(BHReportSourceTest, LinkedAverageBlockWindowFillsTheLoadsSection) {
+    setLoadsHost(&loadsHost);
+    setAvgBlockHost(&blockHost);
+    const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+    const QString to = appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), true);
+    for (const QString& f : from.entryList(QDir::Files)) {
+        const QString target = QFileInfo(to).dir().filePath(f);
+        QFile::remove(target);
+        QFile::copy(from.filePath(f), target);
+    }
+    loads = frmAvgBlock::create();
+    ASSERT_NE(loads, nullptr);
+    loads->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))->click();
+    const char* blocks[] = {"20", "40", "30", "10"};
+    for (int k = 0; k < 4; ++k)
+        type(loads, QStringLiteral("LOGainsText_%1").arg(k), QLatin1String(blocks[k]));
+    type(loads, QStringLiteral("LOHoursText_0"), QStringLiteral("2250"));
+
+    host.avgBlockWindow = loads;
+    window->setLinkType(QStringLiteral("frmAvgBlock"));
+    window->setLoadsHome(loads);
+
+    const ReportPreparation p = prepare(ProjectReportKind::BHLoads);
+    ASSERT_NE(p.document, nullptr);
+    // The design-day values as the loads window's boxes show them.
+    EXPECT_EQ(caption(p, "GainsEightToNoonTextLabel"), QStringLiteral("20"));
+    EXPECT_EQ(caption(p, "GainsNoonToFourTextLabel"), QStringLiteral("40"));
+    EXPECT_EQ(caption(p, "LossesEightToNoonTextLabel"),
+              loads->findChild<QLineEdit*>(QStringLiteral("LOGainsText_4"))->text());
+    EXPECT_EQ(caption(p, "CoolingAnnualEquivHoursTextLabel"),
+              loads->findChild<QLineEdit*>(QStringLiteral("LOHoursText_0"))->text());
+    EXPECT_EQ(caption(p, "HeatGainsUnitsLabel"), QStringLiteral("(kBtu/Hr)"));
+    // The monthly table's captions, January cooling total and the yearly cooling total.
+    EXPECT_EQ(caption(p, "TextTotalCoolJan"),
+              loads->findChild<QLabel*>(QStringLiteral("lblTotal_0"))->text());
+    EXPECT_EQ(caption(p, "TextTotalCool"), loads->findChild<QLabel*>(QStringLiteral("lblTotal_12"))->text());
+    EXPECT_EQ(caption(p, "HourlyLoadsDataIncludedTextLabel"), QStringLiteral("None"));
+}

@@ -1,0 +1,689 @@
+#include "borehole/core/BoreholeCalculation.h"
+
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+#include "loads/core/Zone.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "borehole/core/QuendraRun.h"
+#include <cmath>
+#include <functional>
+
+using namespace cvn;
+using namespace cvn::bh;
+
+namespace {
+
+struct FakeHost : CalculationHost {
+    QTemporaryDir docs;
+    std::vector<QString> messages;
+    int answer = 6; // Yes
+    bool avgOpen = true;
+    bool hourly = true;
+    int events = 0;
+    int idfWrites = 0;
+    std::function<void()> onEvents;
+    std::vector<std::pair<double, double>> sentInlets;
+    bool apsEnabled = false;
+    double peak[12][2] = {};
+
+    int message(const QString& t, int) override {
+        messages.push_back(t);
+        return answer;
+    }
+    void animateLinkLights(int) override {}
+    void processEvents() override {
+        ++events;
+        if (onEvents) onEvents();
+    }
+    bool zoneManagerOpen() const override { return false; }
+    bool averageBlockOpen() const override { return avgOpen; }
+    void transferLoadsVariablesIn() override {}
+    void sendInletTemperatures(double c, double h) override { sentInlets.push_back({c, h}); }
+    bool averageBlockHourlyData() override { return hourly; }
+    std::array<double, 2> yearTotals{1, 1};
+    std::array<double, 2> averageBlockYearTotals() override { return yearTotals; }
+    double averageBlockPeakLoad(int month, int mode) override { return peak[month][mode]; }
+    std::optional<pump> cataloguePump;
+    std::optional<pump> activeCataloguePump() override { return cataloguePump; }
+    PumpPower heatPumpWatts(const pump&, double, double, double) override { return {}; }
+    QString workingZoneFile() override { return QStringLiteral("block.zon"); }
+    CalcStatus resistanceStatus;
+    int resistanceCalls = 0;
+    CalcStatus recalculateBoreholeResistance() override {
+        ++resistanceCalls;
+        return resistanceStatus;
+    }
+    void refreshFluidAndPatternPages() override {}
+    int failRangeCheckWith = 0; // an error number the range check raises
+    void checkHeatPumpInletRange() override {
+        if (failRangeCheckWith) throw VbError(failRangeCheckWith);
+    }
+    void writeEnergyPlusFile() override { ++idfWrites; }
+    void setExportApsEnabled(bool e) override { apsEnabled = e; }
+    bool stripGraphButtonVisible() const override { return false; }
+    QString documentsFolder() const override { return docs.path(); }
+};
+
+struct FakeView : CalculationView {
+    bool busyNow = false;
+    int stale = 1;
+    int shows = 0;
+    bool metric() const override { return false; }
+    void setResultsCaptions() override {}
+    void showResults() override { ++shows; }
+    void markCalculationStale() override { stale = 1; }
+    void highlightControllingSide(int) override {}
+    void highlightFixedLengthResults() override {}
+    void clearCalculationStale() override { stale = 0; }
+    void hidePreviousTimeStepResults() override {}
+    void resetLoadBalanceControls() override {}
+    void arrangeTimeStepButtons(bool, bool, bool) override {}
+    void colourTimeStepResults() override {}
+    void showGraphButton() override {}
+    void setProcessing(bool) override {}
+    void setProgress(int, bool, double) override {}
+    void setCancelVisible(bool) override {}
+    void setInletBoxes(double, double) override {}
+    void setAnnualEnergy(double, double) override {}
+    void copyBoreholeNumberCaption() override {}
+    bool writeQuendraInput = false;
+    bool quendraInputBoxTicked() const override { return writeQuendraInput; }
+    void setBusy(bool b) override { busyNow = b; }
+    void setDesignMethod(int) override {}
+    void showComparison() override {}
+};
+
+// A block of one zone: design-day blocks, monthly totals and a year of hourly loads.
+BoreholeDesign blockDesign() {
+    BoreholeDesign d;
+    d.linkType = QStringLiteral("frmAvgBlock");
+    d.ReDimZoneList(1);
+    d.zoneNumber = 1;
+    auto z = newZoneWithPump();
+    const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
+    for (int b = 0; b < 4; ++b) {
+        z->setGains(b, 0, cool[b]);
+        z->setGains(b, 1, heat[b]);
+    }
+    z->setDays(5);
+    z->setHours(0, 1000);
+    z->setHours(1, 800);
+    z->pump()->capacity[0] = 96;
+    z->pump()->capacity[1] = 72;
+    z->pump()->watts[0] = 7;
+    z->pump()->watts[1] = 6;
+    for (int c = 0; c < 12; ++c) {
+        z->setTotalLoads(c, 0, 8000.0 * (1 + (c >= 4 && c <= 8)));
+        z->setTotalLoads(c, 1, 6000.0 * (1 + (c <= 2 || c >= 10)));
+    }
+    z->ReDimHourlyLoads(8760);
+    for (int h = 0; h < 8760; ++h) {
+        z->setHourlyLoads(h, 0, (h / 24) % 365 > 120 && (h / 24) % 365 < 270 ? 40.0 : 5.0);
+        z->setHourlyLoads(h, 1, (h / 24) % 365 < 90 || (h / 24) % 365 > 300 ? 35.0 : 3.0);
+    }
+    d.ZoneList[0] = z;
+    d.flowRate = 3.0;
+    d.inletTemp = {90, 35};
+    d.fluidDensity = 62.4;
+    d.specificHeat = 1.0;
+    d.boreholeResistance = 0.2;
+    d.parallelLoop = 1;
+    d.groundTemp = 55;
+    d.boreholeDiameter = 6;
+    d.numberOfYears = 2;
+    d.soilDiffusivity = 0.75;
+    d.soilConductivity = 1.2;
+    d.patternRows = {3, 3};
+    d.numberOfBoreholes = 9;
+    d.separationDistance = 20;
+    d.diffusionLimit = 30;
+    d.gFunctionStale = true;
+    return d;
+}
+
+} // namespace
+
+TEST(BoreholeCalculation, DesignDayCalculateSizesStoresAndWritesTheObjectFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    EXPECT_GT(d.totalLength[0], 100.0);
+    EXPECT_GT(d.totalLength[1], 100.0);
+    EXPECT_EQ(view.stale, 0);
+    EXPECT_EQ(host.idfWrites, 1);
+    EXPECT_EQ(d.gFunctionTable.size(), 41u); // computed once for the field
+    EXPECT_FALSE(d.gFunctionStale);
+    EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 9);
+    EXPECT_DOUBLE_EQ(calc.saved().savedPeakLoad[0][0], 80.0);
+    EXPECT_FALSE(view.busyNow);
+}
+
+TEST(BoreholeCalculation, DesignDayLengthCarriesIntoTheFixedBoreLength) {
+    BoreholeDesign d = blockDesign();
+    d.fixedBoreLength = 300;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_GT(d.totalLength[0], 0.0);
+    // The longer mode's length over the 9 bores, exactly (not a rounded display).
+    EXPECT_DOUBLE_EQ(d.fixedBoreLength, std::max(d.totalLength[0], d.totalLength[1]) / 9);
+    // In fixed length mode the calculation works for the given length and keeps it.
+    d.fixedLengthMode = true;
+    d.fixedBoreLength = 250;
+    calc.calculate(0);
+    EXPECT_EQ(d.fixedBoreLength, 250);
+    EXPECT_DOUBLE_EQ(d.totalLength[0], 9 * 250.0);
+}
+
+TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
+    BoreholeDesign d = blockDesign();
+    d.zoneNumber = 0;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(d.totalLength[0], 0.0);
+    EXPECT_EQ(view.stale, 1); // the buttons stay stale
+}
+
+TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) {
+    struct Case {
+        const char* what;
+        std::function<void(BoreholeDesign&, FakeHost&)> spoil;
+        const char* messagePart;
+    } cases[] = {
+        {"pipes wider than the bore",
+         [](BoreholeDesign&, FakeHost& h) {
+             h.resistanceStatus =
+                 CalcStatus::fail(CalcFailure::InvalidPipeDiameters, QStringLiteral("too wide"));
+         },
+         "too wide"},
+        {"no grout conductivity",
+         [](BoreholeDesign&, FakeHost& h) {
+             h.resistanceStatus = CalcStatus::fail(CalcFailure::NonPositiveConductivity);
+         },
+         "conductivity"},
+        {"fluid without table data", [](BoreholeDesign& d, FakeHost&) { d.fluidDataFound = false; },
+         "No Data Available"},
+    };
+    for (const Case& c : cases) {
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        c.spoil(d, host);
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        ASSERT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_TRUE(host.messages[0].contains(QLatin1String(c.messagePart))) << c.what;
+        EXPECT_EQ(d.totalLength[0], 0.0) << c.what; // nothing sized
+        EXPECT_EQ(d.peakLoad[0], 0.0) << c.what;
+        EXPECT_EQ(view.stale, 1) << c.what;     // the results stay marked stale
+        EXPECT_EQ(host.idfWrites, 0) << c.what; // no EnergyPlus object for it
+        EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 0) << c.what;
+        // The direct monthly run refuses the same way.
+        host.messages.clear();
+        calc.selectDesignMethod(1);
+        calc.monthlySimulation();
+        EXPECT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(d.numberOfTimeSteps, 0) << c.what;
+    }
+}
+
+TEST(BoreholeCalculation, EveryCalculateComputesTheResistanceFirst) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_EQ(host.resistanceCalls, 1);
+    calc.calculate(1);
+    EXPECT_EQ(host.resistanceCalls, 2);
+}
+
+TEST(BoreholeCalculation, AMonthlyCalculateThatCannotRunKeepsTheStaleMarkAndTheObjectFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(host.idfWrites, 1);
+    const double designDayLength = calc.saved().savedTotalLength[0][0];
+    calc.selectDesignMethod(1);
+    view.stale = 1;
+    host.yearTotals = {0, 0}; // no monthly loads in the block window
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u); // 9047
+    EXPECT_EQ(view.stale, 1);
+    EXPECT_EQ(host.idfWrites, 1);
+    EXPECT_EQ(calc.saved().savedNumOfBoreholes[1], 0); // nothing stored for the Monthly method
+    EXPECT_EQ(calc.saved().savedTotalLength[0][0], designDayLength);
+}
+
+TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    for (int c = 0; c < 12; ++c) {
+        host.peak[c][0] = 80000;
+        host.peak[c][1] = 50000;
+    }
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0); // Design Day first, then the method switch takes its bore length
+    const double boreLength = std::max(d.totalLength[0], d.totalLength[1]) / 9;
+    calc.selectDesignMethod(1);
+    EXPECT_NEAR(d.fixedBoreLength, boreLength, 1e-9);
+    EXPECT_TRUE(d.fixedLengthMode);
+    host.messages.clear();
+    calc.calculate(0);
+    // 9021 (no catalogue pump: the run goes on without heat pump power).
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(d.numberOfTimeSteps, 24);
+    EXPECT_EQ(d.timeCountIn[24], 24);
+    EXPECT_DOUBLE_EQ(d.TBoreIn[1], 55.0); // month 1 shows the undisturbed ground
+    EXPECT_GT(d.inletPkMaxMin[0][0], 55.0);
+    EXPECT_LT(d.inletPkMaxMin[1][0], 55.0);
+    ASSERT_FALSE(d.resultDataFileName.isEmpty());
+    const QStringList lines = readTextLines(
+        QDir(host.docs.path()).filePath(QStringLiteral("Monthly Data/") + d.resultDataFileName));
+    EXPECT_EQ(lines.size(), 10 + 24);
+    ASSERT_EQ(host.sentInlets.size(), 1u); // the design inlet temperatures go to the loads window
+    EXPECT_DOUBLE_EQ(host.sentInlets[0].first, d.inletPkMaxMin[0][0]);
+}
+
+TEST(BoreholeCalculation, HourlyRunCanBeCancelledAndCannotBeReentered) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(2);
+    int calculationsInside = 0;
+    host.onEvents = [&] {
+        if (calc.busy()) {
+            ++calculationsInside;
+            calc.calculate(0);       // ignored: a run is under way
+            calc.hourlySimulation(); // ignored too
+            calc.cancelHourly();
+        }
+    };
+    host.messages.clear();
+    d.numberOfTimeSteps = 0;
+    calc.calculate(0);
+    EXPECT_GT(calculationsInside, 0);
+    // The question, 9021 and then the cancellation (6610).
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_EQ(d.numberOfTimeSteps, 0); // no series published
+    EXPECT_EQ(calc.hourlyCancelRequested(), 0);
+    EXPECT_FALSE(view.busyNow);
+}
+
+TEST(BoreholeCalculation, HourlyRunOfOneYearWritesTheApsFile) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(2);
+    d.numberOfYears = 1;
+    calc.calculate(0);
+    EXPECT_EQ(d.numberOfTimeSteps, 8760);
+    EXPECT_TRUE(host.apsEnabled);
+    EXPECT_EQ(readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("APS_tempData.txt"))).size(),
+              8770);
+    EXPECT_EQ(
+        readTextLines(QDir(host.docs.path()).filePath(QStringLiteral("Hourly Data/") + d.resultDataFileName))
+            .size(),
+        8770);
+    EXPECT_DOUBLE_EQ(d.EWTIn[1], 55.0);
+}
+
+TEST(BoreholeCalculation, UndefinedSimulationsAreRefusedBeforeAnyStep) {
+    struct Case {
+        const char* what;
+        std::function<void(BoreholeDesign&)> spoil;
+    } cases[] = {
+        {"zero bore length", [](BoreholeDesign& d) { d.fixedBoreLength = 0; }},
+        {"no bores", [](BoreholeDesign& d) { d.numberOfBoreholes = 0; }},
+        {"zero diffusivity",
+         [](BoreholeDesign& d) {
+             d.soilDiffusivity = 0;
+             d.gFunctionStale = false;
+         }},
+        {"peak hours without base period",
+         [](BoreholeDesign& d) {
+             d.ZoneList[0]->setHoursAtPeak(0, 800);
+             d.ZoneList[0]->setHoursAtPeak(1, 800);
+         }},
+    };
+    for (const Case& c : cases) {
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        calc.selectDesignMethod(1);
+        c.spoil(d);
+        host.messages.clear();
+        calc.monthlySimulation();
+        EXPECT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(d.numberOfTimeSteps, 0) << c.what;
+    }
+}
+
+TEST(BoreholeCalculation, PipingBuilderGetters) {
+    BoreholeDesign d;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    d.totalLength = {3000, 3000};
+    d.peakLoad = {120, 90};
+    d.systemFlow = {30, 22.5};
+    EXPECT_EQ(calc.GetLongestIndex(), 0); // a tie names cooling
+    EXPECT_EQ(calc.GetMaxLoads(), 90);    // while the load is the heating one
+    EXPECT_EQ(calc.GetTotalInstallationLength(), 3000);
+    EXPECT_EQ(calc.GetSystemFlowRate(), 30);
+    d.fixedLengthMode = true;
+    d.numberOfBoreholes = 16;
+    d.fixedBoreLength = 300;
+    EXPECT_EQ(calc.GetTotalInstallationLength(), 4800);
+}
+
+namespace {
+
+// A stand-in coaxial simulator (a shell script; the real ones are separate programs).
+void installSimulator(const QString& documents, const QByteArray& body) {
+    const QuendraPaths p = quendraPaths(documents, 0);
+    QDir().mkpath(p.binFolder);
+    QFile f(QDir(p.binFolder).filePath(QStringLiteral("simQuendraCVN_true")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
+
+TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    view.writeQuendraInput = true;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(1);
+    d.numberOfYears = 1;
+    d.configuration = 3;
+    d.coaxialSourceMode = 1;
+    installSimulator(host.docs.path(),
+                     "cp '" CORVANE_SOURCE_DIR "/borehole/tests/fixtures/Quendra-output.csv' "
+                     "Quendra-output.csv\nexit 0\n");
+    host.messages.clear();
+    calc.calculate(0);
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    EXPECT_EQ(readTextLines(paths.inputFile).size(), 151);
+    // Start and finish messages (and 9021 for the missing catalogue pump).
+    EXPECT_EQ(host.messages.size(), 3u);
+    // The table's largest outp_t_out_max of months 1 .. M-1 is 14 C.
+    EXPECT_NEAR(d.inletPkMaxMin[0][0], 14 * 1.8 + 32, 1e-9);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+}
+
+namespace {
+
+// The real coaxial simulators of this build, put where the window starts them.
+void installBuiltSimulators(const QString& documents) {
+    const QuendraPaths p = quendraPaths(documents, 0);
+    QDir().mkpath(p.binFolder);
+    for (const char* name : {"simQuendraCVN_false", "simQuendraCVN_true"}) {
+        const QString from = QStringLiteral(CORVANE_BINARY_DIR "/quendra-bin/") + QLatin1String(name);
+        ASSERT_TRUE(QFile::copy(from, QDir(p.binFolder).filePath(QLatin1String(name)))) << from.toStdString();
+    }
+}
+
+// The block sized for a design day, then turned into a coaxial design in
+// fixed-length mode for the monthly method: 9 bores of 250 ft with a 1.66 in
+// inner pipe in a 4.5 in outer pipe, and a catalogue heat pump whose curves
+// the simulators take.
+void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
+    calc.calculate(0);
+    calc.selectDesignMethod(1);
+    d.configuration = 3;
+    d.coaxialSourceMode = 1;
+    d.fixedLengthMode = true;
+    d.fixedBoreLength = 250;
+    d.numberOfYears = 1;
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.pipeWallConductivity = {0.225, 0.225};
+    d.groutConductivity = 1.0;
+    d.quendraOption = {0, 0}; // cooling and heating Active
+    d.quendraCycleTime = {3600, 3600};
+    d.quendraCalculateBTR = 1; // Calculate BTR: the first simulator
+    pump p;
+    // Heating: 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
+    p.coefficients.capacity[0][1] = 20;
+    p.coefficients.capacity[1][1] = 0.3;
+    p.coefficients.watts[0][1] = 2;
+    p.coefficients.capacity[0][0] = 40;
+    p.coefficients.capacity[1][0] = -0.1;
+    p.coefficients.watts[0][0] = 2.5;
+    p.coefficients.watts[1][0] = 0.01;
+    host.cataloguePump = p;
+}
+
+} // namespace
+
+TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
+    FakeHost host;
+    BoreholeDesign d = blockDesign();
+    FakeView view;
+    view.writeQuendraInput = true;
+    BoreholeCalculation calc(d, host, view);
+    makeCoaxial(d, host, calc);
+    installBuiltSimulators(host.docs.path());
+    host.messages.clear();
+    calc.calculate(0);
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 1);
+    ASSERT_EQ(host.messages.size(), 2u) << host.messages.back().toStdString(); // start and finish
+    const QuendraReadOutcome table = readQuendraOutput(paths.outputFile, 12);
+    ASSERT_TRUE(table.message.isEmpty()) << table.message.toStdString();
+    ASSERT_EQ(table.results.rowsRead, 12);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+    const QuendraResults& t = table.results;
+    // The months of the extremes are months, not temperatures.
+    for (int x = 0; x < 2; ++x) {
+        const double month = d.inletPkMaxMin[x][1];
+        EXPECT_EQ(month, std::floor(month));
+        EXPECT_GE(month, 1);
+        EXPECT_LE(month, 11);
+        const int m = static_cast<int>(month);
+        EXPECT_NEAR(d.inletPkMaxMin[x][0], (x == 0 ? t.outp_t_out_max[m] : t.outp_t_out_min[m]) * 1.8 + 32,
+                    1e-9);
+    }
+    // Real temperatures around the 55 F ground, which the cooling-dominated
+    // block warms.
+    EXPECT_GT(d.inletPkMaxMin[0][0], 60.0);
+    EXPECT_LT(d.inletPkMaxMin[0][0], 120.0);
+    EXPECT_LT(d.inletPkMaxMin[1][0], d.inletPkMaxMin[0][0] - 5.0);
+    EXPECT_GT(d.inletPkMaxMin[1][0], 20.0);
+    // The seasonal COP is the mean COP of months 1 .. 11, each between the
+    // month's lowest and highest.
+    double lo = 1e9, hi = -1e9;
+    for (int m = 1; m <= 11; ++m)
+        if (t.P_heat[m] != 0) {
+            const double cop = (t.Q_heat[m] + t.P_heat[m]) / t.P_heat[m];
+            lo = std::min(lo, cop);
+            hi = std::max(hi, cop);
+        }
+    EXPECT_GE(d.seasonalCOP[1], lo - 1e-9);
+    EXPECT_LE(d.seasonalCOP[1], hi + 1e-9);
+    EXPECT_GT(lo, 3.0);
+    // The ground load of a month per foot of bore: kWh per bore over the
+    // month's hours, in Btu/(h ft).
+    for (int m = 1; m <= 12; ++m) {
+        static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const double w = (t.Q_heat[m] + t.Q_cool[m]) * 1000.0 / (24.0 * days[m - 1]);
+        EXPECT_NEAR(d.Qin[m], w * 3.412 / 250.0, 1e-9) << m;
+    }
+}
+
+TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusal) {
+    FakeHost host;
+    BoreholeDesign d = blockDesign();
+    FakeView view;
+    view.writeQuendraInput = true;
+    BoreholeCalculation calc(d, host, view);
+    makeCoaxial(d, host, calc);
+    d.quendraCalculateBTR = 0; // Manually Enter BTR
+    installBuiltSimulators(host.docs.path());
+    calc.calculate(0);
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    EXPECT_TRUE(paths.program.endsWith(QStringLiteral("simQuendraCVN_true")));
+    ASSERT_EQ(readQuendraOutput(paths.outputFile, 12).results.rowsRead, 12);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+    // A resistance below that of the outer pipe wall and the grout is
+    // refused: the window shows the failure and no results.
+    d.boreholeResistance = 0.05;
+    d.numberOfTimeSteps = 0;
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("exit code 1")))
+        << host.messages.back().toStdString();
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("borehole thermal resistance")))
+        << host.messages.back().toStdString();
+    EXPECT_EQ(d.numberOfTimeSteps, 0);
+}
+
+TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(1);
+    d.configuration = 3;
+    d.coaxialSourceMode = 1;
+    // A previous output is in the data folder, but the run fails: it is not read.
+    const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    QDir().mkpath(paths.dataFolder);
+    QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR "/borehole/tests/fixtures/Quendra-output.csv"),
+                paths.outputFile);
+    installSimulator(host.docs.path(), "exit 1\n");
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("exit code 1")));
+    EXPECT_EQ(d.numberOfTimeSteps, 0);
+    EXPECT_EQ(d.inletPkMaxMin[0][0], 32.0); // still the neutral value of the method switch
+}
+
+TEST(BoreholeCalculation, ASideThatNeedsNoLengthIsShownAsZeroWithoutAMessage) {
+    // 4000 cooling hours at an 80 kBtu/h peak put about 12/8760 x 1.25 x
+    // 26,700 = 46 kBtu/h into the ground the year round; the small heating
+    // load (10 kBtu/h peak, 50 hours) then needs no bore at all: its length
+    // equation, 0.31 x (-46) + 0.45 x (10 - 2.8) = -11 in the numerator, gives
+    // less than nothing. Cooling governs; the heating side shows 0, no message.
+    BoreholeDesign d = blockDesign();
+    const double heat[4] = {10, 5, 5, 10};
+    for (int b = 0; b < 4; ++b)
+        d.ZoneList[0]->setGains(b, 1, heat[b]);
+    d.ZoneList[0]->setHours(0, 4000);
+    d.ZoneList[0]->setHours(1, 50);
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    EXPECT_GT(d.totalLength[0], 1.0);
+    EXPECT_EQ(d.totalLength[1], 0.0);
+    EXPECT_EQ(calc.heatCoolIndex(), 0);
+}
+
+TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesKeepsItsRootAndIsNotAFailure) {
+    // A soil that takes almost no heat and a cooling-dominated load: the
+    // field warms by more than 20 F, which works for the heating side (its
+    // penalty is negative), yet heating still has a length that satisfies its
+    // equation. Cooling governs; heating shows that length; nothing is
+    // reported as failed.
+    BoreholeDesign d = blockDesign();
+    d.soilConductivity = 0.05;
+    d.separationDistance = 10;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    EXPECT_GT(d.totalLength[0], d.totalLength[1]);
+    EXPECT_GT(d.totalLength[1], 1.0);
+    EXPECT_LT(d.temperaturePenalty[1], -20.0);
+    EXPECT_EQ(calc.heatCoolIndex(), 0);
+}
+
+TEST(BoreholeCalculation, ASideWhosePenaltyRanAwayUnderSubstitutionIsSized) {
+    // Poor soil (0.2 Btu/(h ft F)) at 5 ft spacing under a heating load that
+    // runs 8000 hours a year: the field cools so much that repeating
+    // penalty-then-length overshoots on the heating side, but the heating
+    // length that satisfies its equation has a penalty below 20 F. The same
+    // cooling of the ground covers the cooling demand: cooling needs no
+    // length. Heating governs; no message.
+    BoreholeDesign d = blockDesign();
+    const double heat[4] = {20, 20, 20, 20};
+    for (int b = 0; b < 4; ++b)
+        d.ZoneList[0]->setGains(b, 1, heat[b]);
+    d.ZoneList[0]->setHours(0, 200);
+    d.ZoneList[0]->setHours(1, 8000);
+    d.soilConductivity = 0.2;
+    d.separationDistance = 5;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    EXPECT_EQ(d.totalLength[0], 0.0);
+    EXPECT_EQ(d.temperaturePenalty[0], 0.0);
+    EXPECT_GT(d.totalLength[1], 1.0);
+    EXPECT_GT(d.temperaturePenalty[1], 0.0);
+    EXPECT_LT(d.temperaturePenalty[1], 20.0);
+    EXPECT_EQ(calc.heatCoolIndex(), 1);
+}
+
+// A calculation stopped by an error leaves the design's results as they were
+// and shows them again: the screen and the next Save agree.
+TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
+    for (int error : {int(ErrOverflow), int(ErrDivisionByZero)}) {
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        ASSERT_TRUE(host.messages.empty());
+        const BoreholeDesign::PerMode lengths = d.totalLength;
+        const BoreholeDesign::PerMode inlet = d.inletTemp;
+        ASSERT_GT(lengths[0], 0.0);
+        d.soilConductivity *= 2; // another field: other lengths
+        view.stale = 1;
+        host.failRangeCheckWith = error;
+        const int shows = view.shows;
+        calc.calculate(0);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].endsWith(QString::number(error))) << host.messages[0].toStdString();
+        EXPECT_EQ(d.totalLength, lengths) << error;
+        EXPECT_EQ(d.inletTemp, inlet) << error;
+        EXPECT_EQ(d.soilConductivity, blockDesign().soilConductivity * 2); // the input stays as given
+        EXPECT_EQ(view.stale, 1);                                          // still stale
+        EXPECT_GT(view.shows, shows + 1); // shown again after the error, from the design
+        EXPECT_EQ(host.idfWrites, 1);
+    }
+}

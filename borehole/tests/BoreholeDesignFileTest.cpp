@@ -1,0 +1,619 @@
+// The borehole design file: where each body line lands for every version
+// group, the values an older file gives, round trips, and bad files.
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeDefaults.h"
+#include "common/core/Folders.h"
+#include "common/tests/FaultyDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+const QString kDocs = QStringLiteral("/docs");
+
+// Head of a design file of the given version with one comment line.
+QStringList head(const QString& version) {
+    return {QStringLiteral("Corvane Data File Version ") + version,
+            QStringLiteral("Borehole Design"),
+            QStringLiteral("Project X"),
+            QStringLiteral("Designer Y"),
+            QStringLiteral("#2021-03-04#"),
+            QStringLiteral("#2022-05-06 10:11:12#"),
+            QStringLiteral("Client"),
+            QStringLiteral("Addr 1"),
+            QStringLiteral("Addr 2"),
+            QStringLiteral("City"),
+            QStringLiteral("ST"),
+            QStringLiteral("12345"),
+            QStringLiteral("Country"),
+            QStringLiteral("555-1"),
+            QStringLiteral("555-2"),
+            QStringLiteral("a@b.c"),
+            QStringLiteral("1"),
+            QStringLiteral("Comment")};
+}
+
+// Body lines B1 .. Blast, each holding its own number k.
+QStringList numberedBody(int last) {
+    QStringList l;
+    for (int k = 1; k <= last; ++k)
+        l << QString::number(k);
+    return l;
+}
+
+// The layer part of a 7.2+ body: two layers, then C1 .. Clast holding 1000 + c.
+QStringList layersAndC(int lastC) {
+    QStringList l{QStringLiteral("2"),
+                  // layer 0
+                  QStringLiteral("7"), QStringLiteral("Clay top"), QStringLiteral("3"),
+                  QStringLiteral("Clay"), QStringLiteral("12.5"), QStringLiteral("0.8"),
+                  QStringLiteral("0.5"), QStringLiteral("30"),
+                  // layer 1
+                  QStringLiteral("8"), QStringLiteral("Rock"), QStringLiteral("9"), QStringLiteral("Granite"),
+                  QStringLiteral("200"), QStringLiteral("1.9"), QStringLiteral("1.2"), QStringLiteral("35")};
+    for (int c = 1; c <= lastC; ++c)
+        l << QString::number(1000 + c);
+    return l;
+}
+
+// The layout tests number their lines, so the values lie outside their
+// ranges: they read with the range checks off (tested on their own below).
+BoreholeDesign readLines(const QStringList& lines, DesignFileResult* result = nullptr) {
+    BoreholeDesign d;
+    const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QString(), false);
+    if (result) *result = r;
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    return d;
+}
+
+} // namespace
+
+TEST(BoreholeDesignFile, HeadOfEveryDesignFile) {
+    const BoreholeDesign d = readLines(head(QStringLiteral("10.0")) + numberedBody(102) + layersAndC(29));
+    EXPECT_EQ(d.project.projectName, "Project X");
+    EXPECT_EQ(d.project.designerName, "Designer Y");
+    EXPECT_EQ(d.project.currentDate, QDate(2021, 3, 4));
+    EXPECT_EQ(d.project.projectStartDate, QDate(2022, 5, 6)); // the time of day is dropped
+    EXPECT_EQ(d.project.State, "ST");
+    EXPECT_EQ(d.project.country, "Country");
+    EXPECT_EQ(d.project.email, "a@b.c");
+    EXPECT_EQ(d.project.comments, "Comment");
+}
+
+TEST(BoreholeDesignFile, Version2FileEndsWithTheLinkLineAndGetsTheOlderValues) {
+    const BoreholeDesign d = readLines(head(QStringLiteral("2.0")) + numberedBody(72));
+    // Cooling block B1-B9, heating block B10-B18.
+    EXPECT_EQ(d.inletTemp[0], 1);
+    EXPECT_EQ(d.unitOutletTemp[0], 2);
+    EXPECT_EQ(d.inletLoadAirTemp[0], 3);
+    EXPECT_EQ(d.inletLoadWaterTemp[0], 4);
+    EXPECT_EQ(d.borePipeDiameter[0][0], 5);
+    EXPECT_EQ(d.minflowRate[0], 6);
+    EXPECT_EQ(d.parallelLoopNumber[0], 7);
+    EXPECT_EQ(d.reservedB[0], 9);
+    EXPECT_EQ(d.inletTemp[1], 10);
+    EXPECT_EQ(d.borePipeDiameter[0][1], 14);
+    EXPECT_EQ(d.reservedB[1], 18);
+    EXPECT_EQ(d.flowRate, 22);
+    EXPECT_EQ(d.fluidType, 24);
+    EXPECT_EQ(d.fluidName, "25");
+    EXPECT_EQ(d.groundTemp, 28);
+    EXPECT_EQ(d.soilDiffusivity, 30);
+    EXPECT_EQ(d.pipeSize[0], 34); // an index 3 lower before version 7
+    EXPECT_EQ(d.pipeType[0], 32);
+    EXPECT_EQ(d.pipePlacement, 34);
+    EXPECT_EQ(d.configuration, 35);
+    EXPECT_EQ(d.boreholeResistance, 39);
+    EXPECT_EQ(d.patternRows[0], 40);
+    EXPECT_EQ(d.patternRows[1], 41);
+    EXPECT_EQ(d.parallelLoop, 43);
+    EXPECT_EQ(d.numberOfYears, 44);
+    EXPECT_EQ(d.reservedCDE[2], 47);
+    EXPECT_EQ(d.activeSeries, "49");
+    EXPECT_EQ(d.workingZoneFile, "50");
+    EXPECT_TRUE(d.workingFileCheck);
+    EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory), "/docs/zones"); // B51 ignored before 7.4
+    EXPECT_EQ(d.zoneNumber, 52);
+    EXPECT_EQ(d.annualGroundLoad, 53);
+    EXPECT_EQ(d.peakLoad[0], 54);
+    EXPECT_EQ(d.heatPumpCOP[0], 56);
+    EXPECT_EQ(d.seasonalCOP[0], 56);
+    EXPECT_EQ(d.totalLength[0], 59);
+    EXPECT_EQ(d.resultReservedInteger[0], 60);
+    EXPECT_EQ(d.peakLoad[1], 63);
+    EXPECT_EQ(d.totalLength[1], 68);
+    EXPECT_EQ(d.seasonalCOP[1], 65);
+    EXPECT_EQ(d.linkType, "72");
+    // Older than 2.1: hybrid values 0, range B2 - B1, extra power 0 and 85 %
+    // although B19-B21 and B48 were read.
+    EXPECT_EQ(d.hybridLoadPercent[0], 0);
+    EXPECT_EQ(d.condenserCapacity, 0);
+    EXPECT_EQ(d.coolingTowerHours, 0);
+    EXPECT_EQ(d.coolingRange, 1);
+    for (double kw : d.extraKW)
+        EXPECT_EQ(kw, 0);
+    EXPECT_EQ(d.pumpMotorEfficiency, 85);
+    EXPECT_EQ(d.towerMotorEfficiency[0], 85);
+    EXPECT_EQ(d.towerMotorEfficiency[1], 85);
+    // Older than 5 and later groups.
+    EXPECT_EQ(d.gridFileName, "CVN_No_Grid_File");
+    EXPECT_EQ(d.numberOfBoreholes, 40 * 41);
+    EXPECT_EQ(d.freezingTemp, 32);
+    EXPECT_EQ(d.diffusionLimit, 30);
+    EXPECT_EQ(d.fixedBoreLength, 300);
+    EXPECT_EQ(d.soilTypeIndex, 3);
+    EXPECT_TRUE(d.byWeightOn);
+    EXPECT_EQ(d.designTemp, 32);
+    EXPECT_TRUE(d.soilLayers.empty());
+    EXPECT_EQ(d.selectedSoilLayer, -1);
+    EXPECT_EQ(d.cementConductivity, 1.1555784);
+    EXPECT_EQ(d.pileDimension[0], 39.37007874);
+    EXPECT_EQ(d.pileDimension[1], 5.1181102362);
+    EXPECT_EQ(d.pileSizeIndex, 8);
+    EXPECT_EQ(d.FLAutoEntryCheck, 0);
+    EXPECT_EQ(d.cbHybridOn, 0);
+    EXPECT_EQ(d.pipeSize[1], 11);
+    EXPECT_EQ(d.pipeType[1], 1);
+    EXPECT_EQ(d.borePipeDiameter[1][0], 4.5);
+    EXPECT_EQ(d.borePipeDiameter[1][1], 3.67);
+    EXPECT_EQ(d.viscosity, 3.73849E-05);
+    EXPECT_EQ(d.boreFlowRate, 3);
+    EXPECT_EQ(d.chkAutoAdjustFlow, 1);
+    EXPECT_EQ(d.pipeWallConductivity[0], 0.225);
+    EXPECT_EQ(d.coaxialSourceMode, 0);
+    EXPECT_EQ(d.quendraCycleTime[0], 3600);
+    EXPECT_EQ(d.quendraCycleTime[1], 3600);
+    EXPECT_EQ(d.quendraCalculateBTR, 1);
+    EXPECT_EQ(d.quendraWriteInput, 1);
+    EXPECT_TRUE(d.quendraRunOk);
+}
+
+TEST(BoreholeDesignFile, Version1FileHasNoLinkLine) {
+    const BoreholeDesign d = readLines(head(QStringLiteral("1.0")) + numberedBody(71));
+    EXPECT_EQ(d.linkType, "");
+    EXPECT_EQ(d.totalLength[1], 68);
+}
+
+TEST(BoreholeDesignFile, Version4FileTakesTheHybridGroupOnly) {
+    const BoreholeDesign d = readLines(head(QStringLiteral("4.0")) + numberedBody(86));
+    EXPECT_EQ(d.hybridLoadPercent[0], 73);
+    EXPECT_EQ(d.condenserCapacity, 74);
+    EXPECT_EQ(d.minCondenserCapacity, 75);
+    EXPECT_EQ(d.coolingTowerFlow, 76);
+    EXPECT_EQ(d.coolingRange, 77);
+    EXPECT_EQ(d.coolingTowerHours, 78);
+    EXPECT_EQ(d.towerMotorEfficiency[0], 79);
+    EXPECT_EQ(d.temperaturePenalty[0], 80);
+    EXPECT_EQ(d.towerMotorEfficiency[1], 81);
+    EXPECT_EQ(d.temperaturePenalty[1], 82);
+    const std::array<double, 7> kw{19, 20, 21, 83, 84, 85, 86};
+    EXPECT_EQ(d.extraKW, kw);
+    EXPECT_EQ(d.pumpMotorEfficiency, 48);
+    EXPECT_EQ(d.freezingTemp, 32);
+    EXPECT_EQ(d.diffusionLimit, 30);
+    EXPECT_EQ(d.fixedBoreLength, 300);
+    EXPECT_EQ(d.gridFileName, "CVN_No_Grid_File");
+    EXPECT_EQ(d.numberOfBoreholes, 40 * 41);
+    EXPECT_EQ(d.soilTypeIndex, 3);
+    EXPECT_EQ(d.hybridLoadPercent[1], 0);
+    EXPECT_EQ(d.boilerCapacity, 0);
+}
+
+TEST(BoreholeDesignFile, Version6FileRaisesTheFirstPipeSize) {
+    // A version 6.0 file holding pipe size 3 gives 6.
+    QStringList body = numberedBody(98);
+    body[30] = QStringLiteral("3"); // B31
+    const BoreholeDesign d = readLines(head(QStringLiteral("6.0")) + body);
+    EXPECT_EQ(d.pipeSize[0], 6);
+    EXPECT_EQ(d.hybridLoadPercent[1], 87);
+    EXPECT_EQ(d.boilerCapacity, 88);
+    EXPECT_EQ(d.freezingTemp, 89);
+    EXPECT_EQ(d.diffusionLimit, 90);
+    EXPECT_EQ(d.fixedBoreLength, 91);
+    EXPECT_EQ(d.peakOnly[0], 92);
+    EXPECT_EQ(d.peakOnly[1], 93);
+    EXPECT_TRUE(d.fixedLengthMode);
+    EXPECT_EQ(d.useExternalGrid, 1);
+    EXPECT_EQ(d.gridFileName, "96");
+    EXPECT_EQ(d.numberOfBoreholes, 97);
+    EXPECT_EQ(d.soilTypeIndex, 98);
+    EXPECT_EQ(d.project.designerEmail, "");
+    EXPECT_EQ(d.project.designerPhone, "");
+}
+
+TEST(BoreholeDesignFile, Version73FileReadsLayersButNotTheZoneFolder) {
+    const BoreholeDesign d = readLines(head(QStringLiteral("7.3")) + numberedBody(102) + layersAndC(7));
+    EXPECT_EQ(d.pipeSize[0], 31);
+    EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory), "/docs/zones");
+    EXPECT_EQ(d.project.designerEmail, "99");
+    EXPECT_EQ(d.project.designerPhone, "100");
+    EXPECT_TRUE(d.byWeightOn);
+    EXPECT_EQ(d.designTemp, 102);
+    ASSERT_EQ(d.soilLayers.size(), 2u);
+    EXPECT_EQ(d.soilLayerCount, 2);
+    EXPECT_EQ(d.soilLayers[0].ID, 7);
+    EXPECT_EQ(d.soilLayers[0].name, "Clay top");
+    EXPECT_EQ(d.soilLayers[0].soilType.ID, 3);
+    EXPECT_EQ(d.soilLayers[0].soilType.name, "Clay");
+    EXPECT_EQ(d.soilLayers[0].thickness, 12.5);
+    EXPECT_EQ(d.soilLayers[0].soilType.thermalConductivity, 0.8);
+    EXPECT_EQ(d.soilLayers[0].soilType.thermalDiffusivity, 0.5);
+    EXPECT_EQ(d.soilLayers[0].soilType.volumetricHeatCapacity, 30);
+    EXPECT_EQ(d.soilLayers[1].soilType.name, "Granite");
+    EXPECT_EQ(d.soilLayers[1].thickness, 200);
+    EXPECT_EQ(d.selectedSoilLayer, 1001);
+    EXPECT_EQ(d.chkUseLayerCalculator, 1002);
+    EXPECT_EQ(d.cementConductivity, 1003);
+    EXPECT_EQ(d.pileDimension[0], 1004);
+    EXPECT_EQ(d.pileDimension[1], 1005);
+    EXPECT_EQ(d.pileSizeIndex, 1006);
+    EXPECT_EQ(d.insulationDepth, 1007);
+    EXPECT_EQ(d.FLAutoEntryCheck, 0);
+}
+
+TEST(BoreholeDesignFile, Version91FileGetsTheCoaxialSimulationDefaults) {
+    const BoreholeDesign d = readLines(head(QStringLiteral("9.1")) + numberedBody(102) + layersAndC(22));
+    EXPECT_EQ(d.workingZoneDirectory, "51");
+    EXPECT_EQ(d.FLAutoEntryCheck, 1008);
+    EXPECT_EQ(d.cbHybridOn, 1009);
+    EXPECT_EQ(d.percentPeakHybrid[0], 1010);
+    EXPECT_EQ(d.percentTotalHybrid[0], 1011);
+    EXPECT_EQ(d.percentPeakHybrid[1], 1012);
+    EXPECT_EQ(d.percentTotalHybrid[1], 1013);
+    EXPECT_EQ(d.pipeResistance[1], 1014);
+    EXPECT_EQ(d.pipeSize[1], 1015);
+    EXPECT_EQ(d.pipeType[1], 1016);
+    EXPECT_EQ(d.flowRegime[1], 1017);
+    EXPECT_EQ(d.borePipeDiameter[1][0], 1018);
+    EXPECT_EQ(d.borePipeDiameter[1][1], 1019);
+    EXPECT_EQ(d.viscosity, 1020);
+    EXPECT_EQ(d.boreFlowRate, 1021);
+    EXPECT_EQ(d.chkAutoAdjustFlow, 1022);
+    EXPECT_EQ(d.coaxialSourceMode, 0);
+    EXPECT_EQ(d.quendraCycleTime[0], 3600);
+    EXPECT_EQ(d.quendraCalculateBTR, 1);
+    EXPECT_EQ(d.quendraWriteInput, 1);
+}
+
+TEST(BoreholeDesignFile, VersionsAreComparedAsNumbers) {
+    // 9.12 is above 9.1 and below 9.2.
+    const BoreholeDesign d = readLines(head(QStringLiteral("9.12")) + numberedBody(102) + layersAndC(22));
+    EXPECT_EQ(d.boreFlowRate, 1021);
+    EXPECT_EQ(d.quendraCalculateBTR, 1);
+}
+
+TEST(BoreholeDesignFile, CurrentFileReadsEveryLine) {
+    const BoreholeDesign d = readLines(head(QStringLiteral("10.0")) + numberedBody(102) + layersAndC(29));
+    EXPECT_EQ(d.coaxialSourceMode, 1023);
+    EXPECT_EQ(d.quendraOption[0], 1024);
+    EXPECT_EQ(d.quendraOption[1], 1025);
+    EXPECT_EQ(d.quendraCycleTime[0], 1026);
+    EXPECT_EQ(d.quendraCycleTime[1], 1027);
+    EXPECT_EQ(d.quendraCalculateBTR, 1028);
+    EXPECT_EQ(d.quendraWriteInput, 1029);
+    // Pipe type 32 and 1016 are plain plastic pipes.
+    EXPECT_EQ(d.pipeWallConductivity[1], 0.225);
+}
+
+TEST(BoreholeDesignFile, PipeWallConductivityFollowsThePipeTypes) {
+    QStringList body = numberedBody(102);
+    body[31] = QStringLiteral("6"); // B32, copper
+    QStringList rest = layersAndC(29);
+    rest[17 + 15] = QStringLiteral("5"); // C16 the second pipe's type
+    const BoreholeDesign d = readLines(head(QStringLiteral("10.0")) + body + rest);
+    EXPECT_EQ(d.pipeWallConductivity[0], 220);
+    EXPECT_EQ(d.pipeWallConductivity[1], 0.24);
+}
+
+TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
+    QStringList lines = head(QStringLiteral("10.0")) + numberedBody(102) + layersAndC(29);
+    lines.removeLast(); // C29 missing
+    BoreholeDesign d;
+    d.project.projectName = QStringLiteral("kept");
+    d.inletTemp = {90, 40};
+    const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("Cut.cvn"), false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn, line 166"))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
+    EXPECT_EQ(d.project.projectName, "kept");
+    EXPECT_EQ(d.inletTemp[0], 90);
+}
+
+TEST(BoreholeDesignFile, IntegerOutOfRangeLeavesTheDesignUntouched) {
+    QStringList body = numberedBody(102);
+    body[51] = QStringLiteral("70000"); // B52, the zone count
+    BoreholeDesign d;
+    const DesignFileResult r = readBoreholeDesignLines(head(QStringLiteral("10.0")) + body + layersAndC(29),
+                                                       d, kDocs, QString(), false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 6);
+    EXPECT_EQ(d.zoneNumber, 0);
+    EXPECT_EQ(d.project.projectName, "");
+}
+
+TEST(BoreholeDesignFile, MissingFileIsReported) {
+    BoreholeDesign d;
+    const DesignFileResult r = readBoreholeDesignFile(QStringLiteral("/no/such/file.cvn"), d, kDocs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 53);
+}
+
+TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
+    const QStringList lines = boreholeDesignFileLines(d);
+    EXPECT_EQ(lines[0], "Corvane Data File Version 10.0");
+    EXPECT_EQ(lines[1], "Borehole Design");
+    EXPECT_EQ(lines[4], "#2024-01-02#");
+    // Head 18 lines (one comment line), B1-B103, no layers, C1-C29.
+    EXPECT_EQ(lines.size(), 18 + 103 + 29);
+    EXPECT_EQ(lines[16], "1");         // N
+    EXPECT_EQ(lines[17], "");          // the empty comment line
+    EXPECT_EQ(lines.last(), "1");      // quendraWriteInput of a new design
+    EXPECT_EQ(lines[17 + 72 + 0], ""); // B72: not linked
+}
+
+TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
+    d.project.projectName = QStringLiteral("Große Halle");
+    d.project.comments = QStringLiteral("first line\r\nsecond line");
+    d.project.designerEmail = QStringLiteral("d@x.y");
+    d.project.projectStartDate = QDate(2025, 12, 31);
+    d.inletTemp = {1.0 / 3.0, 3.5};
+    d.viscosity = 3.73849E-05;
+    d.fluidName = QStringLiteral("Propylene Glycol");
+    d.linkType = QStringLiteral("frmAvgBlock");
+    d.workingZoneFile = QStringLiteral("house.zon");
+    d.workingZoneDirectory = QStringLiteral("/somewhere/zones");
+    d.totalLength = {1234.5, 987.25};
+    d.temperaturePenalty = {2.25, -1.5};
+    d.soilLayers.push_back(
+        {1, QStringLiteral("Top"), 10.0, {2, QStringLiteral("Sand"), 1.1, 0.9, 28.0, 0.0}});
+    d.soilLayers.push_back(
+        {2, QStringLiteral("Deep"), 290.0, {5, QStringLiteral("Rock"), 1.8, 1.3, 33.0, 0.0}});
+    d.soilLayerCount = 2;
+    d.selectedSoilLayer = 1;
+    d.fixedLengthMode = true;
+    d.useExternalGrid = 1;
+    d.gridFileName = QStringLiteral("field.txt");
+    d.numberOfBoreholes = 37;
+    d.cbHybridOn = 1;
+    d.percentPeakHybrid = {40, 0};
+    d.coaxialSourceMode = 2;
+    d.quendraCycleTime = {1800, 2400};
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("House.cvn"));
+    ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
+    BoreholeDesign back;
+    const DesignFileResult r = readBoreholeDesignFile(path, back, kDocs);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(boreholeDesignFileLines(back), boreholeDesignFileLines(d));
+    EXPECT_EQ(back.project, d.project);
+    EXPECT_EQ(back.inletTemp[0], 0.333333333333333); // 15 significant digits
+    EXPECT_EQ(back.inletTemp[1], 3.5);
+    EXPECT_EQ(back.temperaturePenalty[1], -1.5); // a negative value without a box
+    EXPECT_EQ(back.viscosity, 3.73849E-05);
+    EXPECT_EQ(back.soilLayers, d.soilLayers);
+    EXPECT_EQ(back.workingZoneDirectory, "/somewhere/zones");
+    EXPECT_TRUE(back.workingFileCheck);
+    EXPECT_EQ(back.seasonalCOP, back.heatPumpCOP);
+
+    // The file's bytes use CR LF line ends.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.0\r\nBorehole Design\r\n"));
+}
+
+TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {
+    BoreholeDesign d;
+    d.project.comments = QStringLiteral("a\r\nb");
+    QStringList lines = boreholeDesignFileLines(d);
+    EXPECT_EQ(lines[16], "2");
+    EXPECT_EQ(lines[17], "a");
+    EXPECT_EQ(lines[18], "b");
+    BoreholeDesign back;
+    ASSERT_TRUE(readBoreholeDesignLines(lines, back, kDocs).ok);
+    EXPECT_EQ(back.project.comments, "a\r\nb");
+
+    d.project.comments.clear();
+    lines = boreholeDesignFileLines(d);
+    EXPECT_EQ(lines[16], "1");
+    EXPECT_EQ(lines[17], "");
+    ASSERT_TRUE(readBoreholeDesignLines(lines, back, kDocs).ok);
+    EXPECT_EQ(back.project.comments, "");
+}
+
+TEST(BoreholeDesignFile, SingleLineTextsCarryNoLineBreaks) {
+    BoreholeDesign d;
+    d.project.projectName = QStringLiteral("Name\n");
+    d.project.city = QStringLiteral("Two\r\nlines");
+    d.activeSeries = QStringLiteral("A\rB");
+    const QStringList lines = boreholeDesignFileLines(d);
+    BoreholeDesign back;
+    ASSERT_TRUE(readBoreholeDesignLines(lines, back, kDocs).ok);
+    EXPECT_EQ(back.project.projectName, "Name ");
+    EXPECT_EQ(back.project.city, "Two lines");
+    EXPECT_EQ(back.activeSeries, "A B");
+    EXPECT_EQ(boreholeDesignFileLines(back), lines);
+}
+
+TEST(BoreholeDesignFile, WriteIntoAMissingFolderFails) {
+    QTemporaryDir dir;
+    const DesignFileResult r =
+        writeBoreholeDesignFile(dir.filePath(QStringLiteral("none/House.cvn")), BoreholeDesign{});
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none/House.cvn"))));
+}
+
+TEST(BoreholeDesignFile, FailedWriteKeepsTheOldFile) {
+    // Whoever runs the test: a folder standing where the file should be, and
+    // a write that breaks off after its first bytes as on a full disk.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Folder.cvn")));
+    const DesignFileResult onFolder = writeBoreholeDesignFile(dir.filePath(QStringLiteral("Folder.cvn")), {});
+    EXPECT_FALSE(onFolder.ok);
+    EXPECT_FALSE(onFolder.message.isEmpty());
+
+    const QString path = dir.filePath(QStringLiteral("Old.cvn"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old contents");
+    }
+    DesignFileResult r;
+    {
+        test::FileSizeLimit cap(256);
+        ASSERT_TRUE(cap.active());
+        r = writeBoreholeDesignFile(path, BoreholeDesign{});
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old contents");
+}
+
+namespace {
+// A design file the program wrote (2 comment lines; body line Bk is line 19 + k).
+QStringList sampleDesignLines() {
+    return readTextLines(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/corpus/design_file/House.cvn"));
+}
+} // namespace
+
+TEST(BoreholeDesignFile, TheSampleFileReadsWithItsRangesChecked) {
+    BoreholeDesign d;
+    const DesignFileResult r =
+        readBoreholeDesignLines(sampleDesignLines(), d, kDocs, QStringLiteral("House.cvn"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(d.inletTemp[0], 90);
+    EXPECT_EQ(d.boreholeResistance, 0.196);
+    EXPECT_EQ(d.patternRows[0], 6);
+    EXPECT_EQ(d.patternRows[1], 4);
+}
+
+TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
+    enum Edit { Replace, Remove, Append };
+    const struct {
+        const char* what;
+        Edit edit;
+        int line; // 1-based
+        const char* text;
+        int error;     // 0: whichever the shifted lines meet first
+        int namedLine; // 0: not checked
+    } cases[] = {
+        {"not a number", Replace, 21, "abc", 13, 21},
+        {"NaN", Replace, 21, "NaN", 13, 21},
+        {"infinite", Replace, 21, "-inf", 13, 21},
+        {"a number with letters after it", Replace, 20, "90abc", 13, 20},
+        {"an empty number line", Replace, 20, "", 13, 20},
+        {"a temperature of 1E+300", Replace, 21, "1E+300", 380, 21},
+        {"a temperature below its box's range", Replace, 20, "-5", 380, 20},
+        {"a borehole resistance of 1E+300", Replace, 58, "1E+300", 380, 58},
+        {"a negative borehole resistance", Replace, 58, "-0.2", 380, 58},
+        {"rows -1", Replace, 59, "-1", 380, 59},
+        {"rows 40000", Replace, 59, "40000", 380, 59},
+        {"more bores than a 16-bit count", Replace, 60, "20000", 380, 60},
+        {"a pipe size beyond the pipe table", Replace, 50, "99", 380, 50},
+        {"a comment line missing (every later line shifted)", Remove, 18, "", 0, 0},
+        {"a line added at the end", Append, 0, "7", 321, 168},
+        {"another kind of design file", Replace, 2, "Borehole Desig", 321, 2},
+        {"cut short", Remove, 167, "", 62, 167},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList lines = sampleDesignLines();
+        ASSERT_EQ(lines.size(), 167);
+        if (c.edit == Replace) lines[c.line - 1] = QString::fromLatin1(c.text);
+        if (c.edit == Remove) lines.removeAt(c.line - 1);
+        if (c.edit == Append) lines << QString::fromLatin1(c.text);
+        BoreholeDesign d;
+        d.project.projectName = QStringLiteral("kept");
+        d.inletTemp = {85, 45};
+        d.patternRows = {3, 3};
+        const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line "))) << r.message.toStdString();
+        if (c.error != 0) {
+            EXPECT_EQ(r.errorNumber, c.error);
+            EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line %1)").arg(c.namedLine)))
+                << r.message.toStdString();
+            EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
+        }
+        EXPECT_EQ(d.project.projectName, "kept");
+        EXPECT_EQ(d.inletTemp[0], 85);
+        EXPECT_EQ(d.patternRows[0], 3);
+    }
+}
+
+TEST(BoreholeDesignFile, TrailingBlankLinesAreNoExtraLines) {
+    QStringList lines = sampleDesignLines();
+    lines << QString() << QStringLiteral("  ");
+    BoreholeDesign d;
+    EXPECT_TRUE(readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn")).ok);
+}
+
+TEST(BoreholeDesignFile, CaptionsOfOpenedFiles) {
+    EXPECT_EQ(
+        designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/my.design.cvn")),
+        "Borehole Design Project - my");
+    EXPECT_EQ(designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/House")),
+              "Borehole Design Project - House");
+    EXPECT_EQ(captionTail(QStringLiteral("Borehole Design Project - House")), " House");
+    EXPECT_EQ(captionTail(QStringLiteral("No dash")), "No dash");
+    // The loads window's caption after linking: title, " - ", the tail.
+    EXPECT_EQ(QStringLiteral("Zone Manager - ") +
+                  captionTail(QStringLiteral("Borehole Design Project - House")),
+              "Zone Manager -  House");
+}
+
+TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlaces) {
+    QTemporaryDir docs, design, elsewhere;
+    auto touch = [](const QString& p) {
+        QDir().mkpath(QFileInfo(p).path());
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    BoreholeDesign d;
+    d.workingZoneFile = QStringLiteral("house.zon");
+    d.directoryName = design.path();
+
+    struct Case {
+        QString where;  // folder holding the zone file
+        QString folder; // workingZoneDirectory afterwards
+    };
+    const Case cases[] = {
+        {elsewhere.path(), elsewhere.path()},
+        {design.path(), design.path()},
+        {docs.path() + QStringLiteral("/zones"), docs.path() + QStringLiteral("/zones")},
+        {design.path() + QStringLiteral("/zones"), design.path() + QStringLiteral("/zones")},
+    };
+    for (const Case& c : cases) {
+        QDir(elsewhere.path()).removeRecursively();
+        QDir(design.path()).removeRecursively();
+        QDir(docs.path()).removeRecursively();
+        QDir().mkpath(elsewhere.path());
+        QDir().mkpath(design.path());
+        touch(c.where + QStringLiteral("/house.zon"));
+        d.workingZoneDirectory = elsewhere.path();
+        const QString found = findWorkingZoneFile(d, docs.path());
+        EXPECT_EQ(QDir::cleanPath(found), QDir::cleanPath(c.where + QStringLiteral("/house.zon")));
+        EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory), QDir::cleanPath(c.folder));
+    }
+    QDir(design.path()).removeRecursively();
+    QDir().mkpath(design.path());
+    QDir(docs.path()).removeRecursively();
+    d.workingZoneDirectory = elsewhere.path();
+    QDir(elsewhere.path()).removeRecursively();
+    EXPECT_EQ(findWorkingZoneFile(d, docs.path()), "");
+    EXPECT_EQ(d.workingZoneDirectory, elsewhere.path());
+}

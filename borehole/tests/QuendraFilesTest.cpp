@@ -1,0 +1,277 @@
+#include "borehole/core/QuendraFiles.h"
+#include "borehole/core/QuendraRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace cvn::bh;
+
+namespace {
+
+QuendraInputValues sampleInputs() {
+    QuendraInputValues v;
+    v.numberOfYears = 2.5;
+    v.numberOfBoreholes = 12;
+    v.fixedBoreLength = 400;
+    v.boreholeDiameter = 8;
+    v.coaxialPipeDiameters[0][0] = 1.66;
+    v.coaxialPipeDiameters[0][1] = 1.35;
+    v.coaxialPipeDiameters[1][0] = 5.563;
+    v.coaxialPipeDiameters[1][1] = 5.135;
+    v.pipeConductivity[1] = 0.225;
+    v.groutConductivity = 0.85;
+    v.soilConductivity = 1.2;
+    v.soilDiffusivity = 0.9;
+    v.groundTemperature = 50;
+    v.boreholeResistance = 0.15;
+    v.fluidDensity = 62.4;
+    v.systemFlowRate[0] = 30;
+    v.systemFlowRate[1] = 40;
+    v.quendraOperation[0] = 2; // cooling None
+    v.quendraOperation[1] = 1; // heating None
+    v.quendraCycleTime[0] = 3600;
+    v.quendraCycleTime[1] = 1800;
+    for (int c = 0; c < 12; ++c) v.totalLoads[c][1] = 1000.0 * (c + 1); // no cooling loads
+    v.peakLoad[0] = 100;
+    v.peakLoad[1] = 80;
+    for (int k = 0; k < 41; ++k) v.gValues[k] = 1.0 + 0.25 * k;
+    v.gValues[40].reset(); // a row that holds no value
+    v.hasPump = true;
+    v.capacity[0][1] = 10;
+    v.capacity[1][1] = 0.5;
+    v.capacity[2][1] = 0.001;
+    v.watts[0][1] = 2;
+    v.watts[1][1] = 0.01;
+    return v;
+}
+
+double lineValue(const QStringList& lines, int number) { return lines.at(number - 1).toDouble(); }
+
+} // namespace
+
+TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
+    const QStringList lines = quendraInputLines(sampleInputs());
+    ASSERT_EQ(lines.size(), 151);
+    struct Case {
+        int line;
+        double expected;
+    } cases[] = {
+        {1, 0},
+        {2, (2.5 + 3) * 31536000.0},
+        {3, 86400},
+        {4, 1e-6},
+        {5, 400 * 0.3048},
+        {6, 8 * 0.3048 / 12},
+        {8, (1.66 - 1.35) * 0.3048 / 24},
+        {11, 1.2 / 0.5777892},
+        {14, 10.0},                                   // 50 F
+        {23, 62.4 * 16.0185 * 0.06309 * 40 / 1000},   // the larger flow
+        {24, 0},                                      // heating None
+        {25, 0},                                      // cooling None: no chiller (not -1, which is on)
+        {28, 78000.0 * 1000 * 0.000293071},           // sum of 1..12 thousand kBtu
+        {29, 0},                                      // no cooling energy
+        {30, 1.0 / 78.0},                             // January share of heating
+        {42, 0},                                      // cooling shares are 0
+        {54, 1000 * 0.293071},
+        {78, 2},                                      // 2.5 years rounds to 2
+        {79, 0.15 * 0.5777892},
+        {80, 80 * 0.2931 * 1000},
+        {81, 1800},
+        {82, 100 * 0.2931 * 1000},
+        {83, 3600},
+        {86, 1.0},                                    // g at -15
+        {125, 1.0 + 0.25 * 39},
+        {130, 0.2931 * 10 + 9.382 * 0.5 + 300.075 * 0.001}, // heating capacity A0
+        {131, 0.528 * 0.5 + 33.75 * 0.001},
+        {136, 2 + 32.004 * 0.01},                     // heating power B0
+        {142, 0},                                     // cooling polynomial of a pump without cooling data
+        {151, 12},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(lineValue(lines, c.line), c.expected, 1e-9 * (1 + std::abs(c.expected))) << c.line;
+    EXPECT_EQ(lines[125], QString()); // g row 40 without a value
+    EXPECT_EQ(lines[3], QStringLiteral("1E-06"));
+    double shares = 0;
+    for (int l = 30; l <= 41; ++l) shares += lineValue(lines, l);
+    EXPECT_NEAR(shares, 1.0, 1e-12); // no hybrid share: the shares add up to 1
+    for (const QString& l : lines) EXPECT_LE(l.size(), 99);
+}
+
+TEST(QuendraInputFile, AntifreezeAndOptionLines) {
+    // Methanol (0.7913) at 20 % by weight is 24.008 % by volume; by volume it stays 20.
+    EXPECT_NEAR(antifreezeVolumePercent(true, 20, 0.7913), 24.008, 5e-4);
+    EXPECT_EQ(antifreezeVolumePercent(false, 20, 0.7913), 20);
+    QuendraInputValues v = sampleInputs();
+    v.quendraOperation[0] = 1; // Passive
+    v.quendraOperation[1] = 0; // Active
+    v.numberOfYears = 3.5;
+    v.hasPump = false;
+    const QStringList lines = quendraInputLines(v);
+    ASSERT_EQ(lines.size(), 151);
+    EXPECT_EQ(lines[24], QStringLiteral("0"));
+    EXPECT_EQ(lines[23], QStringLiteral("1"));
+    EXPECT_EQ(lines[77], QStringLiteral("4"));
+    for (int l : {130, 131, 132, 136, 137, 138, 142, 143, 144, 148, 149, 150}) {
+        EXPECT_EQ(lines[l - 1], QStringLiteral("0")) << l;
+    }
+}
+
+TEST(QuendraOutputFile, ReaderFollowsTheTableRules) {
+    const QString path = QStringLiteral(CORVANE_SOURCE_DIR "/borehole/tests/fixtures/Quendra-output.csv");
+    const QuendraReadOutcome out = readQuendraOutput(path, 3); // the table has 4 rows: entries 1..3 are read
+    ASSERT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+    const QuendraResults& r = out.results;
+    ASSERT_EQ(r.month.size(), 4u);
+    EXPECT_EQ(r.month[1], 1);
+    EXPECT_EQ(r.month[2], 2);          // the blank line between rows is passed over
+    EXPECT_DOUBLE_EQ(r.outp_t[2], 11.25);
+    EXPECT_DOUBLE_EQ(r.P_cool[2], 120);
+    EXPECT_EQ(r.month[3], 2);          // 2.5 rounds to the even 2
+    EXPECT_DOUBLE_EQ(r.outp_t[3], 12.5); // "12.5abc"
+    EXPECT_DOUBLE_EQ(r.outp_t_min[3], 0); // empty field
+    EXPECT_DOUBLE_EQ(r.outp_t_max[3], 1); // "1,5" reads as 1
+    EXPECT_DOUBLE_EQ(r.P_cool[3], 0.001); // "1e-3;extra": the remainder read by the leading number
+    const QuendraReadOutcome longer = readQuendraOutput(path, 6);
+    EXPECT_EQ(longer.results.month[4], 4);
+    EXPECT_EQ(longer.results.month[5], 0); // fewer rows: the last entries stay 0
+}
+
+TEST(QuendraOutputFile, EmptyMissingAndShortTables) {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("empty.csv"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_EQ(readQuendraOutput(empty, 12).message, QStringLiteral("*No Data in Quendra-output.csv file!"));
+    const QuendraReadOutcome missing = readQuendraOutput(dir.filePath(QStringLiteral("none.csv")), 12);
+    EXPECT_TRUE(missing.message.endsWith(QStringLiteral(" - 53")));
+    const QString headOnly = dir.filePath(QStringLiteral("head.csv"));
+    QFile f(headOnly);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("month;outp_t\n");
+    f.close();
+    EXPECT_TRUE(readQuendraOutput(headOnly, 12).message.endsWith(QStringLiteral(" - 62")));
+}
+
+TEST(QuendraFluidDeltaT, CasesOfTheCoolingOption) {
+    QuendraFluid f;
+    f.fluidDensity = 62.4;
+    f.specificHeat = 1.0;
+    f.systemFlowRate[0] = 30;
+    f.systemFlowRate[1] = 40;
+    f.numberOfBoreholes = 10;
+    const double C = 62.4 * 16.01846 * (0.06309 * 40 / 1000) * 4184.0;
+    const double Wc = 100 * 293.1, Wh = 80 * 293.1;
+    // Active: cooling only, Qc = -500, Pc = 100 -> COPc = 4, A = 1.25 Wc, wc = -1.
+    EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, -500, 0, 100, 0), -1.25 * Wc / C, 1e-12);
+    // Active: both, Qh = 500, Ph = 125 -> COPh = 5, B = 0.8 Wh; weights -0.5, 0.5.
+    EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, -500, 500, 100, 125), (-0.5 * 1.25 * Wc + 0.5 * 0.8 * Wh) / C, 1e-12);
+    // Active: heating only.
+    EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, 0, 500, 0, 125), 0.8 * Wh / C, 1e-12);
+    // Ph = 0 gives COPh = 0: the heating term is never used.
+    EXPECT_EQ(quendraFluidDeltaT(f, 100, 80, 0, 500, 0, 0), 0);
+    // Passive: a month without heating energy: |Qc| n 1000 / 720 / C (wc = -1 for Qc < 0).
+    f.coolingOperation = 1;
+    EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, -720, 0, 0, 0), 720.0 * 10 * 1000 / 720 / C, 1e-12);
+    // No capacity flow: no difference.
+    f.systemFlowRate[0] = f.systemFlowRate[1] = 0;
+    EXPECT_EQ(quendraFluidDeltaT(f, 100, 80, -500, 500, 100, 125), 0);
+}
+
+TEST(QuendraInputFile, MonthlySharesCarryTheHybridShareOfTheYear) {
+    QuendraInputValues v = sampleInputs();
+    v.hybridLoadBalance[1] = 40; // 40 % of the heating goes to the hybrid system
+    const QStringList lines = quendraInputLines(v);
+    double shares = 0;
+    for (int l = 30; l <= 41; ++l) shares += lineValue(lines, l);
+    EXPECT_NEAR(shares, 1.0, 1e-12);
+    EXPECT_NEAR(lineValue(lines, 30), 1.0 / 78.0, 1e-12); // January's share is that without the hybrid
+    EXPECT_NEAR(lineValue(lines, 28), 78000.0 * 1000 * 0.6 * 0.000293071, 1e-6);
+}
+
+TEST(QuendraEvaluation, GroundLoadPerLengthOfBore) {
+    // 744 kWh in January's 744 hours are 1000 W, over a 100 ft bore
+    // 3412 Btu/h / 100 ft, or 1000 W / 30.48 m.
+    EXPECT_NEAR(quendraSpecificGroundLoad(744, 1, 100, false), 34.12, 1e-9);
+    EXPECT_NEAR(quendraSpecificGroundLoad(744, 1, 100, true), 1000 / 30.48, 1e-9);
+    // February has 672 hours; month 14 is February again; extraction is
+    // positive, injection negative.
+    EXPECT_NEAR(quendraSpecificGroundLoad(-672, 14, 100, false), -34.12, 1e-9);
+    EXPECT_EQ(quendraSpecificGroundLoad(744, 1, 0, false), 0.0);
+}
+
+TEST(QuendraEvaluation, ExtremesEnergiesAndCops) {
+    QuendraResults t;
+    t.resize(3);
+    // Months 1 and 2 count (M - 1 = 2); month 3 does not.
+    t.outp_t_out_max = {0, 20, 25, 99};
+    t.outp_t_out_min = {0, 5, 0, -99};
+    t.Q_cool = {0, -500, -600, 0};
+    t.P_cool = {0, 100, 200, 0}; // COPc 4 then 2
+    t.Q_heat = {0, 0, 500, 0};
+    t.P_heat = {0, 0, 125, 0};   // COPh 5
+    QuendraFluid f;
+    f.fluidDensity = 62.4;
+    f.specificHeat = 1;
+    f.systemFlowRate[1] = 40;
+    f.numberOfBoreholes = 10;
+    const double peak[2] = {100, 80};
+    const QuendraEvaluation e = evaluateQuendra(t, 3, f, peak);
+    EXPECT_NEAR(e.inletPkMaxMin[0][0], 25 * 1.8 + 32, 1e-12);
+    EXPECT_NEAR(e.inletPkMaxMin[1][0], 32, 1e-12);
+    EXPECT_NEAR(e.energyUsed[0], 10 * 300, 1e-12);
+    EXPECT_NEAR(e.energyUsed[1], 10 * 125, 1e-12);
+    EXPECT_NEAR(e.quendraCOP[0], 2, 1e-12);
+    // The mean over the two months summed (not over three).
+    EXPECT_NEAR(e.seasonalCOP[0], (4 + 2) / 2.0, 1e-12);
+    EXPECT_NEAR(e.seasonalCOP[1], (0 + 5) / 2.0, 1e-12); // no COP before the first heating month
+    // The months of the extremes: both in month 2.
+    EXPECT_EQ(e.inletPkMaxMin[0][1], 2.0);
+    EXPECT_EQ(e.inletPkMaxMin[1][1], 2.0);
+    t.outp_t_out_min = {0, -3, 0, -99};
+    EXPECT_EQ(evaluateQuendra(t, 3, f, peak).inletPkMaxMin[1][1], 1.0);
+    EXPECT_NEAR(e.monthlyPeakPower[0], 100 * 0.2931 / 2, 1e-12);
+    EXPECT_NEAR(e.monthlyPeakPower[1], 80 * 0.2931 / 5, 1e-12);
+}
+
+namespace {
+
+// A stand-in simulator: a shell script that copies the fixture and exits
+// with the given code (the real simulators are separate programs).
+QuendraPaths fakeSimulator(const QTemporaryDir& docs, const QByteArray& script) {
+    QuendraPaths p = quendraPaths(docs.path(), 0);
+    QDir().mkpath(p.binFolder);
+    QDir().mkpath(p.dataFolder);
+    QFile f(QDir(p.binFolder).filePath(QStringLiteral("simQuendraCVN_true")));
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\n" + script);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return quendraPaths(docs.path(), 0);
+}
+
+} // namespace
+
+TEST(QuendraRun, ProgramChoiceAndOutcomes) {
+    QTemporaryDir docs;
+    EXPECT_TRUE(quendraPaths(docs.path(), 1).program.endsWith(QStringLiteral("simQuendraCVN_false")));
+    EXPECT_TRUE(quendraPaths(docs.path(), 0).program.endsWith(QStringLiteral("simQuendraCVN_true")));
+    EXPECT_EQ(runQuendraProgram(quendraPaths(docs.path(), 1), {}).status, QuendraRunStatus::ProgramMissing);
+
+    const QByteArray fixture = CORVANE_SOURCE_DIR "/borehole/tests/fixtures/Quendra-output.csv";
+    int waits = 0;
+    QuendraPaths p = fakeSimulator(docs, "sleep 0.3\ncp '" + fixture + "' Quendra-output.csv\nexit 0\n");
+    QuendraRunOutcome ok = runQuendraProgram(p, [&] { ++waits; });
+    EXPECT_EQ(ok.status, QuendraRunStatus::Finished);
+    EXPECT_GT(waits, 0); // the window was let through while it ran
+    // A run that ends well but leaves the old output untouched is not taken as new.
+    p = fakeSimulator(docs, "exit 0\n");
+    EXPECT_EQ(runQuendraProgram(p, {}).status, QuendraRunStatus::NoNewOutput);
+    p = fakeSimulator(docs, "echo 'error: file \"Quendra-input.txt\" not found' >&2\nexit 2\n");
+    EXPECT_EQ(runQuendraProgram(p, {}).status, QuendraRunStatus::InputMissing);
+    p = fakeSimulator(docs, "exit 1\n");
+    const QuendraRunOutcome failed = runQuendraProgram(p, {});
+    EXPECT_EQ(failed.status, QuendraRunStatus::SimulationFailed);
+    EXPECT_FALSE(failed.message(p).isEmpty());
+}

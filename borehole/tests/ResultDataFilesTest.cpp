@@ -1,0 +1,170 @@
+#include "borehole/core/ResultDataFiles.h"
+
+#include "common/core/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn::bh;
+
+namespace {
+
+// The English texts of the resource numbers the files use.
+QString englishText(int id) {
+    static const std::map<int, const char*> texts = {{1001, "Corvane"},     {2902, "Project Name:"},
+                                                     {1503, "Filename"},    {2815, "Zone"},
+                                                     {2904, "Date:"},       {1014, "Units"},
+                                                     {1015, "Metric"},      {1016, "English"},
+                                                     {9011, "Month"},       {9207, "Hours"},
+                                                     {9074, "Q"},           {9075, "Power"},
+                                                     {4236, "Power"},       {2839, "Cooling"},
+                                                     {2840, "Heating"},     {9076, "T Borewall"},
+                                                     {9077, "Tf"},          {9078, "Average Exit WT"},
+                                                     {9079, "Average EWT"}, {9080, "Minimum EWT"},
+                                                     {9081, "Maximum EWT"}, {2844, "COP"}};
+    return QString::fromLatin1(texts.at(id));
+}
+
+QByteArray fixture(const char* name) {
+    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/borehole/tests/fixtures/") + name);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+QByteArray written(const QString& folder, const QString& name) {
+    QFile f(QDir(folder).filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(ResultDataFiles, FieldPatterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {0, "###,###.##", "."},
+        {12, "###,###.##", "12."},
+        {0.5, "###,###.##", ".5"},
+        {1234.5, "000,000.00", "001,234.50"},
+        {0, "000,000.00", "000,000.00"},
+        {-3.456, "###,##0.00", "-3.46"},
+        {10.0 / 3.412 / 0.3048, "###,###.##", "9.62"}, // 10 Btu/(h ft) in W/m
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileField(c.value, c.pattern), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(ResultDataFiles, NamesCarryTheMomentOfTheRun) {
+    const QDateTime when(QDate(2026, 12, 15), QTime(19, 49, 7));
+    EXPECT_EQ(monthlyResultFileName(when), QStringLiteral("MonthlyData_2026-12-15_19_49_07.txt"));
+    EXPECT_EQ(hourlyResultFileName(when), QStringLiteral("HourlyData_12-15-2026_19_49_07.txt"));
+}
+
+TEST(ResultDataFiles, MonthlyFileMatchesItsFixture) {
+    MonthlyRunResult run;
+    run.months = 2;
+    run.Qmonth = {0, -12.5, 3.25};
+    run.P = {0, 1234.5, 0, 0, 0};
+    run.E0 = {0, 1000, 0, 0, 0};
+    run.E1 = {0, 234.5, 0, 0, 0};
+    run.Tb = {55, 55, 0, 54.1, 0, 0, 0};
+    run.Tf = {55, 55, 0, 53.9, 0, 0, 0};
+    run.ExWT = {55, 55, 0, 52.0, 0, 0, 0};
+    run.EWT = {55, 55, 0, 55.8, 0, 0, 0};
+    run.EWTmin = {55, 55, 55, 50.0, 0, 0, 0};
+    run.EWTmax = {55, 55, 55, 60.25, 0, 0, 0};
+    const MonthlyPublication pub = publishMonthly(run, false);
+    EXPECT_EQ(pub.series.numberOfTimeSteps, 2);
+    EXPECT_EQ(pub.series.timeCountIn[2], 2);
+    EXPECT_DOUBLE_EQ(pub.series.MaxEWTIn[2], 60.25);
+    EXPECT_EQ(pub.series.seriesMetric, 0);
+    ResultFileHeader h{QStringLiteral("Test Field"), QStringLiteral("/tmp/field.cvn"),
+                       QStringLiteral("block.zon"), QDateTime(QDate(2026, 12, 15), QTime(19, 49, 7)), false};
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Monthly Data"); // created when missing
+    ASSERT_TRUE(writeResultFile(folder, QStringLiteral("m.txt"), monthlyResultHeader(h, englishText),
+                                pub.rows, nullptr));
+    EXPECT_EQ(written(folder, QStringLiteral("m.txt")), fixture("MonthlyData_fixture.txt"));
+}
+
+TEST(ResultDataFiles, HourlyFileInMetricUnitsMatchesItsFixture) {
+    HourlyRunResult run;
+    run.hours = 2;
+    run.Q = {0, 10.0, -1234.567 * 3.412 * 0.3048};
+    run.P = {0, 0, 2.5};
+    run.P0 = {0, 0, 2.5};
+    run.P1 = {0, 0, 0};
+    for (auto* v : {&run.Tb, &run.Tf, &run.EWT, &run.ExWT, &run.EWTpkmin, &run.EWTpkmax})
+        *v = {50, 50, 32.9, 0, 0};
+    const HourlyPublication pub = publishHourly(run, true);
+    EXPECT_EQ(pub.series.seriesMetric, 1);
+    EXPECT_NEAR(pub.series.Qin[1], 9.6156, 1e-4);
+    EXPECT_NEAR(pub.series.TBoreIn[1], 10.0, 1e-12);
+    EXPECT_DOUBLE_EQ(pub.series.PowerIn[2], 2.5);
+    ResultFileHeader h{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), true};
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeResultFile(dir.path(), QStringLiteral("h.txt"), hourlyResultHeader(h, englishText),
+                                pub.rows, nullptr));
+    EXPECT_EQ(written(dir.path(), QStringLiteral("h.txt")), fixture("HourlyData_fixture.txt"));
+}
+
+TEST(ResultDataFiles, ApsRowsHoldTheRatiosAndMetricTemperatures) {
+    HourlyRunResult run;
+    run.hours = 2;
+    run.P0 = {0, 2.0, 0};
+    run.P1 = {0, 0, 4.0};
+    run.EWT = {0, 50, 59, 0};
+    run.ExWT = {0, 41, 68, 0};
+    // Two hours' cooling load of 2 x 3.412 kBtu is a mean of 1 kW over the
+    // run: RC = 1 / 2 kW. The mean is over the hours run, not over a year.
+    run.loadSum[0] = 2.0 * 3.412 * 1000.0;
+    run.loadSum[1] = 2.0 * 3.412 * 1000.0 * 6.0;
+    const QStringList rows = apsDataRows(run);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].split(QLatin1Char(' '), Qt::SkipEmptyParts),
+              (QStringList{"1", ".", "2.", ".", ".5", "10.", "5."}));
+    EXPECT_EQ(rows[1].split(QLatin1Char(' '), Qt::SkipEmptyParts),
+              (QStringList{"2", "4.", ".", "1.5", ".", "15.", "20."}));
+    ResultFileHeader h{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), false};
+    const QStringList header = apsDataHeader(h, englishText);
+    ASSERT_EQ(header.size(), 10);
+    EXPECT_EQ(header[5], QStringLiteral("Units: Metric")); // always metric
+}
+
+// A heat pump drawing 2 kW every hour for a load of 2 kW x 3.412 kBtu/h
+// every hour has the ratio 3.412 x 2 / 3.412 / 2 = 1 in every row, whatever
+// the length of the run.
+TEST(ResultDataFiles, ApsRatioIsTheRunsMeanLoadOverTheHoursPower) {
+    for (long hours : {1L, 100L, 8760L}) {
+        HourlyRunResult run;
+        run.hours = hours;
+        run.P0.assign(std::size_t(hours) + 1, 2.0);
+        run.P1.assign(std::size_t(hours) + 1, 0.0);
+        run.EWT.assign(std::size_t(hours) + 2, 32.0);
+        run.ExWT.assign(std::size_t(hours) + 2, 32.0);
+        run.loadSum[0] = double(hours) * 2.0 * 3.412 * 1000.0; // Btu over the run
+        const QStringList rows = apsDataRows(run);
+        ASSERT_EQ(rows.size(), hours);
+        for (const QString& row : {rows.first(), rows.last()}) {
+            const QStringList f = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(f.size(), 7);
+            EXPECT_EQ(f[4], QStringLiteral("1.")) << hours << " hours";
+        }
+    }
+}
+
+TEST(ResultDataFiles, AFolderThatCannotBeMadeIsReported) {
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString error;
+    EXPECT_FALSE(
+        writeResultFile(dir.path() + QStringLiteral("/file/sub"), QStringLiteral("x.txt"), {}, {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}

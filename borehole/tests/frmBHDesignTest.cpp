@@ -1,0 +1,965 @@
+// The borehole window's shell: load, layouts, activation and the loads link,
+// unit switch, closing, design and defaults files, information tab, range
+// check, reports, graphs, g-function map and EnergyPlus object.
+#include "borehole/ui/frmBHDesign.h"
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/tests/FakeLoadsModule.h"
+#include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/BHInformationTab.h"
+#include "borehole/ui/frmEcGraph3DForm.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/Zone.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using cvn::test::FakeLoadsModule;
+
+namespace {
+
+class EnglishTexts : public ::testing::Environment {
+public:
+    void SetUp() override { loadResourceLibrary(1033); }
+};
+const auto* const kTexts = ::testing::AddGlobalTestEnvironment(new EnglishTexts);
+
+// The calculation side as the engine's panels offer it, with the named
+// controls the shell works on, recording what the window asks of it.
+class FakeCalculationSide : public BHCalculationSide {
+public:
+    explicit FakeCalculationSide(frmBHDesign& w) : m_w(w) {
+        m_results = new QWidget;
+        m_strip = new QWidget;
+        m_panel = new QWidget;
+        auto* r = new QVBoxLayout(m_results);
+        auto* q = new QVBoxLayout(m_panel);
+        auto* s = new QVBoxLayout(m_strip);
+        for (int i = 0; i < 2; ++i) {
+            QVBoxLayout* l = i == 0 ? r : q;
+            QWidget* parent = i == 0 ? m_results : m_panel;
+            for (const char* name :
+                 {"CACalculateCommand", "CATimeGraphCommand", "CATimeNewGraphCommand", "CATimeDataCommand",
+                  "CATimeDataHourlyCommand", "CATimeEcGraphCommand"}) {
+                auto* b = new QPushButton(QString::fromLatin1(name), parent);
+                b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+                l->addWidget(b);
+            }
+            auto* box = new QComboBox(parent);
+            box->setObjectName(QStringLiteral("CATimeModeCbox_%1").arg(i));
+            l->addWidget(box);
+        }
+        for (int i : {2, 3}) {
+            auto* box = new QLineEdit(m_panel);
+            box->setObjectName(QStringLiteral("FLInletTempText_%1").arg(i));
+            q->addWidget(box);
+            auto* unit = new QLabel(m_panel);
+            unit->setObjectName(QStringLiteral("FLdegCLabel_%1").arg(i));
+            q->addWidget(unit);
+        }
+        for (int i : {0, 1, 6, 7}) {
+            auto* label = new QLabel(QStringLiteral("60.0"), i < 2 ? m_results : m_strip);
+            label->setObjectName(QStringLiteral("CAUnitInletLabel_%1").arg(i));
+            (i < 2 ? r : s)->addWidget(label);
+        }
+    }
+    QWidget* resultsPage() override { return m_results; }
+    QWidget* resultsStrip() override { return m_strip; }
+    QWidget* quickEntryPanel() override { return m_panel; }
+    void SetResultsCaptions() override { calls << QStringLiteral("SetResultsCaptions"); }
+    void ShowResults() override { calls << QStringLiteral("ShowResults"); }
+    void MarkCalculationStale() override {
+        for (int i = 0; i < 2; ++i) {
+            auto* b = m_w.findChild<QPushButton*>(QStringLiteral("CACalculateCommand_%1").arg(i));
+            QPalette p = b->palette();
+            p.setColor(QPalette::Button, QColor(255, 224, 208));
+            b->setPalette(p);
+        }
+    }
+    void HighlightControllingSide(int c) override {
+        calls << QStringLiteral("HighlightControllingSide %1").arg(c);
+    }
+    void HighlightFixedLengthResults(int) override {}
+    void setGFunctionCheck(bool) override {}
+    void calculatePartLoadRatios() override { calls << QStringLiteral("calculatePartLoadRatios"); }
+    // Fixed length mode: the inlet temperatures the field of numberOfYears gives.
+    void CACalculateCommand_Click(int) override {
+        BoreholeDesign& d = m_w.design();
+        d.numberOfTimeSteps = 0;
+        ++calculations;
+        if (throwAtYear != 0 && d.numberOfYears == throwAtYear) throw VbError(ErrDivisionByZero);
+        if (d.fixedLengthMode) d.inletTemp = {80.0 + d.numberOfYears, 45.0 - d.numberOfYears};
+    }
+    void CATimeDataCommand_Click(int) override { ++monthlyRuns; }
+    void CATimeDataHourlyCommand_Click() override {}
+    void cmdUpdateLoads_Click() override { calls << QStringLiteral("cmdUpdateLoads_Click"); }
+    void cmdResetLoads_Click() override { calls << QStringLiteral("cmdResetLoads_Click"); }
+    void resetHybridPanel() override {}
+    void setHybridTotalControlsEnabled(bool) override {}
+    void setHybridTotalSlider(int, int) override {}
+    void applyView(bool) override {}
+
+    QStringList calls;
+    int throwAtYear = 0;
+    int calculations = 0;
+    int monthlyRuns = 0;
+
+private:
+    frmBHDesign& m_w;
+    QWidget* m_results;
+    QWidget* m_strip;
+    QWidget* m_panel;
+};
+
+class FrmBHDesignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frmBHDesign::calculationSideFactory() = [](frmBHDesign& w) {
+            return std::unique_ptr<BHCalculationSide>(new FakeCalculationSide(w));
+        };
+        frmBHDesign::resultsChartOpener() = nullptr;
+        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+            messages << c.text;
+            return answer;
+        });
+        clearMsgBoxLog();
+        QDir(documentsPath()).removeRecursively();
+        QDir().mkpath(documentsPath());
+    }
+    void TearDown() override {
+        setMsgBoxAnswerer(nullptr);
+        setFileDialogAnswerer(nullptr);
+        frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
+        frmBHDesign::resultsChartOpener() = frmBHDesign::defaultResultsChartOpener();
+        for (auto& w : windows)
+            if (w) delete w.data();
+    }
+
+    // A new window as the main window creates it: slot, load, caption, count.
+    frmBHDesign* newWindow(int slot = 1) {
+        auto* w = new frmBHDesign(&host);
+        windows << w;
+        w->setTransferPauseMs(0);
+        w->setMyID(slot);
+        w->setCounter(slot);
+        w->Form_Load();
+        if (!host.opening) {
+            w->setCaption(QStringLiteral("Borehole Design Project #%1").arg(slot));
+            w->setDirectoryName(joinPath(documentsPath(), QStringLiteral("work files")));
+        } else {
+            w->setCurrentFileCheck(true);
+        }
+        host.addToWindowCounter(1);
+        return w;
+    }
+    FakeCalculationSide& calc(frmBHDesign* w) {
+        return *static_cast<FakeCalculationSide*>(w->calculationSide());
+    }
+
+    StandaloneDesignHost host;
+    QList<QPointer<frmBHDesign>> windows;
+    QStringList messages;
+    int answer = vbNo;
+};
+
+// A key pressed and released in a widget, as typing does.
+void typeKey(QWidget* w, int key, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// Twips to pixels, as the windows lay themselves out.
+int px(int twips) {
+    return twips / 15;
+}
+
+QColor calculateColour(frmBHDesign* w, int i) {
+    return w->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_%1").arg(i))
+        ->palette()
+        .color(QPalette::Button);
+}
+
+} // namespace
+
+TEST_F(FrmBHDesignTest, NewWindowTakesTheDefaultsAndOpensExpandedAndStale) {
+    frmBHDesign* w = newWindow();
+    const BoreholeDesign& d = w->designValues();
+    EXPECT_EQ(d.inletTemp[0], 90);
+    EXPECT_EQ(d.project.projectName, "");
+    EXPECT_EQ(d.project.currentDate, QDate::currentDate());
+    EXPECT_EQ(d.patternRows[0], 6);
+    EXPECT_TRUE(w->expandedLayout());
+    // At least the usual size, and large enough for the results page as laid out.
+    EXPECT_GE(w->width(), 8880 / 15);
+    EXPECT_GE(w->height(), 8250 / 15);
+    auto* results = qobject_cast<QScrollArea*>(w->BHTabs->widget(0));
+    ASSERT_TRUE(results && results->widget());
+    EXPECT_GT(w->width(), results->widget()->sizeHint().width());
+    EXPECT_GT(w->height(), results->widget()->sizeHint().height());
+    EXPECT_EQ(calculateColour(w, 0), QColor(255, 224, 208));
+    EXPECT_TRUE(host.commandEnabled(HostCommand::FileSave));
+    EXPECT_TRUE(host.commandEnabled(HostCommand::ToolbarPrint));
+    EXPECT_TRUE(host.commandEnabled(HostCommand::CoaxialBTRCalculator));
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(w->BHTabs->tabText(0), "Results");
+        EXPECT_EQ(w->BHTabs->tabText(3), "Bore");
+        EXPECT_EQ(w->BHTabs->tabText(6), "Information");
+        EXPECT_EQ(w->rangeErrorLbl->text(), "Design Invalid: Inlet Temp out of range for selected pump");
+        EXPECT_EQ(w->cmdCancelHrly->text(), "Cancel");
+        auto* methods = w->findChild<QComboBox*>(QStringLiteral("CATimeModeCbox_1"));
+        ASSERT_EQ(methods->count(), 3);
+        EXPECT_EQ(methods->itemText(0), "Design Day");
+        EXPECT_EQ(methods->itemText(2), "Hourly");
+        EXPECT_EQ(methods->currentIndex(), 0);
+    }
+    EXPECT_TRUE(calc(w).calls.contains(QStringLiteral("SetResultsCaptions")));
+}
+
+TEST_F(FrmBHDesignTest, EnergyPileWindowCaptionsItsBorePage) {
+    auto* w = new frmBHDesign(&host, true);
+    windows << w;
+    w->Form_Load();
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(w->BHTabs->tabText(3), "Energy Pile");
+        EXPECT_EQ(w->windowTitleText(), "Energy Pile Design Project");
+    }
+}
+
+TEST_F(FrmBHDesignTest, DoubleClickTogglesTheLayouts) {
+    frmBHDesign* w = newWindow();
+    const QSize expanded = w->size();
+    w->BHTabs_DblClick();
+    EXPECT_FALSE(w->expandedLayout());
+    // Without the left column and the top strip the window needs less room.
+    EXPECT_GE(w->width(), 6600 / 15);
+    EXPECT_GE(w->height(), 7170 / 15);
+    EXPECT_LT(w->width(), expanded.width());
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_0"))->isHidden());
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_1"))->isHidden());
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CATimeModeCbox_0"))->isHidden());
+    w->BHTabs_DblClick();
+    EXPECT_TRUE(w->expandedLayout());
+    EXPECT_EQ(w->size(), expanded);
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_1"))->isHidden());
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("CACalculateCommand_0"))->isHidden());
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("CATimeModeCbox_0"))->isHidden());
+}
+
+TEST_F(FrmBHDesignTest, CascadePositions) {
+    // With 0 to 7 windows open: 200, 500, 800, 1100, 200, 500, 800, -100 twips.
+    const int twips[8] = {200, 500, 800, 1100, 200, 500, 800, -100};
+    for (int open = 0; open < 8; ++open) {
+        host.counter = open;
+        frmBHDesign* w = newWindow(open + 1);
+        EXPECT_EQ(w->pos(), QPoint(twips[open] / 15, twips[open] / 15)) << open;
+    }
+}
+
+TEST_F(FrmBHDesignTest, InformationTabWritesEveryEdit) {
+    frmBHDesign* w = newWindow();
+    BHInformationTab* tab = w->informationTab;
+    for (QChar c : QStringLiteral("Hal")) {
+        typeKey(tab->INProjectNameText, c.toUpper().unicode(), c);
+        if (c == u'H') {
+            EXPECT_EQ(w->designValues().project.projectName, "H"); // every keystroke
+        }
+    }
+    EXPECT_EQ(w->designValues().project.projectName, "Hal");
+    tab->INCityText->setText(QStringLiteral("Bern"));
+    EXPECT_EQ(w->designValues().project.city, "Bern");
+    tab->INStartDateDTPicker->setDate(QDate(2030, 2, 3));
+    EXPECT_EQ(w->designValues().project.projectStartDate, QDate(2030, 2, 3));
+    tab->INCommentsRichTextBox->setPlainText(QStringLiteral("one\ntwo"));
+    EXPECT_EQ(w->designValues().project.comments, "one\r\ntwo");
+    EXPECT_EQ(tab->INDateDTPicker->date(), QDate::currentDate());
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("BHTitleLabel_17"))->text(), "  Project Information");
+    }
+}
+
+TEST_F(FrmBHDesignTest, EnterMovesAlongTheInformationFields) {
+    frmBHDesign* w = newWindow();
+    w->show();
+    w->BHTabs->setCurrentIndex(6);
+    QApplication::setActiveWindow(w);
+    BHInformationTab* tab = w->informationTab;
+    tab->INEmailText->setFocus();
+    typeKey(tab->INEmailText, Qt::Key_Return);
+    EXPECT_TRUE(tab->INCommentsRichTextBox->hasFocus());
+    tab->INDesignerNameText->setFocus();
+    typeKey(tab->INDesignerNameText, Qt::Key_Return);
+    EXPECT_TRUE(tab->INDateDTPicker->hasFocus());
+    tab->INDesignerPhoneText->setFocus();
+    typeKey(tab->INDesignerPhoneText, Qt::Key_Return);
+    EXPECT_TRUE(tab->INDesignerPhoneText->hasFocus());
+}
+
+TEST_F(FrmBHDesignTest, UnitSwitchKeepsTheCalculateColourAndEmptiesTheSeries) {
+    frmBHDesign* w = newWindow();
+    BoreholeDesign& d = w->design();
+    d.numberOfTimeSteps = 3;
+    d.EWTIn = {1, 2, 3, 4};
+    d.timeCountIn = {0, 1, 2, 3};
+    const QColor before = calculateColour(w, 0);
+    w->setMetricCheck(1);
+    EXPECT_EQ(w->MetricCheck(), 1);
+    EXPECT_EQ(calculateColour(w, 0), before);
+    EXPECT_EQ(calculateColour(w, 1), before);
+    EXPECT_EQ(d.numberOfTimeSteps, 1);
+    EXPECT_EQ(d.EWTIn, (std::vector<double>{0, 0}));
+    EXPECT_EQ(d.timeCountIn, (std::vector<int32_t>{0, 1}));
+    EXPECT_FALSE(d.settingUnits);
+    EXPECT_EQ(d.inletTemp[0], 90); // the values stay in F
+
+    d.numberOfTimeSteps = 3;
+    d.EWTIn = {1, 2, 3, 4};
+    w->Form_Activate(); // redraws in its own units, keeps the series
+    EXPECT_EQ(d.numberOfTimeSteps, 3);
+    EXPECT_EQ(d.EWTIn.size(), 4u);
+    EXPECT_TRUE(host.metric); // the Units menu follows the window
+}
+
+TEST_F(FrmBHDesignTest, LinkedWindowsKeepTheirUnitsInStep) {
+    FakeLoadsModule zm(QStringLiteral("frmZoneManage"));
+    host.zoneManagerWindow = &zm;
+    frmBHDesign* w = newWindow();
+    w->setLinkType(QStringLiteral("frmZoneManage"));
+    w->setLoadsHome(&zm);
+
+    host.activeCaption = w->Caption(); // the active window gives its units to the loads window
+    w->setMetricCheck(1);
+    EXPECT_EQ(zm.metric, 1);
+    EXPECT_EQ(zm.calls.count(QStringLiteral("MetricCheck_Click")), 1);
+
+    host.activeCaption = QStringLiteral("another window"); // an inactive one adopts them
+    zm.metric = 0;
+    w->MetricCheck_Click();
+    EXPECT_EQ(w->MetricCheck(), 0);
+
+    host.zoneManagerWindow = nullptr; // loads window closed: only this window redraws
+    w->setMetricCheck(1);
+    EXPECT_EQ(zm.metric, 0);
+}
+
+TEST_F(FrmBHDesignTest, ActivationPullsWhenTheLoadsWindowShowsThisWindow) {
+    FakeLoadsModule ab;
+    ab.fill(1);
+    host.avgBlockWindow = &ab;
+    frmBHDesign* w = newWindow();
+    w->setLinkType(QStringLiteral("frmAvgBlock"));
+    // The loads window holds this window's link id (its caption may be stale).
+    ab.linkId = w->myID();
+    w->Form_Activate();
+    EXPECT_EQ(ab.caption,
+              ResourceTextOr(1030, QString()) + QStringLiteral(" - ") + captionTail(w->Caption()));
+    EXPECT_EQ(w->zoneNumber(), 1);
+    EXPECT_EQ(w->ZoneList(0)->name(), "Zone 1");
+    EXPECT_FALSE(ab.calls.contains(QStringLiteral("SetFocus")));
+    EXPECT_FALSE(ab.calls.contains(QStringLiteral("ResetLoadsModule")));
+    EXPECT_EQ(w->LoadsHome(), &ab);
+}
+
+TEST_F(FrmBHDesignTest, ActivationPushesWhenTheLoadsWindowShowsAnotherWindow) {
+    FakeLoadsModule source;
+    source.fill(2);
+    FakeLoadsModule zm(QStringLiteral("frmZoneManage"));
+    host.zoneManagerWindow = &zm;
+    frmBHDesign* w = newWindow(3);
+    w->setLinkType(QStringLiteral("frmZoneManage"));
+    w->setLoadsHome(&source);
+    w->TransferLoadsVariablesIn(); // the window holds two zones
+    zm.caption = QStringLiteral("Zone Manager - another");
+    w->Form_Activate();
+    EXPECT_EQ(w->LoadsHome(), &zm);
+    // The loads window takes the link, not the focus.
+    EXPECT_FALSE(zm.calls.contains(QStringLiteral("SetFocus")));
+    EXPECT_TRUE(zm.calls.contains(QStringLiteral("ResetLoadsModule")));
+    EXPECT_EQ(zm.listLines, (QStringList{"Zone 1", "Zone 2"}));
+    EXPECT_TRUE(zm.lights[1]);
+    EXPECT_TRUE(w->imgLinkLight(0));
+    EXPECT_EQ(zm.caption, ResourceTextOr(1031, QString()) + " - " + captionTail(w->Caption()));
+}
+
+TEST_F(FrmBHDesignTest, UnlinkedWindowNeverTouchesLoadsWindows) {
+    FakeLoadsModule zm(QStringLiteral("frmZoneManage")), ab;
+    host.zoneManagerWindow = &zm;
+    host.avgBlockWindow = &ab;
+    frmBHDesign* w = newWindow();
+    w->Form_Activate();
+    EXPECT_TRUE(zm.calls.isEmpty());
+    EXPECT_TRUE(ab.calls.isEmpty());
+    EXPECT_EQ(w->linkType(), "");
+    EXPECT_EQ(w->zoneNumber(), 0);
+    EXPECT_EQ(w->LoadsHome(), nullptr);
+}
+
+TEST_F(FrmBHDesignTest, ClosingPromptNamesTheWindowAndCancelKeepsIt) {
+    frmBHDesign* w = newWindow();
+    answer = vbCancel;
+    host.setCommandEnabled(HostCommand::FileSave, false);
+    EXPECT_FALSE(w->Form_Unload());
+    ASSERT_FALSE(messages.isEmpty());
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(messages.last(), "Save Borehole Design Project #1 before closing?");
+    }
+    EXPECT_TRUE(host.commandEnabled(HostCommand::FileSave));
+    EXPECT_EQ(host.counter, 1);
+}
+
+TEST_F(FrmBHDesignTest, ClosingTheLastWindowWithNoResetsItsLoadsWindow) {
+    FakeLoadsModule ab;
+    ab.fill(1);
+    host.avgBlockWindow = &ab;
+    frmBHDesign* w = newWindow();
+    w->setLinkType(QStringLiteral("frmAvgBlock"));
+    w->setLoadsHome(&ab);
+    answer = vbNo;
+    EXPECT_TRUE(w->Form_Unload());
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("ClearLoadsModule")));
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("InitializeVariables")));
+    EXPECT_EQ(host.cleanups, 1);
+    EXPECT_EQ(host.counter, 0);
+    EXPECT_FALSE(host.commandEnabled(HostCommand::FileSave));
+    EXPECT_FALSE(host.commandEnabled(HostCommand::ToolbarSave));
+    EXPECT_FALSE(host.commandEnabled(HostCommand::FileExportIDF));
+
+    // One of two linked windows: the loads window keeps its zones.
+    FakeLoadsModule ab2;
+    host.avgBlockWindow = &ab2;
+    host.avgBlockLinks = 1;
+    frmBHDesign* v = newWindow(2);
+    v->setLinkType(QStringLiteral("frmAvgBlock"));
+    v->setLoadsHome(&ab2);
+    EXPECT_TRUE(v->Form_Unload());
+    EXPECT_FALSE(ab2.calls.contains(QStringLiteral("ClearLoadsModule")));
+    EXPECT_FALSE(ab2.calls.contains(QStringLiteral("ResetLoadsModule")));
+}
+
+TEST_F(FrmBHDesignTest, YesSavesAndACancelledSaveKeepsTheWindow) {
+    frmBHDesign* w = newWindow();
+    answer = vbYes;
+    setFileDialogAnswerer([](const FileDialogCall&) { return QString(); }); // Save As cancelled
+    EXPECT_FALSE(w->Form_Unload());
+    EXPECT_EQ(host.counter, 1);
+
+    const QString path = joinPath(documentsPath(), QStringLiteral("Closing.cvn"));
+    setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
+    EXPECT_TRUE(w->Form_Unload());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(joinPath(documentsPath(), QStringLiteral("cvnbh.ini"))));
+    EXPECT_EQ(w->Caption(), "Borehole Design Project - Closing");
+    EXPECT_EQ(host.counter, 0);
+}
+
+TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
+    frmBHDesign* w = newWindow();
+    w->design().project.projectName = QStringLiteral("Reopen");
+    w->design().project.comments = QStringLiteral("a\r\nb");
+    w->design().inletTemp = {88.5, 36.25};
+    w->design().totalLength = {1200, 1100};
+    w->design().temperaturePenalty = {3.5, -1.25};
+    w->design().diffusionLimit = 50;
+    const QString path = joinPath(documentsPath(), QStringLiteral("Reopen.cvn"));
+    ASSERT_TRUE(w->saveCVNFile(path));
+
+    host.opening = true;
+    host.openingFile = path;
+    frmBHDesign* v = newWindow(2);
+    host.opening = false;
+    ASSERT_TRUE(v->openedOk());
+    // Every value the file holds, not only its header.
+    EXPECT_EQ(boreholeDesignFileLines(v->designValues()), boreholeDesignFileLines(w->designValues()));
+    EXPECT_EQ(v->designValues().project.comments, "a\r\nb");
+    EXPECT_EQ(v->GetL(0), 1200);
+    EXPECT_EQ(v->GetTemperaturePenalty(1), -1.25);
+    EXPECT_EQ(v->GetGroundTemp(), 62);
+    EXPECT_EQ(v->designValues().inletTemp[0], 88.5);
+    EXPECT_EQ(v->designValues().diffusionLimit, 50); // as saved, not the new-design 30 ft
+    EXPECT_EQ(v->FileName(), "Reopen.cvn");
+    EXPECT_EQ(QDir::cleanPath(v->directoryName()), QDir::cleanPath(documentsPath()));
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(v->Caption(), "Borehole Design Project - Reopen");
+    }
+    EXPECT_EQ(v->informationTab->INProjectNameText->text(), "Reopen");
+    // An opened design shows its results as current.
+    EXPECT_NE(calculateColour(v, 1), QColor(255, 224, 208));
+}
+
+TEST_F(FrmBHDesignTest, CorruptFileOpensNothing) {
+    const QString path = joinPath(documentsPath(), QStringLiteral("Cut.cvn"));
+    BoreholeDesign d;
+    QStringList lines = boreholeDesignFileLines(d);
+    lines = lines.mid(0, 60);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+    f.close();
+    host.opening = true;
+    host.openingFile = path;
+    frmBHDesign* v = newWindow(2);
+    host.opening = false;
+    EXPECT_FALSE(v->openedOk());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().endsWith(QStringLiteral(" - 62")));
+    EXPECT_EQ(v->designValues().project.currentDate, QDate()); // nothing taken
+}
+
+TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
+    QDir().mkpath(joinPath(documentsPath(), QStringLiteral("zones")));
+    QFile zone(joinPath(documentsPath(), QStringLiteral("zones/house.zon")));
+    ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
+    zone.close();
+    BoreholeDesign d;
+    d.linkType = QStringLiteral("frmAvgBlock");
+    d.workingZoneFile = QStringLiteral("house.zon");
+    d.workingZoneDirectory = QStringLiteral("/nowhere");
+    d.totalLength = {900, 1000};
+    d.cbHybridOn = 1;
+    const QString path = joinPath(documentsPath(), QStringLiteral("House.cvn"));
+    ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
+
+    FakeLoadsModule ab;
+    ab.linkId = 7;
+    ab.saveEnabled = true;
+    host.avgBlockWindow = &ab;
+    host.opening = true;
+    host.openingFile = path;
+    frmBHDesign* v = newWindow(4);
+    host.opening = false;
+    ASSERT_TRUE(v->openedOk());
+    EXPECT_EQ(v->LoadsHome(), &ab);
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("TransferCall 4")));
+    EXPECT_EQ(ab.linkId, 4);
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("LOOpenZoneFile")));
+    EXPECT_EQ(QDir::cleanPath(ab.zoneDir),
+              QDir::cleanPath(joinPath(documentsPath(), QStringLiteral("zones"))));
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("InitializeHeatPumpLists")));
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("createOrigGains")));
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("createOrigLoads")));
+    EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("HighlightControllingSide 0")));
+    EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("cmdUpdateLoads_Click")));
+    EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("calculatePartLoadRatios")));
+    EXPECT_TRUE(v->imgLinkLight(8));
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(ab.caption, "Average Block Loads -  House");
+    }
+}
+
+TEST_F(FrmBHDesignTest, ResidentialViewLinksAnOpenedFileToTheZoneManager) {
+    QDir().mkpath(joinPath(documentsPath(), QStringLiteral("zones")));
+    QFile zone(joinPath(documentsPath(), QStringLiteral("zones/house.zon")));
+    ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
+    zone.close();
+    BoreholeDesign d;
+    d.linkType = QStringLiteral("frmAvgBlock");
+    d.workingZoneFile = QStringLiteral("house.zon");
+    const QString path = joinPath(documentsPath(), QStringLiteral("Res.cvn"));
+    ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
+    FakeLoadsModule zm(QStringLiteral("frmZoneManage"));
+    host.zoneManagerWindow = &zm;
+    host.residential = true;
+    host.opening = true;
+    host.openingFile = path;
+    frmBHDesign* v = newWindow(2);
+    host.opening = false;
+    EXPECT_EQ(v->linkType(), "frmZoneManage");
+    EXPECT_EQ(v->LoadsHome(), &zm);
+    EXPECT_FALSE(zm.calls.contains(QStringLiteral("createOrigGains")));
+}
+
+TEST_F(FrmBHDesignTest, MissingZoneFileUnlinksTheOpenedDesign) {
+    BoreholeDesign d;
+    d.linkType = QStringLiteral("frmAvgBlock");
+    d.workingZoneFile = QStringLiteral("gone.zon");
+    const QString path = joinPath(documentsPath(), QStringLiteral("Gone.cvn"));
+    ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
+    FakeLoadsModule ab;
+    host.avgBlockWindow = &ab;
+    host.opening = true;
+    host.openingFile = path;
+    frmBHDesign* v = newWindow(2);
+    host.opening = false;
+    ASSERT_TRUE(v->openedOk());
+    EXPECT_EQ(v->linkType(), "");
+    EXPECT_EQ(v->workingZoneFile(), "");
+    EXPECT_TRUE(ab.calls.isEmpty());
+    if (resourceLibraryLoaded()) {
+        EXPECT_TRUE(messages.contains(QStringLiteral("Loads file not found.")));
+    }
+}
+
+TEST_F(FrmBHDesignTest, SavedDefaultsGoToTheNextNewWindow) {
+    frmBHDesign* w = newWindow();
+    w->design().inletTemp = {84, 41};
+    w->design().project.projectName = QStringLiteral("Not a default");
+    ASSERT_TRUE(w->saveINIFile());
+    frmBHDesign* v = newWindow(2);
+    EXPECT_EQ(v->designValues().inletTemp[0], 84);
+    EXPECT_EQ(v->designValues().inletTemp[1], 41);
+    EXPECT_EQ(v->designValues().project.projectName, "");
+    EXPECT_EQ(v->designValues().coolingRange, 95 - 84);
+}
+
+TEST_F(FrmBHDesignTest, RefusedDefaultsFileOpensOnTheBuiltInDefaults) {
+    frmBHDesign* w = newWindow();
+    w->design().inletTemp = {84, 41};
+    w->design().boreholeResistance = 0.2;
+    ASSERT_TRUE(w->saveINIFile());
+    // A borehole resistance of 1E+300 on line 38, below the saved temperatures.
+    const QString ini = joinPath(documentsPath(), QStringLiteral("cvnbh.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    lines[37] = "1E+300\r";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join('\n'));
+    f.close();
+
+    messages.clear();
+    frmBHDesign* v = newWindow(2);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("(cvnbh.ini, line 38)"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 380")));
+    EXPECT_EQ(v->designValues().inletTemp[0], 90); // nothing taken from the file
+    EXPECT_EQ(v->designValues().boreholeResistance, newWindow(3)->designValues().boreholeResistance);
+}
+
+TEST_F(FrmBHDesignTest, RangeCheckColoursTheInletTemperatures) {
+    FakeLoadsModule ab;
+    host.avgBlockWindow = &ab;
+    frmBHDesign* w = newWindow();
+    w->setLinkType(QStringLiteral("frmAvgBlock"));
+    w->setLoadsHome(&ab);
+    auto colour = [w](const QString& name) {
+        return w->findChild<QWidget*>(name)->palette().color(QPalette::Text);
+    };
+    ab.rangeHeat = true;
+    w->ShowLinkedPumpRangeError();
+    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_1")), QColor(Qt::red));
+    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_0")), QColor(Qt::black));
+    EXPECT_FALSE(w->rangeErrorLbl->isHidden());
+    EXPECT_TRUE(w->designValues().inletOutOfRangeHeat);
+    w->CheckHeatPumpInletRange(); // Design Day: the unit inlet labels follow
+    EXPECT_EQ(colour(QStringLiteral("CAUnitInletLabel_1")), QColor(Qt::red));
+    EXPECT_EQ(colour(QStringLiteral("CAUnitInletLabel_7")), QColor(Qt::red));
+    EXPECT_EQ(colour(QStringLiteral("CAUnitInletLabel_0")), QColor(Qt::black));
+
+    ab.rangeHeat = false;
+    ab.rangeCool = true;
+    w->ShowLinkedPumpRangeError();
+    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_1")), QColor(Qt::black));
+    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_2")), QColor(Qt::red));
+
+    ab.rangeCool = false;
+    w->ShowLinkedPumpRangeError();
+    EXPECT_TRUE(w->rangeErrorLbl->isHidden());
+    EXPECT_TRUE(ab.calls.filter(QStringLiteral("LOUpdatePumps")).isEmpty()); // nothing pushed
+
+    // Leaving an inlet box pushes both temperatures and re-evaluates the pumps.
+    w->design().leavingInletBox = true;
+    w->design().inletTemp = {93, 37};
+    w->ShowLinkedPumpRangeError();
+    w->design().leavingInletBox = false;
+    EXPECT_EQ(ab.inlet[0], 93);
+    EXPECT_EQ(ab.inlet[1], 37);
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("LOUpdatePumpsCommand_Click")));
+    EXPECT_TRUE(ab.saveEnabled);
+}
+
+// The comparison of a Monthly or Hourly run's extremes with the pump's rated
+// range is tested on real runs (BoreholeNumbersTest.TimeStepRunsCompareTheirOwnExtremes):
+// the extremes are the run's own, never set by hand.
+
+TEST_F(FrmBHDesignTest, CheckZoneFileAnswers) {
+    FakeLoadsModule ab;
+    host.avgBlockWindow = &ab;
+    frmBHDesign* w = newWindow();
+    w->setLinkType(QStringLiteral("frmAvgBlock"));
+    w->setLoadsHome(&ab);
+    messages.clear();
+    EXPECT_EQ(w->checkZoneFile(), vbNo); // nothing unsaved
+    ab.saveEnabled = true;
+    ab.fileCheck = true;
+    w->design().cbHybridOn = 1;
+    EXPECT_EQ(w->checkZoneFile(), vbNo); // a saved zone file with Hybrid On
+    EXPECT_TRUE(messages.isEmpty());
+
+    w->design().cbHybridOn = 0;
+    answer = vbYes; // and the zone file's save dialog is cancelled
+    host.cancelled = false;
+    EXPECT_EQ(w->checkZoneFile(), vbYes);
+    EXPECT_TRUE(host.cancelled);
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("LOSaveCommand_Click")));
+
+    ab.onSave = [&ab] {
+        ab.saveEnabled = false;
+        ab.zoneFile = QStringLiteral("saved.zon");
+    };
+    host.cancelled = false;
+    EXPECT_EQ(w->checkZoneFile(), vbYes);
+    EXPECT_FALSE(host.cancelled);
+    EXPECT_EQ(w->workingZoneFile(), "saved.zon");
+
+    ab.saveEnabled = true;
+    answer = vbCancel;
+    EXPECT_EQ(w->checkZoneFile(), vbCancel);
+    EXPECT_TRUE(host.cancelled);
+}
+
+TEST_F(FrmBHDesignTest, PrintOptionChoosesTheReport) {
+    frmBHDesign* w = newWindow();
+    struct Case {
+        int option;
+        bool residential;
+        int shown;
+        BoreholeReport report;
+    } cases[] = {{0, true, 1, BoreholeReport::Residential}, {0, false, 1, BoreholeReport::Short},
+                 {1, false, 1, BoreholeReport::Detailed},   {3, false, 1, BoreholeReport::LoadsTemps},
+                 {5, false, 1, BoreholeReport::Temps2},     {9, false, 0, BoreholeReport::Short}};
+    for (const Case& c : cases) {
+        host.reportsShown = 0;
+        host.lastReport = BoreholeReport::Short;
+        host.printOption = c.option;
+        host.residential = c.residential;
+        w->Print_Click();
+        EXPECT_EQ(host.reportsShown, c.shown) << c.option;
+        EXPECT_EQ(host.lastReport, c.report) << c.option;
+    }
+}
+
+TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {
+    frmBHDesign* w = newWindow();
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CATimeNewGraphCommand_1"))->isEnabled());
+    QList<int> opened;
+    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, frmBHDesign::ResultsGraphKind kind) {
+        opened << int(kind);
+    };
+
+    w->design().timeModeValue = 2;
+    w->CATimeNewGraphCommand_Click(1);
+    w->CATimeNewGraphCommand_Click(1);
+    EXPECT_EQ(opened, (QList<int>{int(frmBHDesign::ResultsGraphKind::Hourly),
+                                  int(frmBHDesign::ResultsGraphKind::Hourly)}));
+    EXPECT_EQ(w->graphType(), 0);
+
+    w->design().timeModeValue = 1;
+    w->design().numberOfYears = 10.5;
+    w->CATimeNewGraphCommand_Click(0);
+    EXPECT_EQ(calc(w).monthlyRuns, 1); // the monthly simulation runs again first
+    EXPECT_EQ(w->numberOfTimeSteps(), 126);
+    EXPECT_EQ(w->graphType(), 1);
+    EXPECT_EQ(opened.last(), int(frmBHDesign::ResultsGraphKind::Monthly));
+
+    w->design().timeModeValue = 7;
+    opened.clear();
+    w->CATimeNewGraphCommand_Click(0);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(FrmBHDesignTest, InletTemperaturesByYear) {
+    frmBHDesign* w = newWindow();
+    QList<int> opened;
+    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, frmBHDesign::ResultsGraphKind kind) {
+        opened << int(kind);
+    };
+    BoreholeDesign& d = w->design();
+    d.numberOfYears = 1;
+    d.fixedLengthMode = true;
+    d.inletTemp = {90, 40};
+    w->GraphTemperaturesByYear();
+    // Year 1 gives 81 F and 44 F: swing 37, mean 62.5.
+    ASSERT_EQ(d.EWTIn.size(), 13u);
+    EXPECT_NEAR(d.EWTIn[2], 62.5, 1e-9);
+    EXPECT_NEAR(d.EWTIn[5], 81, 1e-9);
+    EXPECT_NEAR(d.EWTIn[11], 44, 1e-9);
+    EXPECT_EQ(d.numberOfTimeSteps, 12);
+    EXPECT_EQ(d.Qin, std::vector<double>(13, 0.0));
+    EXPECT_EQ(d.inletTemp[0], 90);
+    EXPECT_EQ(d.inletTemp[1], 40);
+    EXPECT_TRUE(d.fixedLengthMode);
+    EXPECT_EQ(d.numberOfYears, 1);
+    EXPECT_EQ(calc(w).calculations, 1);
+    EXPECT_EQ(opened, (QList<int>{int(frmBHDesign::ResultsGraphKind::ByYear)}));
+
+    // Not in fixed length mode: two more calculations of its own sizing.
+    calc(w).calculations = 0;
+    d.fixedLengthMode = false;
+    d.numberOfYears = 2.5; // 2 whole years
+    w->GraphTemperaturesByYear();
+    EXPECT_EQ(calc(w).calculations, 4);
+    EXPECT_EQ(d.numberOfTimeSteps, 0);
+    EXPECT_EQ(d.numberOfYears, 2.5);
+    EXPECT_FALSE(d.fixedLengthMode);
+    EXPECT_EQ(d.EWTIn.size(), 25u);
+
+    // A run that fails ends the graph with the window's own inputs back and no chart.
+    opened.clear();
+    calc(w).throwAtYear = 2;
+    d.numberOfYears = 3;
+    d.inletTemp = {90, 40};
+    w->GraphTemperaturesByYear();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(d.numberOfYears, 3);
+    EXPECT_FALSE(d.fixedLengthMode);
+    EXPECT_EQ(d.inletTemp[0], 90);
+    EXPECT_TRUE(w->CAProgressLabel->isHidden());
+    calc(w).throwAtYear = 0;
+
+    // Less than half a year: nothing runs.
+    calc(w).calculations = 0;
+    d.numberOfYears = 0.5;
+    w->GraphTemperaturesByYear();
+    EXPECT_EQ(calc(w).calculations, 0);
+}
+
+TEST_F(FrmBHDesignTest, EnergyPlusObjectAfterACalculation) {
+    frmBHDesign* w = newWindow();
+    for (int k = 0; k <= 40; ++k)
+        w->design().gFunctionTable.push_back({-15 + 0.5 * k, 1.0 + k});
+    w->IDFout(); // the folder does not exist yet
+    EXPECT_FALSE(host.commandEnabled(HostCommand::FileExportIDF));
+    QDir().mkpath(joinPath(documentsPath(), QStringLiteral("IDF Files")));
+    w->IDFout();
+    EXPECT_TRUE(host.commandEnabled(HostCommand::FileExportIDF));
+    EXPECT_TRUE(QFile::exists(joinPath(documentsPath(), QStringLiteral("IDF Files/GFunct5.idf"))));
+}
+
+TEST_F(FrmBHDesignTest, GFunctionMapWindow) {
+    frmBHDesign* w = newWindow();
+    w->design().patternRows = {1, 1};
+    w->design().fixedBoreLength = 300; // the map's bore length, whatever the length mode
+    host.counter = 1;
+    w->GMapButton_Click();
+    frmEcGraph3DForm* map = w->gMapWindow();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(host.graph3D);
+    EXPECT_EQ(host.counter, 2);
+    if (!map->hasChart()) {
+        map->close();
+        GTEST_SKIP() << "no OpenGL here";
+    }
+    if (resourceLibraryLoaded()) {
+        EXPECT_TRUE(map->titleText().startsWith(QStringLiteral("G-Function 3D Map\nBoreholes = ")));
+        EXPECT_TRUE(map->titleText().endsWith(QStringLiteral("Borehole Diameter (in) = 5.00")));
+    }
+    const auto& v = map->surfaceValues();
+    ASSERT_EQ(v.size(), 132u);
+    // The bore sits at grid index 67 (point 66); its neighbours carry the largest value.
+    EXPECT_FLOAT_EQ(v[67][66], 1.0f);
+    EXPECT_GT(v[66][66], 0.0f);
+    EXPECT_LT(v[66][66], 1.0f);
+    // A second command opens a second window with the same map, counted again.
+    w->GMapButton_Click();
+    QPointer<frmEcGraph3DForm> second = w->gMapWindow();
+    ASSERT_NE(second.data(), nullptr);
+    EXPECT_NE(second.data(), map);
+    EXPECT_EQ(host.counter, 3);
+    EXPECT_EQ(second->surfaceValues(), v);
+    // Closing either window clears the single flag and lowers the count by one.
+    map->close();
+    EXPECT_FALSE(host.graph3D);
+    EXPECT_EQ(host.counter, 2);
+    second->CloseButton->click();
+    EXPECT_EQ(host.counter, 1);
+}
+
+TEST_F(FrmBHDesignTest, GFunctionMapWindowLayoutHintsAndPrint) {
+    frmBHDesign* w = newWindow();
+    w->design().patternRows = {2, 2};
+    w->design().fixedBoreLength = 300;
+    w->GMapButton_Click();
+    QPointer<frmEcGraph3DForm> map = w->gMapWindow();
+    ASSERT_NE(map.data(), nullptr);
+    // 12000 x 9100 twips, the hints and the two buttons where the layout puts them.
+    EXPECT_EQ(map->size(), QSize(800, 606));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(map->findChild<QLabel*>(QStringLiteral("Label6_%1").arg(i)), nullptr) << i;
+    ASSERT_NE(map->findChild<QToolButton*>(QStringLiteral("PrintButton")), nullptr);
+    ASSERT_NE(map->findChild<QPushButton*>(QStringLiteral("CloseButton")), nullptr);
+    EXPECT_EQ(map->PrintButton->geometry(), QRect(472, 6, 33, 33));
+    EXPECT_EQ(map->CloseButton->geometry(), QRect(696, 6, 73, 25));
+    if (resourceLibraryLoaded()) {
+        EXPECT_EQ(map->windowTitle(), QStringLiteral("G-Function 3D Map"));
+        EXPECT_EQ(map->Label6[0]->text(), QStringLiteral("Using the mouse..."));
+        EXPECT_EQ(map->CloseButton->text(), QStringLiteral("Close"));
+    }
+    // The chart fills the window less 300 twips at the right and 650 at the
+    // bottom, never less than 1000 twips each way.
+    map->resize(px(9000), px(6000));
+    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, 72, px(9000 - 120 - 300), px(6000 - 1080 - 650)));
+    map->resize(px(1200), px(1500));
+    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, 72, px(1000), px(1000)));
+    EXPECT_EQ(map->Frame2->geometry(), QRect(8, 0, px(6795), px(1070)));
+
+    if (!map->hasChart()) {
+        map->close();
+        GTEST_SKIP() << "no OpenGL here";
+    }
+    const QString pdf = joinPath(documentsPath(), QStringLiteral("map.pdf"));
+    frmEcGraph3DForm::setPrinterAnswerer([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    map->PrintButton->click();
+    frmEcGraph3DForm::setPrinterAnswerer(nullptr);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
+    EXPECT_GT(printed.size(), 1000);
+    map->close();
+}
+
+TEST_F(FrmBHDesignTest, WindowInTheMainFrameRunsItsActivation) {
+    QMdiArea area;
+    frmBHDesign* w = newWindow();
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    area.show();
+    sub->show();
+    area.setActiveSubWindow(nullptr);
+    host.setCommandEnabled(HostCommand::FilePrint, false);
+    area.setActiveSubWindow(sub);
+    EXPECT_TRUE(host.commandEnabled(HostCommand::FilePrint));
+    sub->setWidget(nullptr);
+    w->setParent(nullptr);
+}
+
+TEST_F(FrmBHDesignTest, FailedSaveKeepsTheWindowOpenWithAMessage) {
+    frmBHDesign* w = newWindow();
+    w->setCurrentFileCheck(true);
+    w->setDirectoryName(joinPath(documentsPath(), QStringLiteral("no such folder")));
+    w->setFileName(QStringLiteral("Lost.cvn"));
+    answer = vbYes;
+    messages.clear();
+    EXPECT_FALSE(w->Form_Unload());
+    ASSERT_GE(messages.size(), 2); // the closing prompt, then the failure
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("Lost.cvn")));
+    EXPECT_TRUE(host.cancelled);
+    EXPECT_EQ(host.counter, 1);
+    EXPECT_FALSE(QFile::exists(joinPath(documentsPath(), QStringLiteral("cvnbh.ini")))); // not saved either
+}

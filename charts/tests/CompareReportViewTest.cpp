@@ -1,0 +1,78 @@
+// The comparison report drawn by the report layer: the filled comparison
+// layout over the report database, shown in a preview, written as a PDF.
+#include "charts/tests/ChartTestSupport.h"
+
+#include "charts/core/CompareReport.h"
+#include "charts/ui/CompareReportView.h"
+#include "common/core/Folders.h"
+#include "reports/ui/ReportPreviewWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace cvn;
+
+namespace {
+
+class CompareReportViewTest : public test::ChartTest {
+protected:
+    void TearDown() override {
+        delete view.lastPreview();
+        test::ChartTest::TearDown();
+    }
+    QString printed(const char* name) {
+        int page = 0;
+        QRect rect;
+        QString text;
+        if (!view.lastPreview()->document().findControl(QString::fromLatin1(name), &page, &rect, &text))
+            return QStringLiteral("<not printed>");
+        return text;
+    }
+    CompareReportView view;
+};
+
+} // namespace
+
+TEST_F(CompareReportViewTest, ShowsTheFilledLayoutOverTheReportDatabase) {
+    CompareTable table;
+    table.cells[RowTotalLength][0] = QStringLiteral("152.4");
+    table.cells[RowTotalLength][5] = QStringLiteral("--");
+    table.cells[RowTotalLength][6] = QStringLiteral("Total Bore Length (m):");
+    const CompareReportLayout report = fillCompareReport(table, resourceTextSource());
+
+    QString reason;
+    ASSERT_TRUE(view.showCompareReport(report, compareReportDatabasePath(), &reason)) << reason.toStdString();
+    ASSERT_NE(view.lastPreview(), nullptr);
+    EXPECT_EQ(printed("lblCompareTitle"), QStringLiteral("Design Method Results Comparison"));
+    EXPECT_EQ(printed("lblCoolingTitle"), QStringLiteral("COOLING"));
+    EXPECT_EQ(printed("TotalLengthLabel"), QStringLiteral("Total Bore Length (m):"));
+    EXPECT_EQ(printed("TotalLengthCoolingDDTextLabel"), QStringLiteral("152.4"));
+    EXPECT_EQ(printed("TotalLengthHeatingHourlyTextLabel"), QStringLiteral("--"));
+    // A new database holds one system row: the body prints once, on one page.
+    EXPECT_EQ(view.lastPreview()->pageCount(), 1);
+
+    const QString pdf = QDir(documentsPath()).filePath(QStringLiteral("compare.pdf"));
+    ASSERT_TRUE(view.lastPreview()->exportPdf(pdf));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+}
+
+TEST_F(CompareReportViewTest, UnreadableDatabaseIsReportedAndShowsNothing) {
+    const QString path = QDir(documentsPath()).filePath(QStringLiteral("not-a-database.sqlite"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    QString reason;
+    EXPECT_FALSE(view.showCompareReport(rptCompare2Layout(), path, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(view.lastPreview(), nullptr);
+}
+
+TEST_F(CompareReportViewTest, InstallingMakesItTheComparisonWindowsViewer) {
+    CompareReportViewer* before = compareReportViewer();
+    installCompareReportViewer();
+    EXPECT_NE(dynamic_cast<CompareReportView*>(compareReportViewer()), nullptr);
+    setCompareReportViewer(before);
+}

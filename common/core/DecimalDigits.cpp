@@ -1,0 +1,96 @@
+#include "common/core/DecimalDigits.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace cvn {
+
+DecimalDigits DecimalDigits::of(double value, int significant) {
+    DecimalDigits d;
+    if (value == 0 || !std::isfinite(value)) return d;
+    d.negative = value < 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    // buf: d.ddddde±XX
+    std::string s(buf);
+    const auto e = s.find('e');
+    std::string mant = s.substr(0, e);
+    const int exp10 = std::atoi(s.c_str() + e + 1);
+    std::string digits;
+    for (char c : mant)
+        if (c >= '0' && c <= '9') digits += c;
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    d.digits = digits;
+    d.exponent = exp10 + 1;
+    if (d.digits.empty()) d.negative = false;
+    return d;
+}
+
+int DecimalDigits::digitAt(int power) const {
+    // digit k (0-based) stands at power exponent - 1 - k
+    const int k = exponent - 1 - power;
+    if (k < 0 || k >= static_cast<int>(digits.size())) return 0;
+    return digits[static_cast<size_t>(k)] - '0';
+}
+
+DecimalDigits DecimalDigits::roundedSignificant(int significant) const {
+    if (isZero() || significant >= static_cast<int>(digits.size())) return *this;
+    DecimalDigits r = *this;
+    if (significant < 0) {
+        r.digits.clear();
+        r.negative = false;
+        return r;
+    }
+    const bool up = digits[static_cast<size_t>(significant)] >= '5';
+    r.digits = digits.substr(0, static_cast<size_t>(significant));
+    if (up) {
+        int i = significant - 1;
+        while (i >= 0) {
+            if (r.digits[static_cast<size_t>(i)] == '9') {
+                r.digits[static_cast<size_t>(i)] = '0';
+                --i;
+            } else {
+                ++r.digits[static_cast<size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            r.digits.insert(r.digits.begin(), '1');
+            ++r.exponent;
+        }
+    }
+    while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
+    if (r.digits.empty()) r.negative = false;
+    return r;
+}
+
+DecimalDigits DecimalDigits::rounded(int decimals) const {
+    if (isZero()) return *this;
+    // Number of digits kept: those at powers >= -decimals.
+    const int keep = exponent + decimals;
+    if (keep < 0) {
+        DecimalDigits z;
+        return z;
+    }
+    if (keep == 0) {
+        // Only the first digit decides: 0.5 and above rounds to one unit.
+        if (digits[0] >= '5') {
+            DecimalDigits r;
+            r.negative = negative;
+            r.digits = "1";
+            r.exponent = exponent + 1;
+            return r;
+        }
+        return DecimalDigits{};
+    }
+    return roundedSignificant(keep);
+}
+
+double DecimalDigits::toDouble() const {
+    if (isZero()) return 0;
+    std::string s = (negative ? "-0." : "0.") + digits + "e" + std::to_string(exponent);
+    return std::strtod(s.c_str(), nullptr);
+}
+
+} // namespace cvn

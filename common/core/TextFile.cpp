@@ -1,0 +1,214 @@
+#include "common/core/TextFile.h"
+
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <cmath>
+
+namespace cvn {
+
+namespace {
+// Windows-1252 code points of bytes 0x80 to 0x9F; the rest equals Latin-1.
+const char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+} // namespace
+
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (s.startsWith(QChar(0xFEFF))) s.remove(0, 1);
+        return s;
+    }
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        out += (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+QByteArray encodeWindows1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out += static_cast<char>(u);
+            continue;
+        }
+        char found = '?';
+        for (int k = 0; k < 32; ++k)
+            if (kCp1252High[k] == u) found = static_cast<char>(0x80 + k);
+        out += found;
+    }
+    return out;
+}
+
+QStringList readTextLines(const QString& path) {
+    QFileInfo fi(path);
+    if (path.isEmpty() || !fi.exists() || fi.isDir()) raise(ErrFileNotFound);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) raise(ErrPathFileAccess);
+    const QString text = decodeText(f.readAll());
+    QStringList lines;
+    QString cur;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            lines.append(cur);
+            cur.clear();
+            if (i + 1 < n && text[i + 1] == u'\n') ++i;
+        } else if (c == u'\n') {
+            lines.append(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.isEmpty()) lines.append(cur);
+    return lines;
+}
+
+LineReader::LineReader(const QString& path) : m_lines(readTextLines(path)) {}
+LineReader::LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+
+QString LineReader::line() {
+    if (m_pos >= m_lines.size()) {
+        if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
+        raise(ErrPastEndOfFile);
+    }
+    return m_lines[m_pos++];
+}
+
+void refuseFileLine(int number, const QString& fileName, int line) {
+    QString where = fileName.isEmpty() ? QString() : fileName + QStringLiteral(", ");
+    where += QStringLiteral("line %1").arg(line);
+    throw VbError(number,
+                  VbError::standardDescription(number) + QStringLiteral(" (") + where + QStringLiteral(")"));
+}
+
+void LineReader::refuse(int number, int atLine) const {
+    refuseFileLine(number, m_fileName, atLine > 0 ? atLine : static_cast<int>(m_pos));
+}
+
+double LineReader::number(ValueRange range) {
+    const double v = number();
+    if (m_rangeChecks && !range.contains(v)) refuse(ErrInvalidPropertyValue);
+    return v;
+}
+
+int LineReader::integer(int min, int max) {
+    const double v = roundHalfEven(number());
+    if (!m_rangeChecks) return CInt(v); // a 16-bit number all the same (error 6)
+    if (!(v >= min && v <= max)) refuse(ErrInvalidPropertyValue);
+    return static_cast<int>(v);
+}
+
+void LineReader::skip(int count) {
+    for (int i = 0; i < count; ++i) line();
+}
+
+double LineReader::number() {
+    const QString text = line();
+    if (!m_strict) return Val(text);
+    // The whole line one finite number in the files' own form ('.' decimal).
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) refuse(ErrTypeMismatch);
+    return v;
+}
+int16_t LineReader::integer16() { return CInt(number()); }
+int32_t LineReader::integer32() { return CLng(number()); }
+bool LineReader::flag() { return number() != 0; }
+
+QDate LineReader::date() {
+    const QDate d = parseFileDate(line());
+    if (!d.isValid()) raise(ErrTypeMismatch);
+    return d;
+}
+
+QString LineReader::peek() const { return m_pos < m_lines.size() ? m_lines[m_pos] : QString(); }
+
+TextFileWriter& TextFileWriter::line(const QString& text) {
+    m_lines.append(text);
+    return *this;
+}
+TextFileWriter& TextFileWriter::number(double value) { return line(fileNumber(value)); }
+TextFileWriter& TextFileWriter::integer(long long value) { return line(fileInteger(value)); }
+TextFileWriter& TextFileWriter::flag(bool value) { return line(fileFlag(value)); }
+TextFileWriter& TextFileWriter::date(const QDate& d) { return line(fileDate(d)); }
+
+bool TextFileWriter::commit(const QString& path) {
+    QString text;
+    for (const QString& l : m_lines) {
+        text += l;
+        text += QStringLiteral("\r\n");
+    }
+    return writeFileAtomically(path, text.toUtf8(), &m_error);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile f(path);
+    // Unbuffered, so that every write reaches the file system at once and a
+    // full disk fails that write: a buffered file only meets the error in the
+    // final flush inside commit(), which still renames the cut temporary file
+    // over the old one and reports success.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            if (error) *error = f.errorString();
+            f.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
+        if (error) *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString fileDate(const QDate& date) {
+    return QStringLiteral("#") + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("#");
+}
+
+QDate parseFileDate(const QString& line) {
+    QString s = line.trimmed();
+    if (s.startsWith(u'#')) s.remove(0, 1);
+    if (s.endsWith(u'#')) s.chop(1);
+    s = s.trimmed();
+    for (const char* fmt : {"yyyy-MM-dd", "yyyy-M-d", "M/d/yyyy", "MM/dd/yyyy", "yyyy/M/d"}) {
+        const QDate d = QDate::fromString(s, QString::fromLatin1(fmt));
+        if (d.isValid()) return d;
+    }
+    return QDate();
+}
+
+double headerVersion(const QString& headerLine) {
+    const qsizetype k = headerLine.lastIndexOf(QStringLiteral("Version "), -1, Qt::CaseInsensitive);
+    if (k >= 0) return Val(QStringView(headerLine).mid(k + 8));
+    return Val(QStringView(headerLine).right(4));
+}
+
+} // namespace cvn

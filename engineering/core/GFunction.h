@@ -1,0 +1,93 @@
+#pragma once
+// Field g-function of a vertical bore field: bore positions from a
+// rectangular grid or a grid file, all bore-to-bore distances, and the
+// superposition of the bore's own response and the finite-line-source
+// responses of all other bores at 41 logarithmic time points
+// ln(t/ts) = -15 .. +5 (ts = H^2 / (9 alpha)).
+// Inside, everything is in m, m2/s and s (0.304799 m per ft).
+
+#include "engineering/core/EngineeringTypes.h"
+#include "engineering/core/GFunctionTable.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace cvn {
+
+// The window's progress bar pbrGFunction(0): the summation reads its minimum
+// and moves its value from 0 to 100.
+class GFunctionProgress {
+public:
+    virtual ~GFunctionProgress() = default;
+    virtual double minimum() const = 0;
+    virtual void setValue(double value) = 0;
+};
+
+// Bore positions in m: [bore][0 x, 1 y, 2 unused]; rows 0..count (row count spare).
+using BoreCoordinates = std::vector<std::array<double, 3>>;
+
+// A square table of doubles with indexes 0..n in both directions.
+class BoreDistanceTable {
+public:
+    void redim(int n); // (0..n) x (0..n), all 0
+    int upper() const { return m_n; }
+    double& at(int i, int j) { return m_data[index(i, j)]; }
+    double at(int i, int j) const { return m_data[index(i, j)]; }
+    const double* row(int i) const { return m_data.data() + index(i, 0); }
+
+private:
+    size_t index(int i, int j) const;
+    int m_n = -1;
+    std::vector<double> m_data;
+};
+
+namespace modGFunction {
+
+// Reads the bores of a grid file (a name inside the documents folder's
+// "Grid Files" folder) in metres. count is set to 0
+// first, then to the bores read. An unrecognised unit word or header version
+// reads no bores. A file that cannot be opened raises VbError 53, a data
+// line without a comma VbError 5, a unit word with no bore line after it
+// VbError 62; count then holds the bores read before the failure.
+void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count);
+
+// Fills the distance table (m) and the bore count: a x b grid at spacing
+// separation (m), or the bores of the grid file. A grid file that fails
+// part-way leaves the count at the bores read; its error is returned (the
+// table then stays as far as it was built).
+[[nodiscard]] CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, double separation,
+                                            bool useGridFile, const QString& gridFileName, int& boreCount);
+
+// Single-bore and bore-pair responses: rb, r and H in m, t in s, alpha in
+// m2/s, lambda = ln(t/ts).
+// SingleBoreGValue: the bore's own response (line-source form at short
+// times, the long-time finite-line expansion from tau = 0.5 on).
+double SingleBoreGValue(double rb, double H, double t, double alpha, double lambda);
+// BorePairGValue: the finite-line-source response, averaged over the
+// receiving line, of two parallel lines of length H from the ground surface
+// down at distance r, uniform heat rate, ground surface at the undisturbed
+// temperature. Exact up to its quadrature (about 1e-12 relative); 0 for
+// t <= 0 or alpha <= 0; r = 0 raises VbError 11.
+double BorePairGValue(double r, double H, double t, double alpha);
+
+// Rows 0..40 of the table from the distance table of n bores; rb and H in m,
+// alpha in m2/s. Bore distances within 0.1 m of an already listed one share
+// its response (at its distance, or rb for 0). The finite-line-source
+// response is evaluated once per representative distance for all 41 time
+// points. progress may be null.
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table,
+                         const BoreDistanceTable& boreDistances, double rb, double H, double alpha, int n);
+
+// The window's table rebuilt whole: H bore depth ft, alpha ft2/day, D bore
+// diameter ft, a x b grid at separation S ft, or the grid file's bores.
+// boreCount receives the bores used.
+// Fails (table left empty, not dimensioned) for a depth, diameter or
+// diffusivity of 0 or below, a grid without bores, an empty or unreadable
+// grid file, or one that fails part-way.
+[[nodiscard]] CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
+                                            double diffusivity, double D, int a, int b, double S,
+                                            bool useGridFile, const QString& gridFileName, int& boreCount);
+
+} // namespace modGFunction
+} // namespace cvn

@@ -1,0 +1,201 @@
+#include "heatpumps/core/CoefficientFitting.h"
+
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+
+#include <cmath>
+
+namespace cvn {
+
+bool CoefficientFitter::FitSourceCoefficients(pump& p, int mode) {
+    bool fitted = true;
+    for (int j = 0; j <= 2; ++j) {
+        const int pt = mode == 1 ? j : j + 3;
+        fitX[j] = p.ewt[pt].temperature;
+        fitY[j] = p.ewt[pt].flowRate[0].HeatMode[mode].capacity;
+    }
+    if (FitPolynomial(3, 2))
+        for (int k = 0; k <= 2; ++k)
+            p.coefficients.capacity[k][mode] = fitCoefficients[k];
+    else
+        fitted = false;
+
+    for (int j = 0; j <= 2; ++j) {
+        const int pt = mode == 1 ? j : j + 3;
+        fitX[j] = p.ewt[pt].temperature;
+        fitY[j] = p.ewt[pt].flowRate[0].HeatMode[mode].watts;
+    }
+    if (FitPolynomial(3, 2))
+        for (int k = 0; k <= 2; ++k)
+            p.coefficients.watts[k][mode] = fitCoefficients[k];
+    else
+        fitted = false;
+
+    if (mode == 1)
+        FitHeatingFlowFactors(p);
+    else
+        FitCoolingFlowFactors(p);
+    return fitted;
+}
+
+void CoefficientFitter::FitHeatingFlowFactors(pump& p) {
+    fitFlowFactors(p, 1, 0);
+}
+void CoefficientFitter::FitCoolingFlowFactors(pump& p) {
+    fitFlowFactors(p, 0, 3);
+}
+
+void CoefficientFitter::fitFlowFactors(pump& p, int mode, int firstPoint) {
+    const double secondFlow = p.ewt[3].flowRate[1].flowRate;
+    const int p0 = firstPoint, p1 = firstPoint + 1, p2 = firstPoint + 2;
+    for (int kind = 0; kind <= 1; ++kind) {
+        auto rating = [&](int pt, int flow) {
+            const HeatMode& h = p.ewt[pt].flowRate[flow].HeatMode[mode];
+            return kind == 0 ? h.capacity : h.watts;
+        };
+        if (rating(p0, 0) != 0 && rating(p1, 0) != 0 && rating(p2, 0) != 0 && secondFlow != 0) {
+            double sum = rating(p1, 1) / rating(p1, 0);
+            sum += rating(p0, 1) / rating(p0, 0);
+            sum += rating(p2, 1) / rating(p2, 0);
+            p.flowCf[kind][mode] = sum / 3;
+        } else {
+            p.flowCf[kind][mode] = 1.0;
+        }
+    }
+}
+
+bool CoefficientFitter::FitCorrectionCoefficients(pump& p, int t) {
+    fitWarningShown = false;
+    bool allFitted = true;
+    for (int mode = 0; mode <= 1; ++mode) {
+        for (int kind = 0; kind <= 1; ++kind) { // capacity, then power
+            for (int i = 0; i <= 4; ++i) {
+                if (t == 0) {
+                    const eat& e = p.eat[i];
+                    fitX[i] = e.temperature[mode];
+                    fitY[i] = kind == 0 ? e.capacityCorrection[mode] : e.wattsCorrection[mode];
+                } else {
+                    const elf& e = p.elf[i];
+                    fitX[i] = e.percent[mode];
+                    fitY[i] = kind == 0 ? e.capacityCorrection[mode] : e.wattsCorrection[mode];
+                }
+            }
+            fitPointsValid = false;
+            const int n = CheckFittingPoints(5);
+            if (!fitPointsValid) {
+                allFitted = false;
+                continue;
+            }
+            if (!FitPolynomial(n, 3)) { // a singular set keeps its previous coefficients
+                allFitted = false;
+                continue;
+            }
+            coefficients& c = p.coefficients;
+            auto& target = t == 0 ? (kind == 0 ? c.capacityCorrection : c.wattsCorrection)
+                                  : (kind == 0 ? c.capacityFlowCorrection : c.wattsFlowCorrection);
+            for (int k = 0; k <= 3; ++k)
+                target[k][mode] = fitCoefficients[k];
+        }
+    }
+    fitWarningShown = false;
+    return allFitted;
+}
+
+int CoefficientFitter::CheckFittingPoints(int pointCount) {
+    int count = 0;
+    for (int i = 0; i < pointCount; ++i) {
+        const double x = fitX[i];
+        const double y = fitY[i];
+        if (i < 3 && (x <= 0 || y <= 0)) {
+            if (!fitWarningShown) {
+                const int textId = std::fabs(x) <= 0.5 ? 4510 : 4512;
+                m_messages.showPumpMessage(GetResourceText(textId), PumpMessageStyle::Warning,
+                                           GetResourceText(4511));
+                fitWarningShown = true;
+            }
+            return i;
+        }
+        if (i > 2 && y <= 0) return i;
+        if (i >= 2) {
+            count = i + 1;
+            fitPointsValid = true;
+        }
+    }
+    return count;
+}
+
+bool CoefficientFitter::FitPolynomial(int pointCount, int order) {
+    fitCoefficients.redim(0, order);
+    return BuildNormalEquations(pointCount, order);
+}
+
+bool CoefficientFitter::BuildNormalEquations(int pointCount, int order) {
+    const int s = order + 1;
+    // power table V(j, k) = x_j^k by repeated multiplication
+    VbArray<double> v(0, pointCount * s - 1);
+    for (int j = 0; j < pointCount; ++j) {
+        v[j * s] = 1;
+        for (int k = 1; k < s; ++k)
+            v[j * s + k] = v[j * s + k - 1] * fitX[j];
+    }
+    normalMatrix.redim(0, s * s - 1);
+    normalVector.redim(0, s - 1);
+    for (int r = 0; r < s; ++r) {
+        for (int c = 0; c <= r; ++c) {
+            double sum = 0;
+            for (int j = 0; j < pointCount; ++j)
+                sum = sum + v[j * s + r] * v[j * s + c];
+            normalMatrix[c + s * r] = sum;
+            if (c != r) normalMatrix[r + s * c] = sum;
+        }
+        double rhs = 0;
+        for (int j = 0; j < pointCount; ++j)
+            rhs = rhs + v[j * s + r] * fitY[j];
+        normalVector[r] = rhs;
+    }
+    const bool solved = SolveNormalEquations(s);
+    if (!solved)
+        m_messages.showPumpMessage(QStringLiteral("Fitting error."), PumpMessageStyle::Plain, QString());
+    for (int k = 0; k < s; ++k)
+        fitCoefficients[k] = normalVector[k];
+    return solved;
+}
+
+bool CoefficientFitter::SolveNormalEquations(int size) {
+    const int s = size;
+    auto a = [&](int r, int c) -> double& { return normalMatrix[c + s * r]; };
+    for (int k = 0; k < s; ++k) {
+        int pivot = k;
+        double largest = std::fabs(a(k, k));
+        for (int r = k + 1; r < s; ++r) {
+            if (std::fabs(a(r, k)) > largest) {
+                largest = std::fabs(a(r, k));
+                pivot = r;
+            }
+        }
+        if (largest == 0) return false;
+        if (pivot != k) {
+            for (int c = k; c < s; ++c)
+                std::swap(a(k, c), a(pivot, c));
+            std::swap(normalVector[k], normalVector[pivot]);
+        }
+        const double d = a(k, k);
+        for (int c = k; c < s; ++c)
+            a(k, c) = a(k, c) / d;
+        normalVector[k] = normalVector[k] / d;
+        for (int r = 0; r < s; ++r) {
+            if (r == k) continue;
+            const double f = a(r, k);
+            for (int c = k; c < s; ++c)
+                a(r, c) = a(r, c) - a(k, c) * f;
+            normalVector[r] = normalVector[r] - normalVector[k] * f;
+        }
+    }
+    return true;
+}
+
+QString FlowFactorText(double flowFactor) {
+    return Format(flowFactor, u"###0.00");
+}
+
+} // namespace cvn

@@ -1,0 +1,431 @@
+#include "heatpumps/core/PumpCatalogueFiles.h"
+
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTime>
+
+#ifndef HEATPUMPS_VERSION_MAJOR
+#define HEATPUMPS_VERSION_MAJOR 10
+#endif
+#ifndef HEATPUMPS_VERSION_MINOR
+#define HEATPUMPS_VERSION_MINOR 0
+#endif
+
+namespace cvn {
+
+namespace {
+
+QString programVersionText() {
+    return QString::number(HEATPUMPS_VERSION_MAJOR) + u'.' + QString::number(HEATPUMPS_VERSION_MINOR);
+}
+
+// A count line: a 16-bit integer (error 6 outside), never negative (error 9,
+// as dimensioning a list below index 0 would fail).
+int readCount(LineReader& r) {
+    const int n = r.integer16();
+    if (n < 0) raise(ErrSubscript);
+    return n;
+}
+
+// A date line "#yyyy-mm-dd#", optionally with " hh:mm:ss" inside the "#"
+// characters; the time of day is not kept. Error 13 when it is not a date.
+QDate readDate(LineReader& r) {
+    QString s = r.line().trimmed();
+    if (s.startsWith(u'#')) s.remove(0, 1);
+    if (s.endsWith(u'#')) s.chop(1);
+    s = s.trimmed();
+    const qsizetype blank = s.indexOf(u' ');
+    const QString datePart = blank < 0 ? s : s.left(blank);
+    const QString timePart = blank < 0 ? QString() : s.mid(blank + 1).trimmed();
+    const QDate d = parseFileDate(datePart);
+    if (!d.isValid()) raise(ErrTypeMismatch);
+    if (!timePart.isEmpty()) {
+        const QTime t = QTime::fromString(timePart, QStringLiteral("H:mm:ss"));
+        if (!t.isValid()) raise(ErrTypeMismatch);
+    }
+    return d;
+}
+
+void readManufacturer(LineReader& r, PumpManufacturerInfo& m) {
+    m.mfgName = r.line();
+    m.addressLine1 = r.line();
+    m.addressLine2 = r.line();
+    m.country = r.line();
+    m.phone = r.line();
+}
+
+void writeManufacturer(TextFileWriter& w, const PumpManufacturerInfo& m) {
+    w.line(m.mfgName).line(m.addressLine1).line(m.addressLine2).line(m.country).line(m.phone);
+}
+
+QDate dateToWrite(const QDate& d) {
+    return d.isValid() ? d : zeroDate();
+}
+
+// Lines 3 to 154 of a pump's main block.
+void readMainBlock(LineReader& r, pump& p) {
+    for (int e = 0; e <= 5; ++e) {
+        ewt& point = p.ewt[e];
+        point.temperature = r.number();
+        for (int f = 0; f <= 2; ++f) {
+            point.flowRate[f].flowRate = r.number();
+            for (int m = 0; m <= 1; ++m) {
+                point.flowRate[f].HeatMode[m].capacity = r.number();
+                point.flowRate[f].HeatMode[m].watts = r.number();
+            }
+        }
+    }
+    coefficients& c = p.coefficients;
+    for (int i = 0; i <= 2; ++i)
+        for (int m = 0; m <= 1; ++m) {
+            c.capacity[i][m] = r.number();
+            c.watts[i][m] = r.number();
+            c.capacityCorrection[i][m] = r.number();
+            c.wattsCorrection[i][m] = r.number();
+        }
+    for (int k = 0; k <= 4; ++k)
+        for (int m = 0; m <= 1; ++m) {
+            p.eat[k].temperature[m] = r.number();
+            p.eat[k].capacityCorrection[m] = r.number();
+            p.eat[k].wattsCorrection[m] = r.number();
+        }
+    p.flowCf[0][0] = r.number();
+    p.flowCf[0][1] = r.number();
+}
+
+void writeMainBlock(TextFileWriter& w, const pump& p) {
+    w.line(p.name).integer(p.pumpType);
+    for (int e = 0; e <= 5; ++e) {
+        const ewt& point = p.ewt[e];
+        w.number(point.temperature);
+        for (int f = 0; f <= 2; ++f) {
+            w.number(point.flowRate[f].flowRate);
+            for (int m = 0; m <= 1; ++m)
+                w.number(point.flowRate[f].HeatMode[m].capacity).number(point.flowRate[f].HeatMode[m].watts);
+        }
+    }
+    const coefficients& c = p.coefficients;
+    for (int i = 0; i <= 2; ++i)
+        for (int m = 0; m <= 1; ++m)
+            w.number(c.capacity[i][m])
+                .number(c.watts[i][m])
+                .number(c.capacityCorrection[i][m])
+                .number(c.wattsCorrection[i][m]);
+    for (int k = 0; k <= 4; ++k)
+        for (int m = 0; m <= 1; ++m)
+            w.number(p.eat[k].temperature[m])
+                .number(p.eat[k].capacityCorrection[m])
+                .number(p.eat[k].wattsCorrection[m]);
+    w.number(p.flowCf[0][0]).number(p.flowCf[0][1]);
+}
+
+// Lines 3 to 55 of a pump's block in the "Version 1.2 Additions" section.
+void readAdditions12(LineReader& r, pump& p) {
+    p.flowCf[1][0] = r.number();
+    p.flowCf[1][1] = r.number();
+    p.nominalFlow = r.number();
+    for (int k = 0; k <= 4; ++k)
+        for (int m = 0; m <= 1; ++m) {
+            p.elf[k].percent[m] = r.number();
+            p.elf[k].capacityCorrection[m] = r.number();
+            p.elf[k].wattsCorrection[m] = r.number();
+        }
+    coefficients& c = p.coefficients;
+    for (int i = 0; i <= 3; ++i)
+        for (int m = 0; m <= 1; ++m) {
+            c.capacityFlowCorrection[i][m] = r.number();
+            c.wattsFlowCorrection[i][m] = r.number();
+            if (i == 3) {
+                c.capacityCorrection[3][m] = r.number();
+                c.wattsCorrection[3][m] = r.number();
+            }
+        }
+}
+
+void writeAdditions12(TextFileWriter& w, const pump& p) {
+    w.line(QString()).line(p.name);
+    w.number(p.flowCf[1][0]).number(p.flowCf[1][1]).number(p.nominalFlow);
+    for (int k = 0; k <= 4; ++k)
+        for (int m = 0; m <= 1; ++m)
+            w.number(p.elf[k].percent[m])
+                .number(p.elf[k].capacityCorrection[m])
+                .number(p.elf[k].wattsCorrection[m]);
+    const coefficients& c = p.coefficients;
+    for (int i = 0; i <= 3; ++i)
+        for (int m = 0; m <= 1; ++m) {
+            w.number(c.capacityFlowCorrection[i][m]).number(c.wattsFlowCorrection[i][m]);
+            if (i == 3) w.number(c.capacityCorrection[3][m]).number(c.wattsCorrection[3][m]);
+        }
+}
+
+// What a file without the "Version 1.2 Additions" section means: no power
+// flow factor, no load-flow correction, quadratic load-temperature corrections.
+void setAdditions12Defaults(pump& p) {
+    p.nominalFlow = 0;
+    for (int m = 0; m <= 1; ++m) {
+        p.flowCf[1][m] = 1.0;
+        for (int k = 0; k <= 4; ++k) {
+            p.elf[k].percent[m] = 80 + 10 * k;
+            p.elf[k].capacityCorrection[m] = 1.0;
+            p.elf[k].wattsCorrection[m] = 1.0;
+        }
+        for (int i = 0; i <= 3; ++i) {
+            p.coefficients.capacityFlowCorrection[i][m] = i == 0 ? 1.0 : 0.0;
+            p.coefficients.wattsFlowCorrection[i][m] = i == 0 ? 1.0 : 0.0;
+        }
+        p.coefficients.capacityCorrection[3][m] = 0;
+        p.coefficients.wattsCorrection[3][m] = 0;
+    }
+}
+
+void readAdditions70(LineReader& r, pump& p) {
+    for (int j = 0; j <= 1; ++j) {
+        p.recommendedFlow[j] = r.number();
+        p.recommendedPressureDrop[j] = r.number();
+    }
+}
+
+void setCurrentToAppData() {
+    QDir::setCurrent(appDataPath());
+}
+
+void showMissing(PumpMessageSink& messages, const QString& path) {
+    messages.showPumpMessage(GetResourceText(2455) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path),
+                             PumpMessageStyle::Warning, QString());
+}
+
+PumpFileError errorOf(const VbError& e) {
+    return {e.number(), e.messageText()};
+}
+
+} // namespace
+
+QString PumpListFilePath(bool createFolder) {
+    return appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), createFolder);
+}
+
+QString PumpSeriesFilePath(const QString& fileName, bool createFolder) {
+    return appDataFile(QStringLiteral("\\pumps\\") + fileName + QStringLiteral(".hpd"), createFolder);
+}
+
+bool pumpFileExists(const QString& path) {
+    if (path.isEmpty()) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    f.close();
+    return true;
+}
+
+double PumpSeriesFileVersion(const QString& header) {
+    return Val(QStringView(header).right(4));
+}
+
+QString PumpListFileHeader() {
+    return QStringLiteral("Pump List File Version ") + programVersionText();
+}
+
+QString PumpSeriesFileHeader(const QString& mfgName, const QString& seriesName) {
+    return mfgName + u' ' + seriesName + QStringLiteral(" List Version ") + programVersionText();
+}
+
+PumpListFileContents ParsePumpListFile(const QString& path) {
+    PumpListFileContents out;
+    try {
+        LineReader r(path);
+        r.skip(); // the header is not read
+        out.mfgCount = readCount(r);
+        out.countRead = true;
+        for (int k = 0; k < out.mfgCount; ++k) {
+            r.skip();
+            PumpList entry;
+            readManufacturer(r, entry.mfgInfo);
+            const int s = readCount(r);
+            entry.seriesCount = static_cast<int16_t>(s);
+            for (int i = 0; i < s; ++i) {
+                PumpSeriesInfo& series = entry.seriesInfo[i]; // error 9 beyond 101 series
+                series.seriesName = r.line();
+                series.FileName = r.line();
+                series.currentDate = readDate(r);
+            }
+            out.manufacturers.append(std::move(entry));
+        }
+    } catch (const VbError& e) {
+        out.error = errorOf(e);
+    }
+    return out;
+}
+
+PumpSeriesFileContents ParsePumpSeriesFile(const QString& path) {
+    PumpSeriesFileContents out;
+    std::vector<pump>& pumps = out.pumps;
+    size_t complete = 0; // pumps with every section of the file's version read
+    try {
+        LineReader r(path);
+        out.version = PumpSeriesFileVersion(r.line());
+        const int n = readCount(r);
+        out.count = n;
+        out.countRead = true;
+        if (n == 0) return out;
+        const bool has12 = out.version >= 1.1;
+        const bool has70 = out.version >= 7;
+
+        r.skip();
+        PumpSeriesInfo series;
+        series.seriesName = r.line();
+        series.FileName = r.line();
+        series.currentDate = readDate(r);
+        r.skip();
+        PumpManufacturerInfo manufacturer;
+        readManufacturer(r, manufacturer);
+        r.skip();
+
+        for (int j = 0; j < n; ++j) {
+            pump p;
+            p.name = r.line();
+            p.pumpType = r.integer16();
+            p.seriesInfo = series;
+            p.mfgInfo = manufacturer;
+            readMainBlock(r, p);
+            if (!has12) setAdditions12Defaults(p);
+            pumps.push_back(std::move(p));
+            if (!has12) complete = pumps.size();
+        }
+        if (has12) {
+            r.skip(2); // blank line, section title
+            for (int j = 0; j < n; ++j) {
+                r.skip(2); // blank line, the pump's name again
+                readAdditions12(r, pumps[j]);
+                if (!has70) complete = j + 1;
+            }
+        }
+        if (has70) {
+            r.skip(2);
+            for (int j = 0; j < n; ++j) {
+                r.skip(2);
+                readAdditions70(r, pumps[j]);
+                complete = j + 1;
+            }
+        }
+    } catch (const VbError& e) {
+        out.error = errorOf(e);
+    }
+    pumps.erase(pumps.begin() + static_cast<std::ptrdiff_t>(std::min(complete, pumps.size())), pumps.end());
+    return out;
+}
+
+void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& messages) {
+    const QString path = PumpListFilePath();
+    if (!pumpFileExists(path)) {
+        showMissing(messages, path);
+        return;
+    }
+    window.setcvnTotalSeriesCount(0);
+    PumpListFileContents contents = ParsePumpListFile(path);
+    try {
+        if (contents.countRead) {
+            const int read = static_cast<int>(contents.manufacturers.size());
+            window.ReDimcvnPumpNames(read);
+            int total = 0;
+            for (int k = 0; k < read; ++k) {
+                total += contents.manufacturers[k].seriesCount;
+                window.cvnPumpNames(k) = std::move(contents.manufacturers[k]);
+            }
+            window.setcvnMfgCount(read);
+            window.setcvnTotalSeriesCount(total);
+        }
+    } catch (const VbError& e) {
+        if (contents.error.number == 0) contents.error = errorOf(e);
+    }
+    if (contents.error.number != 0)
+        messages.showPumpMessage(contents.error.messageText, PumpMessageStyle::Warning, QString());
+    setCurrentToAppData();
+}
+
+void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window,
+                        PumpMessageSink& messages) {
+    const QString path = PumpSeriesFilePath(fileName);
+    if (!pumpFileExists(path)) {
+        showMissing(messages, path);
+        return;
+    }
+    PumpSeriesFileContents contents = ParsePumpSeriesFile(path);
+    try {
+        if (contents.countRead) {
+            const int read = static_cast<int>(contents.pumps.size());
+            if (read > window.Size(1 - side)) window.ReDimPreservePumpList(1, read);
+            for (int j = 0; j < read; ++j)
+                window.PumpList(side, j) = std::move(contents.pumps[j]);
+            window.setSize(side, read);
+        }
+    } catch (const VbError& e) {
+        if (contents.error.number == 0) contents.error = errorOf(e);
+    }
+    if (contents.error.number != 0)
+        messages.showPumpMessage(contents.error.messageText, PumpMessageStyle::Warning, QString());
+    setCurrentToAppData();
+}
+
+bool WritePumpListFile(const QString& path, const QList<PumpList>& manufacturers, QString* error) {
+    TextFileWriter w;
+    try {
+        w.line(PumpListFileHeader()).integer(manufacturers.size());
+        for (const PumpList& m : manufacturers) {
+            w.line(QString());
+            writeManufacturer(w, m.mfgInfo);
+            w.integer(m.seriesCount);
+            for (int s = 0; s < m.seriesCount; ++s) {
+                const PumpSeriesInfo& series = m.seriesInfo[s];
+                w.line(series.seriesName).line(series.FileName).date(dateToWrite(series.currentDate));
+            }
+        }
+    } catch (const VbError& e) {
+        if (error) *error = e.messageText();
+        return false;
+    }
+    const bool ok = w.commit(path);
+    if (!ok && error) *error = w.errorString();
+    return ok;
+}
+
+bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
+                         const PumpSeriesInfo& series, const std::vector<pump>& pumps, QString* error) {
+    TextFileWriter w;
+    try {
+        w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
+        w.integer(static_cast<long long>(pumps.size()));
+        if (!pumps.empty()) {
+            w.line(QString())
+                .line(series.seriesName)
+                .line(series.FileName)
+                .date(dateToWrite(series.currentDate));
+            w.line(QString());
+            writeManufacturer(w, manufacturer);
+            w.line(QString());
+            for (const pump& p : pumps)
+                writeMainBlock(w, p);
+            w.line(QString()).line(QStringLiteral("Version 1.2 Additions"));
+            for (const pump& p : pumps)
+                writeAdditions12(w, p);
+            w.line(QString()).line(QStringLiteral("Version 7.0 Additions"));
+            for (const pump& p : pumps) {
+                w.line(QString()).line(p.name);
+                for (int j = 0; j <= 1; ++j)
+                    w.number(p.recommendedFlow[j]).number(p.recommendedPressureDrop[j]);
+            }
+        }
+    } catch (const VbError& e) {
+        if (error) *error = e.messageText();
+        return false;
+    }
+    const bool ok = w.commit(path);
+    if (!ok && error) *error = w.errorString();
+    return ok;
+}
+
+} // namespace cvn

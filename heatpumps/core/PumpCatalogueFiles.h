@@ -1,0 +1,93 @@
+#pragma once
+// The heat-pump catalogue files in the application-data folder's "pumps"
+// folder: the index "PumpList.cvn" (manufacturers and their series) and one
+// series file per series (name + ".hpd") holding its pump models.
+//
+// Both are text files of one value a line: texts as stored, numbers with a
+// point (a line's leading number is its value), dates as #yyyy-mm-dd#. A
+// series file's version is the numeric value of the last four characters of
+// its first line: from 1.1 on it has the "Version 1.2 Additions" section,
+// from 7 on also the "Version 7.0 Additions" section.
+
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpMessages.h"
+#include "heatpumps/core/PumpRecords.h"
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace cvn {
+
+// Paths of the catalogue files; a stored name is looked up ignoring case.
+QString PumpListFilePath(bool createFolder = false);
+QString PumpSeriesFilePath(const QString& fileName, bool createFolder = false);
+
+// True when the file can be opened for reading.
+bool pumpFileExists(const QString& path);
+
+// What a reading left when it stopped early.
+struct PumpFileError {
+    int number = 0;      // 0: the file was read to its end
+    QString messageText; // "description - number"
+};
+
+// The catalogue index as read. Only manufacturers read completely are kept.
+struct PumpListFileContents {
+    bool countRead = false; // line 2 was read
+    int mfgCount = 0;       // the count of line 2
+    QList<cvn::PumpList> manufacturers;
+    PumpFileError error;
+};
+PumpListFileContents ParsePumpListFile(const QString& path);
+
+// A series file as read. Only pumps read completely (every section the
+// file's version has) are kept; a file of an older version gives the others
+// their defaults.
+struct PumpSeriesFileContents {
+    double version = 0;
+    bool countRead = false; // line 2 was read
+    int count = 0;          // the count of line 2
+    std::vector<cvn::pump> pumps;
+    PumpFileError error;
+};
+PumpSeriesFileContents ParsePumpSeriesFile(const QString& path);
+
+// The version of a series file header: its last four characters as a number.
+double PumpSeriesFileVersion(const QString& header);
+
+// Read the catalogue index into a loads window's manufacturer list. A missing
+// index: "Pump file is missing." with the path, nothing changed. Otherwise
+// the list is re-dimensioned to the count of line 2 (plus one spare) and
+// filled; when the file ends early or holds a bad value, the error is shown
+// as "description - number" and the window keeps the manufacturers read
+// completely, with cvnMfgCount and cvnTotalSeriesCount counting only those.
+// The application-data folder is the current folder afterwards.
+void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& messages);
+
+// Read a series file (name without ".hpd") into one side (0 or 1) of a loads
+// window's pump lists. A missing file: "Pump file is missing." with the
+// path, nothing changed. The array grows (keeping its contents) when the
+// side needs more room than the other side's count; the other side is never
+// touched. When the file ends early or holds a bad value, the error is shown
+// and the side holds the pumps read completely, Size counting only those.
+void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window,
+                        PumpMessageSink& messages);
+
+// Write the index, whole or not at all: the manufacturers in order, each
+// with its first seriesCount series. False, with the reason, on failure.
+bool WritePumpListFile(const QString& path, const QList<cvn::PumpList>& manufacturers,
+                       QString* error = nullptr);
+
+// Write a series file, whole or not at all: the header and the series and
+// manufacturer blocks from the records given, then every pump in all three
+// sections. With no pumps the file holds the header and 0.
+bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
+                         const PumpSeriesInfo& series, const std::vector<cvn::pump>& pumps,
+                         QString* error = nullptr);
+
+// "Pump List File Version 10.0" and "<mfg> <series> List Version 10.0".
+QString PumpListFileHeader();
+QString PumpSeriesFileHeader(const QString& mfgName, const QString& seriesName);
+
+} // namespace cvn

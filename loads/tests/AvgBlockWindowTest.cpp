@@ -1,0 +1,438 @@
+// The Average Block Loads window as the user drives it: a monthly table
+// pasted and turned into design-day loads, keyboard entry of the table, the
+// representative pump, the hybrid split and its reset, zone files, the
+// closing question and the hybrid export.
+#include "loads/ui/frmAvgBlock.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/Zone.h"
+#include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsHost.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+class AvgBlockWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The window's captions and messages come from the English language library.
+        const QString english = QStringLiteral(CORVANE_BINARY_DIR "/resources/libCVN2018Lib409.so");
+        if (!QFile::exists(english) || !loadResourceLibraryFile(english)) unloadResourceLibrary();
+        setLoadsHost(&host);
+        setAvgBlockHost(&blockHost);
+        setMsgBoxAnswerer({});
+        clearMsgBoxLog();
+        setFileDialogAnswerer({});
+        // The sample heat pump catalogue.
+        const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+        const QString to = appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), true);
+        for (const QString& f : from.entryList(QDir::Files)) {
+            const QString target = QFileInfo(to).dir().filePath(f);
+            QFile::remove(target);
+            QFile::copy(from.filePath(f), target);
+        }
+        w = frmAvgBlock::create();
+    }
+    void TearDown() override {
+        delete w;
+        setMsgBoxAnswerer({});
+        setFileDialogAnswerer({});
+        setLoadsHost(nullptr);
+        setAvgBlockHost(nullptr);
+        loadResourceLibraryFile(QStringLiteral(LOADS_TEST_TEXTS));
+    }
+
+    template <typename T = QWidget> T* c(const QString& name) const {
+        T* t = w->findChild<T*>(name);
+        EXPECT_NE(t, nullptr) << name.toStdString();
+        return t;
+    }
+    void click(const QString& name) { c<QAbstractButton>(name)->click(); }
+    static void leave(QWidget* e) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+    // Types a text into a box and leaves it.
+    void type(const QString& box, const QString& text) {
+        auto* e = c<QLineEdit>(box);
+        e->setText(text);
+        leave(e);
+    }
+    static void key(QWidget* e, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, mods);
+        QApplication::sendEvent(e, &press);
+    }
+    Zone& zone() const { return *w->ZoneList(0); }
+    std::array<double, 4> gains(int mode) const {
+        return {zone().gains(0, mode), zone().gains(1, mode), zone().gains(2, mode), zone().gains(3, mode)};
+    }
+    // A block zone with cooling blocks 20, 40, 30, 10 kBtu/h and 2250 hours, typed in.
+    void typeDesignDay() {
+        click(QStringLiteral("LONewCommand"));
+        const char* blocks[] = {"20", "40", "30", "10"};
+        for (int k = 0; k < 4; ++k)
+            type(QStringLiteral("LOGainsText_%1").arg(k), QLatin1String(blocks[k]));
+        type(QStringLiteral("LOHoursText_0"), QStringLiteral("2250"));
+    }
+    int messagesWith(int id) const {
+        int n = 0;
+        for (const MsgBoxCall& m : msgBoxLog())
+            n += m.text == GetResourceText(id);
+        return n;
+    }
+
+    StandaloneLoadsHost host;
+    StandaloneAvgBlockHost blockHost;
+    frmAvgBlock* w = nullptr;
+};
+
+const double kFull[2] = {1.0, 1.0};
+
+} // namespace
+
+// A monthly table pasted from a spreadsheet (one line a month, tab-separated
+// cooling total, cooling peak, heating total, heating peak) and accepted with
+// Update gives the design-day loads: January's cooling peak 100 kBtu/h with
+// 37200 kBtu is a load factor of 37200 / (100 x 24 x 31) = 0.5, so at 5 days a
+// week the peak block (noon - 4 p.m.) gets 100 and the three others
+// (100 x 24 x 0.5 - 400) / 20 = 40; hours (37200 + 20000) / 100 = 572. The
+// heating peak of December, 80 kBtu/h with 4000 kBtu, is a factor of 0.067:
+// only the 8 a.m. - noon block, 80, and 4000 / 80 = 50 hours.
+TEST_F(AvgBlockWindowTest, PastedMonthlyTableGivesTheDesignDayLoads) {
+    ASSERT_TRUE(w->catalogueHasSeries());
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); }); // Clear: the loads are not saved
+    for (const QString& end : {QStringLiteral("\n"), QStringLiteral("\r\n")}) {
+        click(QStringLiteral("LOClearCommand"));
+        click(QStringLiteral("LONewCommand"));
+        type(QStringLiteral("LODaysperWeekText"), QStringLiteral("5"));
+        click(QStringLiteral("LOEqvHoursCommand_2"));
+        ASSERT_FALSE(c<QWidget>(QStringLiteral("LOMonthlyLoadsFrame"))->isHidden());
+
+        QStringList rows(12, QStringLiteral("0\t0\t0\t0"));
+        rows[0] = QStringLiteral("37200\t100");
+        rows[6] = QStringLiteral("20000\t60\t\t");
+        rows[11] = QStringLiteral("0\t0\t4000\t80");
+        QGuiApplication::clipboard()->setText(rows.join(end) + end);
+        click(QStringLiteral("cmdImport_3"));
+        EXPECT_EQ(zone().peakLoads(0, 0), 100000);
+        EXPECT_EQ(c<QLabel>(QStringLiteral("lblTotal_12"))->text(), QStringLiteral("57200"));
+        EXPECT_EQ(c<QLabel>(QStringLiteral("lblPeak_24"))->text(), QStringLiteral("80"));
+
+        click(QStringLiteral("cmdImport_1"));
+        EXPECT_EQ(gains(0), (std::array<double, 4>{40, 100, 40, 40}));
+        EXPECT_DOUBLE_EQ(zone().hours(0), 572);
+        EXPECT_EQ(gains(1), (std::array<double, 4>{80, 0, 0, 0}));
+        EXPECT_DOUBLE_EQ(zone().hours(1), 50);
+        EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOGainsText_1"))->text(), QStringLiteral("100.0"));
+        EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOGainsText_2"))->text(), QStringLiteral("40.0"));
+        EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOHoursText_0"))->text(), QStringLiteral("572"));
+        EXPECT_TRUE(c<QWidget>(QStringLiteral("LOMonthlyLoadsFrame"))->isHidden());
+        // The loads as entered are kept for a later hybrid split.
+        EXPECT_DOUBLE_EQ(zone().origGains(1, 0), 100);
+        EXPECT_DOUBLE_EQ(zone().origPeakLoads(11, 1), 80000);
+        EXPECT_FALSE(w->hybridModeOn());
+    }
+}
+
+// The cell editor: Enter moves it down its column (December to January),
+// typing stores in the unit shown, and Ctrl+V pastes a column from the cell
+// on, lines after December ignored.
+TEST_F(AvgBlockWindowTest, KeyboardEntryOfTheMonthlyTable) {
+    click(QStringLiteral("LONewCommand"));
+    click(QStringLiteral("LOEqvHoursCommand_2"));
+    auto* editor = c<QLineEdit>(QStringLiteral("txtImport1"));
+    w->lblTotal_Click(5); // cooling total, June
+    key(editor, Qt::Key_Return);
+    EXPECT_EQ(editor->pos(), c<QLabel>(QStringLiteral("lblTotal_6"))->pos());
+    editor->setText(QStringLiteral("250"));
+    EXPECT_EQ(zone().totalLoads(6, 0), 250);
+    EXPECT_EQ(c<QLabel>(QStringLiteral("lblTotal_6"))->text(), QStringLiteral("250"));
+
+    w->lblPeak_Click(24); // heating peak, December
+    key(editor, Qt::Key_Return);
+    EXPECT_EQ(editor->pos(), c<QLabel>(QStringLiteral("lblPeak_13"))->pos());
+    editor->setText(QStringLiteral("12.5"));
+    EXPECT_EQ(zone().peakLoads(0, 1), 12500);
+    editor->setText(QStringLiteral("-3")); // held until the editor is left, then 0
+    leave(editor);
+    EXPECT_EQ(zone().peakLoads(0, 1), 0);
+    EXPECT_EQ(editor->text(), QStringLiteral("0"));
+
+    w->lblPeak_Click(10); // cooling peak, November
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\n8\n9\n"));
+    key(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(zone().peakLoads(10, 0), 7000);
+    EXPECT_EQ(zone().peakLoads(11, 0), 8000);
+    EXPECT_EQ(zone().peakLoads(9, 0), 0);
+    EXPECT_TRUE(editor->isHidden());
+
+    // Cancel puts back the table as it was when the pane opened.
+    click(QStringLiteral("cmdImport_2"));
+    EXPECT_EQ(zone().peakLoads(10, 0), 0);
+    EXPECT_EQ(zone().totalLoads(6, 0), 0);
+}
+
+// Metric entry: kW divided by 0.2931; the days rule; a design-day edit is copied for a later split.
+TEST_F(AvgBlockWindowTest, DesignDayEntryRules) {
+    click(QStringLiteral("LONewCommand"));
+    w->setMetricCheck(1);
+    type(QStringLiteral("LOGainsText_5"), QStringLiteral("10"));
+    EXPECT_NEAR(zone().gains(1, 1), 10 / 0.2931, 1e-9);
+    EXPECT_NEAR(zone().origGains(1, 1), 10 / 0.2931, 1e-9);
+    w->setMetricCheck(0);
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOGainsText_5"))->text(), QStringLiteral("34.1"));
+    EXPECT_NEAR(zone().gains(1, 1), 10 / 0.2931, 1e-9); // the unit switch stores nothing back
+    type(QStringLiteral("LOGainsText_2"), QStringLiteral("-3"));
+    EXPECT_EQ(zone().gains(2, 0), 0);
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOGainsText_2"))->text(), QStringLiteral("0.0"));
+    type(QStringLiteral("LODaysperWeekText"), QStringLiteral("8"));
+    EXPECT_EQ(zone().days(), 7);
+    type(QStringLiteral("LODaysperWeekText"), QStringLiteral("five"));
+    EXPECT_EQ(zone().days(), 7);
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LODaysperWeekText"))->text(), QStringLiteral("7.0"));
+    type(QStringLiteral("LOHoursText_1"), QStringLiteral("12abc"));
+    EXPECT_EQ(zone().hours(1), 12);
+}
+
+// A catalogue model picked in the selection panel becomes the block's pump,
+// evaluated at the design conditions: its source flows are the design flow
+// for the peak block loads, 3 gpm per ton x 40 / 12 = 10 gpm in cooling.
+TEST_F(AvgBlockWindowTest, PumpPickedFromTheCatalogue) {
+    typeDesignDay();
+    type(QStringLiteral("LOGainsText_4"), QStringLiteral("24"));
+    click(QStringLiteral("LOSelectCommand"));
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("LOSelectFrame"))->isHidden());
+    auto* models = c<QComboBox>(QStringLiteral("LOPumpNameCombo"));
+    ASSERT_GT(models->count(), 1);
+    models->setEditText(models->itemText(1));
+    c<QLineEdit>(QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("2.5"));
+    click(QStringLiteral("LOSelectPumpCommand"));
+
+    const MiniPump& p = *zone().pump();
+    EXPECT_EQ(p.name, models->itemText(1));
+    EXPECT_EQ(p.customPump, 0);
+    EXPECT_EQ(p.number, 2); // 2.5 to the even neighbour
+    EXPECT_DOUBLE_EQ(p.flowRate[0], 10);
+    EXPECT_DOUBLE_EQ(p.flowRate[1], 6);
+    EXPECT_GT(p.capacity[0], 0);
+    EXPECT_FALSE(c<QCheckBox>(QStringLiteral("LOCustomPumpCheck"))->isChecked());
+    EXPECT_TRUE(w->rangeCheckPumpSet());
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOPumpNameText"))->text(), p.name);
+
+    // The design windows get a full copy of the model.
+    pump copy;
+    EXPECT_TRUE(w->LOGetActivePump(copy));
+    EXPECT_EQ(copy.name, p.name);
+
+    // Typing a capacity makes it a custom pump; Clear leaves a blank custom pump.
+    type(QStringLiteral("LOCapacityText_0"), QStringLiteral("50"));
+    EXPECT_EQ(p.customPump, 1);
+    EXPECT_TRUE(c<QCheckBox>(QStringLiteral("LOCustomPumpCheck"))->isChecked());
+    click(QStringLiteral("LOClearPumpsCommand"));
+    EXPECT_TRUE(p.name.isEmpty());
+    EXPECT_EQ(p.capacity[0], 0);
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOPowerText_0"))->text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(w->rangeCheckPumpSet());
+}
+
+// The borehole window's split of design-day loads: half the cooling peak and
+// 80 % of the energy on the ground loop (peaks 40000/20000/20000 Btu/h,
+// totals 90000/72000/18000 kBtu). A second split starts again from the loads
+// as entered, and the reset gives them back.
+TEST_F(AvgBlockWindowTest, HybridSplitAndReset) {
+    typeDesignDay();
+    const double total[2] = {0.8, 1.0};
+    const double peak[2] = {0.5, 1.0};
+    w->createNewLoads(true, total, peak);
+    EXPECT_TRUE(w->hybridModeOn());
+    EXPECT_EQ(w->peakMaxRef(0, 0), 40000);
+    EXPECT_EQ(w->peakMaxRef(1, 0), 20000);
+    EXPECT_EQ(w->peakMaxRef(2, 0), 20000);
+    EXPECT_DOUBLE_EQ(w->totalSum(0, 0), 90000);
+    EXPECT_DOUBLE_EQ(w->totalSum(1, 0), 72000);
+    EXPECT_DOUBLE_EQ(w->totalSum(2, 0), 18000);
+    EXPECT_EQ(gains(0), (std::array<double, 4>{20, 20, 20, 10}));
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOGainsText_1"))->text(), QStringLiteral("20.0"));
+    EXPECT_EQ(c<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(),
+              GetResourceText(12866) + GetResourceText(2818));
+    EXPECT_TRUE(blockHost.exportMonthlyEnabled);
+    EXPECT_FALSE(blockHost.exportHourlyEnabled);
+
+    // Half the peak with all the energy: 2250 x 40 / 20 = 4500 hours, not compounded.
+    w->createNewLoads(true, kFull, peak);
+    EXPECT_DOUBLE_EQ(zone().hours(0), 4500);
+    EXPECT_DOUBLE_EQ(w->totalSum(1, 0), 90000);
+
+    // A design-day box refuses edits while the loads are split.
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(c<QLineEdit>(QStringLiteral("LOGainsText_0")), &in);
+    EXPECT_EQ(messagesWith(12883), 1);
+
+    w->cmdResetLoads_Click();
+    EXPECT_FALSE(w->hybridModeOn());
+    EXPECT_EQ(gains(0), (std::array<double, 4>{20, 40, 30, 10}));
+    EXPECT_DOUBLE_EQ(zone().hours(0), 2250);
+    EXPECT_DOUBLE_EQ(w->totalSum(2, 0), 0);
+    EXPECT_FALSE(blockHost.exportHybridEnabled);
+    EXPECT_EQ(c<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(), GetResourceText(2818));
+}
+
+// A cancelled open (question answered No, dialog cancelled) in hybrid mode
+// leaves the split and the loads as entered alone: the reset still restores them.
+TEST_F(AvgBlockWindowTest, CancelledOpenKeepsTheLoadsAsEntered) {
+    typeDesignDay();
+    const double total[2] = {0.8, 1.0};
+    const double peak[2] = {0.5, 1.0};
+    w->createNewLoads(true, total, peak);
+    blockHost.openBoreholeSlot = 3;
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); });
+    click(QStringLiteral("LOOpenCommand")); // the open dialog answers cancel
+    EXPECT_EQ(blockHost.hybridResetCount, 0);
+    EXPECT_DOUBLE_EQ(zone().origGains(1, 0), 40);
+    EXPECT_TRUE(w->hybridModeOn());
+    w->cmdResetLoads_Click();
+    EXPECT_DOUBLE_EQ(zone().gains(1, 0), 40);
+
+    // A cancelled import changes nothing either: the pump and the file name stay.
+    setMsgBoxAnswerer({});
+    zone().pump()->name = QStringLiteral("Kept");
+    const QString file = w->workingZoneFile();
+    click(QStringLiteral("LOImportCommand"));
+    EXPECT_EQ(zone().pump()->name, QStringLiteral("Kept"));
+    EXPECT_EQ(w->workingZoneFile(), file);
+}
+
+// Save, then open the file again into a new window: one block zone with the saved loads.
+TEST_F(AvgBlockWindowTest, SaveAndReopen) {
+    typeDesignDay();
+    type(QStringLiteral("LOZoneReferenceText"), QStringLiteral("Library"));
+    const QString path = QDir(documentsPath()).filePath(QStringLiteral("zones/library.zon"));
+    setFileDialogAnswerer([&](const FileDialogCall&) { return path; });
+    click(QStringLiteral("LOSaveCommand"));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("LOSaveCommand"))->isEnabled());
+    EXPECT_EQ(w->workingZoneFile(), QStringLiteral("library.zon"));
+
+    delete w;
+    w = frmAvgBlock::create();
+    click(QStringLiteral("LOOpenCommand"));
+    ASSERT_EQ(w->LOZoneListCount(), 1);
+    EXPECT_EQ(w->zoneNumber(), 1);
+    EXPECT_EQ(gains(0), (std::array<double, 4>{20, 40, 30, 10}));
+    EXPECT_DOUBLE_EQ(zone().hours(0), 2250);
+    EXPECT_EQ(zone().title(), QStringLiteral("Library"));
+    EXPECT_DOUBLE_EQ(zone().origGains(1, 0), 40);
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOWorkingZoneText"))->text(), QStringLiteral("library.zon"));
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("LOSaveCommand"))->isEnabled());
+}
+
+// Closing with unsaved loads: Yes with a cancelled save dialog keeps the
+// window open; Cancel too; No closes it.
+TEST_F(AvgBlockWindowTest, CancelledSaveOnClosingKeepsTheWindowOpen) {
+    typeDesignDay();
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbYes); }); // the save dialog answers cancel
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(blockHost.closedCount, 0);
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbCancel); });
+    EXPECT_FALSE(w->close());
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); });
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(blockHost.closedCount, 1);
+    EXPECT_EQ(host.unlinkCount, 1);
+}
+
+// The export after a split of design-day loads: the monthly file only, with
+// the title twice; outside hybrid mode the files go.
+TEST_F(AvgBlockWindowTest, HybridExportFiles) {
+    typeDesignDay();
+    const double total[2] = {0.8, 1.0};
+    const double peak[2] = {0.5, 1.0};
+    w->createNewLoads(true, total, peak);
+    w->ExportHybridFile(50, 0, 20, 0);
+    const QString monthly = QDir(documentsPath()).filePath(QStringLiteral("Hyb_Monthly.hyb"));
+    const QStringList lines = readTextLines(monthly);
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_EQ(lines[3], QStringLiteral("Peak Cooling Slider:  50%"));
+    EXPECT_EQ(lines[5], QStringLiteral("Total Cooling Slider:  20%"));
+    w->cmdResetLoads_Click();
+    w->ExportHybridFile(50, 0, 20, 0);
+    EXPECT_FALSE(QFile::exists(monthly));
+}
+
+TEST_F(AvgBlockWindowTest, WindowPositionFollowsTheWindowCount) {
+    struct Case {
+        int counter;
+        QPoint at; // twips / 15
+    };
+    for (const Case& k :
+         {Case{0, {6300 / 15, 800 / 15}}, Case{1, {6600 / 15, 1100 / 15}}, Case{2, {5700 / 15, 200 / 15}}})
+        EXPECT_EQ(frmAvgBlock::formPosition(k.counter), k.at) << k.counter;
+}
+
+// 8760 hourly loads imported from a comma-separated file: 10 kBtu/h of cooling
+// every hour, 50 in hour 4000 (June 16, 4 p.m.). A split keeping half the
+// peak cuts that hour to 25: ground energy 87590 + 25 of 87640 kBtu, the
+// zone's hours (87590 + 25) / 25 = 3504.6, the peak day's 4 - 8 p.m. block 25.
+TEST_F(AvgBlockWindowTest, ImportedHourlyLoadsSplitAndExport) {
+    click(QStringLiteral("LONewCommand"));
+    QStringList lines{QStringLiteral("Hourly loads"), QStringLiteral("h2"), QStringLiteral("h3"),
+                      QStringLiteral("h4")};
+    for (int h = 0; h < 8760; ++h)
+        lines << (h == 4000 ? QStringLiteral("50,0") : QStringLiteral("10,0"));
+    const QString csv = QDir(documentsPath()).filePath(QStringLiteral("year.csv"));
+    TextFileWriter f;
+    for (const QString& l : lines)
+        f.line(l);
+    ASSERT_TRUE(f.commit(csv));
+    setFileDialogAnswerer([&](const FileDialogCall&) { return csv; });
+    click(QStringLiteral("LOImportCommand"));
+    ASSERT_TRUE(w->includesHourlyData());
+    EXPECT_EQ(w->workingZoneFile(), GetResourceText(1204) + QStringLiteral(".zon"));
+    EXPECT_DOUBLE_EQ(zone().origHourlyLoads(4000, 0), 50);
+
+    const double peak[2] = {0.5, 1.0};
+    w->createNewLoads(false, kFull, peak);
+    EXPECT_DOUBLE_EQ(zone().hourlyLoads(4000, 0), 25);
+    EXPECT_DOUBLE_EQ(w->peakMaxRef(1, 0), 25000);
+    EXPECT_DOUBLE_EQ(w->totalSum(0, 0), 87640);
+    EXPECT_DOUBLE_EQ(w->totalSum(1, 0), 87615);
+    EXPECT_DOUBLE_EQ(zone().hours(0), 3504.6);
+    EXPECT_EQ(gains(0), (std::array<double, 4>{10, 10, 25, 10}));
+    EXPECT_TRUE(blockHost.exportHourlyEnabled);
+
+    w->ExportHybridFile(50, 0, 0, 0);
+    const QStringList hourly =
+        readTextLines(QDir(documentsPath()).filePath(QStringLiteral("Hyb_Hourly.hyb")));
+    ASSERT_EQ(hourly.size(), 8772);
+    EXPECT_EQ(hourly[11 + 4000], QStringLiteral("4000,50.0,25.0,25.0,0.0,0.0,0.0"));
+    EXPECT_EQ(readTextLines(QDir(documentsPath()).filePath(QStringLiteral("Hyb_Monthly.hyb"))).size(), 24);
+
+    // The reset gives the imported hours back; the table's Update refuses hourly loads.
+    w->cmdResetLoads_Click();
+    EXPECT_DOUBLE_EQ(zone().hourlyLoads(4000, 0), 50);
+    click(QStringLiteral("LOEqvHoursCommand_2"));
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("cmdImport_1"))->isEnabled());
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("cmdImport_4"))->isEnabled());
+    w->cmdImport_Click(1);
+    EXPECT_EQ(messagesWith(11800), 1);
+    EXPECT_FALSE(c<QWidget>(QStringLiteral("LOMonthlyLoadsFrame"))->isHidden());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A loads window made for the tests: every control of the loads pane under
+// its object name, the members and catalogue lists the shared procedures use,
+// and a record of the window routines they called. Selecting a zone in the
+// list shows it, as the real windows do.
+
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "loads/ui/LoadsWindow.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace loadstest {
+
+class FakeLoadsWindow : public QWidget, public cvn::LoadsWindow {
+public:
+    explicit FakeLoadsWindow(Kind kind);
+
+    Kind loadsKind() const override { return m_kind; }
+    QWidget* loadsWidget() override { return this; }
+    cvn::LoadsWindowData& loadsData() override { return data; }
+    cvn::LoadsPaneControls& loadsPane() override { return pane; }
+    cvn::PumpCatalogueTarget& pumpNames() override { return catalogue; }
+    cvn::PumpSeriesTarget& pumpSeries() override { return catalogue; }
+    void SetFluidsTabbedPaneVariables() override { calls << "SetFluidsTabbedPaneVariables"; }
+    void SetFluidsTabbedPaneSwitchVariables() override { calls << "SetFluidsTabbedPaneSwitchVariables"; }
+    void SetHeatPumpTabbedPaneSwitchVariables() override { calls << "SetHeatPumpTabbedPaneSwitchVariables"; }
+    void SetLoadsTabbedPaneSwitchVariables() override { calls << "SetLoadsTabbedPaneSwitchVariables"; }
+    void InitializeHeatPumpLists() override { calls << "InitializeHeatPumpLists"; }
+
+    // The list's entries.
+    QStringList entries() const;
+    // A control by object name.
+    template <typename T> T* control(const QString& name) const { return findChild<T*>(name); }
+    // Whether a command is enabled.
+    bool enabled(const char* name) const;
+
+    cvn::LoadsWindowData data;
+    cvn::LoadsPaneControls pane;
+    cvn::PumpCatalogueLists catalogue;
+    QStringList calls;
+    // Number of times a box's change handler fired while settingUnits was down.
+    int storesWhileNotSetting = 0;
+
+private:
+    Kind m_kind;
+};
+
+} // namespace loadstest

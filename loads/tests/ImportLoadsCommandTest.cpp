@@ -1,0 +1,203 @@
+#include "loads/ui/ImportLoadsCommand.h"
+
+#include "FakeLoadsWindow.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/ImportedLoads.h"
+#include "loads/core/LoadsIO.h"
+#include "loads/tests/LoadsTestSupport.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/ZoneListOperations.h"
+#include "loads/ui/frmImport1.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using loadstest::FakeLoadsWindow;
+using Kind = cvn::LoadsWindow::Kind;
+
+namespace {
+
+// A Trane file: cooling peak 120000 Btu/h in January only with 44640 kBtu,
+// annual cooling total 240000 kBtu; heating 1000 kBtu a month, peak 50000 in February.
+QByteArray traneFile() {
+    QByteArray totals = "\"Totals\",44640";
+    for (int m = 1; m < 12; ++m)
+        totals += ",17760";
+    totals += ",240000";
+    for (int m = 0; m < 12; ++m)
+        totals += ",1000";
+    totals += ",12000\r\n,,,,\r\n\"Peaks\",120000";
+    for (int m = 1; m < 12; ++m)
+        totals += ",90000";
+    totals += ",120000";
+    for (int m = 0; m < 12; ++m)
+        totals += m == 1 ? ",50000" : ",10000";
+    totals += ",50000\r\n";
+    return totals;
+}
+
+class ImportLoadsCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cvn::setLoadsHost(&host);
+        cvn::clearMsgBoxLog();
+        cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall&) { return cvn::vbOK; });
+        cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
+            lastDialog = c;
+            return chosen;
+        });
+    }
+    void TearDown() override {
+        if (host.importWindow()) delete host.importWindow();
+        cvn::setLoadsHost(nullptr);
+        cvn::setMsgBoxAnswerer({});
+        cvn::setFileDialogAnswerer({});
+    }
+    QStringList messages() const {
+        QStringList l;
+        for (const auto& m : cvn::msgBoxLog())
+            l << m.text;
+        return l;
+    }
+    void withZones(FakeLoadsWindow& w, int n) {
+        for (int i = 0; i < n; ++i)
+            cvn::AddNewZone(w);
+        w.pane.LOSaveCommand->setEnabled(false);
+    }
+
+    cvn::StandaloneLoadsHost host;
+    QString chosen;
+    cvn::FileDialogCall lastDialog;
+    QTemporaryDir dir;
+};
+
+TEST_F(ImportLoadsCommandTest, TraneFileFillsTheSelectedZoneAndTheImportWindow) {
+    FakeLoadsWindow w(Kind::ZoneManager);
+    withZones(w, 2);
+    w.pane.LOZoneList->setCurrentRow(1);
+    chosen = dir.filePath("office.GT3");
+    loadstest::writeBytes(chosen, traneFile());
+    cvn::ImportLoadsFile(w);
+
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(lastDialog.initialPath, cvn::loadsFilesFolder());
+    const cvn::Zone& z = *w.data.ZoneList[1];
+    EXPECT_DOUBLE_EQ(z.gains(1, 0), 120);
+    EXPECT_DOUBLE_EQ(z.gains(0, 0), 48);
+    EXPECT_DOUBLE_EQ(z.hours(0), 2000);
+    EXPECT_DOUBLE_EQ(z.gains(0, 1), 50);
+    EXPECT_DOUBLE_EQ(z.hours(1), 240); // 1000 x 12000 / 50000
+    EXPECT_EQ(w.data.ZoneList[0]->gains(1, 0), 0) << "only the selected zone";
+    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+
+    EXPECT_DOUBLE_EQ(cvn::GetImportedEquivalentHours(0), 2000);
+    EXPECT_EQ(cvn::GetImportedMonthlyPeak(0, 0), 120000);
+    frmImport1* win = host.importWindow();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(host.frmImport1Exists);
+    EXPECT_EQ(win->importfileName(), "office.GT3");
+    EXPECT_EQ(win->FileType(), 2);
+    EXPECT_EQ(win->totalLoads(0, 0), 44640);
+    EXPECT_EQ(win->peakLoads(1, 1), 50000);
+    EXPECT_EQ(win->peakMax(0), 120000);
+    EXPECT_DOUBLE_EQ(win->eqvHours(0), 2000);
+    EXPECT_EQ(win->shownSide(), 0);
+    EXPECT_EQ(win->findChild<QLabel*>("lblTitle_3")->text(), "Trane Trace 700");
+}
+
+TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
+    FakeLoadsWindow w(Kind::ZoneManager);
+    withZones(w, 1);
+    chosen = dir.filePath("year.csv");
+    loadstest::writeLines(chosen,
+                          loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    cvn::ImportLoadsFile(w);
+    EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
+    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+    EXPECT_FALSE(w.data.ZoneList[0]->hourlyLoadsSized());
+
+    cvn::clearMsgBoxLog();
+    chosen = dir.filePath("run.aps");
+    loadstest::writeBytes(chosen, "x");
+    cvn::ImportLoadsFile(w);
+    EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
+}
+
+TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
+    FakeLoadsWindow w(Kind::AverageBlock);
+    withZones(w, 1);
+    chosen = dir.filePath("year.csv");
+    loadstest::writeLines(chosen, loadstest::csvFile("Hourly loads (kW)",
+                                                     loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    cvn::ImportLoadsFile(w);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(w.data.includesHourlyData);
+    EXPECT_TRUE(w.pane.cbxHourlyData->isChecked());
+    EXPECT_FALSE(w.pane.txtImport1->isVisibleTo(&w));
+    EXPECT_FALSE(w.pane.txtImport1->isEnabled());
+    EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, chosen);
+    EXPECT_DOUBLE_EQ(w.data.ZoneList[0]->hourlyLoads(8759, 1), 6.824);
+    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+}
+
+TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
+    const struct {
+        const char* file;
+        QStringList rows;
+        const char* message;
+    } cases[] = {
+        {"loads.Csv", {"1,2,3,4"}, "Unrecognized loads file type."},
+        {"eleven.csv", loadstest::hourlyRows(11, [](int) { return "1,2,3,4"; }),
+         "Monthly Data File must contain 12 row elements.  Please check file."},
+        {"short.csv", loadstest::hourlyRows(8759, [](int) { return "1,1"; }),
+         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+        {"empty.csv", {}, "Input past end of file - 62"},
+    };
+    for (const auto& c : cases) {
+        cvn::clearMsgBoxLog();
+        FakeLoadsWindow w(Kind::AverageBlock);
+        withZones(w, 1);
+        w.data.includesHourlyData = true;
+        chosen = dir.filePath(c.file);
+        loadstest::writeLines(chosen, loadstest::csvFile("x", c.rows));
+        cvn::ImportLoadsFile(w);
+        EXPECT_EQ(messages(), QStringList{c.message}) << c.file;
+        // An import that read nothing usable changes nothing: no unsaved
+        // change, and the hourly loads keep their mark.
+        EXPECT_FALSE(w.enabled("LOSaveCommand")) << c.file;
+        EXPECT_TRUE(w.data.includesHourlyData) << c.file;
+    }
+}
+
+TEST_F(ImportLoadsCommandTest, ApsFilesCannotBeReadHere) {
+    FakeLoadsWindow w(Kind::AverageBlock);
+    withZones(w, 1);
+    chosen = dir.filePath("run.aps");
+    loadstest::writeBytes(chosen, "x");
+    cvn::ImportLoadsFile(w);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].endsWith(" - 48")) << messages()[0].toStdString();
+    EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbOKOnly | cvn::vbExclamation);
+    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+}
+
+TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
+    FakeLoadsWindow w(Kind::AverageBlock);
+    withZones(w, 1);
+    chosen.clear();
+    cvn::ImportLoadsFile(w);
+    EXPECT_TRUE(messages().isEmpty()) << "a cancelled dialog is no error";
+    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+
+    cvn::clearMsgBoxLog();
+    FakeLoadsWindow empty(Kind::AverageBlock);
+    empty.pane.LOPrintCommand->setEnabled(false); // a window without zones
+    chosen = dir.filePath("x.gt1");
+    loadstest::writeBytes(chosen, traneFile());
+    cvn::ImportLoadsFile(empty);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(host.importWindow(), nullptr) << "nothing imported without zones";
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "loads/core/LoadsFiles.h"
+
+#include "LoadsTestSupport.h"
+#include "common/core/VbError.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using cvn::LoadsFileType;
+
+namespace {
+
+TEST(LoadsFilesTest, KindFollowsTheLastThreeCharacters) {
+    const struct {
+        const char* path;
+        LoadsFileType kind;
+        int windowType;
+    } cases[] = {
+        {"LOADS.GTH", LoadsFileType::TraneSystemAnalyzer, 1},
+        {"a/b/loads.gtH", LoadsFileType::TraneSystemAnalyzer, 1},
+        {"loads.Gt3", LoadsFileType::TraneTrace700, 2},
+        {"loads.GT1", LoadsFileType::TraneTrace700, 2},
+        {"loads.gT4", LoadsFileType::TraneTrace700, 2},
+        {"loads.gt5", LoadsFileType::Unrecognised, 0},
+        {"loads.gt0", LoadsFileType::Unrecognised, 0},
+        {"loads.csv", LoadsFileType::CommaSeparated, 0},
+        {"loads.CSV", LoadsFileType::CommaSeparated, 0},
+        {"loads.Csv", LoadsFileType::Unrecognised, 0},
+        {"loads.aps", LoadsFileType::IesAps, 0},
+        {"loads.APS", LoadsFileType::IesAps, 0},
+        {"loads.Aps", LoadsFileType::Unrecognised, 0},
+        {"gt", LoadsFileType::Unrecognised, 0},
+        {"", LoadsFileType::Unrecognised, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cvn::loadsFileTypeOf(QString::fromUtf8(c.path)), c.kind) << c.path;
+        EXPECT_EQ(cvn::importWindowFileType(QString::fromUtf8(c.path)), c.windowType) << c.path;
+    }
+}
+
+TEST(LoadsFilesTest, CsvRowIsCutIntoAtMostFourFields) {
+    const struct {
+        const char* line;
+        int fields;
+        double v0, v1, v2, v3;
+    } cases[] = {
+        {"10,20,30,40,50", 4, 10, 20, 30, 40},
+        {"10,20,", 3, 10, 20, 0, 0},
+        {"1.5, 2E3", 2, 1.5, 2000, 0, 0},
+        {"7", 1, 7, 0, 0, 0},
+        {"", 1, 0, 0, 0, 0},
+        {"\"12\",\"3\"", 2, 0, 0, 0, 0},
+        {" 1 2 ,\t3", 2, 12, 3, 0, 0},
+        {"12abc,x", 2, 12, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const cvn::LoadsCsvRow r = cvn::splitLoadsCsvRow(QString::fromUtf8(c.line));
+        EXPECT_EQ(r.fieldCount, c.fields) << c.line;
+        EXPECT_EQ(r.value[0], c.v0) << c.line;
+        EXPECT_EQ(r.value[1], c.v1) << c.line;
+        EXPECT_EQ(r.value[2], c.v2) << c.line;
+        EXPECT_EQ(r.value[3], c.v3) << c.line;
+    }
+}
+
+TEST(LoadsFilesTest, CsvFileHeaderMarksKilowattsAndNeedsARow) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.csv");
+    for (const char* header : {"Loads (kW)", "Loads (KW)", "Loads (kw)", "Loads (Kw)"}) {
+        loadstest::writeLines(p, loadstest::csvFile(QString::fromUtf8(header), {"1,2"}));
+        EXPECT_TRUE(cvn::readLoadsCsvFile(p).kW) << header;
+    }
+    loadstest::writeLines(p, loadstest::csvFile("Loads (kBtu/h)", {"1,2"}));
+    EXPECT_FALSE(cvn::readLoadsCsvFile(p).kW);
+
+    loadstest::writeLines(p, loadstest::csvFile("Loads", {}));
+    try {
+        cvn::readLoadsCsvFile(p);
+        ADD_FAILURE() << "a file of header lines only has no row";
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.number(), 62);
+    }
+    try {
+        cvn::readLoadsCsvFile(dir.filePath("missing.csv"));
+        ADD_FAILURE();
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}
+
+TEST(LoadsFilesTest, CsvNegativeOrAbsurdValuesAreRefusedNamingTheLine) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.csv");
+    for (const char* row : {"-5,2,3,4", "1,2,3,-4", "1E+300,2", "1,-0.5"}) {
+        loadstest::writeLines(p, loadstest::csvFile("Loads", {"1,2,3,4", row}));
+        try {
+            cvn::readLoadsCsvFile(p);
+            ADD_FAILURE() << row;
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), 380) << row;
+            EXPECT_TRUE(e.messageText().contains("a.csv, line 6")) << e.messageText().toStdString();
+        }
+    }
+}
+
+TEST(LoadsFilesTest, CsvBlankLineAfterTheRowsIsARow) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.csv");
+    loadstest::writeLines(p, loadstest::csvFile("Loads", {"1,2,3,4", ""}));
+    const cvn::LoadsCsvFile f = cvn::readLoadsCsvFile(p);
+    ASSERT_EQ(f.rows.size(), 2u);
+    EXPECT_EQ(f.rows[1].fieldCount, 1);
+}
+
+// A Trane file: totals record, a line of empty fields, peaks record.
+QByteArray traneText() {
+    return "\"Monthly Totals\", 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 7800,"
+           "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 78\r\n"
+           ",,,\r\n"
+           "\"Monthly Peaks\",10,20,30,40,50,60,70,80,90,100,110,120,120,\r\n"
+           "12,11,10,9,8,7,6,5,4,3,2,1,,\r\n";
+}
+
+TEST(LoadsFilesTest, TraneFileIsReadAsAStreamOfFields) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.gt1");
+    loadstest::writeBytes(p, traneText());
+    const cvn::TraneLoads t = cvn::readTraneLoadsFile(p);
+    EXPECT_EQ(t.monthlyTotal[0][0], 100);
+    EXPECT_EQ(t.monthlyTotal[11][0], 1200);
+    EXPECT_EQ(t.annualTotal[0], 7800);
+    EXPECT_EQ(t.monthlyTotal[0][1], 1);
+    EXPECT_EQ(t.annualTotal[1], 78);
+    EXPECT_EQ(t.monthlyPeak[0][0], 10);
+    EXPECT_EQ(t.monthlyPeak[11][0], 120);
+    EXPECT_EQ(t.annualPeak[0], 120);
+    EXPECT_EQ(t.monthlyPeak[0][1], 12);
+    EXPECT_EQ(t.monthlyPeak[11][1], 1);
+    EXPECT_EQ(t.annualPeak[1], 0) << "an empty field counts as 0";
+}
+
+TEST(LoadsFilesTest, TraneFileFailures) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.gth");
+    const struct {
+        QByteArray text;
+        int error;
+    } cases[] = {
+        {traneText().left(120), 62},                       // ends inside the totals record
+        {traneText().replace("300", "abc"), 13},           // a value field that is not a number
+        {"\"T\"" + QByteArray(",1").repeated(26), 62},     // no peaks record
+        {traneText().replace("120,\r\n", "nan,\r\n"), 13}, // an annual peak that is not a number
+        {traneText().replace("300", "inf"), 13},           // nor are infinite values
+        {traneText().replace("300", "-inf"), 13},
+    };
+    for (const auto& c : cases) {
+        loadstest::writeBytes(p, c.text);
+        try {
+            cvn::readTraneLoadsFile(p);
+            ADD_FAILURE() << c.text.constData();
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.text.constData();
+        }
+    }
+    try {
+        cvn::readTraneLoadsFile(dir.filePath("missing.gt2"));
+        ADD_FAILURE();
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}
+
+} // namespace

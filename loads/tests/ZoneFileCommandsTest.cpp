@@ -1,0 +1,309 @@
+#include "loads/ui/ZoneFileCommands.h"
+
+#include "FakeLoadsWindow.h"
+#include "common/core/Folders.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "loads/core/LoadsIO.h"
+#include "loads/tests/LoadsTestSupport.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/ZoneListOperations.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using loadstest::FakeLoadsWindow;
+using Kind = cvn::LoadsWindow::Kind;
+
+namespace {
+
+class ZoneFileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cvn::setLoadsHost(&host);
+        cvn::clearMsgBoxLog();
+        cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall&) { return answer; });
+        cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
+            dialogs.append(c);
+            return chosen;
+        });
+    }
+    void TearDown() override {
+        cvn::setLoadsHost(nullptr);
+        cvn::setMsgBoxAnswerer({});
+        cvn::setFileDialogAnswerer({});
+    }
+    QStringList messages() const {
+        QStringList l;
+        for (const auto& m : cvn::msgBoxLog())
+            l << m.text;
+        return l;
+    }
+    // A zone manager window with two zones and unsaved changes.
+    void fill(FakeLoadsWindow& w) {
+        cvn::AddNewZone(w);
+        cvn::AddNewZone(w);
+        w.data.ZoneList[0]->setGains(1, 0, 42);
+        w.data.ZoneList[1]->setTitle("Second");
+        w.data.flowRate = 2.75;
+    }
+
+    cvn::StandaloneLoadsHost host;
+    int answer = cvn::vbOK;
+    QString chosen;
+    QList<cvn::FileDialogCall> dialogs;
+    QTemporaryDir dir;
+};
+
+TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
+    FakeLoadsWindow w(Kind::ZoneManager);
+    fill(w);
+    w.data.FileName = "plant.old.cvn";
+    chosen = dir.filePath("plant.zon");
+    ASSERT_TRUE(cvn::SaveZoneFile(w));
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0].save);
+    EXPECT_EQ(dialogs[0].initialPath, cvn::zonesFolder() + "/plant.zon")
+        << "the project name up to its first point";
+    EXPECT_EQ(w.data.workingZoneFile, "plant.zon");
+    EXPECT_EQ(w.data.workingZoneDirectory, dir.path());
+    EXPECT_TRUE(w.data.workingFileCheck);
+    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+    EXPECT_EQ(w.pane.LOWorkingZoneText->text(), "plant.zon");
+    EXPECT_EQ(cvn::readTextLines(chosen).last(), "No Hourly File");
+
+    FakeLoadsWindow r(Kind::ZoneManager);
+    ASSERT_TRUE(cvn::OpenZoneFile(r));
+    EXPECT_EQ(r.entries(), QStringList({"Zone 1", "Zone 2"}));
+    EXPECT_EQ(r.data.ZoneList[0]->gains(1, 0), 42);
+    EXPECT_EQ(r.data.ZoneList[1]->title(), "Second");
+    EXPECT_EQ(r.data.flowRate, 2.75);
+    EXPECT_EQ(r.data.zoneNumber, 2);
+    EXPECT_EQ(r.data.zoneCount, 2);
+    EXPECT_EQ(r.pane.LOZoneList->currentRow(), 0);
+    EXPECT_EQ(r.data.workingZoneFile, "plant.zon");
+    EXPECT_FALSE(r.enabled("LOSaveCommand"));
+    for (const char* c :
+         {"LORemoveCommand", "LOCopyCommand", "LOSummaryCommand", "LOClearCommand", "LOImportCommand"})
+        EXPECT_TRUE(r.enabled(c)) << c;
+    EXPECT_TRUE(r.calls.contains("InitializeHeatPumpLists"));
+    EXPECT_TRUE(r.calls.contains("SetHeatPumpTabbedPaneSwitchVariables"));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ZoneFileCommandsTest, CancelledDialogsChangeNothing) {
+    FakeLoadsWindow w(Kind::ZoneManager);
+    fill(w);
+    chosen.clear();
+    EXPECT_FALSE(cvn::SaveZoneFile(w));
+    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+    EXPECT_FALSE(w.data.workingFileCheck);
+    EXPECT_FALSE(cvn::OpenZoneFile(w));
+    EXPECT_EQ(w.entries().size(), 2);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
+    FakeLoadsWindow source(Kind::ZoneManager);
+    fill(source);
+    chosen = dir.filePath("full.zon");
+    ASSERT_TRUE(cvn::SaveZoneFile(source));
+    QStringList lines = cvn::readTextLines(chosen);
+    loadstest::writeLines(dir.filePath("cut.zon"), lines.mid(0, 45));
+
+    FakeLoadsWindow w(Kind::ZoneManager);
+    cvn::AddNewZone(w);
+    w.data.ZoneList[0]->setTitle("Mine");
+    cvn::loadsIO().hourlyDataFileName = "kept.csv";
+    chosen = dir.filePath("cut.zon");
+    EXPECT_FALSE(cvn::OpenZoneFile(w));
+    EXPECT_EQ(messages(), QStringList{"Input past end of file - 62"});
+    EXPECT_EQ(cvn::msgBoxLog().front().style, cvn::vbOKOnly | cvn::vbExclamation);
+    EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
+    EXPECT_EQ(w.data.ZoneList[0]->title(), "Mine");
+    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+    EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, "kept.csv");
+
+    cvn::clearMsgBoxLog();
+    chosen = dir.filePath("missing.zon");
+    EXPECT_FALSE(cvn::OpenZoneFile(w));
+    EXPECT_EQ(messages(), QStringList{"File not found - 53"});
+}
+
+TEST_F(ZoneFileCommandsTest, OpeningForADesignFileUsesTheWorkingFileAndRaises) {
+    FakeLoadsWindow source(Kind::AverageBlock);
+    cvn::AddNewZone(source);
+    QDir().mkpath(cvn::zonesFolder());
+    chosen = cvn::zonesFolder() + "/linked.zon";
+    ASSERT_TRUE(cvn::SaveZoneFile(source));
+    dialogs.clear();
+
+    host.m_openCall = true;
+    FakeLoadsWindow w(Kind::AverageBlock);
+    w.data.workingFileCheck = true;
+    w.data.workingZoneDirectory = "zones"; // relative to the documents folder, as design files keep it
+    w.data.workingZoneFile = "linked.zon";
+    EXPECT_TRUE(cvn::OpenZoneFile(w));
+    EXPECT_TRUE(dialogs.isEmpty()) << "no dialog while a design file is opened";
+    EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
+    EXPECT_EQ(w.data.workingZoneDirectory, "zones");
+    EXPECT_TRUE(w.calls.contains("SetLoadsTabbedPaneSwitchVariables"));
+
+    w.data.workingZoneFile = "gone.zon";
+    try {
+        cvn::OpenZoneFile(w);
+        ADD_FAILURE() << "the error goes to the design-file reader";
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ZoneFileCommandsTest, FileInTheZonesFolderGetsARelativeWorkingFolder) {
+    FakeLoadsWindow source(Kind::ZoneManager);
+    fill(source);
+    QDir().mkpath(cvn::zonesFolder());
+    chosen = cvn::zonesFolder() + "/site.zon";
+    ASSERT_TRUE(cvn::SaveZoneFile(source));
+    FakeLoadsWindow w(Kind::ZoneManager);
+    ASSERT_TRUE(cvn::OpenZoneFile(w));
+    EXPECT_EQ(w.data.workingZoneDirectory, "zones");
+    EXPECT_EQ(w.data.workingZoneFile, "site.zon");
+    EXPECT_EQ(cvn::workingZoneFolder("zones"), cvn::zonesFolder());
+}
+
+TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
+    // An hourly file in the hourly data folder: 8760 rows, cooling peak 5 at hour 100.
+    const QString hourlyPath = cvn::hourlyDataFolder() + "year.csv";
+    loadstest::writeLines(hourlyPath, loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int h) {
+                                                             return h == 100 ? QStringLiteral("5,1")
+                                                                             : QStringLiteral("1,1");
+                                                         })));
+    FakeLoadsWindow w(Kind::AverageBlock);
+    cvn::AddNewZone(w);
+    w.data.includesHourlyData = true;
+    cvn::loadsIO().hourlyDataFileName = hourlyPath;
+    chosen = dir.filePath("hourly.zon");
+    ASSERT_TRUE(cvn::SaveZoneFile(w));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], hourlyPath + "\n" + cvn::hourlyDataFolder());
+    EXPECT_EQ(cvn::readTextLines(chosen).last(), "year.csv");
+
+    cvn::clearMsgBoxLog();
+    FakeLoadsWindow r(Kind::AverageBlock);
+    ASSERT_TRUE(cvn::OpenZoneFile(r));
+    EXPECT_TRUE(r.data.includesHourlyData);
+    EXPECT_TRUE(r.pane.cbxHourlyData->isChecked());
+    EXPECT_TRUE(cvn::loadsIO().hourlyDataRead);
+    EXPECT_TRUE(r.enabled("LOSaveCommand")) << "the rebuilt hourly loads count as a change";
+    EXPECT_EQ(r.data.ZoneList[0]->hourlyLoads(100, 0), 5);
+    EXPECT_EQ(r.data.ZoneList[0]->gains(3, 0), 5);
+    EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, "year.csv");
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ZoneFileCommandsTest, MissingHourlyDataFileIsReported) {
+    FakeLoadsWindow w(Kind::AverageBlock);
+    cvn::AddNewZone(w);
+    w.data.includesHourlyData = true;
+    cvn::loadsIO().hourlyDataFileName = "deleted.csv";
+    chosen = dir.filePath("h.zon");
+    ASSERT_TRUE(cvn::SaveZoneFile(w));
+    cvn::clearMsgBoxLog();
+    FakeLoadsWindow r(Kind::AverageBlock);
+    ASSERT_TRUE(cvn::OpenZoneFile(r));
+    EXPECT_EQ(messages(),
+              QStringList{cvn::hourlyDataFolder() + "deleted.csv" +
+                          ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
+    EXPECT_FALSE(r.data.includesHourlyData);
+}
+
+TEST_F(ZoneFileCommandsTest, ClearAsksOnlyWithUnsavedChanges) {
+    {
+        FakeLoadsWindow w(Kind::ZoneManager);
+        EXPECT_TRUE(cvn::ClearLoadsModule(w)) << "no zones: reset without a question";
+        EXPECT_TRUE(messages().isEmpty());
+    }
+    {
+        FakeLoadsWindow w(Kind::ZoneManager);
+        fill(w);
+        w.pane.LOSaveCommand->setEnabled(false);
+        EXPECT_TRUE(cvn::ClearLoadsModule(w));
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_TRUE(w.entries().isEmpty());
+    }
+    {
+        // A mark of an abandoned design save left from before answers
+        // nothing here: unsaved zones are asked about.
+        FakeLoadsWindow w(Kind::ZoneManager);
+        fill(w);
+        host.m_saveCancelled = true;
+        answer = cvn::vbCancel;
+        EXPECT_FALSE(cvn::ClearLoadsModule(w));
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
+        host.m_saveCancelled = false;
+    }
+}
+
+TEST_F(ZoneFileCommandsTest, ClearAnswers) {
+    {
+        FakeLoadsWindow w(Kind::ZoneManager);
+        fill(w);
+        w.data.workingZoneFile.clear();
+        w.data.FileName = "Site.A.dat";
+        answer = cvn::vbCancel;
+        EXPECT_FALSE(cvn::ClearLoadsModule(w));
+        ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+        EXPECT_EQ(cvn::msgBoxLog()[0].text, "Save Site.zon before closing?");
+        EXPECT_EQ(cvn::msgBoxLog()[0].title, "Save Dialog");
+        EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbYesNoCancel | cvn::vbQuestion);
+        EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
+        EXPECT_TRUE(w.enabled("LOSaveCommand"));
+    }
+    {
+        FakeLoadsWindow w(Kind::ZoneManager);
+        fill(w);
+        answer = cvn::vbNo;
+        EXPECT_TRUE(cvn::ClearLoadsModule(w));
+        EXPECT_EQ(host.unlinkCount, 1);
+        EXPECT_TRUE(w.entries().isEmpty());
+    }
+    {
+        FakeLoadsWindow w(Kind::ZoneManager);
+        fill(w);
+        answer = cvn::vbYes;
+        chosen.clear(); // the save dialog is abandoned
+        EXPECT_FALSE(cvn::ClearLoadsModule(w)) << "a cancelled save keeps the zones";
+        EXPECT_EQ(w.entries().size(), 2);
+        chosen = dir.filePath("cleared.zon");
+        EXPECT_TRUE(cvn::ClearLoadsModule(w));
+        EXPECT_TRUE(QFile::exists(chosen));
+        EXPECT_TRUE(w.entries().isEmpty());
+    }
+}
+
+TEST_F(ZoneFileCommandsTest, FailedSaveKeepsTheZonesAndSaysSo) {
+    FakeLoadsWindow w(Kind::ZoneManager);
+    fill(w);
+    answer = cvn::vbYes;
+    chosen = dir.filePath("no/such/folder/x.zon");
+    EXPECT_FALSE(cvn::ClearLoadsModule(w));
+    EXPECT_EQ(w.entries().size(), 2);
+    ASSERT_GE(messages().size(), 2);
+    // The save dialog says the folder cannot be written; the same answer again gives up the save.
+    EXPECT_TRUE(messages().last().contains("cannot be written")) << messages().last().toStdString();
+    EXPECT_FALSE(w.data.workingFileCheck);
+}
+
+TEST(ZoneFileNameTest, ProjectNameUpToItsFirstPoint) {
+    EXPECT_EQ(cvn::zoneFileNameFor("Site.A.dat"), "Site.zon");
+    EXPECT_EQ(cvn::zoneFileNameFor("plant.old.cvn"), "plant.zon");
+    EXPECT_EQ(cvn::zoneFileNameFor("noext"), "noext.zon");
+    EXPECT_EQ(cvn::zoneFileNameFor("/home/u/my.projects/site.cvn"), "site.zon");
+    EXPECT_EQ(cvn::zoneFileNameFor(""), "Untitled.zon");
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+#include "loads/core/ZoneFile.h"
+
+#include "LoadsTestSupport.h"
+#include "common/core/TextFile.h"
+#include "loads/core/LoadsIO.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The 30 lines of one zone record.
+QStringList zoneRecord(const QString& title, int pumpType) {
+    return {"10",   "20",   "30", "40", // cooling blocks
+            "1",    "2",    "3",  "4",  // heating blocks
+            "1000", "800",              // hours
+            "4",    "2.5",  "36", "9",     "0.85",
+            "80", // cooling pump
+            "3.5",  "2",    "30", "9",     "0.7",
+            "70", // heating pump
+            "5",  // days
+            title,  "Acme", "AX", "AX036", QString::number(pumpType),
+            "2",    "0"};
+}
+
+void expectZoneRecord(const cvn::Zone& z, const QString& title, int pumpType) {
+    EXPECT_EQ(z.gains(0, 0), 10);
+    EXPECT_EQ(z.gains(3, 0), 40);
+    EXPECT_EQ(z.gains(0, 1), 1);
+    EXPECT_EQ(z.gains(3, 1), 4);
+    EXPECT_EQ(z.hours(0), 1000);
+    EXPECT_EQ(z.hours(1), 800);
+    const cvn::MiniPump& p = *z.pump();
+    EXPECT_EQ(p.efficiency[0], 4);
+    EXPECT_EQ(p.watts[0], 2.5);
+    EXPECT_EQ(p.capacity[0], 36);
+    EXPECT_EQ(p.flowRate[0], 9);
+    EXPECT_EQ(p.plf[0], 0.85);
+    EXPECT_EQ(p.elt[0], 80);
+    EXPECT_EQ(p.efficiency[1], 3.5);
+    EXPECT_EQ(p.elt[1], 70);
+    EXPECT_EQ(z.days(), 5);
+    EXPECT_EQ(z.title(), title);
+    EXPECT_EQ(p.mfgName, "Acme");
+    EXPECT_EQ(p.seriesName, "AX");
+    EXPECT_EQ(p.name, "AX036");
+    EXPECT_EQ(p.pumpType, pumpType);
+    EXPECT_EQ(p.number, 2);
+    EXPECT_EQ(p.customPump, 0);
+}
+
+class ZoneFileTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir;
+};
+
+TEST_F(ZoneFileTest, Version1HoldsOnlyTheZoneRecords) {
+    QStringList lines{"Zone Data File Version 1.0", "2"};
+    lines += zoneRecord("Office", 1);
+    lines += zoneRecord("", 0);
+    loadstest::writeLines(path("old.zon"), lines);
+
+    const cvn::ZoneFileContent c = cvn::readZoneFile(path("old.zon"), "Zone", "AcmeAX");
+    EXPECT_EQ(c.version, 1.0);
+    ASSERT_EQ(c.zones.size(), 2u);
+    expectZoneRecord(*c.zones[0], "Office", 1);
+    expectZoneRecord(*c.zones[1], "", 0);
+    EXPECT_EQ(c.zones[0]->name(), "Zone 1");
+    EXPECT_EQ(c.zones[1]->name(), "Zone 2");
+    for (const auto& z : c.zones) {
+        EXPECT_EQ(z->pump()->elf[0], 0);
+        EXPECT_EQ(z->pump()->elf[1], 0);
+        EXPECT_EQ(z->pump()->nominalFlow, 0);
+        EXPECT_EQ(z->hoursAtPeak(0), 3);
+        EXPECT_EQ(z->hoursAtPeak(1), 3);
+        EXPECT_EQ(z->totalLoads(6, 1), 0);
+    }
+    EXPECT_EQ(c.conditions.flowRate, 3.0);
+    EXPECT_EQ(c.conditions.inletTemp[0], 85);
+    EXPECT_EQ(c.conditions.inletTemp[1], 50);
+    EXPECT_EQ(c.conditions.activeSeries, "AcmeAX");
+    EXPECT_EQ(c.conditions.inletLoadAirTemp[0], 67);
+    EXPECT_EQ(c.conditions.inletLoadAirTemp[1], 70);
+    EXPECT_EQ(c.conditions.inletLoadWaterTemp[0], 55);
+    EXPECT_EQ(c.conditions.inletLoadWaterTemp[1], 100);
+    EXPECT_TRUE(c.hourlyDataFile.isEmpty());
+    // first zone water-to-water: the water temperatures, although the second is water-to-air
+    EXPECT_EQ(cvn::temporaryInletTempFor(c, 0), 55);
+    EXPECT_EQ(cvn::temporaryInletTempFor(c, 1), 100);
+}
+
+TEST_F(ZoneFileTest, Version2HasLoopConditionsButNoSeries) {
+    QStringList lines{"Zone Data File Version 2.0", "1"};
+    lines += zoneRecord("A", 0);
+    lines += QStringList{"400", "380", "410"}; // nominal flow, load-side flows
+    lines += QStringList{"2.5", "90", "45"};   // loop conditions
+    loadstest::writeLines(path("v2.zon"), lines);
+
+    const cvn::ZoneFileContent c = cvn::readZoneFile(path("v2.zon"), "Zone", "FirstSeries");
+    EXPECT_EQ(c.zones[0]->pump()->nominalFlow, 400);
+    EXPECT_EQ(c.zones[0]->pump()->elf[1], 410);
+    EXPECT_EQ(c.conditions.flowRate, 2.5);
+    EXPECT_EQ(c.conditions.inletTemp[0], 90);
+    EXPECT_EQ(c.conditions.inletTemp[1], 45);
+    EXPECT_EQ(c.conditions.activeSeries, "FirstSeries");
+    EXPECT_EQ(c.conditions.inletLoadWaterTemp[1], 100);
+    EXPECT_EQ(cvn::temporaryInletTempFor(c, 0), 67);
+}
+
+// Two zones with every stored member set, named as a reading names them.
+std::vector<std::shared_ptr<cvn::Zone>> sampleZones() {
+    std::vector<std::shared_ptr<cvn::Zone>> zones;
+    for (int k = 0; k < 2; ++k) {
+        auto z = cvn::newZoneWithPump();
+        z->setName(QStringLiteral("Zone %1").arg(k + 1));
+        z->setTitle(k == 0 ? QStringLiteral("Lobby, east side") : QString());
+        for (int b = 0; b < 4; ++b)
+            for (int m = 0; m < 2; ++m)
+                z->setGains(b, m, 10.25 * (b + 1) + m + k);
+        z->setHours(0, 1234.5);
+        z->setHours(1, 987 + k);
+        z->setDays(5.5);
+        cvn::MiniPump& p = *z->pump();
+        p.mfgName = QStringLiteral("Acme Ütility");
+        p.seriesName = QStringLiteral("AX");
+        p.name = QStringLiteral("AX0%1").arg(36 + k);
+        p.pumpType = static_cast<int16_t>(k);
+        p.number = 3;
+        p.customPump = 1;
+        p.nominalFlow = 1200;
+        for (int m = 0; m < 2; ++m) {
+            p.efficiency[m] = 4.2 + m;
+            p.watts[m] = 2.75;
+            p.capacity[m] = 36.125;
+            p.flowRate[m] = 9.5;
+            p.plf[m] = 0.8125;
+            p.elt[m] = 67 + 3 * m;
+            p.elf[m] = 380 + m;
+            z->setHoursAtPeak(m, 2.5 + m);
+            for (int month = 0; month < 12; ++month) {
+                z->setTotalLoads(month, m, 1000.5 * (month + 1) + m);
+                z->setPeakLoads(month, m, 12345.75 + month);
+            }
+        }
+        zones.push_back(z);
+    }
+    return zones;
+}
+
+cvn::ZoneFileConditions sampleConditions() {
+    cvn::ZoneFileConditions d;
+    d.flowRate = 2.75;
+    d.inletTemp[0] = 88.5;
+    d.inletTemp[1] = 42;
+    d.activeSeries = QStringLiteral("AcmeAX");
+    d.inletLoadAirTemp[0] = 66;
+    d.inletLoadAirTemp[1] = 71;
+    d.inletLoadWaterTemp[0] = 54;
+    d.inletLoadWaterTemp[1] = 105;
+    return d;
+}
+
+TEST_F(ZoneFileTest, WrittenFileReadsBackEqual) {
+    const auto zones = sampleZones();
+    const QStringList lines = cvn::zoneFileLines(zones, sampleConditions(), false, "hourly.csv");
+    ASSERT_TRUE(cvn::writeZoneFile(path("a.zon"), lines));
+    // 2 + 30 N + 3 N + 3 + 5 + 50 N + 1 lines
+    EXPECT_EQ(cvn::readTextLines(path("a.zon")).size(), 2 + 83 * 2 + 9);
+    EXPECT_EQ(lines[0], "Zone Data File Version 10.0");
+    EXPECT_EQ(lines[1], "2");
+
+    const cvn::ZoneFileContent c = cvn::readZoneFile(path("a.zon"), "Zone", "unused");
+    EXPECT_EQ(c.version, 10.0);
+    ASSERT_EQ(c.zones.size(), 2u);
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(c.zones[k]->sameValues(*zones[k])) << k;
+    const cvn::ZoneFileConditions d = sampleConditions();
+    EXPECT_EQ(c.conditions.flowRate, d.flowRate);
+    EXPECT_EQ(c.conditions.inletTemp[0], d.inletTemp[0]);
+    EXPECT_EQ(c.conditions.activeSeries, d.activeSeries);
+    EXPECT_EQ(c.conditions.inletLoadAirTemp[1], d.inletLoadAirTemp[1]);
+    EXPECT_EQ(c.conditions.inletLoadWaterTemp[1], d.inletLoadWaterTemp[1]);
+    EXPECT_EQ(c.hourlyDataFile, "hourly.csv");
+}
+
+TEST_F(ZoneFileTest, HybridModeWritesTheLoadsFromBeforeTheSplit) {
+    auto zones = sampleZones();
+    cvn::Zone& z = *zones[0];
+    for (int m = 0; m < 2; ++m) {
+        for (int b = 0; b < 4; ++b)
+            z.setOrigGains(b, m, 100 + b);
+        z.setOrigHours(m, 2000);
+        for (int month = 0; month < 12; ++month) {
+            z.setOrigTotalLoads(month, m, 7000);
+            z.setOrigPeakLoads(month, m, 70000);
+        }
+    }
+    ASSERT_TRUE(cvn::writeZoneFile(path("h.zon"),
+                                   cvn::zoneFileLines(zones, sampleConditions(), true, "No Hourly File")));
+    const cvn::ZoneFileContent c = cvn::readZoneFile(path("h.zon"), "Zone", "");
+    const cvn::Zone& r = *c.zones[0];
+    EXPECT_EQ(r.gains(2, 1), 102);
+    EXPECT_EQ(r.hours(0), 2000);
+    EXPECT_EQ(r.totalLoads(5, 0), 7000);
+    EXPECT_EQ(r.peakLoads(5, 1), 70000);
+    EXPECT_EQ(r.hoursAtPeak(1), 3.5) << "hours at peak as they are";
+    EXPECT_EQ(r.origGains(2, 1), 0) << "the reading fills the split members only";
+}
+
+TEST_F(ZoneFileTest, BadFiles) {
+    const QStringList full = cvn::zoneFileLines(sampleZones(), sampleConditions(), false, "No Hourly File");
+    const struct {
+        const char* what;
+        int keep; // lines kept of a complete file
+        int error;
+    } cases[] = {
+        {"no zone count", 1, 62},
+        {"inside the second zone", 40, 62},
+        {"inside the monthly loads", 100, 62},
+        {"without the hourly line", static_cast<int>(full.size()) - 1, 62},
+    };
+    for (const auto& c : cases) {
+        loadstest::writeLines(path("bad.zon"), full.mid(0, c.keep));
+        try {
+            cvn::readZoneFile(path("bad.zon"), "Zone", "");
+            ADD_FAILURE() << c.what;
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.what;
+            EXPECT_EQ(e.messageText(), "Input past end of file - 62") << c.what;
+        }
+    }
+    try {
+        cvn::readZoneFile(path("missing.zon"), "Zone", "");
+        ADD_FAILURE();
+    } catch (const cvn::VbError& e) {
+        EXPECT_EQ(e.number(), 53);
+    }
+}
+
+TEST_F(ZoneFileTest, NegativeOrAbsurdLoadsHoursAndDaysAreRefused) {
+    const struct {
+        const char* what;
+        int index; // in the zone record, which starts on line 3
+        const char* value;
+    } cases[] = {
+        {"a negative block load", 0, "-10"},
+        {"a block load of 1E+300", 3, "1E+300"},
+        {"negative hours", 8, "-1"},
+        {"negative days", 22, "-5"},
+    };
+    for (const auto& c : cases) {
+        QStringList lines{"Zone Data File Version 1.0", "1"};
+        QStringList rec = zoneRecord("A", 0);
+        rec[c.index] = QString::fromLatin1(c.value);
+        lines += rec;
+        loadstest::writeLines(path("bad.zon"), lines);
+        try {
+            cvn::readZoneFile(path("bad.zon"), "Zone", "");
+            ADD_FAILURE() << c.what;
+        } catch (const cvn::VbError& e) {
+            EXPECT_EQ(e.number(), 380) << c.what;
+            EXPECT_EQ(e.messageText(),
+                      QStringLiteral("Invalid property value (bad.zon, line %1) - 380").arg(c.index + 3))
+                << c.what;
+        }
+    }
+}
+
+TEST_F(ZoneFileTest, NumbersAreReadByTheLeadingNumberRule) {
+    QStringList lines{"Zone Data File Version 1.0", "1"};
+    QStringList rec = zoneRecord("A", 0);
+    rec[0] = "12.5 kBtu"; // leading number
+    rec[1] = "none";      // no number: 0
+    rec[27] = "2.5";      // whole-number member: halves to even
+    rec[28] = "3.5";
+    lines += rec;
+    loadstest::writeLines(path("n.zon"), lines);
+    const cvn::ZoneFileContent c = cvn::readZoneFile(path("n.zon"), "Zone", "");
+    EXPECT_EQ(c.zones[0]->gains(0, 0), 12.5);
+    EXPECT_EQ(c.zones[0]->gains(1, 0), 0);
+    EXPECT_EQ(c.zones[0]->pump()->pumpType, 2);
+    EXPECT_EQ(c.zones[0]->pump()->number, 4);
+}
+
+TEST(HourlyFileEntryTest, NamesInTheHourlyFolderAreStoredRelative) {
+    const QString folder = cvn::hourlyDataFolder();
+    EXPECT_TRUE(folder.endsWith("/Loads Files/Hourly Data Files/"));
+    EXPECT_EQ(cvn::hourlyFileEntry(folder + "year.csv"), "year.csv");
+    EXPECT_EQ(cvn::hourlyFileEntry(folder + "sub/year.csv"), "sub/year.csv");
+    EXPECT_EQ(cvn::hourlyFileEntry("year.csv"), "year.csv") << "a relative name stays as it is";
+    EXPECT_EQ(cvn::hourlyFileEntry("/elsewhere/a/very/long/folder/name/year.csv"),
+              "/elsewhere/a/very/long/folder/name/year.csv")
+        << "a file outside the folder keeps its full path";
+}
+
+} // namespace

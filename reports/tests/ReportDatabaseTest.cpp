@@ -1,0 +1,243 @@
+// The report databases: creation of a missing file, an older file brought up
+// to date, the rewrite of the child rows, the parent-child data and the
+// failures a user can meet (read-only, locked).
+#include "reports/core/ReportDatabase.h"
+#include "reports/core/ReportPreparation.h"
+#include "reports/core/ZoneReportTables.h"
+#include "reports/tests/ReportFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::test;
+
+namespace {
+
+QStringList columnsOf(ReportDatabase& db, const QString& table) {
+    QSqlQuery q(db.database());
+    EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)));
+    QStringList names;
+    while (q.next())
+        names << q.value(1).toString();
+    return names;
+}
+
+FakeBoreholeWindow::Step step(int time, double value) {
+    FakeBoreholeWindow::Step s{time, {}};
+    for (double& v : s.v)
+        v = value;
+    return s;
+}
+
+} // namespace
+
+TEST(ReportDatabase, MissingFilesAreCreatedInTheDataFolderWithTheirTablesAndParentRow) {
+    struct Case {
+        ReportDatabaseKind kind;
+        const char* file;
+        const char* parent;
+        const char* child;
+        const char* childColumn;
+    };
+    const Case cases[] = {
+        {ReportDatabaseKind::Zones, "cvn.sqlite", "Project Table", "Pump Table", "LoadFlow Heat"},
+        {ReportDatabaseKind::FieldTemps, "cvn2.sqlite", "Project Table", "Field Temp Table", "MaxEWT"},
+        {ReportDatabaseKind::Finance, "cvn3.sqlite", "Systems Table", "Conventional Systems Data Table",
+         "Total Annual CO2 Amount"},
+    };
+    for (const Case& c : cases) {
+        const QString path = reportDatabasePath(c.kind);
+        EXPECT_TRUE(path.endsWith(QStringLiteral("/Data/") + QLatin1String(c.file))) << path.toStdString();
+        QFile::remove(path);
+        QString error;
+        auto db = ReportDatabase::open(c.kind, &error);
+        ASSERT_TRUE(db) << error.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+        const auto parents = db->rows(QLatin1String(c.parent));
+        ASSERT_EQ(parents.size(), 1u) << c.file;
+        EXPECT_EQ(parents[0].value(QStringLiteral("Project ID")).toInt(), 1);
+        EXPECT_TRUE(columnsOf(*db, QLatin1String(c.child)).contains(QLatin1String(c.childColumn))) << c.file;
+        EXPECT_TRUE(db->rows(QLatin1String(c.child)).empty());
+    }
+    // The finance table carries every column its fill writes.
+    QString error;
+    auto finance = ReportDatabase::open(ReportDatabaseKind::Finance, &error);
+    EXPECT_EQ(columnsOf(*finance, QStringLiteral("Conventional Systems Data Table")).size(), 96);
+}
+
+TEST(ReportDatabase, AnOlderFileGetsItsMissingColumnsAndKeepsItsRows) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvn2.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"Project Table\" (\"Project ID\" INTEGER)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Project Table\" VALUES (1)")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("CREATE TABLE \"Field Temp Table\" (\"Project ID\" INTEGER, \"Time\" TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Field Temp Table\" VALUES (1, '4')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    EXPECT_TRUE(columnsOf(*db, QStringLiteral("Field Temp Table")).contains(QStringLiteral("EWT")));
+    const auto rows = db->rows(QStringLiteral("Field Temp Table"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Time")).toString(), QStringLiteral("4"));
+    EXPECT_EQ(db->rows(QStringLiteral("Project Table")).size(), 1u);
+}
+
+TEST(ReportDatabase, FieldTemperatureRowsAreRewrittenOnePerStepInOrder) {
+    QTemporaryDir dir;
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps,
+                                       dir.filePath(QStringLiteral("t.sqlite")), &error);
+    ASSERT_TRUE(db);
+    FakeBoreholeWindow window;
+    for (int i = 1; i <= 5; ++i)
+        window.steps.push_back(step(i, 1.0));
+    ASSERT_TRUE(FillFieldTempTable(*db, window, &error));
+    ASSERT_EQ(db->rows(QStringLiteral("Field Temp Table")).size(), 5u);
+
+    // A shorter simulation leaves no surplus rows of the longer one.
+    window.steps = {step(7, 12.3456), step(8, 65.0), step(9, -0.005)};
+    window.steps[0].v[1] = 2.5;
+    ASSERT_TRUE(FillFieldTempTable(*db, window, &error)) << error.toStdString();
+    const auto rows = db->rows(QStringLiteral("Field Temp Table"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Time")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("Power")).toString(), QStringLiteral("12.35"));
+    EXPECT_EQ(rows[0].value(QStringLiteral("Q")).toString(), QStringLiteral("2.50"));
+    EXPECT_EQ(rows[1].value(QStringLiteral("EWT")).toString(), QStringLiteral("65.00"));
+    EXPECT_EQ(rows[2].value(QStringLiteral("Time")).toString(), QStringLiteral("9"));
+    EXPECT_EQ(rows[2].value(QStringLiteral("Project ID")).toInt(), 1);
+
+    // No time steps: no rows at all.
+    window.steps.clear();
+    ASSERT_TRUE(FillFieldTempTable(*db, window, &error));
+    EXPECT_TRUE(db->rows(QStringLiteral("Field Temp Table")).empty());
+}
+
+TEST(ReportDatabase, FieldTemperaturesUseTheUsersDecimalSeparator) {
+    QTemporaryDir dir;
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps,
+                                       dir.filePath(QStringLiteral("t.sqlite")), &error);
+    ASSERT_TRUE(db);
+    FakeBoreholeWindow window;
+    window.steps = {step(1, 12.3456)};
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const bool filled = FillFieldTempTable(*db, window, &error);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(db->rows(QStringLiteral("Field Temp Table"))[0].value(QStringLiteral("Power")).toString(),
+              QStringLiteral("12,35"));
+}
+
+TEST(ReportDatabase, ZoneRowsAreRewrittenWithOnePumpRowEachAndNoOrphans) {
+    QTemporaryDir dir;
+    QString error;
+    auto db =
+        ReportDatabase::openFile(ReportDatabaseKind::Zones, dir.filePath(QStringLiteral("z.sqlite")), &error);
+    ASSERT_TRUE(db);
+    FakeZoneManager window;
+    for (int i = 0; i < 5; ++i)
+        window.zones.push_back(makeZone(QStringLiteral("Old %1").arg(i)));
+    ASSERT_TRUE(FillLoadsReportTables(*db, window, &error));
+    window.zones = {makeZone(QStringLiteral("Office")), makeZone(QStringLiteral("Lobby"))};
+    ASSERT_TRUE(FillLoadsReportTables(*db, window, &error));
+
+    const auto zones = db->rows(QStringLiteral("Zone Table"));
+    const auto pumps = db->rows(QStringLiteral("Pump Table"));
+    ASSERT_EQ(zones.size(), 2u);
+    ASSERT_EQ(pumps.size(), 2u);
+    EXPECT_EQ(zones[1].value(QStringLiteral("Title")).toString(), QStringLiteral("Lobby"));
+    EXPECT_EQ(zones[1].value(QStringLiteral("Zone ID")).toInt(), 2);
+    EXPECT_EQ(pumps[1].value(QStringLiteral("Zone ID")).toInt(), 2);
+
+    // The data the zone reports print: project > zones > pumps.
+    const auto data = db->reportData(&error);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->count(), 1);
+    const ReportRowSet& zoneRows = data->rows[0].chapter(QStringLiteral("Zones"));
+    ASSERT_EQ(zoneRows.count(), 2);
+    EXPECT_EQ(zoneRows.rows[0].field(QStringLiteral("Title")).toString(), QStringLiteral("Office"));
+    EXPECT_EQ(zoneRows.rows[1].chapter(QStringLiteral("Pumps")).count(), 1);
+
+    // An empty zone list leaves no zone rows to print.
+    window.zones.clear();
+    ASSERT_TRUE(FillLoadsReportTables(*db, window, &error));
+    EXPECT_TRUE(db->rows(QStringLiteral("Zone Table")).empty());
+    EXPECT_TRUE(db->rows(QStringLiteral("Pump Table")).empty());
+}
+
+TEST(ReportDatabase, AFailedRewriteLeavesTheEarlierRows) {
+    QTemporaryDir dir;
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps,
+                                       dir.filePath(QStringLiteral("t.sqlite")), &error);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->replaceRows(
+        QStringLiteral("Field Temp Table"),
+        {{{QStringLiteral("Project ID"), 1}, {QStringLiteral("Time"), QStringLiteral("1")}}}, &error));
+    // The second row names a column the table does not have.
+    EXPECT_FALSE(db->replaceRows(QStringLiteral("Field Temp Table"),
+                                 {{{QStringLiteral("Time"), QStringLiteral("2")}},
+                                  {{QStringLiteral("No Such Column"), QStringLiteral("3")}}},
+                                 &error));
+    EXPECT_FALSE(error.isEmpty());
+    const auto rows = db->rows(QStringLiteral("Field Temp Table"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Time")).toString(), QStringLiteral("1"));
+}
+
+TEST(ReportDatabase, AReadOnlyOrLockedFileIsNamedWithItsCause) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvn2.sqlite"));
+    QString error;
+    { ASSERT_TRUE(ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error)); }
+
+    // Locked: another connection holds a write lock.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+        EXPECT_FALSE(db);
+        EXPECT_TRUE(error.contains(QStringLiteral("locked"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("cvn2.sqlite"))) << error.toStdString();
+        q.exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+
+    // Read-only file.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    if (!QFileInfo(path).isWritable()) {
+        auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+        EXPECT_FALSE(db);
+        EXPECT_TRUE(error.contains(QStringLiteral("read-only"))) << error.toStdString();
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // Not a database at all.
+    const QString junk = dir.filePath(QStringLiteral("junk.sqlite"));
+    QFile f(junk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_FALSE(ReportDatabase::openFile(ReportDatabaseKind::Zones, junk, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("junk.sqlite"))) << error.toStdString();
+}

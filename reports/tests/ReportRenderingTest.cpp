@@ -1,0 +1,366 @@
+// Every borehole and zone layout filled from a standard design, in English
+// and in Japanese, laid out and written to PDF; the renderer's own layout
+// data must show pages an engineer can hand on: every text fits its box,
+// no page is empty, no table row or text line is split across pages, no
+// two texts run into each other or across a rule or frame, and long tables
+// repeat their column headings. A few pages are kept as pictures in the
+// build folder (report-pages) for a look by eye.
+#include "common/core/Resources.h"
+#include "reports/core/ReportDocument.h"
+#include "reports/core/ReportPreparation.h"
+#include "reports/tests/ReportFixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::test;
+
+namespace {
+
+QString libraryFile(int lcid) {
+    return QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(lcid) +
+           QStringLiteral(".so");
+}
+
+QString picturesFolder() {
+    const QString dir = QStringLiteral(CORVANE_BINARY_DIR "/report-pages");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The language of one run, put back to the test texts afterwards.
+class Language {
+public:
+    explicit Language(int lcid) {
+        loaded = QFileInfo::exists(libraryFile(lcid)) && loadResourceLibraryFile(libraryFile(lcid));
+    }
+    ~Language() { loadResourceLibraryFile(QStringLiteral(REPORTS_TEST_TEXTS)); }
+    bool loaded = false;
+};
+
+const char* const Names[] = {
+    "CATotalLengthLabel",       "CAUnitInletLabel",         "CAUnitOutletLabel",
+    "CATotalCapacityLabel",     "CAPeakLoadLabel",          "CAPeakDemandLabel",
+    "CAPumpCOPLabel",           "CASystemCOPLabel",         "CAFlowRateLabel",
+    "CAEnergyUsageLabel",       "CABoreholeNumberLabel",    "CABoreholeLengthLabel",
+    "CASoilTempChangeLabel",    "CAPercentPeakHybridLabel", "CAPercentTotalHybridLabel",
+    "CACoolingTowerHoursLabel", "EKWPumpPowerText",         "PIPipeResistanceText",
+    "PIGroutConductivityText",  "PIPileDiameterText",       "SOTimeText",
+    "PAPatternRowsText",        "PASeparationText"};
+
+// A standard design as the borehole window shows it, metric or not.
+void standardDesign(FakeBoreholeWindow& w, bool metric) {
+    const QString len = metric ? QStringLiteral("m") : QStringLiteral("ft");
+    const QString temp = metric ? QStringLiteral("°C") : QStringLiteral("°F");
+    for (const char* name : Names)
+        for (int i = 0; i < 8; ++i)
+            w.t.set(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i), QStringLiteral("123.4"));
+    const std::pair<const char*, const char*> values[] = {
+        {"CATotalLengthLabel(0)", "12,345.6 ft"},
+        {"CATotalLengthLabel(1)", "9,876.5 ft"},
+        {"CABoreholeNumberLabel(0)", "36"},
+        {"CABoreholeNumberLabel(1)", "36"},
+        {"CABoreholeLengthLabel(0)", "342.9 ft"},
+        {"CABoreholeLengthLabel(1)", "274.3 ft"},
+        {"CAUnitInletLabel(0)", "90.0 °F"},
+        {"CAUnitInletLabel(1)", "40.0 °F"},
+        {"CATotalCapacityLabel(0)", "1,234.5 kBtu/Hr"},
+        {"CAFlowRateLabel(0)", "297.4 gpm"},
+        {"FLFlowRateText", "3.00"},
+        {"FLFlowRateUnitsLabel", "gpm/ton"},
+        {"FLPercentAntifreezeText", "20"},
+        {"FLFluidTypeCombo", "Propylene Glycol"},
+        {"FLSpecificHeatText", "0.96"},
+        {"FLSpecificHeatUnitsLabel", "Btu/(lbm °F)"},
+        {"FLFluidDensityText", "64.20"},
+        {"FLDensityUnitsLabel", "lbm/ft³"},
+        {"SOGroundTempText", "55.0"},
+        {"SOGroundTempUnitsLabel", "°F"},
+        {"SOSoilTypeCombo", "Clay, damp"},
+        {"PIPipeDiameterCombo(0)", "1 1/4 in. (32 mm)"},
+        {"PIPipeDiameterCombo(1)", "SDR 11"},
+        {"PIPipeResistanceCombo(0)", "Turbulent"},
+        {"PIPipeResistanceUnitsLabel(0)", "ft-hr-°F/Btu"},
+        {"PIBoreholeDiameterText", "5.00"},
+        {"PIThermalResistanceLabel", "Borehole Thermal Resistance:"},
+        {"PIThermalResistanceText", "0.152"},
+        {"PIThermalResistanceUnitsLabel", "ft-hr-°F/Btu"},
+        {"PIPileCombo", "None"},
+        {"CATimeModeCbox(0)", "Monthly"},
+        {"CATimeModeCbox(1)", "Design Day"},
+        {"PASeparationLabel(0)", "Borehole Separation"},
+        {"PAPatternRowsText(0)", "6"},
+        {"PAPatternRowsText(1)", "6"},
+        {"PASeparationText(0)", "20.0"},
+        {"PABoresPerParallelLoopLabel", "Boreholes per Parallel Loop"},
+        {"PABoresPerParallelLoopText", "1"},
+        {"PAFileNameText(0)", "No File"},
+        {"PADepthOfInsulationText", "0.0"},
+        {"SOTimeText(0)", "10"},
+        {"SOTimeUnitsLabel(0)", "years"},
+        {"SOThermalConductivityText", "1.30"},
+        {"SOThermalConductivityUnitsLabel", "Btu/(h ft °F)"},
+        {"SOThermalDiffusivityText", "0.75"},
+        {"SOThermalDiffusivityUnitsLabel", "ft²/day"},
+        {"PIConfigurationOption(0)", "Single U-Tube"},
+        {"PIPlacementOption(0)", "Average"},
+    };
+    for (const auto& [key, value] : values)
+        w.t.set(QLatin1String(key), QString::fromUtf8(value));
+    for (const char* unitLabel :
+         {"PIBoreholeDiameterUnitsLabel", "PIGroutThermalConductivityUnitsLabel", "PIPileDiameterUnitsLabel",
+          "PASeparationUnitsLabel", "EKWPumpPowerUnitsLabel"})
+        for (int i = 0; i < 8; ++i)
+            w.t.set(QStringLiteral("%1(%2)").arg(QLatin1String(unitLabel)).arg(i),
+                    i == 0 ? len : QStringLiteral("kW"));
+    w.metric = metric ? 1 : 0;
+    w.timeMode = 1;
+    w.info.projectName = QStringLiteral("North Campus Library and Student Centre Ground Loop, Phase Two "
+                                        "(geothermal retrofit of the east wing)");
+    w.info.designerName = QStringLiteral("A. Engineer");
+    w.info.clientName = QStringLiteral("Northfield County School District");
+    w.info.addressLine1 = QStringLiteral("1200 University Avenue");
+    w.info.city = QStringLiteral("Springfield");
+    w.info.State = QStringLiteral("IL");
+    w.info.zip = QStringLiteral("62701");
+    w.info.phone = QStringLiteral("(217) 555-0100");
+    w.info.email = QStringLiteral("design@example.com");
+    QStringList comments;
+    for (int i = 1; i <= 70; ++i)
+        comments << QStringLiteral("Comment line %1: the loop field lies under the north parking lot; "
+                                   "the headers run in the service trench.")
+                        .arg(i);
+    w.commentText = comments.join(QLatin1Char('\n'));
+    w.avgMaxMin[0][0] = 88.4;
+    w.avgMaxMin[0][1] = 7;
+    w.avgMaxMin[1][0] = 41.2;
+    w.avgMaxMin[1][1] = 1;
+    w.pkMaxMin[0][0] = 95.3;
+    w.pkMaxMin[0][1] = 7;
+    w.pkMaxMin[1][0] = 36.8;
+    w.pkMaxMin[1][1] = 1;
+    w.steps.clear();
+    for (int i = 1; i <= 120; ++i)
+        w.steps.push_back(
+            {i, {1234.56 + i, -98765.43 + i, 61.2 + (i % 12), 71.8, 74.2, 68.4, 38.85, 100.0 + (i % 3)}});
+}
+
+// 30 zones whose annual hours are not whole (95000 / 60 = 1583.33...).
+void standardZones(FakeZoneManager& w, bool metric) {
+    w.metric = metric ? 1 : 0;
+    w.zones.clear();
+    for (int i = 0; i < 30; ++i) {
+        auto zone = makeZone(QStringLiteral("Zone %1 - classroom wing").arg(i + 1));
+        zone->setHours(0, 95000.0 / 60.0);
+        zone->setHours(1, 1234.5678);
+        w.zones.push_back(zone);
+    }
+    w.info.projectName = QStringLiteral("North Campus Library and Student Centre");
+}
+
+struct Problems {
+    QStringList list;
+    void add(const QString& what) {
+        if (list.size() < 25) list << what;
+    }
+};
+
+QString shown(const PlacedControl& pc) {
+    QString t = pc.text.left(40);
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("%1 \"%2\" (%3,%4 %5x%6)")
+        .arg(pc.control->name, t)
+        .arg(pc.rect.left())
+        .arg(pc.rect.top())
+        .arg(pc.rect.width())
+        .arg(pc.rect.height());
+}
+
+// Where the glyphs of a text lie: each line from a cap height above its
+// baseline to a descender below it (the line boxes of some faces are much
+// taller than their glyphs).
+QRectF glyphRect(const PlacedControl& pc) {
+    const QFontMetricsF fm(reportQFont(pc.font));
+    const double em = pc.font.size * 20;
+    QRectF ink;
+    for (const QRectF& line : pc.lines.lines) {
+        const double baseline = pc.rect.top() + line.top() + fm.ascent();
+        ink |= QRectF(pc.rect.left() + line.left(), baseline - 0.75 * em, line.width(), 0.95 * em);
+    }
+    return ink;
+}
+
+bool isContent(const PlacedControl& pc) {
+    return (pc.control->isText() && !pc.text.trimmed().isEmpty()) ||
+           (pc.control->kind == ReportControlKind::Picture && !pc.control->picture.isNull());
+}
+
+// Everything the renderer says about the pages, checked against the rules.
+Problems check(ReportDocument& doc) {
+    Problems p;
+    const auto& pages = doc.pages();
+    const auto& bands = doc.bands();
+    const ReportLayout& layout = doc.layout();
+    if (pages.empty()) p.add(QStringLiteral("no page"));
+    QString repeatFrom;
+    for (const auto& s : layout.sections)
+        if (!s.repeatFrom.isEmpty()) repeatFrom = s.repeatFrom;
+    for (int page = 0; page < int(pages.size()); ++page) {
+        bool content = false;
+        bool detailSeen = false;
+        bool headingsSeen = false;
+        for (const auto& slice : pages[size_t(page)].slices) {
+            const PlacedBand& band = bands[size_t(slice.band)];
+            const auto kind = layout.sections[size_t(band.section)].kind;
+            const bool frame = kind == ReportSectionKind::PageHeader || kind == ReportSectionKind::PageFooter;
+            if (band.isDetail) {
+                detailSeen = true;
+                if (slice.from != 0 || slice.to != band.height)
+                    p.add(QStringLiteral("page %1: a table row is split").arg(page + 1));
+            }
+            for (const auto& pc : band.controls) {
+                const int top = pc.rect.top();
+                const int bottom = top + std::max(1, pc.rect.height());
+                if (bottom <= slice.from || top >= slice.to) continue;
+                if (!frame && !slice.repeated && isContent(pc)) content = true;
+                if (pc.control->name == repeatFrom && top >= slice.from) headingsSeen = true;
+                if (!pc.control->isText() || pc.text.isEmpty()) continue;
+                const QString name = pc.control->name;
+                if (pc.overflows)
+                    p.add(QStringLiteral("page %1: %2 does not fit its box").arg(page + 1).arg(shown(pc)));
+                // A page break (not the end of the band) runs through no line.
+                for (const QRectF& line : pc.lines.lines) {
+                    const double a = top + line.top(), b = top + line.bottom();
+                    if (slice.from > 0 && a < slice.from - 0.5 && b > slice.from + 0.5)
+                        p.add(QStringLiteral("page %1: a line of %2 is cut at the top")
+                                  .arg(page + 1)
+                                  .arg(name));
+                    if (slice.to < band.height && a < slice.to - 0.5 && b > slice.to + 0.5)
+                        p.add(QStringLiteral("page %1: a line of %2 is cut at the bottom")
+                                  .arg(page + 1)
+                                  .arg(name));
+                }
+            }
+        }
+        if (!content) p.add(QStringLiteral("page %1 is empty").arg(page + 1));
+        if (detailSeen && !repeatFrom.isEmpty() && !headingsSeen)
+            p.add(QStringLiteral("page %1: table rows without their column headings").arg(page + 1));
+    }
+    // Within each band: texts do not run into each other, nor across a rule
+    // or the edge of a frame.
+    for (const PlacedBand& band : bands) {
+        std::vector<const PlacedControl*> texts;
+        for (const auto& pc : band.controls)
+            if (pc.control->isText() && !pc.text.trimmed().isEmpty()) texts.push_back(&pc);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QRectF a = glyphRect(*texts[i]).adjusted(10, 0, -10, 0);
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const QRectF b = glyphRect(*texts[j]).adjusted(10, 0, -10, 0);
+                if (a.intersects(b))
+                    p.add(QStringLiteral("%1 runs into %2").arg(shown(*texts[i]), shown(*texts[j])));
+            }
+            for (const auto& pc : band.controls) {
+                const auto kind = pc.control->kind;
+                if (kind == ReportControlKind::Line && pc.rect.height() == 0) {
+                    const double y = pc.rect.top();
+                    const double x0 = pc.rect.left(), x1 = pc.rect.left() + pc.control->width;
+                    if (y > a.top() && y < a.bottom() && x1 > a.left() && x0 < a.right())
+                        p.add(QStringLiteral("%1 crosses %2").arg(pc.control->name, shown(*texts[i])));
+                } else if (kind == ReportControlKind::Box) {
+                    const QRectF box(pc.rect);
+                    if (box.intersects(a) && !box.contains(a))
+                        p.add(QStringLiteral("%1 sticks out of %2").arg(shown(*texts[i]), shown(pc)));
+                }
+            }
+        }
+    }
+    return p;
+}
+
+void savePages(ReportDocument& doc, const QString& stem, std::initializer_list<int> pages) {
+    for (int page : pages) {
+        if (page >= doc.pageCount()) continue;
+        doc.pageImage(page, 110).save(
+            QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1));
+    }
+}
+
+struct LanguageRun {
+    int lcid;
+    const char* tag;
+    bool metric;
+};
+const LanguageRun Runs[] = {{1033, "en", false}, {1041, "ja", true}};
+
+void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir) {
+    const Problems problems = check(doc);
+    EXPECT_TRUE(problems.list.isEmpty())
+        << stem.toStdString() << ":\n  " << problems.list.join(QStringLiteral("\n  ")).toStdString();
+    const QString pdf = dir.filePath(stem + QStringLiteral(".pdf"));
+    QString error;
+    ASSERT_TRUE(doc.exportPdf(pdf, &error)) << error.toStdString();
+    EXPECT_EQ(pdfPageCount(pdf), doc.pageCount()) << stem.toStdString();
+}
+
+} // namespace
+
+TEST(RenderedReports, BoreholeLayoutsInEnglishAndJapanese) {
+    QTemporaryDir dir;
+    const ProjectReportKind kinds[] = {ProjectReportKind::BHShort,      ProjectReportKind::BH,
+                                       ProjectReportKind::BHLoads,      ProjectReportKind::BHLoadsTemps,
+                                       ProjectReportKind::BHTemp,       ProjectReportKind::BHTemp2,
+                                       ProjectReportKind::BHResidential};
+    for (const LanguageRun& run : Runs) {
+        Language language(run.lcid);
+        if (!language.loaded) {
+            ADD_FAILURE() << "language library " << run.lcid << " not built";
+            continue;
+        }
+        FakeAvgBlock loads;
+        loads.metric = run.metric;
+        FakeBoreholeWindow window;
+        standardDesign(window, run.metric);
+        window.link = QStringLiteral("frmAvgBlock");
+        window.loadsHome = &loads;
+        for (ProjectReportKind kind : kinds) {
+            ReportPreparation prepared = prepareBoreholeReport(kind, window, ReportLogo{}, 12000);
+            ASSERT_TRUE(prepared.document)
+                << prepared.databaseError.toStdString()
+                << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
+            const QString stem =
+                prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
+            checkAndExport(*prepared.document, stem, dir);
+            if (kind == ProjectReportKind::BH || kind == ProjectReportKind::BHLoads)
+                savePages(*prepared.document, stem, {0, 1, 2});
+            if (kind == ProjectReportKind::BHTemp) savePages(*prepared.document, stem, {1});
+        }
+    }
+}
+
+TEST(RenderedReports, ZoneLayoutsInEnglishAndJapanese) {
+    QTemporaryDir dir;
+    const ZoneReportKind kinds[] = {ZoneReportKind::Concise, ZoneReportKind::Detailed,
+                                    ZoneReportKind::Equipment, ZoneReportKind::Loads, ZoneReportKind::Names};
+    for (const LanguageRun& run : Runs) {
+        Language language(run.lcid);
+        if (!language.loaded) {
+            ADD_FAILURE() << "language library " << run.lcid << " not built";
+            continue;
+        }
+        FakeZoneManager window;
+        standardZones(window, run.metric);
+        for (ZoneReportKind kind : kinds) {
+            ReportPreparation prepared = prepareZoneReport(kind, window, ReportLogo{});
+            ASSERT_TRUE(prepared.document) << prepared.databaseError.toStdString();
+            const QString stem =
+                prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
+            checkAndExport(*prepared.document, stem, dir);
+            if (kind == ZoneReportKind::Concise) savePages(*prepared.document, stem, {0, 1});
+        }
+    }
+}
