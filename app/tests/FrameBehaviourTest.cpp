@@ -259,6 +259,19 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
     w->grab().save(QStringLiteral("%1/%2-frame.png").arg(folder).arg(GetParam()));
 }
 
+// Qt's own dialogs (the file dialogs' column headings and buttons) speak the
+// language of the loaded library; English keeps Qt's own texts.
+TEST_P(FramePictures, QtDialogsSpeakTheLibrarysLanguage) {
+    const QString name = QCoreApplication::translate("QFileSystemModel", "Name");
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    if (GetParam() == 1033) {
+        EXPECT_EQ(name, QStringLiteral("Name"));
+    } else {
+        EXPECT_NE(name, QStringLiteral("Name")) << GetParam();
+        EXPECT_NE(cancel, QStringLiteral("Cancel")) << GetParam();
+    }
+}
+
 TEST_P(FramePictures, BoreholeLeftColumnKeepsItsControlsApartAndPagesGrowWithTheWindow) {
     QMdiSubWindow* sub = open("NewBorehole");
     ASSERT_TRUE(sub);

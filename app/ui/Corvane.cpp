@@ -19,6 +19,8 @@
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/Soils.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +43,27 @@ using namespace cvn;
 using namespace cvn::app;
 
 namespace {
+
+// Qt's own texts (the file dialogs' column headings and buttons, the
+// standard context menus) in the language of the loaded library, from the
+// system's Qt translations. English needs none; a language whose
+// translations are not installed keeps Qt's English.
+void installQtTexts(int lcid) {
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (lcid == 0 || lcidLocale(lcid).language() == QLocale::English) return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(lcidLocale(lcid), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;
+    }
+}
 
 // A caption from the language library; the layout's placeholder when the
 // library has no text for the id.
@@ -820,6 +843,7 @@ void Corvane::Form_Load(const StartupOptions& options) {
             unloadResourceLibrary();
             loadResourceLibrary(userLcid());
         }
+        installQtTexts(loadedResourceLcid());
     });
     // 5. Caption.
     setWindowTitle(T(1001, QStringLiteral("Corvane")));

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QLibrary>
 #include <QLocale>
 #include <memory>
@@ -44,6 +45,13 @@ QStringList searchFolders() {
 }
 
 bool tryLoad(const QString& file, int lcid) {
+    // A library loaded by file name tells its language by its name
+    // ("libCVN2018Lib411.so" is Japanese).
+    if (lcid == 0) {
+        static const QRegularExpression named(QStringLiteral("CVN2018Lib([0-9A-Fa-f]+)"));
+        const QRegularExpressionMatch m = named.match(QFileInfo(file).fileName());
+        if (m.hasMatch()) lcid = m.captured(1).toInt(nullptr, 16);
+    }
     // The same file again: keep the loaded instance (a second QLibrary on the
     // same file shares its handle, and unloading the old one would pull the
     // library from under the new one).
@@ -104,6 +112,20 @@ int windowsLcid(const QLocale& locale) {
     case QLocale::Italian: return 1040;
     case QLocale::Portuguese: return locale.territory() == QLocale::Brazil ? 1046 : 2070;
     default: return 1033;
+    }
+}
+
+QLocale lcidLocale(int lcid) {
+    switch (lcid) {
+    case 1041: return QLocale(QLocale::Japanese, QLocale::Japan);
+    case 1042: return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    case 3082: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 1034: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 2058: return QLocale(QLocale::Spanish, QLocale::Mexico);
+    case 2052: return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    case 1028: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    case 2057: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
     }
 }
 

@@ -14,6 +14,9 @@ QString resourceLibraryName(int lcid);
 // Windows locale id of a Qt locale (en_US 1033, ja_JP 1041, es_ES 3082,
 // zh_CN 2052, ko_KR 1042, zh_TW 1028, ...); 1033 when unknown.
 int windowsLcid(const QLocale& locale);
+// The Qt locale of a Windows locale id (the inverse of windowsLcid for the
+// languages the program ships); English (United States) when unknown.
+QLocale lcidLocale(int lcid);
 // The locale id the program runs with: CORVANE_LCID when set, else the user's locale.
 int userLcid();
 
