@@ -101,6 +101,13 @@ ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSo
         result.notCalculated = GetResourceText(9069);
         return result;
     }
+    if (window.resultsStale()) {
+        // Lengths and results of the inputs before the last change.
+        result.notCalculated = ProgramText(
+            15024, QStringLiteral("The inputs have changed since the last calculation. Press Calculate "
+                                  "before printing the report."));
+        return result;
+    }
     std::shared_ptr<ReportRowSet> data;
     const bool writes = kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH &&
                         kind != ProjectReportKind::BHResidential;

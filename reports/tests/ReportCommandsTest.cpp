@@ -327,10 +327,21 @@ TEST_F(ReportCommands, TemperaturesOfNoCurrentCalculationAreNotPrinted) {
             ASSERT_EQ(msgBoxLog().size(), 1);
             EXPECT_EQ(msgBoxLog()[0].text, GetResourceText(9069));
         }
-        // The layouts without temperatures still print.
-        clearMsgBoxLog();
-        EXPECT_TRUE(ShowBoreholeReport(ProjectReportKind::BH, window));
-        EXPECT_TRUE(msgBoxLog().isEmpty());
+        // The layouts without temperatures print the lengths and results of
+        // the current inputs; after an input changed they print nothing
+        // either and ask for a Calculate.
+        for (ProjectReportKind kind :
+             {ProjectReportKind::BH, ProjectReportKind::BHShort, ProjectReportKind::BHResidential}) {
+            clearMsgBoxLog();
+            if (c.stale) {
+                EXPECT_EQ(ShowBoreholeReport(kind, window), nullptr) << int(kind);
+                ASSERT_EQ(msgBoxLog().size(), 1);
+                EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("Calculate"))) << int(kind);
+            } else {
+                EXPECT_TRUE(ShowBoreholeReport(kind, window)) << int(kind);
+                EXPECT_TRUE(msgBoxLog().isEmpty());
+            }
+        }
     }
     // Two steps are a simulation, whatever their values.
     FakeBoreholeWindow twoSteps;
