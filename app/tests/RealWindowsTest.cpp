@@ -214,6 +214,25 @@ TEST_F(RealWindows, TheGridBuilderOpensOnceAndHandsItsLayoutToTheChosenBoreholeW
     EXPECT_EQ(read.points.size(), 6u);
 }
 
+TEST_F(RealWindows, TheCoaxialCalculatorOpensOnceAndFollowsTheUnitsMenu) {
+    w->menuItem("NewBorehole")->trigger();
+    w->menuItem("mnuCoaxialBTRCalculator")->trigger();
+    QWidget* coaxial = w->ActiveForm();
+    ASSERT_NE(coaxial, nullptr);
+    EXPECT_EQ(coaxial->objectName(), "frmCoaxial");
+    EXPECT_TRUE(w->registry().frmCoaxialExists);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+    w->menuItem("mnuCoaxialBTRCalculator")->trigger();
+    EXPECT_EQ(w->ActiveForm(), coaxial);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+    w->menuItem("Metric")->trigger();
+    EXPECT_EQ(coaxial->findChild<QLineEdit*>("txtSingleBoreholeDepth")->text(), "91.4");
+    w->mdiArea()->currentSubWindow()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->registry().frmCoaxialExists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+}
+
 TEST_F(RealWindows, GraphDataOpensOneMoreResultsGraphEachTime) {
     w->menuItem("mnuGraphData")->trigger();
     w->menuItem("mnuGraphData")->trigger();

@@ -2,6 +2,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
+#include "tools/ui/frmCoaxial.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 #include "tools/ui/frmGridBuilder.h"
@@ -82,6 +83,9 @@ void installCalculatorOpeners(CorvaneWindowManager& manager) {
                 m->exportGridToDesign(window, handOver.gridFile, handOver.metres);
             };
         });
+    };
+    openers.coaxial = [m, open = QPointer<tools::frmCoaxial>()]() mutable {
+        return openCalculator(*m, open, &WindowRegistry::frmCoaxialExists, [](tools::frmCoaxial&) {});
     };
     manager.setCalculatorOpeners(std::move(openers));
 }

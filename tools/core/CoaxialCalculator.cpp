@@ -34,6 +34,9 @@ void lookUpPipeDiameters(CoaxialBore& b, int pipe) {
 CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
     CoaxialResult r;
     b.gapWidth = (b.boreholeDiameter - b.pipeDiameters[1][0]) / 2.0;
+    // The wall conductivity is the pipe type's, whatever was typed.
+    for (size_t p = 0; p < 2; ++p)
+        b.pipeThermalConductivity[p] = modPipeDiameterList::GetPipeThermalConductivity(b.pipeTypeIndex[p]);
     auto refuse = [&r](const QString& why) {
         r.reason = why;
         return r;

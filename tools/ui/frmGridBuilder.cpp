@@ -152,6 +152,7 @@ void frmGridBuilder::buildControls() {
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     lstGrid->setFont(fixed);
+    lstGrid->setMinimumHeight(150);
     g->addWidget(lstGrid, 1);
     lsvGrid = static_cast<QTreeWidget*>(named(new QTreeWidget(frmGrid), QStringLiteral("lsvGrid")));
     lsvGrid->hide();
