@@ -159,7 +159,10 @@ TEST_F(RealWindows, ImportLoadsOpensOneImportWindowAndHandsItTheFile) {
 TEST_F(RealWindows, TheGridBuilderOpensOnceAndHandsItsLayoutToTheChosenBoreholeWindow) {
     w->menuItem("NewBorehole")->trigger();
     w->menuItem("NewBorehole")->trigger();
-    w->menuItem("mnuGridBuilder")->trigger();
+    // The pattern page's grid button opens it too.
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(design, nullptr);
+    design->findChild<QPushButton*>("GBCommand")->click();
     QWidget* builder = w->ActiveForm();
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(builder->objectName(), "frmGridBuilder");
