@@ -336,7 +336,7 @@ void frmCoaxial::buildControls() {
     connect(FLFluidTypeCombo, &QComboBox::activated, this, [this] { FLFluidTypeCombo_Click(); });
     connect(FLFluidTypeCombo->lineEdit(), &QLineEdit::textEdited, this,
             [this] { FLFluidTypeCombo_Change(); });
-    FLFluidTypeCombo->installEventFilter(this);
+    FLFluidTypeCombo->lineEdit()->installEventFilter(this);
     connect(FLFreezePointCombo, &QComboBox::activated, this, [this] { FLFreezePointCombo_Click(); });
     connect(PIDesignTemperatureCombo, &QComboBox::activated, this,
             [this] { PIDesignTemperatureCombo_Click(); });
@@ -989,7 +989,7 @@ bool frmCoaxial::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtSingleBoreholeDepth) depthLeft();
         if (watched == txtSingleBoreFlowRate) flowLeft();
         if (watched == FLPercentAntifreezeText) percentLeft();
-        if (watched == FLFluidTypeCombo && m_fluidType == kNamedFluid)
+        if (watched == FLFluidTypeCombo->lineEdit() && m_fluidType == kNamedFluid)
             m_customFluidName = FLFluidTypeCombo->currentText();
     }
     return CalculatorWindow::eventFilter(watched, event);

@@ -37,13 +37,6 @@
 #include <cmath>
 #include <limits>
 
-#ifndef TOOLS_VERSION_MAJOR
-#define TOOLS_VERSION_MAJOR 10
-#endif
-#ifndef TOOLS_VERSION_MINOR
-#define TOOLS_VERSION_MINOR 0
-#endif
-
 namespace cvn::tools {
 
 namespace {
