@@ -2,7 +2,11 @@
 // manager: creation from the menus, the close prompt's save, and a link.
 
 #include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/WindowManager.h"
+#include "app/ui/frmExportGrid.h"
+#include "borehole/core/GridFiles.h"
+#include "borehole/ui/frmBHDesign.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/DesignModule.h"
@@ -13,9 +17,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 
@@ -144,6 +153,86 @@ TEST_F(RealWindows, ImportLoadsOpensOneImportWindowAndHandsItTheFile) {
     qobject_cast<QMdiSubWindow*>(import->parentWidget())->close();
     QApplication::processEvents();
     EXPECT_FALSE(w->registry().frmImport1Exists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+}
+
+TEST_F(RealWindows, TheGridBuilderOpensOnceAndHandsItsLayoutToTheChosenBoreholeWindow) {
+    w->menuItem("NewBorehole")->trigger();
+    w->menuItem("NewBorehole")->trigger();
+    // The pattern page's grid button opens it too.
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(design, nullptr);
+    design->findChild<QPushButton*>("GBCommand")->click();
+    QWidget* builder = w->ActiveForm();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(builder->objectName(), "frmGridBuilder");
+    EXPECT_TRUE(w->registry().frmGridBuilderExists);
+    EXPECT_EQ(w->registry().windowCounter, 3);
+    w->menuItem("mnuGridBuilder")->trigger(); // brought forward, not a second one
+    EXPECT_EQ(w->ActiveForm(), builder);
+    EXPECT_EQ(w->registry().windowCounter, 3);
+
+    // Three columns by two rows at the default 15 ft pitch, saved in a subfolder.
+    builder->findChild<QComboBox*>("cbxAutoBuild")->setCurrentIndex(1);
+    builder->findChild<QLineEdit*>("txtCount_0")->setText("3");
+    builder->findChild<QPushButton*>("cmdAutoBuild")->click();
+    QDir().mkpath(cvn::gridFilesFolder(true) + "/Site A");
+    dialogAnswer = cvn::gridFilesFolder() + "/Site A/six.txt";
+    builder->findChild<QPushButton*>("cmdSaveFile")->click();
+    ASSERT_TRUE(QFile::exists(dialogAnswer));
+
+    auto* manager = dynamic_cast<CorvaneWindowManager*>(&w->windowManager());
+    ASSERT_NE(manager, nullptr);
+    QStringList listed;
+    manager->setExportGridAnswerer([&](frmExportGrid& dialog) {
+        for (int i = 0; i < dialog.lstDesigns->count(); ++i)
+            listed << dialog.lstDesigns->item(i)->text();
+        dialog.lstDesigns->setCurrentRow(0);
+        dialog.findChild<QPushButton*>("cmdOK")->click();
+    });
+    messages.clear();
+    builder->findChild<QPushButton*>("cmdExportGrid")->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    EXPECT_EQ(listed, (QStringList{"Borehole Design Project #1", "Borehole Design Project #2"}));
+    EXPECT_EQ(w->registry().GBDesignerIndex[0], -1);
+
+    auto* first = dynamic_cast<cvn::frmBHDesign*>(manager->designWidget(cvn::app::DesignKind::Borehole, 1));
+    auto* second = dynamic_cast<cvn::frmBHDesign*>(manager->designWidget(cvn::app::DesignKind::Borehole, 2));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const cvn::BoreholeDesign& d = first->designValues();
+    EXPECT_EQ(d.numberOfBoreholes, 6);
+    EXPECT_EQ(d.gridFileName, "Site A/six.txt");
+    EXPECT_EQ(d.useExternalGrid, 1);
+    EXPECT_FALSE(d.moduleConnected);
+    ASSERT_GE(d.gridCoordinates.size(), 6u);
+    // Point 5 is column 1 of row 1: (15, 15) ft = (4.572, 4.572) m.
+    EXPECT_DOUBLE_EQ(d.gridCoordinates[4][0], 15 * 0.3048);
+    EXPECT_DOUBLE_EQ(d.gridCoordinates[4][1], 15 * 0.3048);
+    EXPECT_NE(second->designValues().numberOfBoreholes, 6);
+
+    // The name handed over finds the file in the Grid Files folder.
+    const cvn::GridReadResult read = cvn::readGridFile(cvn::gridFilePath(d.gridFileName));
+    EXPECT_TRUE(read.ok());
+    EXPECT_EQ(read.points.size(), 6u);
+}
+
+TEST_F(RealWindows, TheCoaxialCalculatorOpensOnceAndFollowsTheUnitsMenu) {
+    w->menuItem("NewBorehole")->trigger();
+    w->menuItem("mnuCoaxialBTRCalculator")->trigger();
+    QWidget* coaxial = w->ActiveForm();
+    ASSERT_NE(coaxial, nullptr);
+    EXPECT_EQ(coaxial->objectName(), "frmCoaxial");
+    EXPECT_TRUE(w->registry().frmCoaxialExists);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+    w->menuItem("mnuCoaxialBTRCalculator")->trigger();
+    EXPECT_EQ(w->ActiveForm(), coaxial);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+    w->menuItem("Metric")->trigger();
+    EXPECT_EQ(coaxial->findChild<QLineEdit*>("txtSingleBoreholeDepth")->text(), "91.4");
+    w->mdiArea()->currentSubWindow()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->registry().frmCoaxialExists);
     EXPECT_EQ(w->registry().windowCounter, 1);
 }
 

@@ -29,6 +29,7 @@ class QMdiSubWindow;
 
 namespace cvn {
 class DesignModule;
+class GridImportTarget;
 class LoadsModule;
 } // namespace cvn
 
@@ -70,6 +71,9 @@ public:
         // its borehole layout for the AutoCAD script: false when the layout
         // does not come from an external grid file.
         std::function<bool(QWidget*, GridLayout&)> gridLayout;
+        // where the Grid Builder's export hands a layout over (none when the
+        // kind takes no layout).
+        std::function<cvn::GridImportTarget*(QWidget*)> gridImportTarget;
     };
     void setDesignFactory(DesignKind kind, DesignFactory factory);
     bool hasDesignFactory(DesignKind kind) const;
@@ -204,6 +208,11 @@ public:
     bool mnuExportHybridMonthly_Click() override;
     bool mnuExportHybridHourly_Click() override;
     bool WriteGridScript(int unitCode) override;
+    // The Grid Builder's export: the open borehole design windows offered in
+    // the design module selection, the chosen one given the grid file's name
+    // (relative to "Grid Files") and the points in metres.
+    void exportGridToDesign(QWidget* parent, const QString& gridFile,
+                            const std::vector<std::array<double, 2>>& metres);
     bool mnuLink_Click() override;
     bool mnuUnlink_Click() override;
     QWidget* createDesignerDetailsWindow() override;
@@ -218,15 +227,17 @@ public:
     // Tools > Graph Data: the opener of a results graph (none when the charts
     // are not part of the program).
     void setResultsGraphOpener(std::function<bool()> opener) { m_resultsGraphOpener = std::move(opener); }
-    // Tools > the three calculators: their openers (none when the tools are
-    // not part of the program).
+    // Tools > the calculators and the Grid Builder: their openers (none when
+    // the tools are not part of the program).
     struct CalculatorOpeners {
-        std::function<bool()> diffusivity, eqvHours, pumpPower;
+        std::function<bool()> diffusivity, eqvHours, pumpPower, gridBuilder, coaxial;
     };
     void setCalculatorOpeners(CalculatorOpeners openers) { m_calculatorOpeners = std::move(openers); }
     bool mnuDiffCalc_Click() override { return run(m_calculatorOpeners.diffusivity); }
     bool mnuEqvHours_Click() override { return run(m_calculatorOpeners.eqvHours); }
     bool mnupumpPowerCalc_Click() override { return run(m_calculatorOpeners.pumpPower); }
+    bool mnuGridBuilder_Click() override { return run(m_calculatorOpeners.gridBuilder); }
+    bool mnuCoaxialBTRCalculator_Click() override { return run(m_calculatorOpeners.coaxial); }
     bool mnuFilePrintSetup_Click() override;
 
     // The hosts the windows of other folders talk to.

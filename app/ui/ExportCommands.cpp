@@ -5,6 +5,7 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/core/ExportFiles.h"
 #include "app/ui/frmExportGrid.h"
+#include "borehole/core/GridImportTarget.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
@@ -180,6 +181,57 @@ bool CorvaneWindowManager::WriteGridScript(int unitCode) {
             ShowErrorMessage(&m_main, e.messageText());
     }
     return true;
+}
+
+// ======================================================================
+// Grid Builder export
+// ======================================================================
+
+void CorvaneWindowManager::exportGridToDesign(QWidget* parent, const QString& gridFile,
+                                              const std::vector<std::array<double, 2>>& metres) {
+    WindowRegistry& r = registry();
+    QList<frmExportGrid::Entry> boreholes;
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        if (r.bHExists[slot])
+            if (cvn::DesignModule* d = designWindow(DesignKind::Borehole, slot))
+                boreholes.append({slot, d->Caption()});
+    if (boreholes.isEmpty()) {
+        MsgBox(parent, ResourceTextOr(6572, QStringLiteral("No Design modules available for export.")),
+               vbExclamation);
+        return;
+    }
+    // Closing the dialog by its frame counts as Cancel.
+    r.GBDesignerIndex[0] = -1;
+    r.GBDesignerIndex[1] = -1;
+    {
+        frmExportGrid dialog(r, boreholes, &m_main);
+        if (m_exportGridAnswerer)
+            m_exportGridAnswerer(dialog);
+        else if (!testRun())
+            dialog.exec();
+    }
+    if (r.GBDesignerIndex[0] == -1) return;
+    QWidget* window = nullptr;
+    try {
+        window = Get_Design_Module_Form(r.GBDesignerIndex[0], r.GBDesignerIndex[1]);
+    } catch (const VbError&) {
+        window = nullptr;
+    }
+    r.GBDesignerIndex[0] = -1;
+    r.GBDesignerIndex[1] = -1;
+    const DesignFactory& ops = factory(DesignKind::Borehole);
+    cvn::GridImportTarget* target = window && ops.gridImportTarget ? ops.gridImportTarget(window) : nullptr;
+    if (!target) return;
+    const int count = static_cast<int>(metres.size());
+    target->setModuleConnected(true);
+    target->setGridFileNameGB(gridFile);
+    target->setBoreNumGB(count);
+    target->RedimGridArray(count);
+    for (int i = 0; i < count; ++i) {
+        target->setGridFileData2(i, 0, metres[static_cast<size_t>(i)][0]);
+        target->setGridFileData2(i, 1, metres[static_cast<size_t>(i)][1]);
+    }
+    target->importGridBuilder();
 }
 
 // ======================================================================

@@ -173,6 +173,7 @@ public:
     int linkCount(const QString& loadsName) const override { return s.m.linkCount(loadsName); }
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
+    void openGridBuilder() override { s.main().mnuGridBuilder_Click(); }
     void showBoreholeReport(BoreholeReport report, DesignModule& window) override {
         if (auto* source = dynamic_cast<BoreholeReportSource*>(&window)) {
             ShowBoreholeReport(kindOf(report), *source);

@@ -2,8 +2,10 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
+#include "tools/ui/frmCoaxial.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmEqvHoursCalc.h"
+#include "tools/ui/frmGridBuilder.h"
 #include "tools/ui/frmPumpPowerCalc.h"
 
 #include <QAction>
@@ -73,6 +75,17 @@ void installCalculatorOpeners(CorvaneWindowManager& manager) {
     openers.pumpPower = [m, open = QPointer<tools::frmPumpPowerCalc>()]() mutable {
         return openCalculator(*m, open, &WindowRegistry::frmPumpPowerCalcExists,
                               [](tools::frmPumpPowerCalc&) {});
+    };
+    openers.gridBuilder = [m, open = QPointer<tools::frmGridBuilder>()]() mutable {
+        return openCalculator(*m, open, &WindowRegistry::frmGridBuilderExists, [m](tools::frmGridBuilder& w) {
+            QWidget* window = &w;
+            w.exportGrid = [m, window](const tools::GridHandOver& handOver) {
+                m->exportGridToDesign(window, handOver.gridFile, handOver.metres);
+            };
+        });
+    };
+    openers.coaxial = [m, open = QPointer<tools::frmCoaxial>()]() mutable {
+        return openCalculator(*m, open, &WindowRegistry::frmCoaxialExists, [](tools::frmCoaxial&) {});
     };
     manager.setCalculatorOpeners(std::move(openers));
 }

@@ -53,6 +53,9 @@ CorvaneWindowManager::DesignFactory boreholeWindows() {
             layout.points.emplace_back(page->ACGridData(i, 0), page->ACGridData(i, 1));
         return true;
     };
+    f.gridImportTarget = [](QWidget* widget) -> cvn::GridImportTarget* {
+        return static_cast<frmBHDesign*>(widget)->pages().pattern;
+    };
     return f;
 }
 

@@ -72,6 +72,8 @@ public:
     virtual void fileSave(DesignModule& window) = 0;
     // Shows a borehole project report of the window.
     virtual void showBoreholeReport(BoreholeReport report, DesignModule& window) = 0;
+    // Tools > Grid Builder (the pattern page's grid button); nothing without a main window.
+    virtual void openGridBuilder() {}
 };
 
 // The host state of a design window without a main window: menus and flags

@@ -189,6 +189,7 @@ public:
     bool residentialView() const override { return m_host->residentialView(); }
     bool openingDesignFile() const override { return m_host->openCall(); }
     QWidget* messageParent() override { return this; }
+    void openGridBuilder() override { m_host->openGridBuilder(); }
     void MarkCalculationStale() override;
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;

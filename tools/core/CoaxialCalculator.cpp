@@ -1,0 +1,70 @@
+#include "tools/core/CoaxialCalculator.h"
+
+#include "common/core/VbError.h"
+#include "engineering/core/FluidsList.h"
+#include "engineering/core/PipeDiameterList.h"
+
+#include <cmath>
+
+namespace cvn::tools {
+
+CoaxialBore defaultCoaxialBore() {
+    // The catalogue and fluid tables the calculator reads (filling them again writes the same values).
+    modPipeDiameterList::InitializePipeDiameterList();
+    modFluidsList::InitializeAntifreezePercentList();
+    modFluidsList::InitializeViscosityList();
+    modFluidsList::InitializeDensityList();
+    modFluidsList::InitializeSpecificHeatList();
+    CoaxialBore b;
+    for (int p = 0; p < 2; ++p) {
+        lookUpPipeDiameters(b, p);
+        b.pipeThermalConductivity[size_t(p)] =
+            modPipeDiameterList::GetPipeThermalConductivity(b.pipeTypeIndex[size_t(p)]);
+    }
+    return b;
+}
+
+void lookUpPipeDiameters(CoaxialBore& b, int pipe) {
+    const auto p = size_t(pipe);
+    for (int kind = 0; kind < 2; ++kind)
+        b.pipeDiameters[p][size_t(kind)] =
+            modPipeDiameterList::GetPipeDiameter(kind, b.pipeSizeIndex[p], b.pipeTypeIndex[p]);
+}
+
+CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
+    CoaxialResult r;
+    b.gapWidth = (b.boreholeDiameter - b.pipeDiameters[1][0]) / 2.0;
+    // The wall conductivity is the pipe type's, whatever was typed.
+    for (size_t p = 0; p < 2; ++p)
+        b.pipeThermalConductivity[p] = modPipeDiameterList::GetPipeThermalConductivity(b.pipeTypeIndex[p]);
+    auto refuse = [&r](const QString& why) {
+        r.reason = why;
+        return r;
+    };
+    for (const auto& pipe : b.pipeDiameters)
+        for (double d : pipe)
+            if (!(d > 0)) return refuse(QStringLiteral("Every pipe diameter must be above 0."));
+    if (!(b.pipeDiameters[0][0] < b.pipeDiameters[1][1]))
+        return refuse(QStringLiteral("The inner pipe must fit inside the outer pipe."));
+    if (!(b.boreholeDiameter > 0)) return refuse(QStringLiteral("The borehole diameter must be above 0."));
+    if (!(b.singleBoreholeDepth > 0)) return refuse(QStringLiteral("The borehole depth must be above 0."));
+    if (!(b.groutConductivity > 0)) return refuse(QStringLiteral("The grout conductivity must be above 0."));
+    if (!(b.singleBoreFlowRate > 0)) return refuse(QStringLiteral("The flow rate must be above 0."));
+    if (!(b.specificHeat > 0) || !(b.fluidDensity > 0) || !(b.viscosity > 0))
+        return refuse(
+            QStringLiteral("The fluid properties are not known: no data is available for this fluid."));
+    try {
+        r.boreholeThermalResistance = modCalculations::CalculateCoaxialBoreholeResistance(
+            b.singleBoreholeDepth, b.gapWidth, b.pipeTypeIndex, b.pipeDiameters, b.designTemp, b.specificHeat,
+            b.fluidDensity, b.viscosity, b.pipeThermalConductivity, r.reynolds, b.groutConductivity,
+            r.pipeThermalResistance, b.singleBoreFlowRate);
+    } catch (const VbError& e) {
+        return refuse(e.messageText());
+    }
+    if (!std::isfinite(r.boreholeThermalResistance))
+        return refuse(QStringLiteral("No resistance can be formed from these inputs."));
+    r.ok = true;
+    return r;
+}
+
+} // namespace cvn::tools

@@ -1,0 +1,190 @@
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "tools/ui/frmCoaxial.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::tools;
+
+namespace {
+
+class CoaxialWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+        clearMsgBoxLog();
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
+    }
+    void TearDown() override { setMsgBoxAnswerer({}); }
+    template <typename T = QLineEdit> static T* find(QWidget& w, const char* name) {
+        auto* c = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static QString text(QWidget& w, const char* name) {
+        if (auto* e = w.findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
+        if (auto* l = w.findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+        ADD_FAILURE() << name;
+        return {};
+    }
+    static void leave(QWidget* e) {
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(e, &out);
+    }
+    static void enter(QWidget& w, const char* name, const QString& value) {
+        QLineEdit* e = find(w, name);
+        e->setText(value);
+        leave(e);
+    }
+    static void choose(QWidget& w, const char* combo, const QString& entry) {
+        auto* c = find<QComboBox>(w, combo);
+        const int i = c->findText(entry);
+        ASSERT_GE(i, 0) << entry.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+};
+
+TEST_F(CoaxialWindow, OpensWithTheDefaultBoreInEitherUnitSystem) {
+    frmCoaxial w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Coaxial Borehole Thermal Resistance Calculator"));
+    const std::vector<std::pair<const char*, const char*>> english{
+        {"txtSingleBoreholeDepth", "300.0"},
+        {"PIBoreholeDiameterText", "6.00"},
+        {"lblGapWidthText", "0.75"},
+        {"PIGroutConductivityText", "1.00"},
+        {"txtInnerDiameter_0", "1.94"},
+        {"txtOuterDiameter_1", "4.50"},
+        {"txtInnerDiameter_1", "3.68"},
+        {"txtPipeThermalConductivity_0", "0.225"},
+        {"txtSingleBoreFlowRate", "2.50"},
+        {"FLDesignTemperatureText", "32"},
+        {"FLSpecificHeatText", "1.000"},
+        {"FLFluidDensityText", "62.40"},
+        {"lblBoreholeThermalResistanceText", "0.000"},
+        {"lblPipeReynoldsNumbersText_0", "0"}};
+    for (const auto& [name, shown] : english)
+        EXPECT_EQ(text(w, name), QString::fromLatin1(shown)) << name;
+    EXPECT_EQ(find<QComboBox>(w, "cbxPipeType_0")->count(), 26);
+    EXPECT_EQ(find<QComboBox>(w, "cbxPipeSize_1")->currentText(), QStringLiteral("4 in. (100 mm)"));
+
+    // Metric: 300 ft = 91.44 m; 6 in = 152.4 mm; 1 / 0.5777892 = 1.731 W/(m K);
+    // 2.375 in = 60.33 mm; 0.225 / 0.5777892 = 0.3894; 2.5 / 15.8503 = 0.15773 L/s;
+    // 62.4 x 16.01846 = 999.55 kg/m3; 3.73849E-05 x 47880.259 = 1.7900 cP.
+    w.MetricCheck()->setChecked(true);
+    const std::vector<std::pair<const char*, const char*>> metric{
+        {"txtSingleBoreholeDepth", "91.4"},  {"PIBoreholeDiameterText", "152.4"},
+        {"PIGroutConductivityText", "1.73"}, {"txtOuterDiameter_0", "60.3"},
+        {"txtInnerDiameter_0", "49.4"},      {"txtOuterDiameter_1", "114.3"},
+        {"txtInnerDiameter_1", "93.5"},      {"txtPipeThermalConductivity_1", "0.389"},
+        {"txtSingleBoreFlowRate", "0.1577"}, {"FLDesignTemperatureText", "0.0"},
+        {"FLSpecificHeatText", "4.184"},     {"FLFluidDensityText", "999.55"},
+        {"FLViscosityText", "1.790"},        {"lblBoreholeThermalResistanceText", "0.000"}};
+    for (const auto& [name, shown] : metric)
+        EXPECT_EQ(text(w, name), QString::fromLatin1(shown)) << name;
+    // Showing stores nothing.
+    EXPECT_EQ(w.bore().singleBoreholeDepth, 300.0);
+    EXPECT_EQ(w.bore().boreholeDiameter, 6.0);
+}
+
+TEST_F(CoaxialWindow, LeavingABoxCalculatesTheResistanceOfTheBore) {
+    frmCoaxial w;
+    enter(w, "txtSingleBoreFlowRate", QStringLiteral("2.5"));
+    // The default bore worked by hand: 0.2144 h ft F/Btu, Reynolds numbers
+    // 2272 and 1199, partial resistances 0.528 and 0.290.
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("0.214"));
+    EXPECT_EQ(text(w, "lblPipeReynoldsNumbersText_0"), QStringLiteral("2272"));
+    EXPECT_EQ(text(w, "lblPipeReynoldsNumbersText_1"), QStringLiteral("1199"));
+    EXPECT_EQ(text(w, "lblPipeThermalResistanceText_0"), QStringLiteral("0.528"));
+    EXPECT_EQ(text(w, "lblPipeThermalResistanceText_1"), QStringLiteral("0.290"));
+    // The same result in metric: 0.2144 x 0.5777892 = 0.1239 m K/W.
+    w.MetricCheck()->setChecked(true);
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("0.124"));
+    EXPECT_EQ(text(w, "PIThermalResistanceUnitsLabel"), QStringLiteral("m*K/W"));
+    // 1 L/s typed is 15.8503 gpm.
+    enter(w, "txtSingleBoreFlowRate", QStringLiteral("1"));
+    EXPECT_NEAR(w.bore().singleBoreFlowRate, 15.8503230745, 1e-9);
+    EXPECT_EQ(text(w, "txtSingleBoreFlowRate"), QStringLiteral("1.0000"));
+}
+
+TEST_F(CoaxialWindow, PipeChoicesAndBoxRangesFollowTheirRules) {
+    frmCoaxial w;
+    choose(w, "cbxPipeType_1", QStringLiteral("COPPER"));
+    EXPECT_EQ(text(w, "txtPipeThermalConductivity_1"), QStringLiteral("220.000"));
+    // An outer diameter of 150 in is out of range: 0 at once.
+    find(w, "txtOuterDiameter_1")->setText(QStringLiteral("150"));
+    EXPECT_EQ(w.bore().pipeDiameters[1][0], 0.0);
+    EXPECT_EQ(text(w, "txtOuterDiameter_1"), QStringLiteral("0.00"));
+    leave(find(w, "txtOuterDiameter_1"));
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
+    EXPECT_FALSE(text(w, "lblResultNote").isEmpty());
+    choose(w, "cbxPipeType_1", QStringLiteral("SDR11"));
+    choose(w, "cbxPipeSize_1", QStringLiteral("4 in. (100 mm)"));
+    EXPECT_EQ(text(w, "txtOuterDiameter_1"), QStringLiteral("4.50"));
+    // Grout 12 is above 10: 2.00 at once.
+    find(w, "PIGroutConductivityText")->setText(QStringLiteral("12"));
+    EXPECT_EQ(w.bore().groutConductivity, 2.0);
+    EXPECT_EQ(text(w, "PIGroutConductivityText"), QStringLiteral("2.00"));
+    // A depth of 20000 ft stores 0 and stays 0 on leaving; letters left give 300.
+    enter(w, "txtSingleBoreholeDepth", QStringLiteral("20000"));
+    EXPECT_EQ(w.bore().singleBoreholeDepth, 0.0);
+    EXPECT_EQ(text(w, "txtSingleBoreholeDepth"), QStringLiteral("0.0"));
+    enter(w, "txtSingleBoreholeDepth", QStringLiteral("abc"));
+    EXPECT_EQ(w.bore().singleBoreholeDepth, 300.0);
+    EXPECT_EQ(text(w, "txtSingleBoreholeDepth"), QStringLiteral("300.0"));
+    // Metric 152.4 mm is 6 in; with a 4.5 in outer pipe the gap is 0.75 in = 19.05 mm.
+    w.MetricCheck()->setChecked(true);
+    enter(w, "PIBoreholeDiameterText", QStringLiteral("152.4"));
+    EXPECT_NEAR(w.bore().boreholeDiameter, 6.0, 1e-12);
+    EXPECT_EQ(text(w, "lblGapWidthText"), QStringLiteral("19.05"));
+}
+
+TEST_F(CoaxialWindow, AntifreezeConcentrationAndMissingData) {
+    frmCoaxial w;
+    choose(w, "FLFluidTypeCombo", QStringLiteral("Methanol"));
+    EXPECT_EQ(w.fluidType(), 1);
+    EXPECT_EQ(w.freezingTemp(), 5.0);
+    EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), QStringLiteral("13.2% by Weight"));
+    EXPECT_NE(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
+    // Manual entry allows the volume basis: 13.2 % by weight of a 0.7913
+    // specific gravity antifreeze is (13.2 / 0.7913) / (13.2 / 0.7913 + 86.8) = 16.1 % by volume.
+    find<QCheckBox>(w, "FLAutoEntryCheck")->click();
+    find<QRadioButton>(w, "optPercent_1")->click();
+    EXPECT_FALSE(w.byWeightOn());
+    EXPECT_NEAR(w.percentAntifreeze(), 16.12, 0.01);
+    find<QCheckBox>(w, "FLAutoEntryCheck")->click();
+    EXPECT_TRUE(w.byWeightOn());
+
+    // Methanol freezing at 30 F has no data at 25 F: no result, and no -99 viscosity.
+    const double viscosity = w.bore().viscosity;
+    choose(w, "FLFreezePointCombo", QStringLiteral("30"));
+    choose(w, "PIDesignTemperatureCombo", QStringLiteral("25"));
+    EXPECT_FALSE(w.fluidDataAvailable());
+    EXPECT_FALSE(find<QGroupBox>(w, "FLFrameNDA")->isHidden());
+    EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), QStringLiteral("--% by Weight"));
+    EXPECT_GT(w.bore().viscosity, 0.0);
+    EXPECT_EQ(w.bore().viscosity, viscosity);
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
+    EXPECT_EQ(text(w, "lblResultNote"), QStringLiteral("No Data Available"));
+
+    // The 32 F freezing point switches back to water and its 32 F properties.
+    choose(w, "FLFreezePointCombo", QStringLiteral("32"));
+    EXPECT_EQ(w.fluidType(), 0);
+    EXPECT_EQ(w.percentAntifreeze(), 100.0);
+    EXPECT_EQ(w.bore().fluidDensity, 62.42);
+    choose(w, "PIDesignTemperatureCombo", QStringLiteral("50"));
+    EXPECT_EQ(w.bore().viscosity, 2.7369047552e-05);
+    EXPECT_EQ(w.bore().specificHeat, 1.003);
+    EXPECT_TRUE(w.fluidDataAvailable());
+    EXPECT_NE(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
+}
+
+} // namespace

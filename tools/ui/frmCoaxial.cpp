@@ -1,0 +1,1018 @@
+#include "tools/ui/frmCoaxial.h"
+
+#include "borehole/core/FluidEntry.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+#include "common/core/VbError.h"
+#include "common/ui/LanguageFonts.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "engineering/core/PipeDiameterList.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace cvn::tools {
+
+namespace {
+
+constexpr double InchToMm = units::MetrePerFoot * 1000.0 / 12.0;
+constexpr double GpmPerLitreSecond = 15.8503230745;
+constexpr double CentipoisePerLbfSFt2 = 47880.259;
+
+QString colon(int id) {
+    return GetResourceText(id) + QLatin1Char(':');
+}
+
+QLabel* label(QWidget* parent, const QString& name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+// The number of a box in the user's locale: 0 for a text that is not one,
+// none for a number beyond a double.
+std::optional<double> boxNumber(const QString& text) {
+    const auto v = parseLocaleNumber(text, displayLocale());
+    if (!v) return 0.0;
+    if (!std::isfinite(*v)) return std::nullopt;
+    return *v;
+}
+
+double leadingNumber(const QString& text) {
+    try {
+        return Val(text);
+    } catch (const VbError&) {
+        return 1; // a number beyond a double is not zero
+    }
+}
+
+// The pipe types the lists offer, by the resource of their names.
+constexpr std::array<int, 26> PipeTypeNames{2490, 2460, 2491, 2461, 2470, 2462, 2471, 2463, 2492,
+                                            2464, 2493, 2465, 2472, 2466, 2494, 2467, 2495, 2468,
+                                            2496, 2469, 2473, 2497, 2474, 2498, 2475, 2476};
+
+} // namespace
+
+frmCoaxial::frmCoaxial(QWidget* parent) : CalculatorWindow(parent) {
+    setObjectName(QStringLiteral("frmCoaxial"));
+    resize(7220 / 15, 6135 / 15);
+    buildControls();
+    makeBoxes();
+    applyLanguageFonts(this);
+    setWindowTitle(GetResourceText(12704));
+    sstCoaxial->setTabText(0, GetResourceText(12412));
+    sstCoaxial->setTabText(1, GetResourceText(11540));
+    sstCoaxial->setTabText(2, GetResourceText(2003));
+    m_loading = true;
+    m_updatingControls = true;
+    InitializeVariables();
+    SetCoaxialBTRVariables();
+    SetCoaxialBTRSwitchVariables();
+    SetPipeTabbedPaneVariables();
+    SetPipeTabbedPaneSwitchVariables();
+    SetBoreTabbedPaneVariables();
+    SetBoreTabbedPaneSwitchVariables();
+    FillFreezingPointList();
+    FillDesignTemperatureList();
+    SetFluidTabbedPaneVariables();
+    SetFluidTabbedPaneSwitchVariables();
+    m_updatingControls = false;
+    m_loading = false;
+}
+
+void frmCoaxial::Form_Activate() {
+    mainWindowHost().setUnitMenus(true, metric());
+}
+
+// ---- Controls -------------------------------------------------------------------------------
+
+void frmCoaxial::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    auto* resultFrame = new QGroupBox(QStringLiteral("Borehole Equivalent Thermal Resistance"), this);
+    resultFrame->setObjectName(QStringLiteral("fraResult"));
+    auto* rl = new QHBoxLayout(resultFrame);
+    lblBoreholeThermalResistance = label(resultFrame, QStringLiteral("lblBoreholeThermalResistance"));
+    lblBoreholeThermalResistanceText = label(resultFrame, QStringLiteral("lblBoreholeThermalResistanceText"));
+    QFont bold = lblBoreholeThermalResistanceText->font();
+    bold.setBold(true);
+    lblBoreholeThermalResistanceText->setFont(bold);
+    PIThermalResistanceUnitsLabel = label(resultFrame, QStringLiteral("PIThermalResistanceUnitsLabel"));
+    lblResultNote = label(resultFrame, QStringLiteral("lblResultNote"));
+    lblResultNote->setWordWrap(true);
+    lblResultNote->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
+    rl->addWidget(lblBoreholeThermalResistance);
+    rl->addWidget(lblBoreholeThermalResistanceText);
+    rl->addWidget(PIThermalResistanceUnitsLabel);
+    rl->addWidget(lblResultNote, 1);
+    outer->addWidget(resultFrame);
+
+    sstCoaxial = new QTabWidget(this);
+    sstCoaxial->setObjectName(QStringLiteral("sstCoaxial"));
+    outer->addWidget(sstCoaxial, 1);
+
+    // Pipe tab: a column per pipe.
+    auto* pipeTab = new QWidget;
+    sstCoaxial->addTab(pipeTab, QString());
+    auto* pg = new QGridLayout(pipeTab);
+    for (int i = 0; i < 4; ++i)
+        lblCOTitle[size_t(i)] = label(this, indexed("lblCOTitle", i));
+    pg->addWidget(lblCOTitle[0], 0, 0, 1, 5);
+    lblInnerPipe = label(pipeTab, QStringLiteral("lblInnerPipe"));
+    lblOuterPipe = label(pipeTab, QStringLiteral("lblOuterPipe"));
+    pg->addWidget(lblInnerPipe, 1, 1, 1, 2);
+    pg->addWidget(lblOuterPipe, 1, 3, 1, 2);
+    lblPipeType = label(pipeTab, QStringLiteral("lblPipeType"));
+    lblPipeSize = label(pipeTab, QStringLiteral("lblPipeSize"));
+    lblOuterDiameter = label(pipeTab, QStringLiteral("lblOuterDiameter"));
+    lblInnerDiameter = label(pipeTab, QStringLiteral("lblInnerDiameter"));
+    lblThermalConductivity = label(pipeTab, QStringLiteral("lblThermalConductivity"));
+    lblThermalResistance = label(pipeTab, QStringLiteral("lblThermalResistance"));
+    const std::array<QLabel*, 6> rowLabels{
+        lblPipeType,         lblPipeSize, lblOuterDiameter, lblInnerDiameter, lblThermalConductivity,
+        lblThermalResistance};
+    for (int r = 0; r < 6; ++r)
+        pg->addWidget(rowLabels[size_t(r)], r + 2, 0);
+    for (int i = 0; i < 4; ++i)
+        PIPipeDiameterUnitsLabel[size_t(i)] = label(pipeTab, indexed("PIPipeDiameterUnitsLabel", i));
+    for (int p = 0; p < 2; ++p) {
+        const int c = 1 + 2 * p;
+        cbxPipeType[size_t(p)] = new QComboBox(pipeTab);
+        cbxPipeType[size_t(p)]->setObjectName(indexed("cbxPipeType", p));
+        cbxPipeSize[size_t(p)] = new QComboBox(pipeTab);
+        cbxPipeSize[size_t(p)]->setObjectName(indexed("cbxPipeSize", p));
+        txtOuterDiameter[size_t(p)] = edit(pipeTab, indexed("txtOuterDiameter", p));
+        txtInnerDiameter[size_t(p)] = edit(pipeTab, indexed("txtInnerDiameter", p));
+        txtPipeThermalConductivity[size_t(p)] = edit(pipeTab, indexed("txtPipeThermalConductivity", p));
+        lblPipeThermalResistanceText[size_t(p)] = label(pipeTab, indexed("lblPipeThermalResistanceText", p));
+        lblPipeConductivityUnits[size_t(p)] = label(pipeTab, indexed("lblPipeConductivityUnits", p));
+        lblPipeThermalResistanceUnits[size_t(p)] =
+            label(pipeTab, indexed("lblPipeThermalResistanceUnits", p));
+        pg->addWidget(cbxPipeType[size_t(p)], 2, c, 1, 2);
+        pg->addWidget(cbxPipeSize[size_t(p)], 3, c, 1, 2);
+        pg->addWidget(txtOuterDiameter[size_t(p)], 4, c);
+        pg->addWidget(PIPipeDiameterUnitsLabel[size_t(p)], 4, c + 1);
+        pg->addWidget(txtInnerDiameter[size_t(p)], 5, c);
+        pg->addWidget(PIPipeDiameterUnitsLabel[size_t(p + 2)], 5, c + 1);
+        pg->addWidget(txtPipeThermalConductivity[size_t(p)], 6, c);
+        pg->addWidget(lblPipeConductivityUnits[size_t(p)], 6, c + 1);
+        pg->addWidget(lblPipeThermalResistanceText[size_t(p)], 7, c);
+        pg->addWidget(lblPipeThermalResistanceUnits[size_t(p)], 7, c + 1);
+        connect(cbxPipeType[size_t(p)], &QComboBox::activated, this, [this, p] { cbxPipeType_Click(p); });
+        connect(cbxPipeSize[size_t(p)], &QComboBox::activated, this, [this, p] { cbxPipeSize_Click(p); });
+    }
+    pg->setRowStretch(8, 1);
+
+    // Bore tab.
+    auto* boreTab = new QWidget;
+    sstCoaxial->addTab(boreTab, QString());
+    auto* bg = new QGridLayout(boreTab);
+    bg->addWidget(lblCOTitle[1], 0, 0, 1, 3);
+    lblSingleBoreholeDepth = label(boreTab, QStringLiteral("lblSingleBoreholeDepth"));
+    txtSingleBoreholeDepth = edit(boreTab, QStringLiteral("txtSingleBoreholeDepth"));
+    lblSingleBoreholeDepthUnits = label(boreTab, QStringLiteral("lblSingleBoreholeDepthUnits"));
+    PIBoreholeDiameterLabel = label(boreTab, QStringLiteral("PIBoreholeDiameterLabel"));
+    PIBoreholeDiameterText = edit(boreTab, QStringLiteral("PIBoreholeDiameterText"));
+    PIBoreholeDiameterUnitsLabel = label(boreTab, QStringLiteral("PIBoreholeDiameterUnitsLabel"));
+    lblGapWidth = label(boreTab, QStringLiteral("lblGapWidth"));
+    lblGapWidthText = label(boreTab, QStringLiteral("lblGapWidthText"));
+    lblGapWidthUnits = label(boreTab, QStringLiteral("lblGapWidthUnits"));
+    PIGroutConductivityLabel = label(boreTab, QStringLiteral("PIGroutConductivityLabel_0"));
+    PIGroutConductivityText = edit(boreTab, QStringLiteral("PIGroutConductivityText"));
+    PIGroutThermalConductivityUnitsLabel =
+        label(boreTab, QStringLiteral("PIGroutThermalConductivityUnitsLabel_0"));
+    bg->addWidget(lblSingleBoreholeDepth, 1, 0);
+    bg->addWidget(txtSingleBoreholeDepth, 1, 1);
+    bg->addWidget(lblSingleBoreholeDepthUnits, 1, 2);
+    bg->addWidget(PIBoreholeDiameterLabel, 2, 0);
+    bg->addWidget(PIBoreholeDiameterText, 2, 1);
+    bg->addWidget(PIBoreholeDiameterUnitsLabel, 2, 2);
+    bg->addWidget(lblGapWidth, 3, 0);
+    bg->addWidget(lblGapWidthText, 3, 1);
+    bg->addWidget(lblGapWidthUnits, 3, 2);
+    bg->addWidget(lblCOTitle[3], 4, 0, 1, 3);
+    bg->addWidget(PIGroutConductivityLabel, 5, 0);
+    bg->addWidget(PIGroutConductivityText, 5, 1);
+    bg->addWidget(PIGroutThermalConductivityUnitsLabel, 5, 2);
+    bg->setRowStretch(6, 1);
+    bg->setColumnStretch(3, 1);
+
+    // Fluid tab.
+    auto* fluidTab = new QWidget;
+    sstCoaxial->addTab(fluidTab, QString());
+    auto* fg = new QGridLayout(fluidTab);
+    fg->addWidget(lblCOTitle[2], 0, 0, 1, 4);
+    lblSingleBoreFlowRate = label(fluidTab, QStringLiteral("lblSingleBoreFlowRate"));
+    txtSingleBoreFlowRate = edit(fluidTab, QStringLiteral("txtSingleBoreFlowRate"));
+    FLFlowRateUnitsLabel = label(fluidTab, QStringLiteral("FLFlowRateUnitsLabel"));
+    fg->addWidget(lblSingleBoreFlowRate, 1, 0);
+    fg->addWidget(txtSingleBoreFlowRate, 1, 1);
+    fg->addWidget(FLFlowRateUnitsLabel, 1, 2);
+    lblPipeReynoldsNumber = label(fluidTab, QStringLiteral("lblPipeReynoldsNumber"));
+    auto* re = new QHBoxLayout;
+    re->addWidget(lblPipeReynoldsNumber);
+    for (int p = 0; p < 2; ++p) {
+        lblPipe[size_t(p)] = label(fluidTab, indexed("lblPipe", p));
+        lblPipeReynoldsNumbersText[size_t(p)] = label(fluidTab, indexed("lblPipeReynoldsNumbersText", p));
+        re->addWidget(lblPipe[size_t(p)]);
+        re->addWidget(lblPipeReynoldsNumbersText[size_t(p)]);
+    }
+    re->addStretch();
+    fg->addLayout(re, 2, 0, 1, 4);
+    FLAutoEntryCheck = new QCheckBox(fluidTab);
+    FLAutoEntryCheck->setObjectName(QStringLiteral("FLAutoEntryCheck"));
+    fg->addWidget(FLAutoEntryCheck, 3, 0, 1, 2);
+    FLFluidTypeLabel = label(fluidTab, QStringLiteral("FLFluidTypeLabel"));
+    FLFluidTypeCombo = new QComboBox(fluidTab);
+    FLFluidTypeCombo->setObjectName(QStringLiteral("FLFluidTypeCombo"));
+    FLFluidTypeCombo->setEditable(true);
+    FLFluidTypeCombo->setInsertPolicy(QComboBox::NoInsert);
+    FLPercentAntifreezeText = edit(fluidTab, QStringLiteral("FLPercentAntifreezeText"));
+    FLPercentAntifreezeText->setMaximumWidth(60);
+    FLPercentAntifreezeUpDown = new QScrollBar(Qt::Vertical, fluidTab);
+    FLPercentAntifreezeUpDown->setObjectName(QStringLiteral("FLPercentAntifreezeUpDown"));
+    FLPercentAntifreezeUpDown->setRange(0, 100);
+    FLPercentAntifreezeUpDown->setInvertedAppearance(true);
+    FLPercentAntifreezeUpDown->setInvertedControls(true);
+    FLPercentAntifreezeUpDown->setFixedHeight(FLPercentAntifreezeText->sizeHint().height());
+    FLPercentLabel = label(fluidTab, QStringLiteral("FLPercentLabel"));
+    FLPercentLabel->setText(QStringLiteral("%"));
+    auto* fluidRow = new QHBoxLayout;
+    fluidRow->addWidget(FLFluidTypeLabel);
+    fluidRow->addWidget(FLPercentAntifreezeText);
+    fluidRow->addWidget(FLPercentAntifreezeUpDown);
+    fluidRow->addWidget(FLPercentLabel);
+    fluidRow->addWidget(FLFluidTypeCombo, 1);
+    fg->addLayout(fluidRow, 4, 0, 1, 4);
+    for (int i = 0; i < 3; ++i)
+        FLFreezingPointLabel[size_t(i)] = label(fluidTab, indexed("FLFreezingPointLabel", i));
+    FLFreezePointCombo = new QComboBox(fluidTab);
+    FLFreezePointCombo->setObjectName(QStringLiteral("FLFreezePointCombo"));
+    fg->addWidget(FLFreezingPointLabel[0], 5, 0);
+    fg->addWidget(FLFreezePointCombo, 5, 1);
+    fg->addWidget(FLFreezingPointLabel[1], 5, 2);
+    fg->addWidget(FLFreezingPointLabel[2], 5, 3);
+    for (int i = 0; i < 2; ++i) {
+        optPercent[size_t(i)] = new QRadioButton(fluidTab);
+        optPercent[size_t(i)]->setObjectName(indexed("optPercent", i));
+        optPercent[size_t(i)]->setAutoExclusive(false);
+        fg->addWidget(optPercent[size_t(i)], 6, i * 2, 1, 2);
+        connect(optPercent[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            optPercent[size_t(i)]->setChecked(true);
+            optPercent_Click(i);
+        });
+    }
+    FLDesignTemperatureLabel = label(fluidTab, QStringLiteral("FLDesignTemperatureLabel"));
+    PIDesignTemperatureCombo = new QComboBox(fluidTab);
+    PIDesignTemperatureCombo->setObjectName(QStringLiteral("PIDesignTemperatureCombo"));
+    FLDesignTemperatureText = edit(fluidTab, QStringLiteral("FLDesignTemperatureText"));
+    FLDesignTemperatureUnitsLabel = label(fluidTab, QStringLiteral("FLDesignTemperatureUnitsLabel"));
+    auto* designCell = new QHBoxLayout;
+    designCell->addWidget(PIDesignTemperatureCombo);
+    designCell->addWidget(FLDesignTemperatureText);
+    fg->addWidget(FLDesignTemperatureLabel, 7, 0);
+    fg->addLayout(designCell, 7, 1);
+    fg->addWidget(FLDesignTemperatureUnitsLabel, 7, 2);
+
+    FLFrame4 = new QGroupBox(QStringLiteral("Solution Properties"), fluidTab);
+    FLFrame4->setObjectName(QStringLiteral("FLFrame_4"));
+    auto* sp = new QGridLayout(FLFrame4);
+    FLSpecificHeatLabel = label(FLFrame4, QStringLiteral("FLSpecificHeatLabel"));
+    FLSpecificHeatText = edit(FLFrame4, QStringLiteral("FLSpecificHeatText"));
+    FLSpecificHeatUnitsLabel = label(FLFrame4, QStringLiteral("FLSpecificHeatUnitsLabel"));
+    FLDensityLabel = label(FLFrame4, QStringLiteral("FLDensityLabel"));
+    FLFluidDensityText = edit(FLFrame4, QStringLiteral("FLFluidDensityText"));
+    FLDensityUnitsLabel = label(FLFrame4, QStringLiteral("FLDensityUnitsLabel"));
+    FLViscosityLabel = label(FLFrame4, QStringLiteral("FLViscosityLabel"));
+    FLViscosityText = edit(FLFrame4, QStringLiteral("FLViscosityText"));
+    FLViscosityUnitsLabel = label(FLFrame4, QStringLiteral("FLViscosityUnitsLabel"));
+    sp->addWidget(FLSpecificHeatLabel, 0, 0);
+    sp->addWidget(FLSpecificHeatText, 0, 1);
+    sp->addWidget(FLSpecificHeatUnitsLabel, 0, 2);
+    sp->addWidget(FLDensityLabel, 1, 0);
+    sp->addWidget(FLFluidDensityText, 1, 1);
+    sp->addWidget(FLDensityUnitsLabel, 1, 2);
+    sp->addWidget(FLViscosityLabel, 2, 0);
+    sp->addWidget(FLViscosityText, 2, 1);
+    sp->addWidget(FLViscosityUnitsLabel, 2, 2);
+    fg->addWidget(FLFrame4, 8, 0, 1, 4);
+    FLFrameNDA = new QGroupBox(fluidTab);
+    FLFrameNDA->setObjectName(QStringLiteral("FLFrameNDA"));
+    auto* nda = new QHBoxLayout(FLFrameNDA);
+    lblNDAvail = label(FLFrameNDA, QStringLiteral("lblNDAvail"));
+    lblNDAvail->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
+    nda->addWidget(lblNDAvail);
+    fg->addWidget(FLFrameNDA, 9, 0, 1, 4);
+    FLFrameNDA->hide();
+    fg->setRowStretch(10, 1);
+
+    connect(FLAutoEntryCheck, &QCheckBox::clicked, this, [this] { SetAutoFluidEntryLayout(); });
+    connect(FLFluidTypeCombo, &QComboBox::activated, this, [this] { FLFluidTypeCombo_Click(); });
+    connect(FLFluidTypeCombo->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { FLFluidTypeCombo_Change(); });
+    FLFluidTypeCombo->lineEdit()->installEventFilter(this);
+    connect(FLFreezePointCombo, &QComboBox::activated, this, [this] { FLFreezePointCombo_Click(); });
+    connect(PIDesignTemperatureCombo, &QComboBox::activated, this,
+            [this] { PIDesignTemperatureCombo_Click(); });
+    connect(FLPercentAntifreezeUpDown, &QScrollBar::valueChanged, this, [this](int v) {
+        if (!m_updatingControls) FLPercentAntifreezeText->setText(QString::number(v));
+    });
+    connect(txtSingleBoreholeDepth, &QLineEdit::textChanged, this, [this] { depthChanged(); });
+    connect(txtSingleBoreFlowRate, &QLineEdit::textChanged, this, [this] { flowChanged(); });
+    connect(FLPercentAntifreezeText, &QLineEdit::textChanged, this, [this] { percentChanged(); });
+    for (QLineEdit* e : {txtSingleBoreholeDepth, txtSingleBoreFlowRate, FLPercentAntifreezeText})
+        e->installEventFilter(this);
+}
+
+void frmCoaxial::makeBoxes() {
+    BoxContext context;
+    context.metric = [this] { return metric(); };
+    context.settingUnits = [this] { return m_updatingControls; };
+    auto make = [&](QLineEdit* e, BoxConfig config, double* member) {
+        config.enterMovesFocus = true;
+        return new NumericBox(
+            e, config, context, [member] { return *member; }, [member](double v) { *member = v; }, this);
+    };
+    auto calculateAfterLeave = [this](NumericBox* b) { b->afterLeave = [this] { CalculateCoaxialBTR(); }; };
+
+    BoxConfig diameter;
+    diameter.unit = UnitConversion::scale(InchToMm);
+    diameter.pattern = QStringLiteral("###0.00");
+    diameter.metricPattern = QStringLiteral("###0.0");
+    diameter.accepts = [](double v) { return v > 0 && v < 100; };
+    diameter.variants = VariantZ | VariantR;
+    BoxConfig conductivity;
+    conductivity.unit = UnitConversion::scale(units::WmkPerBtuhftF);
+    conductivity.pattern = QStringLiteral("###0.00");
+    conductivity.accepts = [](double v) { return v >= 0 && v <= 10; };
+    conductivity.rangeDefault = 2.0;
+    conductivity.zeroDefault = 2.0;
+    conductivity.variants = VariantR;
+    for (int p = 0; p < 2; ++p) {
+        m_outerBoxes[size_t(p)] =
+            make(txtOuterDiameter[size_t(p)], diameter, &m_bore.pipeDiameters[size_t(p)][0]);
+        m_innerBoxes[size_t(p)] =
+            make(txtInnerDiameter[size_t(p)], diameter, &m_bore.pipeDiameters[size_t(p)][1]);
+        m_conductivityBoxes[size_t(p)] = make(txtPipeThermalConductivity[size_t(p)], conductivity,
+                                              &m_bore.pipeThermalConductivity[size_t(p)]);
+        for (NumericBox* b :
+             {m_outerBoxes[size_t(p)], m_innerBoxes[size_t(p)], m_conductivityBoxes[size_t(p)]})
+            calculateAfterLeave(b);
+    }
+    m_boreBox = make(PIBoreholeDiameterText, diameter, &m_bore.boreholeDiameter);
+    m_boreBox->afterLeave = [this] {
+        m_bore.gapWidth = (m_bore.boreholeDiameter - m_bore.pipeDiameters[1][0]) / 2.0;
+        const double gap = metric() ? m_bore.gapWidth * InchToMm : m_bore.gapWidth;
+        lblGapWidthText->setText(Format(gap, u"###0.00"));
+        CalculateCoaxialBTR();
+    };
+    m_groutBox = make(PIGroutConductivityText, conductivity, &m_bore.groutConductivity);
+    calculateAfterLeave(m_groutBox);
+
+    BoxConfig temperature;
+    temperature.unit = UnitConversion::temperature();
+    temperature.pattern = QStringLiteral("###0.0");
+    temperature.accepts = [](double v) { return v >= 0 && v <= 212; };
+    temperature.rangeDefault = 32;
+    temperature.variants = VariantT | VariantU;
+    m_designTempBox = make(FLDesignTemperatureText, temperature, &m_bore.designTemp);
+    calculateAfterLeave(m_designTempBox);
+
+    auto property = [&](QLineEdit* e, UnitConversion unit, const char* pattern, const char* metricPattern,
+                        double fallback, double* member) {
+        BoxConfig c;
+        c.unit = unit;
+        c.pattern = QString::fromLatin1(pattern);
+        c.metricPattern = QString::fromLatin1(metricPattern);
+        c.accepts = [](double v) { return v >= 0 && v <= 10000; };
+        c.rangeDefault = fallback;
+        c.zeroDefault = fallback;
+        NumericBox* b = make(e, c, member);
+        calculateAfterLeave(b);
+        return b;
+    };
+    m_specificHeatBox =
+        property(FLSpecificHeatText, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
+                 "###0.000", "###0.000", 1.0, &m_bore.specificHeat);
+    m_densityBox = property(FLFluidDensityText, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00",
+                            "###0.00", 62.4, &m_bore.fluidDensity);
+    m_viscosityBox = property(FLViscosityText, UnitConversion::scale(CentipoisePerLbfSFt2), "0.00#E-#",
+                              "###0.000", 3.73849e-05, &m_bore.viscosity);
+}
+
+// ---- Loading and units ---------------------------------------------------------------------------
+
+void frmCoaxial::InitializeVariables() {
+    m_bore = defaultCoaxialBore();
+    m_result = CoaxialResult{};
+    m_result.ok = true; // nothing calculated yet: the zero defaults show
+    m_fluidType = 0;
+    m_freezingTemp = 32;
+    m_customFluidName.clear();
+    m_percentAntifreeze = 100;
+    m_antifreezeSpecificGravity = 1;
+    m_byWeightOn = true;
+    m_autoFluidEntryOn = true;
+    m_fluidDataAvailable = true;
+}
+
+void frmCoaxial::ShowValuesInUnits() {
+    const bool was = m_updatingControls;
+    m_updatingControls = true;
+    SetCoaxialBTRSwitchVariables();
+    SetPipeTabbedPaneSwitchVariables();
+    SetBoreTabbedPaneSwitchVariables();
+    SetFluidTabbedPaneSwitchVariables();
+    FillFreezingPointList();
+    SelectFreezingPoint();
+    FillDesignTemperatureList();
+    SelectDesignTemperature();
+    m_updatingControls = was;
+}
+
+void frmCoaxial::SetCoaxialBTRVariables() {
+    lblBoreholeThermalResistance->setText(GetResourceText(2403));
+}
+
+void frmCoaxial::SetCoaxialBTRSwitchVariables() {
+    const bool m = metric();
+    PIThermalResistanceUnitsLabel->setText(GetResourceText(m ? 2404 : 2405));
+    if (!m_result.ok) {
+        lblBoreholeThermalResistanceText->setText(QStringLiteral("--"));
+        lblResultNote->setText(m_result.reason);
+        return;
+    }
+    lblResultNote->clear();
+    const double r = m_result.boreholeThermalResistance;
+    lblBoreholeThermalResistanceText->setText(Format(m ? r * units::BtuhftFPerWmk : r, u"###0.000"));
+}
+
+void frmCoaxial::SetPipeTabbedPaneVariables() {
+    lblCOTitle[0]->setText(QStringLiteral(" ") + GetResourceText(2407));
+    lblPipeType->setText(GetResourceText(2436));
+    lblPipeSize->setText(GetResourceText(2438));
+    lblOuterDiameter->setText(colon(2439));
+    lblInnerDiameter->setText(colon(2440));
+    lblThermalConductivity->setText(colon(2445));
+    lblThermalResistance->setText(GetResourceText(2408));
+    lblInnerPipe->setText(GetResourceText(12701));
+    lblOuterPipe->setText(GetResourceText(12702));
+    const bool japanese = GetResourceText(1101) == QStringLiteral("_JP.");
+    for (int p = 0; p < 2; ++p) {
+        QComboBox* types = cbxPipeType[size_t(p)];
+        const QSignalBlocker block(types);
+        types->clear();
+        for (int id : PipeTypeNames)
+            types->addItem(GetResourceText(id));
+        if (japanese)
+            for (int id = 2477; id <= 2489; ++id)
+                types->addItem(GetResourceText(id));
+        types->setCurrentIndex(
+            types->findText(modPipeDiameterList::GetPipeTypeName(m_bore.pipeTypeIndex[size_t(p)])));
+        QComboBox* sizes = cbxPipeSize[size_t(p)];
+        const QSignalBlocker blockSizes(sizes);
+        sizes->clear();
+        for (int id = 12240; id <= 12263; ++id)
+            sizes->addItem(GetResourceText(id));
+        sizes->setCurrentIndex(m_bore.pipeSizeIndex[size_t(p)]);
+    }
+}
+
+void frmCoaxial::SetPipeTabbedPaneSwitchVariables() {
+    const bool m = metric();
+    for (QLabel* l : PIPipeDiameterUnitsLabel)
+        l->setText(GetResourceText(m ? 2416 : 2417));
+    for (int p = 0; p < 2; ++p) {
+        lblPipeConductivityUnits[size_t(p)]->setText(GetResourceText(m ? 2427 : 2428));
+        lblPipeThermalResistanceUnits[size_t(p)]->setText(GetResourceText(m ? 2404 : 2405));
+        m_outerBoxes[size_t(p)]->show();
+        m_innerBoxes[size_t(p)]->show();
+        const double k = m_bore.pipeThermalConductivity[size_t(p)];
+        m_conductivityBoxes[size_t(p)]->setTextQuietly(Format(m ? k * units::WmkPerBtuhftF : k, u"###0.000"));
+        const double r = m_result.pipeThermalResistance[size_t(p)];
+        lblPipeThermalResistanceText[size_t(p)]->setText(
+            m_result.ok ? Format(m ? r * units::BtuhftFPerWmk : r, u"###0.000") : QStringLiteral("--"));
+    }
+}
+
+void frmCoaxial::SetBoreTabbedPaneVariables() {
+    PIBoreholeDiameterLabel->setText(colon(2423));
+    lblCOTitle[1]->setText(QStringLiteral(" ") + colon(11555));
+    lblCOTitle[3]->setText(QStringLiteral(" ") + GetResourceText(14407));
+    PIGroutConductivityLabel->setText(colon(2426));
+    lblSingleBoreholeDepth->setText(colon(12706));
+    lblGapWidth->setText(colon(12703));
+}
+
+void frmCoaxial::SetBoreTabbedPaneSwitchVariables() {
+    const bool m = metric();
+    PIGroutThermalConductivityUnitsLabel->setText(GetResourceText(m ? 2427 : 2428));
+    PIBoreholeDiameterUnitsLabel->setText(GetResourceText(m ? 2416 : 2417));
+    lblGapWidthUnits->setText(GetResourceText(m ? 2416 : 2417));
+    lblSingleBoreholeDepthUnits->setText(GetResourceText(m ? 3306 : 3307));
+    writeQuietly(
+        txtSingleBoreholeDepth,
+        Format(m ? m_bore.singleBoreholeDepth * units::MetrePerFoot : m_bore.singleBoreholeDepth, u"###0.0"));
+    m_groutBox->show();
+    m_boreBox->show();
+    lblGapWidthText->setText(m ? Format(m_bore.gapWidth * InchToMm, u"###0.0")
+                               : Format(m_bore.gapWidth, u"###0.00"));
+}
+
+void frmCoaxial::SetFluidTabbedPaneVariables() {
+    if (m_fluidType == 0) {
+        FLPercentAntifreezeText->setEnabled(false);
+        FLPercentAntifreezeUpDown->setEnabled(false);
+    }
+    {
+        const QSignalBlocker block(FLFluidTypeCombo);
+        FLFluidTypeCombo->clear();
+        for (int id : {2224, 2225, 2226, 2227, 2228, 2230})
+            FLFluidTypeCombo->addItem(GetResourceText(id));
+    }
+    ShowFluidType();
+    lblSingleBoreFlowRate->setText(colon(12707));
+    lblCOTitle[2]->setText(QStringLiteral(" ") + GetResourceText(12050));
+    FLFluidTypeLabel->setText(GetResourceText(13010));
+    FLFreezingPointLabel[0]->setText(colon(520));
+    FLDesignTemperatureLabel->setText(colon(12054));
+    FLAutoEntryCheck->setText(GetResourceText(9062));
+    FLViscosityLabel->setText(colon(12056));
+    lblPipeReynoldsNumber->setText(colon(12708));
+    lblPipe[0]->setText(colon(12418));
+    lblPipe[1]->setText(colon(12419));
+    FLSpecificHeatLabel->setText(GetResourceText(2216));
+    FLDensityLabel->setText(GetResourceText(2219));
+    optPercent[0]->setText(GetResourceText(12506));
+    optPercent[1]->setText(GetResourceText(12507));
+    lblNDAvail->setText(GetResourceText(12850));
+    for (int p = 0; p < 2; ++p)
+        lblPipeReynoldsNumbersText[size_t(p)]->setText(
+            m_result.ok ? Format(m_result.reynolds[size_t(p)], u"####0") : QStringLiteral("--"));
+    optPercent[0]->setChecked(m_byWeightOn);
+    optPercent[1]->setChecked(!m_byWeightOn);
+    showPercent();
+    FLAutoEntryCheck->setChecked(m_autoFluidEntryOn);
+    SetAutoFluidEntryLayout();
+}
+
+void frmCoaxial::SetFluidTabbedPaneSwitchVariables() {
+    const bool m = metric();
+    const bool was = m_updatingControls;
+    m_updatingControls = true;
+    FLFlowRateUnitsLabel->setText(GetResourceText(m ? 2873 : 3215));
+    FLDesignTemperatureUnitsLabel->setText(GetResourceText(m ? 2205 : 2206));
+    if (m) FLViscosityLabel->setText(GetResourceText(12056));
+    FLViscosityUnitsLabel->setText(GetResourceText(m ? 12059 : 12058));
+    FLFreezingPointLabel[1]->setText(GetResourceText(m ? 2205 : 2206));
+    FLSpecificHeatUnitsLabel->setText(GetResourceText(m ? 2217 : 2218));
+    FLDensityUnitsLabel->setText(GetResourceText(m ? 2220 : 2221));
+    writeQuietly(txtSingleBoreFlowRate,
+                 m ? Format(m_bore.singleBoreFlowRate / GpmPerLitreSecond, u"###0.0000")
+                   : Format(m_bore.singleBoreFlowRate, u"###0.00"));
+    FillFreezingPointList();
+    FillDesignTemperatureList();
+    m_designTempBox->setTextQuietly(m ? Format(units::fToC(m_bore.designTemp), u"###0.0")
+                                      : Format(m_bore.designTemp, u"###0"));
+    m_specificHeatBox->show();
+    m_densityBox->show();
+    m_viscosityBox->show();
+    SelectFreezingPoint();
+    m_updatingControls = was;
+}
+
+// ---- Lists ---------------------------------------------------------------------------------------
+
+void frmCoaxial::ShowFluidType() {
+    const QSignalBlocker block(FLFluidTypeCombo);
+    if (m_fluidType >= 0 && m_fluidType <= 4)
+        FLFluidTypeCombo->setCurrentIndex(m_fluidType);
+    else if (m_fluidType == 6)
+        FLFluidTypeCombo->setCurrentIndex(5);
+    else if (m_fluidType == kNamedFluid)
+        FLFluidTypeCombo->setEditText(m_customFluidName);
+}
+
+void frmCoaxial::FillFreezingPointList() {
+    const QSignalBlocker block(FLFreezePointCombo);
+    FLFreezePointCombo->clear();
+    FLFreezePointCombo->addItems(freezingPointTexts(metric()));
+    SelectFreezingPoint();
+}
+
+void frmCoaxial::SelectFreezingPoint() {
+    const int e = freezingPointEntry(m_freezingTemp);
+    const QSignalBlocker block(FLFreezePointCombo);
+    if (e >= 0) FLFreezePointCombo->setCurrentIndex(e);
+}
+
+void frmCoaxial::FillDesignTemperatureList() {
+    const QSignalBlocker block(PIDesignTemperatureCombo);
+    PIDesignTemperatureCombo->clear();
+    PIDesignTemperatureCombo->addItems(designTemperatureTexts(metric()));
+    PIDesignTemperatureCombo->setCurrentIndex(-1);
+    SelectDesignTemperature();
+}
+
+void frmCoaxial::SelectDesignTemperature() {
+    const int e = designTemperatureEntry(m_bore.designTemp);
+    const QSignalBlocker block(PIDesignTemperatureCombo);
+    if (e >= 0) PIDesignTemperatureCombo->setCurrentIndex(e);
+}
+
+// A program selection runs the list's handling when the entry changes.
+void frmCoaxial::selectFreezingEntry(int entry) {
+    if (FLFreezePointCombo->currentIndex() == entry) return;
+    {
+        const QSignalBlocker block(FLFreezePointCombo);
+        FLFreezePointCombo->setCurrentIndex(entry);
+    }
+    FLFreezePointCombo_Click();
+}
+
+void frmCoaxial::selectDesignEntry(int entry) {
+    if (PIDesignTemperatureCombo->currentIndex() == entry) return;
+    {
+        const QSignalBlocker block(PIDesignTemperatureCombo);
+        PIDesignTemperatureCombo->setCurrentIndex(entry);
+    }
+    PIDesignTemperatureCombo_Click();
+}
+
+// ---- Entry mode, fluid, concentration ------------------------------------------------------------------
+
+QString frmCoaxial::basisText() const {
+    return GetResourceText(m_byWeightOn ? 12506 : 12507);
+}
+
+void frmCoaxial::showNoData(bool shown) {
+    FLFrameNDA->setVisible(shown);
+}
+
+void frmCoaxial::showPercent() {
+    if (!FLFrameNDA->isHidden()) {
+        FLFreezingPointLabel[2]->setText(QStringLiteral("--") + basisText());
+        return;
+    }
+    FLFreezingPointLabel[2]->setText(Format(m_percentAntifreeze, u"##0.0") + basisText());
+    const bool was = m_updatingControls;
+    m_updatingControls = true;
+    FLPercentAntifreezeText->setText(generalNumber(m_percentAntifreeze));
+    m_updatingControls = was;
+}
+
+void frmCoaxial::SetAutoFluidEntryLayout() {
+    const bool automatic = FLAutoEntryCheck->isChecked();
+    m_autoFluidEntryOn = automatic;
+    if (automatic) {
+        m_byWeightOn = true;
+        optPercent[0]->setChecked(true);
+        optPercent[1]->setChecked(false);
+        optPercent[1]->setEnabled(false);
+        FLFreezingPointLabel[0]->setText(colon(520));
+        FLFreezingPointLabel[1]->setText(GetResourceText(metric() ? 2205 : 2206));
+    } else {
+        optPercent[1]->setEnabled(true);
+        FLSpecificHeatLabel->setText(GetResourceText(2216));
+    }
+    FLFreezePointCombo->setVisible(automatic);
+    for (QLabel* l : FLFreezingPointLabel)
+        l->setVisible(automatic);
+    FLPercentAntifreezeUpDown->setVisible(!automatic);
+    FLPercentAntifreezeText->setVisible(!automatic);
+    FLPercentLabel->setVisible(!automatic);
+    PIDesignTemperatureCombo->setVisible(automatic);
+    FLDesignTemperatureText->setVisible(!automatic);
+    FLFluidTypeCombo->setStyleSheet(
+        automatic ? QString() : QStringLiteral("QComboBox { background-color: rgb(224, 224, 224); }"));
+    for (QLineEdit* e : {FLSpecificHeatText, FLFluidDensityText, FLViscosityText})
+        e->setEnabled(!automatic);
+    FLFrame4->show();
+    showNoData(false);
+    if (automatic) LookUpAntifreezePercent();
+}
+
+void frmCoaxial::FLFluidTypeCombo_Click() {
+    showNoData(false);
+    FLPercentAntifreezeText->setEnabled(true);
+    FLPercentAntifreezeUpDown->setEnabled(true);
+    optPercent[1]->setEnabled(true);
+    const QString text = FLFluidTypeCombo->currentText();
+    if (text == GetResourceText(2224)) {
+        m_fluidType = 0;
+        const bool was = m_updatingControls;
+        m_updatingControls = true;
+        FLPercentAntifreezeText->setText(QStringLiteral("100"));
+        m_updatingControls = was;
+        FLPercentAntifreezeText->setEnabled(false);
+        FLPercentAntifreezeUpDown->setEnabled(false);
+        m_percentAntifreeze = 100;
+        m_bore.specificHeat = 1.0;
+        m_bore.fluidDensity = 62.4;
+    } else {
+        int type = kNamedFluid;
+        for (int t = 1; t <= 4; ++t)
+            if (text == GetResourceText(2224 + t)) type = t;
+        if (text == GetResourceText(2230)) type = 6;
+        m_fluidType = type;
+        if (type == kNamedFluid) m_customFluidName = text;
+        selectFreezingEntry(6);
+        if (type == 6) {
+            m_byWeightOn = true;
+            optPercent[0]->setChecked(true);
+            if (FLAutoEntryCheck->isChecked()) optPercent[1]->setEnabled(false);
+            optPercent[1]->setChecked(false);
+        }
+    }
+    LookUpAntifreezePercent();
+    LookUpFluidProperties();
+    CalculateCoaxialBTR();
+    SetFluidTabbedPaneSwitchVariables();
+    refreshProperties();
+}
+
+void frmCoaxial::FLFluidTypeCombo_Change() {
+    if (m_updatingControls) return;
+    FLPercentAntifreezeText->setEnabled(true);
+    FLPercentAntifreezeUpDown->setEnabled(true);
+    const QString text = FLFluidTypeCombo->currentText();
+    if (text == GetResourceText(2224)) {
+        m_fluidType = 0;
+        FLPercentAntifreezeText->setText(QStringLiteral("100"));
+        FLPercentAntifreezeText->setEnabled(false);
+        FLPercentAntifreezeUpDown->setEnabled(false);
+        m_bore.specificHeat = 1.0;
+        m_bore.fluidDensity = 62.4;
+        m_bore.viscosity = 3.7384927e-05;
+    } else {
+        int type = kNamedFluid;
+        for (int t = 1; t <= 4; ++t)
+            if (text == GetResourceText(2224 + t)) type = t;
+        if (text == GetResourceText(2230)) type = 6;
+        m_fluidType = type;
+        if (type == 6) {
+            m_byWeightOn = true;
+            m_updatingControls = true;
+            optPercent[0]->setChecked(true);
+            optPercent[1]->setChecked(false);
+            m_updatingControls = false;
+        } else if (type == kNamedFluid) {
+            m_customFluidName = text;
+        }
+    }
+    CalculateCoaxialBTR();
+}
+
+void frmCoaxial::FLFreezePointCombo_Click() {
+    if (m_updatingControls) return;
+    const int entry = FLFreezePointCombo->currentIndex();
+    if (entry < 0) return;
+    showNoData(false);
+    m_freezingTemp = kFreezingPointsF[size_t(entry)];
+    if (entry == 0 && FLFluidTypeCombo->currentIndex() != 0) {
+        {
+            const QSignalBlocker block(FLFluidTypeCombo);
+            FLFluidTypeCombo->setCurrentIndex(0);
+        }
+        FLFluidTypeCombo_Click();
+    }
+    LookUpAntifreezePercent();
+    if (FLAutoEntryCheck->isChecked()) {
+        m_bore.designTemp = roundHalfEven(m_bore.designTemp + 0.2);
+        int e = designTemperatureEntry(m_bore.designTemp);
+        if (m_bore.designTemp == 0) e = 0;
+        if (e >= 0) selectDesignEntry(e);
+        LookUpFluidProperties();
+    }
+    refreshProperties();
+    CalculateCoaxialBTR();
+}
+
+void frmCoaxial::PIDesignTemperatureCombo_Click() {
+    if (m_updatingControls) return;
+    const int entry = PIDesignTemperatureCombo->currentIndex();
+    if (entry < 0) return;
+    m_bore.designTemp = kDesignTemperaturesF[size_t(entry)];
+    LookUpFluidProperties();
+    refreshProperties();
+    CalculateCoaxialBTR();
+}
+
+void frmCoaxial::optPercent_Click(int index) {
+    if (!m_updatingControls) {
+        optPercent[size_t(1 - index)]->setChecked(!optPercent[size_t(index)]->isChecked());
+        m_byWeightOn = optPercent[0]->isChecked();
+        if (!m_autoFluidEntryOn) showPercent();
+    }
+    LookUpAntifreezePercent();
+}
+
+void frmCoaxial::LookUpAntifreezePercent() {
+    FLFreezePointCombo->setEnabled(m_fluidType != 0);
+    PIDesignTemperatureCombo->setEnabled(true);
+    bool looked = false;
+    if (m_fluidType == 0) {
+        const QSignalBlocker block(FLFreezePointCombo);
+        FLFreezePointCombo->setCurrentIndex(0);
+        m_percentAntifreeze = 100;
+        m_antifreezeSpecificGravity = 1.0;
+        looked = true;
+    } else if ((m_fluidType >= 1 && m_fluidType <= 4) || m_fluidType == 6) {
+        if (const auto g = antifreezeSpecificGravity(m_fluidType)) m_antifreezeSpecificGravity = *g;
+        const int entry = freezingPointEntry(m_freezingTemp);
+        if (entry >= 0) {
+            SelectFreezingPoint();
+            m_percentAntifreeze = tablePercentByWeight(m_fluidType, entry);
+            looked = true;
+        }
+    }
+    if (!m_byWeightOn && looked)
+        m_percentAntifreeze = percentByVolume(m_percentAntifreeze, m_antifreezeSpecificGravity);
+    if (!FLFrameNDA->isHidden()) {
+        FLFreezingPointLabel[2]->setText(QStringLiteral("--") + basisText());
+    } else {
+        FLFreezingPointLabel[2]->setText(Format(m_percentAntifreeze, u"##0.0") + basisText());
+        const bool was = m_updatingControls;
+        m_updatingControls = true;
+        FLPercentAntifreezeText->setText(Format(m_percentAntifreeze, u"##0.0"));
+        m_updatingControls = was;
+    }
+}
+
+void frmCoaxial::LookUpFluidProperties() {
+    FluidState s;
+    s.specificHeat = m_bore.specificHeat;
+    s.density = m_bore.fluidDensity;
+    s.viscosity = m_bore.viscosity;
+    try {
+        s = lookUpFluidProperties(m_fluidType, FLFreezePointCombo->currentIndex(),
+                                  PIDesignTemperatureCombo->currentIndex(), s);
+    } catch (const VbError& e) {
+        MsgBox(this, e.messageText(), vbOKOnly, QStringLiteral(" "));
+        return;
+    }
+    m_fluidDataAvailable = s.dataFound;
+    m_bore.specificHeat = s.specificHeat;
+    m_bore.fluidDensity = s.density;
+    // Without data the earlier viscosity stays: the "no data" mark of the
+    // tables is never taken for a viscosity.
+    if (s.dataFound) m_bore.viscosity = s.viscosity;
+    showNoData(!m_fluidDataAvailable);
+    if (!m_fluidDataAvailable) FLFreezingPointLabel[2]->setText(QStringLiteral("--") + basisText());
+}
+
+void frmCoaxial::refreshProperties() {
+    const bool m = metric();
+    const double cp = m_bore.specificHeat;
+    m_specificHeatBox->setTextQuietly(Format(m ? cp * units::KjKgKPerBtuLbF : cp, u"###0.000"));
+    m_densityBox->setTextQuietly(
+        Format(m ? m_bore.fluidDensity * units::KgM3PerLbFt3 : m_bore.fluidDensity, u"###0.00"));
+    m_viscosityBox->setTextQuietly(m ? Format(m_bore.viscosity * CentipoisePerLbfSFt2, u"###0.00")
+                                     : Format(m_bore.viscosity, u"0.00#E-#"));
+}
+
+// ---- Pipes ---------------------------------------------------------------------------------------
+
+void frmCoaxial::cbxPipeType_Click(int pipe) {
+    if (m_updatingControls) return;
+    m_bore.pipeTypeIndex[size_t(pipe)] =
+        modPipeDiameterList::GetPipeTypeIndex(cbxPipeType[size_t(pipe)]->currentText());
+    SetPipeDiameterVariables(pipe);
+    CalculateCoaxialBTR();
+}
+
+void frmCoaxial::cbxPipeSize_Click(int pipe) {
+    if (m_updatingControls) return;
+    m_bore.pipeSizeIndex[size_t(pipe)] =
+        modPipeDiameterList::GetPipeSizeIndex(cbxPipeSize[size_t(pipe)]->currentText());
+    SetPipeDiameterVariables(pipe);
+    CalculateCoaxialBTR();
+}
+
+void frmCoaxial::SetPipeDiameterVariables(int pipe) {
+    lookUpPipeDiameters(m_bore, pipe);
+    // A pipe the catalogue does not offer has no diameters.
+    for (double& d : m_bore.pipeDiameters[size_t(pipe)])
+        if (d < 0) d = 0;
+    m_outerBoxes[size_t(pipe)]->show();
+    m_innerBoxes[size_t(pipe)]->show();
+}
+
+// ---- Boxes of their own rules -----------------------------------------------------------------------
+
+void frmCoaxial::depthChanged() {
+    if (m_updatingControls) return;
+    const auto v = boxNumber(txtSingleBoreholeDepth->text());
+    if (!v) return;
+    const double ft = metric() ? *v / units::MetrePerFoot : *v;
+    m_bore.singleBoreholeDepth = (ft >= 0 && ft <= 10000) ? ft : 0;
+}
+
+void frmCoaxial::depthLeft() {
+    if (m_updatingControls) return;
+    if (m_bore.singleBoreholeDepth == 0 && leadingNumber(txtSingleBoreholeDepth->text()) == 0)
+        m_bore.singleBoreholeDepth = 300;
+    const double d = m_bore.singleBoreholeDepth;
+    writeQuietly(txtSingleBoreholeDepth, Format(metric() ? d * units::MetrePerFoot : d, u"###0.0"));
+    CalculateCoaxialBTR();
+}
+
+void frmCoaxial::flowChanged() {
+    const auto v = boxNumber(txtSingleBoreFlowRate->text());
+    if (!v) return;
+    const double gpm = metric() ? *v * GpmPerLitreSecond : *v;
+    m_bore.singleBoreFlowRate = (gpm >= 0 && gpm <= 100000) ? gpm : 0;
+}
+
+void frmCoaxial::flowLeft() {
+    if (m_updatingControls) return;
+    if (leadingNumber(txtSingleBoreFlowRate->text()) == 0) m_bore.singleBoreFlowRate = 2.5;
+    const double q = m_bore.singleBoreFlowRate;
+    writeQuietly(txtSingleBoreFlowRate,
+                 metric() ? Format(q / GpmPerLitreSecond, u"###0.0000") : Format(q, u"###0.00"));
+    CalculateCoaxialBTR();
+}
+
+void frmCoaxial::percentChanged() {
+    if (m_updatingControls) return;
+    const auto v = parseLocaleNumber(FLPercentAntifreezeText->text(), displayLocale());
+    if (!v) {
+        m_percentAntifreeze = 0;
+        return;
+    }
+    if (*v >= 0 && *v <= 100) {
+        m_percentAntifreeze = *v;
+        return;
+    }
+    if (m_fluidType != 0) {
+        m_percentAntifreeze = 20;
+        writeQuietly(FLPercentAntifreezeText, Format(20, u"###0"));
+    }
+}
+
+void frmCoaxial::percentLeft() {
+    if (FLPercentAntifreezeText->text().isEmpty()) {
+        m_percentAntifreeze = 20;
+        writeQuietly(FLPercentAntifreezeText, QStringLiteral("20"));
+    }
+    if (m_percentAntifreeze == 0) writeQuietly(FLPercentAntifreezeText, Format(0, u"###0"));
+}
+
+bool frmCoaxial::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == txtSingleBoreholeDepth) depthLeft();
+        if (watched == txtSingleBoreFlowRate) flowLeft();
+        if (watched == FLPercentAntifreezeText) percentLeft();
+        if (watched == FLFluidTypeCombo->lineEdit() && m_fluidType == kNamedFluid)
+            m_customFluidName = FLFluidTypeCombo->currentText();
+    }
+    return CalculatorWindow::eventFilter(watched, event);
+}
+
+// ---- The calculation ---------------------------------------------------------------------------------
+
+void frmCoaxial::CalculateCoaxialBTR() {
+    if (m_autoFluidEntryOn && !m_fluidDataAvailable) {
+        m_bore.gapWidth = (m_bore.boreholeDiameter - m_bore.pipeDiameters[1][0]) / 2.0;
+        m_result = CoaxialResult{};
+        m_result.reason = GetResourceText(12850);
+    } else {
+        m_result = calculateCoaxialResistance(m_bore);
+    }
+    const bool was = m_updatingControls;
+    m_updatingControls = true;
+    SetCoaxialBTRSwitchVariables();
+    SetPipeTabbedPaneSwitchVariables();
+    for (int p = 0; p < 2; ++p)
+        lblPipeReynoldsNumbersText[size_t(p)]->setText(
+            m_result.ok ? Format(m_result.reynolds[size_t(p)], u"####0") : QStringLiteral("--"));
+    m_updatingControls = was;
+}
+
+} // namespace cvn::tools

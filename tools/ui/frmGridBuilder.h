@@ -1,0 +1,141 @@
+#pragma once
+// The Grid Builder: the boreholes of a vertical ground heat exchanger laid
+// out as a list of points, edited by hand or generated as rectangular,
+// hollow-square and circular patterns, kept in grid files and handed to a
+// borehole design window.
+
+#include "tools/core/GridBuilder.h"
+#include "tools/ui/CalculatorWindow.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+namespace cvn::tools {
+
+// What the export hands over: the grid file's name (relative to the "Grid
+// Files" folder) and the points in metres.
+struct GridHandOver {
+    QString gridFile;
+    std::vector<std::array<double, 2>> metres;
+};
+
+class frmGridBuilder : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit frmGridBuilder(QWidget* parent = nullptr);
+
+    // The export to a borehole design window (installed by the main window):
+    // chooses the window and hands the layout over. Not installed: no window
+    // can take it.
+    std::function<void(const GridHandOver&)> exportGrid;
+
+    const GridPointList& gridPoints() const { return m_points; }
+    int pointCount() const { return static_cast<int>(m_points.size()); }
+    int selectedPoint() const { return m_selectedPoint; }
+    int16_t currentGroup() const { return m_currentGroup; }
+    const AutoBuildParameters& autoBuildParameters() const { return m_autoBuild; }
+    QString gridFile() const { return m_gridFile; }
+    QString saveFolder() const { return m_saveFolder; }
+    QString saveFileName() const { return m_saveFileName; }
+
+    // Commands (public so that the main window and tests run them as the buttons do).
+    void cmdGridPoint_Click(int index);
+    void cmdReview_Click();
+    void cmdAutoBuild_Click();
+    // False when nothing was written (cancelled or failed).
+    bool cmdSaveFile_Click();
+    void cmdOpenFile_Click();
+    void cmdExportGrid_Click();
+    void cmdPrint_Click();
+    void cmdGridBuilder_Click(int index);
+    void lstGrid_Click();
+    void lsvGrid_ColumnClick(int column);
+
+    void RefreshGridControls();
+    void RefreshGridList();
+
+protected:
+    void ShowValuesInUnits() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void SetCaptions();
+    void ResetGridState();
+    void SetAutoBuildOptions();
+    void PlotGridPoints();
+    void FillReviewList();
+    void selectRow(int row);
+    int selectedRow() const;
+    void refreshKeepingRow();
+    void writeBox(QLineEdit* box, const QString& text);
+    bool metricShown() const { return metric(); }
+    double lengthFactor() const;
+    QString unitText() const;
+
+    void txtGridCoordinates_Change(int index);
+    void txtGroup_Change(int index);
+    void txtGroup_LostFocus(int index);
+    void txtCount_Change(int index);
+    void txtCount_LostFocus(int index);
+    void txtDistance_Change(int index);
+    void txtLength_LostFocus(QLineEdit* box, double stored);
+    void txtOffset_Change(int index);
+    void cbxAutoBuild_Click();
+
+    GridPointList m_points;
+    int m_selectedPoint = 0;
+    int16_t m_currentGroup = 1;
+    AutoBuildParameters m_autoBuild;
+    int m_lastAutoBuildPattern = 0;
+    QString m_gridFile;
+    QString m_saveFolder;
+    QString m_saveFileName;
+    bool m_fileSaved = false;
+    bool m_japaneseLayout = false;
+    bool m_refreshing = false;
+    bool m_sortAscending = false;
+
+    QWidget* picGrid = nullptr;
+    QChartView* ecGraph1 = nullptr;
+    QTreeWidget* lsvGrid = nullptr;
+    QGroupBox* frmGrid = nullptr;
+    std::array<QLabel*, 2> lblGridTitle{};
+    QListWidget* lstGrid = nullptr;
+    std::array<QPushButton*, 3> cmdGridPoint{};
+    QPushButton* cmdReview = nullptr;
+    QGroupBox* frmGridPointData = nullptr;
+    QLabel* lblX = nullptr;
+    QLabel* lblY = nullptr;
+    std::array<QLabel*, 2> lblGroup{};
+    std::array<QLineEdit*, 2> txtGridCoordinates{};
+    std::array<QLineEdit*, 2> txtGroup{};
+    QGroupBox* frmAutoBuild = nullptr;
+    QComboBox* cbxAutoBuild = nullptr;
+    std::array<QLineEdit*, 4> txtCount{};
+    std::array<QLineEdit*, 4> txtDistance{};
+    QGroupBox* frmOffset = nullptr;
+    std::array<QLineEdit*, 2> txtOffset{};
+    std::array<QLabel*, 12> lblAutoBuild{};
+    QGroupBox* frmSides = nullptr;
+    std::array<QCheckBox*, 4> chkSides{};
+    QPushButton* cmdAutoBuild = nullptr;
+    std::array<QPushButton*, 1> cmdGridBuilder{};
+    QPushButton* cmdOpenFile = nullptr;
+    QPushButton* cmdSaveFile = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExportGrid = nullptr;
+    QLineEdit* txtGridFile = nullptr;
+};
+
+} // namespace cvn::tools
