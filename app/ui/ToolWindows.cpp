@@ -2,6 +2,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
+#include "heatpumps/ui/frmHPEdit.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 #include "tools/ui/frmPumpPowerCalc.h"
@@ -75,6 +76,14 @@ void installCalculatorOpeners(CorvaneWindowManager& manager) {
                               [](tools::frmPumpPowerCalc&) {});
     };
     manager.setCalculatorOpeners(std::move(openers));
+}
+
+void installHeatPumpEditorOpener(CorvaneWindowManager& manager) {
+    CorvaneWindowManager* m = &manager;
+    manager.setHeatPumpEditorOpener([m, open = QPointer<cvn::frmHPEdit>()]() mutable {
+        return openCalculator(*m, open, &WindowRegistry::HPEditWindowExists,
+                              [](cvn::frmHPEdit& w) { w.Form_Load(); });
+    });
 }
 
 } // namespace cvn::app
