@@ -12,6 +12,7 @@
 #include "loads/core/DesignModule.h"
 #include "loads/core/LoadsModule.h"
 #include "loads/ui/frmImport1.h"
+#include "heatpumps/ui/frmHPEdit.h"
 
 #include "AppTestSupport.h"
 
@@ -128,6 +129,29 @@ TEST_F(RealWindows, TheZoneManagerOpensOnceAndLinksTheBoreholeWindow) {
     w->menuItem("mnuZoneManage")->trigger();
     EXPECT_EQ(active<cvn::LoadsModule>(), z);
     EXPECT_EQ(w->registry().windowCounter, 2);
+}
+
+TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {
+    w->menuItem("EditAdd")->trigger();
+    auto* editor = active<cvn::frmHPEdit>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Edit/Add Heat Pumps");
+    EXPECT_GT(editor->catalogue.mfgCount, 0) << "the shipped catalogue is read";
+    EXPECT_TRUE(w->registry().HPEditWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+    w->menuItem("EditAdd")->trigger(); // the open one comes forward
+    EXPECT_EQ(active<cvn::frmHPEdit>(), editor);
+    int editors = 0;
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        editors += qobject_cast<cvn::frmHPEdit*>(sub->widget()) ? 1 : 0;
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+    auto* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->close()); // the frame's close button
+    QApplication::processEvents();
+    EXPECT_FALSE(w->registry().HPEditWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 0);
 }
 
 TEST_F(RealWindows, ImportLoadsOpensOneImportWindowAndHandsItTheFile) {

@@ -238,6 +238,9 @@ public:
     bool mnupumpPowerCalc_Click() override { return run(m_calculatorOpeners.pumpPower); }
     bool mnuGridBuilder_Click() override { return run(m_calculatorOpeners.gridBuilder); }
     bool mnuCoaxialBTRCalculator_Click() override { return run(m_calculatorOpeners.coaxial); }
+    // Heat Pumps > Edit/Add Pumps: the opener of the catalogue editor.
+    void setHeatPumpEditorOpener(std::function<bool()> opener) { m_heatPumpEditorOpener = std::move(opener); }
+    bool EditAdd_Click() override { return run(m_heatPumpEditorOpener); }
     bool mnuFilePrintSetup_Click() override;
 
     // The hosts the windows of other folders talk to.
@@ -285,6 +288,7 @@ private:
     ReportOptionsDialog m_reportOptions;
     std::function<bool()> m_resultsGraphOpener;
     CalculatorOpeners m_calculatorOpeners;
+    std::function<bool()> m_heatPumpEditorOpener;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
     std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;

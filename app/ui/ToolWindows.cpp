@@ -3,6 +3,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "tools/ui/frmCoaxial.h"
+#include "heatpumps/ui/frmHPEdit.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 #include "tools/ui/frmGridBuilder.h"
@@ -88,6 +89,14 @@ void installCalculatorOpeners(CorvaneWindowManager& manager) {
         return openCalculator(*m, open, &WindowRegistry::frmCoaxialExists, [](tools::frmCoaxial&) {});
     };
     manager.setCalculatorOpeners(std::move(openers));
+}
+
+void installHeatPumpEditorOpener(CorvaneWindowManager& manager) {
+    CorvaneWindowManager* m = &manager;
+    manager.setHeatPumpEditorOpener([m, open = QPointer<cvn::frmHPEdit>()]() mutable {
+        return openCalculator(*m, open, &WindowRegistry::HPEditWindowExists,
+                              [](cvn::frmHPEdit& w) { w.Form_Load(); });
+    });
 }
 
 } // namespace cvn::app

@@ -7,5 +7,7 @@ class CorvaneWindowManager;
 namespace cvn::app {
 
 void installCalculatorOpeners(CorvaneWindowManager& manager);
+// Heat Pumps > Edit/Add Pumps: the catalogue editor, one at most.
+void installHeatPumpEditorOpener(CorvaneWindowManager& manager);
 
 } // namespace cvn::app

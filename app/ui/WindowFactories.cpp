@@ -85,6 +85,7 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     manager->setAvgBlockFactory(avgBlockWindows());
     cvn::app::installChartOpeners(*manager);
     cvn::app::installCalculatorOpeners(*manager);
+    cvn::app::installHeatPumpEditorOpener(*manager);
     // File > Print Report(s): the project report options dialog.
     CorvaneWindowManager* m = manager.get();
     manager->setReportOptionsDialog([m](QWidget* parent) {

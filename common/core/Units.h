@@ -28,6 +28,7 @@ struct UnitConversion {
 namespace units {
 constexpr double MetrePerFoot = 0.3048;
 constexpr double LitrePerGallon = 3.785412;
+constexpr double LitrePerSecondPerCfm = 0.4719474; // L/s per ft3/min
 constexpr double KwPerKbtuh = 0.2931;
 constexpr double KbtuhPerKw = 3.412;
 constexpr double WmkPerBtuhftF = 1.0 / 0.5777892; // W/(m K) per Btu/(h ft F)

@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cvn {
@@ -86,7 +87,10 @@ bool CoefficientFitter::FitCorrectionCoefficients(pump& p, int t) {
                 allFitted = false;
                 continue;
             }
-            if (!FitPolynomial(n, 3)) { // a singular set keeps its previous coefficients
+            // n points fix a polynomial of degree n - 1 at most: three points
+            // give the quadratic through them, not an arbitrary cubic.
+            const int order = std::min(3, n - 1);
+            if (!FitPolynomial(n, order)) { // a singular set keeps its previous coefficients
                 allFitted = false;
                 continue;
             }
@@ -94,7 +98,7 @@ bool CoefficientFitter::FitCorrectionCoefficients(pump& p, int t) {
             auto& target = t == 0 ? (kind == 0 ? c.capacityCorrection : c.wattsCorrection)
                                   : (kind == 0 ? c.capacityFlowCorrection : c.wattsFlowCorrection);
             for (int k = 0; k <= 3; ++k)
-                target[k][mode] = fitCoefficients[k];
+                target[k][mode] = k <= order ? fitCoefficients[k] : 0.0;
         }
     }
     fitWarningShown = false;

@@ -26,6 +26,8 @@ public:
 
     // Correction fits of both modes, capacity and power: t 0 against the
     // load temperature points (eat), t 1 against the load flow points (elf).
+    // Three points give the quadratic through them (cubic term 0), four or
+    // five points the least-squares cubic.
     // A set without three usable leading points keeps its coefficients and
     // is reported (one warning per call), and so does a singular set.
     // Returns false when any set was not fitted (the window marks the button

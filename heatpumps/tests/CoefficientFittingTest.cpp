@@ -316,3 +316,41 @@ TEST_F(CoefficientFitting, EliminationPivotsOnTheLargestAndStopsOnAZeroColumn) {
         fitter.normalMatrix[i] = z[i];
     EXPECT_FALSE(fitter.SolveNormalEquations(2));
 }
+
+TEST_F(CoefficientFitting, ThreeCorrectionPointsGiveTheQuadraticThroughThem) {
+    // Points 60, 70, 80 °F with factors 0.9, 1.0, 1.2 and the optional fourth
+    // point out of use. By Lagrange's form the quadratic through them reads,
+    // at 90 °F: 0.9 * 1 + 1.0 * (-3) + 1.2 * 3 = 1.5; its cubic term is 0.
+    pump p;
+    NewDefaultPump(p, 0);
+    const double t[3] = {60, 70, 80};
+    const double f[3] = {0.9, 1.0, 1.2};
+    for (int m = 0; m <= 1; ++m) {
+        for (int i = 0; i <= 2; ++i) {
+            p.eat[i].temperature[m] = t[i];
+            p.eat[i].capacityCorrection[m] = f[i];
+            p.eat[i].wattsCorrection[m] = f[i];
+            p.elf[i].percent[m] = t[i];
+            p.elf[i].capacityCorrection[m] = f[i];
+            p.elf[i].wattsCorrection[m] = f[i];
+        }
+        p.eat[3].temperature[m] = p.eat[3].capacityCorrection[m] = p.eat[3].wattsCorrection[m] = 0;
+        p.elf[3].percent[m] = p.elf[3].capacityCorrection[m] = p.elf[3].wattsCorrection[m] = 0;
+        p.coefficients.capacityCorrection[3][m] = 0.5; // a stale cubic term must go
+    }
+    for (int set = 0; set <= 1; ++set) {
+        EXPECT_TRUE(fitter.FitCorrectionCoefficients(p, set));
+        const coefficients& c = p.coefficients;
+        for (int m = 0; m <= 1; ++m) {
+            const auto& cap = set == 0 ? c.capacityCorrection : c.capacityFlowCorrection;
+            const auto& pow = set == 0 ? c.wattsCorrection : c.wattsFlowCorrection;
+            EXPECT_EQ(cap[3][m], 0.0);
+            EXPECT_EQ(pow[3][m], 0.0);
+            for (int i = 0; i <= 2; ++i)
+                EXPECT_NEAR(cubicAt(cap, m, t[i]), f[i], 1e-9);
+            EXPECT_NEAR(cubicAt(cap, m, 90), 1.5, 1e-9);
+            EXPECT_NEAR(cubicAt(pow, m, 90), 1.5, 1e-9);
+        }
+    }
+    EXPECT_TRUE(sink.messages.isEmpty());
+}

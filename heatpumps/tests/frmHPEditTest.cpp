@@ -1,0 +1,515 @@
+// The heat pump editor driven as a user drives it: lists, the information
+// frame, the pump list commands and the data boxes, found by their names.
+#include "heatpumps/ui/frmHPEdit.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+QString pumpsFolder() {
+    return QDir(appDataPath()).filePath(QStringLiteral("pumps"));
+}
+
+class HeatPumpEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+        QDir(pumpsFolder()).removeRecursively();
+        QDir().mkpath(pumpsFolder());
+        clearMsgBoxLog();
+        setMsgBoxAnswerer(
+            [this](const MsgBoxCall&) { return answers.isEmpty() ? vbOK : answers.takeFirst(); });
+    }
+    void TearDown() override { setMsgBoxAnswerer({}); }
+
+    void copySample() {
+        const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+        for (const QString& f : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(f), QDir(pumpsFolder()).filePath(f));
+    }
+    void writeEmptyIndex() { ASSERT_TRUE(WritePumpListFile(PumpListFilePath(true), {})); }
+
+    template <typename T> static T* get(QWidget& w, const QString& name) {
+        T* c = w.findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static QLineEdit* box(QWidget& w, const char* name, int i = -1) {
+        return get<QLineEdit>(w, i < 0 ? QString::fromLatin1(name)
+                                       : QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+    }
+    static QPushButton* button(QWidget& w, const char* name, int i = -1) {
+        return get<QPushButton>(w, i < 0 ? QString::fromLatin1(name)
+                                         : QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+    }
+    static QString text(QWidget& w, const char* name, int i) {
+        auto* l = get<QLabel>(w, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
+        return l ? l->text() : QString();
+    }
+    // Types a text and leaves the box.
+    static void enter(QLineEdit* e, const QString& t) {
+        e->setText(t);
+        leave(e);
+    }
+    static void leave(QWidget* e) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+    static void choose(QComboBox* c, const QString& itemText) {
+        const int i = c->findText(itemText, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << itemText.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    // Adds a manufacturer with its first series through the information frame.
+    void addManufacturer(frmHPEdit& w, const QString& mfg, const QString& series, const QString& file) {
+        choose(get<QComboBox>(w, "MfgCombo"), " -- New Series --");
+        choose(get<QComboBox>(w, "SelectMfgCombo"), " -- New Manufacturer --");
+        box(w, "ManufacturerAddressText", 0)->setText(mfg);
+        box(w, "ManufacturerAddressText", 1)->setText("7 Dock Street");
+        box(w, "SeriesInfoText", 0)->setText(series);
+        box(w, "SeriesInfoText", 1)->setText(file);
+        get<QDateEdit>(w, "SeriesInfoDTPicker")->setDate(QDate(2025, 3, 4));
+        button(w, "ProceedCommand")->click();
+    }
+    static QStringList items(QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+    static QStringList fileLines(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+
+    QList<int> answers;
+};
+
+} // namespace
+
+TEST_F(HeatPumpEditor, StartsWithTheFixedListItemsOfAnEmptyIndex) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    EXPECT_EQ(w.windowTitle(), "Edit/Add Heat Pumps");
+    EXPECT_EQ(items(get<QComboBox>(w, "MfgCombo")),
+              (QStringList{" Select Manufacturer or 'New Series'", " -- New Series --"}));
+    EXPECT_EQ(items(get<QComboBox>(w, "SelectMfgCombo")),
+              (QStringList{" Select Manufacturer or 'New Manufacturer'", " -- New Manufacturer --"}));
+    auto* series = get<QComboBox>(w, "SeriesCombo");
+    EXPECT_EQ(series->count(), 0);
+    EXPECT_EQ(series->placeholderText(), " Series Name");
+    EXPECT_FALSE(w.findChild<QWidget*>("NoInfoPicture")->isHidden());
+    EXPECT_TRUE(w.findChild<QWidget*>("PumpDataPicture")->isHidden());
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    // The six tabs and the unit-dependent test header.
+    auto* tabs = get<QTabWidget>(w, "PumpDataTabs");
+    QStringList tabTexts;
+    for (int i = 0; i < tabs->count(); ++i)
+        tabTexts << tabs->tabText(i);
+    EXPECT_EQ(tabTexts,
+              (QStringList{"General", "Cooling", "Heating", "Load Temperatures", "Load Flows", "Test"}));
+    EXPECT_EQ(text(w, "COPLabel", 0), "EER/");
+    EXPECT_EQ(text(w, "COPLabel", 1), "COP");
+    EXPECT_EQ(text(w, "lblRecommend", 4), "( gpm )");
+    w.MetricCheck()->setChecked(true);
+    EXPECT_EQ(text(w, "COPLabel", 0), "COP");
+    EXPECT_EQ(text(w, "COPLabel", 1), "");
+    EXPECT_EQ(text(w, "lblRecommend", 4), "( L/min )");
+}
+
+TEST_F(HeatPumpEditor, NewManufacturerAndSeriesAreWrittenAndChecked) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron.hpd"); // the typed extension goes
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    EXPECT_EQ(w.infoFrameMode, "newMfg");
+    EXPECT_FALSE(w.findChild<QWidget*>("PumpDataPicture")->isHidden());
+    EXPECT_TRUE(get<QTabWidget>(w, "PumpDataTabs")->isHidden());
+    EXPECT_EQ(fileLines(PumpSeriesFilePath("heron")), (QStringList{"Acme Heron List Version 10.0", "0"}));
+    PumpListFileContents index = ParsePumpListFile(PumpListFilePath());
+    ASSERT_EQ(index.manufacturers.size(), 1);
+    EXPECT_EQ(index.manufacturers[0].mfgInfo.addressLine1, "7 Dock Street");
+    EXPECT_EQ(index.manufacturers[0].seriesInfo[0].FileName, "heron");
+    EXPECT_EQ(index.manufacturers[0].seriesInfo[0].currentDate, QDate(2025, 3, 4));
+
+    // Refusals: each shows its message and stores nothing.
+    struct Case {
+        const char* mfg;
+        const char* series;
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Acme", "Other", "", "Please recheck the entry fields."},
+        {"Acme", "Other", "other", "Manufacturer already exists."},
+        {"Bolt", "Other", "heron", "Filename already exists."},
+        {"Bolt", "Other", "sub/other", nullptr},
+        {"Bolt", "Other", "..\\other", nullptr},
+    };
+    for (const Case& c : cases) {
+        clearMsgBoxLog();
+        addManufacturer(w, c.mfg, c.series, c.file);
+        ASSERT_EQ(msgBoxLog().size(), 1) << c.file;
+        if (c.message) {
+            EXPECT_EQ(msgBoxLog()[0].text, c.message);
+        }
+        EXPECT_FALSE(w.findChild<QWidget*>("InsidePumpInfoPicture")->isHidden()); // the frame stays open
+        EXPECT_EQ(ParsePumpListFile(PumpListFilePath()).mfgCount, 1);
+    }
+    EXPECT_EQ(QDir(pumpsFolder()).entryList(QDir::Files).size(), 2);
+
+    // A new series of the existing manufacturer, sorted before the first.
+    button(w, "CancelCommand")->click();
+    choose(get<QComboBox>(w, "MfgCombo"), " -- New Series --");
+    choose(get<QComboBox>(w, "SelectMfgCombo"), " Acme");
+    EXPECT_TRUE(box(w, "ManufacturerAddressText", 0)->isReadOnly());
+    EXPECT_EQ(box(w, "ManufacturerAddressText", 1)->text(), "7 Dock Street");
+    box(w, "SeriesInfoText", 0)->setText("Alder");
+    box(w, "SeriesInfoText", 1)->setText("alder");
+    button(w, "ProceedCommand")->click();
+    EXPECT_EQ(w.activeSeriesIndex, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(items(get<QComboBox>(w, "SeriesCombo")), (QStringList{" Select Series", " Alder", " Heron"}));
+    EXPECT_EQ(get<QComboBox>(w, "SeriesCombo")->currentText(), " Alder");
+    index = ParsePumpListFile(PumpListFilePath());
+    ASSERT_EQ(index.manufacturers[0].seriesCount, 2);
+    EXPECT_EQ(index.manufacturers[0].seriesInfo[0].seriesName, "Alder");
+}
+
+TEST_F(HeatPumpEditor, PumpsAreEditedFittedTestedAndSaved) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron");
+    button(w, "NewCommand")->click();
+    ASSERT_EQ(get<QListWidget>(w, "PumpNamesList")->count(), 1);
+    EXPECT_EQ(get<QListWidget>(w, "PumpNamesList")->item(0)->text(), "Pump 1");
+    EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+    EXPECT_EQ(box(w, "CoolingEWTText", 0)->text(), "75.0");
+
+    // Cooling ratings at 75, 85, 95 °F on a quadratic: capacity 60 - 0.2 t,
+    // power 1 + 0.0001 t^2; flows 6 and 9 gpm.
+    enter(box(w, "CoolingFlowRateText", 0), "6");
+    enter(box(w, "CoolingFlowRateText", 1), "9");
+    EXPECT_EQ(box(w, "HeatingFlowRateText", 1)->text(), "9");
+    EXPECT_EQ(w.testSourceFlow[0], 7.5);
+    EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "CalculateCoefficientsCommand", 1)));
+    const double t[3] = {75, 85, 95};
+    for (int r = 0; r < 3; ++r) {
+        enter(box(w, "CoolingFR1CapacityText", r), QString::number(60 - 0.2 * t[r]));
+        enter(box(w, "CoolingFR1PowerText", r), QString::number(1 + 0.0001 * t[r] * t[r]));
+        enter(box(w, "CoolingFR2CapacityText", r), QString::number(1.1 * (60 - 0.2 * t[r])));
+        enter(box(w, "CoolingFR2PowerText", r), QString::number(0.9 * (1 + 0.0001 * t[r] * t[r])));
+    }
+    button(w, "CalculateCoefficientsCommand", 0)->click();
+    EXPECT_FALSE(frmHPEdit::isMarkedOutOfDate(button(w, "CalculateCoefficientsCommand", 0)));
+    const pump& p = w.seriesPumps[0];
+    EXPECT_NEAR(p.coefficients.capacity[0][0], 60, 1e-9);
+    EXPECT_NEAR(p.coefficients.capacity[1][0], -0.2, 1e-11);
+    EXPECT_NEAR(p.coefficients.watts[2][0], 0.0001, 1e-12);
+    EXPECT_NEAR(p.flowCf[0][0], 1.1, 1e-12);
+    EXPECT_NEAR(p.flowCf[1][0], 0.9, 1e-12);
+    EXPECT_EQ(box(w, "CoolingFlowFactorText", 0)->text(), "1.10");
+
+    // Test at 85 °F, no load corrections (factors 1), source flow 6 gpm:
+    // 60 - 17 = 43 kBtu/h and 1.7225 kW; COP 43 * 0.2931 / 1.7225.
+    enter(box(w, "TestSourceEWTText", 0), "85");
+    enter(box(w, "TestSourceFlowText", 0), "6");
+    EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "TestCommand")));
+    button(w, "TestCommand")->click();
+    EXPECT_NEAR(w.testCapacity[0], 43, 1e-9);
+    EXPECT_NEAR(w.testPower[0], 1.7225, 1e-9);
+    EXPECT_NEAR(w.testCOP[0], 43 * 0.2931 / 1.7225, 1e-9);
+    EXPECT_EQ(text(w, "TestCapacityLabel", 0), "43.0");
+    EXPECT_EQ(text(w, "TestPowerLabel", 0), "1.72");
+    EXPECT_EQ(text(w, "TestCOPLabel", 0), "25.0"); // EER: COP x 3.412 = 24.96
+
+    // Rename, save, and the file holds what was entered.
+    box(w, "PumpModelText")->setText("HX-36");
+    EXPECT_EQ(get<QListWidget>(w, "PumpNamesList")->item(0)->text(), "HX-36");
+    button(w, "SaveCommand")->click();
+    EXPECT_FALSE(button(w, "SaveCommand")->isEnabled());
+    const PumpSeriesFileContents back = ParsePumpSeriesFile(PumpSeriesFilePath("heron"));
+    ASSERT_EQ(back.pumps.size(), 1u);
+    EXPECT_EQ(back.pumps[0].name, "HX-36");
+    EXPECT_EQ(back.pumps[0].ewt[3].flowRate[1].flowRate, 9);
+    EXPECT_NEAR(back.pumps[0].coefficients.capacity[1][0], -0.2, 1e-11);
+    EXPECT_EQ(back.pumps[0].mfgInfo.mfgName, "Acme");
+}
+
+TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron");
+    button(w, "NewCommand")->click();
+    w.SaveCommand_Click();
+    const pump& p = w.seriesPumps[0];
+
+    QLineEdit* factor = box(w, "CoolingCorrectionsCapacityFactorText", 2);
+    factor->setText("abc");
+    EXPECT_EQ(p.eat[2].capacityCorrection[0], -1);
+    EXPECT_FALSE(button(w, "SaveCommand")->isEnabled());
+    leave(factor);
+    EXPECT_EQ(p.eat[2].capacityCorrection[0], 1);
+    EXPECT_EQ(factor->text(), "1.000");
+    EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 0)));
+    EXPECT_FALSE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 1)));
+    EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+
+    struct Case {
+        const char* box;
+        int index;
+        const char* typed;
+        double (*stored)(const pump&);
+        double expected;
+        const char* shown; // after leaving
+    };
+    const Case cases[] = {
+        {"CoolingEWTText", 0, "300", [](const pump& q) { return q.ewt[3].temperature; }, 90, "90.0"},
+        {"HeatingEWTText", 2, "212", [](const pump& q) { return q.ewt[2].temperature; }, 212, "212"},
+        {"HeatingEWTText", 0, "-1", [](const pump& q) { return q.ewt[0].temperature; }, 50, "50.0"},
+        {"CoolingFR1CapacityText", 1, "-5",
+         [](const pump& q) { return q.ewt[4].flowRate[0].HeatMode[0].capacity; }, 0, "0.0"},
+        {"HeatingFR2PowerText", 0, "-0.1",
+         [](const pump& q) { return q.ewt[0].flowRate[1].HeatMode[1].watts; }, 0, "0.00"},
+        {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0, "0.0"},
+        {"CoolingFlowRateText", 1, "-2", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, -2,
+         "-2"},
+        {"HeatingPercentNominalText", 1, "10000.5", [](const pump& q) { return q.elf[1].percent[1]; }, 100,
+         "100"},
+        {"CoolingPercentNominalText", 1, "10000", [](const pump& q) { return q.elf[1].percent[0]; }, 10000,
+         "10000"},
+        {"NominalFlowText", -1, "1000001", [](const pump& q) { return q.nominalFlow; }, 0, "0"},
+        {"HeatingELTText", 4, "213", [](const pump& q) { return q.eat[4].temperature[1]; }, 0, "0.0"},
+        {"txtRecommendedFlow", 1, "-3", [](const pump& q) { return q.recommendedFlow[1]; }, 0, "0.0"},
+    };
+    for (const Case& c : cases) {
+        enter(box(w, c.box, c.index), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.stored(p), c.expected) << c.box << " " << c.typed;
+        EXPECT_EQ(box(w, c.box, c.index)->text(), c.shown) << c.box << " " << c.typed;
+    }
+
+    // Metric entries are converted to the units held.
+    w.MetricCheck()->setChecked(true);
+    enter(box(w, "txtRecommendedFlow", 0), "12.5");
+    EXPECT_NEAR(p.recommendedFlow[0], 12.5 / 3.785412, 1e-12);
+    enter(box(w, "CoolingELTText", 1), "0");
+    EXPECT_EQ(p.eat[1].temperature[0], 0);
+    enter(box(w, "CoolingELTText", 1), "100");
+    EXPECT_DOUBLE_EQ(p.eat[1].temperature[0], 212);
+    enter(box(w, "CoolingFR1CapacityText", 0), "2.931");
+    EXPECT_NEAR(p.ewt[3].flowRate[0].HeatMode[0].capacity, 10, 1e-12);
+    enter(box(w, "NominalFlowText"), "100"); // water to air: L/s
+    EXPECT_NEAR(p.nominalFlow, 100 / 0.4719474, 1e-9);
+    EXPECT_EQ(box(w, "TestLoadFlowText", 1)->text(), "100");
+    EXPECT_EQ(w.testLoadFlow[1], p.nominalFlow);
+}
+
+TEST_F(HeatPumpEditor, DisplayFollowsTheUnitsAndKeepsStoredValues) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron");
+    button(w, "NewCommand")->click();
+    pump& p = w.seriesPumps[0];
+    p.nominalFlow = 400;
+    p.ewt[3].flowRate[0].HeatMode[0].capacity = 36;
+    p.ewt[3].flowRate[0].HeatMode[0].watts = 3;
+    p.ewt[0].temperature = 0;
+    p.eat[4].temperature[0] = 0;
+    p.recommendedPressureDrop[0] = 10;
+    p.recommendedFlow[1] = 3.3021;
+    w.ShowPumpData(0);
+    EXPECT_EQ(box(w, "NominalFlowText")->text(), "400");
+    EXPECT_EQ(text(w, "NominalFlowRateLabel", 1), "CFM");
+    EXPECT_EQ(text(w, "NominalFlowRateLabel", 2), "( CFM )");
+    EXPECT_EQ(box(w, "CoolingFR1CapacityText", 0)->text(), "36.0");
+    EXPECT_EQ(box(w, "CoolingFR1PowerText", 0)->text(), "3.00");
+    button(w, "CoefficientsCalculateCommand", 1)->click(); // the fit leaves its button plain
+    frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 1));
+    enter(box(w, "CoolingELTText", 0), "61"); // marks the temperature fit
+    w.MetricCheck()->setChecked(true);
+    EXPECT_EQ(box(w, "NominalFlowText")->text(), "189");
+    EXPECT_EQ(text(w, "NominalFlowRateLabel", 1), "L/s");
+    EXPECT_EQ(box(w, "CoolingFR1CapacityText", 0)->text(), "10.6");
+    EXPECT_EQ(box(w, "CoolingFR1PowerText", 0)->text(), "3.00");
+    EXPECT_EQ(box(w, "HeatingEWTText", 0)->text(), "-17.8");
+    EXPECT_EQ(box(w, "CoolingELTText", 4)->text(), "0.0");
+    EXPECT_EQ(box(w, "txtRecommendedPressureDrop", 0)->text(), "3.0");
+    EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 0)));
+    // Showing stores nothing back.
+    w.MetricCheck()->setChecked(false);
+    EXPECT_EQ(p.nominalFlow, 400);
+    EXPECT_EQ(p.recommendedFlow[1], 3.3021);
+    EXPECT_EQ(box(w, "txtRecommendedFlow", 1)->text(), "3.3");
+
+    // Water to water: labels, test defaults, nominal flow pattern.
+    get<QRadioButton>(w, "PumpTypeOption_1")->click();
+    EXPECT_EQ(p.pumpType, 1);
+    EXPECT_EQ(text(w, "ELTLabel", 0), "EWT");
+    EXPECT_EQ(text(w, "NominalFlowRateLabel", 1), "gpm");
+    EXPECT_EQ(box(w, "NominalFlowText")->text(), "400.0");
+    EXPECT_EQ(box(w, "TestLoadELTText", 1)->text(), "100.0");
+    EXPECT_EQ(w.testLoadTemperature[0], 55);
+}
+
+TEST_F(HeatPumpEditor, ListCommandsKeepNamesAndValuesTogether) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron");
+    auto* list = get<QListWidget>(w, "PumpNamesList");
+    for (const char* name : {"b", "A", "c"}) {
+        button(w, "NewCommand")->click();
+        box(w, "PumpModelText")->setText(QString::fromLatin1(name));
+        enter(box(w, "CoolingEWTText", 0), QString::number(60 + list->count()));
+    }
+    EXPECT_EQ(w.seriesPumps[2].ewt[3].temperature, 63);
+    EXPECT_EQ(w.seriesPumps[2].ewt[4].temperature, 85); // from the pump before it
+    button(w, "ReorderCommand")->click();
+    EXPECT_EQ(list->item(0)->text(), "A");
+    EXPECT_EQ(list->item(1)->text(), "b");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(w.seriesPumps[0].ewt[3].temperature, 62);
+    EXPECT_EQ(w.seriesPumps[1].ewt[3].temperature, 61);
+    EXPECT_EQ(w.seriesPumps.size(), 3u);
+
+    list->setCurrentRow(1);
+    button(w, "CopyCommand")->click();
+    EXPECT_EQ(list->item(3)->text(), "b Copy");
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(w.seriesPumps[3].ewt[3].temperature, 61);
+    button(w, "NewCommand")->click();
+    EXPECT_EQ(list->item(4)->text(), "Pump 5");
+
+    // Remove: No changes nothing; the last entry selects the one before it.
+    answers = {vbNo};
+    button(w, "RemoveCommand")->click();
+    EXPECT_EQ(list->count(), 5);
+    answers = {vbYes};
+    button(w, "RemoveCommand")->click();
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentRow(), 3);
+    list->setCurrentRow(0);
+    answers = {vbYes};
+    button(w, "RemoveCommand")->click();
+    EXPECT_EQ(list->item(0)->text(), "b");
+    EXPECT_EQ(w.seriesPumps[0].ewt[3].temperature, 61);
+    EXPECT_EQ(box(w, "PumpModelText")->text(), "b");
+}
+
+TEST_F(HeatPumpEditor, RemovingTheLastPumpCanBeSaved) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron");
+    button(w, "NewCommand")->click();
+    ASSERT_TRUE(w.SaveCommand_Click());
+    ASSERT_EQ(ParsePumpSeriesFile(PumpSeriesFilePath("heron")).count, 1);
+    answers = {vbYes};
+    button(w, "RemoveCommand")->click();
+    EXPECT_TRUE(get<QTabWidget>(w, "PumpDataTabs")->isHidden());
+    EXPECT_FALSE(button(w, "CopyCommand")->isEnabled());
+    EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+    button(w, "SaveCommand")->click();
+    EXPECT_EQ(fileLines(PumpSeriesFilePath("heron")), (QStringList{"Acme Heron List Version 10.0", "0"}));
+}
+
+TEST_F(HeatPumpEditor, SampleCatalogueOpensAndAPartlyReadSeriesIsNotSavedOver) {
+    copySample();
+    frmHPEdit w;
+    w.Form_Load();
+    choose(get<QComboBox>(w, "MfgCombo"), " Norvale Thermal");
+    choose(get<QComboBox>(w, "SeriesCombo"), " NV Console");
+    auto* list = get<QListWidget>(w, "PumpNamesList");
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(0)->text(), "NV-024");
+    EXPECT_FALSE(get<QTabWidget>(w, "PumpDataTabs")->isHidden());
+    EXPECT_FALSE(button(w, "SaveCommand")->isEnabled());
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+
+    // Cut the file inside its last pump's additions.
+    const QString path = PumpSeriesFilePath("NorvaleNV");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray full = f.readAll();
+    f.close();
+    const QByteArray cut = full.left(full.size() - 40);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(cut);
+    f.close();
+    choose(get<QComboBox>(w, "SeriesCombo"), " NV Console");
+    ASSERT_FALSE(msgBoxLog().isEmpty());
+    EXPECT_TRUE(msgBoxLog().back().text.endsWith(" - 62"));
+    ASSERT_GT(list->count(), 0); // the pumps read completely
+    EXPECT_LT(list->count(), 4);
+    box(w, "PumpModelText")->setText("NV-024X");
+    clearMsgBoxLog();
+    EXPECT_FALSE(w.SaveCommand_Click());
+    EXPECT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), cut);
+}
+
+TEST_F(HeatPumpEditor, ClosingAsksWhileChangesAreUnsaved) {
+    writeEmptyIndex();
+    auto* w = new frmHPEdit;
+    QPointer<frmHPEdit> alive(w);
+    int unloads = 0;
+    w->onUnload = [&unloads] { ++unloads; };
+    w->Form_Load();
+    addManufacturer(*w, "Acme", "Heron", "heron");
+    button(*w, "NewCommand")->click();
+    answers = {vbCancel};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(unloads, 0);
+    EXPECT_EQ(msgBoxLog().back().text, "Save the current pump set?");
+    answers = {vbYes};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(ParsePumpSeriesFile(PumpSeriesFilePath("heron")).count, 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(HeatPumpEditor, DeletingTheOnlySeriesRemovesTheManufacturer) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron");
+    answers = {vbYes};
+    button(w, "DeleteSeriesCommand")->click();
+    EXPECT_EQ(items(get<QComboBox>(w, "MfgCombo")),
+              (QStringList{" Select Manufacturer or 'New Series'", " -- New Series --"}));
+    EXPECT_EQ(ParsePumpListFile(PumpListFilePath()).mfgCount, 0);
+    EXPECT_TRUE(QFile::exists(PumpSeriesFilePath("heron"))); // the series file stays
+    EXPECT_FALSE(w.findChild<QWidget*>("NoInfoPicture")->isHidden());
+}

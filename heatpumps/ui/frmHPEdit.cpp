@@ -1,0 +1,787 @@
+#include "heatpumps/ui/frmHPEdit.h"
+
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/ui/LanguageFonts.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpPerformance.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace cvn {
+
+namespace {
+
+QString sp(int id) {
+    return QLatin1Char(' ') + GetResourceText(id);
+}
+
+} // namespace
+
+frmHPEdit::frmHPEdit(QWidget* parent) : QWidget(parent), m_fitter(*this) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmHPEdit"));
+    buildWindow();
+    // At load: the start panel, the list commands that need a pump disabled.
+    showPanels(true, false, false, false);
+    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand, SaveCommand})
+        b->setEnabled(false);
+    resize(508, 488); // 7620 x 7320 twips
+}
+
+frmHPEdit::~frmHPEdit() = default;
+
+bool frmHPEdit::metric() const {
+    return m_metricCheck->isChecked();
+}
+
+int frmHPEdit::pumpCount() const {
+    return PumpNamesList->count();
+}
+
+pump* frmHPEdit::currentPump() {
+    const int row = PumpNamesList->currentRow();
+    if (row < 0 || row >= static_cast<int>(seriesPumps.size())) return nullptr;
+    return &seriesPumps[static_cast<size_t>(row)];
+}
+
+void frmHPEdit::showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) {
+    MsgBox(this, text, vbOKOnly | (style == PumpMessageStyle::Warning ? vbExclamation : 0), title);
+}
+
+void frmHPEdit::write(QLineEdit* box, const QString& text) {
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
+
+bool frmHPEdit::isMarkedOutOfDate(const QPushButton* button) {
+    return button && button->property("outOfDate").toBool();
+}
+
+void frmHPEdit::markOutOfDate(QPushButton* button, bool red) {
+    button->setProperty("outOfDate", red);
+    button->setStyleSheet(red ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());
+}
+
+void frmHPEdit::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData) {
+    NoInfoPicture->setVisible(noInfo);
+    PumpInfoPicture->setVisible(pumpInfo);
+    InsidePumpInfoPicture->setVisible(insideInfo);
+    PumpDataPicture->setVisible(pumpData);
+}
+
+void frmHPEdit::setComboItems(QComboBox* combo, const QStringList& items) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
+}
+
+// ---- Load and activation ----
+
+void frmHPEdit::Form_Load() {
+    setWindowTitle(GetResourceText(4001));
+    applyLanguageFonts(this);
+    // Cascade by the number of other child windows open.
+    int k = mainWindowHost().windowCounter() - 1;
+    k -= 4 * static_cast<int>(roundHalfEven(k / 4.0));
+    const int offset = (300 * k + 500) / 15;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->move(offset, offset);
+    else
+        move(offset, offset);
+    {
+        const QSignalBlocker block(m_metricCheck);
+        m_metricCheck->setChecked(mainWindowHost().metricMenuChecked());
+    }
+    fillingControls = true;
+    activeSeriesIndex = {0, 0};
+    seriesFileMissing = false;
+    FillManufacturerCombos();
+    SetPumpInfoFrameVariables();
+    SetPumpDataTabsVariables();
+    SetPumpDataTabsSwitchVariables();
+    fillingControls = false;
+}
+
+void frmHPEdit::Form_Activate() {
+    MainWindowHost& host = mainWindowHost();
+    for (MainCommand c : {MainCommand::ToolbarSave, MainCommand::ToolbarPrint, MainCommand::FilePrint,
+                          MainCommand::FilePrintSetup, MainCommand::FileSaveAs, MainCommand::FileSave})
+        host.setCommandEnabled(c, false);
+    host.setUnitMenus(true, metric());
+}
+
+void frmHPEdit::MetricCheck_Click() {
+    switchingUnits = true;
+    bool red[4];
+    for (int i = 0; i < 2; ++i) {
+        red[i] = isMarkedOutOfDate(CalculateCoefficientsCommand[i]);
+        red[2 + i] = isMarkedOutOfDate(CoefficientsCalculateCommand[i]);
+    }
+    SetPumpDataTabsSwitchVariables();
+    if (pumpCount() > 0) ShowPumpData(PumpNamesList->currentRow());
+    for (int i = 0; i < 2; ++i) {
+        if (red[i]) markOutOfDate(CalculateCoefficientsCommand[i], true);
+        if (red[2 + i]) markOutOfDate(CoefficientsCalculateCommand[i], true);
+    }
+    switchingUnits = false;
+}
+
+// ---- Catalogue files ----
+
+void frmHPEdit::ReadPumpList() {
+    catalogue.ReadPumpList(*this);
+}
+
+bool frmHPEdit::WritePumpList() {
+    QString error;
+    if (catalogue.WritePumpList(&error)) return true;
+    MsgBox(this, error, vbOKOnly | vbExclamation);
+    return false;
+}
+
+void frmHPEdit::readPumps(const QString& fileName) {
+    PumpSeriesForEditing read = ReadPumpSeries(fileName, *this);
+    if (read.missing) {
+        seriesFileMissing = true;
+        return;
+    }
+    {
+        const QSignalBlocker block(PumpNamesList);
+        PumpNamesList->clear();
+    }
+    seriesFileVersion = read.version;
+    seriesReadIncomplete = !read.complete;
+    const int n = static_cast<int>(read.pumps.size());
+    seriesPumps = std::move(read.pumps);
+    if (n == 0) {
+        PumpDataTabs->hide();
+        PumpDataNoPumpsLabel->show();
+        setListCommands(false);
+        SaveCommand->setEnabled(false);
+        return;
+    }
+    pumpCounter = n;
+    {
+        const QSignalBlocker block(PumpNamesList);
+        for (const pump& p : seriesPumps)
+            PumpNamesList->addItem(p.name);
+    }
+    setListCommands(true);
+    selectPumpRow(0);
+    PumpDataTabs->setCurrentIndex(0);
+    PumpDataTabs->show();
+    PumpDataNoPumpsLabel->hide();
+    SaveCommand->setEnabled(false);
+}
+
+bool frmHPEdit::WritePumpFile(const QString& fileName) {
+    if (seriesReadIncomplete) {
+        MsgBox(this,
+               QStringLiteral("The series file was not read completely. It is not written over, so that the "
+                              "pumps that could not be read are not lost."),
+               vbOKOnly | vbExclamation);
+        return false;
+    }
+    const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
+    const PumpSeriesInfo& s = m.seriesInfo[activeSeriesIndex[1]];
+    std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + pumpCount());
+    QString error;
+    if (!cvn::WritePumpFile(fileName, m.mfgInfo, s, pumps, &error)) {
+        MsgBox(this, error, vbOKOnly | vbExclamation);
+        return false;
+    }
+    SaveCommand->setEnabled(false);
+    return true;
+}
+
+bool frmHPEdit::SaveCommand_Click() {
+    const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
+    return WritePumpFile(m.seriesInfo[activeSeriesIndex[1]].FileName);
+}
+
+bool frmHPEdit::askSaveFirst() {
+    const int answer = MsgBox(this, GetResourceText(4523), vbYesNoCancel | vbQuestion, GetResourceText(1205));
+    if (answer == vbCancel) return false;
+    if (answer == vbYes) return SaveCommand_Click(); // a failed save keeps the set open
+    return true;
+}
+
+void frmHPEdit::closeEvent(QCloseEvent* event) {
+    if (!m_unloaded && SaveCommand->isEnabled() && !askSaveFirst()) {
+        event->ignore();
+        return;
+    }
+    if (!m_unloaded) {
+        m_unloaded = true;
+        if (onUnload) onUnload();
+    }
+    QWidget::closeEvent(event);
+}
+
+bool frmHPEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == SeriesInfoText[0] || watched == SeriesInfoText[1]) {
+            // A file name typed with its extension loses it.
+            const QString name = SeriesInfoText[1]->text();
+            const qsizetype dot = name.indexOf(u'.');
+            if (dot >= 0) SeriesInfoText[1]->setText(name.left(dot));
+        } else {
+            for (const auto& [box, handler] : m_focusHandlers)
+                if (box == watched) {
+                    handler();
+                    break;
+                }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Manufacturer and series lists ----
+
+void frmHPEdit::FillManufacturerCombos() {
+    ReadPumpList();
+    mfgComboItems = {sp(4101), sp(4102)};
+    for (int i = 0; i < catalogue.mfgCount; ++i)
+        mfgComboItems << PumpCatalogueIndex::listText(catalogue.mfgList[i].mfgInfo.mfgName);
+    setComboItems(MfgCombo, mfgComboItems);
+    setComboItems(SeriesCombo, {});
+    SeriesCombo->setPlaceholderText(sp(4103));
+    QStringList select = mfgComboItems;
+    select[0] = sp(4107);
+    select[1] = sp(4108);
+    setComboItems(SelectMfgCombo, select);
+}
+
+void frmHPEdit::refillManufacturerLists() {
+    fillingControls = true;
+    mfgComboItems = {sp(4101), sp(4102)};
+    for (int i = 0; i < catalogue.mfgCount; ++i)
+        mfgComboItems << PumpCatalogueIndex::listText(catalogue.mfgList[i].mfgInfo.mfgName);
+    QStringList select = mfgComboItems;
+    select[0] = sp(4107);
+    select[1] = sp(4108);
+    setComboItems(MfgCombo, mfgComboItems);
+    setComboItems(SelectMfgCombo, select);
+    fillingControls = false;
+}
+
+void frmHPEdit::FillSeriesCombo(const QString& text) {
+    fillingControls = true;
+    bool matched = false;
+    for (int i = 0; i < catalogue.mfgCount; ++i) {
+        const PumpList& m = catalogue.mfgList[i];
+        if (PumpCatalogueIndex::listText(m.mfgInfo.mfgName) != text) continue;
+        matched = true;
+        seriesComboItems.clear();
+        for (int j = 0; j < m.seriesCount; ++j)
+            seriesComboItems << PumpCatalogueIndex::listText(m.seriesInfo[j].seriesName);
+        setComboItems(SeriesCombo, QStringList{sp(4104)} + seriesComboItems);
+        showPanels(true, false, false, false);
+        SeriesCombo->setFocus();
+    }
+    if (!matched) {
+        setComboItems(SeriesCombo, {});
+        SeriesCombo->setPlaceholderText(sp(4103));
+        if (text == sp(4102)) {
+            NoInfoPicture->hide();
+            PumpInfoPicture->show();
+            {
+                const QSignalBlocker block(SelectMfgCombo);
+                SelectMfgCombo->setCurrentIndex(0);
+            }
+            SelectMfgCombo->setEnabled(true);
+            SelectMfgCombo->setFocus();
+            PumpDataPicture->hide();
+            InsidePumpInfoPicture->hide();
+        } else if (text == sp(4101)) {
+            showPanels(true, false, false, false);
+        }
+    }
+    fillingControls = false;
+}
+
+void frmHPEdit::MfgCombo_Click() {
+    if (SaveCommand->isEnabled() && PumpDataPicture->isVisibleTo(this) && !askSaveFirst()) return;
+    if (fillingControls) return;
+    const QString text = MfgCombo->currentText();
+    fillingControls = true;
+    FillSeriesCombo(text);
+    for (int i = 0; i < catalogue.mfgCount; ++i) {
+        const PumpList& m = catalogue.mfgList[i];
+        if (PumpCatalogueIndex::listText(m.mfgInfo.mfgName) != text) continue;
+        // A manufacturer listed without series has no file to read.
+        if (m.seriesCount > 0) readPumps(m.seriesInfo[0].FileName);
+        activeSeriesIndex[0] = i;
+        break;
+    }
+    // The question has been answered: the set shown before is left.
+    SaveCommand->setEnabled(false);
+}
+
+void frmHPEdit::SeriesCombo_Click() {
+    if (SaveCommand->isEnabled() && PumpDataPicture->isVisibleTo(this) && !askSaveFirst()) return;
+    if (fillingControls) return;
+    const QString text = SeriesCombo->currentText();
+    for (int i = 0; i < catalogue.mfgCount; ++i) {
+        const PumpList& m = catalogue.mfgList[i];
+        for (int j = 0; j < m.seriesCount; ++j) {
+            if (PumpCatalogueIndex::listText(m.seriesInfo[j].seriesName) != text) continue;
+            seriesFileMissing = false;
+            readPumps(m.seriesInfo[j].FileName);
+            if (seriesFileMissing) {
+                {
+                    const QSignalBlocker block(SeriesCombo);
+                    SeriesCombo->setCurrentIndex(0);
+                }
+                showPanels(true, false, false, false);
+                SaveCommand->setEnabled(false);
+                seriesFileMissing = false;
+            } else {
+                showPanels(false, false, false, true);
+                SaveCommand->setEnabled(false);
+            }
+            activeSeriesIndex[1] = j;
+            return;
+        }
+    }
+    showPanels(true, false, false, false);
+}
+
+void frmHPEdit::setInfoBoxesEditable(bool editable) {
+    for (QLineEdit* box : ManufacturerAddressText) {
+        box->setReadOnly(!editable);
+        box->setFrame(editable);
+        box->setStyleSheet(editable ? QStringLiteral("background-color: white;")
+                                    : QStringLiteral("background-color: palette(button);"));
+    }
+}
+
+void frmHPEdit::SelectMfgCombo_Click() {
+    const QString text = SelectMfgCombo->currentText();
+    if (text == sp(4107)) {
+        InsidePumpInfoPicture->hide();
+    } else if (text == sp(4108)) {
+        setInfoBoxesEditable(true);
+        for (QLineEdit* box : ManufacturerAddressText)
+            box->clear();
+        for (QLineEdit* box : SeriesInfoText)
+            box->clear();
+        SeriesInfoDTPicker->setDate(QDate::currentDate());
+        InsidePumpInfoPicture->show();
+        ManufacturerAddressText[0]->setFocus();
+        existingMfgSelected = false;
+        infoFrameMode = QStringLiteral("newMfg");
+    } else {
+        for (int i = 0; i < catalogue.mfgCount; ++i) {
+            const PumpList& m = catalogue.mfgList[i];
+            if (PumpCatalogueIndex::listText(m.mfgInfo.mfgName) != text) continue;
+            // Nothing of the manufacturer's series is read here: the frame
+            // needs only the index, and the open set stays as it is.
+            selectedMfgIndex = i;
+            existingMfgSelected = true;
+            infoFrameMode = QStringLiteral("newSeries");
+            setInfoBoxesEditable(false);
+            const PumpManufacturerInfo& info = m.mfgInfo;
+            const QString fields[5] = {info.mfgName, info.addressLine1, info.addressLine2, info.country,
+                                       info.phone};
+            for (int k = 0; k < 5; ++k)
+                ManufacturerAddressText[k]->setText(fields[k]);
+            for (QLineEdit* box : SeriesInfoText)
+                box->clear();
+            SeriesInfoDTPicker->setDate(QDate::currentDate());
+            InsidePumpInfoPicture->show();
+            SeriesInfoText[0]->setFocus();
+            break;
+        }
+    }
+    ProceedCommand->setText(GetResourceText(4119));
+}
+
+void frmHPEdit::FillPumpInfoFrame() {
+    fillingControls = true;
+    const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
+    const QString fields[5] = {m.mfgInfo.mfgName, m.mfgInfo.addressLine1, m.mfgInfo.addressLine2,
+                               m.mfgInfo.country, m.mfgInfo.phone};
+    for (int k = 0; k < 5; ++k)
+        ManufacturerAddressText[k]->setText(fields[k]);
+    const PumpSeriesInfo& s = m.seriesInfo[activeSeriesIndex[1]];
+    SeriesInfoText[0]->setText(s.seriesName);
+    SeriesInfoText[1]->setText(s.FileName);
+    SeriesInfoDTPicker->setDate(s.currentDate);
+    fillingControls = false;
+}
+
+void frmHPEdit::CancelCommand_Click() {
+    if (infoFrameMode != QLatin1String("Return")) {
+        NoInfoPicture->show();
+        PumpInfoPicture->hide();
+        FillManufacturerCombos();
+    } else {
+        PumpInfoPicture->hide();
+        PumpDataPicture->show();
+    }
+}
+
+void frmHPEdit::EditSeriesCommand_Click() {
+    setInfoBoxesEditable(true);
+    FillPumpInfoFrame();
+    fillingControls = true;
+    const int at = SelectMfgCombo->findText(
+        PumpCatalogueIndex::listText(catalogue.mfgList[activeSeriesIndex[0]].mfgInfo.mfgName),
+        Qt::MatchExactly);
+    {
+        const QSignalBlocker block(SelectMfgCombo);
+        SelectMfgCombo->setCurrentIndex(at);
+    }
+    fillingControls = false;
+    SelectMfgCombo->setEnabled(false);
+    showPanels(false, true, true, false);
+    infoFrameMode = QStringLiteral("Return");
+    ProceedCommand->setText(GetResourceText(2868));
+}
+
+PumpManufacturerInfo frmHPEdit::frameManufacturer() const {
+    return {ManufacturerAddressText[0]->text(), ManufacturerAddressText[1]->text(),
+            ManufacturerAddressText[2]->text(), ManufacturerAddressText[3]->text(),
+            ManufacturerAddressText[4]->text()};
+}
+
+PumpSeriesInfo frmHPEdit::frameSeries() const {
+    // The file name box loses a typed extension when it is left; Proceed
+    // takes it the same way, whichever control had the focus.
+    QString file = SeriesInfoText[1]->text();
+    const qsizetype dot = file.indexOf(u'.');
+    if (dot >= 0) file = file.left(dot);
+    return {SeriesInfoText[0]->text(), file, SeriesInfoDTPicker->date()};
+}
+
+void frmHPEdit::ProceedCommand_Click() {
+    const PumpManufacturerInfo mfg = frameManufacturer();
+    const PumpSeriesInfo series = frameSeries();
+    const bool editing = infoFrameMode == QLatin1String("Return");
+    const int check = catalogue.CheckSeriesEntry(
+        mfg, series, editing, !existingMfgSelected || editing, activeSeriesIndex[0], activeSeriesIndex[1],
+        infoFrameMode == QLatin1String("newSeries") ? selectedMfgIndex : -1);
+    if (check != 0) {
+        MsgBox(this, PumpCatalogueIndex::checkMessage(check), vbOKOnly | vbExclamation);
+        return;
+    }
+    if (SeriesInfoText[1]->text() != series.FileName) write(SeriesInfoText[1], series.FileName);
+    NewCommand->setEnabled(true);
+    auto refill = [this] { refillManufacturerLists(); };
+    auto newSeriesFile = [this, &series] {
+        {
+            const QSignalBlocker block(PumpNamesList);
+            PumpNamesList->clear();
+        }
+        seriesPumps.clear();
+        seriesReadIncomplete = false;
+        if (pumpFileExists(PumpSeriesFilePath(series.FileName))) {
+            readPumps(series.FileName);
+            return pumpCount() > 0;
+        }
+        WritePumpFile(series.FileName);
+        return false;
+    };
+    if (infoFrameMode == QLatin1String("newMfg")) {
+        activeSeriesIndex[0] = catalogue.InsertNewManufacturer(mfg, series);
+        activeSeriesIndex[1] = 0;
+        refill();
+        if (newSeriesFile()) {
+            // An existing file of that name: fields left empty take its manufacturer block.
+            PumpManufacturerInfo& info = catalogue.mfgList[activeSeriesIndex[0]].mfgInfo;
+            const PumpManufacturerInfo& fromFile = seriesPumps[0].mfgInfo;
+            if (info.addressLine1.isEmpty()) info.addressLine1 = fromFile.addressLine1;
+            if (info.addressLine2.isEmpty()) info.addressLine2 = fromFile.addressLine2;
+            if (info.country.isEmpty()) info.country = fromFile.country;
+            if (info.phone.isEmpty()) info.phone = fromFile.phone;
+            infoFrameMode = QStringLiteral("Return");
+        }
+        WritePumpList();
+    } else if (infoFrameMode == QLatin1String("newSeries")) {
+        activeSeriesIndex[0] = selectedMfgIndex;
+        activeSeriesIndex[1] = catalogue.InsertNewSeries(selectedMfgIndex, series);
+        if (pumpFileExists(PumpSeriesFilePath(series.FileName))) {
+            {
+                const QSignalBlocker block(PumpNamesList);
+                PumpNamesList->clear();
+            }
+            seriesPumps.clear();
+            readPumps(series.FileName);
+            infoFrameMode = QStringLiteral("Return");
+        } else {
+            newSeriesFile();
+        }
+        WritePumpList();
+        existingMfgSelected = false;
+    } else {
+        int m = activeSeriesIndex[0], s = activeSeriesIndex[1];
+        catalogue.UpdateSeriesInformation(m, s, mfg, series);
+        activeSeriesIndex = {m, s};
+        refill();
+        WritePumpFile(series.FileName);
+        SelectMfgCombo->setEnabled(true);
+        WritePumpList();
+    }
+    afterSeriesStored();
+}
+
+void frmHPEdit::afterSeriesStored() {
+    const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
+    const QString mfgText = PumpCatalogueIndex::listText(m.mfgInfo.mfgName);
+    fillingControls = true;
+    {
+        const QSignalBlocker block(MfgCombo);
+        MfgCombo->setCurrentIndex(MfgCombo->findText(mfgText, Qt::MatchExactly));
+    }
+    fillingControls = false;
+    FillSeriesCombo(mfgText);
+    fillingControls = true;
+    {
+        const QSignalBlocker block(SeriesCombo);
+        SeriesCombo->setCurrentIndex(SeriesCombo->findText(
+            PumpCatalogueIndex::listText(m.seriesInfo[activeSeriesIndex[1]].seriesName), Qt::MatchExactly));
+    }
+    fillingControls = false;
+    if (infoFrameMode != QLatin1String("Return")) {
+        {
+            const QSignalBlocker block(PumpNamesList);
+            PumpNamesList->clear();
+        }
+        setListCommands(false);
+        SaveCommand->setEnabled(false);
+        showPanels(false, false, false, true);
+        PumpDataTabs->hide();
+        PumpDataNoPumpsLabel->show();
+    } else {
+        showPanels(false, false, false, true);
+        PumpDataTabs->setVisible(pumpCount() > 0);
+        PumpDataNoPumpsLabel->setVisible(pumpCount() == 0);
+    }
+}
+
+void frmHPEdit::DeleteSeriesCommand_Click() {
+    if (MsgBox(this, GetResourceText(4517), vbYesNo | vbExclamation, GetResourceText(4518)) != vbYes) return;
+    catalogue.DeleteSeries(activeSeriesIndex[0], activeSeriesIndex[1]);
+    WritePumpList();
+    showPanels(true, false, false, false);
+    {
+        const QSignalBlocker block(PumpNamesList);
+        PumpNamesList->clear();
+    }
+    seriesPumps.clear();
+    SaveCommand->setEnabled(false);
+    refillManufacturerLists();
+    fillingControls = true;
+    setComboItems(SeriesCombo, {});
+    SeriesCombo->setPlaceholderText(sp(4103));
+    fillingControls = false;
+    activeSeriesIndex = {0, 0};
+}
+
+void frmHPEdit::ExitCommand_Click() {
+    if (SaveCommand->isEnabled() && !askSaveFirst()) return;
+    SaveCommand->setEnabled(false);
+    showPanels(true, false, false, false);
+    FillManufacturerCombos();
+}
+
+// ---- The pump list ----
+
+void frmHPEdit::setListCommands(bool enabled) {
+    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand})
+        b->setEnabled(enabled);
+}
+
+void frmHPEdit::selectPumpRow(int row) {
+    if (PumpNamesList->currentRow() == row)
+        PumpNamesList_Click();
+    else
+        PumpNamesList->setCurrentRow(row); // runs the selection handling
+}
+
+void frmHPEdit::PumpNamesList_Click() {
+    if (!currentPump()) return;
+    SetTestDefaults();
+    ShowPumpData(PumpNamesList->currentRow());
+}
+
+void frmHPEdit::CreatePumpRecord(int index) {
+    cvn::CreatePumpRecord(seriesPumps, index, pumpCount());
+}
+
+void frmHPEdit::CopyPumpData(int source, int target) {
+    seriesPumps[static_cast<size_t>(target)] = seriesPumps[static_cast<size_t>(source)];
+}
+
+void frmHPEdit::NewCommand_Click() {
+    SaveCommand->setEnabled(true);
+    const int n = pumpCount();
+    if (n == 0) pumpCounter = 0;
+    seriesPumps.resize(static_cast<size_t>(n) + 1);
+    CreatePumpRecord(n);
+    pump& p = seriesPumps[static_cast<size_t>(n)];
+    p.name = GetResourceText(4246) + QLatin1Char(' ') + QString::number(pumpCounter + 1);
+    const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
+    p.mfgInfo = m.mfgInfo;
+    p.seriesInfo = m.seriesInfo[activeSeriesIndex[1]];
+    PumpDataTabs->show();
+    PumpDataNoPumpsLabel->hide();
+    setListCommands(true);
+    PumpNamesList->addItem(p.name);
+    selectPumpRow(n);
+    pumpCounter += 1;
+}
+
+void frmHPEdit::CopyCommand_Click() {
+    SaveCommand->setEnabled(true);
+    const int s = PumpNamesList->currentRow();
+    const int n = pumpCount();
+    seriesPumps.resize(static_cast<size_t>(n) + 1);
+    CreatePumpRecord(n);
+    CopyPumpData(s, n);
+    pump& p = seriesPumps[static_cast<size_t>(n)];
+    p.name = p.name + QLatin1Char(' ') + GetResourceText(4215);
+    PumpNamesList->addItem(p.name);
+    selectPumpRow(n);
+    pumpCounter += 1;
+    CalculateCoefficientsCommand_Click(0);
+    CalculateCoefficientsCommand_Click(1);
+    CoefficientsCalculateCommand_Click(0);
+    CoefficientsCalculateCommand_Click(1);
+}
+
+void frmHPEdit::RemoveCommand_Click() {
+    if (MsgBox(this, GetResourceText(4521), vbYesNo | vbExclamation, GetResourceText(4522)) != vbYes) return;
+    SaveCommand->setEnabled(true);
+    const int s = PumpNamesList->currentRow();
+    {
+        const QSignalBlocker block(PumpNamesList);
+        delete PumpNamesList->takeItem(s);
+    }
+    seriesPumps.erase(seriesPumps.begin() + s);
+    const int m = pumpCount();
+    if (m > 0) {
+        const int select = s == m ? s - 1 : s;
+        {
+            const QSignalBlocker block(PumpNamesList);
+            PumpNamesList->setCurrentRow(-1);
+        }
+        selectPumpRow(select);
+    } else {
+        // The emptied series stays marked unsaved, so that it can be saved.
+        setListCommands(false);
+        pumpCounter = 0;
+        PumpDataTabs->hide();
+        PumpDataNoPumpsLabel->show();
+    }
+}
+
+void frmHPEdit::ReorderCommand_Click() {
+    SaveCommand->setEnabled(true);
+    const int n = pumpCount();
+    {
+        const QSignalBlocker block(PumpNamesList);
+        PumpNamesList->clear();
+    }
+    seriesPumps.resize(static_cast<size_t>(n) + 1);
+    CreatePumpRecord(n); // the exchange slot
+    for (int i = 0; i <= n - 2; ++i)
+        for (int j = i + 1; j <= n - 1; ++j)
+            if (PumpCatalogueIndex::compareNames(seriesPumps[size_t(i)].name, seriesPumps[size_t(j)].name) >
+                0) {
+                CopyPumpData(i, n);
+                CopyPumpData(j, i);
+                CopyPumpData(n, j);
+            }
+    seriesPumps.resize(static_cast<size_t>(n));
+    {
+        const QSignalBlocker block(PumpNamesList);
+        for (int i = 0; i < n; ++i)
+            PumpNamesList->addItem(seriesPumps[size_t(i)].name);
+    }
+    selectPumpRow(0);
+}
+
+void frmHPEdit::ClearCommand_Click() {
+    if (MsgBox(this, GetResourceText(4519), vbYesNo | vbExclamation, GetResourceText(4520)) != vbYes) return;
+    PumpDataTabs->hide();
+    PumpDataNoPumpsLabel->show();
+    setListCommands(false);
+    SaveCommand->setEnabled(true);
+    {
+        const QSignalBlocker block(PumpNamesList);
+        PumpNamesList->clear();
+    }
+    seriesPumps.clear();
+}
+
+// ---- Fits and test ----
+
+void frmHPEdit::CalculateCoefficientsCommand_Click(int index) {
+    pump* p = currentPump();
+    if (!p) return;
+    m_fitter.FitSourceCoefficients(*p, index);
+    showCoefficients(*p);
+    for (int k = 0; k < 2; ++k)
+        write(FlowFactorText[index][k], cvn::FlowFactorText(p->flowCf[k][index]));
+    SaveCommand->setEnabled(true);
+    markOutOfDate(CalculateCoefficientsCommand[index], false);
+}
+
+void frmHPEdit::CoefficientsCalculateCommand_Click(int index) {
+    markOutOfDate(CoefficientsCalculateCommand[index], false);
+    pump* p = currentPump();
+    if (!p) return;
+    const bool fitted = m_fitter.FitCorrectionCoefficients(*p, index);
+    showCoefficients(*p);
+    if (!fitted) markOutOfDate(CoefficientsCalculateCommand[index], true);
+    SaveCommand->setEnabled(true);
+}
+
+void frmHPEdit::TestCommand_Click() {
+    pump* p = currentPump();
+    if (!p) return;
+    for (int m = 0; m <= 1; ++m) {
+        const PumpPerformance r = EvaluatePumpPerformance(*p, m, testSourceEWT[m], testLoadTemperature[m],
+                                                          testLoadFlow[m], testSourceFlow[m]);
+        testCapacity[m] = r.capacity;
+        testPower[m] = r.power;
+        testCOP[m] = PumpTestCOP(testCapacity[m], testPower[m]);
+        applyTestLabels(m);
+    }
+}
+
+void frmHPEdit::SetTestDefaults() {
+    const pump* p = currentPump();
+    if (!p) return;
+    testSourceEWT[0] = p->ewt[4].temperature;
+    testSourceEWT[1] = p->ewt[1].temperature;
+    const double f0 = p->ewt[3].flowRate[0].flowRate, f1 = p->ewt[3].flowRate[1].flowRate;
+    testSourceFlow[0] = testSourceFlow[1] = f1 > f0 ? (f0 + f1) / 2 : f0;
+    for (int m = 0; m <= 1; ++m) {
+        testLoadTemperature[m] =
+            p->eat[3].temperature[m] == 0 ? p->eat[1].temperature[m] : p->eat[2].temperature[m];
+        testLoadFlow[m] = p->nominalFlow;
+        testCapacity[m] = testPower[m] = testCOP[m] = 0;
+    }
+}
+
+} // namespace cvn

@@ -1,0 +1,548 @@
+// The controls of the heat pump editor and their places.
+#include "heatpumps/ui/frmHPEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace cvn {
+
+namespace {
+
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+template <typename W> W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text = QString()) {
+    return named(new QLabel(text, parent), name);
+}
+
+} // namespace
+
+QLineEdit* frmHPEdit::dataBox(const QString& name, int index, std::function<void(int)> change,
+                              std::function<void(int)> lostFocus, bool readOnly) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+    box->setAlignment(Qt::AlignRight);
+    box->setMinimumWidth(48);
+    box->setMaximumWidth(78);
+    if (readOnly) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        return box;
+    }
+    if (change) connect(box, &QLineEdit::textChanged, this, [change, index] { change(index); });
+    if (lostFocus) {
+        box->installEventFilter(this);
+        m_focusHandlers.append({box, [lostFocus, index] { lostFocus(index); }});
+    }
+    return box;
+}
+
+void frmHPEdit::buildWindow() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+
+    // Manufacturer and series choice, always shown.
+    PumpStylePicture = named(new QWidget(this), QStringLiteral("PumpStylePicture"));
+    auto* style = new QHBoxLayout(PumpStylePicture);
+    style->setContentsMargins(0, 0, 0, 0);
+    MfgCombo = named(new QComboBox(PumpStylePicture), QStringLiteral("MfgCombo"));
+    SeriesCombo = named(new QComboBox(PumpStylePicture), QStringLiteral("SeriesCombo"));
+    MfgCombo->setMinimumWidth(220);
+    SeriesCombo->setMinimumWidth(220);
+    style->addWidget(MfgCombo, 1);
+    style->addWidget(SeriesCombo, 1);
+    outer->addWidget(PumpStylePicture);
+    connect(MfgCombo, &QComboBox::activated, this, [this] { MfgCombo_Click(); });
+    connect(SeriesCombo, &QComboBox::activated, this, [this] { SeriesCombo_Click(); });
+
+    auto* stack = new QGridLayout;
+    outer->addLayout(stack, 1);
+
+    // Nothing chosen.
+    NoInfoPicture = named(new QWidget(this), QStringLiteral("NoInfoPicture"));
+    auto* noInfo = new QVBoxLayout(NoInfoPicture);
+    NoPumpInfoLabel = label(NoInfoPicture, QStringLiteral("NoPumpInfoLabel"));
+    NoPumpInfoLabel->setAlignment(Qt::AlignCenter);
+    noInfo->addStretch();
+    noInfo->addWidget(NoPumpInfoLabel);
+    noInfo->addStretch();
+    m_metricCheck =
+        named(new QCheckBox(QStringLiteral("Metric"), NoInfoPicture), QStringLiteral("MetricCheck"));
+    m_metricCheck->hide(); // the main window's Units menu sets it
+    connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    stack->addWidget(NoInfoPicture, 0, 0);
+
+    // The pump information frame.
+    PumpInfoPicture = named(new QWidget(this), QStringLiteral("PumpInfoPicture"));
+    auto* infoOuter = new QVBoxLayout(PumpInfoPicture);
+    infoOuter->setContentsMargins(0, 0, 0, 0);
+    PumpInfoFrame = named(new QGroupBox(PumpInfoPicture), QStringLiteral("PumpInfoFrame"));
+    infoOuter->addWidget(PumpInfoFrame);
+    auto* frame = new QVBoxLayout(PumpInfoFrame);
+    SelectMfgCombo = named(new QComboBox(PumpInfoFrame), QStringLiteral("SelectMfgCombo"));
+    connect(SelectMfgCombo, &QComboBox::activated, this, [this] { SelectMfgCombo_Click(); });
+    frame->addWidget(SelectMfgCombo);
+    InsidePumpInfoPicture = named(new QWidget(PumpInfoFrame), QStringLiteral("InsidePumpInfoPicture"));
+    frame->addWidget(InsidePumpInfoPicture, 1);
+    auto* inside = new QVBoxLayout(InsidePumpInfoPicture);
+    inside->setContentsMargins(0, 0, 0, 0);
+    ManufacturerAddressFrame =
+        named(new QGroupBox(InsidePumpInfoPicture), QStringLiteral("ManufacturerAddressFrame"));
+    auto* address = new QGridLayout(ManufacturerAddressFrame);
+    for (int i = 0; i < 5; ++i) {
+        ManufacturerAddressLabel[i] = label(ManufacturerAddressFrame, indexed("ManufacturerAddressLabel", i));
+        ManufacturerAddressText[i] =
+            named(new QLineEdit(ManufacturerAddressFrame), indexed("ManufacturerAddressText", i));
+        address->addWidget(ManufacturerAddressLabel[i], i, 0);
+        address->addWidget(ManufacturerAddressText[i], i, 1);
+    }
+    inside->addWidget(ManufacturerAddressFrame);
+    SeriesInfoFrame = named(new QGroupBox(InsidePumpInfoPicture), QStringLiteral("SeriesInfoFrame"));
+    auto* seriesGrid = new QGridLayout(SeriesInfoFrame);
+    for (int i = 0; i < 3; ++i) {
+        SeriesInfoLabel[i] = label(SeriesInfoFrame, indexed("SeriesInfoLabel", i));
+        seriesGrid->addWidget(SeriesInfoLabel[i], i, 0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        SeriesInfoText[i] = named(new QLineEdit(SeriesInfoFrame), indexed("SeriesInfoText", i));
+        SeriesInfoText[i]->installEventFilter(this);
+        seriesGrid->addWidget(SeriesInfoText[i], i, 1);
+    }
+    SeriesInfoDTPicker = named(new QDateEdit(SeriesInfoFrame), QStringLiteral("SeriesInfoDTPicker"));
+    SeriesInfoDTPicker->setCalendarPopup(true);
+    SeriesInfoDTPicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    seriesGrid->addWidget(SeriesInfoDTPicker, 2, 1);
+    inside->addWidget(SeriesInfoFrame);
+    auto* proceedRow = new QHBoxLayout;
+    ProceedCommand = named(new QPushButton(InsidePumpInfoPicture), QStringLiteral("ProceedCommand"));
+    CancelCommand = named(new QPushButton(InsidePumpInfoPicture), QStringLiteral("CancelCommand"));
+    connect(ProceedCommand, &QPushButton::clicked, this, [this] { ProceedCommand_Click(); });
+    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    proceedRow->addStretch();
+    proceedRow->addWidget(ProceedCommand);
+    proceedRow->addWidget(CancelCommand);
+    inside->addLayout(proceedRow);
+    inside->addStretch();
+    frame->addStretch();
+    stack->addWidget(PumpInfoPicture, 0, 0);
+
+    // The pumps of the open series.
+    PumpDataPicture = named(new QWidget(this), QStringLiteral("PumpDataPicture"));
+    auto* data = new QGridLayout(PumpDataPicture);
+    data->setContentsMargins(0, 0, 0, 0);
+    PumpNamesList = named(new QListWidget(PumpDataPicture), QStringLiteral("PumpNamesList"));
+    PumpNamesList->setMaximumWidth(150);
+    connect(PumpNamesList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) PumpNamesList_Click();
+    });
+    data->addWidget(PumpNamesList, 0, 0);
+    auto* buttons = new QGridLayout;
+    struct B {
+        QPushButton** button;
+        const char* name;
+        const char* text;
+        void (frmHPEdit::*handler)();
+    };
+    const B list[] = {
+        {&NewCommand, "NewCommand", "New", &frmHPEdit::NewCommand_Click},
+        {&CopyCommand, "CopyCommand", "Copy", &frmHPEdit::CopyCommand_Click},
+        {&RemoveCommand, "RemoveCommand", "Remove", &frmHPEdit::RemoveCommand_Click},
+        {&ReorderCommand, "ReorderCommand", "Sort", &frmHPEdit::ReorderCommand_Click},
+        {&ClearCommand, "ClearCommand", "Clear", &frmHPEdit::ClearCommand_Click},
+        {&SaveCommand, "SaveCommand", "Save", nullptr},
+        {&EditSeriesCommand, "EditSeriesCommand", "Edit Series", &frmHPEdit::EditSeriesCommand_Click},
+        {&DeleteSeriesCommand, "DeleteSeriesCommand", "Delete Series", &frmHPEdit::DeleteSeriesCommand_Click},
+        {&ExitCommand, "ExitCommand", "Exit", &frmHPEdit::ExitCommand_Click},
+    };
+    int k = 0;
+    for (const B& b : list) {
+        *b.button =
+            named(new QPushButton(QString::fromLatin1(b.text), PumpDataPicture), QString::fromLatin1(b.name));
+        if (b.handler) connect(*b.button, &QPushButton::clicked, this, b.handler);
+        buttons->addWidget(*b.button, k / 3, k % 3);
+        ++k;
+    }
+    connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
+    data->addLayout(buttons, 0, 1, Qt::AlignTop);
+    PumpDataTabs = named(new QTabWidget(PumpDataPicture), QStringLiteral("PumpDataTabs"));
+    PumpDataTabs->addTab(buildGeneralTab(), QString());
+    PumpDataTabs->addTab(buildSourceTab(0), QString());
+    PumpDataTabs->addTab(buildSourceTab(1), QString());
+    PumpDataTabs->addTab(buildCorrectionsTab(0), QString());
+    PumpDataTabs->addTab(buildCorrectionsTab(1), QString());
+    PumpDataTabs->addTab(buildTestTab(), QString());
+    data->addWidget(PumpDataTabs, 1, 0, 1, 2);
+    PumpDataNoPumpsLabel = label(PumpDataPicture, QStringLiteral("PumpDataNoPumpsLabel"));
+    PumpDataNoPumpsLabel->setAlignment(Qt::AlignCenter);
+    data->addWidget(PumpDataNoPumpsLabel, 1, 0, 1, 2);
+    data->setRowStretch(1, 1);
+    stack->addWidget(PumpDataPicture, 0, 0);
+}
+
+QWidget* frmHPEdit::buildGeneralTab() {
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    PumpTabsFrame[0] = named(new QGroupBox(page), indexed("PumpTabsFrame", 0));
+    v->addWidget(PumpTabsFrame[0]);
+    auto* f = new QVBoxLayout(PumpTabsFrame[0]);
+    PumpModelFrame = named(new QGroupBox(PumpTabsFrame[0]), QStringLiteral("PumpModelFrame"));
+    auto* model = new QHBoxLayout(PumpModelFrame);
+    PumpModelText = named(new QLineEdit(PumpModelFrame), QStringLiteral("PumpModelText"));
+    connect(PumpModelText, &QLineEdit::textChanged, this, [this] {
+        if (fillingControls) return;
+        pump* p = currentPump();
+        if (!p) return;
+        p->name = PumpModelText->text();
+        QListWidgetItem* item = PumpNamesList->currentItem();
+        if (item && item->text() != p->name) item->setText(p->name);
+        SaveCommand->setEnabled(true);
+    });
+    model->addWidget(PumpModelText);
+    f->addWidget(PumpModelFrame);
+    PumpTypeFrame = named(new QGroupBox(PumpTabsFrame[0]), QStringLiteral("PumpTypeFrame"));
+    auto* type = new QHBoxLayout(PumpTypeFrame);
+    for (int i = 0; i < 2; ++i) {
+        PumpTypeOption[i] = named(new QRadioButton(PumpTypeFrame), indexed("PumpTypeOption", i));
+        type->addWidget(PumpTypeOption[i]);
+        connect(PumpTypeOption[i], &QRadioButton::clicked, this, [this] { PumpTypeOption_Click(); });
+    }
+    f->addWidget(PumpTypeFrame);
+    frmManufacturersRecommendations =
+        named(new QGroupBox(PumpTabsFrame[0]), QStringLiteral("frmManufacturersRecommendations"));
+    auto* g = new QGridLayout(frmManufacturersRecommendations);
+    for (int i = 0; i < 6; ++i)
+        lblRecommend[i] = label(frmManufacturersRecommendations, indexed("lblRecommend", i));
+    g->addWidget(lblRecommend[2], 0, 1);
+    g->addWidget(lblRecommend[3], 0, 2);
+    g->addWidget(lblRecommend[4], 1, 1);
+    g->addWidget(lblRecommend[5], 1, 2);
+    for (int k = 0; k < 2; ++k) {
+        g->addWidget(lblRecommend[k], 2 + k, 0);
+        txtRecommendedFlow[k] = dataBox(
+            QStringLiteral("txtRecommendedFlow"), k, [this](int i) { recommendChange(0, i); },
+            [this](int i) { recommendLostFocus(0, i); });
+        txtRecommendedPressureDrop[k] = dataBox(
+            QStringLiteral("txtRecommendedPressureDrop"), k, [this](int i) { recommendChange(1, i); },
+            [this](int i) { recommendLostFocus(1, i); });
+        g->addWidget(txtRecommendedFlow[k], 2 + k, 1);
+        g->addWidget(txtRecommendedPressureDrop[k], 2 + k, 2);
+    }
+    f->addWidget(frmManufacturersRecommendations);
+    f->addStretch();
+    return page;
+}
+
+QWidget* frmHPEdit::buildSourceTab(int mode) {
+    const QString side = mode == 0 ? QStringLiteral("Cooling") : QStringLiteral("Heating");
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    PumpTabsFrame[1 + mode] = named(new QGroupBox(page), indexed("PumpTabsFrame", 1 + mode));
+    v->addWidget(PumpTabsFrame[1 + mode]);
+    auto* g = new QGridLayout(PumpTabsFrame[1 + mode]);
+    // Flow rates: row 0.
+    for (int k = 0; k < 2; ++k) {
+        auto* caption = label(page, indexed("FlowRateLabel", 2 * mode + k));
+        m_captions.append({caption, k == 0 ? 4228 : 4229});
+        FlowRateText[mode][k] = dataBox(
+            side + QStringLiteral("FlowRateText"), k, [this, mode](int i) { sourceChange(mode, i); },
+            [this, mode](int i) { sourceLostFocus(mode, i); });
+        FlowRateUnitsLabel[2 * mode + k] = label(page, indexed("FlowRateUnitsLabel", 2 * mode + k));
+        g->addWidget(caption, 0, 1 + 2 * k, 1, 2, Qt::AlignCenter);
+        g->addWidget(FlowRateText[mode][k], 1, 1 + 2 * k);
+        g->addWidget(FlowRateUnitsLabel[2 * mode + k], 1, 2 + 2 * k);
+    }
+    // Column heads: EWT, then capacity and power per flow.
+    auto* ewt = label(page, indexed("EWTLabel", mode));
+    m_captions.append({ewt, 4230});
+    EWTUnitsLabel[mode] = label(page, indexed("EWTUnitsLabel", mode));
+    g->addWidget(ewt, 2, 0);
+    g->addWidget(EWTUnitsLabel[mode], 3, 0);
+    for (int k = 0; k < 2; ++k) {
+        auto* cap = label(page, indexed("CapacityLabel", 2 * mode + k));
+        auto* pow = label(page, indexed("PowerLabel", 2 * mode + k));
+        m_captions.append({cap, 4233});
+        m_captions.append({pow, 4236});
+        CapacityUnitsLabel[2 * mode + k] = label(page, indexed("CapacityUnitsLabel", 2 * mode + k));
+        auto* powUnits = k == 0 ? (PowerUnitsLabel[mode] = label(page, indexed("PowerUnitsLabel", mode)))
+                                : label(page, QString());
+        if (k == 0) m_captions.append({powUnits, 4234});
+        g->addWidget(cap, 2, 1 + 2 * k);
+        g->addWidget(pow, 2, 2 + 2 * k);
+        g->addWidget(CapacityUnitsLabel[2 * mode + k], 3, 1 + 2 * k);
+        g->addWidget(powUnits, 3, 2 + 2 * k);
+    }
+    for (int r = 0; r < 3; ++r) {
+        EWTText[mode][r] = dataBox(
+            side + QStringLiteral("EWTText"), r, [this, mode](int i) { sourceChange(2 + mode, i); },
+            [this, mode](int i) { sourceLostFocus(2 + mode, i); });
+        g->addWidget(EWTText[mode][r], 4 + r, 0);
+        for (int k = 0; k < 2; ++k) {
+            const int capFamily = 4 + 2 * mode + k, powFamily = 8 + 2 * mode + k;
+            const QString fr = QStringLiteral("FR%1").arg(k + 1);
+            CapacityText[mode][k][r] = dataBox(
+                side + fr + QStringLiteral("CapacityText"), r,
+                [this, capFamily](int i) { sourceChange(capFamily, i); },
+                [this, capFamily](int i) { sourceLostFocus(capFamily, i); });
+            PowerText[mode][k][r] = dataBox(
+                side + fr + QStringLiteral("PowerText"), r,
+                [this, powFamily](int i) { sourceChange(powFamily, i); },
+                [this, powFamily](int i) { sourceLostFocus(powFamily, i); });
+            g->addWidget(CapacityText[mode][k][r], 4 + r, 1 + 2 * k);
+            g->addWidget(PowerText[mode][k][r], 4 + r, 2 + 2 * k);
+        }
+    }
+    // Coefficients and flow factors.
+    auto* coefficients = label(page, indexed("CoefficientsLabel", 4 * mode));
+    m_captions.append({coefficients, 4237});
+    g->addWidget(coefficients, 7, 0, 1, 2);
+    const char* letters[3] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(
+            label(page, indexed("CoefficientsLabel", 4 * mode + 1 + i), QString::fromLatin1(letters[i])),
+            8 + i, 0, Qt::AlignRight);
+        CoefficientsCapacityText[mode][i] =
+            dataBox(side + QStringLiteral("CoefficientsCapacityText"), i, nullptr, nullptr, true);
+        CoefficientsPowerText[mode][i] =
+            dataBox(side + QStringLiteral("CoefficientsPowerText"), i, nullptr, nullptr, true);
+        CoefficientsCapacityText[mode][i]->setMaximumWidth(100);
+        CoefficientsPowerText[mode][i]->setMaximumWidth(100);
+        g->addWidget(CoefficientsCapacityText[mode][i], 8 + i, 1);
+        g->addWidget(CoefficientsPowerText[mode][i], 8 + i, 2);
+    }
+    auto* flowCf = label(page, indexed("FlowCfLabel", mode));
+    m_captions.append({flowCf, 4238});
+    g->addWidget(flowCf, 7, 3, 1, 2);
+    for (int k = 0; k < 2; ++k) {
+        FlowFactorText[mode][k] = dataBox(side + QStringLiteral("FlowFactorText"), k, nullptr, nullptr, true);
+        g->addWidget(FlowFactorText[mode][k], 8, 3 + k);
+    }
+    CalculateCoefficientsCommand[mode] =
+        named(new QPushButton(page), indexed("CalculateCoefficientsCommand", mode));
+    m_captions.append({CalculateCoefficientsCommand[mode], 4239});
+    connect(CalculateCoefficientsCommand[mode], &QPushButton::clicked, this,
+            [this, mode] { CalculateCoefficientsCommand_Click(mode); });
+    g->addWidget(CalculateCoefficientsCommand[mode], 10, 3, 1, 2);
+    v->addStretch();
+    return page;
+}
+
+QWidget* frmHPEdit::buildCorrectionsTab(int set) {
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    CorrectionsFrame[set] = named(new QGroupBox(page), indexed("CorrectionsFrame", set));
+    v->addWidget(CorrectionsFrame[set]);
+    auto* outer = new QVBoxLayout(CorrectionsFrame[set]);
+    if (set == 1) {
+        auto* nominal = new QHBoxLayout;
+        NominalFlowRateLabel[0] = label(page, indexed("NominalFlowRateLabel", 0));
+        NominalFlowText = dataBox(
+            QStringLiteral("NominalFlowText"), -1, [this](int) { loadChange(8, 0); },
+            [this](int) { loadLostFocus(8, 0); });
+        NominalFlowRateLabel[1] = label(page, indexed("NominalFlowRateLabel", 1));
+        nominal->addWidget(NominalFlowRateLabel[0]);
+        nominal->addWidget(NominalFlowText);
+        nominal->addWidget(NominalFlowRateLabel[1]);
+        nominal->addStretch();
+        outer->addLayout(nominal);
+    }
+    auto* modes = new QHBoxLayout;
+    outer->addLayout(modes);
+    for (int mode = 0; mode < 2; ++mode) {
+        const QString side = mode == 0 ? QStringLiteral("Cooling") : QStringLiteral("Heating");
+        auto* g = new QGridLayout;
+        modes->addLayout(g);
+        auto* head =
+            label(page, indexed(mode == 0 ? "CorrectionsCoolingLabel" : "CorrectionsHeatingLabel", set));
+        m_captions.append({head, mode == 0 ? 4241 : 4242});
+        g->addWidget(head, 0, 0, 1, 4);
+        if (set == 0) {
+            ELTLabel[mode] = label(page, indexed("ELTLabel", mode));
+            ELTUnitsLabel[mode] = label(page, indexed("ELTUnitsLabel", mode));
+            g->addWidget(ELTLabel[mode], 1, 0);
+            g->addWidget(ELTUnitsLabel[mode], 2, 0);
+        } else {
+            auto* p0 = label(page, indexed("PercentLabel", mode * 2));
+            auto* p1 = label(page, indexed("PercentLabel", mode * 2 + 1));
+            m_captions.append({p0, 4248});
+            m_captions.append({p1, 4249});
+            g->addWidget(p0, 1, 0);
+            g->addWidget(p1, 2, 0);
+        }
+        const char* capName =
+            mode == 0 ? "CoolingCorrectionsCapacityFactorLabel" : "HeatingCorrectionsCapacityFactorLabel";
+        const char* powName =
+            mode == 0 ? "CoolingCorrectionsPowerFactorLabel" : "HeatingCorrectionsPowerFactorLabel";
+        auto* c0 = label(page, indexed(capName, 2 * set));
+        auto* c1 = label(page, indexed(capName, 2 * set + 1));
+        auto* w0 = label(page, indexed(powName, 2 * set));
+        auto* w1 = label(page, indexed(powName, 2 * set + 1));
+        m_captions.append({c0, 4233});
+        m_captions.append({c1, 4245});
+        m_captions.append({w0, 4236});
+        m_captions.append({w1, 4245});
+        g->addWidget(c0, 1, 1);
+        g->addWidget(c1, 2, 1);
+        g->addWidget(w0, 1, 2);
+        g->addWidget(w1, 2, 2);
+        for (int i = 0; i < 5; ++i) {
+            const int idx = 5 * set + i;
+            if (set == 0)
+                ELTText[mode][i] = dataBox(
+                    side + QStringLiteral("ELTText"), i, [this, mode](int j) { loadChange(mode, j); },
+                    [this, mode](int j) { loadLostFocus(mode, j); });
+            else
+                PercentNominalText[mode][i] = dataBox(
+                    side + QStringLiteral("PercentNominalText"), i,
+                    [this, mode](int j) { loadChange(6 + mode, j); },
+                    [this, mode](int j) { loadLostFocus(6 + mode, j); });
+            CorrectionsCapacityFactorText[mode][idx] = dataBox(
+                side + QStringLiteral("CorrectionsCapacityFactorText"), idx,
+                [this, mode](int j) { loadChange(2 + mode, j); },
+                [this, mode](int j) { loadLostFocus(2 + mode, j); });
+            CorrectionsPowerFactorText[mode][idx] = dataBox(
+                side + QStringLiteral("CorrectionsPowerFactorText"), idx,
+                [this, mode](int j) { loadChange(4 + mode, j); },
+                [this, mode](int j) { loadLostFocus(4 + mode, j); });
+            g->addWidget(set == 0 ? ELTText[mode][i] : PercentNominalText[mode][i], 3 + i, 0);
+            g->addWidget(CorrectionsCapacityFactorText[mode][idx], 3 + i, 1);
+            g->addWidget(CorrectionsPowerFactorText[mode][idx], 3 + i, 2);
+            if (i >= 3) {
+                const int zap = 4 * set + 2 * mode + (i - 3);
+                cmdZeroZap[zap] =
+                    named(new QPushButton(QStringLiteral("0"), page), indexed("cmdZeroZap", zap));
+                cmdZeroZap[zap]->setMaximumWidth(24);
+                connect(cmdZeroZap[zap], &QPushButton::clicked, this, [this, zap] { cmdZeroZap_Click(zap); });
+                g->addWidget(cmdZeroZap[zap], 3 + i, 3);
+            }
+        }
+        const char* letters[4] = {"a", "b", "c", "d"};
+        for (int k = 0; k < 4; ++k) {
+            const int idx = 4 * set + k;
+            g->addWidget(label(page, QString(), QString::fromLatin1(letters[k])), 8 + k, 0, Qt::AlignRight);
+            CorrectionsCapacityCoefficientsText[mode][idx] = dataBox(
+                side + QStringLiteral("CorrectionsCapacityCoefficientsText"), idx, nullptr, nullptr, true);
+            CorrectionsPowerCoefficientsText[mode][idx] = dataBox(
+                side + QStringLiteral("CorrectionsPowerCoefficientsText"), idx, nullptr, nullptr, true);
+            CorrectionsCapacityCoefficientsText[mode][idx]->setMaximumWidth(100);
+            CorrectionsPowerCoefficientsText[mode][idx]->setMaximumWidth(100);
+            g->addWidget(CorrectionsCapacityCoefficientsText[mode][idx], 8 + k, 1);
+            g->addWidget(CorrectionsPowerCoefficientsText[mode][idx], 8 + k, 2);
+        }
+    }
+    CoefficientsCalculateCommand[set] =
+        named(new QPushButton(page), indexed("CoefficientsCalculateCommand", set));
+    m_captions.append({CoefficientsCalculateCommand[set], 4239});
+    connect(CoefficientsCalculateCommand[set], &QPushButton::clicked, this,
+            [this, set] { CoefficientsCalculateCommand_Click(set); });
+    outer->addWidget(CoefficientsCalculateCommand[set], 0, Qt::AlignRight);
+    v->addStretch();
+    return page;
+}
+
+QWidget* frmHPEdit::buildTestTab() {
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    PumpTabsFrame[3] = named(new QGroupBox(page), indexed("PumpTabsFrame", 3));
+    v->addWidget(PumpTabsFrame[3]);
+    auto* g = new QGridLayout(PumpTabsFrame[3]);
+    for (int i = 0; i < 3; ++i) {
+        auto* head = label(page, indexed("SourceLoadLabel", i));
+        m_captions.append({head, 4261 + i});
+        g->addWidget(head, 0, i == 0 ? 1 : i == 1 ? 3 : 5, 1, 2, Qt::AlignCenter);
+    }
+    auto* ewt = label(page, indexed("EWTLabel", 2));
+    m_captions.append({ewt, 4230});
+    EWTUnitsLabel[2] = label(page, indexed("EWTUnitsLabel", 2));
+    auto* sourceFlow = label(page, indexed("FlowRateLabel", 4));
+    m_captions.append({sourceFlow, 9212});
+    FlowRateUnitsLabel[4] = label(page, indexed("FlowRateUnitsLabel", 4));
+    ELTLabel[2] = label(page, indexed("ELTLabel", 2));
+    ELTLabel[3] = label(page, indexed("ELTLabel", 3));
+    ELTUnitsLabel[2] = label(page, indexed("ELTUnitsLabel", 2));
+    auto* loadFlow = label(page, indexed("FlowRateLabel", 5));
+    m_captions.append({loadFlow, 9212});
+    NominalFlowRateLabel[2] = label(page, indexed("NominalFlowRateLabel", 2));
+    auto* cap = label(page, indexed("CapacityLabel", 6));
+    auto* pow = label(page, indexed("PowerLabel", 6));
+    m_captions.append({cap, 4233});
+    m_captions.append({pow, 4236});
+    CapacityUnitsLabel[4] = label(page, indexed("CapacityUnitsLabel", 4));
+    PowerUnitsLabel[2] = label(page, indexed("PowerUnitsLabel", 2));
+    m_captions.append({PowerUnitsLabel[2], 4234});
+    for (int i = 0; i < 2; ++i)
+        COPLabel[i] = label(page, indexed("COPLabel", i));
+    // Cooling over heating: "EAT-WB/EAT-DB" for water to air.
+    auto* eltHead = new QHBoxLayout;
+    eltHead->setSpacing(0);
+    eltHead->addWidget(ELTLabel[2]);
+    eltHead->addWidget(label(page, QString(), QStringLiteral("/")));
+    eltHead->addWidget(ELTLabel[3]);
+    g->addWidget(ewt, 1, 1);
+    g->addWidget(sourceFlow, 1, 2);
+    g->addLayout(eltHead, 1, 3);
+    g->addWidget(loadFlow, 1, 4);
+    g->addWidget(cap, 1, 5);
+    g->addWidget(pow, 1, 6);
+    g->addWidget(COPLabel[0], 1, 7);
+    g->addWidget(EWTUnitsLabel[2], 2, 1);
+    g->addWidget(FlowRateUnitsLabel[4], 2, 2);
+    g->addWidget(ELTUnitsLabel[2], 2, 3);
+    g->addWidget(NominalFlowRateLabel[2], 2, 4);
+    g->addWidget(CapacityUnitsLabel[4], 2, 5);
+    g->addWidget(PowerUnitsLabel[2], 2, 6);
+    g->addWidget(COPLabel[1], 2, 7);
+    for (int m = 0; m < 2; ++m) {
+        auto* modeLabel = label(page, indexed("TestModeLabel", m));
+        m_captions.append({modeLabel, m == 0 ? 2839 : 2840});
+        g->addWidget(modeLabel, 3 + m, 0);
+        TestSourceEWTText[m] = dataBox(
+            QStringLiteral("TestSourceEWTText"), m, [this](int i) { loadChange(10, i); },
+            [this](int i) { loadLostFocus(10, i); });
+        TestSourceFlowText[m] = dataBox(
+            QStringLiteral("TestSourceFlowText"), m, [this](int i) { loadChange(11, i); },
+            [this](int i) { loadLostFocus(11, i); });
+        TestLoadELTText[m] = dataBox(
+            QStringLiteral("TestLoadELTText"), m, [this](int i) { loadChange(12, i); },
+            [this](int i) { loadLostFocus(12, i); });
+        TestLoadFlowText[m] = dataBox(
+            QStringLiteral("TestLoadFlowText"), m, [this](int i) { loadChange(13, i); },
+            [this](int i) { loadLostFocus(13, i); });
+        TestCapacityLabel[m] = label(page, indexed("TestCapacityLabel", m));
+        TestPowerLabel[m] = label(page, indexed("TestPowerLabel", m));
+        TestCOPLabel[m] = label(page, indexed("TestCOPLabel", m));
+        for (QLabel* l : {TestCapacityLabel[m], TestPowerLabel[m], TestCOPLabel[m]})
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(TestSourceEWTText[m], 3 + m, 1);
+        g->addWidget(TestSourceFlowText[m], 3 + m, 2);
+        g->addWidget(TestLoadELTText[m], 3 + m, 3);
+        g->addWidget(TestLoadFlowText[m], 3 + m, 4);
+        g->addWidget(TestCapacityLabel[m], 3 + m, 5);
+        g->addWidget(TestPowerLabel[m], 3 + m, 6);
+        g->addWidget(TestCOPLabel[m], 3 + m, 7);
+    }
+    TestCommand = named(new QPushButton(page), QStringLiteral("TestCommand"));
+    m_captions.append({TestCommand, 4260});
+    connect(TestCommand, &QPushButton::clicked, this, [this] { TestCommand_Click(); });
+    g->addWidget(TestCommand, 6, 5, 1, 3);
+    v->addStretch();
+    return page;
+}
+
+} // namespace cvn
