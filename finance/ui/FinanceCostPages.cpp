@@ -2,8 +2,8 @@
 // Other Costs (CO2, building, subsurface and the cost table) and Incentives.
 // Captions the language libraries have no text for are the English ones.
 
-#include "common/Format.h"
-#include "common/NumberText.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceEntryRules.h"

@@ -1,8 +1,8 @@
 // The finance window's Geothermal and Conventional pages: the inputs of the
 // geothermal system, its hybrid supplement and the alternate systems.
 
-#include "common/Format.h"
-#include "common/NumberText.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceEntryRules.h"

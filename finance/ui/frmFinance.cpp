@@ -4,10 +4,10 @@
 
 #include "finance/ui/frmFinance.h"
 
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"

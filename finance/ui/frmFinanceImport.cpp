@@ -1,6 +1,6 @@
 #include "finance/ui/frmFinanceImport.h"
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
