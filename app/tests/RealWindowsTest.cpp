@@ -10,6 +10,11 @@
 #include "loads/ui/frmImport1.h"
 
 #include "AppTestSupport.h"
+#include "finance/ui/frmFinance.h"
+#include "finance/ui/frmFinanceImport.h"
+
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
@@ -119,6 +124,41 @@ TEST_F(RealWindows, TheZoneManagerOpensOnceAndLinksTheBoreholeWindow) {
     w->menuItem("mnuZoneManage")->trigger();
     EXPECT_EQ(active<cvn::LoadsModule>(), z);
     EXPECT_EQ(w->registry().windowCounter, 2);
+}
+
+TEST_F(RealWindows, NewFinanceOpensOnceAndOffersTheOpenDesignWindows) {
+    w->menuItem("NewBorehole")->trigger();
+    auto* d = active<cvn::DesignModule>();
+    ASSERT_NE(d, nullptr);
+    w->menuItem("mnuFinance")->trigger();
+    auto* f = active<cvn::fin::frmFinance>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Finance Module");
+    EXPECT_TRUE(w->registry().frmFinanceWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+    w->menuItem("mnuFinance")->trigger(); // the open one comes forward
+    EXPECT_EQ(active<cvn::fin::frmFinance>(), f);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+
+    // The borehole window is offered; without a loads window nothing is imported.
+    QStringList offered;
+    cvn::fin::frmFinanceImport::answerer() = [&](cvn::fin::frmFinanceImport& dialog) {
+        for (int i = 0; i < dialog.lstFinanceDesignModule()->count(); ++i)
+            offered << dialog.lstFinanceDesignModule()->item(i)->text();
+        dialog.cmdOK_Click();
+    };
+    messages.clear();
+    f->findChild<QPushButton*>("btnFinanceImport")->click();
+    cvn::fin::frmFinanceImport::answerer() = nullptr;
+    EXPECT_EQ(offered, QStringList{"Borehole Design Project #1"});
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(f->model().importedFromDesign);
+
+    closeAnswer = cvn::vbNo;
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget())->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(w->registry().frmFinanceWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
 }
 
 TEST_F(RealWindows, ImportLoadsOpensOneImportWindowAndHandsItTheFile) {

@@ -174,18 +174,12 @@ void frmFinance::Form_Load() {
     m.metricDisplay = metric();
     ShowFinanceResults();
     SetResultsUnitLabels();
-    if (m.defaultsFileMissing) {
-        ctl<QRadioButton>(QStringLiteral("optImport_1"))->setChecked(true);
-        optImport_Click(1);
-        ctl<QRadioButton>(QStringLiteral("optLA_0"))->setChecked(true);
-        optLA_Click(0);
-    } else {
-        ctl<QRadioButton>(QStringLiteral("optImport_1"))->setChecked(true);
-        optImport_Click(1);
-        const int basis = m.pipeLengthBasis ? 0 : 1;
-        ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis))->setChecked(true);
-        optLA_Click(basis);
-    }
+    // Manual to begin with; the basis is the pipe length, or what the defaults file chose.
+    ctl<QRadioButton>(QStringLiteral("optImport_1"))->setChecked(true);
+    optImport_Click(1);
+    const int basis = m.defaultsFileMissing || m.pipeLengthBasis ? 0 : 1;
+    ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis))->setChecked(true);
+    optLA_Click(basis);
     ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
     ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
     macrsCheck_Click();
