@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace cvn::fin::test {
 
@@ -200,19 +201,15 @@ TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
     EXPECT_EQ(missing.errorNumber, 53);
 }
 
-TEST_F(FinanceFiles, FailedWriteLeavesThePreviousFile) {
-    const QString path = documentsFile(QStringLiteral("Kept.fin"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("old\r\n");
-    f.close();
-    ASSERT_TRUE(QFile::setPermissions(documentsPath(), QFile::ReadOwner | QFile::ExeOwner));
-    const FinanceFileResult r = writeFinanceProject(m, path);
-    QFile::setPermissions(documentsPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (r.ok) GTEST_SKIP() << "the folder stays writable (running as root)";
-    EXPECT_FALSE(r.message.isEmpty());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("old\r\n"));
+TEST_F(FinanceFiles, FailedWriteSaysWhy) {
+    // A folder where the file should go: nothing can be written there, even as root.
+    const QString path = documentsFile(QStringLiteral("Taken.fin"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const FinanceFileResult project = writeFinanceProject(m, path);
+    EXPECT_FALSE(project.ok);
+    EXPECT_FALSE(project.message.isEmpty());
+    EXPECT_FALSE(writeFinanceDefaults(m, path).ok);
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(FinanceFiles, DefaultsRoundTripAndOlderVersion) {
