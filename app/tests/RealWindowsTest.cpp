@@ -154,6 +154,17 @@ TEST_F(RealWindows, NewFinanceOpensOnceAndOffersTheOpenDesignWindows) {
     EXPECT_EQ(messages.size(), 1);
     EXPECT_FALSE(f->model().importedFromDesign);
 
+#ifdef CORVANE_HAVE_CHARTS_UI
+    // After Calculate the chart button opens the finance chart window.
+    f->findChild<QPushButton*>("CACalculateCommand_0")->click();
+    f->findChild<QPushButton*>("finGraphCommand")->click();
+    EXPECT_TRUE(w->registry().frmEcGraphFinanceWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 3);
+    w->mdiArea()->currentSubWindow()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(w->registry().windowCounter, 2);
+#endif
+
     closeAnswer = cvn::vbNo;
     ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget())->close());
     QApplication::processEvents();
