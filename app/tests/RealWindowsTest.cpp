@@ -5,22 +5,21 @@
 #include "app/ui/WindowManager.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "finance/ui/frmFinance.h"
+#include "finance/ui/frmFinanceImport.h"
 #include "loads/core/DesignModule.h"
 #include "loads/core/LoadsModule.h"
 #include "loads/ui/frmImport1.h"
 
 #include "AppTestSupport.h"
-#include "finance/ui/frmFinance.h"
-#include "finance/ui/frmFinanceImport.h"
-
-#include <QListWidget>
-#include <QPushButton>
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 
@@ -154,7 +153,6 @@ TEST_F(RealWindows, NewFinanceOpensOnceAndOffersTheOpenDesignWindows) {
     EXPECT_EQ(messages.size(), 1);
     EXPECT_FALSE(f->model().importedFromDesign);
 
-#ifdef CORVANE_HAVE_CHARTS_UI
     // After Calculate the chart button opens the finance chart window.
     f->findChild<QPushButton*>("CACalculateCommand_0")->click();
     f->findChild<QPushButton*>("finGraphCommand")->click();
@@ -163,7 +161,6 @@ TEST_F(RealWindows, NewFinanceOpensOnceAndOffersTheOpenDesignWindows) {
     w->mdiArea()->currentSubWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(w->registry().windowCounter, 2);
-#endif
 
     closeAnswer = cvn::vbNo;
     ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget())->close());

@@ -1,10 +1,10 @@
 #include "finance/core/FinanceFiles.h"
 
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 namespace cvn::fin {
 

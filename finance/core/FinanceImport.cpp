@@ -1,7 +1,7 @@
 #include "finance/core/FinanceImport.h"
 
-#include "common/NumberText.h"
-#include "common/VbError.h"
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // round trip, older versions and files that cannot be read whole.
 #include "finance/core/FinanceFiles.h"
 #include "FinanceTestCase.h"
-#include "common/Folders.h"
+#include "common/core/Folders.h"
 
 #include <QDir>
 #include <QFile>

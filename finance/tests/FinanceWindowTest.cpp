@@ -1,7 +1,7 @@
 // The finance window driven as a user would: its boxes, lists, options and
 // buttons found by name, the file dialogs and message boxes answered.
-#include "common/Folders.h"
-#include "common/Resources.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
