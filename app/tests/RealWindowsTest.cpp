@@ -9,6 +9,8 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "finance/ui/frmFinance.h"
+#include "finance/ui/frmFinanceImport.h"
 #include "loads/core/DesignModule.h"
 #include "loads/core/LoadsModule.h"
 #include "loads/ui/frmImport1.h"
@@ -152,6 +154,50 @@ TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {
     QApplication::processEvents();
     EXPECT_FALSE(w->registry().HPEditWindowExists);
     EXPECT_EQ(w->registry().windowCounter, 0);
+}
+
+TEST_F(RealWindows, NewFinanceOpensOnceAndOffersTheOpenDesignWindows) {
+    w->menuItem("NewBorehole")->trigger();
+    auto* d = active<cvn::DesignModule>();
+    ASSERT_NE(d, nullptr);
+    w->menuItem("mnuFinance")->trigger();
+    auto* f = active<cvn::fin::frmFinance>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Finance Module");
+    EXPECT_TRUE(w->registry().frmFinanceWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+    w->menuItem("mnuFinance")->trigger(); // the open one comes forward
+    EXPECT_EQ(active<cvn::fin::frmFinance>(), f);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+
+    // The borehole window is offered; without a loads window nothing is imported.
+    QStringList offered;
+    cvn::fin::frmFinanceImport::answerer() = [&](cvn::fin::frmFinanceImport& dialog) {
+        for (int i = 0; i < dialog.lstFinanceDesignModule()->count(); ++i)
+            offered << dialog.lstFinanceDesignModule()->item(i)->text();
+        dialog.cmdOK_Click();
+    };
+    messages.clear();
+    f->findChild<QPushButton*>("btnFinanceImport")->click();
+    cvn::fin::frmFinanceImport::answerer() = nullptr;
+    EXPECT_EQ(offered, QStringList{"Borehole Design Project #1"});
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(f->model().importedFromDesign);
+
+    // After Calculate the chart button opens the finance chart window.
+    f->findChild<QPushButton*>("CACalculateCommand_0")->click();
+    f->findChild<QPushButton*>("finGraphCommand")->click();
+    EXPECT_TRUE(w->registry().frmEcGraphFinanceWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 3);
+    w->mdiArea()->currentSubWindow()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(w->registry().windowCounter, 2);
+
+    closeAnswer = cvn::vbNo;
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(f->parentWidget())->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(w->registry().frmFinanceWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
 }
 
 TEST_F(RealWindows, ImportLoadsOpensOneImportWindowAndHandsItTheFile) {

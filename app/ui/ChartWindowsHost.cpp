@@ -4,6 +4,7 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/core/DesktopOpener.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/FinanceWindows.h"
 #include "charts/ui/ChartOpeners.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/DesignModule.h"
@@ -241,6 +242,10 @@ int ChartWindowsHost::mainLeftTwips() const {
 
 int ChartWindowsHost::mainScaleWidthTwips() const {
     return px2tw(m.mainWindow().mdiArea()->viewport()->width());
+}
+
+const FinanceGraphSource* ChartWindowsHost::finance() const {
+    return financeGraphSource();
 }
 
 const LoadsGraphSource* ChartWindowsHost::avgBlock() const {

@@ -46,7 +46,7 @@ public:
     int mainLeftTwips() const override;
     int mainScaleWidthTwips() const override;
     const LoadsGraphSource* avgBlock() const override;
-    const FinanceGraphSource* finance() const override { return nullptr; }
+    const FinanceGraphSource* finance() const override;
     void openFolder(const QString& folder) override;
 
 private:

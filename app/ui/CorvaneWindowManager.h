@@ -242,6 +242,9 @@ public:
     void setHeatPumpEditorOpener(std::function<bool()> opener) { m_heatPumpEditorOpener = std::move(opener); }
     bool EditAdd_Click() override { return run(m_heatPumpEditorOpener); }
     bool mnuFilePrintSetup_Click() override;
+    // File > New Finance: the finance window's opener.
+    void setFinanceOpener(std::function<bool()> opener) { m_financeOpener = std::move(opener); }
+    bool mnuFinance_Click() override { return run(m_financeOpener); }
 
     // The hosts the windows of other folders talk to.
     cvn::app::MainWindowHosts& hosts() const { return *m_hosts; }
@@ -289,6 +292,7 @@ private:
     std::function<bool()> m_resultsGraphOpener;
     CalculatorOpeners m_calculatorOpeners;
     std::function<bool()> m_heatPumpEditorOpener;
+    std::function<bool()> m_financeOpener;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
     std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;

@@ -107,6 +107,11 @@ struct FinanceModel {
     double subsurfaceCostPerLength = 0; // $ per ft
     double subsurfaceCostPerArea = 0;   // $ per ft2
 
+    // Import (true) or Manual (false) entry of the analysis period and the
+    // geothermal values; importedFromDesign while the values are a design's.
+    bool importOption = false;
+    bool importedFromDesign = false;
+
     bool macrsCheck = false;   // the geothermal system depreciates by the MACRS table
     bool salvageCheck = false; // salvage values lower the life-cycle totals
     bool metricDisplay = false;

@@ -1,0 +1,101 @@
+#include "app/ui/FinanceWindows.h"
+
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "finance/ui/FinanceDesignSource.h"
+#include "finance/ui/frmFinance.h"
+#include "loads/core/DesignModule.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "charts/ui/ChartHost.h"
+#include "charts/ui/ChartOpeners.h"
+
+namespace cvn::app {
+
+namespace {
+
+QPointer<fin::frmFinance>& financeWindow() {
+    static QPointer<fin::frmFinance> window;
+    return window;
+}
+
+// The open design windows, borehole ones first, then horizontal, then surface water.
+QList<fin::frmFinance::DesignChoice> designChoices(CorvaneWindowManager& m) {
+    QList<fin::frmFinance::DesignChoice> choices;
+    const DesignKind kinds[3] = {DesignKind::Borehole, DesignKind::Horizontal, DesignKind::SurfaceWater};
+    for (int type = 0; type < 3; ++type)
+        for (int slot = 1; slot <= m.windowListUpperBound(kinds[type]); ++slot) {
+            DesignModule* design = m.designWindow(kinds[type], slot);
+            if (!design) continue;
+            choices.append({m.Get_Design_Module_Caption(type, slot),
+                            [design] { return fin::financeImportSource(*design); }});
+        }
+    return choices;
+}
+
+bool openFinance(CorvaneWindowManager& m) {
+    Corvane& main = m.mainWindow();
+    WindowRegistry& r = m.registry();
+    QMdiArea* area = main.mdiArea();
+    QPointer<fin::frmFinance>& open = financeWindow();
+    if (open && r.frmFinanceWindowExists) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) area->setActiveSubWindow(sub);
+        open->setFocus();
+        return true;
+    }
+    if (area->subWindowList().isEmpty()) r.windowCounter = 0;
+    auto* window = new fin::frmFinance;
+    window->designChoices = [&m] { return designChoices(m); };
+    window->saveCancelled = [&m] { return m.registry().saveCancelled; };
+    window->onUnload = [&m] {
+        WindowRegistry& reg = m.registry();
+        if (!reg.frmFinanceWindowExists) return;
+        reg.frmFinanceWindowExists = false;
+        reg.windowCounter -= 1;
+    };
+    window->openHelpPage = [&main](const QString& page) {
+        const QString relative =
+            GetResourceText(1100) + GetResourceText(1102) + page + QStringLiteral(".htm");
+        main.openBrowserWindow(findFileCaseInsensitive(joinPath(main.specialFolderAppdataPath(), relative)),
+                               11000);
+    };
+    window->openGraph = [] { openFinanceGraph(chartHost()); };
+    window->Form_Load();
+    QAction* metric = main.menuItem(QStringLiteral("Metric"));
+    if (QAction* english = main.menuItem(QStringLiteral("English"))) english->setEnabled(true);
+    if (metric) metric->setEnabled(true);
+    window->MetricCheck()->setChecked(metric && metric->isChecked());
+    r.windowCounter += 1;
+    QMdiSubWindow* sub = main.addChildWindow(window);
+    sub->resize(window->size());
+    QObject::connect(area, &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow* active) {
+        if (active && active->widget() == window) window->Form_Activate();
+    });
+    open = window;
+    r.frmFinanceWindowExists = true;
+    area->setActiveSubWindow(sub);
+    window->show();
+    window->Form_Activate();
+    return true;
+}
+
+} // namespace
+
+void installFinanceOpener(CorvaneWindowManager& manager) {
+    CorvaneWindowManager* m = &manager;
+    manager.setFinanceOpener([m] { return openFinance(*m); });
+}
+
+const FinanceGraphSource* financeGraphSource() {
+    fin::frmFinance* w = financeWindow();
+    return w ? &w->graphSource() : nullptr;
+}
+
+} // namespace cvn::app

@@ -1,0 +1,87 @@
+#pragma once
+// The finance pages' rules that depend on a chosen equipment type or fuel:
+// which fuels an equipment type offers, in which unit its efficiency is shown
+// and entered, and the unit conversions of the finance pages' boxes. Names
+// are compared with the texts of the user's language, exactly.
+
+#include "finance/core/FinanceModel.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace cvn::fin {
+
+// Factors of the finance pages (as the pages have always used them).
+namespace fu {
+constexpr double EerPerCop = 3.412;
+constexpr double KwPerKbtuh = 0.2931;
+constexpr double KwPerHp = 0.74571;
+constexpr double MetrePerFoot = 0.3048;
+constexpr double FeetPerMetre = 3.2808;
+constexpr double SqftPerSqm = 10.7639104;
+constexpr double SqftPerSqmShort = 10.76;
+constexpr double LitrePerGallon = 3.785412;
+constexpr double KwhPerTherm = 29.3001111;
+constexpr double TonnePerTon = 0.907185;
+constexpr double LbPerKg = 2.2046225;
+constexpr double LpsPerGpm = 0.063082;
+constexpr double KwPerTonRefrigeration = 3.5172;
+} // namespace fu
+
+// How an efficiency is shown and entered.
+enum class EfficiencyUnit {
+    Eer,      // COP x 3.412
+    KwPerTon, // 12 / (3.412 x COP); a COP of 0 shows 0
+    Percent,  // fraction x 100
+    Cop,      // as held
+    Unknown,  // an equipment name the rules do not know: nothing is shown or stored
+};
+
+struct EquipmentType {
+    int nameId;         // resource text of the type
+    QList<int> fuelIds; // fuels offered, in list order
+    int defaultFuelId;  // the fuel a type takes when its fuel is not offered
+    bool fraction;      // efficiency held as a fraction (shown in %)
+};
+
+// The hybrid types of a mode, as listed (cooling also knows "Cooling Tower",
+// which it does not list); the alternates' types (heating also knows
+// "Woodstove", which it does not list).
+const QList<EquipmentType>& hybridEquipmentTypes(int mode);
+const QList<EquipmentType>& alternateEquipmentTypes(int mode);
+constexpr int kCoolingTowerId = 11020;
+constexpr int kWoodstoveId = 11041;
+// The type of that name among the known ones (listed or not), or none.
+const EquipmentType* findEquipment(const QList<EquipmentType>& types, const QString& name,
+                                   const TextSource& text, bool includeUnlisted = true);
+
+// The unit of a hybrid or alternate efficiency box.
+EfficiencyUnit efficiencyUnit(int mode, const EquipmentType* type, bool metric);
+int efficiencyUnitTextId(EfficiencyUnit unit); // "EER", "kW/Ton", "%", "COP"; 0 for Unknown
+double efficiencyToDisplay(EfficiencyUnit unit, double held);
+// The value to hold for an entry, or none when the unit is unknown.
+std::optional<double> efficiencyFromEntry(EfficiencyUnit unit, double entry);
+
+// Water usage rate: gpm per ton held, L/s per kW shown in metric.
+double waterUsageToDisplay(double gpmPerTon, bool metric);
+double waterUsageFromEntry(double entry, bool metric);
+
+// Other-fuel amount unit of an energy source (0 for electricity and water).
+int fuelAmountUnitId(int source, bool metric);
+double fuelAmountToDisplay(int source, double amount, bool metric);
+
+// Price of an energy source: the metric factor of its unit (1 for electricity).
+double priceFactor(int source);
+
+// The cost-table system types the Other Costs page offers: name, row and fuels.
+struct CostSystemChoice {
+    int nameId;
+    int row;
+    QList<int> fuelIds;
+};
+const QList<CostSystemChoice>& costSystemChoices();
+// The cost-table slot of a fuel name (Water in 6, Biomass in 7), or -1.
+int costFuelSlot(const QString& fuel, const TextSource& text);
+
+} // namespace cvn::fin

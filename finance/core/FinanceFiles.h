@@ -1,0 +1,51 @@
+#pragma once
+// The finance window's two files: the project file (".fin"), which holds the
+// whole analysis with its last results, and the defaults file "cvnfi.ini" of
+// the documents folder, which holds the cost assumptions of the last saved
+// project. Both are plain text, one value a line, found by position alone; a
+// version at the end of the first line says how far an older file is read.
+//
+// Reading is all or nothing: a file that cannot be read whole (cut short, a
+// count beyond what the model holds, a whole number out of range) leaves the
+// model exactly as it was and says why. Writing goes through a temporary file,
+// so a failed write leaves the previous file as it was.
+
+#include "finance/core/FinanceModel.h"
+
+#include <QString>
+
+namespace cvn::fin {
+
+// The version the program writes (major 10, minor 0).
+constexpr int kFinanceFileMajor = 10;
+constexpr int kFinanceFileMinor = 0;
+// Files older than this carry neither the depreciation and incentive rows
+// nor the subsurface, replacement, controls and maintenance-inflation rows.
+constexpr double kFinanceExtendedVersion = 7.3;
+
+// The version of a header line: the leading number of its last four characters.
+double financeHeaderVersion(const QString& header);
+
+struct FinanceFileResult {
+    bool ok = false;
+    int errorNumber = 0; // 53 not found, 62 cut short, 9 a count too large, 6 overflow ...
+    QString message;     // "description - number", empty when ok
+    double version = 0;  // the version the file named (read only)
+};
+
+// ---- Project file -------------------------------------------------------------------
+QStringList financeProjectLines(const FinanceModel& m);
+FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path);
+// Reads a project file over the model (the project information, the unit
+// system and the file names are kept).
+FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path);
+FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines);
+
+// ---- Defaults file ------------------------------------------------------------------
+QString financeDefaultsPath(); // <documents>/cvnfi.ini
+QStringList financeDefaultsLines(const FinanceModel& m);
+FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& path = financeDefaultsPath());
+FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path = financeDefaultsPath());
+FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines);
+
+} // namespace cvn::fin

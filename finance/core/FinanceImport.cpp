@@ -1,0 +1,99 @@
+#include "finance/core/FinanceImport.h"
+
+#include "common/core/NumberText.h"
+#include "common/core/VbError.h"
+
+#include <algorithm>
+
+namespace cvn::fin {
+
+int16_t weightedEqvHours(double geoCapacity, double geoHours, double hybridCapacity, double hybridHours) {
+    const double sum = geoCapacity + hybridCapacity;
+    if (sum == 0) return 0;
+    return CInt((hybridHours * hybridCapacity + geoHours * geoCapacity) / sum);
+}
+
+FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSource& s) {
+    FinanceImportResult r;
+    r.baseName = s.fileName.isEmpty() ? s.caption : s.fileName.section(QLatin1Char('.'), 0, 0);
+    r.suggestedFileName = r.baseName + QStringLiteral(".fin");
+    if (!s.linked) {
+        r.message = QStringLiteral("The design window has no loads window linked: nothing was imported.");
+        return r;
+    }
+    FinanceModel m = model;
+    try {
+        m.numberOfYears = s.numberOfYears;
+        SystemDetails& g = m.geoSystem;
+        SystemDetails& h = m.hybridSystem;
+        for (int mode : {kCooling, kHeating}) {
+            if (s.linkType == QLatin1String("frmAvgBlock")) {
+                if (s.zones.empty()) raise(ErrSubscript);
+                const auto& z = s.zones.front();
+                g.eqvFullLoadHours[mode] = CInt(z.hours[size_t(mode)]);
+                double peak = 0;
+                for (const auto& block : z.gains)
+                    peak = std::max(peak, block[size_t(mode)]);
+                g.installedCapacity[mode] = peak;
+            } else if (s.linkType == QLatin1String("frmZoneManage")) {
+                std::array<double, 4> building{};
+                double energy = 0;
+                for (const auto& z : s.zones) {
+                    double zonePeak = 0;
+                    for (size_t b = 0; b < 4; ++b) {
+                        zonePeak = std::max(zonePeak, z.gains[b][size_t(mode)]);
+                        building[b] += z.gains[b][size_t(mode)];
+                    }
+                    energy += zonePeak * z.hours[size_t(mode)];
+                }
+                double peak = 0;
+                for (double t : building)
+                    peak = std::max(peak, t);
+                if (peak == 0) {
+                    r.message = QStringLiteral("The linked zones have no peak load: nothing was imported.");
+                    return r;
+                }
+                g.eqvFullLoadHours[mode] = CInt(energy / peak);
+                g.installedCapacity[mode] = peak;
+            } else {
+                g.eqvFullLoadHours[mode] = 0;
+            }
+            g.unitEfficiency[mode] = s.seasonalCOP[size_t(mode)];
+            g.circulationPumpInputPower[mode] = s.extraKW[0];
+            g.circulationPumpPower[mode] = s.extraKW[1];
+            g.circulationPumpMotorEfficiency[mode] = s.pumpMotorEfficiency;
+            g.annualAdditionalPower[mode] = s.extraKW[2];
+
+            const double hours = s.supplementalHours[size_t(mode)];
+            h.installedCapacity[mode] = hours != 0 ? s.supplementalLoad[size_t(mode)] / hours : 0;
+            h.eqvFullLoadHours[mode] = CInt(hours);
+            const int16_t altHours = weightedEqvHours(g.installedCapacity[mode], g.eqvFullLoadHours[mode],
+                                                      h.installedCapacity[mode], h.eqvFullLoadHours[mode]);
+            for (int k = 0; k < m.numberOfAlternateSystems; ++k)
+                m.alternateSystem[k].eqvFullLoadHours[mode] = altHours;
+        }
+        if (h.unitEfficiency[kHeating] == 0) h.unitEfficiency[kHeating] = 0.8;
+        h.annualAdditionalPower[kCooling] = s.extraKW[3] + s.extraKW[5];
+    } catch (const VbError& e) {
+        r.message = e.messageText();
+        return r;
+    }
+
+    const QString comments = m.project.comments;
+    m.project = s.project;
+    m.project.comments = comments;
+
+    r.areaBasisAvailable = s.formName == QLatin1String("frmHZDesign");
+    m.totalPipeLength = s.pipeLength;
+    if (r.areaBasisAvailable) m.totalArea = s.area;
+    m.pipeLengthBasis = true;
+    m.importOption = true;
+    m.importedFromDesign = true;
+    m.importedFileName = r.suggestedFileName;
+    m.metricDisplay = s.metric;
+    model = std::move(m);
+    r.ok = true;
+    return r;
+}
+
+} // namespace cvn::fin

@@ -1,0 +1,274 @@
+// The project file (.fin) and the defaults file (cvnfi.ini): line layout,
+// round trip, older versions and files that cannot be read whole.
+#include "finance/core/FinanceFiles.h"
+#include "FinanceTestCase.h"
+#include "common/core/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cvn::fin::test {
+
+class FinanceFiles : public FinanceTest {
+protected:
+    // A model that differs from the defaults in every kind of line.
+    void useDistinctValues() {
+        useWorkedCase();
+        m.geoSystem.equipmentName[kCooling] = QStringLiteral("Heat pump, two-stage");
+        m.geoSystem.eqvFullLoadHours[kHeating] = 1234;
+        m.geoSystem.waterUsage[kCooling] = 1.0 / 3.0;
+        m.hybridSystem.fuelType[kCooling] = QStringLiteral("Propane");
+        m.alternateSystem[3].installationArea[kHeating] = 123.456789012345;
+        m.altLifecycleCosts[4].Salvage = kNoSalvage;
+        m.discountRate = 5.25;
+        m.numberOfYears = 25;
+        m.currentAltSystem = 3;
+        m.currentInflationSource = 6;
+        m.utility[2].nightCost[1] = 0.75;
+        m.currentCostSystemType = 8;
+        m.currentCostFuelSlot = 2;
+        m.systemTypeCosts[9].salvageValue[3] = 0.125;
+        m.systemTypeCosts[4].replacementPeriod[2] = 17;
+        m.systemTypeCosts[4].controlsCost[2] = 1.5e-7;
+        m.co2Data = {5, 1.25, 22.5};
+        m.floorSpace = 12500;
+        m.leaseValue = 2.75;
+        m.taxData.fixedTaxCredit = 5000;
+        m.taxData.geothermalDepreciationSchedule = 7;
+        m.taxData.renewableHeatIncentive = 0.07;
+        m.macrsCheck = true;
+        m.salvageCheck = true;
+        m.subsurfaceCostPerLength = 12.5;
+        m.subsurfaceCostPerArea = 3.25;
+        m.pipeLengthBasis = false;
+        m.totalPipeLength = 4321;
+        m.totalArea = 9876;
+        m.importOption = true;
+        m.maintenanceInflationRate = 3.5;
+    }
+};
+
+TEST_F(FinanceFiles, LineCountsOfTheStandardModel) {
+    // Project: header, two system blocks of 65, 6 + 8 cost lines, the count,
+    // five alternates of 65 + 6 + 8, six settings, 8 sources of 6 lines, four
+    // table settings, 11 rows of 1 + 8 x 4, 3 + 3 + 4 + 2 + 2 lines; then 4 +
+    // 2 + 2 + 1 + 2 lines, 11 x 8 x 2 lines and one.
+    const int toRow24 = 1 + 2 * 65 + 6 + 8 + 1 + 5 * 79 + 6 + 8 * 6 + 4 + 11 * 33 + 14;
+    EXPECT_EQ(toRow24, 976);
+    EXPECT_EQ(financeProjectLines(m).size(), toRow24 + 11 + 176 + 1);
+    EXPECT_EQ(financeProjectLines(m).size(), 1164);
+    // Defaults: two header lines, 5 settings, 48, 4, 363, 10 lines to 432.
+    const QStringList ini = financeDefaultsLines(m);
+    EXPECT_EQ(ini.size(), 619);
+    EXPECT_EQ(ini[0], QStringLiteral("Corvane Initialization File Version 10.0"));
+    EXPECT_EQ(ini[1], QStringLiteral("Finance"));
+    EXPECT_EQ(ini[432], QStringLiteral("10")); // line 433: the geothermal depreciation period
+    EXPECT_EQ(financeProjectLines(m)[0], QStringLiteral("Corvane Finance Data File Version 10.0"));
+}
+
+TEST_F(FinanceFiles, ProjectRoundTripKeepsEveryValue) {
+    useDistinctValues();
+    ASSERT_TRUE(calculate().ok());
+    const QString path = documentsFile(QStringLiteral("finance/RoundTrip.fin"), true);
+    ASSERT_TRUE(writeFinanceProject(m, path).ok);
+
+    FinanceModel back;
+    InitializeFinanceDefaults(back, englishTexts());
+    back.project.projectName = QStringLiteral("kept");
+    const FinanceFileResult r = readFinanceProject(back, path);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.version, 10.0);
+    EXPECT_EQ(financeProjectLines(back), financeProjectLines(m));
+    EXPECT_NEAR(back.geoSystem.waterUsage[kCooling], 1.0 / 3.0, 1e-15); // 15 significant digits
+    EXPECT_EQ(back.alternateSystem[3].installationArea[kHeating], 123.456789012345);
+    EXPECT_EQ(back.systemTypeCosts[4].controlsCost[2], 1.5e-7);
+    EXPECT_EQ(back.altLifecycleCosts[4].Salvage, kNoSalvage);
+    EXPECT_TRUE(back.macrsCheck);
+    EXPECT_FALSE(back.pipeLengthBasis);
+    EXPECT_TRUE(back.importOption);
+    EXPECT_TRUE(back.importedFromDesign); // Manual not chosen: the values count as imported
+    EXPECT_EQ(back.project.projectName, QStringLiteral("kept"));
+}
+
+TEST_F(FinanceFiles, HeaderVersionIsTheLastFourCharacters) {
+    const struct {
+        const char* header;
+        double version;
+    } cases[] = {
+        {"Corvane Finance Data File Version 10.0", 10.0},
+        {"Anything at all 7.3", 7.3},
+        {"Version 7.10", 7.1},
+        {"x 9.5", 9.5},
+        {"Version 12", 0}, // "n 12" does not begin with a number
+        {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(financeHeaderVersion(QString::fromLatin1(c.header)), c.version) << c.header;
+}
+
+TEST_F(FinanceFiles, OlderProjectStopsAfterTheOptionRows) {
+    useDistinctValues();
+    QStringList lines = financeProjectLines(m).mid(0, 976);
+    lines[0] = QStringLiteral("Corvane Finance Data File Version 7.2");
+    FinanceModel back;
+    InitializeFinanceDefaults(back, englishTexts());
+    const FinanceFileResult r = readFinanceProjectLines(back, lines);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(back.discountRate, 5.25);                         // row 8
+    EXPECT_EQ(back.taxData.fixedTaxCredit, 5000);               // row 22
+    EXPECT_EQ(back.taxData.geothermalDepreciationSchedule, 10); // row 25 keeps the window's value
+    EXPECT_FALSE(back.macrsCheck);
+    EXPECT_EQ(back.maintenanceInflationRate, 4);
+    EXPECT_TRUE(back.pipeLengthBasis);
+}
+
+TEST_F(FinanceFiles, LineFormsAsRead) {
+    QStringList lines = financeProjectLines(m);
+    const int hoursLine = 1 + 1 + 12 + 2; // header, name, 12 totals, equipment, fuel
+    const struct {
+        const char* text;
+        int hours;
+    } cases[] = {{"2.5", 2}, {"3.5", 4}, {"  12abc", 12}, {"", 0}, {"-7", -7}};
+    for (const auto& c : cases) {
+        lines[hoursLine] = QString::fromLatin1(c.text);
+        FinanceModel back = m;
+        ASSERT_TRUE(readFinanceProjectLines(back, lines).ok) << c.text;
+        EXPECT_EQ(back.geoSystem.eqvFullLoadHours[kCooling], c.hours) << c.text;
+    }
+    // Check lines: only " 1 " ticks; flag lines: only "False" leaves an option unselected.
+    const int macrsLine = 976 + 4;
+    lines = financeProjectLines(m);
+    lines[macrsLine] = QStringLiteral("1");
+    lines[macrsLine + 1] = QStringLiteral(" 1 ");
+    lines[972] = QStringLiteral("");               // Import line
+    lines[973] = QStringLiteral("False");          // Manual line
+    lines[macrsLine + 4] = QStringLiteral("true"); // basis: only "True" selects the pipe length
+    FinanceModel back = m;
+    ASSERT_TRUE(readFinanceProjectLines(back, lines).ok);
+    EXPECT_FALSE(back.macrsCheck);
+    EXPECT_TRUE(back.salvageCheck);
+    EXPECT_TRUE(back.importOption);
+    EXPECT_TRUE(back.importedFromDesign);
+    EXPECT_FALSE(back.pipeLengthBasis);
+}
+
+TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
+    useDistinctValues();
+    const QStringList good = financeProjectLines(m);
+    FinanceModel before;
+    InitializeFinanceDefaults(before, englishTexts());
+    const QStringList untouched = financeProjectLines(before);
+    const int alternatesLine = 1 + 2 * 65 + 6 + 8;
+    const struct {
+        const char* what;
+        QStringList lines;
+        int error;
+    } cases[] = {
+        {"cut short", good.mid(0, 600), 62},
+        {"seven alternates",
+         [&] {
+             QStringList l = good;
+             l[alternatesLine] = QStringLiteral("7");
+             return l;
+         }(),
+         9},
+        {"hours beyond 16 bits",
+         [&] {
+             QStringList l = good;
+             l[16] = QStringLiteral("40000");
+             return l;
+         }(),
+         6},
+        {"negative source count",
+         [&] {
+             QStringList l = good;
+             l[alternatesLine + 1 + 5 * 79 + 5] = QStringLiteral("-1");
+             return l;
+         }(),
+         9},
+    };
+    for (const auto& c : cases) {
+        FinanceModel back = before;
+        const FinanceFileResult r = readFinanceProjectLines(back, c.lines);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.errorNumber, c.error) << c.what;
+        EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
+        EXPECT_EQ(financeProjectLines(back), untouched) << c.what;
+    }
+    FinanceModel back = before;
+    const FinanceFileResult missing = readFinanceProject(back, documentsFile(QStringLiteral("none.fin")));
+    EXPECT_EQ(missing.errorNumber, 53);
+}
+
+TEST_F(FinanceFiles, FailedWriteSaysWhy) {
+    // A folder where the file should go: nothing can be written there, even as root.
+    const QString path = documentsFile(QStringLiteral("Taken.fin"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const FinanceFileResult project = writeFinanceProject(m, path);
+    EXPECT_FALSE(project.ok);
+    EXPECT_FALSE(project.message.isEmpty());
+    EXPECT_FALSE(writeFinanceDefaults(m, path).ok);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(FinanceFiles, DefaultsRoundTripAndOlderVersion) {
+    useDistinctValues();
+    ASSERT_TRUE(writeFinanceDefaults(m).ok);
+    FinanceModel back;
+    InitializeFinanceDefaults(back, englishTexts(), [](FinanceModel& f, const QString& path) {
+        ASSERT_TRUE(readFinanceDefaults(f, path).ok);
+    });
+    EXPECT_FALSE(back.defaultsFileMissing);
+    EXPECT_EQ(financeDefaultsLines(back), financeDefaultsLines(m));
+    EXPECT_EQ(back.totalArea, 9876);                         // the area basis carries the area
+    EXPECT_EQ(back.totalPipeLength, 20);                     // and leaves the pipe length at its default
+    EXPECT_EQ(back.geoSystem.eqvFullLoadHours[kCooling], 0); // no system values in the defaults
+    EXPECT_TRUE(back.project.projectName.isEmpty());
+
+    QStringList older = financeDefaultsLines(m).mid(0, 432);
+    older[0] = QStringLiteral("Corvane Initialization File Version 7.2");
+    FinanceModel old;
+    InitializeFinanceDefaults(old, englishTexts());
+    ASSERT_TRUE(readFinanceDefaultsLines(old, older).ok);
+    EXPECT_EQ(old.taxData.fixedTaxCredit, 5000);
+    EXPECT_FALSE(old.macrsCheck);
+    EXPECT_EQ(old.subsurfaceCostPerLength, 0);
+    EXPECT_EQ(old.maintenanceInflationRate, 4);
+    QFile::remove(financeDefaultsPath());
+}
+
+TEST_F(FinanceFiles, DefaultsFlagsAndCounts) {
+    QStringList lines = financeDefaultsLines(m);
+    lines[436] = QStringLiteral("-1"); // MACRS
+    lines[437] = QStringLiteral("1");  // salvage
+    lines[440] = QStringLiteral("0");  // area basis: the next line is the area
+    lines[441] = QStringLiteral("555");
+    FinanceModel back = m;
+    ASSERT_TRUE(readFinanceDefaultsLines(back, lines).ok);
+    EXPECT_FALSE(back.macrsCheck);
+    EXPECT_TRUE(back.salvageCheck);
+    EXPECT_FALSE(back.pipeLengthBasis);
+    EXPECT_EQ(back.totalArea, 555);
+
+    // Seven energy sources: every later line moves up by six.
+    lines = financeDefaultsLines(m);
+    lines[6] = QStringLiteral("7");
+    lines.erase(lines.begin() + 7 + 6 * 7, lines.begin() + 7 + 6 * 8);
+    back = m;
+    back.utility[7].name = QStringLiteral("untouched");
+    ASSERT_TRUE(readFinanceDefaultsLines(back, lines).ok);
+    EXPECT_EQ(back.energySourceCount, 7);
+    EXPECT_EQ(back.utility[7].name, QStringLiteral("untouched"));
+    EXPECT_EQ(back.numberOfCostSystems, 11);
+    EXPECT_EQ(back.co2Data.cost, 20);
+
+    // Cut short: an error with its number, and nothing taken.
+    back = m;
+    back.discountRate = 9;
+    const FinanceFileResult r = readFinanceDefaultsLines(back, financeDefaultsLines(m).mid(0, 300));
+    EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_EQ(back.discountRate, 9);
+}
+
+} // namespace cvn::fin::test

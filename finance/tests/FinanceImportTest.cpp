@@ -1,0 +1,134 @@
+// The import of a design's values into the finance analysis.
+#include "finance/core/FinanceImport.h"
+#include "FinanceTestCase.h"
+#include "finance/core/FinanceFiles.h"
+
+namespace cvn::fin::test {
+
+class FinanceImport : public FinanceTest {
+protected:
+    static FinanceImportSource::Zone zone(std::array<double, 4> cooling, double coolingHours,
+                                          std::array<double, 4> heating = {}, double heatingHours = 0) {
+        FinanceImportSource::Zone z;
+        for (size_t b = 0; b < 4; ++b) {
+            z.gains[b][0] = cooling[b];
+            z.gains[b][1] = heating[b];
+        }
+        z.hours = {coolingHours, heatingHours};
+        return z;
+    }
+    FinanceImportSource boreholeDesign() {
+        FinanceImportSource s;
+        s.formName = QStringLiteral("frmBHDesign");
+        s.fileName = QStringLiteral("Site.cvn");
+        s.caption = QStringLiteral("Borehole Design 1");
+        s.linked = true;
+        s.linkType = QStringLiteral("frmAvgBlock");
+        s.numberOfYears = 30;
+        s.zones = {zone({80, 100, 90, 0}, 1200, {50, 60, 70, 65}, 1500)};
+        s.seasonalCOP = {4.5, 3.8};
+        s.extraKW = {2.2, 1.8, 0.7, 0.4, 0.3, 0.25, 0.2};
+        s.pumpMotorEfficiency = 82;
+        s.project.projectName = QStringLiteral("Site");
+        s.project.city = QStringLiteral("Lyon");
+        s.project.currentDate = QDate(2026, 5, 4);
+        s.pipeLength = 4800;
+        s.area = 999; // not offered by a borehole design
+        return s;
+    }
+};
+
+TEST_F(FinanceImport, AverageBlockDesign) {
+    m.project.comments = QStringLiteral("kept");
+    m.totalArea = 77;
+    const FinanceImportResult r = importFromDesign(m, boreholeDesign());
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.baseName, QStringLiteral("Site"));
+    EXPECT_EQ(r.suggestedFileName, QStringLiteral("Site.fin"));
+    EXPECT_FALSE(r.areaBasisAvailable);
+    const SystemDetails& g = m.geoSystem;
+    EXPECT_EQ(g.installedCapacity[kCooling], 100); // the largest block load
+    EXPECT_EQ(g.installedCapacity[kHeating], 70);
+    EXPECT_EQ(g.eqvFullLoadHours[kCooling], 1200);
+    EXPECT_EQ(g.eqvFullLoadHours[kHeating], 1500);
+    EXPECT_EQ(g.unitEfficiency[kHeating], 3.8);
+    EXPECT_EQ(g.circulationPumpInputPower[kCooling], 2.2);
+    EXPECT_EQ(g.circulationPumpPower[kHeating], 1.8);
+    EXPECT_EQ(g.circulationPumpMotorEfficiency[kCooling], 82);
+    EXPECT_EQ(g.annualAdditionalPower[kHeating], 0.7);
+    // No supplemental share: no hybrid, and the alternates run the geothermal hours.
+    EXPECT_EQ(m.hybridSystem.installedCapacity[kCooling], 0);
+    EXPECT_EQ(m.hybridSystem.unitEfficiency[kHeating], 0.8);
+    EXPECT_DOUBLE_EQ(m.hybridSystem.annualAdditionalPower[kCooling], 0.4 + 0.25); // tower pump + fan
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(m.alternateSystem[k].eqvFullLoadHours[kHeating], 1500);
+    EXPECT_EQ(m.numberOfYears, 30);
+    EXPECT_EQ(m.totalPipeLength, 4800);
+    EXPECT_EQ(m.totalArea, 77);
+    EXPECT_TRUE(m.pipeLengthBasis);
+    EXPECT_TRUE(m.importOption);
+    EXPECT_TRUE(m.importedFromDesign);
+    EXPECT_EQ(m.importedFileName, QStringLiteral("Site.fin"));
+    EXPECT_EQ(m.project.city, QStringLiteral("Lyon"));
+    EXPECT_EQ(m.project.comments, QStringLiteral("kept"));
+}
+
+TEST_F(FinanceImport, ZoneManagerSumsTheZones) {
+    FinanceImportSource s = boreholeDesign();
+    s.linkType = QStringLiteral("frmZoneManage");
+    // Building blocks 30, 40, 30, 0: peak 40; energy 30 x 1000 + 20 x 500.
+    // Heating: blocks 25, 5, 0, 0 in one zone alone: peak 25 at the zone's 700 hours.
+    s.zones = {zone({10, 30, 20, 0}, 1000, {25, 5, 0, 0}, 700), zone({20, 10, 10, 0}, 500)};
+    const FinanceImportResult r = importFromDesign(m, s);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(m.geoSystem.installedCapacity[kHeating], 25);
+    EXPECT_EQ(m.geoSystem.eqvFullLoadHours[kHeating], 700);
+    EXPECT_EQ(m.geoSystem.installedCapacity[kCooling], 40);
+    EXPECT_EQ(m.geoSystem.eqvFullLoadHours[kCooling], 1000);
+}
+
+TEST_F(FinanceImport, HybridShareWeighsTheAlternateHours) {
+    FinanceImportSource s = boreholeDesign();
+    s.zones = {zone({100, 0, 0, 0}, 1200)};
+    s.supplementalLoad = {50 * 300, 0};
+    s.supplementalHours = {300, 0};
+    ASSERT_TRUE(importFromDesign(m, s).ok);
+    EXPECT_EQ(m.hybridSystem.installedCapacity[kCooling], 50);
+    EXPECT_EQ(m.hybridSystem.eqvFullLoadHours[kCooling], 300);
+    EXPECT_EQ(m.alternateSystem[2].eqvFullLoadHours[kCooling], 900); // (300 x 50 + 1200 x 100) / 150
+    EXPECT_EQ(m.alternateSystem[2].eqvFullLoadHours[kHeating], 0);   // no capacity at all
+    EXPECT_EQ(weightedEqvHours(1, 1, 1, 2), 2);                      // 1.5 rounds to the even 2
+    EXPECT_EQ(weightedEqvHours(1, 2, 1, 3), 2);                      // 2.5 rounds to the even 2
+}
+
+TEST_F(FinanceImport, HorizontalDesignOffersTheArea) {
+    FinanceImportSource s = boreholeDesign();
+    s.formName = QStringLiteral("frmHZDesign");
+    s.fileName.clear();
+    s.caption = QStringLiteral("Horizontal Design 2");
+    const FinanceImportResult r = importFromDesign(m, s);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.areaBasisAvailable);
+    EXPECT_EQ(m.totalArea, 999);
+    EXPECT_EQ(r.suggestedFileName, QStringLiteral("Horizontal Design 2.fin"));
+}
+
+TEST_F(FinanceImport, FailedImportChangesNothing) {
+    const QStringList before = financeProjectLines(m);
+    FinanceImportSource unlinked = boreholeDesign();
+    unlinked.linked = false;
+    FinanceImportSource noPeak = boreholeDesign();
+    noPeak.linkType = QStringLiteral("frmZoneManage");
+    noPeak.zones = {zone({0, -5, 0, 0}, 1000)};
+    FinanceImportSource tooManyHours = boreholeDesign();
+    tooManyHours.zones[0].hours[1] = 40000;
+    for (const FinanceImportSource& s : {unlinked, noPeak, tooManyHours}) {
+        const FinanceImportResult r = importFromDesign(m, s);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.message.isEmpty());
+        EXPECT_EQ(financeProjectLines(m), before);
+        EXPECT_FALSE(m.importedFromDesign);
+    }
+}
+
+} // namespace cvn::fin::test

@@ -1,0 +1,645 @@
+// The finance window driven as a user would: its boxes, lists, options and
+// buttons found by name, the file dialogs and message boxes answered.
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "finance/core/FinanceFiles.h"
+#include "finance/ui/frmFinance.h"
+#include "finance/ui/frmFinanceImport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace cvn::fin::test {
+
+// The entries in which two lists differ, for a readable failure. Numbers
+// agree when they agree to 13 significant digits: a file holds 15, so a value
+// computed from inputs read back may differ in its last digits.
+inline QStringList differences(const QStringList& a, const QStringList& b) {
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (a.value(i) == b.value(i)) continue;
+        bool okA = false, okB = false;
+        const double x = a.value(i).toDouble(&okA), y = b.value(i).toDouble(&okB);
+        if (okA && okB && std::fabs(x - y) <= 1e-13 * std::max(1.0, std::fabs(x))) continue;
+        out << QStringLiteral("%1: %2 | %3").arg(i).arg(a.value(i), b.value(i));
+    }
+    return out;
+}
+
+class FinanceWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef FINANCE_TEST_TEXTS
+        static const bool loaded = loadResourceLibraryFile(QStringLiteral(FINANCE_TEST_TEXTS));
+        ASSERT_TRUE(loaded);
+#else
+        GTEST_SKIP() << "the English language library is not part of this build";
+#endif
+        QFile::remove(financeDefaultsPath());
+        setMsgBoxAnswerer([this](const MsgBoxCall& call) {
+            messages << call.text;
+            return answer;
+        });
+        w = open();
+    }
+    void TearDown() override {
+        setMsgBoxAnswerer(nullptr);
+        setFileDialogAnswerer(nullptr);
+        frmFinanceImport::answerer() = nullptr;
+        for (QPointer<frmFinance>& p : windows)
+            if (p) {
+                answer = vbNo;
+                delete p.data();
+            }
+        QFile::remove(financeDefaultsPath());
+    }
+    frmFinance* open() {
+        auto* f = new frmFinance;
+        f->Form_Load();
+        windows << f;
+        return f;
+    }
+    template <typename T = QWidget> T* c(const QString& name, frmFinance* in = nullptr) {
+        T* found = (in ? in : w)->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    // Types a text into a box (replacing what it holds) and leaves it.
+    void type(const QString& name, const QString& text, frmFinance* in = nullptr) {
+        frmFinance* f = in ? in : w;
+        auto* e = c<QLineEdit>(name, f);
+        e->clear(); // as a user selects the text and types over it
+        e->setText(text);
+        f->box(name)->leave();
+    }
+    QString text(const QString& name, frmFinance* in = nullptr) {
+        if (auto* e = (in ? in : w)->findChild<QLineEdit*>(name)) return e->text();
+        return c<QLabel>(name, in)->text();
+    }
+    void choose(const QString& comboName, const QString& item, frmFinance* in = nullptr) {
+        auto* combo = c<QComboBox>(comboName, in);
+        const int i = combo->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    void setMetric(bool on, frmFinance* in = nullptr) {
+        (in ? in : w)->MetricCheck()->setChecked(on);
+    }
+    FinanceModel& m() {
+        return w->model();
+    }
+
+    frmFinance* w = nullptr;
+    QList<QPointer<frmFinance>> windows;
+    QStringList messages;
+    int answer = vbOK;
+};
+
+TEST_F(FinanceWindow, NewWindowStartsFromTheDefaults) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Finance Module"));
+    auto* tabs = c<QTabWidget>(QStringLiteral("sstFinance1"));
+    const QStringList captions{"Results",   "Geothermal",  "Conventional",
+                               "Utilities", "Other Costs", "Incentives"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tabs->tabText(i), captions[i]);
+    // No defaults file: Manual and the pipe-length basis.
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optImport_1"))->isChecked());
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optLA_0"))->isChecked());
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optLA_2"))->isChecked());
+    EXPECT_TRUE(c<QLineEdit>(QStringLiteral("txtYears"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("txtYears")), QStringLiteral("20"));
+    EXPECT_FALSE(c<QPushButton>(QStringLiteral("finGraphCommand"))->isVisibleTo(w));
+    EXPECT_EQ(text(QStringLiteral("lbLAunits")), QStringLiteral("(ft)"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("None"));
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxHybridEquipmentType_1"))->currentText(),
+              QStringLiteral("Boiler"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridEfficiencyUnits_3")), QStringLiteral("%"));
+    EXPECT_EQ(text(QStringLiteral("lblFinancialComparison_28")),
+              QStringLiteral("NPV Total Savings (20 years)"));
+    EXPECT_EQ(c<QSpinBox>(QStringLiteral("updCurrentSystem_1"))->maximum(), 4);
+    EXPECT_EQ(c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->maximum(), 5);
+}
+
+TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
+    const SystemDetails& g = m().geoSystem;
+    const SystemDetails& h = m().hybridSystem;
+    struct Case {
+        bool metric;
+        const char* box;
+        const char* typed;
+        std::function<double()> stored;
+        double expected;             // worked by hand
+        const char* shown = nullptr; // the box after leaving, when rewritten
+    };
+    const Case cases[] = {
+        {false, "txtYears", "0", [&] { return m().numberOfYears; }, 1, "1"},
+        {false, "txtYears", "1000", [&] { return m().numberOfYears; }, 1, "1"},
+        {false, "txtYears", "20.5", [&] { return m().numberOfYears; }, 20},
+        {false, "txtYears", "21.5", [&] { return m().numberOfYears; }, 22},
+        {false, "txtYears", "40000", [&] { return m().numberOfYears; }, 1, "1"},
+        {false, "txtYears", "abc", [&] { return m().numberOfYears; }, 1, "abc"},
+        {false, "txtGeoEqvFullLoadHours_0", "8928", [&] { return double(g.eqvFullLoadHours[0]); }, 8928},
+        {false, "txtGeoEqvFullLoadHours_0", "8929", [&] { return double(g.eqvFullLoadHours[0]); }, 0, "0"},
+        {false, "txtGeoEqvFullLoadHours_1", "-1", [&] { return double(g.eqvFullLoadHours[1]); }, 0, "0"},
+        {false, "txtGeoEqvFullLoadHours_1", "12.5", [&] { return double(g.eqvFullLoadHours[1]); }, 12},
+        {true, "txtGeoInstalledCapacity_0", "10", [&] { return g.installedCapacity[0]; }, 10 / 0.2931},
+        {true, "txtGeoInstalledCapacity_0", "-3", [&] { return g.installedCapacity[0]; }, 0, "0.0"},
+        {false, "txtGeoSeasonalEfficiency_0", "13.648", [&] { return g.unitEfficiency[0]; }, 4.0},
+        {true, "txtGeoSeasonalEfficiency_0", "4", [&] { return g.unitEfficiency[0]; }, 4.0},
+        {false, "txtGeoSeasonalEfficiency_1", "4", [&] { return g.unitEfficiency[1]; }, 4.0},
+        {false, "txtGeoCirculationPumpPower_0", "1", [&] { return g.circulationPumpPower[0]; }, 0.74571},
+        {true, "txtGeoCirculationPumpPower_0", "1", [&] { return g.circulationPumpPower[0]; }, 1},
+        {false, "txtGeoCirculationPumpPower_1", "13500", [&] { return g.circulationPumpPower[1]; }, 0, "0.0"},
+        {true, "txtGeoCirculationPumpPower_1", "20000", [&] { return g.circulationPumpPower[1]; }, 0, "0.0"},
+        {false, "txtGeoCirculationPumpMotorEfficiency_0", "101",
+         [&] { return g.circulationPumpMotorEfficiency[0]; }, 0, "0.0"},
+        {true, "txtGeoInstallationArea_0", "10", [&] { return g.installationArea[0]; }, 107.639104},
+        {true, "txtHybridInstallationArea_0", "10", [&] { return h.installationArea[0]; }, 107.6},
+        {true, "txtHybridWaterUsage_1", "0.05", [&] { return h.waterUsage[1]; },
+         0.05 / 0.063082 * 12 * 0.2931},
+        {false, "txtHybridUnitEfficiency_1", "85", [&] { return h.unitEfficiency[1]; }, 0.85},
+        {true, "txtLAbox", "100", [&] { return m().totalPipeLength; }, 100 / 0.3048},
+        {true, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 20.0, "6.1"},
+        {false, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 20.0, "20.0"},
+        {false, "txtLAbox", "letters", [&] { return m().totalPipeLength; }, 20.0, "letters"},
+        {true, "txtSubsurfaceCosts_0", "10", [&] { return m().subsurfaceCostPerLength; }, 3.048},
+    };
+    for (const Case& k : cases) {
+        setMetric(k.metric);
+        type(QString::fromLatin1(k.box), QString::fromLatin1(k.typed));
+        EXPECT_NEAR(k.stored(), k.expected, 1e-9) << k.box << " " << k.typed;
+        if (k.shown) {
+            EXPECT_EQ(text(QString::fromLatin1(k.box)), QString::fromLatin1(k.shown))
+                << k.box << " " << k.typed;
+        }
+    }
+    // The subsurface equipment cost follows the pipe length and its cost.
+    EXPECT_NEAR(m().geoLifecycleCosts.SubsurfaceEquipmentCost, 20.0 * 3.048, 1e-9);
+    // Motor efficiency 90 with 0.74571 kW of pump power: 0.82857 kW of input, shown 0.8.
+    setMetric(false);
+    type(QStringLiteral("txtGeoCirculationPumpPower_0"), QStringLiteral("1"));
+    type(QStringLiteral("txtGeoCirculationPumpMotorEfficiency_0"), QStringLiteral("90"));
+    EXPECT_NEAR(g.circulationPumpInputPower[0], 0.74571 / 0.9, 1e-9);
+    EXPECT_EQ(text(QStringLiteral("lblGeoCirculationPumpInputPower_0")), QStringLiteral("0.8"));
+}
+
+TEST_F(FinanceWindow, CapacitiesAndHoursReachTheAlternates) {
+    type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("100"));
+    type(QStringLiteral("txtGeoEqvFullLoadHours_0"), QStringLiteral("1000"));
+    type(QStringLiteral("txtHybridInstalledCapacity_0"), QStringLiteral("50"));
+    type(QStringLiteral("txtHybridEqvFullLoadHours_0"), QStringLiteral("400"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m().alternateSystem[i].installedCapacity[0], 150);
+        EXPECT_EQ(m().alternateSystem[i].eqvFullLoadHours[0], 800); // (400 x 50 + 1000 x 100) / 150
+    }
+    EXPECT_EQ(text(QStringLiteral("lblAltEqvHours_0")), QStringLiteral("800"));
+    EXPECT_EQ(text(QStringLiteral("txtAltInstalledCapacity_0")), QStringLiteral("150.0"));
+    EXPECT_TRUE(c<QPushButton>(QStringLiteral("FISaveCommand"))->isEnabled());
+}
+
+TEST_F(FinanceWindow, HybridEquipmentRules) {
+    SystemDetails& h = m().hybridSystem;
+    h.unitEfficiency[1] = 0.8;
+    choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Air-Source Heat Pump"));
+    EXPECT_EQ(text(QStringLiteral("txtHybridUnitEfficiency_1")), QStringLiteral("0.8"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridEfficiencyUnits_3")), QStringLiteral("COP"));
+    choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Boiler"));
+    EXPECT_EQ(text(QStringLiteral("txtHybridUnitEfficiency_1")), QStringLiteral("80.0"));
+    EXPECT_EQ(h.unitEfficiency[1], 0.8);
+    // A stored coal with a woodstove becomes wood; electricity with a gas-fired heat pump natural gas.
+    h.fuelType[1] = QStringLiteral("Coal");
+    choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Woodstove"));
+    EXPECT_EQ(h.fuelType[1], QStringLiteral("Wood"));
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxHybridFuelType_1"))->count(), 2);
+    h.fuelType[1] = QStringLiteral("Electricity");
+    choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Gas-Fired Heat Pump"));
+    EXPECT_EQ(h.fuelType[1], QStringLiteral("Natural Gas"));
+    // A natural-gas choice shows its amount unit, therms (kWh in metric).
+    choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Natural Gas"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("therm"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_3")), QStringLiteral("Natural Gas"));
+    // A natural-gas boiler of 100 kBtu/h at 80 % for 1000 h burns 1000 x 100 / 0.8 / 1.031 / 100
+    // therms, about 1212.415; in metric 29.3001111 kWh each, about 35523.898 kWh.
+    choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Boiler"));
+    choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Natural Gas"));
+    type(QStringLiteral("txtHybridInstalledCapacity_1"), QStringLiteral("100"));
+    type(QStringLiteral("txtHybridEqvFullLoadHours_1"), QStringLiteral("1000"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("1212.4"));
+    setMetric(true);
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("kWh"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("35523.9"));
+    setMetric(false);
+    // Water-cooled chiller at COP 4: 12 / (3.412 x 4) = 0.879 kW/Ton in English units.
+    h.unitEfficiency[0] = 4;
+    choose(QStringLiteral("cbxHybridEquipmentType_0"), QStringLiteral("Water-cooled Chiller"));
+    EXPECT_EQ(text(QStringLiteral("txtHybridUnitEfficiency_0")), QStringLiteral("0.88"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridEfficiencyUnits_2")), QStringLiteral("kW/Ton"));
+    type(QStringLiteral("txtHybridUnitEfficiency_0"), QStringLiteral("0.6"));
+    EXPECT_NEAR(h.unitEfficiency[0], 12 / 3.412 / 0.6, 1e-12);
+}
+
+TEST_F(FinanceWindow, BasisOptionsStayInStep) {
+    c<QRadioButton>(QStringLiteral("optLA_3"))->click();
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optLA_1"))->isChecked());
+    EXPECT_FALSE(c<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0"))->isEnabled());
+    EXPECT_TRUE(c<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1"))->isEnabled());
+    m().totalArea = 1000;
+    setMetric(true);
+    EXPECT_EQ(text(QStringLiteral("txtLAbox")), QStringLiteral("92.9"));
+    EXPECT_EQ(text(QStringLiteral("lbLAunits")), QStringLiteral("(m^2)"));
+    type(QStringLiteral("txtLAbox"), QStringLiteral("-1"));
+    EXPECT_EQ(m().totalArea, 100.0);
+    EXPECT_EQ(text(QStringLiteral("txtLAbox")), QStringLiteral("9.3"));
+    type(QStringLiteral("txtSubsurfaceCosts_1"), QStringLiteral("10.76"));
+    EXPECT_NEAR(m().subsurfaceCostPerArea, 1.0, 1e-12);
+    c<QRadioButton>(QStringLiteral("optLA_0"))->click();
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optLA_2"))->isChecked());
+    EXPECT_EQ(text(QStringLiteral("lbLAunits")), QStringLiteral("(m)"));
+}
+
+TEST_F(FinanceWindow, ConventionalPage) {
+    setMetric(true);
+    type(QStringLiteral("txtAltInstalledCapacity_0"), QStringLiteral("29.31"));
+    EXPECT_NEAR(m().alternateSystem[0].installedCapacity[0], 100, 1e-9);
+    setMetric(false);
+    EXPECT_EQ(text(QStringLiteral("txtAltInstalledCapacity_0")), QStringLiteral("100.0"));
+    EXPECT_EQ(text(QStringLiteral("lblCoolingExtraAnnualKWUnits_1")), QStringLiteral("kBtu/hr"));
+    choose(QStringLiteral("cbxAltEquipmentType_0"), QStringLiteral("Water-cooled Chiller"));
+    type(QStringLiteral("txtAltUnitEfficiency_0"), QStringLiteral("0.8"));
+    EXPECT_NEAR(m().alternateSystem[0].unitEfficiency[0], 12 / (3.412 * 0.8), 1e-12);
+    type(QStringLiteral("txtAltWaterUsage_1"), QStringLiteral("-5"));
+    EXPECT_EQ(text(QStringLiteral("txtAltWaterUsage_1")), QStringLiteral("0.00"));
+    // Boiler on coal, then a gas-fired heat pump: natural gas, shown as a COP.
+    m().alternateSystem[0].fuelType[1] = QStringLiteral("Coal");
+    choose(QStringLiteral("cbxAltEquipmentType_1"), QStringLiteral("Gas-Fired Heat Pump"));
+    EXPECT_EQ(m().alternateSystem[0].fuelType[1], QStringLiteral("Natural Gas"));
+    EXPECT_EQ(text(QStringLiteral("lblHeaterEfficiencyUnits_0")), QStringLiteral("COP"));
+    // Another alternate, and back: each keeps its own values.
+    c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(4);
+    EXPECT_EQ(m().currentAltSystem, 3);
+    EXPECT_EQ(text(QStringLiteral("lblCurrentSystem_0")), QStringLiteral("4"));
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxAltEquipmentType_0"))->currentText(),
+              QStringLiteral("Air-cooled Chiller"));
+    c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(1);
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxAltEquipmentType_0"))->currentText(),
+              QStringLiteral("Water-cooled Chiller"));
+    EXPECT_EQ(text(QStringLiteral("txtAltUnitEfficiency_0")), QStringLiteral("0.80"));
+}
+
+TEST_F(FinanceWindow, UtilitiesPage) {
+    EXPECT_EQ(text(QStringLiteral("txtSummerRate_3")), QStringLiteral("3.50"));
+    EXPECT_EQ(text(QStringLiteral("txtWinterRate_7")), QStringLiteral("0.0015"));
+    setMetric(true);
+    EXPECT_EQ(text(QStringLiteral("txtSummerRate_3")), QStringLiteral("0.925"));
+    EXPECT_EQ(text(QStringLiteral("txtWinterRate_7")), QStringLiteral("0.0004"));
+    EXPECT_EQ(text(QStringLiteral("lblSummerRateUnit_2")), QStringLiteral("$ / kWh"));
+    type(QStringLiteral("txtSummerRate_2"), QStringLiteral("0.05"));
+    EXPECT_NEAR(m().utility[2].cost[0], 1.465005555, 1e-12);
+    setMetric(false);
+    EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("1.47"));
+    setMetric(true);
+    EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("0.05"));
+    type(QStringLiteral("txtWinterRate_0"), QString());
+    EXPECT_EQ(m().utility[0].cost[1], 0);
+    // The fuel inflation box edits the chosen source only.
+    choose(QStringLiteral("cbxEnergyInflationRate"), QStringLiteral("Coal"));
+    EXPECT_EQ(text(QStringLiteral("txtInflationRate_1")), QStringLiteral("4.0"));
+    type(QStringLiteral("txtInflationRate_1"), QStringLiteral("6.5"));
+    EXPECT_EQ(m().utility[kCoal].inflationRate, 6.5);
+    EXPECT_EQ(m().utility[kWood].inflationRate, 4);
+    type(QStringLiteral("txtInflationRate_0"), QStringLiteral("-2"));
+    EXPECT_EQ(m().discountRate, 0);
+}
+
+TEST_F(FinanceWindow, OtherCostsPage) {
+    const char* english[] = {"txtEmissions_0",      "1.5",    "txtEmissions_1",      "20.00",
+                             "txtEmissions_2",      "2",      "txtMechanicalRoom_2", "10,000",
+                             "txtMechanicalRoom_0", "160.00", "txtMechanicalRoom_1", "1.25"};
+    for (int i = 0; i < 12; i += 2)
+        EXPECT_EQ(text(QString::fromLatin1(english[i])), QString::fromLatin1(english[i + 1])) << english[i];
+    setMetric(true);
+    const char* metricTexts[] = {"txtEmissions_0",      "0.7",  "txtEmissions_1",      "22.05",
+                                 "txtMechanicalRoom_2", "929",  "txtMechanicalRoom_0", "1721.60",
+                                 "txtMechanicalRoom_1", "13.45"};
+    for (int i = 0; i < 10; i += 2)
+        EXPECT_EQ(text(QString::fromLatin1(metricTexts[i])), QString::fromLatin1(metricTexts[i + 1]))
+            << metricTexts[i];
+    type(QStringLiteral("txtMechanicalRoom_2"), QStringLiteral("100"));
+    EXPECT_NEAR(m().floorSpace, 1076, 1e-9);
+    setMetric(false);
+    choose(QStringLiteral("cbxSystemMaintenanceType"), QStringLiteral("Boiler"));
+    choose(QStringLiteral("cbxMaintenanceFuelType"), QStringLiteral("Biomass"));
+    EXPECT_EQ(text(QStringLiteral("txtEquipmentCosts_0")), QStringLiteral("2.00"));
+    EXPECT_EQ(text(QStringLiteral("txtEquipmentCosts_1")), QStringLiteral("0.25"));
+    choose(QStringLiteral("cbxSystemMaintenanceType"), QStringLiteral("Gas-Fired Heat Pump"));
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"))->currentText(),
+              QStringLiteral("Natural Gas"));
+    EXPECT_EQ(text(QStringLiteral("txtEquipmentCosts_0")), QStringLiteral("3.50"));
+    EXPECT_EQ(text(QStringLiteral("txtEquipmentCosts_1")), QStringLiteral("0.19"));
+    type(QStringLiteral("txtEquipmentCosts_3"), QStringLiteral("12.5"));
+    EXPECT_EQ(m().systemTypeCosts[5].replacementPeriod[2], 12);
+    type(QStringLiteral("txtEquipmentCosts_3"), QStringLiteral("13.5"));
+    EXPECT_EQ(m().systemTypeCosts[5].replacementPeriod[2], 14);
+    EXPECT_EQ(text(QStringLiteral("txtEquipmentCosts_3")), QStringLiteral("14"));
+    type(QStringLiteral("txtEmissions_1"), QStringLiteral("abc"));
+    EXPECT_EQ(m().co2Data.cost, 1.0);
+    choose(QStringLiteral("cbxSystemMaintenanceType"), QStringLiteral("Cooling Tower"));
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"))->count(), 1);
+}
+
+TEST_F(FinanceWindow, IncentivesPage) {
+    type(QStringLiteral("txtTaxCredit_0"), QStringLiteral("150"));
+    EXPECT_EQ(m().taxData.percentageTaxCredit, 0);
+    EXPECT_EQ(text(QStringLiteral("txtTaxCredit_0")), QStringLiteral("0.0"));
+    type(QStringLiteral("txtTaxCredit_0"), QStringLiteral("30"));
+    type(QStringLiteral("txtTaxCredit_1"), QStringLiteral("5000"));
+    EXPECT_EQ(m().taxData.percentageTaxCredit, 0);
+    EXPECT_EQ(m().taxData.fixedTaxCredit, 5000);
+    EXPECT_EQ(text(QStringLiteral("txtTaxCredit_0")), QStringLiteral("0.0"));
+    type(QStringLiteral("txtTaxCredit_2"), QStringLiteral("7.5"));
+    EXPECT_EQ(m().taxData.conventionalDepreciationSchedule, 8);
+    type(QStringLiteral("txtTaxCredit_2"), QStringLiteral("8.5"));
+    EXPECT_EQ(m().taxData.conventionalDepreciationSchedule, 8);
+    setMetric(true);
+    EXPECT_EQ(text(QStringLiteral("txtTaxCredit_6")), QStringLiteral("0.17"));
+    EXPECT_EQ(text(QStringLiteral("lblTaxCreditUnits_6")), QStringLiteral("$ / kWh"));
+    type(QStringLiteral("txtTaxCredit_6"), QStringLiteral("0.17"));
+    EXPECT_NEAR(m().taxData.renewableHeatIncentive, 0.049827, 1e-12);
+    c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
+    EXPECT_FALSE(c<QLineEdit>(QStringLiteral("txtTaxCredit_3"))->isEnabled());
+    EXPECT_TRUE(m().macrsCheck);
+}
+
+TEST_F(FinanceWindow, UnitSwitchTwiceGivesTheSameTexts) {
+    QStringList before;
+    const QList<QLineEdit*> edits = w->findChildren<QLineEdit*>();
+    for (QLineEdit* e : edits)
+        before << e->text();
+    setMetric(true);
+    setMetric(false);
+    QStringList after;
+    for (QLineEdit* e : edits)
+        after << e->text();
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(FinanceWindow, LeavingAnInputPageMarksTheResultsStale) {
+    auto* tabs = c<QTabWidget>(QStringLiteral("sstFinance1"));
+    auto* calc = c<QPushButton>(QStringLiteral("CACalculateCommand_0"));
+    tabs->setCurrentIndex(2);
+    EXPECT_TRUE(calc->styleSheet().isEmpty()); // leaving Results marks nothing
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(calc->styleSheet().contains(QStringLiteral("#a0d0a0")));
+    calc->click();
+    EXPECT_TRUE(calc->styleSheet().isEmpty());
+    EXPECT_TRUE(c<QPushButton>(QStringLiteral("finGraphCommand"))->isVisibleTo(w));
+}
+
+// Every input typed into the window, saved, the window closed, the file
+// opened in a new window: every box shows what was typed and the analysis
+// holds the same inputs and results.
+TEST_F(FinanceWindow, SaveCloseAndReopenKeepsEveryInput) {
+    const char* entries[][2] = {
+        {"txtGeoEqvFullLoadHours_0", "1100"},
+        {"txtGeoEqvFullLoadHours_1", "1300"},
+        {"txtGeoInstalledCapacity_0", "120.0"},
+        {"txtGeoInstalledCapacity_1", "96.5"},
+        {"txtGeoSeasonalEfficiency_0", "17.1"},
+        {"txtGeoSeasonalEfficiency_1", "3.9"},
+        {"txtGeoAdditionalPower_0", "0.4"},
+        {"txtGeoAdditionalPower_1", "0.6"},
+        {"txtGeoCirculationPumpPower_0", "2.0"},
+        {"txtGeoCirculationPumpPower_1", "1.5"},
+        {"txtGeoCirculationPumpMotorEfficiency_0", "85.0"},
+        {"txtGeoCirculationPumpMotorEfficiency_1", "80.0"},
+        {"txtGeoInstallationArea_0", "120.0"},
+        {"txtGeoInstallationArea_1", "60.0"},
+        {"txtHybridEqvFullLoadHours_0", "300"},
+        {"txtHybridEqvFullLoadHours_1", "250"},
+        {"txtHybridInstalledCapacity_0", "40.0"},
+        {"txtHybridInstalledCapacity_1", "35.0"},
+        {"txtHybridUnitEfficiency_0", "11.5"},
+        {"txtHybridUnitEfficiency_1", "92.0"},
+        {"txtHybridAdditionalPower_0", "0.3"},
+        {"txtHybridAdditionalPower_1", "0.2"},
+        {"txtHybridInstallationArea_0", "30.0"},
+        {"txtHybridInstallationArea_1", "25.0"},
+        {"txtHybridWaterUsage_0", "3.00"},
+        {"txtHybridWaterUsage_1", "0.50"},
+        {"txtLAbox", "4800.0"},
+        {"txtYears", "25"},
+        {"txtAltUnitEfficiency_0", "10.5"},
+        {"txtAltUnitEfficiency_1", "82.0"},
+        {"txtAltAdditionalPower_0", "1.2"},
+        {"txtAltAdditionalPower_1", "0.8"},
+        {"txtAltInstallationArea_0", "200.0"},
+        {"txtAltInstallationArea_1", "150.0"},
+        {"txtAltWaterUsage_0", "2.50"},
+        {"txtAltWaterUsage_1", "0.10"},
+        {"txtInflationRate_0", "5.5"},
+        {"txtInflationRate_1", "2.5"},
+        {"txtInflationRate_2", "3.5"},
+        {"txtEmissions_0", "1.3"},
+        {"txtEmissions_1", "25.00"},
+        {"txtEmissions_2", "3"},
+        {"txtMechanicalRoom_0", "175.00"},
+        {"txtMechanicalRoom_1", "1.75"},
+        {"txtMechanicalRoom_2", "12,500"},
+        {"txtSubsurfaceCosts_0", "14.50"},
+        {"txtEquipmentCosts_0", "6.25"},
+        {"txtEquipmentCosts_1", "0.15"},
+        {"txtEquipmentCosts_3", "20"},
+        {"txtEquipmentCosts_4", "0.75"},
+        {"txtTaxCredit_0", "26.0"},
+        {"txtTaxCredit_2", "30"},
+        {"txtTaxCredit_3", "12"},
+        {"txtTaxCredit_4", "40.0"},
+        {"txtTaxCredit_5", "21.0"},
+        {"txtTaxCredit_6", "0.08"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        type(QStringLiteral("txtSummerRate_%1").arg(i), QString::number(0.25 + i, 'f', i == 7 ? 4 : 2));
+        type(QStringLiteral("txtWinterRate_%1").arg(i), QString::number(0.5 + i, 'f', i == 7 ? 4 : 2));
+    }
+    choose(QStringLiteral("cbxHybridEquipmentType_0"), QStringLiteral("Air-cooled Chiller"));
+    choose(QStringLiteral("cbxHybridFuelType_0"), QStringLiteral("Propane"));
+    choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Furnace"));
+    choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Fuel Oil"));
+    choose(QStringLiteral("cbxAltEquipmentType_0"), QStringLiteral("Unitary Air Conditioner"));
+    choose(QStringLiteral("cbxAltEquipmentType_1"), QStringLiteral("Furnace"));
+    choose(QStringLiteral("cbxAltFuelType_1"), QStringLiteral("Propane"));
+    choose(QStringLiteral("cbxEnergyInflationRate"), QStringLiteral("Propane"));
+    for (const auto& e : entries)
+        type(QString::fromLatin1(e[0]), QString::fromLatin1(e[1]));
+    c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
+    c<QCheckBox>(QStringLiteral("salvageCheck"))->click();
+    c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
+
+    QStringList shown;
+    const QList<QLineEdit*> edits = w->findChildren<QLineEdit*>();
+    for (QLineEdit* e : edits)
+        if (e->objectName() != QLatin1String("txtWorkingFinanceFile"))
+            shown << e->objectName() + '=' + e->text();
+    const QStringList lines = financeProjectLines(m());
+
+    QStringList dialogs;
+    const QString path = documentsFile(QStringLiteral("finance/Job 7.fin"), true);
+    setFileDialogAnswerer([&](const FileDialogCall& call) {
+        dialogs << call.initialPath;
+        return path;
+    });
+    c<QPushButton>(QStringLiteral("FISaveCommand"))->click();
+    EXPECT_TRUE(dialogs.value(0).endsWith(QStringLiteral("/finance/Untitled.fin")))
+        << dialogs.value(0).toStdString();
+    EXPECT_FALSE(c<QPushButton>(QStringLiteral("FISaveCommand"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("txtWorkingFinanceFile")), QStringLiteral("Job 7.fin"));
+    EXPECT_EQ(w->financeDirectory, QStringLiteral("finance"));
+    EXPECT_TRUE(QFile::exists(financeDefaultsPath()));
+    messages.clear();
+    EXPECT_TRUE(w->close()); // nothing unsaved: no prompt
+    EXPECT_TRUE(messages.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w = open();
+    c<QPushButton>(QStringLiteral("FIOpenCommand"))->click();
+    EXPECT_EQ(text(QStringLiteral("txtWorkingFinanceFile")), QStringLiteral("Job 7.fin"));
+    EXPECT_EQ(differences(financeProjectLines(m()), lines), QStringList());
+    QStringList reopened;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e->objectName() != QLatin1String("txtWorkingFinanceFile"))
+            reopened << e->objectName() + '=' + e->text();
+    EXPECT_EQ(differences(reopened, shown), QStringList());
+    EXPECT_TRUE(c<QCheckBox>(QStringLiteral("macrsCheck"))->isChecked());
+    EXPECT_TRUE(c<QCheckBox>(QStringLiteral("salvageCheck"))->isChecked());
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("cbxHybridFuelType_0"))->currentText(), QStringLiteral("Propane"));
+    // The defaults file of the save starts the next new window.
+    frmFinance* fresh = open();
+    EXPECT_EQ(text(QStringLiteral("txtInflationRate_0"), fresh), QStringLiteral("5.5"));
+    EXPECT_EQ(text(QStringLiteral("txtGeoEqvFullLoadHours_0"), fresh), QStringLiteral("0"));
+}
+
+TEST_F(FinanceWindow, ClosePromptKeepsTheWindowUnlessAnswered) {
+    int unloads = 0;
+    w->onUnload = [&] { ++unloads; };
+    type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("50"));
+    answer = vbCancel;
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(messages.value(0), QStringLiteral("Save Untitled.fin before closing?"));
+    // Yes, then the save dialog cancelled: the window stays with its work.
+    answer = vbYes;
+    setFileDialogAnswerer([](const FileDialogCall&) { return QString(); });
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(m().geoSystem.installedCapacity[0], 50);
+    EXPECT_EQ(unloads, 0);
+    answer = vbNo;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(FinanceWindow, ImportFromADesignWindow) {
+    FinanceImportSource design;
+    design.formName = QStringLiteral("frmHZDesign");
+    design.fileName = QStringLiteral("Site.cvn");
+    design.linked = true;
+    design.linkType = QStringLiteral("frmAvgBlock");
+    design.metric = true;
+    design.numberOfYears = 30;
+    FinanceImportSource::Zone z;
+    z.hours = {1200, 1500};
+    z.gains[1] = {100, 70};
+    design.zones = {z};
+    design.seasonalCOP = {4.5, 3.8};
+    design.pipeLength = 3000;
+    design.area = 5000;
+    design.project.projectName = QStringLiteral("Site");
+    FinanceImportSource unlinked = design;
+    unlinked.linked = false;
+    w->designChoices = [&] {
+        return QList<frmFinance::DesignChoice>{{QStringLiteral("Horizontal 1"), [&] { return design; }},
+                                               {QStringLiteral("Borehole 2"), [&] { return unlinked; }}};
+    };
+    // The unlinked design: a message and nothing changed.
+    frmFinanceImport::answerer() = [](frmFinanceImport& d) {
+        EXPECT_EQ(d.lstFinanceDesignModule()->currentRow(), 1); // the last entry is offered
+        d.cmdOK_Click();
+    };
+    const QStringList before = financeProjectLines(m());
+    c<QPushButton>(QStringLiteral("btnFinanceImport"))->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(financeProjectLines(m()), before);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Finance Module"));
+
+    frmFinanceImport::answerer() = [](frmFinanceImport& d) {
+        d.lstFinanceDesignModule()->setCurrentRow(0);
+        d.cmdOK_Click();
+    };
+    c<QPushButton>(QStringLiteral("btnFinanceImport"))->click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Finance Module - Site"));
+    EXPECT_TRUE(w->MetricCheck()->isChecked());
+    EXPECT_EQ(m().geoSystem.installedCapacity[0], 100);
+    EXPECT_EQ(m().numberOfYears, 30);
+    EXPECT_EQ(text(QStringLiteral("txtYears")), QStringLiteral("30"));
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optImport_0"))->isChecked());
+    EXPECT_FALSE(c<QLineEdit>(QStringLiteral("txtYears"))->isEnabled());
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optLA_1"))->isEnabled());
+    EXPECT_TRUE(m().importedFromDesign);
+    EXPECT_EQ(text(QStringLiteral("txtLAbox")), QStringLiteral("914.4")); // 3000 ft in metres
+    EXPECT_EQ(m().project.projectName, QStringLiteral("Site"));
+    // The close prompt names the design's file.
+    answer = vbCancel;
+    messages.clear();
+    w->close();
+    EXPECT_EQ(messages.value(0), QStringLiteral("Save Site.fin before closing?"));
+
+    // Cancel: Manual again, the title bare, and the analysis recalculated.
+    frmFinanceImport::answerer() = [](frmFinanceImport& d) { d.cmdCancel_Click(); };
+    c<QPushButton>(QStringLiteral("btnFinanceImport"))->click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Finance Module"));
+    EXPECT_TRUE(c<QRadioButton>(QStringLiteral("optImport_1"))->isChecked());
+
+    w->designChoices = [] { return QList<frmFinance::DesignChoice>(); };
+    messages.clear();
+    c<QPushButton>(QStringLiteral("btnFinanceImport"))->click();
+    EXPECT_EQ(messages.value(0), QStringLiteral("No design modules open for import."));
+}
+
+TEST_F(FinanceWindow, UnreadableProjectChangesNothing) {
+    const QString path = documentsFile(QStringLiteral("Broken.fin"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Corvane Finance Data File Version 10.0\r\nGeothermal\r\n");
+    f.close();
+    type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("55"));
+    const QStringList before = financeProjectLines(m());
+    EXPECT_FALSE(w->openFinanceFile(path));
+    EXPECT_TRUE(messages.value(0).endsWith(QStringLiteral(" - 62"))) << messages.value(0).toStdString();
+    EXPECT_EQ(financeProjectLines(m()), before);
+    EXPECT_EQ(text(QStringLiteral("txtGeoInstalledCapacity_0")), QStringLiteral("55"));
+    EXPECT_TRUE(text(QStringLiteral("txtWorkingFinanceFile")).isEmpty());
+}
+
+} // namespace cvn::fin::test

@@ -1,0 +1,525 @@
+// The finance window's cost pages: Utilities (energy prices and rates),
+// Other Costs (CO2, building, subsurface and the cost table) and Incentives.
+// Captions the language libraries have no text for are the English ones.
+
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/ui/NumericBox.h"
+#include "finance/core/FinanceCalculation.h"
+#include "finance/core/FinanceEntryRules.h"
+#include "finance/ui/frmFinance.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace cvn::fin {
+
+namespace {
+const QString P0 = QStringLiteral("###0");
+const QString P1 = QStringLiteral("###0.0");
+const QString P2 = QStringLiteral("###0.00");
+const QString Money = QStringLiteral("#,###,##0.00");
+
+QString colon(const QString& s) {
+    return s + QLatin1Char(':');
+}
+QString per(const QString& a, const QString& b) {
+    return a + QStringLiteral(" / ") + b;
+}
+
+BoxConfig config(const QString& pattern, UnitConversion unit = UnitConversion::none()) {
+    BoxConfig c;
+    c.pattern = pattern;
+    c.unit = unit;
+    c.minValue = 0;
+    return c;
+}
+
+// A whole number of years (half to even); a negative one becomes 0.
+int16_t wholeYears(double v) {
+    const double r = roundHalfEven(v);
+    return r >= 0 && r <= 32767 ? int16_t(r) : int16_t(0);
+}
+} // namespace
+
+// ---- Utilities page ---------------------------------------------------------------------------------
+
+QWidget* frmFinance::buildUtilitiesPage() {
+    auto* page = new QWidget(this);
+    auto* top = new QVBoxLayout(page);
+    top->addWidget(lbl(QStringLiteral("lblFinanceTitle_0")));
+    auto* g = new QGridLayout;
+    g->addWidget(lbl(QStringLiteral("lblFuelRate_2")), 0, 0);
+    g->addWidget(lbl(QStringLiteral("lblFuelRate_1")), 0, 1);
+    g->addWidget(lbl(QStringLiteral("lblFuelRate_0")), 0, 3);
+    for (int i = 0; i < 8; ++i) {
+        g->addWidget(lbl(QStringLiteral("lblFuel_%1").arg(i)), i + 1, 0);
+        for (int season = 0; season < 2; ++season) {
+            const QString box =
+                season == 0 ? QStringLiteral("txtSummerRate_%1") : QStringLiteral("txtWinterRate_%1");
+            const QString unit =
+                season == 0 ? QStringLiteral("lblSummerRateUnit_%1") : QStringLiteral("lblWinterRateUnit_%1");
+            auto* e = edit(box.arg(i));
+            g->addWidget(e, i + 1, 1 + 2 * season);
+            g->addWidget(lbl(unit.arg(i)), i + 1, 2 + 2 * season);
+            BoxConfig c = config(i == kWater ? QStringLiteral("###0.0000") : P2,
+                                 UnitConversion::scale(1.0 / priceFactor(i)));
+            if (i == kPropane) c.metricPattern = QStringLiteral("###0.000");
+            bind(
+                e, c, [this, i, season] { return m.utility[i].cost[season]; },
+                [this, i, season](double v) { m.utility[i].cost[season] = v; });
+        }
+    }
+    top->addLayout(g);
+    top->addWidget(lbl(QStringLiteral("lblFinanceTitle_7")));
+    auto* frame = new QGroupBox(page);
+    auto* f = new QGridLayout(frame);
+    const int order[3] = {1, 2, 0}; // top to bottom
+    for (int r = 0; r < 3; ++r) {
+        const int i = order[r];
+        f->addWidget(lbl(QStringLiteral("lblInflation_%1").arg(i)), r, 0);
+        if (i == 1) {
+            auto* sources = new QComboBox(frame);
+            sources->setObjectName(QStringLiteral("cbxEnergyInflationRate"));
+            connect(sources, &QComboBox::activated, this, [this] { cbxEnergyInflationRate_Click(); });
+            f->addWidget(sources, r, 1);
+        }
+        auto* e = edit(QStringLiteral("txtInflationRate_%1").arg(i));
+        f->addWidget(e, r, 2);
+        f->addWidget(lbl(QStringLiteral("lblInflationRateUnits_%1").arg(i)), r, 3);
+        std::function<double&()> member;
+        if (i == 0)
+            member = [this]() -> double& { return m.discountRate; };
+        else if (i == 1)
+            member = [this]() -> double& { return m.utility[m.currentInflationSource].inflationRate; };
+        else
+            member = [this]() -> double& { return m.maintenanceInflationRate; };
+        bind(
+            e, config(P1), [member] { return member(); }, [member](double v) { member() = v; });
+    }
+    top->addWidget(frame);
+    top->addStretch();
+    return page;
+}
+
+void frmFinance::SetUtilitiesTabCaptions() {
+    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
+    set(QStringLiteral("lblFinanceTitle_0"), QLatin1Char(' ') + T_(11100));
+    set(QStringLiteral("lblFinanceTitle_7"), QStringLiteral(" Annual Inflation Rates"));
+    set(QStringLiteral("lblFuelRate_2"), T_(11102));
+    set(QStringLiteral("lblFuelRate_1"), T_(11151));
+    set(QStringLiteral("lblFuelRate_0"), T_(11150));
+    for (int i = 0; i < 8; ++i)
+        set(QStringLiteral("lblFuel_%1").arg(i), colon(m.sources.name[i]));
+    set(QStringLiteral("lblSummerRateUnit_0"), per(T_(11141), T_(5105)));
+    set(QStringLiteral("lblWinterRateUnit_0"), per(T_(11141), T_(5105)));
+    const char* rows[3] = {"Discount/Inflation Rate", "Fuel Inflation Rate", "Maintenance Inflation Rate"};
+    for (int i = 0; i < 3; ++i) {
+        set(QStringLiteral("lblInflation_%1").arg(i), colon(QString::fromLatin1(rows[i])));
+        set(QStringLiteral("lblInflationRateUnits_%1").arg(i), T_(11064));
+    }
+    auto* sources = ctl<QComboBox>(QStringLiteral("cbxEnergyInflationRate"));
+    sources->clear();
+    for (int i = 0; i < 8; ++i)
+        sources->addItem(m.sources.name[i]);
+    sources->setCurrentIndex(m.currentInflationSource);
+    for (int i = 0; i < 3; ++i)
+        box(QStringLiteral("txtInflationRate_%1").arg(i))->show();
+}
+
+void frmFinance::ShowUtilitiesTabValues() {
+    const bool met = metric();
+    // English and metric unit words of sources 1 to 7.
+    const char* english[8] = {"kWh", "Gallon", "therm", "Gallon", "ton", "ton", "ton", "Gallon"};
+    const char* metricWords[8] = {"kWh", "Liter", "kWh", "Liter", "tonne", "tonne", "tonne", "Liter"};
+    for (int i = 1; i < 8; ++i) {
+        const QString unit = per(T_(11141), QString::fromLatin1(met ? metricWords[i] : english[i]));
+        ctl<QLabel>(QStringLiteral("lblSummerRateUnit_%1").arg(i))->setText(unit);
+        ctl<QLabel>(QStringLiteral("lblWinterRateUnit_%1").arg(i))->setText(unit);
+    }
+    for (int i = 0; i < 8; ++i) {
+        box(QStringLiteral("txtSummerRate_%1").arg(i))->show();
+        box(QStringLiteral("txtWinterRate_%1").arg(i))->show();
+    }
+}
+
+void frmFinance::cbxEnergyInflationRate_Click() {
+    const int i = m.sources.indexOf(ctl<QComboBox>(QStringLiteral("cbxEnergyInflationRate"))->currentText());
+    if (i >= 0) m.currentInflationSource = int16_t(i);
+    box(QStringLiteral("txtInflationRate_1"))->show();
+    enableSave();
+}
+
+// ---- Other Costs page ---------------------------------------------------------------------------------
+
+QWidget* frmFinance::buildOtherCostsPage() {
+    auto* page = new QWidget(this);
+    auto* top = new QGridLayout(page);
+    int r = 0;
+    auto row = [&](const QString& caption, const QString& boxName, const QString& unit) {
+        top->addWidget(lbl(caption), r, 0);
+        top->addWidget(edit(boxName), r, 1);
+        top->addWidget(lbl(unit), r, 2);
+        ++r;
+    };
+    top->addWidget(lbl(QStringLiteral("lblFinanceTitle_8")), r++, 0, 1, 3);
+    row(QStringLiteral("lblEmissions_0"), QStringLiteral("txtEmissions_0"),
+        QStringLiteral("lblEmissionsUnits_0"));
+    row(QStringLiteral("lblEmissions_1"), QStringLiteral("txtEmissions_1"),
+        QStringLiteral("lblEmissionsUnits_1"));
+    auto* help = new QPushButton(QStringLiteral("?"), page);
+    help->setObjectName(QStringLiteral("SOC02Emissions"));
+    help->setMaximumWidth(30);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (openHelpPage) openHelpPage(QStringLiteral("C02EmissionsRates"));
+    });
+    top->addWidget(help, r - 1, 3);
+    row(QStringLiteral("lblEmissions_2"), QStringLiteral("txtEmissions_2"),
+        QStringLiteral("lblEmissionsUnits_2"));
+    top->addWidget(lbl(QStringLiteral("lblFinanceTitle_9")), r++, 0, 1, 3);
+    row(QStringLiteral("lblFacilityCosts_7"), QStringLiteral("txtMechanicalRoom_2"),
+        QStringLiteral("lblFacilityUnits_5"));
+    row(QStringLiteral("lblFacilityCosts_0"), QStringLiteral("txtMechanicalRoom_0"),
+        QStringLiteral("lblFacilityUnits_0"));
+    row(QStringLiteral("lblFacilityCosts_1"), QStringLiteral("txtMechanicalRoom_1"),
+        QStringLiteral("lblFacilityUnits_1"));
+    top->addWidget(lbl(QStringLiteral("lblFinanceTitle_5")), r++, 0, 1, 3);
+
+    auto* inner = new QTabWidget(page);
+    inner->setObjectName(QStringLiteral("sstOtherCosts"));
+    auto* sub = new QWidget(inner);
+    auto* s = new QGridLayout(sub);
+    s->addWidget(lbl(QStringLiteral("lblSubsurfaceCostsHead")), 0, 1);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(sub);
+        o->setObjectName(QStringLiteral("optLA_%1").arg(i + 2));
+        connect(o, &QRadioButton::clicked, this, [this, i] { optLA_Click(i + 2); });
+        s->addWidget(o, i + 1, 0);
+        s->addWidget(edit(QStringLiteral("txtSubsurfaceCosts_%1").arg(i)), i + 1, 1);
+        s->addWidget(lbl(QStringLiteral("lblFacilityUnits_%1").arg(7 + i)), i + 1, 2);
+    }
+    s->setRowStretch(3, 1);
+    inner->addTab(sub, QString());
+    auto* equip = new QWidget(inner);
+    auto* e = new QGridLayout(equip);
+    e->addWidget(lbl(QStringLiteral("lblFacilityCosts_3")), 0, 0);
+    auto* type = new QComboBox(equip);
+    type->setObjectName(QStringLiteral("cbxSystemMaintenanceType"));
+    connect(type, &QComboBox::activated, this, [this] { cbxSystemMaintenanceType_Click(); });
+    e->addWidget(type, 0, 1, 1, 2);
+    e->addWidget(lbl(QStringLiteral("lblFacilityCosts_2")), 0, 3);
+    auto* fuel = new QComboBox(equip);
+    fuel->setObjectName(QStringLiteral("cbxMaintenanceFuelType"));
+    connect(fuel, &QComboBox::activated, this, [this] { cbxMaintenanceFuelType_Click(); });
+    e->addWidget(fuel, 0, 4, 1, 2);
+    const struct {
+        int caption, box, unit, row, col;
+    } cells[] = {{4, 0, 2, 1, 0}, {5, 1, 3, 1, 3}, {6, 4, 4, 2, 0}, {8, 3, 6, 2, 3}};
+    for (const auto& c : cells) {
+        e->addWidget(lbl(QStringLiteral("lblFacilityCosts_%1").arg(c.caption)), c.row, c.col);
+        e->addWidget(edit(QStringLiteral("txtEquipmentCosts_%1").arg(c.box)), c.row, c.col + 1);
+        e->addWidget(lbl(QStringLiteral("lblFacilityUnits_%1").arg(c.unit)), c.row, c.col + 2);
+    }
+    e->setRowStretch(3, 1);
+    inner->addTab(equip, QString());
+    top->addWidget(inner, r++, 0, 1, 4);
+    top->setRowStretch(r, 1);
+
+    // Boxes.
+    BoxConfig rate = config(P1, UnitConversion::scale(1.0 / fu::LbPerKg));
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtEmissions_0")), rate, [this] { return m.co2Data.rate; },
+        [this](double v) { m.co2Data.rate = v; });
+    BoxConfig cost = config(P2, UnitConversion::scale(1.0 / fu::TonnePerTon));
+    cost.mismatchValue = 1.0;
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtEmissions_1")), cost, [this] { return m.co2Data.cost; },
+        [this](double v) { m.co2Data.cost = v; });
+    BoxConfig delay = config(P0);
+    delay.minValue.reset();
+    delay.accepts = [](double v) { return roundHalfEven(v) >= 0; };
+    delay.mismatchValue = 2;
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtEmissions_2")), delay, [this] { return double(m.co2Data.delay); },
+        [this](double v) { m.co2Data.delay = wholeYears(v); });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_2")),
+        config(QStringLiteral("#,###,##0"), UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+        [this] { return m.floorSpace; }, [this](double v) { m.floorSpace = v; });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_0")),
+        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), [this] { return m.buildingConstructionCost; },
+        [this](double v) { m.buildingConstructionCost = v; });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_1")),
+        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), [this] { return m.leaseValue; },
+        [this](double v) { m.leaseValue = v; });
+    auto* perLength = bind(
+        ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0")),
+        config(P2, UnitConversion::scale(fu::FeetPerMetre, 1.0 / fu::MetrePerFoot)),
+        [this] { return m.subsurfaceCostPerLength; }, [this](double v) { m.subsurfaceCostPerLength = v; });
+    auto* perArea = bind(
+        ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1")),
+        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), [this] { return m.subsurfaceCostPerArea; },
+        [this](double v) { m.subsurfaceCostPerArea = v; });
+    for (NumericBox* b : {perLength, perArea})
+        b->afterStore = [this] { UpdateSubsurfaceEquipmentCost(m); };
+    auto row_ = [this]() -> SystemCosts& {
+        SyncCostSelection();
+        return m.systemTypeCosts[m.currentCostSystemType];
+    };
+    auto slot = [this] { return int(m.currentCostFuelSlot); };
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_0")),
+        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)),
+        [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].installationCost[slot()]; },
+        [row_, slot](double v) { row_().installationCost[slot()] = v; });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_1")),
+        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)),
+        [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].maintenanceCost[slot()]; },
+        [row_, slot](double v) { row_().maintenanceCost[slot()] = v; });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_4")),
+        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)),
+        [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].controlsCost[slot()]; },
+        [row_, slot](double v) { row_().controlsCost[slot()] = v; });
+    BoxConfig years = config(P0);
+    years.minValue.reset();
+    years.accepts = [](double v) { return roundHalfEven(v) >= 0; };
+    years.variants |= VariantR; // leaving shows the whole number stored
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_3")), years,
+        [this, slot] { return double(m.systemTypeCosts[m.currentCostSystemType].replacementPeriod[slot()]); },
+        [row_, slot](double v) { row_().replacementPeriod[slot()] = wholeYears(v); });
+    return page;
+}
+
+void frmFinance::SetOtherCostsTabCaptions() {
+    auto set = [this](const QString& name, const QString& t) {
+        if (auto* l = ctl<QLabel>(name)) l->setText(t);
+    };
+    set(QStringLiteral("lblFinanceTitle_8"), QStringLiteral(" Emissions Costs"));
+    set(QStringLiteral("lblFinanceTitle_9"), QStringLiteral(" Average Building Costs"));
+    set(QStringLiteral("lblFinanceTitle_5"), QStringLiteral(" System Related Costs"));
+    set(QStringLiteral("lblEmissions_0"), QStringLiteral("CO2 Emission Rate:"));
+    set(QStringLiteral("lblEmissions_1"), QStringLiteral("CO2 Emissions Cost:"));
+    set(QStringLiteral("lblEmissions_2"), QStringLiteral("Effective Initiation Delay:"));
+    set(QStringLiteral("lblFacilityCosts_7"), QStringLiteral("Total Structure Floor Space:"));
+    set(QStringLiteral("lblFacilityCosts_0"), QStringLiteral("Average Building Construction Cost:"));
+    set(QStringLiteral("lblFacilityCosts_1"), QStringLiteral("Lease Value:"));
+    set(QStringLiteral("lblFacilityCosts_3"), QStringLiteral("System Type:"));
+    set(QStringLiteral("lblFacilityCosts_2"), colon(T_(11210)));
+    set(QStringLiteral("lblFacilityCosts_4"), colon(T_(11259)));
+    set(QStringLiteral("lblFacilityCosts_5"), colon(T_(11256)));
+    set(QStringLiteral("lblFacilityCosts_6"), colon(T_(6706)));
+    set(QStringLiteral("lblFacilityCosts_8"), colon(T_(6709)));
+    set(QStringLiteral("lblEmissionsUnits_2"), QStringLiteral("yr"));
+    set(QStringLiteral("lblFacilityUnits_6"), QStringLiteral("yr"));
+    set(QStringLiteral("lblSubsurfaceCostsHead"), QStringLiteral("COSTS"));
+    auto* inner = ctl<QTabWidget>(QStringLiteral("sstOtherCosts"));
+    inner->setTabText(0, T_(6705));
+    inner->setTabText(1, T_(9215));
+    ctl<QRadioButton>(QStringLiteral("optLA_2"))->setText(QStringLiteral("      Cost per unit Length:"));
+    ctl<QRadioButton>(QStringLiteral("optLA_3"))->setText(QStringLiteral("      ") + colon(T_(6722)));
+    const TextSource text = resourceTexts();
+    auto* type = ctl<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"));
+    type->clear();
+    for (const CostSystemChoice& c : costSystemChoices())
+        type->addItem(text(c.nameId));
+    type->setCurrentIndex(0);
+    auto* fuel = ctl<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"));
+    fuel->clear();
+    for (int id : costSystemChoices().front().fuelIds)
+        fuel->addItem(text(id));
+    fuel->setCurrentIndex(0);
+    fuel->setEnabled(true);
+    box(QStringLiteral("txtEmissions_2"))->show();
+}
+
+void frmFinance::SyncCostSelection() {
+    const TextSource text = resourceTexts();
+    const QString type = ctl<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"))->currentText();
+    for (int row = 0; row < 10; ++row)
+        if (m.systemTypeCosts[row].name == type) {
+            m.currentCostSystemType = int16_t(row);
+            break;
+        }
+    const int slot =
+        costFuelSlot(ctl<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"))->currentText(), text);
+    if (slot >= 0) m.currentCostFuelSlot = int16_t(slot);
+}
+
+void frmFinance::ShowOtherCostsTabValues() {
+    SyncCostSelection();
+    const bool met = metric();
+    const QString dollar = T_(11141);
+    const QString area = T_(met ? 3514 : 3515);
+    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
+    set(QStringLiteral("lblEmissionsUnits_0"), per(QLatin1String(met ? "kg" : "lbs"), T_(5105)));
+    set(QStringLiteral("lblEmissionsUnits_1"), per(dollar, QLatin1String(met ? "tonne" : "ton")));
+    set(QStringLiteral("lblFacilityUnits_5"), area);
+    set(QStringLiteral("lblFacilityUnits_0"), per(dollar, area));
+    set(QStringLiteral("lblFacilityUnits_1"),
+        dollar + QStringLiteral(" / (") + area + QStringLiteral(" * yr)"));
+    set(QStringLiteral("lblFacilityUnits_2"), per(dollar, area));
+    set(QStringLiteral("lblFacilityUnits_3"), per(per(dollar, area), QStringLiteral("yr")));
+    set(QStringLiteral("lblFacilityUnits_4"), per(dollar, area));
+    set(QStringLiteral("lblFacilityUnits_7"), per(dollar, T_(met ? 3306 : 3307)));
+    set(QStringLiteral("lblFacilityUnits_8"), per(dollar, area));
+    for (const char* name :
+         {"txtEmissions_0", "txtEmissions_1", "txtMechanicalRoom_0", "txtMechanicalRoom_1",
+          "txtMechanicalRoom_2", "txtEquipmentCosts_0", "txtEquipmentCosts_1", "txtEquipmentCosts_4",
+          "txtSubsurfaceCosts_0", "txtSubsurfaceCosts_1", "txtEquipmentCosts_3"})
+        box(QString::fromLatin1(name))->show();
+}
+
+void frmFinance::cbxSystemMaintenanceType_Click() {
+    const TextSource text = resourceTexts();
+    const QString type = ctl<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"))->currentText();
+    for (const CostSystemChoice& c : costSystemChoices()) {
+        if (text(c.nameId) != type) continue;
+        auto* fuel = ctl<QComboBox>(QStringLiteral("cbxMaintenanceFuelType"));
+        fuel->clear();
+        for (int id : c.fuelIds)
+            fuel->addItem(text(id));
+        fuel->setCurrentIndex(0);
+        fuel->setEnabled(true);
+        break;
+    }
+    ShowOtherCostsTabValues();
+    enableSave();
+}
+
+void frmFinance::cbxMaintenanceFuelType_Click() {
+    ShowOtherCostsTabValues();
+    enableSave();
+}
+
+// ---- Incentives page ------------------------------------------------------------------------------------
+
+QWidget* frmFinance::buildIncentivesPage() {
+    auto* page = new QWidget(this);
+    auto* g = new QGridLayout(page);
+    int r = 0;
+    auto row = [&](int caption, int box) {
+        g->addWidget(lbl(QStringLiteral("lblTaxCredit_%1").arg(caption)), r, 0);
+        g->addWidget(edit(QStringLiteral("txtTaxCredit_%1").arg(box)), r, 1);
+        g->addWidget(lbl(QStringLiteral("lblTaxCreditUnits_%1").arg(box)), r, 2);
+        ++r;
+    };
+    g->addWidget(lbl(QStringLiteral("lblFinanceTitle_1")), r++, 0, 1, 3);
+    row(0, 0);
+    row(1, 1);
+    g->addWidget(lbl(QStringLiteral("lblFinanceTitle_6")), r++, 0, 1, 3);
+    row(5, 5);
+    row(4, 4);
+    g->addWidget(lbl(QStringLiteral("lblTaxCredit_3")), r, 0);
+    auto* macrs = new QCheckBox(page);
+    macrs->setObjectName(QStringLiteral("macrsCheck"));
+    connect(macrs, &QCheckBox::clicked, this, [this] {
+        macrsCheck_Click();
+        enableSave();
+    });
+    g->addWidget(macrs, r++, 1);
+    row(7, 3);
+    row(2, 2);
+    g->addWidget(lbl(QStringLiteral("lblTaxCredit_8")), r, 0);
+    auto* salvage = new QCheckBox(page);
+    salvage->setObjectName(QStringLiteral("salvageCheck"));
+    connect(salvage, &QCheckBox::toggled, this, [this](bool on) { m.salvageCheck = on; });
+    g->addWidget(salvage, r++, 1);
+    g->addWidget(lbl(QStringLiteral("lblFinanceTitle_11")), r++, 0, 1, 3);
+    row(6, 6);
+    g->setRowStretch(r, 1);
+
+    BoxConfig percent = config(P1);
+    percent.maxValue = 100;
+    TaxIncentives* t = &m.taxData;
+    auto* b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_0")), percent, [t] { return t->percentageTaxCredit; },
+        [t](double v) { t->percentageTaxCredit = v; });
+    b->afterLeave = [this] { setTaxCreditColours(0); };
+    b = bind(
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_1")), config(Money), [t] { return t->fixedTaxCredit; },
+        [t](double v) { t->fixedTaxCredit = v; });
+    b->afterLeave = [this] { setTaxCreditColours(1); };
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_5")), percent, [t] { return t->percentageTaxRate; },
+        [t](double v) { t->percentageTaxRate = v; });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_4")), percent,
+        [t] { return t->firstYearPercentageTaxCredit; },
+        [t](double v) { t->firstYearPercentageTaxCredit = v; });
+    BoxConfig years = config(P0);
+    years.minValue.reset();
+    years.accepts = [](double v) { return roundHalfEven(v) >= 0; };
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_3")), years,
+        [t] { return double(t->geothermalDepreciationSchedule); },
+        [t](double v) { t->geothermalDepreciationSchedule = wholeYears(v); });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_2")), years,
+        [t] { return double(t->conventionalDepreciationSchedule); },
+        [t](double v) { t->conventionalDepreciationSchedule = wholeYears(v); });
+    bind(
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_6")),
+        config(Money, UnitConversion::scale(1.0 / fu::KwPerKbtuh)), [t] { return t->renewableHeatIncentive; },
+        [t](double v) { t->renewableHeatIncentive = v; });
+    return page;
+}
+
+// The two tax credits exclude each other: the one left non-zero last wins.
+void frmFinance::setTaxCreditColours(int boxLeft) {
+    TaxIncentives& t = m.taxData;
+    const double value = boxLeft == 0 ? t.percentageTaxCredit : t.fixedTaxCredit;
+    if (value == 0) return;
+    const int other = 1 - boxLeft;
+    (other == 0 ? t.percentageTaxCredit : t.fixedTaxCredit) = 0;
+    box(QStringLiteral("txtTaxCredit_%1").arg(other))->show();
+    ctl<QLineEdit>(QStringLiteral("txtTaxCredit_%1").arg(other))
+        ->setStyleSheet(QStringLiteral("background-color: palette(button);"));
+    ctl<QLineEdit>(QStringLiteral("txtTaxCredit_%1").arg(boxLeft))->setStyleSheet(QString());
+}
+
+void frmFinance::ShowIncentivesTab() {
+    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
+    set(QStringLiteral("lblFinanceTitle_1"), QLatin1Char(' ') + T_(11072));
+    set(QStringLiteral("lblFinanceTitle_6"), QLatin1Char(' ') + T_(6731));
+    set(QStringLiteral("lblFinanceTitle_11"), QStringLiteral(" Renewable Heat Incentive"));
+    const struct {
+        int label;
+        const char* text;
+    } rows[] = {{0, "Investment Tax Credit"},
+                {1, "Fixed Tax Credit"},
+                {5, "Tax Rate"},
+                {4, "1st Year Bonus Depreciation"},
+                {2, "Conventional Depreciation Schedule"},
+                {6, "Renewable Heat Incentive"},
+                {3, "Geothermal Depreciation Schedule"}};
+    for (const auto& row : rows)
+        set(QStringLiteral("lblTaxCredit_%1").arg(row.label), colon(QString::fromLatin1(row.text)));
+    set(QStringLiteral("lblTaxCredit_7"), colon(T_(6728)));
+    set(QStringLiteral("lblTaxCredit_8"), colon(T_(6730)));
+    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setText(T_(6729));
+    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setText(T_(9040));
+    const QString dollar = T_(11141);
+    for (int i : {0, 4, 5})
+        set(QStringLiteral("lblTaxCreditUnits_%1").arg(i), T_(11064));
+    set(QStringLiteral("lblTaxCreditUnits_1"), per(dollar, QStringLiteral("Project")));
+    for (int i : {2, 3})
+        set(QStringLiteral("lblTaxCreditUnits_%1").arg(i), QStringLiteral("yr"));
+    set(QStringLiteral("lblTaxCreditUnits_6"), per(dollar, metric() ? T_(5105) : T_(5109)));
+    for (int i = 0; i < 7; ++i)
+        box(QStringLiteral("txtTaxCredit_%1").arg(i))->show();
+}
+
+} // namespace cvn::fin

@@ -1,0 +1,912 @@
+// The finance window's Geothermal and Conventional pages: the inputs of the
+// geothermal system, its hybrid supplement and the alternate systems.
+
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/ui/NumericBox.h"
+#include "finance/core/FinanceCalculation.h"
+#include "finance/core/FinanceEntryRules.h"
+#include "finance/ui/frmFinance.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace cvn::fin {
+
+namespace {
+const QString P1 = QStringLiteral("###0.0");
+const QString P0 = QStringLiteral("###0");
+const QString P2 = QStringLiteral("###0.00");
+
+QString colon(const QString& s) {
+    return s + QLatin1Char(':');
+}
+
+// A whole number of hours, replaced by 0 outside 0..8928.
+BoxConfig hoursConfig() {
+    BoxConfig c;
+    c.pattern = P0;
+    c.accepts = [](double v) {
+        const double r = roundHalfEven(v);
+        return r >= 0 && r <= 8928;
+    };
+    return c;
+}
+
+int16_t wholeHours(double v) {
+    const double r = roundHalfEven(v);
+    return r >= 0 && r <= 8928 ? int16_t(r) : int16_t(0);
+}
+
+BoxConfig nonNegative(const QString& pattern = P1, UnitConversion unit = UnitConversion::none()) {
+    BoxConfig c;
+    c.pattern = pattern;
+    c.unit = unit;
+    c.minValue = 0;
+    return c;
+}
+
+QComboBox* combo(QWidget* parent, const QString& name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+} // namespace
+
+// ---- Geothermal page -----------------------------------------------------------------------------
+
+QWidget* frmFinance::buildGeothermalPage() {
+    auto* page = new QWidget(this);
+    auto* top = new QVBoxLayout(page);
+    top->addWidget(lbl(QStringLiteral("lblFinanceTitle_2")));
+
+    auto* basis = new QGroupBox(page);
+    basis->setObjectName(QStringLiteral("optLAFrm"));
+    auto* basisRow = new QHBoxLayout(basis);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(basis);
+        o->setObjectName(QStringLiteral("optLA_%1").arg(i));
+        connect(o, &QRadioButton::clicked, this, [this, i] { optLA_Click(i); });
+        basisRow->addWidget(o);
+    }
+    auto* quantity = edit(QStringLiteral("txtLAbox"));
+    basisRow->addWidget(quantity);
+    basisRow->addWidget(lbl(QStringLiteral("lbLAunits")));
+    basisRow->addStretch();
+    top->addWidget(basis);
+    {
+        BoxConfig c;
+        c.accepts = [](double v) { return v >= 0; };
+        c.rangeDefault = -1;            // a negative quantity takes the basis's replacement
+        c.mismatchValue = std::nan(""); // text that is no number: the pipe length's replacement
+        auto* b = bind(
+            quantity, c,
+            [this] {
+                return m.pipeLengthBasis
+                           ? (metric() ? m.totalPipeLength * fu::MetrePerFoot : m.totalPipeLength)
+                           : (metric() ? m.totalArea * fu::MetrePerFoot * fu::MetrePerFoot : m.totalArea);
+            },
+            [this](double v) {
+                if (std::isnan(v)) {
+                    m.totalPipeLength = 20;
+                    return;
+                }
+                if (m.pipeLengthBasis)
+                    m.totalPipeLength = v < 0 ? 20.0 : (metric() ? v / fu::MetrePerFoot : v);
+                else
+                    m.totalArea = v < 0 ? 100.0 : (metric() ? v / (fu::MetrePerFoot * fu::MetrePerFoot) : v);
+            });
+        b->afterStore = [this] { UpdateSubsurfaceEquipmentCost(m); };
+        b->afterLeave = [this] {
+            m.importedFromDesign = false;
+            ctl<QRadioButton>(QStringLiteral("optLA_1"))->setEnabled(true);
+            ctl<QRadioButton>(QStringLiteral("optLA_3"))->setEnabled(true);
+        };
+    }
+
+    // Annual energy summary.
+    auto* summary = new QGridLayout;
+    for (int i = 0; i < 3; ++i)
+        summary->addWidget(lbl(QStringLiteral("lblGeothermalTop_%1").arg(4 + i)), 0, 1 + 2 * i);
+    const char* rows[4][2] = {{"lblTotalGeothermalPower", "lblTotalGeothermalPowerUnits"},
+                              {"lblTotalExtraPower", "lblTotalExtraPowerUnits"},
+                              {"lblSeasonalTotalAnnualPower", "lblTotalSeasonalAnnualPowerUnits"},
+                              {"lblHybridRequiredWater", "lblHybridRequiredWaterUnits"}};
+    for (int r = 0; r < 4; ++r) {
+        summary->addWidget(lbl(QStringLiteral("%1_3").arg(QLatin1String(rows[r][0]))), r + 1, 0);
+        for (int i = 0; i < 3; ++i) {
+            auto* v = lbl(QStringLiteral("%1_%2").arg(QLatin1String(rows[r][0])).arg(i));
+            v->setAlignment(Qt::AlignRight);
+            summary->addWidget(v, r + 1, 1 + 2 * i);
+            summary->addWidget(lbl(QStringLiteral("%1_%2").arg(QLatin1String(rows[r][1])).arg(i)), r + 1,
+                               2 + 2 * i);
+        }
+    }
+    summary->addWidget(lbl(QStringLiteral("lblHybridOtherFuel_2")), 5, 0);
+    for (int i = 0; i < 2; ++i) {
+        auto* v = lbl(QStringLiteral("lblHybridOtherFuel_%1").arg(i));
+        v->setAlignment(Qt::AlignRight);
+        summary->addWidget(v, 5, 1 + 2 * i);
+        summary->addWidget(lbl(QStringLiteral("lblHybridOtherFuelUnits_%1").arg(i)), 5, 2 + 2 * i);
+        summary->addWidget(lbl(QStringLiteral("lblHybridOtherFuelUnits_%1").arg(i + 2)), 6, 1 + 2 * i, 1, 2);
+    }
+    top->addLayout(summary);
+
+    auto* inner = new QTabWidget(page);
+    inner->setObjectName(QStringLiteral("sstGeothermal"));
+    // Primary geothermal system.
+    auto* geo = new QWidget(inner);
+    auto* g = new QGridLayout(geo);
+    g->addWidget(lbl(QStringLiteral("lblGeothermalTop_0")), 0, 1);
+    g->addWidget(lbl(QStringLiteral("lblGeothermalTop_1")), 0, 3);
+    struct Row {
+        const char* caption;
+        const char* box;
+        const char* units;
+        int firstUnit;
+    };
+    const Row geoRows[] = {
+        {"lblGeothermal_0", "txtGeoEqvFullLoadHours", "lblAnnualRunningHoursUnits", 0},
+        {"lblGeothermal_3", "txtGeoInstalledCapacity", "lblAnnualRunningHoursUnits", 2},
+        {"lblGeothermal_1", "txtGeoSeasonalEfficiency", "lblHeatPumpEfficiencyUnits", 0},
+        {"lblGeothermal_4", "txtGeoAdditionalPower", "lblGeoAdditionalPowerUnits", 0},
+        {"lblCirculationPumpPower", "txtGeoCirculationPumpPower", "lblCirculationPumpPowerUnits", 0},
+        {"lblCirculationPumpEfficiency", "txtGeoCirculationPumpMotorEfficiency",
+         "lblCirculationPumpEfficiencyUnits", 0},
+        {"lblRequiredInputPower", "lblGeoCirculationPumpInputPower", "lblRequiredInputPowerUnits", 0},
+        {"lblGeothermal_2", "txtGeoInstallationArea", "lblHeatPumpEfficiencyUnits", 2},
+    };
+    int r = 1;
+    for (const Row& row : geoRows) {
+        g->addWidget(lbl(QString::fromLatin1(row.caption)), r, 0);
+        for (int mode = 0; mode < 2; ++mode) {
+            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(row.box)).arg(mode);
+            if (name.startsWith(QLatin1String("lbl")))
+                g->addWidget(lbl(name), r, 1 + 2 * mode);
+            else
+                g->addWidget(edit(name), r, 1 + 2 * mode);
+            const int unit =
+                row.firstUnit == 2 && QLatin1String(row.units) == QLatin1String("lblHeatPumpEfficiencyUnits")
+                    ? (mode == 0 ? 2 : -1)
+                    : row.firstUnit + mode;
+            if (unit >= 0)
+                g->addWidget(lbl(QStringLiteral("%1_%2").arg(QLatin1String(row.units)).arg(unit)), r,
+                             2 + 2 * mode);
+        }
+        ++r;
+    }
+    g->setRowStretch(r, 1);
+    inner->addTab(geo, QString());
+
+    // Hybrid component.
+    auto* hyb = new QWidget(inner);
+    auto* h = new QGridLayout(hyb);
+    h->addWidget(lbl(QStringLiteral("lblGeothermalTop_2")), 0, 1);
+    h->addWidget(lbl(QStringLiteral("lblGeothermalTop_3")), 0, 3);
+    h->addWidget(lbl(QStringLiteral("lblHybridType")), 1, 0);
+    h->addWidget(lbl(QStringLiteral("lblFuelType_1")), 2, 0);
+    for (int mode = 0; mode < 2; ++mode) {
+        auto* type = combo(hyb, QStringLiteral("cbxHybridEquipmentType_%1").arg(mode));
+        connect(type, &QComboBox::activated, this, [this, mode] { cbxHybridEquipmentType_Click(mode); });
+        h->addWidget(type, 1, 1 + 2 * mode, 1, 2);
+        auto* fuel = combo(hyb, QStringLiteral("cbxHybridFuelType_%1").arg(mode));
+        connect(fuel, &QComboBox::activated, this, [this, mode] { cbxHybridFuelType_Click(mode); });
+        h->addWidget(fuel, 2, 1 + 2 * mode, 1, 2);
+    }
+    const Row hybridRows[] = {
+        {"lblAnnualRunningTime", "txtHybridEqvFullLoadHours", "lblAnnualRunningTimeUnits", 0},
+        {"lblHybridDetails_0", "txtHybridInstalledCapacity", "lblHybridEfficiencyUnits", 0},
+        {"lblHybridDetails_1", "txtHybridUnitEfficiency", "lblHybridEfficiencyUnits", 2},
+        {"lblHybridDetails_2", "txtHybridAdditionalPower", "lblHybridEfficiencyUnits", 4},
+        {"lblHybridDetails_3", "txtHybridInstallationArea", "lblHybridEfficiencyUnits", 6},
+        {"lblHybridWaterUsage", "txtHybridWaterUsage", "lblHybridWaterUsageUnits", 0},
+    };
+    r = 3;
+    for (const Row& row : hybridRows) {
+        h->addWidget(lbl(QString::fromLatin1(row.caption)), r, 0);
+        for (int mode = 0; mode < 2; ++mode) {
+            h->addWidget(edit(QStringLiteral("%1_%2").arg(QLatin1String(row.box)).arg(mode)), r,
+                         1 + 2 * mode);
+            h->addWidget(lbl(QStringLiteral("%1_%2").arg(QLatin1String(row.units)).arg(row.firstUnit + mode)),
+                         r, 2 + 2 * mode);
+        }
+        ++r;
+    }
+    h->setRowStretch(r, 1);
+    inner->addTab(hyb, QString());
+    top->addWidget(inner, 1);
+
+    // Boxes.
+    auto energy = [this] {
+        CalculateGeoAnnualEnergy(m);
+        ShowGeoAnnualEnergy();
+    };
+    for (int mode = 0; mode < 2; ++mode) {
+        SystemDetails* geoSys = &m.geoSystem;
+        SystemDetails* hybSys = &m.hybridSystem;
+        const QString n = QString::number(mode);
+        auto* b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtGeoEqvFullLoadHours_") + n), hoursConfig(),
+            [geoSys, mode] { return double(geoSys->eqvFullLoadHours[mode]); },
+            [geoSys, mode](double v) { geoSys->eqvFullLoadHours[mode] = wholeHours(v); });
+        b->afterLeave = [this, mode, energy] {
+            updateAltHours(mode);
+            if (auto* hb = box(QStringLiteral("txtHybridEqvFullLoadHours_%1").arg(mode))) hb->show();
+            energy();
+        };
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtHybridEqvFullLoadHours_") + n), hoursConfig(),
+            [hybSys, mode] { return double(hybSys->eqvFullLoadHours[mode]); },
+            [hybSys, mode](double v) { hybSys->eqvFullLoadHours[mode] = wholeHours(v); });
+        b->afterLeave = [this, mode, energy] {
+            updateAltHours(mode);
+            energy();
+        };
+        for (SystemDetails* s : {geoSys, hybSys}) {
+            const QString name = (s == geoSys ? QStringLiteral("txtGeoInstalledCapacity_")
+                                              : QStringLiteral("txtHybridInstalledCapacity_")) +
+                                 n;
+            b = bind(
+                ctl<QLineEdit>(name), nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
+                [s, mode] { return s->installedCapacity[mode]; },
+                [s, mode](double v) { s->installedCapacity[mode] = v; });
+            b->afterStore = [this, mode] { setAltCapacities(mode); };
+            b->afterLeave = [this, mode, energy] {
+                updateAltHours(mode);
+                energy();
+            };
+        }
+        // Geothermal efficiency: cooling in EER in English units, otherwise a COP.
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtGeoSeasonalEfficiency_") + n), nonNegative(),
+            [this, geoSys, mode] {
+                const bool eer = mode == kCooling && !metric();
+                return eer ? geoSys->unitEfficiency[mode] * fu::EerPerCop : geoSys->unitEfficiency[mode];
+            },
+            [this, geoSys, mode](double v) {
+                geoSys->unitEfficiency[mode] = mode == kCooling && !metric() ? v / fu::EerPerCop : v;
+            });
+        b->afterLeave = energy;
+        for (SystemDetails* s : {geoSys, hybSys}) {
+            const QString name = (s == geoSys ? QStringLiteral("txtGeoAdditionalPower_")
+                                              : QStringLiteral("txtHybridAdditionalPower_")) +
+                                 n;
+            b = bind(
+                ctl<QLineEdit>(name), nonNegative(), [s, mode] { return s->annualAdditionalPower[mode]; },
+                [s, mode](double v) { s->annualAdditionalPower[mode] = v; });
+            b->afterLeave = energy;
+        }
+        auto pumpInput = [this, mode] {
+            UpdateCirculationPumpInputPower(m, mode);
+            ctl<QLabel>(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode))
+                ->setText(Format(m.geoSystem.circulationPumpInputPower[mode], P1));
+        };
+        BoxConfig pump = nonNegative();
+        pump.minValue.reset();
+        pump.accepts = [this](double v) {
+            const double kw = metric() ? v : v * fu::KwPerHp;
+            return kw >= 0 && kw <= 10000;
+        };
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpPower_") + n), pump,
+            [this, geoSys, mode] {
+                return metric() ? geoSys->circulationPumpPower[mode]
+                                : geoSys->circulationPumpPower[mode] / fu::KwPerHp;
+            },
+            [this, geoSys, mode](double v) {
+                geoSys->circulationPumpPower[mode] = metric() ? v : v * fu::KwPerHp;
+            });
+        b->afterStore = [geoSys, mode, pumpInput] {
+            if (geoSys->circulationPumpPower[mode] != 0) pumpInput();
+        };
+        b->afterLeave = [geoSys, mode, pumpInput, energy] {
+            if (geoSys->circulationPumpPower[mode] == 0) pumpInput();
+            energy();
+        };
+        BoxConfig motor = nonNegative();
+        motor.maxValue = 100;
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpMotorEfficiency_") + n), motor,
+            [geoSys, mode] { return geoSys->circulationPumpMotorEfficiency[mode]; },
+            [geoSys, mode](double v) { geoSys->circulationPumpMotorEfficiency[mode] = v; });
+        b->afterStore = [geoSys, mode, pumpInput] {
+            if (geoSys->circulationPumpMotorEfficiency[mode] != 0) pumpInput();
+        };
+        b->afterLeave = [pumpInput, energy] {
+            pumpInput();
+            energy();
+        };
+        bind(
+            ctl<QLineEdit>(QStringLiteral("txtGeoInstallationArea_") + n),
+            nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqm)),
+            [geoSys, mode] { return geoSys->installationArea[mode]; },
+            [geoSys, mode](double v) { geoSys->installationArea[mode] = v; });
+        bind(
+            ctl<QLineEdit>(QStringLiteral("txtHybridInstallationArea_") + n),
+            nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+            [hybSys, mode] { return hybSys->installationArea[mode]; },
+            [hybSys, mode](double v) { hybSys->installationArea[mode] = v; });
+        // Hybrid efficiency: in the unit of the chosen equipment; nothing is stored for an unknown one.
+        auto hybridUnit = [this, mode] {
+            const EquipmentType* t = findEquipment(
+                hybridEquipmentTypes(mode),
+                ctl<QComboBox>(QStringLiteral("cbxHybridEquipmentType_%1").arg(mode))->currentText(),
+                resourceTexts());
+            return efficiencyUnit(mode, t, metric());
+        };
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtHybridUnitEfficiency_") + n), nonNegative(),
+            [hybSys, mode, hybridUnit] {
+                return efficiencyToDisplay(hybridUnit(), hybSys->unitEfficiency[mode]);
+            },
+            [hybSys, mode, hybridUnit](double v) {
+                if (const auto held = efficiencyFromEntry(hybridUnit(), v))
+                    hybSys->unitEfficiency[mode] = *held;
+            });
+        b->afterLeave = energy;
+        BoxConfig water = nonNegative(P2);
+        water.metricPattern = QStringLiteral("###0.0000");
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtHybridWaterUsage_") + n), water,
+            [this, hybSys, mode] { return waterUsageToDisplay(hybSys->waterUsage[mode], metric()); },
+            [this, hybSys, mode](double v) { hybSys->waterUsage[mode] = waterUsageFromEntry(v, metric()); });
+        b->afterLeave = energy;
+    }
+    return page;
+}
+
+void frmFinance::optLA_Click(int index) {
+    const int basis = index % 2; // 0 pipe length, 1 area
+    for (int i : {basis, basis + 2})
+        ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(i))->setChecked(true);
+    for (int i = 0; i < 2; ++i)
+        ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(i))
+            ->setStyleSheet(i == basis ? QString() : QStringLiteral("color: rgb(128,128,128);"));
+    m.pipeLengthBasis = basis == 0;
+    m.importedFromDesign = false;
+    ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0"))->setEnabled(basis == 0);
+    ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1"))->setEnabled(basis == 1);
+    UpdateSubsurfaceEquipmentCost(m);
+    if (m_loaded) ShowGeothermalTabValues();
+}
+
+void frmFinance::SetGeothermalTabCaptions() {
+    const TextSource text = resourceTexts();
+    auto set = [this](const QString& name, const QString& t) {
+        if (auto* w = ctl<QWidget>(name)) {
+            if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(t);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->setText(t);
+        }
+    };
+    set(QStringLiteral("lblFinanceTitle_2"), QLatin1Char(' ') + T_(11200));
+    set(QStringLiteral("optImport_0"), T_(1500));
+    set(QStringLiteral("optImport_1"), T_(11070));
+    set(QStringLiteral("optLA_0"), T_(6717));
+    set(QStringLiteral("optLA_1"), T_(6718));
+    set(QStringLiteral("lblGeothermalTop_4"), T_(2102));
+    set(QStringLiteral("lblGeothermalTop_5"), T_(2103));
+    set(QStringLiteral("lblGeothermalTop_6"), T_(11010));
+    set(QStringLiteral("lblTotalGeothermalPower_3"), colon(T_(11201)));
+    set(QStringLiteral("lblTotalExtraPower_3"), colon(T_(11202)));
+    set(QStringLiteral("lblSeasonalTotalAnnualPower_3"), colon(T_(11203)));
+    set(QStringLiteral("lblHybridOtherFuel_2"), colon(T_(11204)));
+    set(QStringLiteral("lblHybridRequiredWater_3"), colon(T_(2224)));
+    auto* inner = ctl<QTabWidget>(QStringLiteral("sstGeothermal"));
+    inner->setTabText(0, T_(11205));
+    inner->setTabText(1, T_(11206));
+    for (int i : {0, 2})
+        set(QStringLiteral("lblGeothermalTop_%1").arg(i), T_(2102));
+    for (int i : {1, 3})
+        set(QStringLiteral("lblGeothermalTop_%1").arg(i), T_(2103));
+    const struct {
+        const char* name;
+        int id;
+    } captions[] = {{"lblGeothermal_0", 11011},
+                    {"lblGeothermal_3", 11019},
+                    {"lblGeothermal_1", 11207},
+                    {"lblGeothermal_4", 2604},
+                    {"lblRequiredInputPower", 11208},
+                    {"lblCirculationPumpPower", 5160},
+                    {"lblCirculationPumpEfficiency", 2621},
+                    {"lblGeothermal_2", 11017},
+                    {"lblAnnualRunningTime", 11011},
+                    {"lblHybridType", 11209},
+                    {"lblFuelType_1", 11210},
+                    {"lblHybridDetails_0", 11211},
+                    {"lblHybridDetails_1", 11212},
+                    {"lblHybridDetails_2", 2604},
+                    {"lblHybridDetails_3", 11077},
+                    {"lblHybridWaterUsage", 11213}};
+    for (const auto& c : captions)
+        set(QString::fromLatin1(c.name), colon(T_(c.id)));
+    for (const char* row :
+         {"lblTotalGeothermalPowerUnits", "lblTotalExtraPowerUnits", "lblTotalSeasonalAnnualPowerUnits"})
+        for (int i = 0; i < 3; ++i)
+            set(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(i), T_(5105));
+    for (int i = 0; i < 2; ++i) {
+        set(QStringLiteral("lblRequiredInputPowerUnits_%1").arg(i), T_(2605));
+        set(QStringLiteral("lblCirculationPumpEfficiencyUnits_%1").arg(i), T_(11064));
+        set(QStringLiteral("lblGeoAdditionalPowerUnits_%1").arg(i), T_(2605));
+        set(QStringLiteral("lblAnnualRunningHoursUnits_%1").arg(i), T_(5111));
+        set(QStringLiteral("lblAnnualRunningTimeUnits_%1").arg(i), T_(5111));
+    }
+    set(QStringLiteral("lblHybridEfficiencyUnits_3"), T_(11063));
+    set(QStringLiteral("lblHybridEfficiencyUnits_4"), T_(2605));
+    set(QStringLiteral("lblHybridEfficiencyUnits_5"), T_(2605));
+
+    for (int mode = 0; mode < 2; ++mode) {
+        auto* type = ctl<QComboBox>(QStringLiteral("cbxHybridEquipmentType_%1").arg(mode));
+        type->clear();
+        for (const EquipmentType& t : hybridEquipmentTypes(mode))
+            if (t.nameId != kCoolingTowerId && !(mode == kCooling && t.nameId == kWoodstoveId))
+                type->addItem(text(t.nameId));
+        type->setCurrentText(m.hybridSystem.equipmentName[mode]);
+        ApplyHybridEquipmentType(mode);
+        ctl<QComboBox>(QStringLiteral("cbxHybridFuelType_%1").arg(mode))
+            ->setCurrentText(m.hybridSystem.fuelType[mode]);
+    }
+    set(QStringLiteral("lblYearsUnit"), T_(2511));
+    for (int mode = 0; mode < 2; ++mode) {
+        for (const char* name :
+             {"txtGeoEqvFullLoadHours", "txtHybridEqvFullLoadHours", "txtGeoAdditionalPower",
+              "txtHybridAdditionalPower", "txtGeoCirculationPumpMotorEfficiency"})
+            box(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(mode))->show();
+        set(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode),
+            Format(m.geoSystem.circulationPumpInputPower[mode], P1));
+    }
+    box(QStringLiteral("txtYears"))->show();
+}
+
+void frmFinance::ShowGeothermalTabValues() {
+    const bool met = metric();
+    auto set = [this](const QString& name, const QString& t) {
+        if (auto* l = ctl<QLabel>(name)) l->setText(t);
+    };
+    for (int i = 0; i < 3; ++i)
+        set(QStringLiteral("lblHybridRequiredWaterUnits_%1").arg(i), T_(met ? 11127 : 11126));
+    const QString capacity = T_(met ? 5104 : 2822);
+    const QString area = T_(met ? 3514 : 3515);
+    for (int i : {2, 3})
+        set(QStringLiteral("lblAnnualRunningHoursUnits_%1").arg(i), capacity);
+    for (int i : {0, 1})
+        set(QStringLiteral("lblHybridEfficiencyUnits_%1").arg(i), capacity);
+    set(QStringLiteral("lblHeatPumpEfficiencyUnits_0"), T_(met ? 2844 : 4264));
+    set(QStringLiteral("lblHeatPumpEfficiencyUnits_1"), T_(2844));
+    set(QStringLiteral("lblHeatPumpEfficiencyUnits_2"), area);
+    for (int i : {6, 7})
+        set(QStringLiteral("lblHybridEfficiencyUnits_%1").arg(i), area);
+    for (int i : {0, 1}) {
+        set(QStringLiteral("lblCirculationPumpPowerUnits_%1").arg(i), T_(met ? 2605 : 2606));
+        set(QStringLiteral("lblHybridWaterUsageUnits_%1").arg(i), T_(met ? 11215 : 11214));
+    }
+    const QString basisUnit = m.pipeLengthBasis ? T_(met ? 3306 : 3307) : area;
+    set(QStringLiteral("lbLAunits"), QLatin1Char('(') + basisUnit + QLatin1Char(')'));
+    box(QStringLiteral("txtLAbox"))->show();
+    for (int mode = 0; mode < 2; ++mode) {
+        for (const char* name :
+             {"txtGeoInstalledCapacity", "txtHybridInstalledCapacity", "txtGeoSeasonalEfficiency",
+              "txtGeoCirculationPumpPower", "txtGeoInstallationArea", "txtHybridInstallationArea",
+              "txtHybridWaterUsage"})
+            box(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(mode))->show();
+    }
+    // The cooling hybrid efficiency follows its equipment's unit (nothing for an unknown one).
+    const EquipmentType* cooler = findEquipment(
+        hybridEquipmentTypes(kCooling),
+        ctl<QComboBox>(QStringLiteral("cbxHybridEquipmentType_0"))->currentText(), resourceTexts());
+    const EfficiencyUnit unit = efficiencyUnit(kCooling, cooler, met);
+    if (unit != EfficiencyUnit::Unknown) {
+        set(QStringLiteral("lblHybridEfficiencyUnits_2"), T_(efficiencyUnitTextId(unit)));
+        NumericBox* b = box(QStringLiteral("txtHybridUnitEfficiency_0"));
+        b->config().pattern =
+            unit == EfficiencyUnit::KwPerTon && m.hybridSystem.unitEfficiency[kCooling] != 0 ? P2 : P1;
+        b->show();
+    }
+    cbxHybridFuelType_Click(0);
+    cbxHybridFuelType_Click(1);
+}
+
+void frmFinance::ApplyHybridEquipmentType(int mode) {
+    const TextSource text = resourceTexts();
+    const QString type = ctl<QComboBox>(QStringLiteral("cbxHybridEquipmentType_%1").arg(mode))->currentText();
+    const EquipmentType* t = findEquipment(hybridEquipmentTypes(mode), type, text);
+    if (mode == kCooling) {
+        const bool tower = t && t->nameId == kCoolingTowerId;
+        ctl<QLabel>(QStringLiteral("lblHybridOtherFuelUnits_0"))->setVisible(!tower);
+        ctl<QLabel>(QStringLiteral("lblHybridOtherFuelUnits_2"))->setVisible(!tower);
+        ctl<QLineEdit>(QStringLiteral("txtHybridUnitEfficiency_0"))->setEnabled(!tower);
+        ctl<QLabel>(QStringLiteral("lblHybridEfficiencyUnits_2"))->setEnabled(!tower);
+    }
+    if (t) {
+        auto* fuel = ctl<QComboBox>(QStringLiteral("cbxHybridFuelType_%1").arg(mode));
+        fuel->clear();
+        QStringList offered;
+        for (int id : t->fuelIds)
+            offered << text(id);
+        fuel->addItems(offered);
+        QString& stored = m.hybridSystem.fuelType[mode];
+        if (!offered.contains(stored)) stored = text(t->defaultFuelId);
+        fuel->setCurrentText(stored);
+        if (t->nameId != kCoolingTowerId) {
+            const EfficiencyUnit unit = efficiencyUnit(mode, t, metric());
+            ctl<QLabel>(QStringLiteral("lblHybridEfficiencyUnits_%1").arg(mode + 2))
+                ->setText(T_(efficiencyUnitTextId(unit)));
+            NumericBox* b = box(QStringLiteral("txtHybridUnitEfficiency_%1").arg(mode));
+            b->config().pattern =
+                unit == EfficiencyUnit::KwPerTon && m.hybridSystem.unitEfficiency[mode] != 0 ? P2 : P1;
+            b->show();
+        }
+        m.hybridSystem.equipmentName[mode] = type;
+    }
+    CalculateGeoAnnualEnergy(m);
+    ShowGeoAnnualEnergy();
+}
+
+void frmFinance::cbxHybridEquipmentType_Click(int index) {
+    ApplyHybridEquipmentType(index);
+    enableSave();
+}
+
+void frmFinance::cbxHybridFuelType_Click(int index) {
+    const QString fuel = ctl<QComboBox>(QStringLiteral("cbxHybridFuelType_%1").arg(index))->currentText();
+    const int source = m.sources.indexOf(fuel, 7);
+    const bool electric = source == kElectricity;
+    auto* amount = ctl<QLabel>(QStringLiteral("lblHybridOtherFuel_%1").arg(index));
+    auto* unit = ctl<QLabel>(QStringLiteral("lblHybridOtherFuelUnits_%1").arg(index));
+    auto* name = ctl<QLabel>(QStringLiteral("lblHybridOtherFuelUnits_%1").arg(index + 2));
+    const bool tower =
+        index == kCooling && !ctl<QLineEdit>(QStringLiteral("txtHybridUnitEfficiency_0"))->isEnabled();
+    amount->setVisible(true);
+    unit->setVisible(!electric && !tower);
+    name->setVisible(!electric && !tower);
+    if (source >= 0) {
+        m.hybridSystem.fuelType[index] = fuel;
+        if (electric) {
+            amount->setText(T_(9052));
+        } else {
+            name->setText(fuel);
+            unit->setText(T_(fuelAmountUnitId(source, metric())));
+        }
+    }
+    CalculateGeoAnnualEnergy(m);
+    ShowGeoAnnualEnergy();
+    enableSave();
+}
+
+void frmFinance::ShowGeoAnnualEnergy() {
+    const SystemDetails& g = m.geoSystem;
+    const SystemDetails& h = m.hybridSystem;
+    const bool met = metric();
+    auto set = [this](const QString& name, double v) { ctl<QLabel>(name)->setText(Format(v, P1)); };
+    for (int mode = 0; mode < 2; ++mode) {
+        set(QStringLiteral("lblSeasonalTotalAnnualPower_%1").arg(mode), m.geoTotalPower[mode]);
+        set(QStringLiteral("lblTotalGeothermalPower_%1").arg(mode), g.annualPower[mode]);
+        set(QStringLiteral("lblTotalExtraPower_%1").arg(mode), h.annualPower[mode]);
+        set(QStringLiteral("lblHybridRequiredWater_%1").arg(mode),
+            met ? h.annualWaterAmount[mode] * fu::LitrePerGallon : h.annualWaterAmount[mode]);
+        const int source = m.sources.indexOf(h.fuelType[mode], 7);
+        if (source == kElectricity)
+            ctl<QLabel>(QStringLiteral("lblHybridOtherFuel_%1").arg(mode))->setText(T_(9052));
+        else if (source > 0)
+            set(QStringLiteral("lblHybridOtherFuel_%1").arg(mode),
+                fuelAmountToDisplay(source, h.annualFuelAmount[mode], met));
+    }
+    set(QStringLiteral("lblSeasonalTotalAnnualPower_2"), m.geoTotalPower[2]);
+    set(QStringLiteral("lblTotalGeothermalPower_2"), g.totalAnnualPower);
+    set(QStringLiteral("lblTotalExtraPower_2"), h.totalAnnualPower);
+    set(QStringLiteral("lblHybridRequiredWater_2"),
+        met ? h.totalAnnualWaterAmount * fu::LitrePerGallon : h.totalAnnualWaterAmount);
+}
+
+void frmFinance::setAltCapacities(int mode) {
+    const double sum = m.hybridSystem.installedCapacity[mode] + m.geoSystem.installedCapacity[mode];
+    for (int i = 0; i < m.numberOfAlternateSystems; ++i)
+        m.alternateSystem[i].installedCapacity[mode] = sum;
+    box(QStringLiteral("txtAltInstalledCapacity_%1").arg(mode))->show();
+}
+
+void frmFinance::updateAltHours(int mode) {
+    const SystemDetails& g = m.geoSystem;
+    const SystemDetails& h = m.hybridSystem;
+    const int16_t hours = weightedEqvHours(g.installedCapacity[mode], g.eqvFullLoadHours[mode],
+                                           h.installedCapacity[mode], h.eqvFullLoadHours[mode]);
+    for (int i = 0; i < m.numberOfAlternateSystems; ++i)
+        m.alternateSystem[i].eqvFullLoadHours[mode] = hours;
+    ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))->setText(Format(hours, P0));
+}
+
+// ---- Conventional page ---------------------------------------------------------------------------
+
+QWidget* frmFinance::buildConventionalPage() {
+    auto* page = new QWidget(this);
+    auto* g = new QGridLayout(page);
+    g->addWidget(lbl(QStringLiteral("lblFinanceTitle_4")), 0, 0, 1, 2);
+    g->addWidget(lbl(QStringLiteral("lblAlternativeTop_2")), 0, 2);
+    auto* spin = new QSpinBox(page);
+    spin->setObjectName(QStringLiteral("updCurrentSystem_0"));
+    spin->setRange(1, 5);
+    connect(spin, &QSpinBox::valueChanged, this, [this] { updCurrentSystem_Change(0); });
+    g->addWidget(spin, 0, 3);
+    g->addWidget(lbl(QStringLiteral("lblCurrentSystem_0")), 0, 4);
+    g->addWidget(lbl(QStringLiteral("lblFinanceTitle_10")), 1, 0, 1, 2);
+    g->addWidget(lbl(QStringLiteral("lblAlternativeTop_1")), 1, 1);
+    g->addWidget(lbl(QStringLiteral("lblAlternativeTop_0")), 1, 3);
+    // Rows: caption label, box (or list) name, unit label name of cooling and heating.
+    const struct {
+        int caption;
+        const char* control;
+        int unit; // index of lbl{Cooling,Heating}ExtraAnnualKWUnits, -1 none, -2 efficiency, -3 water
+    } rows[] = {{0, "cbxAltEquipmentType", -1},    {6, "cbxAltFuelType", -1},
+                {3, "txtAltInstalledCapacity", 1}, {1, "txtAltUnitEfficiency", -2},
+                {2, "txtAltAdditionalPower", 0},   {4, "lblAltEqvHours", 2},
+                {5, "txtAltInstallationArea", 3},  {7, "txtAltWaterUsage", -3}};
+    int r = 2;
+    for (const auto& row : rows) {
+        g->addWidget(lbl(QStringLiteral("lblAlternateHeater_%1").arg(row.caption)), r, 0);
+        for (int mode = 0; mode < 2; ++mode) {
+            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(row.control)).arg(mode);
+            if (name.startsWith(QLatin1String("cbx"))) {
+                auto* c = combo(page, name);
+                if (name.startsWith(QLatin1String("cbxAltEquipmentType")))
+                    connect(c, &QComboBox::activated, this,
+                            [this, mode] { cbxAltEquipmentType_Click(mode); });
+                else
+                    connect(c, &QComboBox::activated, this, [this, mode] { cbxAltFuelType_Click(mode); });
+                g->addWidget(c, r, 1 + 2 * mode, 1, 2);
+                continue;
+            }
+            if (name.startsWith(QLatin1String("lbl")))
+                g->addWidget(lbl(name), r, 1 + 2 * mode);
+            else
+                g->addWidget(edit(name), r, 1 + 2 * mode);
+            QString unit;
+            if (row.unit >= 0)
+                unit = (mode == 0 ? QStringLiteral("lblCoolingExtraAnnualKWUnits_%1")
+                                  : QStringLiteral("lblHeatingExtraAnnualKWUnits_%1"))
+                           .arg(row.unit);
+            else if (row.unit == -2)
+                unit = mode == 0 ? QStringLiteral("lblCoolerEfficiencyUnits_0")
+                                 : QStringLiteral("lblHeaterEfficiencyUnits_0");
+            else if (row.unit == -3)
+                unit = QStringLiteral("lblAltWaterUsageUnits_%1").arg(mode);
+            g->addWidget(lbl(unit), r, 2 + 2 * mode);
+        }
+        ++r;
+    }
+    auto* help = new QPushButton(QStringLiteral("?"), page);
+    help->setObjectName(QStringLiteral("SOWaterUsageButton"));
+    help->setMaximumWidth(30);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (openHelpPage) openHelpPage(QStringLiteral("WaterUsageRates"));
+    });
+    g->addWidget(help, r - 1, 5);
+    // Annual amounts of the alternate on show.
+    for (int i = 0; i < 3; ++i)
+        g->addWidget(lbl(QStringLiteral("lblAlternativeTop_%1").arg(3 + i)), r, 1 + 2 * i);
+    ++r;
+    g->addWidget(lbl(QStringLiteral("lblAltPower_3")), r, 0);
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(lbl(QStringLiteral("lblAltPower_%1").arg(i)), r, 1 + 2 * i);
+        g->addWidget(lbl(QStringLiteral("lblAltPowerUnits_%1").arg(i)), r, 2 + 2 * i);
+    }
+    ++r;
+    g->addWidget(lbl(QStringLiteral("lblAltOtherFuel_2")), r, 0);
+    const int waterUnits[3] = {2, 3, 6};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(lbl(QStringLiteral("lblAltRequiredWater_%1").arg(i)), r, 1 + 2 * i);
+        g->addWidget(lbl(QStringLiteral("lblAltOtherFuelUnits_%1").arg(waterUnits[i])), r, 2 + 2 * i);
+    }
+    ++r;
+    g->addWidget(lbl(QStringLiteral("lblAltOtherFuel_3")), r, 0);
+    for (int i = 0; i < 2; ++i) {
+        g->addWidget(lbl(QStringLiteral("lblAltOtherFuel_%1").arg(i)), r, 1 + 2 * i);
+        g->addWidget(lbl(QStringLiteral("lblAltOtherFuelUnits_%1").arg(i)), r, 2 + 2 * i);
+        g->addWidget(lbl(QStringLiteral("lblAltOtherFuelUnits_%1").arg(i + 4)), r + 1, 1 + 2 * i, 1, 2);
+    }
+    g->setRowStretch(r + 2, 1);
+
+    auto alt = [this]() -> SystemDetails& { return m.alternateSystem[m.currentAltSystem]; };
+    auto energy = [this] {
+        CalculateAltAnnualEnergy(m);
+        ShowAltAnnualEnergy();
+    };
+    for (int mode = 0; mode < 2; ++mode) {
+        const QString n = QString::number(mode);
+        auto* b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtAltInstalledCapacity_") + n),
+            nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
+            [alt, mode] { return alt().installedCapacity[mode]; },
+            [alt, mode](double v) { alt().installedCapacity[mode] = v; });
+        b->afterLeave = energy;
+        auto altUnit = [this, mode] {
+            const EquipmentType* t = findEquipment(
+                alternateEquipmentTypes(mode),
+                ctl<QComboBox>(QStringLiteral("cbxAltEquipmentType_%1").arg(mode))->currentText(),
+                resourceTexts());
+            return efficiencyUnit(mode, t, metric());
+        };
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtAltUnitEfficiency_") + n), nonNegative(),
+            [alt, mode, altUnit] { return efficiencyToDisplay(altUnit(), alt().unitEfficiency[mode]); },
+            [alt, mode, altUnit](double v) {
+                if (const auto held = efficiencyFromEntry(altUnit(), v)) alt().unitEfficiency[mode] = *held;
+            });
+        b->afterLeave = energy;
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtAltAdditionalPower_") + n), nonNegative(),
+            [alt, mode] { return alt().annualAdditionalPower[mode]; },
+            [alt, mode](double v) { alt().annualAdditionalPower[mode] = v; });
+        b->afterLeave = energy;
+        bind(
+            ctl<QLineEdit>(QStringLiteral("txtAltInstallationArea_") + n),
+            nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+            [alt, mode] { return alt().installationArea[mode]; },
+            [alt, mode](double v) { alt().installationArea[mode] = v; });
+        BoxConfig water = nonNegative(P2);
+        water.metricPattern = QStringLiteral("###0.0000");
+        b = bind(
+            ctl<QLineEdit>(QStringLiteral("txtAltWaterUsage_") + n), water,
+            [this, alt, mode] { return waterUsageToDisplay(alt().waterUsage[mode], metric()); },
+            [this, alt, mode](double v) { alt().waterUsage[mode] = waterUsageFromEntry(v, metric()); });
+        b->afterLeave = energy;
+    }
+    return page;
+}
+
+void frmFinance::SetConventionalTabCaptions() {
+    const TextSource text = resourceTexts();
+    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
+    set(QStringLiteral("lblFinanceTitle_4"), QLatin1Char(' ') + T_(11006));
+    set(QStringLiteral("lblFinanceTitle_10"), QLatin1Char(' ') + T_(11007));
+    set(QStringLiteral("lblAltPower_3"), colon(T_(11203)));
+    set(QStringLiteral("lblAltOtherFuel_3"), colon(T_(11204)));
+    set(QStringLiteral("lblAltOtherFuel_2"), colon(T_(2224)));
+    set(QStringLiteral("lblAlternativeTop_2"), colon(T_(11018)));
+    for (int i : {3, 1})
+        set(QStringLiteral("lblAlternativeTop_%1").arg(i), T_(2102));
+    for (int i : {4, 0})
+        set(QStringLiteral("lblAlternativeTop_%1").arg(i), T_(2103));
+    set(QStringLiteral("lblAlternativeTop_5"), T_(11010));
+    const int heads[8] = {11012, 11015, 11016, 11014, 11011, 11077, 11013, 11213};
+    for (int i = 0; i < 8; ++i)
+        set(QStringLiteral("lblAlternateHeater_%1").arg(i), colon(T_(heads[i])));
+    for (const char* u : {"lblCoolingExtraAnnualKWUnits", "lblHeatingExtraAnnualKWUnits"}) {
+        set(QStringLiteral("%1_2").arg(QLatin1String(u)), T_(5111));
+        set(QStringLiteral("%1_0").arg(QLatin1String(u)), T_(2605));
+    }
+    for (int i = 0; i < 3; ++i)
+        set(QStringLiteral("lblAltPowerUnits_%1").arg(i), T_(5105));
+    const SystemDetails& a = m.alternateSystem[m.currentAltSystem];
+    for (int mode = 0; mode < 2; ++mode) {
+        auto* type = ctl<QComboBox>(QStringLiteral("cbxAltEquipmentType_%1").arg(mode));
+        type->clear();
+        for (const EquipmentType& t : alternateEquipmentTypes(mode))
+            if (t.nameId != kWoodstoveId) type->addItem(text(t.nameId));
+        type->setCurrentText(a.equipmentName[mode]);
+        ctl<QComboBox>(QStringLiteral("cbxAltFuelType_%1").arg(mode))->setCurrentText(a.fuelType[mode]);
+        set(QStringLiteral("lblAltEqvHours_%1").arg(mode), Format(a.eqvFullLoadHours[mode], P0));
+        box(QStringLiteral("txtAltAdditionalPower_%1").arg(mode))->show();
+    }
+    box(QStringLiteral("txtAltUnitEfficiency_1"))->show();
+    set(QStringLiteral("lblCurrentSystem_0"), Format(m.currentAltSystem + 1, QStringLiteral("####")));
+}
+
+void frmFinance::ApplyAltEquipmentType(int mode) {
+    const TextSource text = resourceTexts();
+    SystemDetails& a = m.alternateSystem[m.currentAltSystem];
+    const bool electric = a.fuelType[mode] == m.sources.name[kElectricity];
+    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(mode))->setVisible(!electric);
+    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(mode + 4))->setVisible(!electric);
+    if (electric) ctl<QLabel>(QStringLiteral("lblAltOtherFuel_%1").arg(mode))->setText(T_(9052));
+    const QString type = ctl<QComboBox>(QStringLiteral("cbxAltEquipmentType_%1").arg(mode))->currentText();
+    const EquipmentType* t = findEquipment(alternateEquipmentTypes(mode), type, text);
+    if (!t) return;
+    auto* fuel = ctl<QComboBox>(QStringLiteral("cbxAltFuelType_%1").arg(mode));
+    fuel->clear();
+    QStringList offered;
+    for (int id : t->fuelIds)
+        offered << text(id);
+    if (!offered.contains(a.fuelType[mode])) a.fuelType[mode] = text(t->defaultFuelId);
+    fuel->addItems(offered);
+    fuel->setCurrentText(a.fuelType[mode]);
+    a.equipmentName[mode] = type;
+    const EfficiencyUnit unit = efficiencyUnit(mode, t, metric());
+    ctl<QLabel>(mode == kCooling ? QStringLiteral("lblCoolerEfficiencyUnits_0")
+                                 : QStringLiteral("lblHeaterEfficiencyUnits_0"))
+        ->setText(T_(efficiencyUnitTextId(unit)));
+    NumericBox* b = box(QStringLiteral("txtAltUnitEfficiency_%1").arg(mode));
+    b->config().pattern = unit == EfficiencyUnit::KwPerTon && a.unitEfficiency[mode] != 0 ? P2 : P1;
+    b->show();
+}
+
+void frmFinance::cbxAltEquipmentType_Click(int index) {
+    ApplyAltEquipmentType(index);
+    enableSave();
+}
+
+void frmFinance::cbxAltFuelType_Click(int index) {
+    SystemDetails& a = m.alternateSystem[m.currentAltSystem];
+    const QString fuel = ctl<QComboBox>(QStringLiteral("cbxAltFuelType_%1").arg(index))->currentText();
+    const int source = m.sources.indexOf(fuel, 7);
+    const bool electric = source == kElectricity;
+    ctl<QLabel>(QStringLiteral("lblAltOtherFuel_%1").arg(index))->setVisible(true);
+    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index))->setVisible(!electric);
+    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index + 4))->setVisible(!electric);
+    if (source >= 0) {
+        a.fuelType[index] = fuel;
+        if (electric) {
+            ctl<QLabel>(QStringLiteral("lblAltOtherFuel_%1").arg(index))->setText(T_(9052));
+        } else {
+            ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index + 4))->setText(fuel);
+            ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index))
+                ->setText(T_(fuelAmountUnitId(source, metric())));
+        }
+    }
+    CalculateAltAnnualEnergy(m);
+    ShowAltAnnualEnergy();
+    enableSave();
+}
+
+void frmFinance::ShowConventionalTabValues() {
+    ApplyAltEquipmentType(0);
+    cbxAltFuelType_Click(0);
+    ApplyAltEquipmentType(1);
+    cbxAltFuelType_Click(1);
+    const bool met = metric();
+    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
+    for (int i : {2, 3, 6})
+        set(QStringLiteral("lblAltOtherFuelUnits_%1").arg(i), T_(met ? 11127 : 11126));
+    for (const char* u : {"lblCoolingExtraAnnualKWUnits", "lblHeatingExtraAnnualKWUnits"}) {
+        set(QStringLiteral("%1_1").arg(QLatin1String(u)), T_(met ? 5104 : 2822));
+        set(QStringLiteral("%1_3").arg(QLatin1String(u)), T_(met ? 3514 : 3515));
+    }
+    for (int i = 0; i < 2; ++i)
+        set(QStringLiteral("lblAltWaterUsageUnits_%1").arg(i), T_(met ? 11215 : 11214));
+    for (int mode = 0; mode < 2; ++mode)
+        for (const char* name : {"txtAltInstalledCapacity", "txtAltInstallationArea", "txtAltWaterUsage"})
+            box(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(mode))->show();
+    const SystemDetails& a = m.alternateSystem[m.currentAltSystem];
+    for (int mode = 0; mode < 2; ++mode)
+        ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))
+            ->setText(Format(a.eqvFullLoadHours[mode], P0));
+    ShowAltAnnualEnergy();
+}
+
+void frmFinance::ShowAltAnnualEnergy() {
+    const SystemDetails& a = m.alternateSystem[m.currentAltSystem];
+    const bool met = metric();
+    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
+    for (int mode = 0; mode < 2; ++mode) {
+        set(QStringLiteral("lblAltPower_%1").arg(mode),
+            Format(a.annualPower[mode], QStringLiteral("#,##0.0")));
+        set(QStringLiteral("lblAltRequiredWater_%1").arg(mode),
+            Format(met ? a.annualWaterAmount[mode] * fu::LitrePerGallon : a.annualWaterAmount[mode],
+                   QStringLiteral("#,##0.0")));
+        const int source = m.sources.indexOf(a.fuelType[mode], 7);
+        if (source == kElectricity)
+            set(QStringLiteral("lblAltOtherFuel_%1").arg(mode), T_(9052));
+        else if (source > 0)
+            set(QStringLiteral("lblAltOtherFuel_%1").arg(mode),
+                Format(fuelAmountToDisplay(source, a.annualFuelAmount[mode], met),
+                       met ? QStringLiteral("#,##0.0") : P1));
+    }
+    set(QStringLiteral("lblAltPower_2"), Format(a.totalAnnualPower, QStringLiteral("#,##0.0")));
+    set(QStringLiteral("lblAltRequiredWater_2"),
+        met ? Format(a.totalAnnualWaterAmount * fu::LitrePerGallon, QStringLiteral("###,###,##0.0"))
+            : Format(a.totalAnnualWaterAmount, QStringLiteral("#,###,##0.0")));
+}
+
+} // namespace cvn::fin

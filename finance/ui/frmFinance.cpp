@@ -1,0 +1,607 @@
+// The finance window's frame: loading, activation, the unit switch, the
+// Results page, Calculate, the project and defaults files, the import from a
+// design window, printing and closing.
+
+#include "finance/ui/frmFinance.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "finance/core/FinanceCalculation.h"
+#include "finance/core/FinanceDefaults.h"
+#include "finance/core/FinanceFiles.h"
+#include "finance/core/FinanceResultsDisplay.h"
+#include "finance/ui/frmFinanceImport.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace cvn::fin {
+
+namespace {
+const QString kFinanceFilter =
+    QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Finance Files (*.fin)|*.fin");
+const QColor kStaleColour(160, 208, 160);
+
+// The Results page's rows: caption label, caption text ids, value label index.
+struct ResultRow {
+    int captionLabel;
+    QList<int> ids; // joined with ":  "
+    int value;      // lblGeothermalCosts / lblAlternateCosts index; -1 a section head
+};
+} // namespace
+
+frmFinance::frmFinance(QWidget* parent) : QWidget(parent), m_graph(std::make_unique<FinanceGraphAdapter>(m)) {
+    setObjectName(QStringLiteral("frmFinance"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* top = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    m_metricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    m_metricCheck->setObjectName(QStringLiteral("MetricCheck"));
+    buttons->addWidget(m_metricCheck);
+    for (const char* name : {"FIOpenCommand", "FISaveCommand", "FIPrintCommand", "btnFinanceImport"}) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+    }
+    auto* file = edit(QStringLiteral("txtWorkingFinanceFile"));
+    file->setReadOnly(true);
+    buttons->addWidget(file, 1);
+    top->addLayout(buttons);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("sstFinance1"));
+    m_tabs->addTab(buildResultsPage(), QString());
+    m_tabs->addTab(buildGeothermalPage(), QString());
+    m_tabs->addTab(buildConventionalPage(), QString());
+    m_tabs->addTab(buildUtilitiesPage(), QString());
+    m_tabs->addTab(buildOtherCostsPage(), QString());
+    m_tabs->addTab(buildIncentivesPage(), QString());
+    top->addWidget(m_tabs, 1);
+
+    connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    connect(ctl<QPushButton>(QStringLiteral("FIOpenCommand")), &QPushButton::clicked, this,
+            [this] { FIOpenCommand_Click(); });
+    connect(ctl<QPushButton>(QStringLiteral("FISaveCommand")), &QPushButton::clicked, this,
+            [this] { FISaveCommand_Click(); });
+    connect(ctl<QPushButton>(QStringLiteral("FIPrintCommand")), &QPushButton::clicked, this,
+            [this] { FIPrintCommand_Click(); });
+    connect(ctl<QPushButton>(QStringLiteral("btnFinanceImport")), &QPushButton::clicked, this,
+            [this] { btnFinanceImport_Click(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int now) {
+        const int left = m_currentTab;
+        m_currentTab = now;
+        sstFinance1_Click(left);
+    });
+    m_graph->setGeometry([this] { return int(std::lround(pos().y() * 15.0)); },
+                         [this] { return int(std::lround(height() * 15.0)); });
+}
+
+frmFinance::~frmFinance() = default;
+
+QString frmFinance::T_(int id) const {
+    return GetResourceText(id);
+}
+
+bool frmFinance::metric() const {
+    return m_metricCheck && m_metricCheck->isChecked();
+}
+
+QLabel* frmFinance::lbl(const QString& name, const QString& text) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* frmFinance::edit(const QString& name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+NumericBox* frmFinance::bind(QLineEdit* e, const BoxConfig& config, std::function<double()> get,
+                             std::function<void(double)> set) {
+    BoxContext context;
+    context.metric = [this] { return metric(); };
+    context.settingUnits = [this] { return fillingControls; };
+    context.markStale = [this] { enableSave(); };
+    BoxConfig c = config;
+    c.variants |= VariantS; // leaving the box marks unsaved changes
+    auto* b = new NumericBox(e, c, context, std::move(get), std::move(set), this);
+    m_boxes[e->objectName()] = b;
+    return b;
+}
+
+NumericBox* frmFinance::box(const QString& objectName) const {
+    const auto it = m_boxes.find(objectName);
+    return it == m_boxes.end() ? nullptr : it->second;
+}
+
+void frmFinance::enableSave() {
+    if (auto* b = ctl<QPushButton>(QStringLiteral("FISaveCommand"))) b->setEnabled(true);
+}
+
+// ---- Loading and activation ----------------------------------------------------------------
+
+void frmFinance::Form_Load() {
+    resize(int(7250 / 15.0) + 260, int(8100 / 15.0) + 120);
+    setWindowTitle(T_(11000));
+    const int tabIds[6] = {9025, 11002, 11003, 11004, 11005, 11071};
+    for (int i = 0; i < 6; ++i)
+        m_tabs->setTabText(i, T_(tabIds[i]));
+    const struct {
+        const char* name;
+        int tip;
+    } tips[] = {{"FIOpenCommand", 11285},
+                {"FISaveCommand", 11286},
+                {"FIPrintCommand", 1010},
+                {"btnFinanceImport", 1500},
+                {"finGraphCommand", 6501}};
+    for (const auto& t : tips)
+        if (auto* b = ctl<QPushButton>(QString::fromLatin1(t.name))) {
+            b->setToolTip(T_(t.tip));
+            if (b->text().isEmpty()) b->setText(T_(t.tip));
+        }
+    ctl<QPushButton>(QStringLiteral("FIOpenCommand"))->setText(T_(11285).section(QLatin1Char(' '), 0, 0));
+    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setText(T_(11286).section(QLatin1Char(' '), 0, 0));
+
+    fillingControls = true;
+    InitializeFinanceDefaults(m, resourceTexts(), [this](FinanceModel& model, const QString& path) {
+        const FinanceFileResult r = readFinanceDefaults(model, path);
+        if (!r.ok) ShowErrorMessage(this, r.message);
+    });
+    m.metricDisplay = metric();
+    ShowFinanceResults();
+    SetResultsUnitLabels();
+    // Manual to begin with; the basis is the pipe length, or what the defaults file chose.
+    ctl<QRadioButton>(QStringLiteral("optImport_1"))->setChecked(true);
+    optImport_Click(1);
+    const int basis = m.defaultsFileMissing || m.pipeLengthBasis ? 0 : 1;
+    ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis))->setChecked(true);
+    optLA_Click(basis);
+    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
+    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
+    macrsCheck_Click();
+    showAllPages();
+    fillingControls = false;
+    ctl<QPushButton>(QStringLiteral("finGraphCommand"))->hide();
+    m_loaded = true;
+}
+
+void frmFinance::showAllPages() {
+    SetGeothermalTabCaptions();
+    ShowGeothermalTabValues();
+    SetConventionalTabCaptions();
+    ShowConventionalTabValues();
+    SetUtilitiesTabCaptions();
+    ShowUtilitiesTabValues();
+    SetOtherCostsTabCaptions();
+    ShowOtherCostsTabValues();
+    ShowIncentivesTab();
+}
+
+void frmFinance::Form_Activate() {
+    MainWindowHost& host = mainWindowHost();
+    for (MainCommand c : {MainCommand::ToolbarSave, MainCommand::ToolbarPrint, MainCommand::FilePrint,
+                          MainCommand::FilePrintSetup, MainCommand::FileSaveAs, MainCommand::FileSave})
+        host.setCommandEnabled(c, false);
+    host.setUnitMenus(true, metric());
+}
+
+void frmFinance::MetricCheck_Click() {
+    m.metricDisplay = metric();
+    if (!m_loaded) return;
+    const bool was = fillingControls;
+    fillingControls = true;
+    SetResultsUnitLabels();
+    ShowFinanceResults();
+    ShowGeothermalTabValues();
+    ShowConventionalTabValues();
+    ShowUtilitiesTabValues();
+    ShowOtherCostsTabValues();
+    ShowIncentivesTab();
+    fillingControls = was;
+    if (isActiveWindow() || (parentWidget() && parentWidget()->isActiveWindow()))
+        mainWindowHost().setUnitMenus(true, metric());
+}
+
+void frmFinance::macrsCheck_Click() {
+    auto* years = ctl<QLineEdit>(QStringLiteral("txtTaxCredit_3"));
+    const bool macrs = ctl<QCheckBox>(QStringLiteral("macrsCheck"))->isChecked();
+    m.macrsCheck = macrs;
+    years->setEnabled(!macrs);
+    years->setStyleSheet(macrs ? QStringLiteral("background-color: palette(button);") : QString());
+}
+
+void frmFinance::finGraphCommand_Click() {
+    if (openGraph) openGraph();
+}
+
+void frmFinance::sstFinance1_Click(int previousTab) {
+    if (previousTab == 0) return;
+    ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"))
+        ->setStyleSheet(QStringLiteral("background-color: %1;").arg(kStaleColour.name()));
+}
+
+// ---- Results page -----------------------------------------------------------------------------
+
+QWidget* frmFinance::buildResultsPage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(lbl(QStringLiteral("lblFinanceTitle_3")), 0, 0, 1, 4);
+    auto* importBox = new QGroupBox(page);
+    auto* importRow = new QHBoxLayout(importBox);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(importBox);
+        o->setObjectName(QStringLiteral("optImport_%1").arg(i));
+        importRow->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] { optImport_Click(i); });
+    }
+    grid->addWidget(importBox, 1, 0, 1, 2);
+    auto* years = edit(QStringLiteral("txtYears"));
+    BoxConfig yc;
+    yc.pattern = QStringLiteral("###0");
+    yc.accepts = [](double v) {
+        const double r = roundHalfEven(v);
+        return r >= 1 && r <= 999;
+    };
+    yc.rangeDefault = 1;
+    yc.mismatchValue = 1;
+    bind(
+        years, yc, [this] { return m.numberOfYears; },
+        [this](double v) { m.numberOfYears = std::fabs(v) < 1e9 ? roundHalfEven(v) : 1; });
+    grid->addWidget(years, 1, 2);
+    grid->addWidget(lbl(QStringLiteral("lblYearsUnit")), 1, 3);
+
+    auto* calc = new QPushButton(page);
+    calc->setObjectName(QStringLiteral("CACalculateCommand_0"));
+    connect(calc, &QPushButton::clicked, this, [this] { CACalculateCommand_Click(); });
+    grid->addWidget(calc, 2, 0);
+    auto* graph = new QPushButton(page);
+    graph->setObjectName(QStringLiteral("finGraphCommand"));
+    connect(graph, &QPushButton::clicked, this, [this] { finGraphCommand_Click(); });
+    grid->addWidget(graph, 2, 1);
+    grid->addWidget(lbl(QStringLiteral("lblFinancialComparison_0")), 2, 2);
+    auto* alt = new QSpinBox(page);
+    alt->setObjectName(QStringLiteral("updCurrentSystem_1"));
+    alt->setRange(1, 4);
+    connect(alt, &QSpinBox::valueChanged, this, [this] { updCurrentSystem_Change(1); });
+    grid->addWidget(alt, 2, 3);
+    grid->addWidget(lbl(QStringLiteral("lblCurrentSystem_1")), 2, 4);
+
+    auto* results = new QTabWidget(page);
+    results->setObjectName(QStringLiteral("sstResults"));
+    // Tab 0 life-cycle, 1 annual, 2 analysis.
+    const QList<ResultRow> lifecycle{{8, {6703}, -1},         {9, {11254}, 5},        {10, {11255}, 6},
+                                     {17, {2224}, 13},        {11, {11256}, 7},       {12, {11257}, 8},
+                                     {18, {6704}, -1},        {13, {11259, 9215}, 9}, {21, {11259, 6705}, 14},
+                                     {22, {11259, 6706}, 15}, {23, {6707}, 16},       {25, {6708}, 17},
+                                     {26, {9215, 6709}, 18},  {14, {11260}, 10},      {15, {11261}, 11}};
+    const QList<ResultRow> annual{{2, {6703}, -1}, {3, {11254}, 0}, {4, {11255}, 1}, {16, {2224}, 12},
+                                  {5, {11256}, 2}, {6, {11257}, 3}, {7, {11258}, 4}};
+    const QList<ResultRow> analysis{{27, {11258, 11266}, 19}, {28, {6710}, 20},  {29, {6711}, 21},
+                                    {31, {6712}, 23},         {32, {11268}, 24}, {34, {6713}, 26},
+                                    {35, {6714}, 27},         {36, {6715}, 28}};
+    const int heads[3] = {1, 20, 24};
+    int tab = 0;
+    for (const QList<ResultRow>* rows : {&lifecycle, &annual, &analysis}) {
+        auto* w = new QWidget(results);
+        auto* g = new QGridLayout(w);
+        g->addWidget(lbl(QStringLiteral("lblFinancialComparison_%1").arg(heads[tab])), 0, 1);
+        if (tab < 2) {
+            g->addWidget(lbl(QStringLiteral("lblAltSystemName_%1").arg(2 * tab)), 0, 2);
+            g->addWidget(lbl(QStringLiteral("lblAltSystemName_%1").arg(2 * tab + 1)), 1, 2);
+        } else {
+            g->addWidget(lbl(QStringLiteral("lblFinancialComparison_19")), 1, 0);
+            g->addWidget(lbl(QStringLiteral("lblAltSystemName_4")), 0, 2);
+            g->addWidget(lbl(QStringLiteral("lblAltSystemName_5")), 1, 2);
+        }
+        int r = 2;
+        int unit = 0;
+        for (const ResultRow& row : *rows) {
+            QStringList parts;
+            for (int id : row.ids)
+                parts << T_(id);
+            QString caption = parts.join(QStringLiteral(":  "));
+            if (tab == 2 && row.captionLabel == 27) caption = T_(11258) + QLatin1Char(' ') + T_(11266);
+            g->addWidget(lbl(QStringLiteral("lblFinancialComparison_%1").arg(row.captionLabel), caption), r,
+                         0);
+            if (row.value >= 0) {
+                auto* gv = lbl(QStringLiteral("lblGeothermalCosts_%1").arg(row.value));
+                gv->setAlignment(Qt::AlignRight);
+                g->addWidget(gv, r, 1);
+                if (tab < 2) {
+                    auto* av = lbl(QStringLiteral("lblAlternateCosts_%1").arg(row.value));
+                    av->setAlignment(Qt::AlignRight);
+                    g->addWidget(av, r, 2);
+                } else {
+                    g->addWidget(lbl(QStringLiteral("lblAnalysisUnits_%1").arg(unit++)), r, 2);
+                }
+            }
+            ++r;
+        }
+        g->setRowStretch(r, 1);
+        results->addTab(w, T_(6700 + tab));
+        ++tab;
+    }
+    grid->addWidget(results, 3, 0, 1, 5);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+void frmFinance::ShowFinanceResults() {
+    const FinanceResultsTexts t = financeResultsTexts(m);
+    for (int i = 0; i < 29; ++i)
+        if (auto* l = ctl<QLabel>(QStringLiteral("lblGeothermalCosts_%1").arg(i)))
+            l->setText(t.geothermal[i]);
+    for (int i = 0; i < 19; ++i)
+        if (auto* l = ctl<QLabel>(QStringLiteral("lblAlternateCosts_%1").arg(i))) l->setText(t.alternate[i]);
+    for (int i = 0; i < 6; ++i)
+        ctl<QLabel>(QStringLiteral("lblAltSystemName_%1").arg(i))->setText(t.altSystemName[i]);
+    ctl<QLabel>(QStringLiteral("lblCurrentSystem_1"))->setText(t.currentSystem);
+}
+
+void frmFinance::SetResultsUnitLabels() {
+    const FinanceResultsTexts t = financeResultsTexts(m);
+    ctl<QLabel>(QStringLiteral("lblFinanceTitle_3"))->setText(QLatin1Char(' ') + T_(11250));
+    ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"))->setText(T_(2002));
+    ctl<QLabel>(QStringLiteral("lblFinancialComparison_0"))->setText(T_(11253));
+    for (int i : {1, 20, 24})
+        ctl<QLabel>(QStringLiteral("lblFinancialComparison_%1").arg(i))->setText(T_(11002));
+    ctl<QLabel>(QStringLiteral("lblFinancialComparison_19"))->setText(T_(6716));
+    ctl<QLabel>(QStringLiteral("lblFinancialComparison_28"))->setText(t.npvSavingsCaption);
+    ctl<QLabel>(QStringLiteral("lblFinancialComparison_31"))->setText(t.totalCO2Caption);
+    const QString dollars = QLatin1Char('(') + T_(11141) + QLatin1Char(')');
+    const QString units[8] = {dollars,  dollars,   t.co2Units, t.co2Units,
+                              T_(2511), T_(11064), dollars,    dollars};
+    for (int i = 0; i < 8; ++i)
+        ctl<QLabel>(QStringLiteral("lblAnalysisUnits_%1").arg(i))->setText(units[i]);
+}
+
+void frmFinance::optImport_Click(int index) {
+    auto* import = ctl<QRadioButton>(QStringLiteral("optImport_0"));
+    auto* manual = ctl<QRadioButton>(QStringLiteral("optImport_1"));
+    (index == 0 ? import : manual)->setChecked(true);
+    import->setStyleSheet(index == 0 ? QString() : QStringLiteral("color: rgb(128,128,128);"));
+    manual->setStyleSheet(index == 1 ? QString() : QStringLiteral("color: rgb(128,128,128);"));
+    auto* years = ctl<QLineEdit>(QStringLiteral("txtYears"));
+    m.importOption = index == 0;
+    if (index == 1) {
+        years->setEnabled(true);
+        years->setStyleSheet(QStringLiteral("background-color: white;"));
+        m.importedFromDesign = false;
+    } else {
+        years->setEnabled(false);
+    }
+}
+
+void frmFinance::updCurrentSystem_Change(int index) {
+    auto* spin = ctl<QSpinBox>(QStringLiteral("updCurrentSystem_%1").arg(index));
+    const int value = spin->value();
+    ctl<QLabel>(QStringLiteral("lblCurrentSystem_%1").arg(index))
+        ->setText(Format(value, QStringLiteral("###")));
+    if (value - 1 >= m.numberOfAlternateSystems) return;
+    m.currentAltSystem = int16_t(value - 1);
+    SetConventionalTabCaptions();
+    ShowConventionalTabValues();
+    if (index == 1) {
+        const FinanceRun run = CalculateFinanceResults(m);
+        if (!run.ok()) MsgBox(this, run.check.message, vbExclamation);
+    }
+    ShowFinanceResults();
+    SetResultsUnitLabels();
+}
+
+// ---- Calculate --------------------------------------------------------------------------------
+
+void frmFinance::runCalculate(bool suppressFiles) {
+    m.csvWriteSuppressed = suppressFiles;
+    const FinanceRun run = CalculateFinance(m);
+    m.csvWriteSuppressed = false;
+    if (!run.ok()) {
+        MsgBox(this, run.check.message, vbExclamation);
+        return;
+    }
+    if (!run.fileError.isEmpty()) MsgBox(this, run.fileError, vbExclamation);
+    for (int mode : {kCooling, kHeating})
+        ctl<QLabel>(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode))
+            ->setText(Format(m.geoSystem.circulationPumpInputPower[mode], QStringLiteral("###0.0")));
+    ShowGeoAnnualEnergy();
+    ShowFinanceResults();
+    SetResultsUnitLabels();
+    ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"))->setStyleSheet(QString());
+    ctl<QPushButton>(QStringLiteral("finGraphCommand"))->show();
+    enableSave();
+}
+
+void frmFinance::CACalculateCommand_Click() {
+    runCalculate(false);
+}
+
+// ---- Project and defaults files ---------------------------------------------------------------
+
+QString frmFinance::proposedFolder() const {
+    if (financeFileCheck) return joinPath(documentsPath(), financeDirectory);
+    return joinPath(documentsPath(), QStringLiteral("finance"));
+}
+
+void frmFinance::rememberFile(const QString& path) {
+    const QFileInfo info(path);
+    m.financeFileName = info.fileName();
+    const QString docs = canonicalPath(documentsPath());
+    const QString folder = canonicalPath(info.absolutePath());
+    if (folder == docs)
+        financeDirectory.clear();
+    else if (folder.startsWith(docs + QLatin1Char('/')))
+        financeDirectory = folder.mid(docs.size() + 1);
+    else
+        financeDirectory = QStringLiteral("finance");
+    financeFileCheck = true;
+    ctl<QLineEdit>(QStringLiteral("txtWorkingFinanceFile"))->setText(m.financeFileName);
+}
+
+bool frmFinance::FISaveCommand_Click() {
+    QString name;
+    if (financeFileCheck)
+        name = m.financeFileName;
+    else
+        name = m.importedFileName.isEmpty() ? T_(1204) + QStringLiteral(".fin") : m.importedFileName;
+    QDir().mkpath(proposedFolder());
+    const QString path = GetSaveFileName(this, QString(), kFinanceFilter, joinPath(proposedFolder(), name));
+    if (path.isEmpty()) return false;
+    return saveFinanceFile(path);
+}
+
+bool frmFinance::saveFinanceFile(const QString& path) {
+    const FinanceFileResult r = writeFinanceProject(m, path);
+    if (!r.ok) {
+        ShowErrorMessage(this, r.message);
+        return false;
+    }
+    rememberFile(path);
+    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
+    const FinanceFileResult defaults = writeFinanceDefaults(m);
+    if (!defaults.ok) ShowErrorMessage(this, defaults.message);
+    return true;
+}
+
+void frmFinance::FIOpenCommand_Click() {
+    QDir().mkpath(proposedFolder());
+    const QString initial = financeFileCheck ? joinPath(proposedFolder(), m.financeFileName)
+                                             : proposedFolder() + QLatin1Char('/');
+    const QString path = GetOpenFileName(this, QString(), kFinanceFilter, initial);
+    if (path.isEmpty()) return;
+    openFinanceFile(path);
+}
+
+bool frmFinance::openFinanceFile(const QString& path) {
+    const FinanceFileResult r = readFinanceProject(m, path);
+    if (!r.ok) {
+        MsgBox(this, r.message, vbExclamation);
+        return false;
+    }
+    rememberFile(path);
+    fillingControls = true;
+    const bool imported = m.importedFromDesign;
+    // The options take the file's states; the pages are shown after, from the model.
+    m_loaded = false;
+    optImport_Click(m.importOption ? 0 : 1);
+    optLA_Click(m.pipeLengthBasis ? 0 : 1);
+    m_loaded = true;
+    m.importedFromDesign = imported;
+    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
+    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
+    macrsCheck_Click();
+    {
+        QSignalBlocker block(ctl<QSpinBox>(QStringLiteral("updCurrentSystem_0")));
+        ctl<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(m.currentAltSystem + 1);
+    }
+    ShowFinanceResults();
+    SetResultsUnitLabels();
+    showAllPages();
+    fillingControls = false;
+    runCalculate(true);
+    return true;
+}
+
+// ---- Import from a design window --------------------------------------------------------------
+
+void frmFinance::btnFinanceImport_Click() {
+    m.importedFromDesign = false;
+    const QList<DesignChoice> choices = designChoices ? designChoices() : QList<DesignChoice>();
+    if (choices.isEmpty()) {
+        MsgBox(this, T_(11283), vbExclamation);
+        return;
+    }
+    QStringList captions;
+    for (const DesignChoice& c : choices)
+        captions << c.caption;
+    const int chosen = frmFinanceImport::choose(this, captions);
+    if (chosen < 0) {
+        setWindowTitle(T_(11000));
+        if (!ctl<QRadioButton>(QStringLiteral("optImport_1"))->isChecked()) optImport_Click(1);
+    } else {
+        const FinanceImportSource source = choices[chosen].read();
+        const FinanceImportResult r = importFromDesign(m, source);
+        if (!r.ok) {
+            MsgBox(this, r.message, vbExclamation);
+            return;
+        }
+        setWindowTitle(T_(11000) + QStringLiteral(" - ") + r.baseName);
+        fillingControls = true;
+        optImport_Click(0);
+        if (m_metricCheck->isChecked() != source.metric) m_metricCheck->setChecked(source.metric);
+        m_loaded = false; // the pages are shown below, from the imported values
+        optLA_Click(0);
+        m_loaded = true;
+        ctl<QRadioButton>(QStringLiteral("optLA_1"))->setEnabled(r.areaBasisAvailable);
+        ctl<QRadioButton>(QStringLiteral("optLA_3"))->setEnabled(r.areaBasisAvailable);
+        m.importedFromDesign = true;
+        fillingControls = false;
+    }
+    runCalculate(true);
+    fillingControls = true;
+    ShowConventionalTabValues();
+    SetConventionalTabCaptions();
+    ShowGeothermalTabValues();
+    SetGeothermalTabCaptions();
+    ShowFinanceResults();
+    SetResultsUnitLabels();
+    fillingControls = false;
+}
+
+// ---- Print and close ---------------------------------------------------------------------------
+
+void frmFinance::FIPrintCommand_Click() {
+    runCalculate(false);
+    if (printReports)
+        printReports();
+    else
+        MsgBox(this, QStringLiteral("The finance reports are not part of this version."), vbInformation);
+}
+
+int frmFinance::PromptSaveFinanceProject() {
+    QString name = m.financeFileName;
+    if (name.isEmpty()) name = m.importedFileName;
+    if (name.isEmpty()) name = T_(1204) + QStringLiteral(".fin");
+    if ((saveCancelled && saveCancelled()) || !ctl<QPushButton>(QStringLiteral("FISaveCommand"))->isEnabled())
+        return 0;
+    const int answer = MsgBox(this, T_(1202) + QLatin1Char(' ') + name + QLatin1Char(' ') + T_(1203),
+                              vbYesNoCancel | vbQuestion, T_(1205));
+    if (answer == vbCancel) return -1;
+    // A save that was cancelled or failed keeps the window, so nothing is lost.
+    if (answer == vbYes && !FISaveCommand_Click()) return -1;
+    return 0;
+}
+
+void frmFinance::closeEvent(QCloseEvent* event) {
+    if (PromptSaveFinanceProject() == -1) {
+        event->ignore();
+        return;
+    }
+    if (onUnload) onUnload();
+    event->accept();
+}
+
+} // namespace cvn::fin

@@ -1,0 +1,154 @@
+#pragma once
+// The finance window: the life-cycle cost of the geothermal system (with its
+// hybrid supplement) against up to five conventional systems. It owns the
+// finance analysis (FinanceModel) and shows it on six pages: Results,
+// Geothermal, Conventional, Utilities, Other Costs and Incentives. Every box
+// stores what the user types into the analysis, in US units whatever the
+// unit switch; values the window writes for display are never stored back.
+//
+// What the window needs of the program (the design windows to import from,
+// the finance chart window, help pages, reports, its registration) comes in
+// through the hooks below, which the main window's wiring sets.
+
+#include "finance/core/FinanceGraphAdapter.h"
+#include "finance/core/FinanceImport.h"
+#include "finance/core/FinanceModel.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace cvn {
+class NumericBox;
+struct BoxConfig;
+} // namespace cvn
+
+namespace cvn::fin {
+
+class frmFinance : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmFinance(QWidget* parent = nullptr);
+    ~frmFinance() override;
+
+    // ---- Hooks set by the program's wiring -----------------------------------------
+    // A design window the import can read: its caption and a reader of its values.
+    struct DesignChoice {
+        QString caption;
+        std::function<FinanceImportSource()> read;
+    };
+    std::function<QList<DesignChoice>()> designChoices;
+    std::function<void()> openGraph;                       // a new finance chart window
+    std::function<void(const QString& page)> openHelpPage; // "C02EmissionsRates", "WaterUsageRates"
+    std::function<void()> printReports;                    // the finance reports (none yet)
+    std::function<bool()> saveCancelled;                   // the main window's close sequence was cancelled
+    std::function<void()> onUnload;                        // the window closes
+
+    // ---- The analysis --------------------------------------------------------------------
+    FinanceModel& model() { return m; }
+    const FinanceModel& model() const { return m; }
+    FinanceGraphAdapter& graphSource() { return *m_graph; }
+    bool fillingControls = false;
+    QString financeDirectory;      // folder of the project file, relative to the documents folder
+    bool financeFileCheck = false; // a project file was saved or opened in this window
+
+    // ---- Window events -------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate();
+    QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void MetricCheck_Click();
+    void CACalculateCommand_Click();
+    bool FISaveCommand_Click(); // true when the project was written
+    void FIOpenCommand_Click();
+    void FIPrintCommand_Click();
+    void btnFinanceImport_Click();
+    void finGraphCommand_Click();
+    void macrsCheck_Click();
+    void optImport_Click(int index);
+    void optLA_Click(int index);
+    void updCurrentSystem_Change(int index);
+    void sstFinance1_Click(int previousTab);
+    // -1 when the user cancelled the close, 0 otherwise.
+    int PromptSaveFinanceProject();
+    // Opens a project file without the file dialog.
+    bool openFinanceFile(const QString& path);
+    // Saves to a path without the file dialog.
+    bool saveFinanceFile(const QString& path);
+
+    // ---- Page routines ----------------------------------------------------------------------
+    void ShowFinanceResults();
+    void SetResultsUnitLabels();
+    void SetGeothermalTabCaptions();
+    void ShowGeothermalTabValues();
+    void ApplyHybridEquipmentType(int mode);
+    void cbxHybridFuelType_Click(int index);
+    void cbxHybridEquipmentType_Click(int index);
+    void ShowGeoAnnualEnergy();
+    void SetConventionalTabCaptions();
+    void ShowConventionalTabValues();
+    void ApplyAltEquipmentType(int mode);
+    void cbxAltEquipmentType_Click(int index);
+    void cbxAltFuelType_Click(int index);
+    void ShowAltAnnualEnergy();
+    void SetUtilitiesTabCaptions();
+    void ShowUtilitiesTabValues();
+    void cbxEnergyInflationRate_Click();
+    void SetOtherCostsTabCaptions();
+    void ShowOtherCostsTabValues();
+    void SyncCostSelection();
+    void cbxSystemMaintenanceType_Click();
+    void cbxMaintenanceFuelType_Click();
+    void ShowIncentivesTab();
+
+    // The box of a control (tests drive boxes through these).
+    NumericBox* box(const QString& objectName) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Builders.
+    QWidget* buildResultsPage();
+    QWidget* buildGeothermalPage();
+    QWidget* buildConventionalPage();
+    QWidget* buildUtilitiesPage();
+    QWidget* buildOtherCostsPage();
+    QWidget* buildIncentivesPage();
+    QLabel* lbl(const QString& name, const QString& text = QString());
+    QLineEdit* edit(const QString& name);
+    NumericBox* bind(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
+                     std::function<void(double)> set);
+    template <typename T = QWidget> T* ctl(const QString& name) const { return findChild<T*>(name); }
+    QString T_(int id) const; // resource text
+    bool metric() const;
+    void enableSave();
+    void showAllPages();
+    void runCalculate(bool suppressFiles);
+    void setHybridOtherFuelLabels(int index);
+    void updateAltHours(int mode);
+    void setAltCapacities(int mode);
+    void setTaxCreditColours(int boxShown);
+    QString proposedFolder() const;
+    void rememberFile(const QString& path);
+
+    FinanceModel m;
+    std::unique_ptr<FinanceGraphAdapter> m_graph;
+    std::map<QString, NumericBox*> m_boxes;
+    QCheckBox* m_metricCheck = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    int m_currentTab = 0;
+    bool m_loaded = false;
+};
+
+} // namespace cvn::fin
