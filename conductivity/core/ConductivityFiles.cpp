@@ -292,6 +292,21 @@ bool writeSettingsFile(const ConductivityTest& test, const QString& path, QStrin
     return false;
 }
 
+std::optional<DesignerDetails> readDesignerDetails(const QStringList& lines) {
+    LineReader in(lines);
+    const double version = Val(in.line().right(4));
+    in.skip();
+    if (version < 7) return std::nullopt;
+    DesignerDetails d;
+    in.skip();
+    d.name = in.line();
+    in.skip(6);
+    d.phone = in.line();
+    in.skip();
+    d.email = in.line();
+    return d;
+}
+
 QString graphDataFileName(const QDateTime& now) {
     return QStringLiteral("ThermalConcutivityData_") + now.toString(QStringLiteral("MM-dd-yyyy_")) +
            now.toString(QStringLiteral("HH_mm_ss")) + QStringLiteral(".txt");

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cvn::conductivity {
 
@@ -33,6 +34,15 @@ void takeProjectFileName(ConductivityTest& test, const QString& path, const QStr
 // ---- Settings file ----
 QStringList settingsFileLines(const ConductivityTest& test);
 bool writeSettingsFile(const ConductivityTest& test, const QString& path, QString* error);
+
+// ---- Designer details file cvndes.ini ----
+struct DesignerDetails {
+    QString name, phone, email;
+};
+// Lines 4, 11 and 13 of a file of version 7 or later (the version is the
+// number in the last four characters of line 1); none for older files.
+// Throws VbError 62 when the file is cut short.
+std::optional<DesignerDetails> readDesignerDetails(const QStringList& lines);
 
 // ---- Calculated graph data file ----
 QString graphDataFileName(const QDateTime& now);

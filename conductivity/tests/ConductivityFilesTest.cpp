@@ -241,4 +241,31 @@ TEST(GraphDataFile, HeaderLinesAndPrintZones) {
     EXPECT_TRUE(lines[8].endsWith(QStringLiteral("( L/s )")));
 }
 
+TEST(DesignerDetailsFile, OnlyVersionSevenAndLaterGiveDetails) {
+    QStringList lines{"Corvane Designer File Version 7.0",
+                      "x",
+                      "3",
+                      "Ann Lee",
+                      "5",
+                      "6",
+                      "7",
+                      "8",
+                      "9",
+                      "10",
+                      "555-0100",
+                      "12",
+                      "ann@example.com",
+                      "14"};
+    for (const char* header : {"Designer File Version 7.0", "Designer File Version 9.1"}) {
+        lines[0] = QString::fromLatin1(header);
+        const std::optional<DesignerDetails> d = readDesignerDetails(lines);
+        ASSERT_TRUE(d.has_value()) << header;
+        EXPECT_EQ(d->name, "Ann Lee");
+        EXPECT_EQ(d->phone, "555-0100");
+        EXPECT_EQ(d->email, "ann@example.com");
+    }
+    lines[0] = QStringLiteral("Designer File Version 6.5");
+    EXPECT_FALSE(readDesignerDetails(lines).has_value());
+}
+
 } // namespace
