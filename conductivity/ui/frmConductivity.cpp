@@ -209,6 +209,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
     auto* quality = new QGridLayout;
     quality->addWidget(label(page, QStringLiteral("lblDataQuality_0"), text(11513)), 0, 0);
     quality->addWidget(label(page, QStringLiteral("lblThreshold"), text(11530)), 0, 2, 1, 3);
+    quality->setColumnStretch(5, 1);
     for (int i = 0; i < 4; ++i) {
         m_picPower[i] = picture(page, QStringLiteral("picPowerQuality_%1").arg(i), i % 2 == 0);
         m_picSlope[i] = picture(page, QStringLiteral("picSlopeQuality_%1").arg(i), i == 0 || i == 3);

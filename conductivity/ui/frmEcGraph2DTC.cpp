@@ -166,6 +166,9 @@ void frmEcGraph2DTC::redraw() {
     } else {
         timeAxis = new QValueAxis;
     }
+    auto niceLater = [](QAbstractAxis* a) {
+        if (auto* v = qobject_cast<QValueAxis*>(a); v && v->min() < v->max()) v->applyNiceNumbers();
+    };
     timeAxis->setTitleText(text(9094) + QStringLiteral(" (") + text(9207) + QStringLiteral(")"));
     timeAxis->setTitleFont(axisFont);
     chart->addAxis(timeAxis, Qt::AlignBottom);
@@ -180,6 +183,7 @@ void frmEcGraph2DTC::redraw() {
         s->setName(name);
         QPen pen(colour);
         pen.setWidth(width);
+        if (column == 5) pen.setStyle(Qt::DashLine); // the fit over the measured rise
         s->setPen(pen);
         if (m_test)
             for (int i = 2; i <= m_test->x.numberOfTimeSteps; ++i) {
@@ -221,6 +225,8 @@ void frmEcGraph2DTC::redraw() {
         QValueAxis* fAxis = valueAxis(flowTitle, Qt::AlignRight);
         series(7, text(3213), QColor(0, 100, 0), 1)->attachAxis(fAxis);
     }
+    for (QAbstractAxis* a : chart->axes())
+        niceLater(a);
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
