@@ -2,10 +2,13 @@
 
 #include "ConductivityTestSupport.h"
 #include "common/Folders.h"
+#include "common/Format.h"
 #include "common/TextFile.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -233,6 +236,99 @@ TEST_F(ConductivityWindow, RefusedFileKeepsTheEarlierTest) {
     EXPECT_EQ(window->test().endMarker, 48 * 30);
     EXPECT_EQ(window->test().thermalConductivity, k);
     EXPECT_EQ(shown("txtImportFileName"), QStringLiteral("line.csv"));
+}
+
+TEST_F(ConductivityWindow, DiffusivityEstimatorFromSoilProperties) {
+    open();
+    QCheckBox* estimator = child<QCheckBox>("FLAutoEntryCheck");
+    estimator->setChecked(true);
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("0.00")); // no conductivity yet
+    child<QLineEdit>("txtDiffCalc_1")->setText(QStringLiteral("1.3"));
+    // 1.3 / (100 x 0.2) x 24 = 1.56 ft²/day.
+    EXPECT_NEAR(window->test().thermalDiffusivity, 1.56, 1e-12);
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.56"));
+    child<QLineEdit>("txtDiffCalc_4")->setText(QStringLiteral("10"));
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.16"));
+    child<QLineEdit>("txtDiffCalc_3")->setText(QStringLiteral("10001"));
+    EXPECT_DOUBLE_EQ(window->test().soilDryDensity, 165.0);
+    estimator->setChecked(false);
+    EXPECT_EQ(window->test().thermalDiffusivity, 0.0);
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("0.00"));
+    EXPECT_FALSE(child<QLineEdit>("txtDiffCalc_1")->isVisibleTo(window));
+}
+
+TEST_F(ConductivityWindow, ResultsFollowTheMainWindowUnits) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("line.csv")); });
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("300"));
+    window->TCImportCommand_Click();
+    const double k = window->test().thermalConductivity;
+    mainWindowHost().setUnitMenus(true, true);
+    window->MetricCheck()->setChecked(true);
+    EXPECT_EQ(child<QLabel>("lblResultUnits_0")->text(), QStringLiteral("W/(m*K)"));
+    EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), Format(k / 0.5777892, u"###0.00"));
+    EXPECT_EQ(child<QLabel>("lblResultValues_1")->text(), QStringLiteral("32.8")); // 10 W/ft / 0.3048
+    EXPECT_EQ(shown("txtBoreholeLength"), QStringLiteral("91.4"));
+    mainWindowHost().setUnitMenus(true, false);
+    window->MetricCheck()->setChecked(false);
+    EXPECT_EQ(child<QLabel>("lblResultUnits_0")->text(), QString::fromUtf8("Btu/(h*ft*°F)"));
+}
+
+TEST_F(ConductivityWindow, CalculationWritesTheGraphDataFileWhenAsked) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(6.0));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("line.csv")); });
+    child<QCheckBox>("TCSaveGraphDataCheck")->setChecked(true);
+    child<QLineEdit>("txtCalculationInterval_0")->setText(QStringLiteral("1"));
+    child<QLineEdit>("txtCalculationInterval_1")->setText(QStringLiteral("5"));
+    window->TCImportCommand_Click();
+    const QDir folder(
+        documentsFile(QStringLiteral("Thermal Conductivity/Thermal Conductivity Report Data Files")));
+    const QStringList files = folder.entryList({QStringLiteral("ThermalConcutivityData_*.txt")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QStringList lines = readTextLines(folder.filePath(files[0]));
+    EXPECT_EQ(lines.size(), 10 + 6); // 7 table rows (hours 0 to 6): 6 data lines
+    EXPECT_EQ(lines[3], QStringLiteral("Zone Filename: line.csv"));
+}
+
+TEST_F(ConductivityWindow, FailedSaveSaysSoAndKeepsTheWindowOpen) {
+    open();
+    // A folder stands where the file should go: the folder is writable, the file is not.
+    const QString blocked = documentsFile(QStringLiteral("Thermal Conductivity/blocked.qtc"), true);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    setFileDialogAnswerer([&](const FileDialogCall&) { return blocked; });
+    messages.clear();
+    EXPECT_FALSE(window->TCSaveCommand_Click());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), QStringLiteral("None"));
+    EXPECT_FALSE(QFile::exists(QDir(documentsPath()).filePath(QStringLiteral("cvntc.ini"))));
+    answer = vbYes; // save on closing, and the save fails
+    messages.clear();
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(messages.size(), 2) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("Save Untitled.qtc before closing?"));
+}
+
+TEST_F(ConductivityWindow, FlowFromTheChosenRigModel) {
+    QStringList lines = lineTestFile(2.0);
+    lines[1] = QStringLiteral("\"#\",\"Time, GMT\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, "
+                              "F\",\"Pressure, PSIG\",\"Pressure, PSIG\"");
+    for (int i = 2; i < lines.size(); ++i)
+        lines[i] += QStringLiteral(",12.0,15.0");
+    writeData(QStringLiteral("pressure.csv"), lines);
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("pressure.csv")); });
+    window->TCImportCommand_Click();
+    // "Other" (no model file): coefficients 0 until fitted from 5, 10, 15 gpm at 1, 2, 3 psi.
+    EXPECT_EQ(window->test().rows[5].loopFlowRate, 0.0);
+    window->cmdCalculateCoefficients_Click();
+    EXPECT_NEAR(window->test().rows[5].loopFlowRate, 15.0, 1e-9); // dp = 3 psi
+    EXPECT_EQ(child<QLabel>("lblFlowCoefficients_1")->text(), QStringLiteral("5.000"));
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1143,8 +1145,13 @@ void frmConductivity::cmdCalculate_Click() {
 
 void frmConductivity::cmdGrphButton_Click() {
     if (m_graph) {
-        m_graph->raise();
-        m_graph->activateWindow();
+        // Bring it to the front, inside the main window when it lives there.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_graph->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        } else {
+            m_graph->raise();
+            m_graph->activateWindow();
+        }
         return;
     }
     auto* g = new frmEcGraph2DTC(&m_test);
