@@ -3,6 +3,8 @@
 #include "ConductivityTestSupport.h"
 #include "common/Resources.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace cvn::conductivity;
@@ -178,6 +180,21 @@ TEST(TestRigData, ShortRowsAndQuotedValuesReadZero) {
     ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
     EXPECT_EQ(d.rows[0].heaterCurrent, 0);
     EXPECT_EQ(d.rows[0].loopTemperature[0], 0);
+}
+
+TEST(TestRigData, SingleByteCelsiusHeaderFromDisk) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rig.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Windows-1252 text: the degree sign is the single byte 0xB0.
+    f.write("Log\r\n#,Time,Current,Voltage,Temp (\xB0""C),Temp (\xB0""C),Batt (V),x\r\n"
+            "1,3/15/2024 8:00:00,10,230,20,21\r\n2,3/15/2024 8:02:00,10,230,20,21\r\n");
+    f.close();
+    const TestRigData d = readTestRigDataFile(path);
+    ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
+    EXPECT_TRUE(d.celsius);
+    EXPECT_DOUBLE_EQ(d.rows[1].loopTemperature[0], 68.0); // 20 °C
 }
 
 } // namespace
