@@ -1,11 +1,11 @@
 #include "conductivity/core/ConductivityFiles.h"
 
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 
 #include <QDir>

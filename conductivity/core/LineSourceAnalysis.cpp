@@ -1,7 +1,7 @@
 #include "conductivity/core/LineSourceAnalysis.h"
 
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "conductivity/core/PolyFit.h"
 
 #include <algorithm>

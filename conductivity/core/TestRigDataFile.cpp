@@ -1,10 +1,10 @@
 #include "conductivity/core/TestRigDataFile.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 
 #include <QTimeZone>
 

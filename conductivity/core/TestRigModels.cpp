@@ -1,10 +1,10 @@
 #include "conductivity/core/TestRigModels.h"
 
-#include "common/Folders.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 #include "conductivity/core/PolyFit.h"
 
 namespace cvn::conductivity {

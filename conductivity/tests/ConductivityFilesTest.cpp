@@ -3,8 +3,8 @@
 #include "conductivity/core/TestRigModels.h"
 
 #include "ConductivityTestSupport.h"
-#include "common/Folders.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Shared pieces of the conductivity tests: the English texts loaded once, and
 // a synthetic test whose rise is an exact line in ln t.
 
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 #include "conductivity/core/ConductivityTest.h"
 
 #include <QStringList>

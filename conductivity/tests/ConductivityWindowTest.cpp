@@ -1,9 +1,9 @@
 #include "conductivity/ui/frmConductivity.h"
 
 #include "ConductivityTestSupport.h"
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/TextFile.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"

@@ -1,7 +1,7 @@
 #include "conductivity/core/TestRigDataFile.h"
 
 #include "ConductivityTestSupport.h"
-#include "common/Resources.h"
+#include "common/core/Resources.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -188,7 +188,9 @@ TEST(TestRigData, SingleByteCelsiusHeaderFromDisk) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // Windows-1252 text: the degree sign is the single byte 0xB0.
-    f.write("Log\r\n#,Time,Current,Voltage,Temp (\xB0""C),Temp (\xB0""C),Batt (V),x\r\n"
+    f.write("Log\r\n#,Time,Current,Voltage,Temp (\xB0"
+            "C),Temp (\xB0"
+            "C),Batt (V),x\r\n"
             "1,3/15/2024 8:00:00,10,230,20,21\r\n2,3/15/2024 8:02:00,10,230,20,21\r\n");
     f.close();
     const TestRigData d = readTestRigDataFile(path);

@@ -1,11 +1,11 @@
 #include "conductivity/ui/frmConductivity.h"
 
-#include "common/Folders.h"
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
-#include "common/TextFile.h"
-#include "common/VbError.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -15,7 +15,7 @@
 #include "conductivity/core/PolyFit.h"
 #include "conductivity/core/TestRigDataFile.h"
 #include "conductivity/core/TestRigModels.h"
-#include "engineering/PipeDiameterList.h"
+#include "engineering/core/PipeDiameterList.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

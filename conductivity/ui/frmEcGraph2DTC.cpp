@@ -1,7 +1,7 @@
 #include "conductivity/ui/frmEcGraph2DTC.h"
 
-#include "common/Folders.h"
-#include "common/Resources.h"
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"

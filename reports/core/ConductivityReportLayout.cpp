@@ -1,8 +1,8 @@
 #include "reports/core/ConductivityReportLayout.h"
 
-#include "common/Format.h"
-#include "common/NumberText.h"
-#include "common/Resources.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 
 #include <algorithm>
 
