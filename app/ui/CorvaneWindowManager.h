@@ -245,6 +245,9 @@ public:
     // File > New Finance: the finance window's opener.
     void setFinanceOpener(std::function<bool()> opener) { m_financeOpener = std::move(opener); }
     bool mnuFinance_Click() override { return run(m_financeOpener); }
+    // File > New Thermal Conductivity: its opener.
+    void setConductivityOpener(std::function<bool()> opener) { m_conductivityOpener = std::move(opener); }
+    bool mnuThermalConductivity_Click() override { return run(m_conductivityOpener); }
 
     // The hosts the windows of other folders talk to.
     cvn::app::MainWindowHosts& hosts() const { return *m_hosts; }
@@ -290,6 +293,7 @@ private:
     ExportGridAnswerer m_exportGridAnswerer;
     ReportOptionsDialog m_reportOptions;
     std::function<bool()> m_resultsGraphOpener;
+    std::function<bool()> m_conductivityOpener;
     CalculatorOpeners m_calculatorOpeners;
     std::function<bool()> m_heatPumpEditorOpener;
     std::function<bool()> m_financeOpener;

@@ -2,6 +2,7 @@
 // other folders it knows: each is wired here when its folder is part of the
 // build. A kind without a window stays "not available" in the main window.
 
+#include "app/ui/ConductivityWindows.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/FinanceWindows.h"
@@ -80,6 +81,7 @@ CorvaneWindowManager::LoadsFactory avgBlockWindows() {
 
 std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     auto manager = std::make_unique<CorvaneWindowManager>(mainWindow);
+    cvn::app::installConductivityOpener(*manager);
     cvn::installBoreholeCalculationSide();
     manager->setDesignFactory(DesignKind::Borehole, boreholeWindows());
     manager->setZoneManagerFactory(zoneManagerWindows());

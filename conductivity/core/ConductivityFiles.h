@@ -1,0 +1,55 @@
+#pragma once
+// The files of the conductivity window: the project file (.qtc), the
+// settings file cvntc.ini and the calculated graph data file.
+
+#include "conductivity/core/ConductivityTest.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace cvn::conductivity {
+
+// ---- Project file ----
+QStringList projectFileLines(const ConductivityTest& test);
+// Writes the project file whole or not at all; false with the reason in *error.
+bool writeProjectFile(const ConductivityTest& test, const QString& path, QString* error);
+
+struct ProjectReadResult {
+    bool ok = false;
+    QString error;  // "description - number" when not ok
+    QString notice; // the model was not in the list
+};
+// Reads a project file into `test`, which holds the defaults and the model
+// list of a new window. Throws nothing; on failure `test` is left partly read
+// and the caller keeps its own copy.
+ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& test);
+ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test);
+
+// After a save or an open: the project file's name and its folder relative
+// to the documents folder.
+void takeProjectFileName(ConductivityTest& test, const QString& path, const QString& documentsFolder);
+
+// ---- Settings file ----
+QStringList settingsFileLines(const ConductivityTest& test);
+bool writeSettingsFile(const ConductivityTest& test, const QString& path, QString* error);
+
+// ---- Designer details file cvndes.ini ----
+struct DesignerDetails {
+    QString name, phone, email;
+};
+// Lines 4, 11 and 13 of a file of version 7 or later (the version is the
+// number in the last four characters of line 1); none for older files.
+// Throws VbError 62 when the file is cut short.
+std::optional<DesignerDetails> readDesignerDetails(const QStringList& lines);
+
+// ---- Calculated graph data file ----
+QString graphDataFileName(const QDateTime& now);
+QStringList graphDataFileLines(const ConductivityTest& test, const QDateTime& now);
+// Writes the file into documents/Thermal Conductivity/Thermal Conductivity
+// Report Data Files (made when missing); false with the reason in *error.
+bool writeGraphDataFile(const ConductivityTest& test, const QDateTime& now, QString* error,
+                        QString* writtenPath = nullptr);
+
+} // namespace cvn::conductivity

@@ -1,0 +1,134 @@
+#pragma once
+// One thermal response test as the conductivity window holds it: the inputs
+// (US customary units), the test data rows, the results and the hourly graph
+// table, with the calculations that run over them.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace cvn::conductivity {
+
+// Rows 0 to 5500 of a test.
+inline constexpr int MaxTestRows = 5501;
+
+struct TestRow {
+    QDateTime sampleTime;
+    int32_t elapsedSeconds = 0;
+    double elapsedHours = 0;
+    double heaterCurrent = 0; // A
+    double heaterVoltage = 0; // V
+    // °F: 0 first sensor, 1 second sensor, 2 mean of the set in use, 3 that
+    // mean minus the ground temperature (the temperature rise).
+    std::array<double, 4> loopTemperature{};
+    std::array<double, 2> sensorSet2Temperature{}; // °F
+    std::array<double, 2> rigPressure{};           // psi
+    double flowMeterCounts = 0;
+    double loopFlowRate = 0; // gpm
+};
+
+// A test-rig model: its name and the flow coefficients of
+// flow (gpm) = c0 + c1 dp + c2 dp^2, dp in psi.
+struct TCUnit {
+    QString name;
+    std::array<double, 3> flowCoefficients{};
+};
+
+struct ProjectInfo {
+    QString projectName, projectAddress, projectCity, projectState, projectZip;
+    QString designerName, designerPhone, designerEmail;
+    QString clientName, addressLine1, addressLine2, city, State, zip, country, phone, fax, email;
+    QString comments;
+    QDate currentDate, projectStartDate, projectEndDate;
+};
+
+// The hourly graph table: rows 1 (header) to numberOfTimeSteps, columns 0..7.
+struct GraphDataTable {
+    struct Row {
+        QString period;                               // column 1
+        std::array<std::optional<double>, 8> cells{}; // columns 2..7 used
+    };
+    int numberOfTimeSteps = 0;
+    std::vector<Row> rows; // index = table row; rows[0] unused, rows[1] the header
+    std::optional<double> cell(int row, int column) const;
+};
+
+struct ConductivityTest {
+    ProjectInfo info;
+
+    // Bore and drilling (US units)
+    double groundTemperature = 51.0; // °F
+    double estimatedGroundTemperature = 0;
+    bool groundTemperatureEstimated = false;
+    int groundTemperaturePrompted = 0;
+    bool groundTemperatureEstimator = false;             // GTAutoEntryCheck
+    std::array<double, 3> intervalTime{12.0, 40.0, 0.0}; // h
+    double boreholeLength = 250.0;                       // ft
+    double boreholeDiameter = 5.0;                       // in
+    int uTubeArrangement = 0;
+    int pipeSizeIndex = 4;
+    std::array<double, 2> pipeDiameters{}; // in
+    double groutConductivity = 1.0;        // Btu/(h ft °F)
+    QString drillingMethod = QStringLiteral("Standard");
+    double drillingTime = 5.0; // h
+
+    // Diffusivity calculator
+    double thermalDiffusivity = 0;     // ft²/day
+    double soilSpecificHeat = 0.2;     // Btu/(lb °F)
+    double soilDryDensity = 100;       // lb/ft³
+    double soilMoisture = 0;           // %
+    bool diffusivityEstimator = false; // FLAutoEntryCheck
+
+    // Data-quality thresholds (percent) and verdicts
+    std::array<std::array<double, 2>, 11> qualityThreshold{};
+    std::array<bool, 11> qualityPassed{};
+
+    // Test-rig models and the flow fit points
+    std::vector<TCUnit> testRigModels;
+    int testRigModelIndex = 0;
+    std::array<double, 3> fitFlowRate{5, 10, 15};         // gpm
+    std::array<double, 3> fitPressureDrop{1.0, 2.0, 3.0}; // psi
+
+    // Test data
+    std::vector<TestRow> rows = std::vector<TestRow>(MaxTestRows);
+    int endMarker = 0;
+    bool hasFlowCounts = false;
+    bool hasRigFlowData = false;
+    bool importNamedFile = false;
+
+    // Results (nullopt: never calculated)
+    std::optional<double> temperatureSlope;
+    double temperatureSlopeMetric = 0;
+    double thermalConductivity = 0;           // Btu/(h ft °F)
+    double averagePower = 0;                  // W
+    double averageFlowRate = 0;               // gpm
+    double averageHeatFlux = 0;               // W/ft
+    std::optional<double> boreholeResistance; // h ft °F/Btu
+    std::array<int, 2> intervalRows{};
+
+    // Units of the graph table (the window's MetricCheck)
+    bool metric = false;
+    GraphDataTable x;
+
+    // Files
+    QString importFileName;
+    QString workingFileName;
+    QString projectSubfolder = QStringLiteral("Thermal Conductivity");
+    bool projectFileKnown = false;
+
+    ConductivityTest();
+    // The built-in defaults of a new window (the model list is left as it is).
+    void initializeDefaults(const QDate& today);
+    // Zeroes rows 0 to 5000 (sample times and counts stay).
+    void clearTestData();
+    const TCUnit& selectedModel() const;
+};
+
+// The sample standard deviation (divisor n - 1); 0 for fewer than two values.
+double StandardDeviation(const std::vector<double>& values);
+
+} // namespace cvn::conductivity

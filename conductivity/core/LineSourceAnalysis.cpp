@@ -1,0 +1,457 @@
+#include "conductivity/core/LineSourceAnalysis.h"
+
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "conductivity/core/PolyFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace cvn::conductivity {
+
+namespace {
+
+// A temperature difference in the graph table's units.
+double shownDifference(const ConductivityTest& t, double differenceF) {
+    return t.metric ? differenceF * 5.0 / 9.0 : differenceF;
+}
+
+} // namespace
+
+LineSourceValues lineSourceValues(double slopeF, double averagePowerBtuh, double boreholeLengthFt) {
+    LineSourceValues v;
+    v.heatRatePerLength = boreholeLengthFt != 0 ? averagePowerBtuh / boreholeLengthFt : 0.0;
+    v.heatFlux = v.heatRatePerLength / BtuhPerWatt;
+    v.conductivity = slopeF != 0 ? v.heatRatePerLength / (slopeF * FourPi) : 0.0;
+    return v;
+}
+
+std::optional<double> boreholeResistance(double interceptF, double q, double k, double diffusivityFt2Day,
+                                         double boreholeDiameterIn) {
+    if (diffusivityFt2Day == 0 || q == 0 || k == 0) return std::nullopt;
+    const double r = boreholeDiameterIn / 24.0; // radius, ft
+    if (r <= 0 || diffusivityFt2Day < 0) return std::nullopt;
+    // 4 alpha / r² in 1/s (ft²/day through 1440 min/day and 60 s/min).
+    const double a = 4.0 * (diffusivityFt2Day / 1440.0) / (r * r) / 60.0;
+    return interceptF / q - (std::log(a) + std::log(3600.0) - EulerGamma) / (k * FourPi);
+}
+
+double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, double moisturePercent) {
+    const double m = moisturePercent;
+    const double cw = (m * 1.0 + drySpecificHeat * (100.0 - m)) / 100.0; // water at 1 Btu/(lb °F)
+    const double rhow = (m * 62.4 + dryDensity * (100.0 - m)) / 100.0;   // water at 62.4 lb/ft³
+    if (rhow == 0 || cw == 0) return 0.0;
+    return k / (rhow * cw) * 24.0;
+}
+
+QString noGroundTemperatureText(bool prompted) {
+    const QString ask = QStringLiteral(
+        "Please set an undisturbed ground temperature or select Automatic Estimator Mode on the Bore Tab.");
+    if (prompted) return ask;
+    return ask + QStringLiteral("\r\n") +
+           QStringLiteral("Import cancelled.  Please address error and re-import CSV file.");
+}
+
+AnalysisOutcome analyseTest(ConductivityTest& t) {
+    AnalysisOutcome out;
+    if (t.groundTemperature == 0.0 && !t.groundTemperatureEstimator) {
+        out.status = AnalysisOutcome::NoGroundTemperature;
+        out.messages << noGroundTemperatureText(t.groundTemperaturePrompted != 0);
+        return out;
+    }
+    const int end = t.endMarker;
+    if (end < 2) {
+        out.status = AnalysisOutcome::NoTestData;
+        out.messages << QStringLiteral(
+            "There are no test data to evaluate.  Please import a test data file.");
+        return out;
+    }
+    int s = -1, e = -1;
+    for (int i = 0; i <= end; ++i) {
+        TestRow& row = t.rows[i];
+        if (s < 0 && row.elapsedHours > t.intervalTime[0]) s = i;
+        if (e < 0 && row.elapsedHours > t.intervalTime[1]) e = i;
+        row.loopTemperature[3] = row.loopTemperature[2] - t.groundTemperature;
+    }
+    // An interval that selects no rows, or whose start is not before its end,
+    // is evaluated over the whole test.
+    if (s < 0 || e < 0 || s >= e) {
+        out.messages << QStringLiteral("Time range inputs incorrect.  Using full range.");
+        s = 1;
+        e = end - 1;
+        t.intervalTime[1] = t.rows[end - 1].elapsedHours;
+        t.intervalTime[0] = t.rows[1].elapsedHours;
+    }
+    if (s >= e || t.rows[s].elapsedHours <= 0) {
+        out.status = AnalysisOutcome::NoTestData;
+        out.messages << QStringLiteral("There are too few test data rows to evaluate.");
+        return out;
+    }
+    t.intervalRows = {s, e};
+
+    double powerSum = 0, flowSum = 0;
+    for (int i = s; i <= e; ++i) {
+        powerSum += t.rows[i].heaterVoltage * t.rows[i].heaterCurrent * BtuhPerWatt;
+        flowSum += t.rows[i].loopFlowRate;
+    }
+
+    // Points evenly spaced in ln time from the start row, each taking the
+    // rise of the first row at or after it.
+    const int n = e - s;
+    const double lnStart = std::log(t.rows[s].elapsedHours);
+    const double delta = (std::log(t.rows[e].elapsedHours) - lnStart) / n;
+    std::vector<double> X(n), Y(n);
+    int r = 1;
+    for (int k = 0; k < n; ++k) {
+        X[k] = lnStart + k * delta;
+        while (r < end && std::log(t.rows[r].elapsedHours) < X[k])
+            ++r;
+        Y[k] = t.rows[r].loopTemperature[3];
+    }
+    const PolyFitResult fit = PolyFit(X, Y, n, 1);
+    if (!fit.ok) out.messages << QString::fromLatin1(FittingErrorText);
+    const double b = fit.ok ? fit.coefficients[0] : 0.0;
+    const double m = fit.ok ? fit.coefficients[1] : 0.0;
+    t.temperatureSlope = m;
+    out.intercept = b;
+
+    const int count = e - s + 1;
+    const double powerBtuh = powerSum / count;
+    t.averageFlowRate = t.hasRigFlowData ? flowSum / count : 0.0;
+    t.temperatureSlopeMetric = m * 5.0 / 9.0;
+    const LineSourceValues v = lineSourceValues(m, powerBtuh, t.boreholeLength);
+    t.averageHeatFlux = v.heatFlux;
+    t.thermalConductivity = v.conductivity;
+    t.averagePower = powerBtuh / BtuhPerWatt;
+
+    if (t.diffusivityEstimator)
+        t.thermalDiffusivity =
+            thermalDiffusivity(t.thermalConductivity, t.soilSpecificHeat, t.soilDryDensity, t.soilMoisture);
+    const std::optional<double> resistance = boreholeResistance(b, v.heatRatePerLength, t.thermalConductivity,
+                                                                t.thermalDiffusivity, t.boreholeDiameter);
+    t.boreholeResistance = resistance.value_or(0.0);
+
+    RunDataQualityTests(t);
+    FillGraphDataTable(t);
+    addFittedColumns(t, b, m);
+    return out;
+}
+
+// ---- Data-quality tests ----------------------------------------------------------
+
+namespace {
+
+double slopeBetween(const ConductivityTest& t, int a, int b) {
+    const double dl = std::log(t.rows[b].elapsedHours) - std::log(t.rows[a].elapsedHours);
+    if (dl == 0 || !std::isfinite(dl)) return 0.0;
+    return (t.rows[b].loopTemperature[3] - t.rows[a].loopTemperature[3]) / dl;
+}
+
+} // namespace
+
+std::array<double, 6> partialSlopes(const ConductivityTest& t) {
+    const int s = t.intervalRows[0], e = t.intervalRows[1];
+    std::array<double, 6> S{};
+    S[0] = slopeBetween(t, s, e);
+    for (int k = 1; k <= 5; ++k) {
+        const int r = static_cast<int>(roundHalfEven(s + (e - s) * k / 5.0));
+        S[k] = slopeBetween(t, s, r);
+    }
+    return S;
+}
+
+bool SlopeStabilityTest(const ConductivityTest& t) {
+    const std::array<double, 6> S = partialSlopes(t);
+    if (S[0] == 0) return false;
+    const double limit = t.qualityThreshold[3][0] / 100.0;
+    for (int k = 1; k <= 5; ++k)
+        if (std::fabs((S[0] - S[k]) / S[0]) > limit) return false;
+    return true;
+}
+
+bool SlopeChangeTest(const ConductivityTest& t) {
+    const std::array<double, 6> S = partialSlopes(t);
+    int falls = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (S[k] < S[k - 1]) ++falls;
+    const double mean = (S[1] + S[2] + S[3] + S[4]) / 4.0;
+    if (std::fabs(S[0] - mean) > (t.qualityThreshold[3][1] / 100.0) * S[0]) return false;
+    if (falls == 4) return false;
+    if (mean < 0) return false;
+    return true;
+}
+
+double MaximumSlopeDeviation(const ConductivityTest& t) {
+    const std::array<double, 6> S = partialSlopes(t);
+    if (S[0] == 0) return 0.0;
+    double largest = 0.0;
+    for (int k = 1; k <= 5; ++k)
+        largest = std::max(largest, std::fabs((S[0] - S[k]) / S[0]));
+    return largest;
+}
+
+double StandardDeviation(const std::vector<double>& values) {
+    const size_t c = values.size();
+    if (c < 2) return 0.0;
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    const double mean = sum / c;
+    double sq = 0;
+    for (double v : values)
+        sq += (v - mean) * (v - mean);
+    return std::sqrt(sq / (c - 1));
+}
+
+void RunDataQualityTests(ConductivityTest& t) {
+    const int s = t.intervalRows[0], e = t.intervalRows[1];
+    const auto& q = t.qualityThreshold;
+    // Power variation and power standard deviation.
+    std::vector<double> power;
+    bool variation = true;
+    for (int i = s; i <= e; ++i) {
+        const double p = t.rows[i].heaterVoltage * t.rows[i].heaterCurrent;
+        power.push_back(p);
+        const double dev = t.averagePower != 0 ? std::fabs(p - t.averagePower) / t.averagePower : 1.0;
+        if (dev > q[0][1] / 100.0) variation = false;
+    }
+    t.qualityPassed[4] = variation;
+    const double sigmaP = StandardDeviation(power);
+    const double ratioP = t.averagePower != 0 ? sigmaP / t.averagePower : 1.0;
+    t.qualityPassed[0] = ratioP <= q[0][0] / 100.0;
+    // Temperature: rows whose rise falls back below the running maximum.
+    bool temperature = true;
+    double M = t.rows[0].loopTemperature[3];
+    int counter = 0;
+    for (int i = s; i <= e; ++i) {
+        const double dT = t.rows[i].loopTemperature[3];
+        if (M - dT > q[1][0] * M / 100.0) ++counter;
+        if (dT > M) M = dT;
+        if (counter > 0.01 * e) {
+            temperature = false;
+            break;
+        }
+    }
+    t.qualityPassed[1] = temperature;
+    // Flow rate.
+    std::vector<double> flow;
+    for (int i = s; i <= e; ++i)
+        flow.push_back(t.rows[i].loopFlowRate);
+    const double ratioF = t.averageFlowRate != 0 ? StandardDeviation(flow) / t.averageFlowRate : 1.0;
+    t.qualityPassed[2] = ratioF <= q[2][0] / 100.0;
+    t.qualityPassed[3] = SlopeStabilityTest(t);
+    t.qualityPassed[5] = SlopeChangeTest(t);
+}
+
+// ---- Flow and graph table ---------------------------------------------------------
+
+void CalculateLoopFlowRates(ConductivityTest& t) {
+    const TCUnit& model = t.selectedModel();
+    const double c0 = model.flowCoefficients[0], c1 = model.flowCoefficients[1],
+                 c2 = model.flowCoefficients[2];
+    const int end = std::min(t.endMarker, MaxTestRows - 1);
+    if (t.hasFlowCounts) {
+        if (t.hasRigFlowData) t.rows[0].loopFlowRate = 0;
+        for (int i = 1; i <= end; ++i) {
+            if (!t.hasRigFlowData) {
+                t.rows[i].loopFlowRate = 0;
+                continue;
+            }
+            // Counts per minute since the previous row; rows logged at the
+            // same second carry no rate of their own and keep the previous one.
+            const double minutes = (t.rows[i].elapsedSeconds - t.rows[i - 1].elapsedSeconds) / 60.0;
+            t.rows[i].loopFlowRate =
+                minutes > 0 ? t.rows[i].flowMeterCounts / minutes : t.rows[i - 1].loopFlowRate;
+        }
+        return;
+    }
+    for (int i = 0; i <= end; ++i) {
+        if (!t.hasRigFlowData) {
+            t.rows[i].loopFlowRate = 0;
+            continue;
+        }
+        const double dp = std::fabs(t.rows[i].rigPressure[1] - t.rows[i].rigPressure[0]);
+        t.rows[i].loopFlowRate = (c0 + dp * c1) + dp * (dp * c2);
+    }
+}
+
+std::optional<double> GraphDataTable::cell(int row, int column) const {
+    if (row < 1 || row >= static_cast<int>(rows.size()) || column < 0 || column > 7) return std::nullopt;
+    return rows[row].cells[column];
+}
+
+void FillGraphDataTable(ConductivityTest& t) {
+    const int end = t.endMarker;
+    const double lastHours = t.rows[end].elapsedHours;
+    const int N = static_cast<int>(std::floor(lastHours)) + 1;
+    t.x.numberOfTimeSteps = N;
+    t.x.rows.assign(N + 1, GraphDataTable::Row{});
+    t.x.rows[1].period = QStringLiteral("Period");
+    if (N < 2 || lastHours <= 0) return;
+    for (int i = 2; i <= N; ++i) {
+        const int h = tableHour(i);
+        const int r = std::clamp(static_cast<int>(roundHalfEven(h * end / lastHours)), 0, end);
+        GraphDataTable::Row& row = t.x.rows[i];
+        const TestRow& src = t.rows[r];
+        row.period = QStringLiteral(" %1").arg(h);
+        row.cells[2] = shownDifference(t, src.loopTemperature[3]);
+        row.cells[4] = src.heaterVoltage * src.heaterCurrent;
+        row.cells[7] = t.metric ? src.loopFlowRate * LitresPerSecondPerGpm : src.loopFlowRate;
+    }
+    // Column 3: the rise on a grid evenly spaced in ln time from one hour to
+    // the end of the test.
+    if (t.rows[end].elapsedSeconds <= 0) return;
+    const double lnStart = std::log(3600.0);
+    const double step = (std::log(static_cast<double>(t.rows[end].elapsedSeconds)) - lnStart) / N;
+    for (int i = 2; i <= N; ++i) {
+        const double target = lnStart + (i - 1) * step;
+        for (int j = 1; j <= end; ++j) {
+            if (t.rows[j].elapsedSeconds > 0 &&
+                std::log(static_cast<double>(t.rows[j].elapsedSeconds)) >= target) {
+                t.x.rows[i].cells[3] = shownDifference(t, t.rows[j].loopTemperature[3]);
+                break;
+            }
+        }
+    }
+}
+
+void addFittedColumns(ConductivityTest& t, double b, double m) {
+    const int N = t.x.numberOfTimeSteps;
+    const int end = t.endMarker;
+    if (N < 2) return;
+    // Column 5: the fitted line at the hour each row stands for (no value at
+    // hour 0, where ln t has none).
+    for (int i = 2; i <= N; ++i) {
+        const int h = tableHour(i);
+        if (h > 0) t.x.rows[i].cells[5] = shownDifference(t, b + m * std::log(static_cast<double>(h)));
+    }
+    // Column 6: the fitted line at the time of the row that column 3 took.
+    if (t.rows[end].elapsedSeconds <= 0) return;
+    const double lnStart = std::log(3600.0);
+    const double step = (std::log(static_cast<double>(t.rows[end].elapsedSeconds)) - lnStart) / N;
+    for (int i = 2; i <= N; ++i) {
+        const double target = lnStart + (i - 1) * step;
+        for (int j = 1; j <= end; ++j) {
+            if (t.rows[j].elapsedSeconds > 0 &&
+                std::log(static_cast<double>(t.rows[j].elapsedSeconds)) >= target) {
+                t.x.rows[i].cells[6] = shownDifference(t, b + m * std::log(t.rows[j].elapsedHours));
+                break;
+            }
+        }
+    }
+}
+
+// ---- Import of read rows ------------------------------------------------------------
+
+namespace {
+
+// One estimator pass with the mean m(i); returns the pass's ground temperature candidate.
+double estimatorPass(ConductivityTest& t, const std::function<double(const TestRow&)>& mean) {
+    double candidate = 0.0;
+    for (int i = 0; i <= t.endMarker; ++i) {
+        TestRow& row = t.rows[i];
+        const double mi = mean(row);
+        row.loopTemperature[2] = mi;
+        const double g = t.groundTemperature;
+        if (row.elapsedSeconds > 60 && !t.groundTemperatureEstimated) {
+            t.groundTemperature = mi;
+            t.estimatedGroundTemperature = mi;
+            if (!t.groundTemperatureEstimator) t.groundTemperature = g;
+            candidate = t.groundTemperature;
+            t.groundTemperatureEstimated = true;
+        }
+        row.loopTemperature[3] = mi - t.groundTemperature;
+    }
+    return candidate;
+}
+
+double disagreement(double a, double b) {
+    return b > 0 ? std::fabs(1.0 - a / b) : 0.0;
+}
+
+QString corruptText() {
+    return GetResourceText(6555) + QStringLiteral("\r\n") + GetResourceText(6556) + QStringLiteral("\r\n") +
+           GetResourceText(6557);
+}
+
+} // namespace
+
+SensorChoice evaluateSensorSets(ConductivityTest& t, int temperatureColumns) {
+    SensorChoice choice;
+    double S1 = 0, S2 = 0, S3 = 0, S4 = 0;
+    for (int i = 0; i <= t.endMarker; ++i) {
+        S1 += t.rows[i].loopTemperature[0];
+        S2 += t.rows[i].loopTemperature[1];
+        S3 += t.rows[i].sensorSet2Temperature[0];
+        S4 += t.rows[i].sensorSet2Temperature[1];
+    }
+    double d1 = disagreement(S1, S2);
+    auto set1 = [](const TestRow& r) { return (r.loopTemperature[0] + r.loopTemperature[1]) / 2.0; };
+    auto set2 = [](const TestRow& r) {
+        return (r.sensorSet2Temperature[0] + r.sensorSet2Temperature[1]) / 2.0;
+    };
+    auto suspect = [](double d) { return d == 0 || d > 0.1; };
+    if (temperatureColumns != 4) {
+        estimatorPass(t, set1);
+        if (suspect(d1)) choice.messages << corruptText();
+        return choice;
+    }
+    double d2 = disagreement(S3, S4);
+    // Interval rows for the slope comparison.
+    for (int i = 0; i <= t.endMarker; ++i)
+        if (t.rows[i].elapsedHours > t.intervalTime[0]) {
+            t.intervalRows[0] = i;
+            break;
+        }
+    t.intervalRows[1] = t.endMarker;
+    for (int i = 0; i <= t.endMarker; ++i)
+        if (t.rows[i].elapsedHours > t.intervalTime[1]) {
+            t.intervalRows[1] = i;
+            break;
+        }
+    const double startGround = t.groundTemperature;
+    t.groundTemperatureEstimated = false;
+    const double g1 = estimatorPass(t, set1);
+    const double r1 = MaximumSlopeDeviation(t);
+    t.groundTemperature = startGround;
+    t.groundTemperatureEstimated = false;
+    const double g2 = estimatorPass(t, set2);
+    const double r2 = MaximumSlopeDeviation(t);
+    const bool useSet2 = r1 > r2;
+    const auto& mean =
+        useSet2 ? std::function<double(const TestRow&)>(set2) : std::function<double(const TestRow&)>(set1);
+    const double g = useSet2 ? g2 : g1;
+    for (int i = 0; i <= t.endMarker; ++i) {
+        t.rows[i].loopTemperature[2] = mean(t.rows[i]);
+        t.rows[i].loopTemperature[3] = t.rows[i].loopTemperature[2] - g;
+    }
+    if (t.groundTemperatureEstimator)
+        t.groundTemperature = g;
+    else
+        t.groundTemperature = startGround;
+    t.estimatedGroundTemperature = g;
+    choice.setInUse = useSet2 ? 2 : 1;
+    bool bad1, bad2;
+    if (r1 == 0 && r2 == 0) {
+        bad1 = bad2 = true;
+    } else {
+        if (useSet2)
+            d1 = 0.05;
+        else
+            d2 = 0.05;
+        bad1 = suspect(d1);
+        bad2 = suspect(d2);
+    }
+    const QString blank = QStringLiteral(" ");
+    if (bad1 && bad2)
+        choice.messages << GetResourceText(6558) + QStringLiteral("\r\n") + GetResourceText(6556) +
+                               QStringLiteral("\r\n") + GetResourceText(6557);
+    else if (bad1)
+        choice.messages << GetResourceText(12920) + blank + corruptText() + blank + GetResourceText(12922);
+    else if (bad2)
+        choice.messages << GetResourceText(12921) + blank + corruptText() + blank + GetResourceText(12923);
+    return choice;
+}
+
+} // namespace cvn::conductivity

@@ -1,0 +1,83 @@
+#pragma once
+// The evaluation of a thermal response test with the infinite line-source
+// model, its data-quality tests, the loop flow of every row and the hourly
+// graph table.
+
+#include "conductivity/core/ConductivityTest.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cvn::conductivity {
+
+// Constants of the evaluation, as the program has always used them.
+inline constexpr double BtuhPerWatt = 3.414;
+inline constexpr double FourPi = 12.566368; // slightly below 4 pi
+inline constexpr double EulerGamma = 0.5772;
+inline constexpr double LitresPerSecondPerGpm = 0.0630902;
+
+// Conductivity and heat flux of a line source: heat rate per length
+// q = power (Btu/h) / length, k = q / (slope * 4 pi).
+struct LineSourceValues {
+    double heatRatePerLength = 0; // Btu/(h ft)
+    double heatFlux = 0;          // W/ft
+    double conductivity = 0;      // Btu/(h ft °F)
+};
+LineSourceValues lineSourceValues(double slopeF, double averagePowerBtuh, double boreholeLengthFt);
+
+// Borehole thermal resistance (h ft °F/Btu) from the fitted line's value b at
+// one hour, the heat rate per length q, the conductivity and the diffusivity
+// (ft²/day); nullopt when any of q, k and the diffusivity is 0.
+std::optional<double> boreholeResistance(double interceptF, double q, double k, double diffusivityFt2Day,
+                                         double boreholeDiameterIn);
+
+// Thermal diffusivity (ft²/day) of a moist soil from its conductivity, dry
+// specific heat, dry density and moisture (percent); 0 when not computable.
+double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, double moisturePercent);
+
+struct AnalysisOutcome {
+    enum Status { Evaluated, NoGroundTemperature, NoTestData };
+    Status status = Evaluated;
+    // Messages for the user, in the order they arose (the full-range
+    // fallback, a fitting error).
+    QStringList messages;
+    double intercept = 0; // b, °F at one hour
+};
+
+// The Calculate command's evaluation: interval rows, temperature rise, line
+// fit, averages, conductivity, diffusivity (when estimated), borehole
+// resistance, quality tests, graph table and its fitted columns.
+AnalysisOutcome analyseTest(ConductivityTest& test);
+
+// The text shown when a test cannot be evaluated for want of a ground temperature.
+QString noGroundTemperatureText(bool prompted);
+
+// ---- Data-quality tests ----
+std::array<double, 6> partialSlopes(const ConductivityTest& test);
+bool SlopeStabilityTest(const ConductivityTest& test);
+bool SlopeChangeTest(const ConductivityTest& test);
+double MaximumSlopeDeviation(const ConductivityTest& test);
+void RunDataQualityTests(ConductivityTest& test);
+
+// ---- Flow and graph table ----
+// The loop flow of rows 0..endMarker from counts or the pressure difference.
+void CalculateLoopFlowRates(ConductivityTest& test);
+// Rebuilds the hourly graph table (columns 1 to 4 and 7).
+void FillGraphDataTable(ConductivityTest& test);
+// Adds the fitted line (columns 5 and 6) to the graph table.
+void addFittedColumns(ConductivityTest& test, double intercept, double slope);
+// The hour a graph table row stands for (its Period).
+inline int tableHour(int row) {
+    return row - 2;
+}
+
+// ---- Import of read rows ----
+struct SensorChoice {
+    QStringList messages; // warnings about suspect temperature data
+    int setInUse = 1;
+};
+// The temperature evaluation of an import: the estimator pass and, for two
+// sensor sets, the choice of the steadier set.
+SensorChoice evaluateSensorSets(ConductivityTest& test, int temperatureColumns);
+
+} // namespace cvn::conductivity

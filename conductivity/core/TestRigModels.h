@@ -1,0 +1,35 @@
+#pragma once
+// The test-rig model list ModelCoefficients.txt: per model a name and the
+// coefficients of flow against pressure drop.
+
+#include "conductivity/core/ConductivityTest.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace cvn::conductivity {
+
+struct TestRigModelList {
+    // Entry 0 is always "Other" with coefficients 0.
+    std::vector<TCUnit> models;
+    // A message for the user (unit word refused), empty otherwise.
+    QString message;
+};
+
+// Reads the lines of a model file. Metric files (L/s against kPa) are
+// converted to gpm against psi. A file cut short gives "Other" alone.
+TestRigModelList readTestRigModels(const QStringList& lines);
+
+// The file's place: documents folder/Thermal Conductivity/ModelCoefficients.txt.
+QString testRigModelsPath();
+
+// Loads the list into a test. A missing file leaves a list that always
+// holds "Other"; returns a message for the user, or an empty text.
+QString LoadTestRigModels(ConductivityTest& test);
+
+// The quadratic through three fit points of "Other": flow (gpm) against
+// pressure drop (psi). False on a singular fit; the coefficients then stay.
+bool calculateCoefficients(ConductivityTest& test);
+
+} // namespace cvn::conductivity

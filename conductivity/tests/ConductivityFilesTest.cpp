@@ -1,0 +1,271 @@
+#include "conductivity/core/ConductivityFiles.h"
+#include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/core/TestRigModels.h"
+
+#include "ConductivityTestSupport.h"
+#include "common/core/Folders.h"
+#include "common/core/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn::conductivity;
+using namespace cvn::conductivity::testing;
+
+namespace {
+
+ConductivityTest newWindowTest() {
+    ConductivityTest t;
+    t.testRigModels = {TCUnit{"Other", {0.5, 1.5, 2.5}}, TCUnit{"Rig A", {1, 2, 3}}};
+    t.initializeDefaults(QDate(2024, 3, 15));
+    return t;
+}
+
+TEST(ProjectFile, RoundTripKeepsEveryValue) {
+    ConductivityTest t = newWindowTest();
+    t.info.projectName = "Pilot bore";
+    t.info.country = "Canada";
+    t.info.comments = "first line\nsecond\nthird";
+    t.info.projectEndDate = QDate(2024, 3, 18);
+    t.info.projectAddress = "1 Main St";
+    t.info.designerEmail = "a@b.c";
+    t.importFileName = "rig.csv";
+    t.groundTemperature = 53.25;
+    t.intervalTime = {10.0, 44.5, 0};
+    t.boreholeLength = 320;
+    t.drillingMethod = "Air rotary";
+    t.qualityThreshold[3][1] = 17.5;
+    t.qualityPassed[5] = false;
+    t.thermalConductivity = 1.25;
+    t.temperatureSlope = 3.2;
+    t.groundTemperatureEstimator = true;
+    t.thermalDiffusivity = 0.9;
+    t.testRigModelIndex = 1;
+
+    const QStringList lines = projectFileLines(t);
+    ASSERT_EQ(lines.size(), 95 + 3); // three comment lines
+    EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.0"));
+    EXPECT_EQ(lines[1], QStringLiteral("Thermal Conductivity Design"));
+    EXPECT_EQ(lines[16], QStringLiteral("3"));
+    EXPECT_EQ(lines[4], QStringLiteral("#2024-03-15#"));
+
+    ConductivityTest back = newWindowTest();
+    const ProjectReadResult r = readProjectFile(lines, back);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.notice.isEmpty());
+    EXPECT_EQ(back.info.projectName, t.info.projectName);
+    EXPECT_EQ(back.info.country, "Canada");
+    EXPECT_EQ(back.info.comments, t.info.comments);
+    EXPECT_EQ(back.info.projectEndDate, QDate(2024, 3, 18));
+    EXPECT_EQ(back.info.projectAddress, "1 Main St");
+    EXPECT_EQ(back.info.designerEmail, "a@b.c");
+    EXPECT_EQ(back.importFileName, "rig.csv");
+    EXPECT_DOUBLE_EQ(back.groundTemperature, 53.25);
+    EXPECT_DOUBLE_EQ(back.intervalTime[1], 44.5);
+    EXPECT_DOUBLE_EQ(back.boreholeLength, 320);
+    EXPECT_EQ(back.drillingMethod, "Air rotary");
+    EXPECT_DOUBLE_EQ(back.qualityThreshold[3][1], 17.5);
+    EXPECT_FALSE(back.qualityPassed[5]);
+    EXPECT_DOUBLE_EQ(back.thermalConductivity, 1.25);
+    EXPECT_DOUBLE_EQ(*back.temperatureSlope, 3.2);
+    EXPECT_TRUE(back.groundTemperatureEstimator);
+    EXPECT_DOUBLE_EQ(back.thermalDiffusivity, 0.9);
+    EXPECT_EQ(back.testRigModelIndex, 1);
+    EXPECT_EQ(back.boreholeResistance.value_or(-1), 0.0); // shown 0 until recalculated
+}
+
+TEST(ProjectFile, EmptyCommentAndUncalculatedResults) {
+    ConductivityTest t = newWindowTest();
+    const QStringList lines = projectFileLines(t);
+    ASSERT_EQ(lines.size(), 96);
+    EXPECT_EQ(lines[16], QStringLiteral("1"));
+    EXPECT_EQ(lines[17], QString());
+    const int k = 18;
+    EXPECT_EQ(lines[k + 17 - 1], QString()); // temperatureSlope never calculated
+    ConductivityTest back = newWindowTest();
+    ASSERT_TRUE(readProjectFile(lines, back).ok);
+    EXPECT_EQ(back.info.comments, QString());
+    EXPECT_EQ(back.temperatureSlope.value_or(-1), 0.0);
+}
+
+TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
+    ConductivityTest t = newWindowTest();
+    t.info.projectAddress = "kept only from 6.6";
+    t.groundTemperature = 55;
+    t.soilMoisture = 10;
+    t.thermalConductivity = 1.3;
+    QStringList lines = projectFileLines(t);
+    for (const char* version : {"6.5", "7.0"}) {
+        lines[0] = QStringLiteral("Corvane Data File Version ") + version;
+        ConductivityTest back = newWindowTest();
+        ASSERT_TRUE(readProjectFile(lines, back).ok) << version;
+        EXPECT_TRUE(back.groundTemperatureEstimator) << version;
+        EXPECT_TRUE(back.diffusivityEstimator) << version;
+        EXPECT_EQ(back.groundTemperature, 0.0) << version;
+        // The diffusivity comes from the calculator: 1.3 / (96.24 x 0.28) x 24.
+        EXPECT_NEAR(back.thermalDiffusivity, 1.3 / (96.24 * 0.28) * 24, 1e-12) << version;
+        EXPECT_EQ(back.info.projectAddress, QString(version) == "6.5" ? QString() : t.info.projectAddress);
+    }
+}
+
+TEST(ProjectFile, ModelsFromTheFileOrFromTheList) {
+    ASSERT_TRUE(englishTexts());
+    ConductivityTest t = newWindowTest();
+    t.testRigModels[0].flowCoefficients = {7, 8, 9};
+    t.testRigModelIndex = 0;
+    QStringList lines = projectFileLines(t);
+    const int modelLine = 18 + 56 - 1;
+    EXPECT_EQ(lines[modelLine], QStringLiteral("Other"));
+    lines[modelLine] = QStringLiteral("Retired rig");
+    ConductivityTest back = newWindowTest();
+    const ProjectReadResult r = readProjectFile(lines, back);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.notice, QStringLiteral("Thermal Conductivity Unit not in list.  Using default."));
+    EXPECT_EQ(back.testRigModelIndex, 0);
+    EXPECT_DOUBLE_EQ(back.testRigModels[0].flowCoefficients[2], 9);
+
+    lines[modelLine] = QStringLiteral("Rig A");
+    ConductivityTest listed = newWindowTest();
+    ASSERT_TRUE(readProjectFile(lines, listed).ok);
+    EXPECT_EQ(listed.testRigModelIndex, 1);
+    EXPECT_DOUBLE_EQ(listed.testRigModels[1].flowCoefficients[2], 3); // the list's, not the file's
+}
+
+TEST(ProjectFile, BrokenFilesReportTheirError) {
+    ConductivityTest t = newWindowTest();
+    QStringList lines = projectFileLines(t);
+    QStringList cut = lines.mid(0, 60);
+    ConductivityTest back = newWindowTest();
+    const ProjectReadResult r = readProjectFile(cut, back);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.endsWith(QStringLiteral(" - 62"))) << r.error.toStdString();
+
+    QStringList badBool = lines;
+    badBool[18 + 25 - 1] = QStringLiteral("perhaps");
+    ConductivityTest b2 = newWindowTest();
+    EXPECT_TRUE(readProjectFile(badBool, b2).error.endsWith(QStringLiteral(" - 13")));
+
+    ConductivityTest b3 = newWindowTest();
+    EXPECT_TRUE(
+        readProjectFile(QStringLiteral("/no/such/file.qtc"), b3).error.endsWith(QStringLiteral(" - 53")));
+}
+
+TEST(ProjectFile, FileNameAndFolderRelativeToTheDocuments) {
+    ConductivityTest t;
+    takeProjectFileName(t, "/docs/Thermal Conductivity/Site/a.qtc", "/docs");
+    EXPECT_EQ(t.workingFileName, "a.qtc");
+    EXPECT_EQ(t.projectSubfolder, "Thermal Conductivity/Site");
+    takeProjectFileName(t, "/docs/b.qtc", "/docs");
+    EXPECT_EQ(t.projectSubfolder, QString());
+    takeProjectFileName(t, "/elsewhere/c.qtc", "/docs");
+    EXPECT_EQ(t.projectSubfolder, "Thermal Conductivity");
+    EXPECT_TRUE(t.projectFileKnown);
+}
+
+TEST(SettingsFile, FiftySixLinesInTheirOrder) {
+    ConductivityTest t = newWindowTest();
+    t.testRigModelIndex = 0;
+    const QStringList lines = settingsFileLines(t);
+    ASSERT_EQ(lines.size(), 56);
+    EXPECT_EQ(lines[0], QStringLiteral("Corvane Initialization File Version 10.0"));
+    EXPECT_EQ(lines[1], QStringLiteral("Thermal Conductivity"));
+    EXPECT_EQ(lines[3], QStringLiteral("12"));
+    EXPECT_EQ(lines[16], QStringLiteral("1.5")); // (0, 0)
+    EXPECT_EQ(lines[17], QStringLiteral("10"));  // (0, 1)
+    EXPECT_EQ(lines[18], QStringLiteral("5"));   // (1, 0)
+    EXPECT_EQ(lines[38], QStringLiteral("Other"));
+    EXPECT_EQ(lines.mid(39, 3), (QStringList{"0.5", "1.5", "2.5"}));
+    EXPECT_EQ(lines.mid(42, 6), (QStringList{"5", "10", "15", "1", "2", "3"}));
+}
+
+TEST(ModelFile, EnglishMetricAndBrokenLists) {
+    ASSERT_TRUE(englishTexts());
+    const TestRigModelList english =
+        readTestRigModels({"title", "notes", "English", "2", "Rig A", "1", "2", "3", "Rig B", "4", "5", "6"});
+    ASSERT_EQ(english.models.size(), 3u);
+    EXPECT_EQ(english.models[0].name, "Other");
+    EXPECT_EQ(english.models[2].name, "Rig B");
+    EXPECT_DOUBLE_EQ(english.models[2].flowCoefficients[1], 5);
+
+    const TestRigModelList metric =
+        readTestRigModels({"t", "n", "METRIC", "1", "Rig M", "0.0630902", "0.0091505", "0.0013272"});
+    ASSERT_EQ(metric.models.size(), 2u);
+    for (double c : metric.models[1].flowCoefficients)
+        EXPECT_NEAR(c, 1.0, 1e-12);
+
+    const TestRigModelList badWord = readTestRigModels({"t", "n", "English ", "1", "Rig", "1", "2", "3"});
+    EXPECT_EQ(badWord.models.size(), 1u);
+    EXPECT_EQ(badWord.message,
+              QStringLiteral("Unit designation in file must be either 'English' or 'Metric'."));
+
+    const TestRigModelList cut =
+        readTestRigModels({"t", "n", "English", "2", "Rig A", "1", "2", "3", "Rig B", "4"});
+    EXPECT_EQ(cut.models.size(), 1u);
+    EXPECT_TRUE(cut.message.isEmpty());
+}
+
+TEST(ModelFile, CoefficientsOfOtherFromTheFitPoints) {
+    ConductivityTest t = newWindowTest();
+    ASSERT_TRUE(calculateCoefficients(t)); // 5, 10, 15 gpm at 1, 2, 3 psi
+    EXPECT_NEAR(t.testRigModels[0].flowCoefficients[0], 0, 1e-9);
+    EXPECT_NEAR(t.testRigModels[0].flowCoefficients[1], 5, 1e-9);
+    t.fitPressureDrop = {1, 2, 4};
+    t.fitFlowRate = {3, 6, 14};
+    ASSERT_TRUE(calculateCoefficients(t));
+    EXPECT_NEAR(t.testRigModels[0].flowCoefficients[2], 1.0 / 3.0, 1e-9);
+    t.fitPressureDrop = {0, 0, 0};
+    EXPECT_FALSE(calculateCoefficients(t));
+    EXPECT_NEAR(t.testRigModels[0].flowCoefficients[2], 1.0 / 3.0, 1e-9); // kept
+}
+
+TEST(GraphDataFile, HeaderLinesAndPrintZones) {
+    ASSERT_TRUE(englishTexts());
+    ConductivityTest t = newWindowTest();
+    fillLineTest(t, 3.0, 2, 2.0, 3.0);
+    FillGraphDataTable(t);
+    const QDateTime now(QDate(2024, 3, 15), QTime(14, 5, 9));
+    EXPECT_EQ(graphDataFileName(now), QStringLiteral("ThermalConcutivityData_03-15-2024_14_05_09.txt"));
+    QStringList lines = graphDataFileLines(t, now);
+    ASSERT_EQ(lines.size(), 10 + 3); // N = 4: three data lines
+    EXPECT_EQ(lines[2], QStringLiteral("Filename: "));
+    EXPECT_EQ(lines[5], QStringLiteral("Units: English"));
+    EXPECT_EQ(lines[8].count(QStringLiteral("°F")), 4);
+    EXPECT_TRUE(lines[8].endsWith(QStringLiteral("( gpm )")));
+    // Line 1 of the data: number 1 in column 1, hour 0 at column 15.
+    EXPECT_EQ(lines[10].left(15), QStringLiteral("1             ."));
+    t.metric = true;
+    lines = graphDataFileLines(t, now);
+    EXPECT_EQ(lines[5], QStringLiteral("Units: Metric"));
+    EXPECT_TRUE(lines[8].endsWith(QStringLiteral("( L/s )")));
+}
+
+TEST(DesignerDetailsFile, OnlyVersionSevenAndLaterGiveDetails) {
+    QStringList lines{"Corvane Designer File Version 7.0",
+                      "x",
+                      "3",
+                      "Ann Lee",
+                      "5",
+                      "6",
+                      "7",
+                      "8",
+                      "9",
+                      "10",
+                      "555-0100",
+                      "12",
+                      "ann@example.com",
+                      "14"};
+    for (const char* header : {"Designer File Version 7.0", "Designer File Version 9.1"}) {
+        lines[0] = QString::fromLatin1(header);
+        const std::optional<DesignerDetails> d = readDesignerDetails(lines);
+        ASSERT_TRUE(d.has_value()) << header;
+        EXPECT_EQ(d->name, "Ann Lee");
+        EXPECT_EQ(d->phone, "555-0100");
+        EXPECT_EQ(d->email, "ann@example.com");
+    }
+    lines[0] = QStringLiteral("Designer File Version 6.5");
+    EXPECT_FALSE(readDesignerDetails(lines).has_value());
+}
+
+} // namespace

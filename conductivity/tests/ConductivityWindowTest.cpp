@@ -1,0 +1,334 @@
+#include "conductivity/ui/frmConductivity.h"
+
+#include "ConductivityTestSupport.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/TextFile.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::conductivity;
+using namespace cvn::conductivity::testing;
+
+namespace {
+
+// Rows two minutes apart over `hours` hours: 3000 W and a mean loop
+// temperature of 50 + 2 + 3 ln(t / 1 h) °F from row 1 on.
+QStringList lineTestFile(double hours) {
+    QStringList lines{
+        QStringLiteral("Rig log"),
+        QStringLiteral("\"#\",\"Time, GMT\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")};
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0), Qt::UTC);
+    const int rows = static_cast<int>(hours * 30) + 1;
+    for (int i = 0; i < rows; ++i) {
+        const double h = i / 30.0;
+        const double mean = i == 0 ? 50.0 : 52.0 + 3.0 * std::log(h);
+        lines << QStringLiteral("%1,%2,12.5,240,%3,%4")
+                     .arg(i + 1)
+                     .arg(start.addSecs(120 * i).toString(QStringLiteral("M/d/yyyy H:mm:ss")))
+                     .arg(mean - 0.25, 0, 'f', 6)
+                     .arg(mean + 0.25, 0, 'f', 6);
+    }
+    return lines;
+}
+
+class ConductivityWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(englishTexts());
+        clearMsgBoxLog();
+        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+            messages << c.text;
+            return answer;
+        });
+        dataFolder =
+            documentsFile(QStringLiteral("Thermal Conductivity/Thermal Conductivity Data Files"), true);
+        QDir().mkpath(dataFolder);
+        QDir(documentsPath()).remove(QStringLiteral("cvntc.ini"));
+    }
+    void TearDown() override {
+        setMsgBoxAnswerer(nullptr);
+        setFileDialogAnswerer(nullptr);
+        if (window) {
+            answer = vbNo;
+            window->close();
+        }
+        delete graph.data();
+    }
+    QString writeData(const QString& name, const QStringList& lines) {
+        const QString path = QDir(dataFolder).filePath(name);
+        TextFileWriter w;
+        for (const QString& l : lines)
+            w.line(l);
+        EXPECT_TRUE(w.commit(path));
+        return path;
+    }
+    frmConductivity* open() {
+        window = new frmConductivity;
+        window->showGraphWindow = [this](frmEcGraph2DTC* g) {
+            graph = g;
+            g->resize(700, 480);
+            g->show();
+        };
+        window->resize(520, 560);
+        window->show();
+        return window;
+    }
+    template <typename T> T* child(const QString& name) {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QString shown(const char* name) { return child<QLineEdit>(QString::fromLatin1(name))->text(); }
+
+    QStringList messages;
+    int answer = vbOK;
+    QString dataFolder;
+    QPointer<frmConductivity> window;
+    QPointer<frmEcGraph2DTC> graph;
+};
+
+TEST_F(ConductivityWindow, FreshWindowShowsItsDefaults) {
+    open();
+    EXPECT_EQ(shown("txtImportFileName"), QStringLiteral("None"));
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), QStringLiteral("None"));
+    EXPECT_EQ(child<QTabWidget>("TCTabs")->currentIndex(), 0);
+    EXPECT_EQ(shown("txtGroundTemp"), QStringLiteral("51.0"));
+    EXPECT_EQ(shown("txtCalculationInterval_0"), QStringLiteral("12.0"));
+    EXPECT_EQ(shown("txtCalculationInterval_1"), QStringLiteral("40.0"));
+    EXPECT_EQ(shown("txtBoreholeLength"), QStringLiteral("250.0"));
+    EXPECT_EQ(shown("txtBoreholeDiameter"), QStringLiteral("5.00"));
+    window->MetricCheck()->setChecked(true);
+    EXPECT_EQ(shown("txtGroundTemp"), QStringLiteral("10.6"));
+    EXPECT_DOUBLE_EQ(window->test().groundTemperature, 51.0); // nothing stored back
+    // Typing in the file-name box puts the name back.
+    child<QLineEdit>("txtImportFileName")->setText(QStringLiteral("typed"));
+    EXPECT_EQ(shown("txtImportFileName"), QStringLiteral("None"));
+}
+
+TEST_F(ConductivityWindow, OutOfRangeEntriesTakeTheirBadEntryValues) {
+    open();
+    child<QLineEdit>("txtGroundTemp")->setText(QStringLiteral("213"));
+    EXPECT_DOUBLE_EQ(window->test().groundTemperature, 62.0);
+    EXPECT_EQ(shown("txtGroundTemp"), QStringLiteral("62.0"));
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("10001"));
+    EXPECT_DOUBLE_EQ(window->test().boreholeLength, 300.0);
+    child<QLineEdit>("txtQualityThreshold_1")->setText(QStringLiteral("101"));
+    EXPECT_DOUBLE_EQ(window->test().qualityThreshold[1][0], 5.0);
+    EXPECT_TRUE(window->calculateStale());
+}
+
+TEST_F(ConductivityWindow, ImportEvaluatesTheTest) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("line.csv")); });
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("300"));
+    window->TCImportCommand_Click();
+    const ConductivityTest& t = window->test();
+    EXPECT_EQ(t.endMarker, 48 * 30);
+    EXPECT_EQ(shown("txtImportFileName"), QStringLiteral("line.csv"));
+    // The rise is 2 + 3 ln t above 50 °F with the ground temperature at 51 °F: 1 + 3 ln t.
+    ASSERT_TRUE(t.temperatureSlope.has_value());
+    EXPECT_NEAR(*t.temperatureSlope, 3.0, 0.01);
+    EXPECT_NEAR(t.thermalConductivity, 34.14 / (*t.temperatureSlope * 12.566368), 1e-9);
+    EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), QStringLiteral("0.91"));
+    EXPECT_EQ(child<QLabel>("lblResultUnits_0")->text(), QString::fromUtf8("Btu/(h*ft*°F)"));
+    EXPECT_EQ(child<QLabel>("lblResultValues_5")->text(), QStringLiteral("3000.0"));
+    EXPECT_EQ(child<QLabel>("lblResultValues_1")->text(), QStringLiteral("10.0"));
+    // The graph window opened, with the fitted line shown.
+    ASSERT_TRUE(window->graphWindow());
+    EXPECT_FALSE(window->graphWindow()->chkGROption(2)->isChecked()); // an import hides the fit
+    EXPECT_FALSE(window->picHold()[0].isNull());
+}
+
+TEST_F(ConductivityWindow, NoGroundTemperatureAsksFirst) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(2.0));
+    open();
+    child<QLineEdit>("txtGroundTemp")->setText(QStringLiteral("0"));
+    int dialogs = 0;
+    setFileDialogAnswerer([&](const FileDialogCall&) {
+        ++dialogs;
+        return QDir(dataFolder).filePath(QStringLiteral("line.csv"));
+    });
+    window->TCImportCommand_Click();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(child<QTabWidget>("TCTabs")->currentIndex(), 1);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("New CSV File Import:")));
+    window->TCImportCommand_Click(); // the second import goes on
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(ConductivityWindow, ProjectSaveAndOpenAndClosePrompt) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    const QString project = documentsFile(QStringLiteral("Thermal Conductivity/site.qtc"), true);
+    setFileDialogAnswerer([&](const FileDialogCall& call) {
+        if (call.filter.contains(QStringLiteral("CSV")))
+            return QDir(dataFolder).filePath(QStringLiteral("line.csv"));
+        return project;
+    });
+    window->TCImportCommand_Click();
+    child<QLineEdit>("INProjectNameText")->setText(QStringLiteral("Pilot bore"));
+    ASSERT_TRUE(window->TCSaveCommand_Click());
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), QStringLiteral("site.qtc"));
+    EXPECT_TRUE(QFile::exists(QDir(documentsPath()).filePath(QStringLiteral("cvntc.ini"))));
+    const double k = window->test().thermalConductivity;
+
+    // A failed open leaves the window as it was.
+    const QString broken = documentsFile(QStringLiteral("Thermal Conductivity/broken.qtc"));
+    {
+        TextFileWriter w;
+        w.line(QStringLiteral("Corvane Data File Version 10.0"));
+        ASSERT_TRUE(w.commit(broken));
+    }
+    setFileDialogAnswerer([&](const FileDialogCall&) { return broken; });
+    messages.clear();
+    window->TCOpenCommand_Click();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().endsWith(QStringLiteral(" - 62")));
+    EXPECT_EQ(window->test().info.projectName, QStringLiteral("Pilot bore"));
+
+    // Opening the saved project re-imports its data and recalculates.
+    setFileDialogAnswerer([&](const FileDialogCall&) { return project; });
+    window->TCOpenCommand_Click();
+    EXPECT_EQ(shown("INProjectNameText"), QStringLiteral("Pilot bore"));
+    EXPECT_EQ(window->test().endMarker, 48 * 30);
+    EXPECT_NEAR(window->test().thermalConductivity, k, 1e-12);
+
+    // Closing: a cancelled save keeps the window open.
+    answer = vbYes;
+    setFileDialogAnswerer([](const FileDialogCall&) { return QString(); });
+    window->close();
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    answer = vbCancel;
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ConductivityWindow, RefusedFileKeepsTheEarlierTest) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    QStringList bad = lineTestFile(1.0);
+    bad[1] = QStringLiteral("\"#\",\"Step\",\"Time, GMT\"");
+    writeData(QStringLiteral("bad.csv"), bad);
+    open();
+    QString next = QStringLiteral("line.csv");
+    setFileDialogAnswerer([&](const FileDialogCall&) { return QDir(dataFolder).filePath(next); });
+    window->TCImportCommand_Click();
+    const double k = window->test().thermalConductivity;
+    next = QStringLiteral("bad.csv");
+    messages.clear();
+    window->TCImportCommand_Click();
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Step  : is an invalid column name.")));
+    EXPECT_EQ(window->test().endMarker, 48 * 30);
+    EXPECT_EQ(window->test().thermalConductivity, k);
+    EXPECT_EQ(shown("txtImportFileName"), QStringLiteral("line.csv"));
+}
+
+TEST_F(ConductivityWindow, DiffusivityEstimatorFromSoilProperties) {
+    open();
+    QCheckBox* estimator = child<QCheckBox>("FLAutoEntryCheck");
+    estimator->setChecked(true);
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("0.00")); // no conductivity yet
+    child<QLineEdit>("txtDiffCalc_1")->setText(QStringLiteral("1.3"));
+    // 1.3 / (100 x 0.2) x 24 = 1.56 ft²/day.
+    EXPECT_NEAR(window->test().thermalDiffusivity, 1.56, 1e-12);
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.56"));
+    child<QLineEdit>("txtDiffCalc_4")->setText(QStringLiteral("10"));
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.16"));
+    child<QLineEdit>("txtDiffCalc_3")->setText(QStringLiteral("10001"));
+    EXPECT_DOUBLE_EQ(window->test().soilDryDensity, 165.0);
+    estimator->setChecked(false);
+    EXPECT_EQ(window->test().thermalDiffusivity, 0.0);
+    EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("0.00"));
+    EXPECT_FALSE(child<QLineEdit>("txtDiffCalc_1")->isVisibleTo(window));
+}
+
+TEST_F(ConductivityWindow, ResultsFollowTheMainWindowUnits) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("line.csv")); });
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("300"));
+    window->TCImportCommand_Click();
+    const double k = window->test().thermalConductivity;
+    mainWindowHost().setUnitMenus(true, true);
+    window->MetricCheck()->setChecked(true);
+    EXPECT_EQ(child<QLabel>("lblResultUnits_0")->text(), QStringLiteral("W/(m*K)"));
+    EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), Format(k / 0.5777892, u"###0.00"));
+    EXPECT_EQ(child<QLabel>("lblResultValues_1")->text(), QStringLiteral("32.8")); // 10 W/ft / 0.3048
+    EXPECT_EQ(shown("txtBoreholeLength"), QStringLiteral("91.4"));
+    mainWindowHost().setUnitMenus(true, false);
+    window->MetricCheck()->setChecked(false);
+    EXPECT_EQ(child<QLabel>("lblResultUnits_0")->text(), QString::fromUtf8("Btu/(h*ft*°F)"));
+}
+
+TEST_F(ConductivityWindow, CalculationWritesTheGraphDataFileWhenAsked) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(6.0));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("line.csv")); });
+    child<QCheckBox>("TCSaveGraphDataCheck")->setChecked(true);
+    child<QLineEdit>("txtCalculationInterval_0")->setText(QStringLiteral("1"));
+    child<QLineEdit>("txtCalculationInterval_1")->setText(QStringLiteral("5"));
+    window->TCImportCommand_Click();
+    const QDir folder(
+        documentsFile(QStringLiteral("Thermal Conductivity/Thermal Conductivity Report Data Files")));
+    const QStringList files = folder.entryList({QStringLiteral("ThermalConcutivityData_*.txt")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QStringList lines = readTextLines(folder.filePath(files[0]));
+    EXPECT_EQ(lines.size(), 10 + 6); // 7 table rows (hours 0 to 6): 6 data lines
+    EXPECT_EQ(lines[3], QStringLiteral("Zone Filename: line.csv"));
+}
+
+TEST_F(ConductivityWindow, FailedSaveSaysSoAndKeepsTheWindowOpen) {
+    open();
+    // A folder stands where the file should go: the folder is writable, the file is not.
+    const QString blocked = documentsFile(QStringLiteral("Thermal Conductivity/blocked.qtc"), true);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    setFileDialogAnswerer([&](const FileDialogCall&) { return blocked; });
+    messages.clear();
+    EXPECT_FALSE(window->TCSaveCommand_Click());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(shown("txtWorkingConductivityFile"), QStringLiteral("None"));
+    EXPECT_FALSE(QFile::exists(QDir(documentsPath()).filePath(QStringLiteral("cvntc.ini"))));
+    answer = vbYes; // save on closing, and the save fails
+    messages.clear();
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(messages.size(), 2) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("Save Untitled.qtc before closing?"));
+}
+
+TEST_F(ConductivityWindow, FlowFromTheChosenRigModel) {
+    QStringList lines = lineTestFile(2.0);
+    lines[1] = QStringLiteral("\"#\",\"Time, GMT\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, "
+                              "F\",\"Pressure, PSIG\",\"Pressure, PSIG\"");
+    for (int i = 2; i < lines.size(); ++i)
+        lines[i] += QStringLiteral(",12.0,15.0");
+    writeData(QStringLiteral("pressure.csv"), lines);
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("pressure.csv")); });
+    window->TCImportCommand_Click();
+    // "Other" (no model file): coefficients 0 until fitted from 5, 10, 15 gpm at 1, 2, 3 psi.
+    EXPECT_EQ(window->test().rows[5].loopFlowRate, 0.0);
+    window->cmdCalculateCoefficients_Click();
+    EXPECT_NEAR(window->test().rows[5].loopFlowRate, 15.0, 1e-9); // dp = 3 psi
+    EXPECT_EQ(child<QLabel>("lblFlowCoefficients_1")->text(), QStringLiteral("5.000"));
+}
+
+} // namespace

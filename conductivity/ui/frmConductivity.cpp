@@ -1,0 +1,1272 @@
+#include "conductivity/ui/frmConductivity.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "conductivity/core/ConductivityFiles.h"
+#include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/core/PolyFit.h"
+#include "conductivity/core/TestRigDataFile.h"
+#include "conductivity/core/TestRigModels.h"
+#include "engineering/core/PipeDiameterList.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cvn {
+
+using namespace conductivity;
+
+namespace {
+
+QString text(int id) {
+    return GetResourceText(id);
+}
+QString colon(int id) {
+    return GetResourceText(id) + QLatin1Char(':');
+}
+
+const QColor StaleColour(255, 136, 136);
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption = QString()) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, int width = 80) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFixedWidth(width);
+    return e;
+}
+
+// The fixed 16 x 16 pass and fail marks.
+QPixmap mark(bool pass) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (pass) {
+        p.setPen(QPen(QColor(34, 255, 0), 3));
+        p.drawLine(QPointF(2, 9), QPointF(6, 13));
+        p.drawLine(QPointF(6, 13), QPointF(14, 3));
+    } else {
+        p.setPen(QPen(QColor(255, 0, 0), 3));
+        p.drawLine(QPointF(3, 3), QPointF(13, 13));
+        p.drawLine(QPointF(13, 3), QPointF(3, 13));
+    }
+    return pm;
+}
+
+QLabel* picture(QWidget* parent, const QString& name, bool pass) {
+    auto* l = label(parent, name);
+    l->setPixmap(mark(pass));
+    l->setFixedSize(16, 16);
+    return l;
+}
+
+void setButtonColour(QPushButton* b, const QColor& colour, bool on) {
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, on ? colour : b->style()->standardPalette().color(QPalette::Button));
+    b->setPalette(p);
+    b->setAutoFillBackground(on);
+    b->setStyleSheet(on ? QStringLiteral("background-color: %1;").arg(colour.name()) : QString());
+}
+
+} // namespace
+
+frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmConductivity"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(text(11500));
+    resize(6350 / 15 + 120, 7170 / 15 + 40);
+
+    // Command buttons and the two file names.
+    auto* top = new QHBoxLayout;
+    const struct {
+        const char* name;
+        QStyle::StandardPixmap icon;
+        int tip;
+    } commands[] = {{"TCOpenCommand", QStyle::SP_DialogOpenButton, 11502},
+                    {"TCSaveCommand", QStyle::SP_DialogSaveButton, 11503},
+                    {"TCPrintCommand", QStyle::SP_FileDialogDetailedView, 1010},
+                    {"TCImportCommand", QStyle::SP_ArrowDown, 1500}};
+    for (const auto& c : commands) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(c.name));
+        b->setIcon(style()->standardIcon(c.icon));
+        b->setToolTip(text(c.tip));
+        b->setAutoRaise(true);
+        top->addWidget(b);
+    }
+    connect(findChild<QToolButton*>(QStringLiteral("TCOpenCommand")), &QToolButton::clicked, this,
+            &frmConductivity::TCOpenCommand_Click);
+    connect(findChild<QToolButton*>(QStringLiteral("TCSaveCommand")), &QToolButton::clicked, this,
+            [this] { TCSaveCommand_Click(); });
+    connect(findChild<QToolButton*>(QStringLiteral("TCPrintCommand")), &QToolButton::clicked, this,
+            &frmConductivity::TCPrintCommand_Click);
+    connect(findChild<QToolButton*>(QStringLiteral("TCImportCommand")), &QToolButton::clicked, this,
+            &frmConductivity::TCImportCommand_Click);
+    m_metricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    m_metricCheck->setObjectName(QStringLiteral("MetricCheck"));
+    m_metricCheck->hide();
+    connect(m_metricCheck, &QCheckBox::toggled, this, &frmConductivity::MetricCheck_Click);
+    top->addStretch();
+
+    auto* files = new QGridLayout;
+    files->addWidget(label(this, QStringLiteral("lblDataFile_0"), text(11523) + QLatin1Char(':')), 0, 0);
+    files->addWidget(label(this, QStringLiteral("lblDataFile_1"), text(11556) + QLatin1Char(':')), 1, 0);
+    m_importName = new QLineEdit(this);
+    m_importName->setObjectName(QStringLiteral("txtImportFileName"));
+    m_projectName = new QLineEdit(this);
+    m_projectName->setObjectName(QStringLiteral("txtWorkingConductivityFile"));
+    files->addWidget(m_importName, 0, 1);
+    files->addWidget(m_projectName, 1, 1);
+    // The boxes only show the two names: typing puts the name back at once.
+    connect(m_importName, &QLineEdit::textChanged, this, [this] { showFileNames(); });
+    connect(m_projectName, &QLineEdit::textChanged, this, [this] { showFileNames(); });
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("TCTabs"));
+    const int tabTexts[5] = {9025, 11540, 9212, 11529, 2010};
+    std::array<QWidget*, 5> pages{};
+    for (int i = 0; i < 5; ++i) {
+        pages[i] = new QWidget(m_tabs);
+        pages[i]->setObjectName(QStringLiteral("TCTabs_%1").arg(i));
+        m_tabs->addTab(pages[i], text(tabTexts[i]));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(files);
+    layout->addWidget(m_tabs, 1);
+
+    m_metricCheck->blockSignals(true);
+    m_metricCheck->setChecked(mainWindowHost().metricMenuChecked());
+    m_metricCheck->blockSignals(false);
+
+    buildResultsPage(pages[0]);
+    buildBorePage(pages[1]);
+    buildFlowPage(pages[2]);
+    buildDiffusivityPage(pages[3]);
+    buildInformationPage(pages[4]);
+
+    m_updatingControls = true;
+    InitializeConductivityDefaults();
+    refreshAll();
+    m_updatingControls = false;
+    showFileNames();
+    m_tabs->setCurrentIndex(0);
+}
+
+frmConductivity::~frmConductivity() {
+    if (m_graph) m_graph->detach();
+}
+
+QString frmConductivity::dataFolder() const {
+    return documentsFile(QStringLiteral("Thermal Conductivity/Thermal Conductivity Data Files"));
+}
+
+// ---- Pages -------------------------------------------------------------------------------------
+
+void frmConductivity::buildResultsPage(QWidget* page) {
+    auto* g = new QGridLayout;
+    const int captions[7] = {2445, 11511, 11512, 11510, 5139, 11531, 6540};
+    for (int k = 0; k < 7; ++k) {
+        g->addWidget(label(page, QStringLiteral("lblResults_%1").arg(k), text(captions[k])), k, 0);
+        m_resultValues[k] = label(page, QStringLiteral("lblResultValues_%1").arg(k));
+        m_resultValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_resultValues[k]->setMinimumWidth(70);
+        m_resultValues[k]->setFrameShape(QFrame::StyledPanel);
+        m_resultUnits[k] = label(page, QStringLiteral("lblResultUnits_%1").arg(k));
+        g->addWidget(m_resultValues[k], k, 1);
+        g->addWidget(m_resultUnits[k], k, 2);
+    }
+
+    auto* quality = new QGridLayout;
+    quality->addWidget(label(page, QStringLiteral("lblDataQuality_0"), text(11513)), 0, 0);
+    quality->addWidget(label(page, QStringLiteral("lblThreshold"), text(11530)), 0, 2, 1, 3);
+    quality->setColumnStretch(5, 1);
+    for (int i = 0; i < 4; ++i) {
+        m_picPower[i] = picture(page, QStringLiteral("picPowerQuality_%1").arg(i), i % 2 == 0);
+        m_picSlope[i] = picture(page, QStringLiteral("picSlopeQuality_%1").arg(i), i == 0 || i == 3);
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_picTemperature[i] = picture(page, QStringLiteral("picTemperatureQuality_%1").arg(i), i == 0);
+        m_picFlow[i] = picture(page, QStringLiteral("picFlowRateQuality_%1").arg(i), i == 0);
+    }
+    BoxContext thresholdContext{[this] { return metric(); }, [this] { return m_updatingControls; },
+                                [this] { setCalculateStale(true); }};
+    // Rows: caption index, pass and fail pictures, threshold entry (row, column).
+    const struct {
+        int caption, captionText;
+        QLabel *pass, *fail;
+        int row, column;
+        const char* boxName;
+    } rows[] = {
+        {1, 11551, m_picPower[0], m_picPower[1], 0, 0, "txtQualityThreshold_0"},
+        {5, 11552, m_picPower[2], m_picPower[3], 0, 1, "txtQualityThreshold1_0"},
+        {2, 11520, m_picTemperature[0], m_picTemperature[1], 1, 0, "txtQualityThreshold_1"},
+        {3, 3213, m_picFlow[0], m_picFlow[1], 2, 0, "txtQualityThreshold_2"},
+        {4, 11536, m_picSlope[0], m_picSlope[1], 3, 0, "txtQualityThreshold_3"},
+        {6, 11537, m_picSlope[3], m_picSlope[2], 3, 1, "txtQualityThreshold1_3"},
+    };
+    int line = 1;
+    for (const auto& r : rows) {
+        quality->addWidget(
+            label(page, QStringLiteral("lblDataQuality_%1").arg(r.caption), text(r.captionText)), line, 0);
+        auto* marks = new QHBoxLayout;
+        marks->addWidget(r.pass);
+        marks->addWidget(r.fail);
+        quality->addLayout(marks, line, 1);
+        quality->addWidget(label(page, QString(), QStringLiteral("+/-")), line, 2);
+        QLineEdit* e = box(page, QString::fromLatin1(r.boxName), 60);
+        quality->addWidget(e, line, 3);
+        quality->addWidget(label(page, QString(), QStringLiteral("%")), line, 4);
+        BoxConfig c;
+        c.rule = ReadRule::LeadingNumber;
+        c.pattern = QStringLiteral("###0.00");
+        c.minValue = 0;
+        c.maxValue = 100;
+        c.rangeDefault = 5.0;
+        c.variants = VariantZ;
+        const int row = r.row, column = r.column;
+        auto* nb = new NumericBox(
+            e, c, thresholdContext, [this, row, column] { return m_test.qualityThreshold[row][column]; },
+            [this, row, column](double v) { m_test.qualityThreshold[row][column] = v; }, this);
+        nb->afterLeave = [nb, this, row, column] {
+            if (m_test.qualityThreshold[row][column] == 0) nb->show();
+        };
+        m_thresholdBoxes.push_back(nb);
+        ++line;
+    }
+
+    auto* interval = new QGroupBox(text(11514), page);
+    interval->setObjectName(QStringLiteral("frmTCCalcInterval"));
+    auto* il = new QGridLayout(interval);
+    BoxContext intervalContext{[this] { return metric(); }, [] { return false; },
+                               [this] { setCalculateStale(true); }};
+    for (int i = 0; i < 2; ++i) {
+        il->addWidget(label(interval, QStringLiteral("lblCalculationInterval_%1").arg(i),
+                            colon(i == 0 ? 11518 : 11519)),
+                      i, 0);
+        QLineEdit* e = box(interval, QStringLiteral("txtCalculationInterval_%1").arg(i), 60);
+        il->addWidget(e, i, 1);
+        il->addWidget(label(interval, QStringLiteral("lblCalculationIntervalUnits_%1").arg(i), text(5111)), i,
+                      2);
+        BoxConfig c;
+        c.rule = ReadRule::LeadingNumber;
+        c.pattern = QStringLiteral("###0.0");
+        c.minValue = 0;
+        c.maxValue = 1000;
+        c.rangeDefault = 12.0;
+        c.variants = VariantZ | VariantG;
+        m_intervalBox[i] = new NumericBox(
+            e, c, intervalContext, [this, i] { return m_test.intervalTime[i]; },
+            [this, i](double v) { m_test.intervalTime[i] = v; }, this);
+    }
+
+    m_calculate = new QPushButton(QStringLiteral("Calculate"), page);
+    m_calculate->setObjectName(QStringLiteral("cmdCalculate"));
+    connect(m_calculate, &QPushButton::clicked, this, &frmConductivity::cmdCalculate_Click);
+    auto* graph = new QPushButton(text(6528), page);
+    graph->setObjectName(QStringLiteral("cmdGrphButton"));
+    connect(graph, &QPushButton::clicked, this, &frmConductivity::cmdGrphButton_Click);
+    m_saveGraphData = new QCheckBox(text(11562), page);
+    m_saveGraphData->setObjectName(QStringLiteral("TCSaveGraphDataCheck"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(interval);
+    side->addWidget(m_calculate);
+    side->addWidget(graph);
+    side->addStretch();
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(g, 1);
+    upper->addLayout(side);
+    auto* v = new QVBoxLayout(page);
+    v->addLayout(upper);
+    v->addSpacing(8);
+    v->addLayout(quality);
+    v->addWidget(m_saveGraphData);
+    v->addStretch();
+}
+
+void frmConductivity::buildBorePage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(label(page, QStringLiteral("TCTitleLabel_1")));
+    auto* g = new QGridLayout;
+    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, nullptr};
+    auto row = [&](QGridLayout* grid, int r, const QString& caption, const QString& boxName, int unitIndex) {
+        grid->addWidget(label(page, caption), r, 0);
+        QLineEdit* e = box(page, boxName);
+        grid->addWidget(e, r, 1);
+        if (unitIndex >= 0) {
+            static const char* unitNames[4] = {"lblGroundTempUnits", "lblBoreholeLengthUnits",
+                                               "lblBoreholeDiameterUnits", "lblGroutConductivityUnits"};
+            m_boreUnits[unitIndex] = label(page, QString::fromLatin1(unitNames[unitIndex]));
+            grid->addWidget(m_boreUnits[unitIndex], r, 2);
+        }
+        return e;
+    };
+    QLineEdit* length =
+        row(g, 0, QStringLiteral("lblBoreholeLength"), QStringLiteral("txtBoreholeLength"), 1);
+    QLineEdit* ground = row(g, 1, QStringLiteral("lblGroundTemp"), QStringLiteral("txtGroundTemp"), 0);
+    m_gtAuto = new QCheckBox(page);
+    m_gtAuto->setObjectName(QStringLiteral("GTAutoEntryCheck"));
+    g->addWidget(m_gtAuto, 2, 1, 1, 2);
+    connect(m_gtAuto, &QCheckBox::toggled, this, &frmConductivity::GTAutoEntryCheck_Click);
+    QLineEdit* diameter =
+        row(g, 3, QStringLiteral("lblBoreholeDiameter"), QStringLiteral("txtBoreholeDiameter"), 2);
+    v->addLayout(g);
+
+    auto* frame = new QGroupBox(page);
+    frame->setObjectName(QStringLiteral("frmBoreReference"));
+    auto* fg = new QGridLayout(frame);
+    fg->addWidget(label(frame, QStringLiteral("lblPipeSize")), 0, 0);
+    m_pipe = new QComboBox(frame);
+    m_pipe->setObjectName(QStringLiteral("cbxPipeDiameter"));
+    fg->addWidget(m_pipe, 0, 1, 1, 2);
+    connect(m_pipe, &QComboBox::activated, this, [this] { cbxPipeDiameter_Click(); });
+    fg->addWidget(label(frame, QStringLiteral("lblGroutConductivity")), 1, 0);
+    QLineEdit* grout = box(frame, QStringLiteral("txtGroutConductivity"));
+    fg->addWidget(grout, 1, 1);
+    m_boreUnits[3] = label(frame, QStringLiteral("lblGroutConductivityUnits"));
+    fg->addWidget(m_boreUnits[3], 1, 2);
+    fg->addWidget(label(frame, QStringLiteral("lblDrillingMethod")), 2, 0);
+    m_drillingMethod = box(frame, QStringLiteral("txtDrillingMethod"), 160);
+    fg->addWidget(m_drillingMethod, 2, 1, 1, 2);
+    connect(m_drillingMethod, &QLineEdit::textChanged, this,
+            [this](const QString& t) { m_test.drillingMethod = t; });
+    fg->addWidget(label(frame, QStringLiteral("lblDrillingTime")), 3, 0);
+    QLineEdit* drillingTime = box(frame, QStringLiteral("txtDrillingTime"));
+    fg->addWidget(drillingTime, 3, 1);
+    fg->addWidget(label(frame, QStringLiteral("lblDrillingTimeUnits")), 3, 2);
+    v->addWidget(frame);
+    v->addStretch();
+
+    BoxConfig gc;
+    gc.unit = UnitConversion::temperature();
+    gc.minValue = 0;
+    gc.maxValue = 212;
+    gc.rangeDefault = 62.0;
+    gc.variants = VariantZ | VariantR | VariantU;
+    m_groundBox = new NumericBox(
+        ground, gc, context, [this] { return m_test.groundTemperature; },
+        [this](double v) { m_test.groundTemperature = v; }, this);
+    m_groundBox->afterLeave = [this] { groundTemperatureLeft(); };
+
+    BoxConfig lc;
+    lc.unit = UnitConversion::scale(units::MetrePerFoot);
+    lc.minValue = 0;
+    lc.maxValue = 10000;
+    lc.rangeDefault = 300.0;
+    lc.zeroDefault = 300.0;
+    m_lengthBox = new NumericBox(
+        length, lc, context, [this] { return m_test.boreholeLength; },
+        [this](double v) { m_test.boreholeLength = v; }, this);
+
+    BoxConfig dc;
+    dc.unit = UnitConversion::scale(units::MetrePerFoot * 1000.0 / 12.0);
+    dc.pattern = QStringLiteral("###0.00");
+    dc.metricPattern = QStringLiteral("###0.0");
+    dc.variants = VariantZ;
+    m_diameterBox = new NumericBox(
+        diameter, dc, context, [this] { return m_test.boreholeDiameter; },
+        [this](double v) { m_test.boreholeDiameter = v; }, this);
+    m_diameterBox->afterStore = [this] { CheckPipesFitBorehole(); };
+    m_diameterBox->afterLeave = [this] {
+        if (m_test.boreholeDiameter > 10) m_test.boreholeDiameter = 5.0;
+        m_diameterBox->show();
+    };
+
+    BoxConfig kc;
+    kc.unit = UnitConversion::scale(units::WmkPerBtuhftF);
+    kc.pattern = QStringLiteral("###0.00");
+    kc.minValue = 0;
+    kc.maxValue = 10;
+    kc.rangeDefault = 0.85;
+    kc.zeroDefault = 0.85;
+    m_groutBox = new NumericBox(
+        grout, kc, context, [this] { return m_test.groutConductivity; },
+        [this](double v) { m_test.groutConductivity = v; }, this);
+
+    BoxConfig tc;
+    tc.rule = ReadRule::LeadingNumber;
+    tc.minValue = 0;
+    tc.maxValue = 1000;
+    tc.rangeDefault = 5.0;
+    tc.variants = VariantZ | VariantG;
+    m_drillingTimeBox = new NumericBox(
+        drillingTime, tc, context, [this] { return m_test.drillingTime; },
+        [this](double v) { m_test.drillingTime = v; }, this);
+}
+
+void frmConductivity::buildFlowPage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(label(page, QStringLiteral("TCTitleLabel_4")));
+    auto* model = new QHBoxLayout;
+    model->addWidget(label(page, QStringLiteral("lblModelName")));
+    m_model = new QComboBox(page);
+    m_model->setObjectName(QStringLiteral("cbxModelName"));
+    connect(m_model, &QComboBox::activated, this, [this] { cbxModelName_Click(); });
+    model->addWidget(m_model, 1);
+    v->addLayout(model);
+
+    auto* fit = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        m_fitDescriptor[i] = label(page, QStringLiteral("lblFitDescriptor_%1").arg(i));
+        m_fitInputs.push_back(m_fitDescriptor[i]);
+    }
+    fit->addWidget(m_fitDescriptor[0], 0, 1);
+    fit->addWidget(m_fitDescriptor[1], 0, 2);
+    fit->addWidget(m_fitDescriptor[2], 1, 1);
+    fit->addWidget(m_fitDescriptor[3], 1, 2);
+    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
+                       [this] { setCoefficientsStale(true); }};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* flow = box(page, QStringLiteral("txtFitFlowRate_%1").arg(i));
+        QLineEdit* drop = box(page, QStringLiteral("txtFitPressureDrop_%1").arg(i));
+        fit->addWidget(flow, i + 2, 1);
+        fit->addWidget(drop, i + 2, 2);
+        m_fitInputs.push_back(flow);
+        m_fitInputs.push_back(drop);
+        BoxConfig fc;
+        fc.rule = ReadRule::LeadingNumber;
+        fc.unit = UnitConversion::scale(LitresPerSecondPerGpm);
+        fc.metricPattern = QStringLiteral("###0.000");
+        fc.minValue = 0;
+        fc.maxValue = 1000;
+        fc.variants = VariantZ;
+        m_fitFlowBox[i] = new NumericBox(
+            flow, fc, context, [this, i] { return m_test.fitFlowRate[i]; },
+            [this, i](double v) { m_test.fitFlowRate[i] = v; }, this);
+        m_fitFlowBox[i]->afterLeave = [this] { setCoefficientsStale(true); };
+        BoxConfig pc = fc;
+        pc.unit = UnitConversion::scale(6.89475);
+        pc.pattern = QStringLiteral("###0.00");
+        pc.metricPattern.clear();
+        m_fitDropBox[i] = new NumericBox(
+            drop, pc, context, [this, i] { return m_test.fitPressureDrop[i]; },
+            [this, i](double v) { m_test.fitPressureDrop[i] = v; }, this);
+    }
+    v->addLayout(fit);
+    m_calcCoefficients = new QPushButton(page);
+    m_calcCoefficients->setObjectName(QStringLiteral("cmdCalculateCoefficients"));
+    connect(m_calcCoefficients, &QPushButton::clicked, this,
+            &frmConductivity::cmdCalculateCoefficients_Click);
+    m_fitInputs.push_back(m_calcCoefficients);
+    v->addWidget(m_calcCoefficients);
+    v->addWidget(label(page, QStringLiteral("lblFlowCoefficientsTitle")));
+    auto* coefficients = new QGridLayout;
+    const char* names[3] = {"a:", "b:", "c:"};
+    for (int i = 0; i < 3; ++i) {
+        coefficients->addWidget(
+            label(page, QStringLiteral("lblCoefficients_%1").arg(i), QString::fromLatin1(names[i])), i, 0);
+        m_coefficients[i] = label(page, QStringLiteral("lblFlowCoefficients_%1").arg(i));
+        coefficients->addWidget(m_coefficients[i], i, 1);
+    }
+    v->addLayout(coefficients);
+    v->addStretch();
+}
+
+void frmConductivity::buildDiffusivityPage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(label(page, QStringLiteral("TCTitleLabel_3")));
+    m_flAuto = new QCheckBox(page);
+    m_flAuto->setObjectName(QStringLiteral("FLAutoEntryCheck"));
+    connect(m_flAuto, &QCheckBox::toggled, this, &frmConductivity::FLAutoEntryCheck_Click);
+    v->addWidget(m_flAuto);
+    auto* g = new QGridLayout;
+    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, nullptr};
+    struct Row {
+        UnitConversion unit;
+        const char* pattern;
+        const char* metricPattern;
+        double max, rangeDefault, zeroDefault;
+        double ConductivityTest::*member;
+    };
+    const Row rows[5] = {
+        {UnitConversion::scale(1.0 / units::SqftPerSqm), "###0.00", "###0.000", 1000, 0.75, 0,
+         &ConductivityTest::thermalDiffusivity},
+        {UnitConversion::scale(units::WmkPerBtuhftF), "###0.00", "###0.00", 1000, 1.3, 1.3,
+         &ConductivityTest::thermalConductivity},
+        {UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "###0.000", "###0.000",
+         10000, 0.2, 0.2, &ConductivityTest::soilSpecificHeat},
+        {UnitConversion::scale(units::KgM3PerLbFt3), "###0.0", "###0.0", 10000, 165, 100,
+         &ConductivityTest::soilDryDensity},
+        {UnitConversion::none(), "###0.0", "###0.0", 100, 0, 0, &ConductivityTest::soilMoisture},
+    };
+    for (int i = 0; i < 5; ++i) {
+        m_diffCaptions[i] = label(page, QStringLiteral("lblDiffCalc_%1").arg(i));
+        m_diffBoxes[i] = box(page, QStringLiteral("txtDiffCalc_%1").arg(i));
+        m_diffUnits[i] = label(page, QStringLiteral("lblDiffCalcUnits_%1").arg(i));
+        g->addWidget(m_diffCaptions[i], i, 0);
+        g->addWidget(m_diffBoxes[i], i, 1);
+        g->addWidget(m_diffUnits[i], i, 2);
+        BoxConfig c;
+        c.unit = rows[i].unit;
+        c.pattern = QString::fromLatin1(rows[i].pattern);
+        c.metricPattern = QString::fromLatin1(rows[i].metricPattern);
+        c.minValue = 0;
+        c.maxValue = rows[i].max;
+        c.rangeDefault = rows[i].rangeDefault;
+        c.zeroDefault = rows[i].zeroDefault;
+        c.variants = (i == 0 || i == 4) ? VariantZ | VariantU : VariantU;
+        double ConductivityTest::*member = rows[i].member;
+        m_diffBox[i] = new NumericBox(
+            m_diffBoxes[i], c, context, [this, member] { return m_test.*member; },
+            [this, member](double v) { m_test.*member = v; }, this);
+        if (i > 0) {
+            m_diffBox[i]->afterStore = [this] { CalculateThermalDiffusivity(); };
+            m_diffBox[i]->afterLeave = [this, i] {
+                if (i == 4 && m_test.soilMoisture == 0) m_diffBoxes[4]->setText(QStringLiteral("0"));
+                CalculateThermalDiffusivity();
+            };
+        }
+    }
+    m_diffUnits[4]->setText(QStringLiteral("%"));
+    v->addLayout(g);
+    auto* soil = new QPushButton(page);
+    soil->setObjectName(QStringLiteral("cmdDiffCalc_1"));
+    soil->setText(text(2311));
+    connect(soil, &QPushButton::clicked, this, [this] {
+        if (showSoilTables) showSoilTables();
+    });
+    v->addWidget(soil, 0, Qt::AlignLeft);
+    v->addStretch();
+}
+
+void frmConductivity::buildInformationPage(QWidget* page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(label(page, QStringLiteral("TCTitleLabel_0")));
+    auto* g = new QGridLayout;
+    using P = ProjectInfo;
+    const struct {
+        const char* box;
+        const char* caption;
+        QString P::*member;
+    } fields[] = {
+        {"INProjectNameText", "INProjectNameLabel", &P::projectName},
+        {"INProjectAddressText", "INProjectAddressLabel", &P::projectAddress},
+        {"INProjectCityText", "INProjectCityLabel", &P::projectCity},
+        {"INProjectStateText", "INProjectStateLabel", &P::projectState},
+        {"INProjectZipText", "INProjectZipLabel", &P::projectZip},
+        {"INDesignerNameText", "INDesignerNameLabel", &P::designerName},
+        {"INDesignerEmailText", "INDesignerEmailLabel", &P::designerEmail},
+        {"INDesignerPhoneText", "INDesignerPhoneLabel", &P::designerPhone},
+        {"INClientNameText", "INClientNameLabel", &P::clientName},
+        {"INAddressLine1Text", "INAddressLine1Label", &P::addressLine1},
+        {"INAddressLine2Text", "INAddressLine2Label", &P::addressLine2},
+        {"INCityText", "INCityLabel", &P::city},
+        {"INStateText", "INStateLabel", &P::State},
+        {"INZipText", "INZipLabel", &P::zip},
+        {"INPhoneText", "INPhoneLabel", &P::phone},
+        {"INFaxText", "INFaxLabel", &P::fax},
+        {"INEmailText", "INEmailLabel", &P::email},
+    };
+    int r = 0;
+    for (const auto& f : fields) {
+        g->addWidget(label(page, QString::fromLatin1(f.caption)), r, 0);
+        auto* e = new QLineEdit(page);
+        e->setObjectName(QString::fromLatin1(f.box));
+        g->addWidget(e, r, 1, 1, 3);
+        QString P::*member = f.member;
+        connect(e, &QLineEdit::textChanged, this,
+                [this, member](const QString& t) { m_test.info.*member = t; });
+        m_infoBoxes.emplace_back(e, member);
+        ++r;
+        if (QByteArray(f.box) == "INDesignerPhoneText") {
+            // The drill date and the test dates.
+            const char* names[3] = {"INDateDTPicker", "INStartDateDTPicker", "INEndDateDTPicker"};
+            for (int i = 0; i < 3; ++i) {
+                m_dates[i] = new QDateEdit(page);
+                m_dates[i]->setObjectName(QString::fromLatin1(names[i]));
+                m_dates[i]->setCalendarPopup(true);
+                connect(m_dates[i], &QDateEdit::dateChanged, this, [this, i](const QDate& d) {
+                    QDate P::*dm = i == 0   ? &P::currentDate
+                                   : i == 1 ? &P::projectStartDate
+                                            : &P::projectEndDate;
+                    m_test.info.*dm = d;
+                });
+            }
+            g->addWidget(label(page, QStringLiteral("INDateLabel")), r, 0);
+            g->addWidget(m_dates[0], r, 1);
+            ++r;
+            g->addWidget(label(page, QStringLiteral("INProjectStartDateLabel")), r, 0);
+            g->addWidget(m_dates[1], r, 1);
+            g->addWidget(label(page, QStringLiteral("Label3"), QStringLiteral("-->")), r, 2);
+            g->addWidget(m_dates[2], r, 3);
+            ++r;
+        }
+    }
+    g->addWidget(label(page, QStringLiteral("INCommentsLabel")), r, 0, Qt::AlignTop);
+    m_comments = new QPlainTextEdit(page);
+    m_comments->setObjectName(QStringLiteral("INCommentsRichTextBox"));
+    m_comments->setMaximumHeight(70);
+    connect(m_comments, &QPlainTextEdit::textChanged, this,
+            [this] { m_test.info.comments = m_comments->toPlainText(); });
+    g->addWidget(m_comments, r, 1, 1, 3);
+    // Enter moves to the next box in the page's order.
+    const std::vector<std::pair<const char*, const char*>> enterOrder = {
+        {"INProjectNameText", "INProjectAddressText"},
+        {"INProjectAddressText", "INProjectCityText"},
+        {"INProjectCityText", "INProjectStateText"},
+        {"INProjectStateText", "INProjectZipText"},
+        {"INProjectZipText", "INDesignerNameText"},
+        {"INDesignerNameText", "INDesignerEmailText"},
+        {"INDesignerEmailText", "INDesignerPhoneText"},
+        {"INDesignerPhoneText", "INDateDTPicker"},
+        {"INClientNameText", "INAddressLine1Text"},
+        {"INAddressLine1Text", "INAddressLine2Text"},
+        {"INAddressLine2Text", "INCityText"},
+        {"INCityText", "INStateText"},
+        {"INStateText", "INZipText"},
+        {"INZipText", "INPhoneText"},
+        {"INPhoneText", "INFaxText"},
+        {"INFaxText", "INEmailText"},
+        {"INEmailText", "INCommentsRichTextBox"}};
+    for (const auto& [from, to] : enterOrder) {
+        auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(from));
+        const QString target = QString::fromLatin1(to);
+        connect(e, &QLineEdit::returnPressed, this, [page, target] {
+            if (auto* w = page->findChild<QWidget*>(target)) w->setFocus();
+        });
+    }
+    v->addLayout(g);
+    v->addStretch();
+}
+
+// ---- Defaults and panes ----------------------------------------------------------------------
+
+void frmConductivity::InitializeConductivityDefaults() {
+    m_test.initializeDefaults(QDate::currentDate());
+    m_updatingControls = true;
+    const QString message = LoadTestRigModels(m_test);
+    if (!message.isEmpty()) MsgBox(this, message, vbExclamation);
+    m_test.testRigModelIndex = m_test.testRigModels.size() > 1 ? 1 : 0;
+    m_test.metric = metric();
+    // Designer details, unless the settings file exists.
+    const QString docs = documentsPath();
+    const bool include = includeDesignerDetails ? includeDesignerDetails() : false;
+    if (!fileExists(QDir(docs).filePath(QStringLiteral("cvntc.ini"))) && include &&
+        fileExists(QDir(docs).filePath(QStringLiteral("cvndes.ini")))) {
+        try {
+            if (const auto d =
+                    readDesignerDetails(readTextLines(QDir(docs).filePath(QStringLiteral("cvndes.ini"))))) {
+                m_test.info.designerName = d->name;
+                m_test.info.designerPhone = d->phone;
+                m_test.info.designerEmail = d->email;
+            }
+        } catch (const VbError& e) {
+            ShowErrorMessage(this, e.messageText());
+        }
+    }
+}
+
+void frmConductivity::refreshAll() {
+    const bool was = m_updatingControls;
+    m_updatingControls = true;
+    SetResultsPaneVariables();
+    SetResultsPaneUnits();
+    SetBorePaneVariables();
+    SetBorePaneSwitchVariables();
+    SetFlowRateCaptions();
+    SetFlowRateUnits();
+    SetDiffusivityPaneVariables();
+    SetDiffusivityPaneSwitchVariables();
+    SetProjectInformationPaneVariables();
+    {
+        const QSignalBlocker b1(m_gtAuto), b2(m_flAuto);
+        m_gtAuto->setChecked(m_test.groundTemperatureEstimator);
+        m_flAuto->setChecked(m_test.diffusivityEstimator);
+    }
+    findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"))->setEnabled(!m_test.groundTemperatureEstimator);
+    for (int i = 1; i < 5; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
+                           static_cast<QWidget*>(m_diffUnits[i])})
+            w->setVisible(m_test.diffusivityEstimator);
+    for (QWidget* w : m_fitInputs)
+        w->setEnabled(m_test.testRigModelIndex == 0);
+    m_updatingControls = was;
+}
+
+void frmConductivity::SetResultsPaneVariables() {
+    for (int i = 0; i < 2; ++i)
+        m_intervalBox[i]->show();
+    for (NumericBox* b : m_thresholdBoxes)
+        b->show();
+    m_resultValues[5]->setText(Format(m_test.averagePower, u"####0.0"));
+    m_resultUnits[5]->setText(text(11532));
+    const auto& q = m_test.qualityPassed;
+    const struct {
+        QLabel *pass, *fail;
+        bool verdict;
+    } marks[] = {{m_picPower[0], m_picPower[1], q[0]},
+                 {m_picPower[2], m_picPower[3], q[4]},
+                 {m_picTemperature[0], m_picTemperature[1], q[1]},
+                 {m_picFlow[0], m_picFlow[1], q[2]},
+                 {m_picSlope[0], m_picSlope[1], q[3]},
+                 {m_picSlope[3], m_picSlope[2], q[5]}};
+    for (const auto& m : marks) {
+        m.pass->setVisible(m.verdict);
+        m.fail->setVisible(!m.verdict);
+    }
+}
+
+void frmConductivity::SetResultsPaneUnits() {
+    const bool metricUnits = mainWindowHost().metricMenuChecked();
+    const ConductivityTest& t = m_test;
+    const double resistance = t.boreholeResistance.value_or(0.0);
+    const double slope = t.temperatureSlope.value_or(0.0);
+    if (metricUnits) {
+        m_resultUnits[0]->setText(text(2306));
+        m_resultValues[0]->setText(Format(t.thermalConductivity / units::BtuhftFPerWmk, u"###0.00"));
+        m_resultUnits[1]->setText(text(11521));
+        m_resultValues[1]->setText(Format(t.averageHeatFlux / units::MetrePerFoot, u"###0.0"));
+        m_resultUnits[2]->setText(text(2873));
+        m_resultValues[2]->setText(Format(t.averageFlowRate * LitresPerSecondPerGpm, u"###0.0#"));
+        m_resultValues[3]->setText(Format(t.temperatureSlopeMetric, u"###0.00"));
+        m_resultUnits[4]->setText(text(2309));
+        m_resultValues[4]->setText(Format(t.thermalDiffusivity / units::SqftPerSqm, u"###0.000"));
+        m_resultUnits[6]->setText(text(2404));
+        m_resultValues[6]->setText(Format(resistance * units::BtuhftFPerWmk, u"###0.00"));
+    } else {
+        m_resultUnits[0]->setText(text(2428));
+        m_resultValues[0]->setText(Format(t.thermalConductivity, u"###0.00"));
+        m_resultUnits[1]->setText(text(11522));
+        m_resultValues[1]->setText(Format(t.averageHeatFlux, u"###0.0"));
+        m_resultUnits[2]->setText(text(3215));
+        m_resultValues[2]->setText(Format(t.averageFlowRate, u"###0.0#"));
+        m_resultValues[3]->setText(Format(slope, u"###0.00"));
+        m_resultUnits[4]->setText(text(2310));
+        m_resultValues[4]->setText(Format(t.thermalDiffusivity, u"###0.00"));
+        m_resultUnits[6]->setText(text(2405));
+        m_resultValues[6]->setText(Format(resistance, u"###0.00"));
+    }
+    m_resultUnits[3]->clear();
+}
+
+QString frmConductivity::resultValueText(int row) const {
+    return m_resultValues[row]->text();
+}
+QString frmConductivity::resultUnitText(int row) const {
+    return m_resultUnits[row]->text();
+}
+
+void frmConductivity::SetBorePaneVariables() {
+    findChild<QLabel*>(QStringLiteral("TCTitleLabel_1"))->setText(QStringLiteral(" ") + text(11504));
+    findChild<QLabel*>(QStringLiteral("lblBoreholeLength"))->setText(colon(9033));
+    findChild<QLabel*>(QStringLiteral("lblGroundTemp"))->setText(colon(2302));
+    findChild<QGroupBox*>(QStringLiteral("frmBoreReference"))->setTitle(text(3506));
+    findChild<QLabel*>(QStringLiteral("lblBoreholeDiameter"))->setText(colon(2423));
+    findChild<QLabel*>(QStringLiteral("lblPipeSize"))->setText(text(2438));
+    findChild<QLabel*>(QStringLiteral("lblGroutConductivity"))->setText(colon(2426));
+    findChild<QLabel*>(QStringLiteral("lblDrillingMethod"))->setText(colon(11505));
+    findChild<QLabel*>(QStringLiteral("lblDrillingTimeUnits"))->setText(text(5111));
+    findChild<QLabel*>(QStringLiteral("lblDrillingTime"))->setText(colon(11506));
+    m_gtAuto->setText(text(11560));
+    {
+        const QSignalBlocker b(m_drillingMethod);
+        m_drillingMethod->setText(m_test.drillingMethod);
+    }
+    m_drillingTimeBox->show();
+    m_pipe->clear();
+    for (int id = 12243; id <= 12246; ++id)
+        m_pipe->addItem(text(id));
+    const int listed = m_test.pipeSizeIndex - 3;
+    if (listed >= 0 && listed < 4)
+        m_pipe->setCurrentIndex(listed);
+    else {
+        m_pipe->setEditable(true);
+        m_pipe->setEditText(ResourceTextOr(12240 + m_test.pipeSizeIndex));
+        m_pipe->setEditable(false);
+    }
+}
+
+void frmConductivity::SetBorePaneSwitchVariables() {
+    const bool m = metric();
+    m_boreUnits[0]->setText(m ? text(2205) : text(2206));
+    m_boreUnits[1]->setText(m ? text(3306) : text(3307));
+    m_boreUnits[2]->setText(m ? text(2416) : text(2417));
+    m_boreUnits[3]->setText(m ? text(2427) : text(2428));
+    for (NumericBox* b : {m_groundBox, m_lengthBox, m_diameterBox, m_groutBox})
+        b->show();
+}
+
+void frmConductivity::SetFlowRateCaptions() {
+    findChild<QLabel*>(QStringLiteral("TCTitleLabel_4"))->setText(QStringLiteral(" ") + text(11541));
+    findChild<QLabel*>(QStringLiteral("lblModelName"))->setText(colon(11544));
+    findChild<QLabel*>(QStringLiteral("lblFlowCoefficientsTitle"))->setText(text(11546));
+    m_fitDescriptor[0]->setText(text(3213));
+    m_fitDescriptor[1]->setText(text(11545));
+    m_calcCoefficients->setText(text(4239));
+    m_model->clear();
+    for (const TCUnit& u : m_test.testRigModels)
+        m_model->addItem(u.name);
+    m_model->setCurrentIndex(m_test.testRigModelIndex);
+}
+
+void frmConductivity::SetFlowRateUnits() {
+    const bool m = metric();
+    const TCUnit& u = m_test.selectedModel();
+    m_fitDescriptor[2]->setText(m ? text(2873) : text(3215));
+    m_fitDescriptor[3]->setText(m ? text(11542) : text(11543));
+    const double metricFactor[3] = {0.0630902, 0.0091505, 0.0013272};
+    for (int i = 0; i < 3; ++i)
+        m_coefficients[i]->setText(m ? Format(u.flowCoefficients[i] * metricFactor[i], u"###0.00000")
+                                     : Format(u.flowCoefficients[i], u"###0.000"));
+    for (int i = 0; i < 3; ++i) {
+        m_fitFlowBox[i]->show();
+        m_fitDropBox[i]->show();
+    }
+}
+
+void frmConductivity::SetDiffusivityPaneVariables() {
+    findChild<QLabel*>(QStringLiteral("TCTitleLabel_3"))->setText(QStringLiteral(" ") + text(5135));
+    m_flAuto->setText(text(11560));
+    m_diffCaptions[0]->setText(colon(5139));
+    m_diffCaptions[1]->setText(colon(2445));
+    m_diffCaptions[2]->setText(colon(5136));
+    m_diffCaptions[3]->setText(colon(5137));
+    m_diffCaptions[4]->setText(text(5138) + QStringLiteral(" (0-20):"));
+    m_diffBox[4]->show();
+}
+
+void frmConductivity::SetDiffusivityPaneSwitchVariables() {
+    const bool m = metric();
+    m_diffUnits[0]->setText(m ? text(2309) : text(2310));
+    m_diffUnits[1]->setText(m ? text(2306) : text(2428));
+    m_diffUnits[2]->setText(m ? text(2217) : text(2218));
+    m_diffUnits[3]->setText(m ? text(2220) : text(2221));
+    for (int i = 0; i < 4; ++i)
+        m_diffBox[i]->show();
+}
+
+void frmConductivity::SetProjectInformationPaneVariables() {
+    findChild<QLabel*>(QStringLiteral("TCTitleLabel_0"))->setText(QStringLiteral("  ") + text(2901));
+    const struct {
+        const char* name;
+        QString caption;
+    } captions[] = {{"INProjectNameLabel", text(2902)},
+                    {"INProjectAddressLabel", colon(11561)},
+                    {"INDesignerNameLabel", text(2916)},
+                    {"INDateLabel", colon(11558)},
+                    {"INProjectStartDateLabel", colon(11559)},
+                    {"INClientNameLabel", text(2906)},
+                    {"INAddressLine1Label", text(2907)},
+                    {"INAddressLine2Label", text(2908)},
+                    {"INProjectCityLabel", text(2909)},
+                    {"INCityLabel", text(2909)},
+                    {"INProjectStateLabel", text(2910)},
+                    {"INStateLabel", text(2910)},
+                    {"INProjectZipLabel", text(2911)},
+                    {"INZipLabel", text(2911)},
+                    {"INPhoneLabel", text(2912)},
+                    {"INDesignerPhoneLabel", text(2912)},
+                    {"INFaxLabel", text(2913)},
+                    {"INEmailLabel", text(2914)},
+                    {"INDesignerEmailLabel", text(2914)},
+                    {"INCommentsLabel", text(2915)}};
+    for (const auto& c : captions)
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(c.name))) l->setText(c.caption);
+    const ProjectInfo info = m_test.info; // the boxes store back what they show
+    for (auto& [e, member] : m_infoBoxes)
+        e->setText(info.*member);
+    m_dates[0]->setDate(info.currentDate);
+    m_dates[1]->setDate(info.projectStartDate);
+    m_dates[2]->setDate(info.projectEndDate);
+    m_comments->setPlainText(info.comments);
+    m_test.info = info;
+}
+
+// ---- Handlers -------------------------------------------------------------------------------
+
+void frmConductivity::MetricCheck_Click() {
+    const bool was = m_updatingControls;
+    m_updatingControls = true;
+    SetBorePaneSwitchVariables();
+    SetDiffusivityPaneSwitchVariables();
+    SetResultsPaneUnits();
+    m_updatingControls = was;
+}
+
+void frmConductivity::GTAutoEntryCheck_Click() {
+    auto* ground = findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"));
+    m_test.groundTemperatureEstimator = m_gtAuto->isChecked();
+    if (m_gtAuto->isChecked()) {
+        ground->setEnabled(false);
+        m_test.groundTemperature = m_test.estimatedGroundTemperature;
+        m_test.groundTemperatureEstimated = false;
+    } else {
+        ground->setEnabled(true);
+        m_test.groundTemperature = 0;
+    }
+    m_groundBox->show();
+}
+
+void frmConductivity::FLAutoEntryCheck_Click() {
+    const bool on = m_flAuto->isChecked();
+    m_test.diffusivityEstimator = on;
+    for (int i = 1; i < 5; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
+                           static_cast<QWidget*>(m_diffUnits[i])})
+            w->setVisible(on);
+    m_diffBoxes[0]->setFrame(!on);
+    m_diffBoxes[0]->setStyleSheet(on ? QStringLiteral("background-color: rgb(224, 224, 224);") : QString());
+    if (on) {
+        CalculateThermalDiffusivity();
+        SetDiffusivityPaneSwitchVariables();
+    } else {
+        m_test.thermalDiffusivity = 0;
+        m_diffBox[0]->setTextQuietly(QStringLiteral("0.00"));
+    }
+}
+
+void frmConductivity::CalculateThermalDiffusivity() {
+    m_test.thermalDiffusivity = thermalDiffusivity(m_test.thermalConductivity, m_test.soilSpecificHeat,
+                                                   m_test.soilDryDensity, m_test.soilMoisture);
+    m_diffBox[0]->show();
+}
+
+void frmConductivity::groundTemperatureLeft() {
+    for (int i = 0; i <= m_test.endMarker; ++i)
+        m_test.rows[i].loopTemperature[3] = m_test.rows[i].loopTemperature[2] - m_test.groundTemperature;
+    m_test.metric = metric();
+    FillGraphDataTable(m_test);
+}
+
+bool frmConductivity::CheckPipesFitBorehole() {
+    const double required = 2.0 * m_test.pipeDiameters[0] * std::sqrt(m_test.uTubeArrangement + 1.0);
+    if (m_test.boreholeDiameter + 0.05 > required) return true;
+    const bool m = metric();
+    auto shown = [m](double inches) {
+        return m ? Format(inches * units::MetrePerFoot * 1000.0 / 12.0, u"##0.0") : Format(inches, u"##0.00");
+    };
+    const QString unit = m ? text(2416) : text(2417);
+    MsgBox(this, text(2453) + QStringLiteral("\r\r") + text(2423) + QStringLiteral(":  ") +
+                     shown(m_test.boreholeDiameter) + QStringLiteral(" ") + unit + QStringLiteral("\r") +
+                     text(2454) + QStringLiteral(":  ") + shown(required) + QStringLiteral(" ") + unit);
+    return false;
+}
+
+void frmConductivity::cbxPipeDiameter_Click() {
+    const int previous = m_test.pipeSizeIndex;
+    const std::array<double, 2> previousDiameters = m_test.pipeDiameters;
+    m_test.pipeSizeIndex = modPipeDiameterList::GetPipeSizeIndex(m_pipe->currentText());
+    m_test.pipeDiameters = {modPipeDiameterList::GetPipeDiameter(0, m_test.pipeSizeIndex, 1),
+                            modPipeDiameterList::GetPipeDiameter(1, m_test.pipeSizeIndex, 1)};
+    if (CheckPipesFitBorehole()) return;
+    m_test.pipeSizeIndex = previous;
+    m_test.pipeDiameters = previousDiameters;
+    const QSignalBlocker b(m_pipe);
+    if (previous - 3 >= 0 && previous - 3 < 4) m_pipe->setCurrentIndex(previous - 3);
+}
+
+void frmConductivity::cbxModelName_Click() {
+    m_test.testRigModelIndex = std::max(0, m_model->currentIndex());
+    for (QWidget* w : m_fitInputs)
+        w->setEnabled(m_test.testRigModelIndex == 0);
+    CalculateLoopFlowRates(m_test);
+    SetFlowRateUnits();
+}
+
+void frmConductivity::cmdCalculateCoefficients_Click() {
+    if (!calculateCoefficients(m_test)) MsgBox(this, QString::fromLatin1(FittingErrorText));
+    SetFlowRateUnits();
+    setCoefficientsStale(false);
+    CalculateLoopFlowRates(m_test);
+}
+
+void frmConductivity::setCalculateStale(bool stale) {
+    m_calculateStale = stale;
+    setButtonColour(m_calculate, StaleColour, stale);
+}
+
+void frmConductivity::setCoefficientsStale(bool stale) {
+    setButtonColour(m_calcCoefficients, StaleColour, stale);
+}
+
+void frmConductivity::showFileNames() {
+    const QString importShown = m_test.importFileName.isEmpty() ? text(9052) : m_test.importFileName;
+    const QString projectShown = m_test.workingFileName.isEmpty() ? text(9052) : m_test.workingFileName;
+    if (m_importName->text() != importShown) m_importName->setText(importShown);
+    if (m_projectName->text() != projectShown) m_projectName->setText(projectShown);
+}
+
+// ---- Import and calculation --------------------------------------------------------------------
+
+void frmConductivity::TCImportCommand_Click() {
+    m_test.groundTemperatureEstimated = false;
+    if (m_test.importFileName.isEmpty()) {
+        m_test.intervalTime[1] = 40.0;
+        m_test.intervalTime[0] = 12.0;
+        for (NumericBox* b : m_intervalBox)
+            b->show();
+    }
+    if (m_test.groundTemperature == 0 && !m_test.groundTemperatureEstimator &&
+        m_test.groundTemperaturePrompted == 0) {
+        m_gtAuto->setChecked(false);
+        m_test.groundTemperature = 0;
+        m_groundBox->show();
+        MsgBox(this, text(6587) + text(6582));
+        m_tabs->setCurrentIndex(1);
+        m_test.groundTemperaturePrompted = 1;
+        return;
+    }
+    const QString folder = dataFolder();
+    QString path;
+    if (m_test.importNamedFile) {
+        path = findFileCaseInsensitive(QDir(folder).filePath(m_test.importFileName));
+    } else {
+        QDir().mkpath(folder);
+        path = GetOpenFileName(
+            this, text(11523),
+            QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|CSV Files (*.csv)|*.csv"), folder);
+        if (path.isEmpty()) return;
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        m_test.importNamedFile = false;
+        MsgBox(this, text(9037) + QStringLiteral(" -- ") + text(11523) + QStringLiteral(": ") +
+                         QFileInfo(path).fileName());
+        return;
+    }
+    probe.close();
+    TestRigData data;
+    try {
+        data = readTestRigDataFile(path);
+    } catch (const VbError& e) {
+        data.status = TestRigData::Refused;
+        data.message = e.description();
+    }
+    if (data.status == TestRigData::Refused) {
+        // A refused file leaves the test in the window as it was.
+        m_test.importNamedFile = false;
+        MsgBox(this, data.message);
+        return;
+    }
+    if (data.truncated) MsgBox(this, data.message);
+
+    m_test.clearTestData();
+    m_test.hasFlowCounts = data.hasFlowCounts;
+    m_test.hasRigFlowData = data.hasPressure || data.hasFlowCounts;
+    for (size_t i = 0; i < data.rows.size(); ++i) {
+        TestRow row = data.rows[i];
+        // Pressures leave the counts as they were; counts leave the pressures at 0.
+        if (data.hasPressure)
+            row.flowMeterCounts = m_test.rows[i].flowMeterCounts;
+        else if (!data.hasFlowCounts)
+            row.flowMeterCounts = 0;
+        m_test.rows[i] = row;
+    }
+    m_test.endMarker = std::max(0, static_cast<int>(data.rows.size()) - 1);
+    const SensorChoice choice = evaluateSensorSets(m_test, data.temperatureColumns);
+    m_groundBox->show();
+    for (const QString& m : choice.messages)
+        MsgBox(this, m);
+
+    if (!m_test.importNamedFile) {
+        m_test.importFileName = QFileInfo(path).fileName();
+        m_test.workingFileName.clear();
+    }
+    m_test.importNamedFile = false;
+    showFileNames();
+    CalculateLoopFlowRates(m_test);
+    m_test.metric = metric();
+    FillGraphDataTable(m_test);
+    cmdCalculate_Click();
+    if (m_graph) m_graph->chkGROption(2)->setChecked(false);
+    m_calculate->setEnabled(true);
+    setCalculateStale(true);
+    m_test.groundTemperaturePrompted = 0;
+}
+
+void frmConductivity::cmdCalculate_Click() {
+    m_test.metric = metric();
+    const AnalysisOutcome out = analyseTest(m_test);
+    if (out.status == AnalysisOutcome::NoGroundTemperature) {
+        MsgBox(this, out.messages.value(0));
+        m_tabs->setCurrentIndex(1);
+        return;
+    }
+    SetFlowRateUnits();
+    setCoefficientsStale(false);
+    for (const QString& m : out.messages)
+        MsgBox(this, m);
+    if (out.status != AnalysisOutcome::Evaluated) return;
+    if (m_test.diffusivityEstimator)
+        SetDiffusivityPaneSwitchVariables();
+    else
+        m_diffBox[0]->show();
+    m_diffBox[1]->show();
+    const bool was = m_updatingControls;
+    m_updatingControls = true;
+    SetResultsPaneVariables();
+    SetResultsPaneUnits();
+    m_updatingControls = was;
+    if (m_saveGraphData->isChecked()) {
+        QString error;
+        if (!writeGraphDataFile(m_test, QDateTime::currentDateTime(), &error))
+            MsgBox(this, error, vbExclamation);
+    }
+    if (!m_graph) cmdGrphButton_Click();
+    if (m_graph) {
+        m_graph->DemoTest();
+        m_graph->chkGROption(2)->setChecked(true);
+        m_picHold = m_graph->CaptureGraphImages();
+    }
+    setCalculateStale(false);
+}
+
+void frmConductivity::cmdGrphButton_Click() {
+    if (m_graph) {
+        // Bring it to the front, inside the main window when it lives there.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_graph->parentWidget())) {
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        } else {
+            m_graph->raise();
+            m_graph->activateWindow();
+        }
+        return;
+    }
+    auto* g = new frmEcGraph2DTC(&m_test);
+    g->MetricCheck()->setChecked(mainWindowHost().metricMenuChecked());
+    QPointer<frmConductivity> self(this);
+    g->importAndCalculate = [self] {
+        if (!self) return;
+        self->TCImportCommand_Click();
+        if (self) self->cmdCalculate_Click();
+    };
+    m_graph = g;
+    mainWindowHost().addToWindowCounter(1);
+    g->onUnload = [] { mainWindowHost().addToWindowCounter(-1); };
+    if (showGraphWindow)
+        showGraphWindow(g);
+    else
+        g->show();
+}
+
+// ---- Project file ---------------------------------------------------------------------------------
+
+bool frmConductivity::TCSaveCommand_Click() {
+    const QString docs = documentsPath();
+    QString initial;
+    if (m_test.projectFileKnown) {
+        const QString folder = QDir(docs).filePath(m_test.projectSubfolder);
+        initial = m_test.workingFileName.isEmpty() ? folder : QDir(folder).filePath(m_test.workingFileName);
+    } else {
+        const QString folder = documentsFile(QStringLiteral("Thermal Conductivity"), true);
+        QDir().mkpath(folder);
+        initial = QDir(folder).filePath(text(1204) + QStringLiteral(".qtc"));
+    }
+    const QString filter = QStringLiteral(
+        "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Thermal Conductivity Files (*.qtc)|*.qtc");
+    const QString path = GetSaveFileName(this, text(11503), filter, initial);
+    if (path.isEmpty()) return false;
+    QString error;
+    if (!writeProjectFile(m_test, path, &error)) {
+        MsgBox(this, error.isEmpty() ? VbError::standardDescription(ErrPathFileAccess) : error,
+               vbExclamation);
+        return false;
+    }
+    takeProjectFileName(m_test, path, docs);
+    showFileNames();
+    if (!writeSettingsFile(m_test, QDir(docs).filePath(QStringLiteral("cvntc.ini")), &error))
+        MsgBox(this, error, vbExclamation);
+    return true;
+}
+
+void frmConductivity::TCOpenCommand_Click() {
+    const QString docs = documentsPath();
+    QString initial = m_test.projectFileKnown ? QDir(docs).filePath(m_test.projectSubfolder)
+                                              : documentsFile(QStringLiteral("Thermal Conductivity"), true);
+    if (m_test.projectFileKnown && !m_test.workingFileName.isEmpty())
+        initial = QDir(initial).filePath(m_test.workingFileName);
+    const QString filter = QStringLiteral(
+        "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Thermal Conductivity Files (*.qtc)|*.qtc");
+    const QString path = GetOpenFileName(this, text(11502), filter, initial);
+    if (path.isEmpty()) return;
+
+    // Read into a new test; the window keeps its own until the file has been read whole.
+    ConductivityTest fresh;
+    fresh.testRigModels = m_test.testRigModels;
+    const QString modelMessage = LoadTestRigModels(fresh);
+    if (!modelMessage.isEmpty()) MsgBox(this, modelMessage, vbExclamation);
+    fresh.initializeDefaults(QDate::currentDate());
+    fresh.info.designerName.clear();
+    const ProjectReadResult r = readProjectFile(path, fresh);
+    if (!r.ok) {
+        MsgBox(this, r.error, vbExclamation);
+        return;
+    }
+    if (!r.notice.isEmpty()) MsgBox(this, r.notice);
+    fresh.projectFileKnown = m_test.projectFileKnown;
+    m_test = std::move(fresh);
+    takeProjectFileName(m_test, path, docs);
+    m_test.metric = metric();
+    m_updatingControls = true;
+    showFileNames();
+    if (!m_test.importFileName.isEmpty()) {
+        m_test.importNamedFile = true;
+        TCImportCommand_Click();
+    }
+    refreshAll();
+    m_updatingControls = false;
+}
+
+bool frmConductivity::PromptSaveConductivityProject() {
+    const QString name =
+        m_test.workingFileName.isEmpty() ? text(1204) + QStringLiteral(".qtc") : m_test.workingFileName;
+    if (saveCancelled && saveCancelled()) return false;
+    const int answer =
+        MsgBox(this, text(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + text(1203),
+               vbYesNoCancel | vbQuestion, text(1205));
+    if (answer == vbCancel) return true;
+    // A save that was cancelled or failed keeps the window open with its work.
+    if (answer == vbYes) return !TCSaveCommand_Click();
+    return false;
+}
+
+void frmConductivity::TCPrintCommand_Click() {
+    cmdCalculate_Click();
+    if (showReport) showReport(*this);
+}
+
+void frmConductivity::closeEvent(QCloseEvent* event) {
+    if (!m_unloaded && PromptSaveConductivityProject()) {
+        event->ignore();
+        return;
+    }
+    if (!m_unloaded) {
+        m_unloaded = true;
+        if (onUnload) onUnload();
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace cvn

@@ -1,0 +1,151 @@
+#pragma once
+// The thermal conductivity window: one thermal response test with its
+// results, bore, flow, diffusivity and project information pages, its
+// import, calculation, project file and report commands.
+
+#include "conductivity/core/ConductivityTest.h"
+#include "conductivity/ui/frmEcGraph2DTC.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace cvn {
+
+class NumericBox;
+
+class frmConductivity : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmConductivity(QWidget* parent = nullptr);
+    ~frmConductivity() override;
+
+    conductivity::ConductivityTest& test() { return m_test; }
+    const conductivity::ConductivityTest& test() const { return m_test; }
+    QCheckBox* MetricCheck() const { return m_metricCheck; }
+    bool metric() const { return m_metricCheck->isChecked(); }
+    // The graph window, while one is open.
+    frmEcGraph2DTC* graphWindow() const { return m_graph.data(); }
+    // The four graph pictures of the last calculation (the report prints them).
+    const std::array<QImage, 4>& picHold() const { return m_picHold; }
+    // The Calculate button carries the stale mark.
+    bool calculateStale() const { return m_calculateStale; }
+
+    // ---- Commands ----
+    void TCImportCommand_Click();
+    void cmdCalculate_Click();
+    // True when the file was written.
+    bool TCSaveCommand_Click();
+    void TCOpenCommand_Click();
+    void TCPrintCommand_Click();
+    void cmdGrphButton_Click();
+    void cmdCalculateCoefficients_Click();
+    // True when the window is to stay open.
+    bool PromptSaveConductivityProject();
+
+    // ---- What the main window supplies ----
+    std::function<void()> onUnload;
+    std::function<void()> showSoilTables;
+    std::function<bool()> saveCancelled;          // the main window's saveCancelled flag
+    std::function<bool()> includeDesignerDetails; // Settings > Include Designer Details in Projects
+    // Shows a new graph window beside this one (as a child of the main window).
+    std::function<void(frmEcGraph2DTC*)> showGraphWindow;
+    // Shows the report of this window (the report layer's preview).
+    std::function<void(frmConductivity&)> showReport;
+
+    // ---- What the report reads ----
+    QString resultValueText(int row) const;
+    QString resultUnitText(int row) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildResultsPage(QWidget* page);
+    void buildBorePage(QWidget* page);
+    void buildFlowPage(QWidget* page);
+    void buildDiffusivityPage(QWidget* page);
+    void buildInformationPage(QWidget* page);
+
+    void InitializeConductivityDefaults();
+    void refreshAll();
+    void SetResultsPaneVariables();
+    void SetResultsPaneUnits();
+    void SetBorePaneVariables();
+    void SetBorePaneSwitchVariables();
+    void SetFlowRateCaptions();
+    void SetFlowRateUnits();
+    void SetDiffusivityPaneVariables();
+    void SetDiffusivityPaneSwitchVariables();
+    void SetProjectInformationPaneVariables();
+    void MetricCheck_Click();
+    void GTAutoEntryCheck_Click();
+    void FLAutoEntryCheck_Click();
+    void cbxModelName_Click();
+    void cbxPipeDiameter_Click();
+    bool CheckPipesFitBorehole();
+    void CalculateThermalDiffusivity();
+    void groundTemperatureLeft();
+    void showFileNames();
+    void setCalculateStale(bool stale);
+    void setCoefficientsStale(bool stale);
+    QString dataFolder() const;
+
+    conductivity::ConductivityTest m_test;
+    bool m_updatingControls = false;
+    bool m_calculateStale = false;
+    bool m_unloaded = false;
+    std::array<QImage, 4> m_picHold;
+    QPointer<frmEcGraph2DTC> m_graph;
+
+    QCheckBox* m_metricCheck = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QLineEdit* m_importName = nullptr;
+    QLineEdit* m_projectName = nullptr;
+    // Results
+    std::array<QLabel*, 7> m_resultValues{}, m_resultUnits{};
+    std::array<QLabel*, 4> m_picPower{}, m_picSlope{};
+    std::array<QLabel*, 2> m_picTemperature{}, m_picFlow{};
+    QPushButton* m_calculate = nullptr;
+    QCheckBox* m_saveGraphData = nullptr;
+    // Bore
+    QCheckBox* m_gtAuto = nullptr;
+    QComboBox* m_pipe = nullptr;
+    QLineEdit* m_drillingMethod = nullptr;
+    std::array<QLabel*, 4> m_boreUnits{};
+    // Flow
+    QComboBox* m_model = nullptr;
+    std::array<QLabel*, 3> m_coefficients{};
+    std::array<QLabel*, 4> m_fitDescriptor{};
+    QPushButton* m_calcCoefficients = nullptr;
+    std::vector<QWidget*> m_fitInputs;
+    // Diffusivity
+    QCheckBox* m_flAuto = nullptr;
+    std::array<QLabel*, 5> m_diffCaptions{}, m_diffUnits{};
+    std::array<QLineEdit*, 5> m_diffBoxes{};
+    // Numeric boxes by member
+    NumericBox *m_groundBox = nullptr, *m_lengthBox = nullptr, *m_diameterBox = nullptr,
+               *m_groutBox = nullptr, *m_drillingTimeBox = nullptr;
+    std::array<NumericBox*, 5> m_diffBox{};
+    std::array<NumericBox*, 2> m_intervalBox{};
+    std::vector<NumericBox*> m_thresholdBoxes;
+    std::array<NumericBox*, 3> m_fitFlowBox{}, m_fitDropBox{};
+    // Information
+    std::vector<std::pair<QLineEdit*, QString conductivity::ProjectInfo::*>> m_infoBoxes;
+    QPlainTextEdit* m_comments = nullptr;
+    std::array<QDateEdit*, 3> m_dates{};
+};
+
+} // namespace cvn
