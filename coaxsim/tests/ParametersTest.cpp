@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace coaxsim;
+using namespace cvn::coaxsim;
 
 namespace {
 ModelInputs inputsFrom(const std::vector<double>& byLine) {
