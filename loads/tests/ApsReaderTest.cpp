@@ -11,7 +11,7 @@ namespace {
 class ApsReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        lib = std::make_shared<loadstest::FakeApsLibrary>();
+        lib = std::make_shared<cvn::test::FakeApsLibrary>();
         cvn::setApsLibrary(lib);
         cvn::apsState().apsFileName = QStringLiteral("/data/run.aps");
         cvn::apsState().apsNameInHourlyFolder = false;
@@ -23,7 +23,7 @@ protected:
         lib->counts["chillers load"] = count;
         lib->values["chillers load"] = std::move(f);
     }
-    std::shared_ptr<loadstest::FakeApsLibrary> lib;
+    std::shared_ptr<cvn::test::FakeApsLibrary> lib;
 };
 
 int errorOf(const std::function<void()>& f) {
