@@ -1,10 +1,13 @@
 #include "loads/core/ApsReader.h"
 
 #include "FakeApsLibrary.h"
+#include "LoadsTestSupport.h"
 #include "common/core/Resources.h"
 #include "loads/core/LoadsIO.h"
 
 #include <gtest/gtest.h>
+
+using cvn::test::errorOf;
 
 namespace {
 
@@ -25,15 +28,6 @@ protected:
     }
     std::shared_ptr<cvn::test::FakeApsLibrary> lib;
 };
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(ApsReaderTest, CallsTheLibraryInOrderAndScalesHourlyValues) {
     serve(24, 8760, [](int i) { return i == 0 ? 1000.0f : 2000.0f; });

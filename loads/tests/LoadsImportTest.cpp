@@ -9,17 +9,9 @@
 #include <gtest/gtest.h>
 
 using cvn::LoadsRowsOutcome;
+using cvn::test::errorOf;
 
 namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 cvn::LoadsCsvFile csv(bool kW, const QStringList& rows) {
     cvn::LoadsCsvFile f;

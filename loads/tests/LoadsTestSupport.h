@@ -1,10 +1,12 @@
 #pragma once
-// The loads tests' shared fixtures: files written for a test, a zone of
+// The loads tests' shared fixtures: files written for a test, the error
+// number a call throws, a zone of
 // design-day block loads, and the shipped sample heat pump catalogue
 // installed as the program's data.
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
 #include <QByteArray>
@@ -45,6 +47,16 @@ inline QStringList hourlyRows(int n, const std::function<QString(int)>& row) {
     for (int h = 0; h < n; ++h)
         l << row(h);
     return l;
+}
+
+// The number of the error the call throws, 0 when it throws none.
+inline int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const VbError& e) {
+        return e.number();
+    }
+    return 0;
 }
 
 // A zone with its heat pump and these design-day gains per block (kBtu/h),
