@@ -1,8 +1,10 @@
 #pragma once
 // Helpers of the main-window tests: the language libraries of the build, a
 // window manager that records what the main window asks of it, and child
-// windows that stand in for the tool windows of other folders.
+// windows that stand in for the tool windows of other folders. The files and
+// error numbers come from AppFixtures.h, shared with the core tests.
 
+#include "app/tests/AppFixtures.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
 #include "common/core/Resources.h"
@@ -17,7 +19,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace apptest {
+namespace cvn::app::test {
 
 inline QString libraryFile(int lcid) {
     return QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + cvn::resourceLibraryName(lcid) +
@@ -36,13 +38,6 @@ inline Corvane::StartupOptions optionsWithLibrary(int lcid, QStringList argument
         return lcid != 0 && cvn::loadResourceLibraryFile(libraryFile(lcid));
     };
     return o;
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
 }
 
 inline QString documentsFolder() {
@@ -175,4 +170,4 @@ inline FakeToolWindow* openToolWindow(Corvane& w, const QString& formName, bool 
     return window;
 }
 
-} // namespace apptest
+} // namespace cvn::app::test

@@ -1,4 +1,5 @@
 #include "app/core/ApsExport.h"
+#include "app/tests/AppFixtures.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -8,6 +9,7 @@
 
 using namespace cvn;
 using namespace cvn::app;
+using namespace cvn::app::test;
 
 namespace {
 
@@ -29,15 +31,6 @@ QString resultsFile(const QTemporaryDir& dir, int hours, const QString& units = 
         w.line(l);
     EXPECT_TRUE(w.commit(path));
     return path;
-}
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 struct Tree {

@@ -16,6 +16,7 @@
 #include <QTest>
 
 using namespace apptest;
+using namespace cvn::app::test;
 using namespace cvn::app;
 
 namespace {

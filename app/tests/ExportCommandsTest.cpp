@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 using namespace apptest;
+using namespace cvn::app::test;
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include <gtest/gtest.h>
 
 
-using namespace apptest;
+using namespace cvn::app::test;
 
 namespace {
 
@@ -194,6 +194,8 @@ TEST_F(Frame, NewWindowsOpenInsideTheFrame) {
 // and window, for a person to look at; and the checks that each window shows
 // its texts whole, that the borehole window's left column keeps its controls
 // apart, and that its pages grow with the window.
+namespace {
+
 struct FramePictures : Frame, ::testing::WithParamInterface<int> {
     void SetUp() override { start(GetParam()); }
 
@@ -218,6 +220,7 @@ struct FramePictures : Frame, ::testing::WithParamInterface<int> {
         return clipped;
     }
 };
+} // namespace
 
 TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
     const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures");

@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 
-using namespace apptest;
+using namespace cvn::app::test;
 
 namespace {
 

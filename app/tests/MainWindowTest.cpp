@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-using namespace apptest;
+using namespace cvn::app::test;
 
 TEST(MainWindowTest, IsAMultipleDocumentFrameTitledCorvane) {
     Corvane w;

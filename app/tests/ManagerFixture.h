@@ -17,18 +17,9 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
-namespace apptest {
+namespace cvn::app::test {
 
 using cvn::app::DesignKind;
-
-inline int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A started main window with the real window manager and stand-in windows.
 struct ManagerFixture : ::testing::Test {
@@ -45,7 +36,7 @@ struct ManagerFixture : ::testing::Test {
         auto owned = std::make_unique<CorvaneWindowManager>(w);
         m = owned.get();
         w.setWindowManager(std::move(owned));
-        doubles = std::make_unique<Doubles>(*m);
+        doubles = std::make_unique<apptest::Doubles>(*m);
         w.Form_Load(optionsWithLibrary(libraryBuilt(1033) ? 1033 : 0));
         w.show();
         QApplication::processEvents();
@@ -59,20 +50,20 @@ struct ManagerFixture : ::testing::Test {
             delete sub;
     }
 
-    FakeDesignWindow* newDesign(DesignKind kind) {
+    apptest::FakeDesignWindow* newDesign(DesignKind kind) {
         const size_t before = doubles->designs.size();
         if (kind == DesignKind::Borehole) w.NewBorehole_Click();
         if (kind == DesignKind::Horizontal) w.NewHorizontal_Click();
         if (kind == DesignKind::SurfaceWater) w.NewSurfaceWater_Click();
         return doubles->designs.size() > before ? doubles->designs.back().data() : nullptr;
     }
-    FakeLoadsWindow* openLoads(const QString& form) {
+    apptest::FakeLoadsWindow* openLoads(const QString& form) {
         if (form == cvn::app::ZoneManagerForm)
             w.mnuZoneManage_Click();
         else
             w.mnuAvgBlock_Click();
-        return static_cast<FakeLoadsWindow*>(form == cvn::app::ZoneManagerForm ? m->zoneManagerWidget()
-                                                                               : m->avgBlockWidget());
+        return static_cast<apptest::FakeLoadsWindow*>(
+            form == cvn::app::ZoneManagerForm ? m->zoneManagerWidget() : m->avgBlockWidget());
     }
     void activate(QWidget* window) {
         w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
@@ -86,7 +77,7 @@ struct ManagerFixture : ::testing::Test {
 
     Corvane w;
     CorvaneWindowManager* m = nullptr;
-    std::unique_ptr<Doubles> doubles;
+    std::unique_ptr<apptest::Doubles> doubles;
     QString docs;
     QStringList messages;
     int msgAnswer = cvn::vbOK;
@@ -94,4 +85,4 @@ struct ManagerFixture : ::testing::Test {
     QString dialogAnswer;
 };
 
-} // namespace apptest
+} // namespace cvn::app::test

@@ -31,7 +31,7 @@
 #include <gtest/gtest.h>
 
 
-using namespace apptest;
+using namespace cvn::app::test;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app/core/ShippedData.h"
+#include "app/tests/AppFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,19 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace cvn::app;
-
-namespace {
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
+using namespace cvn::app::test;
 
 TEST(ShippedDataTest, CopiesWhatIsMissingAndKeepsWhatTheUserHas) {
     QTemporaryDir shipped, appdata;

@@ -28,7 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using namespace apptest;
+using namespace cvn::app::test;
 
 namespace {
 struct NoLibrary : ::testing::Test {

@@ -1,4 +1,5 @@
 #include "app/core/StartupRules.h"
+#include "app/tests/AppFixtures.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 
@@ -9,24 +10,7 @@
 
 using namespace cvn;
 using namespace cvn::app;
-
-namespace {
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using namespace cvn::app::test;
 
 // ---- Command line -------------------------------------------------------
 
@@ -273,28 +257,6 @@ TEST(DesignFileTest, ReadsTheKindOrRaisesTheFileError) {
 
 // ---- Designer details ---------------------------------------------------
 
-namespace {
-QByteArray designerFile(const char* header, int lines) {
-    QByteArray text = QByteArray(header) + "\r\n";
-    const char* values[] = {"Company and Designer Information",
-                            "Acme Geo",
-                            "Ann Driller",
-                            "1 Main St",
-                            "",
-                            "USA",
-                            "Springfield",
-                            "IL",
-                            "62701",
-                            "555-0100",
-                            "555-0101",
-                            "ann@acme.example",
-                            "acme.bmp"};
-    for (int i = 2; i <= lines; ++i)
-        text += QByteArray(values[i - 2]) + "\r\n";
-    return text;
-}
-} // namespace
-
 TEST(DesignerDetailsTest, VersionIsTheLeadingNumberOfTheLastFourCharacters) {
     const std::pair<const char*, double> cases[] = {
         {"Corvane Initialization File Version 10.0", 10.0},
@@ -311,7 +273,7 @@ TEST(DesignerDetailsTest, VersionIsTheLeadingNumberOfTheLastFourCharacters) {
 TEST(DesignerDetailsTest, AFullVersionTenFileFillsTheFourMembers) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/cvndes.ini";
-    writeFile(path, designerFile("Corvane Initialization File Version 10.0", 14));
+    writeFile(path, designerFile(14));
     const DesignerDetails d = readDesignerDetails(path);
     EXPECT_EQ(d.errorNumber, 0);
     EXPECT_EQ(d.designerName, "Ann Driller");
@@ -323,7 +285,7 @@ TEST(DesignerDetailsTest, AFullVersionTenFileFillsTheFourMembers) {
 TEST(DesignerDetailsTest, AnOlderFileLeavesTheMembersEmpty) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/cvndes.ini";
-    writeFile(path, designerFile("Corvane Initialization File Version 6.0", 14));
+    writeFile(path, designerFile(14, "Corvane Initialization File Version 6.0"));
     const DesignerDetails d = readDesignerDetails(path);
     EXPECT_EQ(d.errorNumber, 0);
     EXPECT_TRUE(d.designerName.isEmpty());
@@ -335,7 +297,7 @@ TEST(DesignerDetailsTest, AnOlderFileLeavesTheMembersEmpty) {
 TEST(DesignerDetailsTest, AFileCutShortKeepsWhatWasReadAndReportsError62) {
     QTemporaryDir dir;
     const QString path = dir.path() + "/cvndes.ini";
-    writeFile(path, designerFile("Corvane Initialization File Version 10.0", 12));
+    writeFile(path, designerFile(12));
     const DesignerDetails d = readDesignerDetails(path);
     EXPECT_EQ(d.errorNumber, 62);
     EXPECT_EQ(d.designerName, "Ann Driller");

@@ -12,31 +12,11 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
-using namespace apptest;
+using namespace cvn::app::test;
 
 namespace {
 QString designerPath() {
     return documentsFolder() + "/cvndes.ini";
-}
-
-QByteArray designerFile(int lines) {
-    QByteArray text = "Corvane Initialization File Version 10.0\r\n";
-    const char* values[] = {"Company and Designer Information",
-                            "Acme Geo",
-                            "Ann Driller",
-                            "1 Main St",
-                            "",
-                            "USA",
-                            "Springfield",
-                            "IL",
-                            "62701",
-                            "555-0100",
-                            "555-0101",
-                            "ann@acme.example",
-                            "acme.bmp"};
-    for (int i = 2; i <= lines; ++i)
-        text += QByteArray(values[i - 2]) + "\r\n";
-    return text;
 }
 
 struct StartupFixture : ::testing::Test {

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace apptest;
+using namespace cvn::app::test;
 using cvn::app::DesignKind;
 
 // ======================================================================

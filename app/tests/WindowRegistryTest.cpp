@@ -1,21 +1,12 @@
 #include "app/core/WindowRegistry.h"
+#include "app/tests/AppFixtures.h"
 #include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 
 using namespace cvn;
 using namespace cvn::app;
-
-namespace {
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using namespace cvn::app::test;
 
 TEST(WindowRegistryTest, ArraysHaveTheirFixedBounds) {
     WindowRegistry r;

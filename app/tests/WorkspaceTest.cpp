@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 using namespace apptest;
+using namespace cvn::app::test;
 
 TEST_F(ManagerFixture, TheProjectExplorerShowsTheSampleProject) {
     auto* x =

@@ -3,6 +3,7 @@
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "borehole/tests/FakeLoadsModule.h"
 
+#include "borehole/tests/StandardDesign.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
@@ -23,41 +24,6 @@
 using namespace cvn;
 
 namespace {
-
-void oneBlockZone(BoreholeDesign& d) {
-    d.ReDimZoneList(1);
-    d.zoneNumber = 1;
-    auto z = newZoneWithPump();
-    const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
-    for (int b = 0; b < 4; ++b) {
-        z->setGains(b, 0, cool[b]);
-        z->setGains(b, 1, heat[b]);
-    }
-    z->setDays(5);
-    z->setHours(0, 1000);
-    z->setHours(1, 800);
-    z->pump()->capacity[0] = 96;
-    z->pump()->capacity[1] = 72;
-    z->pump()->watts[0] = 7;
-    z->pump()->watts[1] = 6;
-    d.ZoneList[0] = z;
-    d.flowRate = 3.0;
-    d.inletTemp = {90, 35};
-    d.fluidDensity = 62.4;
-    d.specificHeat = 1.0;
-    d.boreholeResistance = 0.2;
-    d.parallelLoop = 1;
-    d.groundTemp = 55;
-    d.boreholeDiameter = 6;
-    d.numberOfYears = 10;
-    d.soilDiffusivity = 0.75;
-    d.soilConductivity = 1.2;
-    d.patternRows = {3, 3};
-    d.numberOfBoreholes = 9;
-    d.separationDistance = 20;
-    d.diffusionLimit = 30;
-    d.gFunctionStale = true;
-}
 
 struct Window {
     Window() : previous(frmBHDesign::calculationSideFactory()) {
@@ -95,7 +61,7 @@ TEST(BHCalculationPanel, ControlsCarryTheirNames) {
 TEST(BHCalculationPanel, CalculateShowsResultsClearsTheStaleMarkAndHighlights) {
     Window win;
     BoreholeDesign& d = win.w->design();
-    oneBlockZone(d);
+    test::standardBlockDesign(d);
     win.panel->MarkCalculationStale();
     auto* calc = win.find<QPushButton>("CACalculateCommand_0");
     EXPECT_EQ(calc->palette().color(QPalette::Button), QColor(255, 224, 208));
@@ -148,7 +114,7 @@ TEST(BHCalculationPanel, ShownPerBoreLengthIsNotTakenAsTheFixedBoreLength) {
 TEST(BHCalculationPanel, ChoosingMonthlyFixesTheLengthAndLocksTheLengthMode) {
     Window win;
     BoreholeDesign& d = win.w->design();
-    oneBlockZone(d);
+    test::standardBlockDesign(d);
     win.panel->CACalculateCommand_Click(0);
     const double bore = std::max(d.totalLength[0], d.totalLength[1]) / 9;
     auto* box = win.find<QComboBox>("CATimeModeCbox_0");

@@ -3,6 +3,7 @@
 // of its ground temperature and penalties in its units, a linked Average
 // Block Loads window fills the loads section, and the report writes a PDF.
 #include "borehole/ui/BHReportSource.h"
+#include "borehole/tests/StandardDesign.h"
 
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
@@ -147,13 +148,7 @@ TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemper
 TEST_F(BHReportSourceTest, LinkedAverageBlockWindowFillsTheLoadsSection) {
     setLoadsHost(&loadsHost);
     setAvgBlockHost(&blockHost);
-    const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-    const QString to = appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), true);
-    for (const QString& f : from.entryList(QDir::Files)) {
-        const QString target = QFileInfo(to).dir().filePath(f);
-        QFile::remove(target);
-        QFile::copy(from.filePath(f), target);
-    }
+    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
     loads = frmAvgBlock::create();
     ASSERT_NE(loads, nullptr);
     loads->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))->click();

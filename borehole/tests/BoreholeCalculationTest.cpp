@@ -1,4 +1,5 @@
 #include "borehole/core/BoreholeCalculation.h"
+#include "borehole/tests/StandardDesign.h"
 
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -103,21 +104,8 @@ struct FakeView : CalculationView {
 BoreholeDesign blockDesign() {
     BoreholeDesign d;
     d.linkType = QStringLiteral("frmAvgBlock");
-    d.ReDimZoneList(1);
-    d.zoneNumber = 1;
-    auto z = newZoneWithPump();
-    const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
-    for (int b = 0; b < 4; ++b) {
-        z->setGains(b, 0, cool[b]);
-        z->setGains(b, 1, heat[b]);
-    }
-    z->setDays(5);
-    z->setHours(0, 1000);
-    z->setHours(1, 800);
-    z->pump()->capacity[0] = 96;
-    z->pump()->capacity[1] = 72;
-    z->pump()->watts[0] = 7;
-    z->pump()->watts[1] = 6;
+    test::standardBlockDesign(d);
+    const auto& z = d.ZoneList[0];
     for (int c = 0; c < 12; ++c) {
         z->setTotalLoads(c, 0, 8000.0 * (1 + (c >= 4 && c <= 8)));
         z->setTotalLoads(c, 1, 6000.0 * (1 + (c <= 2 || c >= 10)));
@@ -127,23 +115,7 @@ BoreholeDesign blockDesign() {
         z->setHourlyLoads(h, 0, (h / 24) % 365 > 120 && (h / 24) % 365 < 270 ? 40.0 : 5.0);
         z->setHourlyLoads(h, 1, (h / 24) % 365 < 90 || (h / 24) % 365 > 300 ? 35.0 : 3.0);
     }
-    d.ZoneList[0] = z;
-    d.flowRate = 3.0;
-    d.inletTemp = {90, 35};
-    d.fluidDensity = 62.4;
-    d.specificHeat = 1.0;
-    d.boreholeResistance = 0.2;
-    d.parallelLoop = 1;
-    d.groundTemp = 55;
-    d.boreholeDiameter = 6;
     d.numberOfYears = 2;
-    d.soilDiffusivity = 0.75;
-    d.soilConductivity = 1.2;
-    d.patternRows = {3, 3};
-    d.numberOfBoreholes = 9;
-    d.separationDistance = 20;
-    d.diffusionLimit = 30;
-    d.gFunctionStale = true;
     return d;
 }
 

@@ -1,5 +1,6 @@
 // The borehole window and a real Average Block Loads window: loads pulled
 // into the design and pushed back into a loads window.
+#include "borehole/tests/StandardDesign.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
 #include "common/ui/FileDialogs.h"
@@ -30,13 +31,7 @@ protected:
         setAvgBlockHost(&blockHost);
         setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); });
         // The sample heat pump catalogue the loads window reads.
-        const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-        const QString to = appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), true);
-        for (const QString& f : from.entryList(QDir::Files)) {
-            const QString target = QFileInfo(to).dir().filePath(f);
-            QFile::remove(target);
-            QFile::copy(from.filePath(f), target);
-        }
+        ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
         frmBHDesign::calculationSideFactory() = nullptr;
     }
     void TearDown() override {

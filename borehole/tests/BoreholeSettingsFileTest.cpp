@@ -251,6 +251,8 @@ TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
 
 // A value the window's boxes or the engine cannot hold is refused with the
 // file and the line, and the design keeps what it held.
+namespace {
+
 struct BadSettingsValue {
     int line;
     const char* value;
@@ -262,6 +264,8 @@ void PrintTo(const BadSettingsValue& c, std::ostream* os) {
 }
 
 class BoreholeSettingsFileRefuses : public ::testing::TestWithParam<BadSettingsValue> {};
+
+} // namespace
 
 TEST_P(BoreholeSettingsFileRefuses, BadValueWithFileAndLine) {
     const BadSettingsValue c = GetParam();

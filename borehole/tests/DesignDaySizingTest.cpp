@@ -1,5 +1,6 @@
 #include "borehole/core/DesignDaySizing.h"
 
+#include "borehole/tests/StandardDesign.h"
 #include "loads/core/Zone.h"
 
 #include <gtest/gtest.h>
@@ -42,23 +43,9 @@ void twoZones(BoreholeDesign& d) {
 BoreholeDesign exampleDesign() {
     BoreholeDesign d;
     twoZones(d);
-    d.flowRate = 3.0;
-    d.inletTemp = {90, 35};
-    d.fluidDensity = 62.4;
-    d.specificHeat = 1.0;
+    test::standardField(d);
     d.extraKW[0] = 1.0;
     d.extraKW[2] = 0.5;
-    d.boreholeResistance = 0.2;
-    d.parallelLoop = 1;
-    d.groundTemp = 55;
-    d.boreholeDiameter = 6;
-    d.numberOfYears = 10;
-    d.soilDiffusivity = 0.75;
-    d.soilConductivity = 1.2;
-    d.patternRows = {3, 3};
-    d.numberOfBoreholes = 9;
-    d.separationDistance = 20;
-    d.diffusionLimit = 30;
     d.coolingRange = 10;
     return d;
 }

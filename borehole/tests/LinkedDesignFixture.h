@@ -3,6 +3,7 @@
 // a cooling-dominated monthly table (or a year of hourly loads) and a
 // catalogue heat pump, and a real borehole window linked to it as the main
 // window's Link command links them.
+#include "borehole/tests/StandardDesign.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
@@ -49,13 +50,7 @@ public:
             messages << c.text;
             return answer(c);
         });
-        // The shipped sample catalogue as the program's application data.
-        const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-        const QString to = QDir(appDataPath()).filePath(QStringLiteral("pumps"));
-        QDir(to).removeRecursively();
-        QDir().mkpath(to);
-        for (const QString& f : from.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(to).filePath(f))) << f.toStdString();
+        ASSERT_NO_FATAL_FAILURE(installSampleCatalogue());
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
     }
     void TearDown() override {

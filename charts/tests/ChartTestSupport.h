@@ -3,6 +3,7 @@
 // for every test, answerers reset between tests, and fixture sources that
 // stand in for the borehole, Average Block Loads and finance windows.
 
+#include "charts/tests/StandardSources.h"
 #include "charts/ui/ChartHost.h"
 #include "charts/ui/GraphOptionDialogs.h"
 #include "common/core/Folders.h"
@@ -18,25 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace cvn::test {
-
-// Series k at step i holds 100 k + i (EWT 0, T Borewall 100, Tf 200, Exit
-// 300, Min 400, Max 500, Power 600, Q 700).
-class StepSource : public ResultsGraphSource {
-public:
-    StepSource(int32_t steps, int type) : steps(steps), type(type) {}
-    int graphType() const override { return type; }
-    int32_t numberOfTimeSteps() const override { return steps; }
-    double EWTIn(int32_t i) const override { return 0 + i; }
-    double TBoreIn(int32_t i) const override { return 100 + i; }
-    double TfIn(int32_t i) const override { return 200 + i; }
-    double ExWTIn(int32_t i) const override { return 300 + i; }
-    double MinEWTIn(int32_t i) const override { return 400 + i; }
-    double MaxEWTIn(int32_t i) const override { return 500 + i; }
-    double PowerIn(int32_t i) const override { return 600 + i; }
-    double Qin(int32_t i) const override { return 700 + i; }
-    int32_t steps;
-    int type;
-};
 
 // Monthly totals of 34,120 kBtu and peaks of 341,200 Btu/h in January, month
 // m otherwise; the hybrid split gives the ground 3/4 of it.

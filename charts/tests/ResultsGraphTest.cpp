@@ -1,31 +1,13 @@
 #include "charts/core/ResultsGraph.h"
 #include "EnglishTexts.h"
+#include "charts/tests/StandardSources.h"
 
 #include <gtest/gtest.h>
 
 using namespace cvn;
+using cvn::test::StepSource;
 
 namespace {
-
-// Series k at step i holds 100 k + i, so every point tells where it came from.
-class StepSource : public ResultsGraphSource {
-public:
-    explicit StepSource(int32_t steps, int type = 1) : m_steps(steps), m_type(type) {}
-    int graphType() const override { return m_type; }
-    int32_t numberOfTimeSteps() const override { return m_steps; }
-    double EWTIn(int32_t i) const override { return 0 + i; }
-    double TBoreIn(int32_t i) const override { return 100 + i; }
-    double TfIn(int32_t i) const override { return 200 + i; }
-    double ExWTIn(int32_t i) const override { return 300 + i; }
-    double MinEWTIn(int32_t i) const override { return 400 + i; }
-    double MaxEWTIn(int32_t i) const override { return 500 + i; }
-    double PowerIn(int32_t i) const override { return 600 + i; }
-    double Qin(int32_t i) const override { return 700 + i; }
-
-private:
-    int32_t m_steps;
-    int m_type;
-};
 
 std::array<bool, 8> onlyBoxes(std::initializer_list<int> on) {
     std::array<bool, 8> boxes{};

@@ -15,13 +15,14 @@ int main(int argc, char** argv) {
     const int years = argc > 1 ? std::atoi(argv[1]) : 25;
     const fs::path folder = fs::temp_directory_path() / "coaxsim-bench";
     fs::create_directories(folder);
-    coaxsim::test::writeInputFile((folder / coaxsim::InputFileName).string(),
-                                  coaxsim::test::referenceInputLines(years));
-    for (auto variant : {coaxsim::GapVariant::Correlation, coaxsim::GapVariant::EnteredResistance}) {
-        const coaxsim::RunReport r = coaxsim::runSimulator({}, variant, folder.string());
+    cvn::coaxsim::test::writeInputFile((folder / cvn::coaxsim::InputFileName).string(),
+                                       cvn::coaxsim::test::referenceInputLines(years));
+    for (auto variant :
+         {cvn::coaxsim::GapVariant::Correlation, cvn::coaxsim::GapVariant::EnteredResistance}) {
+        const cvn::coaxsim::RunReport r = cvn::coaxsim::runSimulator({}, variant, folder.string());
         std::printf("%s: %d long-term years, exit code %d, wall time %.2f s\n",
-                    variant == coaxsim::GapVariant::Correlation ? "simQuendraCVN_false"
-                                                                : "simQuendraCVN_true",
+                    variant == cvn::coaxsim::GapVariant::Correlation ? "simQuendraCVN_false"
+                                                                     : "simQuendraCVN_true",
                     years, r.exitCode, r.wallSeconds);
         std::printf("  steps %ld, residual evaluations %ld (and %ld for the Jacobians), Jacobians %ld, "
                     "error test failures %ld, nonlinear convergence failures %ld, restarts at events %ld\n",

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 std::string format(const char* pattern, ...) {
     va_list args;
@@ -58,4 +58,4 @@ double gpow(double base, double exponent, const char* baseText, const char* expo
     return std::pow(base, exponent);
 }
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 class ModelError : public std::runtime_error {
 public:
@@ -23,4 +23,4 @@ double gpow(double base, double exponent, const char* baseText, const char* expo
 // printf-style formatting into a std::string.
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

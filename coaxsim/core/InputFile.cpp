@@ -10,7 +10,7 @@
 #include <iterator>
 #include <map>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 namespace {
 const std::map<int, const char*>& inputNames() {
@@ -174,4 +174,4 @@ std::string checkInputValues(const std::vector<double>& v) {
     return {};
 }
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 inline constexpr int InputLineCount = 151;
 inline constexpr int MaxInputLineLength = 99;
@@ -34,4 +34,4 @@ std::string checkInputValues(const std::vector<double>& values);
 // "line 22 (u[18], antifreeze share)" and the like.
 std::string describeInputLine(int line);
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 namespace {
 constexpr double PiOver60 = 0.05235987755982988;
@@ -463,4 +463,4 @@ double ProbeModel::plantHeatFlow(double t, const double* y) const {
     return plant(t, y).q;
 }
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

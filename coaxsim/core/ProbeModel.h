@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 // The 16 model outputs, in output order.
 struct ModelOutputs {
@@ -146,4 +146,4 @@ private:
     double m_startStored = 0;
 };
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

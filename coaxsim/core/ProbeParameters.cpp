@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 namespace {
 constexpr double Pi = 3.141592653589793;
@@ -303,4 +303,4 @@ ProbeParameters computeProbeParameters(const ModelInputs& u, GapVariant variant)
     return p;
 }
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

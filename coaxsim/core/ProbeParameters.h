@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 inline constexpr int CellCount = 60;
 inline constexpr int RingCount = 5;
@@ -116,4 +116,4 @@ struct ProbeParameters {
 // Throws ModelError when a guarded operation fails.
 ProbeParameters computeProbeParameters(const ModelInputs& u, GapVariant variant);
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

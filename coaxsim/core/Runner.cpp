@@ -13,7 +13,7 @@
 #include <iostream>
 #include <memory>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 namespace fs = std::filesystem;
 
@@ -508,4 +508,4 @@ RunReport runSimulator(const std::vector<std::string>& args, GapVariant variant,
     return run.execute(args);
 }
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

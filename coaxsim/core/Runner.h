@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 inline constexpr const char* InputFileName = "Quendra-input.txt";
 inline constexpr const char* OutputFileName = "Quendra-output.csv";
@@ -89,4 +89,4 @@ struct RunReport {
 // program name) asks; writes the files and returns the exit code.
 RunReport runSimulator(const std::vector<std::string>& args, GapVariant variant, const std::string& folder);
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 struct SimulationContext::Solver {
     SUNContext ctx = nullptr;
@@ -211,4 +211,4 @@ SolverStatistics SimulationContext::countersSinceStart() const {
     return st;
 }
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

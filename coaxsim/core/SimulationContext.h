@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 struct SolverStatistics {
     long steps = 0;
@@ -79,4 +79,4 @@ private:
     std::unique_ptr<Solver> m_solver;
 };
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 namespace {
 // Month start times within a year, in s.
@@ -87,4 +87,4 @@ std::vector<double> gFunctionAbscissa() {
     return x;
 }
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-namespace coaxsim {
+namespace cvn::coaxsim {
 
 inline constexpr double SecondsPerYear = 31536000.0;
 inline constexpr double SecondsPerDay = 86400.0;
@@ -44,4 +44,4 @@ private:
 // The abscissa of the g-function table: -15, -14.5, ..., 5 (41 points).
 std::vector<double> gFunctionAbscissa();
 
-} // namespace coaxsim
+} // namespace cvn::coaxsim

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-using namespace coaxsim;
+using namespace cvn::coaxsim;
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace coaxsim;
+using namespace cvn::coaxsim;
 
 namespace {
 ModelInputs inputsFrom(const std::vector<double>& byLine) {
@@ -121,10 +121,12 @@ TEST(ProbeGeometry, SoilTimeScaleAndGroundTemperature) {
 
 // Annular gap 63 to 101.7 mm with water: Reynolds number and the outer-wall
 // coefficient over the laminar, transition and turbulent ranges.
+namespace {
 struct GapCase {
     double massFlow, Re, alphaOuter;
 };
 class AnnularGapTest : public testing::TestWithParam<GapCase> {};
+} // namespace
 
 TEST_P(AnnularGapTest, OuterWallCoefficient) {
     std::vector<double> lines = test::referenceInputLines();

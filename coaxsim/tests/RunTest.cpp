@@ -16,7 +16,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-using namespace coaxsim;
+using namespace cvn::coaxsim;
 namespace fs = std::filesystem;
 
 namespace {

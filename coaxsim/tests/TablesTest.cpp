@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using namespace coaxsim;
+using namespace cvn::coaxsim;
 
 TEST(MonthTable, MonthsAfterTheLongTermPhase) {
     const double start = 3 * SecondsPerYear;

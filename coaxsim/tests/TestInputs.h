@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace coaxsim::test {
+namespace cvn::coaxsim::test {
 
 // Values of the input file by line number (1..151).
 inline std::vector<double> referenceInputLines(int longTermYears = 0) {
@@ -90,4 +90,4 @@ inline void writeInputFile(const std::string& path, const std::vector<double>& b
     }
 }
 
-} // namespace coaxsim::test
+} // namespace cvn::coaxsim::test

@@ -9,8 +9,8 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const coaxsim::GapVariant variant = COAXSIM_GAP_FROM_ENTERED_RESISTANCE
-                                            ? coaxsim::GapVariant::EnteredResistance
-                                            : coaxsim::GapVariant::Correlation;
-    return coaxsim::runSimulator(args, variant, ".").exitCode;
+    const cvn::coaxsim::GapVariant variant = COAXSIM_GAP_FROM_ENTERED_RESISTANCE
+                                                 ? cvn::coaxsim::GapVariant::EnteredResistance
+                                                 : cvn::coaxsim::GapVariant::Correlation;
+    return cvn::coaxsim::runSimulator(args, variant, ".").exitCode;
 }

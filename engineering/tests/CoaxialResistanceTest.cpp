@@ -1,4 +1,5 @@
 #include "engineering/core/CoaxialResistance.h"
+#include "TestTexts.h"
 
 #include "common/core/VbError.h"
 
@@ -6,6 +7,7 @@
 
 using namespace cvn;
 using namespace cvn::modCalculations;
+using cvn::test::errorOf;
 
 namespace {
 // Inner pipe 1.315 / 1.076 in, outer pipe 3.5 / 2.9 in, both walls 0.225
@@ -19,14 +21,6 @@ Result coaxial(double flow, double T = 50, double depth = 300, double grout = 0.
     r.rb = CalculateCoaxialBoreholeResistance(depth, 1.25, {0, 0}, {{{1.315, 1.076}, {3.5, 2.9}}}, T, 1.0,
                                               density, 2.736e-5, r.k, r.re, grout, r.partial, flow);
     return r;
-}
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
 }
 } // namespace
 

@@ -94,7 +94,7 @@ TEST(BranchFlows, LinearSplitProperties) {
 
 // Square law: every inlet-to-outlet path loses the same pressure, r times Qf^2.
 TEST(BranchFlows, BalancedSplitEqualisesThePaths) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     const int N = 6;
     std::vector<double> K = ladder(N, 3000, 3000, 60000);
     K[9] = 150000; // branch 4 harder to pass
@@ -150,7 +150,7 @@ TEST(BranchFlows, NoFlowAndBadLadders) {
 }
 
 TEST(BranchFlows, BalanceThatGivesUp) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     std::vector<QString> shown;
     setBranchBalanceMessageHandler([&shown](const QString& t) { shown.push_back(t); });
     // Coefficients so large that the pressures (about 1e20) cannot settle

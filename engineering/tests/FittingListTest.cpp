@@ -8,7 +8,7 @@
 using namespace cvn;
 
 TEST(FittingList, NamesAndSpotChecks) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     FittingCatalogue piping;
     modListOfFittings::LoadDefaultFittingList(piping);
     EXPECT_EQ(piping.totalFittingTypesCount, 16);
@@ -39,7 +39,7 @@ TEST(FittingList, NamesAndSpotChecks) {
 }
 
 TEST(FittingList, BoundsAndReload) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     FittingCatalogue piping;
     modListOfFittings::LoadDefaultFittingList(piping);
     const FittingCatalogue once = piping;

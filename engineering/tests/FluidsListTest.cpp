@@ -1,4 +1,5 @@
 #include "engineering/core/FluidsList.h"
+#include "TestTexts.h"
 
 #include "common/core/VbError.h"
 
@@ -7,6 +8,7 @@
 
 using namespace cvn;
 using namespace cvn::modFluidsList;
+using cvn::test::errorOf;
 
 namespace {
 void fillAll() {
@@ -14,14 +16,6 @@ void fillAll() {
     InitializeViscosityList();
     InitializeDensityList();
     InitializeSpecificHeatList();
-}
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 using namespace cvn::modPileDiameterList;
 
 TEST(PileDiameterList, TextsToNumbers) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     struct Case {
         const char* text;
         int pile;

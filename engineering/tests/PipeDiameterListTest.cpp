@@ -8,17 +8,7 @@
 
 using namespace cvn;
 using namespace cvn::modPipeDiameterList;
-
-namespace {
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using cvn::test::errorOf;
 
 // Runs first in this file: the table reads 0 before any fill.
 TEST(PipeDiameterList, ZeroBeforeTheFirstFill) {
@@ -79,7 +69,7 @@ TEST(PipeDiameterList, RefillAndRangeChecks) {
 }
 
 TEST(PipeDiameterList, NamesAndIndexes) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     EXPECT_EQ(GetPipeTypeIndex("SDR11-OD"), 30);
     EXPECT_EQ(GetPipeTypeIndex("SCH80-OD"), 38);
     EXPECT_EQ(GetPipeTypeIndex("SDR9"), 0);

@@ -36,7 +36,7 @@ QList<PageRow> soilTablePageRows() {
 } // namespace
 
 TEST(Soils, StartUpListHoldsTheTypicalSoilsOfTheTablePage) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     RedimSoilList(shippedSoilCount());
     InitializeSoilList();
     const QList<PageRow> rows = soilTablePageRows();
@@ -65,7 +65,7 @@ TEST(Soils, StartUpListHoldsTheTypicalSoilsOfTheTablePage) {
 }
 
 TEST(Soils, AListLargerThanTheTypicalSoilsEndsInEmptyEntries) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     RedimSoilList(20);
     InitializeSoilList();
     EXPECT_EQ(GetSoil(1)->name, QStringLiteral("Heavy clay, 15 % water"));
@@ -77,7 +77,7 @@ TEST(Soils, AListLargerThanTheTypicalSoilsEndsInEmptyEntries) {
 }
 
 TEST(Soils, ListStatesAndLayers) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     RedimSoilList(0);
     InitializeSoilList();
     EXPECT_EQ(GetSoil(0)->name, QStringLiteral("Other")) << "a list of entry 0 alone";

@@ -13,7 +13,7 @@
 using namespace cvn;
 
 TEST(frmGridFileData, CaptionsControlsAndOk) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     frmGridFileData w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("  Grid Data List"));
     auto* title = w.findChild<QLabel*>(QStringLiteral("lblTitle"));
@@ -33,7 +33,7 @@ TEST(frmGridFileData, CaptionsControlsAndOk) {
 }
 
 TEST(frmGridFileData, FontsFollowTheLanguage) {
-    loadEngineeringTestTexts();
+    cvn::test::loadEngineeringTestTexts();
     const QString systemFace = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     const QFont before = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("Corvane Test Face")));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace cvn;
+using namespace cvn::test;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace cvn;
+using namespace cvn::test;
 
 namespace {
 

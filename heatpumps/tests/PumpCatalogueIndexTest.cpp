@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace cvn;
+using namespace cvn::test;
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+namespace cvn::test {
+
 struct RecordedMessage {
     QString text;
     cvn::PumpMessageStyle style;
@@ -25,9 +27,12 @@ inline void loadTestTexts() {
     if (!cvn::resourceLibraryLoaded()) cvn::loadResourceLibraryFile(QStringLiteral(HEATPUMPS_TEST_TEXTS));
 }
 
+} // namespace cvn::test
+
 #include <ostream>
 
-// Readable QString values in test failures.
+// Readable QString values in test failures (found by argument lookup, so
+// beside QString in the global namespace).
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace cvn;
+using namespace cvn::test;
 
 namespace {
 

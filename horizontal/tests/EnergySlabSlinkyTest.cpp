@@ -6,7 +6,7 @@
 
 using namespace cvn;
 using namespace cvn::hz;
-using hztest::standardDesign;
+using cvn::hz::test::standardDesign;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 using namespace cvn;
 using namespace cvn::hz;
-using hztest::standardDesign;
+using cvn::hz::test::standardDesign;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 using namespace cvn;
 using namespace cvn::hz;
-using hztest::standardDesign;
+using cvn::hz::test::standardDesign;
 
 namespace {
 
@@ -63,7 +63,8 @@ double ringPenalty(double separation, int trenches, double alpha, double k, doub
     for (int j = 0; j < 3; ++j) {
         const double r1 = r0 + j * w, r2 = r1 + w;
         const double x = (r1 + r2) / 2 / (2 * std::sqrt(365 * years * alpha));
-        const double dT = 1000 * qa * hztest::expIntegral(x * x) / 2 / (length * 2 * 3.14159265358979 * k);
+        const double dT =
+            1000 * qa * cvn::hz::test::expIntegral(x * x) / 2 / (length * 2 * 3.14159265358979 * k);
         t1 += dT * 3.14159265358979 * (r2 * r2 - r1 * r1) / (separation * separation);
     }
     // one row: two end trenches with one neighbour, the others with two
@@ -144,7 +145,7 @@ TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
 
 TEST(HorizontalCalculate, HeatingOnlyLeavesCoolingWithoutLength) {
     HorizontalDesign d = standardDesign();
-    hztest::setZones(d, {{{0, 0, 0, 0}, {20, 15, 18, 25}, 5, {0, 800}, {48, 36}, {3.5, 3.0}}});
+    cvn::hz::test::setZones(d, {{{0, 0, 0, 0}, {20, 15, 18, 25}, 5, {0, 800}, {48, 36}, {3.5, 3.0}}});
     const CalculateOutcome out = Calculate(d);
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(d.requiredLength[0], 0);
@@ -191,7 +192,7 @@ TEST(HorizontalCalculate, TemperaturesOnTheWrongSideShowNoLength) {
     ASSERT_TRUE(out.ok());
     EXPECT_TRUE(d.lengthFailed[0]);
     EXPECT_FALSE(d.lengthFailed[1]);
-    const ResultsPanelTexts t = resultsPanelTexts(d, false, hztest::englishText);
+    const ResultsPanelTexts t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_TRUE(t.mode[0].totalLength.isEmpty());
     EXPECT_TRUE(t.mode[0].totalPipeLength.isEmpty());
     EXPECT_FALSE(t.mode[1].totalLength.isEmpty());
@@ -253,7 +254,7 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
     const CalculateOutcome out = Calculate(d);
     ASSERT_TRUE(out.ok());
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0].text(hztest::englishText),
+    EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText),
               "*Energy Slab Depths must sum properly.  Adjusting Depth.");
     EXPECT_DOUBLE_EQ(d.slabDepth, 3);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12);
@@ -265,7 +266,8 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
 
 TEST(HorizontalCalculate, ResidentialLimit) {
     HorizontalDesign d = standardDesign();
-    hztest::setZones(d, {{{150, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {160, 100}, {12, 9}}});
+    cvn::hz::test::setZones(d,
+                            {{{150, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {160, 100}, {12, 9}}});
     CalculateHooks residential;
     residential.residentialView = true;
     CalculateOutcome out = Calculate(d, residential);
@@ -273,7 +275,8 @@ TEST(HorizontalCalculate, ResidentialLimit) {
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].id, MsgResidentialApproach);
 
-    hztest::setZones(d, {{{250, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {260, 100}, {20, 9}}});
+    cvn::hz::test::setZones(d,
+                            {{{250, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {260, 100}, {20, 9}}});
     d.resultsCurrent = false;
     d.requiredLength = {111, 222};
     out = Calculate(d, residential);
@@ -282,7 +285,7 @@ TEST(HorizontalCalculate, ResidentialLimit) {
     EXPECT_EQ(out.messages[0].id, MsgResidentialApproach);
     EXPECT_EQ(out.messages[1].id, MsgResidentialLimit);
     EXPECT_EQ(
-        out.messages[2].text(hztest::englishText),
+        out.messages[2].text(cvn::hz::test::englishText),
         "Calculation Failed: Results do not converge.  Please modify design and recalculate.  iterations=1");
     EXPECT_FALSE(d.resultsCurrent);
     EXPECT_TRUE(Calculate(d).ok()); // outside the residential view the same loads are designed
@@ -298,10 +301,10 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
     CalculateOutcome out = Calculate(d);
     EXPECT_EQ(out.result, CalculateResult::NoLoads);
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0].text(hztest::englishText), "Not linked or no load information entered.");
+    EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText), "Not linked or no load information entered.");
     EXPECT_EQ(d.hybridPeakPercent, (ModeValues{0, 0}));
 
-    hztest::setZones(d, {{{0, 0, 0, 0}, {0, 0, 0, 0}, 5, {0, 0}, {48, 36}, {3.5, 3.0}}});
+    cvn::hz::test::setZones(d, {{{0, 0, 0, 0}, {0, 0, 0, 0}, 5, {0, 0}, {48, 36}, {3.5, 3.0}}});
     out = Calculate(d);
     EXPECT_EQ(out.result, CalculateResult::NoLoads);
     EXPECT_EQ(out.messages.at(0).id, MsgNoLoads);
@@ -361,7 +364,7 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         const CalculateOutcome out = Calculate(d);
         EXPECT_EQ(out.result, CalculateResult::InvalidInput) << c.what;
         ASSERT_FALSE(out.messages.empty()) << c.what;
-        EXPECT_EQ(out.messages[0].text(hztest::englishText), c.message) << c.what;
+        EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText), c.message) << c.what;
         EXPECT_EQ(d.requiredLength, (ModeValues{111, 222})) << c.what;
         EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444})) << c.what;
         EXPECT_FALSE(d.resultsCurrent) << c.what;

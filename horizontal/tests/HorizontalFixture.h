@@ -10,7 +10,7 @@
 #include <cmath>
 #include <map>
 
-namespace hztest {
+namespace cvn::hz::test {
 
 using cvn::hz::HorizontalDesign;
 
@@ -111,4 +111,4 @@ inline double expIntegral(double x) {
     return sum;
 }
 
-} // namespace hztest
+} // namespace cvn::hz::test

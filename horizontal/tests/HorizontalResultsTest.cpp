@@ -6,7 +6,7 @@
 
 using namespace cvn;
 using namespace cvn::hz;
-using hztest::standardDesign;
+using cvn::hz::test::standardDesign;
 
 namespace {
 
@@ -33,8 +33,8 @@ HorizontalDesign calculated() {
 
 TEST(HorizontalResults, ValuesInBothUnitSystems) {
     const HorizontalDesign d = calculated();
-    const ResultsPanelTexts us = resultsPanelTexts(d, false, hztest::englishText);
-    const ResultsPanelTexts si = resultsPanelTexts(d, true, hztest::englishText);
+    const ResultsPanelTexts us = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    const ResultsPanelTexts si = resultsPanelTexts(d, true, cvn::hz::test::englishText);
     struct Row {
         const char* what;
         QString shown, expected;
@@ -74,7 +74,7 @@ TEST(HorizontalResults, LoadBalanceAndHybridPanel) {
     d.hybridOn = true;
     d.percentPeakHybrid = {12.5, 0};
     d.percentTotalHybrid = {10.5, 0};
-    const ResultsPanelTexts t = resultsPanelTexts(d, false, hztest::englishText);
+    const ResultsPanelTexts t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.loadBalance[0], "25%");
     EXPECT_EQ(t.mode[0].peakDemand, "5.8"); // the tower's pump and fan now count in cooling
     EXPECT_EQ(t.mode[1].peakDemand, "4.1");
@@ -87,31 +87,31 @@ TEST(HorizontalResults, FixedFieldAndEmptyCounts) {
     HorizontalDesign d = calculated();
     d.fixedLengthModeOn = true;
     d.fixedAreaDimensions = {80, 300};
-    ResultsPanelTexts t = resultsPanelTexts(d, false, hztest::englishText);
+    ResultsPanelTexts t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.totalLengthCaption, "Total Area (ft^2):");
     EXPECT_EQ(t.mode[0].totalLength, "24000.0");
     EXPECT_EQ(t.mode[1].totalLength, "24000.0");
     EXPECT_EQ(t.mode[0].trenchLength, "300.0");
-    t = resultsPanelTexts(d, true, hztest::englishText);
+    t = resultsPanelTexts(d, true, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "2229.7"); // 24.384 m x 91.44 m
 
     d.trenchNumber = 0;
-    t = resultsPanelTexts(d, false, hztest::englishText);
+    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].trenchLength, "0.0");
     EXPECT_EQ(t.mode[0].pipeLengthPerTrench, "0.0");
     d.fixedLengthModeOn = false;
-    t = resultsPanelTexts(d, false, hztest::englishText);
+    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].trenchLength, "0.0");
     EXPECT_EQ(t.mode[0].pipeLengthPerTrench, "0");
 
     d.energySlabModeOn = true;
     d.slabPipeLines = 0;
-    t = resultsPanelTexts(d, false, hztest::englishText);
+    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "0.0");
     EXPECT_EQ(t.mode[0].trenchLength, "0");
     d.slabPipeLines = 6;
     d.fixedAreaDimensions[0] = 100;
-    t = resultsPanelTexts(d, false, hztest::englishText);
+    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "40000.0"); // 2400 / 6 lines x 100 ft wide
     EXPECT_EQ(t.mode[0].trenchLength, "400.0");
     EXPECT_EQ(t.mode[0].trenchNumber, "6");

@@ -6,7 +6,7 @@
 
 using namespace cvn;
 using namespace cvn::hz;
-using hztest::standardDesign;
+using cvn::hz::test::standardDesign;
 
 TEST(TrenchGround, PipeAndImagePositionsPerArrangement) {
     struct Case {
@@ -86,7 +86,7 @@ std::array<double, 3> pair(double r, double alpha, double k, double years, doubl
     const double t[3] = {tf, tf - ta, tf - tm};
     double g[3];
     for (int p = 0; p < 3; ++p)
-        g[p] = hztest::gFactor(4 * alpha * t[p] / ((2 * r) * (2 * r)));
+        g[p] = cvn::hz::test::gFactor(4 * alpha * t[p] / ((2 * r) * (2 * r)));
     return {(g[0] - g[1]) / k, (g[1] - g[2]) / k, g[2] / k};
 }
 

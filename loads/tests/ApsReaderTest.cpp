@@ -1,17 +1,20 @@
 #include "loads/core/ApsReader.h"
 
 #include "FakeApsLibrary.h"
+#include "LoadsTestSupport.h"
 #include "common/core/Resources.h"
 #include "loads/core/LoadsIO.h"
 
 #include <gtest/gtest.h>
+
+using cvn::test::errorOf;
 
 namespace {
 
 class ApsReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        lib = std::make_shared<loadstest::FakeApsLibrary>();
+        lib = std::make_shared<cvn::test::FakeApsLibrary>();
         cvn::setApsLibrary(lib);
         cvn::apsState().apsFileName = QStringLiteral("/data/run.aps");
         cvn::apsState().apsNameInHourlyFolder = false;
@@ -23,17 +26,8 @@ protected:
         lib->counts["chillers load"] = count;
         lib->values["chillers load"] = std::move(f);
     }
-    std::shared_ptr<loadstest::FakeApsLibrary> lib;
+    std::shared_ptr<cvn::test::FakeApsLibrary> lib;
 };
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(ApsReaderTest, CallsTheLibraryInOrderAndScalesHourlyValues) {
     serve(24, 8760, [](int i) { return i == 0 ? 1000.0f : 2000.0f; });

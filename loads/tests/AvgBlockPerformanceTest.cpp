@@ -7,6 +7,7 @@
 // One unit, loop flow 3 gpm per ton, load-side corrections 1.
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/Zone.h"
+#include "loads/tests/LoadsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,6 @@ pump testModel(double firstFlow = 6, double secondFlow = 8) {
     p.ewt[3].flowRate[0].flowRate = firstFlow;
     p.ewt[3].flowRate[1].flowRate = secondFlow;
     return p;
-}
-
-std::shared_ptr<Zone> zoneWith(std::array<double, 4> cooling, std::array<double, 4> heating) {
-    auto z = newZoneWithPump();
-    for (int b = 0; b < 4; ++b) {
-        z->setGains(b, 0, cooling[b]);
-        z->setGains(b, 1, heating[b]);
-    }
-    return z;
 }
 
 struct Expected {
@@ -149,7 +141,7 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
         {"no loads", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 6, 8, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
     };
     for (const Case& c : cases) {
-        auto z = zoneWith(c.cooling, c.heating);
+        auto z = test::zoneWithGains(c.cooling, c.heating);
         AvgBlockConditions cond;
         avgBlockSetPumpValues(testModel(c.firstFlow, c.secondFlow), c.units, *z, cond);
         expectPump(*z->pump(), c.e, c.what);
@@ -157,7 +149,7 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
 }
 
 TEST(AvgBlockPerformanceTest, ModelIsRecordedAsACataloguePump) {
-    auto z = zoneWith({10, 10, 10, 10}, {10, 10, 10, 10});
+    auto z = test::zoneWithGains({10, 10, 10, 10}, {10, 10, 10, 10});
     MiniPump& mp = *z->pump();
     mp.customPump = 1;
     mp.elf[0] = 350;
@@ -201,7 +193,7 @@ TEST(AvgBlockPerformanceTest, PowerAtASimulatedEnteringTemperature) {
     EXPECT_EQ(copy.ewt[3].flowRate[1].flowRate, 8);
     EXPECT_TRUE(copy.mfgInfo.mfgName.isEmpty());
 
-    auto z = zoneWith({0, 0, 0, 0}, {0, 0, 0, 0});
+    auto z = test::zoneWithGains({0, 0, 0, 0}, {0, 0, 0, 0});
     z->pump()->number = 1;
     z->pump()->plf[0] = 0.5;
     z->pump()->plf[1] = 0.6;

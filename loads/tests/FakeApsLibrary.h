@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-namespace loadstest {
+namespace cvn::test {
 
 class FakeApsLibrary : public cvn::ApsLibrary {
 public:
@@ -58,4 +58,4 @@ private:
     std::string m_selected;
 };
 
-} // namespace loadstest
+} // namespace cvn::test

@@ -77,7 +77,7 @@ TEST_F(ImportLoadsCommandTest, TraneFileFillsTheSelectedZoneAndTheImportWindow) 
     withZones(w, 2);
     w.pane.LOZoneList->setCurrentRow(1);
     chosen = dir.filePath("office.GT3");
-    loadstest::writeBytes(chosen, traneFile());
+    cvn::test::writeBytes(chosen, traneFile());
     cvn::ImportLoadsFile(w);
 
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
@@ -110,8 +110,8 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
     FakeLoadsWindow w(Kind::ZoneManager);
     withZones(w, 1);
     chosen = dir.filePath("year.csv");
-    loadstest::writeLines(chosen,
-                          loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    cvn::test::writeLines(chosen,
+                          cvn::test::csvFile("x", cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::ImportLoadsFile(w);
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
     EXPECT_FALSE(w.enabled("LOSaveCommand"));
@@ -119,7 +119,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
 
     cvn::clearMsgBoxLog();
     chosen = dir.filePath("run.aps");
-    loadstest::writeBytes(chosen, "x");
+    cvn::test::writeBytes(chosen, "x");
     cvn::ImportLoadsFile(w);
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
 }
@@ -128,8 +128,8 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     FakeLoadsWindow w(Kind::AverageBlock);
     withZones(w, 1);
     chosen = dir.filePath("year.csv");
-    loadstest::writeLines(chosen, loadstest::csvFile("Hourly loads (kW)",
-                                                     loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+    cvn::test::writeLines(chosen, cvn::test::csvFile("Hourly loads (kW)",
+                                                     cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::ImportLoadsFile(w);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(w.data.includesHourlyData);
@@ -148,9 +148,9 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         const char* message;
     } cases[] = {
         {"loads.Csv", {"1,2,3,4"}, "Unrecognized loads file type."},
-        {"eleven.csv", loadstest::hourlyRows(11, [](int) { return "1,2,3,4"; }),
+        {"eleven.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }),
          "Monthly Data File must contain 12 row elements.  Please check file."},
-        {"short.csv", loadstest::hourlyRows(8759, [](int) { return "1,1"; }),
+        {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }),
          "The Hourly Data file must have 8760 row elements.  Please check the source file."},
         {"empty.csv", {}, "Input past end of file - 62"},
     };
@@ -160,7 +160,7 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         withZones(w, 1);
         w.data.includesHourlyData = true;
         chosen = dir.filePath(c.file);
-        loadstest::writeLines(chosen, loadstest::csvFile("x", c.rows));
+        cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
         cvn::ImportLoadsFile(w);
         EXPECT_EQ(messages(), QStringList{c.message}) << c.file;
         // An import that read nothing usable changes nothing: no unsaved
@@ -174,7 +174,7 @@ TEST_F(ImportLoadsCommandTest, ApsFilesCannotBeReadHere) {
     FakeLoadsWindow w(Kind::AverageBlock);
     withZones(w, 1);
     chosen = dir.filePath("run.aps");
-    loadstest::writeBytes(chosen, "x");
+    cvn::test::writeBytes(chosen, "x");
     cvn::ImportLoadsFile(w);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].endsWith(" - 48")) << messages()[0].toStdString();
@@ -194,7 +194,7 @@ TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
     FakeLoadsWindow empty(Kind::AverageBlock);
     empty.pane.LOPrintCommand->setEnabled(false); // a window without zones
     chosen = dir.filePath("x.gt1");
-    loadstest::writeBytes(chosen, traneFile());
+    cvn::test::writeBytes(chosen, traneFile());
     cvn::ImportLoadsFile(empty);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(host.importWindow(), nullptr) << "nothing imported without zones";

@@ -1,19 +1,13 @@
 #include "loads/core/ImportedLoads.h"
+#include "loads/tests/LoadsTestSupport.h"
 
 #include "common/core/VbError.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+using cvn::test::errorOf;
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+namespace {
 
 // Each test runs in a process of its own: nothing has written the buffers yet.
 TEST(ImportedLoadsTest, GettersBeforeAnyImportReturnZero) {

@@ -67,13 +67,13 @@ TEST(LoadsFilesTest, CsvFileHeaderMarksKilowattsAndNeedsARow) {
     QTemporaryDir dir;
     const QString p = dir.filePath("a.csv");
     for (const char* header : {"Loads (kW)", "Loads (KW)", "Loads (kw)", "Loads (Kw)"}) {
-        loadstest::writeLines(p, loadstest::csvFile(QString::fromUtf8(header), {"1,2"}));
+        cvn::test::writeLines(p, cvn::test::csvFile(QString::fromUtf8(header), {"1,2"}));
         EXPECT_TRUE(cvn::readLoadsCsvFile(p).kW) << header;
     }
-    loadstest::writeLines(p, loadstest::csvFile("Loads (kBtu/h)", {"1,2"}));
+    cvn::test::writeLines(p, cvn::test::csvFile("Loads (kBtu/h)", {"1,2"}));
     EXPECT_FALSE(cvn::readLoadsCsvFile(p).kW);
 
-    loadstest::writeLines(p, loadstest::csvFile("Loads", {}));
+    cvn::test::writeLines(p, cvn::test::csvFile("Loads", {}));
     try {
         cvn::readLoadsCsvFile(p);
         ADD_FAILURE() << "a file of header lines only has no row";
@@ -92,7 +92,7 @@ TEST(LoadsFilesTest, CsvNegativeOrAbsurdValuesAreRefusedNamingTheLine) {
     QTemporaryDir dir;
     const QString p = dir.filePath("a.csv");
     for (const char* row : {"-5,2,3,4", "1,2,3,-4", "1E+300,2", "1,-0.5"}) {
-        loadstest::writeLines(p, loadstest::csvFile("Loads", {"1,2,3,4", row}));
+        cvn::test::writeLines(p, cvn::test::csvFile("Loads", {"1,2,3,4", row}));
         try {
             cvn::readLoadsCsvFile(p);
             ADD_FAILURE() << row;
@@ -106,7 +106,7 @@ TEST(LoadsFilesTest, CsvNegativeOrAbsurdValuesAreRefusedNamingTheLine) {
 TEST(LoadsFilesTest, CsvBlankLineAfterTheRowsIsARow) {
     QTemporaryDir dir;
     const QString p = dir.filePath("a.csv");
-    loadstest::writeLines(p, loadstest::csvFile("Loads", {"1,2,3,4", ""}));
+    cvn::test::writeLines(p, cvn::test::csvFile("Loads", {"1,2,3,4", ""}));
     const cvn::LoadsCsvFile f = cvn::readLoadsCsvFile(p);
     ASSERT_EQ(f.rows.size(), 2u);
     EXPECT_EQ(f.rows[1].fieldCount, 1);
@@ -124,7 +124,7 @@ QByteArray traneText() {
 TEST(LoadsFilesTest, TraneFileIsReadAsAStreamOfFields) {
     QTemporaryDir dir;
     const QString p = dir.filePath("a.gt1");
-    loadstest::writeBytes(p, traneText());
+    cvn::test::writeBytes(p, traneText());
     const cvn::TraneLoads t = cvn::readTraneLoadsFile(p);
     EXPECT_EQ(t.monthlyTotal[0][0], 100);
     EXPECT_EQ(t.monthlyTotal[11][0], 1200);
@@ -154,7 +154,7 @@ TEST(LoadsFilesTest, TraneFileFailures) {
         {traneText().replace("300", "-inf"), 13},
     };
     for (const auto& c : cases) {
-        loadstest::writeBytes(p, c.text);
+        cvn::test::writeBytes(p, c.text);
         try {
             cvn::readTraneLoadsFile(p);
             ADD_FAILURE() << c.text.constData();

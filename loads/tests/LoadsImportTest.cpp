@@ -9,17 +9,9 @@
 #include <gtest/gtest.h>
 
 using cvn::LoadsRowsOutcome;
+using cvn::test::errorOf;
 
 namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 cvn::LoadsCsvFile csv(bool kW, const QStringList& rows) {
     cvn::LoadsCsvFile f;
@@ -38,7 +30,7 @@ QStringList twelveMonthlyRows() {
 
 TEST(LoadsImportTest, HourlyRowsInKilowatts) {
     cvn::Zone z;
-    const auto f = csv(true, loadstest::hourlyRows(8760, [](int) { return QStringLiteral("1,2"); }));
+    const auto f = csv(true, cvn::test::hourlyRows(8760, [](int) { return QStringLiteral("1,2"); }));
     EXPECT_EQ(cvn::applyLoadsCsv(f, z, f.kW, false), LoadsRowsOutcome::HourlyDone);
     for (int h : {0, 4000, 8759}) {
         EXPECT_DOUBLE_EQ(z.hourlyLoads(h, 0), 3.412) << h;
@@ -76,11 +68,11 @@ TEST(LoadsImportTest, RowCountsAndKinds) {
         {"a three-field row is counted", withThreeFieldRow, LoadsRowsOutcome::MonthlyRowCountWrong},
         {"a blank line after the rows is a row", withBlankLine, LoadsRowsOutcome::MonthlyRowCountWrong},
         {"11 monthly rows", twelveMonthlyRows().mid(1), LoadsRowsOutcome::MonthlyRowCountWrong},
-        {"8759 hourly rows", loadstest::hourlyRows(8759, [](int) { return QStringLiteral("1,1"); }),
+        {"8759 hourly rows", cvn::test::hourlyRows(8759, [](int) { return QStringLiteral("1,1"); }),
          LoadsRowsOutcome::HourlyCountWrong},
-        {"8761 hourly rows", loadstest::hourlyRows(8761, [](int) { return QStringLiteral("1,1"); }),
+        {"8761 hourly rows", cvn::test::hourlyRows(8761, [](int) { return QStringLiteral("1,1"); }),
          LoadsRowsOutcome::HourlyCountWrong},
-        {"8760 one-field rows", loadstest::hourlyRows(8760, [](int) { return QStringLiteral("1"); }),
+        {"8760 one-field rows", cvn::test::hourlyRows(8760, [](int) { return QStringLiteral("1"); }),
          LoadsRowsOutcome::NothingMore},
         {"one one-field row", {"x"}, LoadsRowsOutcome::HourlyCountWrong},
     };
@@ -109,7 +101,7 @@ TEST(LoadsImportTest, WrongHourlyCountKeepsTheRowsRead) {
     cvn::Zone z;
     z.setHours(0, 1234);
     const auto f =
-        csv(false, loadstest::hourlyRows(8759, [](int h) { return QStringLiteral("%1,0").arg(h); }));
+        csv(false, cvn::test::hourlyRows(8759, [](int h) { return QStringLiteral("%1,0").arg(h); }));
     EXPECT_EQ(cvn::applyLoadsCsv(f, z, false, false), LoadsRowsOutcome::HourlyCountWrong);
     EXPECT_EQ(z.hourlyLoads(8758, 0), 8758);
     EXPECT_EQ(z.hourlyLoads(8759, 0), 0);
@@ -119,7 +111,7 @@ TEST(LoadsImportTest, WrongHourlyCountKeepsTheRowsRead) {
 TEST(LoadsImportTest, TooManyHourlyRowsFailAtThe8762ndRow) {
     cvn::Zone z;
     const auto f =
-        csv(false, loadstest::hourlyRows(8762, [](int h) { return QStringLiteral("%1,0").arg(h); }));
+        csv(false, cvn::test::hourlyRows(8762, [](int h) { return QStringLiteral("%1,0").arg(h); }));
     EXPECT_EQ(errorOf([&] { cvn::applyLoadsCsv(f, z, false, false); }), 9);
     EXPECT_EQ(z.hourlyLoads(8760, 0), 8760) << "rows before the failing one stay";
 }
@@ -127,7 +119,7 @@ TEST(LoadsImportTest, TooManyHourlyRowsFailAtThe8762ndRow) {
 TEST(LoadsImportTest, RefusedHourlyRowsKeepEarlierMonthlyRowsInTheBuffers) {
     cvn::Zone z;
     QStringList rows{"111,2,3,4", "222,2,3,4", "5,6"};
-    rows += loadstest::hourlyRows(10, [](int) { return QStringLiteral("1,1"); });
+    rows += cvn::test::hourlyRows(10, [](int) { return QStringLiteral("1,1"); });
     EXPECT_EQ(cvn::applyLoadsCsv(csv(false, rows), z, false, true), LoadsRowsOutcome::RefusedHourly);
     EXPECT_EQ(cvn::GetImportedMonthlyTotal(1, 0), 222);
     EXPECT_FALSE(z.hourlyLoadsSized());
@@ -136,11 +128,11 @@ TEST(LoadsImportTest, RefusedHourlyRowsKeepEarlierMonthlyRowsInTheBuffers) {
 class ApsImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        lib = std::make_shared<loadstest::FakeApsLibrary>();
+        lib = std::make_shared<cvn::test::FakeApsLibrary>();
         cvn::setApsLibrary(lib);
     }
     void TearDown() override { cvn::setApsLibrary(nullptr); }
-    std::shared_ptr<loadstest::FakeApsLibrary> lib;
+    std::shared_ptr<cvn::test::FakeApsLibrary> lib;
 };
 
 TEST_F(ApsImportTest, ChillersAreCoolingBoilersAreHeating) {

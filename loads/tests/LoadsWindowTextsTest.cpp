@@ -3,6 +3,7 @@
 // buttons take their captions and hints from the language library and show
 // pictures of what they do. Pictures of the windows in Japanese and Spanish
 // are kept in the build folder for a look.
+#include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/frmAvgBlock.h"
 #include "loads/ui/frmZoneManage.h"
 
@@ -32,16 +33,6 @@ struct Language {
 };
 const Language kLanguages[] = {{1041, "ja"}, {3082, "es"}};
 
-void installSampleCatalogue() {
-    const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-    const QString to = QDir(appDataPath()).filePath(QStringLiteral("pumps"));
-    QDir().mkpath(to);
-    for (const QString& f : from.entryList(QDir::Files)) {
-        QFile::remove(QDir(to).filePath(f));
-        QFile::copy(from.filePath(f), QDir(to).filePath(f));
-    }
-}
-
 QString shotPath(const QString& name) {
     const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/screenshots");
     QDir().mkpath(folder);
@@ -58,7 +49,7 @@ protected:
         setMsgBoxAnswerer({});
         clearMsgBoxLog();
         setFileDialogAnswerer({});
-        installSampleCatalogue();
+        ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
     }
     void TearDown() override {
         setLoadsHost(nullptr);

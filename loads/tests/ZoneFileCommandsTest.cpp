@@ -111,7 +111,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     chosen = dir.filePath("full.zon");
     ASSERT_TRUE(cvn::SaveZoneFile(source));
     QStringList lines = cvn::readTextLines(chosen);
-    loadstest::writeLines(dir.filePath("cut.zon"), lines.mid(0, 45));
+    cvn::test::writeLines(dir.filePath("cut.zon"), lines.mid(0, 45));
 
     FakeLoadsWindow w(Kind::ZoneManager);
     cvn::AddNewZone(w);
@@ -177,7 +177,7 @@ TEST_F(ZoneFileCommandsTest, FileInTheZonesFolderGetsARelativeWorkingFolder) {
 TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
     // An hourly file in the hourly data folder: 8760 rows, cooling peak 5 at hour 100.
     const QString hourlyPath = cvn::hourlyDataFolder() + "year.csv";
-    loadstest::writeLines(hourlyPath, loadstest::csvFile("x", loadstest::hourlyRows(8760, [](int h) {
+    cvn::test::writeLines(hourlyPath, cvn::test::csvFile("x", cvn::test::hourlyRows(8760, [](int h) {
                                                              return h == 100 ? QStringLiteral("5,1")
                                                                              : QStringLiteral("1,1");
                                                          })));

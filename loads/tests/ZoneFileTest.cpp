@@ -59,7 +59,7 @@ TEST_F(ZoneFileTest, Version1HoldsOnlyTheZoneRecords) {
     QStringList lines{"Zone Data File Version 1.0", "2"};
     lines += zoneRecord("Office", 1);
     lines += zoneRecord("", 0);
-    loadstest::writeLines(path("old.zon"), lines);
+    cvn::test::writeLines(path("old.zon"), lines);
 
     const cvn::ZoneFileContent c = cvn::readZoneFile(path("old.zon"), "Zone", "AcmeAX");
     EXPECT_EQ(c.version, 1.0);
@@ -95,7 +95,7 @@ TEST_F(ZoneFileTest, Version2HasLoopConditionsButNoSeries) {
     lines += zoneRecord("A", 0);
     lines += QStringList{"400", "380", "410"}; // nominal flow, load-side flows
     lines += QStringList{"2.5", "90", "45"};   // loop conditions
-    loadstest::writeLines(path("v2.zon"), lines);
+    cvn::test::writeLines(path("v2.zon"), lines);
 
     const cvn::ZoneFileContent c = cvn::readZoneFile(path("v2.zon"), "Zone", "FirstSeries");
     EXPECT_EQ(c.zones[0]->pump()->nominalFlow, 400);
@@ -221,7 +221,7 @@ TEST_F(ZoneFileTest, BadFiles) {
         {"without the hourly line", static_cast<int>(full.size()) - 1, 62},
     };
     for (const auto& c : cases) {
-        loadstest::writeLines(path("bad.zon"), full.mid(0, c.keep));
+        cvn::test::writeLines(path("bad.zon"), full.mid(0, c.keep));
         try {
             cvn::readZoneFile(path("bad.zon"), "Zone", "");
             ADD_FAILURE() << c.what;
@@ -254,7 +254,7 @@ TEST_F(ZoneFileTest, NegativeOrAbsurdLoadsHoursAndDaysAreRefused) {
         QStringList rec = zoneRecord("A", 0);
         rec[c.index] = QString::fromLatin1(c.value);
         lines += rec;
-        loadstest::writeLines(path("bad.zon"), lines);
+        cvn::test::writeLines(path("bad.zon"), lines);
         try {
             cvn::readZoneFile(path("bad.zon"), "Zone", "");
             ADD_FAILURE() << c.what;
@@ -275,7 +275,7 @@ TEST_F(ZoneFileTest, NumbersAreReadByTheLeadingNumberRule) {
     rec[27] = "2.5";      // whole-number member: halves to even
     rec[28] = "3.5";
     lines += rec;
-    loadstest::writeLines(path("n.zon"), lines);
+    cvn::test::writeLines(path("n.zon"), lines);
     const cvn::ZoneFileContent c = cvn::readZoneFile(path("n.zon"), "Zone", "");
     EXPECT_EQ(c.zones[0]->gains(0, 0), 12.5);
     EXPECT_EQ(c.zones[0]->gains(1, 0), 0);

@@ -22,9 +22,9 @@ protected:
 };
 
 TEST_F(ZoneHourlyDataTest, KilowattMarkerHasNoEffectHere) {
-    loadstest::writeLines(
+    cvn::test::writeLines(
         inFolder("kw.csv"),
-        loadstest::csvFile("Loads (kW)", loadstest::hourlyRows(8760, [](int) { return "1,2"; })));
+        cvn::test::csvFile("Loads (kW)", cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::Zone z;
     const auto r = cvn::readZoneHourlyData("kw.csv", z);
     EXPECT_TRUE(r.ranToEnd);
@@ -46,7 +46,7 @@ TEST_F(ZoneHourlyDataTest, MissingFileNamesItsPath) {
 }
 
 TEST_F(ZoneHourlyDataTest, MixedCaseEndingIsNotRecognised) {
-    loadstest::writeLines(inFolder("data.Csv"), loadstest::csvFile("x", {"1,2"}));
+    cvn::test::writeLines(inFolder("data.Csv"), cvn::test::csvFile("x", {"1,2"}));
     cvn::Zone z;
     const auto r = cvn::readZoneHourlyData("data.Csv", z);
     EXPECT_FALSE(r.ranToEnd);
@@ -60,16 +60,16 @@ TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
         std::optional<bool> hourly;
         const char* message;
     } cases[] = {
-        {"short.csv", loadstest::hourlyRows(8759, [](int) { return "1,1"; }), false,
+        {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }), false,
          "The Hourly Data file must have 8760 row elements.  Please check the source file."},
-        {"long.csv", loadstest::hourlyRows(8761, [](int) { return "1,1"; }), false,
+        {"long.csv", cvn::test::hourlyRows(8761, [](int) { return "1,1"; }), false,
          "The Hourly Data file must have 8760 row elements.  Please check the source file."},
-        {"months.csv", loadstest::hourlyRows(11, [](int) { return "1,2,3,4"; }), std::nullopt,
+        {"months.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }), std::nullopt,
          "Monthly Data File must contain 12 row elements.  Please check file."},
     };
     for (const auto& c : cases) {
         cvn::clearLoadsMessageLog();
-        loadstest::writeLines(inFolder(c.name), loadstest::csvFile("x", c.rows));
+        cvn::test::writeLines(inFolder(c.name), cvn::test::csvFile("x", c.rows));
         cvn::Zone z;
         const auto r = cvn::readZoneHourlyData(c.name, z);
         EXPECT_TRUE(r.ranToEnd) << c.name;
@@ -82,7 +82,7 @@ TEST_F(ZoneHourlyDataTest, TwelveMonthlyRowsGiveMonthlyLoads) {
     QStringList rows;
     for (int m = 0; m < 12; ++m)
         rows << (m == 0 ? "44640,120,0,0" : "10000,90,0,0");
-    loadstest::writeLines(inFolder("m.csv"), loadstest::csvFile("x", rows));
+    cvn::test::writeLines(inFolder("m.csv"), cvn::test::csvFile("x", rows));
     cvn::Zone z;
     z.setHoursAtPeak(0, 4);
     const auto r = cvn::readZoneHourlyData("m.csv", z);
@@ -96,7 +96,7 @@ TEST_F(ZoneHourlyDataTest, TwelveMonthlyRowsGiveMonthlyLoads) {
 }
 
 TEST_F(ZoneHourlyDataTest, HeaderOnlyEndsPastTheEnd) {
-    loadstest::writeLines(inFolder("empty.csv"), loadstest::csvFile("x", {}));
+    cvn::test::writeLines(inFolder("empty.csv"), cvn::test::csvFile("x", {}));
     cvn::Zone z;
     try {
         cvn::readZoneHourlyData("empty.csv", z);
@@ -107,7 +107,7 @@ TEST_F(ZoneHourlyDataTest, HeaderOnlyEndsPastTheEnd) {
 }
 
 TEST_F(ZoneHourlyDataTest, ApsFileIsReadFromTheHourlyFolder) {
-    auto lib = std::make_shared<loadstest::FakeApsLibrary>();
+    auto lib = std::make_shared<cvn::test::FakeApsLibrary>();
     lib->counts = {{"chillers load", 8760}, {"boilers load", 8760}};
     cvn::setApsLibrary(lib);
     cvn::Zone z;

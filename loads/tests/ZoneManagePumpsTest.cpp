@@ -7,6 +7,7 @@
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
+#include "loads/tests/LoadsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@ using cvn::Zone;
 namespace {
 
 using Blocks = std::array<double, 4>;
-
-std::shared_ptr<Zone> zone(Blocks cooling, Blocks heating) {
-    auto z = cvn::newZoneWithPump();
-    for (int b = 0; b < 4; ++b) {
-        z->setGains(b, 0, cooling[b]);
-        z->setGains(b, 1, heating[b]);
-    }
-    return z;
-}
 
 // A water-to-air model. Cooling: capacity 20 + 0.2 T, power 2 + 0.01 T,
 // capacity correction 0.4 + 0.01 x, flow correction 0.9 + 0.001 p, nominal
@@ -133,7 +125,8 @@ TEST(ZoneManagePumpsTest, UnitsRunAtTheDesignFlowForTheirShareOfThePeak) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto z = zone({c.coolingPeak / 2, c.coolingPeak, c.coolingPeak / 8, 0}, {20, 10, 10, 30});
+        auto z = cvn::test::zoneWithGains({c.coolingPeak / 2, c.coolingPeak, c.coolingPeak / 8, 0},
+                                          {20, 10, 10, 30});
         z->pump()->elf[0] = 1080;
         cvn::SetPumpValues(sampleModel(), c.units, *z, conditions(), {});
         const cvn::MiniPump& p = *z->pump();
@@ -145,7 +138,7 @@ TEST(ZoneManagePumpsTest, UnitsRunAtTheDesignFlowForTheirShareOfThePeak) {
 }
 
 TEST(ZoneManagePumpsTest, EvaluationMakesACatalogueHeatPumpOfTheZone) {
-    auto z = zone({10, 40, 20, 0}, {20, 10, 10, 30});
+    auto z = cvn::test::zoneWithGains({10, 40, 20, 0}, {20, 10, 10, 30});
     cvn::MiniPump& p = *z->pump();
     p.customPump = 1;
     p.elf[0] = 1080;
@@ -183,7 +176,7 @@ TEST(ZoneManagePumpsTest, CallerFlagsChooseTheLoadSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto z = zone({0, 40, 0, 0}, {0, 0, 0, 0});
+        auto z = cvn::test::zoneWithGains({0, 40, 0, 0}, {0, 0, 0, 0});
         z->pump()->elf[0] = 1080;
         LoadsWindowData d = conditions();
         d.temporaryInletTemp[0] = 72;
@@ -224,7 +217,7 @@ TEST(ZoneManagePumpsTest, NoDivisionByZero) {
         SCOPED_TRACE(c.what);
         cvn::pump model = sampleModel();
         c.change(model);
-        auto z = zone({0, 40, 0, 0}, {0, 0, 0, 0});
+        auto z = cvn::test::zoneWithGains({0, 40, 0, 0}, {0, 0, 0, 0});
         z->pump()->elf[0] = 1080;
         cvn::SetPumpValues(model, 1, *z, conditions(), {});
         expectMode(*z->pump(), 0, c.cooling);
@@ -293,7 +286,7 @@ TEST(ZoneManagePumpsTest, SearchTakesTheFewestUnitsAndTheLeastSurplus) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lists lists(c.models);
-        auto z = zone(c.cooling, c.heating);
+        auto z = cvn::test::zoneWithGains(c.cooling, c.heating);
         z->pump()->number = 7;
         z->pump()->elf[0] = 500;
         const int found = cvn::AutoFindBestPump(*z, lists, conditions(), false);
@@ -315,7 +308,7 @@ TEST(ZoneManagePumpsTest, SearchCountsTheSourceFlowGain) {
     cvn::pump p = flat("F30", 30, 30);
     p.flowCf[0][0] = 1.1;
     Lists lists({p});
-    auto z = zone({0, 31, 0, 0}, {0, 0, 0, 0});
+    auto z = cvn::test::zoneWithGains({0, 31, 0, 0}, {0, 0, 0, 0});
     EXPECT_EQ(cvn::AutoFindBestPump(*z, lists, conditions(), false), 0);
     EXPECT_EQ(z->pump()->number, 1);
 }
@@ -336,7 +329,7 @@ TEST(ZoneManagePumpsTest, SearchTakesTheLoadSideTemperaturesOfTheSeriesType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lists lists({flat("M", 48, 48, c.type)});
-        auto z = zone({0, 30, 0, 0}, {0, 30, 0, 0});
+        auto z = cvn::test::zoneWithGains({0, 30, 0, 0}, {0, 30, 0, 0});
         z->pump()->elt[0] = 61;
         z->pump()->elt[1] = 62;
         LoadsWindowData d = conditions();

@@ -4,6 +4,7 @@
 
 #include "common/core/VbError.h"
 #include "loads/core/Zone.h"
+#include "loads/tests/LoadsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ using Blocks = std::array<double, 4>;
 
 std::shared_ptr<Zone> zone(Blocks cooling, double coolingHours, Blocks heating = {0, 0, 0, 0},
                            double heatingHours = 0) {
-    auto z = cvn::newZoneWithPump();
-    for (int b = 0; b < 4; ++b) {
-        z->setGains(b, 0, cooling[b]);
-        z->setGains(b, 1, heating[b]);
-    }
+    auto z = cvn::test::zoneWithGains(cooling, heating);
     z->setHours(0, coolingHours);
     z->setHours(1, heatingHours);
     return z;

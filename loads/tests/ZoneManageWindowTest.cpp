@@ -11,6 +11,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/Zone.h"
+#include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/ZoneManagePaste.h"
@@ -35,15 +36,6 @@
 
 namespace {
 
-void installSampleCatalogue() {
-    const QDir source(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-    const QString target = QDir(cvn::appDataPath()).filePath(QStringLiteral("pumps"));
-    QDir(target).removeRecursively();
-    QDir().mkpath(target);
-    for (const QString& f : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(f), QDir(target).filePath(f))) << f.toStdString();
-}
-
 // A rating of the catalogue at the source flow q, on the line through its two rated flows.
 double interpolate(double f0, double v0, double f1, double v1, double q) {
     return v0 + (q - f0) / (f1 - f0) * (v1 - v0);
@@ -53,7 +45,7 @@ class ZoneManageWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
-        installSampleCatalogue();
+        ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
         cvn::setMsgBoxAnswerer({});
         cvn::clearMsgBoxLog();
         cvn::setFileDialogAnswerer({});

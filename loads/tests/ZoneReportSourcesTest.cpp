@@ -3,6 +3,7 @@
 // database is rewritten from the window's zones and the report's labels copy
 // the window's boxes; the report writes a PDF.
 #include "loads/ui/AvgBlockReportSource.h"
+#include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/ZoneManageReportSource.h"
 
 #include "common/core/Folders.h"
@@ -44,12 +45,7 @@ protected:
         setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); });
         clearMsgBoxLog();
         setFileDialogAnswerer({});
-        const QDir source(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-        const QString target = QDir(appDataPath()).filePath(QStringLiteral("pumps"));
-        QDir(target).removeRecursively();
-        QDir().mkpath(target);
-        for (const QString& f : source.entryList(QDir::Files))
-            QFile::copy(source.filePath(f), QDir(target).filePath(f));
+        ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
         setReportPreviewObserver([this](ReportPreviewWindow& w) { previews << &w; });
     }
     void TearDown() override {

@@ -1,21 +1,14 @@
 #include "loads/core/Zone.h"
+#include "loads/tests/LoadsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using cvn::Zone;
+using cvn::test::errorOf;
 
 namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const cvn::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct Access {
     const char* what;

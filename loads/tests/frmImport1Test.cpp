@@ -260,7 +260,7 @@ TEST_F(frmImport1Test, ReadingLoadFiles) {
     } cases[] = {{"a.GT3", 2, "Trane Trace 700"}, {"a.gtH", 1, "Trane System Analyzer"}};
     for (const auto& c : cases) {
         chosen = dir.filePath(c.name);
-        loadstest::writeBytes(chosen, trane);
+        cvn::test::writeBytes(chosen, trane);
         win->cmdCoolHeat_Click(1);
         win->cmdImport_Click(2);
         EXPECT_EQ(win->FileType(), c.fileType);
@@ -276,7 +276,7 @@ TEST_F(frmImport1Test, ReadingLoadFiles) {
     EXPECT_TRUE(messages().isEmpty());
 
     chosen = dir.filePath("a.aps");
-    loadstest::writeBytes(chosen, "x");
+    cvn::test::writeBytes(chosen, "x");
     win->cmdImport_Click(2);
     EXPECT_EQ(messages(), QStringList{"Unrecognized loads file type."});
     EXPECT_EQ(win->importfileName(), "a.gtH") << "values and name stay";

@@ -48,13 +48,6 @@ protected:
     }
 };
 
-FakeBoreholeWindow::Step step(int time, double value) {
-    FakeBoreholeWindow::Step s{time, {}};
-    for (double& v : s.v)
-        v = value;
-    return s;
-}
-
 } // namespace
 
 TEST_F(ReportCommands, EachPrintOptionOpensItsLayoutInANewPreview) {

@@ -28,13 +28,6 @@ QStringList columnsOf(ReportDatabase& db, const QString& table) {
     return names;
 }
 
-FakeBoreholeWindow::Step step(int time, double value) {
-    FakeBoreholeWindow::Step s{time, {}};
-    for (double& v : s.v)
-        v = value;
-    return s;
-}
-
 } // namespace
 
 TEST(ReportDatabase, MissingFilesAreCreatedInTheDataFolderWithTheirTablesAndParentRow) {

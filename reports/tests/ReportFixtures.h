@@ -304,6 +304,14 @@ public:
     std::vector<Step> steps;
 };
 
+// A time step of the field temperatures with every value the same.
+inline FakeBoreholeWindow::Step step(int time, double value) {
+    FakeBoreholeWindow::Step s{time, {}};
+    for (double& v : s.v)
+        v = value;
+    return s;
+}
+
 // A zone with its heat pump.
 inline std::shared_ptr<Zone> makeZone(const QString& title) {
     auto zone = newZoneWithPump();

@@ -2,6 +2,7 @@
 // results graph that finds the window by its caption, the method comparison
 // reads the per-method results through the window, and the hybrid summary
 // reads its split. The chart windows' host stands in for the main window's.
+#include "borehole/tests/StandardDesign.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "charts/ui/ChartControl.h"
@@ -44,7 +45,13 @@ protected:
         results = std::make_unique<DesignModuleResultsSource>(*w);
         hybrid = std::make_unique<DesignModuleHybridSource>(*w);
         charts.designs[{0, 1}] = {w->Caption(), results.get(), hybrid.get(), w.get()};
-        oneBlockZone(w->design());
+        // The standard zone in the window's own field, on 3 x 3 bores over 2 years.
+        BoreholeDesign& d = w->design();
+        test::addBlockZone(d);
+        d.patternRows = {3, 3};
+        d.numberOfBoreholes = 9;
+        d.numberOfYears = 2;
+        d.gFunctionStale = true;
     }
     void TearDown() override {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -52,28 +59,6 @@ protected:
         w.reset();
         setChartHost(nullptr);
         setMsgBoxAnswerer({});
-    }
-    static void oneBlockZone(BoreholeDesign& d) {
-        d.ReDimZoneList(1);
-        d.zoneNumber = 1;
-        auto z = newZoneWithPump();
-        const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
-        for (int b = 0; b < 4; ++b) {
-            z->setGains(b, 0, cool[b]);
-            z->setGains(b, 1, heat[b]);
-        }
-        z->setDays(5);
-        z->setHours(0, 1000);
-        z->setHours(1, 800);
-        z->pump()->capacity[0] = 96;
-        z->pump()->capacity[1] = 72;
-        z->pump()->watts[0] = 7;
-        z->pump()->watts[1] = 6;
-        d.ZoneList[0] = z;
-        d.patternRows = {3, 3};
-        d.numberOfBoreholes = 9;
-        d.numberOfYears = 2;
-        d.gFunctionStale = true;
     }
     QLabel* label(const QString& name) const { return w->findChild<QLabel*>(name); }
 

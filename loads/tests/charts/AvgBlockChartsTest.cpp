@@ -9,6 +9,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/Zone.h"
+#include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/frmAvgBlock.h"
@@ -53,13 +54,7 @@ protected:
         setLoadsHost(&loadsHostState);
         setAvgBlockHost(&host);
         setMsgBoxAnswerer({});
-        const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-        const QString to = appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), true);
-        for (const QString& f : from.entryList(QDir::Files)) {
-            const QString target = QFileInfo(to).dir().filePath(f);
-            QFile::remove(target);
-            QFile::copy(from.filePath(f), target);
-        }
+        ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
         w = frmAvgBlock::create();
     }
     void TearDown() override {

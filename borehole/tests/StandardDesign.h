@@ -1,0 +1,77 @@
+#pragma once
+// The borehole tests' standard design, shared by the core and the window
+// tests: one Average Block zone with its heat pump on a 3 x 3 field of 6 in.
+// bores 20 ft apart, in a soil of 1.2 Btu/(h ft °F) at 55 °F, with water at
+// 3 gpm per ton entering at 90 °F (cooling) and 35 °F (heating). Also the
+// shipped sample heat pump catalogue, installed as the program's data.
+#include "borehole/core/BoreholeDesign.h"
+#include "common/core/Folders.h"
+#include "loads/core/Zone.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace cvn::test {
+
+// The one zone: design-day gains per block of 60, 80, 70, 20 kBtu/h cooling
+// and 40, 30, 35, 50 kBtu/h heating, 5 days a week, 1000 cooling and 800
+// heating full-load hours, a heat pump of 96 / 72 kBtu/h drawing 7 / 6 kW.
+inline void addBlockZone(BoreholeDesign& d) {
+    d.ReDimZoneList(1);
+    d.zoneNumber = 1;
+    auto z = newZoneWithPump();
+    const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
+    for (int b = 0; b < 4; ++b) {
+        z->setGains(b, 0, cool[b]);
+        z->setGains(b, 1, heat[b]);
+    }
+    z->setDays(5);
+    z->setHours(0, 1000);
+    z->setHours(1, 800);
+    z->pump()->capacity[0] = 96;
+    z->pump()->capacity[1] = 72;
+    z->pump()->watts[0] = 7;
+    z->pump()->watts[1] = 6;
+    d.ZoneList[0] = z;
+}
+
+// The standard fluid, soil and field around whatever zones the design holds,
+// over 10 years.
+inline void standardField(BoreholeDesign& d) {
+    d.flowRate = 3.0;
+    d.inletTemp = {90, 35};
+    d.fluidDensity = 62.4;
+    d.specificHeat = 1.0;
+    d.boreholeResistance = 0.2;
+    d.parallelLoop = 1;
+    d.groundTemp = 55;
+    d.boreholeDiameter = 6;
+    d.numberOfYears = 10;
+    d.soilDiffusivity = 0.75;
+    d.soilConductivity = 1.2;
+    d.patternRows = {3, 3};
+    d.numberOfBoreholes = 9;
+    d.separationDistance = 20;
+    d.diffusionLimit = 30;
+}
+
+// The standard zone in the standard field, its g-function still to be worked out.
+inline void standardBlockDesign(BoreholeDesign& d) {
+    addBlockZone(d);
+    standardField(d);
+    d.gFunctionStale = true;
+}
+
+// The shipped sample heat pump catalogue copied into the application-data
+// folder, where the loads windows read it.
+inline void installSampleCatalogue() {
+    const QDir from(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+    const QString to = QDir(appDataPath()).filePath(QStringLiteral("pumps"));
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QString& f : from.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(to).filePath(f))) << f.toStdString();
+}
+
+} // namespace cvn::test
