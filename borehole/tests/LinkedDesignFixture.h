@@ -2,7 +2,9 @@
 // The window tests' standard setting: a real Average Block Loads window with
 // a cooling-dominated monthly table (or a year of hourly loads) and a
 // catalogue heat pump, and a real borehole window linked to it as the main
-// window's Link command links them.
+// window's Link command links them. The windows of other folders (charts,
+// the zone reports of the loads window) open through the program's openers.
+#include "app/ui/WindowOpeners.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
@@ -57,6 +59,7 @@ public:
         for (const QString& f : from.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(to).filePath(f))) << f.toStdString();
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
+        app::installWindowOpeners();
     }
     void TearDown() override {
         delete reopened;
@@ -66,6 +69,7 @@ public:
         setFileDialogAnswerer({});
         setLoadsHost(nullptr);
         setAvgBlockHost(nullptr);
+        app::removeWindowOpeners();
     }
 
     // How the test answers the windows' questions: No, unless a test says otherwise.

@@ -1,11 +1,13 @@
 // The borehole window with the chart windows: its graph button opens a
 // results graph that finds the window by its caption, the method comparison
 // reads the per-method results through the window, and the hybrid summary
-// reads its split. The chart windows' host stands in for the main window's.
+// reads its split. The chart windows' host stands in for the main window's;
+// the windows open through the program's own openers.
+#include "app/ui/WindowOpeners.h"
+#include "borehole/tests/charts/DesignModuleSources.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "charts/ui/ChartControl.h"
-#include "charts/ui/DesignModuleSources.h"
 #include "charts/ui/frmCompareResults.h"
 #include "charts/ui/frmEcGraph2D.h"
 #include "charts/ui/frmHybridSummary.h"
@@ -33,7 +35,7 @@ protected:
         setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbOK); });
         clearMsgBoxLog();
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
-        frmBHDesign::resultsChartOpener() = frmBHDesign::defaultResultsChartOpener();
+        app::installWindowOpeners();
         w = std::make_unique<frmBHDesign>(&host);
         w->setTransferPauseMs(0);
         w->setMyID(1);
@@ -51,6 +53,7 @@ protected:
             if (top != w.get() && top->objectName().startsWith(QLatin1String("frm"))) delete top;
         w.reset();
         setChartHost(nullptr);
+        app::removeWindowOpeners();
         setMsgBoxAnswerer({});
     }
     static void oneBlockZone(BoreholeDesign& d) {
@@ -95,7 +98,7 @@ TEST_F(BHChartWindowsTest, ComparisonShowsTheStoredDesignDayResults) {
     ASSERT_GT(w->design().totalLength[0], 0.0);
 
     panel->CARecallLast_Click(); // Design Day: nothing to recalculate, the comparison opens
-    QPointer<frmCompareResults> compare = panel->compareWindow();
+    QPointer<frmCompareResults> compare = qobject_cast<frmCompareResults*>(panel->compareWindow().data());
     ASSERT_NE(compare.data(), nullptr);
     EXPECT_EQ(compare->homeSlot(), 1);
     // The Design Day column holds what the results page showed.
