@@ -9,6 +9,9 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/ChartOpener.h"
+#include "contracts/core/GridDataOpener.h"
+#include "contracts/core/ZoneReportProvider.h"
 #include "finance/ui/frmFinance.h"
 #include "finance/ui/frmFinanceImport.h"
 #include "loads/core/DesignModule.h"
@@ -317,3 +320,26 @@ TEST_F(RealWindows, GraphDataOpensOneMoreResultsGraphEachTime) {
     EXPECT_EQ(w->registry().windowCounter, 2);
 }
 
+// The program installs the openers through which a window of one folder
+// opens the windows of another: the borehole window's graph commands are
+// enabled, and its results graph opens in the main window's frame.
+TEST_F(RealWindows, DesignWindowsOpenChartsThroughTheProgramsOpeners) {
+    ASSERT_NE(cvn::chartOpener(), nullptr);
+    EXPECT_NE(cvn::gridDataOpener(), nullptr);
+    EXPECT_NE(cvn::zoneReportProvider(), nullptr);
+
+    w->menuItem("NewBorehole")->trigger();
+    auto* design = active<cvn::DesignModule>();
+    ASSERT_NE(design, nullptr);
+    auto* graph = w->ActiveForm()->findChild<QPushButton*>("CATimeNewGraphCommand_0");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isEnabled());
+
+    cvn::chartOpener()->openResultsGraph(cvn::ResultsGraphKind::Hourly, design->Caption(), QString());
+    int graphs = 0;
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == "frmEcGraph2D") ++graphs;
+    EXPECT_EQ(graphs, 1);
+    EXPECT_TRUE(w->registry().frmEcGraph2DWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 2);
+}

@@ -1,9 +1,10 @@
 #include "app/ui/ChartWindowsHost.h"
 
-#include "app/ui/Corvane.h"
-#include "app/ui/CorvaneWindowManager.h"
 #include "app/core/DesktopOpener.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/WindowOpeners.h"
 #include "app/ui/FinanceWindows.h"
 #include "charts/ui/ChartOpeners.h"
 #include "loads/core/AvgBlockLoadsSource.h"
@@ -12,10 +13,6 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-#include "borehole/ui/calc/BHCalculationPanel.h"
-#include "borehole/ui/frmBHDesign.h"
-#include "borehole/ui/frmEcGraph3DForm.h" // before the window, whose inline members use it
 
 namespace cvn::app {
 
@@ -267,19 +264,8 @@ void installChartOpeners(CorvaneWindowManager& manager) {
         openResultsGraph(chartHost(), ResultsGraphOpener::MainMenu);
         return true;
     });
-    frmBHDesign::resultsChartOpener() = [](frmBHDesign& w, frmBHDesign::ResultsGraphKind kind) {
-        const ResultsGraphOpener opener =
-            kind == frmBHDesign::ResultsGraphKind::Hourly    ? ResultsGraphOpener::BoreholeHourly
-            : kind == frmBHDesign::ResultsGraphKind::Monthly ? ResultsGraphOpener::BoreholeMonthly
-                                                             : ResultsGraphOpener::BoreholeByYear;
-        openResultsGraph(chartHost(), opener, w.Caption(), w.resultDataFileName());
-    };
-    BHCalculationPanel::comparisonOpener() = [](BHCalculationPanel& panel) {
-        openCompareResults(chartHost(), panel.compareWindow(), panel.window().Caption());
-    };
-    BHCalculationPanel::hybridSummaryOpener() = [](BHCalculationPanel& panel) {
-        openHybridSummary(chartHost(), panel.window().Caption());
-    };
+    // The design windows' chart, comparison and summary commands.
+    installWindowOpeners();
 }
 
 void openLoadsChartOf(QWidget*) {

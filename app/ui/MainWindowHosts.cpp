@@ -30,7 +30,7 @@
 #include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "loads/ui/ZoneManageReportSource.h"
-#include "charts/ui/CompareReportView.h"
+#include "app/ui/CompareReportView.h"
 
 using namespace cvn;
 using namespace cvn::app;

@@ -1,6 +1,7 @@
 // The borehole window's input pages filled through their boxes, lists and
 // buttons, with a fake window behind them; the stored members are read back.
 
+#include "app/ui/WindowOpeners.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/GridFiles.h"
@@ -111,6 +112,8 @@ protected:
     }
 
     void SetUp() override {
+        // The grid browser's list window opens through the program's openers.
+        app::installWindowOpeners();
         clearMsgBoxLog();
         setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
         applyBuiltInDefaults(w.des, false, documentsPath());
@@ -142,6 +145,7 @@ protected:
     void TearDown() override {
         setMsgBoxAnswerer(nullptr);
         setFileDialogAnswerer(nullptr);
+        app::removeWindowOpeners();
     }
 
     template <typename T> T* find(const char* name) {

@@ -3,6 +3,7 @@
 // of its ground temperature and penalties in its units, a linked Average
 // Block Loads window fills the loads section, and the report writes a PDF.
 #include "borehole/ui/BHReportSource.h"
+#include "app/ui/WindowOpeners.h"
 #include "borehole/tests/StandardDesign.h"
 
 #include "borehole/ui/calc/BHCalculationPanel.h"
@@ -37,6 +38,8 @@ protected:
         clearMsgBoxLog();
         previous = frmBHDesign::calculationSideFactory();
         installBoreholeCalculationSide();
+        // The linked loads window's zone report comes through the program's openers.
+        app::installWindowOpeners();
         window = std::make_unique<frmBHDesign>(&host);
         window->setTransferPauseMs(0);
         window->Form_Load();
@@ -48,6 +51,7 @@ protected:
         setMsgBoxAnswerer({});
         setLoadsHost(nullptr);
         setAvgBlockHost(nullptr);
+        app::removeWindowOpeners();
     }
 
     template <typename T = QWidget> T* find(QWidget* w, const QString& name) {

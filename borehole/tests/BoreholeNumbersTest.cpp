@@ -4,9 +4,9 @@
 // method, switched between unit systems, saved and opened again, edited
 // (stale marks) and given inputs that cannot be calculated.
 #include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/tests/LinkedDesignFixture.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
-#include "borehole/tests/LinkedDesignFixture.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -484,11 +484,18 @@ TEST_F(BoreholeNumbersTest, ByYearGraphOpensOnlyOnCompletedRunsAndCanBeCancelled
     enterBlockLoads();
     if (HasFatalFailure()) return;
     int charts = 0;
-    const auto opener = frmBHDesign::resultsChartOpener();
-    frmBHDesign::resultsChartOpener() = [&charts](frmBHDesign&, frmBHDesign::ResultsGraphKind) { ++charts; };
+    struct CountingCharts : ChartOpener {
+        explicit CountingCharts(int& count) : count(count) {}
+        void openResultsGraph(ResultsGraphKind, const QString&, const QString&) override { ++count; }
+        void openCompareResults(QPointer<QObject>&, const QString&) override {}
+        void openHybridSummary(const QString&) override {}
+        int& count;
+    } counting{charts};
+    ChartOpener* const opener = chartOpener();
+    setChartOpener(&counting);
     struct Restore {
-        frmBHDesign::ResultsChartOpener f;
-        ~Restore() { frmBHDesign::resultsChartOpener() = f; }
+        ChartOpener* f;
+        ~Restore() { setChartOpener(f); }
     } restore{opener};
 
     newLinkedDesign();

@@ -2,7 +2,9 @@
 // The window tests' standard setting: a real Average Block Loads window with
 // a cooling-dominated monthly table (or a year of hourly loads) and a
 // catalogue heat pump, and a real borehole window linked to it as the main
-// window's Link command links them.
+// window's Link command links them. The windows of other folders (charts,
+// the zone reports of the loads window) open through the program's openers.
+#include "app/ui/WindowOpeners.h"
 #include "borehole/tests/StandardDesign.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
@@ -52,6 +54,7 @@ public:
         });
         ASSERT_NO_FATAL_FAILURE(installSampleCatalogue());
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
+        app::installWindowOpeners();
     }
     void TearDown() override {
         delete reopened;
@@ -61,6 +64,7 @@ public:
         setFileDialogAnswerer({});
         setLoadsHost(nullptr);
         setAvgBlockHost(nullptr);
+        app::removeWindowOpeners();
     }
 
     // How the test answers the windows' questions: No, unless a test says otherwise.

@@ -12,6 +12,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/ChartOpener.h"
 #include "loads/core/Zone.h"
 
 #include <QApplication>
@@ -48,6 +49,18 @@ const auto* const kTexts = ::testing::AddGlobalTestEnvironment(new EnglishTexts)
 
 // The calculation side as the engine's panels offer it, with the named
 // controls the shell works on, recording what the window asks of it.
+// Records the results graphs a window asks the chart windows for.
+class RecordingCharts : public ChartOpener {
+public:
+    explicit RecordingCharts(QList<int>& opened) : opened(opened) {}
+    void openResultsGraph(ResultsGraphKind kind, const QString&, const QString&) override {
+        opened << int(kind);
+    }
+    void openCompareResults(QPointer<QObject>&, const QString&) override {}
+    void openHybridSummary(const QString&) override {}
+    QList<int>& opened;
+};
+
 class FakeCalculationSide : public BHCalculationSide {
 public:
     explicit FakeCalculationSide(frmBHDesign& w) : m_w(w) {
@@ -139,7 +152,7 @@ protected:
         frmBHDesign::calculationSideFactory() = [](frmBHDesign& w) {
             return std::unique_ptr<BHCalculationSide>(new FakeCalculationSide(w));
         };
-        frmBHDesign::resultsChartOpener() = nullptr;
+        setChartOpener(nullptr);
         setMsgBoxAnswerer([this](const MsgBoxCall& c) {
             messages << c.text;
             return answer;
@@ -152,7 +165,7 @@ protected:
         setMsgBoxAnswerer(nullptr);
         setFileDialogAnswerer(nullptr);
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
-        frmBHDesign::resultsChartOpener() = frmBHDesign::defaultResultsChartOpener();
+        setChartOpener(nullptr);
         for (auto& w : windows)
             if (w) delete w.data();
     }
@@ -756,9 +769,8 @@ TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {
     frmBHDesign* w = newWindow();
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("CATimeNewGraphCommand_1"))->isEnabled());
     QList<int> opened;
-    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, frmBHDesign::ResultsGraphKind kind) {
-        opened << int(kind);
-    };
+    RecordingCharts charts(opened);
+    setChartOpener(&charts);
 
     w->design().timeModeValue = 2;
     w->CATimeNewGraphCommand_Click(1);
@@ -784,9 +796,8 @@ TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {
 TEST_F(FrmBHDesignTest, InletTemperaturesByYear) {
     frmBHDesign* w = newWindow();
     QList<int> opened;
-    frmBHDesign::resultsChartOpener() = [&opened](frmBHDesign&, frmBHDesign::ResultsGraphKind kind) {
-        opened << int(kind);
-    };
+    RecordingCharts charts(opened);
+    setChartOpener(&charts);
     BoreholeDesign& d = w->design();
     d.numberOfYears = 1;
     d.fixedLengthMode = true;

@@ -1,8 +1,9 @@
 #include "borehole/ui/BHReportSource.h"
 
 #include "borehole/ui/frmBHDesign.h"
-#include "loads/ui/WindowControlText.h"
-#include "loads/ui/ZoneManageReportSource.h"
+#include "common/ui/WindowControlText.h"
+#include "contracts/core/ZoneReportProvider.h"
+#include "reports/core/ZoneReportSource.h"
 
 namespace cvn {
 
@@ -22,7 +23,8 @@ public:
         if (!loads) return nullptr;
         if (auto* own = dynamic_cast<ZoneReportSource*>(loads)) return own;
         if (loads != m_homeOf || !m_home) {
-            m_home = makeZoneReportSource(dynamic_cast<QObject*>(loads));
+            ZoneReportProvider* provider = zoneReportProvider();
+            m_home = provider ? provider->zoneReportSource(*loads) : nullptr;
             m_homeOf = loads;
         }
         return m_home.get();

@@ -10,7 +10,6 @@
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
-#include "borehole/ui/charts/BHChartWindows.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
@@ -130,15 +129,6 @@ frmBHDesign::CalculationSideFactory frmBHDesign::defaultCalculationSide() {
 frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
     static CalculationSideFactory factory = defaultCalculationSide();
     return factory;
-}
-
-frmBHDesign::ResultsChartOpener frmBHDesign::defaultResultsChartOpener() {
-    return openBoreholeResultsGraph;
-}
-
-frmBHDesign::ResultsChartOpener& frmBHDesign::resultsChartOpener() {
-    static ResultsChartOpener opener = defaultResultsChartOpener();
-    return opener;
 }
 
 // ---- Construction -------------------------------------------------------------
@@ -1255,7 +1245,7 @@ void frmBHDesign::IDFout() {
 // ---- Time graphs ------------------------------------------------------------------------------
 
 void frmBHDesign::updateGraphCommandsEnabled() {
-    const bool charts = bool(resultsChartOpener());
+    const bool charts = chartOpener() != nullptr;
     for (const char* name : {"CATimeNewGraphCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
         for (int i = 0; i < 2; ++i)
             if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
@@ -1263,7 +1253,7 @@ void frmBHDesign::updateGraphCommandsEnabled() {
 }
 
 void frmBHDesign::openResultsChart(ResultsGraphKind kind) {
-    if (resultsChartOpener()) resultsChartOpener()(*this, kind);
+    if (ChartOpener* charts = chartOpener()) charts->openResultsGraph(kind, Caption(), resultDataFileName());
 }
 
 void frmBHDesign::CATimeNewGraphCommand_Click(int index) {

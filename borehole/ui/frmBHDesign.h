@@ -11,6 +11,7 @@
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/pages/BHPageContext.h"
 #include "charts/core/GraphSources.h"
+#include "contracts/core/ChartOpener.h"
 #include "loads/core/DesignModule.h"
 
 #include <QPointer>
@@ -52,17 +53,12 @@ public:
     static CalculationSideFactory defaultCalculationSide();
     BHCalculationSide* calculationSide() const { return m_calc.get(); }
     // The 2D results chart a graph command opens, after graphType and the
-    // series are in place: a new results graph through the chart windows'
-    // host (chartHost()), which finds this window by its caption among its
-    // design slots. A test may install another opener; without the chart
-    // windows in the program there is none, and the graph commands stay
-    // disabled. The kind tells which command opens it: what the chart lets
-    // the user switch depends on it.
-    enum class ResultsGraphKind { Hourly, Monthly, ByYear };
-    using ResultsChartOpener = std::function<void(frmBHDesign&, ResultsGraphKind)>;
-    static ResultsChartOpener& resultsChartOpener();
-    // The opener a window has unless changed (none without the chart windows).
-    static ResultsChartOpener defaultResultsChartOpener();
+    // series are in place: a new results graph through the installed chart
+    // opener (contracts/core/ChartOpener.h), whose chart finds this window by
+    // its caption among the design slots. Without an opener the graph
+    // commands stay disabled. The kind tells which command opens it: what
+    // the chart lets the user switch depends on it.
+    using ResultsGraphKind = cvn::ResultsGraphKind;
 
     // ---- Lifecycle ----------------------------------------------------------
     void Form_Load();

@@ -1,6 +1,6 @@
 #include "loads/ui/AvgBlockReportSource.h"
 
-#include "loads/ui/WindowControlText.h"
+#include "common/ui/WindowControlText.h"
 #include "loads/ui/frmAvgBlock.h"
 
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "loads/ui/ZoneManageReportSource.h"
 
 #include "loads/ui/AvgBlockReportSource.h"
-#include "loads/ui/WindowControlText.h"
+#include "common/ui/WindowControlText.h"
 #include "loads/ui/frmAvgBlock.h"
 #include "loads/ui/frmZoneManage.h"
 

@@ -1,12 +1,14 @@
 // The borehole window with the chart windows: its graph button opens a
 // results graph that finds the window by its caption, the method comparison
 // reads the per-method results through the window, and the hybrid summary
-// reads its split. The chart windows' host stands in for the main window's.
+// reads its split. The chart windows' host stands in for the main window's;
+// the windows open through the program's own openers.
+#include "app/ui/WindowOpeners.h"
 #include "borehole/tests/StandardDesign.h"
+#include "borehole/tests/charts/DesignModuleSources.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "charts/ui/ChartControl.h"
-#include "charts/ui/DesignModuleSources.h"
 #include "charts/ui/frmCompareResults.h"
 #include "charts/ui/frmEcGraph2D.h"
 #include "charts/ui/frmHybridSummary.h"
@@ -34,7 +36,7 @@ protected:
         setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbOK); });
         clearMsgBoxLog();
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
-        frmBHDesign::resultsChartOpener() = frmBHDesign::defaultResultsChartOpener();
+        app::installWindowOpeners();
         w = std::make_unique<frmBHDesign>(&host);
         w->setTransferPauseMs(0);
         w->setMyID(1);
@@ -58,6 +60,7 @@ protected:
             if (top != w.get() && top->objectName().startsWith(QLatin1String("frm"))) delete top;
         w.reset();
         setChartHost(nullptr);
+        app::removeWindowOpeners();
         setMsgBoxAnswerer({});
     }
     QLabel* label(const QString& name) const { return w->findChild<QLabel*>(name); }
@@ -80,7 +83,7 @@ TEST_F(BHChartWindowsTest, ComparisonShowsTheStoredDesignDayResults) {
     ASSERT_GT(w->design().totalLength[0], 0.0);
 
     panel->CARecallLast_Click(); // Design Day: nothing to recalculate, the comparison opens
-    QPointer<frmCompareResults> compare = panel->compareWindow();
+    QPointer<frmCompareResults> compare = qobject_cast<frmCompareResults*>(panel->compareWindow().data());
     ASSERT_NE(compare.data(), nullptr);
     EXPECT_EQ(compare->homeSlot(), 1);
     // The Design Day column holds what the results page showed.

@@ -5,7 +5,6 @@
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
-#include "borehole/ui/charts/BHChartWindows.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPatternPage.h"
@@ -15,6 +14,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/ChartOpener.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModule.h"
 #include "loads/core/Zone.h"
@@ -1095,7 +1095,7 @@ void BHCalculationPanel::resetHybridPanel() {
 }
 
 void BHCalculationPanel::cmdSummaryLoads_Click() {
-    if (hybridSummaryOpener()) hybridSummaryOpener()(*this);
+    if (ChartOpener* charts = chartOpener()) charts->openHybridSummary(w.Caption());
 }
 
 void BHCalculationPanel::setHybridTotalControlsEnabled(bool enabled) {
@@ -1403,21 +1403,9 @@ void BHCalculationPanel::setDesignMethod(int method) {
 }
 
 void BHCalculationPanel::showComparison() {
-    if (comparisonOpener()) comparisonOpener()(*this);
+    if (ChartOpener* charts = chartOpener()) charts->openCompareResults(m_compareWindow, w.Caption());
 }
 
-std::function<void(BHCalculationPanel&)>& BHCalculationPanel::comparisonOpener() {
-    static std::function<void(BHCalculationPanel&)> f = [](BHCalculationPanel& panel) {
-        openBoreholeComparison(panel.compareWindow(), panel.window().Caption());
-    };
-    return f;
-}
-std::function<void(BHCalculationPanel&)>& BHCalculationPanel::hybridSummaryOpener() {
-    static std::function<void(BHCalculationPanel&)> f = [](BHCalculationPanel& panel) {
-        openBoreholeHybridSummary(panel.window().Caption());
-    };
-    return f;
-}
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::pipingBuilderOpener() {
     static std::function<void(BHCalculationPanel&)> f;
     return f;

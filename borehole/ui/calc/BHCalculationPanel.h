@@ -31,7 +31,6 @@ namespace cvn {
 
 class AvgBlockLoadsSource;
 class frmBHDesign;
-class frmCompareResults;
 class LoadsModule;
 
 class BHCalculationPanel : public QObject,
@@ -133,16 +132,14 @@ public:
     void setDesignMethod(int method) override;
     void showComparison() override;
 
-    // Where the comparison and hybrid summary windows come from: the chart
-    // windows' openers through chartHost() (the comparison window is this
-    // panel's own, created on first use), unless a test installs others;
-    // without the chart windows in the program the commands show nothing more.
-    static std::function<void(BHCalculationPanel&)>& comparisonOpener();
-    static std::function<void(BHCalculationPanel&)>& hybridSummaryOpener();
+    // The comparison and hybrid summary windows come from the installed
+    // chart opener (contracts/core/ChartOpener.h; the comparison window is
+    // this panel's own, created on first use); without one the commands
+    // show nothing more.
     static std::function<void(BHCalculationPanel&)>& pipingBuilderOpener();
     frmBHDesign& window() const { return w; }
     // The comparison window of this borehole window (none before the first comparison).
-    QPointer<frmCompareResults>& compareWindow() { return m_compareWindow; }
+    QPointer<QObject>& compareWindow() { return m_compareWindow; }
 
 private:
     QLabel* label(const char* name, int index) const;
@@ -162,7 +159,7 @@ private:
     BoreholeDesign& d;
     std::unique_ptr<bh::BoreholeCalculation> m_calc;
     QPointer<QWidget> m_page, m_strip, m_quick;
-    QPointer<frmCompareResults> m_compareWindow;
+    QPointer<QObject> m_compareWindow;
     int m_lightStep = 0;
     bool m_settingTower = false;
 };

@@ -9,7 +9,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
-#include "engineering/ui/frmGridFileData.h"
+#include "contracts/core/GridDataOpener.h"
 #include "loads/core/LoadsModule.h"
 
 #include <QCheckBox>
@@ -738,9 +738,9 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
                 points.push_back({d().gridCoordinates[static_cast<size_t>(i)][0],
                                   d().gridCoordinates[static_cast<size_t>(i)][1]});
             }
-            frmGridFileData list(m_ctx.messageParent());
-            list.List1->addItems(gridPointListLines(points, isMetric(), text(9072), displayLocale()));
-            list.exec();
+            if (GridDataOpener* list = gridDataOpener())
+                list->showGridDataList(m_ctx.messageParent(),
+                                       gridPointListLines(points, isMetric(), text(9072), displayLocale()));
         } else if (index == 3) {
             QCheckBox* check =
                 PAUseExternalFileCheck[0] ? PAUseExternalFileCheck[0] : PAUseExternalFileCheck[1];

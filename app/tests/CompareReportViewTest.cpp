@@ -1,25 +1,33 @@
 // The comparison report drawn by the report layer: the filled comparison
 // layout over the report database, shown in a preview, written as a PDF.
-#include "charts/tests/ChartTestSupport.h"
-
+#include "app/ui/CompareReportView.h"
+#include "app/tests/AppTestSupport.h"
 #include "charts/core/CompareReport.h"
-#include "charts/ui/CompareReportView.h"
+#include "charts/core/GraphSources.h"
 #include "common/core/Folders.h"
+#include "reports/core/ReportDocument.h"
 #include "reports/ui/ReportPreviewWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 using namespace cvn;
 
 namespace {
 
-class CompareReportViewTest : public test::ChartTest {
+class CompareReportViewTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        if (!apptest::libraryBuilt(1033)) GTEST_SKIP() << "the English language library is not built";
+        ASSERT_TRUE(loadResourceLibraryFile(apptest::libraryFile(1033)));
+    }
     void TearDown() override {
         delete view.lastPreview();
-        test::ChartTest::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadResourceLibrary();
     }
     QString printed(const char* name) {
         int page = 0;

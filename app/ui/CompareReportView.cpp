@@ -1,4 +1,4 @@
-#include "charts/ui/CompareReportView.h"
+#include "app/ui/CompareReportView.h"
 
 #include "reports/core/ReportDatabase.h"
 #include "reports/core/ReportDocument.h"
