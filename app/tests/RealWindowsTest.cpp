@@ -5,8 +5,8 @@
 #include "app/ui/WindowManager.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/ui/frmImport1.h"
 
 #include "AppTestSupport.h"
@@ -17,7 +17,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
-
 
 using namespace apptest;
 
@@ -157,4 +156,3 @@ TEST_F(RealWindows, GraphDataOpensOneMoreResultsGraphEachTime) {
     EXPECT_TRUE(w->registry().frmEcGraph2DWindowExists);
     EXPECT_EQ(w->registry().windowCounter, 2);
 }
-

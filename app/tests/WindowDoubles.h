@@ -5,9 +5,9 @@
 
 #include "app/ui/CorvaneWindowManager.h"
 #include "common/core/TextFile.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
 #include "loads/core/Zone.h"
 
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 #include "app/ui/ChartWindowsHost.h"
 
-#include "app/ui/Corvane.h"
-#include "app/ui/CorvaneWindowManager.h"
 #include "app/core/DesktopOpener.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
 #include "charts/ui/ChartOpeners.h"
+#include "contracts/core/DesignModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/DesignModule.h"
 
 #include <QAction>
 #include <QMdiArea>

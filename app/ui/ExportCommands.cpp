@@ -1,9 +1,9 @@
 // File > Export File: the hybrid load tables, the AutoCAD script of a
 // borehole layout, the EnergyPlus object and the APS results.
 
+#include "app/core/ExportFiles.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
-#include "app/core/ExportFiles.h"
 #include "app/ui/frmExportGrid.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
@@ -11,9 +11,9 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
 
 #include <QDateTime>
 #include <QDir>

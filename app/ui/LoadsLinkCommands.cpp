@@ -6,8 +6,8 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/frmLinkOptions.h"
 #include "common/core/VbError.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include <QDate>
 #include <QProcessEnvironment>

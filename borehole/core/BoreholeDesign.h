@@ -9,7 +9,7 @@
 // Some values are known under a second name in parts of the program; the
 // comment after a member gives that name where it differs.
 
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
 
 #include <QString>
 #include <array>

@@ -2,7 +2,7 @@
 // A loads window for tests: holds what a Zone Manager or an Average Block
 // Loads window holds and records the calls a linked design window makes.
 
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/Zone.h"
 
 #include <QStringList>

@@ -10,8 +10,8 @@
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/pages/BHPageContext.h"
-#include "charts/core/GraphSources.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/GraphSources.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -16,12 +16,12 @@
 // which hands the charts this window as their LoadsGraphSource.
 // The main window creates it with frmAvgBlock::create (see there).
 
-#include "charts/core/GraphSources.h"
+#include "contracts/core/GraphSources.h"
+#include "contracts/core/LoadsModule.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/LoadsModule.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsWindow.h"

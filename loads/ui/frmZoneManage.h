@@ -12,8 +12,8 @@
 // window is only of use when cvnTotalSeriesCount() is not 0 (the catalogue
 // lists at least one series).
 
+#include "contracts/core/LoadsModule.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
-#include "loads/core/LoadsModule.h"
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"

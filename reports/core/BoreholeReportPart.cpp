@@ -3,9 +3,9 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
-#include "reports/core/ProjectReportSource.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportText.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <QDate>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/BoreholeReportPart.h"
-#include "reports/core/ProjectReportSource.h"
 #include "reports/core/ReportText.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "reports/core/ZoneReportFill.h"
 
 #include "common/core/Resources.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportText.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <functional>
 #include <optional>

@@ -2,9 +2,9 @@
 // Windows as the reports see them, with the values a test gives: a borehole
 // design window, a zone manager and an average block window.
 
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "loads/core/Zone.h"
-#include "reports/core/ProjectReportSource.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <QMap>
 #include <QString>

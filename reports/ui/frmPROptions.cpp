@@ -3,8 +3,8 @@
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
-#include "reports/core/ProjectReportSource.h"
-#include "reports/core/ZoneReportSource.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/ui/ReportHost.h"
 
 #include <QGroupBox>

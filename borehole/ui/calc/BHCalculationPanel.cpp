@@ -3,9 +3,9 @@
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
+#include "borehole/ui/charts/BHChartWindows.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
-#include "borehole/ui/charts/BHChartWindows.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPatternPage.h"
@@ -15,8 +15,8 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/LoadsModule.h"
 #include "loads/core/Zone.h"
 
 #include <QApplication>

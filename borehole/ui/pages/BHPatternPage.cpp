@@ -9,8 +9,8 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/LoadsModule.h"
 #include "engineering/ui/frmGridFileData.h"
-#include "loads/core/LoadsModule.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -16,7 +16,7 @@
 // the time-step series) carry the same signature, so a window that
 // implements both answers each of them once.
 
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
 
 #include <QDate>
 #include <QString>

@@ -9,8 +9,8 @@
 // the kinds apart by name() before they use them, as the table of kinds says:
 // B borehole, H horizontal, S surface water.
 
-#include "loads/core/LoadsModule.h"
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/LoadsModule.h"
+#include "contracts/core/ProjectInformation.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // to them. A design window holds its loads window as a LoadsModule* (through
 // a QPointer on the window side) and keeps its own copy of the zones.
 
+#include "contracts/core/ProjectInformation.h"
 #include "heatpumps/core/PumpRecords.h"
-#include "loads/core/ProjectInformation.h"
 
 #include <QString>
 #include <memory>

@@ -17,7 +17,7 @@
 // project reports read of the average block window only (its monthly table,
 // design-day boxes, representative heat pump and load temperatures).
 
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
 
 #include <QString>
 #include <memory>
