@@ -25,13 +25,15 @@ namespace apptest {
 
 class FakeDesignWindow : public QWidget, public cvn::DesignModule {
 public:
-    FakeDesignWindow(CorvaneWindowManager& manager, cvn::app::DesignKind kind) : m(manager), kind(kind) {
+    FakeDesignWindow(CorvaneWindowManager& manager, cvn::app::DesignKind kind)
+        : m(manager), designKind(kind) {
         setObjectName(cvn::app::formNameOf(kind));
         lights.fill(false);
         lights[6] = true;
     }
 
     // ---- Identity ----
+    cvn::WindowKind kind() const override { return cvn::windowKindOfFormName(objectName()); }
     QString name() const override { return objectName(); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
@@ -107,7 +109,7 @@ public:
     void setProjectInformation(const cvn::ProjectInfo& info) override { project = info; }
 
     CorvaneWindowManager& m;
-    cvn::app::DesignKind kind;
+    cvn::app::DesignKind designKind;
     int id = 0, counter = 0;
     cvn::LoadsModule* home = nullptr;
     QString link, series, zoneFile, fileName, directory;
@@ -125,7 +127,7 @@ public:
 protected:
     // The close duties of a design window: its slot and the count.
     void closeEvent(QCloseEvent* e) override {
-        m.designWindowClosed(kind, counter);
+        m.designWindowClosed(designKind, counter);
         e->accept();
     }
 };
@@ -139,6 +141,7 @@ public:
         lights.fill(false);
     }
 
+    cvn::WindowKind kind() const override { return cvn::windowKindOfFormName(objectName()); }
     QString name() const override { return objectName(); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
@@ -269,7 +272,8 @@ struct Doubles {
                     const QString path = m.registry().designModuleFilename;
                     d->fileName = QFileInfo(path).fileName();
                     d->directory = QFileInfo(path).absolutePath();
-                    d->setCaption(cvn::app::savedDesignCaption(cvn::app::designTitle(d->kind), d->fileName));
+                    d->setCaption(
+                        cvn::app::savedDesignCaption(cvn::app::designTitle(d->designKind), d->fileName));
                     d->loadedOk = !cvn::readTextLines(path).contains(QStringLiteral("unreadable"));
                 }
             };

@@ -87,12 +87,12 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
     cvn::DesignModule* d = nullptr;
     if (kind != DesignKind::None) {
         d = dynamic_cast<cvn::DesignModule*>(active);
-        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+        if (d && d->linkKind() != cvn::WindowKind::AverageBlock) d = nullptr;
     } else {
         d = designWindowById(loads->designLinkID());
         const DesignKind shown = d ? decodeDesignLinkId(loads->designLinkID()).kind : DesignKind::None;
         if (shown != DesignKind::Borehole && shown != DesignKind::Horizontal) d = nullptr;
-        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+        if (d && d->linkKind() != cvn::WindowKind::AverageBlock) d = nullptr;
     }
     if (!d || loads->designLinkID() != d->myID()) {
         noData();

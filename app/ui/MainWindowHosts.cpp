@@ -170,7 +170,7 @@ public:
         s.main().mnuAvgBlock_Click();
         return avgBlock();
     }
-    int linkCount(const QString& loadsName) const override { return s.m.linkCount(loadsName); }
+    int linkCount(cvn::WindowKind loads) const override { return s.m.linkCount(cvn::windowFormName(loads)); }
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
     void showBoreholeReport(BoreholeReport report, DesignModule& window) override {

@@ -58,11 +58,11 @@ BoreholeCalculation::BoreholeCalculation(BoreholeDesign& design, CalculationHost
     : d(design), m_host(host), m_view(view), m_texts(resourceTexts()) {}
 
 bool BoreholeCalculation::linkedAverageBlock() const {
-    return d.linkType == QLatin1String("frmAvgBlock") && m_host.averageBlockOpen();
+    return d.linkKind() == WindowKind::AverageBlock && m_host.averageBlockOpen();
 }
 
 bool BoreholeCalculation::linkedLoadsOpen() const {
-    return linkedAverageBlock() || (d.linkType == QLatin1String("frmZoneManage") && m_host.zoneManagerOpen());
+    return linkedAverageBlock() || (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen());
 }
 
 bool BoreholeCalculation::refuse(const Refusal& r) {
@@ -137,7 +137,7 @@ void BoreholeCalculation::calculateRun(int index) {
         m_view.hidePreviousTimeStepResults();
         d.numberOfTimeSteps = 0;
         // 3. Pull the loads.
-        if (d.linkType == QLatin1String("frmZoneManage") && m_host.zoneManagerOpen())
+        if (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen())
             m_host.transferLoadsVariablesIn();
         else if (linkedAverageBlock())
             m_host.transferLoadsVariablesIn();

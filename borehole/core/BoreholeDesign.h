@@ -10,6 +10,7 @@
 // comment after a member gives that name where it differs.
 
 #include "contracts/core/ProjectInformation.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QString>
 #include <array>
@@ -59,6 +60,7 @@ public:
 
     // ---- Loads link ------------------------------------------------------
     QString linkType; // "frmZoneManage", "frmAvgBlock" or "" (not linked)
+    WindowKind linkKind() const { return windowKindOfFormName(linkType); }
     int zoneNumber = 0;
     int zoneCount = 0;
     // the window's own copy of the zones, indexes 0..n after ReDimZoneList(n)

@@ -47,6 +47,7 @@ public:
     std::function<void()> onSave;
     bool clearCancelled = false;
 
+    WindowKind kind() const override { return windowKindOfFormName(m_name); }
     QString name() const override { return m_name; }
     QString Caption() const override { return caption; }
     void setCaption(const QString& c) override { caption = c; }

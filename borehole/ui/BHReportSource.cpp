@@ -15,7 +15,7 @@ public:
     explicit BHReportSource(frmBHDesign& window) : w(window), d(window.designValues()) {}
 
     // ---- Window and link ----
-    QString reportFormName() const override { return w.name(); }
+    WindowKind kind() const override { return w.kind(); }
     QString linkType() const override { return w.linkType(); }
     ZoneReportSource* reportLoadsHome() const override {
         LoadsModule* loads = w.LoadsHome();

@@ -105,7 +105,8 @@ public:
     frmEcGraph3DForm* gMapWindow() const;
 
     // ---- DesignModule ---------------------------------------------------------------------
-    QString name() const override { return QStringLiteral("frmBHDesign"); }
+    cvn::WindowKind kind() const override { return cvn::WindowKind::BoreholeDesign; }
+    QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     int myID() const override { return m_d.myID; }
@@ -227,7 +228,7 @@ private:
     class TransferHost;
     static double seriesAt(const std::vector<double>& s, int step);
     LoadsModule* openLoadsWindow() const; // the loads window of linkType when it is open
-    QString loadsTitle(const QString& loadsName) const;
+    QString loadsTitle(cvn::WindowKind loads) const;
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();
     void placeWindow(int widthTwips, int heightTwips);

@@ -5,6 +5,7 @@
 // a QPointer on the window side) and keeps its own copy of the zones.
 
 #include "contracts/core/ProjectInformation.h"
+#include "contracts/core/WindowKind.h"
 #include "heatpumps/core/PumpRecords.h"
 
 #include <QString>
@@ -33,7 +34,8 @@ public:
     ~LoadsModule() override = default;
 
     // Form and link
-    virtual QString name() const = 0; // "frmZoneManage" or "frmAvgBlock"
+    virtual WindowKind kind() const = 0; // ZoneManager or AverageBlock
+    virtual QString name() const = 0;    // "frmZoneManage" or "frmAvgBlock"
     virtual QString Caption() const = 0;
     virtual void setCaption(const QString& caption) = 0;
     virtual bool imgLinkLight(int index) const = 0; // link lights 0..7

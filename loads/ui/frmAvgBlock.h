@@ -88,7 +88,8 @@ public:
     void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
 
     // ---- cvn::LoadsModule ----
-    QString name() const override { return QStringLiteral("frmAvgBlock"); }
+    cvn::WindowKind kind() const override { return cvn::WindowKind::AverageBlock; }
+    QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     bool imgLinkLight(int index) const override;

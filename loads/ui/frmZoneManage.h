@@ -56,7 +56,8 @@ public:
     void InitializeHeatPumpLists() override;
 
     // ---- LoadsModule: what the design windows and the main window use ----
-    QString name() const override { return QStringLiteral("frmZoneManage"); }
+    cvn::WindowKind kind() const override { return cvn::WindowKind::ZoneManager; }
+    QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override;
     void setCaption(const QString& caption) override;
     bool imgLinkLight(int index) const override;

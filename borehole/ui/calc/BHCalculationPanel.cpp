@@ -771,7 +771,7 @@ void BHCalculationPanel::SetResultsCaptions() {
     // Values whose unit is the same in both unit systems.
     bh::ResultsPanelTexts t =
         bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(),
-                              {metric(), d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen()},
+                              {metric(), d.linkKind() == WindowKind::AverageBlock && averageBlockOpen()},
                               [](int id) { return ResourceTextOr(id, QString::number(id)); });
     for (int m = 0; m < 2; ++m) {
         set("CAPeakDemandLabel", m, t.mode[m].peakDemand);
@@ -790,7 +790,7 @@ void BHCalculationPanel::SetResultsCaptions() {
 }
 
 void BHCalculationPanel::ShowResults() {
-    const bool linkedAvg = d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen();
+    const bool linkedAvg = d.linkKind() == WindowKind::AverageBlock && averageBlockOpen();
     const bh::ResultsPanelTexts t =
         bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(), {metric(), linkedAvg},
                               [](int id) { return ResourceTextOr(id, QString::number(id)); });
@@ -1034,8 +1034,8 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
         cmdResetLoads_Click();
         return;
     }
-    const bool linked = (d.linkType == QLatin1String("frmZoneManage") && zoneManagerOpen()) ||
-                        (d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen());
+    const bool linked = (d.linkKind() == WindowKind::ZoneManager && zoneManagerOpen()) ||
+                        (d.linkKind() == WindowKind::AverageBlock && averageBlockOpen());
     if (!linked) {
         cmdResetLoads_Click();
         message(rt(2814, "Not linked or no load information entered."), vbOKOnly);
@@ -1058,7 +1058,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
 
 void BHCalculationPanel::cmdResetLoads_Click() {
     const bool open = zoneManagerOpen() || averageBlockOpen();
-    if (open && (d.linkType == QLatin1String("frmZoneManage") || d.linkType == QLatin1String("frmAvgBlock")))
+    if (open && (d.linkKind() == WindowKind::ZoneManager || d.linkKind() == WindowKind::AverageBlock))
         resetLoads();
     for (int m = 0; m < 2; ++m) {
         for (const char* n : {"CAHybridPeakSlider", "CAHybridTotalSlider"}) {
@@ -1168,7 +1168,7 @@ void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
 
 AvgBlockLoadsSource* BHCalculationPanel::averageBlock() const {
     LoadsModule* a = w.host().avgBlock();
-    return a && a->name() == QLatin1String("frmAvgBlock") ? dynamic_cast<AvgBlockLoadsSource*>(a) : nullptr;
+    return a && a->kind() == WindowKind::AverageBlock ? dynamic_cast<AvgBlockLoadsSource*>(a) : nullptr;
 }
 
 bool BHCalculationPanel::averageBlockHourlyData() {
