@@ -8,6 +8,7 @@
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QCloseEvent>
@@ -143,6 +144,8 @@ public:
 
     cvn::WindowKind kind() const override { return cvn::windowKindOfFormName(objectName()); }
     QString name() const override { return objectName(); }
+    cvn::LoadsModel& model() override { return loadsModel; }
+    cvn::LoadsModel loadsModel;
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
     bool imgLinkLight(int i) const override { return lights[size_t(i)]; }
@@ -212,9 +215,6 @@ public:
     void setProjectInformation(const cvn::ProjectInfo& info) override { project = info; }
 
     // ---- The Average Block Loads window's hybrid export ----
-    void calculateTotalsAndPeakMax() override {}
-    double yearTotal(int) const override { return 0; }
-    void LOGetWatts(const cvn::pump&, cvn::MiniPump&, int, double, double, double) override {}
     void createNewLoads(bool, const double[2], const double[2]) override {}
     void ExportHybridFile(double p0, double p1, double t0, double t1) override {
         exportRequests.push_back({p0, p1, t0, t1});

@@ -2,6 +2,7 @@
 
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -24,13 +25,35 @@ struct FakeHost : CalculationHost {
     std::vector<QString> messages;
     int answer = 6; // Yes
     bool avgOpen = true;
-    bool hourly = true;
     int events = 0;
     int idfWrites = 0;
     std::function<void()> onEvents;
     std::vector<std::pair<double, double>> sentInlets;
     bool apsEnabled = false;
-    double peak[12][2] = {};
+    // The Average Block Loads window's loads: one block zone with hourly
+    // data and annual totals of 1 kBtu per mode, no peaks and no pump.
+    LoadsModel block;
+    FakeHost() {
+        block.data.ReDimZoneList(0);
+        block.data.ZoneList[0] = newZoneWithPump();
+        block.data.zoneNumber = 1;
+        block.data.includesHourlyData = true;
+        block.blockZone()->setTotalLoads(0, 0, 1);
+        block.blockZone()->setTotalLoads(0, 1, 1);
+    }
+    // The catalogue holds p as the block zone's pump, and the zone is selected.
+    void setCataloguePump(pump p) {
+        p.name = QStringLiteral("Block unit");
+        p.seriesInfo.seriesName = QStringLiteral("Block series");
+        block.catalogue.ReDimPreservePumpList(1, 0);
+        block.catalogue.PumpList(0, 0) = p;
+        block.catalogue.setSize(0, 1);
+        block.blockZone()->pump()->name = p.name;
+        block.blockZone()->pump()->seriesName = p.seriesInfo.seriesName;
+        block.blockZone()->pump()->customPump = 0;
+        block.blockZone()->pump()->number = 1;
+        block.selectedZones = {0};
+    }
 
     int message(const QString& t, int) override {
         messages.push_back(t);
@@ -45,13 +68,7 @@ struct FakeHost : CalculationHost {
     bool averageBlockOpen() const override { return avgOpen; }
     void transferLoadsVariablesIn() override {}
     void sendInletTemperatures(double c, double h) override { sentInlets.push_back({c, h}); }
-    bool averageBlockHourlyData() override { return hourly; }
-    std::array<double, 2> yearTotals{1, 1};
-    std::array<double, 2> averageBlockYearTotals() override { return yearTotals; }
-    double averageBlockPeakLoad(int month, int mode) override { return peak[month][mode]; }
-    std::optional<pump> cataloguePump;
-    std::optional<pump> activeCataloguePump() override { return cataloguePump; }
-    PumpPower heatPumpWatts(const pump&, double, double, double) override { return {}; }
+    LoadsModel* averageBlockLoads() override { return avgOpen ? &block : nullptr; }
     QString workingZoneFile() override { return QStringLiteral("block.zon"); }
     CalcStatus resistanceStatus;
     int resistanceCalls = 0;
@@ -261,7 +278,8 @@ TEST(BoreholeCalculation, AMonthlyCalculateThatCannotRunKeepsTheStaleMarkAndTheO
     const double designDayLength = calc.saved().savedTotalLength[0][0];
     calc.selectDesignMethod(1);
     view.stale = 1;
-    host.yearTotals = {0, 0}; // no monthly loads in the block window
+    host.block.blockZone()->setTotalLoads(0, 0, 0); // no monthly loads in the block window
+    host.block.blockZone()->setTotalLoads(0, 1, 0);
     host.messages.clear();
     calc.calculate(0);
     ASSERT_EQ(host.messages.size(), 1u); // 9047
@@ -276,8 +294,8 @@ TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {
     FakeHost host;
     FakeView view;
     for (int c = 0; c < 12; ++c) {
-        host.peak[c][0] = 80000;
-        host.peak[c][1] = 50000;
+        host.block.blockZone()->setPeakLoads(c, 0, 80000);
+        host.block.blockZone()->setPeakLoads(c, 1, 50000);
     }
     BoreholeCalculation calc(d, host, view);
     calc.calculate(0); // Design Day first, then the method switch takes its bore length
@@ -479,7 +497,7 @@ void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
     p.coefficients.capacity[1][0] = -0.1;
     p.coefficients.watts[0][0] = 2.5;
     p.coefficients.watts[1][0] = 0.01;
-    host.cataloguePump = p;
+    host.setCataloguePump(p);
 }
 
 } // namespace

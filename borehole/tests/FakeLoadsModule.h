@@ -3,6 +3,7 @@
 // Loads window holds and records the calls a linked design window makes.
 
 #include "contracts/core/LoadsModule.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QStringList>
@@ -49,6 +50,8 @@ public:
 
     WindowKind kind() const override { return windowKindOfFormName(m_name); }
     QString name() const override { return m_name; }
+    LoadsModel& model() override { return loadsModel; }
+    LoadsModel loadsModel;
     QString Caption() const override { return caption; }
     void setCaption(const QString& c) override { caption = c; }
     bool imgLinkLight(int i) const override { return lights.count(i) && lights.at(i); }

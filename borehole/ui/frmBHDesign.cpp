@@ -948,14 +948,12 @@ void frmBHDesign::CheckHeatPumpInletRange() {
     if (m_d.linkKind() != WindowKind::AverageBlock) return;
     LoadsModule* lw = m_host->avgBlock();
     if (!lw) return;
-    lw->LOSelectCommand_Click();
-    lw->LOCancelCommand_Click();
-    pump p;
-    // Without a selected zone there is no pump to compare with: the colours stay.
-    if (!lw->LOGetActivePump(p)) return;
-    if (lw->LOCustomPumpCheck() == 1 || p.name == QLatin1String("No Pump")) return;
-    const bool tooHot = m_d.extremeInletTemps[0] > p.ewt[5].temperature;
-    const bool tooCold = m_d.extremeInletTemps[1] < p.ewt[0].temperature;
+    // Without a selected zone (or with a custom pump) there is no pump to
+    // compare with: the colours stay.
+    const std::optional<pump> p = lw->model().representativePump();
+    if (!p || p->name == QLatin1String("No Pump")) return;
+    const bool tooHot = m_d.extremeInletTemps[0] > p->ewt[5].temperature;
+    const bool tooCold = m_d.extremeInletTemps[1] < p->ewt[0].temperature;
     colourUnitInletLabels(tooHot, tooCold, colourOf(m_d.methodColor));
     rangeErrorLbl->setVisible(tooHot || tooCold);
 }

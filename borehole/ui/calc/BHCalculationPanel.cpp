@@ -16,7 +16,6 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
-#include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/Zone.h"
 
 #include <QApplication>
@@ -1166,52 +1165,9 @@ void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
     lw->SetFluidsTabbedPaneSwitchVariables();
 }
 
-AvgBlockLoadsSource* BHCalculationPanel::averageBlock() const {
+LoadsModel* BHCalculationPanel::averageBlockLoads() {
     LoadsModule* a = w.host().avgBlock();
-    return a && a->kind() == WindowKind::AverageBlock ? dynamic_cast<AvgBlockLoadsSource*>(a) : nullptr;
-}
-
-bool BHCalculationPanel::averageBlockHourlyData() {
-    LoadsModule* a = w.host().avgBlock();
-    return a && a->includesHourlyData();
-}
-
-std::array<double, 2> BHCalculationPanel::averageBlockYearTotals() {
-    AvgBlockLoadsSource* a = averageBlock();
-    if (!a) return {0, 0};
-    a->calculateTotalsAndPeakMax();
-    return {a->yearTotal(0), a->yearTotal(1)};
-}
-
-double BHCalculationPanel::averageBlockPeakLoad(int month, int mode) {
-    LoadsModule* a = w.host().avgBlock();
-    const std::shared_ptr<Zone> z = a ? a->ZoneList(0) : nullptr;
-    return z ? z->peakLoads(month, mode) : 0.0;
-}
-
-std::optional<pump> BHCalculationPanel::activeCataloguePump() {
-    LoadsModule* a = w.host().avgBlock();
-    if (!a) return std::nullopt;
-    a->LOSelectCommand_Click();
-    a->LOCancelCommand_Click();
-    pump p;
-    if (!a->LOGetActivePump(p) || p.name == QLatin1String("No Pump") || a->LOCustomPumpCheck() == 1)
-        return std::nullopt;
-    return p;
-}
-
-bh::PumpPower BHCalculationPanel::heatPumpWatts(const pump& p, double ewt, double coolingLoad,
-                                                double heatingLoad) {
-    // The Average Block Loads window evaluates the pump for its block zone
-    // (zone 0) at the entering water temperature; the watts follow the loads.
-    bh::PumpPower out;
-    AvgBlockLoadsSource* a = averageBlock();
-    if (!a) return out;
-    MiniPump result;
-    a->LOGetWatts(p, result, 0, ewt, coolingLoad, heatingLoad);
-    out.cooling = result.watts[0];
-    out.heating = result.watts[1];
-    return out;
+    return a && a->kind() == WindowKind::AverageBlock ? &a->model() : nullptr;
 }
 
 QString BHCalculationPanel::workingZoneFile() {
