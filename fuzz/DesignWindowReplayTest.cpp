@@ -6,6 +6,7 @@
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 
 #include <QApplication>

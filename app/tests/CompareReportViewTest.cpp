@@ -3,7 +3,7 @@
 #include "app/ui/CompareReportView.h"
 #include "app/tests/AppTestSupport.h"
 #include "charts/core/CompareReport.h"
-#include "charts/core/GraphSources.h"
+#include "contracts/core/GraphSources.h"
 #include "common/core/Folders.h"
 #include "reports/core/ReportDocument.h"
 #include "reports/ui/ReportPreviewWindow.h"

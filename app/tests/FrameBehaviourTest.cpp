@@ -9,7 +9,7 @@
 #include "app/ui/frmAbout.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
 
 #include "AppTestSupport.h"
 
@@ -317,4 +317,3 @@ TEST_P(FramePictures, BoreholeLeftColumnKeepsItsControlsApartAndPagesGrowWithThe
 
 INSTANTIATE_TEST_SUITE_P(Languages, FramePictures, ::testing::Values(1033, 1041, 3082, 2052, 1042),
                          [](const auto& info) { return "L" + std::to_string(info.param); });
-

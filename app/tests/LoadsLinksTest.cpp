@@ -7,9 +7,9 @@
 #include "app/ui/WindowManager.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/LoadsIO.h"
-#include "loads/core/LoadsModule.h"
 #include "loads/core/Zone.h"
 #include "loads/ui/frmImport1.h"
 
@@ -551,4 +551,3 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
 }
 
 } // namespace
-

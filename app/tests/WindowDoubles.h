@@ -5,9 +5,10 @@
 
 #include "app/ui/CorvaneWindowManager.h"
 #include "common/core/TextFile.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QCloseEvent>
@@ -25,13 +26,15 @@ namespace apptest {
 
 class FakeDesignWindow : public QWidget, public cvn::DesignModule {
 public:
-    FakeDesignWindow(CorvaneWindowManager& manager, cvn::app::DesignKind kind) : m(manager), kind(kind) {
+    FakeDesignWindow(CorvaneWindowManager& manager, cvn::app::DesignKind kind)
+        : m(manager), designKind(kind) {
         setObjectName(cvn::app::formNameOf(kind));
         lights.fill(false);
         lights[6] = true;
     }
 
     // ---- Identity ----
+    cvn::WindowKind kind() const override { return cvn::windowKindOfFormName(objectName()); }
     QString name() const override { return objectName(); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
@@ -107,7 +110,7 @@ public:
     void setProjectInformation(const cvn::ProjectInfo& info) override { project = info; }
 
     CorvaneWindowManager& m;
-    cvn::app::DesignKind kind;
+    cvn::app::DesignKind designKind;
     int id = 0, counter = 0;
     cvn::LoadsModule* home = nullptr;
     QString link, series, zoneFile, fileName, directory;
@@ -125,7 +128,7 @@ public:
 protected:
     // The close duties of a design window: its slot and the count.
     void closeEvent(QCloseEvent* e) override {
-        m.designWindowClosed(kind, counter);
+        m.designWindowClosed(designKind, counter);
         e->accept();
     }
 };
@@ -139,7 +142,10 @@ public:
         lights.fill(false);
     }
 
+    cvn::WindowKind kind() const override { return cvn::windowKindOfFormName(objectName()); }
     QString name() const override { return objectName(); }
+    cvn::LoadsModel& model() override { return loadsModel; }
+    cvn::LoadsModel loadsModel;
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& c) override { setWindowTitle(c); }
     bool imgLinkLight(int i) const override { return lights[size_t(i)]; }
@@ -209,9 +215,6 @@ public:
     void setProjectInformation(const cvn::ProjectInfo& info) override { project = info; }
 
     // ---- The Average Block Loads window's hybrid export ----
-    void calculateTotalsAndPeakMax() override {}
-    double yearTotal(int) const override { return 0; }
-    void LOGetWatts(const cvn::pump&, cvn::MiniPump&, int, double, double, double) override {}
     void createNewLoads(bool, const double[2], const double[2]) override {}
     void ExportHybridFile(double p0, double p1, double t0, double t1) override {
         exportRequests.push_back({p0, p1, t0, t1});
@@ -269,7 +272,8 @@ struct Doubles {
                     const QString path = m.registry().designModuleFilename;
                     d->fileName = QFileInfo(path).fileName();
                     d->directory = QFileInfo(path).absolutePath();
-                    d->setCaption(cvn::app::savedDesignCaption(cvn::app::designTitle(d->kind), d->fileName));
+                    d->setCaption(
+                        cvn::app::savedDesignCaption(cvn::app::designTitle(d->designKind), d->fileName));
                     d->loadedOk = !cvn::readTextLines(path).contains(QStringLiteral("unreadable"));
                 }
             };

@@ -166,7 +166,7 @@ TEST_F(ManagerFixture, OpenStartsInWorkFilesAndOpensTheFileInAWindowOfItsKind) {
     // Design files first, all files second.
     EXPECT_TRUE(cvn::qtFilter(dialogs.first().filter).startsWith("Corvane Files (*.cvn);;All Files (*)"));
     FakeDesignWindow* d = doubles->designs.back();
-    EXPECT_EQ(d->kind, DesignKind::SurfaceWater);
+    EXPECT_EQ(d->designKind, DesignKind::SurfaceWater);
     EXPECT_TRUE(d->currentFileCheck());
     EXPECT_TRUE(d->Caption().endsWith(" - site"));
     EXPECT_EQ(r().openWindowFiles(1, 1), file);
@@ -639,7 +639,7 @@ TEST_F(ManagerFixture, LinkIdsReachTheirWindowsAcrossKinds) {
         m->TransferCall(id);
         EXPECT_EQ(byId[id]->calls.filter("TransferLoadsVariablesIn").size(), 1) << id;
         m->HybridReset(id);
-        const bool resets = byId[id]->kind != DesignKind::SurfaceWater;
+        const bool resets = byId[id]->designKind != DesignKind::SurfaceWater;
         EXPECT_EQ(byId[id]->calls.filter("cmdResetLoads_Click").size(), resets ? 1 : 0) << id;
     }
     // 0 and ids of no window reach nobody.

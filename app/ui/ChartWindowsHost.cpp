@@ -4,11 +4,11 @@
 #include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
-#include "app/ui/WindowOpeners.h"
 #include "app/ui/FinanceWindows.h"
+#include "app/ui/WindowOpeners.h"
 #include "charts/ui/ChartOpeners.h"
+#include "contracts/core/DesignModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/DesignModule.h"
 
 #include <QAction>
 #include <QMdiArea>

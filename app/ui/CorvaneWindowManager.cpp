@@ -1,15 +1,15 @@
 #include "app/ui/CorvaneWindowManager.h"
 
+#include "app/core/ProjectFolder.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/MainWindowHosts.h"
-#include "app/core/ProjectFolder.h"
 #include "app/ui/frmDesignerDetails.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include <QAction>
 #include <QDir>

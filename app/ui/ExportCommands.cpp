@@ -1,9 +1,9 @@
 // File > Export File: the hybrid load tables, the AutoCAD script of a
 // borehole layout, the EnergyPlus object and the APS results.
 
+#include "app/core/ExportFiles.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
-#include "app/core/ExportFiles.h"
 #include "app/ui/frmExportGrid.h"
 #include "borehole/core/GridImportTarget.h"
 #include "common/core/Folders.h"
@@ -12,9 +12,9 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -88,12 +88,12 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
     cvn::DesignModule* d = nullptr;
     if (kind != DesignKind::None) {
         d = dynamic_cast<cvn::DesignModule*>(active);
-        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+        if (d && d->linkKind() != cvn::WindowKind::AverageBlock) d = nullptr;
     } else {
         d = designWindowById(loads->designLinkID());
         const DesignKind shown = d ? decodeDesignLinkId(loads->designLinkID()).kind : DesignKind::None;
         if (shown != DesignKind::Borehole && shown != DesignKind::Horizontal) d = nullptr;
-        if (d && d->linkType() != AvgBlockForm) d = nullptr;
+        if (d && d->linkKind() != cvn::WindowKind::AverageBlock) d = nullptr;
     }
     if (!d || loads->designLinkID() != d->myID()) {
         noData();

@@ -9,7 +9,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
 
 #include <QAction>
 #include <QDir>

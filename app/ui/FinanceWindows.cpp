@@ -6,7 +6,7 @@
 #include "common/core/Resources.h"
 #include "finance/ui/FinanceDesignSource.h"
 #include "finance/ui/frmFinance.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/frmLinkOptions.h"
 #include "common/core/VbError.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include <QDate>
 #include <QProcessEnvironment>
@@ -190,7 +190,7 @@ void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
     const QString type = w->linkType();
     // A window without a link has nothing to end: its split, results and
     // zones are its own.
-    if (type != AvgBlockForm && type != ZoneManagerForm) return;
+    if (!cvn::isLoadsWindow(w->linkKind())) return;
     if (kind != DesignKind::SurfaceWater && factory(kind).resetHybrid) factory(kind).resetHybrid(widget);
     if (kind == DesignKind::Borehole && factory(kind).hideResultsButtons)
         factory(kind).hideResultsButtons(widget);
@@ -204,7 +204,7 @@ void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {
     cvn::DesignModule* w = designWindow(kind, slot);
     if (!w) return;
     const QString type = w->linkType();
-    if (type != AvgBlockForm && type != ZoneManagerForm) return;
+    if (!cvn::isLoadsWindow(w->linkKind())) return;
     w->setImgLinkLight(0, false);
     w->setImgLinkLight(8, false);
     w->setLinkType(QString());
@@ -233,7 +233,7 @@ void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
             if (!r.slotFlags(kind)[slot]) continue;
             anyOpen = true;
             if (cvn::DesignModule* w = designWindow(kind, slot))
-                if (w->linkType() == loads.name()) anyLinked = true;
+                if (w->linkKind() == loads.kind()) anyLinked = true;
         }
     if (!anyLinked) {
         loads.setImgLinkLight(0, false);
@@ -243,7 +243,7 @@ void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
     // Still showing the loads of an open window linked to it: that window's
     // caption and project block stay.
     if (cvn::DesignModule* shown = designWindowById(loads.designLinkID()))
-        if (shown->linkType() == loads.name()) return;
+        if (shown->linkKind() == loads.kind()) return;
     loads.setCaption(loadsTitle(loads.name()));
     loads.setDesignLinkID(0);
     loads.showHoursAndDaysControls();

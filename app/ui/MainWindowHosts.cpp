@@ -5,8 +5,8 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MainWindowHost.h"
-#include "loads/core/DesignModule.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -14,23 +14,27 @@
 #include <QMenu>
 #include <QStatusBar>
 
+#include "app/core/StartupRules.h"
+#include "app/ui/ChartWindowsHost.h"
+#include "borehole/ui/BHReportSource.h"
+#include "borehole/ui/DesignHost.h"
+#include "borehole/ui/frmBHDesign.h"
+#include "charts/ui/CompareReportView.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/ZoneManageHost.h"
+#include "loads/ui/ZoneManageReportSource.h"
 #include "loads/ui/frmImport1.h"
-#include "borehole/ui/DesignHost.h"
-#include "app/ui/ChartWindowsHost.h"
-#include "app/core/StartupRules.h"
-#include "reports/core/ProjectReportSource.h"
-#include "reports/core/ZoneReportSource.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportHost.h"
+#include "app/ui/CompareReportView.h"
 #include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "loads/ui/ZoneManageReportSource.h"
-#include "app/ui/CompareReportView.h"
 
 using namespace cvn;
 using namespace cvn::app;
@@ -170,7 +174,7 @@ public:
         s.main().mnuAvgBlock_Click();
         return avgBlock();
     }
-    int linkCount(const QString& loadsName) const override { return s.m.linkCount(loadsName); }
+    int linkCount(cvn::WindowKind loads) const override { return s.m.linkCount(cvn::windowFormName(loads)); }
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
     void openGridBuilder() override { s.main().mnuGridBuilder_Click(); }

@@ -11,18 +11,18 @@
 #include <QAction>
 #include <QCheckBox>
 
+#include "app/ui/ChartWindowsHost.h"
+#include "app/ui/ToolWindows.h"
 #include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h" // before the window, whose inline members use it
 #include "borehole/ui/pages/BHPatternPage.h"
+#include "contracts/core/ProjectReportSource.h"
 #include "loads/ui/frmAvgBlock.h"
 #include "loads/ui/frmZoneManage.h"
-#include "app/ui/ChartWindowsHost.h"
-#include "app/ui/ToolWindows.h"
-#include "reports/core/ProjectReportSource.h"
 #include "reports/ui/frmPROptions.h"
-#include "borehole/ui/BHReportSource.h"
 
 using DesignKind = cvn::app::DesignKind;
 

@@ -6,7 +6,7 @@
 #include "contracts/core/GridDataOpener.h"
 #include "contracts/core/ZoneReportProvider.h"
 #include "engineering/ui/frmGridFileData.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/ui/ZoneManageReportSource.h"
 
 #include <QListWidget>

@@ -58,11 +58,11 @@ BoreholeCalculation::BoreholeCalculation(BoreholeDesign& design, CalculationHost
     : d(design), m_host(host), m_view(view), m_texts(resourceTexts()) {}
 
 bool BoreholeCalculation::linkedAverageBlock() const {
-    return d.linkType == QLatin1String("frmAvgBlock") && m_host.averageBlockOpen();
+    return d.linkKind() == WindowKind::AverageBlock && m_host.averageBlockOpen();
 }
 
 bool BoreholeCalculation::linkedLoadsOpen() const {
-    return linkedAverageBlock() || (d.linkType == QLatin1String("frmZoneManage") && m_host.zoneManagerOpen());
+    return linkedAverageBlock() || (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen());
 }
 
 bool BoreholeCalculation::refuse(const Refusal& r) {
@@ -137,7 +137,7 @@ void BoreholeCalculation::calculateRun(int index) {
         m_view.hidePreviousTimeStepResults();
         d.numberOfTimeSteps = 0;
         // 3. Pull the loads.
-        if (d.linkType == QLatin1String("frmZoneManage") && m_host.zoneManagerOpen())
+        if (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen())
             m_host.transferLoadsVariablesIn();
         else if (linkedAverageBlock())
             m_host.transferLoadsVariablesIn();
@@ -199,7 +199,8 @@ void BoreholeCalculation::calculateRun(int index) {
                     d.timeModeValue = 0;
                     return;
                 }
-                if (hourly && !m_host.averageBlockHourlyData()) {
+                if (hourly &&
+                    !(m_host.averageBlockLoads() && m_host.averageBlockLoads()->includesHourlyData())) {
                     m_view.setProcessing(false);
                     m_host.message(text(6535), OkOnly);
                     return fail();
@@ -357,11 +358,27 @@ bool BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
     return true;
 }
 
+std::optional<pump> BoreholeCalculation::representativePump() {
+    LoadsModel* block = m_host.averageBlockLoads();
+    if (!block) return std::nullopt;
+    std::optional<pump> p = block->representativePump();
+    if (p && p->name == QLatin1String("No Pump")) return std::nullopt;
+    return p;
+}
+
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
-    if (!p) return {};
-    auto held = std::make_shared<pump>(*p);
-    return
-        [this, held](double ewt, double qc, double qh) { return m_host.heatPumpWatts(*held, ewt, qc, qh); };
+    LoadsModel* block = m_host.averageBlockLoads();
+    if (!p || !block) return {};
+    // The power of the block zone's units follows the loads (W per foot for loads per foot).
+    return [performance = block->performance(*p)](double ewt, double qc, double qh) {
+        const MiniPump r = performance(ewt, qc, qh);
+        return PumpPower{r.watts[0], r.watts[1]};
+    };
+}
+
+std::array<double, 2> BoreholeCalculation::blockYearTotals() {
+    LoadsModel* block = m_host.averageBlockLoads();
+    return block ? block->yearTotals() : std::array<double, 2>{0, 0};
 }
 
 GTable BoreholeCalculation::simulationTable() const {
@@ -413,7 +430,7 @@ bool BoreholeCalculation::runMonthly() {
         m_host.message(text(9048), OkOnly);
         return false;
     }
-    const std::array<double, 2> totals = m_host.averageBlockYearTotals();
+    const std::array<double, 2> totals = blockYearTotals();
     if (totals[0] == 0 && totals[1] == 0) {
         m_host.message(text(9047), OkOnly);
         return false;
@@ -464,7 +481,7 @@ bool BoreholeCalculation::runMonthly() {
     in.plan = std::get<MonthlyPlan>(planned);
     if (!adjustCoaxialFlow(in.plan.systemFlow, true)) return false;
     if (!linkedAverageBlock()) return false;
-    const std::optional<pump> activePump = m_host.activeCataloguePump();
+    const std::optional<pump> activePump = representativePump();
     if (!activePump) m_host.message(text(9021), OkOnly);
     in.pump = pumpEvaluator(activePump);
     in.groundTemperature = d.groundTemp;
@@ -478,10 +495,11 @@ bool BoreholeCalculation::runMonthly() {
         in.hoursAtPeak[m] = zone0->hoursAtPeak(m);
         in.previousMonthlyPeakPower[m] = m_sim.monthlyPeakPower[m];
     }
+    const LoadsModel* block = m_host.averageBlockLoads();
     for (int c = 0; c < 12; ++c)
         for (int m = 0; m < 2; ++m) {
             in.totalLoads[c][m] = zone0->totalLoads(c, m);
-            in.peakLoads[c][m] = m_host.averageBlockPeakLoad(c, m);
+            in.peakLoads[c][m] = block ? block->monthlyPeak(c, m) : 0.0;
         }
     in.gTable = simulationTable();
     const bool bigField = d.numberOfBoreholes > 299;
@@ -588,7 +606,7 @@ bool BoreholeCalculation::runQuendra() {
         for (std::size_t k = 0; k < 41 && k < d.gFunctionTable.size(); ++k)
             v.gValues[k] = d.gFunctionTable[k][1];
         if (linkedAverageBlock()) {
-            const std::optional<pump> p = m_host.activeCataloguePump();
+            const std::optional<pump> p = representativePump();
             if (!p) {
                 m_host.message(text(9021), OkOnly);
             } else {
@@ -778,7 +796,7 @@ bool BoreholeCalculation::runHourly() {
         m_view.setCancelVisible(false);
         return false;
     }
-    const std::array<double, 2> totals = m_host.averageBlockYearTotals();
+    const std::array<double, 2> totals = blockYearTotals();
     if (totals[0] == 0 && totals[1] == 0) {
         m_host.message(text(9047), OkOnly);
         m_view.setCancelVisible(false);
@@ -810,7 +828,7 @@ bool BoreholeCalculation::runHourly() {
         resetDisplay();
         return false;
     }
-    const std::optional<pump> activePump = m_host.activeCataloguePump();
+    const std::optional<pump> activePump = representativePump();
     if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
     in.pump = pumpEvaluator(activePump);
     std::vector<std::array<double, 2>> loads(8760);

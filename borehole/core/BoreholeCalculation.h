@@ -24,6 +24,7 @@
 #include "borehole/core/ResultDataFiles.h"
 #include "borehole/core/SimulationCommon.h"
 #include "heatpumps/core/PumpRecords.h"
+#include "loads/core/LoadsModel.h"
 
 #include <QString>
 #include <array>
@@ -81,18 +82,9 @@ public:
     // The loads window takes the design inlet temperatures (F), re-evaluates
     // its heat pumps, enables its Save command and refreshes its design page.
     virtual void sendInletTemperatures(double cooling, double heating) = 0;
-    // The Average Block Loads window: its hourly-data box, its totals
-    // (calculateTotalsAndPeakMax, then yearTotal), zone 0's monthly peaks
-    // (Btu/h) and the active catalogue heat pump (LOSelectCommand_Click,
-    // LOCancelCommand_Click, LOGetActivePump; none for "No Pump" or a custom pump).
-    virtual bool averageBlockHourlyData() = 0;
-    virtual std::array<double, 2> averageBlockYearTotals() = 0;
-    virtual double averageBlockPeakLoad(int month, int mode) = 0;
-    virtual std::optional<pump> activeCataloguePump() = 0;
-    // LOGetWatts of the Average Block Loads window: the heat pump's power per
-    // mode (W per foot for loads per foot) at an entering water temperature.
-    virtual PumpPower heatPumpWatts(const pump& activePump, double enteringTemp, double coolingLoad,
-                                    double heatingLoad) = 0;
+    // The Average Block Loads window's loads (its block zone, monthly and
+    // hourly loads and representative heat pump); none while it is closed.
+    virtual LoadsModel* averageBlockLoads() = 0;
     virtual QString workingZoneFile() = 0;
     // The Bore page: calculateResistance (a coaxial bore at boreFlowRate) and
     // SetBoreTabUnits with settingUnits raised. The status says why no sound
@@ -209,7 +201,11 @@ private:
     void showError(const QString& descriptionAndNumber);
     bool ensureGFunction();
     bool adjustCoaxialFlow(double systemFlow, bool allowed);
+    // The linked Average Block Loads window's representative heat pump (none
+    // for a custom pump or none found) and the evaluator of its power.
+    std::optional<pump> representativePump();
     PumpEvaluator pumpEvaluator(const std::optional<pump>& p);
+    std::array<double, 2> blockYearTotals();
     GTable simulationTable() const;
     ResultFileHeader fileHeader(bool metric);
     // Each returns true when the run completed with results.

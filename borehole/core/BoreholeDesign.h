@@ -9,7 +9,8 @@
 // Some values are known under a second name in parts of the program; the
 // comment after a member gives that name where it differs.
 
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QString>
 #include <array>
@@ -59,6 +60,7 @@ public:
 
     // ---- Loads link ------------------------------------------------------
     QString linkType; // "frmZoneManage", "frmAvgBlock" or "" (not linked)
+    WindowKind linkKind() const { return windowKindOfFormName(linkType); }
     int zoneNumber = 0;
     int zoneCount = 0;
     // the window's own copy of the zones, indexes 0..n after ReDimZoneList(n)

@@ -223,7 +223,7 @@ void pushLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
     loads.ResetLoadsModule();
     loads.ReDimZoneList(d.zoneNumber);
     d.zoneCount = 0;
-    const bool zoneManager = loads.name() == QLatin1String("frmZoneManage");
+    const bool zoneManager = loads.kind() == WindowKind::ZoneManager;
     for (int i = 0; i < d.zoneNumber; ++i) {
         auto zone = newZoneWithPump();
         const QString name = linkedZoneName(host.zoneWord(), d.zoneCount + 1);
@@ -282,7 +282,7 @@ void pushLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
             loads.setHybridModeOn(true);
             loads.setDesignLoadsFrameLook(ResourceTextOr(12884, QStringLiteral("Hybrid Design Day Loads")),
                                           0xFF0000, true);
-            if (d.linkType == QLatin1String("frmAvgBlock"))
+            if (d.linkKind() == WindowKind::AverageBlock)
                 loads.setImportFrameLook(ResourceTextOr(12885, QStringLiteral("Hybrid Monthly Loads Data")),
                                          0xFF0000, true);
         } else {

@@ -7,7 +7,7 @@
 // through LoadsTransferHost.
 
 #include "borehole/core/BoreholeDesign.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/LoadsModule.h"
 
 namespace cvn {
 

@@ -3,6 +3,7 @@
 
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "borehole/core/QuendraRun.h"
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -25,13 +27,35 @@ struct FakeHost : CalculationHost {
     std::vector<QString> messages;
     int answer = 6; // Yes
     bool avgOpen = true;
-    bool hourly = true;
     int events = 0;
     int idfWrites = 0;
     std::function<void()> onEvents;
     std::vector<std::pair<double, double>> sentInlets;
     bool apsEnabled = false;
-    double peak[12][2] = {};
+    // The Average Block Loads window's loads: one block zone with hourly
+    // data and annual totals of 1 kBtu per mode, no peaks and no pump.
+    LoadsModel block;
+    FakeHost() {
+        block.data.ReDimZoneList(0);
+        block.data.ZoneList[0] = newZoneWithPump();
+        block.data.zoneNumber = 1;
+        block.data.includesHourlyData = true;
+        block.blockZone()->setTotalLoads(0, 0, 1);
+        block.blockZone()->setTotalLoads(0, 1, 1);
+    }
+    // The catalogue holds p as the block zone's pump, and the zone is selected.
+    void setCataloguePump(pump p) {
+        p.name = QStringLiteral("Block unit");
+        p.seriesInfo.seriesName = QStringLiteral("Block series");
+        block.catalogue.ReDimPreservePumpList(1, 0);
+        block.catalogue.PumpList(0, 0) = p;
+        block.catalogue.setSize(0, 1);
+        block.blockZone()->pump()->name = p.name;
+        block.blockZone()->pump()->seriesName = p.seriesInfo.seriesName;
+        block.blockZone()->pump()->customPump = 0;
+        block.blockZone()->pump()->number = 1;
+        block.selectedZones = {0};
+    }
 
     int message(const QString& t, int) override {
         messages.push_back(t);
@@ -46,13 +70,7 @@ struct FakeHost : CalculationHost {
     bool averageBlockOpen() const override { return avgOpen; }
     void transferLoadsVariablesIn() override {}
     void sendInletTemperatures(double c, double h) override { sentInlets.push_back({c, h}); }
-    bool averageBlockHourlyData() override { return hourly; }
-    std::array<double, 2> yearTotals{1, 1};
-    std::array<double, 2> averageBlockYearTotals() override { return yearTotals; }
-    double averageBlockPeakLoad(int month, int mode) override { return peak[month][mode]; }
-    std::optional<pump> cataloguePump;
-    std::optional<pump> activeCataloguePump() override { return cataloguePump; }
-    PumpPower heatPumpWatts(const pump&, double, double, double) override { return {}; }
+    LoadsModel* averageBlockLoads() override { return avgOpen ? &block : nullptr; }
     QString workingZoneFile() override { return QStringLiteral("block.zon"); }
     CalcStatus resistanceStatus;
     int resistanceCalls = 0;
@@ -233,7 +251,8 @@ TEST(BoreholeCalculation, AMonthlyCalculateThatCannotRunKeepsTheStaleMarkAndTheO
     const double designDayLength = calc.saved().savedTotalLength[0][0];
     calc.selectDesignMethod(1);
     view.stale = 1;
-    host.yearTotals = {0, 0}; // no monthly loads in the block window
+    host.block.blockZone()->setTotalLoads(0, 0, 0); // no monthly loads in the block window
+    host.block.blockZone()->setTotalLoads(0, 1, 0);
     host.messages.clear();
     calc.calculate(0);
     ASSERT_EQ(host.messages.size(), 1u); // 9047
@@ -248,8 +267,8 @@ TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {
     FakeHost host;
     FakeView view;
     for (int c = 0; c < 12; ++c) {
-        host.peak[c][0] = 80000;
-        host.peak[c][1] = 50000;
+        host.block.blockZone()->setPeakLoads(c, 0, 80000);
+        host.block.blockZone()->setPeakLoads(c, 1, 50000);
     }
     BoreholeCalculation calc(d, host, view);
     calc.calculate(0); // Design Day first, then the method switch takes its bore length
@@ -451,7 +470,7 @@ void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
     p.coefficients.capacity[1][0] = -0.1;
     p.coefficients.watts[0][0] = 2.5;
     p.coefficients.watts[1][0] = 0.01;
-    host.cataloguePump = p;
+    host.setCataloguePump(p);
 }
 
 } // namespace
@@ -658,4 +677,113 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         EXPECT_GT(view.shows, shows + 1); // shown again after the error, from the design
         EXPECT_EQ(host.idfWrites, 1);
     }
+}
+
+// ---- Calculate on a loads model, with no window -----------------------------------------
+
+namespace {
+
+// A catalogue unit whose capacity C and power P (per mode) do not depend on
+// the temperatures, with one rated source flow: its power for a load q is
+// q P / C, so it runs at COP C / (3.412 P) whatever the field does.
+constexpr double kUnitCapacity[2] = {48.0, 40.0}; // kBtu/h
+constexpr double kUnitPower[2] = {3.0, 4.0};      // kW
+
+pump constantCopUnit() {
+    pump p;
+    for (int m = 0; m < 2; ++m) {
+        p.coefficients.capacity[0][m] = kUnitCapacity[m];
+        p.coefficients.capacityCorrection[0][m] = 1.0;
+        p.coefficients.watts[0][m] = kUnitPower[m];
+        p.coefficients.wattsCorrection[0][m] = 1.0;
+    }
+    p.ewt[3].flowRate[0].flowRate = 9;
+    p.ewt[3].flowRate[1].flowRate = 9;
+    return p;
+}
+
+} // namespace
+
+TEST(BoreholeCalculationOnLoadsModel, DesignDayLengthSatisfiesTheLengthEquation) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(host.idfWrites, 1);
+    // L (tg - (tin + tout) / 2 - Tp) = 1000 [qa Rga + (Rb + PLF Rgm + Fsc Rgd)(s Q - 3.412 W)],
+    // with one loop per bore at 3 gpm per ton (Fsc 1.04).
+    const DesignDayState& s = calc.designDay();
+    const double* R = s.groundResistances.data();
+    int sized = 0;
+    for (int m = 0; m < 2; ++m) {
+        if (!(d.totalLength[m] > 0)) continue;
+        ++sized;
+        const double sign = m == 0 ? -1 : 1;
+        const double N = 1000 * (R[0] * d.annualGroundLoad +
+                                 (d.boreholeResistance + R[1] * s.partLoadFactor[m] + 1.04 * R[2]) *
+                                     (sign * d.peakLoad[m] - 3.412 * d.heatPumpPower[m]));
+        const double B =
+            d.groundTemp - (d.inletTemp[m] + d.unitOutletTemp[m]) / 2.0 - d.temperaturePenalty[m];
+        EXPECT_NEAR(d.totalLength[m] * B / N, 1.0, 0.02) << m;
+    }
+    EXPECT_GT(sized, 0);
+}
+
+TEST(BoreholeCalculationOnLoadsModel, MonthlyAndHourlyRunsReadLoadsAndHeatPumpFromTheModel) {
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    host.setCataloguePump(constantCopUnit());
+    for (int c = 0; c < 12; ++c) {
+        host.block.blockZone()->setPeakLoads(c, 0, 80000);
+        host.block.blockZone()->setPeakLoads(c, 1, 50000);
+    }
+    BoreholeCalculation calc(d, host, view);
+    calc.setTextSource([](int id) { return QString::number(id); }); // messages by number
+    calc.calculate(0);
+    const std::shared_ptr<Zone> zone = d.ZoneList[0];
+
+    // Monthly: the model's pump was found (no 9021), its power follows the
+    // monthly loads over the run, and the peak power follows the model's peaks.
+    calc.selectDesignMethod(1);
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_TRUE(calc.lastRunCompleted());
+    EXPECT_TRUE(host.messages.empty()) << host.messages.front().toStdString();
+    const double peak[2] = {80.0, 50.0}; // kBtu/h
+    for (int m = 0; m < 2; ++m) {
+        double annual = 0; // kBtu
+        for (int c = 0; c < 12; ++c)
+            annual += zone->totalLoads(c, m);
+        const double kwPerKbtuh = kUnitPower[m] / kUnitCapacity[m];
+        EXPECT_NEAR(calc.simulation().energyUsed[m], d.numberOfYears * annual * kwPerKbtuh, 1e-6 * annual)
+            << m;
+        EXPECT_NEAR(d.seasonalCOP[m], kUnitCapacity[m] / (3.412 * kUnitPower[m]), 1e-9) << m;
+        EXPECT_NEAR(calc.simulation().monthlyPeakPower[m], peak[m] * kwPerKbtuh, 1e-9) << m;
+    }
+
+    // Hourly: the model says the loads carry hourly data; the power follows
+    // the year of hourly loads.
+    calc.selectDesignMethod(2);
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_TRUE(calc.lastRunCompleted());
+    // The model's pump was found: no 9021.
+    EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), QStringLiteral("9021")), 0);
+    for (int m = 0; m < 2; ++m) {
+        double annual = 0; // kBtu
+        for (int h = 0; h < 8760; ++h)
+            annual += zone->hourlyLoads(h, m);
+        const double kwPerKbtuh = kUnitPower[m] / kUnitCapacity[m];
+        EXPECT_NEAR(calc.simulation().annualEnergy[m], annual * kwPerKbtuh, 1e-6 * annual) << m;
+        EXPECT_NEAR(d.seasonalCOP[m], kUnitCapacity[m] / (3.412 * kUnitPower[m]), 1e-6) << m;
+    }
+
+    // Without hourly data in the model the hourly run is refused (6535).
+    host.block.data.includesHourlyData = false;
+    host.messages.clear();
+    calc.calculate(0);
+    EXPECT_FALSE(calc.lastRunCompleted());
+    EXPECT_EQ(host.messages.size(), 1u);
 }

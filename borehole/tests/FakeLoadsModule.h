@@ -2,7 +2,8 @@
 // A loads window for tests: holds what a Zone Manager or an Average Block
 // Loads window holds and records the calls a linked design window makes.
 
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/LoadsModule.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QStringList>
@@ -47,7 +48,10 @@ public:
     std::function<void()> onSave;
     bool clearCancelled = false;
 
+    WindowKind kind() const override { return windowKindOfFormName(m_name); }
     QString name() const override { return m_name; }
+    LoadsModel& model() override { return loadsModel; }
+    LoadsModel loadsModel;
     QString Caption() const override { return caption; }
     void setCaption(const QString& c) override { caption = c; }
     bool imgLinkLight(int i) const override { return lights.count(i) && lights.at(i); }

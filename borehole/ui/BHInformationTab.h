@@ -3,7 +3,7 @@
 // designer's name, phone and e-mail, the two dates and the comments. Every
 // edit is written straight into the window's project information.
 
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "common/ui/WindowControlText.h"
 #include "contracts/core/ZoneReportProvider.h"
-#include "reports/core/ZoneReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 
 namespace cvn {
 
@@ -16,7 +16,7 @@ public:
     explicit BHReportSource(frmBHDesign& window) : w(window), d(window.designValues()) {}
 
     // ---- Window and link ----
-    QString reportFormName() const override { return w.name(); }
+    WindowKind kind() const override { return w.kind(); }
     QString linkType() const override { return w.linkType(); }
     ZoneReportSource* reportLoadsHome() const override {
         LoadsModule* loads = w.LoadsHome();

@@ -9,7 +9,7 @@
 // The object reads the window it was made for and must not outlive it; make
 // one for each report.
 
-#include "reports/core/ProjectReportSource.h"
+#include "contracts/core/ProjectReportSource.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "borehole/ui/DesignHost.h"
 
 #include "common/ui/FileDialogs.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,6 +4,8 @@
 // the view. The main window implements it; StandaloneDesignHost keeps the
 // same state for a design window that runs without a main window.
 
+#include "contracts/core/WindowKind.h"
+
 #include <QString>
 
 class QWidget;
@@ -63,8 +65,8 @@ public:
     virtual LoadsModule* avgBlock() const = 0;    // NewFrmAvgBlock while open, else none
     virtual LoadsModule* openZoneManager() = 0;   // Loads > Zone Manager (opens or brings forward)
     virtual LoadsModule* openAvgBlock() = 0;      // Loads > Average Block Loads
-    // Open design windows of every kind linked to that loads window ("frmZoneManage", "frmAvgBlock").
-    virtual int linkCount(const QString& loadsName) const = 0;
+    // Open design windows of every kind linked to that kind of loads window.
+    virtual int linkCount(WindowKind loads) const = 0;
     virtual void cleanupLinks(LoadsModule& loads) = 0;
 
     // ---- Commands on a design window ----
@@ -122,8 +124,8 @@ public:
     LoadsModule* avgBlock() const override { return avgBlockWindow; }
     LoadsModule* openZoneManager() override { return zoneManagerWindow; }
     LoadsModule* openAvgBlock() override { return avgBlockWindow; }
-    int linkCount(const QString& loadsName) const override {
-        return loadsName == QLatin1String("frmZoneManage") ? zoneManagerLinks : avgBlockLinks;
+    int linkCount(WindowKind loads) const override {
+        return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
     }
     void cleanupLinks(LoadsModule&) override { ++cleanups; }
     // Save, or Save As with the save dialog when the window has no file yet;

@@ -470,18 +470,19 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
 }
 
 void frmBHDesign::restoreLink() {
-    if (m_host->residentialView() && !m_d.linkType.isEmpty()) m_d.linkType = QStringLiteral("frmZoneManage");
+    if (m_host->residentialView() && !m_d.linkType.isEmpty())
+        m_d.linkType = windowFormName(WindowKind::ZoneManager);
     LoadsModule* lw = nullptr;
     int light = 0;
     QString title;
-    if (m_d.linkType == QLatin1String("frmZoneManage") || m_d.linkType.isEmpty()) {
+    if (m_d.linkKind() == WindowKind::ZoneManager || m_d.linkType.isEmpty()) {
         lw = m_host->openZoneManager();
-        title = loadsTitle(QStringLiteral("frmZoneManage"));
+        title = loadsTitle(WindowKind::ZoneManager);
         light = 0;
-        m_d.linkType = QStringLiteral("frmZoneManage");
-    } else if (m_d.linkType == QLatin1String("frmAvgBlock")) {
+        m_d.linkType = windowFormName(WindowKind::ZoneManager);
+    } else if (m_d.linkKind() == WindowKind::AverageBlock) {
         lw = m_host->openAvgBlock();
-        title = loadsTitle(QStringLiteral("frmAvgBlock"));
+        title = loadsTitle(WindowKind::AverageBlock);
         light = 8;
     } else {
         return;
@@ -502,7 +503,7 @@ void frmBHDesign::restoreLink() {
         HighlightControllingSide(1);
     else if (m_d.totalLength[1] > m_d.totalLength[0])
         HighlightControllingSide(0);
-    if (m_d.linkType != QLatin1String("frmZoneManage")) {
+    if (m_d.linkKind() != WindowKind::ZoneManager) {
         lw->createOrigGains();
         lw->createOrigLoads();
     }
@@ -511,14 +512,13 @@ void frmBHDesign::restoreLink() {
 
 // ---- Activation, layout and closing --------------------------------------------------
 
-QString frmBHDesign::loadsTitle(const QString& loadsName) const {
-    return loadsName == QLatin1String("frmZoneManage") ? rt(1031, "Zone Manager")
-                                                       : rt(1030, "Average Block Loads");
+QString frmBHDesign::loadsTitle(WindowKind loads) const {
+    return loads == WindowKind::ZoneManager ? rt(1031, "Zone Manager") : rt(1030, "Average Block Loads");
 }
 
 LoadsModule* frmBHDesign::openLoadsWindow() const {
-    if (m_d.linkType == QLatin1String("frmZoneManage")) return m_host->zoneManager();
-    if (m_d.linkType == QLatin1String("frmAvgBlock")) return m_host->avgBlock();
+    if (m_d.linkKind() == WindowKind::ZoneManager) return m_host->zoneManager();
+    if (m_d.linkKind() == WindowKind::AverageBlock) return m_host->avgBlock();
     return nullptr;
 }
 
@@ -542,7 +542,7 @@ void frmBHDesign::Form_Activate() {
                 b->hide();
 
     if (LoadsModule* lw = openLoadsWindow()) {
-        const QString expected = loadsTitle(m_d.linkType) + QStringLiteral(" - ") + captionTail(Caption());
+        const QString expected = loadsTitle(m_d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption());
         // The loads window shows this window's loads when it holds its link id.
         if (lw->designLinkID() == m_d.myID) {
             setLoadsHome(lw);
@@ -550,7 +550,7 @@ void frmBHDesign::Form_Activate() {
             lw->setCaption(expected);
         } else {
             setLoadsHome(lw);
-            setImgLinkLight(m_d.linkType == QLatin1String("frmZoneManage") ? 0 : 8, true);
+            setImgLinkLight(m_d.linkKind() == WindowKind::ZoneManager ? 0 : 8, true);
             lw->setImgLinkLight(1, true);
             // The loads window takes the link without taking the focus: the
             // window the user activated keeps it.
@@ -788,7 +788,7 @@ bool frmBHDesign::Form_Unload() {
     hide();
 
     if (LoadsModule* lw = openLoadsWindow()) {
-        if (m_host->linkCount(m_d.linkType) == 0 && !m_host->saveCancelled()) {
+        if (m_host->linkCount(m_d.linkKind()) == 0 && !m_host->saveCancelled()) {
             if (saved)
                 lw->ResetLoadsModule();
             else
@@ -935,17 +935,15 @@ void frmBHDesign::CheckHeatPumpInletRange() {
         rangeErrorLbl->hide();
         return;
     }
-    if (m_d.linkType != QLatin1String("frmAvgBlock")) return;
+    if (m_d.linkKind() != WindowKind::AverageBlock) return;
     LoadsModule* lw = m_host->avgBlock();
     if (!lw) return;
-    lw->LOSelectCommand_Click();
-    lw->LOCancelCommand_Click();
-    pump p;
-    // Without a selected zone there is no pump to compare with: the colours stay.
-    if (!lw->LOGetActivePump(p)) return;
-    if (lw->LOCustomPumpCheck() == 1 || p.name == QLatin1String("No Pump")) return;
-    const bool tooHot = m_d.extremeInletTemps[0] > p.ewt[5].temperature;
-    const bool tooCold = m_d.extremeInletTemps[1] < p.ewt[0].temperature;
+    // Without a selected zone (or with a custom pump) there is no pump to
+    // compare with: the colours stay.
+    const std::optional<pump> p = lw->model().representativePump();
+    if (!p || p->name == QLatin1String("No Pump")) return;
+    const bool tooHot = m_d.extremeInletTemps[0] > p->ewt[5].temperature;
+    const bool tooCold = m_d.extremeInletTemps[1] < p->ewt[0].temperature;
     colourUnitInletLabels(tooHot, tooCold, colourOf(m_d.methodColor));
     rangeErrorLbl->setVisible(tooHot || tooCold);
 }
@@ -985,7 +983,7 @@ void frmBHDesign::MetricCheck_Click() {
     LoadsModule* home = LoadsHome();
     const bool loadsOpen = m_host->zoneManager() || m_host->avgBlock();
     if (loadsOpen && home &&
-        (m_d.linkType == QLatin1String("frmAvgBlock") || m_d.linkType == QLatin1String("frmZoneManage")) &&
+        (m_d.linkKind() == WindowKind::AverageBlock || m_d.linkKind() == WindowKind::ZoneManager) &&
         home->MetricCheck() != MetricCheck()) {
         if (m_host->activeChildCaption() == Caption()) {
             home->setMetricCheck(MetricCheck());

@@ -10,9 +10,9 @@
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/pages/BHPageContext.h"
-#include "charts/core/GraphSources.h"
 #include "contracts/core/ChartOpener.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/GraphSources.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -101,7 +101,8 @@ public:
     frmEcGraph3DForm* gMapWindow() const;
 
     // ---- DesignModule ---------------------------------------------------------------------
-    QString name() const override { return QStringLiteral("frmBHDesign"); }
+    cvn::WindowKind kind() const override { return cvn::WindowKind::BoreholeDesign; }
+    QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     int myID() const override { return m_d.myID; }
@@ -224,7 +225,7 @@ private:
     class TransferHost;
     static double seriesAt(const std::vector<double>& s, int step);
     LoadsModule* openLoadsWindow() const; // the loads window of linkType when it is open
-    QString loadsTitle(const QString& loadsName) const;
+    QString loadsTitle(cvn::WindowKind loads) const;
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();
     void placeWindow(int widthTwips, int heightTwips);

@@ -5,7 +5,7 @@
 // holds a value (mode 0 cooling, 1 heating; method 0 Design Day, 1 Monthly,
 // 2 Hourly); cell 6 the row caption.
 
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 
 #include <QLocale>
 #include <QString>

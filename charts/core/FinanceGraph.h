@@ -4,7 +4,7 @@
 // 1 annual variable costs, 2 cost and emission savings, 3 life-cycle fixed costs.
 
 #include "charts/core/ChartModel.h"
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 
 namespace cvn {
 

@@ -9,7 +9,7 @@
 // the cooling values, 6 and 7 the cooling percentages, 8 and 9 the heating
 // values, 12 and 13 the heating percentages.
 
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 
 #include <QLocale>
 #include <QString>

@@ -3,7 +3,7 @@
 // Block Loads window: their series, axes and what their series boxes do.
 
 #include "charts/core/ChartModel.h"
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 // step number, Q, Power, Power-Cooling, Power-Heating, T Borewall, Tf,
 // Average Exit WT, Average EWT, Minimum EWT, Maximum EWT).
 
-#include "charts/core/GraphSources.h"
+#include "contracts/core/GraphSources.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // its series boxes do to the series and the axes.
 
 #include "charts/core/ChartModel.h"
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 
 #include <array>
 

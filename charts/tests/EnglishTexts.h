@@ -3,7 +3,7 @@
 // the chart builders can be checked against their real wording without
 // loading a language library.
 
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,7 +2,7 @@
 // The chart tests' standard results source, for the graph builders and the
 // graph windows alike.
 
-#include "charts/core/GraphSources.h"
+#include "contracts/core/GraphSources.h"
 
 #include <cstdint>
 

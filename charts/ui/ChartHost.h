@@ -6,7 +6,7 @@
 // windows live in. The main window implements it and installs itself with
 // setChartHost; until then (and in tests) a standalone host keeps the state.
 
-#include "charts/core/GraphSources.h"
+#include "contracts/core/GraphSources.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "charts/ui/ChartWindow.h"
 
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"

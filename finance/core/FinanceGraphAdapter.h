@@ -3,7 +3,7 @@
 // its last calculation, and the place of the finance window (which the chart
 // window sits below), supplied by the window that owns the analysis.
 
-#include "charts/core/GraphSources.h"
+#include "contracts/core/GraphSources.h"
 #include "finance/core/FinanceModel.h"
 
 #include <functional>

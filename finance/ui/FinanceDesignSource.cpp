@@ -1,6 +1,6 @@
 #include "finance/ui/FinanceDesignSource.h"
 
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
 #include "loads/core/Zone.h"
 
 #include <algorithm>

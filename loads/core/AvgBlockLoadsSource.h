@@ -1,10 +1,7 @@
 #pragma once
 // What the Average Block Loads window (frmAvgBlock) offers beyond the
-// loads-window contract (cvn::LoadsModule): the monthly table's totals and
-// the heat pump's power for the borehole window's time-step simulations, the
-// hybrid export for the main window's Export Hybrid commands, the chart
-// data of the loads and hybrid charts, and the load-side temperatures the
-// project reports print.
+// loads-window contract (cvn::LoadsModule): the hybrid export for the main window's Export Hybrid commands,
+// the chart data of the loads and hybrid charts, and the load-side temperatures the project reports print.
 //
 // A design window linked to the window reaches it as
 // dynamic_cast<AvgBlockLoadsSource*>(loadsModule) when the loads module's
@@ -17,18 +14,6 @@ namespace cvn {
 class AvgBlockLoadsSource {
 public:
     virtual ~AvgBlockLoadsSource() = default;
-
-    // Annual totals, peaks and equivalent hours of the block zone's monthly
-    // table; call before reading yearTotal.
-    virtual void calculateTotalsAndPeakMax() = 0;
-    virtual double yearTotal(int mode) const = 0; // kBtu
-
-    // The power of the zone's units (zone position internalIndex, 0) for the
-    // given loads (kBtu/h) at the source entering temperature inInletTemp
-    // (°F), evaluated with the copy LOGetActivePump gave (inPump); the result
-    // goes to outPump (capacity, watts, efficiency, flowRate, plf by mode).
-    virtual void LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex, double inInletTemp,
-                            double coolingLoad, double heatingLoad) = 0;
 
     // Writes the hybrid export files (Hyb_Monthly.hyb, and Hyb_Hourly.hyb
     // with hourly loads) into the documents folder, or deletes them outside

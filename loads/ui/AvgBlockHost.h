@@ -52,7 +52,7 @@ public:
     // The loads and hybrid charts and the zone reports: false when the
     // program has none, in which case the window's commands stay disabled.
     // The chart hooks get the Average Block Loads window itself, which is the
-    // charts' cvn::LoadsGraphSource (charts/core/GraphSources.h): the main
+    // charts' cvn::LoadsGraphSource (contracts/core/GraphSources.h): the main
     // window opens a new loads chart (openLoadsGraph) or hybrid chart
     // (openHybridGraph, charts/ui/ChartOpeners.h) whose host answers
     // avgBlock() with dynamic_cast<const LoadsGraphSource*>(loadsWindow).

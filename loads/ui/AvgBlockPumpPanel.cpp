@@ -379,27 +379,18 @@ void frmAvgBlock::SetPumpValues(const pump& model, int number, int internalIndex
 }
 
 bool frmAvgBlock::loadZoneSeries(int zoneIndex, int& found) {
-    found = -1;
-    const MiniPump& p = *zone(zoneIndex)->pump();
-    const bool inMemory =
-        m_catalogue.Size(0) > 0 && m_catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
-    if (!inMemory) {
-        for (int m = 0; m < m_catalogue.cvnMfgCount(); ++m) {
-            const PumpList& mfg = m_catalogue.cvnPumpNames(m);
-            if (mfg.mfgInfo.mfgName != p.mfgName) continue;
-            for (int s = 0; s < mfg.seriesCount; ++s)
-                if (mfg.seriesInfo[s].seriesName == p.seriesName) {
-                    readSeries(m, s, 0);
-                    break;
-                }
-        }
-    }
-    for (int k = 0; k < m_catalogue.Size(0); ++k)
-        if (m_catalogue.PumpList(0, k).name == p.name) {
-            found = k;
-            return true;
-        }
-    return false;
+    m_model.pumpMessages = &pumpMessages();
+    found = m_model.findZonePump(zoneIndex);
+    return found >= 0;
+}
+
+LoadsModel& frmAvgBlock::model() {
+    m_model.pumpMessages = &pumpMessages();
+    m_model.selectedZones.clear();
+    if (const QListWidget* list = m_pane.LOZoneList)
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected()) m_model.selectedZones.push_back(i);
+    return m_model;
 }
 
 void frmAvgBlock::LOUpdatePumpsCommand_Click() {

@@ -20,6 +20,7 @@ public:
     explicit AvgBlockWindowReportSource(frmAvgBlock& window) : w(window) {}
 
     // ---- ZoneReportSource ----
+    WindowKind kind() const override { return w.kind(); }
     QString name() const override { return w.name(); }
     int LOPrintOption() const override { return w.property(kPrintOption).toInt(); }
     void setLOPrintOption(int option) override { w.setProperty(kPrintOption, option); }
@@ -40,7 +41,9 @@ public:
         // The box's own Visible setting, whichever page of the window shows now.
         return !reporttext::control(w, QStringLiteral("LODaysperWeekText")).isHidden();
     }
-    QString LOInletTempText(int mode) const override { return text(w, QStringLiteral("LOInletTempText"), mode); }
+    QString LOInletTempText(int mode) const override {
+        return text(w, QStringLiteral("LOInletTempText"), mode);
+    }
     ProjectInfo projectInformation() const override { return w.projectInformation(); }
 
     // ---- AvgBlockReportSource ----

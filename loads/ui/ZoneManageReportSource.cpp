@@ -18,6 +18,7 @@ public:
     explicit ZoneManageReportSource(frmZoneManage& window) : w(window) {}
 
     // ---- ZoneReportSource ----
+    WindowKind kind() const override { return w.kind(); }
     QString name() const override { return w.name(); }
     int LOPrintOption() const override { return w.LOPrintOption(); }
     void setLOPrintOption(int option) override { w.setLOPrintOption(option); }
@@ -38,13 +39,17 @@ public:
         // The box's own Visible setting, whichever page of the window shows now.
         return !reporttext::control(w, QStringLiteral("LODaysperWeekText")).isHidden();
     }
-    QString LOInletTempText(int mode) const override { return text(w, QStringLiteral("LOInletTempText"), mode); }
+    QString LOInletTempText(int mode) const override {
+        return text(w, QStringLiteral("LOInletTempText"), mode);
+    }
     ProjectInfo projectInformation() const override { return w.projectInformation(); }
 
     // ---- ZoneManagerReportSource ----
     QString HPManufacturerCombo() const override { return text(w, QStringLiteral("HPManufacturerCombo")); }
     QString HPSeriesCombo() const override { return text(w, QStringLiteral("HPSeriesCombo")); }
-    QString HPLoadInletText(int index) const override { return text(w, QStringLiteral("HPLoadInletText"), index); }
+    QString HPLoadInletText(int index) const override {
+        return text(w, QStringLiteral("HPLoadInletText"), index);
+    }
     QString HPLoadInletUnitsLabel(int index) const override {
         return text(w, QStringLiteral("HPLoadInletUnitsLabel"), index);
     }

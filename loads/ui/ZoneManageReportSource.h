@@ -12,7 +12,7 @@
 // The object reads the window it was made for and must not outlive it; make
 // one for each report.
 
-#include "reports/core/ZoneReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 
 #include <memory>
 

@@ -16,12 +16,13 @@
 // which hands the charts this window as their LoadsGraphSource.
 // The main window creates it with frmAvgBlock::create (see there).
 
-#include "charts/core/GraphSources.h"
+#include "contracts/core/GraphSources.h"
+#include "contracts/core/LoadsModule.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/LoadsModule.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsWindow.h"
@@ -88,7 +89,8 @@ public:
     void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
 
     // ---- cvn::LoadsModule ----
-    QString name() const override { return QStringLiteral("frmAvgBlock"); }
+    cvn::WindowKind kind() const override { return cvn::WindowKind::AverageBlock; }
+    QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     bool imgLinkLight(int index) const override;
@@ -152,16 +154,18 @@ public:
     void ResetLoadsModule() override;
     bool ClearLoadsModule() override;
     void SelectZone(int index) override;
-    void LOSelectCommand_Click() override;
-    void LOCancelCommand_Click() override;
-    bool LOGetActivePump(cvn::pump& target) override;
-    int LOCustomPumpCheck() const override;
+    // The model with the zone list's selection as it stands.
+    cvn::LoadsModel& model() override;
+    void LOSelectCommand_Click();
+    void LOCancelCommand_Click();
+    bool LOGetActivePump(cvn::pump& target);
+    int LOCustomPumpCheck() const;
 
     // ---- cvn::AvgBlockLoadsSource ----
-    void calculateTotalsAndPeakMax() override;
-    double yearTotal(int mode) const override { return m_data.yearTotal[checkedMode(mode)]; }
+    void calculateTotalsAndPeakMax();
+    double yearTotal(int mode) const { return m_data.yearTotal[checkedMode(mode)]; }
     void LOGetWatts(const cvn::pump& inPump, cvn::MiniPump& outPump, int internalIndex, double inInletTemp,
-                    double coolingLoad, double heatingLoad) override;
+                    double coolingLoad, double heatingLoad);
     void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override;
     double TotalLoadsGraph(int month, int mode) const override;
     double PeakLoadsGraph(int month, int mode) const override;
@@ -268,10 +272,13 @@ private:
     void hybridLook(bool hybrid);
 
     // Members of the window (US units throughout).
-    cvn::LoadsWindowData m_data;
+    // The loads the window edits and hands to its design windows; m_data,
+    // m_catalogue and m_loads are its parts.
+    cvn::LoadsModel m_model;
+    cvn::LoadsWindowData& m_data = m_model.data;
     cvn::LoadsPaneControls m_pane;
-    cvn::PumpCatalogueLists m_catalogue;
-    cvn::AvgBlockLoads m_loads;
+    cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
+    cvn::AvgBlockLoads& m_loads = m_model.hybrid;
     cvn::ProjectInfo m_project;
     std::unique_ptr<cvn::PumpMessageSink> m_pumpMessages;
 

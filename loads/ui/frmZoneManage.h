@@ -12,8 +12,9 @@
 // window is only of use when cvnTotalSeriesCount() is not 0 (the catalogue
 // lists at least one series).
 
+#include "contracts/core/LoadsModule.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
-#include "loads/core/LoadsModule.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"
@@ -56,7 +57,8 @@ public:
     void InitializeHeatPumpLists() override;
 
     // ---- LoadsModule: what the design windows and the main window use ----
-    QString name() const override { return QStringLiteral("frmZoneManage"); }
+    cvn::WindowKind kind() const override { return cvn::WindowKind::ZoneManager; }
+    QString name() const override { return cvn::windowFormName(kind()); }
     QString Caption() const override;
     void setCaption(const QString& caption) override;
     bool imgLinkLight(int index) const override;
@@ -134,9 +136,12 @@ public:
     void ResetLoadsModule() override;
     bool ClearLoadsModule() override;
     void SelectZone(int index) override;
-    void LOSelectCommand_Click() override;
-    void LOCancelCommand_Click() override;
-    int LOCustomPumpCheck() const override;
+    // The Zone Manager offers no representative pump: its model has no
+    // selected zones.
+    cvn::LoadsModel& model() override { return m_model; }
+    void LOSelectCommand_Click();
+    void LOCancelCommand_Click();
+    int LOCustomPumpCheck() const;
 
     cvn::ProjectInfo projectInformation() const override { return m_project; }
     void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
@@ -255,9 +260,11 @@ private:
     int listCount() const;
     void readActiveSeriesInto(int side);
 
-    cvn::LoadsWindowData m_data;
+    // The loads the window edits and hands to its design windows.
+    cvn::LoadsModel m_model;
+    cvn::LoadsWindowData& m_data = m_model.data;
     cvn::LoadsPaneControls m_pane;
-    cvn::PumpCatalogueLists m_catalogue;
+    cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::ZoneLoadSplit m_split;
     cvn::ZoneSummaryValues m_summary;
     cvn::PumpEvaluationFlags m_flags;

@@ -3,9 +3,9 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
-#include "reports/core/ProjectReportSource.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportText.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <QDate>
 #include <optional>
@@ -14,7 +14,6 @@ namespace cvn {
 
 namespace {
 
-const QString AvgBlock = QStringLiteral("frmAvgBlock");
 const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const MonthLabels[] = {"JanuaryLabel",   "FebruaryLabel", "MarchLabel",    "AprilLabel",
@@ -381,7 +380,8 @@ void FillBoreholeReportPart(ReportLayout& report, BoreholeReportSource& window) 
                 SetProjectReportLabel(c, *text);
                 continue;
             }
-            if (reportName == QLatin1String("rptBHLoads") && window.linkType() == AvgBlock)
+            if (reportName == QLatin1String("rptBHLoads") &&
+                windowKindOfFormName(window.linkType()) == WindowKind::AverageBlock)
                 if (const auto text = loadsDataText(c.name, window)) SetProjectReportLabel(c, *text);
         }
     }

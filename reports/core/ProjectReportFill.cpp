@@ -2,19 +2,16 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/BoreholeReportPart.h"
-#include "reports/core/ProjectReportSource.h"
 #include "reports/core/ReportText.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <functional>
 
 namespace cvn {
 
 namespace {
-
-const QString ZoneManage = QStringLiteral("frmZoneManage");
-const QString AvgBlock = QStringLiteral("frmAvgBlock");
 
 bool isBoreholeReport(const QString& name) {
     static const QStringList names = {QStringLiteral("rptBHTemp"),  QStringLiteral("rptBHResidential"),
@@ -230,12 +227,14 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
     if (name == QLatin1String("CommentsTextLabel")) return w.comments();
 
     const QString link = w.linkType();
+    const WindowKind linkKind = windowKindOfFormName(link);
     if (name == QLatin1String("ManufacturerTextLabel") || name == QLatin1String("SeriesTextLabel")) {
         const bool manufacturer = name == QLatin1String("ManufacturerTextLabel");
         if (link.isEmpty()) return GetResourceText(manufacturer ? 9112 : 9113);
-        if (link == ZoneManage)
+        if (linkKind == WindowKind::ZoneManager)
             return manufacturer ? zoneManager(w).HPManufacturerCombo() : zoneManager(w).HPSeriesCombo();
-        if (link == AvgBlock) return manufacturer ? avgBlock(w).LOMfgCombo() : avgBlock(w).LOSeriesCombo();
+        if (linkKind == WindowKind::AverageBlock)
+            return manufacturer ? avgBlock(w).LOMfgCombo() : avgBlock(w).LOSeriesCombo();
         return std::nullopt;
     }
     static const QStringList temps = {
@@ -243,9 +242,9 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
         QStringLiteral("WWLoadTempCoolLabel"), QStringLiteral("WWLoadTempHeatLabel")};
     if (const int k = int(temps.indexOf(name)); k >= 0) {
         if (link.isEmpty()) return QString();
-        if (link == ZoneManage)
+        if (linkKind == WindowKind::ZoneManager)
             return zoneManager(w).HPLoadInletText(k) + blank + zoneManager(w).HPLoadInletUnitsLabel(k);
-        if (link == AvgBlock) {
+        if (linkKind == WindowKind::AverageBlock) {
             AvgBlockReportSource& a = avgBlock(w);
             const int mode = k % 2;
             return avgBlockTemperature(w, k < 2 ? a.inletLoadAirTemp(mode) : a.inletLoadWaterTemp(mode), k);
@@ -254,7 +253,7 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
     }
     if (name == QLatin1String("LoadsFilenameLabel")) {
         if (link.isEmpty()) return std::nullopt;
-        if (link != ZoneManage) avgBlock(w); // any other link reads the average block window
+        if (linkKind != WindowKind::ZoneManager) avgBlock(w); // any other link reads the average block window
         return loadsHome(w).LOWorkingZoneText();
     }
     return std::nullopt;
@@ -356,8 +355,8 @@ void FillDesignReport(ReportLayout& report, ProjectReportSource& window, const R
     // 2, 3. The detailed layouts' adjustments.
     AdjustDetailedLayout(report);
     // 4. A linked average block window brings its totals up to date.
-    const QString link = window.linkType();
-    if (!link.isEmpty() && link == AvgBlock) avgBlock(window).calculateTotalsAndPeakMax();
+    if (windowKindOfFormName(window.linkType()) == WindowKind::AverageBlock)
+        avgBlock(window).calculateTotalsAndPeakMax();
     // 5. Main pass.
     FillDesignReportMainPass(report, window);
     // 6. The borehole part.

@@ -2,10 +2,10 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ProjectReportFill.h"
-#include "reports/core/ProjectReportSource.h"
 #include "reports/core/ZoneReportFill.h"
-#include "reports/core/ZoneReportSource.h"
 #include "reports/core/ZoneReportTables.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "reports/core/ZoneReportFill.h"
 
 #include "common/core/Resources.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportText.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <functional>
 #include <optional>
@@ -312,8 +312,8 @@ void FillZoneReport(ReportLayout& report, ZoneReportKind kind, ZoneReportSource&
 
     // Caption pass.
     const bool monthly = kind == ZoneReportKind::Detailed || kind == ZoneReportKind::Loads;
-    const bool avgBlock = window.name() == QLatin1String("frmAvgBlock");
-    const bool zoneManager = window.name() == QLatin1String("frmZoneManage");
+    const bool avgBlock = window.kind() == WindowKind::AverageBlock;
+    const bool zoneManager = window.kind() == WindowKind::ZoneManager;
     walk(report, [&](ReportSection& s, ReportControl& c) {
         if (monthly) s.visible = !(s.name == QLatin1String("ProjectID_Footer") && zoneManager);
         if (monthly && avgBlock)

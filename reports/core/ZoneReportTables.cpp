@@ -2,8 +2,8 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "loads/core/Zone.h"
-#include "reports/core/ZoneReportSource.h"
 
 namespace cvn {
 

@@ -19,7 +19,7 @@ namespace {
 class DesignWindow : public FakeBoreholeWindow {
 public:
     explicit DesignWindow(QString form) : m_form(std::move(form)) {}
-    QString reportFormName() const override { return m_form; }
+    WindowKind kind() const override { return windowKindOfFormName(m_form); }
 
 private:
     QString m_form;

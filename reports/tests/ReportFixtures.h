@@ -2,9 +2,9 @@
 // Windows as the reports see them, with the values a test gives: a borehole
 // design window, a zone manager and an average block window.
 
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "loads/core/Zone.h"
-#include "reports/core/ProjectReportSource.h"
-#include "reports/core/ZoneReportSource.h"
 
 #include <QMap>
 #include <QString>
@@ -26,6 +26,7 @@ public:
 class FakeLoadsWindow : public ZoneReportSource {
 public:
     explicit FakeLoadsWindow(QString formName) : form(std::move(formName)) {}
+    WindowKind kind() const override { return windowKindOfFormName(form); }
     QString name() const override { return form; }
     int LOPrintOption() const override { return printOption; }
     void setLOPrintOption(int option) override { printOption = option; }
@@ -110,7 +111,7 @@ public:
 // "(i)" for an element), unless a member below holds it.
 class FakeBoreholeWindow : public BoreholeReportSource {
 public:
-    QString reportFormName() const override { return QStringLiteral("frmBHDesign"); }
+    WindowKind kind() const override { return WindowKind::BoreholeDesign; }
     QString linkType() const override { return link; }
     ZoneReportSource* reportLoadsHome() const override { return loadsHome; }
     int MetricCheck() const override { return metric; }

@@ -1,10 +1,10 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "common/ui/MessageBox.h"
-#include "reports/core/ProjectReportSource.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/core/ReportText.h"
-#include "reports/core/ZoneReportSource.h"
 #include "reports/ui/ReportHost.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"

@@ -3,8 +3,8 @@
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
-#include "reports/core/ProjectReportSource.h"
-#include "reports/core/ZoneReportSource.h"
+#include "contracts/core/ProjectReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/ui/ReportHost.h"
 
 #include <QGroupBox>
@@ -33,11 +33,6 @@ void setFileCommands(bool enabled) {
         host.setCommandEnabled(c, enabled);
 }
 
-bool isDesignWindow(const QString& name) {
-    return name == QLatin1String("frmBHDesign") || name == QLatin1String("frmSWDesign") ||
-           name == QLatin1String("frmHZDesign");
-}
-
 } // namespace
 
 void setReportDialogHandler(ReportDialogHandler handler) {
@@ -63,7 +58,7 @@ frmPROptions::frmPROptions(const ProjectReportSource* active, bool residentialVi
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmPROptions"));
     setModal(true);
-    m_activeForm = active ? active->reportFormName() : QString();
+    m_activeKind = active ? active->kind() : WindowKind::None;
 
     auto* outer = new QVBoxLayout(this);
     ProjectReportSelectionFrame = new QGroupBox(this);
@@ -112,11 +107,12 @@ frmPROptions::frmPROptions(const ProjectReportSource* active, bool residentialVi
         move(int(at.x() / 15.0), int(at.y() / 15.0));
     }
     bool optionsTwoToFive = true;
-    if (m_activeForm == QLatin1String("frmBHDesign")) {
+    if (m_activeKind == WindowKind::BoreholeDesign) {
         const ZoneReportSource* home = active->reportLoadsHome();
-        if (!active->linkType().isEmpty() && home && home->name() == QLatin1String("frmZoneManage"))
+        if (!active->linkType().isEmpty() && home && home->kind() == WindowKind::ZoneManager)
             optionsTwoToFive = false;
-    } else if (m_activeForm == QLatin1String("frmHZDesign") || m_activeForm == QLatin1String("frmSWDesign")) {
+    } else if (m_activeKind == WindowKind::HorizontalDesign ||
+               m_activeKind == WindowKind::SurfaceWaterDesign) {
         optionsTwoToFive = false;
     }
     for (int i = 2; i < 6; ++i)
@@ -138,7 +134,7 @@ void frmPROptions::Form_Activate() {
 }
 
 void frmPROptions::cmdOK_Click() {
-    if (isDesignWindow(m_activeForm))
+    if (isDesignWindow(m_activeKind))
         for (int i = 0; i < 6; ++i)
             if (PrintOptionButton[i]->isChecked()) m_printOption = i;
     accept();

@@ -3,6 +3,8 @@
 // active design window to preview. Its choice is the main window's
 // PrintOption: 0 to 5 the index of the chosen option, 100 no choice.
 
+#include "contracts/core/WindowKind.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -43,7 +45,7 @@ protected:
 
 private:
     void Form_Activate();
-    QString m_activeForm;
+    cvn::WindowKind m_activeKind = cvn::WindowKind::None;
     int m_printOption = 100;
 };
 

@@ -3,7 +3,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
-#include "reports/core/ZoneReportSource.h"
+#include "contracts/core/ZoneReportSource.h"
 #include "reports/ui/ReportHost.h"
 
 #include <QCloseEvent>
@@ -69,7 +69,7 @@ frmZNOptions::frmZNOptions(ZoneReportSource& window, QWidget* parent)
                                      parent->height() * 15.0);
         move(int(at.x() / 15.0), int(at.y() / 15.0));
     }
-    if (m_window.name() == QLatin1String("frmAvgBlock")) {
+    if (m_window.kind() == WindowKind::AverageBlock) {
         LOPrintOption[2]->setVisible(false);
         LOPrintOption[4]->setVisible(false);
     }
@@ -85,8 +85,7 @@ void frmZNOptions::showEvent(QShowEvent* event) {
 }
 
 void frmZNOptions::cmdOK_Click() {
-    const QString name = m_window.name();
-    if (name == QLatin1String("frmZoneManage") || name == QLatin1String("frmAvgBlock"))
+    if (isLoadsWindow(m_window.kind()))
         for (int i = 0; i < 5; ++i)
             if (LOPrintOption[i]->isChecked()) m_window.setLOPrintOption(i + 1);
     m_answered = true;

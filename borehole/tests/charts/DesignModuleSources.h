@@ -3,8 +3,8 @@
 // the time-step series of its last simulation and its hybrid loads split.
 // The main window's chart host hands these out for the design slots.
 
-#include "charts/core/GraphSources.h"
-#include "loads/core/DesignModule.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/GraphSources.h"
 
 namespace cvn {
 

@@ -3,6 +3,7 @@
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
+#include "borehole/ui/charts/BHChartWindows.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
@@ -15,8 +16,8 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
+#include "contracts/core/LoadsModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
-#include "loads/core/LoadsModule.h"
 #include "loads/core/Zone.h"
 
 #include <QApplication>
@@ -771,7 +772,7 @@ void BHCalculationPanel::SetResultsCaptions() {
     // Values whose unit is the same in both unit systems.
     bh::ResultsPanelTexts t =
         bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(),
-                              {metric(), d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen()},
+                              {metric(), d.linkKind() == WindowKind::AverageBlock && averageBlockOpen()},
                               [](int id) { return ResourceTextOr(id, QString::number(id)); });
     for (int m = 0; m < 2; ++m) {
         set("CAPeakDemandLabel", m, t.mode[m].peakDemand);
@@ -790,7 +791,7 @@ void BHCalculationPanel::SetResultsCaptions() {
 }
 
 void BHCalculationPanel::ShowResults() {
-    const bool linkedAvg = d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen();
+    const bool linkedAvg = d.linkKind() == WindowKind::AverageBlock && averageBlockOpen();
     const bh::ResultsPanelTexts t =
         bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(), {metric(), linkedAvg},
                               [](int id) { return ResourceTextOr(id, QString::number(id)); });
@@ -1034,8 +1035,8 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
         cmdResetLoads_Click();
         return;
     }
-    const bool linked = (d.linkType == QLatin1String("frmZoneManage") && zoneManagerOpen()) ||
-                        (d.linkType == QLatin1String("frmAvgBlock") && averageBlockOpen());
+    const bool linked = (d.linkKind() == WindowKind::ZoneManager && zoneManagerOpen()) ||
+                        (d.linkKind() == WindowKind::AverageBlock && averageBlockOpen());
     if (!linked) {
         cmdResetLoads_Click();
         message(rt(2814, "Not linked or no load information entered."), vbOKOnly);
@@ -1058,7 +1059,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
 
 void BHCalculationPanel::cmdResetLoads_Click() {
     const bool open = zoneManagerOpen() || averageBlockOpen();
-    if (open && (d.linkType == QLatin1String("frmZoneManage") || d.linkType == QLatin1String("frmAvgBlock")))
+    if (open && (d.linkKind() == WindowKind::ZoneManager || d.linkKind() == WindowKind::AverageBlock))
         resetLoads();
     for (int m = 0; m < 2; ++m) {
         for (const char* n : {"CAHybridPeakSlider", "CAHybridTotalSlider"}) {
@@ -1166,52 +1167,9 @@ void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
     lw->SetFluidsTabbedPaneSwitchVariables();
 }
 
-AvgBlockLoadsSource* BHCalculationPanel::averageBlock() const {
+LoadsModel* BHCalculationPanel::averageBlockLoads() {
     LoadsModule* a = w.host().avgBlock();
-    return a && a->name() == QLatin1String("frmAvgBlock") ? dynamic_cast<AvgBlockLoadsSource*>(a) : nullptr;
-}
-
-bool BHCalculationPanel::averageBlockHourlyData() {
-    LoadsModule* a = w.host().avgBlock();
-    return a && a->includesHourlyData();
-}
-
-std::array<double, 2> BHCalculationPanel::averageBlockYearTotals() {
-    AvgBlockLoadsSource* a = averageBlock();
-    if (!a) return {0, 0};
-    a->calculateTotalsAndPeakMax();
-    return {a->yearTotal(0), a->yearTotal(1)};
-}
-
-double BHCalculationPanel::averageBlockPeakLoad(int month, int mode) {
-    LoadsModule* a = w.host().avgBlock();
-    const std::shared_ptr<Zone> z = a ? a->ZoneList(0) : nullptr;
-    return z ? z->peakLoads(month, mode) : 0.0;
-}
-
-std::optional<pump> BHCalculationPanel::activeCataloguePump() {
-    LoadsModule* a = w.host().avgBlock();
-    if (!a) return std::nullopt;
-    a->LOSelectCommand_Click();
-    a->LOCancelCommand_Click();
-    pump p;
-    if (!a->LOGetActivePump(p) || p.name == QLatin1String("No Pump") || a->LOCustomPumpCheck() == 1)
-        return std::nullopt;
-    return p;
-}
-
-bh::PumpPower BHCalculationPanel::heatPumpWatts(const pump& p, double ewt, double coolingLoad,
-                                                double heatingLoad) {
-    // The Average Block Loads window evaluates the pump for its block zone
-    // (zone 0) at the entering water temperature; the watts follow the loads.
-    bh::PumpPower out;
-    AvgBlockLoadsSource* a = averageBlock();
-    if (!a) return out;
-    MiniPump result;
-    a->LOGetWatts(p, result, 0, ewt, coolingLoad, heatingLoad);
-    out.cooling = result.watts[0];
-    out.heating = result.watts[1];
-    return out;
+    return a && a->kind() == WindowKind::AverageBlock ? &a->model() : nullptr;
 }
 
 QString BHCalculationPanel::workingZoneFile() {

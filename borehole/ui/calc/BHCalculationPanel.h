@@ -29,7 +29,6 @@ class QWidget;
 
 namespace cvn {
 
-class AvgBlockLoadsSource;
 class frmBHDesign;
 class LoadsModule;
 
@@ -91,12 +90,7 @@ public:
     bool averageBlockOpen() const override;
     void transferLoadsVariablesIn() override;
     void sendInletTemperatures(double cooling, double heating) override;
-    bool averageBlockHourlyData() override;
-    std::array<double, 2> averageBlockYearTotals() override;
-    double averageBlockPeakLoad(int month, int mode) override;
-    std::optional<pump> activeCataloguePump() override;
-    bh::PumpPower heatPumpWatts(const pump& activePump, double enteringTemp, double coolingLoad,
-                                double heatingLoad) override;
+    LoadsModel* averageBlockLoads() override;
     QString workingZoneFile() override;
     CalcStatus recalculateBoreholeResistance() override;
     void refreshFluidAndPatternPages() override;
@@ -152,8 +146,6 @@ private:
     void showTowerValues();
     void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
-    // The open Average Block Loads window's own members (none when it is not open).
-    AvgBlockLoadsSource* averageBlock() const;
 
     frmBHDesign& w;
     BoreholeDesign& d;

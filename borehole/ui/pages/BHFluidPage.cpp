@@ -7,7 +7,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/GridDataOpener.h"
-#include "loads/core/LoadsModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -6,11 +6,12 @@
 // piping system builder and the calculation library.
 //
 // Members that only some kinds offer have neutral defaults here; callers tell
-// the kinds apart by name() before they use them, as the table of kinds says:
+// the kinds apart by kind() before they use them, as the table of kinds says:
 // B borehole, H horizontal, S surface water.
 
-#include "loads/core/LoadsModule.h"
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/LoadsModule.h"
+#include "contracts/core/ProjectInformation.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QString>
 #include <cstdint>
@@ -25,7 +26,8 @@ public:
     ~DesignModule() override = default;
 
     // ---- Identity and registry (B H S) ----
-    virtual QString name() const = 0; // "frmBHDesign", "frmHZDesign", "frmSWDesign"
+    virtual WindowKind kind() const = 0; // BoreholeDesign, HorizontalDesign or SurfaceWaterDesign
+    virtual QString name() const = 0;    // "frmBHDesign", "frmHZDesign", "frmSWDesign"
     virtual QString Caption() const = 0;
     virtual void setCaption(const QString& caption) = 0;
     virtual int myID() const = 0; // DesignLinkId
@@ -38,6 +40,8 @@ public:
     virtual void setLoadsHome(LoadsModule* loads) = 0;
     virtual QString linkType() const = 0; // "frmZoneManage", "frmAvgBlock" or ""
     virtual void setLinkType(const QString& type) = 0;
+    // The kind of loads window linkType names (None when not linked).
+    WindowKind linkKind() const { return windowKindOfFormName(linkType()); }
     virtual bool imgLinkLight(int index) const = 0; // 0 Zone Manager, 8 Average Block, 6 not linked
     virtual void setImgLinkLight(int index, bool visible) = 0;
     virtual void TransferLoadsVariablesIn() = 0;

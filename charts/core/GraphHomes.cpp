@@ -1,4 +1,4 @@
-#include "charts/core/GraphSources.h"
+#include "charts/core/GraphHomes.h"
 
 #include "common/core/Resources.h"
 

@@ -7,7 +7,7 @@
 // window reach it as the design window's linked loads window. The names
 // follow the windows' own members and controls; a text is returned as the
 // window shows it at the moment of printing (a box's text, a label's
-// caption). Several names (name, MetricCheck, ZoneList, LOZoneListCount,
+// caption). Several names (kind, name, MetricCheck, ZoneList, LOZoneListCount,
 // hybridModeOn, includesHourlyData, projectInformation) carry the same
 // signature as in LoadsModule, so a window that implements both answers each
 // of them once.
@@ -17,7 +17,8 @@
 // project reports read of the average block window only (its monthly table,
 // design-day boxes, representative heat pump and load temperatures).
 
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QString>
 #include <memory>
@@ -30,6 +31,8 @@ class ZoneReportSource {
 public:
     virtual ~ZoneReportSource() = default;
 
+    // ZoneManager or AverageBlock.
+    virtual WindowKind kind() const = 0;
     // "frmZoneManage" or "frmAvgBlock".
     virtual QString name() const = 0;
     // The zone report chosen in the zone report options (1 to 5, 0 cancelled);

@@ -4,15 +4,16 @@
 // to them. A design window holds its loads window as a LoadsModule* (through
 // a QPointer on the window side) and keeps its own copy of the zones.
 
-#include "heatpumps/core/PumpRecords.h"
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QString>
 #include <memory>
 
 namespace cvn {
 
-class Zone; // loads/core/Zone.h
+class LoadsModel; // loads/core/LoadsModel.h
+class Zone;       // loads/core/Zone.h
 
 // Command buttons of a loads window that a linked design window enables.
 enum class LoadsCommand {
@@ -33,7 +34,8 @@ public:
     ~LoadsModule() override = default;
 
     // Form and link
-    virtual QString name() const = 0; // "frmZoneManage" or "frmAvgBlock"
+    virtual WindowKind kind() const = 0; // ZoneManager or AverageBlock
+    virtual QString name() const = 0;    // "frmZoneManage" or "frmAvgBlock"
     virtual QString Caption() const = 0;
     virtual void setCaption(const QString& caption) = 0;
     virtual bool imgLinkLight(int index) const = 0; // link lights 0..7
@@ -87,6 +89,9 @@ public:
     virtual void setHybridModeOn(bool on) = 0;
     virtual bool outOfRangeErrorCool() const = 0;
     virtual bool outOfRangeErrorHeat() const = 0;
+    // The window's loads (zones, block, monthly and hourly loads, hybrid
+    // shares, representative heat pump), which the design calculations read.
+    virtual LoadsModel& model() = 0;
 
     // Controls set by the loads transfers
     virtual bool LOSaveCommandEnabled() const = 0;
@@ -132,17 +137,6 @@ public:
     virtual bool ClearLoadsModule() = 0;
     // Shows zone index in the zone panel (0..zoneNumber - 1).
     virtual void SelectZone(int index) = 0;
-
-    // Average Block Loads window only (the Zone Manager answers with no pump)
-    virtual void LOSelectCommand_Click() {}
-    virtual void LOCancelCommand_Click() {}
-    // Fills pump with the catalogue data of the selected zone's heat pump;
-    // false when there is none to give.
-    virtual bool LOGetActivePump(pump& target) {
-        (void)target;
-        return false;
-    }
-    virtual int LOCustomPumpCheck() const { return 0; }
 };
 
 } // namespace cvn

@@ -16,7 +16,8 @@
 // the time-step series) carry the same signature, so a window that
 // implements both answers each of them once.
 
-#include "loads/core/ProjectInformation.h"
+#include "contracts/core/ProjectInformation.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QDate>
 #include <QString>
@@ -31,8 +32,8 @@ public:
     virtual ~ProjectReportSource() = default;
 
     // ---- Window and link ----
-    // "frmBHDesign", "frmHZDesign" or "frmSWDesign".
-    virtual QString reportFormName() const = 0;
+    // BoreholeDesign, HorizontalDesign or SurfaceWaterDesign.
+    virtual WindowKind kind() const = 0;
     // "frmZoneManage", "frmAvgBlock", or "" when the window is not linked.
     virtual QString linkType() const = 0;
     // The linked loads window (LoadsHome); none when the window is not linked.

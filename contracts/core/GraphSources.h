@@ -6,16 +6,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace cvn {
-
-// Texts by resource number (GetResourceText in the program; tests may give their own).
-using ChartTextSource = std::function<QString(int)>;
-ChartTextSource resourceTextSource();
-// True when the loaded library's marker (resource 1101) is "_JP." (any case):
-// the charts then name their series and titles with fixed English texts.
-bool japaneseMarker(const QString& marker);
 
 // The time-step series of a design window's last simulation (borehole and
 // horizontal windows): steps 0 to numberOfTimeSteps, in the unit system in
@@ -121,20 +113,5 @@ public:
 };
 
 constexpr int kDesignSlots = 50;
-
-struct DesignHome {
-    int kind = -1; // 0 borehole, 1 horizontal; -1 none
-    int slot = 0;  // 0 none
-    bool found() const { return slot != 0; }
-};
-
-// The results graph's look-up: slots 1 to 50, in each slot the borehole
-// window before the horizontal one, captions compared without regard to case.
-DesignHome findResultsGraphHome(const DesignDirectory& designs, const QString& caption);
-// The comparison window's look-up: borehole windows only, exact caption.
-DesignHome findComparisonHome(const DesignDirectory& designs, const QString& caption);
-// The hybrid summary's look-up: as the results graph's but with exact
-// captions; anyDesignOpen tells whether any borehole or horizontal window was seen.
-DesignHome findHybridSummaryHome(const DesignDirectory& designs, const QString& caption, bool* anyDesignOpen);
 
 } // namespace cvn

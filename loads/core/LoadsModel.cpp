@@ -1,0 +1,93 @@
+#include "loads/core/LoadsModel.h"
+
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpMessages.h"
+#include "loads/core/AvgBlockPerformance.h"
+#include "loads/core/AvgBlockTotals.h"
+#include "loads/core/Zone.h"
+
+namespace cvn {
+
+namespace {
+
+class SilentPumpMessages : public PumpMessageSink {
+public:
+    void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+};
+
+} // namespace
+
+std::shared_ptr<Zone> LoadsModel::zone(int index) const {
+    return data.ZoneList.contains(index) ? data.ZoneList[index] : nullptr;
+}
+
+double LoadsModel::monthlyTotal(int month, int mode) const {
+    const std::shared_ptr<Zone> z = blockZone();
+    return z ? z->totalLoads(month, mode) : 0.0;
+}
+
+double LoadsModel::monthlyPeak(int month, int mode) const {
+    const std::shared_ptr<Zone> z = blockZone();
+    return z ? z->peakLoads(month, mode) : 0.0;
+}
+
+double LoadsModel::hourlyLoad(int hour, int mode) const {
+    const std::shared_ptr<Zone> z = blockZone();
+    return z && z->hourlyLoadsSized() && hour <= z->hourlyLoadsUBound() ? z->hourlyLoads(hour, mode) : 0.0;
+}
+
+std::array<double, 2> LoadsModel::yearTotals() const {
+    const std::shared_ptr<Zone> z = blockZone();
+    if (!z) return {0, 0};
+    const AvgBlockTableFigures f = calculateTableTotals(z.get());
+    return {f.yearTotal[0], f.yearTotal[1]};
+}
+
+int LoadsModel::findZonePump(int zoneIndex) {
+    const std::shared_ptr<Zone> z = zone(zoneIndex);
+    if (!z) return -1;
+    const MiniPump& p = *z->pump();
+    const bool inMemory =
+        catalogue.Size(0) > 0 && catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
+    if (!inMemory) {
+        SilentPumpMessages silent;
+        PumpMessageSink& messages = pumpMessages ? *pumpMessages : silent;
+        for (int m = 0; m < catalogue.cvnMfgCount(); ++m) {
+            const PumpList& mfg = catalogue.cvnPumpNames(m);
+            if (mfg.mfgInfo.mfgName != p.mfgName) continue;
+            for (int s = 0; s < mfg.seriesCount; ++s)
+                if (mfg.seriesInfo[s].seriesName == p.seriesName) {
+                    ReadPumpSeriesFile(mfg.seriesInfo[s].FileName, 0, catalogue, messages);
+                    break;
+                }
+        }
+    }
+    for (int k = 0; k < catalogue.Size(0); ++k)
+        if (catalogue.PumpList(0, k).name == p.name) return k;
+    return -1;
+}
+
+std::optional<pump> LoadsModel::representativePump() {
+    bool shown = true;
+    for (int i : selectedZones) {
+        const std::shared_ptr<Zone> z = zone(i);
+        if (!z) continue;
+        // The zone shown carries a custom pump: no catalogue data to simulate with.
+        if (shown && z->pump()->customPump == 1) return std::nullopt;
+        shown = false;
+        const int k = findZonePump(i);
+        if (k >= 0) return activePumpCopy(catalogue.PumpList(0, k));
+    }
+    return std::nullopt;
+}
+
+LoadsModel::Performance LoadsModel::performance(const pump& representative) const {
+    return [zone = blockZone(), copy = representative,
+            flow = data.flowRate](double enteringTemp, double coolingLoad, double heatingLoad) {
+        MiniPump result;
+        if (zone) avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow);
+        return result;
+    };
+}
+
+} // namespace cvn

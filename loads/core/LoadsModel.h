@@ -1,0 +1,78 @@
+#pragma once
+// The loads of a loads window as the engines read them. Each loads window
+// (the Zone Manager and the Average Block Loads window) owns one and edits
+// it; a linked design window receives it through the loads contract
+// (LoadsModule::model()) and its calculation reads the zones, the block,
+// monthly and hourly loads, the hybrid shares and the representative heat
+// pump from it, with no window in between.
+
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpRecords.h"
+#include "loads/core/AvgBlockHybrid.h"
+#include "loads/core/LoadsWindowData.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace cvn {
+
+class PumpMessageSink;
+
+class LoadsModel {
+public:
+    // The zones, the zone file, the design conditions, the hourly-data and
+    // hybrid state (US units).
+    LoadsWindowData data;
+    // The block zone's hybrid split (Average Block Loads window).
+    AvgBlockLoads hybrid;
+    // The catalogue lists the window has read: side 0 the series of the
+    // zones' pumps, side 1 the series shown for selection.
+    PumpCatalogueLists catalogue;
+    // The zone list entries the user has selected, in list order.
+    std::vector<int> selectedZones;
+    // Where the catalogue reader reports a missing or bad series file; none
+    // reads silently.
+    PumpMessageSink* pumpMessages = nullptr;
+
+    // The zone held at index; null for an empty slot or an index outside the list.
+    std::shared_ptr<Zone> zone(int index) const;
+    // The Average Block Loads window's block zone (zone 0).
+    std::shared_ptr<Zone> blockZone() const { return zone(0); }
+    int zoneNumber() const { return data.zoneNumber; }
+    bool includesHourlyData() const { return data.includesHourlyData; }
+
+    // The block zone's loads: monthly totals (kBtu) and peaks (Btu/h),
+    // month 0..11 and mode 0 cooling, 1 heating; hourly loads (kBtu/h) for
+    // hours 0..8759; the annual totals of the monthly table (kBtu). All 0
+    // without a block zone.
+    double monthlyTotal(int month, int mode) const;
+    double monthlyPeak(int month, int mode) const;
+    double hourlyLoad(int hour, int mode) const;
+    std::array<double, 2> yearTotals() const;
+
+    // The representative heat pump: the catalogue pump of the first selected
+    // zone whose pump the catalogue holds (its series is read when it is not
+    // in memory), copied as the design windows simulate with it
+    // (activePumpCopy). None when no selected zone has one, or when the
+    // zone shown (the first selected) carries a custom pump.
+    std::optional<pump> representativePump();
+
+    // The representative pump's performance for the block zone's units at a
+    // source entering temperature (°F) and loads (kBtu/h, or per foot):
+    // capacity, watts, efficiency and flow by mode (avgBlockGetWatts with the
+    // window's loop flow). The evaluator shares the block zone and keeps the
+    // loop flow it was made with, so a run may go on using it after the
+    // window has closed; without a block zone it gives nothing.
+    using Performance = std::function<MiniPump(double enteringTemp, double coolingLoad, double heatingLoad)>;
+    Performance performance(const pump& representative) const;
+
+    // The catalogue index (side 0) of the zone's pump, reading the zone's
+    // series when another one is in memory; -1 when the series holds no pump
+    // of that name.
+    int findZonePump(int zoneIndex);
+};
+
+} // namespace cvn
