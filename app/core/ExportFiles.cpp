@@ -3,6 +3,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 
 #include <QFile>
 #include <QLocale>
@@ -12,9 +13,9 @@ namespace cvn::app {
 double gridScriptCoordinateDivisor(int unitCode) {
     switch (unitCode) {
     case 0:
-        return 0.3048;
+        return units::MetrePerFoot;
     case 1:
-        return 0.3048 / 12.0;
+        return units::MetrePerFoot / units::InchPerFoot;
     case 2:
         return 1.0;
     case 3:
@@ -27,13 +28,13 @@ double gridScriptCoordinateDivisor(int unitCode) {
 double gridScriptDiameter(double diameterInches, int unitCode) {
     switch (unitCode) {
     case 0:
-        return diameterInches / 12.0;
+        return diameterInches / units::InchPerFoot;
     case 1:
         return diameterInches;
     case 2:
-        return diameterInches / 12.0 * 0.3048;
+        return diameterInches / units::InchPerFoot * units::MetrePerFoot;
     case 3:
-        return diameterInches / 12.0 * 30.48;
+        return diameterInches / units::InchPerFoot * units::CentimetrePerFoot;
     default:
         return diameterInches;
     }

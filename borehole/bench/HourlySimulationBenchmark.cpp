@@ -1,6 +1,7 @@
 // Hourly simulation of a field over 20 years (175,200 hours) with the heat
 // pump feedback of every hour: the fast superposition against the direct sum.
 #include "borehole/core/HourlySimulation.h"
+#include "common/core/Units.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +42,7 @@ HourlyRunInputs inputs(const std::vector<std::array<double, 2>>& loads, double y
     }
     in.pump = [](double ewt, double qc, double qh) {
         const double eerC = 5.5 - 0.03 * (ewt - 50.0), copH = 3.2 + 0.02 * (ewt - 50.0);
-        return PumpPower{qc / eerC / 3.412, qh / copH / 3.412};
+        return PumpPower{qc / eerC / cvn::units::KbtuhPerKw, qh / copH / cvn::units::KbtuhPerKw};
     };
     in.method = method;
     return in;

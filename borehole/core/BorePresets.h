@@ -2,6 +2,7 @@
 // Catalogue values of the bore page: the pipes of the coaxial probe sources
 // and the standard energy piles.
 
+#include "common/core/Units.h"
 #include <array>
 
 namespace cvn {
@@ -18,7 +19,7 @@ struct CoaxialSourcePreset {
 // named "SDR26" in the loaded language; it is looked up by that name.
 CoaxialSourcePreset coaxialSourcePreset(int sourceMode);
 // The preset borehole resistance of a coaxial source: 0.05 m K/W in h ft F/Btu.
-inline constexpr double kCoaxialPresetResistance = 0.05 / 0.5777892;
+inline constexpr double kCoaxialPresetResistance = 0.05 / units::BtuhftFPerWmk;
 
 // Standard energy pile 1..8: external diameter and wall thickness in mm.
 struct PileSizeMm {
@@ -29,7 +30,7 @@ struct PileSizeMm {
 PileSizeMm cataloguePile(int pileType);
 // Millimetres of a catalogue pile in inches (mm x 12 / 0.3048 / 1000).
 inline double pileMmToInches(double mm) {
-    return mm * 12.0 / 0.3048 / 1000.0;
+    return mm * units::InchPerFoot / units::MetrePerFoot / 1000.0;
 }
 
 } // namespace cvn

@@ -8,6 +8,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
@@ -692,7 +693,7 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
     s.resize(months);
     s.seriesMetric = metric ? 1 : 0;
     QStringList rows;
-    auto temp = [metric](double c) { return metric ? c : c * 9.0 / 5.0 + 32.0; };
+    auto temp = [metric](double c) { return metric ? c : units::cToF(c); };
     for (int m = 1; m <= months; ++m) {
         const double dT =
             quendraFluidDeltaT(fluid, peaks[0], peaks[1], t.Q_cool[m], t.Q_heat[m], t.P_cool[m], t.P_heat[m]);

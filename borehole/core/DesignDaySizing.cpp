@@ -2,6 +2,7 @@
 
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
@@ -394,9 +395,10 @@ void DesignDaySizing::calculateFixedLengthTemperatures() {
                 return; // the lengths stay at the fixed total length
             }
             if (L != 0 && d.systemFlow[m] > 0) {
-                const double q = sign * d.peakLoad[m] - 3.412 * d.heatPumpPower[m];
+                const double q = sign * d.peakLoad[m] - units::KbtuhPerKw * d.heatPumpPower[m];
                 const double dT =
-                    1000.0 * q / (d.systemFlow[m] * 60.0 * 0.1337 * d.fluidDensity * d.specificHeat);
+                    1000.0 * q /
+                    (d.systemFlow[m] * 60.0 * units::CubicFootPerGallon * d.fluidDensity * d.specificHeat);
                 const double x = s.groundResistances[0] * d.annualGroundLoad +
                                  (d.boreholeResistance + s.groundResistances[1] * s.partLoadFactor[m] +
                                   fsc * s.groundResistances[2]) *

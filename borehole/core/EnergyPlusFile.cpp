@@ -5,6 +5,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 
 #include <QLocale>
 
@@ -56,10 +57,11 @@ double energyPlusShankSpacing(const BoreholeDesign& d) {
 
 QStringList energyPlusFileLines(const BoreholeDesign& d) {
     if (d.gFunctionTable.size() < 41) return {};
-    const double q = energyPlusDesignFlow(d) * 3.785412 * 0.00001667;
+    const double q = energyPlusDesignFlow(d) * units::LitrePerGallon * units::CubicMetreSecondPerLitreMinute;
     const double kp = pipeWallConductivityOfType(d.pipeType[0]);
-    const double heatCapacity =
-        d.soilDiffusivity != 0.0 ? d.soilConductivity / d.soilDiffusivity * 24.0 / 0.0149175 : 0.0;
+    const double heatCapacity = d.soilDiffusivity != 0.0
+                                    ? d.soilConductivity / d.soilDiffusivity * 24.0 / units::BtuFt3FPerKjM3K
+                                    : 0.0;
     const double od = d.borePipeDiameter[0][0];
     const double id = d.borePipeDiameter[0][1];
 
@@ -69,28 +71,32 @@ QStringList energyPlusFileLines(const BoreholeDesign& d) {
         {QStringLiteral("GHE Outlet Node"), QStringLiteral("!- GHE Outlet Node")},
         {fmt(q, "###,##0.000000"), QStringLiteral("!- Max GHE FlowRate {m3/s}")},
         {fmt(d.numberOfBoreholes, "###0"), QStringLiteral("!- Number of Boreholes")},
-        {fmt(d.fixedBoreLength * 0.3048, "###0.00"), QStringLiteral("!- Bore Hole Length {m}")},
-        {fmt(d.boreholeDiameter * 0.3048 / 12.0 / 2.0, "###0.00000"),
+        {fmt(d.fixedBoreLength * units::MetrePerFoot, "###0.00"), QStringLiteral("!- Bore Hole Length {m}")},
+        {fmt(d.boreholeDiameter * units::MetrePerFoot / units::InchPerFoot / 2.0, "###0.00000"),
          QStringLiteral("!- Bore Hole Radius {m}")},
-        {fmt(d.soilConductivity / 0.5777892, "###0.000"),
+        {fmt(d.soilConductivity / units::BtuhftFPerWmk, "###0.000"),
          QStringLiteral("!- Thermal conductivity (k) of Ground {W/m-K}")},
         {fmt(heatCapacity * 1000.0, "0.0000E+00"),
          QStringLiteral("!- Density x Specific Heat (rhoCp) of Ground {J/m^3-K}")},
-        {fmt(d.specificHeat * 4.184 * 1000.0, "0.0000E+00"),
+        {fmt(d.specificHeat * units::KjKgKPerBtuLbF * 1000.0, "0.0000E+00"),
          QStringLiteral("!- Specific Heat of Fluid {J/kg-K}")},
-        {fmt((d.groundTemp - 32.0) * 5.0 / 9.0, "###0.0"),
+        {fmt(units::fToC(d.groundTemp), "###0.0"),
          QStringLiteral("!- Undisturbed temperature of Ground {C}")},
         {fmt(q, "###,##0.000000"), QStringLiteral("!- Design GHE Vol Flowrate {m3/s}")},
-        {fmt(d.groutConductivity / 0.5777892, "###0.000"),
+        {fmt(d.groutConductivity / units::BtuhftFPerWmk, "###0.000"),
          QStringLiteral("!- Thermal conductivity (k) of Grout {W/m-K}")},
-        {fmt(kp / 0.5777892, "###0.000"), QStringLiteral("!- Thermal conductivity (k)  of Pipe {W/m-K}")},
+        {fmt(kp / units::BtuhftFPerWmk, "###0.000"),
+         QStringLiteral("!- Thermal conductivity (k)  of Pipe {W/m-K}")},
         {QStringLiteral("0.609"), QStringLiteral("!- Thermal conductivity (k) of Fluid {W/m-K}")},
-        {fmt(d.fluidDensity * 16.01846, "###0.000"), QStringLiteral("!- Density of Fluid (rho) {Kg/m^3}")},
+        {fmt(d.fluidDensity * units::KgM3PerLbFt3, "###0.000"),
+         QStringLiteral("!- Density of Fluid (rho) {Kg/m^3}")},
         {QStringLiteral("0.001"), QStringLiteral("!- Dynamic viscosity of Fluid (mu) {N-s/m/62}")},
-        {fmt(od * 0.3048 / 12.0, "###0.00000"), QStringLiteral("!- Pipe Outside Diameter {m}")},
-        {fmt(energyPlusShankSpacing(d) * 0.0254, "###0.000"),
+        {fmt(od * units::MetrePerFoot / units::InchPerFoot, "###0.00000"),
+         QStringLiteral("!- Pipe Outside Diameter {m}")},
+        {fmt(energyPlusShankSpacing(d) * units::MetrePerInch, "###0.000"),
          QStringLiteral("!- U-Tube Separation (Shank spacing) {m}")},
-        {fmt((od - id) / 2.0 * 0.3048 / 12.0, "###0.00000"), QStringLiteral("!- Pipe Wall Thickness {m}")},
+        {fmt((od - id) / 2.0 * units::MetrePerFoot / units::InchPerFoot, "###0.00000"),
+         QStringLiteral("!- Pipe Wall Thickness {m}")},
         {fmt(d.numberOfYears, "###,##0"), QStringLiteral("!- Maximum length of simulation in years")},
         {fmt(41, "###,##0"), QStringLiteral("!- Number of data pairs of the G function")},
     };

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace cvn {
 
 namespace {
 constexpr double kPi = 3.14159;             // the map's value of pi
-constexpr double kMetresPerFoot = 0.304799; // grid coordinates to feet
+constexpr double kMetresPerFoot = units::MetrePerFootFile; // grid coordinates to feet
 constexpr double kSecondsPerYear = 365.0 * 24 * 60 * 60;
 constexpr int kHalfTable = GMapResponseTable::kSize / 2; // 512
 constexpr int kHalfMap = GMapField::kSize / 2;           // 100
@@ -166,9 +167,9 @@ GMapSurface gMapSurface(const GMapField& map, double width, double height) {
 
 QString gMapTitle(const BoreholeDesign& d, bool metric, const QString& languageTag,
                   const std::function<QString(int)>& text) {
-    const double S = metric ? d.separationDistance * 0.3048 : d.separationDistance;
-    const double H = metric ? d.fixedBoreLength * 0.3048 : d.fixedBoreLength;
-    const double D = metric ? d.boreholeDiameter * 2.54 : d.boreholeDiameter;
+    const double S = metric ? d.separationDistance * units::MetrePerFoot : d.separationDistance;
+    const double H = metric ? d.fixedBoreLength * units::MetrePerFoot : d.fixedBoreLength;
+    const double D = metric ? d.boreholeDiameter * units::CentimetrePerInch : d.boreholeDiameter;
     const QString uL = text(metric ? 3306 : 3307);
     const QString uD = text(metric ? 5022 : 2417);
     const QString nb = Format(d.numberOfBoreholes, u"###0");

@@ -4,6 +4,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 
 #include <QDir>
@@ -126,7 +127,7 @@ GridReadResult readGridFile(const QString& path) {
 QStringList rectangularGridLines(double rowsAcross, double rowsDown, double separationFt, bool metric) {
     QStringList out;
     out << (metric ? QStringLiteral("metric") : QStringLiteral("english"));
-    const double s = metric ? separationFt * 0.3048 : separationFt;
+    const double s = metric ? separationFt * units::MetrePerFoot : separationFt;
     const QLocale c = QLocale::c();
     for (int i = 0; i <= rowsAcross - 1; ++i)
         for (int j = 0; j <= rowsDown - 1; ++j)
@@ -149,8 +150,8 @@ QStringList gridPointListLines(const std::vector<GridPoint>& points, bool metric
     QStringList out;
     out << pointWord + QStringLiteral("\tX\tY");
     for (size_t i = 0; i < points.size(); ++i) {
-        const double x = metric ? points[i].x : points[i].x / 0.3048;
-        const double y = metric ? points[i].y : points[i].y / 0.3048;
+        const double x = metric ? points[i].x : points[i].x / units::MetrePerFoot;
+        const double y = metric ? points[i].y : points[i].y / units::MetrePerFoot;
         out << QString::number(i + 1) + QStringLiteral(":\t") + Format(x, u"###0.00", locale) +
                    QStringLiteral(",\t") + Format(y, u"###0.00", locale);
     }

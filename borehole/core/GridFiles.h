@@ -5,6 +5,7 @@
 // Builder writes, and then one "x,y[,...]" line per borehole. Positions are
 // held in metres; feet are converted with 0.304799 m per ft.
 
+#include "common/core/Units.h"
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ inline const char* const kNoGridFile = "CVN_No_Grid_File";
 // The file the Create action writes.
 inline const char* const kCreatedGridFile = "gridfile.txt";
 // Metres per foot of an English grid file.
-inline constexpr double kGridFileMetresPerFoot = 0.304799;
+inline constexpr double kGridFileMetresPerFoot = units::MetrePerFootFile;
 
 // Positions of a layout as the window holds them: points 0..n by coordinates
 // 0..2 (x, y and a spare), in metres; every access outside the current bounds

@@ -1,10 +1,13 @@
 #include "borehole/core/HybridSystem.h"
 
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 
 namespace cvn::bh {
 
-double towerHeatFactor(double density, double specificHeat) { return density * 60.0 * 0.1337 * specificHeat; }
+double towerHeatFactor(double density, double specificHeat) {
+    return density * 60.0 * units::CubicFootPerGallon * specificHeat;
+}
 
 double towerFlowFromCapacity(double capacity, double range, double density, double specificHeat) {
     if (range == 0 || density == 0 || specificHeat == 0) return 0.0;

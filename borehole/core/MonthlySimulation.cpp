@@ -1,6 +1,7 @@
 #include "borehole/core/MonthlySimulation.h"
 
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 
 #include <cmath>
 
@@ -49,9 +50,9 @@ std::variant<MonthlyPlan, Refusal> planMonthlyRun(const MonthlyPlanRequest& r) {
         plan.timeAxis[2 * k] = plan.timeAxis[2 * k - 1] + 3600.0 * plan.peakHours;
     }
     plan.alpha = r.soilDiffusivity / SquareFeetPerDayPerSquareMetrePerSecond;
-    const double hm = 0.3048 * plan.boreLength;
+    const double hm = units::MetrePerFoot * plan.boreLength;
     plan.ts = hm * hm / (9.0 * plan.alpha);
-    plan.rb = r.boreholeDiameter / 24.0 * 0.3048;
+    plan.rb = r.boreholeDiameter / 24.0 * units::MetrePerFoot;
     return plan;
 }
 

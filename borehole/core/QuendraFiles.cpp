@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 
 #include <cmath>
@@ -25,26 +26,29 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     number((v.numberOfYears + 3.0) * 31536000.0);
     whole(86400);
     number(0.000001);
-    number(v.fixedBoreLength * 0.3048);
-    number(v.boreholeDiameter * 0.3048 / 12.0);
-    number(v.coaxialPipeDiameters[0][0] * 0.3048 / 12.0);
-    number((v.coaxialPipeDiameters[0][0] - v.coaxialPipeDiameters[0][1]) * 0.3048 / 12.0 / 2.0);
-    number(v.coaxialPipeDiameters[1][0] * 0.3048 / 12.0);
-    number((v.coaxialPipeDiameters[1][0] - v.coaxialPipeDiameters[1][1]) * 0.3048 / 12.0 / 2.0);
-    number(v.soilConductivity / 0.5777892);                                              // 11
+    number(v.fixedBoreLength * units::MetrePerFoot);
+    number(v.boreholeDiameter * units::MetrePerFoot / units::InchPerFoot);
+    number(v.coaxialPipeDiameters[0][0] * units::MetrePerFoot / units::InchPerFoot);
+    number((v.coaxialPipeDiameters[0][0] - v.coaxialPipeDiameters[0][1]) * units::MetrePerFoot /
+           units::InchPerFoot / 2.0);
+    number(v.coaxialPipeDiameters[1][0] * units::MetrePerFoot / units::InchPerFoot);
+    number((v.coaxialPipeDiameters[1][0] - v.coaxialPipeDiameters[1][1]) * units::MetrePerFoot /
+           units::InchPerFoot / 2.0);
+    number(v.soilConductivity / units::BtuhftFPerWmk);                                   // 11
     whole(1000);                                                                         // 12
-    number((v.soilConductivity / 0.5777892) / (v.soilDiffusivity * 1000.0 / 930001.85856)); // 13
-    number((v.groundTemperature - 32.0) * 5.0 / 9.0);                                    // 14
+    number((v.soilConductivity / units::BtuhftFPerWmk) /
+           (v.soilDiffusivity * 1000.0 / units::SqftDayPerSqmSecond)); // 13
+    number(units::fToC(v.groundTemperature));                          // 14
     whole(0);
-    number(v.pipeConductivity[1] / 0.5777892);                                           // 16
+    number(v.pipeConductivity[1] / units::BtuhftFPerWmk); // 16
     whole(950);
     whole(1400);
-    number(v.groutConductivity / 0.5777892);                                             // 19
+    number(v.groutConductivity / units::BtuhftFPerWmk); // 19
     whole(500);
     whole(1500);
     number(antifreezeVolumePercent(v.byWeightOn, v.percentAntifreeze, v.antifreezeSpecificGravity)); // 22
     const double flow = v.systemFlowRate[0] > v.systemFlowRate[1] ? v.systemFlowRate[0] : v.systemFlowRate[1];
-    number(v.fluidDensity * 16.0185 * 0.06309 * flow / 1000.0);                          // 23
+    number(v.fluidDensity * units::KgM3PerLbFt3Short * units::LitreSecondPerGpm * flow / 1000.0); // 23
     whole(1 - v.quendraOperation[1]);                                                    // 24
     whole(v.quendraOperation[0] == 0 ? 1 : 0); // 25: the chiller works only when cooling is Active
     whole(1);
@@ -54,23 +58,24 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
         S[m] = 0;
         for (int c = 0; c < 12; ++c) S[m] += v.totalLoads[c][m] * 1000.0 * (1.0 - v.hybridLoadBalance[m] / 100.0);
     }
-    number(S[1] * 0.000293071); // 28
-    number(S[0] * 0.000293071); // 29
+    number(S[1] * units::KwhPerBtu); // 28
+    number(S[0] * units::KwhPerBtu); // 29
     for (int mode : {1, 0})
         for (int c = 0; c < 12; ++c) // each month with the same hybrid share as the year's sum
             number(S[mode] != 0
                        ? v.totalLoads[c][mode] * 1000.0 * (1.0 - v.hybridLoadBalance[mode] / 100.0) / S[mode]
                        : 0.0);
     for (int mode : {1, 0})
-        for (int c = 0; c < 12; ++c) number(v.totalLoads[c][mode] * 0.293071);
+        for (int c = 0; c < 12; ++c)
+            number(v.totalLoads[c][mode] * units::KwPerKbtuhFine);
     whole(static_cast<long long>(roundHalfEven(v.numberOfYears))); // 78
-    number(v.boreholeResistance * 0.5777892);                     // 79
-    number(v.peakLoad[1] * 0.2931 * 1000.0);                      // 80
+    number(v.boreholeResistance * units::BtuhftFPerWmk);           // 79
+    number(v.peakLoad[1] * units::KwPerKbtuh * 1000.0);            // 80
     whole(v.quendraCycleTime[1]);                                 // 81
-    number(v.peakLoad[0] * 0.2931 * 1000.0);                      // 82
+    number(v.peakLoad[0] * units::KwPerKbtuh * 1000.0);           // 82
     whole(v.quendraCycleTime[0]);                                 // 83
     whole(0);
-    number((v.groundTemperature - 32.0) * 5.0 / 9.0); // 85
+    number(units::fToC(v.groundTemperature));                                  // 85
     for (const auto& g : v.gValues) lines << (g ? fileNumber(*g) : QString()); // 86..126
     for (int mode : {1, 0}) {
         double c[3], w[3];
@@ -78,7 +83,7 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
             c[i] = v.hasPump ? v.capacity[i][mode] : 0.0;
             w[i] = v.hasPump ? v.watts[i][mode] : 0.0;
         }
-        const double A0 = 0.2931 * c[0] + 9.382 * c[1] + 300.075 * c[2];
+        const double A0 = units::KwPerKbtuh * c[0] + 9.382 * c[1] + 300.075 * c[2];
         const double A1 = 0.528 * c[1] + 33.75 * c[2];
         const double A2 = 0.949 * c[2];
         const double B0 = w[0] + 32.004 * w[1] + 1021.43 * w[2];
@@ -166,13 +171,13 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
 
 double quendraFluidDeltaT(const QuendraFluid& f, double peakCool, double peakHeat, double Qc, double Qh, double Pc,
                           double Ph) {
-    const double rho = f.fluidDensity * 16.01846;
-    const double cp = f.specificHeat * 4184.0;
+    const double rho = f.fluidDensity * units::KgM3PerLbFt3;
+    const double cp = f.specificHeat * units::JKgKPerBtuLbF;
     const double flow = f.systemFlowRate[0] > f.systemFlowRate[1] ? f.systemFlowRate[0] : f.systemFlowRate[1];
-    const double V = 0.06309 * flow / 1000.0;
+    const double V = units::LitreSecondPerGpm * flow / 1000.0;
     const double C = rho * V * cp;
     if (C == 0) return 0.0; // no capacity flow: no temperature difference can be formed
-    const double Wc = peakCool * 0.2931 * 1000.0, Wh = peakHeat * 0.2931 * 1000.0;
+    const double Wc = peakCool * units::KwPerKbtuh * 1000.0, Wh = peakHeat * units::KwPerKbtuh * 1000.0;
     const double copH = Ph != 0 ? (Qh + Ph) / Ph : 0.0;
     const double copC = Pc != 0 ? (std::abs(Qc) - Pc) / Pc : 0.0;
     const double A = copC != 0 ? (1.0 / copC + 1.0) * Wc : 0.0;
@@ -196,13 +201,13 @@ double quendraSpecificGroundLoad(double kWhPerBore, int month, double boreLength
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || boreLengthFt <= 0) return 0.0;
     const double hours = 24.0 * days[(month - 1) % 12];
-    const double wattsPerMetre = kWhPerBore * 1000.0 / hours / (boreLengthFt * 0.3048);
-    return metric ? wattsPerMetre : wattsPerMetre * 3.412 * 0.3048;
+    const double wattsPerMetre = kWhPerBore * 1000.0 / hours / (boreLengthFt * units::MetrePerFoot);
+    return metric ? wattsPerMetre : wattsPerMetre * units::KbtuhPerKw * units::MetrePerFoot;
 }
 
 QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraFluid& f, const double peakLoad[2]) {
     QuendraEvaluation e;
-    auto toF = [](double c) { return c * 9.0 / 5.0 + 32.0; };
+    using units::cToF;
     // 1. Design inlet temperatures.
     double tmax = -10000000.0, tmin = 10000000.0;
     int monthMax = 0, monthMin = 0;
@@ -217,15 +222,15 @@ QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraF
         }
     }
     // (x, 0) the temperature, (x, 1) the month in which it occurs.
-    e.inletPkMaxMin[0][0] = toF(tmax);
+    e.inletPkMaxMin[0][0] = cToF(tmax);
     e.inletPkMaxMin[0][1] = monthMax;
-    e.inletPkMaxMin[1][0] = toF(tmin);
+    e.inletPkMaxMin[1][0] = cToF(tmin);
     e.inletPkMaxMin[1][1] = monthMin;
     // 3. SI working values.
-    const double rho = f.fluidDensity * 16.01846, cp = f.specificHeat * 4184.0;
+    const double rho = f.fluidDensity * units::KgM3PerLbFt3, cp = f.specificHeat * units::JKgKPerBtuLbF;
     const double flow = f.systemFlowRate[0] > f.systemFlowRate[1] ? f.systemFlowRate[0] : f.systemFlowRate[1];
-    const double Vs = flow * 0.06309 / 1000.0;
-    const double Pc = peakLoad[0] * 0.2931 * 1000.0, Ph = peakLoad[1] * 0.2931 * 1000.0;
+    const double Vs = flow * units::LitreSecondPerGpm / 1000.0;
+    const double Pc = peakLoad[0] * units::KwPerKbtuh * 1000.0, Ph = peakLoad[1] * units::KwPerKbtuh * 1000.0;
     const double C = rho * Vs * cp;
     // 4. Exiting temperatures at the extremes.
     double xmax = -100000.0, xmin = 100000.0;
@@ -241,8 +246,8 @@ QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraF
             if (t.outp_t_out_min[m] - dTh <= xmin) xmin = t.outp_t_out_min[m] - dTh;
         }
     }
-    e.outletPkMaxMin[0] = xmax > -100000.0 ? toF(xmax) : e.inletPkMaxMin[0][0];
-    e.outletPkMaxMin[1] = xmin < 100000.0 ? toF(xmin) : e.inletPkMaxMin[1][0];
+    e.outletPkMaxMin[0] = xmax > -100000.0 ? cToF(xmax) : e.inletPkMaxMin[0][0];
+    e.outletPkMaxMin[1] = xmin < 100000.0 ? cToF(xmin) : e.inletPkMaxMin[1][0];
     // 5. Energy, COP and peak demand per mode.
     for (int mode = 0; mode < 2; ++mode) {
         const std::vector<double>& P = mode == 0 ? t.P_cool : t.P_heat;
@@ -276,7 +281,7 @@ QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraF
             const double v = 2.0 * (t.outp_t[m] - t.outp_t_out[m]) + t.outp_t_out_max[m];
             if (v >= best) best = v;
         }
-        e.outletPkMaxMin[0] = best >= -100000.0 ? toF(best) : e.inletPkMaxMin[0][0];
+        e.outletPkMaxMin[0] = best >= -100000.0 ? cToF(best) : e.inletPkMaxMin[0][0];
         e.monthlyPeakPower[0] = e.energyUsed[0] = e.seasonalCOP[0] = e.quendraCOP[0] = 0;
         e.passiveCooling = true;
     }

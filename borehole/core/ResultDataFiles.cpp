@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 
 #include <QDir>
 
@@ -61,10 +62,10 @@ QString columnUnits(bool metric) {
 }
 
 double temperatureOut(double f, bool metric) {
-    return metric ? (f - 32.0) * 5.0 / 9.0 : f;
+    return metric ? units::fToC(f) : f;
 }
 double loadOut(double q, bool metric) {
-    return metric ? q / 3.412 / 0.3048 : q;
+    return metric ? q / units::KbtuhPerKw / units::MetrePerFoot : q;
 }
 
 } // namespace
@@ -184,11 +185,13 @@ QStringList apsDataRows(const HourlyRunResult& run) {
     // has fewer hours to spread its load over.
     const double hours = run.hours > 0 ? double(run.hours) : 1.0;
     for (long i = 1; i <= run.hours; ++i) {
-        const double rc = run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / 3.412 / hours : 0.0;
-        const double rh = run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / 3.412 / hours : 0.0;
+        const double rc =
+            run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
+        const double rh =
+            run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
         rows << resultRow(i, {fileField(run.P1[i], p), fileField(run.P0[i], p), fileField(rh, p),
-                              fileField(rc, p), fileField((run.EWT[i] - 32.0) * 5.0 / 9.0, p),
-                              fileField((run.ExWT[i] - 32.0) * 5.0 / 9.0, p)});
+                              fileField(rc, p), fileField(units::fToC(run.EWT[i]), p),
+                              fileField(units::fToC(run.ExWT[i]), p)});
     }
     return rows;
 }

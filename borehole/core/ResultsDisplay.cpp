@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 #include "loads/core/Zone.h"
 
 namespace cvn::bh {
@@ -48,11 +49,11 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     const bool metric = c.metric;
     const int method = d.timeModeValue;
     t.timeStepMethod = method == 1 || method == 2;
-    auto temp = [metric](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
-    auto length = [metric](double ft) { return metric ? ft * 0.3048 : ft; };
-    auto load = [metric](double kbtuh) { return metric ? kbtuh * 0.2931 : kbtuh; };
-    auto flow = [metric](double gpm) { return metric ? gpm * 3.785412 : gpm; };
-    auto eer = [metric](int m, double cop) { return !metric && m == 0 ? cop * 3.412 : cop; };
+    auto temp = [metric](double f) { return metric ? units::fToC(f) : f; };
+    auto length = [metric](double ft) { return metric ? ft * units::MetrePerFoot : ft; };
+    auto load = [metric](double kbtuh) { return metric ? kbtuh * units::KwPerKbtuh : kbtuh; };
+    auto flow = [metric](double gpm) { return metric ? gpm * units::LitrePerGallon : gpm; };
+    auto eer = [metric](int m, double cop) { return !metric && m == 0 ? cop * units::KbtuhPerKw : cop; };
 
     // Captions.
     t.totalLengthCaption = text(metric ? 2104 : 2105);
@@ -116,7 +117,8 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         if (t.timeStepMethod) {
             v.soilTempChange = text(6588);
         } else {
-            const double change = metric ? -d.temperaturePenalty[m] * 5.0 / 9.0 : -d.temperaturePenalty[m];
+            const double change =
+                metric ? units::fDiffToC(-d.temperaturePenalty[m]) : -d.temperaturePenalty[m];
             v.soilTempChange = (-d.temperaturePenalty[m] > 0 ? QStringLiteral("+") : QString()) + f1(change);
         }
         // Heat pump COP.
@@ -164,11 +166,12 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     t.condenserCapacity = f1(load(d.condenserCapacity));
     t.boilerCapacity = f1(load(d.boilerCapacity));
     t.towerFlow = f1(flow(d.coolingTowerFlow));
-    t.coolingRange = f1(metric ? d.coolingRange * 5.0 / 9.0 : d.coolingRange);
+    t.coolingRange = f1(metric ? units::fDiffToC(d.coolingRange) : d.coolingRange);
     t.towerHours = Format(d.coolingTowerHours, u"####0");
     const double rangeMin = d.unitOutletTemp[0] - d.inletTemp[0];
-    t.coolingRangeMinimum = CLng(metric ? rangeMin * 5.0 / 9.0 : rangeMin);
-    t.condenserCapacityMinimum = CLng(metric ? d.minCondenserCapacity * 0.2931 : d.minCondenserCapacity);
+    t.coolingRangeMinimum = CLng(metric ? units::fDiffToC(rangeMin) : rangeMin);
+    t.condenserCapacityMinimum =
+        CLng(metric ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity);
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "borehole/core/SimulationCommon.h"
 
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 
 namespace cvn::bh {
 
@@ -23,12 +24,12 @@ QString Refusal::text() const {
 
 double fieldTimeScale(double boreLengthFt, double diffusivityFt2PerDay) {
     const double alpha = diffusivityFt2PerDay / SquareFeetPerDayPerSquareMetrePerSecond;
-    const double hm = 0.3048 * boreLengthFt;
+    const double hm = units::MetrePerFoot * boreLengthFt;
     return hm * hm / (9.0 * alpha);
 }
 
 double fluidCapacityRate(double flowGpm, double density, double specificHeat) {
-    return flowGpm * density * specificHeat * 60.0 * 0.1337;
+    return flowGpm * density * specificHeat * 60.0 * units::CubicFootPerGallon;
 }
 
 } // namespace cvn::bh

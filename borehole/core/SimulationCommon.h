@@ -4,6 +4,7 @@
 // checks that refuse a run before its first step.
 
 #include "borehole/core/FieldResponse.h"
+#include "common/core/Units.h"
 
 #include <QString>
 #include <array>
@@ -43,9 +44,9 @@ struct Refusal {
 };
 
 // Ground constants of a run.
-constexpr double SquareFeetPerDayPerSquareMetrePerSecond = 930001.85856;
+constexpr double SquareFeetPerDayPerSquareMetrePerSecond = units::SqftDayPerSqmSecond;
 constexpr double SimulationPi = 3.1415926535;
-constexpr double KbtuhPerKw = 3.412;
+using units::KbtuhPerKw;
 
 // ts = Hm^2 / (9 alpha), Hm = 0.3048 H (ft to m), alpha = diffusivity / 930001.85856.
 double fieldTimeScale(double boreLengthFt, double diffusivityFt2PerDay);

@@ -1,6 +1,7 @@
 #include "borehole/core/TimeGraphs.h"
 
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 
 #include <cmath>
 #include <limits>
@@ -36,7 +37,7 @@ std::vector<double> byYearEnteringWaterCurve(const std::vector<double>& S, const
     std::vector<double> ewt(size_t(N) + 1);
     for (int t = 0; t <= N; ++t) {
         double v = m[size_t(t)] + s[size_t(t)] / 2.0 * std::sin((t - 2) * (2.0 * pi / 12.0));
-        if (metric) v = (v - 32.0) * 5.0 / 9.0;
+        if (metric) v = units::fToC(v);
         ewt[size_t(t)] = v;
     }
     return ewt;

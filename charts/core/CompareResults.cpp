@@ -1,6 +1,7 @@
 #include "charts/core/CompareResults.h"
 
 #include "common/core/Format.h"
+#include "common/core/Units.h"
 
 namespace cvn {
 
@@ -25,25 +26,25 @@ bool compareColumnEmpty(const SavedResultsTable& s, int m, int k) {
 }
 
 double compareCellValue(const SavedResultsTable& s, int row, int m, int k, bool metric) {
-    auto fToC = [](double f) { return (f - 32.0) * 5.0 / 9.0; };
-    auto cop = [&](double v) { return (!metric && m == 0) ? v * 3.412 : v; };
+    using units::fToC;
+    auto cop = [&](double v) { return (!metric && m == 0) ? v * units::KbtuhPerKw : v; };
     switch (row) {
     case RowTotalLength: // stored in ft
-        return metric ? s.savedTotalLength[m][k] * 0.3048 : s.savedTotalLength[m][k];
+        return metric ? s.savedTotalLength[m][k] * units::MetrePerFoot : s.savedTotalLength[m][k];
     case RowBoreholeNumber:
         return s.savedNumOfBoreholes[k];
     case RowBoreholeLength:
-        return metric ? s.savedBoreLength[m][k] * 0.3048 : s.savedBoreLength[m][k];
+        return metric ? s.savedBoreLength[m][k] * units::MetrePerFoot : s.savedBoreLength[m][k];
     case RowSoilTempChange:
-        return metric ? -5.0 * s.savedSoilTempChange[m][k] / 9.0 : -s.savedSoilTempChange[m][k];
+        return metric ? units::fDiffToC(-s.savedSoilTempChange[m][k]) : -s.savedSoilTempChange[m][k];
     case RowUnitInlet:
         return metric ? fToC(s.savedInletTemp[m][k]) : s.savedInletTemp[m][k];
     case RowUnitOutlet:
         return metric ? fToC(s.savedOutletTemp[m][k]) : s.savedOutletTemp[m][k];
     case RowTotalCapacity:
-        return metric ? s.savedTotalCapacity[m][k] * 0.2931 : s.savedTotalCapacity[m][k];
+        return metric ? s.savedTotalCapacity[m][k] * units::KwPerKbtuh : s.savedTotalCapacity[m][k];
     case RowPeakLoad:
-        return metric ? s.savedPeakLoad[m][k] * 0.2931 : s.savedPeakLoad[m][k];
+        return metric ? s.savedPeakLoad[m][k] * units::KwPerKbtuh : s.savedPeakLoad[m][k];
     case RowPeakDemand:
         return s.savedPeakDemand[m][k];
     case RowPumpCOP:
@@ -55,10 +56,10 @@ double compareCellValue(const SavedResultsTable& s, int row, int m, int k, bool 
     case RowEquipFlowRate: {
         if (s.savedPeakLoad[m][k] == 0.0) return 0.0;
         const double q = s.savedTotalCapacity[m][k] * s.savedFlowRate[m][k] / s.savedPeakLoad[m][k];
-        return metric ? q * 3.78541 : q;
+        return metric ? q * units::LitrePerGallonShort : q;
     }
     case RowFlowRate:
-        return metric ? s.savedFlowRate[m][k] * 3.785412 : s.savedFlowRate[m][k];
+        return metric ? s.savedFlowRate[m][k] * units::LitrePerGallon : s.savedFlowRate[m][k];
     default:
         return 0.0;
     }

@@ -1,6 +1,7 @@
 #include "charts/core/HybridSummary.h"
 
 #include "common/core/Format.h"
+#include "common/core/Units.h"
 
 namespace cvn {
 
@@ -38,8 +39,8 @@ HybridSummaryTexts fillHybridSummary(const HybridLoads& loads, bool metric, cons
         for (int mode = 0; mode < 2; ++mode) {
             const double peak = loads.peak[series][mode];
             const double total = loads.total[series][mode];
-            const double peakShown = metric ? peak / 1000.0 / 3.412 : peak / 1000.0;
-            const double totalShown = metric ? total / 3.412 : total;
+            const double peakShown = metric ? peak / 1000.0 / units::KbtuhPerKw : peak / 1000.0;
+            const double totalShown = metric ? total / units::KbtuhPerKw : total;
             labels[mode == 0 ? 2 : 8] = Format(peakShown, u"###0.0", locale);
             labels[mode == 0 ? 3 : 9] = Format(totalShown, u"###0.0", locale);
             auto fraction = [&](const double table[3][2]) {

@@ -1,4 +1,5 @@
 #include "charts/core/LoadsGraphs.h"
+#include "common/core/Units.h"
 
 namespace cvn {
 
@@ -39,7 +40,7 @@ QString monthsTitle(const ChartTextSource& text) {
 
 double loadsGraphValue(double tableValue, bool metric) {
     const double y = tableValue / 1000.0;
-    return metric ? y / 3.412 : y;
+    return metric ? y / units::KbtuhPerKw : y;
 }
 
 void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric, bool japaneseTexts,
@@ -124,7 +125,7 @@ double hybridGraphValue(const LoadsGraphSource& source, int index, int month, bo
     const int mode = kind % 2;
     double y = kind < 2 ? source.outputTotalArray(series, month, mode) / 1000.0
                         : source.outputPeakArray(series, month, mode);
-    return metric ? y / 3.412 : y;
+    return metric ? y / units::KbtuhPerKw : y;
 }
 
 void CreateHybridGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric,

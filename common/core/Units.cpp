@@ -7,7 +7,8 @@ double UnitConversion::toDisplay(double us, bool metric) const {
     switch (kind) {
     case Factor: return us * factor;
     case Temperature: return units::fToC(us);
-    case TemperatureDifference: return us * 5.0 / 9.0;
+    case TemperatureDifference:
+        return units::fDiffToC(us);
     default: return us;
     }
 }
@@ -20,7 +21,8 @@ double UnitConversion::fromDisplay(double shown, bool metric) const {
         return f != 0 ? shown / f : shown;
     }
     case Temperature: return units::cToF(shown);
-    case TemperatureDifference: return shown * 9.0 / 5.0;
+    case TemperatureDifference:
+        return units::cDiffToF(shown);
     default: return shown;
     }
 }

@@ -1,6 +1,14 @@
 #pragma once
 // Conversion between the US customary units the program holds and the
-// metric units it can show. The factors are those the windows state.
+// metric units it can show. Every unit factor the program uses is named
+// here, and only here; the factor part is plain constexpr C++ (no Qt) so
+// that any folder can include it.
+//
+// Several factors are rounded: the windows show, and the design, grid,
+// result and exchange files hold, values worked out with them. Those keep
+// their rounded value under their own name (noted "rounded" below, with the
+// exact value beside it) so that results and files stay as they are; use
+// the exact name only where no stored or shown value depends on it.
 
 namespace cvn {
 
@@ -24,23 +32,90 @@ struct UnitConversion {
     double fromDisplay(double shown, bool metric) const;
 };
 
-// Common factors (metric per US unit).
+// Unit factors (metric per US unit unless the name says otherwise).
 namespace units {
-constexpr double MetrePerFoot = 0.3048;
-constexpr double LitrePerGallon = 3.785412;
-constexpr double LitrePerSecondPerCfm = 0.4719474; // L/s per ft3/min
-constexpr double KwPerKbtuh = 0.2931;
-constexpr double KbtuhPerKw = 3.412;
+
+// Length.
+constexpr double MetrePerFoot = 0.3048; // exact
+// Rounded (exact 0.3048): the grid files' coordinates and the g-function
+// tables are worked out with it.
+constexpr double MetrePerFootFile = 0.304799;
+constexpr double InchPerFoot = 12.0;
+constexpr double MetrePerInch = 0.0254;     // exact
+constexpr double CentimetrePerInch = 2.54;  // exact
+constexpr double CentimetrePerFoot = 30.48; // exact
+
+// Area and diffusivity.
+constexpr double SqftPerSqm = 10.7639104; // ft2 per m2 (exact 10.76391041671)
+// ft2/day per m2/s: SqftPerSqm x 86400 s per day.
+constexpr double SqftDayPerSqmSecond = 930001.85856;
+
+// Volume and flow.
+constexpr double LitrePerGallon = 3.785412; // rounded (exact 3.785411784); L/min per gpm likewise
+// Rounded to five places (exact 3.785411784): the comparison table's
+// mean flow.
+constexpr double LitrePerGallonShort = 3.78541;
+// L/s per gpm, rounded (exact 0.0630901964): the exchange file's flow.
+constexpr double LitreSecondPerGpm = 0.06309;
+// m3/s per L/min, rounded (exact 1/60000): the EnergyPlus file's flow.
+constexpr double CubicMetreSecondPerLitreMinute = 0.00001667;
+constexpr double LitreSecondPerCfm = 0.4719474;     // L/s per cfm (exact 0.47194745)
+constexpr double LitrePerSecondPerCfm = LitreSecondPerCfm;
+constexpr double GpmPerLitreSecond = 15.8503230745; // gpm per L/s (exact 15.850323141)
+// ft3 per US gallon, rounded (exact 0.13368055556): the loop's exiting
+// temperature.
+constexpr double CubicFootPerGallon = 0.1337;
+
+// Power and energy.
+constexpr double KwPerKbtuh = 0.2931; // rounded (exact 0.29307107)
+constexpr double KbtuhPerKw = 3.412;  // rounded (exact 3.41214163); also EER per COP
+// The same to six figures: the exchange file's monthly loads (kWh per kBtu,
+// and per Btu).
+constexpr double KwPerKbtuhFine = 0.293071;
+constexpr double KwhPerBtu = 0.000293071;
+constexpr double KbtuhPerTon = 12.0; // kBtu/h per ton of refrigeration
+constexpr double KwPerHp = 0.74571;  // kW per horsepower, rounded (exact 0.745699872)
+constexpr double BtuPerTerajoule = 947817120.0;
+
+// Thermal properties.
 constexpr double WmkPerBtuhftF = 1.0 / 0.5777892; // W/(m K) per Btu/(h ft F)
-constexpr double BtuhftFPerWmk = 0.5777892;
-constexpr double SqftPerSqm = 10.7639104;        // ft2 per m2
-constexpr double KgM3PerLbFt3 = 16.01846;        // kg/m3 per lb/ft3
-constexpr double KjKgKPerBtuLbF = 4.184;         // kJ/(kg K) per Btu/(lb F), shown
-constexpr double KjKgKPerBtuLbFEntry = 4.186;    // the same, on entry and replacement
-constexpr double KpaPerFtHead = 2.9890669;       // kPa per foot of water
-constexpr double KwPerHp = 0.74571;              // kW per horsepower
-inline double fToC(double f) { return (f - 32.0) * 5.0 / 9.0; }
-inline double cToF(double c) { return c * 9.0 / 5.0 + 32.0; }
+constexpr double BtuhftFPerWmk = 0.5777892;       // rounded (exact 0.577789317)
+constexpr double KgM3PerLbFt3 = 16.01846;         // kg/m3 per lb/ft3, rounded (exact 16.018463374)
+// The same, rounded to four places: the exchange file's mass flow.
+constexpr double KgM3PerLbFt3Short = 16.0185;
+// The same, to nine places: the pipe's film coefficient.
+constexpr double KgM3PerLbFt3Fine = 16.018463306;
+// kJ/(kg K) per Btu/(lb F) as shown, rounded (exact 4.1868).
+constexpr double KjKgKPerBtuLbF = 4.184;
+constexpr double KjKgKPerBtuLbFEntry = 4.186; // the same, on entry and replacement
+constexpr double JKgKPerBtuLbF = 4184.0;      // J/(kg K) per Btu/(lb F), as KjKgKPerBtuLbF
+// Dynamic viscosity per lbf s/ft2 (exact 47.88025898).
+constexpr double PaSPerLbfSFt2 = 47.880259;
+constexpr double CentipoisePerLbfSFt2 = 47880.259;
+
+// Btu/(ft3 F) per kJ/(m3 K), rounded (exact 0.0149107): the EnergyPlus
+// file's ground heat capacity.
+constexpr double BtuFt3FPerKjM3K = 0.0149175;
+
+// Pressure and mass.
+constexpr double KpaPerFtHead = 2.9890669; // kPa per foot of water
+constexpr double LbPerKg = 2.20462262;
+
+// Temperature. A difference converts with the 5/9 ratio alone.
+constexpr double KelvinPerFahrenheit = 5.0 / 9.0;
+constexpr double fToC(double f) {
+    return (f - 32.0) * 5.0 / 9.0;
+}
+constexpr double cToF(double c) {
+    return c * 9.0 / 5.0 + 32.0;
+}
+constexpr double fDiffToC(double d) {
+    return d * 5.0 / 9.0;
+}
+constexpr double cDiffToF(double d) {
+    return d * 9.0 / 5.0;
+}
+
 } // namespace units
 
 } // namespace cvn

@@ -8,6 +8,7 @@
 #include "engineering/core/GFunction.h"
 
 #include "common/core/Folders.h"
+#include "common/core/Units.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -152,7 +153,7 @@ void fieldGFunctionClosedForm(benchmark::State& state) {
     const Field& field = fields[state.range(0)];
     cvn::BoreDistanceTable distances;
     int count = 0;
-    const double ft = 0.304799;
+    const double ft = cvn::units::MetrePerFootFile;
     if (!cvn::modGFunction::BuildBoreDistances(distances, field.a, field.b, Spacing * ft, field.gridFile,
                                                QLatin1String(IrregularGrid), count)) {
         state.SkipWithError("no bores");
@@ -161,7 +162,8 @@ void fieldGFunctionClosedForm(benchmark::State& state) {
     cvn::GFunctionTable table;
     table.redim();
     for (auto _ : state) {
-        closedform::sum(table, distances, Diameter / 2 * ft, Depth * ft, Diffusivity / 930001.85856, count);
+        closedform::sum(table, distances, Diameter / 2 * ft, Depth * ft,
+                        Diffusivity / cvn::units::SqftDayPerSqmSecond, count);
         benchmark::DoNotOptimize(table);
     }
     state.counters["bores"] = count;

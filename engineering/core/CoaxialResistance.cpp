@@ -1,5 +1,6 @@
 #include "engineering/core/CoaxialResistance.h"
 
+#include "common/core/Units.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/VbMath.h"
@@ -18,22 +19,22 @@ double CalculateCoaxialBoreholeResistance(double depth, double gap, const std::a
                                           double groutConductivity, PipePair& partialResistances,
                                           double flow) {
     constexpr double pi = 3.1415926535;
-    constexpr double toSI = 0.5777892; // Btu/(h ft F) per W/(m K)
+    constexpr double toSI = units::BtuhftFPerWmk;
 
     // SI values.
-    const double Hm = depth * 0.3048;
-    const double gm = (gap / 12.0) * 0.3048;
-    double Tc = (designTemperature - 32.0) * 5.0 / 9.0;
+    const double Hm = depth * units::MetrePerFoot;
+    const double gm = (gap / units::InchPerFoot) * units::MetrePerFoot;
+    double Tc = units::fToC(designTemperature);
     if (Tc < 0.0) Tc = 0.0;
-    const double c = specificHeat * 4.184 * 1000.0;
-    const double rho = density * 16.01846;
-    const double mu = viscosity * 47880.259 / 1000.0;
-    const double V = flow / 15.8503230745;
+    const double c = specificHeat * units::KjKgKPerBtuLbF * 1000.0;
+    const double rho = density * units::KgM3PerLbFt3;
+    const double mu = viscosity * units::CentipoisePerLbfSFt2 / 1000.0;
+    const double V = flow / units::GpmPerLitreSecond;
     const double kg = groutConductivity / toSI;
-    const double dio = D[0][0] * 0.3048 / 12.0;
-    const double dii = D[0][1] * 0.3048 / 12.0;
-    const double doo = D[1][0] * 0.3048 / 12.0;
-    const double doi = D[1][1] * 0.3048 / 12.0;
+    const double dio = D[0][0] * units::MetrePerFoot / units::InchPerFoot;
+    const double dii = D[0][1] * units::MetrePerFoot / units::InchPerFoot;
+    const double doo = D[1][0] * units::MetrePerFoot / units::InchPerFoot;
+    const double doi = D[1][1] * units::MetrePerFoot / units::InchPerFoot;
 
     std::array<double, 2> kp{};
     for (size_t p = 0; p < 2; ++p) {

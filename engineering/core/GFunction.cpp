@@ -3,6 +3,7 @@
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/VbMath.h"
@@ -29,7 +30,7 @@ size_t BoreDistanceTable::index(int i, int j) const {
 namespace modGFunction {
 
 namespace {
-constexpr double MetrePerFoot = 0.304799;
+constexpr double MetrePerFoot = units::MetrePerFootFile; // grid and table files
 
 bool isUnitWord(const QString& w, bool& english) {
     if (w == QLatin1String("Metric") || w == QLatin1String("metric") || w == QLatin1String("METRIC")) {
@@ -371,7 +372,7 @@ CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table
     const double Sm = S * MetrePerFoot;
     const double Hm = H * MetrePerFoot;
     const double rb = (D / 2.0) * MetrePerFoot;
-    const double alpha = diffusivity / 930001.85856;
+    const double alpha = diffusivity / units::SqftDayPerSqmSecond;
 
     BoreDistanceTable distances;
     boreCount = 0;

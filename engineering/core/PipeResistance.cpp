@@ -1,5 +1,6 @@
 #include "engineering/core/PipeResistance.h"
 
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -86,10 +87,10 @@ double ShortCircuitHeatLossFactor(int boresPerCircuit, double flowPerTon) {
 }
 
 double ReynoldsNumber(double density, double velocity, double innerDiameter, double viscosity) {
-    const double rho = density * 16.018463306;
-    const double v = velocity * 0.3048;
-    const double d = innerDiameter * 0.0254;
-    const double mu = viscosity * 47.880259;
+    const double rho = density * units::KgM3PerLbFt3Fine;
+    const double v = velocity * units::MetrePerFoot;
+    const double d = innerDiameter * units::MetrePerInch;
+    const double mu = viscosity * units::PaSPerLbfSFt2;
     if (mu == 0.0) return 0.0;
     return (v * rho) * d / mu;
 }

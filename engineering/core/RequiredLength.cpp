@@ -1,5 +1,6 @@
 #include "engineering/core/RequiredLength.h"
 
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 
 namespace cvn::modCalculations {
@@ -22,8 +23,9 @@ CalcStatus CalculateExitingFluidTemperatures(ModeValues& systemFlow, const ModeV
             if (load != 0.0 && status) status = CalcStatus::fail(CalcFailure::ZeroFlow);
         } else if (specificHeat != 0.0 && fluidDensity != 0.0) {
             exitingTemp[m] =
-                inletTemp[m] - 1000.0 * (modeSign[m] * load - 3.412 * peakPower[m]) /
-                                   (systemFlow[m] * (specificHeat * (0.1337 * (fluidDensity * 60.0))));
+                inletTemp[m] -
+                1000.0 * (modeSign[m] * load - units::KbtuhPerKw * peakPower[m]) /
+                    (systemFlow[m] * (specificHeat * (units::CubicFootPerGallon * (fluidDensity * 60.0))));
         } else {
             exitingTemp[m] = inletTemp[m];
             if (status) status = CalcStatus::fail(CalcFailure::ZeroFluidProperty);
@@ -48,7 +50,7 @@ CalcStatus CalculateRequiredLengths(double boreResistance, double shortCircuitFa
             (groundTemp[m] - (inletTemp[m] + exitingTemp[m]) / 2.0) - temperaturePenalty[m];
         if (denominator == 0.0) raise(ErrDivisionByZero);
         const double numerator = 1000.0 * (annualGroundLoad * groundResistances[0] +
-                                           (modeSign[m] * peakLoad[m] - 3.412 * peakPower[m]) *
+                                           (modeSign[m] * peakLoad[m] - units::KbtuhPerKw * peakPower[m]) *
                                                (boreResistance + partLoadFactor[m] * groundResistances[1] +
                                                 shortCircuitFactor * groundResistances[2]));
         double length = numerator / denominator;

@@ -1,5 +1,6 @@
 #include "engineering/core/TemperaturePenalty.h"
 
+#include "common/core/Units.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/VbMath.h"
 
@@ -106,8 +107,8 @@ CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, in
                                      : vbmath::div(lengths[0] > lengths[1] ? lengths[0] : lengths[1],
                                                    static_cast<double>(a) * b);
     const double rb = boreDiameter / 24.0;
-    const double alpha = diffusivity / 930001.85856;
-    const double Hm = H * 0.3048;
+    const double alpha = diffusivity / units::SqftDayPerSqmSecond;
+    const double Hm = H * units::MetrePerFoot;
     const double ts = vbmath::div(Hm * Hm, 9.0 * alpha);
     const double t = years * 365.0 * 24.0 * 3600.0;
     const double lambda = vbmath::log(vbmath::div(t, ts));

@@ -1,10 +1,11 @@
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "common/core/Units.h"
 
 namespace cvn::modCalculations {
 
 namespace {
 constexpr std::array<double, 4> blockHours = {4.0, 4.0, 4.0, 12.0};
-constexpr double KbtuhPerKw = 3.412;
+using units::KbtuhPerKw;
 
 void resizeZoneArray(ZoneModeValues& a, int zoneNumber) {
     a.assign(static_cast<size_t>(zoneNumber) + 1, ModeValues{0.0, 0.0});
@@ -167,16 +168,17 @@ void SizeHybridComponents(const DesignZoneSource& window, CondenserCapacityContr
             if (capacityControl) {
                 capacityControl->setSettingUnits(true);
                 capacityControl->setCondenserCapacityMin(capacityControl->metricDisplay()
-                                                             ? condenserCapacityMinimum * 0.2931
+                                                             ? condenserCapacityMinimum * units::KwPerKbtuh
                                                              : condenserCapacityMinimum);
                 capacityControl->setSettingUnits(false);
             }
         }
         boilerCapacity = loadBalancePercent[1] == 0.0 ? 0.0 : unscaledPeakLoad[1] - peakLoad[1];
-        coolingTowerFlow = (coolingRange != 0.0 && fluidDensity != 0.0 && specificHeat != 0.0)
-                               ? 1000.0 * coolingTowerCapacity /
-                                     (coolingRange * (specificHeat * (0.1337 * (fluidDensity * 60.0))))
-                               : 0.0;
+        coolingTowerFlow =
+            (coolingRange != 0.0 && fluidDensity != 0.0 && specificHeat != 0.0)
+                ? 1000.0 * coolingTowerCapacity /
+                      (coolingRange * (specificHeat * (units::CubicFootPerGallon * (fluidDensity * 60.0))))
+                : 0.0;
         const double shareC = 1.0 - pc * (1.0 - peakOnly[0]) / 100.0;
         const double shareH = 1.0 - loadBalancePercent[1] * (1.0 - peakOnly[1]) / 100.0;
         annualGroundLoad = 12.0 * (fc * (-thc * shareC) + fh * (thh * shareH)) / 8760.0;

@@ -2,6 +2,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 #include "finance/core/PresentWorth.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace cvn::fin {
 
 namespace {
 
-constexpr double kBtuPerKwh = 3.412;
+constexpr double kBtuPerKwh = units::KbtuhPerKw; // kBtu per kWh
 constexpr int kModes[2] = {kCooling, kHeating};
 
 // A system's mode as priced by the cost table: row t and fuel slot s.
@@ -192,13 +193,13 @@ FinanceCheck fail(FinanceStatus status, const QString& message) {
 double co2PoundsPerUnit(int source) {
     switch (source) {
     case kFuelOil:
-        return 74100.0 / 947817120.0 * 139000.0 * 2.20462262;
+        return 74100.0 / units::BtuPerTerajoule * 139000.0 * units::LbPerKg;
     case kNaturalGas:
         return 11.84526;
     case kPropane:
-        return 63100.0 / 947817120.0 * 91600.0 * 2.20462262;
+        return 63100.0 / units::BtuPerTerajoule * 91600.0 * units::LbPerKg;
     case kWood:
-        return 112000.0 / 947817120.0 * 7000000.0 * 2.20462262;
+        return 112000.0 / units::BtuPerTerajoule * 7000000.0 * units::LbPerKg;
     case kCoal:
         return 5377.69338926;
     default: // biomass, water, electricity

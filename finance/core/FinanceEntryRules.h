@@ -9,19 +9,20 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include "common/core/Units.h"
 
 namespace cvn::fin {
 
 // Factors of the finance pages (as the pages have always used them).
 namespace fu {
-constexpr double EerPerCop = 3.412;
-constexpr double KwPerKbtuh = 0.2931;
-constexpr double KwPerHp = 0.74571;
-constexpr double MetrePerFoot = 0.3048;
+constexpr double EerPerCop = units::KbtuhPerKw;
+constexpr double KwPerKbtuh = units::KwPerKbtuh;
+constexpr double KwPerHp = units::KwPerHp;
+constexpr double MetrePerFoot = units::MetrePerFoot;
 constexpr double FeetPerMetre = 3.2808;
-constexpr double SqftPerSqm = 10.7639104;
+constexpr double SqftPerSqm = units::SqftPerSqm;
 constexpr double SqftPerSqmShort = 10.76;
-constexpr double LitrePerGallon = 3.785412;
+constexpr double LitrePerGallon = units::LitrePerGallon;
 constexpr double KwhPerTherm = 29.3001111;
 constexpr double TonnePerTon = 0.907185;
 constexpr double LbPerKg = 2.2046225;

@@ -1,6 +1,7 @@
 #include "heatpumps/core/CoefficientDisplay.h"
 
 #include "common/core/Format.h"
+#include "common/core/Units.h"
 
 namespace cvn {
 
@@ -42,7 +43,7 @@ CoefficientDisplay ConvertCoefficientUnits(const pump& p) {
     for (int m = 0; m <= 1; ++m) {
         {
             const double a = c.capacity[0][m], b = c.capacity[1][m], cc = c.capacity[2][m];
-            d.capacity[0][m] = 0.2931 * a + 9.382 * b + 300.075 * cc;
+            d.capacity[0][m] = units::KwPerKbtuh * a + 9.382 * b + 300.075 * cc;
             d.capacity[1][m] = 0.528 * b + 33.75 * cc;
             d.capacity[2][m] = 0.949 * cc;
         }

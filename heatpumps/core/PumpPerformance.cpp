@@ -1,6 +1,7 @@
 #include "heatpumps/core/PumpPerformance.h"
 
 #include "common/core/Format.h"
+#include "common/core/Units.h"
 
 namespace cvn {
 
@@ -47,7 +48,7 @@ PumpPerformance EvaluatePumpPerformance(const pump& p, int mode, double sourceEW
 }
 
 double PumpTestCOP(double capacity, double power) {
-    return power != 0 ? capacity * 0.2931 / power : 0.0;
+    return power != 0 ? capacity * units::KwPerKbtuh / power : 0.0;
 }
 
 PumpTestLabels PumpTestLabelTexts(int mode, double testCapacity, double testPower, bool metric) {
@@ -56,9 +57,9 @@ PumpTestLabels PumpTestLabelTexts(int mode, double testCapacity, double testPowe
     t.power = Format(testPower, u"###0.00");
     if (metric) {
         t.cop = Format(cop, u"###0.0");
-        t.capacity = Format(testCapacity * 0.2931, u"###0.0");
+        t.capacity = Format(testCapacity * units::KwPerKbtuh, u"###0.0");
     } else {
-        t.cop = Format(mode == 0 ? cop * 3.412 : cop, u"###0.0");
+        t.cop = Format(mode == 0 ? cop * units::KbtuhPerKw : cop, u"###0.0");
         t.capacity = Format(testCapacity, u"###0.0");
     }
     return t;

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "engineering/core/GroundTemperature.h"
 #include "engineering/core/PipeResistance.h"
@@ -155,9 +156,10 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
                 return true;
             }
             const double q = d.peakLoad[a], w = d.peakPower[a], plf = d.partLoadFactor[a];
-            const double heat = kSign[a] * q - 3.412 * w;
+            const double heat = kSign[a] * q - units::KbtuhPerKw * w;
             const double dThp =
-                1000.0 * heat / (d.systemFlow[a] * 60.0 * 0.1337 * d.fluidDensity * d.specificHeat);
+                1000.0 * heat /
+                (d.systemFlow[a] * 60.0 * units::CubicFootPerGallon * d.fluidDensity * d.specificHeat);
             d.inletTemp[a] =
                 d.correctedGroundTemperature[a] - d.temperaturePenalty[a] -
                 1000.0 * (d.annualGroundLoad * rg[0] + (rp + plf * rg[1] + 1.0 * rg[2]) * heat) / lf +
@@ -533,7 +535,7 @@ double towerHours(const HorizontalDesign& d) {
 }
 
 double waterFactor(const HorizontalDesign& d) {
-    return d.fluidDensity * 60.0 * 0.1337 * d.specificHeat;
+    return d.fluidDensity * 60.0 * units::CubicFootPerGallon * d.specificHeat;
 }
 
 } // namespace

@@ -88,7 +88,7 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         m.totalCapacity = load(d.installedCapacity[i]);
         m.peakLoad = load(d.peakLoad[i]);
         m.flowRate = Format(metric ? d.systemFlow[i] * LitrePerGallon : d.systemFlow[i], u"###0.0");
-        const double change = -d.temperaturePenalty[i] * (metric ? 5.0 / 9.0 : 1.0);
+        const double change = -d.temperaturePenalty[i] * (metric ? KelvinPerFahrenheit : 1.0);
         m.soilTempChange =
             (d.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) + Format(change, u"###0.0");
         double demand = d.peakPower[i] + d.extraKW[0] + d.extraKW[2];
@@ -96,15 +96,15 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         m.peakDemand = Format(demand, u"###0.0");
         m.trenchNumber = Format(d.energySlabModeOn ? d.slabPipeLines : d.trenchNumber, u"###0");
     }
-    r.mode[0].pumpCOP = Format(metric ? d.heatPumpCOP[0] : d.heatPumpCOP[0] * 3.412, u"####0.0");
-    r.mode[0].systemCOP = Format(metric ? d.systemCOP[0] : d.systemCOP[0] * 3.412, u"####0.0");
+    r.mode[0].pumpCOP = Format(metric ? d.heatPumpCOP[0] : d.heatPumpCOP[0] * KbtuhPerKw, u"####0.0");
+    r.mode[0].systemCOP = Format(metric ? d.systemCOP[0] : d.systemCOP[0] * KbtuhPerKw, u"####0.0");
     r.mode[1].pumpCOP = Format(d.heatPumpCOP[1], u"####0.0");
     r.mode[1].systemCOP = Format(d.systemCOP[1], u"####0.0");
 
     r.condenserCapacity = load(d.condenserCapacity);
     r.boilerCapacity = load(d.boilerCapacity);
     r.towerFlow = Format(metric ? d.coolingTowerFlow * LitrePerGallon : d.coolingTowerFlow, u"###0.0");
-    r.coolingRange = Format(metric ? d.coolingRange * 5.0 / 9.0 : d.coolingRange, u"###0.0");
+    r.coolingRange = Format(metric ? fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0");
     r.towerHours = Format(d.coolingTowerHours, u"####0");
     const double rangeMin =
         metric ? fToC(d.outletTemp[0]) - fToC(d.inletTemp[0]) : d.outletTemp[0] - d.inletTemp[0];

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 #include "loads/core/AvgBlockHybrid.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@ namespace cvn {
 
 namespace {
 
-constexpr double kKbtuhPerKw = 3.412;
+constexpr double kKbtuhPerKw = units::KbtuhPerKw;
 constexpr int kLastHour = 8760;
 
 QString value(double v, bool metric) {

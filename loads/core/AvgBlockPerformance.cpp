@@ -1,14 +1,15 @@
 #include "loads/core/AvgBlockPerformance.h"
 
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 #include "heatpumps/core/PumpPerformance.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
 
 namespace {
-constexpr double kKbtuhPerKw = 3.412;
-constexpr double kKbtuhPerTon = 12;
+constexpr double kKbtuhPerKw = units::KbtuhPerKw;
+constexpr double kKbtuhPerTon = units::KbtuhPerTon;
 } // namespace
 
 AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load,

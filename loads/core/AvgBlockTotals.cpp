@@ -1,5 +1,6 @@
 #include "loads/core/AvgBlockTotals.h"
 
+#include "common/core/Units.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsDerivation.h"
 #include "loads/core/Zone.h"
@@ -7,7 +8,7 @@
 namespace cvn {
 
 namespace {
-constexpr double kKwPerKbtuh = 0.2931;
+constexpr double kKwPerKbtuh = units::KwPerKbtuh;
 constexpr double kYearHours = 8760;
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "loads/core/LoadsImport.h"
 
+#include "common/core/Units.h"
 #include "loads/core/ApsReader.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsDerivation.h"
@@ -8,7 +9,7 @@
 namespace cvn {
 
 LoadsRowsOutcome applyLoadsCsv(const LoadsCsvFile& file, Zone& zone, bool convertKw, bool refuseHourly) {
-    const double factor = convertKw ? 3.412 : 1.0;
+    const double factor = convertKw ? units::KbtuhPerKw : 1.0;
     bool monthly = false;
     bool sized = false;
     int r = 0;

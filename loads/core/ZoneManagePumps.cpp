@@ -1,6 +1,7 @@
 #include "loads/core/ZoneManagePumps.h"
 
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpPerformance.h"
 #include "loads/core/LoadsWindowData.h"
@@ -10,8 +11,8 @@ namespace cvn {
 
 namespace {
 
-constexpr double kBtuhPerTon = 12.0;
-constexpr double kBtuhPerKw = 3.412;
+constexpr double kBtuhPerTon = units::KbtuhPerTon;
+constexpr double kBtuhPerKw = units::KbtuhPerKw;
 // At this load over capacity the units run at the flow for their own capacity.
 constexpr double kOverloadRatio = 1.2;
 

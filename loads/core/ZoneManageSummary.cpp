@@ -1,6 +1,7 @@
 #include "loads/core/ZoneManageSummary.h"
 
 #include "common/core/Format.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
@@ -8,8 +9,8 @@ namespace cvn {
 
 namespace {
 
-constexpr double kKwPerKbtuh = 0.2931;
-constexpr double kBtuhPerKw = 3.412;
+constexpr double kKwPerKbtuh = units::KwPerKbtuh;
+constexpr double kBtuhPerKw = units::KbtuhPerKw;
 
 const Zone& at(const ZoneRefs& zones, size_t i) {
     if (!zones[i]) raise(ErrObjectNotSet);

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsWindow.h"
@@ -21,10 +22,10 @@ QString fmt(double v, const char* pattern) {
     return Format(v, QString::fromLatin1(pattern));
 }
 
-constexpr double kKwPerKbtuh = 0.2931;
-constexpr double kLitresPerMinutePerGpm = 3.785412;
-constexpr double kLitresPerSecondPerCfm = 0.4719474;
-constexpr double kEerPerCop = 3.412;
+constexpr double kKwPerKbtuh = units::KwPerKbtuh;
+constexpr double kLitresPerMinutePerGpm = units::LitrePerGallon;
+constexpr double kLitresPerSecondPerCfm = units::LitreSecondPerCfm;
+constexpr double kEerPerCop = units::KbtuhPerKw;
 
 double toC(double f) {
     return (f - 32) * 5 / 9;

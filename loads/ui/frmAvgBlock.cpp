@@ -5,6 +5,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -33,9 +34,9 @@ QString R(int id) {
     return GetResourceText(id);
 }
 
-constexpr double kKwPerKbtuh = 0.2931;
-constexpr double kLitresPerGallon = 3.785412;
-constexpr double kEerPerCop = 3.412;
+constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
+constexpr double kLitresPerGallon = cvn::units::LitrePerGallon;
+constexpr double kEerPerCop = cvn::units::KbtuhPerKw;
 
 void setTextColour(QWidget* w, const QColor& c) {
     if (!w) return;

@@ -4,6 +4,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -41,7 +42,7 @@ QRect twRect(double left, double top, double width, double height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
 
-constexpr double kKwPerKbtuh = 0.2931;
+constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
 constexpr int kCellWidth = 915;
 constexpr int kCellHeight = 330;
 constexpr int kFirstRowTop = 1530;

@@ -4,6 +4,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -56,10 +57,10 @@ QString R(int id) {
     return GetResourceText(id);
 }
 
-constexpr double kKwPerKbtuh = 0.2931;
-constexpr double kLitresPerMinutePerGpm = 3.785412;
-constexpr double kLitresPerSecondPerCfm = 0.4719474;
-constexpr double kEerPerCop = 3.412;
+constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
+constexpr double kLitresPerMinutePerGpm = cvn::units::LitrePerGallon;
+constexpr double kLitresPerSecondPerCfm = cvn::units::LitreSecondPerCfm;
+constexpr double kEerPerCop = cvn::units::KbtuhPerKw;
 constexpr double kHoursPerPercent = 87.6;
 constexpr int kTwipsPerPixel = 15;
 

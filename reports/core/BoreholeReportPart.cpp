@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportText.h"
@@ -300,7 +301,7 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
 
     // Monthly inlet temperature block.
     if (name == QLatin1String("TempTextLabel")) return GetResourceText(metric ? 9012 : 9013);
-    auto temperature = [&](double f) { return Format(metric ? (f - 32.0) * 5.0 / 9.0 : f, u"##0.0"); };
+    auto temperature = [&](double f) { return Format(metric ? units::fToC(f) : f, u"##0.0"); };
     auto step = [](double s) { return Format(s, u"##0"); };
     if (name == QLatin1String("MaxATTempTextLabel")) return temperature(w.inletAvgMaxMin(0, 0));
     if (name == QLatin1String("MinATTempTextLabel")) return temperature(w.inletAvgMaxMin(1, 0));
@@ -353,8 +354,7 @@ std::optional<QString> loadsDataText(const QString& name, BoreholeReportSource& 
 } // namespace
 
 QString longTermSoilTemperatureText(double groundTempF, double penaltyF, bool metric) {
-    const double t =
-        metric ? (groundTempF - 32.0) * 5.0 / 9.0 - penaltyF * 5.0 / 9.0 : groundTempF - penaltyF;
+    const double t = metric ? units::fToC(groundTempF) - units::fDiffToC(penaltyF) : groundTempF - penaltyF;
     const double rounded = CDbl(Format(t, u"###0.0"), displayLocale());
     return generalNumber(rounded);
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "reports/core/BoreholeReportPart.h"
@@ -60,7 +61,7 @@ AvgBlockReportSource& avgBlock(ProjectReportSource& w) {
 // The average block's load temperature v (°F) as the design window's units
 // want it, then a blank and the average block's unit caption k.
 QString avgBlockTemperature(ProjectReportSource& w, double v, int k) {
-    const QString number = w.MetricCheck() == 1 ? Format((v - 32.0) * 5.0 / 9.0, u"##0.0") : generalNumber(v);
+    const QString number = w.MetricCheck() == 1 ? Format(units::fToC(v), u"##0.0") : generalNumber(v);
     return number + QLatin1Char(' ') + avgBlock(w).LOInletLoadsUnitsLabel(k);
 }
 

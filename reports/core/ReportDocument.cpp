@@ -1,6 +1,7 @@
 #include "reports/core/ReportDocument.h"
 
 #include "common/core/Format.h"
+#include "common/core/Units.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -804,8 +805,8 @@ QImage ReportDocument::pageImage(int page, double dpi) {
     paginate();
     const double s = dpi / TwipsPerInch;
     QImage image(int(std::ceil(m_paperWidth * s)), int(std::ceil(m_paperHeight * s)), QImage::Format_RGB32);
-    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterX(int(std::lround(dpi / units::MetrePerInch)));
+    image.setDotsPerMeterY(int(std::lround(dpi / units::MetrePerInch)));
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

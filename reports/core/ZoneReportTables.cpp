@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "loads/core/Zone.h"
 
@@ -39,7 +40,7 @@ ZoneReportRows zoneReportRows(const ZoneReportSource& window) {
             {QStringLiteral("Heating Hours"), zone->hours(1)},
             {QStringLiteral("Days per Week"), Format(zone->days(), u"###0.0")},
         };
-        const double loadFactor = metric ? 0.2931 : 1.0;
+        const double loadFactor = metric ? units::KwPerKbtuh : 1.0;
         for (int mode = 0; mode < 2; ++mode)
             for (int b = 0; b < 4; ++b)
                 z.push_back({QStringLiteral("Loads %1 %2").arg(b).arg(mode == 0 ? u"Cool" : u"Heat"),
@@ -65,13 +66,13 @@ ZoneReportRows zoneReportRows(const ZoneReportSource& window) {
             {QStringLiteral("PLF Heat"), Format(pump.plf[1], u"###0.00")},
             {QStringLiteral("COP Heat"), Format(pump.efficiency[1], u"###0.0")},
         };
-        const double airFlow = metric ? 0.4719474 : 1.0;  // cfm -> L/s
-        const double waterFlow = metric ? 3.785412 : 1.0; // gpm -> L/min
-        auto temperature = [&](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
+        const double airFlow = metric ? units::LitreSecondPerCfm : 1.0; // cfm -> L/s
+        const double waterFlow = metric ? units::LitrePerGallon : 1.0;  // gpm -> L/min
+        auto temperature = [&](double f) { return metric ? units::fToC(f) : f; };
         p.push_back({QStringLiteral("Capacity Cool"), Format(pump.capacity[0] * loadFactor, u"###0.0")});
         p.push_back({QStringLiteral("Capacity Heat"), Format(pump.capacity[1] * loadFactor, u"###0.0")});
-        p.push_back(
-            {QStringLiteral("COP Cool"), Format(pump.efficiency[0] * (metric ? 1.0 : 3.412), u"###0.0")});
+        p.push_back({QStringLiteral("COP Cool"),
+                     Format(pump.efficiency[0] * (metric ? 1.0 : units::KbtuhPerKw), u"###0.0")});
         p.push_back({QStringLiteral("FlowRate Cool"), Format(pump.flowRate[0] * waterFlow, u"###0.0")});
         p.push_back({QStringLiteral("FlowRate Heat"), Format(pump.flowRate[1] * waterFlow, u"###0.0")});
         p.push_back({QStringLiteral("LoadTemp Cool"), Format(temperature(pump.elt[0]), u"###0.0")});

@@ -31,8 +31,8 @@ namespace cvn::tools {
 namespace {
 
 constexpr double InchToMm = units::MetrePerFoot * 1000.0 / 12.0;
-constexpr double GpmPerLitreSecond = 15.8503230745;
-constexpr double CentipoisePerLbfSFt2 = 47880.259;
+constexpr double GpmPerLitreSecond = units::GpmPerLitreSecond;
+constexpr double CentipoisePerLbfSFt2 = units::CentipoisePerLbfSFt2;
 
 QString colon(int id) {
     return GetResourceText(id) + QLatin1Char(':');

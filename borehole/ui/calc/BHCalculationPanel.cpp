@@ -878,7 +878,7 @@ void BHCalculationPanel::showTowerValues() {
     label("CACoolingTowerFlowRateLabel", 0)
         ->setText(Format(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow, u"###0.0"));
     label("CACoolingTowerRangeLabel", 0)
-        ->setText(Format(m ? d.coolingRange * 5.0 / 9.0 : d.coolingRange, u"###0.0"));
+        ->setText(Format(m ? units::fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0"));
 }
 
 namespace {
@@ -915,7 +915,7 @@ void BHCalculationPanel::CACoolingRangeUpDown_Change() {
     const double shown = Val(label("CACoolingTowerRangeLabel", 0)->text());
     bh::TowerState t = towerOf(d);
     bh::setCoolingRange(
-        t, metric() ? shown * 9.0 / 5.0 : shown,
+        t, metric() ? units::cDiffToF(shown) : shown,
         {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
     showTowerValues();
@@ -1321,7 +1321,7 @@ void BHCalculationPanel::setInletBoxes(double cooling, double heating) {
         const double f = (i == 0 || i == 2) ? cooling : heating;
         if (auto* e = named<QLineEdit>(indexed("FLInletTempText", i))) {
             const QSignalBlocker block(e);
-            e->setText(Format(m ? (f - 32.0) * 5.0 / 9.0 : f, u"###0.0"));
+            e->setText(Format(m ? units::fToC(f) : f, u"###0.0"));
         }
     }
     d.settingUnits = was;

@@ -31,8 +31,8 @@ namespace pipes = modPipeDiameterList;
 
 namespace {
 constexpr double kMmPerInch = 304.8 / 12.0;
-constexpr double kResistanceMetric = 0.5777892; // m K/W per h ft F/Btu
-constexpr double kGpmPerLps = 15.8503230745;
+constexpr double kResistanceMetric = units::BtuhftFPerWmk; // m K/W per h ft F/Btu
+constexpr double kGpmPerLps = units::GpmPerLitreSecond;
 
 void setSelected(QComboBox* combo, int index) {
     combo->setProperty("programChange", true);

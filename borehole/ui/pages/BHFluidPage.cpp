@@ -5,6 +5,7 @@
 #include "borehole/ui/pages/BHPageSupport.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
@@ -28,10 +29,11 @@ namespace cvn {
 using namespace bhpages;
 
 namespace {
-constexpr double kCpMetricDisplay = 4.184; // kJ/(kg K) per Btu/(lb F) on the page's unit display
-constexpr double kCpMetricBox = 4.186;     // the specific heat box's own factor
-constexpr double kDensityMetric = 16.01846;
-constexpr double kFlowMetric = 3.785412;
+constexpr double kCpMetricDisplay =
+    units::KjKgKPerBtuLbF; // kJ/(kg K) per Btu/(lb F) on the page's unit display
+constexpr double kCpMetricBox = units::KjKgKPerBtuLbFEntry; // the specific heat box's own factor
+constexpr double kDensityMetric = units::KgM3PerLbFt3;
+constexpr double kFlowMetric = units::LitrePerGallon;
 
 // Runs a function when a widget loses the focus.
 class FocusOutHook : public QObject {
@@ -807,7 +809,7 @@ void BHFluidPage::SetFluidTabUnits() {
     FLSpecificHeatUnitsLabel->setText(text(metric ? 2217 : 2218));
     FLDensityUnitsLabel->setText(text(metric ? 2220 : 2221));
 
-    auto temp = [metric](double f) { return metric ? (f - 32.0) * 5.0 / 9.0 : f; };
+    auto temp = [metric](double f) { return metric ? units::fToC(f) : f; };
     for (int i = 0; i < 4; ++i)
         if (NumericBox* b = m_inlet[static_cast<size_t>(i)])
             showValue(b, temp(d().inletTemp[static_cast<size_t>(i % 2)]), QStringLiteral("###0.0"));

@@ -6,6 +6,7 @@
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -29,7 +30,7 @@ namespace cvn {
 using namespace bhpages;
 
 namespace {
-constexpr double kFeetToMetres = 0.3048;
+constexpr double kFeetToMetres = units::MetrePerFoot;
 }
 
 BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
@@ -468,7 +469,7 @@ void BHPatternPage::PALengthModeOption_Click(int index) {
             for (int i = 0; i < 4; ++i) {
                 const double t = dd.inletTemp[static_cast<size_t>(i % 2)];
                 if (NumericBox* b = f->inletTempBox(i))
-                    showValue(b, metric ? (t - 32.0) * 5.0 / 9.0 : t, QStringLiteral("###0.0"));
+                    showValue(b, metric ? units::fToC(t) : t, QStringLiteral("###0.0"));
             }
         }
         dd.inletOutOfRangeCool = false;

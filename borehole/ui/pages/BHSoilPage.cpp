@@ -30,8 +30,8 @@ namespace cvn {
 using namespace bhpages;
 
 namespace {
-constexpr double kConductivityFactor = 0.5777892; // Btu/(h ft F) per W/(m K)
-constexpr double kDiffusivityFactor = 10.7639104; // ft2 per m2
+constexpr double kConductivityFactor = units::BtuhftFPerWmk; // Btu/(h ft F) per W/(m K)
+constexpr double kDiffusivityFactor = units::SqftPerSqm;     // ft2 per m2
 constexpr int kLayerFrameTwips = 2295;
 
 int twipsToPixels(int twips) {
@@ -750,8 +750,7 @@ void BHSoilPage::SetSoilTabUnits() {
     SOThermalConductivityUnitsLabel->setText(text(metric ? 2306 : 2428));
     SOThermalDiffusivityUnitsLabel->setText(text(metric ? 2309 : 2310));
     SOTimeUnitsLabel[1]->setText(text(metric ? 3306 : 3307));
-    showValue(m_groundTemp, metric ? (d().groundTemp - 32.0) * 5.0 / 9.0 : d().groundTemp,
-              QStringLiteral("###0.0"));
+    showValue(m_groundTemp, metric ? units::fToC(d().groundTemp) : d().groundTemp, QStringLiteral("###0.0"));
     showValue(m_conductivity, metric ? d().soilConductivity / kConductivityFactor : d().soilConductivity,
               QStringLiteral("###0.00"));
     showValue(m_diffusivity, metric ? d().soilDiffusivity / kDiffusivityFactor : d().soilDiffusivity,
