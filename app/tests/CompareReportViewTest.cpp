@@ -21,8 +21,8 @@ namespace {
 class CompareReportViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!apptest::libraryBuilt(1033)) GTEST_SKIP() << "the English language library is not built";
-        ASSERT_TRUE(loadResourceLibraryFile(apptest::libraryFile(1033)));
+        if (!cvn::app::test::libraryBuilt(1033)) GTEST_SKIP() << "the English language library is not built";
+        ASSERT_TRUE(loadResourceLibraryFile(cvn::app::test::libraryFile(1033)));
     }
     void TearDown() override {
         delete view.lastPreview();

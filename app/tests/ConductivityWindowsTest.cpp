@@ -16,7 +16,7 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
-using namespace apptest;
+using namespace cvn::app::test;
 
 namespace {
 

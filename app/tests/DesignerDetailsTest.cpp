@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using namespace apptest;
+using namespace cvn::app::test;
 using namespace cvn::app::test;
 using namespace cvn::app;
 

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-using namespace apptest;
+using namespace cvn::app::test;
 using namespace cvn::app::test;
 
 namespace {

@@ -36,7 +36,7 @@ struct ManagerFixture : ::testing::Test {
         auto owned = std::make_unique<CorvaneWindowManager>(w);
         m = owned.get();
         w.setWindowManager(std::move(owned));
-        doubles = std::make_unique<apptest::Doubles>(*m);
+        doubles = std::make_unique<cvn::app::test::Doubles>(*m);
         w.Form_Load(optionsWithLibrary(libraryBuilt(1033) ? 1033 : 0));
         w.show();
         QApplication::processEvents();
@@ -50,19 +50,19 @@ struct ManagerFixture : ::testing::Test {
             delete sub;
     }
 
-    apptest::FakeDesignWindow* newDesign(DesignKind kind) {
+    cvn::app::test::FakeDesignWindow* newDesign(DesignKind kind) {
         const size_t before = doubles->designs.size();
         if (kind == DesignKind::Borehole) w.NewBorehole_Click();
         if (kind == DesignKind::Horizontal) w.NewHorizontal_Click();
         if (kind == DesignKind::SurfaceWater) w.NewSurfaceWater_Click();
         return doubles->designs.size() > before ? doubles->designs.back().data() : nullptr;
     }
-    apptest::FakeLoadsWindow* openLoads(const QString& form) {
+    cvn::app::test::FakeLoadsWindow* openLoads(const QString& form) {
         if (form == cvn::app::ZoneManagerForm)
             w.mnuZoneManage_Click();
         else
             w.mnuAvgBlock_Click();
-        return static_cast<apptest::FakeLoadsWindow*>(
+        return static_cast<cvn::app::test::FakeLoadsWindow*>(
             form == cvn::app::ZoneManagerForm ? m->zoneManagerWidget() : m->avgBlockWidget());
     }
     void activate(QWidget* window) {
@@ -77,7 +77,7 @@ struct ManagerFixture : ::testing::Test {
 
     Corvane w;
     CorvaneWindowManager* m = nullptr;
-    std::unique_ptr<apptest::Doubles> doubles;
+    std::unique_ptr<cvn::app::test::Doubles> doubles;
     QString docs;
     QStringList messages;
     int msgAnswer = cvn::vbOK;

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace apptest {
+namespace cvn::app::test {
 
 // ---- A design window ----------------------------------------------------------
 
@@ -317,4 +317,4 @@ struct Doubles {
     CorvaneWindowManager::GridLayout grid;
 };
 
-} // namespace apptest
+} // namespace cvn::app::test

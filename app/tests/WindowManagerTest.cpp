@@ -24,7 +24,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-using namespace apptest;
+using namespace cvn::app::test;
 using namespace cvn::app::test;
 using cvn::app::DesignKind;
 

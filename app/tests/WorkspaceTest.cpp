@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-using namespace apptest;
+using namespace cvn::app::test;
 using namespace cvn::app::test;
 
 TEST_F(ManagerFixture, TheProjectExplorerShowsTheSampleProject) {

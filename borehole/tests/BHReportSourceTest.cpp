@@ -67,7 +67,11 @@ protected:
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(e, &out);
     }
+    // The window's values as a calculation left them: these tests set the
+    // results they check (penalties, lengths) on the design directly, so
+    // the design counts as calculated for its current inputs.
     ReportPreparation prepare(ProjectReportKind kind) {
+        window->design().resultsStale = false;
         auto source = makeBoreholeReportSource(*window);
         ReportPreparation p = prepareBoreholeReport(kind, *source, ReportLogo{}, 12000);
         EXPECT_TRUE(p.databaseError.isEmpty()) << p.databaseError.toStdString();

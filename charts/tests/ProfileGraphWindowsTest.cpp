@@ -4,7 +4,10 @@
 #include "charts/ui/frmEcGraphLoads.h"
 
 #include <QCheckBox>
+#include <QChart>
+#include <QChartView>
 #include <QGraphicsLayout>
+#include <QLegend>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImageReader>

@@ -1,5 +1,6 @@
 #include "conductivity/core/LineSourceAnalysis.h"
 
+#include "common/core/Units.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "conductivity/core/PolyFit.h"
@@ -14,7 +15,7 @@ namespace {
 
 // A temperature difference in the graph table's units.
 double shownDifference(const ConductivityTest& t, double differenceF) {
-    return t.metric ? differenceF * 5.0 / 9.0 : differenceF;
+    return t.metric ? fDiffToC(differenceF) : differenceF;
 }
 
 } // namespace
@@ -119,7 +120,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     const int count = e - s + 1;
     const double powerBtuh = powerSum / count;
     t.averageFlowRate = t.hasRigFlowData ? flowSum / count : 0.0;
-    t.temperatureSlopeMetric = m * 5.0 / 9.0;
+    t.temperatureSlopeMetric = fDiffToC(m);
     const LineSourceValues v = lineSourceValues(m, powerBtuh, t.boreholeLength);
     t.averageHeatFlux = v.heatFlux;
     t.thermalConductivity = v.conductivity;

@@ -1,5 +1,6 @@
 #include "conductivity/core/TestRigDataFile.h"
 
+#include "common/core/Units.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -235,7 +236,7 @@ TestRigData readTestRigData(const QStringList& allLines) {
             return refuse(GetResourceText(6585));
         auto temperature = [&](int k) {
             const double value = fieldNumber(v[tempCol[k]]);
-            return data.celsius ? value * 9.0 / 5.0 + 32.0 : value;
+            return data.celsius ? cToF(value) : value;
         };
         row.loopTemperature[0] = temperature(0);
         row.loopTemperature[1] = temperature(1);

@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace loadstest {
+namespace cvn::test {
 
 namespace {
 template <typename T> T* make(QWidget* parent, const QString& name) {
@@ -110,4 +110,4 @@ bool FakeLoadsWindow::enabled(const char* name) const {
     return w && w->isEnabled();
 }
 
-} // namespace loadstest
+} // namespace cvn::test

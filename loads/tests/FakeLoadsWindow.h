@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace loadstest {
+namespace cvn::test {
 
 class FakeLoadsWindow : public QWidget, public cvn::LoadsWindow {
 public:
@@ -46,4 +46,4 @@ private:
     Kind m_kind;
 };
 
-} // namespace loadstest
+} // namespace cvn::test

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using loadstest::FakeLoadsWindow;
+using cvn::test::FakeLoadsWindow;
 using Kind = cvn::LoadsWindow::Kind;
 
 namespace {

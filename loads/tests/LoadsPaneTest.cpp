@@ -7,7 +7,7 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
-using loadstest::FakeLoadsWindow;
+using cvn::test::FakeLoadsWindow;
 using Kind = cvn::LoadsWindow::Kind;
 
 namespace {

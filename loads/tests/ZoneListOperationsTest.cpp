@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using loadstest::FakeLoadsWindow;
+using cvn::test::FakeLoadsWindow;
 using Kind = cvn::LoadsWindow::Kind;
 
 namespace {

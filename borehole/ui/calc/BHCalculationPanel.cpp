@@ -3,7 +3,6 @@
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
-#include "borehole/ui/charts/BHChartWindows.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
