@@ -4,12 +4,6 @@
 #include "charts/ui/frmEcGraphLoads.h"
 
 #include <QCheckBox>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
-#include <QLegend>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QRadioButton>
 #include <QToolButton>
@@ -177,29 +171,6 @@ TEST_F(ProfileGraphs, TheHybridGraphShowsTheEightSharesAndKeepsBothAxes) {
     EXPECT_EQ(host.counter, 1);
     b->close();
     EXPECT_EQ(host.counter, 0);
-}
-
-// Every name of the hybrid graph's legend shows whole at the window's
-// default size: Qt cuts a legend text short ("...") where its one row is too
-// narrow, so the texts print smaller instead.
-TEST_F(ProfileGraphs, TheHybridLegendShowsEveryNameWhole) {
-    frmEcGraphHybrid* w = openHybridGraph(host);
-    w->show();
-    QApplication::processEvents();
-    ChartControl* chart = w->ecGraphLoads();
-    chart->view()->chart()->legend()->layout()->activate();
-    QApplication::processEvents();
-    int texts = 0;
-    for (QGraphicsItem* item : chart->view()->scene()->items()) {
-        auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
-        if (!text || !text->isVisible()) continue;
-        ++texts;
-        const QString shown = text->toPlainText();
-        EXPECT_FALSE(shown.contains(QChar(0x2026)) || shown.endsWith(QStringLiteral("...")))
-            << shown.toStdString();
-    }
-    EXPECT_GE(texts, 8); // the eight legend entries at least
-    w->close();
 }
 
 TEST_F(ProfileGraphs, SavingAllHybridGraphsWritesEightFiles) {

@@ -82,33 +82,6 @@ void ChartControl::moveTwips(int left, int top, int width, int height) {
 void ChartControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_view->setGeometry(rect());
-    fitLegend();
-}
-
-void ChartControl::fitLegend() {
-    if (!m_chart) return;
-    QLegend* legend = m_chart->legend();
-    if (!legend->isVisible()) return;
-    QStringList labels;
-    for (QLegendMarker* marker : legend->markers())
-        if (marker->isVisible()) labels << marker->label();
-    QFont font = qFont(m_model.legendFont());
-    if (font.pointSizeF() <= 0) font.setPointSizeF(QFont().pointSizeF());
-    const double full = font.pointSizeF();
-    // The room of the legend's row: the chart less its margins and frame.
-    const QMargins margins = m_chart->margins();
-    const double room = m_view->width() - margins.left() - margins.right() - 24;
-    for (double size = full; size >= full * 0.6; size -= 0.25) {
-        font.setPointSizeF(size);
-        const QFontMetricsF metrics(font);
-        double need = 0;
-        // Each entry: its marker (a square of the text's height), the gaps
-        // around it and its text.
-        for (const QString& label : labels)
-            need += metrics.horizontalAdvance(label) + 2 * metrics.height() + 12;
-        if (need <= room) break;
-    }
-    if (legend->font() != font) legend->setFont(font);
 }
 
 void ChartControl::draw() {
@@ -285,13 +258,11 @@ void ChartControl::rebuild() {
             for (QLegendMarker* marker : legend->markers(line))
                 marker->setVisible(false);
     }
-    fitLegend();
 }
 
 void ChartControl::prepareView() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (m_view->size() != size) m_view->setGeometry(QRect(QPoint(0, 0), size));
-    fitLegend();
     QResizeEvent resize(size, size);
     QApplication::sendEvent(m_view, &resize);
 }

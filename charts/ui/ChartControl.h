@@ -54,10 +54,6 @@ protected:
 private:
     void rebuild();
     void prepareView();
-    // The legend's texts print smaller, down to 60 % of their size, where
-    // the chart is too narrow for them: Qt lays the legend out in one row
-    // and would cut every text short.
-    void fitLegend();
 
     ChartModel m_model;
     QChartView* m_view = nullptr;
