@@ -15,7 +15,7 @@ namespace {
 
 // A temperature difference in the graph table's units.
 double shownDifference(const ConductivityTest& t, double differenceF) {
-    return t.metric ? fDiffToC(differenceF) : differenceF;
+    return t.metric ? units::fDiffToC(differenceF) : differenceF;
 }
 
 } // namespace
@@ -120,7 +120,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     const int count = e - s + 1;
     const double powerBtuh = powerSum / count;
     t.averageFlowRate = t.hasRigFlowData ? flowSum / count : 0.0;
-    t.temperatureSlopeMetric = fDiffToC(m);
+    t.temperatureSlopeMetric = units::fDiffToC(m);
     const LineSourceValues v = lineSourceValues(m, powerBtuh, t.boreholeLength);
     t.averageHeatFlux = v.heatFlux;
     t.thermalConductivity = v.conductivity;

@@ -236,7 +236,7 @@ TestRigData readTestRigData(const QStringList& allLines) {
             return refuse(GetResourceText(6585));
         auto temperature = [&](int k) {
             const double value = fieldNumber(v[tempCol[k]]);
-            return data.celsius ? cToF(value) : value;
+            return data.celsius ? units::cToF(value) : value;
         };
         row.loopTemperature[0] = temperature(0);
         row.loopTemperature[1] = temperature(1);
