@@ -116,6 +116,16 @@ constexpr double cDiffToF(double d) {
     return d * 9.0 / 5.0;
 }
 
+// Finance: rounded factors the finance pages and the finance project files
+// are worked out with (each exact value in brackets).
+constexpr double FeetPerMetreFinance = 3.2808;                // (3.280839895)
+constexpr double SqftPerSqmFinance = 10.76;                   // (10.76391042)
+constexpr double KwhPerThermFinance = 29.3001111;             // (29.3071 per 100000 Btu)
+constexpr double TonnePerShortTonFinance = 0.907185;          // (0.90718474)
+constexpr double LbPerKgFinance = 2.2046225;                  // (2.20462262)
+constexpr double LitreSecondPerGpmFinance = 0.063082;         // (0.0630902)
+constexpr double KwPerTonRefrigerationFinance = 3.5172;       // (3.516853)
+
 } // namespace units
 
 } // namespace cvn

@@ -19,15 +19,15 @@ constexpr double EerPerCop = units::KbtuhPerKw;
 constexpr double KwPerKbtuh = units::KwPerKbtuh;
 constexpr double KwPerHp = units::KwPerHp;
 constexpr double MetrePerFoot = units::MetrePerFoot;
-constexpr double FeetPerMetre = 3.2808;
+constexpr double FeetPerMetre = units::FeetPerMetreFinance;
 constexpr double SqftPerSqm = units::SqftPerSqm;
-constexpr double SqftPerSqmShort = 10.76;
+constexpr double SqftPerSqmShort = units::SqftPerSqmFinance;
 constexpr double LitrePerGallon = units::LitrePerGallon;
-constexpr double KwhPerTherm = 29.3001111;
-constexpr double TonnePerTon = 0.907185;
-constexpr double LbPerKg = 2.2046225;
-constexpr double LpsPerGpm = 0.063082;
-constexpr double KwPerTonRefrigeration = 3.5172;
+constexpr double KwhPerTherm = units::KwhPerThermFinance;
+constexpr double TonnePerTon = units::TonnePerShortTonFinance;
+constexpr double LbPerKg = units::LbPerKgFinance;
+constexpr double LpsPerGpm = units::LitreSecondPerGpmFinance;
+constexpr double KwPerTonRefrigeration = units::KwPerTonRefrigerationFinance;
 } // namespace fu
 
 // How an efficiency is shown and entered.
