@@ -577,8 +577,14 @@ void frmFinance::FIPrintCommand_Click() {
     runCalculate(false);
     if (printReports)
         printReports();
-    else
-        MsgBox(this, QStringLiteral("The finance reports are not part of this version."), vbInformation);
+    else {
+        // Until the finance reports are built, say so in the user's language.
+        auto* print = ctl<QPushButton>(QStringLiteral("FIPrintCommand"));
+        QString what = print ? print->toolTip() : QString();
+        if (what.isEmpty() && print) what = print->text().remove(QLatin1Char('&'));
+        MsgBox(this, ProgramText(15004, QStringLiteral("%1: not available in this version.")).arg(what),
+               vbInformation);
+    }
 }
 
 int frmFinance::PromptSaveFinanceProject() {
