@@ -16,14 +16,16 @@
 #include "contracts/core/ZoneReportProvider.h"
 #include "finance/ui/frmFinance.h"
 #include "finance/ui/frmFinanceImport.h"
-#include "loads/ui/frmImport1.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/ui/frmHPEdit.h"
+#include "loads/ui/frmImport1.h"
 
 #include "AppTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -32,7 +34,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
 
 using namespace cvn::app::test;
 
@@ -157,6 +158,71 @@ TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {
     QApplication::processEvents();
     EXPECT_FALSE(w->registry().HPEditWindowExists);
     EXPECT_EQ(w->registry().windowCounter, 0);
+}
+
+TEST_F(RealWindows, OpenLoadsWindowsListAManufacturerTheEditorJustAdded) {
+    // The catalogue is the test run's copy: put it back afterwards.
+    const QString index = cvn::PumpListFilePath();
+    QFile original(index);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray kept = original.readAll();
+    original.close();
+    struct Restore {
+        QString index, series;
+        QByteArray bytes;
+        ~Restore() {
+            QFile f(index);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+            QFile::remove(series);
+        }
+    } restore{index, cvn::PumpSeriesFilePath(QStringLiteral("quillonridge")), kept};
+
+    auto listed = [](QWidget* window, const char* combo) {
+        auto* c = window ? window->findChild<QComboBox*>(QLatin1String(combo)) : nullptr;
+        if (!c) return false;
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).trimmed() == QLatin1String("Quillon")) return true;
+        return false;
+    };
+    w->menuItem("mnuZoneManage")->trigger();
+    w->menuItem("mnuAvgBlock")->trigger();
+    auto* manager = dynamic_cast<CorvaneWindowManager*>(&w->windowManager());
+    ASSERT_NE(manager, nullptr);
+    QWidget* zones = manager->zoneManagerWidget();
+    QWidget* block = manager->avgBlockWidget();
+    ASSERT_NE(zones, nullptr);
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(listed(zones, "HPManufacturerCombo"));
+
+    w->menuItem("EditAdd")->trigger();
+    auto* editor = active<cvn::frmHPEdit>();
+    ASSERT_NE(editor, nullptr);
+    auto pick = [editor](const char* combo, const char* text) {
+        auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(QLatin1String(text));
+        ASSERT_GE(i, 0) << text;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    auto type = [editor](const QString& name, const QString& text) {
+        auto* e = editor->findChild<QLineEdit*>(name);
+        ASSERT_NE(e, nullptr) << name.toStdString();
+        e->setText(text);
+    };
+    pick("MfgCombo", " -- New Series --");
+    pick("SelectMfgCombo", " -- New Manufacturer --");
+    type("ManufacturerAddressText_0", "Quillon");
+    type("ManufacturerAddressText_1", "1 Mill Lane");
+    type("SeriesInfoText_0", "Ridge");
+    type("SeriesInfoText_1", "quillonridge");
+    editor->findChild<QDateEdit*>("SeriesInfoDTPicker")->setDate(QDate(2026, 1, 5));
+    editor->findChild<QPushButton*>("ProceedCommand")->click();
+    ASSERT_TRUE(QFile::exists(cvn::PumpSeriesFilePath(QStringLiteral("quillonridge"))));
+
+    // Both loads windows list the new manufacturer without being reopened.
+    EXPECT_TRUE(listed(zones, "HPManufacturerCombo"));
+    EXPECT_TRUE(listed(block, "LOMfgCombo"));
 }
 
 TEST_F(RealWindows, NewFinanceOpensOnceAndOffersTheOpenDesignWindows) {

@@ -11,8 +11,8 @@
 
 #include "app/core/ApsExport.h"
 #include "app/core/DesignKinds.h"
-#include "app/ui/WindowManager.h"
 #include "app/core/WindowRegistry.h"
+#include "app/ui/WindowManager.h"
 
 #include <QPointer>
 #include <QString>
@@ -87,6 +87,8 @@ public:
         std::function<int(QWidget*)> seriesCount;
         // Its activation step (toolbar, File menu, unit marks, view).
         std::function<void(QWidget*)> activate;
+        // Reads the heat pump catalogue again (after the editor wrote it).
+        std::function<void(QWidget*)> rereadCatalogue;
     };
     void setZoneManagerFactory(LoadsFactory factory) { m_zoneManagerFactory = std::move(factory); }
     void setAvgBlockFactory(LoadsFactory factory) { m_avgBlockFactory = std::move(factory); }
@@ -140,6 +142,8 @@ public:
     cvn::LoadsModule* NewFrmAvgBlock() const;
     QWidget* zoneManagerWidget() const { return m_zoneManager.data(); }
     QWidget* avgBlockWidget() const { return m_avgBlock.data(); }
+    // The heat pump editor wrote the catalogue: the open loads windows read it again.
+    void heatPumpCatalogueWritten();
     // The loads window by its form name while it is open, else none.
     cvn::LoadsModule* openLoadsWindow(const QString& formName) const;
     // A loads window's close: its flag cleared, the count lowered (the

@@ -151,7 +151,10 @@ void frmHPEdit::ReadPumpList() {
 
 bool frmHPEdit::WritePumpList() {
     QString error;
-    if (catalogue.WritePumpList(&error)) return true;
+    if (catalogue.WritePumpList(&error)) {
+        if (onCatalogueWritten) onCatalogueWritten();
+        return true;
+    }
     MsgBox(this, error, vbOKOnly | vbExclamation);
     return false;
 }
@@ -208,6 +211,7 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
         return false;
     }
     SaveCommand->setEnabled(false);
+    if (onCatalogueWritten) onCatalogueWritten();
     return true;
 }
 
