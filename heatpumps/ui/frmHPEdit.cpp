@@ -196,10 +196,7 @@ void frmHPEdit::readPumps(const QString& fileName) {
 
 bool frmHPEdit::WritePumpFile(const QString& fileName) {
     if (seriesReadIncomplete) {
-        MsgBox(this,
-               QStringLiteral("The series file was not read completely. It is not written over, so that the "
-                              "pumps that could not be read are not lost."),
-               vbOKOnly | vbExclamation);
+        MsgBox(this, GetResourceText(15025), vbOKOnly | vbExclamation);
         return false;
     }
     const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
