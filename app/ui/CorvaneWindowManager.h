@@ -239,6 +239,12 @@ public:
     void setCalculatorOpeners(CalculatorOpeners openers) { m_calculatorOpeners = std::move(openers); }
     bool mnuDiffCalc_Click() override { return run(m_calculatorOpeners.diffusivity); }
     bool mnuEqvHours_Click() override { return run(m_calculatorOpeners.eqvHours); }
+    // The open equivalent full-load hours calculator (the loads transfers
+    // read and fill it), else none.
+    QWidget* eqvHoursCalculator() const {
+        return registry().frmEqvHoursCalcExists ? m_eqvHoursCalculator.data() : nullptr;
+    }
+    void setEqvHoursCalculator(QWidget* w) { m_eqvHoursCalculator = w; }
     bool mnupumpPowerCalc_Click() override { return run(m_calculatorOpeners.pumpPower); }
     bool mnuGridBuilder_Click() override { return run(m_calculatorOpeners.gridBuilder); }
     bool mnuCoaxialBTRCalculator_Click() override { return run(m_calculatorOpeners.coaxial); }
@@ -299,6 +305,7 @@ private:
     std::function<bool()> m_resultsGraphOpener;
     std::function<bool()> m_conductivityOpener;
     CalculatorOpeners m_calculatorOpeners;
+    QPointer<QWidget> m_eqvHoursCalculator;
     std::function<bool()> m_heatPumpEditorOpener;
     std::function<bool()> m_financeOpener;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }

@@ -71,6 +71,7 @@ void installCalculatorOpeners(CorvaneWindowManager& manager) {
             *m, open, &WindowRegistry::frmEqvHoursCalcExists, [m](tools::frmEqvHoursCalc& w) {
                 // The loads windows' hours transfer reads the factor from here.
                 w.partLoadFactorCalculated = [m](double factor) { m->registry().transferPLFm[0] = factor; };
+                m->setEqvHoursCalculator(&w);
             });
     };
     openers.pumpPower = [m, open = QPointer<tools::frmPumpPowerCalc>()]() mutable {
