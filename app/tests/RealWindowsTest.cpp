@@ -4,6 +4,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/WindowManager.h"
+#include "app/ui/frmBrowser.h"
 #include "app/ui/frmExportGrid.h"
 #include "borehole/core/GridFiles.h"
 #include "borehole/ui/frmBHDesign.h"
@@ -19,6 +20,8 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/ui/frmHPEdit.h"
 #include "loads/ui/frmImport1.h"
+#include "tools/ui/frmDiffusivityCalc.h"
+#include "tools/ui/frmPumpPowerCalc.h"
 
 #include "AppTestSupport.h"
 
@@ -135,6 +138,27 @@ TEST_F(RealWindows, TheZoneManagerOpensOnceAndLinksTheBoreholeWindow) {
     w->menuItem("mnuZoneManage")->trigger();
     EXPECT_EQ(active<cvn::LoadsModule>(), z);
     EXPECT_EQ(w->registry().windowCounter, 2);
+}
+
+TEST_F(RealWindows, TheBoreholeWindowsToolButtonsOpenTheSoilTablesAndCalculators) {
+    w->menuItem("NewBorehole")->trigger();
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(dynamic_cast<cvn::DesignModule*>(design), nullptr);
+    auto press = [&](const char* button) {
+        auto* b = design->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+        QApplication::processEvents();
+    };
+    press("SOSoilCommand_1");
+    EXPECT_NE(active<cvn::tools::frmDiffusivityCalc>(), nullptr);
+    EXPECT_TRUE(w->registry().frmDiffusivityCalcExists);
+    press("EKWPumpPowerCommand");
+    EXPECT_NE(active<cvn::tools::frmPumpPowerCalc>(), nullptr);
+    EXPECT_TRUE(w->registry().frmPumpPowerCalcExists);
+    press("SOSoilCommand_0");
+    EXPECT_NE(active<frmBrowser>(), nullptr) << "the soil table page";
+    EXPECT_EQ(w->registry().windowCounter, 3) << "the browser is not a counted window";
 }
 
 TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {

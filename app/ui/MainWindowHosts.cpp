@@ -175,6 +175,9 @@ public:
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
     void openGridBuilder() override { s.main().mnuGridBuilder_Click(); }
+    void openSoilTables() override { s.main().SoilProperties_Click(); }
+    void openDiffusivityCalculator() override { s.main().mnuDiffCalc_Click(); }
+    void openPumpPowerCalculator() override { s.main().mnupumpPowerCalc_Click(); }
     void showBoreholeReport(BoreholeReport report, DesignModule& window) override {
         if (auto* source = dynamic_cast<BoreholeReportSource*>(&window)) {
             ShowBoreholeReport(kindOf(report), *source);
