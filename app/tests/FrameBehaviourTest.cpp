@@ -32,7 +32,6 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-
 using namespace cvn::app::test;
 
 namespace {
@@ -232,6 +231,14 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
         if (QLatin1String(item) == QLatin1String("mnuZoneManage")) continue; // a picture only
         EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item;
+        if (QLatin1String(item) == QLatin1String("mnuAvgBlock")) {
+            // With a zone its loads pane shows: its texts too.
+            if (auto* add = sub->widget()->findChild<QAbstractButton*>(QStringLiteral("LONewCommand")))
+                add->click();
+            QApplication::processEvents();
+            sub->grab().save(QStringLiteral("%1/%2-%3-zone.png").arg(folder).arg(GetParam()).arg(item));
+            EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " with a zone";
+        }
         auto* tabs = sub->widget()->findChild<QTabWidget*>(QStringLiteral("BHTabs"));
         if (!tabs) continue;
         // Every page shows whole, without scrolling, at the default size.

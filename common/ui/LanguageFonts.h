@@ -24,6 +24,13 @@ bool applyLanguageFonts(QWidget* window);
 // that the whole text shows.
 void shrinkToFit(QLabel* label);
 
+// A window laid out at fixed places: when its one-line labels, check boxes
+// and option buttons need more width than they were given (a language with
+// longer words), every control placed by hand is widened and moved right by
+// the same factor (at most maxFactor), the window with them. Returns the
+// factor used (1 when everything fits).
+double widenToFitTexts(QWidget* window, double maxFactor = 1.8);
+
 // Font character set of a Windows locale id: 1028 -> 136 (Big5), 1041 -> 128
 // (Shift-JIS), 1042 -> 129 (Hangul), 2052 -> 134 (GB2312), any other -> 1.
 inline int charSetOfLocale(int lcid) {

@@ -2,6 +2,8 @@
 // design-day pane and the design conditions with the unit switch.
 #include "loads/ui/frmAvgBlock.h"
 
+#include "common/ui/LanguageFonts.h"
+
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -97,6 +99,8 @@ void frmAvgBlock::Form_Load() {
     m_cmdImport[3]->setToolTip(R(12491));
     m_loadsGraphCommand1->setEnabled(avgBlockHost().chartsAvailable());
     m_rangeErrorLbl->setText(R(6612));
+    // Longer words of other languages: the hand-placed pane grows to show them whole.
+    widenToFitTexts(this);
 }
 
 void frmAvgBlock::InitializeVariables() {
