@@ -176,6 +176,9 @@ TEST_F(SurfaceWaterWindow, NewWindowShowsTheBuiltInDesignOnEveryPage) {
               QStringLiteral(" Pond"));
     EXPECT_TRUE(w->calculationStale());
     EXPECT_TRUE(w->summaryShown());
+    // The full layout: the summary's Calculate button, not the results page's.
+    EXPECT_FALSE(in<QWidget>(w, QStringLiteral("CACalculateCommand_0"))->isVisibleTo(w));
+    EXPECT_TRUE(in<QWidget>(w, QStringLiteral("CACalculateCommand_1"))->isVisibleTo(w));
     EXPECT_EQ(w->design().project.currentDate, QDate::currentDate());
 }
 

@@ -415,6 +415,7 @@ QWidget* frmSWDesign::buildInformationPage() {
     auto* f = new QFormLayout(frame);
     auto addText = [&](const char* box, const char* label, QString ProjectInfo::*member) {
         QLineEdit* e = newEdit(frame, QString::fromLatin1(box));
+        e->setMaximumWidth(QWIDGETSIZE_MAX);
         f->addRow(newLabel(frame, QString::fromLatin1(label)), e);
         m_infoBoxes.emplace_back(e, member);
         return e;

@@ -1190,7 +1190,9 @@ void frmSWDesign::Form_Load() {
         ClearCalculationStale();
     else
         MarkCalculationStale();
-    if (!summaryShown()) ToggleSummaryLayout();
+    // The window opens in the full layout: the toggle from the hidden summary.
+    CATopFrame[0]->hide();
+    ToggleSummaryLayout();
 }
 
 bool frmSWDesign::summaryShown() const {
