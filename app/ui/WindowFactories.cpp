@@ -7,6 +7,7 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/FinanceWindows.h"
 #include "app/ui/MainWindowHosts.h"
+#include "app/ui/SurfaceWaterWindows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,6 +87,7 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     cvn::app::installConductivityOpener(*manager);
     cvn::installBoreholeCalculationSide();
     manager->setDesignFactory(DesignKind::Borehole, boreholeWindows());
+    cvn::app::installSurfaceWaterWindows(*manager);
     manager->setZoneManagerFactory(zoneManagerWindows());
     manager->setAvgBlockFactory(avgBlockWindows());
     cvn::app::installChartOpeners(*manager);

@@ -47,6 +47,8 @@ constexpr double CentimetrePerFoot = 30.48; // exact
 
 // Area and diffusivity.
 constexpr double SqftPerSqm = 10.7639104; // ft2 per m2 (exact 10.76391041671)
+// Rounded (exact 0.09290304): the surface water page's area, both ways.
+constexpr double SqmPerSqftSurfaceWater = 0.09294;
 // ft2/day per m2/s: SqftPerSqm x 86400 s per day.
 constexpr double SqftDayPerSqmSecond = 930001.85856;
 

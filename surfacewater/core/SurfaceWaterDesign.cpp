@@ -1,0 +1,107 @@
+#include "surfacewater/core/SurfaceWaterDesign.h"
+
+#include "common/core/Folders.h"
+
+#include <QDate>
+
+namespace cvn {
+
+void initializeDesign(SurfaceWaterDesign& d, const QString& documentsFolder) {
+    // Link and file.
+    d.linkType.clear();
+    d.selectedZone = 0;
+    d.loadsSaveEnabled = false;
+    d.FileName.clear();
+    d.directoryName.clear();
+    d.currentFileCheck = false;
+    d.reservedValue = 0;
+    // Results.
+    for (ModeValues* v :
+         {&d.peakLoad, &d.peakPower, &d.totalCapacity, &d.ratedPower, &d.pumpCOP, &d.systemCOP,
+          &d.systemFlowRate, &d.primaryHeaderFlowRate, &d.branchHeaderFlowRate, &d.circuitFlowRate,
+          &d.totalCircuitLength, &d.approachTemp, &d.circuitLoss, &d.headerLoss})
+        *v = {0.0, 0.0};
+    d.approachFallback = {false, false};
+    d.maxParallelLoops = {1, 1};
+    d.unitOutletTemp = {65, 30};
+    // Fluid.
+    d.inletTemp = {55, 36};
+    d.flowRate = 3.0;
+    d.fluidType = 0;
+    d.customFluidName.clear();
+    d.percentAntifreeze = 100;
+    d.freezingTemp = 32;
+    d.minflowRate = {2.8, 4.2};
+    d.specificHeat = 1.0;
+    d.fluidDensity = 62.4;
+    d.designTemp = 32;
+    d.viscosity = 3.73849e-05;
+    d.byWeightOn = true;
+    d.fluidDataAvailable = true;
+    // Soil.
+    d.groundTemp = 62;
+    d.soilDiffusivity = 0.75;
+    d.headerDepth = 4;
+    d.soilType = 1;
+    d.airTempSwing = 22;
+    d.extremeDay = {225, 34};
+    d.correctedGroundTemp = {77, 45};
+    // Piping.
+    d.loopStyle = 0;
+    d.loopPipeSize = 4;
+    d.loopPipeDiameter = 1.315;
+    d.extraEqvLength = 0;
+    d.headerPipeSize = {6, 5};
+    d.headerWaterCoefficient = {0.011, 0.01};
+    d.headerSoilCoefficient = {0.0017, 0.0016};
+    d.headerNumber = {1, 0};
+    d.parallelLoopNumber = {1, 1};
+    d.loopHeadLoss = {0, 0};
+    d.headerHeadLoss = {0, 0, 0, 0};
+    d.headerLength = {50, 50, 0, 0};
+    // Surface water.
+    d.loopWaterTemp = {46, 39.2};
+    d.headerWaterTemp = {70, 35, 70, 35};
+    d.surfaceArea = 4000;
+    d.loopPipeDepth = 12;
+    d.surfaceWaterType = 1;
+    // Additional power.
+    d.extraKW = {};
+    d.pumpMotorEfficiency = 80;
+    // Load side.
+    d.inletLoadAirTemp = {67, 70};
+    d.inletLoadWaterTemp = {55, 100};
+    // Loads copy.
+    d.zoneCount = 0;
+    d.zoneNumber = 0;
+    d.workingZoneFile.clear();
+    d.workingZoneDirectory = joinPath(documentsFolder, QStringLiteral("zones"));
+    // Project information.
+    d.project = ProjectInfo{};
+    d.project.currentDate = QDate::currentDate();
+    d.project.projectStartDate = QDate::currentDate();
+    d.numberOfYears = 1;
+}
+
+int longestIndex(const SurfaceWaterDesign& d) {
+    return d.totalCircuitLength[0] >= d.totalCircuitLength[1] ? 0 : 1;
+}
+
+double totalInstallationLength(const SurfaceWaterDesign& d) {
+    return d.totalCircuitLength[size_t(longestIndex(d))];
+}
+
+double largerSystemFlowRate(const SurfaceWaterDesign& d) {
+    return d.systemFlowRate[0] > d.systemFlowRate[1] ? d.systemFlowRate[0] : d.systemFlowRate[1];
+}
+
+double maxLoads(const SurfaceWaterDesign& d) {
+    return d.totalCircuitLength[0] > d.totalCircuitLength[1] ? d.peakLoad[0] : d.peakLoad[1];
+}
+
+int loopNumber(const SurfaceWaterDesign& d) {
+    return d.totalCircuitLength[0] > d.totalCircuitLength[1] ? d.parallelLoopNumber[0]
+                                                             : d.parallelLoopNumber[1];
+}
+
+} // namespace cvn

@@ -1,0 +1,82 @@
+#pragma once
+// Sizing of a surface water loop: peak loads and heat pump power through the
+// zone load routines, the system flow split into header lines and parallel
+// circuits, the approach temperature between the fluid leaving the circuits
+// and the water (with the heat the header lines exchange in water and in
+// soil), the circuit length per ton from the fitted coil and slinky tables,
+// the head losses and the governing mode. Also the ground temperature at
+// header depth of the soil page.
+
+#include "surfacewater/core/SurfaceWaterDesign.h"
+
+namespace cvn {
+
+// ---- Fitted circuit length per ton (ft per ton at 3.0 gpm per ton) ----
+
+// Cubic coefficients C0..C3 and linear D0, D1 of a loop style (0 coil,
+// 1 slinky), mode and loop pipe size (3..6 filled; 0..2 are zero). Raises
+// VbError 9 for a style outside 0..1 or a size outside 0..6.
+struct CoilCoefficients {
+    std::array<double, 4> cubic{};
+    std::array<double, 2> linear{};
+};
+CoilCoefficients coilCoefficients(int loopStyle, int mode, int loopPipeSize);
+
+// Length per ton at the reference flow for an approach temperature: the
+// cubic while cooling at 13 F or less, or heating at -9 F or more; the
+// straight line beyond.
+double lengthPerTonAtReferenceFlow(int loopStyle, int mode, int loopPipeSize, double approach);
+
+// ---- Steps of the calculation (each reads and writes the design) ----
+
+// Per mode the most parallel circuits the minimum circuit flow allows; an
+// entered number at or above it is lowered to it. Returns per mode whether
+// parallelLoopNumber was set (the window then rewrites its box).
+std::array<bool, 2> calculateMaxParallelLoops(SurfaceWaterDesign& d);
+// Flow of one primary header line, one branch header line and one circuit.
+void calculateLoopFlowRates(SurfaceWaterDesign& d);
+// Temperature change of the fluid along the headers in water and in soil
+// (headerTempChange 0 and 1) for a fluid leaving the circuits at exitTemp.
+void calculateHeaderHeatExchange(SurfaceWaterDesign& d, double exitTemp, int mode);
+// The approach temperature per mode by fixed-point iteration (5 passes at
+// most, 5 % relative change); a mode that used every pass takes the single
+// evaluation at the inlet temperature and is marked in approachFallback.
+void iterateApproachTemperature(SurfaceWaterDesign& d);
+// Total circuit length per mode; a failure (no mean approach at the design
+// flow, a loop style or size outside the tables) gives 1 ft in both modes.
+void calculateCircuitLengths(SurfaceWaterDesign& d);
+// Head loss of one circuit and of the supply and return headers per mode.
+void calculateHeadLosses(SurfaceWaterDesign& d);
+
+// ---- Calculate ----
+
+struct SurfaceWaterOutcome {
+    bool calculated = false;               // false: "Not linked or no load information entered."
+    bool commercialWarning = false;        // residential view, a peak above 120 kBtu/h
+    bool residentialLimitExceeded = false; // residential view, a peak above 200 kBtu/h (peaks set to 0)
+    std::array<bool, 2> parallelLoopsLowered{};
+};
+
+// The whole calculation from the design's zones (the caller has pulled the
+// linked loads first). residentialView applies the residential load limits.
+SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentialView);
+
+// ---- Soil page ----
+
+// Ground temperature at header depth for the summer and the winter extreme
+// day (the yearly surface wave damped and delayed with depth).
+void calculateCorrectedGroundTemperature(SurfaceWaterDesign& d);
+
+// Soil type list: diffusivity (ft2/day) of 0 Dry, 1 Average, 2 Wet.
+double soilTypeDiffusivity(int soilType);
+
+// Circuit pipe sizes 3..6: outer diameter (in). Header pipe sizes 3..12:
+// heat exchange coefficients in water and in soil. None outside.
+double circuitPipeDiameter(int loopPipeSize);
+struct HeaderCoefficients {
+    double water = 0;
+    double soil = 0;
+};
+HeaderCoefficients headerPipeCoefficients(int headerPipeSize);
+
+} // namespace cvn

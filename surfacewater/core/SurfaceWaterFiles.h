@@ -1,0 +1,49 @@
+#pragma once
+// The surface water design file (.cvn) and the user's defaults file
+// cvnsw.ini, line by line, with the file version that introduced each line
+// and the value an older file gives. Both are written whole or not at all
+// and read into a copy that is kept only when every line its version
+// promises was read and held a value within its range.
+
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "surfacewater/core/SurfaceWaterDesign.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cvn {
+
+inline const QString kSurfaceWaterDesignKind = QStringLiteral("Surface Water Design");
+inline const QString kSurfaceWaterSettingsFileName = QStringLiteral("cvnsw.ini");
+
+// ---- Design file ----
+
+// Every line of the design file, head and body (94 body lines after the comments).
+QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d);
+DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceWaterDesign& d);
+// Reads a surface water design file into d (inputs, results, loads link
+// names, project information). documentsFolder gives the zone folder of
+// files older than 7.4. A file cut short or holding a bad value leaves d as
+// it was and says why.
+DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDesign& d,
+                                            const QString& documentsFolder);
+DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
+                                             const QString& documentsFolder, const QString& fileName = {});
+
+// Looks for the zone file of an opened design in its stored folder, the
+// design file's folder, documents/zones and the design folder's zones; the
+// folder where it is found becomes workingZoneDirectory. "" when none holds it.
+QString findSurfaceWaterZoneFile(SurfaceWaterDesign& d, const QString& documentsFolder);
+
+// ---- Settings file cvnsw.ini ----
+
+QStringList surfaceWaterSettingsFileLines(const SurfaceWaterDesign& d);
+SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const SurfaceWaterDesign& d);
+// Reads cvnsw.ini over the defaults of d; with includeDesignerDetails the
+// designer's name, phone and e-mail then come from designerFile (cvndes.ini)
+// when that file can be read.
+SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWaterDesign& d,
+                                                bool includeDesignerDetails, const QString& designerFile);
+
+} // namespace cvn

@@ -1,0 +1,39 @@
+#pragma once
+// The texts of the surface water results panel: every value label of the
+// results page and of the top summary, per mode, in the units the window
+// shows (US customary or metric), formed here so that the panel only places
+// them.
+
+#include "surfacewater/core/SurfaceWaterDesign.h"
+
+#include <QString>
+#include <array>
+
+namespace cvn {
+
+struct SurfaceWaterResultTexts {
+    using Pair = std::array<QString, 2>; // [mode]
+    Pair totalLength;                    // CATotalLengthLabel 0, 1 (and 4, 5)
+    Pair loopLength;                     // CALoopLengthLabel 0, 1 (and 4, 5)
+    Pair loopNumber;                     // CALoopNumberLabel
+    Pair maxParallel;                    // CAMaxParallelLoopNumberLabel
+    Pair approach;                       // CAApproachTempLabel
+    Pair unitInlet;                      // CAUnitInletLabel 0, 1 (and 6, 7)
+    Pair unitOutlet;                     // CAUnitOutletLabel 0, 1 (and 6, 7)
+    Pair capacity;                       // CATotalCapacityLabel
+    Pair peakLoad;                       // CAPeakLoadLabel
+    Pair peakDemand;                     // CAPeakDemandLabel
+    Pair pumpCOP;                        // CAPumpCOPLabel (cooling an EER in US units)
+    Pair systemCOP;                      // CASystemCOPLabel (cooling an EER in US units)
+    Pair systemFlow;                     // CAFlowRateLabel
+    Pair primaryFlow;                    // CAPrimaryHeaderFlowRateLabel
+    Pair branchFlow;                     // CABranchHeaderFlowRateLabel
+    Pair circuitFlow;                    // CACircuitFlowRateLabel
+    Pair circuitLoss;                    // CALoopLossLabel
+    Pair headerLoss;                     // CAHeaderLossLabel
+    Pair totalLoss;                      // CATotalLossLabel
+};
+
+SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, bool metric);
+
+} // namespace cvn

@@ -1,0 +1,294 @@
+// The surface water sizing engine against values worked out by hand from
+// the fitted tables, the header heat balance solved in closed form, and the
+// soil page's ground temperature at depth.
+#include "surfacewater/core/SurfaceWaterEngine.h"
+#include "surfacewater/tests/SurfaceWaterFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace cvn {
+namespace {
+
+struct LengthCase {
+    const char* regime;
+    int style, mode, size;
+    double approach;
+    double perTon; // worked by hand from the table row
+};
+
+class CircuitLengthPerTon : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(CircuitLengthPerTon, FollowsTheCubicInsideItsRangeAndTheLineBeyond) {
+    const LengthCase& c = GetParam();
+    EXPECT_NEAR(lengthPerTonAtReferenceFlow(c.style, c.mode, c.size, c.approach), c.perTon, 1e-4) << c.regime;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CircuitLengthPerTon,
+    ::testing::Values(
+        // 1224.5566 - 9 x 215.01288 + 81 x 17.54685 - 729 x 0.5215
+        LengthCase{"coil cooling 1 in. at 9 F", 0, 0, 4, 9.0, 330.56203},
+        LengthCase{"cooling at 13 F still takes the cubic", 0, 0, 4, 13.0, 249.07131},
+        LengthCase{"cooling just beyond 13 F takes the line", 0, 0, 4, 13.01, 300.0 - 13.01 * 3.84617},
+        LengthCase{"heating at -9 F still takes the cubic", 0, 1, 4, -9.0, 223.45021},
+        LengthCase{"heating just beyond -9 F takes the line", 0, 1, 4, -9.01, 256.64 - 9.01 * 3.516},
+        // 589.00893 + 5 x -71.324404 + 25 x 4.41964 + 125 x -0.1041667
+        LengthCase{"slinky cooling 1 1/2 in. at 5 F", 1, 0, 6, 5.0, 329.85707},
+        LengthCase{"sizes below 3/4 in. have no table", 0, 0, 2, 9.0, 0.0}));
+
+TEST(SurfaceWaterEngine, SizeOrStyleOutsideTheTablesIsRefused) {
+    EXPECT_THROW(coilCoefficients(0, 0, 7), VbError);
+    EXPECT_THROW(coilCoefficients(2, 0, 4), VbError);
+}
+
+TEST(SurfaceWaterEngine, ParallelCircuitsFollowTheMinimumCircuitFlow) {
+    struct Case {
+        double systemFlow, minFlow;
+        int16_t entered;
+        int16_t most, kept;
+    };
+    const Case cases[] = {
+        {10, 2.8, 5, 3, 3}, // lowered to the most
+        {10, 2.8, 2, 3, 2}, // a smaller number stays
+        {2, 2.8, 4, 1, 1},  // a system flow below the minimum allows one
+        {10, 0, 5, 5, 5},   // no minimum: the entered number is the most
+    };
+    for (const Case& c : cases) {
+        SurfaceWaterDesign d;
+        d.systemFlowRate = {c.systemFlow, c.systemFlow};
+        d.minflowRate = {c.minFlow, c.minFlow};
+        d.parallelLoopNumber = {c.entered, c.entered};
+        calculateMaxParallelLoops(d);
+        EXPECT_EQ(d.maxParallelLoops[0], c.most) << c.systemFlow << " " << c.minFlow << " " << c.entered;
+        EXPECT_EQ(d.parallelLoopNumber[0], c.kept) << c.systemFlow << " " << c.minFlow << " " << c.entered;
+    }
+}
+
+TEST(SurfaceWaterEngine, SystemFlowSplitsIntoHeaderLinesAndCircuits) {
+    SurfaceWaterDesign d;
+    d.systemFlowRate = {60, 30};
+    d.headerNumber = {2, 3};
+    d.parallelLoopNumber = {4, 5};
+    calculateLoopFlowRates(d);
+    EXPECT_DOUBLE_EQ(d.primaryHeaderFlowRate[0], 30);
+    EXPECT_DOUBLE_EQ(d.branchHeaderFlowRate[0], 10);
+    EXPECT_DOUBLE_EQ(d.circuitFlowRate[0], 15);
+    EXPECT_DOUBLE_EQ(d.circuitFlowRate[1], 6);
+    d.headerNumber = {1, 0};
+    calculateLoopFlowRates(d);
+    EXPECT_DOUBLE_EQ(d.branchHeaderFlowRate[0], 0);
+}
+
+TEST(SurfaceWaterEngine, HeaderStretchesChangeTheFluidTemperatureInOrder) {
+    SurfaceWaterDesign d;
+    d.systemFlowRate = {60, 0};
+    d.headerNumber = {2, 3}; // 30 gpm a primary line, 10 gpm a branch line
+    d.headerLength = {50, 40, 20, 10};
+    d.headerWaterCoefficient = {0.011, 0.01};
+    d.headerSoilCoefficient = {0.0017, 0.0016};
+    d.headerWaterTemp = {70, 35, 72, 36};
+    d.correctedGroundTemp = {77, 45};
+    calculateHeaderHeatExchange(d, 85, 0);
+    // By hand: branch water 20 x 0.01 x (72 - 85) / 10 = -0.26; primary
+    // water 50 x 0.011 x (70 - 84.74) / 30 = -0.27023333; branch soil
+    // 10 x 0.0016 x (77 - 84.46976667) / 10 = -0.01195163; primary soil
+    // 40 x 0.0017 x (77 - 84.45781504) / 30 = -0.01690438.
+    EXPECT_NEAR(d.headerTempChange[0], -0.26 - 0.27023333, 1e-7);
+    EXPECT_NEAR(d.headerTempChange[1], -0.01195163 - 0.01690438, 1e-7);
+    // No flow in heating: no exchange.
+    calculateHeaderHeatExchange(d, 30, 1);
+    EXPECT_EQ(d.headerTempChange[0], 0);
+    EXPECT_EQ(d.headerTempChange[1], 0);
+}
+
+// The fixed point of the approach temperature with primary lines only,
+// solved in closed form: T = (Tin - a Tw (1 - b) - b Tg) / ((1 - a)(1 - b)),
+// a = Lw Uw / Q and b = Ls Us / Q.
+double closedFormExit(double tin, double tw, double tg, double q, const SurfaceWaterDesign& d) {
+    const double a = d.headerLength[0] * d.headerWaterCoefficient[0] / q;
+    const double b = d.headerLength[1] * d.headerSoilCoefficient[0] / q;
+    return (tin - a * tw * (1 - b) - b * tg) / ((1 - a) * (1 - b));
+}
+
+TEST(SurfaceWaterEngine, StandardDesignMatchesTheWorkedBalance) {
+    SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+    const SurfaceWaterOutcome out = calculateSurfaceWater(d, false);
+    ASSERT_TRUE(out.calculated);
+    // Peak blocks 80 (cooling, block 1) and 50 kBtu/h (heating, block 3).
+    EXPECT_DOUBLE_EQ(d.peakLoad[0], 80);
+    EXPECT_DOUBLE_EQ(d.peakLoad[1], 50);
+    // Part-load 80/96 and 50/72 of 7 and 6 kW.
+    EXPECT_NEAR(d.peakPower[0], 7.0 * 80 / 96, 1e-12);
+    EXPECT_NEAR(d.peakPower[1], 6.0 * 50 / 72, 1e-12);
+    EXPECT_NEAR(d.pumpCOP[0], 96 / 3.412 / 7, 1e-12);
+    EXPECT_NEAR(d.systemCOP[1], 50 / 3.412 / (6.0 * 50 / 72), 1e-12);
+    EXPECT_EQ(d.seasonalCOP, d.pumpCOP);
+    // 3 gpm per ton: 20 and 12.5 gpm.
+    EXPECT_DOUBLE_EQ(d.systemFlowRate[0], 20);
+    EXPECT_DOUBLE_EQ(d.systemFlowRate[1], 12.5);
+    // Outlet: 55 + (80 + 3.412 x 5.8333) x 1000 / (20 x 0.1337 x 62.4 x 60).
+    EXPECT_NEAR(d.unitOutletTemp[0], 55 + (80 + 3.412 * 7.0 * 80 / 96) * 1000 / (20 * 0.1337 * 62.4 * 60),
+                1e-9);
+    // Minimum circuit flows 2.8 and 4.2 gpm allow 7 and 2 circuits; 1 entered stays.
+    EXPECT_EQ(d.maxParallelLoops[0], 7);
+    EXPECT_EQ(d.maxParallelLoops[1], 2);
+    EXPECT_EQ(d.parallelLoopNumber[0], 1);
+
+    const double exitCool = closedFormExit(55, 70, 77, 20, d);
+    const double exitHeat = closedFormExit(36, 35, 45, 12.5, d);
+    EXPECT_NEAR(d.approachTemp[0], exitCool - 46, 0.01);
+    EXPECT_NEAR(d.approachTemp[1], exitHeat - 39.2, 0.01);
+    EXPECT_FALSE(d.approachFallback[0]);
+    EXPECT_FALSE(d.approachFallback[1]);
+
+    // At the design flow of 3 gpm per ton the fitted length applies as it is.
+    auto cubic = [](double c0, double c1, double c2, double c3, double x) {
+        return c0 + c1 * x + c2 * x * x + c3 * x * x * x;
+    };
+    const double coolPerTon = cubic(1224.5566, -215.01288, 17.54685, -0.5215, exitCool - 46);
+    const double heatPerTon = cubic(966.6667, 222.9365, 25.5952, 1.11111, exitHeat - 39.2);
+    EXPECT_NEAR(d.totalCircuitLength[0], coolPerTon * 80 / 12, 0.5);
+    EXPECT_NEAR(d.totalCircuitLength[1], heatPerTon * 50 / 12, 0.5);
+    EXPECT_EQ(d.heatCoolIndex, d.totalCircuitLength[0] > d.totalCircuitLength[1] ? 0 : 1);
+    EXPECT_EQ(d.totalPipeLength[d.heatCoolIndex], d.totalCircuitLength[d.heatCoolIndex]);
+    EXPECT_EQ(d.totalPipeLength[1 - d.heatCoolIndex], 0);
+}
+
+TEST(SurfaceWaterEngine, LargerDesignFlowGivesLongerCircuitsInBothModes) {
+    SurfaceWaterDesign at3 = test::standardSurfaceWaterDesign();
+    SurfaceWaterDesign at4 = test::standardSurfaceWaterDesign();
+    at4.flowRate = 4.0;
+    calculateSurfaceWater(at3, false);
+    calculateSurfaceWater(at4, false);
+    EXPECT_GT(at4.totalCircuitLength[0], at3.totalCircuitLength[0]);
+    EXPECT_GT(at4.totalCircuitLength[1], at3.totalCircuitLength[1]);
+    // The ratio is the mean approach at 3 gpm/ton over the one at 4 gpm/ton.
+    const double dt3 = at3.unitOutletTemp[0] - 55, dt4 = at4.unitOutletTemp[0] - 55;
+    EXPECT_NEAR(dt4, dt3 * 3 / 4, 1e-9);
+}
+
+TEST(SurfaceWaterEngine, HeadLossesCountSupplyAndReturn) {
+    SurfaceWaterDesign d;
+    d.totalCircuitLength = {1000, 800};
+    d.parallelLoopNumber = {4, 2};
+    d.loopHeadLoss = {4, 3};
+    d.extraEqvLength = 10;
+    d.headerHeadLoss = {2, 1, 5, 6};
+    d.headerLength = {50, 40, 20, 0};
+    d.headerNumber = {1, 0};
+    calculateHeadLosses(d);
+    EXPECT_DOUBLE_EQ(d.circuitLoss[0], 4 * (10 + 250) / 100.0);
+    EXPECT_DOUBLE_EQ(d.circuitLoss[1], 3 * (10 + 400) / 100.0);
+    EXPECT_DOUBLE_EQ(d.headerLoss[0], 2 * (2 * 0.5 + 2 * 0.4)); // no branch lines
+    d.headerNumber = {1, 2};
+    calculateHeadLosses(d);
+    EXPECT_DOUBLE_EQ(d.headerLoss[0], 2 * (2 * 0.5 + 2 * 0.4) + 2 * (5 * 0.2));
+}
+
+TEST(SurfaceWaterEngine, LoadsMissingOrOverTheResidentialLimit) {
+    SurfaceWaterDesign none = test::standardSurfaceWaterDesign();
+    none.zoneNumber = 0;
+    EXPECT_FALSE(calculateSurfaceWater(none, false).calculated);
+
+    SurfaceWaterDesign zero = test::standardSurfaceWaterDesign();
+    for (int b = 0; b < 4; ++b)
+        for (int m = 0; m < 2; ++m)
+            zero.ZoneList[0]->setGains(b, m, 0);
+    EXPECT_FALSE(calculateSurfaceWater(zero, false).calculated);
+
+    auto scaled = [](double factor) {
+        SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+        for (int b = 0; b < 4; ++b)
+            d.ZoneList[0]->setGains(b, 0, d.ZoneList[0]->gains(b, 0) * factor);
+        return d;
+    };
+    SurfaceWaterDesign big = scaled(150.0 / 80); // cooling peak 150
+    SurfaceWaterOutcome out = calculateSurfaceWater(big, true);
+    EXPECT_TRUE(out.calculated && out.commercialWarning && !out.residentialLimitExceeded);
+    EXPECT_GT(big.totalCircuitLength[0], 0);
+
+    SurfaceWaterDesign over = scaled(250.0 / 80);
+    out = calculateSurfaceWater(over, true);
+    EXPECT_TRUE(out.calculated && out.commercialWarning && out.residentialLimitExceeded);
+    EXPECT_EQ(over.totalCircuitLength[0], 0);
+    EXPECT_EQ(over.systemFlowRate[0], 0);
+    EXPECT_EQ(over.peakLoad[1], 0);
+
+    SurfaceWaterDesign commercial = scaled(250.0 / 80);
+    out = calculateSurfaceWater(commercial, false);
+    EXPECT_FALSE(out.commercialWarning);
+    EXPECT_DOUBLE_EQ(commercial.peakLoad[0], 250);
+}
+
+TEST(SurfaceWaterEngine, HeatingPeakOfZeroLetsCoolingGovern) {
+    SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+    for (int b = 0; b < 4; ++b)
+        d.ZoneList[0]->setGains(b, 1, 0);
+    ASSERT_TRUE(calculateSurfaceWater(d, false).calculated);
+    EXPECT_EQ(d.systemFlowRate[1], 0);
+    EXPECT_EQ(d.totalCircuitLength[1], 0);
+    EXPECT_EQ(d.heatCoolIndex, 0);
+}
+
+TEST(SurfaceWaterEngine, PipeSizeOutsideTheTablesGivesOneFoot) {
+    SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+    d.loopPipeSize = 9;
+    calculateSurfaceWater(d, false);
+    EXPECT_EQ(d.totalCircuitLength[0], 1.0);
+    EXPECT_EQ(d.totalCircuitLength[1], 1.0);
+    EXPECT_EQ(d.heatCoolIndex, 1); // equal lengths: heating governs
+}
+
+TEST(SurfaceWaterEngine, UnsettledApproachTakesTheSingleEvaluation) {
+    // Headers that exchange a lot per gpm keep the iteration moving by more
+    // than 5 % each pass.
+    SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+    d.headerLength = {1500, 0, 0, 0};
+    d.headerWaterCoefficient = {0.022, 0.01};
+    d.inletTemp = {55, 36};
+    calculateSurfaceWater(d, false);
+    EXPECT_TRUE(d.approachFallback[0]);
+    // The single evaluation at the inlet temperature, by hand: primary water
+    // 1500 x 0.022 x (70 - 55) / 20 = 24.75, soil 0.
+    EXPECT_NEAR(d.approachTemp[0], 55 - 46 - 24.75, 1e-9);
+}
+
+TEST(SurfaceWaterSoil, GroundTemperatureAtHeaderDepth) {
+    SurfaceWaterDesign d;
+    d.groundTemp = 62;
+    d.airTempSwing = 22;
+    d.headerDepth = 4;
+    d.soilDiffusivity = 0.6;
+    d.extremeDay = {225, 34};
+    calculateCorrectedGroundTemperature(d);
+    EXPECT_NEAR(d.correctedGroundTemp[0], 74.9, 0.05);
+    EXPECT_NEAR(d.correctedGroundTemp[1], 49.9, 0.05);
+    d.headerDepth = 0;
+    calculateCorrectedGroundTemperature(d);
+    EXPECT_NEAR(d.correctedGroundTemp[1], 40.0, 1e-9); // Tm - As at the surface
+    EXPECT_NEAR(d.correctedGroundTemp[0], 62 - 22 * std::cos(2 * M_PI * 191 / 365), 1e-6);
+    d.soilDiffusivity = 0;
+    calculateCorrectedGroundTemperature(d);
+    EXPECT_EQ(d.correctedGroundTemp[0], 62);
+    EXPECT_EQ(d.correctedGroundTemp[1], 62);
+}
+
+TEST(SurfaceWaterDesignGetters, EqualLengthsPickAsThePipingBuilderExpects) {
+    SurfaceWaterDesign d;
+    d.totalCircuitLength = {500, 500};
+    d.peakLoad = {80, 50};
+    d.systemFlowRate = {20, 12.5};
+    d.parallelLoopNumber = {3, 2};
+    EXPECT_EQ(longestIndex(d), 0);
+    EXPECT_EQ(totalInstallationLength(d), 500);
+    EXPECT_EQ(maxLoads(d), 50);
+    EXPECT_EQ(loopNumber(d), 2);
+    EXPECT_EQ(largerSystemFlowRate(d), 20);
+    d.totalCircuitLength = {600, 500};
+    EXPECT_EQ(maxLoads(d), 80);
+    EXPECT_EQ(loopNumber(d), 3);
+}
+
+} // namespace
+} // namespace cvn

@@ -1,0 +1,289 @@
+// The surface water design file and cvnsw.ini: every value through a write
+// and a read, the line layout (94 body lines, the version gates), older
+// files, and files that are cut short or hold a bad value.
+#include "surfacewater/core/SurfaceWaterFiles.h"
+#include "common/core/TextFile.h"
+#include "common/tests/FaultyDisk.h"
+#include "surfacewater/core/SurfaceWaterEngine.h"
+#include "surfacewater/tests/SurfaceWaterFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace cvn {
+namespace {
+
+// The head has 17 lines before the comments.
+constexpr int kHeadLines = 17;
+
+TEST(SurfaceWaterDesignFile, EveryValueComesBack) {
+    const SurfaceWaterDesign d = test::everyValueSet();
+    const QStringList lines = surfaceWaterDesignFileLines(d);
+    EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.0"));
+    EXPECT_EQ(lines[1], QStringLiteral("Surface Water Design"));
+    EXPECT_EQ(lines[16], QStringLiteral("3")); // three comment lines
+    EXPECT_EQ(lines.size(), kHeadLines + 3 + 94);
+    SurfaceWaterDesign back;
+    initializeDesign(back, QDir::tempPath());
+    const DesignFileResult r = readSurfaceWaterDesignLines(lines, back, QDir::tempPath());
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    test::expectSameStoredValues(d, back);
+    test::expectSameNumbers(back.seasonalCOP, d.pumpCOP, "seasonalCOP");
+    EXPECT_TRUE(back.workingFileCheck);
+}
+
+TEST(SurfaceWaterDesignFile, EmptyCommentsWriteOneEmptyLine) {
+    SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+    d.project.comments.clear();
+    const QStringList lines = surfaceWaterDesignFileLines(d);
+    EXPECT_EQ(lines[16], QStringLiteral("1"));
+    EXPECT_EQ(lines[17], QString());
+    EXPECT_EQ(lines.size(), kHeadLines + 1 + 94);
+    SurfaceWaterDesign back;
+    ASSERT_TRUE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath()).ok);
+    EXPECT_TRUE(back.project.comments.isEmpty());
+}
+
+// The body line of a layout position (A1 = body line 1, after one comment line).
+int bodyLine(int n) {
+    return kHeadLines + 1 + n - 1;
+}
+
+struct OldVersion {
+    const char* version;
+    int keptLines; // body lines an older writer wrote (group F cut to its version)
+};
+
+class OlderDesignFiles : public ::testing::TestWithParam<OldVersion> {};
+
+TEST_P(OlderDesignFiles, TakeTheValuesTheirVersionLacks) {
+    const OldVersion v = GetParam();
+    SurfaceWaterDesign d = test::everyValueSet();
+    d.project.comments.clear();
+    QStringList lines = surfaceWaterDesignFileLines(d);
+    lines[0] = QStringLiteral("Corvane Data File Version ") + QString::fromLatin1(v.version);
+    while (lines.size() > kHeadLines + 1 + v.keptLines)
+        lines.removeLast();
+    const double version = QString::fromLatin1(v.version).toDouble();
+    if (version < 7) {                             // older writers counted pipe sizes from 3/4 in.
+        lines[bodyLine(11)] = QStringLiteral("5"); // header size primary 8 - 3
+        lines[bodyLine(24)] = QStringLiteral("4"); // header size branch 7 - 3
+        lines[bodyLine(54)] = QStringLiteral("2"); // loop size 5 - 3
+    }
+    SurfaceWaterDesign back;
+    initializeDesign(back, QStringLiteral("/docs"));
+    back.linkType = QStringLiteral("frmZoneManage");
+    const DesignFileResult r = readSurfaceWaterDesignLines(lines, back, QStringLiteral("/docs"));
+    ASSERT_TRUE(r.ok) << v.version << " " << r.message.toStdString();
+    EXPECT_EQ(back.headerPipeSize[0], 8) << v.version;
+    EXPECT_EQ(back.headerPipeSize[1], 7) << v.version;
+    EXPECT_EQ(back.loopPipeSize, 5) << v.version;
+    EXPECT_EQ(back.linkType, version >= 2 ? QStringLiteral("frmAvgBlock") : QStringLiteral("frmZoneManage"));
+    EXPECT_EQ(back.freezingTemp, version >= 5.1 ? 15.0 : 32.0) << v.version;
+    EXPECT_EQ(back.project.designerEmail, version >= 7 ? d.project.designerEmail : QString()) << v.version;
+    EXPECT_EQ(back.byWeightOn, version >= 7.1 ? false : true) << v.version;
+    EXPECT_EQ(back.designTemp, version >= 7.1 ? 25.0 : 32.0) << v.version;
+    EXPECT_EQ(back.autoFluidEntryOn, version >= 7.4) << v.version;
+    EXPECT_EQ(back.workingZoneDirectory,
+              version >= 7.4 ? QStringLiteral("/tmp/zones") : QStringLiteral("/docs/zones"))
+        << v.version;
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderDesignFiles,
+                         ::testing::Values(OldVersion{"1.0", 87}, OldVersion{"2.0", 88},
+                                           OldVersion{"5.1", 89}, OldVersion{"6.0", 89},
+                                           OldVersion{"7.0", 91}, OldVersion{"7.1", 93},
+                                           OldVersion{"7.3", 93}, OldVersion{"7.4", 94},
+                                           OldVersion{"10.0", 94}));
+
+TEST(SurfaceWaterDesignFile, ResultLinesMayBeEmpty) {
+    SurfaceWaterDesign d = test::everyValueSet();
+    d.project.comments.clear();
+    QStringList lines = surfaceWaterDesignFileLines(d);
+    lines[bodyLine(66)] = QString(); // E1: cooling peak load never set
+    SurfaceWaterDesign back;
+    ASSERT_TRUE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath()).ok);
+    EXPECT_EQ(back.peakLoad[0], 0);
+}
+
+TEST(SurfaceWaterDesignFile, ShortOrBadFilesChangeNothing) {
+    SurfaceWaterDesign d = test::everyValueSet();
+    d.project.comments.clear();
+    const QStringList good = surfaceWaterDesignFileLines(d);
+    struct Bad {
+        const char* what;
+        QStringList lines;
+        int error;
+    };
+    QStringList shortFile = good.mid(0, bodyLine(50));
+    QStringList badLink = good;
+    badLink[bodyLine(88)] = QStringLiteral("frmSomethingElse");
+    QStringList badNumber = good;
+    badNumber[bodyLine(1)] = QStringLiteral("abc");
+    QStringList zeroCircuits = good;
+    zeroCircuits[bodyLine(72)] = QStringLiteral("0"); // E7: parallel circuits
+    QStringList otherKind = good;
+    otherKind[1] = QStringLiteral("Borehole Design");
+    const Bad cases[] = {{"cut short", shortFile, 62},
+                         {"unknown loads window", badLink, 380},
+                         {"text in a number line", badNumber, 13},
+                         {"no parallel circuit", zeroCircuits, 380},
+                         {"another window's file", otherKind, 321}};
+    for (const Bad& c : cases) {
+        SurfaceWaterDesign back;
+        initializeDesign(back, QDir::tempPath());
+        const SurfaceWaterDesign before = back;
+        const DesignFileResult r =
+            readSurfaceWaterDesignLines(c.lines, back, QDir::tempPath(), QStringLiteral("x.cvn"));
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.errorNumber, c.error) << c.what;
+        test::expectSameStoredValues(before, back);
+    }
+}
+
+TEST(SurfaceWaterDesignFile, FailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lake.cvn"));
+    SurfaceWaterDesign d = test::everyValueSet();
+    ASSERT_TRUE(writeSurfaceWaterDesignFile(path, d).ok);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    d.project.projectName = QStringLiteral("Changed");
+    DesignFileResult r;
+    {
+        // The disk takes no more than 200 bytes of a file: the write fails part-way.
+        test::FileSizeLimit limit(200);
+        ASSERT_TRUE(limit.active());
+        r = writeSurfaceWaterDesignFile(path, d);
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST(SurfaceWaterDesignFile, ZoneFileIsLookedForInTheDesignFolders) {
+    QTemporaryDir docs, design;
+    QDir(design.path()).mkpath(QStringLiteral("zones"));
+    SurfaceWaterDesign d;
+    d.workingZoneFile = QStringLiteral("house.zon");
+    d.workingZoneDirectory = QStringLiteral("/nowhere");
+    d.directoryName = design.path();
+    EXPECT_TRUE(findSurfaceWaterZoneFile(d, docs.path()).isEmpty());
+    QFile z(QDir(design.path()).filePath(QStringLiteral("zones/house.zon")));
+    ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    z.close();
+    EXPECT_FALSE(findSurfaceWaterZoneFile(d, docs.path()).isEmpty());
+    EXPECT_EQ(d.workingZoneDirectory, QDir(design.path()).filePath(QStringLiteral("zones")));
+}
+
+TEST(SurfaceWaterSettingsFile, EveryDefaultComesBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnsw.ini"));
+    const SurfaceWaterDesign d = test::everyValueSet();
+    const QStringList lines = surfaceWaterSettingsFileLines(d);
+    EXPECT_EQ(lines.size(), 44);
+    EXPECT_EQ(lines[0], QStringLiteral("Corvane Initialization File Version 10.0"));
+    EXPECT_EQ(lines[33], QStringLiteral("85")); // line 34: the motor efficiency before the area
+    ASSERT_TRUE(writeSurfaceWaterSettingsFile(path, d).ok);
+    SurfaceWaterDesign back;
+    initializeDesign(back, dir.path());
+    ASSERT_TRUE(readSurfaceWaterSettingsFile(path, back, false, QString()).ok);
+    EXPECT_EQ(back.inletTemp, d.inletTemp);
+    test::expectSameNumbers(back.unitOutletTemp, d.unitOutletTemp, "unitOutletTemp");
+    EXPECT_EQ(back.minflowRate, d.minflowRate);
+    EXPECT_EQ(back.extremeDay, d.extremeDay);
+    test::expectSameNumbers(back.correctedGroundTemp, d.correctedGroundTemp, "corrected");
+    EXPECT_EQ(back.loopWaterTemp, d.loopWaterTemp);
+    EXPECT_EQ(back.flowRate, d.flowRate);
+    EXPECT_EQ(back.fluidType, d.fluidType);
+    EXPECT_EQ(back.fluidName, d.fluidName);
+    EXPECT_EQ(back.soilType, d.soilType);
+    EXPECT_EQ(back.loopStyle, d.loopStyle);
+    EXPECT_EQ(back.loopPipeSize, d.loopPipeSize);
+    EXPECT_EQ(back.pumpMotorEfficiency, d.pumpMotorEfficiency);
+    EXPECT_EQ(back.surfaceArea, d.surfaceArea);
+    EXPECT_EQ(back.surfaceWaterType, d.surfaceWaterType);
+    EXPECT_EQ(back.activeSeries, d.activeSeries);
+    EXPECT_EQ(back.project.designerName, d.project.designerName);
+    EXPECT_EQ(back.project.designerEmail, d.project.designerEmail);
+    EXPECT_EQ(back.project.designerPhone, d.project.designerPhone);
+    EXPECT_EQ(back.byWeightOn, d.byWeightOn);
+    EXPECT_EQ(back.designTemp, d.designTemp);
+    EXPECT_EQ(back.autoFluidEntryOn, d.autoFluidEntryOn);
+    // Not kept by the settings file: headers, power, project.
+    EXPECT_EQ(back.headerLength, (std::array<double, 4>{50, 50, 0, 0}));
+    EXPECT_EQ(back.project.projectName, QString());
+}
+
+TEST(SurfaceWaterSettingsFile, OlderAndShortFiles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnsw.ini"));
+    SurfaceWaterDesign d = test::everyValueSet();
+    QStringList lines = surfaceWaterSettingsFileLines(d);
+    // Version 6.0: 38 lines, pipe sizes counted from 3/4 in.
+    QStringList old = lines.mid(0, 38);
+    old[0] = QStringLiteral("Corvane Initialization File Version 6.0");
+    old[30] = QStringLiteral("2");
+    TextFileWriter w;
+    for (const QString& l : old)
+        w.line(l);
+    ASSERT_TRUE(w.commit(path));
+    SurfaceWaterDesign back;
+    initializeDesign(back, dir.path());
+    back.project.designerName = QStringLiteral("kept?");
+    ASSERT_TRUE(readSurfaceWaterSettingsFile(path, back, false, QString()).ok);
+    EXPECT_EQ(back.loopPipeSize, 5);
+    EXPECT_TRUE(back.project.designerName.isEmpty());
+    EXPECT_TRUE(back.byWeightOn);
+    EXPECT_EQ(back.designTemp, 32);
+    EXPECT_FALSE(back.autoFluidEntryOn);
+
+    // Cut after line 30: refused whole, with error 62.
+    TextFileWriter cut;
+    for (const QString& l : lines.mid(0, 30))
+        cut.line(l);
+    ASSERT_TRUE(cut.commit(path));
+    SurfaceWaterDesign untouched;
+    initializeDesign(untouched, dir.path());
+    const SettingsFileResult r = readSurfaceWaterSettingsFile(path, untouched, false, QString());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_TRUE(r.report());
+    EXPECT_EQ(untouched.inletTemp, (ModeValues{55, 36}));
+}
+
+TEST(SurfaceWaterSettingsFile, DesignerDetailsComeFromTheirOwnFileWhenAsked) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("cvnsw.ini"));
+    const QString des = dir.filePath(QStringLiteral("cvndes.ini"));
+    const SurfaceWaterDesign d = test::everyValueSet();
+    ASSERT_TRUE(writeSurfaceWaterSettingsFile(ini, d).ok);
+    TextFileWriter w;
+    w.line(QStringLiteral("Corvane Initialization File Version 10.0")).line(QStringLiteral("Designer"));
+    w.line(QStringLiteral("Company")).line(QStringLiteral("B. Other"));
+    for (int i = 5; i <= 10; ++i)
+        w.line(QStringLiteral("x"));
+    w.line(QStringLiteral("555-9999")).line(QStringLiteral("fax")).line(QStringLiteral("b@example.org"));
+    w.line(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(w.commit(des));
+    SurfaceWaterDesign with;
+    ASSERT_TRUE(readSurfaceWaterSettingsFile(ini, with, true, des).ok);
+    EXPECT_EQ(with.project.designerName, QStringLiteral("B. Other"));
+    EXPECT_EQ(with.project.designerPhone, QStringLiteral("555-9999"));
+    EXPECT_EQ(with.project.designerEmail, QStringLiteral("b@example.org"));
+    SurfaceWaterDesign without;
+    ASSERT_TRUE(readSurfaceWaterSettingsFile(ini, without, false, des).ok);
+    EXPECT_EQ(without.project.designerName, QStringLiteral("A. Designer"));
+    SurfaceWaterDesign missing;
+    ASSERT_TRUE(
+        readSurfaceWaterSettingsFile(ini, missing, true, dir.filePath(QStringLiteral("none.ini"))).ok);
+    EXPECT_EQ(missing.project.designerName, QStringLiteral("A. Designer"));
+}
+
+} // namespace
+} // namespace cvn

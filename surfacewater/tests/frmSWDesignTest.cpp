@@ -1,0 +1,497 @@
+// The surface water window driven as a user drives it: boxes typed into and
+// left, buttons clicked, a real Average Block Loads window linked, the
+// design file and the settings file written and read back through windows.
+#include "surfacewater/ui/frmSWDesign.h"
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/tests/FaultyDisk.h"
+#include "common/ui/MessageBox.h"
+#include "loads/tests/LoadsTestSupport.h"
+#include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/frmAvgBlock.h"
+#include "surfacewater/core/SurfaceWaterFiles.h"
+#include "surfacewater/tests/SurfaceWaterFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace cvn {
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A cooling-dominated building month by month (cooling total and peak,
+// heating total and peak): July carries the cooling peak of 100 kBtu/h.
+const char* const kMonthlyTable[12] = {"3000\t30\t20000\t60", "3000\t30\t18000\t55", "8000\t50\t12000\t45",
+                                       "15000\t70\t6000\t35", "20000\t80\t2000\t20", "28000\t95\t0\t0",
+                                       "30000\t100\t0\t0",    "29000\t98\t0\t0",     "20000\t80\t1000\t15",
+                                       "12000\t60\t6000\t35", "5000\t40\t12000\t45", "3000\t30\t18000\t55"};
+
+class SurfaceWaterWindow : public ::testing::Test {
+public:
+    void SetUp() override {
+        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+        QDir(documentsPath()).removeRecursively();
+        QDir().mkpath(documentsPath());
+        setLoadsHost(&loadsHost);
+        setAvgBlockHost(&blockHost);
+        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+            messages << c.text;
+            return answer;
+        });
+    }
+    void TearDown() override {
+        for (frmSWDesign* w : windows)
+            delete w;
+        delete loads;
+        setMsgBoxAnswerer({});
+        setLoadsHost(nullptr);
+        setAvgBlockHost(nullptr);
+    }
+
+    template <typename T = QWidget> T* in(QWidget* window, const QString& name) const {
+        T* t = window->findChild<T*>(name);
+        EXPECT_NE(t, nullptr) << name.toStdString();
+        return t;
+    }
+    QString text(QWidget* window, const QString& name) const {
+        if (auto* e = window->findChild<QLineEdit*>(name)) return e->text();
+        if (auto* l = window->findChild<QLabel*>(name)) return l->text();
+        ADD_FAILURE() << name.toStdString();
+        return {};
+    }
+    void click(QWidget* window, const QString& name) { in<QAbstractButton>(window, name)->click(); }
+    // Typed into a box and left, as a user does it.
+    void type(QWidget* window, const QString& box, const QString& t) {
+        auto* e = in<QLineEdit>(window, box);
+        ASSERT_NE(e, nullptr);
+        e->setText(t);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+
+    frmSWDesign* newWindow() {
+        auto* w = new frmSWDesign(&host);
+        windows << w;
+        w->setTransferPauseMs(0);
+        w->setMyID(51);
+        w->setCounter(1);
+        w->Form_Load();
+        w->setCaption(QStringLiteral("Surface Water Design Project #1"));
+        return w;
+    }
+    frmSWDesign* openWindow(const QString& path) {
+        host.opening = true;
+        host.openingFile = path;
+        auto* w = new frmSWDesign(&host);
+        windows << w;
+        w->setTransferPauseMs(0);
+        w->setMyID(52);
+        w->setCounter(2);
+        w->Form_Load();
+        host.opening = false;
+        return w;
+    }
+
+    // The block's monthly table pasted and taken as its loads; then a catalogue model chosen.
+    void enterBlockLoads() {
+        ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+        loads = frmAvgBlock::create();
+        ASSERT_TRUE(loads->catalogueHasSeries());
+        click(loads, QStringLiteral("LONewCommand"));
+        click(loads, QStringLiteral("LOEqvHoursCommand_2"));
+        QStringList rows;
+        for (const char* r : kMonthlyTable)
+            rows << QString::fromLatin1(r);
+        QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        click(loads, QStringLiteral("cmdImport_3"));
+        click(loads, QStringLiteral("cmdImport_1"));
+        click(loads, QStringLiteral("LOSelectCommand"));
+        auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+        ASSERT_GT(models->count(), 1);
+        models->setEditText(models->itemText(1));
+        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("4"));
+        click(loads, QStringLiteral("LOSelectPumpCommand"));
+    }
+    // The window linked to the loads window as the main window's Link does it.
+    void link(frmSWDesign* w) {
+        host.avgBlockWindow = loads;
+        LoadsModule& l = *loads;
+        w->setLinkType(l.name());
+        w->setLoadsHome(&l);
+        l.setCaption(QStringLiteral("Average Block Loads - Surface Water Design Project #1"));
+        w->setImgLinkLight(8, true);
+        w->setImgLinkLight(6, false);
+        w->TransferLoadsVariablesIn();
+        l.InitializeHeatPumpLists();
+        w->Form_Activate();
+    }
+
+    StandaloneLoadsHost loadsHost;
+    StandaloneAvgBlockHost blockHost;
+    StandaloneSWHost host;
+    frmAvgBlock* loads = nullptr;
+    QList<frmSWDesign*> windows;
+    QStringList messages;
+    int answer = vbNo;
+};
+
+TEST_F(SurfaceWaterWindow, NewWindowShowsTheBuiltInDesignOnEveryPage) {
+    frmSWDesign* w = newWindow();
+    auto* tabs = in<QTabWidget>(w, QStringLiteral("SWTabs"));
+    ASSERT_EQ(tabs->count(), 7);
+    const char* captions[7] = {"Results",       "Fluid",    "Soil",       "Piping",
+                               "Surface Water", "Extra kW", "Information"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(tabs->tabText(i), QString::fromLatin1(captions[i]));
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_0")), QStringLiteral("55.0"));
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_3")), QStringLiteral("36.0"));
+    EXPECT_EQ(text(w, QStringLiteral("FLMinFlowText_1")), QStringLiteral("4.2"));
+    EXPECT_EQ(text(w, QStringLiteral("WALoopTempText_1")), QStringLiteral("39.2"));
+    EXPECT_EQ(text(w, QStringLiteral("WASurfaceAreaText")), QStringLiteral("4000"));
+    EXPECT_EQ(text(w, QStringLiteral("PIHeaderLengthText_1")), QStringLiteral("50.0"));
+    EXPECT_EQ(text(w, QStringLiteral("EKWPumpEfficiencyText")), QStringLiteral("80"));
+    // Average soil after loading: diffusivity 0.6, corrected 74.9 / 49.9 F.
+    EXPECT_EQ(w->design().soilDiffusivity, 0.6);
+    EXPECT_EQ(text(w, QStringLiteral("SOCorrectedTempText_0")), QStringLiteral("74.9"));
+    EXPECT_EQ(text(w, QStringLiteral("SOCorrectedTempText_1")), QStringLiteral("49.9"));
+    EXPECT_EQ(in<QComboBox>(w, QStringLiteral("WASurfaceWaterTypeCombo"))->currentText(),
+              QStringLiteral(" Pond"));
+    EXPECT_TRUE(w->calculationStale());
+    EXPECT_TRUE(w->summaryShown());
+    // The full layout: the summary's Calculate button, not the results page's.
+    EXPECT_FALSE(in<QWidget>(w, QStringLiteral("CACalculateCommand_0"))->isVisibleTo(w));
+    EXPECT_TRUE(in<QWidget>(w, QStringLiteral("CACalculateCommand_1"))->isVisibleTo(w));
+    EXPECT_EQ(w->design().project.currentDate, QDate::currentDate());
+}
+
+TEST_F(SurfaceWaterWindow, CalculateWithoutLoadsSaysSoAndChangesNothing) {
+    frmSWDesign* w = newWindow();
+    click(w, QStringLiteral("CACalculateCommand_1"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Not linked or no load information entered."));
+    EXPECT_EQ(w->design().totalCircuitLength[0], 0);
+    EXPECT_TRUE(w->calculationStale());
+}
+
+TEST_F(SurfaceWaterWindow, OutOfRangeEntriesTakeTheirDefaults) {
+    frmSWDesign* w = newWindow();
+    // Inlet 250 in the top strip: 85 F in both cooling boxes.
+    type(w, QStringLiteral("FLInletTempText_2"), QStringLiteral("250"));
+    EXPECT_EQ(w->design().inletTemp[0], 85);
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_0")), QStringLiteral("85.0"));
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_2")), QStringLiteral("85.0"));
+    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("250"));
+    EXPECT_EQ(w->design().inletTemp[1], 55);
+    // An emptied inlet box becomes 32 F on leaving.
+    type(w, QStringLiteral("FLInletTempText_1"), QString());
+    EXPECT_EQ(w->design().inletTemp[1], 32);
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_3")), QStringLiteral("32.0"));
+    // A flow of 2.5 gpm/ton is taken; letters store 0 and leaving gives 3.0.
+    type(w, QStringLiteral("FLFlowRateText"), QStringLiteral("2.5"));
+    EXPECT_EQ(w->design().flowRate, 2.5);
+    type(w, QStringLiteral("FLFlowRateText"), QStringLiteral("abc"));
+    EXPECT_EQ(w->design().flowRate, 3.0);
+    EXPECT_EQ(text(w, QStringLiteral("FLFlowRateText")), QStringLiteral("3.0"));
+    type(w, QStringLiteral("FLMinFlowText_0"), QStringLiteral("300"));
+    EXPECT_EQ(w->design().minflowRate[0], 3.0);
+    // Soil: -5 F ground gives 62; day 400 gives 225; an emptied winter day 34.
+    type(w, QStringLiteral("SOGroundTempText"), QStringLiteral("-5"));
+    EXPECT_EQ(w->design().groundTemp, 62);
+    type(w, QStringLiteral("SODayText_0"), QStringLiteral("400"));
+    EXPECT_EQ(w->design().extremeDay[0], 225);
+    type(w, QStringLiteral("SODayText_1"), QString());
+    EXPECT_EQ(w->design().extremeDay[1], 34);
+    // Water: winter 250 F gives 39.2.
+    type(w, QStringLiteral("WALoopTempText_1"), QStringLiteral("250"));
+    EXPECT_EQ(w->design().loopWaterTemp[1], 39.2);
+    // Power: 20000 kW additional gives 0; efficiency 120 gives 100.
+    type(w, QStringLiteral("EKWPumpPowerText_2"), QStringLiteral("20000"));
+    EXPECT_EQ(w->design().extraKW[2], 0);
+    type(w, QStringLiteral("EKWPumpEfficiencyText"), QStringLiteral("120"));
+    EXPECT_EQ(w->design().pumpMotorEfficiency, 100);
+    // Piping: 0 parallel circuits in the summary copy gives 1 in both boxes; 2.5 rounds to 2, 3.5 to 4.
+    type(w, QStringLiteral("PIParallelLoopsText_3"), QStringLiteral("0"));
+    EXPECT_EQ(w->design().parallelLoopNumber[1], 1);
+    EXPECT_EQ(text(w, QStringLiteral("PIParallelLoopsText_1")), QStringLiteral("1"));
+    type(w, QStringLiteral("PIParallelLoopsText_0"), QStringLiteral("2.5"));
+    EXPECT_EQ(w->design().parallelLoopNumber[0], 2);
+    type(w, QStringLiteral("PIParallelLoopsText_0"), QStringLiteral("3.5"));
+    EXPECT_EQ(w->design().parallelLoopNumber[0], 4);
+    type(w, QStringLiteral("PIHeaderLengthText_2"), QStringLiteral("-4"));
+    EXPECT_EQ(w->design().headerLength[2], 0);
+}
+
+TEST_F(SurfaceWaterWindow, WaterAndInletTemperaturesStayApart) {
+    frmSWDesign* w = newWindow();
+    type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("90"));
+    messages.clear();
+    type(w, QStringLiteral("WALoopTempText_0"), QStringLiteral("92"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              QStringLiteral(
+                  "The cooling inlet temperature cannot be less than the summer surface water temperature."));
+    EXPECT_NEAR(w->design().loopWaterTemp[0], 89.8, 1e-12);
+    EXPECT_EQ(text(w, QStringLiteral("WALoopTempText_0")), QStringLiteral("89.8"));
+}
+
+TEST_F(SurfaceWaterWindow, HeaderLinesAndLengthsExcludeEachOther) {
+    frmSWDesign* w = newWindow();
+    // No branch lines: the branch inputs are disabled.
+    EXPECT_FALSE(in<QLineEdit>(w, QStringLiteral("PIHeaderLengthText_3"))->isEnabled());
+    type(w, QStringLiteral("PIHeaderNumberText_1"), QStringLiteral("2"));
+    EXPECT_EQ(w->design().headerNumber[1], 2);
+    EXPECT_TRUE(in<QLineEdit>(w, QStringLiteral("PIHeaderLengthText_2"))->isEnabled());
+    // A primary length in water keeps the branch length in soil off.
+    type(w, QStringLiteral("PIHeaderLengthText_0"), QStringLiteral("20"));
+    EXPECT_FALSE(in<QLineEdit>(w, QStringLiteral("PIHeaderLengthText_3"))->isEnabled());
+    type(w, QStringLiteral("PIHeaderLengthText_0"), QStringLiteral("0"));
+    EXPECT_TRUE(in<QLineEdit>(w, QStringLiteral("PIHeaderLengthText_3"))->isEnabled());
+    type(w, QStringLiteral("PIHeaderLengthText_3"), QStringLiteral("10"));
+    EXPECT_EQ(w->design().headerLength[3], 10);
+    EXPECT_FALSE(in<QLineEdit>(w, QStringLiteral("PIHeaderLengthText_0"))->isEnabled());
+    // Back to no branch lines: their values go.
+    type(w, QStringLiteral("PIHeaderNumberText_1"), QStringLiteral("0"));
+    EXPECT_EQ(w->design().headerNumber[1], 0);
+    EXPECT_EQ(w->design().headerLength[3], 0);
+    EXPECT_EQ(text(w, QStringLiteral("PIHeaderLengthText_3")), QStringLiteral("0.0"));
+    // A primary count below 1 is 1; a fraction is kept.
+    type(w, QStringLiteral("PIHeaderNumberText_0"), QStringLiteral("0"));
+    EXPECT_EQ(w->design().headerNumber[0], 1);
+    type(w, QStringLiteral("PIHeaderNumberText_0"), QStringLiteral("2.5"));
+    EXPECT_EQ(w->design().headerNumber[0], 2.5);
+    // Choosing the 5 in. branch header takes its coefficients.
+    auto* branch = in<QComboBox>(w, QStringLiteral("PIHeaderPipeSizeCombo_1"));
+    branch->setCurrentIndex(9);
+    emit branch->activated(9);
+    EXPECT_EQ(w->design().headerPipeSize[1], 12);
+    EXPECT_EQ(w->design().headerWaterCoefficient[1], 0.022);
+    EXPECT_EQ(w->design().headerSoilCoefficient[1], 0.0024);
+}
+
+TEST_F(SurfaceWaterWindow, PumpPowerGivesTheRequiredInputPower) {
+    frmSWDesign* w = newWindow();
+    type(w, QStringLiteral("EKWPumpPowerText_1"), QStringLiteral("2")); // hP
+    EXPECT_NEAR(w->design().extraKW[1], 2 * 0.74571, 1e-12);
+    EXPECT_NEAR(w->design().extraKW[0], 2 * 0.74571 / 0.8, 1e-12);
+    EXPECT_EQ(text(w, QStringLiteral("EKWPumpPowerText_0")), QStringLiteral("1.9"));
+    // Metric: the same pump shows in kW, nothing stored changes.
+    w->setMetricCheck(1);
+    EXPECT_EQ(text(w, QStringLiteral("EKWPumpPowerText_1")), QStringLiteral("1.5"));
+    EXPECT_NEAR(w->design().extraKW[1], 2 * 0.74571, 1e-12);
+}
+
+TEST_F(SurfaceWaterWindow, UnitSwitchShowsMetricWithoutChangingStoredValues) {
+    frmSWDesign* w = newWindow();
+    const SurfaceWaterDesign before = w->design();
+    w->setMetricCheck(1);
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_1")), QStringLiteral("2.2"));   // 36 F
+    EXPECT_EQ(text(w, QStringLiteral("FLFlowRateText")), QStringLiteral("11.4"));     // 3 gpm/ton
+    EXPECT_EQ(text(w, QStringLiteral("SOHeaderDepthText")), QStringLiteral("1.22"));  // 4 ft
+    EXPECT_EQ(text(w, QStringLiteral("SOAirTempSwingText")), QStringLiteral("12.2")); // 22 F difference
+    EXPECT_EQ(text(w, QStringLiteral("WASurfaceAreaText")), QStringLiteral("371.8")); // 4000 x 0.09294
+    EXPECT_EQ(text(w, QStringLiteral("WALoopPipeDepthText")), QStringLiteral("3.7"));
+    EXPECT_EQ(text(w, QStringLiteral("SOCorrectedTempText_0")), QStringLiteral("23.8"));
+    w->setMetricCheck(0);
+    test::expectSameStoredValues(before, w->design());
+    EXPECT_EQ(w->design().headerDepth, 4);
+    EXPECT_EQ(w->design().airTempSwing, 22);
+}
+
+TEST_F(SurfaceWaterWindow, LinkedLoadsCalculateEndToEnd) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* w = newWindow();
+    link(w);
+    EXPECT_EQ(w->zoneNumber(), 1);
+    EXPECT_EQ(static_cast<LoadsModule*>(loads)->designLinkID(), 51);
+    EXPECT_TRUE(w->imgLinkLight(8));
+    // The design's project information goes to the loads window.
+    type(w, QStringLiteral("INProjectNameText"), QStringLiteral("Lake House"));
+    EXPECT_EQ(w->design().project.projectName, QStringLiteral("Lake House"));
+    // Describe the water body and the headers, then calculate.
+    type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("80"));
+    type(w, QStringLiteral("WALoopTempText_0"), QStringLiteral("70"));
+    type(w, QStringLiteral("PIHeaderLengthText_1"), QStringLiteral("100"));
+    click(w, QStringLiteral("CACalculateCommand_1"));
+    EXPECT_FALSE(w->calculationStale());
+    const SurfaceWaterDesign& d = w->design();
+    EXPECT_EQ(static_cast<LoadsModule*>(loads)->projectInformation().projectName,
+              QStringLiteral("Lake House"));
+    // July's peak of 100 kBtu/h leads the cooling design day block.
+    ASSERT_GT(d.peakLoad[0], 0);
+    EXPECT_NEAR(d.systemFlowRate[0], 3.0 * d.peakLoad[0] / 12, 1e-9);
+    EXPECT_GT(d.totalCircuitLength[0], 0);
+    // The same inputs through the engine alone give the same lengths.
+    SurfaceWaterDesign again = d;
+    calculateSurfaceWater(again, false);
+    EXPECT_EQ(again.totalCircuitLength, d.totalCircuitLength);
+    EXPECT_EQ(text(w, QStringLiteral("CATotalLengthLabel_0")), Format(d.totalCircuitLength[0], u"###0.0"));
+    EXPECT_EQ(text(w, QStringLiteral("CATotalLengthLabel_4")), Format(d.totalCircuitLength[0], u"###0.0"));
+    EXPECT_EQ(text(w, QStringLiteral("CAFlowRateLabel_0")), Format(d.systemFlowRate[0], u"###0.0"));
+    EXPECT_EQ(text(w, QStringLiteral("CAUnitInletLabel_6")), QStringLiteral("80.0"));
+    // A changed input marks the results stale until the next Calculate.
+    type(w, QStringLiteral("PILoopHeadLossText_0"), QStringLiteral("4"));
+    EXPECT_TRUE(w->calculationStale());
+}
+
+TEST_F(SurfaceWaterWindow, DesignFileRoundTripThroughWindows) {
+    QTemporaryDir dir;
+    frmSWDesign* w = newWindow();
+    SurfaceWaterDesign values = test::everyValueSet();
+    values.workingZoneFile.clear(); // unlinked: no zone file to look for
+    values.linkType.clear();
+    values.zoneNumber = 0;
+    SurfaceWaterDesign& d = w->design();
+    const int id = d.myID, slot = d.Counter;
+    d = values;
+    d.myID = id;
+    d.Counter = slot;
+    const QString path = dir.filePath(QStringLiteral("a.b.cvn"));
+    ASSERT_TRUE(w->saveCVNFile(path));
+    frmSWDesign* back = openWindow(path);
+    ASSERT_TRUE(back->openedOk());
+    SurfaceWaterDesign expected = values;
+    expected.workingZoneDirectory = values.workingZoneDirectory;
+    test::expectSameStoredValues(expected, back->design());
+    EXPECT_EQ(back->Caption(), QStringLiteral("Surface Water Design Project - a"));
+    EXPECT_EQ(back->FileName(), QStringLiteral("a.b.cvn"));
+    EXPECT_FALSE(back->calculationStale());
+    // The pages show what was read.
+    EXPECT_EQ(text(back, QStringLiteral("INProjectNameText")), QStringLiteral("Lake House"));
+    EXPECT_EQ(text(back, QStringLiteral("FLInletTempText_0")), QStringLiteral("85.5"));
+    EXPECT_EQ(text(back, QStringLiteral("PIHeaderNumberText_0")), QStringLiteral("2"));
+    EXPECT_TRUE(in<QAbstractButton>(back, QStringLiteral("PISlinkyOption_0"))->isChecked());
+    EXPECT_TRUE(in<QAbstractButton>(back, QStringLiteral("FLAutoEntryCheck"))->isChecked());
+    EXPECT_EQ(in<QComboBox>(back, QStringLiteral("WASurfaceWaterTypeCombo"))->currentText(),
+              QStringLiteral(" River"));
+    EXPECT_EQ(text(back, QStringLiteral("CATotalLengthLabel_0")),
+              Format(values.totalCircuitLength[0], u"###0.0"));
+    // The file written again by the reopened window is the same file.
+    const QString again = dir.filePath(QStringLiteral("again.cvn"));
+    ASSERT_TRUE(back->saveCVNFile(again));
+    EXPECT_EQ(readTextLines(again).mid(17), readTextLines(path).mid(17));
+}
+
+TEST_F(SurfaceWaterWindow, UnreadableDesignFileClosesTheNewWindowUnseen) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.cvn"));
+    QStringList lines = surfaceWaterDesignFileLines(test::everyValueSet()).mid(0, 40);
+    TextFileWriter f;
+    for (const QString& l : lines)
+        f.line(l);
+    ASSERT_TRUE(f.commit(path));
+    frmSWDesign* w = openWindow(path);
+    EXPECT_FALSE(w->openedOk());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 62"))) << messages[0].toStdString();
+}
+
+TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
+    frmSWDesign* w = newWindow();
+    type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("85"));
+    type(w, QStringLiteral("WASurfaceAreaText"), QStringLiteral("2500"));
+    ASSERT_TRUE(w->saveINIFile());
+    EXPECT_TRUE(QFile::exists(QDir(documentsPath()).filePath(QStringLiteral("cvnsw.ini"))));
+    frmSWDesign* next = newWindow();
+    EXPECT_EQ(next->design().inletTemp[0], 85);
+    EXPECT_EQ(next->design().surfaceArea, 2500);
+    EXPECT_EQ(text(next, QStringLiteral("FLInletTempText_2")), QStringLiteral("85.0"));
+    // A settings file cut short says why and leaves the built-in values.
+    TextFileWriter cut;
+    for (const QString& l : surfaceWaterSettingsFileLines(next->design()).mid(0, 30))
+        cut.line(l);
+    ASSERT_TRUE(cut.commit(QDir(documentsPath()).filePath(QStringLiteral("cvnsw.ini"))));
+    messages.clear();
+    frmSWDesign* third = newWindow();
+    EXPECT_EQ(third->design().inletTemp[0], 55);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 62")));
+}
+
+TEST_F(SurfaceWaterWindow, FailedWriteKeepsTheOldFileAndTheWindow) {
+    QTemporaryDir dir;
+    frmSWDesign* w = newWindow();
+    w->setFileName(QStringLiteral("lake.cvn"));
+    w->setDirectoryName(dir.path());
+    w->setCurrentFileCheck(true);
+    const QString path = dir.filePath(QStringLiteral("lake.cvn"));
+    ASSERT_TRUE(w->saveCVNFile(path));
+    const QByteArray before = fileBytes(path);
+    type(w, QStringLiteral("INProjectNameText"), QStringLiteral("Changed"));
+    messages.clear();
+    {
+        // The disk takes no more than 200 bytes of a file.
+        test::FileSizeLimit limit(200);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(w->saveCVNFile(path));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(fileBytes(path), before);
+        // Closing with Yes when the save fails keeps the window open.
+        answer = vbYes;
+        EXPECT_FALSE(w->Form_Unload());
+    }
+    EXPECT_EQ(host.slotsCleared, 0);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(host.cancelled);
+}
+
+TEST_F(SurfaceWaterWindow, CancelledCloseLeavesTheLinkedLoadsWindowAlone) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* w = newWindow();
+    link(w);
+    const QString caption = static_cast<LoadsModule*>(loads)->Caption();
+    const int zones = static_cast<LoadsModule*>(loads)->zoneNumber();
+    answer = vbCancel;
+    EXPECT_FALSE(w->Form_Unload());
+    EXPECT_EQ(host.cleanups, 0);
+    EXPECT_EQ(host.slotsCleared, 0);
+    EXPECT_EQ(static_cast<LoadsModule*>(loads)->Caption(), caption);
+    EXPECT_EQ(static_cast<LoadsModule*>(loads)->zoneNumber(), zones);
+    // Closing with No lets the window go and the link end.
+    answer = vbNo;
+    EXPECT_TRUE(w->Form_Unload());
+    EXPECT_EQ(host.cleanups, 1);
+    EXPECT_EQ(host.slotsCleared, 1);
+}
+
+TEST_F(SurfaceWaterWindow, ActivationPushesTheDesignsOwnLoadsBack) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* a = newWindow();
+    link(a);
+    const int zones = a->zoneNumber();
+    ASSERT_GT(zones, 0);
+    // Another design takes the loads window over.
+    static_cast<LoadsModule*>(loads)->setDesignLinkID(99);
+    a->Form_Activate();
+    EXPECT_EQ(static_cast<LoadsModule*>(loads)->designLinkID(), 51);
+    EXPECT_EQ(static_cast<LoadsModule*>(loads)->zoneNumber(), zones);
+    EXPECT_EQ(static_cast<LoadsModule*>(loads)->Caption(),
+              QStringLiteral("Average Block Loads - Surface Water Design Project #1"));
+}
+
+TEST_F(SurfaceWaterWindow, PrintSaysTheReportIsNotBuilt) {
+    frmSWDesign* w = newWindow();
+    w->Print_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Surface Water Report: not available in this version."));
+}
+
+} // namespace
+} // namespace cvn

@@ -1,0 +1,113 @@
+#pragma once
+// What the surface water window needs of the main window: the menu and
+// toolbar commands it enables, the view and unit menus, its registry slot,
+// the open loads windows, the Save command and the small tools it opens.
+// The main window implements it (app/ui); StandaloneSWHost keeps the same
+// state for a window that runs without a main window.
+
+#include "contracts/core/WindowKind.h"
+
+#include <QString>
+
+namespace cvn {
+
+class DesignModule;
+class LoadsModule;
+
+enum class SWCommand {
+    FileSave,       // mnuFileSave
+    FileSaveAs,     // mnuFileSaveAs
+    FilePrint,      // mnuFilePrint (Print Preview)
+    FilePrintSetup, // mnuFilePrintSetup
+    FileExportIDF,  // mnuFileExportIDF
+    ToolbarSave,    // tbrMain button 3
+    ToolbarPrint,   // tbrMain button 4
+};
+
+class SWHost {
+public:
+    virtual ~SWHost() = default;
+
+    // ---- Menus, toolbar and view ----
+    virtual void setCommandEnabled(SWCommand command, bool enabled) = 0;
+    virtual bool metricMenuChecked() const = 0;        // Units > Metric
+    virtual void setUnitMenus(bool metricChecked) = 0; // both items enabled, one checked
+    virtual bool residentialView() const = 0;          // View > Residential
+    virtual bool includeDesignerDetails() const = 0;   // Settings > Include Designer Details in Projects
+    virtual int PrintOption() const = 0;
+
+    // ---- Registry ----
+    virtual int windowCounter() const = 0;
+    virtual void addToWindowCounter(int delta) = 0;
+    // The window's closing: its slot flag cleared, its open file entry emptied.
+    virtual void clearSurfaceWaterSlot(int slot) = 0;
+    virtual bool openCall() const = 0;
+    virtual QString designModuleFilename() const = 0;
+    virtual bool saveCancelled() const = 0;
+    virtual void setSaveCancelled(bool cancelled) = 0;
+    virtual QString activeChildCaption() const = 0;
+
+    // ---- Loads windows ----
+    virtual LoadsModule* zoneManager() const = 0; // while open, else none
+    virtual LoadsModule* avgBlock() const = 0;
+    virtual LoadsModule* openZoneManager() = 0; // Loads > Zone Manager (opens or brings forward)
+    virtual LoadsModule* openAvgBlock() = 0;
+    virtual int linkCount(WindowKind loads) const = 0;
+    virtual void cleanupLinks(LoadsModule& loads) = 0;
+
+    // ---- Commands ----
+    // File > Save for this window (Save As when it has no file yet).
+    virtual void fileSave(DesignModule& window) = 0;
+    // The pump power calculator and the soil property tables; nothing without a main window.
+    virtual void openPumpPowerCalculator() {}
+    virtual void openSoilTables() {}
+};
+
+// The host state of a window without a main window.
+class StandaloneSWHost : public SWHost {
+public:
+    bool metric = false;
+    bool residential = false;
+    bool designerDetails = false;
+    int printOption = 0;
+    int counter = 0;
+    bool opening = false;
+    QString openingFile;
+    bool cancelled = false;
+    QString activeCaption;
+    LoadsModule* zoneManagerWindow = nullptr;
+    LoadsModule* avgBlockWindow = nullptr;
+    int zoneManagerLinks = 0;
+    int avgBlockLinks = 0;
+    int cleanups = 0;
+    int slotsCleared = 0;
+    bool commands[7] = {};
+
+    void setCommandEnabled(SWCommand c, bool on) override { commands[int(c)] = on; }
+    bool metricMenuChecked() const override { return metric; }
+    void setUnitMenus(bool metricChecked) override { metric = metricChecked; }
+    bool residentialView() const override { return residential; }
+    bool includeDesignerDetails() const override { return designerDetails; }
+    int PrintOption() const override { return printOption; }
+    int windowCounter() const override { return counter; }
+    void addToWindowCounter(int delta) override { counter += delta; }
+    void clearSurfaceWaterSlot(int) override { ++slotsCleared; }
+    bool openCall() const override { return opening; }
+    QString designModuleFilename() const override { return openingFile; }
+    bool saveCancelled() const override { return cancelled; }
+    void setSaveCancelled(bool c) override { cancelled = c; }
+    QString activeChildCaption() const override { return activeCaption; }
+    LoadsModule* zoneManager() const override { return zoneManagerWindow; }
+    LoadsModule* avgBlock() const override { return avgBlockWindow; }
+    LoadsModule* openZoneManager() override { return zoneManagerWindow; }
+    LoadsModule* openAvgBlock() override { return avgBlockWindow; }
+    int linkCount(WindowKind loads) const override {
+        return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
+    }
+    void cleanupLinks(LoadsModule&) override { ++cleanups; }
+    // Save to the window's own file (Save As is the main window's): a window
+    // without a file, or a failed write, sets saveCancelled.
+    void fileSave(DesignModule& window) override;
+};
+
+} // namespace cvn
