@@ -1024,7 +1024,9 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
             put(col, inputs ? perSqm(table(mode, &fin::SystemCosts::controlsCost))
                             : -a.lifeCycleSalvageCost[mode]);
         }
-        put("Total Lifecycle Salvage Cost", -a.totalLifecycleSalvageCost);
+        // The engine marks "never replaced, no salvage" with a value that is no amount.
+        const bool noSalvage = a.totalLifecycleSalvageCost == fin::kNoSalvage;
+        put("Total Lifecycle Salvage Cost", noSalvage ? 0.0 : -a.totalLifecycleSalvageCost);
         put("Equipment Replacement Period Cooling", int(table(0, &fin::SystemCosts::replacementPeriod)));
         put("Equipment Replacement Period Heating", int(table(1, &fin::SystemCosts::replacementPeriod)));
         putModes("Lifecycle Total Cost", a.lifeCycleTotalCost);

@@ -322,6 +322,9 @@ TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
     EXPECT_NEAR(rows[0].value(QStringLiteral("Unit Efficiency Heating")).toDouble(), 85.0, 1e-9);
     EXPECT_NEAR(rows[1].value(QStringLiteral("Unit Efficiency Cooling")).toDouble(), 10.236, 1e-9);
     EXPECT_EQ(rows[0].value(QStringLiteral("Project ID")).toInt(), 1);
+    // No replacement period in the cost table: no salvage, not the engine's marker of it.
+    ASSERT_EQ(w->model().alternateSystem[0].totalLifecycleSalvageCost, fin::kNoSalvage);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Total Lifecycle Salvage Cost")).toDouble(), 0.0);
     // The report lists one band per row.
     ASSERT_EQ(p.document->data().count(), 1);
     EXPECT_EQ(p.document->data().rows[0].chapter(QStringLiteral("SystemDetails")).count(), 2);
