@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -406,4 +407,44 @@ TEST_F(FinanceReports, ACaptionThatIsNoNumberStopsTheReportWithItsName) {
     EXPECT_TRUE(openReportPreviews().isEmpty());
     // The other layouts do not read that box and still print.
     EXPECT_NE(ShowFinanceReport(FinanceReportKind::Concise, w->reportSource()), nullptr);
+}
+
+TEST_F(FinanceReports, HeaderCarriesTheProjectAndTheLogosByTheLogoSettings) {
+    fin::FinanceProjectInformation& p = w->model().project;
+    p.projectName = QStringLiteral("Library loop");
+    p.clientName = QStringLiteral("County");
+    p.currentDate = QDate(2026, 3, 7);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    struct Case {
+        bool custom, loaded;
+        bool visible;
+        int alignment;
+    };
+    // Custom logo on with a picture: shown at the top right; on without
+    // one: hidden; off: as the layout stores it (hidden, no picture).
+    for (const Case& k :
+         {Case{true, true, true, 1}, Case{true, false, false, 0}, Case{false, true, false, 0}}) {
+        ReportLogo logo;
+        logo.loadReportLogoFromFile = k.custom;
+        logo.LogoImageExists = k.loaded;
+        if (k.loaded) logo.logoImage = picture;
+        for (FinanceReportKind kind : {FinanceReportKind::Concise, FinanceReportKind::DetailedInputs}) {
+            const ReportLayout l = buildFilledFinanceReport(kind, w->reportSource(), logo);
+            const ReportControl* custom = l.control(QStringLiteral("imgLogo"));
+            ASSERT_TRUE(custom);
+            EXPECT_EQ(custom->visible, k.visible) << k.custom << k.loaded;
+            EXPECT_EQ(custom->pictureAlignment, k.alignment);
+            EXPECT_EQ(custom->picture.isNull(), !(k.custom && k.loaded));
+            const ReportControl* program = l.control(QStringLiteral("imgLogo2"));
+            EXPECT_TRUE(program->visible);
+            EXPECT_FALSE(program->picture.isNull());
+            EXPECT_EQ(caption(l, "ProjectNameTextLabel"), QStringLiteral("Library loop"));
+            EXPECT_EQ(caption(l, "ClientNameTextLabel"), QStringLiteral("County"));
+            EXPECT_EQ(caption(l, "DateTextLabel"), QStringLiteral("3/7/2026"));
+            EXPECT_EQ(caption(l, "AddressLine2TextLabel"), QString());
+            EXPECT_EQ(caption(l, "FaxLabel"), QStringLiteral("Fax:"));
+            EXPECT_EQ(caption(l, "CVNTitleLabel"), QStringLiteral("Corvane"));
+        }
+    }
 }
