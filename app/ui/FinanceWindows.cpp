@@ -7,6 +7,7 @@
 #include "finance/ui/FinanceDesignSource.h"
 #include "finance/ui/frmFinance.h"
 #include "contracts/core/DesignModule.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -67,6 +68,7 @@ bool openFinance(CorvaneWindowManager& m) {
                                11000);
     };
     window->openGraph = [] { openFinanceGraph(chartHost()); };
+    window->printReports = [window] { PrintFinanceReport(window->reportSource()); };
     window->Form_Load();
     QAction* metric = main.menuItem(QStringLiteral("Metric"));
     if (QAction* english = main.menuItem(QStringLiteral("English"))) english->setEnabled(true);

@@ -415,13 +415,13 @@ void frmFinance::updCurrentSystem_Change(int index) {
 
 // ---- Calculate --------------------------------------------------------------------------------
 
-void frmFinance::runCalculate(bool suppressFiles) {
+bool frmFinance::runCalculate(bool suppressFiles) {
     m.csvWriteSuppressed = suppressFiles;
     const FinanceRun run = CalculateFinance(m);
     m.csvWriteSuppressed = false;
     if (!run.ok()) {
         MsgBox(this, run.check.message, vbExclamation);
-        return;
+        return false;
     }
     if (!run.fileError.isEmpty()) MsgBox(this, run.fileError, vbExclamation);
     for (int mode : {kCooling, kHeating})
@@ -433,6 +433,7 @@ void frmFinance::runCalculate(bool suppressFiles) {
     ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"))->setStyleSheet(QString());
     ctl<QPushButton>(QStringLiteral("finGraphCommand"))->show();
     enableSave();
+    return true;
 }
 
 void frmFinance::CACalculateCommand_Click() {
@@ -574,7 +575,9 @@ void frmFinance::btnFinanceImport_Click() {
 // ---- Print and close ---------------------------------------------------------------------------
 
 void frmFinance::FIPrintCommand_Click() {
-    runCalculate(false);
+    // An analysis that cannot be calculated prints no report: the message
+    // above says why, and the results on show are not this analysis's.
+    if (!runCalculate(false)) return;
     if (printReports)
         printReports();
     else {

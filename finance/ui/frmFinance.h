@@ -13,6 +13,7 @@
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
+#include "finance/ui/FinanceReportAdapter.h"
 
 #include <QWidget>
 #include <functional>
@@ -51,7 +52,7 @@ public:
     std::function<QList<DesignChoice>()> designChoices;
     std::function<void()> openGraph;                       // a new finance chart window
     std::function<void(const QString& page)> openHelpPage; // "C02EmissionsRates", "WaterUsageRates"
-    std::function<void()> printReports;                    // the finance reports (none yet)
+    std::function<void()> printReports;                    // the finance reports of reportSource()
     std::function<bool()> saveCancelled;                   // the main window's close sequence was cancelled
     std::function<void()> onUnload;                        // the window closes
 
@@ -59,6 +60,10 @@ public:
     FinanceModel& model() { return m; }
     const FinanceModel& model() const { return m; }
     FinanceGraphAdapter& graphSource() { return *m_graph; }
+    // What the finance reports read of the window.
+    FinanceReportSource& reportSource() { return m_report; }
+    // The finance report chosen in the report selection dialog (1 to 5, 0 none).
+    int16_t FIPrintOption = 0;
     bool fillingControls = false;
     QString financeDirectory;      // folder of the project file, relative to the documents folder
     bool financeFileCheck = false; // a project file was saved or opened in this window
@@ -134,7 +139,7 @@ private:
     bool metric() const;
     void enableSave();
     void showAllPages();
-    void runCalculate(bool suppressFiles);
+    bool runCalculate(bool suppressFiles); // false when the analysis could not be calculated
     void setHybridOtherFuelLabels(int index);
     void updateAltHours(int mode);
     void setAltCapacities(int mode);
@@ -144,6 +149,7 @@ private:
 
     FinanceModel m;
     std::unique_ptr<FinanceGraphAdapter> m_graph;
+    FinanceReportAdapter m_report{*this};
     std::map<QString, NumericBox*> m_boxes;
     QCheckBox* m_metricCheck = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -2,8 +2,10 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "contracts/core/FinanceReportSource.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
+#include "reports/core/FinanceReportFill.h"
 #include "reports/core/ProjectReportFill.h"
 #include "reports/core/ZoneReportFill.h"
 #include "reports/core/ZoneReportTables.h"
@@ -152,6 +154,37 @@ ReportPreparation prepareZoneReport(ZoneReportKind kind, ZoneReportSource& windo
 
     ReportLayout layout = buildZoneReportLayout(kind);
     result.fillError = runFill([&] { FillZoneReport(layout, kind, window, logo); });
+    if (!result.fillError)
+        result.document = std::make_unique<ReportDocument>(std::move(layout), std::move(data));
+    return result;
+}
+
+std::optional<FinanceReportKind> financeReportForOption(int printOption) {
+    if (printOption < 1 || printOption > 5) return std::nullopt;
+    return static_cast<FinanceReportKind>(printOption);
+}
+
+ReportPreparation prepareFinanceReport(FinanceReportKind kind, const FinanceReportSource& window,
+                                       const ReportLogo& logo) {
+    ReportPreparation result;
+    std::shared_ptr<ReportRowSet> data;
+    if (financeReportListsAlternates(kind)) {
+        auto database = ReportDatabase::openForWriting(ReportDatabaseKind::Finance, &result.databaseError,
+                                                       &result.databaseNotice);
+        if (!database) return result;
+        bool written = false;
+        result.fillError = runFill([&] {
+            written = FillFinanceReportTables(*database, window, kind == FinanceReportKind::DetailedInputs,
+                                              &result.databaseError);
+        });
+        if (result.fillError || !written) return result;
+        data = database->reportData(&result.databaseError);
+        if (!data) return result;
+    } else {
+        data = ReportDatabase::parentRowsOnly(ReportDatabaseKind::Finance);
+    }
+    ReportLayout layout;
+    result.fillError = runFill([&] { layout = buildFilledFinanceReport(kind, window, logo); });
     if (!result.fillError)
         result.document = std::make_unique<ReportDocument>(std::move(layout), std::move(data));
     return result;

@@ -6,6 +6,7 @@
 // fails are reported apart, so that the caller can say why no report opens.
 
 #include "common/core/VbError.h"
+#include "reports/core/FinanceReportLayouts.h"
 #include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ReportDatabase.h"
 #include "reports/core/ReportDocument.h"
@@ -18,6 +19,7 @@
 namespace cvn {
 
 class BoreholeReportSource;
+class FinanceReportSource;
 class ZoneReportSource;
 
 struct ReportPreparation {
@@ -58,5 +60,14 @@ ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSo
 // ---- Zone reports ----
 // Rewrites the zone report database from the window, builds and fills the layout.
 ReportPreparation prepareZoneReport(ZoneReportKind kind, ZoneReportSource& window, const ReportLogo& logo);
+
+// ---- Finance reports ----
+// The report of a selection (FIPrintOption 1 to 5); nothing for any other value.
+std::optional<FinanceReportKind> financeReportForOption(int printOption);
+// The two detailed layouts rewrite the alternate-system rows of the finance
+// report database (fresh rows at every print) and list them; the other three
+// print from labels only and need no database.
+ReportPreparation prepareFinanceReport(FinanceReportKind kind, const FinanceReportSource& window,
+                                       const ReportLogo& logo);
 
 } // namespace cvn

@@ -1,4 +1,4 @@
-// Every borehole and zone layout filled from a standard design, in English
+// Every borehole, zone and finance layout filled from a standard design, in English
 // and in Japanese, laid out and written to PDF; the renderer's own layout
 // data must show pages an engineer can hand on: every text fits its box,
 // no page is empty, no table row or text line is split across pages, no
@@ -6,14 +6,21 @@
 // repeat their column headings. A few pages are kept as pictures in the
 // build folder (report-pages) for a look by eye.
 #include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "finance/core/FinanceModel.h"
+#include "finance/ui/frmFinance.h"
 #include "reports/core/ReportDocument.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/tests/ReportFixtures.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -363,4 +370,97 @@ TEST(RenderedReports, ZoneLayoutsInEnglishAndJapanese) {
             if (kind == ZoneReportKind::Concise) savePages(*prepared.document, stem, {0, 1});
         }
     }
+}
+
+namespace {
+
+// A finance analysis as a user enters it: geothermal heat pumps with a
+// natural-gas hybrid heater, three alternate systems, a long project name.
+void standardFinance(fin::frmFinance& w, bool metric) {
+    auto type = [&w](const QString& name, const QString& text) {
+        auto* e = w.findChild<QLineEdit*>(name);
+        ASSERT_TRUE(e) << name.toStdString();
+        e->setText(text);
+        w.box(name)->leave();
+    };
+    auto choose = [&w](const QString& name, int textId) {
+        auto* combo = w.findChild<QComboBox*>(name);
+        ASSERT_TRUE(combo) << name.toStdString();
+        const int i = combo->findText(GetResourceText(textId));
+        ASSERT_GE(i, 0) << name.toStdString() << " " << textId;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    };
+    w.MetricCheck()->setChecked(false);
+    for (int mode : {0, 1}) {
+        type(QStringLiteral("txtGeoInstalledCapacity_%1").arg(mode), QStringLiteral("1234.5"));
+        type(QStringLiteral("txtGeoEqvFullLoadHours_%1").arg(mode), QStringLiteral("1800"));
+        type(QStringLiteral("txtGeoCirculationPumpPower_%1").arg(mode), QStringLiteral("7.5"));
+        type(QStringLiteral("txtGeoCirculationPumpMotorEfficiency_%1").arg(mode), QStringLiteral("85"));
+    }
+    type(QStringLiteral("txtGeoSeasonalEfficiency_0"), QStringLiteral("16.5"));
+    type(QStringLiteral("txtGeoSeasonalEfficiency_1"), QStringLiteral("3.8"));
+    choose(QStringLiteral("cbxHybridEquipmentType_1"), 9003);
+    choose(QStringLiteral("cbxHybridFuelType_1"), 11112);
+    type(QStringLiteral("txtHybridInstalledCapacity_1"), QStringLiteral("500"));
+    type(QStringLiteral("txtHybridEqvFullLoadHours_1"), QStringLiteral("400"));
+    type(QStringLiteral("txtHybridUnitEfficiency_1"), QStringLiteral("85"));
+    fin::FinanceModel& m = w.model();
+    for (int i = 0; i < 3; ++i) {
+        fin::SystemDetails& a = m.alternateSystem[i];
+        a.equipmentName[0] = GetResourceText(i == 1 ? 11023 : 11022);
+        a.fuelType[0] = GetResourceText(11110);
+        a.installedCapacity[0] = 1500;
+        a.unitEfficiency[0] = 3.2 + i;
+        a.equipmentName[1] = GetResourceText(9003);
+        a.fuelType[1] = GetResourceText(11112);
+        a.installedCapacity[1] = 1500;
+        a.unitEfficiency[1] = 0.82;
+    }
+    m.project.projectName = QStringLiteral("North Campus Library and Student Centre Ground Loop, Phase Two "
+                                           "(geothermal retrofit of the east wing)");
+    m.project.designerName = QStringLiteral("A. Engineer");
+    m.project.clientName = QStringLiteral("Northfield County School District");
+    m.project.addressLine1 = QStringLiteral("1200 University Avenue");
+    m.project.city = QStringLiteral("Springfield");
+    m.project.currentDate = QDate(2026, 12, 17);
+    m.project.projectStartDate = QDate(2027, 3, 1);
+    w.MetricCheck()->setChecked(metric);
+    w.findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->click();
+}
+
+} // namespace
+
+TEST(RenderedReports, FinanceLayoutsInEnglishAndJapanese) {
+    QTemporaryDir dir;
+    setMsgBoxAnswerer([](const MsgBoxCall& call) {
+        ADD_FAILURE() << call.text.toStdString();
+        return vbOK;
+    });
+    const FinanceReportKind kinds[] = {FinanceReportKind::Concise, FinanceReportKind::Detailed,
+                                       FinanceReportKind::ConciseInputs, FinanceReportKind::DetailedInputs,
+                                       FinanceReportKind::Analysis};
+    for (const LanguageRun& run : Runs) {
+        Language language(run.lcid);
+        if (!language.loaded) {
+            ADD_FAILURE() << "language library " << run.lcid << " not built";
+            continue;
+        }
+        auto* window = new fin::frmFinance;
+        window->Form_Load();
+        standardFinance(*window, run.metric);
+        for (FinanceReportKind kind : kinds) {
+            ReportPreparation prepared = prepareFinanceReport(kind, window->reportSource(), ReportLogo{});
+            ASSERT_TRUE(prepared.document)
+                << prepared.databaseError.toStdString()
+                << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
+            const QString stem =
+                prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
+            checkAndExport(*prepared.document, stem, dir);
+            savePages(*prepared.document, stem, {0, 1, 2, 3});
+        }
+        window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
+        delete window;
+    }
+    setMsgBoxAnswerer(nullptr);
 }

@@ -1,12 +1,14 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "common/ui/MessageBox.h"
+#include "contracts/core/FinanceReportSource.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/core/ReportText.h"
 #include "reports/ui/ReportHost.h"
 #include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmFinanceOptions.h"
 #include "reports/ui/frmPROptions.h"
 #include "reports/ui/frmZNOptions.h"
 
@@ -15,7 +17,8 @@ namespace cvn {
 namespace {
 
 // Shows what went wrong while a report was prepared; true when a report can be shown.
-bool reportPrepared(const ReportPreparation& prepared, bool reportMissingMember) {
+bool reportPrepared(const ReportPreparation& prepared, bool reportMissingMember,
+                    bool reportAnyFillError = false) {
     QWidget* parent = reportHost().mainWindow();
     if (!prepared.notCalculated.isEmpty()) {
         MsgBox(parent, prepared.notCalculated, vbExclamation);
@@ -30,7 +33,8 @@ bool reportPrepared(const ReportPreparation& prepared, bool reportMissingMember)
         const int n = prepared.fillError->number();
         // A window the report reads from that is gone (91) is said too: the
         // user would otherwise wait for a report that never comes.
-        if (n == ErrOutOfMemory || n == ErrObjectNotSet || (reportMissingMember && n == ErrMissingMember))
+        if (reportAnyFillError || n == ErrOutOfMemory || n == ErrObjectNotSet ||
+            (reportMissingMember && n == ErrMissingMember))
             ShowErrorMessage(parent, prepared.fillError->messageText());
         return false;
     }
@@ -68,6 +72,24 @@ void PrintLoadsReport(ZoneReportSource& window) {
     const int option = window.LOPrintOption();
     if (option < 1 || option > 5) return;
     ShowZoneReport(static_cast<ZoneReportKind>(option), window);
+}
+
+ReportPreviewWindow* ShowFinanceReport(FinanceReportKind kind, FinanceReportSource& window) {
+    const ReportHost& host = reportHost();
+    ReportPreparation prepared = prepareFinanceReport(kind, window, host.reportLogo());
+    // Every failure is said: a value that is no number names itself, and the
+    // user should not wait for a report that never comes.
+    if (!reportPrepared(prepared, true, true)) return nullptr;
+    return showReportPreview(std::move(prepared.document), host.mainWindow());
+}
+
+void PrintFinanceReport(FinanceReportSource& window) {
+    {
+        frmFinanceOptions dialog(window, reportHost().mainWindow());
+        runReportDialog(dialog);
+    }
+    const auto kind = financeReportForOption(window.FIPrintOption());
+    if (kind) ShowFinanceReport(*kind, window);
 }
 
 } // namespace cvn

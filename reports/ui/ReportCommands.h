@@ -12,13 +12,21 @@
 // PrintLoadsReport: the Print button of a loads window: the zone report
 // options dialog, the zone report database rewritten from the window, the
 // chosen zone report filled and shown.
+//
+// PrintFinanceReport: the Print button of the finance window, after its
+// calculation: the finance report selection dialog, then the chosen report
+// (the detailed ones over fresh alternate-system rows of the finance report
+// database) filled and shown. A report that cannot be made says why in a
+// message and shows nothing.
 
+#include "reports/core/FinanceReportLayouts.h"
 #include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ZoneReportLayouts.h"
 
 namespace cvn {
 
 class BoreholeReportSource;
+class FinanceReportSource;
 class ZoneReportSource;
 class ReportPreviewWindow;
 
@@ -30,5 +38,9 @@ ReportPreviewWindow* ShowBoreholeReportForOption(int printOption, BoreholeReport
 void PrintLoadsReport(ZoneReportSource& window);
 // The zone report of a code (1 to 5), without the dialog.
 ReportPreviewWindow* ShowZoneReport(ZoneReportKind kind, ZoneReportSource& window);
+
+void PrintFinanceReport(FinanceReportSource& window);
+// The finance report of a kind, without the dialog.
+ReportPreviewWindow* ShowFinanceReport(FinanceReportKind kind, FinanceReportSource& window);
 
 } // namespace cvn

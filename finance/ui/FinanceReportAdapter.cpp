@@ -1,0 +1,147 @@
+#include "finance/ui/FinanceReportAdapter.h"
+
+#include "common/core/VbError.h"
+#include "finance/ui/frmFinance.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <iterator>
+
+namespace cvn::fin {
+
+namespace {
+
+// The window's name of each control the reports read, in FinanceControl order.
+const char* const ControlNames[] = {
+    "lblGeothermalCosts",
+    "lblAlternateCosts",
+    "lblAltSystemName",
+    "lblGeothermal",
+    "lblAnnualRunningHoursUnits",
+    "lblHeatPumpEfficiencyUnits",
+    "lblRequiredInputPower",
+    "lblRequiredInputPowerUnits",
+    "lblCirculationPumpPower",
+    "lblCirculationPumpPowerUnits",
+    "lblCirculationPumpEfficiency",
+    "lblCirculationPumpEfficiencyUnits",
+    "lblGeoAdditionalPowerUnits",
+    "lblGeoCirculationPumpInputPower",
+    "lbLAunits",
+    "lblSeasonalTotalAnnualPower",
+    "lblAnnualRunningTime",
+    "lblHybridType",
+    "lblFuelType",
+    "lblHybridDetails",
+    "lblHybridEfficiencyUnits",
+    "lblHybridWaterUsage",
+    "lblHybridWaterUsageUnits",
+    "lblHybridOtherFuel",
+    "lblHybridOtherFuelUnits",
+    "lblHybridRequiredWater",
+    "txtGeoEqvFullLoadHours",
+    "txtGeoInstalledCapacity",
+    "txtGeoSeasonalEfficiency",
+    "txtGeoCirculationPumpPower",
+    "txtGeoCirculationPumpMotorEfficiency",
+    "txtGeoAdditionalPower",
+    "txtGeoInstallationArea",
+    "txtLAbox",
+    "txtHybridEqvFullLoadHours",
+    "cbxHybridEquipmentType",
+    "cbxHybridFuelType",
+    "txtHybridInstalledCapacity",
+    "txtHybridUnitEfficiency",
+    "txtHybridAdditionalPower",
+    "txtHybridInstallationArea",
+    "txtHybridWaterUsage",
+    "lblAltRequiredWater",
+    "lblFuel",
+    "lblSummerRateUnit",
+    "lblInflation",
+    "txtSummerRate",
+    "txtWinterRate",
+    "txtInflationRate",
+    "lblFinanceTitle",
+    "lblFacilityCosts",
+    "lblFacilityUnits",
+    "lblEmissions",
+    "lblEmissionsUnits",
+    "txtEmissions",
+    "txtMechanicalRoom",
+    "txtSubsurfaceCosts",
+    "lblTaxCredit",
+    "lblTaxCreditUnits",
+    "txtTaxCredit",
+};
+static_assert(std::size(ControlNames) == size_t(FinanceControl::txtTaxCredit) + 1);
+
+} // namespace
+
+QString FinanceReportAdapter::name() const {
+    return w.objectName();
+}
+
+const FinanceModel& FinanceReportAdapter::financeModel() const {
+    return w.model();
+}
+
+ProjectInfo FinanceReportAdapter::projectInformation() const {
+    const FinanceProjectInformation& p = w.model().project;
+    ProjectInfo info;
+    info.projectName = p.projectName;
+    info.designerName = p.designerName;
+    info.clientName = p.clientName;
+    info.addressLine1 = p.addressLine1;
+    info.addressLine2 = p.addressLine2;
+    info.city = p.city;
+    info.State = p.State;
+    info.zip = p.zip;
+    info.country = p.country;
+    info.phone = p.phone;
+    info.fax = p.fax;
+    info.email = p.email;
+    info.comments = p.comments;
+    info.currentDate = p.currentDate;
+    info.projectStartDate = p.projectStartDate;
+    return info;
+}
+
+int FinanceReportAdapter::FIPrintOption() const {
+    return w.FIPrintOption;
+}
+
+void FinanceReportAdapter::setFIPrintOption(int option) {
+    w.FIPrintOption = int16_t(option);
+}
+
+int FinanceReportAdapter::MetricCheck() const {
+    return w.MetricCheck()->isChecked() ? 1 : 0;
+}
+
+int FinanceReportAdapter::macrsCheck() const {
+    auto* box = w.findChild<QCheckBox*>(QStringLiteral("macrsCheck"));
+    return box && box->isChecked() ? 1 : 0;
+}
+
+bool FinanceReportAdapter::optLAPipeLength() const {
+    auto* option = w.findChild<QRadioButton*>(QStringLiteral("optLA_2"));
+    return option ? option->isChecked() : w.model().pipeLengthBasis;
+}
+
+QString FinanceReportAdapter::controlText(FinanceControl control, int index) const {
+    const QString base = QLatin1String(ControlNames[size_t(control)]);
+    QObject* found = w.findChild<QObject*>(base + QLatin1Char('_') + QString::number(index));
+    if (!found && index == 0) found = w.findChild<QObject*>(base);
+    if (auto* l = qobject_cast<QLabel*>(found)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(found)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(found)) return c->currentText();
+    throw VbError(
+        438, QStringLiteral("Object doesn't support this property or method (%1(%2))").arg(base).arg(index));
+}
+
+} // namespace cvn::fin

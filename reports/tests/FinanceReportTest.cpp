@@ -1,0 +1,450 @@
+// The finance reports filled from the real finance window: the geothermal
+// breakdown against values worked out by hand, the same numbers in English
+// and metric units to display rounding, the comparison with the alternate on
+// show, the inputs copied from the window, fresh alternate-system rows in the
+// report database at every detailed print, the selection dialog and the
+// Print command, and a caption that is no number named in a message.
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "finance/core/FinanceModel.h"
+#include "finance/ui/frmFinance.h"
+#include "reports/core/FinanceReportFill.h"
+#include "reports/core/ReportDatabase.h"
+#include "reports/core/ReportPreparation.h"
+#include "reports/ui/ReportCommands.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmFinanceOptions.h"
+#include "reports/ui/frmPROptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace cvn;
+
+namespace {
+
+QString englishLibrary() {
+    return QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(1033) +
+           QStringLiteral(".so");
+}
+
+double number(const QString& text) {
+    QString t = text;
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('('))) {
+        negative = true;
+        t = t.mid(1, t.size() - 2);
+    }
+    bool ok = false;
+    const double v = QLocale(QLocale::English, QLocale::UnitedStates).toDouble(t, &ok);
+    EXPECT_TRUE(ok) << text.toStdString();
+    return negative ? -v : v;
+}
+
+class FinanceReports : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(loadResourceLibraryFile(englishLibrary()));
+        setMsgBoxAnswerer([this](const MsgBoxCall& call) {
+            messages << call.text;
+            return vbOK;
+        });
+        w = new fin::frmFinance;
+        w->Form_Load();
+    }
+    void TearDown() override {
+        setMsgBoxAnswerer(nullptr);
+        setReportDialogHandler({});
+        for (ReportPreviewWindow* p : openReportPreviews())
+            delete p;
+        w->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
+        delete w;
+        loadResourceLibraryFile(QStringLiteral(REPORTS_TEST_TEXTS));
+    }
+    template <typename T = QWidget> T* c(const QString& name) {
+        T* found = w->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void type(const QString& name, const QString& text) {
+        auto* e = c<QLineEdit>(name);
+        e->clear();
+        e->setText(text);
+        w->box(name)->leave();
+    }
+    void choose(const QString& comboName, const QString& item) {
+        auto* combo = c<QComboBox>(comboName);
+        const int i = combo->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    QString shown(const QString& name) {
+        if (auto* e = w->findChild<QLineEdit*>(name)) return e->text();
+        return c<QLabel>(name)->text();
+    }
+    // Geothermal heat pumps of 120 kBtu/h at COP 4 (EER 13.648) for 1000 h in
+    // each mode, no circulation pump; a natural-gas boiler of 100 kBtu/h at
+    // 80 % for 1000 h with 0.5 kW of additional power as the hybrid heater.
+    void enterGeothermal() {
+        w->MetricCheck()->setChecked(false);
+        for (int mode : {0, 1}) {
+            type(QStringLiteral("txtGeoInstalledCapacity_%1").arg(mode), QStringLiteral("120"));
+            type(QStringLiteral("txtGeoEqvFullLoadHours_%1").arg(mode), QStringLiteral("1000"));
+        }
+        type(QStringLiteral("txtGeoSeasonalEfficiency_0"), QStringLiteral("13.648"));
+        type(QStringLiteral("txtGeoSeasonalEfficiency_1"), QStringLiteral("4"));
+        choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Boiler"));
+        choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Natural Gas"));
+        type(QStringLiteral("txtHybridInstalledCapacity_1"), QStringLiteral("100"));
+        type(QStringLiteral("txtHybridEqvFullLoadHours_1"), QStringLiteral("1000"));
+        type(QStringLiteral("txtHybridUnitEfficiency_1"), QStringLiteral("80"));
+        type(QStringLiteral("txtHybridAdditionalPower_1"), QStringLiteral("0.5"));
+    }
+    // Alternate i: an electric air-cooled chiller at COP 3 and a natural-gas
+    // boiler at 80 %, both of 120 kBtu/h.
+    void enterAlternate(int i, const QString& cooling = QStringLiteral("Air-cooled Chiller"), double cop = 3,
+                        double boiler = 0.8) {
+        fin::SystemDetails& a = w->model().alternateSystem[i];
+        a.equipmentName[0] = cooling;
+        a.fuelType[0] = QStringLiteral("Electricity");
+        a.installedCapacity[0] = 120;
+        a.unitEfficiency[0] = cop;
+        a.equipmentName[1] = QStringLiteral("Boiler");
+        a.fuelType[1] = QStringLiteral("Natural Gas");
+        a.installedCapacity[1] = 120;
+        a.unitEfficiency[1] = boiler;
+    }
+    void calculate() { c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click(); }
+    ReportLayout filled(FinanceReportKind kind) {
+        return buildFilledFinanceReport(kind, w->reportSource(), ReportLogo{});
+    }
+    static QString caption(const ReportLayout& l, const char* name) {
+        const ReportControl* control = l.control(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control ? control->caption : QString();
+    }
+
+    fin::frmFinance* w = nullptr;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
+    enterGeothermal();
+    calculate();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    // Geothermal electricity per mode: 120 / (4 x 3.412) x 1000 h = 8792.497 kWh;
+    // at 0.09 $/kWh 791.32 $; over 20 years 175,849.9 kWh.
+    // CO2 at 1.5 lb/kWh: 8792.497 x 1.5 / 2000 = 6.594 tons (5.982 tonnes).
+    struct Cell {
+        const char* name;
+        const char* english;
+        const char* metric; // null: the same text
+    };
+    const Cell cells[] = {
+        {"lblAnnualGeothermalPowerCooling", "8,792.5", nullptr},
+        {"lblAnnualGeothermalPowerTotal", "17,585.0", nullptr},
+        {"lblLifecycleGeothermalPowerHeating", "175,849.9", nullptr},
+        {"lblLifecycleGeothermalPowerTotal", "351,699.9", nullptr},
+        {"lblAnnualHybridPowerHeating", "500.0", nullptr},
+        {"lblAnnualHybridPowerCooling", "0.0", nullptr},
+        {"lblAnnualGeothermalPowerCostCooling", "791.32", nullptr},
+        {"lblAnnualGeothermalPowerCostTotal", "1,582.65", nullptr},
+        {"lblAnnualCO2EmissionsCooling", "6.6", "6.0"},
+        {"lblLifecycleCO2EmissionsCooling", "131.9", "119.6"},
+        // The cooling mode burns no fuel: its other-fuel cells print "None".
+        {"lblAnnualOtherCooling", "None", nullptr},
+        {"lblLifecycleOtherCooling", "None", nullptr},
+        // The heater burns 1000 x 100 / 0.8 / 1.031 / 100 = 1212.4 therms a
+        // year (35523.9 kWh); over 20 years 24,248.0 (710,478.0).
+        {"lblAnnualOtherHeating", "1212.4", "35523.9"},
+        {"lblLifecycleOtherHeating", "24,248.0", "710,478.0"},
+    };
+    for (int metric : {0, 1}) {
+        w->MetricCheck()->setChecked(metric == 1);
+        calculate();
+        for (FinanceReportKind kind : {FinanceReportKind::Concise, FinanceReportKind::Detailed}) {
+            const ReportLayout l = filled(kind);
+            for (const Cell& cell : cells) {
+                const char* expected = metric && cell.metric ? cell.metric : cell.english;
+                EXPECT_EQ(caption(l, cell.name), QString::fromUtf8(expected))
+                    << cell.name << (metric ? " metric " : " English ") << l.layoutName.toStdString();
+            }
+            // Copied cells are the window's own texts; the life-cycle total
+            // power is 20 times the annual one, read back from the window.
+            EXPECT_EQ(caption(l, "lblAnnualTotalPowerTotal"),
+                      shown(QStringLiteral("lblSeasonalTotalAnnualPower_2")));
+            EXPECT_NEAR(number(caption(l, "lblLifecycleTotalPowerTotal")),
+                        20 * number(shown(QStringLiteral("lblSeasonalTotalAnnualPower_2"))), 0.05);
+            EXPECT_EQ(caption(l, "lblLifecycleTotalCostTotal"),
+                      shown(QStringLiteral("lblGeothermalCosts_11")));
+            EXPECT_EQ(caption(l, "lblAnnualWaterUsage"),
+                      metric ? QStringLiteral("Water (Liters):") : QStringLiteral("Water (Gallons):"));
+            EXPECT_EQ(caption(l, "lblAnnualCO2Emissions"), metric ? QStringLiteral("CO2 Emissions (tonnes): ")
+                                                                  : QStringLiteral("CO2 Emissions (tons): "));
+            EXPECT_EQ(caption(l, "lblLifecycleCosts"), QStringLiteral("NPV Lifecycle Costs ($) - 20 years"));
+            EXPECT_EQ(caption(l, "lblLifecycleOtherCost"), QStringLiteral("Other Fuel (Natural Gas): "));
+            EXPECT_EQ(caption(l, "lblAnnualOther"),
+                      QStringLiteral("Other Fuel (%1 Natural Gas): ")
+                          .arg(metric ? QStringLiteral("kWh") : QStringLiteral("therm")));
+            // The label face is the report face of the language.
+            EXPECT_EQ(l.control(QStringLiteral("lblAnnualGeothermalPowerCooling"))->font.name,
+                      QStringLiteral("Times New Roman"));
+        }
+    }
+    // The alternate band's captions of the detailed report.
+    const ReportLayout detailed = filled(FinanceReportKind::Detailed);
+    EXPECT_EQ(caption(detailed, "lblAltLifecycleInstallationEquipmentCost"),
+              QStringLiteral("Installation Equipment:"));
+    EXPECT_EQ(caption(detailed, "lblAltAnnualWaterUsage"), QStringLiteral("Water (Liters):"));
+    EXPECT_EQ(caption(detailed, "lblCooling4"), QStringLiteral("Cooling"));
+    EXPECT_TRUE(caption(detailed, "TitleLabel").startsWith(QStringLiteral("Finance Module Report  -  ")));
+}
+
+TEST_F(FinanceReports, AnalysisComparesWithTheAlternateOnShow) {
+    enterGeothermal();
+    enterAlternate(0);
+    calculate();
+    const ReportLayout l = filled(FinanceReportKind::Analysis);
+    EXPECT_EQ(caption(l, "lblAlternate1Column"), QStringLiteral("Air-cooled Chiller / Boiler"));
+    EXPECT_EQ(caption(l, "lblAnnualTotalCostGeothermal"), shown(QStringLiteral("lblGeothermalCosts_4")));
+    EXPECT_EQ(caption(l, "lblAnnualTotalCostAlternate1"), shown(QStringLiteral("lblAlternateCosts_4")));
+    // Savings are alternate minus geothermal, worked out here from the window's texts.
+    struct Savings {
+        const char* cell;
+        int line;
+    };
+    for (const Savings& s :
+         {Savings{"lblAnnualTotalPowerCostSavings", 0}, Savings{"lblAnnualTotalCostTotalSavings", 4},
+          Savings{"lblLifecycleTotalCostSavings", 11}}) {
+        const double expected = number(shown(QStringLiteral("lblAlternateCosts_%1").arg(s.line))) -
+                                number(shown(QStringLiteral("lblGeothermalCosts_%1").arg(s.line)));
+        EXPECT_NEAR(number(caption(l, s.cell)), expected, 0.005) << s.cell;
+    }
+    // The CO2 tonnage from the cost and the price per ton is the model's own
+    // CO2 amount (a second way to the same figure), over 20 years 20 times it.
+    const fin::FinanceModel& m = w->model();
+    const double geoTons = m.geoSystem.totalAnnualCO2Amount + m.hybridSystem.totalAnnualCO2Amount;
+    EXPECT_NEAR(number(caption(l, "lblAnnualC02EmissionsTonsGeothermal")), geoTons, 0.06);
+    EXPECT_NEAR(number(caption(l, "lblLifeCycleC02EmissionsVolumeGeothermal")), 20 * geoTons, 0.6);
+    EXPECT_NEAR(number(caption(l, "lblAnnualC02EmissionsTonsAlternate1")),
+                m.alternateSystem[0].totalAnnualCO2Amount, 0.06);
+    EXPECT_EQ(caption(l, "lblAnnualC02EmissionsTons"), QStringLiteral("CO2 (tons):"));
+    EXPECT_EQ(caption(l, "lblIRR"), QStringLiteral("IRR(%):"));
+    EXPECT_EQ(caption(l, "lblSimplePayBack"), QStringLiteral("Simple Payback (years):"));
+    EXPECT_EQ(caption(l, "lblIRRresult"), shown(QStringLiteral("lblGeothermalCosts_26")));
+    EXPECT_EQ(caption(l, "lblLifecycleIncentivesCostAlternate1"), QStringLiteral("0.00"));
+    EXPECT_EQ(caption(l, "lblLifecycleSubSurfaceCostAlternate1"), QStringLiteral("0.00"));
+
+    // A price per ton of 0: no division, every tonnage 0.0.
+    type(QStringLiteral("txtEmissions_1"), QStringLiteral("0"));
+    calculate();
+    const ReportLayout free = filled(FinanceReportKind::Analysis);
+    for (const char* cell : {"lblAnnualC02EmissionsTonsGeothermal", "lblAnnualC02EmissionsTonsSavings",
+                             "lblLifeCycleC02EmissionsVolumeAlternate1"})
+        EXPECT_EQ(caption(free, cell), QStringLiteral("0.0")) << cell;
+}
+
+TEST_F(FinanceReports, InputsReportsPrintTheWindowsTexts) {
+    enterGeothermal();
+    for (int metric : {0, 1}) {
+        w->MetricCheck()->setChecked(metric == 1);
+        calculate();
+        for (FinanceReportKind kind : {FinanceReportKind::ConciseInputs, FinanceReportKind::DetailedInputs}) {
+            const ReportLayout l = filled(kind);
+            EXPECT_EQ(caption(l, "PeakCapacityCoolingTextLabel"),
+                      shown(QStringLiteral("txtGeoInstalledCapacity_0")));
+            EXPECT_EQ(caption(l, "HybridTypeHeatingTextLabel"), QStringLiteral("Boiler"));
+            EXPECT_EQ(caption(l, "FuelTypeHeatingTextLabel"), QStringLiteral("Natural Gas"));
+            EXPECT_EQ(caption(l, "PeakCapacityLabel"), metric ? QStringLiteral("Peak Capacity: (kW)")
+                                                              : QStringLiteral("Peak Capacity: (kBtu/hr)"));
+            // The geothermal unit costs come from the cost table: per m2 ten
+            // point seven six times the cost per ft2.
+            const double perSqft = w->model().systemTypeCosts[0].installationCost[0];
+            EXPECT_EQ(caption(l, "EquipmentInstallationCostsTextLabel"),
+                      QString::number(metric ? perSqft * 10.76 : perSqft, 'f', 2));
+            EXPECT_EQ(caption(l, "ElectricityInflationRateTextLabel"), QStringLiteral("3.0"));
+            EXPECT_EQ(caption(l, "ElectricityCostsSummerTextLabel"),
+                      shown(QStringLiteral("txtSummerRate_0")));
+            EXPECT_TRUE(caption(l, "TitleLabel").startsWith(QStringLiteral("Finance Inputs Report  -  ")));
+        }
+    }
+    // The geothermal depreciation schedule: straight line with its years, or MACRS.
+    w->MetricCheck()->setChecked(false);
+    c<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(false);
+    w->macrsCheck_Click();
+    type(QStringLiteral("txtTaxCredit_3"), QStringLiteral("10"));
+    ReportLayout l = filled(FinanceReportKind::DetailedInputs);
+    EXPECT_EQ(caption(l, "GeothermalDepreciationScheduleTextLabel"),
+              QStringLiteral("Geo. Depreciation (straight line) - 10 ") +
+                  shown(QStringLiteral("lblTaxCreditUnits_3")));
+    EXPECT_EQ(caption(l, "AltSystemCapacityLabel"), QStringLiteral("Hybrid System Capacity: (kBtu/hr)"));
+    c<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(true);
+    w->macrsCheck_Click();
+    l = filled(FinanceReportKind::ConciseInputs);
+    EXPECT_EQ(caption(l, "GeothermalDepreciationScheduleTextLabel"), QStringLiteral("MACRS"));
+    EXPECT_EQ(l.control(QStringLiteral("ConventionalDepreciationScheduleTextLabel")), nullptr);
+}
+
+TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
+    enterGeothermal();
+    // Alternates 1 and 3 qualify; 2 has no heating efficiency.
+    enterAlternate(0, QStringLiteral("Water-cooled Chiller"), 5.0, 0.85);
+    enterAlternate(1);
+    w->model().alternateSystem[1].unitEfficiency[1] = 0;
+    enterAlternate(2);
+    calculate();
+    ReportPreparation p =
+        prepareFinanceReport(FinanceReportKind::DetailedInputs, w->reportSource(), ReportLogo{});
+    ASSERT_TRUE(p.document) << p.databaseError.toStdString();
+    QString error;
+    auto db = ReportDatabase::open(ReportDatabaseKind::Finance, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    auto rows = db->rows(QStringLiteral("Conventional Systems Data Table"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value(QStringLiteral("System ID")).toInt(), 1);
+    EXPECT_EQ(rows[1].value(QStringLiteral("System ID")).toInt(), 3);
+    // A water-cooled chiller at COP 5 is 12 / (3.412 x 5) kW per ton; a boiler at 0.85 is 85 %.
+    EXPECT_NEAR(rows[0].value(QStringLiteral("Unit Efficiency Cooling")).toDouble(), 0.70340, 5e-6);
+    EXPECT_NEAR(rows[0].value(QStringLiteral("Unit Efficiency Heating")).toDouble(), 85.0, 1e-9);
+    EXPECT_NEAR(rows[1].value(QStringLiteral("Unit Efficiency Cooling")).toDouble(), 10.236, 1e-9);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Project ID")).toInt(), 1);
+    // No replacement period in the cost table: no salvage, not the engine's marker of it.
+    ASSERT_EQ(w->model().alternateSystem[0].totalLifecycleSalvageCost, fin::kNoSalvage);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Total Lifecycle Salvage Cost")).toDouble(), 0.0);
+    // The report lists one band per row.
+    ASSERT_EQ(p.document->data().count(), 1);
+    EXPECT_EQ(p.document->data().rows[0].chapter(QStringLiteral("SystemDetails")).count(), 2);
+
+    // A concise print leaves the rows as they are; the next detailed print
+    // writes them afresh from the window: now all three qualify.
+    w->model().alternateSystem[1].unitEfficiency[1] = 0.9;
+    calculate();
+    ASSERT_TRUE(prepareFinanceReport(FinanceReportKind::Concise, w->reportSource(), ReportLogo{}).document);
+    EXPECT_EQ(db->rows(QStringLiteral("Conventional Systems Data Table")).size(), 2u);
+    w->MetricCheck()->setChecked(true);
+    calculate();
+    ASSERT_TRUE(prepareFinanceReport(FinanceReportKind::Detailed, w->reportSource(), ReportLogo{}).document);
+    rows = db->rows(QStringLiteral("Conventional Systems Data Table"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].value(QStringLiteral("System ID")).toInt(), 2);
+    const fin::SystemDetails& a = w->model().alternateSystem[0];
+    // Metric: the COP as stored, capacities in kW, water in litres, CO2 in tonnes.
+    EXPECT_NEAR(rows[0].value(QStringLiteral("Unit Efficiency Cooling")).toDouble(), 5.0, 1e-12);
+    EXPECT_NEAR(rows[0].value(QStringLiteral("Installed Capacity Cooling")).toDouble(), 120 * 0.2931, 1e-9);
+    EXPECT_NEAR(rows[0].value(QStringLiteral("Total Annual CO2 Amount")).toDouble(),
+                a.totalAnnualCO2Amount * 0.907185, 1e-9);
+    EXPECT_NEAR(rows[0].value(QStringLiteral("Total Lifecycle Total Cost")).toDouble(),
+                a.totalLifeCycleTotalCost - w->model().taxData.altDepreciation[0], 1e-6);
+}
+
+TEST_F(FinanceReports, PrintRunsTheSelectionDialogThenThePreview) {
+    enterGeothermal();
+    calculate();
+    // The dialog opens on "Concise Form" whatever was chosen before.
+    struct Case {
+        int option; // the option button to click; -1 Cancel, -2 the close box
+        int stored;
+        const char* layout;
+    };
+    const Case cases[] = {{4, 5, "rptFIShortCompare2"},
+                          {-1, 0, nullptr},
+                          {0, 1, "rptFIShort2"},
+                          {3, 4, "rptFIInputs2"},
+                          {-2, 0, nullptr}};
+    for (const Case& k : cases) {
+        setReportDialogHandler([&](QDialog& d) {
+            auto& dialog = dynamic_cast<frmFinanceOptions&>(d);
+            EXPECT_TRUE(dialog.FIPrintOption[0]->isChecked());
+            EXPECT_EQ(dialog.FIPrintOption[4]->text(), QStringLiteral("Financial Analysis"));
+            if (k.option >= 0) {
+                dialog.FIPrintOption[k.option]->setChecked(true);
+                dialog.cmdOK->click();
+            } else if (k.option == -1) {
+                dialog.cmdCancel->click();
+            } else {
+                dialog.close();
+            }
+        });
+        const int before = int(openReportPreviews().size());
+        w->printReports = [this] { PrintFinanceReport(w->reportSource()); };
+        w->FIPrintCommand_Click();
+        EXPECT_EQ(w->FIPrintOption, k.stored);
+        const auto previews = openReportPreviews();
+        if (k.layout) {
+            ASSERT_EQ(int(previews.size()), before + 1);
+            EXPECT_EQ(previews.back()->document().layout().layoutName, QLatin1String(k.layout));
+            EXPECT_TRUE(previews.back()->windowTitle().startsWith(QStringLiteral("Finance "))) << k.layout;
+        } else {
+            EXPECT_EQ(int(previews.size()), before);
+        }
+    }
+}
+
+TEST_F(FinanceReports, ACaptionThatIsNoNumberStopsTheReportWithItsName) {
+    enterGeothermal();
+    calculate();
+    type(QStringLiteral("txtEmissions_1"), QStringLiteral("abc"));
+    ASSERT_EQ(shown(QStringLiteral("txtEmissions_1")), QStringLiteral("abc"));
+    messages.clear();
+    EXPECT_EQ(ShowFinanceReport(FinanceReportKind::Analysis, w->reportSource()), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("\"abc\" is not a number"))) << messages[0].toStdString();
+    EXPECT_TRUE(openReportPreviews().isEmpty());
+    // The other layouts do not read that box and still print.
+    EXPECT_NE(ShowFinanceReport(FinanceReportKind::Concise, w->reportSource()), nullptr);
+}
+
+TEST_F(FinanceReports, HeaderCarriesTheProjectAndTheLogosByTheLogoSettings) {
+    fin::FinanceProjectInformation& p = w->model().project;
+    p.projectName = QStringLiteral("Library loop");
+    p.clientName = QStringLiteral("County");
+    p.currentDate = QDate(2026, 3, 7);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    struct Case {
+        bool custom, loaded;
+        bool visible;
+        int alignment;
+    };
+    // Custom logo on with a picture: shown at the top right; on without
+    // one: hidden; off: as the layout stores it (hidden, no picture).
+    for (const Case& k :
+         {Case{true, true, true, 1}, Case{true, false, false, 0}, Case{false, true, false, 0}}) {
+        ReportLogo logo;
+        logo.loadReportLogoFromFile = k.custom;
+        logo.LogoImageExists = k.loaded;
+        if (k.loaded) logo.logoImage = picture;
+        for (FinanceReportKind kind : {FinanceReportKind::Concise, FinanceReportKind::DetailedInputs}) {
+            const ReportLayout l = buildFilledFinanceReport(kind, w->reportSource(), logo);
+            const ReportControl* custom = l.control(QStringLiteral("imgLogo"));
+            ASSERT_TRUE(custom);
+            EXPECT_EQ(custom->visible, k.visible) << k.custom << k.loaded;
+            EXPECT_EQ(custom->pictureAlignment, k.alignment);
+            EXPECT_EQ(custom->picture.isNull(), !(k.custom && k.loaded));
+            const ReportControl* program = l.control(QStringLiteral("imgLogo2"));
+            EXPECT_TRUE(program->visible);
+            EXPECT_FALSE(program->picture.isNull());
+            EXPECT_EQ(caption(l, "ProjectNameTextLabel"), QStringLiteral("Library loop"));
+            EXPECT_EQ(caption(l, "ClientNameTextLabel"), QStringLiteral("County"));
+            EXPECT_EQ(caption(l, "DateTextLabel"), QStringLiteral("3/7/2026"));
+            EXPECT_EQ(caption(l, "AddressLine2TextLabel"), QString());
+            EXPECT_EQ(caption(l, "FaxLabel"), QStringLiteral("Fax:"));
+            EXPECT_EQ(caption(l, "CVNTitleLabel"), QStringLiteral("Corvane"));
+        }
+    }
+}

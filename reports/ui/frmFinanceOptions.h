@@ -1,0 +1,44 @@
+#pragma once
+// The finance report selection dialog: which of the five finance reports the
+// finance window prints. Its choice goes into the window's FIPrintOption:
+// 1 concise, 2 detailed, 3 concise inputs, 4 detailed inputs, 5 financial
+// analysis; 0 after Cancel, Esc or the close box.
+
+#include <QDialog>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace cvn {
+
+class FinanceReportSource;
+
+class frmFinanceOptions : public QDialog {
+    Q_OBJECT
+public:
+    // `window` is the finance window whose Print button was pressed.
+    explicit frmFinanceOptions(FinanceReportSource& window, QWidget* parent = nullptr);
+
+    QGroupBox* frmFinanceReportSelection = nullptr;
+    QRadioButton* FIPrintOption[5] = {};
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    static QPointF placement(double mainLeft, double mainTop, double innerWidth, double innerHeight);
+
+public slots:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    FinanceReportSource& m_window;
+    bool m_answered = false;
+};
+
+} // namespace cvn
