@@ -949,7 +949,9 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
     g->addWidget(m_noData, row++, 0, 1, 4);
     auto* tables = named(new QPushButton, QStringLiteral("FLTablesButton"));
     g->addWidget(tables, row++, 0);
-    tables->setEnabled(false); // the fluid table pages are not shipped
+    connect(tables, &QPushButton::clicked, this, [this] {
+        if (openFluidTables) openFluidTables();
+    });
     v->addStretch();
 
     connect(m_fluidType, &QComboBox::activated, this, &frmPipingSystemBuilder::fluidTypeChosen);

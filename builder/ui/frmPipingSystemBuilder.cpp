@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -69,6 +70,21 @@ void setLabel(QWidget* window, const QString& name, const QString& text) {
     else if (auto* b = window->findChild<QAbstractButton*>(name))
         b->setText(text);
 }
+// Runs a function when a label is clicked.
+class LabelClick : public QObject {
+public:
+    LabelClick(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && m_f) m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
 void setTip(QWidget* window, const QString& name, const QString& text) {
     if (auto* w = window->findChild<QWidget*>(name)) w->setToolTip(text);
 }
@@ -77,7 +93,6 @@ void setTip(QWidget* window, const QString& name, const QString& text) {
 
 frmPipingSystemBuilder::frmPipingSystemBuilder(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmPipingSystemBuilder"));
-    setAttribute(Qt::WA_DeleteOnClose);
     buildWindow();
 }
 
@@ -145,6 +160,15 @@ QWidget* frmPipingSystemBuilder::buildOverview() {
     }
     m_lblImport = named(new QLabel, QStringLiteral("lblImport"));
     m_lblManual = named(new QLabel, QStringLiteral("lblManual"));
+    // The captions choose their mode as the options do.
+    new LabelClick(m_lblImport, [this] {
+        optImport_Click(0);
+        m_optImport[0]->setChecked(true);
+    });
+    new LabelClick(m_lblManual, [this] {
+        optImport_Click(1);
+        m_optImport[1]->setChecked(true);
+    });
     mode->addWidget(m_optImport[0]);
     mode->addWidget(m_lblImport);
     mode->addWidget(m_optImport[1]);

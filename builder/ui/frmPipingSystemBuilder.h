@@ -51,6 +51,7 @@ public:
     std::function<DesignModule*(int formType, int slot)> designWindow; // none when not open
     std::function<bool()> saveCancelled;                               // Corvane.saveCancelled
     std::function<void()> onUnload;                                    // the window really closes
+    std::function<void()> openFluidTables; // the fluid tables page, in the main window's units
 
     // ---- Public members ---------------------------------------------------------------
     psb::BuilderModel& model() { return m_b; }
