@@ -355,14 +355,14 @@ QWidget* frmPipingSystemBuilder::buildModuleTab() {
     auto* left = new QVBoxLayout;
     auto* buttons = new QHBoxLayout;
     m_moduleNew = named(new QPushButton(QStringLiteral("+")), QStringLiteral("btnModuleNew"));
-    m_moduleCopy = named(new QPushButton(QStringLiteral("⧉")), QStringLiteral("btnModuleCopy"));
+    m_moduleCopy = named(new QPushButton(QStringLiteral("++")), QStringLiteral("btnModuleCopy"));
     m_moduleRemove = named(new QPushButton(QStringLiteral("−")), QStringLiteral("btnModuleRemove"));
-    m_moduleSort = named(new QPushButton(QStringLiteral("↕")), QStringLiteral("btnModuleRenumber"));
+    m_moduleSort = named(new QPushButton(QStringLiteral("A-Z")), QStringLiteral("btnModuleRenumber"));
     m_moduleClear = named(new QPushButton(QStringLiteral("✕")), QStringLiteral("btnModuleClear"));
     m_moduleSummaryButton = named(new QPushButton(QStringLiteral("☰")), QStringLiteral("btnModuleSummary"));
     for (QPushButton* b :
          {m_moduleNew, m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleClear, m_moduleSummaryButton}) {
-        b->setFixedWidth(32);
+        b->setFixedWidth(34);
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -614,15 +614,15 @@ QWidget* frmPipingSystemBuilder::buildManifoldTab() {
     auto* left = new QVBoxLayout;
     auto* buttons = new QHBoxLayout;
     m_manifoldNew = named(new QPushButton(QStringLiteral("+")), QStringLiteral("btnManifoldNew"));
-    m_manifoldCopy = named(new QPushButton(QStringLiteral("⧉")), QStringLiteral("btnManifoldCopy"));
+    m_manifoldCopy = named(new QPushButton(QStringLiteral("++")), QStringLiteral("btnManifoldCopy"));
     m_manifoldRemove = named(new QPushButton(QStringLiteral("−")), QStringLiteral("btnManifoldRemove"));
-    m_manifoldSort = named(new QPushButton(QStringLiteral("↕")), QStringLiteral("btnManifoldRenumber"));
+    m_manifoldSort = named(new QPushButton(QStringLiteral("A-Z")), QStringLiteral("btnManifoldRenumber"));
     m_manifoldClear = named(new QPushButton(QStringLiteral("✕")), QStringLiteral("btnManifoldClear"));
     m_manifoldSummaryButton =
         named(new QPushButton(QStringLiteral("☰")), QStringLiteral("btnManifoldSummary"));
     for (QPushButton* b : {m_manifoldNew, m_manifoldCopy, m_manifoldRemove, m_manifoldSort, m_manifoldClear,
                            m_manifoldSummaryButton}) {
-        b->setFixedWidth(32);
+        b->setFixedWidth(34);
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -1155,6 +1155,8 @@ void frmPipingSystemBuilder::showFluidProperties() {
 }
 
 void frmPipingSystemBuilder::showConcentration() {
+    // Water has no freezing point to choose.
+    m_freezePoint->setEnabled(m_b.fluidType != 0);
     const QString basis = GetResourceText(m_b.byWeightOn ? 12506 : 12507);
     if (!m_noData->isHidden()) {
         m_freezingLabels[2]->setText(QStringLiteral("--") + basis);
