@@ -10,6 +10,7 @@
 #include "common/core/Folders.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,6 +203,47 @@ TEST_F(BuilderWindowTest, CoaxialCircuitsTakeTheOuterPipeAndShowItsLists) {
     EXPECT_FALSE(shown("cbxCoaxialOuterPipeSize"));
     EXPECT_EQ(circuit.pipeSize(1), 4);
     EXPECT_EQ(circuit.pipeType(1), 1);
+}
+
+TEST_F(BuilderWindowTest, TheFluidPageTakesConcentrationsAndPropertiesFromTheTables) {
+    auto* fluid = c<QComboBox>("FLFluidTypeCombo");
+    fluid->setCurrentIndex(3);
+    emit fluid->activated(3);
+    EXPECT_EQ(m().fluidType, 3);
+    EXPECT_EQ(m().freezingTemp, 5.0) << "a new antifreeze starts at the lowest freezing point";
+    EXPECT_TRUE(c<QComboBox>("FLFreezePointCombo")->isEnabled());
+    c<QComboBox>("FLFreezePointCombo")->setCurrentIndex(4); // 15 F: level 2 of the tables
+    const double w = modFluidsList::GetAntifreezePercent(3, 2);
+    EXPECT_EQ(m().freezingTemp, 15.0);
+    EXPECT_EQ(m().percentAntifreeze, w);
+    EXPECT_EQ(m().antifreezeSpecificGravity, 1.09678);
+    // Design temperature 30 F: the table's properties at level 2.
+    c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
+    EXPECT_EQ(m().designTemp, 30.0);
+    EXPECT_EQ(m().viscosity, modFluidsList::GetFluidViscosity(3, 2, 3));
+    EXPECT_EQ(m().fluidDensity, modFluidsList::GetFluidDensity(3, 2, 3));
+
+    // By volume: the volume share of w lb of glycol (gravity 1.09678) in 100 lb of solution.
+    c<QCheckBox>("FLAutoEntryCheck")->setChecked(false);
+    EXPECT_FALSE(m().autoFluidEntryOn);
+    c<QRadioButton>("optPercent_1")->setChecked(true);
+    const double glycol = w / (1.09678 * 62.4), water = (100 - w) / 62.4;
+    EXPECT_NEAR(m().percentAntifreeze, glycol / (glycol + water) * 100, 1e-9);
+    c<QRadioButton>("optPercent_0")->setChecked(true);
+    EXPECT_EQ(m().percentAntifreeze, w) << "back by weight, not converted twice";
+
+    // Water below 32 F has no data: the properties keep their values, no -99.
+    c<QCheckBox>("FLAutoEntryCheck")->setChecked(true);
+    fluid->setCurrentIndex(0);
+    emit fluid->activated(0);
+    EXPECT_EQ(m().percentAntifreeze, 100.0);
+    EXPECT_FALSE(c<QComboBox>("FLFreezePointCombo")->isEnabled());
+    c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(0); // 50 F
+    EXPECT_EQ(m().viscosity, 2.7369047552E-05);
+    c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(5); // 20 F
+    EXPECT_FALSE(m().fluidDataAvailable);
+    EXPECT_EQ(m().viscosity, 2.7369047552E-05);
+    EXPECT_EQ(m().fluidDensity, 62.42);
 }
 
 TEST_F(BuilderWindowTest, ModuleCommandsMoveTheModulesAndTheirValues) {

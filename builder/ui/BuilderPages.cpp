@@ -581,16 +581,23 @@ void frmPipingSystemBuilder::moduleManifoldChanged(int v) {
     if (v < 1) return;
     m_b.currentManifold = v - 1;
     m_activeManifoldName->setText(m_b.manifold(m_b.currentManifold)->name);
-    m_manifoldList->setCurrentRow(m_b.currentManifold); // its handling refreshes both pages
+    {
+        const QSignalBlocker block(m_manifoldList);
+        m_manifoldList->setCurrentRow(m_b.currentManifold);
+    }
     SetManifoldTabbedPaneVariables();
     SetManifoldTabbedPaneSwitchVariables();
     m_b.currentModule = 0;
+    {
+        const QSignalBlocker block(m_moduleList);
+        m_moduleList->setCurrentRow(-1); // the manifold's first module is shown
+    }
+    SetModuleTabbedPaneVariables();
+    SetModuleTabbedPaneSwitchVariables();
     ManifoldConstructor* f = m_b.manifold(m_b.currentManifold);
     if (f->GetModuleUBound() != 0) {
-        if (m_moduleList->currentRow() == 0)
-            moduleListClicked();
-        else
-            m_moduleList->setCurrentRow(0);
+        CheckCircuitLengthHeadLoss();
+        CheckModuleFlushing();
     } else {
         f->moduleNumber = 0;
     }

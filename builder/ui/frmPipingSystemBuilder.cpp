@@ -272,7 +272,7 @@ void frmPipingSystemBuilder::InitializeVariables() {
 }
 
 void frmPipingSystemBuilder::InitializeManifoldLayout() {
-    if (m_b.GetManifoldUBound() != 1 || m_b.manifoldEntryCounter != 1) m_b.InitializeManifoldLayout();
+    m_b.InitializeManifoldLayout();
     for (QWidget* w : m_noManifolds)
         w->hide();
     for (QPushButton* b : {m_manifoldCopy, m_manifoldRemove, m_manifoldSort, m_manifoldSummaryButton,
@@ -517,7 +517,6 @@ void frmPipingSystemBuilder::PIClearCommand_Click() {
     optImport_Click(1);
     m_optImport[1]->setChecked(true);
     InitializeVariables();
-    m_b.InitializeManifoldLayout();
     InitializeManifoldLayout();
     m_manifoldList->setCurrentRow(-1);
     refreshAll();
