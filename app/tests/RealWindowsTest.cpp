@@ -15,6 +15,7 @@
 #include "contracts/core/GridDataOpener.h"
 #include "contracts/core/LoadsModule.h"
 #include "contracts/core/ZoneReportProvider.h"
+#include "builder/ui/frmPipingSystemBuilder.h"
 #include "finance/ui/frmFinance.h"
 #include "finance/ui/frmFinanceImport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -378,6 +379,35 @@ TEST_F(RealWindows, TheGridBuilderOpensOnceAndHandsItsLayoutToTheChosenBoreholeW
     const cvn::GridReadResult read = cvn::readGridFile(cvn::gridFilePath(d.gridFileName));
     EXPECT_TRUE(read.ok());
     EXPECT_EQ(read.points.size(), 6u);
+}
+
+TEST_F(RealWindows, ThePipingSystemBuilderOpensOnceAndFollowsTheUnitsMenu) {
+    w->menuItem("mnuPipingSystemBuilder")->trigger();
+    auto* b = active<cvn::frmPipingSystemBuilder>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->windowTitle(), "Piping System Builder");
+    EXPECT_TRUE(w->registry().frmPipingSystemBuilderWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+    w->menuItem("mnuPipingSystemBuilder")->trigger(); // the open one comes forward
+    EXPECT_EQ(active<cvn::frmPipingSystemBuilder>(), b);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+    w->menuItem("Metric")->trigger();
+    EXPECT_EQ(b->findChild<QLineEdit*>("txtSingleCircuitPipeLength")->text(), "182.9");
+    EXPECT_EQ(b->model().singleCircuitPipeLength, 600.0);
+    w->menuItem("English")->trigger();
+    EXPECT_EQ(b->findChild<QLineEdit*>("txtSingleCircuitPipeLength")->text(), "600.0");
+
+    // Closing asks to save; Cancel keeps it, No closes it.
+    closeAnswer = cvn::vbCancel;
+    auto* sub = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->close());
+    EXPECT_TRUE(w->registry().frmPipingSystemBuilderWindowExists);
+    closeAnswer = cvn::vbNo;
+    EXPECT_TRUE(sub->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(w->registry().frmPipingSystemBuilderWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 0);
 }
 
 TEST_F(RealWindows, TheCoaxialCalculatorOpensOnceAndFollowsTheUnitsMenu) {

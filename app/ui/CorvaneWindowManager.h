@@ -255,6 +255,9 @@ public:
     // File > New Finance: the finance window's opener.
     void setFinanceOpener(std::function<bool()> opener) { m_financeOpener = std::move(opener); }
     bool mnuFinance_Click() override { return run(m_financeOpener); }
+    // File > Piping System Builder.
+    void setPipingSystemBuilderOpener(std::function<bool()> opener) { m_builderOpener = std::move(opener); }
+    bool mnuPipingSystemBuilder_Click() override { return run(m_builderOpener); }
     // File > New Thermal Conductivity: its opener.
     void setConductivityOpener(std::function<bool()> opener) { m_conductivityOpener = std::move(opener); }
     bool mnuThermalConductivity_Click() override { return run(m_conductivityOpener); }
@@ -308,6 +311,7 @@ private:
     QPointer<QWidget> m_eqvHoursCalculator;
     std::function<bool()> m_heatPumpEditorOpener;
     std::function<bool()> m_financeOpener;
+    std::function<bool()> m_builderOpener;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
     std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;

@@ -6,6 +6,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/FinanceWindows.h"
+#include "app/ui/PipingBuilderWindows.h"
 #include "app/ui/MainWindowHosts.h"
 #include "app/ui/SurfaceWaterWindows.h"
 
@@ -94,6 +95,7 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     cvn::app::installCalculatorOpeners(*manager);
     cvn::app::installHeatPumpEditorOpener(*manager);
     cvn::app::installFinanceOpener(*manager);
+    cvn::app::installPipingSystemBuilderOpener(*manager);
     // File > Print Report(s): the project report options dialog.
     CorvaneWindowManager* m = manager.get();
     manager->setReportOptionsDialog([m](QWidget* parent) {

@@ -1375,4 +1375,41 @@ void frmBHDesign::GraphTemperaturesByYear() {
     QCoreApplication::processEvents();
 }
 
+// ---- Piping system builder -------------------------------------------------------------------
+
+double frmBHDesign::GetTotalInstallationLength() const {
+    if (m_d.fixedLengthMode) return m_d.numberOfBoreholes * m_d.fixedBoreLength;
+    return m_d.totalLength[0] >= m_d.totalLength[1] ? m_d.totalLength[0] : m_d.totalLength[1];
+}
+
+double frmBHDesign::GetSystemFlowRate() const {
+    return m_d.systemFlow[0] > m_d.systemFlow[1] ? m_d.systemFlow[0] : m_d.systemFlow[1];
+}
+
+double frmBHDesign::GetMaxLoads() const {
+    return m_d.totalLength[0] > m_d.totalLength[1] ? m_d.peakLoad[0] : m_d.peakLoad[1];
+}
+
+PipingLayoutSource frmBHDesign::pipingLayout() const {
+    PipingLayoutSource s;
+    s.available = true;
+    s.designTemp = m_d.designTemp;
+    s.freezingTemp = m_d.freezingTemp;
+    s.fluidType = m_d.fluidType;
+    s.specificHeat = m_d.specificHeat;
+    s.fluidDensity = m_d.fluidDensity;
+    s.viscosity = m_d.viscosity;
+    s.byWeightOn = m_d.byWeightOn;
+    s.autoFluidEntryOn = m_d.FLAutoEntryCheck == 1;
+    s.percentAntifreeze = m_d.percentAntifreeze;
+    s.numberOfBoreholes = m_d.numberOfBoreholes;
+    s.rowsDown = m_d.rowsDown;
+    s.configuration = m_d.configuration;
+    s.parallelLoop = m_d.parallelLoop;
+    s.pipeSize = m_d.pipeSize;
+    s.pipeType = m_d.pipeType;
+    s.separationDistance = m_d.separationDistance;
+    return s;
+}
+
 } // namespace cvn

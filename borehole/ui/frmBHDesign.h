@@ -109,6 +109,11 @@ public:
     void setMyID(int id) override { m_d.myID = id; }
     int Counter() const override { return m_d.Counter; }
     void setCounter(int slot) override { m_d.Counter = slot; }
+    // What the piping system builder imports.
+    double GetTotalInstallationLength() const override;
+    double GetSystemFlowRate() const override;
+    double GetMaxLoads() const override;
+    PipingLayoutSource pipingLayout() const override;
     LoadsModule* LoadsHome() const override;
     void setLoadsHome(LoadsModule* loads) override;
     QString linkType() const override { return m_d.linkType; }

@@ -57,6 +57,9 @@ constexpr double LitrePerGallon = 3.785412; // rounded (exact 3.785411784); L/mi
 // Rounded to five places (exact 3.785411784): the comparison table's
 // mean flow.
 constexpr double LitrePerGallonShort = 3.78541;
+// Rounded to four places (exact 3.785411784): the piping system builder's
+// system flow rate in L/min.
+constexpr double LitrePerGallonBuilder = 3.7853;
 // L/s per gpm, rounded (exact 0.0630901964): the exchange file's flow.
 constexpr double LitreSecondPerGpm = 0.06309;
 // m3/s per L/min, rounded (exact 1/60000): the EnergyPlus file's flow.

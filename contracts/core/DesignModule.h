@@ -10,6 +10,7 @@
 // B borehole, H horizontal, S surface water.
 
 #include "contracts/core/LoadsModule.h"
+#include "contracts/core/PipingLayoutSource.h"
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
 
@@ -88,6 +89,8 @@ public:
     virtual double GetTotalInstallationLength() const { return 0.0; }
     virtual double GetSystemFlowRate() const { return 0.0; }
     virtual double GetMaxLoads() const { return 0.0; }
+    // The layout and fluid the builder imports (not available by default).
+    virtual PipingLayoutSource pipingLayout() const { return {}; }
     // B H (hybrid exports, hybrid summary)
     virtual double percentPeakHybrid(int /*mode*/) const { return 0.0; }
     virtual double percentTotalHybrid(int /*mode*/) const { return 0.0; }

@@ -1,0 +1,80 @@
+#include "app/ui/PipingBuilderWindows.h"
+
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "builder/ui/frmPipingSystemBuilder.h"
+#include "contracts/core/DesignModule.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace cvn::app {
+
+namespace {
+
+QPointer<frmPipingSystemBuilder>& builderWindow() {
+    static QPointer<frmPipingSystemBuilder> window;
+    return window;
+}
+
+// Form types of the builder's choice: 0 borehole, 1 horizontal, 2 surface water.
+constexpr DesignKind kFormTypes[3] = {DesignKind::Borehole, DesignKind::Horizontal, DesignKind::SurfaceWater};
+
+bool openBuilder(CorvaneWindowManager& m) {
+    Corvane& main = m.mainWindow();
+    WindowRegistry& r = m.registry();
+    QMdiArea* area = main.mdiArea();
+    QPointer<frmPipingSystemBuilder>& open = builderWindow();
+    if (open && r.frmPipingSystemBuilderWindowExists) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) area->setActiveSubWindow(sub);
+        open->setFocus();
+        return true;
+    }
+    if (area->subWindowList().isEmpty()) r.windowCounter = 0;
+    auto* window = new frmPipingSystemBuilder;
+    window->openDesigns = [&m] {
+        QList<frmPipingSystemBuilder::DesignChoice> choices;
+        for (int type = 0; type < 3; ++type)
+            for (int slot = 1; slot <= m.windowListUpperBound(kFormTypes[type]); ++slot)
+                if (m.designWindow(kFormTypes[type], slot))
+                    choices.append({type, slot, m.Get_Design_Module_Caption(type, slot)});
+        return choices;
+    };
+    window->designWindow = [&m](int type, int slot) -> DesignModule* {
+        if (type < 0 || type > 2) return nullptr;
+        return m.designWindow(kFormTypes[type], slot);
+    };
+    window->openFluidTables = [&main] { main.FluidProperties_Click(); };
+    window->saveCancelled = [&m] { return m.registry().saveCancelled; };
+    window->onUnload = [&m] {
+        WindowRegistry& reg = m.registry();
+        if (!reg.frmPipingSystemBuilderWindowExists) return;
+        reg.frmPipingSystemBuilderWindowExists = false;
+        reg.windowCounter -= 1;
+    };
+    window->Form_Load();
+    QAction* metric = main.menuItem(QStringLiteral("Metric"));
+    if (QAction* english = main.menuItem(QStringLiteral("English"))) english->setEnabled(true);
+    if (metric) metric->setEnabled(true);
+    window->MetricCheck()->setChecked(metric && metric->isChecked());
+    r.windowCounter += 1;
+    QMdiSubWindow* sub = main.addChildWindow(window);
+    sub->resize(window->size());
+    open = window;
+    r.frmPipingSystemBuilderWindowExists = true;
+    area->setActiveSubWindow(sub);
+    window->show();
+    return true;
+}
+
+} // namespace
+
+void installPipingSystemBuilderOpener(CorvaneWindowManager& manager) {
+    CorvaneWindowManager* m = &manager;
+    manager.setPipingSystemBuilderOpener([m] { return openBuilder(*m); });
+}
+
+} // namespace cvn::app

@@ -1,0 +1,11 @@
+#pragma once
+// File > Piping System Builder: the builder window, at most one, wired to the
+// design windows it imports from.
+
+class CorvaneWindowManager;
+
+namespace cvn::app {
+
+void installPipingSystemBuilderOpener(CorvaneWindowManager& manager);
+
+} // namespace cvn::app

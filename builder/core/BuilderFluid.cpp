@@ -1,0 +1,45 @@
+#include "builder/core/BuilderFluid.h"
+
+#include "borehole/core/FluidEntry.h"
+#include "builder/core/BuilderModel.h"
+#include "common/core/NumberText.h"
+
+namespace cvn::psb {
+
+int lookUpAntifreezePercent(BuilderModel& b) {
+    if (b.fluidType == 0) {
+        b.percentAntifreeze = 100.0;
+        b.antifreezeSpecificGravity = 1.0;
+        return 0;
+    }
+    if (b.fluidType < 0 || b.fluidType > 6) return -1;
+    if (const auto g = antifreezeSpecificGravity(b.fluidType)) b.antifreezeSpecificGravity = *g;
+    const int entry = freezingPointEntry(b.freezingTemp);
+    if (entry < 0) return -1;
+    const double byWeight = tablePercentByWeight(b.fluidType, entry);
+    b.percentAntifreeze = b.byWeightOn ? byWeight : percentByVolume(byWeight, b.antifreezeSpecificGravity);
+    return entry;
+}
+
+void lookUpFluidProperties(BuilderModel& b, int freezingEntry, int designEntry) {
+    FluidState now{b.specificHeat, b.fluidDensity, b.viscosity, b.fluidDataAvailable};
+    const FluidState s = cvn::lookUpFluidProperties(b.fluidType, freezingEntry, designEntry, now);
+    b.fluidDataAvailable = s.dataFound;
+    if (!s.dataFound) {
+        // Every property keeps its value, the viscosity too; water keeps its density.
+        if (b.fluidType == 0) b.fluidDensity = s.density;
+        return;
+    }
+    b.specificHeat = s.specificHeat;
+    b.fluidDensity = s.density;
+    b.viscosity = s.viscosity;
+}
+
+int roundDesignTemperature(BuilderModel& b) {
+    b.designTemp = roundHalfEven(b.designTemp + 0.2);
+    const int entry = designTemperatureEntry(b.designTemp);
+    if (entry >= 0) return entry;
+    return b.designTemp == 0.0 ? 0 : -1;
+}
+
+} // namespace cvn::psb

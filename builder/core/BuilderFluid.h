@@ -1,0 +1,28 @@
+#pragma once
+// The builder's fluid look-ups: the antifreeze concentration of the chosen
+// freezing point and the fluid properties at the chosen design temperature,
+// from the shared fluid tables (water at or above 32 F from built-in values).
+
+namespace cvn::psb {
+
+class BuilderModel;
+
+// The concentration of the fluid at its freezing point (percent by volume of
+// the table's weight percent when byWeightOn is off) and the antifreeze's
+// specific gravity. Returns the freezing-point entry to select (0 for water),
+// or -1 when the freezing point is none of the list's values (nothing changed).
+int lookUpAntifreezePercent(BuilderModel& b);
+
+// Specific heat, density and viscosity at the freezing-point entry (-1 none)
+// and design-temperature entry (-1 none). Where the tables hold no value the
+// properties keep their values and fluidDataAvailable turns false. Raises
+// VbError 9 for a combination the tables do not index (a fluid named by the
+// designer, an antifreeze without a design temperature).
+void lookUpFluidProperties(BuilderModel& b, int freezingEntry, int designEntry);
+
+// The design-temperature entry the freezing-point choice selects in automatic
+// entry: designTemp rounded (after + 0.2) to a whole number, its entry, entry
+// 0 for 0 F, else -1 (selection kept). designTemp takes the rounded value.
+int roundDesignTemperature(BuilderModel& b);
+
+} // namespace cvn::psb

@@ -1,0 +1,613 @@
+// The builder window driven through its controls: entries, the module and
+// manifold commands, the unit switch, the file commands, the import from a
+// real borehole window and the closing prompt.
+#include "borehole/ui/DesignHost.h"
+#include "borehole/ui/frmBHDesign.h"
+#include "builder/core/BuilderFile.h"
+#include "builder/tests/BuilderTestSupport.h"
+#include "builder/ui/frmPipingSystemBuilder.h"
+#include "builder/ui/frmPipingSystemBuilderImport.h"
+#include "common/core/Folders.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "engineering/core/FluidsList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::psb;
+
+namespace {
+
+class BuilderWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::loadEnglishTexts();
+        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+            messages << c.text;
+            return answer;
+        });
+        setFileDialogAnswerer([this](const FileDialogCall& c) {
+            dialogs << c;
+            return chosenPath;
+        });
+        QDir(documentsPath()).removeRecursively();
+        QDir().mkpath(documentsPath());
+        w = new frmPipingSystemBuilder;
+        w->Form_Load();
+    }
+    void TearDown() override {
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w.data();
+        }
+        setMsgBoxAnswerer(nullptr);
+        setFileDialogAnswerer(nullptr);
+    }
+
+    template <class T> T* c(const QString& name) const {
+        T* x = w->findChild<T*>(name);
+        EXPECT_NE(x, nullptr) << name.toStdString();
+        return x;
+    }
+    QLineEdit* box(const QString& name) const { return c<QLineEdit>(name); }
+    static void leave(QWidget* widget) {
+        QFocusEvent e(QEvent::FocusOut);
+        QApplication::sendEvent(widget, &e);
+    }
+    // Types a text into a box and leaves it.
+    void type(const QString& name, const QString& text) {
+        QLineEdit* e = box(name);
+        e->setText(text);
+        leave(e);
+    }
+    // Shown on its page (pages other than the current one are hidden by the tabs).
+    bool shown(const QString& name) const { return !c<QWidget>(name)->isHidden(); }
+    void click(const QString& name) { c<QPushButton>(name)->click(); }
+    void choose(const QString& list, const QString& text) {
+        QComboBox* combo = c<QComboBox>(list);
+        const int i = combo->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        combo->setCurrentIndex(i);
+    }
+    QStringList entries(const QString& list) const {
+        QStringList out;
+        auto* l = c<QListWidget>(list);
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    }
+    const BuilderModel& m() const { return w->model(); }
+
+    QPointer<frmPipingSystemBuilder> w;
+    QStringList messages;
+    QList<FileDialogCall> dialogs;
+    QString chosenPath;
+    int answer = vbOK;
+};
+
+} // namespace
+
+TEST_F(BuilderWindowTest, ANewWindowShowsTheDefaults) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder"));
+    EXPECT_TRUE(c<QRadioButton>("optImport_1")->isChecked());
+    EXPECT_FALSE(w->designImportActive);
+    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("600.0"));
+    EXPECT_EQ(box("txtCircuitLoopsPerInstallationUnit")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(c<QComboBox>("cbxCircuitPipeSize")->currentText(), QStringLiteral("1 in. (25 mm)"));
+    EXPECT_EQ(c<QComboBox>("cbxCircuitPipeType")->currentText(), QStringLiteral("SDR11"));
+    EXPECT_EQ(c<QComboBox>("cbxCircuitPipeType")->count(), 26);
+    EXPECT_EQ(c<QComboBox>("cbxCircuitPipeType")->currentIndex(), 6);
+    EXPECT_TRUE(c<QRadioButton>("optCircuitFlowPathType_1")->isChecked());
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Manifold 1"}));
+    EXPECT_EQ(entries("lstModule"), QStringList({"Module 1"}));
+    EXPECT_EQ(box("txtModuleCircuitNumber")->text(), QStringLiteral("0"));
+    EXPECT_EQ(c<QComboBox>("cbxModuleReturnType")->currentText(), QStringLiteral("Reverse Return"));
+    EXPECT_EQ(c<QComboBox>("cbxModuleRunoutPipeSize")->currentText(), QStringLiteral("2 in. (50 mm)"));
+    EXPECT_EQ(box("txtModuleCircuitSeparationLength")->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(box("txtManifoldSupplyLength")->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(c<QComboBox>("cbxPreManifoldPipeSize")->currentText(), QStringLiteral("4 in. (100 mm)"));
+    EXPECT_EQ(c<QLabel>("lblTotalCircuitNumber")->text(), QStringLiteral("0"));
+    EXPECT_EQ(c<QLabel>("lblSingleCircuitPipeLength_0")->text(), QStringLiteral("600.0"));
+    EXPECT_EQ(c<QLabel>("lblSingleCircuitPipeLengthText_0")->text(),
+              QStringLiteral("Single Circuit Pipe Length (ft):"));
+    EXPECT_TRUE(shown("picCircuitSize_2"));
+    EXPECT_FALSE(shown("lblCircuitDiameterWarning"));
+    const QStringList tabs{"Circuits", "Modules", "Manifolds", "Pre Manifold", "Fluid"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(c<QTabWidget>("sstPipingSystemBuilder")->tabText(i), tabs[i]);
+}
+
+TEST_F(BuilderWindowTest, CircuitEntriesFollowTheirReadingRules) {
+    struct Case {
+        const char* text;
+        int count;
+    };
+    for (const Case& k : {Case{"12.5", 12}, Case{"13.5", 14}, Case{"7 circuits", 7}, Case{"-3", 0}}) {
+        type("txtTotalCircuitNumber", QString::fromLatin1(k.text));
+        EXPECT_EQ(m().totalCircuitNumber, k.count) << k.text;
+        EXPECT_EQ(box("txtTotalCircuitNumber")->text(), QString::number(k.count));
+    }
+    type("txtTotalCircuitNumber", QStringLiteral("40000"));
+    EXPECT_EQ(m().totalCircuitNumber, 0) << "a count beyond 16 bits leaves the last one";
+
+    type("txtSingleCircuitPipeLength", QStringLiteral("abc"));
+    EXPECT_EQ(m().singleCircuitPipeLength, 300.0);
+    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("300.0"));
+    type("txtSingleCircuitPipeLength", QStringLiteral("10000"));
+    EXPECT_EQ(m().singleCircuitPipeLength, 10000.0);
+    box("txtSingleCircuitPipeLength")->setText(QStringLiteral("20000"));
+    EXPECT_EQ(m().singleCircuitPipeLength, 0.0);
+
+    type("txtCircuitLoopsPerInstallationUnit", QStringLiteral("0.5"));
+    EXPECT_EQ(m().circuitLoopsPerInstallationUnit, 1.0);
+    type("txtCircuitLoopsPerInstallationUnit", QStringLiteral("2.5"));
+    EXPECT_EQ(m().circuitLoopsPerInstallationUnit, 2.5);
+}
+
+TEST_F(BuilderWindowTest, TheReviewPaneFollowsTheCircuitLengthAndTheModuleCircuits) {
+    choose("cbxCircuitPipeSize", QStringLiteral("3/4 in. (20 mm)"));
+    type("txtSingleCircuitPipeLength", QStringLiteral("500"));
+    EXPECT_TRUE(shown("picCircuitSize_0"));
+    EXPECT_FALSE(shown("lblCircuitDiameterWarning"));
+    type("txtSingleCircuitPipeLength", QStringLiteral("500.1"));
+    EXPECT_TRUE(shown("picCircuitSize_1"));
+    EXPECT_TRUE(shown("lblCircuitDiameterWarning"));
+
+    // Fifteen 3/4 in. circuits on the module's 2 in. runout: too many to flush.
+    type("txtModuleCircuitNumber", QStringLiteral("15"));
+    ASSERT_EQ(m().manifold(0)->module(0)->GetCircuitUBound(), 15);
+    EXPECT_EQ(m().manifold(0)->module(0)->circuit(14)->Length, 500.1);
+    EXPECT_TRUE(shown("lblCircuitNumberWarning"));
+    EXPECT_TRUE(shown("picHeaderSize_1"));
+    type("txtModuleCircuitNumber", QStringLiteral("14"));
+    EXPECT_FALSE(shown("lblCircuitNumberWarning"));
+    EXPECT_TRUE(shown("picCircuitNumber_0"));
+    EXPECT_EQ(c<QLabel>("lblTotalDesignCircuitCount")->text(), QStringLiteral("14"));
+
+    // Two circuits cannot run in reverse return: the module turns to direct return.
+    type("txtModuleCircuitNumber", QStringLiteral("2"));
+    EXPECT_EQ(m().manifold(0)->module(0)->returnType, 1);
+    EXPECT_EQ(c<QComboBox>("cbxModuleReturnType")->currentText(), QStringLiteral("Direct Return"));
+    EXPECT_TRUE(messages.isEmpty());
+    choose("cbxModuleReturnType", QStringLiteral("Reverse Return"));
+    EXPECT_EQ(m().manifold(0)->module(0)->returnType, 1);
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(BuilderWindowTest, CoaxialCircuitsTakeTheOuterPipeAndShowItsLists) {
+    type("txtModuleCircuitNumber", QStringLiteral("3"));
+    c<QRadioButton>("optCircuitFlowPathType_2")->setChecked(true);
+    EXPECT_TRUE(shown("cbxCoaxialOuterPipeSize"));
+    choose("cbxCoaxialOuterPipeSize", QStringLiteral("5 in. (125 mm)"));
+    choose("cbxCoaxialOuterPipeType", QStringLiteral("SCH40"));
+    const CircuitConstructor& circuit = *m().manifold(0)->module(0)->circuit(2);
+    EXPECT_EQ(circuit.flowPathType, 2);
+    EXPECT_EQ(circuit.pipeSize(1), 12);
+    EXPECT_EQ(circuit.pipeType(1), 3);
+    c<QRadioButton>("optCircuitFlowPathType_1")->setChecked(true);
+    EXPECT_FALSE(shown("cbxCoaxialOuterPipeSize"));
+    EXPECT_EQ(circuit.pipeSize(1), 4);
+    EXPECT_EQ(circuit.pipeType(1), 1);
+}
+
+TEST_F(BuilderWindowTest, TheFluidPageTakesConcentrationsAndPropertiesFromTheTables) {
+    auto* fluid = c<QComboBox>("FLFluidTypeCombo");
+    fluid->setCurrentIndex(3);
+    emit fluid->activated(3);
+    EXPECT_EQ(m().fluidType, 3);
+    EXPECT_EQ(m().freezingTemp, 5.0) << "a new antifreeze starts at the lowest freezing point";
+    EXPECT_TRUE(c<QComboBox>("FLFreezePointCombo")->isEnabled());
+    c<QComboBox>("FLFreezePointCombo")->setCurrentIndex(4); // 15 F: level 2 of the tables
+    const double w = modFluidsList::GetAntifreezePercent(3, 2);
+    EXPECT_EQ(m().freezingTemp, 15.0);
+    EXPECT_EQ(m().percentAntifreeze, w);
+    EXPECT_EQ(m().antifreezeSpecificGravity, 1.09678);
+    // Design temperature 30 F: the table's properties at level 2.
+    c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
+    EXPECT_EQ(m().designTemp, 30.0);
+    EXPECT_EQ(m().viscosity, modFluidsList::GetFluidViscosity(3, 2, 3));
+    EXPECT_EQ(m().fluidDensity, modFluidsList::GetFluidDensity(3, 2, 3));
+
+    // By volume: the volume share of w lb of glycol (gravity 1.09678) in 100 lb of solution.
+    c<QCheckBox>("FLAutoEntryCheck")->setChecked(false);
+    EXPECT_FALSE(m().autoFluidEntryOn);
+    c<QRadioButton>("optPercent_1")->setChecked(true);
+    const double glycol = w / (1.09678 * 62.4), water = (100 - w) / 62.4;
+    EXPECT_NEAR(m().percentAntifreeze, glycol / (glycol + water) * 100, 1e-9);
+    c<QRadioButton>("optPercent_0")->setChecked(true);
+    EXPECT_EQ(m().percentAntifreeze, w) << "back by weight, not converted twice";
+
+    // Water below 32 F has no data: the properties keep their values, no -99.
+    c<QCheckBox>("FLAutoEntryCheck")->setChecked(true);
+    fluid->setCurrentIndex(0);
+    emit fluid->activated(0);
+    EXPECT_EQ(m().percentAntifreeze, 100.0);
+    EXPECT_FALSE(c<QComboBox>("FLFreezePointCombo")->isEnabled());
+    c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(0); // 50 F
+    EXPECT_EQ(m().viscosity, 2.7369047552E-05);
+    c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(5); // 20 F
+    EXPECT_FALSE(m().fluidDataAvailable);
+    EXPECT_EQ(m().viscosity, 2.7369047552E-05);
+    EXPECT_EQ(m().fluidDensity, 62.42);
+}
+
+TEST_F(BuilderWindowTest, ModuleCommandsMoveTheModulesAndTheirValues) {
+    click("btnModuleNew");
+    click("btnModuleNew");
+    EXPECT_EQ(entries("lstModule"), QStringList({"Module 1", "Module 2", "Module 3"}));
+    EXPECT_EQ(c<QListWidget>("lstModule")->currentRow(), 2);
+    // Give each module its own supply length and circuits.
+    for (int j = 0; j < 3; ++j) {
+        c<QListWidget>("lstModule")->setCurrentRow(j);
+        type("txtModuleRunoutSupplyLength", QString::number(100 + j));
+        type("txtModuleCircuitNumber", QString::number(3 + j));
+    }
+    EXPECT_EQ(m().manifold(0)->module(2)->runouts()->supplyLength, 102);
+    c<QListWidget>("lstModule")->setCurrentRow(1);
+    click("btnModuleRemove");
+    EXPECT_EQ(entries("lstModule"), QStringList({"Module 1", "Module 3"}));
+    EXPECT_EQ(c<QListWidget>("lstModule")->currentRow(), 1);
+    EXPECT_EQ(box("txtModuleRunoutSupplyLength")->text(), QStringLiteral("102.0"));
+    EXPECT_EQ(m().manifold(0)->module(1)->GetCircuitUBound(), 5);
+    EXPECT_EQ(c<QLabel>("lblNumberOfModules_0")->text(), QStringLiteral("2"));
+
+    // Renamed out of order, then sorted: the values follow the names.
+    box("txtModuleName")->setText(QStringLiteral("A field"));
+    click("btnModuleRenumber");
+    EXPECT_EQ(entries("lstModule"), QStringList({"A field", "Module 1"}));
+    EXPECT_EQ(m().manifold(0)->module(0)->runouts()->supplyLength, 102);
+    EXPECT_EQ(m().manifold(0)->module(1)->runouts()->supplyLength, 100);
+    EXPECT_EQ(c<QListWidget>("lstModule")->currentRow(), 0);
+
+    click("btnModuleCopy");
+    EXPECT_EQ(entries("lstModule"), QStringList({"A field", "Module 1", "Module 2"}));
+    EXPECT_EQ(m().manifold(0)->module(2)->GetCircuitUBound(), 5);
+    click("btnModuleClear");
+    EXPECT_TRUE(entries("lstModule").isEmpty());
+    EXPECT_TRUE(shown("frmNoModules"));
+    EXPECT_FALSE(c<QPushButton>("btnModuleRemove")->isEnabled());
+    EXPECT_EQ(m().CalculateTotalModuleCount(), 0);
+}
+
+TEST_F(BuilderWindowTest, ManifoldCommandsMoveTheManifoldsAndTheirValues) {
+    type("txtManifoldSectionLength", QStringLiteral("20"));
+    c<QCheckBox>("chkBalancingValve")->setChecked(true);
+    click("btnManifoldCopy");
+    click("btnManifoldNew");
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Manifold 1", "Manifold 2", "Manifold 3"}));
+    EXPECT_EQ(c<QListWidget>("lstManifold")->currentRow(), 2);
+    EXPECT_EQ(m().manifold(1)->sectionLength, 20);
+    EXPECT_TRUE(m().manifold(1)->balancingValves);
+    c<QCheckBox>("chkFlowThroughManifold")->setChecked(true);
+    EXPECT_TRUE(m().manifold(2)->flowThrough);
+    EXPECT_FALSE(shown("chkBalancingValve"));
+    click("btnModuleNew");
+    EXPECT_EQ(messages.value(0), QStringLiteral("Flow-Through Manifolds can only have 1 Module."));
+
+    c<QListWidget>("lstManifold")->setCurrentRow(0);
+    click("btnManifoldRemove");
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Manifold 2", "Manifold 3"}));
+    EXPECT_EQ(c<QListWidget>("lstManifold")->currentRow(), 0);
+    EXPECT_EQ(box("txtManifoldSectionLength")->text(), QStringLiteral("20.0"));
+    EXPECT_TRUE(m().manifold(1)->flowThrough) << "each manifold keeps its flags";
+    EXPECT_FALSE(m().manifold(0)->flowThrough);
+
+    box("txtManifoldName")->setText(QStringLiteral("Z north"));
+    click("btnManifoldRenumber");
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Manifold 3", "Z north"}));
+    EXPECT_EQ(m().manifold(1)->sectionLength, 20);
+
+    // The module tab's manifold chooser stops at the last manifold.
+    c<QSpinBox>("updModuleManifold")->setValue(2);
+    EXPECT_EQ(c<QLabel>("lblActiveManifoldName")->text(), QStringLiteral("Z north"));
+    EXPECT_EQ(m().currentManifold, 1);
+
+    click("btnManifoldSummary");
+    auto* summary = c<QTreeWidget>("lsvManifolds");
+    ASSERT_EQ(summary->topLevelItemCount(), 2);
+    EXPECT_EQ(summary->headerItem()->text(2), QStringLiteral("Section (ft)"));
+    EXPECT_EQ(summary->topLevelItem(1)->text(2), QStringLiteral("20.0"));
+    EXPECT_FALSE(c<QPushButton>("btnManifoldNew")->isEnabled());
+    click("btnManifoldSummary");
+    EXPECT_TRUE(c<QPushButton>("btnManifoldNew")->isEnabled());
+
+    click("btnManifoldClear");
+    EXPECT_TRUE(entries("lstManifold").isEmpty());
+    EXPECT_TRUE(shown("frmNoManifolds_0"));
+    click("btnManifoldNew");
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Manifold 1"}));
+    EXPECT_EQ(entries("lstModule"), QStringList({"Module 1"}));
+}
+
+TEST_F(BuilderWindowTest, TheMetricSwitchShowsTheSameDesign) {
+    type("txtManifoldSupplyLength", QStringLiteral("200"));
+    type("txtModuleCircuitSeparationLength", QStringLiteral("10"));
+    type("txtSystemFlowRate", QStringLiteral("10"));
+    type("txtModuleCircuitNumber", QStringLiteral("4"));
+    const QStringList before = builderFileLines(m(), QStringLiteral("now"));
+    w->MetricCheck()->setChecked(true);
+    EXPECT_EQ(box("txtManifoldSupplyLength")->text(), QStringLiteral("61.0"));
+    EXPECT_EQ(box("txtModuleCircuitSeparationLength")->text(), QStringLiteral("3.0"));
+    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("182.9"));
+    EXPECT_EQ(box("txtSystemFlowRate")->text(), QStringLiteral("37.9"));
+    EXPECT_EQ(box("FLSpecificHeatText")->text(), QStringLiteral("4.184"));
+    EXPECT_EQ(box("FLFluidDensityText")->text(), QStringLiteral("999.55"));
+    EXPECT_EQ(c<QLabel>("lblManifoldRunoutSupplyLength")->text(), QStringLiteral("Supply Length (m):"));
+    EXPECT_EQ(c<QComboBox>("FLFreezePointCombo")->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(builderFileLines(m(), QStringLiteral("now")), before)
+        << "nothing is stored back from the shown texts";
+    // Typed in metres, stored in feet.
+    type("txtManifoldReturnLength", QStringLiteral("3048"));
+    EXPECT_DOUBLE_EQ(m().manifold(0)->runouts()->returnLength, 10000.0);
+    box("txtManifoldReturnLength")->setText(QStringLiteral("3048.1"));
+    EXPECT_EQ(m().manifold(0)->runouts()->returnLength, 0.0);
+    type("txtManifoldReturnLength", QStringLiteral("61"));
+    w->MetricCheck()->setChecked(false);
+    EXPECT_EQ(box("txtManifoldSupplyLength")->text(), QStringLiteral("200.0"));
+    EXPECT_EQ(m().manifold(0)->runouts()->supplyLength, 200.0);
+    EXPECT_EQ(box("FLViscosityText")->text(), QStringLiteral("3.738E-5"));
+    EXPECT_EQ(c<QLabel>("lblManifoldRunoutSupplyLength")->text(), QStringLiteral("Supply Length (ft):"));
+}
+
+TEST_F(BuilderWindowTest, ASavedSystemReopensWithEveryField) {
+    // Circuits page.
+    type("txtTotalCircuitNumber", QStringLiteral("5"));
+    type("txtSingleCircuitPipeLength", QStringLiteral("640"));
+    type("txtCircuitExtraLength", QStringLiteral("12.5"));
+    type("txtCircuitLoopsPerInstallationUnit", QStringLiteral("2"));
+    choose("cbxCircuitPipeSize", QStringLiteral("1 1/4 in. (32 mm)"));
+    choose("cbxCircuitPipeType", QStringLiteral("SDR13.5"));
+    c<QRadioButton>("optBoreTripsPerCircuit_1")->setChecked(true);
+    c<QRadioButton>("optCircuitFlowPathType_2")->setChecked(true);
+    choose("cbxCoaxialOuterPipeSize", QStringLiteral("6 in. (150 mm)"));
+    // Modules page.
+    type("txtModuleCircuitNumber", QStringLiteral("3"));
+    box("txtModuleName")->setText(QStringLiteral("East"));
+    type("txtModuleCircuitSeparationLength", QStringLiteral("15"));
+    type("txtModuleCircuitSeparationExtraLength", QStringLiteral("2"));
+    type("txtModuleRunoutSupplyLength", QStringLiteral("80"));
+    type("txtModuleRunoutSupplyExtraLength", QStringLiteral("3"));
+    type("txtModuleRunoutReturnLength", QStringLiteral("85"));
+    type("txtModuleRunoutReturnExtraLength", QStringLiteral("4"));
+    choose("cbxModuleRunoutPipeSize", QStringLiteral("3 in. (80 mm)"));
+    choose("cbxModuleRunoutPipeType", QStringLiteral("SCH80"));
+    click("btnModuleNew");
+    type("txtModuleCircuitNumber", QStringLiteral("2"));
+    // Manifolds page.
+    box("txtManifoldName")->setText(QStringLiteral("Main"));
+    c<QCheckBox>("chkBalancingValve")->setChecked(true);
+    type("txtManifoldSectionLength", QStringLiteral("18"));
+    type("txtManifoldSectionExtraLength", QStringLiteral("1.5"));
+    type("txtManifoldSupplyLength", QStringLiteral("150"));
+    type("txtManifoldSupplyExtraLength", QStringLiteral("6"));
+    type("txtManifoldReturnLength", QStringLiteral("155"));
+    type("txtManifoldReturnExtraLength", QStringLiteral("7"));
+    choose("cbxManifoldPipeSize", QStringLiteral("5 in. (125 mm)"));
+    choose("cbxManifoldPipeType", QStringLiteral("SDR17"));
+    choose("cbxManifoldRunoutPipeSize", QStringLiteral("4 in. (100 mm)"));
+    click("btnManifoldNew");
+    c<QCheckBox>("chkFlowThroughManifold")->setChecked(true);
+    // Pre-manifold page.
+    c<QCheckBox>("chkUsePreManifold")->setChecked(true);
+    type("txtPreManifoldSectionLength", QStringLiteral("30"));
+    type("txtPreManifoldSectionExtraLength", QStringLiteral("2.5"));
+    type("txtPreManifoldSupplyLength", QStringLiteral("300"));
+    type("txtPreManifoldSupplyExtraLength", QStringLiteral("9"));
+    type("txtPreManifoldReturnLength", QStringLiteral("310"));
+    type("txtPreManifoldReturnExtraLength", QStringLiteral("11"));
+    choose("cbxPreManifoldPipeSize", QStringLiteral("8 in. (200 mm)"));
+    choose("cbxPreManifoldPipeType", QStringLiteral("SCH40"));
+    choose("cbxPreManifoldRunoutPipeSize", QStringLiteral("6 in. (150 mm)"));
+    choose("cbxPreManifoldRunoutPipeType", QStringLiteral("SDR9"));
+    // Fluid page.
+    type("txtSystemFlowRate", QStringLiteral("64"));
+    c<QComboBox>("FLFluidTypeCombo")->setCurrentIndex(3);
+    emit c<QComboBox>("FLFluidTypeCombo")->activated(3);
+    c<QComboBox>("FLFreezePointCombo")->setCurrentIndex(4);
+    c<QComboBox>("PIDesignTemperatureCombo")->setCurrentIndex(3);
+
+    // Every value as the file holds it (the date line aside).
+    auto fileLines = [this] {
+        QStringList lines = builderFileLines(m(), QString());
+        lines.removeAt(1);
+        return lines;
+    };
+    const QStringList entered = fileLines();
+    EXPECT_EQ(m().manifold(0)->module(0)->circuit(2)->pipeSize(1), 13);
+    EXPECT_TRUE(m().preManifold()->runouts()->returnExtraLength == 11.0);
+    EXPECT_EQ(m().fluidType, 3);
+
+    chosenPath = joinPath(documentsPath(), QStringLiteral("Piping/Builder/Loop.qpb"));
+    click("PISaveCommand");
+    ASSERT_TRUE(QFileInfo::exists(chosenPath));
+    EXPECT_EQ(dialogs.last().initialPath,
+              joinPath(documentsPath(), QStringLiteral("Piping/Builder/Untitled.qpb")));
+    answer = vbCancel;
+    EXPECT_FALSE(w->close()) << "Cancel keeps the window open";
+    EXPECT_EQ(messages.last(), QStringLiteral("Save Loop.qpb before closing?"));
+
+    answer = vbYes;
+    click("PIClearCommand");
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Manifold 1"}));
+    EXPECT_NE(fileLines(), entered);
+
+    click("PIOpenCommand");
+    EXPECT_EQ(fileLines(), entered);
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Main", "Manifold 1"}));
+    EXPECT_EQ(box("txtManifoldName")->text(), QStringLiteral("Main"));
+    EXPECT_EQ(box("txtManifoldSupplyLength")->text(), QStringLiteral("150.0"));
+    EXPECT_TRUE(c<QCheckBox>("chkBalancingValve")->isChecked());
+    EXPECT_EQ(entries("lstModule"), QStringList({"East", "Module 1"}));
+    EXPECT_EQ(box("txtModuleRunoutReturnLength")->text(), QStringLiteral("85.0"));
+    EXPECT_EQ(c<QComboBox>("cbxModuleRunoutPipeType")->currentText(), QStringLiteral("SCH80"));
+    EXPECT_TRUE(c<QCheckBox>("chkUsePreManifold")->isChecked());
+    EXPECT_EQ(box("txtPreManifoldReturnExtraLength")->text(), QStringLiteral("11.0"));
+    EXPECT_EQ(c<QComboBox>("cbxPreManifoldPipeType")->currentText(), QStringLiteral("SCH40"));
+    EXPECT_EQ(c<QComboBox>("FLFluidTypeCombo")->currentText(), QStringLiteral("Ethylene Glycol"));
+    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("640.0"));
+    EXPECT_TRUE(c<QRadioButton>("optBoreTripsPerCircuit_1")->isChecked());
+    EXPECT_TRUE(c<QRadioButton>("optCircuitFlowPathType_2")->isChecked());
+    EXPECT_TRUE(c<QRadioButton>("optImport_1")->isChecked());
+}
+
+TEST_F(BuilderWindowTest, AFailedOpenKeepsTheSystemShown) {
+    type("txtModuleCircuitNumber", QStringLiteral("6"));
+    box("txtManifoldName")->setText(QStringLiteral("Kept"));
+    const QStringList before = builderFileLines(m(), QString());
+    chosenPath = joinPath(documentsPath(), QStringLiteral("missing.qpb"));
+    click("PIOpenCommand");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 53")));
+    EXPECT_EQ(builderFileLines(m(), QString()), before);
+    EXPECT_EQ(entries("lstManifold"), QStringList({"Kept"}));
+
+    // A file cut short: the message names the error, nothing changes.
+    const QString cut = joinPath(documentsPath(), QStringLiteral("cut.qpb"));
+    QFile f(cut);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(builderFileLines(m(), QString()).mid(0, 50).join(QStringLiteral("\r\n")).toUtf8());
+    f.close();
+    chosenPath = cut;
+    click("PIOpenCommand");
+    EXPECT_TRUE(messages.last().endsWith(QStringLiteral(" - 62")));
+    EXPECT_EQ(builderFileLines(m(), QString()), before);
+    EXPECT_FALSE(m().builderFileKnown);
+}
+
+TEST_F(BuilderWindowTest, ClosingAsksWhileSaveIsEnabled) {
+    answer = vbCancel;
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(messages.last(), QStringLiteral("Save Piping System Builder before closing?"));
+    int unloads = 0;
+    w->onUnload = [&unloads] { ++unloads; };
+    answer = vbYes;
+    chosenPath.clear(); // the save dialog cancelled: the window closes anyway
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(unloads, 1);
+}
+
+namespace {
+
+// A borehole window with a 3 x 3 field of 300 ft single U-tube bores, three
+// bores a circuit, sized for 9 x 300 ft in fixed-length mode.
+class BuilderImportTest : public BuilderWindowTest {
+protected:
+    void SetUp() override {
+        BuilderWindowTest::SetUp();
+        bh = new frmBHDesign(&host);
+        bh->setMyID(1);
+        bh->setCounter(1);
+        bh->Form_Load();
+        bh->setCaption(QStringLiteral("Borehole Design Project #1"));
+        BoreholeDesign& d = bh->design();
+        d.numberOfBoreholes = 9;
+        d.rowsDown = 3;
+        d.configuration = 0;
+        d.parallelLoop = 3;
+        d.fixedLengthMode = true;
+        d.fixedBoreLength = 300;
+        d.pipeSize = {4, 4};
+        d.pipeType = {1, 1};
+        d.separationDistance = 20;
+        d.systemFlow = {27, 24};
+        d.totalLength = {2600, 2700};
+        d.peakLoad = {100, 90};
+        w->designWindow = [this](int type, int slot) -> DesignModule* {
+            return type == 0 && slot == 1 ? bh.data() : nullptr;
+        };
+        w->openDesigns = [] {
+            return QList<frmPipingSystemBuilder::DesignChoice>{
+                {0, 1, QStringLiteral("Borehole Design Project #1")}};
+        };
+    }
+    void TearDown() override {
+        delete bh.data();
+        BuilderWindowTest::TearDown();
+    }
+    StandaloneDesignHost host;
+    QPointer<frmBHDesign> bh;
+};
+
+} // namespace
+
+TEST_F(BuilderImportTest, TheBoreholeLayoutBecomesOneModuleOfCircuits) {
+    w->pipingSystemBuilderIndex = {0, 1};
+    w->externalImport = true;
+    w->btnImport_Click();
+    EXPECT_FALSE(w->externalImport);
+    EXPECT_TRUE(w->designImportActive);
+    EXPECT_EQ(w->designHome, static_cast<DesignModule*>(bh.data()));
+    EXPECT_EQ(w->pipingSystemBuilderIndex[0], -1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder - Borehole Design Project #1"));
+    EXPECT_EQ(m().defaultBuilderFileName, QStringLiteral("Borehole Design Project #1"));
+    EXPECT_TRUE(c<QRadioButton>("optImport_0")->isChecked());
+    EXPECT_FALSE(box("txtSingleCircuitPipeLength")->isEnabled());
+    // 9 bores of 300 ft, three a circuit: 1800 ft circuits, 3 of them.
+    EXPECT_EQ(m().totalCircuitNumber, 3);
+    EXPECT_NEAR(m().singleCircuitPipeLength, 1800.0, 1e-6);
+    EXPECT_EQ(m().installationUnitTripsPerCircuit, 3);
+    EXPECT_EQ(m().systemFlowRate, 27);
+    EXPECT_EQ(m().maxLoads, 90) << "the heating mode governs the length";
+    EXPECT_EQ(m().manifold(0)->module(0)->GetCircuitUBound(), 3);
+    EXPECT_EQ(box("txtTotalCircuitNumber")->text(), QStringLiteral("3"));
+    EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("1800.0"));
+    EXPECT_EQ(c<QLabel>("lblTotalDesignCircuitCount")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(c<QRadioButton>("optBoreTripsPerCircuit_2")->isChecked());
+    // 1 in. circuits of 1800 ft: high head loss.
+    EXPECT_TRUE(shown("lblCircuitDiameterWarning"));
+
+    // A saved design gives its file name; ten bores do not split into circuits of three.
+    bh->setFileName(QStringLiteral("north.field.cvn"));
+    bh->design().numberOfBoreholes = 10;
+    w->pipingSystemBuilderIndex = {0, 1};
+    w->externalImport = true;
+    w->btnImport_Click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder - north"));
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("*Number of bores must be divisible")));
+    EXPECT_TRUE(c<QRadioButton>("optImport_1")->isChecked());
+    EXPECT_EQ(m().manifold(0)->module(0)->GetCircuitUBound(), 0);
+}
+
+TEST_F(BuilderImportTest, TheChooserListsTheOpenDesignsAndACancelImportsNothing) {
+    QList<frmPipingSystemBuilder::DesignChoice> choices{{0, 3, QStringLiteral("Borehole #3")},
+                                                        {2, 1, QStringLiteral("Surface Water #1")}};
+    frmPipingSystemBuilderImport dialog(choices);
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstGHXSystemPipingDesignModule"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Piping System - Import"));
+    dialog.cmdOK_Click();
+    EXPECT_EQ(dialog.choice(), (std::array<int, 2>{2, 1}));
+    frmPipingSystemBuilderImport cancelled(choices);
+    cancelled.cmdCancel_Click();
+    EXPECT_EQ(cancelled.choice(), (std::array<int, 2>{-1, -1}));
+
+    frmPipingSystemBuilderImport none({});
+    EXPECT_FALSE(none.hasChoices());
+    EXPECT_EQ(messages.last(), QStringLiteral("No design modules open for import."));
+
+    // With nothing chosen the builder stays as it was, in manual entry.
+    const QStringList before = builderFileLines(m(), QString());
+    w->openDesigns = [] { return QList<frmPipingSystemBuilder::DesignChoice>{}; };
+    w->btnImport_Click();
+    EXPECT_EQ(builderFileLines(m(), QString()), before);
+    EXPECT_FALSE(w->designImportActive);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder"));
+}
