@@ -63,6 +63,11 @@ void PipingCalculation::message(const QString& t, MessageIcon icon) {
     if (showMessage) showMessage(t, icon);
 }
 
+void PipingCalculation::layoutMessage(const QString& t) {
+    // Every pass checks the layout again; the user hears of a fault once.
+    if (m_firstPassOfRun) message(t);
+}
+
 void PipingCalculation::select(int node) {
     if (selectNode && node >= 0) selectNode(m_nodes[static_cast<size_t>(node)].key);
 }
@@ -78,9 +83,14 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
                                                               bool useLocalReynoldsNumber) {
     PipingUnit& u = unitAt(unit);
     std::array<double, 2> re{};
-    for (int p = 0; p < 2; ++p)
-        re[static_cast<size_t>(p)] = useLocalReynoldsNumber ? pipeFlow(u, p, mode).reynoldsNumber
-                                                            : static_cast<double>(reynoldsNumber);
+    // A pipe that carried no flow in the first pass has no Reynolds number
+    // of its own; it keeps the first pass's, so that it does not turn into a
+    // branch without resistance that would draw its group's whole flow.
+    for (int p = 0; p < 2; ++p) {
+        const double own = pipeFlow(u, p, mode).reynoldsNumber;
+        re[static_cast<size_t>(p)] =
+            useLocalReynoldsNumber && own > 0.0 ? own : static_cast<double>(reynoldsNumber);
+    }
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
@@ -248,6 +258,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         ++lastCycleCount;
         for (int pass = 0; pass < 2; ++pass) {
             if (stopCalculation) continue;
+            m_firstPassOfRun = lastCycleCount == 1 && pass == 0;
             if (runPass(pass) == PassResult::Failed) return CalculationOutcome::Failed;
         }
         CalculateCircuitReynoldsRange();
@@ -264,7 +275,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         const double purgeFlowBefore = m_design.flowRate[PurgeMode];
         const bool adjusted = !m_adjustmentGivenUp && AutoAdjustPurgeFlowRate();
         if (!m_nodes.empty() && m_layoutValid && !stopCalculation && adjusted) {
-            if (++adjustments < PurgeAdjustmentLimit) continue;
+            if (++adjustments < purgeAdjustmentLimit) continue;
             // The flow has not settled: keep the flow the results belong to.
             m_design.flowRate[PurgeMode] = purgeFlowBefore;
             m_adjustmentGivenUp = true;
@@ -598,8 +609,8 @@ bool PipingCalculation::testReverseReturnSiblingForCircuit(int node, int positio
     const std::vector<int>& siblings = parent >= 0 ? childrenOf(parent) : m_roots;
     if (position != 0) {
         if (isCircuit(unitOf(siblings[static_cast<size_t>(position - 1)]))) return true;
-        message(QStringLiteral("*Reverse return system requires ") + CR +
-                QStringLiteral("at least one circuit per pipe pair."));
+        layoutMessage(QStringLiteral("*Reverse return system requires ") + CR +
+                      QStringLiteral("at least one circuit per pipe pair."));
         select(node);
         return false;
     }
@@ -635,7 +646,7 @@ void PipingCalculation::checkReverseReturnLayout(int head, int position) {
     if (!testReverseReturnSiblingForCircuit(head, position)) {
         m_reverseReturnLayoutValid = false;
         select(head);
-        message(text(13142));
+        layoutMessage(text(13142));
         return;
     }
     m_reverseReturnPairCount = 1;
@@ -647,7 +658,7 @@ void PipingCalculation::checkReverseReturnLayout(int head, int position) {
     if (r == 0) return;
     m_reverseReturnLayoutValid = false;
     if (r == 4) return; // the walk reports the pair without children as an open loop
-    message(text(r == 1 ? 13141 : 13142));
+    layoutMessage(text(r == 1 ? 13141 : 13142));
     stopCalculation = true;
 }
 

@@ -85,7 +85,7 @@ public:
 
     // Most purge-flow adjustments a run makes before it reports that the flow
     // did not settle.
-    static constexpr int PurgeAdjustmentLimit = 50;
+    int purgeAdjustmentLimit = 50;
 
     // One calculation of all three flow modes (the Calculate buttons).
     CalculationOutcome Calculate();
@@ -140,6 +140,7 @@ private:
     // The first unit whose key is exactly key, -1 when none.
     int findUnitIndex(const QString& key) const;
     void message(const QString& text, MessageIcon icon = MessageIcon::None);
+    void layoutMessage(const QString& text);
     void select(int node);
     void yieldToEvents();
     bool buildRunTree();
@@ -176,6 +177,7 @@ private:
     int m_rootLadderCount = 0;
     bool m_failed = false;
     bool m_adjustmentGivenUp = false;
+    bool m_firstPassOfRun = true;
 };
 
 } // namespace cvn::piping
