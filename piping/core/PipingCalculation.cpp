@@ -1,6 +1,7 @@
 #include "piping/core/PipingCalculation.h"
 
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "engineering/core/EquationSolver.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeHydraulics.h"
@@ -1173,7 +1174,7 @@ void PipingCalculation::CalculateCirculationPumpDuty() {
                                                 root.branchTotalPressureDrop[m], pump->pumpMotorEfficiency);
         if (m_design.analytic.peakLoad != 0.0)
             results.pumpPowerPer100Tons[mi] =
-                results.systemPumpPower[mi] * 100.0 / (m_design.analytic.peakLoad * 1000.0 / 12000.0);
+                results.systemPumpPower[mi] * 100.0 / (m_design.analytic.peakLoad / units::KbtuhPerTon);
     }
 }
 
