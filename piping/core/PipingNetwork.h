@@ -112,11 +112,39 @@ public:
     // their units, any other value hands the existing units to the new nodes.
     void CopySubTree(const QString& sourceKey, const QString& destinationKey, int copyMode);
 
+    enum class PasteResult { Pasted, Refused, Failed };
+    // Pastes a copy of the node copiedKey with its subtree under targetKey
+    // (empty: at the top level). Refusals show their message; Failed means
+    // the copied node's unit was missing (the copy is to be forgotten).
+    // newKey receives the key of the pasted node.
+    PasteResult PasteNode(const QString& copiedKey, const QString& targetKey, QString* newKey = nullptr);
+    // Removes the node with its subtree, the units that lost their node and
+    // the pumps whose unit went; returns the removed node keys.
+    QStringList DeleteNode(const QString& key);
+
     // Removes every unit, node and pump; the key counter returns to 0.
     void ClearAllPipingUnits();
 
     // Name of a new pump: "Pump " + the smallest number from 1 no pump bears.
     QString NewPumpName() const;
+    // Electrical input power (kW) of a pump power (kW) at a motor efficiency (percent); 0 at efficiency 0.
+    static double InputPower(double pumpPower, double motorEfficiency);
+    // Appends a new, unlinked pump (NewPumpName, efficiency 85); returns its index.
+    int AddNewPump();
+    // Appends an unlinked copy of pump i (powers, efficiency, flow, head and
+    // coefficients) under a name no other pump bears; returns its index.
+    int CopyPump(int i);
+    // Creates a pump linked to the unit of unitKey, taking its duty in flow
+    // mode; returns its index, -1 when no unit has the key.
+    int AddCirculationPump(const QString& unitKey, int flowMode);
+    // Removes the pump linked by name to the unit of unitKey and unlinks the unit.
+    void RemoveCirculationPump(const QString& unitKey);
+    // Renames pump i; a linked unit takes the new name.
+    void RenamePump(int i, const QString& name);
+    // Removes pump i and unlinks its unit.
+    void RemovePump(int i);
+    // Removes every pump, unlinking their units.
+    void ClearPumps();
 };
 
 } // namespace cvn::piping
