@@ -109,6 +109,7 @@ frmPipeAndFittingManager::frmPipeAndFittingManager(PipeAndFittingWork& work,
         lblFittingCategory[static_cast<size_t>(c)] =
             label(named(QStringLiteral("lblFittingCategory"), c), page);
         lblFittingCategory[static_cast<size_t>(c)]->setAutoFillBackground(true);
+        lblFittingCategory[static_cast<size_t>(c)]->setFixedHeight(255 / 15 + 2);
         layout->addWidget(lblFittingCategory[static_cast<size_t>(c)]);
         if (c < 2) buildPipeFrame(c, page);
         buildFittingFrame(c, page);
@@ -150,6 +151,8 @@ void frmPipeAndFittingManager::buildPipeFrame(int p, QWidget* page) {
         grid->addWidget(value, row, 1);
         ++row;
     }
+    grid->setColumnMinimumWidth(0, 130);
+    grid->setColumnStretch(1, 1);
     if (p == 0) {
         chkCopyToReturn = new QCheckBox(ui.frame);
         chkCopyToReturn->setObjectName(QStringLiteral("chkCopyToReturn"));
