@@ -12,6 +12,8 @@
 #include "loads/core/LoadsIO.h"
 #include "loads/core/Zone.h"
 #include "loads/ui/frmImport1.h"
+#include "loads/ui/frmTransferOptions.h"
+#include "tools/ui/frmEqvHoursCalc.h"
 
 #include "AppTestSupport.h"
 
@@ -24,10 +26,12 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
-
 
 using namespace cvn::app::test;
 
@@ -548,6 +552,62 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
         QApplication::processEvents();
         ASSERT_EQ(w->registry().windowCounter, 0);
     }
+}
+
+// Import Loads' Modify fills the hours calculator with the shown side and
+// calculates; the loads window's Transfer then writes the calculator's peak,
+// hours and part-load factor into the chosen side of the selected zone.
+TEST_F(LoadsLinks, TheHoursCalculatorCarriesImportedLoadsIntoTheSelectedZone) {
+    QWidget* block = openLoads("mnuAvgBlock");
+    click(block, "LONewCommand");
+    const cvn::Zone& z = zone(block, 0);
+    const double heatingPeak = z.gains(0, 1), heatingHours = z.hours(1), january = z.totalLoads(0, 0);
+
+    auto* import = dynamic_cast<frmImport1*>(openLoads("mnuMonthlyLoadsImport"));
+    ASSERT_NE(import, nullptr);
+    const double totals[12] = {5000, 8000, 12000, 15000, 20000, 25000, 25000, 22000, 15000, 9000, 6000, 5000};
+    for (int m = 0; m < 12; ++m) {
+        import->setTotalLoads(m, 0, totals[m]);
+        import->setPeakLoads(m, 0, m == 6 ? 100000 : 80000); // Btu/h
+        import->setTotalLoads(m, 1, 1000);
+    }
+    import->setPeakMax(0, 100000);
+    import->setEqvHours(0, 999);
+    import->cmdCoolHeat_Click(0);
+    click(import, "cmdImport_4"); // Modify: into the calculator, which calculates
+    auto* calc = dynamic_cast<cvn::tools::frmEqvHoursCalc*>(w->ActiveForm());
+    ASSERT_NE(calc, nullptr);
+    EXPECT_DOUBLE_EQ(calc->fullLoad, 100);
+    EXPECT_EQ(calc->monthlyLoads[1], 5000) << "January lands in month 1";
+    EXPECT_EQ(calc->monthlyLoads[12], 5000);
+    // 167000 kBtu / 100 kBtu/h; June, the first of the two largest months:
+    // 25000 / (30 days x 100 x 24).
+    EXPECT_NEAR(calc->eqvHours, 1670, 1e-9);
+    EXPECT_NEAR(w->registry().transferPLFm[0], 25000.0 / 72000.0, 1e-9);
+
+    // With the import window closed the calculator is the only source; the
+    // transfer dialog asks for the side: cooling.
+    ASSERT_TRUE(closeWindow(import));
+    activate(block);
+    int asked = 0;
+    QTimer::singleShot(0, [&asked] {
+        auto* d = qobject_cast<frmTransferOptions*>(QApplication::activeModalWidget());
+        if (!d) return;
+        ++asked;
+        d->optMode(0)->setChecked(true);
+        d->findChild<QPushButton*>("cmdSelect")->click();
+    });
+    click(block, "LOEqvHoursCommand_1");
+    EXPECT_EQ(asked, 1);
+    EXPECT_DOUBLE_EQ(z.gains(1, 0), 100) << "the peak block of cooling";
+    EXPECT_DOUBLE_EQ(z.hours(0), 1670);
+    // (100 x 24 x 0.3472222 - 100 x 4) / 20 = 21.666667 kBtu/h in each other block.
+    for (int b : {0, 2, 3})
+        EXPECT_NEAR(z.gains(b, 0), (100 * 24 * (25000.0 / 72000.0) - 400) / 20, 1e-9) << b;
+    EXPECT_EQ(z.days(), 7);
+    EXPECT_EQ(z.gains(0, 1), heatingPeak) << "heating is left as it was";
+    EXPECT_EQ(z.hours(1), heatingHours);
+    EXPECT_EQ(z.totalLoads(0, 0), january) << "the monthly loads are left as they were";
 }
 
 } // namespace

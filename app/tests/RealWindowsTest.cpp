@@ -4,6 +4,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/WindowManager.h"
+#include "app/ui/frmBrowser.h"
 #include "app/ui/frmExportGrid.h"
 #include "borehole/core/GridFiles.h"
 #include "borehole/ui/frmBHDesign.h"
@@ -16,14 +17,18 @@
 #include "contracts/core/ZoneReportProvider.h"
 #include "finance/ui/frmFinance.h"
 #include "finance/ui/frmFinanceImport.h"
-#include "loads/ui/frmImport1.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/ui/frmHPEdit.h"
+#include "loads/ui/frmImport1.h"
+#include "tools/ui/frmDiffusivityCalc.h"
+#include "tools/ui/frmPumpPowerCalc.h"
 
 #include "AppTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -32,7 +37,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
 
 using namespace cvn::app::test;
 
@@ -136,6 +140,27 @@ TEST_F(RealWindows, TheZoneManagerOpensOnceAndLinksTheBoreholeWindow) {
     EXPECT_EQ(w->registry().windowCounter, 2);
 }
 
+TEST_F(RealWindows, TheBoreholeWindowsToolButtonsOpenTheSoilTablesAndCalculators) {
+    w->menuItem("NewBorehole")->trigger();
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(dynamic_cast<cvn::DesignModule*>(design), nullptr);
+    auto press = [&](const char* button) {
+        auto* b = design->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+        QApplication::processEvents();
+    };
+    press("SOSoilCommand_1");
+    EXPECT_NE(active<cvn::tools::frmDiffusivityCalc>(), nullptr);
+    EXPECT_TRUE(w->registry().frmDiffusivityCalcExists);
+    press("EKWPumpPowerCommand");
+    EXPECT_NE(active<cvn::tools::frmPumpPowerCalc>(), nullptr);
+    EXPECT_TRUE(w->registry().frmPumpPowerCalcExists);
+    press("SOSoilCommand_0");
+    EXPECT_NE(active<frmBrowser>(), nullptr) << "the soil table page";
+    EXPECT_EQ(w->registry().windowCounter, 3) << "the browser is not a counted window";
+}
+
 TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {
     w->menuItem("EditAdd")->trigger();
     auto* editor = active<cvn::frmHPEdit>();
@@ -157,6 +182,71 @@ TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {
     QApplication::processEvents();
     EXPECT_FALSE(w->registry().HPEditWindowExists);
     EXPECT_EQ(w->registry().windowCounter, 0);
+}
+
+TEST_F(RealWindows, OpenLoadsWindowsListAManufacturerTheEditorJustAdded) {
+    // The catalogue is the test run's copy: put it back afterwards.
+    const QString index = cvn::PumpListFilePath();
+    QFile original(index);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray kept = original.readAll();
+    original.close();
+    struct Restore {
+        QString index, series;
+        QByteArray bytes;
+        ~Restore() {
+            QFile f(index);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+            QFile::remove(series);
+        }
+    } restore{index, cvn::PumpSeriesFilePath(QStringLiteral("quillonridge")), kept};
+
+    auto listed = [](QWidget* window, const char* combo) {
+        auto* c = window ? window->findChild<QComboBox*>(QLatin1String(combo)) : nullptr;
+        if (!c) return false;
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i).trimmed() == QLatin1String("Quillon")) return true;
+        return false;
+    };
+    w->menuItem("mnuZoneManage")->trigger();
+    w->menuItem("mnuAvgBlock")->trigger();
+    auto* manager = dynamic_cast<CorvaneWindowManager*>(&w->windowManager());
+    ASSERT_NE(manager, nullptr);
+    QWidget* zones = manager->zoneManagerWidget();
+    QWidget* block = manager->avgBlockWidget();
+    ASSERT_NE(zones, nullptr);
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(listed(zones, "HPManufacturerCombo"));
+
+    w->menuItem("EditAdd")->trigger();
+    auto* editor = active<cvn::frmHPEdit>();
+    ASSERT_NE(editor, nullptr);
+    auto pick = [editor](const char* combo, const char* text) {
+        auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(QLatin1String(text));
+        ASSERT_GE(i, 0) << text;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    auto type = [editor](const QString& name, const QString& text) {
+        auto* e = editor->findChild<QLineEdit*>(name);
+        ASSERT_NE(e, nullptr) << name.toStdString();
+        e->setText(text);
+    };
+    pick("MfgCombo", " -- New Series --");
+    pick("SelectMfgCombo", " -- New Manufacturer --");
+    type("ManufacturerAddressText_0", "Quillon");
+    type("ManufacturerAddressText_1", "1 Mill Lane");
+    type("SeriesInfoText_0", "Ridge");
+    type("SeriesInfoText_1", "quillonridge");
+    editor->findChild<QDateEdit*>("SeriesInfoDTPicker")->setDate(QDate(2026, 1, 5));
+    editor->findChild<QPushButton*>("ProceedCommand")->click();
+    ASSERT_TRUE(QFile::exists(cvn::PumpSeriesFilePath(QStringLiteral("quillonridge"))));
+
+    // Both loads windows list the new manufacturer without being reopened.
+    EXPECT_TRUE(listed(zones, "HPManufacturerCombo"));
+    EXPECT_TRUE(listed(block, "LOMfgCombo"));
 }
 
 TEST_F(RealWindows, NewFinanceOpensOnceAndOffersTheOpenDesignWindows) {

@@ -313,6 +313,13 @@ cvn::LoadsModule* CorvaneWindowManager::openLoadsWindow(const QString& formName)
     return nullptr;
 }
 
+void CorvaneWindowManager::heatPumpCatalogueWritten() {
+    if (m_zoneManager && registry().frmZoneManageWindowExists && m_zoneManagerFactory.rereadCatalogue)
+        m_zoneManagerFactory.rereadCatalogue(m_zoneManager);
+    if (m_avgBlock && registry().frmAvgBlockWindowExists && m_avgBlockFactory.rereadCatalogue)
+        m_avgBlockFactory.rereadCatalogue(m_avgBlock);
+}
+
 bool CorvaneWindowManager::mnuZoneManage_Click() {
     return openLoadsWindowCommand(ZoneManagerForm);
 }

@@ -11,8 +11,8 @@
 
 #include "app/core/ApsExport.h"
 #include "app/core/DesignKinds.h"
-#include "app/ui/WindowManager.h"
 #include "app/core/WindowRegistry.h"
+#include "app/ui/WindowManager.h"
 
 #include <QPointer>
 #include <QString>
@@ -87,6 +87,8 @@ public:
         std::function<int(QWidget*)> seriesCount;
         // Its activation step (toolbar, File menu, unit marks, view).
         std::function<void(QWidget*)> activate;
+        // Reads the heat pump catalogue again (after the editor wrote it).
+        std::function<void(QWidget*)> rereadCatalogue;
     };
     void setZoneManagerFactory(LoadsFactory factory) { m_zoneManagerFactory = std::move(factory); }
     void setAvgBlockFactory(LoadsFactory factory) { m_avgBlockFactory = std::move(factory); }
@@ -140,6 +142,8 @@ public:
     cvn::LoadsModule* NewFrmAvgBlock() const;
     QWidget* zoneManagerWidget() const { return m_zoneManager.data(); }
     QWidget* avgBlockWidget() const { return m_avgBlock.data(); }
+    // The heat pump editor wrote the catalogue: the open loads windows read it again.
+    void heatPumpCatalogueWritten();
     // The loads window by its form name while it is open, else none.
     cvn::LoadsModule* openLoadsWindow(const QString& formName) const;
     // A loads window's close: its flag cleared, the count lowered (the
@@ -235,6 +239,12 @@ public:
     void setCalculatorOpeners(CalculatorOpeners openers) { m_calculatorOpeners = std::move(openers); }
     bool mnuDiffCalc_Click() override { return run(m_calculatorOpeners.diffusivity); }
     bool mnuEqvHours_Click() override { return run(m_calculatorOpeners.eqvHours); }
+    // The open equivalent full-load hours calculator (the loads transfers
+    // read and fill it), else none.
+    QWidget* eqvHoursCalculator() const {
+        return registry().frmEqvHoursCalcExists ? m_eqvHoursCalculator.data() : nullptr;
+    }
+    void setEqvHoursCalculator(QWidget* w) { m_eqvHoursCalculator = w; }
     bool mnupumpPowerCalc_Click() override { return run(m_calculatorOpeners.pumpPower); }
     bool mnuGridBuilder_Click() override { return run(m_calculatorOpeners.gridBuilder); }
     bool mnuCoaxialBTRCalculator_Click() override { return run(m_calculatorOpeners.coaxial); }
@@ -295,6 +305,7 @@ private:
     std::function<bool()> m_resultsGraphOpener;
     std::function<bool()> m_conductivityOpener;
     CalculatorOpeners m_calculatorOpeners;
+    QPointer<QWidget> m_eqvHoursCalculator;
     std::function<bool()> m_heatPumpEditorOpener;
     std::function<bool()> m_financeOpener;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }

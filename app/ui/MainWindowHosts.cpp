@@ -16,10 +16,10 @@
 
 #include "app/core/StartupRules.h"
 #include "app/ui/ChartWindowsHost.h"
+#include "app/ui/CompareReportView.h"
 #include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/frmBHDesign.h"
-#include "app/ui/CompareReportView.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -31,9 +31,7 @@
 #include "loads/ui/frmImport1.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportHost.h"
-#include "borehole/ui/BHReportSource.h"
-#include "borehole/ui/frmBHDesign.h"
-#include "loads/ui/ZoneManageReportSource.h"
+#include "tools/ui/frmEqvHoursCalc.h"
 
 using namespace cvn;
 using namespace cvn::app;
@@ -177,6 +175,9 @@ public:
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
     void openGridBuilder() override { s.main().mnuGridBuilder_Click(); }
+    void openSoilTables() override { s.main().SoilProperties_Click(); }
+    void openDiffusivityCalculator() override { s.main().mnuDiffCalc_Click(); }
+    void openPumpPowerCalculator() override { s.main().mnupumpPowerCalc_Click(); }
     void showBoreholeReport(BoreholeReport report, DesignModule& window) override {
         if (auto* source = dynamic_cast<BoreholeReportSource*>(&window)) {
             ShowBoreholeReport(kindOf(report), *source);
@@ -241,6 +242,22 @@ private:
 
 // ---- The loads windows ------------------------------------------------------------------
 
+// The open equivalent full-load hours calculator, else none.
+tools::frmEqvHoursCalc* eqvHoursCalculator(const CorvaneWindowManager& m) {
+    return qobject_cast<tools::frmEqvHoursCalc*>(m.eqvHoursCalculator());
+}
+
+// The loads windows' Transfer from the calculator into the side the transfer
+// dialog chose; the limited part-load factor is kept for the next transfer.
+void transferFromCalculator(CorvaneWindowManager& m, LoadsWindow& window) {
+    tools::frmEqvHoursCalc* calc = eqvHoursCalculator(m);
+    if (!calc) return;
+    WindowRegistry& r = m.registry();
+    double plf = r.transferPLFm[0];
+    TransferEqvHourCalcValues(calc->fullLoad, calc->eqvHours, r.TransferOption, plf, window);
+    r.transferPLFm[0] = plf;
+}
+
 // The zone reports of a loads window, where the window offers them.
 bool reportSource(QWidget* window) {
     return window && makeZoneReportSource(window) != nullptr;
@@ -267,9 +284,19 @@ public:
     void TransferValuesToImport1(LoadsWindow*) override {
         if (frmImport1* w = importWindow()) cvn::TransferValuesToImport1(*w);
     }
-    // The equivalent full-load hours calculator is not part of this program.
     void mnuEqvHours_Click() override { s.main().mnuEqvHours_Click(); }
-    void TransferValuesFromImport1ToCalc(int) override {}
+    // The Import Loads window's Modify: one side of it into the calculator,
+    // which then calculates.
+    void TransferValuesFromImport1ToCalc(int mode) override {
+        tools::frmEqvHoursCalc* calc = eqvHoursCalculator(s.m);
+        frmImport1* w = importWindow();
+        if (!calc || !w || (mode != 0 && mode != 1)) return;
+        for (int month = 0; month < 12; ++month)
+            calc->monthlyLoads[month + 1] = w->totalLoads(month, mode);
+        calc->fullLoad = w->peakMax(mode) / 1000.0;
+        calc->eqvHours = w->eqvHours(mode);
+        calc->cmdEqvHours_Click(0);
+    }
     void importWindowUnloaded() override {
         s.r().frmImport1Exists = false;
         s.r().windowCounter -= 1;
@@ -348,7 +375,7 @@ public:
     void TransferCall(int id) override { s.m.TransferCall(id); }
     void HybridReset(int id) override { s.m.HybridReset(id); }
     bool frmEqvHoursCalcExists() const override { return s.r().frmEqvHoursCalcExists; }
-    void TransferEqvHourCalcValues(LoadsWindow&) override {}
+    void TransferEqvHourCalcValues(LoadsWindow& w) override { transferFromCalculator(s.m, w); }
     void openBrowser(const QString& address, int widthTwips) override {
         s.main().openBrowserWindow(address, widthTwips);
     }
@@ -386,7 +413,7 @@ public:
     void setExportHybridMonthlyEnabled(bool on) override { s.enable("mnuExportHybridMonthly", on); }
     void setExportHybridHourlyEnabled(bool on) override { s.enable("mnuExportHybridHourly", on); }
     bool frmEqvHoursCalcExists() const override { return s.r().frmEqvHoursCalcExists; }
-    void TransferEqvHourCalcValues(LoadsWindow&) override {}
+    void TransferEqvHourCalcValues(LoadsWindow& w) override { transferFromCalculator(s.m, w); }
     bool chartsAvailable() const override { return m_hosts.chartsAvailable(); }
     void openLoadsChart(QWidget* w) override;
     void openHybridChart(QWidget* w) override;

@@ -2,8 +2,8 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
-#include "tools/ui/frmCoaxial.h"
 #include "heatpumps/ui/frmHPEdit.h"
+#include "tools/ui/frmCoaxial.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 #include "tools/ui/frmGridBuilder.h"
@@ -71,6 +71,7 @@ void installCalculatorOpeners(CorvaneWindowManager& manager) {
             *m, open, &WindowRegistry::frmEqvHoursCalcExists, [m](tools::frmEqvHoursCalc& w) {
                 // The loads windows' hours transfer reads the factor from here.
                 w.partLoadFactorCalculated = [m](double factor) { m->registry().transferPLFm[0] = factor; };
+                m->setEqvHoursCalculator(&w);
             });
     };
     openers.pumpPower = [m, open = QPointer<tools::frmPumpPowerCalc>()]() mutable {
@@ -94,8 +95,10 @@ void installCalculatorOpeners(CorvaneWindowManager& manager) {
 void installHeatPumpEditorOpener(CorvaneWindowManager& manager) {
     CorvaneWindowManager* m = &manager;
     manager.setHeatPumpEditorOpener([m, open = QPointer<cvn::frmHPEdit>()]() mutable {
-        return openCalculator(*m, open, &WindowRegistry::HPEditWindowExists,
-                              [](cvn::frmHPEdit& w) { w.Form_Load(); });
+        return openCalculator(*m, open, &WindowRegistry::HPEditWindowExists, [m](cvn::frmHPEdit& w) {
+            w.onCatalogueWritten = [m] { m->heatPumpCatalogueWritten(); };
+            w.Form_Load();
+        });
     });
 }
 

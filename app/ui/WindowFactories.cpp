@@ -66,6 +66,7 @@ CorvaneWindowManager::LoadsFactory zoneManagerWindows() {
     f.create = [](CorvaneWindowManager&) -> QWidget* { return new frmZoneManage; };
     f.seriesCount = [](QWidget* w) { return static_cast<frmZoneManage*>(w)->cvnTotalSeriesCount(); };
     f.activate = [](QWidget* w) { static_cast<frmZoneManage*>(w)->Form_Activate(); };
+    f.rereadCatalogue = [](QWidget* w) { static_cast<frmZoneManage*>(w)->InitializeHeatPumpLists(); };
     return f;
 }
 
@@ -74,6 +75,7 @@ CorvaneWindowManager::LoadsFactory avgBlockWindows() {
     f.create = [](CorvaneWindowManager&) -> QWidget* { return frmAvgBlock::create(); };
     f.seriesCount = [](QWidget* w) { return static_cast<frmAvgBlock*>(w)->catalogueHasSeries() ? 1 : 0; };
     f.activate = [](QWidget* w) { static_cast<frmAvgBlock*>(w)->Form_Activate(); };
+    f.rereadCatalogue = [](QWidget* w) { static_cast<frmAvgBlock*>(w)->InitializeHeatPumpLists(); };
     return f;
 }
 

@@ -76,6 +76,12 @@ public:
     virtual void showBoreholeReport(BoreholeReport report, DesignModule& window) = 0;
     // Tools > Grid Builder (the pattern page's grid button); nothing without a main window.
     virtual void openGridBuilder() {}
+    // Tables > Soil Properties, Tools > Diffusivity Calculator and Tools > Pump
+    // Power Calculator (the soil and extra power pages' buttons); nothing
+    // without a main window.
+    virtual void openSoilTables() {}
+    virtual void openDiffusivityCalculator() {}
+    virtual void openPumpPowerCalculator() {}
 };
 
 // The host state of a design window without a main window: menus and flags

@@ -187,6 +187,9 @@ public:
     bool openingDesignFile() const override { return m_host->openCall(); }
     QWidget* messageParent() override { return this; }
     void openGridBuilder() override { m_host->openGridBuilder(); }
+    void openSoilTables() override { m_host->openSoilTables(); }
+    void openDiffusivityCalculator() override { m_host->openDiffusivityCalculator(); }
+    void openPumpPowerCalculator() override { m_host->openPumpPowerCalculator(); }
     void MarkCalculationStale() override;
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;

@@ -198,6 +198,14 @@ void ChartModel::setSoleAxis(bool on) {
     if (m_currentAxis > 0) currentAxis().soleAxis = on;
 }
 
+void ChartModel::clearPoints() {
+    current().points.clear();
+}
+
+void ChartModel::setGridLineStyle(int style) {
+    currentAxis().gridLineStyle = style == 1 ? 1 : 0;
+}
+
 void ChartModel::setGridLines(VbColour colour, bool horizontal, bool vertical) {
     ChartAxis& a = currentAxis();
     a.gridColour = colour;

@@ -89,6 +89,7 @@ struct ChartAxis {
     bool gridHorizontal = false;
     bool gridVertical = false;
     VbColour gridColour = kDefaultColour;
+    int gridLineStyle = 0; // 0 solid, 1 dashed
 };
 
 class ChartModel {
@@ -107,6 +108,8 @@ public:
     void setTitleShown(bool shown);
     void setLegendShown(bool shown);
     void setLegendStyle(const QString& font, VbColour textColour, VbColour backColour, VbColour borderColour);
+    // The legend above the plot instead of below it.
+    void setLegendAtTop(bool top) { m_legendAtTop = top; }
     void setPlotAreaStyle(VbColour fill1, VbColour fill2);
     void setBackground(VbColour colour1, VbColour colour2);
     void setFrameColour(VbColour colour);
@@ -122,6 +125,7 @@ public:
     void setLine(VbColour colour, double width, int lineStyle = 0);
     void setDrawingKind(int kind, const ChartBars& bars = ChartBars());
     void addPoint(double x, double y);
+    void clearPoints(); // of the current series
     void setSeriesHidden(bool hidden);
 
     // ---- Axes ----
@@ -138,10 +142,13 @@ public:
     void setYAxisRight(bool right);
     void setSoleAxis(bool on);
     void setGridLines(VbColour colour, bool horizontal, bool vertical);
+    // The pen of the current axis's grid lines: 0 solid, 1 dashed.
+    void setGridLineStyle(int style);
 
     // ---- What is set ----
     const ChartText& title() const { return m_title; }
     bool legendShown() const { return m_legendShown; }
+    bool legendAtTop() const { return m_legendAtTop; }
     const ChartFont& legendFont() const { return m_legendFont; }
     VbColour legendTextColour() const { return m_legendTextColour; }
     VbColour legendBackColour() const { return m_legendBack; }
@@ -166,6 +173,7 @@ private:
 
     ChartText m_title;
     bool m_legendShown = true;
+    bool m_legendAtTop = false;
     ChartFont m_legendFont;
     VbColour m_legendTextColour = kDefaultColour;
     VbColour m_legendBack = kWhite;

@@ -121,7 +121,7 @@ void ChartControl::rebuild() {
     m_chart->setPlotAreaBackgroundVisible(true);
     QLegend* legend = m_chart->legend();
     legend->setVisible(m.legendShown());
-    legend->setAlignment(Qt::AlignBottom);
+    legend->setAlignment(m.legendAtTop() ? Qt::AlignTop : Qt::AlignBottom);
     legend->setFont(qFont(m.legendFont()));
     legend->setLabelColor(toQColor(m.legendTextColour(), Qt::black));
 
@@ -205,6 +205,11 @@ void ChartControl::rebuild() {
         axis->setVisible(!a.hidden);
         axis->setGridLineVisible(!a.hidden && (a.gridHorizontal || a.soleAxis));
         if (a.gridColour != kDefaultColour) axis->setGridLineColor(toQColor(a.gridColour, Qt::gray));
+        if (a.gridLineStyle == 1) {
+            QPen grid = axis->gridLinePen();
+            grid.setStyle(Qt::DashLine);
+            axis->setGridLinePen(grid);
+        }
         m_chart->addAxis(axis, a.rightSide ? Qt::AlignRight : Qt::AlignLeft);
         yAxes.push_back(axis);
     }

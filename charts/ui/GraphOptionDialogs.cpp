@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <new>
@@ -223,6 +224,15 @@ bool choosePrinter(QWidget* parent, QPrinter& printer) {
     if (qEnvironmentVariableIsSet("CORVANE_TEST")) return false;
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool useDefaultPrinter(QPrinter& printer) {
+    if (printerAnswerer()) return printerAnswerer()(printer);
+    if (qEnvironmentVariableIsSet("CORVANE_TEST")) return false;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return false;
+    printer.setPrinterName(info.printerName());
+    return printer.isValid();
 }
 
 } // namespace cvn

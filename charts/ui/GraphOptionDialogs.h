@@ -102,5 +102,8 @@ void setOptionDialogAnswerer(OptionDialogAnswerer answerer);
 using PrinterAnswerer = std::function<bool(QPrinter&)>;
 void setPrinterAnswerer(PrinterAnswerer answerer);
 bool choosePrinter(QWidget* parent, QPrinter& printer);
+// The default printer without a dialog (in tests the answerer); false when
+// the machine has none.
+bool useDefaultPrinter(QPrinter& printer);
 
 } // namespace cvn

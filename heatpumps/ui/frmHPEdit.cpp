@@ -151,7 +151,10 @@ void frmHPEdit::ReadPumpList() {
 
 bool frmHPEdit::WritePumpList() {
     QString error;
-    if (catalogue.WritePumpList(&error)) return true;
+    if (catalogue.WritePumpList(&error)) {
+        if (onCatalogueWritten) onCatalogueWritten();
+        return true;
+    }
     MsgBox(this, error, vbOKOnly | vbExclamation);
     return false;
 }
@@ -193,10 +196,7 @@ void frmHPEdit::readPumps(const QString& fileName) {
 
 bool frmHPEdit::WritePumpFile(const QString& fileName) {
     if (seriesReadIncomplete) {
-        MsgBox(this,
-               QStringLiteral("The series file was not read completely. It is not written over, so that the "
-                              "pumps that could not be read are not lost."),
-               vbOKOnly | vbExclamation);
+        MsgBox(this, GetResourceText(15025), vbOKOnly | vbExclamation);
         return false;
     }
     const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
@@ -208,6 +208,7 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
         return false;
     }
     SaveCommand->setEnabled(false);
+    if (onCatalogueWritten) onCatalogueWritten();
     return true;
 }
 

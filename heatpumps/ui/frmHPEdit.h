@@ -5,9 +5,9 @@
 // All values are held in US customary units; MetricCheck switches the display.
 
 #include "heatpumps/core/CoefficientFitting.h"
+#include "heatpumps/core/PumpCatalogueIndex.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
-#include "heatpumps/core/PumpCatalogueIndex.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -113,6 +113,9 @@ public:
 
     // Runs once when the window is closed (the opener clears its open flag there).
     std::function<void()> onUnload;
+    // Called after the catalogue index or a series file was written, so that
+    // open loads windows list the new manufacturers, series and pumps.
+    std::function<void()> onCatalogueWritten;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -44,4 +44,17 @@ void TransferValuesFromImport1ToLoadsModule(const frmImport1& win, LoadsWindow& 
     }
 }
 
+void TransferEqvHourCalcValues(double fullLoad, double eqvHours, int mode, double& plf, LoadsWindow& w) {
+    if (mode != 0 && mode != 1) return;
+    LoadsPaneControls& p = w.loadsPane();
+    if (!p.LOZoneList) return;
+    for (int i = 0; i < p.LOZoneList->count(); ++i) {
+        if (!p.LOZoneList->item(i)->isSelected()) continue;
+        const std::shared_ptr<Zone>& zone = w.loadsData().ZoneList[i];
+        if (!zone) continue;
+        transferSideIntoZone(*zone, mode, fullLoad * 1000.0, eqvHours, nullptr, nullptr, plf);
+        ShowZoneData(i, w);
+    }
+}
+
 } // namespace cvn

@@ -20,4 +20,11 @@ void TransferValuesToImport1(frmImport1& importWindow);
 // 1 and raised to the minimum); then the zone is shown again.
 void TransferValuesFromImport1ToLoadsModule(const frmImport1& importWindow, LoadsWindow& window);
 
+// The loads windows' Transfer from the equivalent full-load hours calculator:
+// for each selected zone, side `mode` (0 cooling, 1 heating) takes the peak
+// (kBtu/h) into its peak block, the hours as given and the off-peak blocks
+// from the part-load factor plf, which is left limited to 1 and raised to
+// the minimum; the monthly loads and the other side stay as they were.
+void TransferEqvHourCalcValues(double fullLoad, double eqvHours, int mode, double& plf, LoadsWindow& window);
+
 } // namespace cvn

@@ -1,0 +1,141 @@
+#include "ChartTestSupport.h"
+#include "charts/ui/ChartControl.h"
+#include "charts/ui/frmGraph.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace cvn;
+using namespace cvn::test;
+
+namespace {
+
+class MonthlyGraph : public ChartTest {
+protected:
+    QCheckBox* box(int i) { return g.findChild<QCheckBox*>(QStringLiteral("GRGraphCheck_%1").arg(i)); }
+    const ChartModel& model() { return g.chart()->model(); }
+    frmGraph g;
+};
+
+TEST_F(MonthlyGraph, LegendAndTitleAlternate) {
+    EXPECT_FALSE(model().legendShown());
+    auto* legend = g.findChild<QPushButton*>("cmdAddLegend");
+    auto* title = g.findChild<QPushButton*>("cmdAddTitle");
+    const bool expected[] = {true, false, true};
+    for (bool shown : expected) {
+        legend->click();
+        EXPECT_EQ(model().legendShown(), shown);
+    }
+    EXPECT_TRUE(model().legendAtTop());
+    EXPECT_EQ(model().legendFont(), (ChartFont{"Arial", 8, true, false}));
+
+    title->click();
+    EXPECT_EQ(model().title().text, "Monthly Results");
+    EXPECT_EQ(model().title().font.family, "Arial");
+    EXPECT_EQ(model().title().font.pointSize, 12);
+    EXPECT_TRUE(model().title().shown);
+    title->click();
+    EXPECT_TRUE(model().title().text.isEmpty());
+}
+
+TEST_F(MonthlyGraph, BoxesGovernTheSeriesAndTheirAxes) {
+    // As laid out: only EWT shown, on the temperature axis; the loads axis hidden.
+    for (int i = 0; i < frmGraph::kSeriesCount; ++i)
+        EXPECT_EQ(model().series(i).hidden, i != frmGraph::EWT) << i;
+    EXPECT_FALSE(model().yAxis(1).hidden);
+    EXPECT_TRUE(model().yAxis(1).gridHorizontal);
+    EXPECT_EQ(model().yAxis(1).gridLineStyle, 0) << "solid";
+    EXPECT_TRUE(model().yAxis(2).hidden);
+
+    // Fluid temperature checked: pure blue. Exit WT keeps the chart's colour.
+    const VbColour exitColour = model().series(frmGraph::ExitWT).colour;
+    box(frmGraph::FluidTemperature)->click();
+    EXPECT_EQ(model().series(frmGraph::FluidTemperature).colour, rgbColour(0, 0, 255));
+    EXPECT_FALSE(model().series(frmGraph::FluidTemperature).hidden);
+    box(frmGraph::ExitWT)->click();
+    EXPECT_EQ(model().series(frmGraph::ExitWT).colour, exitColour);
+
+    // Every temperature off: axis 1 and its grid go.
+    for (int i : {frmGraph::FluidTemperature, frmGraph::ExitWT, frmGraph::EWT})
+        box(i)->click();
+    EXPECT_TRUE(model().yAxis(1).hidden);
+    EXPECT_FALSE(model().yAxis(1).gridHorizontal);
+
+    // Power on: axis 2 with dashed grid lines.
+    box(frmGraph::Power)->click();
+    EXPECT_FALSE(model().yAxis(2).hidden);
+    EXPECT_TRUE(model().yAxis(2).gridHorizontal);
+    EXPECT_EQ(model().yAxis(2).gridLineStyle, 1);
+    EXPECT_EQ(model().series(frmGraph::Power).yAxis, 2);
+}
+
+TEST_F(MonthlyGraph, MonthlyValuesReplaceTheSeriesPoints) {
+    g.setMonthlyResults(frmGraph::EWT, {30, 32, 35});
+    g.setMonthlyResults(frmGraph::EWT, {40, 41});
+    const ChartSeries& s = model().series(frmGraph::EWT);
+    ASSERT_EQ(s.points.size(), 2);
+    EXPECT_EQ(s.points[0], QPointF(1, 40));
+    EXPECT_EQ(s.points[1], QPointF(2, 41));
+}
+
+TEST_F(MonthlyGraph, SaveAsBitmapProposesTheTimedNameAndWritesABitmap) {
+    QTemporaryDir dir;
+    QString proposed;
+    QString answer = dir.filePath("chart"); // typed without an extension
+    setFileDialogAnswerer([&](const FileDialogCall& c) {
+        proposed = c.initialPath;
+        return answer;
+    });
+    const QDateTime before = QDateTime::currentDateTime();
+    g.show();
+    const int width = g.width();
+    g.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(g.width(), width) << "the window's width comes back";
+    EXPECT_EQ(QFileInfo(proposed).dir().dirName(), "Graph Images");
+    // CVNImage_<ddMMyy>_<HHmmss>, proposed with the bitmap kind's extension.
+    const QString name = QFileInfo(proposed).completeBaseName();
+    EXPECT_TRUE(name.startsWith("CVNImage_" + before.toString("ddMMyy") + "_")) << name.toStdString();
+    EXPECT_EQ(name.size(), QString("CVNImage_150324_142530").size());
+    EXPECT_EQ(QFileInfo(proposed).suffix(), "bmp");
+
+    const QString written = dir.filePath("chart.bmp");
+    ASSERT_TRUE(QFileInfo::exists(written)) << "the bitmap kind's extension is added";
+    EXPECT_EQ(QImageReader(written).format(), "bmp");
+    const QImage image(written);
+    EXPECT_EQ(image.width(), g.chart()->width()) << "the chart alone, not the panel";
+
+    answer.clear(); // cancel: no file
+    QFile::remove(written);
+    g.findChild<QPushButton*>("Command1")->click();
+    EXPECT_FALSE(QFileInfo::exists(written));
+}
+
+TEST_F(MonthlyGraph, PrintHidesThePanelAndSaysWhenItCannotPrint) {
+    g.show();
+    auto* panelButton = g.findChild<QPushButton*>("cmdAddTitle");
+    bool panelHiddenWhilePrinting = false;
+    QTemporaryDir dir;
+    setPrinterAnswerer([&](QPrinter& printer) {
+        panelHiddenWhilePrinting = !panelButton->isVisibleTo(&g) && g.chart()->isVisibleTo(&g);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("graph.pdf"));
+        return true;
+    });
+    g.findChild<QPushButton*>("cmdPrintGraph")->click();
+    EXPECT_TRUE(panelHiddenWhilePrinting);
+    EXPECT_TRUE(panelButton->isVisibleTo(&g));
+    EXPECT_GT(QFileInfo(dir.filePath("graph.pdf")).size(), 0);
+    EXPECT_TRUE(messages().isEmpty());
+
+    setPrinterAnswerer([](QPrinter&) { return false; }); // no printer
+    g.findChild<QPushButton*>("cmdPrintGraph")->click();
+    EXPECT_EQ(messages(), QStringList{"The form can't be printed."});
+    EXPECT_TRUE(panelButton->isVisibleTo(&g));
+}
+
+} // namespace
