@@ -232,6 +232,20 @@ TEST(PipingCalculation, SymmetricLadderSplitsSymmetrically) {
         EXPECT_NEAR(t.flow("CKey - 1", m), t.flow("CKey - 5", m), 1e-4 * t.flow("CKey - 1", m)) << m;
 }
 
+// A header pipe without resistance leaves the ladder without a solution: the
+// run says so and shows no result, rather than zero flows.
+TEST(PipingCalculation, UnsolvableLadderIsReported) {
+    Ladder t;
+    PipingUnit& pair = t.unit(QStringLiteral("PRRKey - 2"));
+    pair.pipeSection[0]->Length = 0; // supply pipe of the head pair, no fittings
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
+    ASSERT_EQ(t.seen.texts.size(), 1);
+    EXPECT_TRUE(t.seen.texts[0].startsWith(QStringLiteral("Calculation Failed: a reverse-return ladder")));
+    EXPECT_TRUE(t.seen.texts[0].endsWith(QStringLiteral("\rPRRKey - 2"))) << "the head is named";
+    EXPECT_EQ(t.seen.icons[0], MessageIcon::Warning);
+    EXPECT_FALSE(t.calc.results.available);
+}
+
 TEST(PipingCalculation, ReverseReturnLayoutFaults) {
     {
         // The head is its parent's only child: no circuit beside it. The

@@ -154,3 +154,12 @@ TEST_F(FluidPanelTest, PurgeOptions) {
     EXPECT_FALSE(child<QLineEdit>("FLPurgingVelocityText_1")->isEnabled());
     EXPECT_TRUE(child<QLineEdit>("FLFlowRateText_2")->isEnabled());
 }
+
+TEST_F(FluidPanelTest, FluidTablesPageFollowsTheUnits) {
+    QSignalSpy asked(panel.get(), &PipingFluidPanel::fluidTablesRequested);
+    panel->FLTablesButton_Click();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_TRUE(asked[0][0].toString().endsWith(QStringLiteral("HelpFiles/FluidTables.html")));
+    panel->setMetric(true);
+    EXPECT_TRUE(panel->fluidTablesPage().endsWith(QStringLiteral("HelpFiles/FluidTablesMetric.html")));
+}

@@ -1,5 +1,6 @@
 #include "piping/ui/PipingFluidPanel.h"
 
+#include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -227,6 +228,7 @@ void PipingFluidPanel::buildControls() {
     connect(FLAutoEntryCheck, &QCheckBox::clicked, this, [this] { FLAutoEntryCheck_Click(); });
     connect(optPercent[0], &QRadioButton::clicked, this, [this] { optPercent_Click(0); });
     connect(optPercent[1], &QRadioButton::clicked, this, [this] { optPercent_Click(1); });
+    connect(FLTablesButton, &QPushButton::clicked, this, [this] { FLTablesButton_Click(); });
     connect(chkAutoFlow, &QCheckBox::toggled, this, [this] { chkAutoFlow_Click(); });
     connect(chkAutoSize, &QCheckBox::toggled, this, [this] { chkAutoSize_Click(); });
 }
@@ -642,6 +644,17 @@ void PipingFluidPanel::FLFlowRateText_Enter(int index) {
     }
     FLTablesButton->setFocus();
     markStale();
+}
+
+QString PipingFluidPanel::fluidTablesPage() const {
+    // "FluidTables", "Metric" in metric units, the language marker ("." in English), "html".
+    const QString name = QStringLiteral("FluidTables") + (m_metric ? QStringLiteral("Metric") : QString()) +
+                         ResourceTextOr(1101, QStringLiteral(".")) + QStringLiteral("html");
+    return joinPath(joinPath(appDataPath(), QStringLiteral("HelpFiles")), name);
+}
+
+void PipingFluidPanel::FLTablesButton_Click() {
+    emit fluidTablesRequested(fluidTablesPage());
 }
 
 } // namespace cvn::piping

@@ -51,6 +51,10 @@ public:
     void chkAutoFlow_Click();
     void chkAutoSize_Click();
     void FLFlowRateText_Enter(int index);
+    // The fluid tables page for the current units (FluidTables[Metric].html in
+    // the HelpFiles folder), handed to the window's browser.
+    void FLTablesButton_Click();
+    QString fluidTablesPage() const;
 
     NumericBox* flowBox(int mode) const { return m_flow[static_cast<size_t>(mode)]; }
     NumericBox* velocityBox(int index) const { return m_velocity[static_cast<size_t>(index)]; }
@@ -100,6 +104,8 @@ signals:
     void staleMarked();
     // The two purge options changed (the main window's menu items follow them).
     void purgeOptionsChanged(bool autoFlow, bool autoSize);
+    // The fluid tables button asks the window to show this local page.
+    void fluidTablesRequested(const QString& page);
 
 private:
     void buildControls();
