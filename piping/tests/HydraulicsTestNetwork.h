@@ -4,6 +4,7 @@
 // fitting each, and zeroed flow states, placed in the tree by key.
 
 #include "common/core/Resources.h"
+#include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeHydraulics.h"
 #include "piping/core/PipingCalculation.h"
 
@@ -18,6 +19,8 @@ inline void loadTexts() {
     static const bool loaded = loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS));
     ASSERT_TRUE(loaded);
 #endif
+    // Header sizing looks diameters up in the pipe table.
+    modPipeDiameterList::InitializePipeDiameterList();
 }
 
 inline PipingUnitPtr makeUnit(int16_t type, const QString& key, double pipeLength, double innerDiameter) {
