@@ -110,6 +110,9 @@ void BHCalculationPanel::buildResultsPage() {
     frame->setObjectName(QStringLiteral("CATitleFrame"));
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
+    // Tight rows: the fourteen result rows and the two frames below fit a
+    // 1000-pixel screen also in the taller CJK fonts.
+    grid->setVerticalSpacing(2);
     auto add = [&](const QString& name, int row, int col, QWidget* parent) {
         auto* l = new QLabel(parent);
         l->setObjectName(name);
@@ -165,6 +168,7 @@ void BHCalculationPanel::buildResultsPage() {
     tower->setObjectName(QStringLiteral("CAHybridFrame"));
     outer->addWidget(tower);
     auto* tg = new QGridLayout(tower);
+    tg->setVerticalSpacing(2);
     auto tadd = [&](const QString& name, int r, int c) {
         auto* l = new QLabel(tower);
         l->setObjectName(name);
