@@ -3,17 +3,28 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
+#include "charts/ui/GraphOptionDialogs.h"
+#include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "conductivity/ui/frmConductivity.h"
+#include "conductivity/ui/frmEcGraph2DTC.h"
 #include "reports/ui/ReportPreviewWindow.h"
 
 #include "AppTestSupport.h"
 
+#include <QAbstractSeries>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace cvn::app::test;
@@ -35,6 +46,9 @@ struct ConductivityWindows : ::testing::Test {
         w.reset();
         cvn::setMsgBoxAnswerer(nullptr);
         cvn::setReportPreviewObserver(nullptr);
+        cvn::setOptionDialogAnswerer(nullptr);
+        cvn::setPrinterAnswerer(nullptr);
+        cvn::setFileDialogAnswerer(nullptr);
     }
     cvn::frmConductivity* conductivityWindow() {
         for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
@@ -84,6 +98,93 @@ TEST_F(ConductivityWindows, PrintShowsTheReportPreview) {
     ASSERT_NE(c, nullptr);
     c->TCPrintCommand_Click(); // no test data: the calculation says so, the report still shows
     EXPECT_EQ(previews, 1);
+}
+
+// The graph window's Print and Save ask the main window's graph options:
+// the graph on show or all four, printed page by page or written as
+// numbered images.
+TEST_F(ConductivityWindows, TheTestGraphPrintsAndSavesThroughTheGraphOptions) {
+    w->menuItem("mnuThermalConductivity")->trigger();
+    cvn::frmConductivity* c = conductivityWindow();
+    ASSERT_NE(c, nullptr);
+    c->cmdGrphButton_Click();
+    cvn::frmEcGraph2DTC* g = nullptr;
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        if (auto* x = qobject_cast<cvn::frmEcGraph2DTC*>(sub->widget())) g = x;
+    ASSERT_NE(g, nullptr);
+    // Placed across the middle, 1000 twips below the conductivity window's top.
+    auto* frame = qobject_cast<QMdiSubWindow*>(g->parentWidget());
+    EXPECT_EQ(frame->y(), c->parentWidget()->y() + 1000 / 15);
+    EXPECT_NEAR(frame->x() + frame->width() / 2, w->mdiArea()->viewport()->width() / 2, 1);
+
+    auto answer = [](int option) {
+        cvn::setOptionDialogAnswerer([option](cvn::GraphOptionDialog& d) {
+            if (option < 0) return d.cmdCancel_Click();
+            d.options[size_t(option)]->setChecked(true);
+            d.cmdOK_Click();
+        });
+    };
+    cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall&) { return cvn::vbOK; });
+    QTemporaryDir dir;
+    int printed = 0;
+    cvn::setPrinterAnswerer([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("graphs%1.pdf").arg(++printed)));
+        return true;
+    });
+
+    answer(-1); // cancelled: nothing printed
+    g->TCPrintCommand_Click();
+    EXPECT_EQ(printed, 0);
+
+    answer(1); // all graphs
+    g->TCPrintCommand_Click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_GT(QFileInfo(dir.filePath("graphs1.pdf")).size(), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(g->GRGraphCheck(i)->isChecked(), i == 3) << "the window shows the last graph printed";
+
+    // Save all graphs as JPEG: four numbered files, the choice of graph kept.
+    g->GRGraphCheck(0)->setChecked(true);
+    cvn::setFileDialogAnswerer([&](const cvn::FileDialogCall&) { return dir.filePath("shot.jpg"); });
+    answer(1);
+    EXPECT_TRUE(g->TCSaveCommand_Click());
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("shot_00%1.jpg").arg(n)))) << n;
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("shot.jpg")));
+    EXPECT_TRUE(g->GRGraphCheck(0)->isChecked());
+
+    // The current graph only, and a cancelled choice that writes nothing.
+    cvn::setFileDialogAnswerer([&](const cvn::FileDialogCall&) { return dir.filePath("one.bmp"); });
+    answer(0);
+    EXPECT_TRUE(g->TCSaveCommand_Click());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("one.bmp")));
+    cvn::setFileDialogAnswerer([&](const cvn::FileDialogCall&) { return dir.filePath("two.bmp"); });
+    answer(-1);
+    EXPECT_FALSE(g->TCSaveCommand_Click());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("two.bmp")));
+}
+
+// With the Japanese library the chart's own texts are the fixed English ones;
+// the value axis titles follow the library.
+TEST(ConductivityGraphLanguages, JapaneseChartsCarryTheFixedEnglishTexts) {
+    if (!libraryBuilt(1041) || !libraryBuilt(1033)) GTEST_SKIP() << "language libraries not built";
+    for (int lcid : {1041, 1033}) {
+        ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(lcid)));
+        cvn::conductivity::ConductivityTest test;
+        cvn::frmEcGraph2DTC g(&test);
+        EXPECT_EQ(g.japaneseResources(), lcid == 1041);
+        QStringList names;
+        for (QAbstractSeries* s : g.ecGraph1()->chart()->series())
+            names << s->name();
+        if (lcid == 1041) {
+            EXPECT_EQ(g.ecGraph1()->chart()->title(), "Hourly Data");
+            EXPECT_TRUE(names.contains("Temperature")) << names.join(", ").toStdString();
+        } else {
+            EXPECT_EQ(g.ecGraph1()->chart()->title(), cvn::GetResourceText(11802));
+            EXPECT_TRUE(names.contains(cvn::GetResourceText(6526)));
+        }
+    }
 }
 
 } // namespace

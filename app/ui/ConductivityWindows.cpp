@@ -21,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace cvn::app {
 
 void installConductivityOpener(CorvaneWindowManager& manager) {
@@ -42,7 +44,7 @@ void installConductivityOpener(CorvaneWindowManager& manager) {
             return item && item->isChecked();
         };
         window->showSoilTables = [m] { m->mainWindow().SoilProperties_Click(); };
-        window->showGraphWindow = [m](frmEcGraph2DTC* graph) {
+        window->showGraphWindow = [m, home = QPointer<frmConductivity>(window)](frmEcGraph2DTC* graph) {
             // The conductivity window counts the graph window; the registry flag is the main window's.
             m->registry().frmEcGraph2DTCWindowExists = true;
             graph->onUnload = [m, counted = graph->onUnload] {
@@ -51,6 +53,11 @@ void installConductivityOpener(CorvaneWindowManager& manager) {
             };
             QMdiSubWindow* sub = m->mainWindow().addChildWindow(graph);
             sub->resize(10780 / 15, 7200 / 15);
+            // Centred across the main window, 1000 twips below the conductivity window's top.
+            const int width = m->mainWindow().mdiArea()->viewport()->width();
+            int top = 1000 / 15;
+            if (home && home->parentWidget()) top += home->parentWidget()->y();
+            sub->move(std::max(0, width / 2 - sub->width() / 2), top);
             graph->show();
         };
         window->showReport = [m](frmConductivity& w) { showConductivityReport(w, m->registry()); };

@@ -1,12 +1,14 @@
 #include "app/ui/WindowOpeners.h"
 
 #include "charts/ui/ChartOpeners.h"
+#include "charts/ui/GraphOptionDialogs.h"
 #include "charts/ui/frmCompareResults.h"
 #include "contracts/core/ChartOpener.h"
+#include "contracts/core/GraphOptions.h"
 #include "contracts/core/GridDataOpener.h"
+#include "contracts/core/LoadsModule.h"
 #include "contracts/core/ZoneReportProvider.h"
 #include "engineering/ui/frmGridFileData.h"
-#include "contracts/core/LoadsModule.h"
 #include "loads/ui/ZoneManageReportSource.h"
 
 #include <QListWidget>
@@ -62,9 +64,15 @@ void installWindowOpeners() {
     setChartOpener(&charts);
     setGridDataOpener(&gridList);
     setZoneReportProvider(&reports);
+    // Chart windows of other folders (the test graph) ask the main window's
+    // graph print and save options.
+    setGraphOptionsCommands(
+        [](QObject* window) { Graph2DPrintOptions(chartHost(), qobject_cast<QWidget*>(window)); },
+        [](QObject* window) { Graph2DSaveOptions(chartHost(), qobject_cast<QWidget*>(window)); });
 }
 
 void removeWindowOpeners() {
+    setGraphOptionsCommands({}, {});
     setChartOpener(nullptr);
     setGridDataOpener(nullptr);
     setZoneReportProvider(nullptr);

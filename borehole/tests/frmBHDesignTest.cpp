@@ -12,6 +12,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/Printers.h"
 #include "contracts/core/ChartOpener.h"
 #include "loads/core/Zone.h"
 
@@ -932,13 +933,13 @@ TEST_F(FrmBHDesignTest, GFunctionMapWindowLayoutHintsAndPrint) {
         GTEST_SKIP() << "no OpenGL here";
     }
     const QString pdf = joinPath(documentsPath(), QStringLiteral("map.pdf"));
-    frmEcGraph3DForm::setPrinterAnswerer([pdf](QPrinter& printer) {
+    cvn::setPrinterAnswerer([pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
     });
     map->PrintButton->click();
-    frmEcGraph3DForm::setPrinterAnswerer(nullptr);
+    cvn::setPrinterAnswerer(nullptr);
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(5) == "%PDF-");

@@ -2,6 +2,7 @@
 
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
+#include "common/ui/Printers.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -13,7 +14,6 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -136,27 +136,11 @@ int px(int twips) {
     return twips / 15;
 }
 
-frmEcGraph3DForm::PrinterAnswerer& printerAnswerer() {
-    static frmEcGraph3DForm::PrinterAnswerer answerer;
-    return answerer;
-}
-
-bool choosePrinter(QWidget* parent, QPrinter& printer) {
-    if (printerAnswerer()) return printerAnswerer()(printer);
-    if (qEnvironmentVariableIsSet("CORVANE_TEST")) return false;
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 // The chart control's place in the window, twips.
 constexpr int kChartLeft = 120;
 constexpr int kChartTop = 1080;
 
 } // namespace
-
-void frmEcGraph3DForm::setPrinterAnswerer(PrinterAnswerer answerer) {
-    printerAnswerer() = std::move(answerer);
-}
 
 frmEcGraph3DForm::frmEcGraph3DForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmEcGraph3DForm"));

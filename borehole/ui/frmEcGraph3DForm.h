@@ -66,12 +66,7 @@ public:
     // The chart's print: the title and the surface fitted to a page.
     void PrintButton_Click();
     void CloseButton_Click();
-    // The printer the print button uses: the answerer when one is set (tests
-    // set one that prints to a PDF file), else the print dialog; false
-    // (nothing printed) when it is cancelled. Under tests without an
-    // answerer nothing is printed.
-    using PrinterAnswerer = std::function<bool(QPrinter&)>;
-    static void setPrinterAnswerer(PrinterAnswerer answerer);
+    // Print uses the print dialog of common/ui/Printers (tests answer it there).
 
     // ---- Controls (objectName = the name, indexed ones "_<index>") ----
     QGroupBox* Frame2 = nullptr; // objectName "Frame2_0"

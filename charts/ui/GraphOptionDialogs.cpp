@@ -25,10 +25,6 @@ OptionDialogAnswerer& dialogAnswerer() {
     static OptionDialogAnswerer a;
     return a;
 }
-PrinterAnswerer& printerAnswerer() {
-    static PrinterAnswerer a;
-    return a;
-}
 
 void runDialog(GraphOptionDialog& dialog) {
     if (dialogAnswerer()) {
@@ -215,24 +211,4 @@ void frmGraph2DPrintOptions::setMember(int value) {
 void setOptionDialogAnswerer(OptionDialogAnswerer answerer) {
     dialogAnswerer() = std::move(answerer);
 }
-void setPrinterAnswerer(PrinterAnswerer answerer) {
-    printerAnswerer() = std::move(answerer);
-}
-
-bool choosePrinter(QWidget* parent, QPrinter& printer) {
-    if (printerAnswerer()) return printerAnswerer()(printer);
-    if (qEnvironmentVariableIsSet("CORVANE_TEST")) return false;
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool useDefaultPrinter(QPrinter& printer) {
-    if (printerAnswerer()) return printerAnswerer()(printer);
-    if (qEnvironmentVariableIsSet("CORVANE_TEST")) return false;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return false;
-    printer.setPrinterName(info.printerName());
-    return printer.isValid();
-}
-
 } // namespace cvn

@@ -4,6 +4,9 @@
 // whether a print or a save acts on the graph on show or on all graphs. The
 // choice reaches the chart window through its GraphOptionTarget members.
 
+#include "common/ui/Printers.h"
+#include "contracts/core/GraphOptions.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -17,16 +20,6 @@ class QRadioButton;
 namespace cvn {
 
 class ChartHost;
-
-// What a chart window answers to the graph option routines (0 the current
-// graph or monthly data, 1 all graphs or hourly data).
-class GraphOptionTarget {
-public:
-    virtual ~GraphOptionTarget() = default;
-    virtual void Import_Selected(int16_t /*option*/) {}
-    virtual void Print_Selected(int16_t option) = 0;
-    virtual void Save_Select_Choice(int16_t /*option*/) {}
-};
 
 // The window names that answer: "frmEcGraph2D" for imports; it and
 // "frmEcGraph2DTC", "frmEcGraphLoads", "frmEcGraphHybrid", "frmEcGraphFinance"
@@ -95,15 +88,5 @@ protected:
 // its close box does (a cancel).
 using OptionDialogAnswerer = std::function<void(GraphOptionDialog&)>;
 void setOptionDialogAnswerer(OptionDialogAnswerer answerer);
-
-// The printer of a print command: the print dialog, or in tests the
-// answerer (which sets up the printer, for instance to a PDF file). A test
-// run without an answerer prints nothing.
-using PrinterAnswerer = std::function<bool(QPrinter&)>;
-void setPrinterAnswerer(PrinterAnswerer answerer);
-bool choosePrinter(QWidget* parent, QPrinter& printer);
-// The default printer without a dialog (in tests the answerer); false when
-// the machine has none.
-bool useDefaultPrinter(QPrinter& printer);
 
 } // namespace cvn

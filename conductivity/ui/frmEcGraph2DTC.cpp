@@ -5,8 +5,10 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/Printers.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -19,7 +21,6 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -51,6 +52,7 @@ frmEcGraph2DTC::frmEcGraph2DTC(const conductivity::ConductivityTest* test, QWidg
     setObjectName(QStringLiteral("frmEcGraph2DTC"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text(6525));
+    m_japaneseResources = text(1101).compare(QLatin1String("_JP."), Qt::CaseInsensitive) == 0;
     resize(10780 / 15, 7200 / 15);
 
     m_metricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
@@ -111,7 +113,7 @@ frmEcGraph2DTC::frmEcGraph2DTC(const conductivity::ConductivityTest* test, QWidg
 }
 
 void frmEcGraph2DTC::DemoTest() {
-    m_chartTitle = text(11802);
+    m_chartTitle = m_japaneseResources ? QStringLiteral("Hourly Data") : text(11802);
     const QSignalBlocker b0(m_graphCheck[0]), b1(m_graphCheck[1]), b2(m_graphCheck[2]), b3(m_graphCheck[3]);
     m_graphCheck[0]->setChecked(true);
     for (int i = 1; i < 4; ++i)
@@ -148,6 +150,8 @@ void frmEcGraph2DTC::redraw() {
     QFont titleFont(QStringLiteral("Arial"), 10, QFont::Bold);
     chart->setTitleFont(titleFont);
     chart->setBackgroundBrush(Qt::white);
+    // The screen look frames the chart in purple; the print look in white.
+    chart->setBackgroundPen(QPen(m_printLook ? QColor(Qt::white) : QColor(128, 0, 128), 2));
     chart->setPlotAreaBackgroundBrush(QColor(245, 245, 245));
     chart->setPlotAreaBackgroundVisible(true);
     chart->legend()->setVisible(m_option[1]->isChecked());
@@ -169,10 +173,16 @@ void frmEcGraph2DTC::redraw() {
     auto niceLater = [](QAbstractAxis* a) {
         if (auto* v = qobject_cast<QValueAxis*>(a); v && v->min() < v->max()) v->applyNiceNumbers();
     };
-    timeAxis->setTitleText(text(9094) + QStringLiteral(" (") + text(9207) + QStringLiteral(")"));
+    timeAxis->setTitleText(m_japaneseResources
+                               ? QStringLiteral("Time (Hours)")
+                               : text(9094) + QStringLiteral(" (") + text(9207) + QStringLiteral(")"));
     timeAxis->setTitleFont(axisFont);
     chart->addAxis(timeAxis, Qt::AlignBottom);
 
+    // Series names: the fixed English texts with the Japanese library.
+    auto named = [this](int id, const char* fixed) {
+        return m_japaneseResources ? QString::fromLatin1(fixed) : text(id);
+    };
     const QString tempUnit = metric ? text(2205) : text(2206);
     const QString flowUnit = metric ? text(2873) : text(3215);
     const QString powerTitle = text(4236) + QStringLiteral(" (") + text(11532) + QStringLiteral(")");
@@ -208,22 +218,23 @@ void frmEcGraph2DTC::redraw() {
     if (tempTime || tempLn || (!power && !flow)) {
         QValueAxis* tAxis =
             valueAxis(text(11565) + QStringLiteral(" (") + tempUnit + QStringLiteral(")"), Qt::AlignLeft);
-        if (tempTime || tempLn) series(2, text(6526), QColor(32, 64, 160), 2)->attachAxis(tAxis);
+        if (tempTime || tempLn)
+            series(2, named(6526, "Temperature"), QColor(32, 64, 160), 2)->attachAxis(tAxis);
         if (showFit && (tempTime || tempLn || power || flow))
-            series(5, text(6527), QColor(255, 0, 0), 2)->attachAxis(tAxis);
+            series(5, named(6527, "Temperature (Fit)"), QColor(255, 0, 0), 2)->attachAxis(tAxis);
     } else if (showFit) {
         QValueAxis* tAxis =
             valueAxis(text(11565) + QStringLiteral(" (") + tempUnit + QStringLiteral(")"), Qt::AlignLeft);
-        series(5, text(6527), QColor(255, 0, 0), 2)->attachAxis(tAxis);
+        series(5, named(6527, "Temperature (Fit)"), QColor(255, 0, 0), 2)->attachAxis(tAxis);
     }
     if (power) {
         QValueAxis* pAxis =
             valueAxis(flow ? powerTitle + QStringLiteral(" & ") + flowTitle : powerTitle, Qt::AlignRight);
-        series(4, text(9075), QColor(128, 0, 128), 1)->attachAxis(pAxis);
-        if (flow) series(7, text(3213), QColor(0, 100, 0), 1)->attachAxis(pAxis);
+        series(4, named(9075, "Power"), QColor(128, 0, 128), 1)->attachAxis(pAxis);
+        if (flow) series(7, named(3213, "Flow Rate"), QColor(0, 100, 0), 1)->attachAxis(pAxis);
     } else if (flow) {
         QValueAxis* fAxis = valueAxis(flowTitle, Qt::AlignRight);
-        series(7, text(3213), QColor(0, 100, 0), 1)->attachAxis(fAxis);
+        series(7, named(3213, "Flow Rate Only"), QColor(0, 100, 0), 1)->attachAxis(fAxis);
     }
     for (QAbstractAxis* a : chart->axes())
         niceLater(a);
@@ -286,28 +297,82 @@ bool frmEcGraph2DTC::Save_Selected(const QString& fileName) {
     return true;
 }
 
-void frmEcGraph2DTC::TCSaveCommand_Click() {
+void frmEcGraph2DTC::showOnly(int graph) {
+    for (int i = 0; i < 4; ++i)
+        m_graphCheck[i]->setChecked(i == graph);
+    QApplication::processEvents();
+}
+
+bool frmEcGraph2DTC::printCurrent(QPrinter& printer, QPainter& painter, bool newPage) {
+    if (newPage && !printer.newPage()) return false;
+    const QRect page = painter.viewport();
+    QSize size = m_view->size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    m_view->render(&painter, QRectF(page.topLeft(), size));
+    return true;
+}
+
+void frmEcGraph2DTC::Print_Selected(int16_t option) {
+    m_printLook = true;
+    redraw();
+    if (option == 0 || option == 1) {
+        const int question = option == 0 ? 6532 : 6533;
+        if (MsgBox(this, text(question) + u'?', vbOKCancel) == vbOK) {
+            QPrinter printer(QPrinter::HighResolution);
+            if (choosePrinter(this, printer)) {
+                QPainter painter;
+                if (painter.begin(&printer)) {
+                    if (option == 0) {
+                        printCurrent(printer, painter, false);
+                    } else {
+                        // Each graph on its own page; the window then shows the last.
+                        for (int g = 0; g < 4; ++g) {
+                            showOnly(g);
+                            if (!printCurrent(printer, painter, g > 0)) break;
+                        }
+                    }
+                    painter.end();
+                }
+            }
+        }
+    }
+    m_printLook = false;
+    redraw();
+}
+
+void frmEcGraph2DTC::Save_Select_Choice(int16_t option) {
+    m_saveChoiceMade = option != 100;
+    if (m_saveChoiceMade) m_saveAllGraphs = option != 0;
+}
+
+bool frmEcGraph2DTC::TCSaveCommand_Click() {
     const QString folder =
         documentsFile(QStringLiteral("Thermal Conductivity/Thermal Conductivity Graph Images"), true);
     QDir().mkpath(folder);
+    m_saveChoiceMade = false;
+    askGraphSaveOptions(this);
+    if (!m_saveChoiceMade) return false;
     const QString chosen = GetSaveFileName(
         this, text(6512), QStringLiteral("Pictures (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|All files (*.*)|*.*"),
         QDir(folder).filePath(QStringLiteral("TCGraph01.bmp")));
-    if (chosen.isEmpty()) return;
-    int current = 0;
-    for (int i = 0; i < 4; ++i)
-        if (m_graphCheck[i]->isChecked()) current = i;
-    const bool jpeg = chosen.right(3).compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
-    if (!graphImage(current).save(chosen, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1))
+    if (chosen.isEmpty()) return false;
+    bool written;
+    if (m_saveAllGraphs) {
+        written = Save_Selected(chosen);
+    } else {
+        int current = 0;
+        for (int i = 0; i < 4; ++i)
+            if (m_graphCheck[i]->isChecked()) current = i;
+        const bool jpeg = chosen.right(3).compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
+        written = graphImage(current).save(chosen, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1);
+    }
+    if (!written)
         MsgBox(this, text(6512) + QStringLiteral(": ") + QDir::toNativeSeparators(chosen), vbExclamation);
+    return written;
 }
 
 void frmEcGraph2DTC::TCPrintCommand_Click() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter(&printer);
-    m_view->render(&painter);
+    askGraphPrintOptions(this);
 }
 
 void frmEcGraph2DTC::TCImportCommand_Click() {

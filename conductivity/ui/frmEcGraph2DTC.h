@@ -4,6 +4,7 @@
 // from the test's hourly graph table.
 
 #include "conductivity/core/ConductivityTest.h"
+#include "contracts/core/GraphOptions.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -13,11 +14,13 @@
 #include <functional>
 
 class QChartView;
+class QPainter;
+class QPrinter;
 class QToolButton;
 
 namespace cvn {
 
-class frmEcGraph2DTC : public QWidget {
+class frmEcGraph2DTC : public QWidget, public GraphOptionTarget {
     Q_OBJECT
 public:
     // The window draws the table of `test`, which the conductivity window owns.
@@ -37,6 +40,13 @@ public:
     std::array<QImage, 4> CaptureGraphImages();
     // Writes the four graphs as <name without extension>_001.<ext> to _004.
     bool Save_Selected(const QString& fileName);
+    // The main window's print and save options answer here: 0 the graph on
+    // show, 1 all graphs, 100 cancelled.
+    void Print_Selected(int16_t option) override;
+    void Save_Select_Choice(int16_t option) override;
+    // The Japanese language library is loaded: the chart's own texts are the
+    // fixed English ones.
+    bool japaneseResources() const { return m_japaneseResources; }
     // The conductivity window this graph belongs to went away.
     void detach() { m_test = nullptr; }
 
@@ -46,7 +56,8 @@ public:
 
     void GRGraphCheck_Click(int index);
     void chkGROption_Click(int index);
-    void TCSaveCommand_Click();
+    // False when nothing was written (cancelled or failed).
+    bool TCSaveCommand_Click();
     void TCPrintCommand_Click();
     void TCImportCommand_Click();
 
@@ -55,6 +66,8 @@ protected:
 
 private:
     void redraw();
+    void showOnly(int graph);
+    bool printCurrent(QPrinter& printer, QPainter& painter, bool newPage);
 
     const conductivity::ConductivityTest* m_test;
     QCheckBox* m_metricCheck;
@@ -64,6 +77,10 @@ private:
     QString m_chartTitle;
     bool m_switching = false;
     bool m_unloaded = false;
+    bool m_japaneseResources = false;
+    bool m_printLook = false;
+    bool m_saveChoiceMade = false;
+    bool m_saveAllGraphs = false;
 };
 
 } // namespace cvn

@@ -1,0 +1,22 @@
+#pragma once
+// The printer of a print command, chosen the same way by every window: the
+// print dialog, or the default printer without a dialog. Tests answer both
+// with a function that sets up the printer (for instance to a PDF file); a
+// test run without one prints nothing.
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace cvn {
+
+using PrinterAnswerer = std::function<bool(QPrinter&)>;
+void setPrinterAnswerer(PrinterAnswerer answerer);
+
+// The print dialog; false when cancelled.
+bool choosePrinter(QWidget* parent, QPrinter& printer);
+// The default printer; false when the machine has none.
+bool useDefaultPrinter(QPrinter& printer);
+
+} // namespace cvn
