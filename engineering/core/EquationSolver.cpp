@@ -2,11 +2,14 @@
 
 #include "common/core/Resources.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cvn::modEquationSolver {
 
 int branchBalanceFailed = 0;
+BranchFlowFailure branchFlowFailure = BranchFlowFailure::None;
+int branchBalanceSweeps = 0;
 
 namespace {
 
@@ -73,17 +76,48 @@ BranchMatrix BuildBranchFlowMatrix(int N, double Qf, const std::vector<double>& 
 }
 
 void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p,
-                      HeaderFractions& q, double& r, int balance) {
+                      HeaderFractions& q, double& r, int balance, int sweepLimit) {
     p.assign(static_cast<size_t>(N >= 0 ? N + 2 : 0), 0.0);
     q.assign(static_cast<size_t>(N >= 0 ? N + 1 : 0), {0.0, 0.0});
-    if (N < 3 || static_cast<int>(K.size()) < 3 * N - 3 || (balance != 0 && !(Q > 0.0))) {
+    branchFlowFailure = BranchFlowFailure::None;
+    branchBalanceSweeps = 0;
+    auto fail = [&](BranchFlowFailure why) {
+        std::fill(p.begin(), p.end(), 0.0);
+        std::fill(q.begin(), q.end(), std::array<double, 2>{0.0, 0.0});
+        branchFlowFailure = why;
         r = -1.0;
+    };
+    if (N < 3 || static_cast<int>(K.size()) < 3 * N - 3) {
+        fail(BranchFlowFailure::BadLadder);
         return;
+    }
+    if (balance != 0 && !(Q > 0.0)) {
+        fail(BranchFlowFailure::NoFlow);
+        return;
+    }
+    // Every element of the ladder must resist: a coefficient of 0 would take
+    // the ladder flow out of the node equations (they are multiplied through
+    // by the coefficients) and leave zeros that look like a result.
+    for (int i = 1; i <= 3 * N - 4; ++i) {
+        const double k = K[static_cast<size_t>(i)];
+        if (!(k > 0.0) || !std::isfinite(k)) {
+            fail(BranchFlowFailure::Unsolvable);
+            return;
+        }
     }
 
     const int n = 2 * N - 3;
     const double Qf = Q * C;
-    BranchMatrix c = BuildBranchFlowMatrix(N, Qf, K);
+    // The linear split depends on the ratios of the coefficients only: solve
+    // it with the coefficients scaled to a largest of 1, so that the fixed
+    // pivot threshold below means the same for every size of coefficient.
+    double largest = 0.0;
+    for (int i = 1; i <= 3 * N - 4; ++i)
+        largest = std::max(largest, K[static_cast<size_t>(i)]);
+    std::vector<double> scaled(K);
+    for (double& v : scaled)
+        v /= largest;
+    BranchMatrix c = BuildBranchFlowMatrix(N, Qf, scaled);
 
     // Forward elimination with a row swap for a pivot below 0.00001.
     for (int k = 1; k <= n - 1; ++k) {
@@ -118,11 +152,12 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
         }
         x(k) = s / c(k, k);
     }
-    if (singular)
-        for (int k = 1; k <= n; ++k)
-            x(k) = 0.0;
+    if (singular) {
+        fail(BranchFlowFailure::Unsolvable);
+        return;
+    }
 
-    auto k = [&K](int i) { return K[static_cast<size_t>(i)]; };
+    auto k = [&scaled](int i) { return scaled[static_cast<size_t>(i)]; };
     auto fraction = [Qf](double flow) { return Qf != 0.0 ? flow / Qf : 0.0; };
 
     p[1] = fraction(over(x(1) - x(3), k(2)));
@@ -154,19 +189,30 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
         d[static_cast<size_t>(2 * m - 4)] =
             hs(m, 0) * hs(m, 0) * KS(K, m) + d[static_cast<size_t>(2 * m - 2)];
 
+    if (Qf == 0.0) {
+        fail(BranchFlowFailure::NoFlow);
+        return;
+    }
+    for (int i = 1; i <= N; ++i)
+        if (!std::isfinite(p[static_cast<size_t>(i)])) {
+            fail(BranchFlowFailure::Unsolvable);
+            return;
+        }
     if (balance != 0) {
         branchBalanceFailed = 0;
-        BalanceBranchFlows(Qf, N, K, d, q, p);
+        BalanceBranchFlows(Qf, N, K, d, q, p, sweepLimit);
         if (branchBalanceFailed == -1) {
+            branchFlowFailure = BranchFlowFailure::NotConverged;
             r = -1.0;
             return;
         }
     }
-    r = Qf != 0.0 ? d[1] / (Qf * Qf) : -1.0;
+    r = d[1] / (Qf * Qf);
+    if (!std::isfinite(r) || r <= 0.0) fail(BranchFlowFailure::Unsolvable);
 }
 
 void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vector<double>& d,
-                        HeaderFractions& q, std::vector<double>& p) {
+                        HeaderFractions& q, std::vector<double>& p, int sweepLimit) {
     const size_t rows = static_cast<size_t>(N) + 1;
     std::vector<std::array<double, 2>> H(rows, {0.0, 0.0});
     std::vector<double> B(rows, 0.0);
@@ -188,7 +234,8 @@ void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vec
 
     int sweeps = 0;
     for (;;) {
-        const double T = 2.0 * P[1] / Qf;
+        const double inlet = P[1];
+        const double T = 2.0 * inlet / Qf;
         double maxDev = 0.0;
         for (int i = 1; i <= N; ++i) {
             double G = 0.0;
@@ -248,12 +295,14 @@ void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vec
         d[1] = P[1];
 
         ++sweeps;
-        if (sweeps >= 500) {
+        branchBalanceSweeps = sweeps;
+        // The imbalances were measured against the sweep's starting inlet pressure.
+        if (maxDev <= BranchBalanceRelativeTolerance * std::fabs(inlet)) break;
+        if (sweeps >= sweepLimit || !std::isfinite(maxDev)) {
             branchBalanceFailed = -1;
             if (messageHandler()) messageHandler()(GetResourceText(9049));
             return;
         }
-        if (maxDev <= 0.01) break;
     }
 
     for (int j = 2; j <= N; ++j) {

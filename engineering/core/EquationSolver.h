@@ -37,6 +37,27 @@ using HeaderFractions = std::vector<std::array<double, 2>>;
 // 0 while no balance run gave up since the last reset, -1 after one did.
 extern int branchBalanceFailed;
 
+// Sweeps the balance may take before it gives up.
+constexpr int BranchBalanceSweepLimit = 500;
+
+// The balance settles when the largest path imbalance of a sweep is at most
+// this share of the inlet pressure (a fixed pressure would be out of reach
+// for large coefficients and meaningless for small ones).
+constexpr double BranchBalanceRelativeTolerance = 1e-7;
+
+// Why the last SolveBranchFlows call returned r = -1 (None when it did not).
+enum class BranchFlowFailure {
+    None,
+    NoFlow,       // ladder flow 0 (or below with balancing)
+    BadLadder,    // fewer than 3 branches or too short a coefficient array
+    Unsolvable,   // a coefficient that is 0, negative or not finite, or a singular system
+    NotConverged, // the square-law balance gave up
+};
+extern BranchFlowFailure branchFlowFailure;
+
+// Sweeps the last balance run took (0 when none ran).
+extern int branchBalanceSweeps;
+
 // Called with the text of resource 9049 when a balance run gives up (the
 // piping window shows it in a message box with an OK button). Without a
 // handler nothing is shown; the caller still sees the -1 result.
@@ -51,16 +72,20 @@ BranchMatrix BuildBranchFlowMatrix(int N, double Qf, const std::vector<double>& 
 // p: branch fractions 0..N+1 (1..N filled); q: header fractions; r: the
 // equivalent resistance coefficient (inlet pressure / Qf^2), or -1 for no flow
 // without balancing, a balance run that gave up, fewer than 3 branches, a
-// coefficient array shorter than 3N - 3 entries or a flow of 0 or below with
-// balancing.
+// coefficient array shorter than 3N - 3 entries, a flow of 0 or below with
+// balancing, or a ladder that cannot be solved (a coefficient of 1..3N-4 that
+// is 0, negative or not finite, or a singular system); then every fraction is
+// 0 and branchFlowFailure says why.
 void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p,
-                      HeaderFractions& q, double& r, int balance);
+                      HeaderFractions& q, double& r, int balance, int sweepLimit = BranchBalanceSweepLimit);
 
 // Square-law balance starting from the linear estimate in p and q, node
-// pressures d (1..2N-3; d[1] receives the inlet pressure). On success p and q
-// are replaced; after 500 sweeps without settling branchBalanceFailed is set
-// to -1, the handler is told, and p and q keep the estimate.
+// pressures d (1..2N-3; d[1] receives the inlet pressure). A sweep whose
+// largest imbalance is within the relative tolerance settles it, the last
+// allowed sweep included; after sweepLimit sweeps without settling
+// branchBalanceFailed is set to -1, the handler is told, and p and q keep the
+// estimate.
 void BalanceBranchFlows(double Qf, int N, const std::vector<double>& K, std::vector<double>& d,
-                        HeaderFractions& q, std::vector<double>& p);
+                        HeaderFractions& q, std::vector<double>& p, int sweepLimit = BranchBalanceSweepLimit);
 
 } // namespace cvn::modEquationSolver

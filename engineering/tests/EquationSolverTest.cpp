@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numeric>
 
 using namespace cvn;
@@ -136,38 +137,128 @@ TEST(BranchFlows, NoFlowAndBadLadders) {
     double r = 0;
     SolveBranchFlows(4, K, 0, p, q, r, 0);
     EXPECT_EQ(r, -1.0);
+    EXPECT_EQ(branchFlowFailure, BranchFlowFailure::NoFlow);
     EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0.0), 0.0);
     EXPECT_EQ(p.size(), 6u);
     EXPECT_EQ(q.size(), 5u);
     SolveBranchFlows(2, ladder(3, 1, 1, 5), 100, p, q, r, 0);
     EXPECT_EQ(r, -1.0);
+    EXPECT_EQ(branchFlowFailure, BranchFlowFailure::BadLadder);
     SolveBranchFlows(4, std::vector<double>(5, 1.0), 100, p, q, r, 0);
     EXPECT_EQ(r, -1.0);
-    // A singular ladder (all coefficients 0): all pressures and fractions 0, r = 0.
-    SolveBranchFlows(4, std::vector<double>(10, 0.0), 100, p, q, r, 1);
-    EXPECT_EQ(r, 0.0);
-    EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0.0), 0.0);
+    SolveBranchFlows(4, K, 100, p, q, r, 0);
+    EXPECT_GT(r, 0.0);
+    EXPECT_EQ(branchFlowFailure, BranchFlowFailure::None);
+}
+
+// A ladder that cannot be solved is reported as such (r = -1, every fraction
+// 0), never handed back as a zero-resistance ladder with zero flows.
+TEST(BranchFlows, UnsolvableLaddersAreReported) {
+    struct Case {
+        const char* what;
+        std::vector<double> K;
+    };
+    std::vector<double> zeroSupply = ladder(4, 1, 1, 5);
+    zeroSupply[1] = 0.0;
+    std::vector<double> zeroBranch = ladder(5, 1, 1, 5);
+    zeroBranch[6] = 0.0;
+    std::vector<double> negative = ladder(4, 1, 1, 5);
+    negative[5] = -2.0;
+    std::vector<double> infinite = ladder(4, 1, 1, 5);
+    infinite[4] = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        {"all coefficients 0", std::vector<double>(10, 0.0)},
+        {"first supply pipe without resistance", zeroSupply},
+        {"a middle branch without resistance", zeroBranch},
+        {"a negative coefficient", negative},
+        {"an infinite coefficient", infinite},
+    };
+    for (const Case& c : cases) {
+        const int N = static_cast<int>(c.K.size() + 2) / 3;
+        for (int balance : {0, 1}) {
+            std::vector<double> p;
+            HeaderFractions q;
+            double r = 0;
+            SolveBranchFlows(N, c.K, 100, p, q, r, balance);
+            EXPECT_EQ(r, -1.0) << c.what << " balance " << balance;
+            EXPECT_EQ(branchFlowFailure, BranchFlowFailure::Unsolvable) << c.what;
+            EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0.0), 0.0) << c.what;
+            EXPECT_EQ(p.size(), static_cast<size_t>(N + 2));
+        }
+    }
+}
+
+// The balance settles on a share of the inlet pressure, so scaling every
+// coefficient scales r and leaves the split alone, for coefficients whose
+// pressures are far above or far below any fixed pressure tolerance.
+TEST(BranchFlows, BalanceIsScaleFree) {
+    cvn::test::loadEngineeringTestTexts();
+    const int N = 6;
+    std::vector<double> K = ladder(N, 3000, 3000, 60000);
+    K[9] = 150000;
+    std::vector<double> p;
+    HeaderFractions q;
+    double r = 0;
+    SolveBranchFlows(N, K, 100, p, q, r, 1);
+    ASSERT_GT(r, 0);
+    for (double scale : {1e-9, 1e-4, 1e6, 1e15}) {
+        std::vector<double> scaled = K;
+        for (double& k : scaled)
+            k *= scale;
+        std::vector<double> ps;
+        HeaderFractions qs;
+        double rs = 0;
+        SolveBranchFlows(N, scaled, 100, ps, qs, rs, 1);
+        ASSERT_EQ(branchFlowFailure, BranchFlowFailure::None) << scale;
+        EXPECT_NEAR(rs / scale, r, 1e-5 * r) << scale;
+        for (int i = 1; i <= N; ++i)
+            EXPECT_NEAR(ps[static_cast<size_t>(i)], p[static_cast<size_t>(i)], 1e-6) << scale << " " << i;
+    }
+    // The balanced split differs from the linear one here (branch 4 is much
+    // harder to pass), so a tolerance that accepted the linear estimate of a
+    // small ladder at once would show up above.
+    std::vector<double> linear;
+    HeaderFractions lq;
+    double lr = 0;
+    SolveBranchFlows(N, K, 100, linear, lq, lr, 0);
+    EXPECT_GT(std::fabs(linear[4] - p[4]), 1e-3);
 }
 
 TEST(BranchFlows, BalanceThatGivesUp) {
     cvn::test::loadEngineeringTestTexts();
     std::vector<QString> shown;
     setBranchBalanceMessageHandler([&shown](const QString& t) { shown.push_back(t); });
-    // Coefficients so large that the pressures (about 1e20) cannot settle
-    // within 0.01 in double precision: the 500th sweep gives up.
     const int N = 5;
-    std::vector<double> K = ladder(N, 1e18, 1e18, 3e19);
-    K[6] = 9e19;
+    std::vector<double> K = ladder(N, 3000, 3000, 60000);
+    K[6] = 180000;
     std::vector<double> linearP;
     HeaderFractions linearQ;
     double r0 = 0;
-    SolveBranchFlows(N, K, 5000, linearP, linearQ, r0, 0);
+    SolveBranchFlows(N, K, 100, linearP, linearQ, r0, 0);
+
+    // The sweeps this ladder needs, then the same ladder allowed one fewer.
     std::vector<double> p;
     HeaderFractions q;
     double r = 0;
-    SolveBranchFlows(N, K, 5000, p, q, r, 1);
+    SolveBranchFlows(N, K, 100, p, q, r, 1);
+    ASSERT_EQ(branchBalanceFailed, 0);
+    const int needed = branchBalanceSweeps;
+    ASSERT_GE(needed, 2);
+    EXPECT_TRUE(shown.empty());
+
+    // Settling in the last allowed sweep is a success.
+    std::vector<double> pLast;
+    HeaderFractions qLast;
+    double rLast = 0;
+    SolveBranchFlows(N, K, 100, pLast, qLast, rLast, 1, needed);
+    EXPECT_EQ(branchBalanceFailed, 0);
+    EXPECT_EQ(rLast, r);
+    EXPECT_EQ(pLast, p);
+
+    SolveBranchFlows(N, K, 100, p, q, r, 1, needed - 1);
     setBranchBalanceMessageHandler({});
     ASSERT_EQ(branchBalanceFailed, -1);
+    EXPECT_EQ(branchFlowFailure, BranchFlowFailure::NotConverged);
     EXPECT_EQ(r, -1.0);
     ASSERT_EQ(shown.size(), 1u) << "the message once per failed call";
     EXPECT_EQ(shown[0],

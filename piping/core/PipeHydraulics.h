@@ -1,0 +1,81 @@
+#pragma once
+// Closed-form pipe hydraulics of the piping network: velocity from flow and
+// bore, Reynolds number, Darcy friction factor, the resistance coefficient of
+// a length of pipe and of parallel branches, and a few companions. Values are
+// in the calculation's US units: flow in gpm, velocity in ft/s, lengths in
+// ft, bores in inches (always the inner diameter), density in lb/ft3,
+// dynamic viscosity in lbf s/ft2.
+//
+// Pressure model: a pipe, fitting, unit or subtree has a resistance
+// coefficient K in lbf s2/ft8; at a flow Q (gpm) it loses
+// K (Q * CubicFeetPerSecondPerGpm)^2 * FeetOfHeadPerPoundPerSquareFoot ft of
+// head. Coefficients in series add; parallel branches combine as
+// 1/sqrt(K) = sum of 1/sqrt(Ki).
+
+#include <span>
+
+namespace cvn::piping {
+
+// ft3/s per gpm.
+constexpr double CubicFeetPerSecondPerGpm = 0.0022280092272;
+// ft of head of water per lbf/ft2 (1 / 62.428).
+constexpr double FeetOfHeadPerPoundPerSquareFoot = 0.016018463451;
+// ft/s produced by 1 gpm in a bore of 1 in.
+constexpr double VelocityPerGpmInSquareInch = 0.4085;
+// Reynolds number below which the flow is laminar.
+constexpr double LaminarReynoldsLimit = 2000.0;
+// Water of the purge mode, whatever the loop fluid.
+constexpr double PurgeWaterDensity = 62.42;            // lb/ft3
+constexpr double PurgeWaterViscosity = 0.000037384927; // lbf s/ft2
+// gpm x ft of head of water per hp.
+constexpr double GpmFeetPerHorsepower = 3960.0;
+
+// x raised to the whole power n (n = 0 gives 1).
+double IntegerPower(double x, int n);
+
+// Velocity (ft/s) of a flow (gpm) in a bore (in); 0 for a bore of 0.
+double FlowVelocity(double flow, double innerDiameter);
+
+// Flow (gpm) at a velocity (ft/s) in a bore (in).
+double FlowFromVelocity(double velocity, double innerDiameter);
+
+// Reynolds number, worked in SI; 0 for a viscosity of 0.
+double ReynoldsNumber(double density, double velocity, double innerDiameter, double viscosity);
+
+// Darcy friction factor: 64/Re below 2000 (0 at Re = 0), else the turbulent
+// fit 10^-(0.0030466 L^3 - 0.072988 L^2 + 0.71359 L - 0.37616), L = log10 Re,
+// with ln 10 taken as 2.303.
+double CalculateFrictionFactor(double reynoldsNumber);
+
+// K (lbf s2/ft8) of a length of pipe at a Reynolds number and fluid density:
+// 8 f L rho / (pi^2 g D^5), D in ft. A bore of 0 or below has no finite
+// coefficient; the calculation refuses such pipes before it starts and this
+// gives 0 for them.
+double CalculateResistanceCoefficient(double reynoldsNumber, double length, double innerDiameter,
+                                      double fluidDensity);
+
+// Equivalent K of branches in parallel: 1 / (sum of 1/sqrt(Ki))^2 for
+// positive coefficients, worked without forming the product of all of them
+// (which leaves the range of a double for many large coefficients). A branch
+// of K = 0 carries the flow without resistance, so the group gives 0; an
+// empty set gives 0; one branch gives its own K.
+double CombineParallelResistanceCoefficients(std::span<const double> coefficients);
+
+// Head loss (ft of the flowing fluid) by Darcy-Weisbach at a velocity.
+double CalculateHeadLoss(double reynoldsNumber, double length, double innerDiameter, double velocity);
+
+// Volume (ft3) of a length of bore.
+double CalculatePipeVolume(double length, double innerDiameter);
+
+// Pressure drop (ft of head) of a coefficient at a flow (gpm); never negative.
+double PressureDropAtFlow(double coefficient, double flow);
+
+// Flow (gpm) through a coefficient under a pressure drop (ft of head); 0 when
+// the coefficient or the drop is 0 or below.
+double FlowAtPressureDrop(double coefficient, double pressureDrop);
+
+// Pump power (hp) that delivers a flow (gpm) against a head (ft) at a motor
+// efficiency in percent; 0 at an efficiency of 0.
+double PumpPower(double flow, double head, double efficiencyPercent);
+
+} // namespace cvn::piping

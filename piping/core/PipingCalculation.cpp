@@ -1,0 +1,1247 @@
+#include "piping/core/PipingCalculation.h"
+
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+#include "engineering/core/EquationSolver.h"
+#include "engineering/core/PipeDiameterList.h"
+#include "piping/core/PipeHydraulics.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace cvn::piping {
+
+namespace {
+
+constexpr int PurgeMode = PurgeFlowMode;
+constexpr double AssumedLadderFlow = 100.0;      // gpm, the first pass's ladder flow
+constexpr double PurgeVelocityTolerance = 0.005; // ft/s
+constexpr double SizingVelocityTolerance = 0.02; // ft/s
+constexpr double NoCircuitVelocity = 100000.0;   // ft/s, start of the slowest-circuit search
+constexpr double NoModuleAverage = 100000000.0;
+constexpr double NoReferenceAverage = 10000000.0;
+constexpr double ReynoldsRangeStart = 100000000.0;
+constexpr int LastPipeSizeIndex = 22;
+
+// Program texts of the calculation's own messages.
+constexpr int TextLadderUnsolvable = 15080;
+constexpr int TextPurgeFlowNotSettled = 15081;
+constexpr int TextPurgeFlowNoCircuitFlow = 15082;
+constexpr int TextPipeWithoutBore = 15083;
+
+QString text(int id) {
+    return GetResourceText(id);
+}
+
+const QString CR = QStringLiteral("\r");
+const QString CRLF = QStringLiteral("\r\n");
+
+bool isCircuit(const PipingUnit& u) {
+    return u.unitType == CircuitUnit;
+}
+bool isReverseReturn(const PipingUnit& u) {
+    return u.unitType == ReverseReturnPipePairUnit;
+}
+
+FlowInfo& pipeFlow(const PipingUnit& u, int pipe, int mode) {
+    return *u.pipeSection[pipe]->pipeFlowInfo[mode];
+}
+
+} // namespace
+
+PipingCalculation::PipingCalculation(PipingDesign& design, HydraulicOptions& options)
+    : m_design(design), m_options(options) {}
+
+int PipingCalculation::findUnitIndex(const QString& key) const {
+    const auto& units = m_design.network.pipingUnits;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (units[i]->key == key) return static_cast<int>(i);
+    return -1;
+}
+
+void PipingCalculation::message(const QString& t, MessageIcon icon) {
+    if (showMessage) showMessage(t, icon);
+}
+
+void PipingCalculation::layoutMessage(const QString& t) {
+    // Every pass checks the layout again; the user hears of a fault once.
+    if (m_firstPassOfRun) message(t);
+}
+
+void PipingCalculation::select(int node) {
+    if (selectNode && node >= 0) selectNode(m_nodes[static_cast<size_t>(node)].key);
+}
+
+void PipingCalculation::yieldToEvents() {
+    if (processEvents) processEvents();
+}
+
+// ---------------------------------------------------------------------------
+// Unit hydraulics
+
+double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber, int unit, int mode,
+                                                              bool useLocalReynoldsNumber) {
+    PipingUnit& u = unitAt(unit);
+    std::array<double, 2> re{};
+    // A pipe that carried no flow in the first pass has no Reynolds number
+    // of its own; it keeps the first pass's, so that it does not turn into a
+    // branch without resistance that would draw its group's whole flow.
+    for (int p = 0; p < 2; ++p) {
+        const double own = pipeFlow(u, p, mode).reynoldsNumber;
+        re[static_cast<size_t>(p)] =
+            useLocalReynoldsNumber && own > 0.0 ? own : static_cast<double>(reynoldsNumber);
+    }
+    double sum = 0.0;
+    for (int p = 0; p < 2; ++p) {
+        const Pipe& pipe = *u.pipeSection[p];
+        const double k =
+            CalculateResistanceCoefficient(re[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength,
+                                           pipe.pipeDiameter[1], m_design.fluid.fluidDensity);
+        pipeFlow(u, p, mode).resistanceCoefficient = k;
+        sum += k;
+    }
+    for (int c = 0; c < u.fittingCategoryCount; ++c) {
+        const int p = c == ReturnFittings ? 1 : 0;
+        const Pipe& pipe = *u.pipeSection[p];
+        const PipeFittingList& list = *u.fittingList[c];
+        for (int j = 0; j < list.fittingCount; ++j) {
+            PipeFitting& f = *list.fitting[j];
+            double k = 0.0;
+            if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
+                k = CalculateResistanceCoefficient(re[static_cast<size_t>(p)], f.eqvLength,
+                                                   pipe.pipeDiameter[1], m_design.fluid.fluidDensity);
+            f.fittingFlowInfo[mode]->resistanceCoefficient = k;
+            sum += k;
+        }
+    }
+    return sum;
+}
+
+double PipingCalculation::CalculateUnitPressureDrop(int unit, double flow, int mode, int selector) const {
+    const PipingUnit& u = unitAt(unit);
+    double k = 0.0;
+    switch (selector) {
+    case 0:
+        k = u.localEquivalentResistanceCoefficient[mode];
+        break;
+    case 1:
+        k = u.childEquivalentResistanceCoefficient[mode];
+        break;
+    case 2:
+        k = u.totalEquivalentResistanceCoefficient[mode];
+        break;
+    default:
+        return 0.0;
+    }
+    return PressureDropAtFlow(k, flow);
+}
+
+void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
+    PipingUnit& u = unitAt(unit);
+    const bool purge = mode == PurgeMode;
+    const double density = purge ? PurgeWaterDensity : m_design.fluid.fluidDensity;
+    const double viscosity = purge ? PurgeWaterViscosity : m_design.fluid.viscosity;
+    for (int p = 0; p < 2; ++p) {
+        const Pipe& pipe = *u.pipeSection[p];
+        FlowInfo& fi = *pipe.pipeFlowInfo[mode];
+        if (!isReverseReturn(u)) fi.flowRate = u.localEquivalentFlowRate[mode];
+        fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
+        fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, pipe.pipeDiameter[1], viscosity);
+        fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
+    }
+    double total = pipeFlow(u, 1, mode).pressureDrop + pipeFlow(u, 0, mode).pressureDrop;
+    for (int c = 0; c < u.fittingCategoryCount; ++c) {
+        const double q = pipeFlow(u, c == ReturnFittings ? 1 : 0, mode).flowRate;
+        const PipeFittingList& list = *u.fittingList[c];
+        for (int j = 0; j < list.fittingCount; ++j) {
+            PipeFitting& f = *list.fitting[j];
+            FlowInfo& fi = *f.fittingFlowInfo[mode];
+            fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
+                                  ? 0.0
+                                  : PressureDropAtFlow(fi.resistanceCoefficient, q);
+            total += fi.pressureDrop;
+        }
+    }
+    u.localPressureDrop[mode] = total;
+}
+
+// ---------------------------------------------------------------------------
+// Run tree
+
+bool PipingCalculation::buildRunTree() {
+    const PipingTree& tree = m_design.network.tree;
+    const QStringList& keys = tree.keys();
+    m_nodes.assign(static_cast<size_t>(keys.size()), Node{});
+    m_roots.clear();
+    QHash<QString, int> nodeOfKey;
+    nodeOfKey.reserve(keys.size());
+    for (int i = 0; i < keys.size(); ++i)
+        nodeOfKey.insert(keys[i], i);
+    QHash<QString, int> unitOfKey;
+    unitOfKey.reserve(m_design.network.pipingUnitCount());
+    for (int i = 0; i < m_design.network.pipingUnitCount(); ++i)
+        if (!unitOfKey.contains(m_design.network.pipingUnits[static_cast<size_t>(i)]->key))
+            unitOfKey.insert(m_design.network.pipingUnits[static_cast<size_t>(i)]->key,
+                             i); // the first unit of a key
+    bool complete = true;
+    for (int i = 0; i < keys.size(); ++i) {
+        Node& n = m_nodes[static_cast<size_t>(i)];
+        const PipingTreeNode& tn = tree.node(keys[i]);
+        n.key = keys[i];
+        n.unit = unitOfKey.value(keys[i], -1);
+        if (n.unit < 0) complete = false;
+        n.parent = tn.parentKey.isEmpty() ? -1 : nodeOfKey.value(tn.parentKey, -1);
+        if (n.parent < 0) m_roots.push_back(i);
+        n.children.reserve(static_cast<size_t>(tn.children.size()));
+        for (const QString& c : tn.children)
+            n.children.push_back(nodeOfKey.value(c, -1));
+    }
+    m_ladderOfHead.assign(m_nodes.size(), -1);
+    return complete;
+}
+
+// A unit whose pipe has no bore has no finite resistance: name it.
+QString PipingCalculation::checkPipes() const {
+    for (const Node& n : m_nodes) {
+        const PipingUnit& u = unitAt(n.unit);
+        for (int p = 0; p < 2; ++p)
+            if (!(u.pipeSection[p]->pipeDiameter[1] > 0.0)) return u.name;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Driver
+
+void PipingCalculation::ResetSummaryResults() {
+    const bool buttons = results.balancingValveButtonsShown;
+    results = HydraulicResults{};
+    results.balancingValveButtonsShown = buttons;
+}
+
+CalculationOutcome PipingCalculation::Calculate() {
+    ResetSummaryResults();
+    lastCycleCount = 0;
+    m_failed = false;
+    m_adjustmentGivenUp = false;
+    stopCalculation = false;
+    yieldToEvents();
+    const int shown = m_design.currentFlowMode;
+    if (!m_options.fluidDataAvailable && shown != PurgeMode) {
+        message(text(12851) + CRLF + CRLF + text(12852), MessageIcon::Warning);
+        return CalculationOutcome::Refused;
+    }
+    if (m_design.flowRate[shown] == 0.0) {
+        message(text(13111) + CR + text(13114));
+        return CalculationOutcome::Refused;
+    }
+    if (!buildRunTree()) {
+        message(QStringLiteral("*Node index error."));
+        return CalculationOutcome::Refused;
+    }
+    if (const QString bad = checkPipes(); !bad.isEmpty()) {
+        message(text(TextPipeWithoutBore) + CR + bad, MessageIcon::Warning);
+        return CalculationOutcome::Refused;
+    }
+    for (int i = 1; i < m_design.network.pipingUnitCount(); ++i) {
+        const PipingUnit& u = unitAt(i);
+        if (isCircuit(u) && u.unitTypeSpecifier[0] == 2 && isReverseReturn(unitAt(i - 1))) {
+            message(text(13140));
+            stopCalculation = true;
+            return CalculationOutcome::Refused;
+        }
+    }
+
+    bool headersSized = false;
+    int adjustments = 0;
+    for (;;) {
+        ++lastCycleCount;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (stopCalculation) continue;
+            m_firstPassOfRun = lastCycleCount == 1 && pass == 0;
+            if (runPass(pass) == PassResult::Failed) return CalculationOutcome::Failed;
+        }
+        CalculateCircuitReynoldsRange();
+        if (shown == PeakLoadFlowMode) {
+            int runouts = 0;
+            bool valve = false;
+            for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
+                if (u->unitType == PipePairUnit && u->isModuleRunout) ++runouts;
+                if (u->unitType == PipePairUnit && u->includesBalancingValve) valve = true;
+            }
+            if (valve && runouts > 1) results.balancingValveButtonsShown = true;
+        }
+        CalculateTotalCircuitPipeLength();
+        const double purgeFlowBefore = m_design.flowRate[PurgeMode];
+        const bool adjusted = !m_adjustmentGivenUp && AutoAdjustPurgeFlowRate();
+        if (!m_nodes.empty() && m_layoutValid && !stopCalculation && adjusted) {
+            if (++adjustments < purgeAdjustmentLimit) continue;
+            // The flow has not settled: keep the flow the results belong to.
+            m_design.flowRate[PurgeMode] = purgeFlowBefore;
+            m_adjustmentGivenUp = true;
+            results.purgeFlowSettled = false;
+            message(text(TextPurgeFlowNotSettled), MessageIcon::Warning);
+        }
+        if (!stopCalculation && m_options.autoSize && !headersSized) {
+            AutoSizeHeaders();
+            headersSized = true;
+            if (!stopCalculation) continue;
+        }
+        break;
+    }
+
+    if (stopCalculation) return CalculationOutcome::Stopped;
+    refreshPumpsAndPurgeResults();
+    results.available = true;
+    return CalculationOutcome::Completed;
+}
+
+void PipingCalculation::refreshPumpsAndPurgeResults() {
+    const int shown = m_design.currentFlowMode;
+    for (const CirculationPumpPtr& pump : m_design.network.circPump) {
+        if (pump->associationKey.isEmpty()) continue;
+        const int u = findUnitIndex(pump->associationKey);
+        if (u < 0) continue;
+        pump->pressureDrop = unitAt(u).branchTotalPressureDrop[shown];
+        pump->flowRate = pipeFlow(unitAt(u), 0, shown).flowRate;
+    }
+    if (m_design.network.circPumpCount() > 0) CalculateCirculationPumpDuty();
+    if (shown == PurgeMode) {
+        CalculateModuleAverageVelocities(shown);
+        double smallest = NoModuleAverage;
+        int chosen = -1;
+        for (size_t i = 0; i < results.moduleAverageVelocity.size(); ++i)
+            if (results.moduleAverageVelocity[i] < smallest) {
+                smallest = results.moduleAverageVelocity[i];
+                chosen = static_cast<int>(i);
+            }
+        results.purgeFlowRate = 0;
+        results.purgePressureDrop = 0;
+        if (chosen >= 0) {
+            const PipingUnit& v = unitAt(results.moduleRunoutIndices[static_cast<size_t>(chosen)]);
+            results.purgeFlowRate = pipeFlow(v, 0, PurgeMode).flowRate;
+            results.purgePressureDrop = v.branchTotalPressureDrop[PurgeMode];
+        }
+    }
+    CalculateMaxModulePressureDrop();
+    if (shown == PurgeMode) CalculatePurgePumpPower();
+}
+
+PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
+    const bool useLocal = pass == 1;
+    m_ladders.clear();
+    std::fill(m_ladderOfHead.begin(), m_ladderOfHead.end(), -1);
+    if (m_nodes.empty()) return PassResult::Done;
+
+    for (size_t r = 0; r < m_roots.size(); ++r) {
+        const int root = m_roots[r];
+        const int u = m_nodes[static_cast<size_t>(root)].unit;
+        PipingUnit& unit = unitAt(u);
+        m_layoutValid = true;
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            const double flow = m_design.flowRate[m];
+            unit.localEquivalentResistanceCoefficient[m] =
+                CalculateLocalResistanceCoefficient(m_options.firstPassReynoldsNumber, u, m, useLocal);
+            unit.localEquivalentFlowRate[m] = flow;
+            unit.localPressureDrop[m] = CalculateUnitPressureDrop(u, flow, m, 0);
+            CalculatePipeFlowInfo(u, m);
+        }
+        calculateRootTotals();
+        m_layoutValid = true;
+        if (childrenOf(root).empty()) {
+            if (isCircuit(unit)) {
+                for (int m = 0; m < kFlowModeCount; ++m) {
+                    unit.totalEquivalentResistanceCoefficient[m] =
+                        unit.localEquivalentResistanceCoefficient[m];
+                    unit.childPressureDrop[m] = 0;
+                    unit.childEquivalentFlowRate[m] = 0;
+                    unit.childPressureDropMax[m] = 0;
+                    unit.branchTotalPressureDrop[m] = unit.localPressureDrop[m];
+                    CalculatePipeFlowInfo(u, m);
+                }
+                continue;
+            }
+            message(text(13145) + QString::number(r + 1) + QStringLiteral(".") + CR + text(13146));
+            m_layoutValid = false;
+            stopCalculation = true;
+            m_failed = true;
+            return PassResult::Failed;
+        }
+        m_rootLadderCount = 0;
+        m_reverseReturnLayoutValid = true;
+        const int firstLadder = static_cast<int>(m_ladders.size());
+        std::array<double, kFlowModeCount> coefficient{};
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            if (stopCalculation) {
+                m_reverseReturnLayoutValid = false;
+                continue;
+            }
+            coefficient[static_cast<size_t>(m)] = resistanceWalk(root, false, m, useLocal);
+        }
+        if (m_reverseReturnLayoutValid && !stopCalculation && m_rootLadderCount != 0) {
+            if (!solveRootLadders(root, pass, firstLadder)) return PassResult::Failed;
+            for (int m = 0; m < kFlowModeCount; ++m)
+                coefficient[static_cast<size_t>(m)] = resistanceWalk(root, true, m, useLocal);
+        }
+        if (stopCalculation) continue;
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            unit.childEquivalentResistanceCoefficient[m] =
+                m_layoutValid ? coefficient[static_cast<size_t>(m)] : 0.0;
+            unit.totalEquivalentResistanceCoefficient[m] =
+                unit.childEquivalentResistanceCoefficient[m] + unit.localEquivalentResistanceCoefficient[m];
+            if (!m_layoutValid) unit.childPressureDrop[m] = 0;
+            unit.childEquivalentFlowRate[m] = m_design.flowRate[m];
+            if (!isReverseReturn(unit)) unit.childPressureDrop[m] = pressureWalk(root, m);
+        }
+    }
+    distributeReverseReturnFlows();
+    accumulateReverseReturnPressureDrops();
+    for (int root : m_roots) {
+        if (stopCalculation) break;
+        for (int m = 0; m < kFlowModeCount; ++m)
+            branchTotalWalk(root, m);
+    }
+    return PassResult::Done;
+}
+
+// ---------------------------------------------------------------------------
+// Subtree walks
+
+void PipingCalculation::reportOpenLoop(int node) {
+    message(text(13144) + CR + text(13146), MessageIcon::Warning);
+    select(node);
+    m_layoutValid = false;
+    stopCalculation = true;
+}
+
+double PipingCalculation::resistanceWalk(int node, bool ladderPass, int mode, bool useLocal) {
+    if (!m_layoutValid || stopCalculation) return 0.0;
+    const PipingUnit& parent = unitOf(node);
+    const std::vector<int>& children = childrenOf(node);
+    if (children.empty()) {
+        if (!isCircuit(parent)) reportOpenLoop(node);
+        return 0.0;
+    }
+    std::vector<double> branches(children.size(), 0.0);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const int child = children[i];
+        const int u = m_nodes[static_cast<size_t>(child)].unit;
+        PipingUnit& unit = unitAt(u);
+        if (isReverseReturn(unit) && !isReverseReturn(parent)) {
+            if (ladderPass) {
+                // The ladder is one element: its solved coefficient stands for
+                // the whole group (its circuits beside the head included).
+                const int ladder = m_ladderOfHead[static_cast<size_t>(child)];
+                if (ladder >= 0) {
+                    unit.childEquivalentResistanceCoefficient[mode] = 0.0;
+                    return m_ladders[static_cast<size_t>(ladder)].equivalent[static_cast<size_t>(mode)];
+                }
+            } else if (mode == 0) {
+                checkReverseReturnLayout(child, static_cast<int>(i));
+                if (m_reverseReturnLayoutValid) {
+                    Ladder ladder;
+                    ladder.head = child;
+                    ladder.pairCount = m_reverseReturnPairCount;
+                    m_ladderOfHead[static_cast<size_t>(child)] = static_cast<int>(m_ladders.size());
+                    m_ladders.push_back(std::move(ladder));
+                    ++m_rootLadderCount;
+                }
+            }
+        }
+        unit.localEquivalentResistanceCoefficient[mode] =
+            CalculateLocalResistanceCoefficient(m_options.firstPassReynoldsNumber, u, mode, useLocal);
+        unit.childEquivalentResistanceCoefficient[mode] = resistanceWalk(child, ladderPass, mode, useLocal);
+        if (isReverseReturn(unit)) unit.childEquivalentResistanceCoefficient[mode] = 0.0;
+        branches[i] =
+            unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
+        unit.totalEquivalentResistanceCoefficient[mode] = branches[i];
+    }
+    return CombineParallelResistanceCoefficients(branches);
+}
+
+double PipingCalculation::pressureWalk(int node, int mode) {
+    if (!m_layoutValid) return 0.0;
+    const int pu = m_nodes[static_cast<size_t>(node)].unit;
+    PipingUnit& parent = unitAt(pu);
+    const std::vector<int>& children = childrenOf(node);
+    if (children.empty()) {
+        if (!isCircuit(parent)) reportOpenLoop(node);
+        return 0.0;
+    }
+    parent.childPressureDrop[mode] =
+        CalculateUnitPressureDrop(pu, parent.childEquivalentFlowRate[mode], mode, 1);
+    // A branch without resistance takes the whole flow of its group (shared
+    // with any other such branch): the group then has no pressure drop, and
+    // the square-root rule alone would hand every branch a flow of 0.
+    int unresisted = 0;
+    for (int child : children)
+        if (unitOf(child).totalEquivalentResistanceCoefficient[mode] == 0.0) ++unresisted;
+    const double groupFlow = parent.childEquivalentFlowRate[mode];
+    for (int child : children) {
+        const int u = m_nodes[static_cast<size_t>(child)].unit;
+        PipingUnit& unit = unitAt(u);
+        const double kt = unit.totalEquivalentResistanceCoefficient[mode];
+        double flow = 0.0;
+        if (unresisted > 0)
+            flow = kt == 0.0 ? groupFlow / unresisted : 0.0;
+        else
+            flow = FlowAtPressureDrop(kt, parent.childPressureDrop[mode]);
+        unit.localEquivalentFlowRate[mode] = flow;
+        // The flow handed to the children is the unit's own flow; a
+        // reverse-return pair hands on none (its ladder sets its circuits).
+        unit.childEquivalentFlowRate[mode] =
+            !childrenOf(child).empty() && !isReverseReturn(unit) ? flow : 0.0;
+        CalculatePipeFlowInfo(u, mode);
+        unit.localPressureDrop[mode] = CalculateUnitPressureDrop(u, flow, mode, 0);
+        if (stopCalculation) return 0.0;
+        unit.childPressureDrop[mode] = pressureWalk(child, mode);
+    }
+    return parent.childPressureDrop[mode];
+}
+
+void PipingCalculation::branchTotalWalk(int node, int mode) {
+    PipingUnit& unit = unitOf(node);
+    const std::vector<int>& children = childrenOf(node);
+    if (children.empty()) {
+        unit.childPressureDropMax[mode] = 0.0;
+        unit.branchTotalPressureDrop[mode] = unit.localPressureDrop[mode];
+        return;
+    }
+    double largest = 0.0;
+    for (int child : children) {
+        branchTotalWalk(child, mode);
+        const PipingUnit& c = unitOf(child);
+        if (!isReverseReturn(c) && c.branchTotalPressureDrop[mode] > largest)
+            largest = c.branchTotalPressureDrop[mode];
+    }
+    if (isReverseReturn(unitOf(children.back()))) return;
+    unit.childPressureDropMax[mode] = largest;
+    unit.branchTotalPressureDrop[mode] = largest + unit.localPressureDrop[mode];
+}
+
+// ---------------------------------------------------------------------------
+// Network totals: 0 fluid volume, 1 pipe length, 2 pipe-only length.
+
+namespace {
+void calculateLocal(PipingUnit& u, int quantity) {
+    switch (quantity) {
+    case 0:
+        u.calculateLocalFluidVolume();
+        break;
+    case 1:
+        u.calculateLocalPipeLength();
+        break;
+    default:
+        u.calculateLocalPipeOnlyLength();
+        break;
+    }
+}
+void calculateBranchTotal(PipingUnit& u, int quantity) {
+    switch (quantity) {
+    case 0:
+        u.calculateBranchTotalFluidVolume();
+        break;
+    case 1:
+        u.calculateBranchTotalPipeLength();
+        break;
+    default:
+        u.calculateBranchTotalPipeOnlyLength();
+        break;
+    }
+}
+double& childValue(PipingUnit& u, int quantity) {
+    switch (quantity) {
+    case 0:
+        return u.childFluidVolume;
+    case 1:
+        return u.childPipeLength;
+    default:
+        return u.childPipeOnlyLength;
+    }
+}
+double branchTotalValue(const PipingUnit& u, int quantity) {
+    switch (quantity) {
+    case 0:
+        return u.branchTotalFluidVolume;
+    case 1:
+        return u.branchTotalPipeLength;
+    default:
+        return u.branchTotalPipeOnlyLength;
+    }
+}
+} // namespace
+
+void PipingCalculation::calculateRootTotals() {
+    for (int quantity = 0; quantity < 3; ++quantity) {
+        for (int root : m_roots) {
+            m_layoutValid = true;
+            PipingUnit& u = unitOf(root);
+            calculateLocal(u, quantity);
+            childValue(u, quantity) = childrenOf(root).empty() ? 0.0 : subtreeTotal(root, quantity);
+            calculateBranchTotal(u, quantity);
+        }
+    }
+}
+
+double PipingCalculation::subtreeTotal(int node, int quantity) {
+    if (!m_layoutValid) return 0.0;
+    const std::vector<int>& children = childrenOf(node);
+    if (children.empty()) {
+        if (!isCircuit(unitOf(node))) m_layoutValid = false;
+        return 0.0;
+    }
+    double sum = 0.0;
+    for (int child : children) {
+        PipingUnit& u = unitOf(child);
+        calculateLocal(u, quantity);
+        childValue(u, quantity) = subtreeTotal(child, quantity);
+        calculateBranchTotal(u, quantity);
+        sum += branchTotalValue(u, quantity);
+    }
+    return sum;
+}
+
+// ---------------------------------------------------------------------------
+// Reverse-return layout checks
+
+bool PipingCalculation::testReverseReturnSiblingForCircuit(int node, int position) {
+    const int parent = m_nodes[static_cast<size_t>(node)].parent;
+    const std::vector<int>& siblings = parent >= 0 ? childrenOf(parent) : m_roots;
+    if (position != 0) {
+        if (isCircuit(unitOf(siblings[static_cast<size_t>(position - 1)]))) return true;
+        layoutMessage(QStringLiteral("*Reverse return system requires ") + CR +
+                      QStringLiteral("at least one circuit per pipe pair."));
+        select(node);
+        return false;
+    }
+    if (siblings.size() < 2 || !isCircuit(unitOf(siblings[1]))) {
+        select(node);
+        return false;
+    }
+    return true;
+}
+
+int PipingCalculation::testForReverseReturnLayout(int node) {
+    const std::vector<int>& children = childrenOf(node);
+    if (children.empty()) return isReverseReturn(unitOf(node)) ? 4 : 0;
+    for (size_t k = 0; k < children.size(); ++k) {
+        const int child = children[k];
+        if (!isReverseReturn(unitOf(child))) continue;
+        ++m_reverseReturnPairCount;
+        if (!testReverseReturnSiblingForCircuit(child, static_cast<int>(k))) {
+            select(child);
+            return 2;
+        }
+        const int r = testForReverseReturnLayout(child);
+        if (r != 0) {
+            select(child);
+            return r;
+        }
+    }
+    return 0;
+}
+
+void PipingCalculation::checkReverseReturnLayout(int head, int position) {
+    if (!m_reverseReturnLayoutValid) return;
+    if (!testReverseReturnSiblingForCircuit(head, position)) {
+        m_reverseReturnLayoutValid = false;
+        select(head);
+        layoutMessage(text(13142));
+        return;
+    }
+    m_reverseReturnPairCount = 1;
+    int r = testForReverseReturnLayout(head);
+    if (m_reverseReturnPairCount < 2) {
+        select(head);
+        r = 1;
+    }
+    if (r == 0) return;
+    m_reverseReturnLayoutValid = false;
+    if (r == 4) return; // the walk reports the pair without children as an open loop
+    layoutMessage(text(r == 1 ? 13141 : 13142));
+    stopCalculation = true;
+}
+
+// ---------------------------------------------------------------------------
+// Reverse-return ladders
+
+std::vector<double> PipingCalculation::GetResistanceCoefficientKMatrix(int mode, const QString& headKey,
+                                                                       int pairCount) {
+    int head = -1;
+    for (size_t i = 0; i < m_nodes.size(); ++i)
+        if (m_nodes[i].key == headKey) head = static_cast<int>(i);
+    const int n = pairCount;
+    std::vector<double> S(static_cast<size_t>(n) + 2, 0.0), R(static_cast<size_t>(n) + 2, 0.0),
+        G(static_cast<size_t>(n) + 2, 0.0);
+    int node = head >= 0 ? m_nodes[static_cast<size_t>(head)].parent : -1;
+    for (int L = 1; node >= 0 && L <= n + 1; ++L) {
+        int next = -1;
+        std::vector<double> circuits;
+        for (int child : childrenOf(node)) {
+            const PipingUnit& u = unitOf(child);
+            if (isReverseReturn(u)) {
+                double s = pipeFlow(u, 0, mode).resistanceCoefficient;
+                double r = pipeFlow(u, 1, mode).resistanceCoefficient;
+                for (int j = 0; j < u.fittingList[SupplyFittings]->fittingCount; ++j)
+                    s += u.fittingList[SupplyFittings]
+                             ->fitting[j]
+                             ->fittingFlowInfo[mode]
+                             ->resistanceCoefficient;
+                for (int j = 0; j < u.fittingList[ReturnFittings]->fittingCount; ++j)
+                    r += u.fittingList[ReturnFittings]
+                             ->fitting[j]
+                             ->fittingFlowInfo[mode]
+                             ->resistanceCoefficient;
+                if (L <= n) {
+                    S[static_cast<size_t>(L)] = s;
+                    R[static_cast<size_t>(L)] = r;
+                }
+                next = child;
+            } else if (isCircuit(u)) {
+                circuits.push_back(u.localEquivalentResistanceCoefficient[mode]);
+            }
+        }
+        G[static_cast<size_t>(L)] = CombineParallelResistanceCoefficients(circuits);
+        node = next;
+    }
+    std::vector<double> k(static_cast<size_t>(3 * n) + 1, 0.0);
+    auto at = [&k](int i) -> double& { return k[static_cast<size_t>(i)]; };
+    auto s = [&S](int j) { return S[static_cast<size_t>(j)]; };
+    auto r = [&R](int j) { return R[static_cast<size_t>(j)]; };
+    auto g = [&G](int j) { return G[static_cast<size_t>(j)]; };
+    at(0) = r(1);
+    at(1) = s(1);
+    at(2) = g(1) + r(1);
+    for (int j = 2; j <= n; ++j)
+        at(3 * j - 3) = g(j);
+    for (int j = 2; j <= n - 1; ++j) {
+        at(3 * j - 2) = s(j);
+        at(3 * j - 1) = r(j);
+    }
+    at(3 * n - 2) = s(n) + g(n + 1);
+    at(3 * n - 1) = r(n);
+    at(3 * n) = s(n);
+    return k;
+}
+
+bool PipingCalculation::solveRootLadders(int root, int pass, int firstLadder) {
+    Q_UNUSED(root);
+    for (size_t P = static_cast<size_t>(firstLadder); P < m_ladders.size(); ++P) {
+        Ladder& ladder = m_ladders[P];
+        const int n = ladder.pairCount;
+        const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            const size_t mi = static_cast<size_t>(m);
+            ladder.coefficients[mi] =
+                GetResistanceCoefficientKMatrix(m, m_nodes[static_cast<size_t>(ladder.head)].key, n);
+            FlowInfo& inlet = pipeFlow(unitOf(parentNode), 0, m);
+            if (pass == 0 || inlet.flowRate == 0.0) inlet.flowRate = AssumedLadderFlow;
+            std::vector<double> p;
+            modEquationSolver::HeaderFractions q;
+            double r = 0.0;
+            modEquationSolver::SolveBranchFlows(n + 1, ladder.coefficients[mi], inlet.flowRate, p, q, r,
+                                                pass);
+            if (r == -1.0) {
+                const bool notConverged = modEquationSolver::branchFlowFailure ==
+                                          modEquationSolver::BranchFlowFailure::NotConverged;
+                select(ladder.head);
+                message(notConverged ? text(9049)
+                                     : text(TextLadderUnsolvable) + CR + unitOf(ladder.head).name,
+                        MessageIcon::Warning);
+                m_failed = true;
+                return false;
+            }
+            ladder.equivalent[mi] = r;
+            ladder.branchFractions[mi] = std::move(p);
+            ladder.headerFractions[mi].assign(q.begin(), q.end());
+        }
+    }
+    return true;
+}
+
+void PipingCalculation::distributeReverseReturnFlows() {
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        const size_t mi = static_cast<size_t>(m);
+        for (Ladder& ladder : m_ladders) {
+            if (ladder.branchFractions[mi].empty()) continue; // not solved (its root stopped)
+            const int n = ladder.pairCount;
+            const std::vector<double>& k = ladder.coefficients[mi];
+            const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
+            const double Q = unitOf(parentNode).childEquivalentFlowRate[m];
+            int node = parentNode;
+            for (int L = 1; node >= 0 && L <= n + 1; ++L) {
+                int next = -1;
+                const double groupCoefficient =
+                    L == 1       ? k[2] - k[0]
+                    : L == n + 1 ? k[static_cast<size_t>(3 * n - 2)] - k[static_cast<size_t>(3 * n)]
+                                 : k[static_cast<size_t>(3 * L - 3)];
+                const double groupFlow = Q * ladder.branchFractions[mi][static_cast<size_t>(L)];
+                const double D = groupFlow * groupFlow * groupCoefficient;
+                int unresisted = 0;
+                for (int child : childrenOf(node))
+                    if (isCircuit(unitOf(child)) &&
+                        unitOf(child).localEquivalentResistanceCoefficient[m] == 0.0)
+                        ++unresisted;
+                for (int child : childrenOf(node)) {
+                    const int u = m_nodes[static_cast<size_t>(child)].unit;
+                    PipingUnit& unit = unitAt(u);
+                    if (isReverseReturn(unit)) {
+                        if (L <= n) {
+                            const double supply =
+                                Q * ladder.headerFractions[mi][static_cast<size_t>(L + 1)][0];
+                            unit.localEquivalentFlowRate[m] = supply;
+                            pipeFlow(unit, 0, m).flowRate = supply;
+                            pipeFlow(unit, 1, m).flowRate =
+                                Q * ladder.headerFractions[mi][static_cast<size_t>(n + 2 - L)][1];
+                        }
+                        next = child;
+                    } else if (isCircuit(unit)) {
+                        const double kc = unit.localEquivalentResistanceCoefficient[m];
+                        double flow = 0.0;
+                        if (unresisted > 0)
+                            flow = kc == 0.0 ? groupFlow / unresisted : 0.0;
+                        else if (kc > 0.0 && D > 0.0)
+                            flow = std::sqrt(D / kc);
+                        unit.localEquivalentFlowRate[m] = flow;
+                        pipeFlow(unit, 0, m).flowRate = flow;
+                        pipeFlow(unit, 1, m).flowRate = flow;
+                    }
+                    unit.branchTotalPressureDrop[m] = 0.0;
+                    unit.childPressureDropMax[m] = 0.0;
+                    unit.localPressureDrop[m] = 0.0;
+                    CalculatePipeFlowInfo(u, m);
+                    if (isCircuit(unit)) unit.branchTotalPressureDrop[m] = unit.localPressureDrop[m];
+                }
+                node = next;
+            }
+        }
+    }
+    yieldToEvents();
+}
+
+void PipingCalculation::accumulateReverseReturnPressureDrops() {
+    for (Ladder& ladder : m_ladders) {
+        const int n = ladder.pairCount;
+        const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            if (ladder.branchFractions[static_cast<size_t>(m)].empty()) continue;
+            std::vector<double> s(static_cast<size_t>(n) + 2, 0.0), r(static_cast<size_t>(n) + 2, 0.0),
+                c(static_cast<size_t>(n) + 2, 0.0);
+            std::vector<int> pairs(static_cast<size_t>(n) + 2, -1);
+            int node = parentNode;
+            for (int L = 1; node >= 0 && L <= n + 1; ++L) {
+                int next = -1;
+                for (int child : childrenOf(node)) {
+                    const PipingUnit& u = unitOf(child);
+                    if (isReverseReturn(u)) {
+                        next = child;
+                    } else if (isCircuit(u)) {
+                        c[static_cast<size_t>(L)] = u.localPressureDrop[m];
+                    }
+                }
+                if (next >= 0 && L <= n) {
+                    s[static_cast<size_t>(L)] = pipeFlow(unitOf(next), 0, m).pressureDrop;
+                    r[static_cast<size_t>(L)] = pipeFlow(unitOf(next), 1, m).pressureDrop;
+                    pairs[static_cast<size_t>(L)] = next;
+                }
+                node = next;
+            }
+            std::vector<double> path(static_cast<size_t>(n) + 2, 0.0);
+            double largest = 0.0;
+            for (int L = 1; L <= n + 1; ++L) {
+                double p = c[static_cast<size_t>(L)];
+                for (int j = 1; j <= L - 1; ++j)
+                    p += s[static_cast<size_t>(j)];
+                for (int j = L; j <= n; ++j)
+                    p += r[static_cast<size_t>(j)];
+                path[static_cast<size_t>(L)] = p;
+                if (p > largest) largest = p;
+            }
+            PipingUnit& parent = unitOf(parentNode);
+            parent.childPressureDrop[m] = largest;
+            parent.childPressureDropMax[m] = largest;
+            parent.branchTotalPressureDrop[m] = parent.localPressureDrop[m] + largest;
+            for (int j = 1; j <= n; ++j) {
+                if (pairs[static_cast<size_t>(j)] < 0) continue;
+                PipingUnit& pair = unitOf(pairs[static_cast<size_t>(j)]);
+                pair.branchTotalPressureDrop[m] = path[static_cast<size_t>(j + 1)];
+                pair.childPressureDrop[m] = c[static_cast<size_t>(j + 1)];
+                pair.childPressureDropMax[m] = c[static_cast<size_t>(j + 1)];
+            }
+        }
+    }
+    yieldToEvents();
+}
+
+// ---------------------------------------------------------------------------
+// Purge flow and purge pump
+
+bool PipingCalculation::AutoAdjustPurgeFlowRate() {
+    if (m_design.network.pipingUnitCount() == 0 || !m_options.autoFlow) return false;
+    double smallest = NoCircuitVelocity;
+    bool anyCircuit = false;
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
+        if (!isCircuit(*u)) continue;
+        anyCircuit = true;
+        const double v0 = pipeFlow(*u, 0, PurgeMode).velocity;
+        const double v1 = pipeFlow(*u, 1, PurgeMode).velocity;
+        smallest = std::min(smallest, v0 < v1 ? v0 : v1);
+    }
+    // Without a circuit there is no velocity to aim at; a circuit without
+    // flow cannot be brought to one by scaling the system flow.
+    if (!anyCircuit) return false;
+    if (!(smallest > 0.0)) {
+        results.purgeFlowSettled = false;
+        m_adjustmentGivenUp = true; // one message per run
+        message(text(TextPurgeFlowNoCircuitFlow), MessageIcon::Warning);
+        return false;
+    }
+    const double target = m_design.fluid.purgingTargetVelocity[0];
+    if (std::fabs(smallest - target) < PurgeVelocityTolerance) return false;
+    double& purgeFlow = m_design.flowRate[PurgeMode];
+    purgeFlow = purgeFlow * target / smallest;
+    return true;
+}
+
+void PipingCalculation::CalculatePurgePumpPower() {
+    results.purgePumpPower = PumpPower(results.purgeFlowRate, results.purgePressureDrop,
+                                       m_design.analytic.purgePumpMotorEfficiency);
+}
+
+// ---------------------------------------------------------------------------
+// Header sizing
+
+void PipingCalculation::AutoSizeHeaders() {
+    if (!m_options.autoSize) return;
+    const int sizeCount = m_design.sizeOptions.pipeSizeCount;
+    auto available = [&](int i) {
+        return i >= 0 && i < sizeCount && i < kCatalogueSizeCount &&
+               m_design.sizeOptions.pipeSizeAvailable[i];
+    };
+    const double vmin = m_design.fluid.purgingTargetVelocity[0];
+    const double vmax = m_design.fluid.purgingTargetVelocity[1];
+    const QStringList keys = m_design.network.tree.keys();
+    for (const QString& key : keys) {
+        const int ui = findUnitIndex(key);
+        if (ui < 0) continue;
+        PipingUnit& unit = unitAt(ui);
+        if (isCircuit(unit)) continue;
+        const int specifier = unit.unitTypeSpecifier[0];
+        if (specifier != 0 && specifier != 1) continue;
+        for (int p = 0; p < 2; ++p) {
+            Pipe& pipe = *unit.pipeSection[p];
+            FlowInfo& fi = *pipe.pipeFlowInfo[PurgeMode];
+            double v = fi.velocity;
+            auto lookUp = [&](int size) {
+                pipe.pipeDiameter[0] = modPipeDiameterList::GetPipeDiameter(0, size, pipe.pipeType);
+                pipe.pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, pipe.pipeType);
+                v = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
+                fi.velocity = v;
+            };
+            // Down to smaller sizes while the pipe is too slow.
+            if (v + SizingVelocityTolerance <= vmin || (v >= 0 && !available(pipe.pipeSize))) {
+                do {
+                    const int16_t size0 = pipe.pipeSize;
+                    const int16_t type0 = pipe.pipeType;
+                    int size = pipe.pipeSize;
+                    do {
+                        --size;
+                        pipe.pipeType = m_design.sizeOptions.pipeTypeBySize[std::max(size, 0)];
+                    } while (!available(size) && size > 0);
+                    if (size <= 0) {
+                        pipe.pipeSize = size0;
+                        pipe.pipeType = type0;
+                        break;
+                    }
+                    pipe.pipeSize = static_cast<int16_t>(size);
+                    lookUp(size);
+                } while (v + SizingVelocityTolerance <= vmin);
+            }
+            // Up to larger sizes while the pipe is too fast.
+            if (v + SizingVelocityTolerance >= vmax || !available(pipe.pipeSize)) {
+                do {
+                    const int16_t s0 = pipe.pipeSize;
+                    int size = pipe.pipeSize;
+                    do {
+                        if (size >= sizeCount) {
+                            pipe.pipeSize = static_cast<int16_t>(sizeCount - 1);
+                            message(QStringLiteral("*Pipe size limit reached.  Auto-size abort."));
+                            return;
+                        }
+                        ++size;
+                    } while (!available(size));
+                    pipe.pipeSize = static_cast<int16_t>(size);
+                    if (size <= LastPipeSizeIndex) {
+                        lookUp(size);
+                        if (v + SizingVelocityTolerance <= vmin && v >= 0) {
+                            pipe.pipeSize = s0;
+                            lookUp(s0);
+                            break;
+                        }
+                    }
+                } while (v >= 0 && v + SizingVelocityTolerance >= vmax);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Module averages and balancing valves
+
+void PipingCalculation::sumCircuitValues(int node, int mode, bool velocities, double& sum, int& count) {
+    const PipingUnit& u = unitOf(node);
+    auto value = [&]() {
+        const FlowInfo& fi = pipeFlow(u, 0, mode);
+        return velocities ? fi.velocity : fi.reynoldsNumber;
+    };
+    const std::vector<int>& children = childrenOf(node);
+    if (children.empty()) {
+        if (isCircuit(u)) {
+            sum += value();
+            ++count;
+        }
+        return;
+    }
+    for (int child : children) {
+        sumCircuitValues(child, mode, velocities, sum, count);
+        if (isCircuit(u)) {
+            sum += value();
+            ++count;
+        }
+    }
+}
+
+void PipingCalculation::calculateModuleAverages(int mode, bool velocities) {
+    if (m_nodes.size() != static_cast<size_t>(m_design.network.tree.count())) buildRunTree();
+    results.moduleRunoutIndices.clear();
+    for (int i = 0; i < m_design.network.pipingUnitCount(); ++i)
+        if (unitAt(i).unitType == PipePairUnit && unitAt(i).isModuleRunout)
+            results.moduleRunoutIndices.push_back(i);
+    const size_t n = results.moduleRunoutIndices.size();
+    std::vector<double>& averages =
+        velocities ? results.moduleAverageVelocity : results.moduleAverageReynoldsNumber;
+    averages.assign(n, 0.0);
+    results.moduleCircuitCount.assign(n, 0);
+    if (velocities) results.moduleCount = static_cast<int>(n);
+    for (size_t i = 0; i < n; ++i) {
+        const QString& key = unitAt(results.moduleRunoutIndices[i]).key;
+        for (size_t node = 0; node < m_nodes.size(); ++node) {
+            if (m_nodes[node].key != key) continue;
+            double sum = 0.0;
+            int count = 0;
+            sumCircuitValues(static_cast<int>(node), mode, velocities, sum, count);
+            results.moduleCircuitCount[i] = count;
+            averages[i] = count != 0 ? sum / count : 0.0;
+            break;
+        }
+    }
+}
+
+void PipingCalculation::CalculateModuleAverageReynoldsNumbers() {
+    calculateModuleAverages(m_design.currentFlowMode, false);
+}
+
+void PipingCalculation::CalculateModuleAverageVelocities(int mode) {
+    calculateModuleAverages(mode, true);
+}
+
+void PipingCalculation::RunBalancingValveIteration() {
+    CalculateModuleAverageReynoldsNumbers();
+    const size_t n = results.moduleRunoutIndices.size();
+    size_t reference = 0;
+    double startingMinimum = NoReferenceAverage;
+    for (size_t i = 0; i < n; ++i)
+        if (results.moduleAverageReynoldsNumber[i] < startingMinimum) {
+            startingMinimum = results.moduleAverageReynoldsNumber[i];
+            reference = i;
+        }
+    int cycle = 0;
+    double deviation = 0.0;
+    const int limit = m_design.analytic.balancingValveIterationLimit;
+    for (;;) {
+        ++cycle;
+        const double referenceAverage = n > 0 ? results.moduleAverageReynoldsNumber[reference] : 0.0;
+        bool changed = false;
+        for (size_t i = 0; i < n; ++i) {
+            if (i == reference) continue;
+            // A reference average of 0 gives no measure of the excess.
+            const double excess =
+                startingMinimum == 0.0 || referenceAverage == 0.0
+                    ? 0.0
+                    : (results.moduleAverageReynoldsNumber[i] - referenceAverage) / referenceAverage;
+            PipingUnit& runout = unitAt(results.moduleRunoutIndices[i]);
+            if (!runout.includesBalancingValve) continue;
+            PipeFittingList& list = *runout.fittingList[SupplyFittings];
+            for (int j = 0; j < list.fittingCount; ++j) {
+                PipeFitting& f = *list.fitting[j];
+                if (f.fittingTypeID != kBalancingValveFitting) continue;
+                f.eqvLength += m_design.analytic.balancingValveFittingRate * excess;
+                changed = true;
+                break;
+            }
+        }
+        if (changed) {
+            const int shown = m_design.currentFlowMode;
+            const CalculationOutcome outcome = Calculate();
+            m_design.currentFlowMode = shown;
+            if (outcome != CalculationOutcome::Completed) {
+                // The network cannot be calculated: the valves stay as they
+                // are and the iteration ends on the calculation's own message.
+                return;
+            }
+            CalculateModuleAverageReynoldsNumbers();
+            double mean = 0.0;
+            for (double a : results.moduleAverageReynoldsNumber)
+                mean += a;
+            mean /= static_cast<double>(n);
+            double squares = 0.0;
+            for (double a : results.moduleAverageReynoldsNumber)
+                squares += (a - mean) * (a - mean);
+            deviation = n < 2 ? 0.0 : std::sqrt(squares / static_cast<double>(n - 1));
+        } else {
+            message(text(13133));
+            cycle = limit + 2;
+        }
+        if (deviation == 0.0 || deviation <= m_design.analytic.balancingValveThreshold || cycle > limit)
+            break;
+    }
+    if (deviation == 0.0) {
+        message(text(13136));
+        return;
+    }
+    if (deviation <= m_design.analytic.balancingValveThreshold)
+        message(text(13134));
+    else if (cycle == limit + 1)
+        message(text(13135));
+    else
+        return;
+    m_design.balancingValvesIncluded = true;
+}
+
+// ---------------------------------------------------------------------------
+// Statistics and pump duty
+
+void PipingCalculation::CalculateCircuitReynoldsRange() {
+    results.minCircuitReynoldsNumber.fill(ReynoldsRangeStart);
+    results.maxCircuitReynoldsNumber.fill(-ReynoldsRangeStart);
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
+        if (!isCircuit(*u)) continue;
+        for (int m = 0; m < kFlowModeCount; ++m)
+            for (int p = 0; p < 2; ++p) {
+                const double re = pipeFlow(*u, p, m).reynoldsNumber;
+                double& lo = results.minCircuitReynoldsNumber[static_cast<size_t>(m)];
+                double& hi = results.maxCircuitReynoldsNumber[static_cast<size_t>(m)];
+                if (re <= lo) lo = re;
+                if (re >= hi) hi = re;
+            }
+    }
+}
+
+void PipingCalculation::CalculateTotalCircuitPipeLength() {
+    results.totalCircuitPipeLength = 0.0;
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+        if (isCircuit(*u))
+            results.totalCircuitPipeLength += u->pipeSection[0]->Length + u->pipeSection[1]->Length;
+}
+
+void PipingCalculation::CalculateMaxModulePressureDrop() {
+    results.maxModulePressureDrop.fill(0.0);
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
+        if (!u->isModuleRunout) continue;
+        for (int m = 0; m < kFlowModeCount; ++m)
+            if (u->branchTotalPressureDrop[m] > results.maxModulePressureDrop[static_cast<size_t>(m)])
+                results.maxModulePressureDrop[static_cast<size_t>(m)] = u->branchTotalPressureDrop[m];
+    }
+}
+
+void PipingCalculation::CalculateCirculationPumpDuty() {
+    results.systemPumpPower.fill(0.0);
+    results.pumpPowerPer100Tons.fill(0.0);
+    if (m_design.network.pipingUnitCount() == 0) return;
+    const PipingUnit& root = unitAt(0);
+    if (!root.circulationPumpExists || m_design.network.circPumpCount() == 0) return;
+    const CirculationPumpInfo* pump = nullptr;
+    for (const CirculationPumpPtr& p : m_design.network.circPump)
+        if (p->associationKey == root.key) {
+            pump = p.get();
+            break;
+        }
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        const size_t mi = static_cast<size_t>(m);
+        if (pump == nullptr || pump->pumpMotorEfficiency == 0.0) continue;
+        results.systemPumpPower[mi] = PumpPower(pipeFlow(root, 0, m).flowRate,
+                                                root.branchTotalPressureDrop[m], pump->pumpMotorEfficiency);
+        if (m_design.analytic.peakLoad != 0.0)
+            results.pumpPowerPer100Tons[mi] =
+                results.systemPumpPower[mi] * 100.0 / (m_design.analytic.peakLoad / units::KbtuhPerTon);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Calculate All
+
+CalculationOutcome PipingCalculation::CalculateAllModes() {
+    stopCalculation = false;
+    std::array<double, 3> kept{};
+    bool purgeDone = false;
+    auto status = [this](int id) {
+        if (showStatus) showStatus(text(id));
+    };
+    if (m_design.flowRate[PurgeMode] != 0.0) {
+        m_design.currentFlowMode = PurgeMode;
+        m_options.autoFlow = true;
+        m_options.autoSize = false;
+        status(13109);
+        yieldToEvents();
+        if (!stopCalculation) {
+            Calculate();
+            if (!stopCalculation && !m_failed) {
+                m_options.autoSize = true;
+                const CalculationOutcome second = Calculate();
+                purgeDone = second == CalculationOutcome::Completed;
+                m_options.autoFlow = false;
+                m_options.autoSize = false;
+            }
+        }
+        if (purgeDone) kept = {results.purgePressureDrop, results.purgeFlowRate, results.purgePumpPower};
+    } else {
+        stopCalculation = true;
+        message(text(13113) + CR + text(13114));
+    }
+
+    CalculationOutcome outcome = CalculationOutcome::Stopped;
+    if (m_design.flowRate[PeakLoadFlowMode] != 0.0) {
+        if (stopCalculation || m_failed) {
+            message(text(12852), MessageIcon::Warning);
+        } else {
+            m_design.currentFlowMode = PeakLoadFlowMode;
+            m_options.autoFlow = false;
+            m_options.autoSize = false;
+            status(13115);
+            yieldToEvents();
+            if (stopCalculation) {
+                message(text(12852), MessageIcon::Warning);
+            } else {
+                outcome = Calculate();
+                results.purgePressureDrop = kept[0];
+                results.purgeFlowRate = kept[1];
+                results.purgePumpPower = kept[2];
+                if (stopCalculation) message(text(12852), MessageIcon::Warning);
+            }
+        }
+    } else if (stopCalculation) {
+        message(text(12852), MessageIcon::Warning);
+    } else {
+        message(text(13112) + CR + text(13114));
+        outcome = purgeDone ? CalculationOutcome::Completed : CalculationOutcome::Refused;
+    }
+    m_design.currentFlowMode = PeakLoadFlowMode;
+    if (stopCalculation || outcome != CalculationOutcome::Completed) {
+        ResetSummaryResults();
+        if (outcome == CalculationOutcome::Completed) outcome = CalculationOutcome::Stopped;
+    }
+    return outcome;
+}
+
+} // namespace cvn::piping

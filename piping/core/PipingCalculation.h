@@ -1,0 +1,183 @@
+#pragma once
+// The hydraulic calculation of a piping network: for the three flow modes
+// (peak load, equipment, purge) it divides the system flow over the parallel
+// branches and the reverse-return ladders of the tree and fills every pipe's
+// and fitting's resistance coefficient, flow, velocity, Reynolds number and
+// pressure drop, every unit's local, child and branch-total values, the
+// network totals, the circuit and module statistics, the purge results and
+// the pump duties. Around it: Calculate All, the purge-flow adjustment, the
+// header auto-sizing and the balancing-valve iteration.
+//
+// The calculation reads the settings below and the network (units, tree,
+// pumps); it never touches a widget. Messages, node selections and the
+// points at which a window may handle its pending events (and so a Stop
+// click) go through the hooks. Units: gpm, ft, ft of head, ft/s, hp, in.
+
+#include "piping/core/PipingDesign.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace cvn::piping {
+
+// Window state the calculation reads besides the design.
+struct HydraulicOptions {
+    int firstPassReynoldsNumber = 3000;
+    bool fluidDataAvailable = true; // the fluid tables hold the chosen fluid
+    bool autoFlow = false;          // adjust the purge flow to the minimum target velocity
+    bool autoSize = false;          // size the headers for purging
+};
+
+// What a calculation leaves for the summary and the pump page.
+struct HydraulicResults {
+    // False until a calculation completes; a refused, stopped or failed run
+    // leaves it false so that nothing shows zeros as results.
+    bool available = false;
+    double purgeFlowRate = 0;     // gpm
+    double purgePressureDrop = 0; // ft of head
+    double purgePumpPower = 0;    // hp
+    std::array<double, kFlowModeCount> minCircuitReynoldsNumber{};
+    std::array<double, kFlowModeCount> maxCircuitReynoldsNumber{};
+    double totalCircuitPipeLength = 0;                          // ft
+    std::array<double, kFlowModeCount> maxModulePressureDrop{}; // ft of head
+    std::array<double, kFlowModeCount> systemPumpPower{};       // hp
+    std::array<double, kFlowModeCount> pumpPowerPer100Tons{};   // hp per 100 tons
+    int moduleCount = 0;
+    // Per GHX module runout, in unit order.
+    std::vector<int> moduleRunoutIndices;
+    std::vector<double> moduleAverageVelocity;
+    std::vector<double> moduleAverageReynoldsNumber;
+    std::vector<int> moduleCircuitCount;
+    bool balancingValveButtonsShown = false;
+    // The purge-flow adjustment ended on the target velocity (or did not run).
+    bool purgeFlowSettled = true;
+};
+
+enum class CalculationOutcome {
+    Completed,
+    Refused, // an input the calculation cannot start from; nothing calculated
+    Stopped, // Stop, or a layout fault found on the way; results not available
+    Failed,  // a network that cannot be solved; results not available
+};
+
+enum class MessageIcon { None, Warning };
+
+class PipingCalculation {
+public:
+    // The calculation reads and writes the design: its network (units, tree,
+    // pumps), its flows (the purge flow adjustment writes mode 2), fluid,
+    // analytic inputs and size options, and balancingValvesIncluded.
+    PipingCalculation(PipingDesign& design, HydraulicOptions& options);
+
+    // Hooks, all optional.
+    std::function<void(const QString& text, MessageIcon icon)> showMessage;
+    std::function<void(const QString& key)> selectNode;    // select and highlight a tree node
+    std::function<void()> processEvents;                   // the window handles its pending events
+    std::function<void(const QString& status)> showStatus; // Calculate All's status line
+
+    // Stop request; the run notices it at its next check.
+    void requestStop() { stopCalculation = true; }
+    bool stopCalculation = false;
+
+    HydraulicResults results;
+
+    // Most purge-flow adjustments a run makes before it reports that the flow
+    // did not settle.
+    int purgeAdjustmentLimit = 50;
+
+    // One calculation of all three flow modes (the Calculate buttons).
+    CalculationOutcome Calculate();
+    // Purge with the flow adjustment, purge with adjustment and header
+    // sizing, then peak load; keeps the purge results across the peak run.
+    CalculationOutcome CalculateAllModes();
+    // Raises the balancing valves of the GHX module runouts until the module
+    // averages of the circuits' Reynolds numbers agree within the threshold.
+    void RunBalancingValveIteration();
+    // Clears every result (the summary reset).
+    void ResetSummaryResults();
+
+    // Pieces, open to tests.
+    double CalculateLocalResistanceCoefficient(int reynoldsNumber, int unit, int mode,
+                                               bool useLocalReynoldsNumber);
+    double CalculateUnitPressureDrop(int unit, double flow, int mode, int selector) const;
+    void CalculatePipeFlowInfo(int unit, int mode);
+    bool AutoAdjustPurgeFlowRate();
+    void CalculatePurgePumpPower();
+    void AutoSizeHeaders();
+    void CalculateModuleAverageReynoldsNumbers();
+    void CalculateModuleAverageVelocities(int mode);
+    void CalculateCircuitReynoldsRange();
+    void CalculateTotalCircuitPipeLength();
+    void CalculateMaxModulePressureDrop();
+    void CalculateCirculationPumpDuty();
+    // Coefficient vector k(0..3n) of the ladder whose head has that key.
+    std::vector<double> GetResistanceCoefficientKMatrix(int mode, const QString& headKey, int pairCount);
+
+    // Cycles (pairs of passes) of the last Calculate.
+    int lastCycleCount = 0;
+
+private:
+    struct Node {
+        QString key;
+        int unit = -1;
+        int parent = -1;
+        std::vector<int> children;
+    };
+    struct Ladder {
+        int head = -1;
+        int pairCount = 0;
+        std::array<std::vector<double>, kFlowModeCount> coefficients;
+        std::array<double, kFlowModeCount> equivalent{};
+        std::array<std::vector<double>, kFlowModeCount> branchFractions;                // 1..n+1
+        std::array<std::vector<std::array<double, 2>>, kFlowModeCount> headerFractions; // 2..n+1
+    };
+
+    PipingUnit& unitAt(int index) const { return *m_design.network.pipingUnits[static_cast<size_t>(index)]; }
+    PipingUnit& unitOf(int node) const { return unitAt(m_nodes[static_cast<size_t>(node)].unit); }
+    const std::vector<int>& childrenOf(int node) const { return m_nodes[static_cast<size_t>(node)].children; }
+    // The first unit whose key is exactly key, -1 when none.
+    int findUnitIndex(const QString& key) const;
+    void message(const QString& text, MessageIcon icon = MessageIcon::None);
+    void layoutMessage(const QString& text);
+    void select(int node);
+    void yieldToEvents();
+    bool buildRunTree();
+    QString checkPipes() const;
+
+    enum class PassResult { Done, Failed };
+    PassResult runPass(int pass);
+    double resistanceWalk(int node, bool ladderPass, int mode, bool useLocal);
+    double pressureWalk(int node, int mode);
+    void branchTotalWalk(int node, int mode);
+    void reportOpenLoop(int node);
+    void calculateRootTotals();
+    double subtreeTotal(int node, int quantity);
+    bool solveRootLadders(int root, int pass, int firstLadder);
+    void distributeReverseReturnFlows();
+    void accumulateReverseReturnPressureDrops();
+    // Reverse-return layout checks.
+    void checkReverseReturnLayout(int head, int position);
+    bool testReverseReturnSiblingForCircuit(int node, int position);
+    int testForReverseReturnLayout(int node);
+    void sumCircuitValues(int node, int mode, bool velocities, double& sum, int& count);
+    void calculateModuleAverages(int mode, bool velocities);
+    void refreshPumpsAndPurgeResults();
+
+    PipingDesign& m_design;
+    HydraulicOptions& m_options;
+    std::vector<Node> m_nodes; // in the tree's collection order
+    std::vector<int> m_roots;
+    bool m_layoutValid = true;
+    bool m_reverseReturnLayoutValid = true;
+    int m_reverseReturnPairCount = 0;
+    std::vector<Ladder> m_ladders;   // recorded in the pass, in meeting order
+    std::vector<int> m_ladderOfHead; // per node: its ladder, or -1
+    int m_rootLadderCount = 0;
+    bool m_failed = false;
+    bool m_adjustmentGivenUp = false;
+    bool m_firstPassOfRun = true;
+};
+
+} // namespace cvn::piping

@@ -1,0 +1,81 @@
+#pragma once
+// The piping data file (".qfd"), its companion tree file (same path, ".xml")
+// and the remembered file of the piping window.
+//
+// Saving writes the tree file (when the tree has nodes) and then the data
+// file, each whole or not at all; when the data file cannot be written the
+// tree file is put back as it was. Opening reads both into a new design and
+// checks that every node has its unit and every unit its node: a failed or
+// partial open raises a VbError and leaves the caller's design untouched.
+//
+// Beyond the fixed layout the data file ends with a "Unit Kinds" block (the
+// three kind refinements of every unit, so that a coaxial circuit stays one
+// after a save and reopen); files without it read as plain units.
+
+#include "piping/core/PipingDesign.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace cvn::piping {
+
+inline const QString kPipingFileExtension = QStringLiteral(".qfd");
+// Filter of the piping file dialogs: all files, text files, piping files (selected).
+inline const QString kPipingFileFilter =
+    QStringLiteral("All Files (*.*);;Text Files(*.txt);;Piping Files (*.qfd)");
+inline const QString kPipingFileSelectedFilter = QStringLiteral("Piping Files (*.qfd)");
+
+// The tree file of a data file: the extension of the file name (from its
+// last ".") replaced by ".xml"; a name without "." gets ".xml" appended.
+QString pipingTreeFilePath(const QString& dataPath);
+// Version of a header line: the leading number of its last four characters
+// (of the whole line when shorter).
+double lastFourCharactersVersion(const QString& line);
+
+// The data file's lines (header, units, sections, later blocks, unit kinds).
+QStringList pipingDataFileLines(const PipingDesign& design);
+// The tree file's document: NODES with one NODE per node, nested as the
+// tree, attributes Caption (the unit's name), Key, Tag (empty), ParentKey.
+// VbError 5 for a node without its unit.
+QByteArray pipingTreeXml(const PipingNetwork& network);
+
+// Writes the tree file (when the tree has nodes) and the data file. VbError
+// (75 and the reason) when a file cannot be written; the files on disk are
+// then as they were.
+void savePipingDesign(const PipingDesign& design, const QString& dataPath);
+
+// Reads a data file and its tree file into a copy of `current` (values the
+// files do not hold keep current's). VbError 53 for a missing file, 62 for a
+// file cut short, 6 for a value too large for its field, 321 for a layout
+// this program cannot hold (fewer than two pipes or three flow modes, a
+// negative count, nodes and units that do not pair up), 75 with "Could not
+// load file" and the path for a tree file that cannot be read.
+PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current);
+
+// Rebuilds a tree from a tree file's document into `network` (its units are
+// not touched), raising nodeKeyCounter past every loaded key number, and
+// gives the nodes of units with a linked pump their pump image when
+// pumpImages is set. VbError on a document it cannot use.
+void loadPipingTree(const QByteArray& xml, PipingNetwork& network, bool pumpImages);
+
+// The file the piping window holds, remembered for its next Save or Open.
+struct PipingFileState {
+    bool currentPipingFileCheck = false;
+    QString workingPipingFileName;      // name without its folder
+    QString workingPipingDirectoryName; // folder relative to the documents folder; "" is the folder itself
+
+    // Remembers a saved or opened file: outside the documents folder the
+    // piping folder is remembered instead.
+    void remember(const QString& path, const QString& documentsFolder);
+    // Start folder and proposed name of the Save dialog.
+    QString saveFolder(const QString& documentsFolder) const;
+    // Before the first save: the builder's caption after an import, else
+    // untitled (the "Untitled" text) with the piping extension.
+    QString saveFileName(const QString& importedSystemCaption, const QString& untitled) const;
+    // Start folder and proposed name of the Open dialog.
+    QString openFolder(const QString& documentsFolder) const;
+    QString openFileName() const;
+};
+
+} // namespace cvn::piping

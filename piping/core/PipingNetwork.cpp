@@ -1,0 +1,557 @@
+#include "piping/core/PipingNetwork.h"
+
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "engineering/core/PipeDiameterList.h"
+
+#include <QSet>
+
+namespace cvn::piping {
+
+QString nodeKeyPrefix(int unitType) {
+    switch (unitType) {
+    case CircuitUnit:
+        return kCircuitKeyPrefix;
+    case ReverseReturnPipePairUnit:
+        return kReverseReturnKeyPrefix;
+    default:
+        return kPipePairKeyPrefix;
+    }
+}
+
+QString keyPrefixOf(const QString& key) {
+    const int at = key.indexOf(QLatin1String("Key - "));
+    return at < 0 ? QString() : key.left(at + 6);
+}
+
+double keyNumberOf(const QString& key) {
+    const int at = key.indexOf(QLatin1String(" - "));
+    return at < 0 ? 0 : Val(QStringView(key).mid(at + 3));
+}
+
+QString nodeImage(int unitType, bool withPump) {
+    QString image;
+    switch (unitType) {
+    case CircuitUnit:
+        image = QStringLiteral("Circuit");
+        break;
+    case ReverseReturnPipePairUnit:
+        image = QStringLiteral("Reverse Return Pipe Pair");
+        break;
+    default:
+        image = QStringLiteral("Pipe Pair");
+        break;
+    }
+    return withPump ? image + QStringLiteral(" with Pump") : image;
+}
+
+namespace {
+
+FlowInfoPtr newFlow() {
+    return std::make_shared<FlowInfo>();
+}
+
+// A pipe with its catalogue diameters, fluid volume and zeroed flow states.
+PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flowCount) {
+    auto pipe = std::make_shared<Pipe>();
+    pipe->Length = length;
+    pipe->pipeSize = size;
+    pipe->pipeType = type;
+    pipe->extraEqvLength = extra;
+    pipe->pipeDiameter[0] = modPipeDiameterList::GetPipeDiameter(0, size, type);
+    pipe->pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, type);
+    pipe->pipeFluidVolume = pipe->CalculateVolume();
+    pipe->ReDimPipeFlowInfo(flowCount);
+    for (int m = 0; m < flowCount; ++m)
+        pipe->pipeFlowInfo[m] = newFlow();
+    return pipe;
+}
+
+PipeFittingPtr newFitting(int16_t typeId, const Pipe& on, int flowCount) {
+    auto fitting = std::make_shared<PipeFitting>();
+    fitting->fittingTypeID = typeId;
+    fitting->pipeSize = on.pipeSize;
+    fitting->pipeType = on.pipeType;
+    fitting->ReDimFittingFlowInfo(flowCount);
+    for (int m = 0; m < flowCount; ++m)
+        fitting->fittingFlowInfo[m] = newFlow();
+    return fitting;
+}
+
+// The skeleton both add operations build: scalars, pipes (named by kind),
+// three fitting lists with a "None" fitting each and, when asked, a
+// balancing valve after the supply list's placeholder.
+PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
+    auto unit = std::make_shared<PipingUnit>();
+    unit->unitType = in.unitType;
+    unit->name = in.name;
+    unit->displayName = in.name;
+    unit->groupName = in.groupName;
+    unit->configuration = 1;
+    unit->key = in.key;
+    unit->flowCount = flowCount;
+    unit->isModuleRunout = in.isModuleRunout;
+    unit->isManifoldRunout = in.isManifoldRunout;
+    unit->isPreManifoldRunout = in.isPreManifoldRunout;
+    unit->includesBalancingValve = in.includesBalancingValve;
+    unit->unitTypeSpecifier[0] = in.specifier0;
+    unit->unitTypeSpecifier[1] = in.specifier1;
+    // Every unit has two pipes: the return fittings sit on pipe 1, so a unit
+    // with fewer could not be completed; more than two count as two.
+    unit->pipeCount = 2;
+    unit->ReDimPipeSection(unit->pipeCount);
+    for (int p = 0; p < unit->pipeCount; ++p)
+        unit->pipeSection[p] =
+            newPipe(in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
+                    in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount);
+    switch (in.unitType) {
+    case PipePairUnit:
+        unit->pipeSection[0]->name = GetResourceText(12312);
+        unit->pipeSection[1]->name = GetResourceText(12313);
+        break;
+    case CircuitUnit:
+    case ReverseReturnPipePairUnit:
+        unit->pipeSection[0]->name = GetResourceText(12412) + QStringLiteral(" 1");
+        unit->pipeSection[1]->name = GetResourceText(12412) + QStringLiteral(" 2");
+        break;
+    default:
+        break;
+    }
+    unit->ReDimFittingList(kFittingListCount - 1);
+    unit->fittingCategoryCount = in.withEndFittings != 0 ? 3 : 2;
+    for (int c = 0; c < kFittingListCount; ++c) {
+        auto list = std::make_shared<PipeFittingList>();
+        const Pipe& on = *unit->pipeSection[c == ReturnFittings ? 1 : 0];
+        const bool valve = c == SupplyFittings && in.includesBalancingValve;
+        list->fittingCount = valve ? 2 : 1;
+        list->ReDimFitting(list->fittingCount);
+        list->fitting[0] = newFitting(kNoneFitting, on, flowCount);
+        if (valve) list->fitting[1] = newFitting(kBalancingValveFitting, on, flowCount);
+        unit->fittingList[c] = list;
+    }
+    return unit;
+}
+
+FlowInfoPtr copyFlow(const FlowInfoPtr& from) {
+    return std::make_shared<FlowInfo>(*from);
+}
+
+} // namespace
+
+int PipingNetwork::FindPipingUnitIndex(const QString& key) const {
+    for (int i = 0; i < pipingUnitCount(); ++i)
+        if (pipingUnits[static_cast<size_t>(i)]->key == key) return i;
+    return -1;
+}
+
+PipingUnit* PipingNetwork::unitByKey(const QString& key) const {
+    const int i = FindPipingUnitIndex(key);
+    return i < 0 ? nullptr : pipingUnits[static_cast<size_t>(i)].get();
+}
+
+QString PipingNetwork::MakeNodeKey(const QString& prefix) {
+    const QString key = prefix + QString::number(nodeKeyCounter);
+    ++nodeKeyCounter;
+    return key;
+}
+
+void PipingNetwork::AddPipingUnit(int16_t unitType, int16_t specifier0, int16_t specifier1,
+                                  const QString& name, const QString& groupName, const QString& key,
+                                  int16_t pipeCount, int16_t withEndFittings, double pipeLength,
+                                  double extraEqvLength, const std::vector<int16_t>& pipeSizes,
+                                  const std::vector<int16_t>& pipeTypes) {
+    ImportedPipingUnit in;
+    in.unitType = unitType;
+    in.specifier0 = specifier0;
+    in.specifier1 = specifier1;
+    in.name = name;
+    in.groupName = groupName;
+    in.key = key;
+    in.pipeCount = pipeCount;
+    in.withEndFittings = withEndFittings;
+    for (size_t p = 0; p < 2; ++p) {
+        in.pipeLength[p] = pipeLength;
+        in.extraEqvLength[p] = extraEqvLength;
+        // A single size or type given serves both pipes.
+        in.pipeSize[p] = pipeSizes.at(std::min(p, pipeSizes.size() - 1));
+        in.pipeType[p] = pipeTypes.at(std::min(p, pipeTypes.size() - 1));
+    }
+    AddImportedPipingUnit(in);
+}
+
+void PipingNetwork::AddImportedPipingUnit(const ImportedPipingUnit& in) {
+    if (pipingUnitCount() >= 32767) raise(ErrOverflow);
+    // Built whole before it joins the array: a failed diameter lookup leaves the array as it was.
+    PipingUnitPtr unit = buildUnit(in, flowModeCount);
+    pipingUnits.push_back(unit);
+    if (in.unitType == CircuitUnit) CountIncludedCircuits();
+}
+
+bool PipingNetwork::DeletePipingUnit(const QString& key) {
+    const int k = FindPipingUnitIndex(key);
+    if (k < 0) {
+        if (showMessage) showMessage(QStringLiteral("Delete: Node Key not found: ") + key);
+        return false;
+    }
+    // The later units move down one slot unchanged, in order.
+    pipingUnits.erase(pipingUnits.begin() + k);
+    if (pipingUnits.empty()) nodeKeyCounter = 0;
+    CountIncludedCircuits();
+    return true;
+}
+
+void PipingNetwork::CopyPipingUnitData(int source, int destination) {
+    const PipingUnit& s = *pipingUnits.at(static_cast<size_t>(source));
+    auto d = std::make_shared<PipingUnit>();
+    // The destination keeps its own ID; everything else is the source's, in new objects.
+    d->ID = pipingUnits.at(static_cast<size_t>(destination))->ID;
+    d->name = s.name;
+    d->displayName = s.displayName;
+    d->groupName = s.groupName;
+    d->unitType = s.unitType;
+    d->configuration = s.configuration;
+    d->key = s.key;
+    d->localFluidVolume = s.localFluidVolume;
+    d->childFluidVolume = s.childFluidVolume;
+    d->branchTotalFluidVolume = s.branchTotalFluidVolume;
+    d->localPipeLength = s.localPipeLength;
+    d->childPipeLength = s.childPipeLength;
+    d->branchTotalPipeLength = s.branchTotalPipeLength;
+    d->localPipeOnlyLength = s.localPipeOnlyLength;
+    d->childPipeOnlyLength = s.childPipeOnlyLength;
+    d->branchTotalPipeOnlyLength = s.branchTotalPipeOnlyLength;
+    d->circulationPumpExists = s.circulationPumpExists;
+    d->circulationPumpName = s.circulationPumpName;
+    d->flowCount = s.flowCount;
+    d->isModuleRunout = s.isModuleRunout;
+    d->isManifoldRunout = s.isManifoldRunout;
+    d->isPreManifoldRunout = s.isPreManifoldRunout;
+    d->includesBalancingValve = s.includesBalancingValve;
+    d->unitTypeSpecifier = s.unitTypeSpecifier;
+    d->localEquivalentResistanceCoefficient = s.localEquivalentResistanceCoefficient;
+    d->childEquivalentResistanceCoefficient = s.childEquivalentResistanceCoefficient;
+    d->totalEquivalentResistanceCoefficient = s.totalEquivalentResistanceCoefficient;
+    d->childPressureDrop = s.childPressureDrop;
+    d->localEquivalentFlowRate = s.localEquivalentFlowRate;
+    d->childEquivalentFlowRate = s.childEquivalentFlowRate;
+    d->localPressureDrop = s.localPressureDrop;
+    d->childPressureDropMax = s.childPressureDropMax;
+    d->branchTotalPressureDrop = s.branchTotalPressureDrop;
+    d->additionalPressureDrop = s.additionalPressureDrop;
+    d->pipeCount = s.pipeCount;
+    d->ReDimPipeSection(s.pipeCount);
+    for (int p = 0; p < s.pipeCount; ++p) {
+        const Pipe& sp = *s.pipeSection[p];
+        auto dp = std::make_shared<Pipe>();
+        dp->Length = sp.Length;
+        dp->pipeFluidVolume = sp.pipeFluidVolume;
+        dp->pipeSize = sp.pipeSize;
+        dp->pipeType = sp.pipeType;
+        dp->pipeDiameter = sp.pipeDiameter;
+        dp->extraEqvLength = sp.extraEqvLength;
+        dp->name = sp.name;
+        dp->ReDimPipeFlowInfo(s.flowCount);
+        for (int m = 0; m < s.flowCount; ++m)
+            dp->pipeFlowInfo[m] = copyFlow(sp.pipeFlowInfo[m]);
+        d->pipeSection[p] = dp;
+    }
+    d->ReDimFittingList(kFittingListCount - 1);
+    d->fittingCategoryCount = s.fittingCategoryCount;
+    for (int c = 0; c < kFittingListCount; ++c) {
+        const PipeFittingList& sl = *s.fittingList[c];
+        auto dl = std::make_shared<PipeFittingList>();
+        dl->fittingCount = sl.fittingCount;
+        dl->ReDimFitting(sl.fittingCount);
+        for (int j = 0; j < sl.fittingCount; ++j) {
+            const PipeFitting& sf = *sl.fitting[j];
+            auto df = std::make_shared<PipeFitting>();
+            df->fittingTypeID = sf.fittingTypeID;
+            df->eqvLength = sf.eqvLength;
+            df->name = sf.name;
+            df->pipeSize = sf.pipeSize;
+            df->pipeType = sf.pipeType;
+            df->volume = sf.volume;
+            df->ReDimFittingFlowInfo(s.flowCount);
+            for (int m = 0; m < s.flowCount; ++m)
+                df->fittingFlowInfo[m] = copyFlow(sf.fittingFlowInfo[m]);
+            dl->fitting[j] = df;
+        }
+        d->fittingList[c] = dl;
+    }
+    pipingUnits[static_cast<size_t>(destination)] = d;
+    if (s.unitType == CircuitUnit) CountIncludedCircuits();
+}
+
+bool PipingNetwork::CopyAddPipingUnit(const QString& key) {
+    const int source = FindPipingUnitIndex(key);
+    if (source < 0) {
+        if (showMessage) showMessage(QStringLiteral("CopyAdd: Node Key not found: ") + key);
+        return false;
+    }
+    if (pipingUnitCount() >= 32767) raise(ErrOverflow);
+    pipingUnits.push_back(std::make_shared<PipingUnit>());
+    const int destination = pipingUnitCount() - 1;
+    CopyPipingUnitData(source, destination);
+    // The copy has no pump of its own, and its fittings lose their names.
+    PipingUnit& copy = *pipingUnits.back();
+    copy.circulationPumpExists = false;
+    copy.circulationPumpName.clear();
+    for (int c = 0; c < kFittingListCount; ++c) {
+        PipeFittingList& list = *copy.fittingList[c];
+        for (int j = 0; j < list.fittingCount; ++j)
+            list.fitting[j]->name = QStringLiteral(" ");
+    }
+    return true;
+}
+
+void PipingNetwork::CountIncludedCircuits() {
+    int count = 0;
+    double length = 0;
+    for (const PipingUnitPtr& unit : pipingUnits) {
+        if (unit->unitType != CircuitUnit) continue;
+        ++count;
+        length += unit->pipeSection[0]->Length + unit->pipeSection[1]->Length;
+    }
+    monitor.includedCircuitNumber = static_cast<int16_t>(count);
+    monitor.includedCircuitLength = length;
+    monitor.remainingCircuitLength = monitor.requiredCircuitLength - monitor.includedCircuitLength;
+    monitor.remainingCircuitNumber =
+        static_cast<int16_t>(monitor.requiredCircuitNumber - monitor.includedCircuitNumber);
+}
+
+bool PipingNetwork::CanCopyNode(const QString& targetKey, const QString& sourceKey) {
+    const PipingUnit* source = unitByKey(sourceKey);
+    const PipingUnit* target = unitByKey(targetKey);
+    if (!source || !target) return false;
+    const int s = source->unitType;
+    const int t = target->unitType;
+    const QString cr = QStringLiteral("\r");
+    auto refuse = [&](const QString& text) {
+        if (showMessage) showMessage(text);
+        return false;
+    };
+    if ((s == PipePairUnit || s == ReverseReturnPipePairUnit) && t == CircuitUnit)
+        return refuse(QStringLiteral("*Can't copy pipe pairs to circuits."));
+    if (s == PipePairUnit && t == ReverseReturnPipePairUnit)
+        return refuse(QStringLiteral("*Can't copy Pipe Pairs to Reverse Return Pipe Pairs."));
+    if (s == t && (s == PipePairUnit || s == CircuitUnit)) return true;
+    bool reverseReturnChild = false;
+    int circuitChildren = 0;
+    for (const QString& child : tree.childKeys(targetKey)) {
+        const PipingUnit* unit = unitByKey(child);
+        if (!unit) continue;
+        if (unit->unitType == ReverseReturnPipePairUnit) reverseReturnChild = true;
+        if (unit->unitType == CircuitUnit) ++circuitChildren;
+    }
+    if (s == ReverseReturnPipePairUnit) {
+        if (reverseReturnChild)
+            return refuse(QStringLiteral("*Can't copy reverse return pipe pairs to ") + cr +
+                          QStringLiteral("elements with existing reverse return pairs."));
+        if (circuitChildren >= 2)
+            return refuse(QStringLiteral("*Can't copy reverse return pipe pairs to ") + cr +
+                          QStringLiteral("elements with more than one circuit."));
+        return true;
+    }
+    if (s == CircuitUnit) {
+        if (reverseReturnChild) {
+            if (circuitChildren >= 1)
+                return refuse(QStringLiteral("*Can't copy circuits to elements with Reverse Return ") + cr +
+                              QStringLiteral("pipes and one or more existing circuits."));
+            return true;
+        }
+        if (t == ReverseReturnPipePairUnit && circuitChildren >= 1)
+            return refuse(QStringLiteral("*Can't copy circuits to Reverse Return elements") + cr +
+                          QStringLiteral("with one or more existing circuits."));
+    }
+    return true;
+}
+
+QString PipingNetwork::AddCopiedNode(const QString& sourceKey, const QString& targetKey) {
+    const PipingTreeNode& source = tree.node(sourceKey);
+    const QString key = MakeNodeKey(keyPrefixOf(sourceKey));
+    const QString text = source.text;
+    const QString image = source.image;
+    const QString selectedImage = source.selectedImage;
+    tree.addNode(targetKey, key, text, image);
+    tree.node(key).selectedImage = selectedImage;
+    return key;
+}
+
+void PipingNetwork::CopySubTree(const QString& sourceKey, const QString& destinationKey, int copyMode) {
+    if (sourceKey == destinationKey) return;
+    // The children as they stand now: nodes added below are not visited again.
+    const QStringList children = tree.childKeys(sourceKey);
+    for (const QString& child : children) {
+        const PipingTreeNode c = tree.node(child);
+        const QString key = MakeNodeKey(keyPrefixOf(child));
+        tree.addNode(destinationKey, key, c.text, c.image);
+        PipingTreeNode& n = tree.node(key);
+        n.selectedImage = c.selectedImage;
+        n.expandedImage = c.expandedImage;
+        if (copyMode == 1) {
+            if (!CopyAddPipingUnit(child)) {
+                tree.removeNode(key);
+                return;
+            }
+            PipingUnit& copy = *pipingUnits.back();
+            copy.key = key;
+            tree.node(key).image = nodeImage(copy.unitType, false);
+        } else {
+            if (PipingUnit* unit = unitByKey(child)) unit->key = key;
+        }
+        CopySubTree(child, key, copyMode);
+    }
+}
+
+void PipingNetwork::ClearAllPipingUnits() {
+    ClearPumps();
+    while (!pipingUnits.empty())
+        DeletePipingUnit(pipingUnits.front()->key);
+    nodeKeyCounter = 0;
+    tree.clear();
+    CountIncludedCircuits();
+}
+
+QString PipingNetwork::NewPumpName() const {
+    QSet<QString> taken;
+    for (const CirculationPumpPtr& pump : circPump)
+        taken.insert(pump->name);
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("Pump ") + QString::number(n);
+        if (!taken.contains(name)) return name;
+    }
+}
+
+} // namespace cvn::piping
+
+namespace cvn::piping {
+
+PipingNetwork::PasteResult PipingNetwork::PasteNode(const QString& copiedKey, const QString& targetKey,
+                                                    QString* newKey) {
+    const PipingUnit* copied = unitByKey(copiedKey);
+    if (targetKey.isEmpty()) {
+        if (copied && copied->unitType == ReverseReturnPipePairUnit) {
+            if (showMessage)
+                showMessage(QStringLiteral("*Reverse return elements can't be placed at the root level."));
+            return PasteResult::Refused;
+        }
+    } else {
+        if (!CanCopyNode(targetKey, copiedKey)) return PasteResult::Refused;
+        if (tree.isInSubtree(targetKey, copiedKey)) {
+            if (showMessage) showMessage(QStringLiteral("Can't create circular relations."));
+            return PasteResult::Refused;
+        }
+    }
+    const QString key = AddCopiedNode(copiedKey, targetKey);
+    if (!CopyAddPipingUnit(copiedKey)) {
+        tree.removeNode(key);
+        return PasteResult::Failed;
+    }
+    PipingUnit& copy = *pipingUnits.back();
+    copy.key = key;
+    tree.node(key).image = nodeImage(copy.unitType, false);
+    CopySubTree(copiedKey, key, 1);
+    if (newKey) *newKey = key;
+    return PasteResult::Pasted;
+}
+
+QStringList PipingNetwork::DeleteNode(const QString& key) {
+    QStringList removed;
+    if (tree.contains(key)) removed = tree.removeNode(key);
+    // Units that lost their node go, in index order.
+    for (;;) {
+        auto orphan = std::find_if(pipingUnits.begin(), pipingUnits.end(),
+                                   [&](const PipingUnitPtr& unit) { return !tree.contains(unit->key); });
+        if (orphan == pipingUnits.end()) break;
+        const QString orphanKey = (*orphan)->key;
+        if (!DeletePipingUnit(orphanKey)) break;
+    }
+    CountIncludedCircuits();
+    for (int i = 0; i < circPumpCount();) {
+        if (FindPipingUnitIndex(circPump[static_cast<size_t>(i)]->associationKey) < 0)
+            RemovePump(i);
+        else
+            ++i;
+    }
+    return removed;
+}
+
+double PipingNetwork::InputPower(double pumpPower, double motorEfficiency) {
+    return motorEfficiency == 0 ? 0 : pumpPower / (motorEfficiency / 100);
+}
+
+int PipingNetwork::AddNewPump() {
+    auto pump = std::make_shared<CirculationPumpInfo>();
+    pump->name = NewPumpName();
+    pump->pumpMotorEfficiency = 85;
+    circPump.push_back(pump);
+    return circPumpCount() - 1;
+}
+
+int PipingNetwork::CopyPump(int i) {
+    const CirculationPumpInfo& source = *circPump.at(static_cast<size_t>(i));
+    auto pump = std::make_shared<CirculationPumpInfo>();
+    pump->name = NewPumpName();
+    pump->inputPower = source.inputPower;
+    pump->pumpPower = source.pumpPower;
+    pump->pumpMotorEfficiency = source.pumpMotorEfficiency;
+    pump->flowRate = source.flowRate;
+    pump->pressureDrop = source.pressureDrop;
+    pump->coefficients = source.coefficients;
+    circPump.push_back(pump);
+    return circPumpCount() - 1;
+}
+
+int PipingNetwork::AddCirculationPump(const QString& unitKey, int flowMode) {
+    PipingUnit* unit = unitByKey(unitKey);
+    if (!unit) return -1;
+    unit->circulationPumpExists = true;
+    if (tree.contains(unitKey)) tree.node(unitKey).image = nodeImage(unit->unitType, true);
+    const int i = AddNewPump();
+    CirculationPumpInfo& pump = *circPump[static_cast<size_t>(i)];
+    pump.associationKey = unit->key;
+    pump.associatedName = unit->name;
+    pump.pressureDrop = unit->branchTotalPressureDrop[flowMode];
+    pump.flowRate = unit->pipeSection[0]->pipeFlowInfo[flowMode]->flowRate;
+    unit->circulationPumpName = pump.name;
+    return i;
+}
+
+void PipingNetwork::RemoveCirculationPump(const QString& unitKey) {
+    PipingUnit* unit = unitByKey(unitKey);
+    if (!unit) return;
+    for (int i = 0; i < circPumpCount(); ++i) {
+        if (circPump[static_cast<size_t>(i)]->name == unit->circulationPumpName) {
+            RemovePump(i);
+            break;
+        }
+    }
+    unit = unitByKey(unitKey);
+    unit->circulationPumpExists = false;
+    unit->circulationPumpName.clear();
+    if (tree.contains(unitKey)) tree.node(unitKey).image = nodeImage(unit->unitType, false);
+}
+
+void PipingNetwork::RenamePump(int i, const QString& name) {
+    CirculationPumpInfo& pump = *circPump.at(static_cast<size_t>(i));
+    pump.name = name;
+    if (PipingUnit* unit = pump.associationKey.isEmpty() ? nullptr : unitByKey(pump.associationKey))
+        unit->circulationPumpName = name;
+}
+
+void PipingNetwork::RemovePump(int i) {
+    const CirculationPumpPtr pump = circPump.at(static_cast<size_t>(i));
+    circPump.erase(circPump.begin() + i);
+    if (PipingUnit* unit = pump->associationKey.isEmpty() ? nullptr : unitByKey(pump->associationKey)) {
+        unit->circulationPumpExists = false;
+        unit->circulationPumpName.clear();
+        if (tree.contains(unit->key)) tree.node(unit->key).image = nodeImage(unit->unitType, false);
+    }
+}
+
+void PipingNetwork::ClearPumps() {
+    while (!circPump.empty())
+        RemovePump(circPumpCount() - 1);
+}
+
+} // namespace cvn::piping

@@ -1,0 +1,33 @@
+#pragma once
+// The piping settings file "cvnfd.ini" in the documents folder: the pane
+// arrangement, the flow mode shown, four display options, the fluid, the
+// automation presets, the pipe size options and the analytic inputs of the
+// last saved piping design. A new piping window starts from it.
+
+#include "piping/core/PipingDesign.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cvn::piping {
+
+// Window settings the file keeps besides the design's values.
+struct PipingWindowSettings {
+    bool treeViewPanesSideBySide = true;
+    bool circuitMonitorShown = false;
+    PipingDisplayMarks marks;
+};
+
+// <documents folder>/cvnfd.ini
+QString pipingSettingsPath();
+
+// The file's lines (117 with 22 pipe sizes).
+QStringList pipingSettingsLines(const PipingDesign& design, const PipingWindowSettings& window);
+// Writes the file whole or not at all; VbError 75 with the reason when it cannot be written.
+void savePipingSettings(const QString& path, const PipingDesign& design, const PipingWindowSettings& window);
+// Reads the file into design and window in file order. A file cut short
+// raises VbError 62 and any other fault its own VbError; the values read up
+// to then stay in force and the rest keep what they held.
+void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window);
+
+} // namespace cvn::piping

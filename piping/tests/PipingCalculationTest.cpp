@@ -1,0 +1,609 @@
+// The hydraulic calculation over small networks, checked against worked
+// values and against the laws the results must obey (flows add up at every
+// junction, parallel branches lose the same pressure, every path through a
+// reverse-return ladder loses the same pressure).
+#include "HydraulicsTestNetwork.h"
+
+#include "engineering/core/PipeDiameterList.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::piping;
+using namespace cvn::piping::test;
+
+namespace {
+const QString kOpenLoop = QStringLiteral("Open loop detected.\rPlease close all loops by adding circuits.");
+} // namespace
+
+// One circuit of 2 x 50 ft of 1 in. bore at 10 gpm, with a viscosity that
+// puts 10 gpm at Reynolds number 3000: both passes evaluate the pipes at
+// 3000, so the circuit loses what 100 ft of that pipe loses, 13.871 ft.
+TEST(PipingCalculation, SingleCircuitReproducesTheWorkedPressureDrop) {
+    TestNetwork t;
+    t.add({}, CircuitUnit, QStringLiteral("CKey - 0"));
+    t.setFlows(10, 10, 10);
+    t.design.fluid.viscosity = viscosityForReynolds(62.4, 10, 1.0, 3000);
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_TRUE(t.calc.results.available);
+    PipingUnit& c = t.unit(QStringLiteral("CKey - 0"));
+    for (int m : {0, 1}) {
+        EXPECT_NEAR(t.pipe(c.key, 0, m).reynoldsNumber, 3000, 1e-6) << m;
+        EXPECT_NEAR(c.localPressureDrop[m], 13.871, 5e-4) << m;
+        EXPECT_NEAR(c.branchTotalPressureDrop[m], c.localPressureDrop[m], 1e-12);
+        EXPECT_EQ(c.childPressureDrop[m], 0.0);
+        EXPECT_EQ(c.childPressureDropMax[m], 0.0);
+    }
+    // Purge mode: water of 62.42 lb/ft3 and 0.000037384927 lbf s/ft2 whatever
+    // the fluid: 4.085 ft/s in 1 in. is Reynolds number 17666.
+    EXPECT_NEAR(t.pipe(c.key, 1, PurgeFlowMode).velocity, 4.085, 1e-12);
+    EXPECT_NEAR(t.pipe(c.key, 1, PurgeFlowMode).reynoldsNumber, 17666, 1.0);
+    EXPECT_EQ(t.calc.lastCycleCount, 1);
+}
+
+// Three circuits of different resistance beside one another under a pipe
+// pair: the flows add up to the system flow and every circuit loses the
+// pressure drop across the group.
+TEST(PipingCalculation, ParallelCircuitsShareOnePressureDrop) {
+    TestNetwork t;
+    PipingUnit& root = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
+    const QStringList circuits = {QStringLiteral("CKey - 1"), QStringLiteral("CKey - 2"),
+                                  QStringLiteral("CKey - 3")};
+    t.add(root.key, CircuitUnit, circuits[0], 50, 1.0);
+    t.add(root.key, CircuitUnit, circuits[1], 200, 1.0);
+    t.add(root.key, CircuitUnit, circuits[2], 100, 1.25);
+    t.setFlows(30, 60, 90);
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        const double system = t.design.flowRate[m];
+        double sum = 0;
+        double largest = 0;
+        for (const QString& k : circuits) {
+            const PipingUnit& c = t.unit(k);
+            sum += c.localEquivalentFlowRate[m];
+            EXPECT_NEAR(c.localPressureDrop[m], root.childPressureDrop[m], 1e-9 * root.childPressureDrop[m])
+                << m;
+            EXPECT_EQ(t.pipe(k, 0, m).flowRate, c.localEquivalentFlowRate[m]);
+            largest = std::max(largest, c.branchTotalPressureDrop[m]);
+        }
+        EXPECT_NEAR(sum, system, 1e-9 * system) << m;
+        EXPECT_NEAR(root.localPressureDrop[m],
+                    PressureDropAtFlow(root.localEquivalentResistanceCoefficient[m], system), 1e-9);
+        EXPECT_NEAR(root.branchTotalPressureDrop[m], root.localPressureDrop[m] + largest, 1e-9);
+        // The short circuit carries the most, the long one the least.
+        EXPECT_GT(t.unit(circuits[0]).localEquivalentFlowRate[m],
+                  t.unit(circuits[1]).localEquivalentFlowRate[m]);
+    }
+    // Network totals: the root's branch totals cover the whole tree.
+    EXPECT_DOUBLE_EQ(root.branchTotalPipeOnlyLength, 2 * (100 + 50 + 200 + 100));
+    EXPECT_DOUBLE_EQ(root.childPipeOnlyLength, 2 * (50 + 200 + 100));
+}
+
+// A branch without resistance takes its group's flow rather than making it vanish.
+TEST(PipingCalculation, ZeroResistanceBranchCarriesTheGroupFlow) {
+    TestNetwork t;
+    PipingUnit& root = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
+    t.add(root.key, CircuitUnit, QStringLiteral("CKey - 1"), 0.0, 1.0);
+    t.add(root.key, CircuitUnit, QStringLiteral("CKey - 2"), 100, 1.0);
+    t.setFlows(30, 60, 90);
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        EXPECT_DOUBLE_EQ(t.unit(QStringLiteral("CKey - 1")).localEquivalentFlowRate[m], t.design.flowRate[m]);
+        EXPECT_EQ(t.unit(QStringLiteral("CKey - 2")).localEquivalentFlowRate[m], 0.0);
+        EXPECT_EQ(root.childPressureDrop[m], 0.0);
+    }
+}
+
+TEST(PipingCalculation, RefusalsCalculateNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(TestNetwork&)> setUp;
+        QString message;
+        MessageIcon icon;
+    };
+    const std::vector<Case> cases = {
+        {"no fluid data in peak-load mode", [](TestNetwork& t) { t.options.fluidDataAvailable = false; },
+         QStringLiteral("Check fluid selection.\r\n\r\nCalculation aborted."), MessageIcon::Warning},
+        {"no flow in the mode shown", [](TestNetwork& t) { t.design.flowRate[0] = 0; },
+         QStringLiteral("Flow rate is 0.\rPlease initialize variables first."), MessageIcon::None},
+        {"a circuit of sub-circuits after a reverse-return pair",
+         [](TestNetwork& t) {
+             t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 9"));
+             t.add(QStringLiteral("PRRKey - 9"), CircuitUnit, QStringLiteral("CKey - 10"))
+                 .unitTypeSpecifier[0] = 2;
+         },
+         QStringLiteral("Sorry! Currently can't model reverse return systems with sub-circuits."),
+         MessageIcon::None},
+        {"a pipe without bore",
+         [](TestNetwork& t) { t.unit(QStringLiteral("CKey - 1")).pipeSection[1]->pipeDiameter[1] = 0; },
+         QStringLiteral(
+             "Calculation aborted: a pipe has no inner diameter.  Check the pipe sizes and types of this "
+             "piping unit:\rCKey - 1"),
+         MessageIcon::Warning},
+    };
+    for (const Case& c : cases) {
+        TestNetwork t;
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+        t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"));
+        c.setUp(t);
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Refused) << c.what;
+        EXPECT_EQ(t.seen.texts, QStringList{c.message}) << c.what;
+        EXPECT_EQ(t.seen.icons.value(0), c.icon) << c.what;
+        EXPECT_FALSE(t.calc.results.available) << c.what;
+        EXPECT_EQ(t.unit(QStringLiteral("CKey - 1")).localEquivalentFlowRate[0], 0.0) << c.what;
+    }
+    // Purge mode does without the fluid data.
+    TestNetwork t;
+    t.add({}, CircuitUnit, QStringLiteral("CKey - 0"));
+    t.options.fluidDataAvailable = false;
+    t.design.currentFlowMode = PurgeFlowMode;
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+}
+
+TEST(PipingCalculation, OpenLoopsStopTheCalculation) {
+    {
+        // A branch ending in a pipe pair two levels down.
+        TestNetwork t;
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+        t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"));
+        t.add(QStringLiteral("PKey - 0"), PipePairUnit, QStringLiteral("PKey - 2"));
+        t.add(QStringLiteral("PKey - 2"), PipePairUnit, QStringLiteral("PKey - 3"));
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
+        EXPECT_EQ(t.seen.texts, QStringList{kOpenLoop}) << "one open loop, one message";
+        EXPECT_EQ(t.seen.icons.value(0), MessageIcon::Warning);
+        EXPECT_EQ(t.seen.selected, QStringList{QStringLiteral("PKey - 3")});
+        EXPECT_FALSE(t.calc.results.available);
+    }
+    {
+        // The second root, a pipe pair, has no children.
+        TestNetwork t;
+        t.add({}, CircuitUnit, QStringLiteral("CKey - 0"));
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 1"));
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
+        EXPECT_EQ(t.seen.texts, QStringList{QStringLiteral(
+                                    "Open loop, root node #2.\rPlease close all loops by adding circuits.")});
+        EXPECT_FALSE(t.calc.results.available);
+    }
+}
+
+namespace {
+// A ladder under a pipe pair: circuit C1 beside the head pair RR1, circuit
+// C2 beside RR2 under RR1, circuit C3 under RR2 (two pairs, three groups).
+struct Ladder : TestNetwork {
+    Ladder(double c1 = 150, double c2 = 150, double c3 = 150) {
+        add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
+        add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"), c1, 1.0);
+        add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 2"), 20, 1.5);
+        add(QStringLiteral("PRRKey - 2"), CircuitUnit, QStringLiteral("CKey - 3"), c2, 1.0);
+        add(QStringLiteral("PRRKey - 2"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 4"), 20, 1.5);
+        add(QStringLiteral("PRRKey - 4"), CircuitUnit, QStringLiteral("CKey - 5"), c3, 1.0);
+        setFlows(30, 45, 60);
+    }
+    double flow(const char* key, int m) { return unit(QString::fromLatin1(key)).localEquivalentFlowRate[m]; }
+    double drop(const char* key, int p, int m) { return pipe(QString::fromLatin1(key), p, m).pressureDrop; }
+};
+} // namespace
+
+TEST(PipingCalculation, ReverseReturnLadderBalancesEveryPath) {
+    Ladder t(100, 160, 220);
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_TRUE(t.seen.texts.isEmpty()) << t.seen.texts.join('|').toStdString();
+    const PipingUnit& parent = t.unit(QStringLiteral("PKey - 0"));
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        const double q1 = t.flow("CKey - 1", m), q2 = t.flow("CKey - 3", m), q3 = t.flow("CKey - 5", m);
+        const double system = t.design.flowRate[m];
+        EXPECT_NEAR(q1 + q2 + q3, system, 1e-6 * system) << m;
+        // The supply header carries the groups still to be fed, the return
+        // header those already passed.
+        EXPECT_NEAR(t.pipe(QStringLiteral("PRRKey - 2"), 0, m).flowRate, q2 + q3, 1e-6 * system);
+        EXPECT_NEAR(t.pipe(QStringLiteral("PRRKey - 2"), 1, m).flowRate, q1, 1e-6 * system);
+        EXPECT_NEAR(t.pipe(QStringLiteral("PRRKey - 4"), 0, m).flowRate, q3, 1e-6 * system);
+        EXPECT_NEAR(t.pipe(QStringLiteral("PRRKey - 4"), 1, m).flowRate, q1 + q2, 1e-6 * system);
+        // Every inlet-to-outlet path loses the same pressure.
+        const double c1 = t.unit(QStringLiteral("CKey - 1")).localPressureDrop[m];
+        const double c2 = t.unit(QStringLiteral("CKey - 3")).localPressureDrop[m];
+        const double c3 = t.unit(QStringLiteral("CKey - 5")).localPressureDrop[m];
+        const double p1 = c1 + t.drop("PRRKey - 2", 1, m) + t.drop("PRRKey - 4", 1, m);
+        const double p2 = t.drop("PRRKey - 2", 0, m) + c2 + t.drop("PRRKey - 4", 1, m);
+        const double p3 = t.drop("PRRKey - 2", 0, m) + t.drop("PRRKey - 4", 0, m) + c3;
+        EXPECT_NEAR(p1, p2, 1e-4 * p1) << m;
+        EXPECT_NEAR(p1, p3, 1e-4 * p1) << m;
+        EXPECT_NEAR(parent.childPressureDrop[m], std::max({p1, p2, p3}), 1e-12);
+        EXPECT_NEAR(parent.branchTotalPressureDrop[m], parent.localPressureDrop[m] + std::max({p1, p2, p3}),
+                    1e-9);
+        EXPECT_NEAR(t.unit(QStringLiteral("PRRKey - 2")).branchTotalPressureDrop[m], p2, 1e-12);
+        EXPECT_GT(q1, q3) << "the shortest circuit carries the most";
+    }
+    // The coefficient vector of the smallest ladder has seven entries: R1,
+    // S1, G1 + R1, G2, S2 + G3, R2, S2.
+    const std::vector<double> k = t.calc.GetResistanceCoefficientKMatrix(0, QStringLiteral("PRRKey - 2"), 2);
+    ASSERT_EQ(k.size(), 7u);
+    EXPECT_DOUBLE_EQ(k[2] - k[0], t.unit(QStringLiteral("CKey - 1")).localEquivalentResistanceCoefficient[0]);
+    EXPECT_DOUBLE_EQ(k[4] - k[6], t.unit(QStringLiteral("CKey - 5")).localEquivalentResistanceCoefficient[0]);
+}
+
+// Equal circuits and equal pairs: the first and the last circuit see mirror
+// paths and carry the same flow.
+TEST(PipingCalculation, SymmetricLadderSplitsSymmetrically) {
+    Ladder t;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    for (int m = 0; m < kFlowModeCount; ++m)
+        EXPECT_NEAR(t.flow("CKey - 1", m), t.flow("CKey - 5", m), 1e-4 * t.flow("CKey - 1", m)) << m;
+}
+
+// A header pipe without resistance leaves the ladder without a solution: the
+// run says so and shows no result, rather than zero flows.
+TEST(PipingCalculation, UnsolvableLadderIsReported) {
+    Ladder t;
+    PipingUnit& pair = t.unit(QStringLiteral("PRRKey - 2"));
+    pair.pipeSection[0]->Length = 0; // supply pipe of the head pair, no fittings
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
+    ASSERT_EQ(t.seen.texts.size(), 1);
+    EXPECT_TRUE(t.seen.texts[0].startsWith(QStringLiteral("Calculation Failed: a reverse-return ladder")));
+    EXPECT_TRUE(t.seen.texts[0].endsWith(QStringLiteral("\rPRRKey - 2"))) << "the head is named";
+    EXPECT_EQ(t.seen.icons[0], MessageIcon::Warning);
+    EXPECT_FALSE(t.calc.results.available);
+}
+
+TEST(PipingCalculation, ReverseReturnLayoutFaults) {
+    {
+        // The head is its parent's only child: no circuit beside it. The
+        // calculation goes on without a ladder solution.
+        TestNetwork t;
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+        t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 1"));
+        t.add(QStringLiteral("PRRKey - 1"), CircuitUnit, QStringLiteral("CKey - 2"));
+        t.add(QStringLiteral("PRRKey - 1"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 3"));
+        t.add(QStringLiteral("PRRKey - 3"), CircuitUnit, QStringLiteral("CKey - 4"));
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+        EXPECT_EQ(t.seen.texts,
+                  QStringList{QStringLiteral("Reverse Return system requires at least one circuit in "
+                                             "parallel with each Reverse Return pipe pair.")});
+        EXPECT_EQ(t.seen.selected.value(0), QStringLiteral("PRRKey - 1"));
+    }
+    {
+        // One pair only: fewer than three circuit groups.
+        TestNetwork t;
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+        t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"));
+        t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 2"));
+        t.add(QStringLiteral("PRRKey - 2"), CircuitUnit, QStringLiteral("CKey - 3"));
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
+        EXPECT_EQ(t.seen.texts,
+                  QStringList{QStringLiteral("Reverse Return system requires a minimum of 2 cascaded "
+                                             "Reverse Return pipe pairs (3 Circuits).")});
+        EXPECT_FALSE(t.calc.results.available);
+    }
+}
+
+// A Stop handled at any of the run's event points leaves no result on show.
+TEST(PipingCalculation, StoppedCalculationShowsNoResults) {
+    for (int stopAt : {1, 2, 3, 4, 5}) {
+        Ladder t;
+        int calls = 0;
+        t.calc.processEvents = [&] {
+            if (++calls == stopAt) t.calc.requestStop();
+        };
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped) << stopAt;
+        EXPECT_FALSE(t.calc.results.available) << stopAt;
+    }
+    Ladder t;
+    int calls = 0;
+    t.calc.processEvents = [&] { ++calls; };
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_EQ(calls, 5) << "the start and the two ladder steps of each pass";
+}
+
+TEST(PipingCalculation, PurgeFlowAdjustmentRule) {
+    struct Case {
+        double v0, v1, expectedFlow;
+        bool changed;
+    };
+    // Target 2.0 ft/s, purge flow 90 gpm; the slower pipe of the slowest circuit counts.
+    const std::vector<Case> cases = {
+        {1.5, 3.0, 120, true},   // 90 x 2.0 / 1.5
+        {3.0, 1.5, 120, true},   // the return pipe is slower
+        {1.997, 2.5, 90, false}, // within 0.005 ft/s
+        {1.99, 2.5, 90 * 2.0 / 1.99, true},
+        {2.6, 2.6, 90 * 2.0 / 2.6, true}, // too fast: the flow comes down
+    };
+    for (const Case& c : cases) {
+        TestNetwork t;
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+        PipingUnit& circuit = t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"));
+        t.unit(QStringLiteral("PKey - 0")).pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->velocity = 0.5;
+        circuit.pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->velocity = c.v0;
+        circuit.pipeSection[1]->pipeFlowInfo[PurgeFlowMode]->velocity = c.v1;
+        t.options.autoFlow = true;
+        EXPECT_EQ(t.calc.AutoAdjustPurgeFlowRate(), c.changed) << c.v0;
+        EXPECT_NEAR(t.design.flowRate[PurgeFlowMode], c.expectedFlow, 1e-9) << c.v0;
+        t.options.autoFlow = false;
+        EXPECT_FALSE(t.calc.AutoAdjustPurgeFlowRate());
+    }
+}
+
+namespace {
+// Two GHX modules: runouts M1 (three short circuits) and M2 (two long ones).
+struct TwoModules : TestNetwork {
+    TwoModules(bool valves = false) {
+        add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
+        for (int module = 0; module < 2; ++module) {
+            const QString runout = QStringLiteral("PKey - M%1").arg(module + 1);
+            PipingUnit& r = add(QStringLiteral("PKey - 0"), PipePairUnit, runout, 30, 2.0);
+            r.isModuleRunout = true;
+            r.unitTypeSpecifier[0] = 1;
+            if (valves) {
+                r.includesBalancingValve = true;
+                addFitting(r, SupplyFittings, kBalancingValveFitting, 0);
+            }
+            const int circuits = module == 0 ? 3 : 2;
+            for (int c = 0; c < circuits; ++c)
+                add(runout, CircuitUnit, QStringLiteral("CKey - %1%2").arg(module).arg(c),
+                    module == 0 ? 150 : 400, 1.0);
+        }
+        setFlows(40, 50, 60);
+    }
+};
+} // namespace
+
+TEST(PipingCalculation, PurgeRunSettlesOnTheTargetVelocity) {
+    TwoModules t;
+    t.design.currentFlowMode = PurgeFlowMode;
+    t.options.autoFlow = true;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_GT(t.calc.lastCycleCount, 1);
+    double slowest = 1e9;
+    for (const auto& u : t.design.network.pipingUnits)
+        if (u->unitType == CircuitUnit)
+            for (int p = 0; p < 2; ++p)
+                slowest = std::min(slowest, u->pipeSection[p]->pipeFlowInfo[PurgeFlowMode]->velocity);
+    EXPECT_NEAR(slowest, 2.0, 0.005);
+    // The slowest module (the long circuits of M2) gives the purge results.
+    const PipingUnit& m2 = t.unit(QStringLiteral("PKey - M2"));
+    const HydraulicResults& r = t.calc.results;
+    EXPECT_EQ(r.purgeFlowRate, m2.pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->flowRate);
+    EXPECT_EQ(r.purgePressureDrop, m2.branchTotalPressureDrop[PurgeFlowMode]);
+    EXPECT_NEAR(r.purgePumpPower, r.purgeFlowRate * r.purgePressureDrop / (0.6 * 3960), 1e-12);
+    EXPECT_TRUE(r.purgeFlowSettled);
+    EXPECT_EQ(r.moduleCount, 2);
+}
+
+TEST(PipingCalculation, PurgeAdjustmentIsBounded) {
+    TwoModules t;
+    t.design.currentFlowMode = PurgeFlowMode;
+    t.options.autoFlow = true;
+    t.calc.purgeAdjustmentLimit = 2;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_EQ(t.calc.lastCycleCount, 2);
+    EXPECT_FALSE(t.calc.results.purgeFlowSettled);
+    ASSERT_EQ(t.seen.texts.size(), 1);
+    EXPECT_TRUE(t.seen.texts[0].startsWith(QStringLiteral("The purging flow rate did not settle")));
+    // The flow kept is the one the results were calculated with.
+    EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->flowRate,
+                t.design.flowRate[PurgeFlowMode], 1e-9);
+}
+
+// A circuit that carries no purge flow cannot be brought to the target by
+// scaling the system flow: the flow stays and the run says why.
+TEST(PipingCalculation, PurgeAdjustmentWithAnIdleCircuit) {
+    TestNetwork t;
+    t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
+    t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"), 0.0, 1.0);
+    t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 2"), 100, 1.0);
+    t.design.currentFlowMode = PurgeFlowMode;
+    t.options.autoFlow = true;
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_EQ(t.design.flowRate[PurgeFlowMode], 90.0);
+    EXPECT_EQ(t.seen.texts,
+              QStringList{QStringLiteral(
+                  "The purging flow rate cannot be adjusted: a circuit carries no flow in purge mode.")});
+    EXPECT_EQ(t.calc.lastCycleCount, 1);
+}
+
+TEST(PipingCalculation, WorkedDutiesAndVolumes) {
+    TestNetwork t;
+    PipingUnit& root = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+    // Pump duty: 30 ft of head at 120 gpm and 60 % is 30 x 120 / (0.6 x 3960)
+    // = 1.515 hp; 360 kBtu/h is 30 tons, so 5.05 hp per 100 tons.
+    root.circulationPumpExists = true;
+    root.branchTotalPressureDrop[0] = 30;
+    root.pipeSection[0]->pipeFlowInfo[0]->flowRate = 120;
+    auto pump = std::make_shared<CirculationPumpInfo>();
+    pump->associationKey = root.key;
+    pump->pumpMotorEfficiency = 60;
+    t.design.network.circPump.push_back(pump);
+    t.design.analytic.peakLoad = 360;
+    t.calc.CalculateCirculationPumpDuty();
+    EXPECT_NEAR(t.calc.results.systemPumpPower[0], 1.515, 5e-4);
+    EXPECT_NEAR(t.calc.results.pumpPowerPer100Tons[0], 5.05, 5e-3);
+    pump->pumpMotorEfficiency = 0;
+    t.calc.CalculateCirculationPumpDuty();
+    EXPECT_EQ(t.calc.results.systemPumpPower[0], 0.0);
+    pump->pumpMotorEfficiency = 60;
+    pump->associationKey = QStringLiteral("CKey - 7"); // a pump of another unit
+    t.calc.CalculateCirculationPumpDuty();
+    EXPECT_EQ(t.calc.results.systemPumpPower[0], 0.0);
+
+    // Purge pump: 90 gpm against 50 ft at 60 % is 4500 / 2376 = 1.894 hp.
+    t.calc.results.purgeFlowRate = 90;
+    t.calc.results.purgePressureDrop = 50;
+    t.calc.CalculatePurgePumpPower();
+    EXPECT_NEAR(t.calc.results.purgePumpPower, 1.894, 5e-4);
+    t.design.analytic.purgePumpMotorEfficiency = 0;
+    t.calc.CalculatePurgePumpPower();
+    EXPECT_EQ(t.calc.results.purgePumpPower, 0.0);
+
+    // A coaxial circuit as the whole network: its volume is the annulus,
+    // 10 - 2 - 3.1415 ((1/24)^2 - (0.8/24)^2) 100 x 7.48052 = 6.531 US gal.
+    TestNetwork coax;
+    PipingUnit& c = coax.add({}, CircuitUnit, QStringLiteral("CKey - 0"), 100, 0.8);
+    c.unitTypeSpecifier[1] = 3;
+    c.pipeSection[0]->pipeDiameter[0] = 1.0;
+    c.pipeSection[0]->pipeFluidVolume = 2;
+    c.pipeSection[1]->pipeFluidVolume = 10;
+    ASSERT_EQ(coax.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_NEAR(c.branchTotalFluidVolume, 6.531, 5e-4);
+}
+
+TEST(PipingCalculation, CircuitStatistics) {
+    TwoModules t;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    const HydraulicResults& r = t.calc.results;
+    EXPECT_DOUBLE_EQ(r.totalCircuitPipeLength, 3 * 2 * 150 + 2 * 2 * 400);
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        double lo = 1e300, hi = -1e300, module = 0;
+        for (const auto& u : t.design.network.pipingUnits) {
+            if (u->unitType == CircuitUnit)
+                for (int p = 0; p < 2; ++p) {
+                    lo = std::min(lo, u->pipeSection[p]->pipeFlowInfo[m]->reynoldsNumber);
+                    hi = std::max(hi, u->pipeSection[p]->pipeFlowInfo[m]->reynoldsNumber);
+                }
+            if (u->isModuleRunout) module = std::max(module, u->branchTotalPressureDrop[m]);
+        }
+        EXPECT_EQ(r.minCircuitReynoldsNumber[m], lo);
+        EXPECT_EQ(r.maxCircuitReynoldsNumber[m], hi);
+        EXPECT_GT(hi, lo) << "long and short circuits differ";
+        EXPECT_EQ(r.maxModulePressureDrop[m], module);
+        EXPECT_GT(module, 0.0);
+    }
+    EXPECT_TRUE(r.balancingValveButtonsShown == false) << "no runout carries a valve";
+}
+
+TEST(PipingCalculation, HeaderSizingBringsHeadersIntoTheBand) {
+    modPipeDiameterList::InitializePipeDiameterList();
+    auto velocityAt = [](double flow, int size, int type) {
+        return FlowVelocity(flow, modPipeDiameterList::GetPipeDiameter(1, size, type));
+    };
+    struct Case {
+        const char* what;
+        int size;
+        double flow;
+    };
+    const std::vector<Case> cases = {
+        {"too slow: smaller sizes", 9, 12.0},
+        {"too fast: larger sizes", 2, 80.0},
+        {"inside the band: kept", 6, 25.0},
+    };
+    for (const Case& c : cases) {
+        TestNetwork t;
+        PipingUnit& header = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+        PipingUnit& circuit = t.add({}, CircuitUnit, QStringLiteral("CKey - 1"));
+        t.design.fluid.purgingTargetVelocity[0] = 2.0;
+        t.design.fluid.purgingTargetVelocity[1] = 8.0;
+        t.options.autoSize = true;
+        for (PipingUnit* u : {&header, &circuit})
+            for (int p = 0; p < 2; ++p) {
+                Pipe& pipe = *u->pipeSection[p];
+                pipe.pipeSize = static_cast<int16_t>(c.size);
+                pipe.pipeType = t.design.sizeOptions.pipeTypeBySize[c.size];
+                pipe.pipeFlowInfo[PurgeFlowMode]->flowRate = c.flow;
+                pipe.pipeFlowInfo[PurgeFlowMode]->velocity = velocityAt(c.flow, c.size, pipe.pipeType);
+            }
+        t.calc.AutoSizeHeaders();
+        for (int p = 0; p < 2; ++p) {
+            const Pipe& pipe = *header.pipeSection[p];
+            const double v = pipe.pipeFlowInfo[PurgeFlowMode]->velocity;
+            EXPECT_NEAR(v, velocityAt(c.flow, pipe.pipeSize, pipe.pipeType), 1e-12) << c.what;
+            EXPECT_GT(v + 0.02, 2.0) << c.what;
+            EXPECT_LT(v + 0.02, 8.0) << c.what;
+            if (c.size == 6) {
+                EXPECT_EQ(pipe.pipeSize, c.size) << c.what;
+            } else if (pipe.pipeSize < c.size) {
+                // Stepped down: the next larger size is too slow.
+                EXPECT_LE(velocityAt(c.flow, pipe.pipeSize + 1, pipe.pipeType) + 0.02, 2.0 + 1e-9) << c.what;
+            } else {
+                // Stepped up: the next smaller size is too fast.
+                EXPECT_GT(pipe.pipeSize, c.size) << c.what;
+                EXPECT_GE(velocityAt(c.flow, pipe.pipeSize - 1, pipe.pipeType) + 0.02, 8.0 - 1e-9) << c.what;
+            }
+            if (pipe.pipeSize < c.size) {
+                EXPECT_EQ(pipe.pipeType, t.design.sizeOptions.pipeTypeBySize[pipe.pipeSize])
+                    << "the type of the size";
+            } else {
+                EXPECT_EQ(pipe.pipeType, t.design.sizeOptions.pipeTypeBySize[c.size])
+                    << "stepping up keeps the type";
+            }
+        }
+        EXPECT_EQ(circuit.pipeSection[0]->pipeSize, c.size) << "circuits keep their sizes";
+    }
+    // Beyond the largest size: the message, and no later pipe is sized.
+    TestNetwork t;
+    PipingUnit& header = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+    t.options.autoSize = true;
+    for (int p = 0; p < 2; ++p) {
+        header.pipeSection[p]->pipeSize = 21;
+        header.pipeSection[p]->pipeFlowInfo[PurgeFlowMode]->velocity = 500;
+    }
+    t.calc.AutoSizeHeaders();
+    EXPECT_EQ(t.seen.texts, QStringList{QStringLiteral("*Pipe size limit reached.  Auto-size abort.")});
+    EXPECT_EQ(header.pipeSection[0]->pipeSize, 21);
+}
+
+TEST(PipingCalculation, BalancingValvesEvenOutTheModules) {
+    TwoModules t(true);
+    t.design.analytic.balancingValveFittingRate = 10000;
+    t.design.analytic.balancingValveThreshold = 20;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_TRUE(t.calc.results.balancingValveButtonsShown);
+    t.calc.CalculateModuleAverageReynoldsNumbers();
+    const std::vector<double> before = t.calc.results.moduleAverageReynoldsNumber;
+    ASSERT_EQ(before.size(), 2u);
+    ASSERT_GT(before[0], before[1]) << "the short circuits of M1 run faster";
+    t.calc.RunBalancingValveIteration();
+    ASSERT_FALSE(t.seen.texts.isEmpty());
+    EXPECT_EQ(t.seen.texts.last(), QStringLiteral("Balancing valve calculation complete."));
+    EXPECT_TRUE(t.design.balancingValvesIncluded);
+    const std::vector<double>& after = t.calc.results.moduleAverageReynoldsNumber;
+    const double spreadAfter = std::fabs(after[0] - after[1]) / std::sqrt(2.0);
+    EXPECT_LE(spreadAfter, 20.0) << "sample deviation of two values";
+    EXPECT_LT(spreadAfter, std::fabs(before[0] - before[1]) / std::sqrt(2.0) / 10);
+    // Only the faster module's valve was opened up.
+    EXPECT_GT(t.unit(QStringLiteral("PKey - M1")).fittingList[0]->fitting[1]->eqvLength, 0.0);
+    EXPECT_EQ(t.unit(QStringLiteral("PKey - M2")).fittingList[0]->fitting[1]->eqvLength, 0.0);
+
+    // Without valves: nothing to adjust.
+    TwoModules none;
+    ASSERT_EQ(none.calc.Calculate(), CalculationOutcome::Completed);
+    none.calc.RunBalancingValveIteration();
+    EXPECT_EQ(none.seen.texts, (QStringList{QStringLiteral("Balancing valve fitting not found."),
+                                            QStringLiteral("Calculation error. Check pipe layout.")}));
+    EXPECT_FALSE(none.design.balancingValvesIncluded);
+}
+
+TEST(PipingCalculation, CalculateAllKeepsThePurgeResults) {
+    TwoModules t;
+    std::vector<int> modes;
+    QStringList status;
+    t.calc.showStatus = [&](const QString& s) { status << s; };
+    ASSERT_EQ(t.calc.CalculateAllModes(), CalculationOutcome::Completed);
+    EXPECT_EQ(status, (QStringList{QStringLiteral("Calculating PURGE Sizes, Flows, and Variables"),
+                                   QStringLiteral("Calculating PEAK Sizes, Flows, and Variables")}));
+    EXPECT_EQ(t.design.currentFlowMode, PeakLoadFlowMode);
+    EXPECT_FALSE(t.options.autoFlow);
+    EXPECT_FALSE(t.options.autoSize);
+    const HydraulicResults& r = t.calc.results;
+    EXPECT_TRUE(r.available);
+    // The purge results of the purge runs, kept across the peak run.
+    const PipingUnit& m2 = t.unit(QStringLiteral("PKey - M2"));
+    EXPECT_EQ(r.purgeFlowRate, m2.pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->flowRate);
+    EXPECT_GT(r.purgePumpPower, 0.0);
+
+    // No purge flow: nothing is calculated.
+    TwoModules z;
+    z.design.flowRate[PurgeFlowMode] = 0;
+    EXPECT_NE(z.calc.CalculateAllModes(), CalculationOutcome::Completed);
+    EXPECT_EQ(z.seen.texts,
+              (QStringList{QStringLiteral("Purge flow rate is 0.\rPlease initialize variables first."),
+                           QStringLiteral("Calculation aborted.")}));
+    EXPECT_FALSE(z.calc.results.available);
+    EXPECT_EQ(z.unit(QStringLiteral("PKey - M1")).localEquivalentFlowRate[0], 0.0);
+
+    // A Stop during the purge phase ends Calculate All without results.
+    TwoModules s;
+    s.calc.processEvents = [&] { s.calc.requestStop(); };
+    EXPECT_EQ(s.calc.CalculateAllModes(), CalculationOutcome::Stopped);
+    EXPECT_EQ(s.seen.texts, QStringList{QStringLiteral("Calculation aborted.")});
+    EXPECT_FALSE(s.calc.results.available);
+    EXPECT_EQ(s.calc.results.purgeFlowRate, 0.0);
+}

@@ -1,0 +1,654 @@
+// The piping data file with its tree file, and the piping settings file:
+// layout, round trips, older versions, and failures that change nothing.
+#include "piping/core/PipingFiles.h"
+#include "common/core/VbError.h"
+#include "piping/core/PipingSettingsFile.h"
+#include "piping/tests/PipingTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace cvn;
+using namespace cvn::piping;
+using namespace cvn::piping::test;
+
+namespace {
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write((lines.join("\r\n") + "\r\n").toUtf8());
+}
+
+QStringList readLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(f.readAll());
+    text.chop(2);
+    return text.split("\r\n");
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Numbers are stored with 15 significant digits.
+void expectSame(double a, double b) {
+    EXPECT_NEAR(a, b, 1e-14 * std::max(1.0, std::abs(a)));
+}
+
+void expectSame(const VbArray<double>& a, const VbArray<double>& b) {
+    ASSERT_EQ(a.ubound(), b.ubound());
+    for (int i = a.lbound(); i <= a.ubound(); ++i)
+        expectSame(a[i], b[i]);
+}
+
+void expectSameFlow(const FlowInfo& a, const FlowInfo& b) {
+    expectSame(a.flowRate, b.flowRate);
+    expectSame(a.velocity, b.velocity);
+    expectSame(a.reynoldsNumber, b.reynoldsNumber);
+    expectSame(a.pressureDrop, b.pressureDrop);
+    expectSame(a.resistanceCoefficient, b.resistanceCoefficient);
+}
+
+void expectSameUnit(const PipingUnit& a, const PipingUnit& b) {
+    SCOPED_TRACE(a.key.toStdString());
+    EXPECT_EQ(a.unitType, b.unitType);
+    EXPECT_EQ(a.unitTypeSpecifier, b.unitTypeSpecifier);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.displayName, b.displayName);
+    EXPECT_EQ(a.groupName, b.groupName);
+    EXPECT_EQ(a.key, b.key);
+    EXPECT_EQ(a.configuration, b.configuration);
+    expectSame(a.localFluidVolume, b.localFluidVolume);
+    expectSame(a.childFluidVolume, b.childFluidVolume);
+    expectSame(a.branchTotalFluidVolume, b.branchTotalFluidVolume);
+    EXPECT_EQ(a.circulationPumpExists, b.circulationPumpExists);
+    EXPECT_EQ(a.circulationPumpName, b.circulationPumpName);
+    EXPECT_EQ(a.flowCount, b.flowCount);
+    expectSame(a.localEquivalentResistanceCoefficient, b.localEquivalentResistanceCoefficient);
+    expectSame(a.childEquivalentResistanceCoefficient, b.childEquivalentResistanceCoefficient);
+    expectSame(a.totalEquivalentResistanceCoefficient, b.totalEquivalentResistanceCoefficient);
+    expectSame(a.localEquivalentFlowRate, b.localEquivalentFlowRate);
+    expectSame(a.childEquivalentFlowRate, b.childEquivalentFlowRate);
+    expectSame(a.localPressureDrop, b.localPressureDrop);
+    expectSame(a.additionalPressureDrop, b.additionalPressureDrop);
+    expectSame(a.childPressureDrop, b.childPressureDrop);
+    expectSame(a.childPressureDropMax, b.childPressureDropMax);
+    expectSame(a.branchTotalPressureDrop, b.branchTotalPressureDrop);
+    EXPECT_EQ(a.isModuleRunout, b.isModuleRunout);
+    EXPECT_EQ(a.isManifoldRunout, b.isManifoldRunout);
+    EXPECT_EQ(a.isPreManifoldRunout, b.isPreManifoldRunout);
+    EXPECT_EQ(a.includesBalancingValve, b.includesBalancingValve);
+    EXPECT_EQ(a.pipeCount, b.pipeCount);
+    EXPECT_EQ(a.fittingCategoryCount, b.fittingCategoryCount);
+    for (int p = 0; p < a.pipeCount; ++p) {
+        const Pipe& x = *a.pipeSection[p];
+        const Pipe& y = *b.pipeSection[p];
+        EXPECT_EQ(x.name, y.name);
+        expectSame(x.Length, y.Length);
+        expectSame(x.extraEqvLength, y.extraEqvLength);
+        EXPECT_EQ(x.pipeSize, y.pipeSize);
+        EXPECT_EQ(x.pipeType, y.pipeType);
+        expectSame(x.pipeDiameter, y.pipeDiameter);
+        expectSame(x.pipeFluidVolume, y.pipeFluidVolume);
+        for (int m = 0; m < a.flowCount; ++m)
+            expectSameFlow(*x.pipeFlowInfo[m], *y.pipeFlowInfo[m]);
+    }
+    for (int c = 0; c < 3; ++c) {
+        const PipeFittingList& x = *a.fittingList[c];
+        const PipeFittingList& y = *b.fittingList[c];
+        ASSERT_EQ(x.fittingCount, y.fittingCount);
+        for (int j = 0; j < x.fittingCount; ++j) {
+            const PipeFitting& f = *x.fitting[j];
+            const PipeFitting& g = *y.fitting[j];
+            EXPECT_EQ(f.name, g.name);
+            EXPECT_EQ(f.fittingTypeID, g.fittingTypeID);
+            expectSame(f.eqvLength, g.eqvLength);
+            expectSame(f.volume, g.volume);
+            EXPECT_EQ(f.pipeSize, g.pipeSize);
+            EXPECT_EQ(f.pipeType, g.pipeType);
+            for (int m = 0; m < a.flowCount; ++m)
+                expectSameFlow(*f.fittingFlowInfo[m], *g.fittingFlowInfo[m]);
+        }
+    }
+}
+
+class PipingFilesTest : public NetworkTest {
+protected:
+    void SetUp() override {
+        NetworkTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("loop.qfd");
+    }
+
+    // A design with every kind of unit, results, pumps and changed inputs.
+    PipingDesign richDesign() {
+        const QString pair = add(PipePairUnit, QString(), "Header, \"main\"");
+        const QString circuit = add(CircuitUnit, pair, "Coax");
+        const QString rr = add(ReverseReturnPipePairUnit, pair);
+        add(CircuitUnit, rr);
+        PipingUnit& p = *net.pipingUnits[0];
+        p.branchTotalPressureDrop[3] = 12.25;
+        p.childPressureDrop[0] = 0.5;
+        p.additionalPressureDrop[2] = -0.25;
+        p.localFluidVolume = 3.73849E-05;
+        p.isModuleRunout = true;
+        p.includesBalancingValve = true;
+        p.fittingList[0]->fittingCount = 2;
+        p.fittingList[0]->ReDimPreserveFitting(2);
+        auto valve = std::make_shared<PipeFitting>(*p.fittingList[0]->fitting[0]);
+        valve->fittingTypeID = kBalancingValveFitting;
+        valve->name = "BV, 1";
+        valve->eqvLength = 17.125;
+        p.fittingList[0]->fitting[1] = valve;
+        p.pipeSection[1]->pipeFlowInfo[2]->reynoldsNumber = 4321.5;
+        PipingUnit& c = *net.pipingUnits[1];
+        c.unitTypeSpecifier[0] = 1;
+        c.unitTypeSpecifier[1] = 3;
+        c.isPreManifoldRunout = true;
+        c.fittingList[1]->fittingCount = 0;
+        c.fittingList[1]->ReDimFitting(0);
+        net.AddCirculationPump(circuit, 0);
+        net.circPump[0]->coefficients(3, 0) = 1.5;
+        net.circPump[0]->coefficients(0, 1) = -2;
+        net.circPump[0]->pumpPower = 7.4571;
+        net.AddNewPump();
+        net.monitor.requiredCircuitLength = 1234.5;
+        net.monitor.requiredCircuitNumber = 7;
+        net.CountIncludedCircuits();
+        PipingDesign d;
+        d.network = net;
+        d.flowRate[1] = 61.5;
+        d.currentFlowMode = 2;
+        d.currentUnitIndex = 1;
+        d.fluid.viscosity = 3.73849E-05;
+        d.fluid.fluidType = 4;
+        d.fluid.byWeightOn = false;
+        d.fluid.autoFluidEntryOn = false;
+        d.fluid.designTemp = 25.5;
+        d.presets.leadPipeDistance[2] = 0.5;
+        d.presets.returnType[0] = kDirectReturn;
+        d.presets.oneWayCircuitLength = 275.25;
+        d.sizeOptions.pipeSizeAvailable[3] = false;
+        d.sizeOptions.pipeTypeBySize[5] = 2;
+        d.sizeOptions.pipeTypeAssignmentSize = 5;
+        d.analytic.minReynoldsNumber = 2600.5;
+        d.analytic.peakLoad = 480;
+        d.analytic.balancingValveIterationLimit = 30;
+        return d;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+} // namespace
+
+TEST_F(PipingFilesTest, DesignReadsBackWholeWithTreeAndUnitKinds) {
+    const PipingDesign saved = richDesign();
+    savePipingDesign(saved, path);
+    ASSERT_TRUE(QFile::exists(dir.filePath("loop.xml")));
+    PipingDesign fresh;
+    fresh.network.nodeKeyCounter = 0;
+    const PipingDesign back = readPipingDesign(path, fresh);
+    const PipingNetwork& a = saved.network;
+    const PipingNetwork& b = back.network;
+    ASSERT_EQ(b.pipingUnitCount(), a.pipingUnitCount());
+    for (int i = 0; i < a.pipingUnitCount(); ++i)
+        expectSameUnit(*a.pipingUnits[static_cast<size_t>(i)], *b.pipingUnits[static_cast<size_t>(i)]);
+    // The coaxial circuit stays coaxial, so its volume follows the annulus rule again.
+    EXPECT_EQ(b.pipingUnits[1]->unitTypeSpecifier[1], 3);
+    // Tree shape, captions from the unit names, pump image, key counter past the keys.
+    EXPECT_EQ(b.tree.keys(), a.tree.keys());
+    for (const QString& key : a.tree.keys())
+        EXPECT_EQ(b.tree.parentKey(key), a.tree.parentKey(key));
+    EXPECT_EQ(b.tree.node("PKey - 0").text, "Header, \"main\"");
+    EXPECT_EQ(b.tree.node("CKey - 1").image, "Circuit with Pump");
+    EXPECT_EQ(b.tree.node("PRRKey - 2").image, "Reverse Return Pipe Pair");
+    EXPECT_EQ(b.nodeKeyCounter, 4);
+    ASSERT_EQ(b.circPumpCount(), 2);
+    for (int q = 0; q < 2; ++q)
+        EXPECT_TRUE(*b.circPump[static_cast<size_t>(q)] == *a.circPump[static_cast<size_t>(q)]);
+    EXPECT_EQ(b.monitor.requiredCircuitLength, 1234.5);
+    EXPECT_EQ(b.monitor.includedCircuitNumber, 2);
+    EXPECT_EQ(b.monitor.remainingCircuitNumber, 5);
+    EXPECT_EQ(back.flowRate, saved.flowRate);
+    EXPECT_EQ(back.currentFlowMode, 2);
+    EXPECT_EQ(back.currentUnitIndex, 1);
+    EXPECT_EQ(back.fluid.viscosity, 3.73849E-05);
+    EXPECT_EQ(back.fluid.fluidType, 4);
+    EXPECT_FALSE(back.fluid.byWeightOn);
+    EXPECT_FALSE(back.fluid.autoFluidEntryOn);
+    EXPECT_EQ(back.fluid.designTemp, 25.5);
+    EXPECT_EQ(back.presets.leadPipeDistance, saved.presets.leadPipeDistance);
+    EXPECT_EQ(back.presets.returnType, saved.presets.returnType);
+    EXPECT_EQ(back.presets.oneWayCircuitLength, 275.25);
+    EXPECT_EQ(back.sizeOptions.pipeSizeAvailable, saved.sizeOptions.pipeSizeAvailable);
+    EXPECT_EQ(back.sizeOptions.pipeTypeBySize, saved.sizeOptions.pipeTypeBySize);
+    EXPECT_EQ(back.sizeOptions.pipeTypeAssignmentSize, 5);
+    EXPECT_EQ(back.analytic.minReynoldsNumber, 2600.5);
+    EXPECT_EQ(back.analytic.peakLoad, 480);
+    EXPECT_EQ(back.analytic.balancingValveIterationLimit, 30);
+}
+
+TEST_F(PipingFilesTest, DataFileLayout) {
+    // An empty design: no units, "Layout Tab" on line 5, the runout block empty.
+    const QStringList empty = pipingDataFileLines(PipingDesign());
+    EXPECT_EQ(empty[0], "Corvane Piping Data File Version 10.0");
+    EXPECT_EQ(empty[2], "");
+    EXPECT_EQ(empty[3], "0");
+    EXPECT_EQ(empty[4], "Layout Tab");
+    // 4 + 9 layout + 1 + 3 flows + 11 fluid + 1 + 30 + 6 + 1 + 22 automation +
+    // 3 pumps + 1 design temperature + 1 + 22 + 10 later + 1 unit kinds.
+    EXPECT_EQ(empty.size(), 126);
+    const int automation = static_cast<int>(empty.indexOf("Automation Tab"));
+    EXPECT_EQ(empty[automation + 37], "22");
+    EXPECT_EQ(empty[automation + 38], "1");
+    // Fluid defaults in file form: 2 and 100 ft/s, viscosity in exponent form.
+    const int fluids = static_cast<int>(empty.indexOf("Fluids Tab"));
+    EXPECT_EQ(empty.mid(fluids + 4, 10),
+              QStringList({"2", "100", "1", "0", "32", "100", "62.4", "1", "3.73849E-05", "1"}));
+    EXPECT_EQ(empty[fluids + 14], "1");
+
+    // One pipe pair of a tree command takes 166 lines; reals below 1 lose their leading zero.
+    add(PipePairUnit);
+    net.pipingUnits[0]->localEquivalentResistanceCoefficient[0] = 0.5;
+    net.pipingUnits[0]->localEquivalentFlowRate[0] = -0.25;
+    PipingDesign d;
+    d.network = net;
+    const QStringList lines = pipingDataFileLines(d);
+    EXPECT_EQ(lines.indexOf("Layout Tab") - 4, 166);
+    EXPECT_EQ(lines[4], "0");
+    EXPECT_EQ(lines[5], "Unit PKey - 0");
+    EXPECT_EQ(lines[9], "PKey - 0");
+    EXPECT_EQ(lines[16], ".5");
+    EXPECT_EQ(lines[20], "-.25");
+    EXPECT_EQ(lines[56], "2") << "pipe count after the 40 per-mode values";
+    EXPECT_EQ(lines[57], "Supply");
+}
+
+TEST_F(PipingFilesTest, OlderVersionsGetFixedValues) {
+    add(PipePairUnit);
+    net.pipingUnits[0]->isModuleRunout = true;
+    PipingDesign d;
+    d.network = net;
+    d.fluid.designTemp = 20;
+    d.analytic.purgePumpMotorEfficiency = 50;
+    QStringList lines = pipingDataFileLines(d);
+    // Cut after the design temperature (V1): the layout of an 8.x file.
+    const int v1 = static_cast<int>(lines.indexOf("Circulation Pumps Tab")) + 3;
+    struct Case {
+        QString version;
+        bool withDesignTemp;
+        double designTemp;
+    };
+    for (const Case& c : {Case{"8.5", true, 20}, Case{"7.0", false, 32}, Case{"Version x", false, 32}}) {
+        QStringList old = lines.mid(0, v1 + (c.withDesignTemp ? 1 : 0));
+        old[0] = "Corvane Piping Data File Version " + c.version;
+        writeLines(path, old);
+        savePipingDesign(d, dir.filePath("tree.qfd")); // a tree file beside: reuse it
+        QFile::remove(dir.filePath("loop.xml"));
+        QFile::copy(dir.filePath("tree.xml"), dir.filePath("loop.xml"));
+        const PipingDesign back = readPipingDesign(path, PipingDesign());
+        SCOPED_TRACE(c.version.toStdString());
+        EXPECT_EQ(back.fluid.designTemp, c.designTemp);
+        EXPECT_FALSE(back.network.pipingUnits[0]->isModuleRunout);
+        EXPECT_EQ(back.sizeOptions.pipeTypeAssignmentSize, 4);
+        EXPECT_EQ(back.sizeOptions.pipeTypeBySize[7], 1);
+        EXPECT_EQ(back.sizeOptions.pipeTypeBySize[8], 22);
+        EXPECT_EQ(back.analytic.balancingValveIterationLimit, 10);
+        EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, 75);
+        EXPECT_EQ(back.analytic.peakLoad, 0);
+        EXPECT_EQ(back.analytic.maxReynoldsNumber, 4000);
+        EXPECT_EQ(back.network.pipingUnits[0]->unitTypeSpecifier[1], 0);
+    }
+}
+
+TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
+    PipingDesign d;
+    QStringList lines = pipingDataFileLines(d);
+    const int fluids = static_cast<int>(lines.indexOf("Fluids Tab"));
+    const int automation = static_cast<int>(lines.indexOf("Automation Tab"));
+    struct Case {
+        QString text;
+        bool byWeight, available;
+    };
+    for (const Case& c : {Case{"1", true, true}, Case{"0", false, false}, Case{"-1", false, true},
+                          Case{"2.5", false, true}, Case{"yes", false, false}}) {
+        lines[fluids + 14] = c.text;
+        lines[automation + 38] = c.text;
+        writeLines(path, lines);
+        const PipingDesign back = readPipingDesign(path, d);
+        EXPECT_EQ(back.fluid.byWeightOn, c.byWeight) << c.text.toStdString();
+        EXPECT_EQ(back.sizeOptions.pipeSizeAvailable[0], c.available) << c.text.toStdString();
+    }
+}
+
+// Whatever goes wrong, the design held before stays as it was.
+TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
+    const PipingDesign saved = richDesign();
+    savePipingDesign(saved, path);
+    const QStringList lines = readLines(path);
+    const QByteArray tree = readBytes(dir.filePath("loop.xml"));
+    const int pumps = static_cast<int>(lines.indexOf("Circulation Pumps Tab"));
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        int error;
+    };
+    const QString xml = dir.filePath("loop.xml");
+    const Case cases[] = {
+        {"cut short in the pump section", [&] { writeLines(path, lines.mid(0, pumps + 5)); },
+         ErrPastEndOfFile},
+        {"count too large",
+         [&] {
+             QStringList l = lines;
+             l[3] = "40000";
+             writeLines(path, l);
+         },
+         ErrOverflow},
+        {"negative count",
+         [&] {
+             QStringList l = lines;
+             l[3] = "-1";
+             writeLines(path, l);
+         },
+         ErrBadFileFormat},
+        {"one pipe",
+         [&] {
+             QStringList l = lines;
+             l[56] = "1";
+             writeLines(path, l);
+         },
+         ErrBadFileFormat},
+        {"missing tree file", [&] { QFile::remove(xml); }, ErrPathFileAccess},
+        {"tree not XML",
+         [&] {
+             QFile f(xml);
+             f.open(QIODevice::WriteOnly);
+             f.write("<NODES><NODE");
+         },
+         ErrPathFileAccess},
+        {"node without unit",
+         [&] {
+             QByteArray t = tree;
+             t.replace("</NODES>", "<NODE Caption=\"x\" Key=\"PKey - 9\" Tag=\"\" ParentKey=\"\"/></NODES>");
+             QFile f(xml);
+             f.open(QIODevice::WriteOnly);
+             f.write(t);
+         },
+         ErrBadFileFormat},
+        {"unit without node",
+         [&] {
+             QByteArray t = tree;
+             const int at = static_cast<int>(t.indexOf("<NODE Caption=\"Unit CKey - 3\""));
+             t.remove(at, t.indexOf("/>", at) + 2 - at);
+             QFile f(xml);
+             f.open(QIODevice::WriteOnly);
+             f.write(t);
+         },
+         ErrBadFileFormat},
+        {"parent named later",
+         [&] {
+             QByteArray t = tree;
+             t.replace("ParentKey=\"PRRKey - 2\"", "ParentKey=\"PRRKey - 7\"");
+             QFile f(xml);
+             f.open(QIODevice::WriteOnly);
+             f.write(t);
+         },
+         ErrBadFileFormat},
+        {"no file at all", [&] { QFile::remove(path); }, ErrFileNotFound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLines(path, lines);
+        {
+            QFile f(xml);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(tree);
+        }
+        c.spoil();
+        PipingDesign current;
+        add(PipePairUnit); // something to keep
+        current.network = net;
+        current.fluid.designTemp = 11;
+        const PipingDesign before = current;
+        try {
+            readPipingDesign(path, current);
+            ADD_FAILURE() << "read without error";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << e.messageText().toStdString();
+            if (c.error == ErrPathFileAccess) {
+                EXPECT_EQ(e.description(), "Could not load file" + QDir::toNativeSeparators(xml));
+            }
+        }
+        EXPECT_EQ(current.network.pipingUnits, before.network.pipingUnits);
+        EXPECT_EQ(current.network.tree.keys(), before.network.tree.keys());
+        EXPECT_EQ(current.fluid.designTemp, 11);
+    }
+}
+
+TEST_F(PipingFilesTest, DesignWithoutUnitsReadsNoTreeFile) {
+    savePipingDesign(PipingDesign(), path);
+    EXPECT_FALSE(QFile::exists(dir.filePath("loop.xml"))) << "an empty tree writes no tree file";
+    PipingDesign current;
+    add(PipePairUnit);
+    current.network = net;
+    const PipingDesign back = readPipingDesign(path, current);
+    EXPECT_EQ(back.network.pipingUnitCount(), 0);
+    EXPECT_TRUE(back.network.tree.isEmpty());
+}
+
+TEST_F(PipingFilesTest, TreeFileNestsNodesAndCarriesUnitNames) {
+    const QString a = add(PipePairUnit, QString(), "Top");
+    const QString b = add(PipePairUnit, a, "Middle");
+    const QString c = add(CircuitUnit, b, "Deep");
+    add(PipePairUnit, QString(), "Second");
+    net.tree.node(a).text = "Top 12.5 gpm"; // a caption with values behind the name
+    QXmlStreamReader xml(pipingTreeXml(net));
+    QStringList seen;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() != QLatin1String("NODE")) {
+                EXPECT_EQ(xml.name(), QLatin1String("NODES"));
+                EXPECT_TRUE(xml.attributes().isEmpty());
+                continue;
+            }
+            const auto at = xml.attributes();
+            ASSERT_EQ(at.size(), 4);
+            EXPECT_EQ(at[0].name(), QLatin1String("Caption"));
+            EXPECT_EQ(at[1].name(), QLatin1String("Key"));
+            EXPECT_EQ(at[2].name(), QLatin1String("Tag"));
+            EXPECT_EQ(at[3].name(), QLatin1String("ParentKey"));
+            EXPECT_TRUE(at[2].value().isEmpty());
+            seen << QStringLiteral("%1|%2|%3|%4")
+                        .arg(depth)
+                        .arg(at[0].value())
+                        .arg(at[1].value())
+                        .arg(at[3].value());
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(seen, QStringList({"2|Top|" + a + "|", "3|Middle|" + b + "|" + a, "4|Deep|" + c + "|" + b,
+                                 "2|Second|PKey - 3|"}));
+}
+
+TEST(PipingTreePath, ExtensionOfTheFileNameOnly) {
+    EXPECT_EQ(pipingTreeFilePath("/d/Piping/loop.qfd"), "/d/Piping/loop.xml");
+    EXPECT_EQ(pipingTreeFilePath("/d/jobs.2024/net.two.qfd"), "/d/jobs.2024/net.two.xml");
+    EXPECT_EQ(pipingTreeFilePath("/d/jobs.2024/plain"), "/d/jobs.2024/plain.xml");
+}
+
+TEST_F(NetworkTest, LoadedTreeRaisesTheKeyCounterOnly) {
+    for (int start : {0, 2, 10}) {
+        PipingNetwork n;
+        n.nodeKeyCounter = start;
+        const QByteArray xml = "<NODES><NODE Caption=\"a\" Key=\"PKey - 0\" Tag=\"\" ParentKey=\"\">"
+                               "<NODE Caption=\"b\" Key=\"CKey - 1\" Tag=\"\" ParentKey=\"PKey - 0\"/></NODE>"
+                               "<NODE Caption=\"c\" Key=\"PRRKey - 2\" Tag=\"\" ParentKey=\"\"/></NODES>";
+        loadPipingTree(xml, n, false);
+        EXPECT_EQ(n.nodeKeyCounter, std::max(start, 3)) << start;
+        EXPECT_EQ(n.tree.rootKeys(), QStringList({"PKey - 0", "PRRKey - 2"}));
+        EXPECT_EQ(n.tree.childKeys("PKey - 0"), QStringList{"CKey - 1"});
+        EXPECT_EQ(n.tree.node("PKey - 0").image, "Pipe Pair");
+        EXPECT_EQ(n.tree.node("CKey - 1").image, "Circuit");
+        EXPECT_EQ(n.tree.node("PRRKey - 2").image, "Reverse Return Pipe Pair");
+    }
+}
+
+TEST_F(PipingFilesTest, FailedSaveLeavesBothFilesAsTheyWere) {
+    const PipingDesign first = richDesign();
+    savePipingDesign(first, path);
+    const QByteArray dataBefore = readBytes(path);
+    const QByteArray treeBefore = readBytes(dir.filePath("loop.xml"));
+    // The data file cannot be written: its name is taken by a folder.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("blocked.qfd"));
+    QFile::copy(dir.filePath("loop.xml"), dir.filePath("blocked.xml"));
+    PipingDesign second;
+    add(PipePairUnit);
+    second.network = net;
+    EXPECT_THROW(savePipingDesign(second, dir.filePath("blocked.qfd")), VbError);
+    EXPECT_EQ(readBytes(dir.filePath("blocked.xml")), treeBefore) << "the tree file is put back";
+    // A second design saved over the first replaces both files.
+    savePipingDesign(second, path);
+    EXPECT_NE(readBytes(path), dataBefore);
+    EXPECT_NE(readBytes(dir.filePath("loop.xml")), treeBefore);
+}
+
+TEST(PipingFileStateTest, RemembersTheFolderRelativeToTheDocuments) {
+    struct Case {
+        QString path, folder;
+    };
+    const Case cases[] = {
+        {"/docs/Corvane/Piping/design.qfd", "Piping"},
+        {"/docs/Corvane/design.qfd", ""},
+        {"/docs/Corvane/Piping/Jobs/design.qfd", "Piping/Jobs"},
+        {"/elsewhere/design.qfd", "Piping"},
+        {"/docs/CorvaneOld/design.qfd", "Piping"},
+    };
+    for (const Case& c : cases) {
+        PipingFileState s;
+        EXPECT_EQ(s.saveFolder("/docs/Corvane"), "/docs/Corvane/Piping");
+        EXPECT_EQ(s.saveFileName("", "Untitled"), "Untitled.qfd");
+        EXPECT_EQ(s.saveFileName("Builder 1", "Untitled"), "Builder 1");
+        EXPECT_EQ(s.openFileName(), "");
+        s.remember(c.path, "/docs/Corvane");
+        EXPECT_TRUE(s.currentPipingFileCheck);
+        EXPECT_EQ(s.workingPipingFileName, "design.qfd");
+        EXPECT_EQ(s.workingPipingDirectoryName, c.folder) << c.path.toStdString();
+        EXPECT_EQ(s.saveFileName("Builder 1", "Untitled"), "design.qfd");
+        EXPECT_EQ(s.openFolder("/docs/Corvane"), QDir::cleanPath("/docs/Corvane/" + c.folder));
+    }
+}
+
+// The settings file.
+TEST_F(PipingFilesTest, SettingsFileLayoutAndRoundTrip) {
+    PipingDesign d;
+    PipingWindowSettings w;
+    d.currentFlowMode = 1;
+    d.fluid.viscosity = 3.73849E-05;
+    d.fluid.freezingTemp = 20.5;
+    d.fluid.autoFluidEntryOn = false;
+    d.fluid.byWeightOn = false;
+    d.fluid.designTemp = 30.25;
+    d.presets.sectionOutletSeparation[1] = 7.5;
+    d.sizeOptions.pipeSizeAvailable[21] = false;
+    d.sizeOptions.pipeTypeBySize[0] = 2;
+    d.analytic.maxPurgeFlowRate = 170.5;
+    d.analytic.peakLoad = 360;
+    w.treeViewPanesSideBySide = false;
+    w.circuitMonitorShown = true;
+    w.marks.displayReturn = true;
+    w.marks.displayCircuit = true;
+    const QString ini = dir.filePath("cvnfd.ini");
+    QLocale::setDefault(QLocale(QLocale::German));
+    savePipingSettings(ini, d, w);
+    QLocale::setDefault(QLocale::c());
+    const QStringList lines = readLines(ini);
+    ASSERT_EQ(lines.size(), 117);
+    EXPECT_EQ(lines[0], "Corvane Initialization File Version 10.0");
+    EXPECT_TRUE(lines[1].startsWith("Fluid Dynamics Module "));
+    EXPECT_EQ(lines[2], " ");
+    EXPECT_EQ(lines[5], "Layout Tab");
+    EXPECT_EQ(lines[7], "Menu Items");
+    EXPECT_EQ(lines[12], "Fluids Tab");
+    EXPECT_EQ(lines[24], "Automation Tab");
+    EXPECT_EQ(lines[17], "20.5") << "a point whatever the locale";
+    EXPECT_EQ(lines[21], "3.73849E-05");
+    EXPECT_EQ(lines.mid(8, 4), QStringList({"0", "1", "0", "1"}));
+    PipingDesign back;
+    PipingWindowSettings bw;
+    readPipingSettings(ini, back, bw);
+    EXPECT_EQ(back.currentFlowMode, 1);
+    EXPECT_EQ(back.fluid.viscosity, 3.73849E-05);
+    EXPECT_EQ(back.fluid.freezingTemp, 20.5);
+    EXPECT_FALSE(back.fluid.autoFluidEntryOn);
+    EXPECT_FALSE(back.fluid.byWeightOn);
+    EXPECT_EQ(back.fluid.designTemp, 30.25);
+    EXPECT_EQ(back.presets.sectionOutletSeparation[1], 7.5);
+    EXPECT_EQ(back.sizeOptions.pipeSizeAvailable, d.sizeOptions.pipeSizeAvailable);
+    EXPECT_EQ(back.sizeOptions.pipeTypeBySize[0], 2);
+    EXPECT_EQ(back.analytic.maxPurgeFlowRate, 170.5);
+    EXPECT_EQ(back.analytic.peakLoad, 360);
+    EXPECT_FALSE(bw.treeViewPanesSideBySide);
+    EXPECT_TRUE(bw.circuitMonitorShown);
+    EXPECT_FALSE(bw.marks.displaySupply);
+    EXPECT_TRUE(bw.marks.displayReturn);
+    EXPECT_TRUE(bw.marks.displayCircuit);
+}
+
+TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
+    PipingDesign d;
+    d.fluid.designTemp = 40;
+    d.analytic.purgePumpMotorEfficiency = 55;
+    d.sizeOptions.pipeTypeBySize[3] = 7;
+    const QStringList lines = pipingSettingsLines(d, PipingWindowSettings());
+    const QString ini = dir.filePath("cvnfd.ini");
+    struct Case {
+        QString version;
+        double designTemp; // read from version 8 on, else the default 32 stays
+        bool older;
+    };
+    for (const Case& c :
+         {Case{"10.0", 40, false}, Case{"8.5", 40, true}, Case{"7.3", 32, true}, Case{"10.25", 32, true}}) {
+        QStringList l = lines;
+        l[0] = "Corvane Initialization File Version " + c.version;
+        writeLines(ini, l);
+        PipingDesign back;
+        PipingWindowSettings w;
+        readPipingSettings(ini, back, w);
+        SCOPED_TRACE(c.version.toStdString());
+        EXPECT_EQ(back.fluid.designTemp, c.designTemp);
+        EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, c.older ? 60 : 55);
+        EXPECT_EQ(back.analytic.peakLoad, c.older ? 250 : 0);
+        EXPECT_EQ(back.analytic.balancingValveIterationLimit, c.older ? 10 : 20);
+        EXPECT_EQ(back.sizeOptions.pipeTypeAssignmentSize, c.older ? 4 : 0);
+        EXPECT_EQ(back.sizeOptions.pipeTypeBySize[3], c.older ? 1 : 7);
+        EXPECT_EQ(back.sizeOptions.pipeTypeBySize[9], 22);
+    }
+    // Cut after the last pipe size flag (line 83): error 62, the lines before taken.
+    QStringList cut = lines.mid(0, 83);
+    cut[3] = "-1"; // not 1: False
+    writeLines(ini, cut);
+    PipingDesign back;
+    PipingWindowSettings w;
+    try {
+        readPipingSettings(ini, back, w);
+        ADD_FAILURE() << "read without error";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), ErrPastEndOfFile);
+    }
+    EXPECT_FALSE(w.treeViewPanesSideBySide);
+    EXPECT_EQ(back.fluid.designTemp, 32);
+    EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, 60);
+}

@@ -1,0 +1,165 @@
+// The fluid information panel of the piping window, driven through its
+// controls.
+#include "piping/ui/PipingFluidPanel.h"
+
+#include "piping/core/FluidInformation.h"
+
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "engineering/core/FluidsList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::piping;
+
+namespace {
+
+class FluidPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef PIPING_TEST_TEXTS
+        static const bool loaded = loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS));
+        ASSERT_TRUE(loaded);
+#endif
+        modFluidsList::InitializeAntifreezePercentList();
+        modFluidsList::InitializeViscosityList();
+        modFluidsList::InitializeDensityList();
+        modFluidsList::InitializeSpecificHeatList();
+        clearMsgBoxLog();
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return 1; });
+        panel = std::make_unique<PipingFluidPanel>(design, options);
+    }
+    template <typename W> W* child(const char* name) {
+        W* w = panel->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    PipingDesign design;
+    HydraulicOptions options;
+    std::unique_ptr<PipingFluidPanel> panel;
+};
+
+} // namespace
+
+TEST_F(FluidPanelTest, ShowsValuesInEitherUnitSystem) {
+    EXPECT_EQ(child<QLineEdit>("FLFlowRateText_0")->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(child<QLabel>("FLFlowRateLabel_0")->text(), QStringLiteral("Peak Load Flow Rate (gpm):"));
+    panel->setMetric(true);
+    // 30 gpm x 3.785412 / 60 = 1.893 L/s; 3.73849e-05 lbf s/ft2 x 47880.259 = 1.790 cP.
+    EXPECT_EQ(child<QLineEdit>("FLFlowRateText_0")->text(), QStringLiteral("1.89"));
+    EXPECT_EQ(child<QLabel>("FLFlowRateLabel_0")->text(), QStringLiteral("Peak Load Flow Rate (L/s):"));
+    EXPECT_EQ(child<QLineEdit>("FLViscosityText")->text(), QStringLiteral("1.790"));
+    EXPECT_EQ(child<QLineEdit>("FLPurgingVelocityText_0")->text(), QStringLiteral("0.61"));
+    EXPECT_EQ(child<QComboBox>("FLFreezePointCombo")->itemText(2), QStringLiteral("-3.89"));
+    EXPECT_EQ(design.flowRate[0], 30.0) << "a value shown is never read back";
+}
+
+TEST_F(FluidPanelTest, FlowAndVelocityBoxes) {
+    QSignalSpy stale(panel.get(), &PipingFluidPanel::staleMarked);
+    QLineEdit* flow = child<QLineEdit>("FLFlowRateText_1");
+    flow->setText(QStringLiteral("45.678"));
+    EXPECT_DOUBLE_EQ(design.flowRate[1], 45.68) << "read to two decimals";
+    EXPECT_GE(stale.count(), 1);
+    flow->setText(QString());
+    EXPECT_EQ(design.flowRate[1], 0.0);
+    panel->flowBox(1)->leave();
+    EXPECT_EQ(design.flowRate[1], 3.0);
+    EXPECT_EQ(flow->text(), QStringLiteral("3.00"));
+    // Metric entry: 1.89 L/s x 60 / 3.785412 = 29.957 gpm.
+    panel->setMetric(true);
+    flow->setText(QStringLiteral("1.89"));
+    EXPECT_NEAR(design.flowRate[1], 29.957, 1e-3);
+
+    // A minimum above the maximum: the maximum becomes ten times the minimum.
+    panel->setMetric(false);
+    clearMsgBoxLog();
+    child<QLineEdit>("FLPurgingVelocityText_1")->setText(QStringLiteral("1"));
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text, QStringLiteral("Adjust Maximum first."));
+    EXPECT_EQ(design.fluid.purgingTargetVelocity[1], 20.0);
+    EXPECT_EQ(child<QLineEdit>("FLPurgingVelocityText_1")->text(), QStringLiteral("20.00"));
+}
+
+TEST_F(FluidPanelTest, AntifreezeFromTheTables) {
+    QSignalSpy stale(panel.get(), &PipingFluidPanel::staleMarked);
+    QComboBox* fluid = child<QComboBox>("FLFluidTypeCombo");
+    fluid->setCurrentIndex(1); // Methanol
+    panel->FLFluidTypeCombo_Click();
+    EXPECT_EQ(design.fluid.fluidType, MethanolFluid);
+    EXPECT_EQ(design.fluid.freezingTemp, 5.0);
+    EXPECT_EQ(child<QComboBox>("FLFreezePointCombo")->currentIndex(), 6);
+    const double percent = modFluidsList::GetAntifreezePercent(MethanolFluid, 0);
+    EXPECT_EQ(child<QLabel>("FLFreezingPointLabel_2")->text(),
+              Format(percent, u"##0.0") + QStringLiteral("% by Weight"));
+    EXPECT_NEAR(design.fluid.percentAntifreeze, percent, 0.05);
+    EXPECT_GE(stale.count(), 1);
+    // Properties at design temperature 32 F (entry 2), level 0.
+    EXPECT_EQ(child<QComboBox>("PIDesignTemperatureCombo")->currentIndex(), 2);
+    const double v = modFluidsList::GetFluidViscosity(MethanolFluid, 0, 2);
+    if (v != -99.0) {
+        EXPECT_DOUBLE_EQ(design.fluid.viscosity, v);
+        EXPECT_DOUBLE_EQ(design.fluid.fluidDensity, modFluidsList::GetFluidDensity(MethanolFluid, 0, 2));
+        EXPECT_TRUE(options.fluidDataAvailable);
+    }
+}
+
+// Water colder than 32 F has no data: the panel says so and the
+// calculation refuses outside the purge mode.
+TEST_F(FluidPanelTest, NoDataRefusesTheCalculation) {
+    QComboBox* design30 = child<QComboBox>("PIDesignTemperatureCombo");
+    design30->setCurrentIndex(3); // 30 F
+    panel->PIDesignTemperatureCombo_Click();
+    EXPECT_FALSE(options.fluidDataAvailable);
+    EXPECT_FALSE(child<QFrame>("FLFrameNDA")->isHidden());
+    EXPECT_EQ(child<QLabel>("lblNDAvail")->text(), QStringLiteral("No Data Available"));
+    design.network.pipingUnits.clear();
+    PipingCalculation calc(design, options);
+    QStringList seen;
+    calc.showMessage = [&](const QString& t, MessageIcon) { seen << t; };
+    EXPECT_EQ(calc.Calculate(), CalculationOutcome::Refused);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Check fluid selection.\r\n\r\nCalculation aborted.")});
+    design30->setCurrentIndex(0); // 50 F
+    panel->PIDesignTemperatureCombo_Click();
+    EXPECT_TRUE(options.fluidDataAvailable);
+    EXPECT_DOUBLE_EQ(design.fluid.viscosity, 2.7369047552e-05);
+    EXPECT_TRUE(child<QFrame>("FLFrameNDA")->isHidden());
+}
+
+TEST_F(FluidPanelTest, PurgeOptions) {
+    QCheckBox* flow = child<QCheckBox>("chkAutoFlow");
+    QCheckBox* size = child<QCheckBox>("chkAutoSize");
+    EXPECT_FALSE(size->isEnabled());
+    flow->setChecked(true);
+    EXPECT_TRUE(options.autoFlow);
+    EXPECT_FALSE(child<QLineEdit>("FLFlowRateText_2")->isEnabled()) << "the calculation finds the purge flow";
+    EXPECT_TRUE(size->isEnabled());
+    size->setChecked(true);
+    EXPECT_TRUE(options.autoSize);
+    EXPECT_TRUE(child<QLineEdit>("FLPurgingVelocityText_1")->isEnabled());
+    flow->setChecked(false);
+    EXPECT_FALSE(options.autoFlow);
+    EXPECT_FALSE(options.autoSize);
+    EXPECT_FALSE(size->isChecked());
+    EXPECT_FALSE(size->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>("FLPurgingVelocityText_1")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>("FLFlowRateText_2")->isEnabled());
+}
+
+TEST_F(FluidPanelTest, FluidTablesPageFollowsTheUnits) {
+    QSignalSpy asked(panel.get(), &PipingFluidPanel::fluidTablesRequested);
+    panel->FLTablesButton_Click();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_TRUE(asked[0][0].toString().endsWith(QStringLiteral("HelpFiles/FluidTables.html")));
+    panel->setMetric(true);
+    EXPECT_TRUE(panel->fluidTablesPage().endsWith(QStringLiteral("HelpFiles/FluidTablesMetric.html")));
+}

@@ -1,0 +1,560 @@
+#include "piping/ui/CirculationPumpPanel.h"
+
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace cvn::piping {
+
+namespace {
+
+QString text(int id) {
+    return ResourceTextOr(id, QString());
+}
+
+template <typename W> W* named(W* w, const char* name, int index = -1) {
+    w->setObjectName(index < 0 ? QString::fromLatin1(name)
+                               : QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index));
+    return w;
+}
+
+constexpr double kFlowMetric = units::LitrePerGallon / 60.0; // L/s per gpm
+constexpr double kMaxPumpPower = 10000.0;                    // kW
+
+// A typed number in the user's locale; none for text that is not a number.
+std::optional<double> readNumber(const QString& t) {
+    bool ok = false;
+    const double v = QLocale().toDouble(t.trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+// Runs a function when a widget loses the focus.
+class FocusOutHook : public QObject {
+public:
+    FocusOutHook(QWidget* w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut && m_fn) m_fn();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
+
+} // namespace
+
+CirculationPumpPanel::CirculationPumpPanel(PipingDesign& design, QWidget* parent)
+    : QWidget(parent), m_design(design) {
+    setObjectName(QStringLiteral("CirculationPumpPanel"));
+    buildControls();
+    updatingControls = true;
+    SetCirculationPumpPaneVariables();
+    SetCirculationPumpPaneSwitchVariables();
+    updatingControls = false;
+    const bool any = m_design.network.circPumpCount() > 0;
+    Frame5->setVisible(any);
+    enableListCommands(any);
+    for (const CirculationPumpPtr& p : m_design.network.circPump)
+        totalCircPumpPower += p->inputPower;
+    SetCirculationPumpPaneVariables();
+}
+
+CirculationPumpPanel::~CirculationPumpPanel() = default;
+
+void CirculationPumpPanel::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    lblPipingTitle[1] = named(new QLabel(this), "lblPipingTitle", 1);
+    outer->addWidget(lblPipingTitle[1]);
+    auto* commands = new QHBoxLayout;
+    PICircPumpNewCommand = named(new QPushButton(QStringLiteral("New"), this), "PICircPumpNewCommand");
+    PICircPumpCopyCommand = named(new QPushButton(QStringLiteral("Copy"), this), "PICircPumpCopyCommand");
+    PICircPumpRemoveCommand =
+        named(new QPushButton(QStringLiteral("Remove"), this), "PICircPumpRemoveCommand");
+    PICircPumpRenumberCommand =
+        named(new QPushButton(QStringLiteral("Sort"), this), "PICircPumpRenumberCommand");
+    PICircPumpClearCommand = named(new QPushButton(QStringLiteral("Clear"), this), "PICircPumpClearCommand");
+    PICircPumpSummaryCommand =
+        named(new QPushButton(QStringLiteral("Summary"), this), "PICircPumpSummaryCommand");
+    for (QPushButton* b : {PICircPumpNewCommand, PICircPumpCopyCommand, PICircPumpRemoveCommand,
+                           PICircPumpRenumberCommand, PICircPumpClearCommand, PICircPumpSummaryCommand})
+        commands->addWidget(b);
+    outer->addLayout(commands);
+
+    auto* body = new QHBoxLayout;
+    CircPumpList = named(new QListWidget(this), "CircPumpList");
+    body->addWidget(CircPumpList);
+    Frame5 = named(new QFrame(this), "Frame5");
+    auto* grid = new QGridLayout(Frame5);
+    lblPipingTitle[9] = named(new QLabel(Frame5), "lblPipingTitle", 9);
+    grid->addWidget(lblPipingTitle[9], 0, 0, 1, 2);
+    for (int i = 0; i < 6; ++i)
+        PICirculationPumpLabel[static_cast<size_t>(i)] = named(new QLabel(this), "PICirculationPumpLabel", i);
+    PICirculationPumpNameText = named(new QLineEdit(Frame5), "PICirculationPumpNameText");
+    txtLinkedElement = named(new QLineEdit(Frame5), "txtLinkedElement");
+    txtLinkedElement->setReadOnly(true);
+    for (int i = 0; i < 2; ++i) {
+        EKWPumpPowerText[static_cast<size_t>(i)] = named(new QLineEdit(Frame5), "EKWPumpPowerText", i);
+        EKWPumpPowerLabel[static_cast<size_t>(i)] = named(new QLabel(Frame5), "EKWPumpPowerLabel", i);
+        EKWPumpEfficiencyLabel[static_cast<size_t>(i)] =
+            named(new QLabel(Frame5), "EKWPumpEfficiencyLabel", i);
+    }
+    EKWPumpPowerText[0]->setReadOnly(true);
+    EKWPumpEfficiencyText = named(new QLineEdit(Frame5), "EKWPumpEfficiencyText", 0);
+    EKWPumpEfficiencyLabel[1]->setText(QStringLiteral("%"));
+    lblCircPumpPressureDrop = named(new QLabel(Frame5), "lblCircPumpPressureDrop");
+    txtCircPumpPressureDrop = named(new QLineEdit(Frame5), "txtCircPumpPressureDrop");
+    lblCircPumpFlowRate = named(new QLabel(Frame5), "lblCircPumpFlowRate");
+    txtCircPumpFlowRate = named(new QLineEdit(Frame5), "txtCircPumpFlowRate");
+    int row = 1;
+    auto addRow = [&](QWidget* label, QWidget* box, QWidget* extra = nullptr) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+        if (extra) grid->addWidget(extra, row, 2);
+        ++row;
+    };
+    addRow(PICirculationPumpLabel[4], PICirculationPumpNameText);
+    addRow(PICirculationPumpLabel[5], txtLinkedElement);
+    addRow(EKWPumpPowerLabel[1], EKWPumpPowerText[1]);
+    addRow(EKWPumpEfficiencyLabel[0], EKWPumpEfficiencyText, EKWPumpEfficiencyLabel[1]);
+    addRow(EKWPumpPowerLabel[0], EKWPumpPowerText[0]);
+    addRow(lblCircPumpPressureDrop, txtCircPumpPressureDrop);
+    addRow(lblCircPumpFlowRate, txtCircPumpFlowRate);
+    body->addWidget(Frame5);
+    PINoCirculationPumpsEnteredLabel = named(new QLabel(this), "PINoCirculationPumpsEnteredLabel");
+    body->addWidget(PINoCirculationPumpsEnteredLabel);
+    lsvCircPumps = named(new QTreeWidget(this), "lsvCircPumps");
+    lsvCircPumps->setRootIsDecorated(false);
+    lsvCircPumps->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lsvCircPumps->hide();
+    body->addWidget(lsvCircPumps);
+    outer->addLayout(body);
+    cmdCircPumpSummaryExport =
+        named(new QPushButton(QStringLiteral("Export"), this), "cmdCircPumpSummaryExport");
+    cmdCircPumpSummaryExport->hide();
+    outer->addWidget(cmdCircPumpSummaryExport);
+
+    frmCircPumpPower = named(new QFrame(this), "frmCircPumpPower");
+    auto* totals = new QGridLayout(frmCircPumpPower);
+    for (int i = 0; i < 4; ++i)
+        totals->addWidget(PICirculationPumpLabel[static_cast<size_t>(i)], i / 2, i % 2);
+    outer->addWidget(frmCircPumpPower);
+    outer->addStretch();
+    Frame5->hide();
+
+    connect(PICircPumpNewCommand, &QPushButton::clicked, this, [this] { PICircPumpNewCommand_Click(); });
+    connect(PICircPumpCopyCommand, &QPushButton::clicked, this, [this] { PICircPumpCopyCommand_Click(); });
+    connect(PICircPumpRemoveCommand, &QPushButton::clicked, this,
+            [this] { PICircPumpRemoveCommand_Click(); });
+    connect(PICircPumpRenumberCommand, &QPushButton::clicked, this,
+            [this] { PICircPumpRenumberCommand_Click(); });
+    connect(PICircPumpClearCommand, &QPushButton::clicked, this, [this] { PICircPumpClearCommand_Click(); });
+    connect(PICircPumpSummaryCommand, &QPushButton::clicked, this,
+            [this] { PICircPumpSummaryCommand_Click(); });
+    connect(CircPumpList, &QListWidget::currentRowChanged, this, [this] { CircPumpList_Click(); });
+    connect(PICirculationPumpNameText, &QLineEdit::textChanged, this, [this] { pumpNameChanged(); });
+    connect(EKWPumpPowerText[1], &QLineEdit::textChanged, this, [this] { pumpPowerChanged(); });
+    connect(EKWPumpEfficiencyText, &QLineEdit::textChanged, this, [this] { efficiencyChanged(); });
+    connect(txtCircPumpPressureDrop, &QLineEdit::textChanged, this, [this] { pressureDropChanged(); });
+    connect(txtCircPumpFlowRate, &QLineEdit::textChanged, this, [this] { flowRateChanged(); });
+    new FocusOutHook(PICirculationPumpNameText, [this] { pumpNameLeft(); });
+    new FocusOutHook(EKWPumpPowerText[1], [this] { pumpPowerLeft(); });
+    new FocusOutHook(EKWPumpEfficiencyText, [this] { efficiencyLeft(); });
+    new FocusOutHook(txtCircPumpPressureDrop, [this] { pressureDropLeft(); });
+    new FocusOutHook(txtCircPumpFlowRate, [this] { flowRateLeft(); });
+    connect(lsvCircPumps->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_summarySortColumn = column;
+        m_summarySortOrder =
+            m_summarySortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        lsvCircPumps->sortItems(m_summarySortColumn, m_summarySortOrder);
+    });
+}
+
+void CirculationPumpPanel::setMetric(bool metric) {
+    m_metric = metric;
+    updatingControls = true;
+    SetCirculationPumpPaneSwitchVariables();
+    updatingControls = false;
+}
+
+int CirculationPumpPanel::selectedCircPumpIndex() const {
+    return CircPumpList->currentRow();
+}
+
+CirculationPumpInfo* CirculationPumpPanel::selectedPump() const {
+    const int i = selectedCircPumpIndex();
+    if (i < 0 || i >= m_design.network.circPumpCount()) return nullptr;
+    return m_design.network.circPump[static_cast<size_t>(i)].get();
+}
+
+// Writes a box as code: while updatingControls is clear the box's own
+// handling stores what it shows.
+void CirculationPumpPanel::setBoxText(QLineEdit* box, const QString& t) {
+    if (box->text() != t) box->setText(t);
+}
+
+void CirculationPumpPanel::selectQuietly(int index) {
+    const bool saved = updatingControls;
+    updatingControls = true;
+    CircPumpList->setCurrentRow(index);
+    updatingControls = saved;
+}
+
+void CirculationPumpPanel::enableListCommands(bool enabled) {
+    for (QPushButton* b : {PICircPumpCopyCommand, PICircPumpRemoveCommand, PICircPumpRenumberCommand,
+                           PICircPumpSummaryCommand, PICircPumpClearCommand})
+        b->setEnabled(enabled);
+}
+
+double CirculationPumpPanel::pressureFactor() const {
+    return m_metric ? units::KpaPerFtHead : 1.0;
+}
+
+// ---------------------------------------------------------------------------
+// Refresh
+
+void CirculationPumpPanel::SetCirculationPumpPaneVariables() {
+    PINoCirculationPumpsEnteredLabel->setText(text(12119));
+    lblPipingTitle[1]->setText(QStringLiteral(" ") + text(12200));
+    lblPipingTitle[9]->setText(QStringLiteral(" ") + text(12202));
+    PICirculationPumpLabel[0]->setText(text(12201) + QStringLiteral(" (") + text(2605) +
+                                       QStringLiteral("):"));
+    PICirculationPumpLabel[2]->setText(text(12211) + QStringLiteral(":"));
+    PICirculationPumpLabel[4]->setText(text(2836) + QStringLiteral(":"));
+    PICirculationPumpLabel[5]->setText(text(12021) + QStringLiteral(":"));
+    EKWPumpPowerLabel[0]->setText(text(12209) + QStringLiteral(" (") + text(2605) + QStringLiteral("):"));
+    EKWPumpEfficiencyLabel[0]->setText(text(12210) + QStringLiteral(":"));
+    PICircPumpNewCommand->setToolTip(text(12203));
+    PICircPumpCopyCommand->setToolTip(text(12204));
+    PICircPumpRemoveCommand->setToolTip(text(12205));
+    PICircPumpRenumberCommand->setToolTip(text(12020));
+    PICircPumpClearCommand->setToolTip(text(12207));
+    PICircPumpSummaryCommand->setToolTip(text(12208));
+
+    const int remembered = CircPumpList->currentRow();
+    {
+        const bool saved = updatingControls;
+        updatingControls = true;
+        CircPumpList->clear();
+        for (const CirculationPumpPtr& p : m_design.network.circPump)
+            CircPumpList->addItem(p->name);
+        if (CircPumpList->count() > 0)
+            CircPumpList->setCurrentRow(remembered >= 0 && remembered < CircPumpList->count() ? remembered
+                                                                                              : 0);
+        updatingControls = saved;
+    }
+    PICirculationPumpLabel[1]->setText(Format(totalCircPumpPower, u"###0.0"));
+    PICirculationPumpLabel[3]->setText(Format(CircPumpList->count(), u"#0"));
+    PINoCirculationPumpsEnteredLabel->setVisible(CircPumpList->count() == 0);
+    const CirculationPumpInfo* pump = selectedPump();
+    if (!pump) return;
+    Frame5->show();
+    setBoxText(PICirculationPumpNameText, pump->name);
+    txtLinkedElement->setText(pump->associatedName);
+    EKWPumpPowerText[0]->setText(Format(pump->inputPower, u"###0.0"));
+    setBoxText(EKWPumpEfficiencyText, Format(pump->pumpMotorEfficiency, u"#0"));
+}
+
+void CirculationPumpPanel::SetCirculationPumpPaneSwitchVariables() {
+    EKWPumpPowerLabel[1]->setText(text(2603) + QStringLiteral(" (") + text(m_metric ? 2605 : 2606) +
+                                  QStringLiteral("):"));
+    lblCircPumpPressureDrop->setText(text(12212) + QStringLiteral(" (") + text(m_metric ? 11542 : 3411) +
+                                     QStringLiteral("):"));
+    lblCircPumpFlowRate->setText(text(12213) + QStringLiteral(" (") + text(m_metric ? 2873 : 3215) +
+                                 QStringLiteral("):"));
+    if (const CirculationPumpInfo* pump = selectedPump()) {
+        const CirculationPumpInfo shown = *pump;
+        setBoxText(EKWPumpPowerText[1],
+                   Format(m_metric ? shown.pumpPower : shown.pumpPower / units::KwPerHp, u"###0.0"));
+        setBoxText(txtCircPumpPressureDrop,
+                   Format(shown.pressureDrop * pressureFactor(), m_metric ? u"###0.00" : u"###0.0"));
+        setBoxText(txtCircPumpFlowRate, m_metric ? Format(shown.flowRate * kFlowMetric, u"###0.00")
+                                                 : Format(shown.flowRate, u"###0.0"));
+    }
+    if (lsvCircPumps->isVisible()) SetupCircPumpSummaryListView();
+}
+
+void CirculationPumpPanel::UpdateCirculationPumpPower() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (updatingControls || !pump) return;
+    pump->inputPower = PipingNetwork::InputPower(pump->pumpPower, pump->pumpMotorEfficiency);
+    EKWPumpPowerText[0]->setText(Format(pump->inputPower, u"###0.0"));
+    totalCircPumpPower = 0;
+    for (const CirculationPumpPtr& p : m_design.network.circPump)
+        totalCircPumpPower += p->inputPower;
+    SetCirculationPumpPaneVariables();
+    emit staleMarked();
+}
+
+// ---------------------------------------------------------------------------
+// Boxes
+
+void CirculationPumpPanel::pumpNameChanged() {
+    const int s = selectedCircPumpIndex();
+    if (s < 0 || s >= m_design.network.circPumpCount()) return;
+    const QString name = PICirculationPumpNameText->text();
+    for (int i = 0; i < CircPumpList->count(); ++i)
+        if (CircPumpList->item(i)->text() == name) return; // a name already borne is refused
+    m_design.network.RenamePump(s, name);
+    CircPumpList->item(s)->setText(name);
+    emit pumpsChanged();
+}
+
+void CirculationPumpPanel::pumpNameLeft() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (!pump) return;
+    if (pump->name != PICirculationPumpNameText->text()) {
+        const bool saved = updatingControls;
+        updatingControls = true;
+        PICirculationPumpNameText->setText(pump->name);
+        updatingControls = saved;
+    }
+    if (!pump->associationKey.isEmpty()) emit elementChanged(pump->associationKey);
+}
+
+void CirculationPumpPanel::pumpPowerChanged() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (updatingControls || !pump) return;
+    const auto v = readNumber(EKWPumpPowerText[1]->text());
+    if (!v) {
+        pump->pumpPower = 0;
+        return;
+    }
+    const double kw = m_metric ? *v : *v * units::KwPerHp;
+    if (kw < 0 || kw > kMaxPumpPower) {
+        pump->pumpPower = 0;
+        EKWPumpPowerText[1]->setText(QStringLiteral("0.0"));
+        return;
+    }
+    pump->pumpPower = kw;
+    emit staleMarked();
+    UpdateCirculationPumpPower();
+}
+
+void CirculationPumpPanel::pumpPowerLeft() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (updatingControls || !pump || pump->pumpPower != 0) return;
+    EKWPumpPowerText[1]->setText(QStringLiteral("0.0"));
+    UpdateCirculationPumpPower();
+}
+
+void CirculationPumpPanel::efficiencyChanged() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (updatingControls || !pump) return;
+    const auto v = readNumber(EKWPumpEfficiencyText->text());
+    if (!v) {
+        pump->pumpMotorEfficiency = 0;
+        return;
+    }
+    if (*v < 0 || *v > 100) {
+        pump->pumpMotorEfficiency = 100;
+        EKWPumpEfficiencyText->setText(QStringLiteral("100"));
+        return;
+    }
+    pump->pumpMotorEfficiency = *v;
+    if (*v != 0) UpdateCirculationPumpPower();
+    emit staleMarked();
+}
+
+void CirculationPumpPanel::efficiencyLeft() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (updatingControls || !pump) return;
+    if (pump->pumpMotorEfficiency == 0) {
+        pump->pumpMotorEfficiency = 100;
+        EKWPumpEfficiencyText->setText(QStringLiteral("100"));
+    }
+    UpdateCirculationPumpPower();
+}
+
+void CirculationPumpPanel::pressureDropChanged() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (updatingControls || !pump) return;
+    const auto v = readNumber(txtCircPumpPressureDrop->text());
+    if (!v) {
+        pump->pressureDrop = 0;
+        return;
+    }
+    pump->pressureDrop = *v / pressureFactor();
+    if (pump->pressureDrop < 0) {
+        pump->pressureDrop = 0;
+        txtCircPumpPressureDrop->setText(m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
+    }
+}
+
+void CirculationPumpPanel::pressureDropLeft() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (!pump || pump->pressureDrop != 0) return;
+    setBoxText(txtCircPumpPressureDrop, m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
+}
+
+void CirculationPumpPanel::flowRateChanged() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (updatingControls || !pump) return;
+    auto v = readNumber(txtCircPumpFlowRate->text());
+    if (!v) {
+        pump->flowRate = 0;
+        return;
+    }
+    // Read as the box shows a flow: one decimal in gpm, two in L/s.
+    const double shown = m_metric ? std::round(*v * 100.0) / 100.0 : std::round(*v * 10.0) / 10.0;
+    pump->flowRate = m_metric ? shown / kFlowMetric : shown;
+    if (pump->flowRate < 0) {
+        pump->flowRate = 0;
+        txtCircPumpFlowRate->setText(m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
+    }
+}
+
+void CirculationPumpPanel::flowRateLeft() {
+    CirculationPumpInfo* pump = selectedPump();
+    if (!pump || pump->flowRate != 0) return;
+    setBoxText(txtCircPumpFlowRate, m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
+}
+
+// ---------------------------------------------------------------------------
+// List and commands
+
+void CirculationPumpPanel::CircPumpList_Click() {
+    if (updatingControls || selectedCircPumpIndex() < 0) return;
+    UpdateCirculationPumpPower();
+    SetCirculationPumpPaneVariables();
+    SetCirculationPumpPaneSwitchVariables();
+}
+
+void CirculationPumpPanel::PICircPumpNewCommand_Click() {
+    const int n = m_design.network.AddNewPump();
+    enableListCommands(true);
+    Frame5->show();
+    selectQuietly(-1);
+    SetCirculationPumpPaneVariables();
+    selectQuietly(n);
+    SetCirculationPumpPaneVariables();
+    SetCirculationPumpPaneSwitchVariables();
+    emit pumpsChanged();
+}
+
+void CirculationPumpPanel::PICircPumpCopyCommand_Click() {
+    const int s = selectedCircPumpIndex();
+    if (s < 0) return;
+    const int n = m_design.network.CopyPump(s);
+    SetCirculationPumpPaneVariables();
+    CircPumpList->setCurrentRow(n); // the list's handling shows the copy
+    emit pumpsChanged();
+}
+
+void CirculationPumpPanel::PICircPumpRemoveCommand_Click() {
+    const int s = selectedCircPumpIndex();
+    if (s < 0 || s >= m_design.network.circPumpCount()) return;
+    const QString key = m_design.network.circPump[static_cast<size_t>(s)]->associationKey;
+    m_design.network.RemovePump(s);
+    if (!key.isEmpty()) emit elementChanged(key);
+    const int n = m_design.network.circPumpCount();
+    if (n == 0) {
+        Frame5->hide();
+        enableListCommands(false);
+    }
+    totalCircPumpPower = 0;
+    for (const CirculationPumpPtr& p : m_design.network.circPump)
+        totalCircPumpPower += p->inputPower;
+    // The pump behind the gap moves up; removing the last selects the new last.
+    const int keep = n == 0 ? -1 : (s == n ? s - 1 : s);
+    SetCirculationPumpPaneVariables();
+    selectQuietly(keep);
+    SetCirculationPumpPaneVariables();
+    SetCirculationPumpPaneSwitchVariables();
+    emit pumpsChanged();
+}
+
+void CirculationPumpPanel::PICircPumpRenumberCommand_Click() {
+    auto& pumps = m_design.network.circPump;
+    if (pumps.empty()) return;
+    // Code-unit order of the names, as a plain text comparison gives it.
+    std::stable_sort(
+        pumps.begin(), pumps.end(),
+        [](const CirculationPumpPtr& a, const CirculationPumpPtr& b) { return a->name < b->name; });
+    selectQuietly(-1);
+    SetCirculationPumpPaneVariables();
+    selectQuietly(-1);
+    CircPumpList->setCurrentRow(0); // the list's handling shows pump 0
+    emit pumpsChanged();
+}
+
+void CirculationPumpPanel::PICircPumpClearCommand_Click() {
+    QStringList keys;
+    for (const CirculationPumpPtr& p : m_design.network.circPump)
+        if (!p->associationKey.isEmpty()) keys << p->associationKey;
+    m_design.network.ClearPumps();
+    for (const QString& key : keys)
+        emit elementChanged(key);
+    enableListCommands(false);
+    PICircPumpNewCommand->setEnabled(true);
+    Frame5->hide();
+    totalCircPumpPower = 0;
+    selectQuietly(-1);
+    SetCirculationPumpPaneVariables();
+    emit pumpsChanged();
+}
+
+void CirculationPumpPanel::PICircPumpSummaryCommand_Click() {
+    if (selectedCircPumpIndex() < 0) {
+        lsvCircPumps->hide();
+        cmdCircPumpSummaryExport->hide();
+        for (QPushButton* b : {PICircPumpCopyCommand, PICircPumpRemoveCommand, PICircPumpRenumberCommand,
+                               PICircPumpClearCommand})
+            b->setEnabled(false);
+        return;
+    }
+    const bool show = lsvCircPumps->isHidden();
+    lsvCircPumps->setVisible(show);
+    cmdCircPumpSummaryExport->setVisible(show);
+    if (show) SetupCircPumpSummaryListView();
+    for (QPushButton* b : {PICircPumpNewCommand, PICircPumpCopyCommand, PICircPumpRemoveCommand,
+                           PICircPumpRenumberCommand, PICircPumpClearCommand})
+        b->setEnabled(!show);
+}
+
+void CirculationPumpPanel::SetupCircPumpSummaryListView() {
+    lsvCircPumps->clear();
+    lsvCircPumps->setColumnCount(4);
+    lsvCircPumps->setHeaderLabels(
+        {text(2836), text(11545) + QStringLiteral(" (") + text(m_metric ? 11542 : 3411) + QStringLiteral(")"),
+         text(3213) + QStringLiteral(" (") + text(m_metric ? 2873 : 3215) + QStringLiteral(")"),
+         text(5159) + QStringLiteral(" (") + text(2605) + QStringLiteral(")")});
+    int n = 0;
+    for (const CirculationPumpPtr& p : m_design.network.circPump) {
+        auto* row = new QTreeWidgetItem(lsvCircPumps);
+        row->setData(0, Qt::UserRole, QStringLiteral("K%1").arg(++n));
+        row->setText(0, p->name);
+        row->setText(1, m_metric ? Format(p->pressureDrop * units::KpaPerFtHead, u"###0.00")
+                                 : Format(p->pressureDrop, u"###0.0"));
+        row->setText(2, m_metric ? Format(p->flowRate * kFlowMetric, u"###0.00")
+                                 : Format(p->flowRate, u"###0.0"));
+        row->setText(3, Format(p->inputPower, u"###0.0"));
+    }
+    lsvCircPumps->sortItems(m_summarySortColumn, m_summarySortOrder);
+    if (lsvCircPumps->topLevelItemCount() > 0) {
+        lsvCircPumps->scrollToItem(lsvCircPumps->topLevelItem(0));
+        lsvCircPumps->clearSelection();
+    }
+}
+
+} // namespace cvn::piping
