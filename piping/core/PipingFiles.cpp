@@ -385,6 +385,11 @@ QByteArray pipingTreeXml(const PipingNetwork& network) {
 }
 
 void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
+    // A design whose units and nodes do not pair up could not be opened again.
+    const PipingNetwork& net = design.network;
+    for (const PipingUnitPtr& u : net.pipingUnits)
+        if (!net.tree.contains(u->key))
+            throw VbError(ErrInvalidCall, QStringLiteral("Unit without its node: ") + u->key);
     const QStringList lines = pipingDataFileLines(design);
     const QString treePath = pipingTreeFilePath(dataPath);
     const bool writeTree = !design.network.tree.isEmpty();

@@ -1,6 +1,7 @@
 // The piping data file with its tree file, and the piping settings file:
 // layout, round trips, older versions, and failures that change nothing.
 #include "piping/core/PipingFiles.h"
+#include "common/core/Folders.h"
 #include "common/core/VbError.h"
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/tests/PipingTestSupport.h"
@@ -519,6 +520,11 @@ TEST_F(PipingFilesTest, FailedSaveLeavesBothFilesAsTheyWere) {
     second.network = net;
     EXPECT_THROW(savePipingDesign(second, dir.filePath("blocked.qfd")), VbError);
     EXPECT_EQ(readBytes(dir.filePath("blocked.xml")), treeBefore) << "the tree file is put back";
+    // A unit without its node is refused before anything is written.
+    PipingDesign unpaired = second;
+    unpaired.network.tree.clear();
+    EXPECT_THROW(savePipingDesign(unpaired, path), VbError);
+    EXPECT_EQ(readBytes(path), dataBefore);
     // A second design saved over the first replaces both files.
     savePipingDesign(second, path);
     EXPECT_NE(readBytes(path), dataBefore);
@@ -570,6 +576,7 @@ TEST_F(PipingFilesTest, SettingsFileLayoutAndRoundTrip) {
     w.circuitMonitorShown = true;
     w.marks.displayReturn = true;
     w.marks.displayCircuit = true;
+    EXPECT_EQ(pipingSettingsPath(), QDir(documentsPath()).filePath("cvnfd.ini"));
     const QString ini = dir.filePath("cvnfd.ini");
     QLocale::setDefault(QLocale(QLocale::German));
     savePipingSettings(ini, d, w);
