@@ -78,9 +78,9 @@ struct HorizontalDesign {
     int configurationType = OneColumn;
     int pipeNumber = 1; // pipes per trench (a multiple of the column count; 1 for the slinky loops)
     int trenchNumber = 1;
-    std::array<double, 3> trenchLayout{20, 6, 8}; // separation (ft), depth (ft), trench width (in)
-    ModeValues inTrenchSeparation{12, 12};        // in, vertical (0) and horizontal (1)
-    ModeValues loopDimensions{10, 36};            // in, slinky loop pitch (0) and diameter (1)
+    std::array<double, 3> trenchDimension{20, 6, 8}; // separation (ft), depth (ft), trench width (in)
+    ModeValues pipeSeparation{12, 12};        // in, vertical (0) and horizontal (1)
+    ModeValues slinkyDimension{10, 36};            // in, slinky loop pitch (0) and diameter (1)
     int offsetOn = 0;                             // PAOffsetCheck: stagger every second pipe
     double numberOfYears = 10;                    // prediction time, years
     bool fixedLengthModeOn = false;
@@ -89,12 +89,12 @@ struct HorizontalDesign {
 
     // ---- energy slab ----
     bool energySlabModeOn = false;
-    double slabDepth = 6;        // ft
-    double slabPipeSpacing = 20; // ft
-    int slabPipeLines = 6;
-    ModeValues slabThickness{2, 1};        // ft, slab layer (0) and insulation (1)
-    ModeValues slabConductivity{1.3, 0.8}; // Btu/(h ft F)
-    ModeValues slabDiffusivity{0.6, 0.1};  // ft2/day
+    double energySlabDepth = 6;        // ft
+    double energySlabPipeSpacing = 20; // ft
+    int energySlabPipeLines = 6;
+    ModeValues energySlabThickness{2, 1};        // ft, slab layer (0) and insulation (1)
+    ModeValues energySlabConductivity{1.3, 0.8}; // Btu/(h ft F)
+    ModeValues energySlabDiffusivity{0.6, 0.1};  // ft2/day
     double slabEffectiveDiffusivity = 0.62;
     double slabEffectiveConductivity = 0.75;
     double energySlabResistance = 0; // h ft F/Btu, replaces pipeResistance in energy-slab mode
