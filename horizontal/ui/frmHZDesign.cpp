@@ -35,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -509,7 +510,7 @@ void frmHZDesign::buildSoilPage() {
             showCorrectedTemperatures();
         });
     row("SOThermalDiffusivityLabel", -1, a, "SOThermalDiffusivityUnitsLabel", -1);
-    auto* swing = named(new QLineEdit(page), "SOAirSwingText");
+    auto* swing = named(new QLineEdit(page), "SOAirTempSwingText");
     box(
         swing, cfg(UnitConversion::temperatureDifference(), 0, 100, 23),
         [this] { return m_d.airTemperatureSwing; },
@@ -518,9 +519,9 @@ void frmHZDesign::buildSoilPage() {
             calculateDepthGroundTemperatures(m_d);
             showCorrectedTemperatures();
         });
-    row("SOAirSwingLabel", -1, swing, "SOAirSwingUnitsLabel", -1);
+    row("SOAirTempSwingLabel", -1, swing, "SOAirTempSwingUnitsLabel", -1);
     for (int m = 0; m < 2; ++m) {
-        auto* day = named(new QLineEdit(page), "SOExtremeDayText", m);
+        auto* day = named(new QLineEdit(page), "SODayText", m);
         box(
             day, cfg(UnitConversion::none(), 1, 365, m == 0 ? 225 : 34, "##0"),
             [this, m] { return m_d.extremeDay[size_t(m)]; },
@@ -529,7 +530,7 @@ void frmHZDesign::buildSoilPage() {
                 calculateDepthGroundTemperatures(m_d);
                 showCorrectedTemperatures();
             });
-        row("SOExtremeDayLabel", m, day, nullptr, 0);
+        row("SODayLabel", m, day, nullptr, 0);
     }
     for (int m = 0; m < 2; ++m) {
         SOCorrectedTempText[size_t(m)] = named(new QLabel(page), "SOCorrectedTempText", m);
@@ -538,7 +539,7 @@ void frmHZDesign::buildSoilPage() {
     SOEnergySlabSwingTempFrame = named(new QGroupBox(page), "SOEnergySlabSwingTempFrame");
     auto* s = new QGridLayout(SOEnergySlabSwingTempFrame);
     for (int month = 0; month < 12; ++month) {
-        auto* e = named(new QLineEdit(page), "SOSlabAirTempText", month);
+        auto* e = named(new QLineEdit(page), "SORoomTempText", month);
         box(
             e, cfg(UnitConversion::temperature(), 0, 212, 62, "###0.0", VariantT),
             [this, month] { return m_d.slabAirTemperature[size_t(month)]; },
@@ -748,7 +749,7 @@ void frmHZDesign::buildLayoutPage() {
         "PAEnergySlabDepthText", 0, cfg(ft, 0, 1000, 6, "###0.00"), [this] { return m_d.energySlabDepth; },
         [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
     slabBox(
-        "PAEnergySlabSpacingText", 0, cfg(ft, 0, 1000, 20, "###0.00"),
+        "PAEnergySlabPipeSpacingText", 0, cfg(ft, 0, 1000, 20, "###0.00"),
         [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
         1);
     eg->addWidget(named(new QLabel(page), "PAEnergySlabLabel", 0), 0, 0);
@@ -761,13 +762,13 @@ void frmHZDesign::buildLayoutPage() {
             [this, layer] { return m_d.energySlabThickness[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabThickness[size_t(layer)] = v; }, 3, 1 + layer);
         slabBox(
-            "PAEnergySlabConductivityText", layer,
+            "PAEnergySlabThermalConductivityText", layer,
             cfg(UnitConversion::scale(1.0 / units::BtuhftFPerWmk), 0, 1000, layer == 0 ? 1.3 : 0.8,
                 "###0.00"),
             [this, layer] { return m_d.energySlabConductivity[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabConductivity[size_t(layer)] = v; }, 4, 1 + layer);
         slabBox(
-            "PAEnergySlabDiffusivityText", layer,
+            "PAEnergySlabThermalDiffusivityText", layer,
             cfg(UnitConversion::scale(1.0 / units::SqftPerSqm), 0, 1000, layer == 0 ? 0.6 : 0.1, "###0.00"),
             [this, layer] { return m_d.energySlabDiffusivity[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabDiffusivity[size_t(layer)] = v; }, 5, 1 + layer);
@@ -1022,11 +1023,11 @@ void frmHZDesign::setCaptions() {
     set("SOThermalConductivityUnitsLabel", metric ? rt(2306, "W/(m*K)") : rt(2307, "Btu/(h*ft*°F)"));
     set("SOThermalDiffusivityLabel", rt(2308, "Thermal Diffusivity"));
     set("SOThermalDiffusivityUnitsLabel", metric ? rt(2309, "m^2/day") : rt(2310, "ft^2/day"));
-    set("SOAirSwingLabel", rt(3312, "Regional Air Temperature Swing:"));
-    set("SOAirSwingUnitsLabel", temp);
-    set("SOExtremeDayLabel_0",
+    set("SOAirTempSwingLabel", rt(3312, "Regional Air Temperature Swing:"));
+    set("SOAirTempSwingUnitsLabel", temp);
+    set("SODayLabel_0",
         rt(3314, "Summer") + QStringLiteral(" - ") + rt(3315, "Coldest/Warmest Day in Year (1-365):"));
-    set("SOExtremeDayLabel_1",
+    set("SODayLabel_1",
         rt(3313, "Winter") + QStringLiteral(" - ") + rt(3315, "Coldest/Warmest Day in Year (1-365):"));
     for (int m = 0; m < 2; ++m)
         set(QStringLiteral("SOCorrectedTempLabel_%1").arg(m),
@@ -1299,6 +1300,10 @@ void frmHZDesign::showEvent(QShowEvent* event) {
     if (sub && !m_subWindowConnected) {
         m_subWindowConnected = true;
         connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
+        // The window opens at its usual size, within the frame that shows it.
+        QSize outer = QSize(1000, 760) + (sub->size() - size()).expandedTo(QSize(0, 0));
+        if (QMdiArea* area = sub->mdiArea()) outer = outer.boundedTo(area->viewport()->size());
+        sub->resize(outer);
     }
 }
 
