@@ -961,7 +961,7 @@ void frmHZDesign::setCaptions() {
                               "Configuration", "Extra kW", "Information"};
     for (int i = 0; i < 7; ++i)
         HZTabs->setTabText(i, rt(tabs[i], tabTexts[i]));
-    MetricCheckBox->setText(rt(1306, "Metric"));
+    MetricCheckBox->setText(ProgramText(15005, QStringLiteral("Metric On/Off")));
     rangeErrorLbl->setText(rt(6613, "Design Invalid: Inlet Temp out of range for selected pump"));
     auto set = [this](const QString& name, const QString& text) {
         if (auto* w = control<QLabel>(name))
@@ -991,8 +991,8 @@ void frmHZDesign::setCaptions() {
         CAPeakOnlyCheck[size_t(m)]->setText(rt(12877, "Peaks"));
     cmdResetLoads->setText(rt(12853, "Reset"));
     cmdSummaryLoads->setText(rt(12854, "Summary"));
-    cmdUpdateLoads->setText(rt(12852, "Update"));
-    cbHybridOn->setText(rt(12851, "Hybrid On"));
+    cmdUpdateLoads->setText(rt(9065, "Update"));
+    cbHybridOn->setText(rt(9000, "On"));
     CAHybridFrame2->setTitle(rt(12855, "Optional Hybrid System: ") + u' ' +
                              (m_d.hybridOn ? rt(9000, "On") : rt(9001, "Off")));
     // Fluid page.
@@ -1003,12 +1003,12 @@ void frmHZDesign::setCaptions() {
     set("FLFlowRateLabel", rt(2207, "Design System Flow Rate"));
     set("FLFlowRateUnitsLabel", metric ? rt(2209, "(L/min)/3.5kW") : rt(2210, "gpm/ton"));
     set("FLFluidTypeLabel", rt(2223, "Fluid Type:"));
-    set("FLFreezingPointLabel_0", rt(2212, "Freezing Point"));
+    set("FLFreezingPointLabel_0", rt(520, "Freezing Point"));
     set("FLFreezingPointLabel_1", temp);
-    set("FLPercentAntifreezeLabel", rt(2213, "Antifreeze"));
+    set("FLPercentAntifreezeLabel", rt(13160, "Antifreeze Percentage"));
     FLPercentOption[0]->setText(rt(12506, "% by Weight"));
     FLPercentOption[1]->setText(rt(12507, "% by Volume"));
-    FLAutoEntryCheck->setText(rt(2225, "Automatic Entry"));
+    FLAutoEntryCheck->setText(rt(9062, "Automatic Entry Mode"));
     set("FLDesignTemperatureLabel", rt(12054, "Design Temperature"));
     set("FLDesignTemperatureUnitsLabel", temp);
     set("FLSpecificHeatLabel", rt(2216, "Specific Heat (Cp):"));
@@ -1083,18 +1083,25 @@ void frmHZDesign::setCaptions() {
     set("PATimeUnitsLabel_0", rt(2511, "years"));
     // Extra power page.
     const QString kwOrHp = metric ? QStringLiteral("kW") : QStringLiteral("hp");
-    const int power[] = {2601, 2602, 2603, 2604, 2605, 2606, 2607};
-    const char* powerTexts[] = {
-        "Required Input Power:",   "Circulation Pump Power:",   "Other Additional Power:",
-        "Required Input Power:",   "Cooling Tower Pump Power:", "Required Input Power:",
-        "Cooling Tower Fan Power:"};
+    // Items: 0 input power and 1 shaft power of the circulation pumps, 2 other
+    // power, 3/4 the cooling tower pump and 5/6 its fan (input, shaft).
+    const QString input = rt(2607, "Required Input Power:");
+    const QString pump = rt(2608, "Pump Power:");
+    const QString powerTexts[] = {input,
+                                  pump,
+                                  rt(2604, "Additional Power") + u':',
+                                  input,
+                                  rt(2622, "Cooling Tower Pump") + u':',
+                                  input,
+                                  rt(2623, "Cooling Tower Fan") + u':'};
     for (int i = 0; i < 7; ++i) {
-        set(QStringLiteral("EKWPumpPowerLabel_%1").arg(i), rt(power[i], powerTexts[i]));
+        set(QStringLiteral("EKWPumpPowerLabel_%1").arg(i), powerTexts[i]);
         set(QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i),
             (i == 1 || i == 4 || i == 6) ? kwOrHp : QStringLiteral("kW"));
     }
-    for (int k = 0; k < 3; ++k)
-        set(QStringLiteral("EKWPumpEfficiencyLabel_%1").arg(k), rt(2608, "Motor Efficiency:"));
+    set("EKWPumpEfficiencyLabel_0", rt(2609, "Pump Motor Efficiency:"));
+    set("EKWPumpEfficiencyLabel_1", rt(2622, "Cooling Tower Pump") + u' ' + rt(2621, "Motor Efficiency"));
+    set("EKWPumpEfficiencyLabel_2", rt(2623, "Cooling Tower Fan") + u' ' + rt(2621, "Motor Efficiency"));
     // Information page.
     for (QLabel* l : findChildren<QLabel*>())
         if (const QVariant id = l->property("resourceId"); id.isValid())
