@@ -846,8 +846,7 @@ void frmHZDesign::buildExtraPowerPage() {
     for (int k = 0; k < 3; ++k) {
         const int i = shaft[k];
         NumericBox* b = box(
-            EKWPumpPowerText[size_t(i)],
-            cfg(UnitConversion::scale(1.0 / units::KwPerHp), 0, 10000, 0, "##0.00"),
+            EKWPumpPowerText[size_t(i)], cfg(UnitConversion::none(), 0, 10000, 0, "##0.00"),
             [this, i] { return m_d.extraKW[size_t(i)]; },
             [this, i, derive](double v) {
                 m_d.extraKW[size_t(i)] = v;
@@ -1082,7 +1081,6 @@ void frmHZDesign::setCaptions() {
     set("PATimeLabel_0", rt(2510, "Prediction Time:"));
     set("PATimeUnitsLabel_0", rt(2511, "years"));
     // Extra power page.
-    const QString kwOrHp = metric ? QStringLiteral("kW") : QStringLiteral("hp");
     // Items: 0 input power and 1 shaft power of the circulation pumps, 2 other
     // power, 3/4 the cooling tower pump and 5/6 its fan (input, shaft).
     const QString input = rt(2607, "Required Input Power:");
@@ -1096,8 +1094,7 @@ void frmHZDesign::setCaptions() {
                                   rt(2623, "Cooling Tower Fan") + u':'};
     for (int i = 0; i < 7; ++i) {
         set(QStringLiteral("EKWPumpPowerLabel_%1").arg(i), powerTexts[i]);
-        set(QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i),
-            (i == 1 || i == 4 || i == 6) ? kwOrHp : QStringLiteral("kW"));
+        set(QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i), QStringLiteral("kW"));
     }
     set("EKWPumpEfficiencyLabel_0", rt(2609, "Pump Motor Efficiency:"));
     set("EKWPumpEfficiencyLabel_1", rt(2622, "Cooling Tower Pump") + u' ' + rt(2621, "Motor Efficiency"));
