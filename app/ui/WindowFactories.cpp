@@ -22,6 +22,7 @@
 #include "borehole/ui/frmEcGraph3DForm.h" // before the window, whose inline members use it
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "contracts/core/ProjectReportSource.h"
+#include "horizontal/ui/frmHZDesign.h"
 #include "loads/ui/frmAvgBlock.h"
 #include "loads/ui/frmZoneManage.h"
 #include "reports/ui/frmPROptions.h"
@@ -63,6 +64,42 @@ CorvaneWindowManager::DesignFactory boreholeWindows() {
     return f;
 }
 
+// The horizontal window reaches the main window through the design windows' host.
+class HorizontalHost : public cvn::hz::HZDesignHost {
+public:
+    explicit HorizontalHost(cvn::DesignHost& host) : h(host) {}
+    bool metricMenuChecked() const override { return h.metricMenuChecked(); }
+    void setUnitMenus(bool metric) override { h.setUnitMenus(metric); }
+    bool residentialView() const override { return h.residentialView(); }
+    bool includeDesignerDetails() const override { return h.includeDesignerDetails(); }
+    bool openCall() const override { return h.openCall(); }
+    QString designModuleFilename() const override { return h.designModuleFilename(); }
+    bool saveCancelled() const override { return h.saveCancelled(); }
+    void setSaveCancelled(bool c) override { h.setSaveCancelled(c); }
+    cvn::LoadsModule* zoneManager() const override { return h.zoneManager(); }
+    cvn::LoadsModule* avgBlock() const override { return h.avgBlock(); }
+    cvn::LoadsModule* openZoneManager() override { return h.openZoneManager(); }
+    cvn::LoadsModule* openAvgBlock() override { return h.openAvgBlock(); }
+    int linkCount(cvn::WindowKind loads) const override { return h.linkCount(loads); }
+    void cleanupLinks(cvn::LoadsModule& loads) override { h.cleanupLinks(loads); }
+    void fileSave(cvn::DesignModule& window) override { h.fileSave(window); }
+
+private:
+    cvn::DesignHost& h;
+};
+
+CorvaneWindowManager::DesignFactory horizontalWindows() {
+    using cvn::hz::frmHZDesign;
+    CorvaneWindowManager::DesignFactory f;
+    f.create = [](CorvaneWindowManager& m) -> QWidget* {
+        return new frmHZDesign(std::make_unique<HorizontalHost>(*m.hosts().designHost()));
+    };
+    f.load = [](QWidget* w) { static_cast<frmHZDesign*>(w)->Form_Load(); };
+    f.loadedOk = [](QWidget* w) { return static_cast<frmHZDesign*>(w)->openedOk(); };
+    f.resetHybrid = [](QWidget* w) { static_cast<frmHZDesign*>(w)->cmdResetLoads_Click(); };
+    return f;
+}
+
 CorvaneWindowManager::LoadsFactory zoneManagerWindows() {
     CorvaneWindowManager::LoadsFactory f;
     f.create = [](CorvaneWindowManager&) -> QWidget* { return new frmZoneManage; };
@@ -89,6 +126,7 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     cvn::installBoreholeCalculationSide();
     manager->setDesignFactory(DesignKind::Borehole, boreholeWindows());
     cvn::app::installSurfaceWaterWindows(*manager);
+    manager->setDesignFactory(DesignKind::Horizontal, horizontalWindows());
     manager->setZoneManagerFactory(zoneManagerWindows());
     manager->setAvgBlockFactory(avgBlockWindows());
     cvn::app::installChartOpeners(*manager);

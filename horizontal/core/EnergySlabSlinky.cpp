@@ -10,18 +10,18 @@ namespace cvn::hz {
 
 bool CheckEnergySlabDepths(HorizontalDesign& d) {
     bool adjusted = false;
-    if (d.slabThickness[0] + d.slabThickness[1] > d.slabDepth) {
-        d.slabDepth = d.slabThickness[1] + d.slabThickness[0];
+    if (d.energySlabThickness[0] + d.energySlabThickness[1] > d.energySlabDepth) {
+        d.energySlabDepth = d.energySlabThickness[1] + d.energySlabThickness[0];
         adjusted = true;
     }
-    if (d.slabDepth != 0) {
-        const double f0 = d.slabThickness[0] / d.slabDepth;
-        const double f1 = d.slabThickness[1] / d.slabDepth;
-        const double fs = (d.slabDepth - (d.slabThickness[1] + d.slabThickness[0])) / d.slabDepth;
+    if (d.energySlabDepth != 0) {
+        const double f0 = d.energySlabThickness[0] / d.energySlabDepth;
+        const double f1 = d.energySlabThickness[1] / d.energySlabDepth;
+        const double fs = (d.energySlabDepth - (d.energySlabThickness[1] + d.energySlabThickness[0])) / d.energySlabDepth;
         d.slabEffectiveDiffusivity =
-            d.soilDiffusivity * fs + f0 * d.slabDiffusivity[0] + d.slabDiffusivity[1] * f1;
+            d.soilDiffusivity * fs + f0 * d.energySlabDiffusivity[0] + d.energySlabDiffusivity[1] * f1;
         d.slabEffectiveConductivity =
-            d.soilConductivity * fs + d.slabConductivity[0] * f0 + d.slabConductivity[1] * f1;
+            d.soilConductivity * fs + d.energySlabConductivity[0] * f0 + d.energySlabConductivity[1] * f1;
     } else {
         d.slabEffectiveDiffusivity = d.soilDiffusivity;
         d.slabEffectiveConductivity = d.soilConductivity;
@@ -32,8 +32,8 @@ bool CheckEnergySlabDepths(HorizontalDesign& d) {
 }
 
 double calculateEnergySlabThermalResistance(HorizontalDesign& d) {
-    const double s = d.slabThickness[0] * 12.0;
-    const double k = d.slabConductivity[0];
+    const double s = d.energySlabThickness[0] * 12.0;
+    const double k = d.energySlabConductivity[0];
     const double outer = d.pipeDiameter[0];
     if (outer > 0 && s > 0 && k > 0 && outer <= s) {
         const double f = 17.44268 * std::exp(std::log(s / outer) / std::log(2.71828182846) * -0.605154);

@@ -9,7 +9,7 @@ namespace cvn::hz {
 // depth is then raised to their sum).
 inline constexpr const char* SlabDepthsMessage = "*Energy Slab Depths must sum properly.  Adjusting Depth.";
 
-// Keeps slabDepth at least the sum of the two layer thicknesses (returns true
+// Keeps energySlabDepth at least the sum of the two layer thicknesses (returns true
 // when it had to raise it: the caller shows SlabDepthsMessage) and sets
 // slabEffectiveDiffusivity and slabEffectiveConductivity; then the corrected
 // ground temperature follows.

@@ -67,13 +67,13 @@ PenaltyArguments penaltyArguments(HorizontalDesign& d) {
     PenaltyArguments p;
     if (d.energySlabModeOn) {
         // The pipe lines pair up into strips 2 spacings wide across the slab.
-        const double n = d.slabPipeSpacing != 0 ? d.fixedAreaDimensions[0] / (2.0 * d.slabPipeSpacing) : 0.0;
-        p.separation = 2.0 * d.slabPipeSpacing;
+        const double n = d.energySlabPipeSpacing != 0 ? d.fixedAreaDimensions[0] / (2.0 * d.energySlabPipeSpacing) : 0.0;
+        p.separation = 2.0 * d.energySlabPipeSpacing;
         p.count = roundEven(n);
         p.diffusivity = d.slabEffectiveDiffusivity;
         p.conductivity = d.soilConductivity;
     } else {
-        p.separation = d.trenchLayout[0];
+        p.separation = d.trenchDimension[0];
         p.count = d.trenchNumber;
         p.diffusivity = d.soilDiffusivity;
         p.conductivity = d.soilConductivity;
@@ -91,7 +91,7 @@ double pipeSideResistance(const HorizontalDesign& d) {
 }
 
 double fixedLength(const HorizontalDesign& d) {
-    return d.energySlabModeOn ? d.slabPipeLines * d.fixedAreaDimensions[1]
+    return d.energySlabModeOn ? d.energySlabPipeLines * d.fixedAreaDimensions[1]
                               : d.trenchNumber * d.fixedAreaDimensions[1] * d.pipeNumber;
 }
 
@@ -291,7 +291,7 @@ bool calculateDesignLengths(HorizontalDesign& d) {
 std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
     std::vector<CalcMessage> m;
     const double conductivity =
-        d.energySlabModeOn ? 0.7 * d.slabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
+        d.energySlabModeOn ? 0.7 * d.energySlabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
     if (d.soilConductivity <= 0 || conductivity <= 0)
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveConductivity)));
     if (d.soilDiffusivity <= 0 || (d.energySlabModeOn && d.slabEffectiveDiffusivity <= 0))
@@ -303,9 +303,9 @@ std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFluidProperty)));
     if (d.flowRate <= 0) m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFlow)));
     if (d.energySlabModeOn) {
-        if (d.slabPipeLines <= 0)
+        if (d.energySlabPipeLines <= 0)
             m.push_back(literal(QStringLiteral("*The energy slab needs at least one pipe line.")));
-        if (d.slabPipeSpacing <= 0)
+        if (d.energySlabPipeSpacing <= 0)
             m.push_back(literal(QStringLiteral("*The energy slab pipe spacing must be greater than zero.")));
     } else {
         if (d.pipeNumber <= 0) m.push_back(literal(QStringLiteral("*Each trench needs at least one pipe.")));
@@ -315,7 +315,7 @@ std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
                             ? QStringLiteral("*The field area holds no trench at this trench separation.")
                             : QStringLiteral("*The design needs at least one trench.")));
         }
-        if (isSlinky(d.configurationType) && d.loopDimensions[0] <= 0)
+        if (isSlinky(d.configurationType) && d.slinkyDimension[0] <= 0)
             m.push_back(literal(QStringLiteral("*The slinky loop pitch must be greater than zero.")));
     }
     if (d.fixedLengthModeOn && d.fixedAreaDimensions[1] <= 0)
@@ -472,7 +472,7 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
         for (int i = 0; i < 2; ++i) {
             d.slinkyLengthFactor = d.partLoadFactor[i] > 0
                                        ? CalculateSlinkyLengthFactor(
-                                             d.loopDimensions[0], slinkyPartLoadPercent(d.partLoadFactor[i]))
+                                             d.slinkyDimension[0], slinkyPartLoadPercent(d.partLoadFactor[i]))
                                        : 0.0;
             d.requiredLength[i] = d.requiredLength[i] / 250.0 * d.slinkyLengthFactor;
         }
@@ -485,7 +485,7 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (!d.fixedLengthModeOn) {
         if (d.energySlabModeOn) {
             d.fixedAreaDimensions[1] =
-                d.slabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.slabPipeLines : 0.0;
+                d.energySlabPipeLines != 0 ? d.totalPipeLengthPerMode[m] / d.energySlabPipeLines : 0.0;
         } else if (d.pipeNumber != 0 && d.trenchNumber != 0) {
             if (isSlinky(d.configurationType)) {
                 const double perTrench = d.requiredLength[k] / (d.pipeNumber * d.trenchNumber);
@@ -502,7 +502,7 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
         d.totalLengthFinance = d.totalPipeLengthPerMode[k];
     } else {
-        d.totalAreaFinance = d.requiredLength[m] * d.trenchLayout[2] / 12.0;
+        d.totalAreaFinance = d.requiredLength[m] * d.trenchDimension[2] / 12.0;
         d.totalLengthFinance = d.totalPipeLengthPerMode[m];
     }
     d.resultsCurrent = true;

@@ -4,6 +4,7 @@
 // gpm, kBtu/h, kW, Btu/(h ft F), ft2/day, h ft F/Btu). Mode index 0 is
 // cooling, 1 heating. The window edits one of these; the engine works on it
 // without a window.
+#include "contracts/core/ProjectInformation.h"
 #include "engineering/core/EngineeringTypes.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 
@@ -32,6 +33,37 @@ inline bool isSlinky(int configurationType) {
 }
 
 struct HorizontalDesign {
+    // ---- window, files and loads link ----
+    ProjectInfo project;
+    QString FileName, directoryName;
+    bool currentFileCheck = false;
+    QString activeSeries;
+    QString workingZoneFile, workingZoneDirectory;
+    bool workingFileCheck = false;
+    int zoneCount = 0;
+    bool includesHourlyData = false;
+    int selectedZoneIndex = 0;
+    bool loadsSaveEnabled = false;
+    bool transferringLoadsIn = false;
+    // Loads totals of the linked loads window, [series 0 building, 1 ground
+    // loop, 2 supplemental][mode]: peaks in Btu/h, annual loads in kBtu.
+    std::array<ModeValues, 3> peakMaxRef{}, peakSum{}, totalSum{}, hoursRef{};
+    // Values only the design and defaults files keep.
+    ModeValues inletLoadAirTemp{67, 70};    // F
+    ModeValues inletLoadWaterTemp{55, 100}; // F
+    ModeValues minflowRate{2.8, 4.2};
+    double pumpMotorEfficiency = 85;                // %
+    ModeValues coolingTowerMotorEfficiency{85, 85}; // %, tower pump (0) and fan (1)
+    QString fluidName;                              // the text of the fluid type list
+    ModeValues reservedPairA{0, 0}, reservedPairB{0, 0};
+    double reservedValueA = 1.9, reservedValueB = 100, reservedValueC = 0;
+    std::array<int, 2> reservedIntPair{1, 1};
+    ModeValues reservedPairC{0, 0}, reservedPairD{0, 0};
+    int reservedTrenchNumber = 1;
+    double roomTempSwing = 0; // F
+    // Design temperatures kept while the fixed-length mode is on.
+    ModeValues heldInletTemp{90, 40}, heldOutletTemp{95, 34};
+
     // ---- loads (copied from the linked loads window) ----
     QString linkType; // "frmZoneManage", "frmAvgBlock" or "" (not linked)
     int zoneNumber = 0;
@@ -78,23 +110,23 @@ struct HorizontalDesign {
     int configurationType = OneColumn;
     int pipeNumber = 1; // pipes per trench (a multiple of the column count; 1 for the slinky loops)
     int trenchNumber = 1;
-    std::array<double, 3> trenchLayout{20, 6, 8}; // separation (ft), depth (ft), trench width (in)
-    ModeValues inTrenchSeparation{12, 12};        // in, vertical (0) and horizontal (1)
-    ModeValues loopDimensions{10, 36};            // in, slinky loop pitch (0) and diameter (1)
-    int offsetOn = 0;                             // PAOffsetCheck: stagger every second pipe
-    double numberOfYears = 10;                    // prediction time, years
+    std::array<double, 3> trenchDimension{20, 6, 8}; // separation (ft), depth (ft), trench width (in)
+    ModeValues pipeSeparation{12, 12};               // in, vertical (0) and horizontal (1)
+    ModeValues slinkyDimension{10, 36};              // in, slinky loop pitch (0) and diameter (1)
+    int offsetOn = 0;                                // PAOffsetCheck: stagger every second pipe
+    double numberOfYears = 10;                       // prediction time, years
     bool fixedLengthModeOn = false;
     ModeValues fixedAreaDimensions{300, 300}; // ft, width across (0) and length along (1) the trenches
     ModeValues savedFixedAreaDimensions{300, 300};
 
     // ---- energy slab ----
     bool energySlabModeOn = false;
-    double slabDepth = 6;        // ft
-    double slabPipeSpacing = 20; // ft
-    int slabPipeLines = 6;
-    ModeValues slabThickness{2, 1};        // ft, slab layer (0) and insulation (1)
-    ModeValues slabConductivity{1.3, 0.8}; // Btu/(h ft F)
-    ModeValues slabDiffusivity{0.6, 0.1};  // ft2/day
+    double energySlabDepth = 6;        // ft
+    double energySlabPipeSpacing = 20; // ft
+    int energySlabPipeLines = 6;
+    ModeValues energySlabThickness{2, 1};        // ft, slab layer (0) and insulation (1)
+    ModeValues energySlabConductivity{1.3, 0.8}; // Btu/(h ft F)
+    ModeValues energySlabDiffusivity{0.6, 0.1};  // ft2/day
     double slabEffectiveDiffusivity = 0.62;
     double slabEffectiveConductivity = 0.75;
     double energySlabResistance = 0; // h ft F/Btu, replaces pipeResistance in energy-slab mode

@@ -59,13 +59,13 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
             if (d.fixedLengthModeOn) {
                 m.totalLength = Format(area, u"###0.0");
                 m.trenchLength = len(d.fixedAreaDimensions[1]);
-            } else if (d.slabPipeLines == 0) {
+            } else if (d.energySlabPipeLines == 0) {
                 m.totalLength = QStringLiteral("0.0");
                 m.trenchLength = QStringLiteral("0");
             } else {
                 m.totalLength =
-                    Format((total / d.slabPipeLines * lf) * (d.fixedAreaDimensions[0] * lf), u"###0.0");
-                m.trenchLength = len((metric ? required : total) / d.slabPipeLines);
+                    Format((total / d.energySlabPipeLines * lf) * (d.fixedAreaDimensions[0] * lf), u"###0.0");
+                m.trenchLength = len((metric ? required : total) / d.energySlabPipeLines);
             }
         } else if (d.fixedLengthModeOn) {
             m.totalLength = Format(area, u"###0.0");
@@ -94,7 +94,7 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         double demand = d.peakPower[i] + d.extraKW[0] + d.extraKW[2];
         if (i == 0 && d.hybridPeakPercent[0] != 0) demand += d.extraKW[3] + d.extraKW[5];
         m.peakDemand = Format(demand, u"###0.0");
-        m.trenchNumber = Format(d.energySlabModeOn ? d.slabPipeLines : d.trenchNumber, u"###0");
+        m.trenchNumber = Format(d.energySlabModeOn ? d.energySlabPipeLines : d.trenchNumber, u"###0");
     }
     r.mode[0].pumpCOP = Format(metric ? d.heatPumpCOP[0] : d.heatPumpCOP[0] * KbtuhPerKw, u"####0.0");
     r.mode[0].systemCOP = Format(metric ? d.systemCOP[0] : d.systemCOP[0] * KbtuhPerKw, u"####0.0");

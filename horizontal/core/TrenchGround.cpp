@@ -18,13 +18,13 @@ struct Arrangement {
 
 Arrangement arrangementOf(const HorizontalDesign& d) {
     Arrangement a;
-    a.depth = d.trenchLayout[1];
-    a.horizontal = d.inTrenchSeparation[1] / 12.0;
-    a.vertical = d.inTrenchSeparation[0] / 12.0;
+    a.depth = d.trenchDimension[1];
+    a.horizontal = d.pipeSeparation[1] / 12.0;
+    a.vertical = d.pipeSeparation[0] / 12.0;
     if (d.energySlabModeOn) {
-        a.depth = d.slabDepth;
-        a.columns = d.slabPipeLines;
-        a.horizontal = d.slabPipeSpacing;
+        a.depth = d.energySlabDepth;
+        a.columns = d.energySlabPipeLines;
+        a.horizontal = d.energySlabPipeSpacing;
         return a;
     }
     switch (d.configurationType) {
@@ -35,7 +35,7 @@ Arrangement arrangementOf(const HorizontalDesign& d) {
         a.columns = 3;
         break;
     case SlinkyBelowDepth:
-        a.depth = (12.0 * d.trenchLayout[1] + d.loopDimensions[1] / 2.0) / 12.0;
+        a.depth = (12.0 * d.trenchDimension[1] + d.slinkyDimension[1] / 2.0) / 12.0;
         break;
     default:
         break;
@@ -47,7 +47,7 @@ Arrangement arrangementOf(const HorizontalDesign& d) {
 
 std::vector<PipePosition> CalculatePipePositions(HorizontalDesign& d) {
     const Arrangement a = arrangementOf(d);
-    if (d.energySlabModeOn) d.pipeNumber = d.slabPipeLines;
+    if (d.energySlabModeOn) d.pipeNumber = d.energySlabPipeLines;
     const int n = d.pipeNumber;
     std::vector<PipePosition> positions;
     if (n <= 0 || a.columns <= 0) return positions;
@@ -95,7 +95,7 @@ GroundResistances TrenchGroundResistances(HorizontalDesign& d) {
     PulseTimes t{};
     modCalculations::CalculatePulseTimes(d.peakBlock, t, d.numberOfYears);
     const double k =
-        d.energySlabModeOn ? 0.7 * d.slabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
+        d.energySlabModeOn ? 0.7 * d.energySlabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
     const double alpha = d.soilDiffusivity;
     const std::size_t n = positions.size();
     GroundResistances sums{0, 0, 0};
@@ -120,18 +120,18 @@ GroundResistances TrenchGroundResistances(HorizontalDesign& d) {
 }
 
 double MeanPipeDepth(const HorizontalDesign& d) {
-    if (d.energySlabModeOn) return d.slabDepth;
-    const double depth = d.trenchLayout[1];
+    if (d.energySlabModeOn) return d.energySlabDepth;
+    const double depth = d.trenchDimension[1];
     switch (d.configurationType) {
     case OneColumn:
-        return depth - (d.inTrenchSeparation[0] * (d.pipeNumber - 1) / 12.0) / 2.0;
+        return depth - (d.pipeSeparation[0] * (d.pipeNumber - 1) / 12.0) / 2.0;
     case TwoColumns:
     case ThreeColumns:
-        return depth - (d.inTrenchSeparation[0] * (d.pipeNumber / d.pipesPerRow - 1) / 12.0) / 2.0;
+        return depth - (d.pipeSeparation[0] * (d.pipeNumber / d.pipesPerRow - 1) / 12.0) / 2.0;
     case SlinkyAtDepth:
         return depth;
     case SlinkyBelowDepth:
-        return (12.0 * depth + d.loopDimensions[1] / 2.0) / 12.0;
+        return (12.0 * depth + d.slinkyDimension[1] / 2.0) / 12.0;
     default:
         return 0;
     }
@@ -147,8 +147,8 @@ void CalculateSlabAirTemperatureSwing(HorizontalDesign& d) {
         sum += t;
     }
     const double mean = sum / 12.0;
-    d.slabTemperatureOffset = d.slabDepth != 0
-                                  ? (1.0 - d.slabThickness[1] / d.slabDepth) * (mean - d.groundTemperature)
+    d.slabTemperatureOffset = d.energySlabDepth != 0
+                                  ? (1.0 - d.energySlabThickness[1] / d.energySlabDepth) * (mean - d.groundTemperature)
                                   : mean - d.groundTemperature;
     d.extremeDay[0] = warmest * 30.41 + 15.205;
     d.extremeDay[1] = coldest * 30.41 + 15.205;
@@ -156,11 +156,11 @@ void CalculateSlabAirTemperatureSwing(HorizontalDesign& d) {
 }
 
 void CalculateCorrectedGroundTemperature(HorizontalDesign& d) {
-    double z = d.trenchLayout[1];
+    double z = d.trenchDimension[1];
     double a = d.soilDiffusivity;
     if (d.energySlabModeOn) {
         CalculateSlabAirTemperatureSwing(d);
-        z = d.slabDepth;
+        z = d.energySlabDepth;
         a = d.slabEffectiveDiffusivity;
     } else {
         d.slabTemperatureOffset = 0;

@@ -16,7 +16,7 @@ struct PipePosition {
 
 // The trench cross-section: entries column by column, within a column entry
 // 2k is real pipe k (k = 0 the lowest) and 2k + 1 its image. In energy-slab
-// mode the design's pipeNumber becomes slabPipeLines.
+// mode the design's pipeNumber becomes energySlabPipeLines.
 std::vector<PipePosition> CalculatePipePositions(HorizontalDesign& d);
 // Distances between the entries (ft); the diagonal holds the pipe's outer radius.
 std::vector<std::vector<double>> CalculatePipeDistances(const std::vector<PipePosition>& positions,

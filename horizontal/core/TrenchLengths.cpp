@@ -17,7 +17,7 @@ void CalculateTrenchAndPipeLengths(HorizontalDesign& d) {
         switch (d.configurationType) {
         case OneColumn:
             if (d.fixedLengthModeOn)
-                out = d.energySlabModeOn ? d.slabPipeLines * fieldLength
+                out = d.energySlabModeOn ? d.energySlabPipeLines * fieldLength
                                          : d.trenchNumber * fieldLength * d.pipeNumber;
             else
                 out = d.requiredLength[i];
@@ -29,7 +29,7 @@ void CalculateTrenchAndPipeLengths(HorizontalDesign& d) {
         case SlinkyAtDepth:
         case SlinkyBelowDepth:
             out = SlinkyCoilLength(d.fixedLengthModeOn ? d.trenchNumber * fieldLength : d.requiredLength[i],
-                                   d.loopDimensions[0], d.loopDimensions[1]);
+                                   d.slinkyDimension[0], d.slinkyDimension[1]);
             break;
         default:
             break;
@@ -54,7 +54,7 @@ double GetSystemFlowRate(const HorizontalDesign& d) {
 }
 
 double GetTrenchSeparation(const HorizontalDesign& d) {
-    return d.trenchLayout[0];
+    return d.trenchDimension[0];
 }
 
 double GetMaxLoads(const HorizontalDesign& d) {
@@ -66,19 +66,19 @@ double GetMaxLoads(const HorizontalDesign& d) {
 namespace cvn::hz {
 
 void CalculateTrenchNumberFromAreaAndSeparation(HorizontalDesign& d) {
-    d.trenchNumber = d.trenchLayout[0] > 0
-                         ? static_cast<int>(std::floor(d.fixedAreaDimensions[0] / d.trenchLayout[0]))
+    d.trenchNumber = d.trenchDimension[0] > 0
+                         ? static_cast<int>(std::floor(d.fixedAreaDimensions[0] / d.trenchDimension[0]))
                          : 1;
 }
 
 bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d) {
     const int n = d.trenchNumber;
-    const double w = d.trenchLayout[2] / 12.0, x = d.inTrenchSeparation[1] / 12.0;
-    d.fixedAreaDimensions[0] = d.trenchLayout[0] * n;
-    double gap = d.trenchLayout[0] - w;
+    const double w = d.trenchDimension[2] / 12.0, x = d.pipeSeparation[1] / 12.0;
+    d.fixedAreaDimensions[0] = d.trenchDimension[0] * n;
+    double gap = d.trenchDimension[0] - w;
     bool modified = false;
     if (gap < x) {
-        d.trenchLayout[0] = w + x;
+        d.trenchDimension[0] = w + x;
         gap = x;
         modified = true;
     }

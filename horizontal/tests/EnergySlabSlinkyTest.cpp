@@ -15,9 +15,9 @@ HorizontalDesign slab() {
     d.energySlabModeOn = true;
     d.soilDiffusivity = 0.62;
     d.soilConductivity = 0.75;
-    d.slabThickness = {2, 1};
-    d.slabConductivity = {1.3, 0.8};
-    d.slabDiffusivity = {0.6, 0.1};
+    d.energySlabThickness = {2, 1};
+    d.energySlabConductivity = {1.3, 0.8};
+    d.energySlabDiffusivity = {0.6, 0.1};
     return d;
 }
 
@@ -25,31 +25,31 @@ HorizontalDesign slab() {
 
 TEST(EnergySlab, DepthSharesWeightTheGroundProperties) {
     HorizontalDesign d = slab();
-    d.slabDepth = 6;
+    d.energySlabDepth = 6;
     EXPECT_FALSE(CheckEnergySlabDepths(d));
-    EXPECT_DOUBLE_EQ(d.slabDepth, 6);
+    EXPECT_DOUBLE_EQ(d.energySlabDepth, 6);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.62 * 0.5 + 0.6 / 3 + 0.1 / 6, 1e-12);
     EXPECT_NEAR(d.slabEffectiveConductivity, 0.75 * 0.5 + 1.3 / 3 + 0.8 / 6, 1e-12);
 }
 
 TEST(EnergySlab, LayersThickerThanTheDepthRaiseIt) {
     HorizontalDesign d = slab();
-    d.slabDepth = 2.5;
+    d.energySlabDepth = 2.5;
     d.resultsCurrent = true;
     EXPECT_TRUE(CheckEnergySlabDepths(d)); // the caller shows the message once
-    EXPECT_DOUBLE_EQ(d.slabDepth, 3);
+    EXPECT_DOUBLE_EQ(d.energySlabDepth, 3);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12); // no soil share left
     EXPECT_FALSE(d.resultsCurrent);
     EXPECT_STREQ(SlabDepthsMessage, "*Energy Slab Depths must sum properly.  Adjusting Depth.");
 
-    d.slabDepth = 3; // a sum equal to the depth is accepted silently
+    d.energySlabDepth = 3; // a sum equal to the depth is accepted silently
     EXPECT_FALSE(CheckEnergySlabDepths(d));
 }
 
 TEST(EnergySlab, NoDepthTakesTheSoil) {
     HorizontalDesign d = slab();
-    d.slabThickness = {0, 0};
-    d.slabDepth = 0;
+    d.energySlabThickness = {0, 0};
+    d.energySlabDepth = 0;
     EXPECT_FALSE(CheckEnergySlabDepths(d));
     EXPECT_DOUBLE_EQ(d.slabEffectiveDiffusivity, 0.62);
     EXPECT_DOUBLE_EQ(d.slabEffectiveConductivity, 0.75);
@@ -66,7 +66,7 @@ TEST(EnergySlab, SlabResistanceAddsThePipe) {
     d.pipeDiameter = {25, 20}; // wider than the 24 in slab layer
     EXPECT_EQ(calculateEnergySlabThermalResistance(d), 0);
     d.pipeDiameter = {1.05, 0.8};
-    d.slabConductivity[0] = 0;
+    d.energySlabConductivity[0] = 0;
     EXPECT_EQ(calculateEnergySlabThermalResistance(d), 0);
 }
 

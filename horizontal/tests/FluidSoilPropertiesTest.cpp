@@ -123,7 +123,7 @@ TEST(FieldWidth, TrenchesInTheField) {
     };
     for (const Case& c : cases) {
         HorizontalDesign d = standardDesign();
-        d.trenchLayout[0] = c.separation;
+        d.trenchDimension[0] = c.separation;
         d.fixedAreaDimensions[0] = c.width;
         CalculateTrenchNumberFromAreaAndSeparation(d);
         EXPECT_EQ(d.trenchNumber, c.trenches) << c.what;
@@ -133,13 +133,13 @@ TEST(FieldWidth, TrenchesInTheField) {
 TEST(FieldWidth, NarrowSeparationIsWidened) {
     HorizontalDesign d = standardDesign();
     d.trenchNumber = 6;
-    d.trenchLayout = {20, 6, 8};
-    d.inTrenchSeparation[1] = 12;
+    d.trenchDimension = {20, 6, 8};
+    d.pipeSeparation[1] = 12;
     EXPECT_FALSE(CalculateWidthFromTrenchNumberAndSeparation(d));
     EXPECT_EQ(d.fixedAreaDimensions[0], 120);
 
-    d.trenchLayout[0] = 1.5; // a gap of 0.83 ft is below the 1 ft pipe separation
+    d.trenchDimension[0] = 1.5; // a gap of 0.83 ft is below the 1 ft pipe separation
     EXPECT_TRUE(CalculateWidthFromTrenchNumberAndSeparation(d));
-    EXPECT_NEAR(d.trenchLayout[0], 8.0 / 12 + 1, 1e-12);
+    EXPECT_NEAR(d.trenchDimension[0], 8.0 / 12 + 1, 1e-12);
     EXPECT_NEAR(d.fixedAreaDimensions[0], 9, 1e-12); // 6 x 0.667 + 5 x 1 does not exceed 6 x 1.5
 }

@@ -157,7 +157,7 @@ TEST(HorizontalCalculate, HeatingOnlyLeavesCoolingWithoutLength) {
 
 TEST(HorizontalCalculate, WideSeparationHasNoPenalty) {
     HorizontalDesign d = standardDesign();
-    d.trenchLayout[0] = 60;
+    d.trenchDimension[0] = 60;
     const CalculateOutcome out = Calculate(d);
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(d.temperaturePenalty, (ModeValues{0, 0}));
@@ -202,7 +202,7 @@ TEST(HorizontalCalculate, SlinkyScalesTheLengthAndRestoresThePipe) {
     HorizontalDesign d = standardDesign();
     d.configurationType = SlinkyAtDepth;
     d.pipeNumber = 1;
-    d.loopDimensions = {18, 36};
+    d.slinkyDimension = {18, 36};
     d.pipeResistance = 0.123; // typed on the pipe page: kept
     const ModeValues diameter = d.pipeDiameter;
     ASSERT_TRUE(Calculate(d).ok());
@@ -226,9 +226,9 @@ TEST(HorizontalCalculate, SlinkyScalesTheLengthAndRestoresThePipe) {
 TEST(HorizontalCalculate, EnergySlabUsesTheSlabResistance) {
     HorizontalDesign d = standardDesign();
     d.energySlabModeOn = true;
-    d.slabPipeLines = 6;
-    d.slabPipeSpacing = 2;
-    d.slabDepth = 6;
+    d.energySlabPipeLines = 6;
+    d.energySlabPipeSpacing = 2;
+    d.energySlabDepth = 6;
     d.fixedAreaDimensions[0] = 24;
     CheckEnergySlabDepths(d);
     calculateEnergySlabThermalResistance(d);
@@ -244,11 +244,11 @@ TEST(HorizontalCalculate, EnergySlabUsesTheSlabResistance) {
 TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
     HorizontalDesign d = standardDesign();
     d.energySlabModeOn = true;
-    d.slabPipeLines = 6;
-    d.slabPipeSpacing = 2;
+    d.energySlabPipeLines = 6;
+    d.energySlabPipeSpacing = 2;
     d.fixedAreaDimensions[0] = 24;
-    d.slabThickness = {2, 1};
-    d.slabDepth = 2.5;
+    d.energySlabThickness = {2, 1};
+    d.energySlabDepth = 2.5;
     d.soilDiffusivity = 0.5; // changed after the slab inputs: the blend follows it
     calculateEnergySlabThermalResistance(d);
     const CalculateOutcome out = Calculate(d);
@@ -256,10 +256,10 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText),
               "*Energy Slab Depths must sum properly.  Adjusting Depth.");
-    EXPECT_DOUBLE_EQ(d.slabDepth, 3);
+    EXPECT_DOUBLE_EQ(d.energySlabDepth, 3);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12);
 
-    d.slabDepth = 6;
+    d.energySlabDepth = 6;
     ASSERT_TRUE(Calculate(d).ok());
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.5 * 0.5 + 0.6 / 3 + 0.1 / 6, 1e-12);
 }
@@ -344,15 +344,15 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         {"no pipe lines in the slab",
          [](HorizontalDesign& d) {
              d.energySlabModeOn = true;
-             d.slabPipeLines = 0;
+             d.energySlabPipeLines = 0;
          },
          "*The energy slab needs at least one pipe line."},
         {"zero slab diffusivity",
          [](HorizontalDesign& d) {
              d.energySlabModeOn = true;
-             d.slabThickness = {2, 1};
-             d.slabDepth = 3; // no soil above the pipes, and layers without diffusivity
-             d.slabDiffusivity = {0, 0};
+             d.energySlabThickness = {2, 1};
+             d.energySlabDepth = 3; // no soil above the pipes, and layers without diffusivity
+             d.energySlabDiffusivity = {0, 0};
          },
          "*The soil thermal diffusivity must be greater than zero."},
     };

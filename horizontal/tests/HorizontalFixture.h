@@ -60,8 +60,8 @@ inline HorizontalDesign standardDesign() {
     d.configurationType = cvn::hz::OneColumn;
     d.pipeNumber = 2;
     d.trenchNumber = 4;
-    d.trenchLayout = {20, 6, 8};
-    d.inTrenchSeparation = {12, 12};
+    d.trenchDimension = {20, 6, 8};
+    d.pipeSeparation = {12, 12};
     d.numberOfYears = 10;
     d.fixedAreaDimensions = {80, 300};
     return d;

@@ -105,11 +105,11 @@ TEST(HorizontalResults, FixedFieldAndEmptyCounts) {
     EXPECT_EQ(t.mode[0].pipeLengthPerTrench, "0");
 
     d.energySlabModeOn = true;
-    d.slabPipeLines = 0;
+    d.energySlabPipeLines = 0;
     t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "0.0");
     EXPECT_EQ(t.mode[0].trenchLength, "0");
-    d.slabPipeLines = 6;
+    d.energySlabPipeLines = 6;
     d.fixedAreaDimensions[0] = 100;
     t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "40000.0"); // 2400 / 6 lines x 100 ft wide

@@ -39,8 +39,8 @@ TEST(TrenchGround, PipeAndImagePositionsPerArrangement) {
         d.configurationType = c.configurationType;
         d.pipeNumber = c.pipeNumber;
         d.offsetOn = c.offsetOn;
-        d.inTrenchSeparation = {12, 12};
-        d.trenchLayout[1] = 6;
+        d.pipeSeparation = {12, 12};
+        d.trenchDimension[1] = 6;
         const auto p = CalculatePipePositions(d);
         ASSERT_EQ(p.size(), c.expected.size()) << c.what;
         for (std::size_t i = 0; i < p.size(); ++i) {
@@ -53,9 +53,9 @@ TEST(TrenchGround, PipeAndImagePositionsPerArrangement) {
 TEST(TrenchGround, EnergySlabPipeLinesSideBySide) {
     HorizontalDesign d = standardDesign();
     d.energySlabModeOn = true;
-    d.slabPipeLines = 6;
-    d.slabPipeSpacing = 2;
-    d.slabDepth = 4;
+    d.energySlabPipeLines = 6;
+    d.energySlabPipeSpacing = 2;
+    d.energySlabDepth = 4;
     d.offsetOn = 1; // never staggers the slab
     const auto p = CalculatePipePositions(d);
     EXPECT_EQ(d.pipeNumber, 6);
@@ -130,9 +130,9 @@ TEST(TrenchGround, PeakInTheLongBlockLengthensEveryPulse) {
 TEST(TrenchGround, EnergySlabUsesTheBlendedConductivity) {
     HorizontalDesign d = standardDesign();
     d.energySlabModeOn = true;
-    d.slabPipeLines = 1;
-    d.slabDepth = 4;
-    d.slabConductivity = {1.3, 0.8};
+    d.energySlabPipeLines = 1;
+    d.energySlabDepth = 4;
+    d.energySlabConductivity = {1.3, 0.8};
     const GroundResistances r = TrenchGroundResistances(d);
     const double k = 0.7 * 1.3 + 0.3 * 0.75;
     const auto self = pair(1.315 / 24, 0.62, k, 10), image = pair(8, 0.62, k, 10);
@@ -184,8 +184,8 @@ TEST(TrenchGround, SlabAirTemperaturesGiveTheSurfaceWave) {
     HorizontalDesign d = standardDesign();
     d.groundTemperature = 60;
     d.slabAirTemperature = {50, 52, 54, 58, 62, 66, 70, 70, 64, 60, 56, 50};
-    d.slabDepth = 4;
-    d.slabThickness = {2, 1};
+    d.energySlabDepth = 4;
+    d.energySlabThickness = {2, 1};
     CalculateSlabAirTemperatureSwing(d);
     const double mean = (50 + 52 + 54 + 58 + 62 + 66 + 70 + 70 + 64 + 60 + 56 + 50) / 12.0;
     EXPECT_DOUBLE_EQ(d.airTemperatureSwing, 10.0);                 // half of 70 - 50

@@ -30,7 +30,7 @@ TEST(TrenchLengths, PipeLengthPerArrangementAndMode) {
         d.energySlabModeOn = c.slab;
         d.trenchNumber = c.trenches;
         d.pipeNumber = c.pipes;
-        d.slabPipeLines = c.lines;
+        d.energySlabPipeLines = c.lines;
         d.fixedAreaDimensions[1] = c.fieldLength;
         d.requiredLength = c.required;
         CalculateTrenchAndPipeLengths(d);
@@ -50,7 +50,7 @@ TEST(TrenchLengths, SlinkyCoilAlongATrench) {
 
     HorizontalDesign d = standardDesign();
     d.configurationType = SlinkyBelowDepth;
-    d.loopDimensions = {18, 36};
+    d.slinkyDimension = {18, 36};
     d.requiredLength = {103, 50};
     CalculateTrenchAndPipeLengths(d);
     EXPECT_NEAR(d.totalPipeLengthPerMode[0], expected, 1e-9);

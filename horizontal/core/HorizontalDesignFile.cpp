@@ -1,0 +1,637 @@
+#include "horizontal/core/HorizontalDesignFile.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/VbError.h"
+#include "engineering/core/PipeDiameterList.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+#include <vector>
+
+namespace cvn::hz {
+
+namespace {
+
+using namespace designRange;
+
+// Ranges of the layout values, in the units the design holds.
+constexpr ValueRange trenchFeet{0, 100000}; // ft: separations, depths, field sides
+constexpr ValueRange pipeInches{0, 100000}; // in: trench width, pipe separations, slinky sizes
+constexpr ValueRange dayOfYear{0, 366};
+constexpr int maxTrenches = 32767;
+
+// ---- "list of n" lines: numbers separated by "," ----
+
+QString listLine(std::initializer_list<double> values) {
+    QStringList items;
+    for (double v : values)
+        items << fileNumber(v);
+    return items.join(u',');
+}
+
+std::vector<double> readList(LineReader& in, int n, ValueRange range) {
+    const QString line = in.line();
+    const QStringList items = line.split(u',');
+    if (items.size() != n) in.refuse(ErrTypeMismatch);
+    std::vector<double> values;
+    for (const QString& item : items) {
+        bool ok = false;
+        const double v = QLocale::c().toDouble(item.trimmed(), &ok);
+        if (!ok || !std::isfinite(v)) in.refuse(ErrTypeMismatch);
+        if (in.checksRanges() && !range.contains(v)) in.refuse(ErrInvalidPropertyValue);
+        values.push_back(v);
+    }
+    return values;
+}
+
+ModeValues readPair(LineReader& in, ValueRange range) {
+    const std::vector<double> v = readList(in, 2, range);
+    return {v[0], v[1]};
+}
+
+int readIntegerItem(const LineReader& in, double v, int min, int max) {
+    const double r = std::nearbyint(v);
+    if (r < min || r > max) in.refuse(ErrInvalidPropertyValue);
+    return int(r);
+}
+
+template <typename Result> Result failure(const VbError& e) {
+    Result r;
+    r.ok = false;
+    r.errorNumber = e.number();
+    r.message = e.messageText();
+    return r;
+}
+
+void setDefaultRoomTemperatures(HorizontalDesign& d) {
+    for (int m = 0; m < 12; ++m)
+        d.slabAirTemperature[size_t(m)] = d.groundTemperature;
+    d.slabAirTemperature[1] = d.groundTemperature - 2;
+    d.slabAirTemperature[7] = d.groundTemperature + 2;
+}
+
+// ---- The lines the design file and the defaults file share ----
+
+void writeLoadSideBlock(TextFileWriter& w, const HorizontalDesign& d) {
+    w.line(listLine({d.inletTemp[0], d.inletTemp[1]}));
+    w.line(listLine({d.outletTemp[0], d.outletTemp[1]}));
+    w.line(listLine({d.inletLoadAirTemp[0], d.inletLoadAirTemp[1]}));
+    w.line(listLine({d.inletLoadWaterTemp[0], d.inletLoadWaterTemp[1]}));
+    w.line(listLine({d.pipeDiameter[0], d.pipeDiameter[1]}));
+    w.line(listLine({d.minflowRate[0], d.minflowRate[1]}));
+    w.line(listLine({d.reservedPairA[0], d.reservedPairA[1]}));
+    w.line(listLine({d.reservedPairB[0], d.reservedPairB[1]}));
+}
+
+void readLoadSideBlock(LineReader& in, HorizontalDesign& d) {
+    d.inletTemp = readPair(in, temperature);
+    d.outletTemp = readPair(in, anyValue);
+    d.inletLoadAirTemp = readPair(in, temperature);
+    d.inletLoadWaterTemp = readPair(in, temperature);
+    d.pipeDiameter = readPair(in, diameter);
+    d.minflowRate = readPair(in, anyValue);
+    d.reservedPairA = readPair(in, anyValue);
+    d.reservedPairB = readPair(in, anyValue);
+}
+
+void writeFluidSoilBlock(TextFileWriter& w, const HorizontalDesign& d) {
+    w.number(d.flowRate);
+    w.number(d.percentAntifreeze);
+    w.integer(d.fluidType);
+    w.line(oneLine(d.fluidName));
+    w.number(d.fluidDensity);
+    w.number(d.specificHeat);
+    w.number(d.groundTemperature);
+    w.number(d.soilConductivity);
+    w.number(d.soilDiffusivity);
+    w.number(d.airTemperatureSwing);
+    w.line(listLine({d.extremeDay[0], d.extremeDay[1]}));
+}
+
+void readFluidSoilBlock(LineReader& in, HorizontalDesign& d) {
+    d.flowRate = in.number(flowPerTon);
+    d.percentAntifreeze = in.number(percent);
+    d.fluidType = in.integer(0, 7);
+    d.fluidName = in.line();
+    d.customFluidName = d.fluidType == 7 ? d.fluidName : QString();
+    d.fluidDensity = in.number(fluidProperty);
+    d.specificHeat = in.number(fluidProperty);
+    d.groundTemperature = in.number(temperature);
+    d.soilConductivity = in.number(soilProperty);
+    d.soilDiffusivity = in.number(soilProperty);
+    d.airTemperatureSwing = in.number(anyValue);
+    d.extremeDay = readPair(in, dayOfYear);
+}
+
+// Pipe size, configuration, type, flow type and resistance; files before
+// version 7 count pipe sizes from the fourth.
+void readPipeBlock(LineReader& in, HorizontalDesign& d, double v) {
+    const int shift = v < 7 ? 3 : 0;
+    d.pipeSize = in.integer(-shift, modPipeDiameterList::PipeSizeCount - 1 - shift) + shift;
+    d.configuration = in.integer(0, 3);
+    d.pipeType = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
+    d.flowType = in.integer(0, 2);
+    d.pipeResistance = in.number(resistance);
+}
+
+void writeLayoutBlock(TextFileWriter& w, const HorizontalDesign& d, bool withTrenchNumber) {
+    w.integer(d.configurationType);
+    w.integer(d.pipeNumber);
+    if (withTrenchNumber) w.integer(d.trenchNumber);
+    w.line(listLine({d.trenchDimension[0], d.trenchDimension[1], d.trenchDimension[2]}));
+    w.integer(d.offsetOn);
+    w.line(listLine({d.pipeSeparation[0], d.pipeSeparation[1]}));
+    w.line(listLine({d.slinkyDimension[0], d.slinkyDimension[1]}));
+    w.number(d.numberOfYears);
+    w.number(d.reservedValueA);
+    w.number(d.reservedValueB);
+    w.number(d.reservedValueC);
+    w.number(d.pumpMotorEfficiency);
+}
+
+void readLayoutBlock(LineReader& in, HorizontalDesign& d, bool withTrenchNumber) {
+    d.configurationType = in.integer(0, 4);
+    d.pipeNumber = in.integer(0, maxCount);
+    if (withTrenchNumber) d.trenchNumber = in.integer(0, maxTrenches);
+    const std::vector<double> t = readList(in, 3, trenchFeet);
+    d.trenchDimension = {t[0], t[1], t[2]};
+    d.offsetOn = in.integer(0, 1);
+    d.pipeSeparation = readPair(in, pipeInches);
+    d.slinkyDimension = readPair(in, pipeInches);
+    d.numberOfYears = in.number(years);
+    d.reservedValueA = in.number(anyValue);
+    d.reservedValueB = in.number(anyValue);
+    d.reservedValueC = in.number(anyValue);
+    d.pumpMotorEfficiency = in.number(percent);
+}
+
+// The energy slab layers: thickness, conductivity and diffusivity of the slab
+// layer, then of the insulation layer.
+void writeSlabLayers(TextFileWriter& w, const HorizontalDesign& d) {
+    for (int k = 0; k < 2; ++k) {
+        w.number(d.energySlabThickness[size_t(k)]);
+        w.number(d.energySlabConductivity[size_t(k)]);
+        w.number(d.energySlabDiffusivity[size_t(k)]);
+    }
+}
+
+void readSlabLayers(LineReader& in, HorizontalDesign& d) {
+    for (size_t k = 0; k < 2; ++k) {
+        d.energySlabThickness[k] = in.number(trenchFeet);
+        d.energySlabConductivity[k] = in.number(soilProperty);
+        d.energySlabDiffusivity[k] = in.number(soilProperty);
+    }
+}
+
+// ---- Design file body ----
+
+void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString& documentsFolder) {
+    readLoadSideBlock(in, d);    // B1-B8
+    for (double& kw : d.extraKW) // B9-B15
+        kw = in.number(extraPower);
+    readFluidSoilBlock(in, d);              // B16-B26
+    readPipeBlock(in, d, v);                // B27-B31
+    readLayoutBlock(in, d, true);           // B32-B43
+    d.zoneNumber = in.integer(0, maxCount); // B44
+    d.activeSeries = in.line();
+    d.workingZoneFile = in.line();
+    d.workingFileCheck = !d.workingZoneFile.isEmpty();
+    d.workingZoneDirectory = in.line(); // B47
+    if (v < 7.4) d.workingZoneDirectory = joinPath(documentsFolder, QStringLiteral("zones"));
+    d.annualGroundLoad = in.number(anyValue); // B48
+    const std::vector<double> r = readList(in, 3, anyValue);
+    d.groundResistances = {r[0], r[1], r[2]};
+    d.peakLoad = readPair(in, anyValue); // B50
+    d.peakPower = readPair(in, anyValue);
+    d.heatPumpCOP = readPair(in, anyValue);
+    d.seasonalCOP = d.heatPumpCOP;
+    d.systemCOP = readPair(in, anyValue);
+    d.systemFlow = readPair(in, anyValue);
+    d.temperaturePenalty = readPair(in, anyValue);
+    d.requiredLength = readPair(in, anyValue);
+    d.totalPipeLengthPerMode = readPair(in, anyValue); // B57
+    const ModeValues ints = readPair(in, anyValue);
+    d.reservedIntPair = {readIntegerItem(in, ints[0], -2147483647, 2147483647),
+                         readIntegerItem(in, ints[1], -2147483647, 2147483647)};
+    d.reservedPairC = readPair(in, anyValue);
+    d.reservedPairD = readPair(in, anyValue);
+    d.linkType = in.line(); // B61
+    d.hybridPeakPercent[0] = in.number(percent);
+    d.condenserCapacity = in.number(anyValue);
+    d.minimumCondenserCapacity = in.number(anyValue);
+    d.coolingTowerFlow = in.number(anyValue);
+    d.coolingRange = in.number(anyValue);
+    d.coolingTowerHours = in.number(anyValue);
+    d.coolingTowerMotorEfficiency = readPair(in, percent); // B68
+
+    if (v >= 5) { // B69-B71
+        d.hybridPeakPercent[1] = in.number(percent);
+        d.boilerCapacity = in.number(anyValue);
+        d.freezingTemp = in.number(freezingTemperature);
+    } else {
+        d.hybridPeakPercent[1] = 0;
+        d.boilerCapacity = 0;
+        d.freezingTemp = 32;
+    }
+    d.soilType = v >= 5.1 ? in.integer(0, 9) : 3; // B72
+    if (v >= 7) {                                 // B73-B74
+        d.project.designerEmail = in.line();
+        d.project.designerPhone = in.line();
+    } else {
+        d.project.designerEmail.clear();
+        d.project.designerPhone.clear();
+    }
+    if (v >= 7.1) { // B75-B76
+        d.byWeightOn = in.flag();
+        d.designTemp = in.number(temperature);
+    } else {
+        d.byWeightOn = true;
+        d.designTemp = 32;
+    }
+    if (v >= 7.3) { // B77-B107
+        d.fixedLengthModeOn = in.flag();
+        d.fixedAreaDimensions[0] = in.number(trenchFeet);
+        d.savedFixedAreaDimensions[0] = in.number(trenchFeet);
+        d.fixedAreaDimensions[1] = in.number(trenchFeet);
+        d.savedFixedAreaDimensions[1] = in.number(trenchFeet);
+        d.reservedTrenchNumber = in.integer(0, maxTrenches);
+        d.energySlabPipeLines = in.integer(0, maxCount);
+        d.energySlabDepth = in.number(trenchFeet);
+        d.energySlabPipeSpacing = in.number(trenchFeet);
+        readSlabLayers(in, d);
+        d.slabEffectiveConductivity = in.number(soilProperty);
+        d.slabEffectiveDiffusivity = in.number(soilProperty);
+        d.energySlabResistance = in.number(resistance);
+        for (double& t : d.slabAirTemperature)
+            t = in.number(anyValue);
+        d.roomTempSwing = in.number(anyValue);
+    } else {
+        d.fixedLengthModeOn = false;
+        d.fixedAreaDimensions = {100, 400};
+        d.savedFixedAreaDimensions = {100, 400};
+        d.reservedTrenchNumber = d.trenchNumber;
+        d.energySlabPipeLines = 6;
+        d.energySlabDepth = 6;
+        d.energySlabPipeSpacing = 20;
+        d.energySlabThickness = {2, 1};
+        d.energySlabConductivity = {1.3, 0.8};
+        d.energySlabDiffusivity = {0.6, 0.1};
+        d.slabEffectiveConductivity = d.soilConductivity;
+        d.slabEffectiveDiffusivity = d.soilDiffusivity;
+        d.energySlabResistance = 0.153;
+        setDefaultRoomTemperatures(d);
+        d.roomTempSwing = 0;
+    }
+    d.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) != 0 : false; // B108
+    if (v >= 8) {                                                  // B109-B113
+        d.hybridOn = in.integer(0, 1) != 0;
+        d.percentPeakHybrid[0] = in.number(anyValue);
+        d.percentTotalHybrid[0] = in.number(anyValue);
+        d.percentPeakHybrid[1] = in.number(anyValue);
+        d.percentTotalHybrid[1] = in.number(anyValue);
+    } else {
+        d.hybridOn = false;
+        d.percentPeakHybrid = {0, 0};
+        d.percentTotalHybrid = {0, 0};
+    }
+}
+
+} // namespace
+
+void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
+    d = HorizontalDesign();
+    // Files, link and window state.
+    d.linkType.clear();
+    d.FileName.clear();
+    d.directoryName.clear();
+    d.currentFileCheck = false;
+    d.selectedZoneIndex = 0;
+    d.loadsSaveEnabled = false;
+    // Fluid.
+    d.inletTemp = {90, 40};
+    d.heldInletTemp = {90, 40};
+    d.outletTemp = {95, 34};
+    d.heldOutletTemp = {95, 34};
+    d.flowRate = 3.0;
+    d.fluidType = 0;
+    d.customFluidName.clear();
+    d.percentAntifreeze = 100;
+    d.freezingTemp = 32;
+    d.minflowRate = {2.8, 4.2};
+    d.specificHeat = 1.0;
+    d.fluidDensity = 62.4;
+    d.designTemp = 32;
+    d.viscosity = 3.73849e-05;
+    d.byWeightOn = true;
+    d.fluidDataAvailable = true;
+    // Soil.
+    d.groundTemperature = 62;
+    d.soilConductivity = 0.75;
+    d.soilDiffusivity = 0.62;
+    d.airTemperatureSwing = 23;
+    d.soilType = 3;
+    d.extremeDay = {225, 34};
+    setDefaultRoomTemperatures(d);
+    d.slabTemperatureOffset = 0;
+    d.slabEffectiveConductivity = d.soilConductivity;
+    d.slabEffectiveDiffusivity = d.soilDiffusivity;
+    // Pipe.
+    d.configuration = 2;
+    d.pipeSize = 4;
+    d.pipeDiameter = {1.32, 1.08};
+    d.pipeType = 1;
+    d.pipeResistance = 0.153;
+    d.flowType = 0;
+    d.energySlabResistance = 0.153;
+    // Layout.
+    d.trenchNumber = 1;
+    d.trenchDimension = {20, 6, 8};
+    d.pipeNumber = 1;
+    d.pipeSeparation = {12, 12};
+    d.slinkyDimension = {10, 36};
+    d.numberOfYears = 1;
+    d.configurationType = OneColumn;
+    d.offsetOn = 0;
+    d.fixedLengthModeOn = false;
+    d.fixedAreaDimensions = {120, 400};
+    d.savedFixedAreaDimensions = {120, 400};
+    d.reservedTrenchNumber = d.trenchNumber;
+    d.energySlabDepth = 6;
+    d.energySlabPipeSpacing = 20;
+    d.energySlabPipeLines = 6;
+    d.energySlabThickness = {2, 1};
+    d.energySlabConductivity = {1.3, 0.8};
+    d.energySlabDiffusivity = {0.6, 0.1};
+    // Extra power, loads and project.
+    d.extraKW = {};
+    d.pumpMotorEfficiency = 85;
+    d.coolingTowerMotorEfficiency = {85, 85};
+    d.inletLoadAirTemp = {67, 70};
+    d.inletLoadWaterTemp = {55, 100};
+    d.zoneCount = 0;
+    d.zoneNumber = 0;
+    d.workingZoneFile.clear();
+    d.workingZoneDirectory = joinPath(documentsFolder, QStringLiteral("zones"));
+    d.project = ProjectInfo();
+    d.project.currentDate = QDate::currentDate();
+    d.project.projectStartDate = QDate::currentDate();
+    // Results and hybrid state.
+    d.percentPeakHybrid = {0, 0};
+    d.percentTotalHybrid = {0, 0};
+    d.hybridPeakPercent = {0, 0};
+    d.peakOnly = {1, 1};
+    d.coolingRange = d.outletTemp[0] - d.inletTemp[0];
+}
+
+void applyEnergySlabLayout(HorizontalDesign& d) {
+    d.configurationType = OneColumn;
+    d.pipeNumber = 2;
+}
+
+QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
+    TextFileWriter w;
+    writeDesignFileHeader(w, kHorizontalDesignKind, d.project);
+    writeLoadSideBlock(w, d);   // B1-B8
+    for (double kw : d.extraKW) // B9-B15
+        w.number(kw);
+    writeFluidSoilBlock(w, d); // B16-B26
+    w.integer(d.pipeSize);     // B27
+    w.integer(d.configuration);
+    w.integer(d.pipeType);
+    w.integer(d.flowType);
+    w.number(d.pipeResistance);
+    writeLayoutBlock(w, d, true); // B32-B43
+    w.integer(d.zoneNumber);      // B44
+    w.line(oneLine(d.activeSeries));
+    w.line(oneLine(d.workingZoneFile));
+    w.line(oneLine(d.workingZoneDirectory));
+    w.number(d.annualGroundLoad); // B48
+    w.line(listLine({d.groundResistances[0], d.groundResistances[1], d.groundResistances[2]}));
+    for (const ModeValues* p : {&d.peakLoad, &d.peakPower, &d.heatPumpCOP, &d.systemCOP, &d.systemFlow,
+                                &d.temperaturePenalty, &d.requiredLength, &d.totalPipeLengthPerMode})
+        w.line(listLine({(*p)[0], (*p)[1]})); // B50-B57
+    w.line(listLine({double(d.reservedIntPair[0]), double(d.reservedIntPair[1])}));
+    w.line(listLine({d.reservedPairC[0], d.reservedPairC[1]}));
+    w.line(listLine({d.reservedPairD[0], d.reservedPairD[1]}));
+    w.line(oneLine(d.linkType)); // B61
+    w.number(d.hybridPeakPercent[0]);
+    w.number(d.condenserCapacity);
+    w.number(d.minimumCondenserCapacity);
+    w.number(d.coolingTowerFlow);
+    w.number(d.coolingRange);
+    w.number(d.coolingTowerHours);
+    w.line(listLine({d.coolingTowerMotorEfficiency[0], d.coolingTowerMotorEfficiency[1]})); // B68
+    w.number(d.hybridPeakPercent[1]);                                                       // B69, version 5
+    w.number(d.boilerCapacity);
+    w.number(d.freezingTemp);
+    w.integer(d.soilType);                    // B72, version 5.1
+    w.line(oneLine(d.project.designerEmail)); // B73, version 7
+    w.line(oneLine(d.project.designerPhone));
+    w.flag(d.byWeightOn); // B75, version 7.1
+    w.number(d.designTemp);
+    w.flag(d.fixedLengthModeOn); // B77, version 7.3
+    w.number(d.fixedAreaDimensions[0]);
+    w.number(d.savedFixedAreaDimensions[0]);
+    w.number(d.fixedAreaDimensions[1]);
+    w.number(d.savedFixedAreaDimensions[1]);
+    w.integer(d.reservedTrenchNumber);
+    w.integer(d.energySlabPipeLines);
+    w.number(d.energySlabDepth);
+    w.number(d.energySlabPipeSpacing);
+    writeSlabLayers(w, d); // B86-B91
+    w.number(d.slabEffectiveConductivity);
+    w.number(d.slabEffectiveDiffusivity);
+    w.number(d.energySlabResistance);
+    for (double t : d.slabAirTemperature) // B95-B106
+        w.number(t);
+    w.number(d.roomTempSwing);
+    w.integer(d.autoFluidEntryOn ? 1 : 0); // B108, version 7.4
+    w.integer(d.hybridOn ? 1 : 0);         // B109, version 8
+    w.number(d.percentPeakHybrid[0]);
+    w.number(d.percentTotalHybrid[0]);
+    w.number(d.percentPeakHybrid[1]);
+    w.number(d.percentTotalHybrid[1]);
+    // The design's kind of field, so that an energy-slab design opens as one.
+    w.flag(d.energySlabModeOn); // B114
+    return w.lines();
+}
+
+DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d) {
+    TextFileWriter w;
+    for (const QString& l : horizontalDesignFileLines(d))
+        w.line(l);
+    if (!w.commit(path)) {
+        DesignFileResult r;
+        r.ok = false;
+        r.errorNumber = ErrPathFileAccess;
+        r.message = VbError(ErrPathFileAccess, w.errorString()).messageText();
+        return r;
+    }
+    return {};
+}
+
+DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
+                                           const QString& documentsFolder, const QString& fileName,
+                                           bool* slabModeInFile) {
+    HorizontalDesign parsed = d;
+    bool slabLine = false;
+    try {
+        LineReader in(lines);
+        in.setStrict(true);
+        in.setFileName(fileName);
+        // Another window's design file, or no design file at all.
+        if (lines.size() < 2 || lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
+        const double v = readDesignFileHeader(in, parsed.project);
+        readDesignBody(in, v, parsed, documentsFolder);
+        // The energy-slab line after the last line of the layout (files of
+        // this program); older files end before it.
+        if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
+            parsed.energySlabModeOn = in.integer(0, 1) != 0;
+            slabLine = true;
+        }
+        // The file ends where its version says it ends.
+        while (!in.atEnd())
+            if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
+    } catch (const VbError& e) {
+        return failure<DesignFileResult>(e);
+    }
+    d = std::move(parsed);
+    if (slabModeInFile) *slabModeInFile = slabLine;
+    return {};
+}
+
+DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
+                                          const QString& documentsFolder, bool* slabModeInFile) {
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const VbError& e) {
+        return failure<DesignFileResult>(e);
+    }
+    return readHorizontalDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName(), slabModeInFile);
+}
+
+QString findWorkingZoneFile(HorizontalDesign& d, const QString& documentsFolder) {
+    const QString zones = QStringLiteral("zones");
+    const QString tries[4][2] = {
+        {joinPath(d.workingZoneDirectory, d.workingZoneFile), d.workingZoneDirectory},
+        {joinPath(d.directoryName, d.workingZoneFile), d.directoryName},
+        {joinPath(joinPath(documentsFolder, zones), d.workingZoneFile), joinPath(documentsFolder, zones)},
+        {joinPath(joinPath(d.directoryName, zones), d.workingZoneFile), joinPath(d.directoryName, zones)},
+    };
+    if (d.workingZoneFile.isEmpty()) return {};
+    for (const auto& t : tries) {
+        const QString found = findFileCaseInsensitive(t[0]);
+        if (QFileInfo(found).isFile()) {
+            d.workingZoneDirectory = t[1];
+            return found;
+        }
+    }
+    return {};
+}
+
+// ---- Defaults file ----------------------------------------------------------
+
+QStringList horizontalSettingsFileLines(const HorizontalDesign& d) {
+    TextFileWriter w;
+    writeDesignDefaultsFileHeader(w, kHorizontalDesignKind);
+    writeLoadSideBlock(w, d);  // 3-10
+    writeFluidSoilBlock(w, d); // 11-21
+    w.integer(d.pipeSize);     // 22
+    w.integer(d.configuration);
+    w.integer(d.pipeType);
+    w.integer(d.flowType);
+    w.number(d.pipeResistance);
+    writeLayoutBlock(w, d, false);           // 27-37
+    w.line(oneLine(d.activeSeries));         // 38
+    w.integer(d.soilType);                   // 39, version 5.1
+    w.line(oneLine(d.project.designerName)); // 40, version 7
+    w.line(oneLine(d.project.designerEmail));
+    w.line(oneLine(d.project.designerPhone));
+    w.flag(d.byWeightOn); // 43, version 7.1
+    w.number(d.designTemp);
+    w.flag(d.fixedLengthModeOn); // 45, version 7.3
+    w.number(d.fixedAreaDimensions[0]);
+    w.number(d.fixedAreaDimensions[1]);
+    w.number(d.energySlabDepth);
+    w.number(d.energySlabPipeSpacing);
+    writeSlabLayers(w, d);                // 50-55
+    for (double t : d.slabAirTemperature) // 56-67
+        w.number(t);
+    w.integer(d.autoFluidEntryOn ? 1 : 0); // 68, version 7.4
+    return w.lines();
+}
+
+SettingsFileResult writeHorizontalSettingsFile(const QString& path, const HorizontalDesign& d) {
+    TextFileWriter w;
+    for (const QString& l : horizontalSettingsFileLines(d))
+        w.line(l);
+    if (!w.commit(path)) {
+        SettingsFileResult r;
+        r.ok = false;
+        r.errorNumber = ErrPathFileAccess;
+        r.message = VbError(ErrPathFileAccess, w.errorString()).messageText();
+        return r;
+    }
+    return {};
+}
+
+SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDesign& d,
+                                              bool includeDesignerDetails, const QString& designerFile) {
+    HorizontalDesign parsed = d;
+    try {
+        const QStringList lines = readTextLines(path);
+        LineReader in(lines);
+        in.setStrict(true);
+        in.setFileName(QFileInfo(path).fileName());
+        // Another window's defaults file.
+        if (lines.size() >= 2 && lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
+        const double v = readDesignDefaultsFileHeader(in);
+        readLoadSideBlock(in, parsed);
+        readFluidSoilBlock(in, parsed);
+        readPipeBlock(in, parsed, v);
+        readLayoutBlock(in, parsed, false);
+        parsed.activeSeries = in.line();
+        parsed.soilType = v >= 5.1 ? in.integer(0, 9) : 3;
+        if (v >= 7) {
+            parsed.project.designerName = in.line();
+            parsed.project.designerEmail = in.line();
+            parsed.project.designerPhone = in.line();
+        } else {
+            parsed.project.designerName.clear();
+            parsed.project.designerEmail.clear();
+            parsed.project.designerPhone.clear();
+        }
+        if (v >= 7.1) {
+            parsed.byWeightOn = in.flag();
+            parsed.designTemp = in.number(temperature);
+        } else {
+            parsed.byWeightOn = true;
+            parsed.designTemp = 32;
+        }
+        if (v >= 7.3) {
+            parsed.fixedLengthModeOn = in.flag();
+            parsed.fixedAreaDimensions[0] = in.number(trenchFeet);
+            parsed.fixedAreaDimensions[1] = in.number(trenchFeet);
+            parsed.energySlabDepth = in.number(trenchFeet);
+            parsed.energySlabPipeSpacing = in.number(trenchFeet);
+            readSlabLayers(in, parsed);
+            for (double& t : parsed.slabAirTemperature)
+                t = in.number(anyValue);
+        }
+        parsed.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) != 0 : false;
+        while (!in.atEnd())
+            if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
+    } catch (const VbError& e) {
+        return failure<SettingsFileResult>(e);
+    }
+    d = std::move(parsed);
+    d.coolingRange = d.outletTemp[0] - d.inletTemp[0];
+    if (includeDesignerDetails) readDesignerDetails(designerFile, d.project); // its failures stay quiet here
+    return {};
+}
+
+} // namespace cvn::hz

@@ -1,0 +1,65 @@
+#pragma once
+// The horizontal design's files: the values of a new design, the design file
+// (.cvn: the head shared by the design windows and the horizontal body, line
+// by line, with the file version that introduced each group of lines and the
+// value an older file gives) and the defaults file cvnhz.ini.
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "horizontal/core/HorizontalDesign.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cvn::hz {
+
+inline const QString kHorizontalDesignKind = QStringLiteral("Horizontal Design");
+inline const QString kHorizontalSettingsFileName = QStringLiteral("cvnhz.ini");
+
+// The values of a new design (files, link and results cleared, every input at
+// its built-in default). documentsFolder gives the zone folder; today is the
+// date of both project dates.
+void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder);
+
+// The values an energy-slab design takes on top of the layout: one pipe
+// configuration, two pipes, the straight arrangement.
+void applyEnergySlabLayout(HorizontalDesign& d);
+
+// ---- Design file ----------------------------------------------------------
+
+// Every line of the horizontal design file, head and body, as written. The
+// body's last line records the energy-slab mode (1 or 0); files without it
+// open in the mode of the window that reads them.
+QStringList horizontalDesignFileLines(const HorizontalDesign& d);
+
+// Writes the design file whole, or leaves the previous file as it was.
+DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d);
+
+// Reads a horizontal design file into d. The file must end where its version
+// says it ends (the energy-slab line is optional), every number line a number
+// within its range; a refusal names the file and the line and leaves d as it
+// was. slabModeInFile is set when the file records the energy-slab mode.
+// documentsFolder: the documents folder (the zone folder of older files).
+DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
+                                           const QString& documentsFolder, const QString& fileName = {},
+                                           bool* slabModeInFile = nullptr);
+DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
+                                          const QString& documentsFolder, bool* slabModeInFile = nullptr);
+
+// Looks for workingZoneFile in workingZoneDirectory, then in the design's
+// folder, the documents folder's "zones" folder and the design folder's
+// "zones" folder; the first that exists is returned and workingZoneDirectory
+// follows it. "" when none exists (nothing changed).
+QString findWorkingZoneFile(HorizontalDesign& d, const QString& documentsFolder);
+
+// ---- Defaults file cvnhz.ini ------------------------------------------------
+
+QStringList horizontalSettingsFileLines(const HorizontalDesign& d);
+SettingsFileResult writeHorizontalSettingsFile(const QString& path, const HorizontalDesign& d);
+// Reads cvnhz.ini into d: a file cut short or holding a bad value is refused
+// (d keeps what it held) with a message naming the file and the line. When
+// includeDesignerDetails is true and the file was read whole, the designer
+// values then come from designerFile (its failures leave them as they are).
+SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDesign& d,
+                                              bool includeDesignerDetails, const QString& designerFile);
+
+} // namespace cvn::hz

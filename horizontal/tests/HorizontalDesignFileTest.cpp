@@ -1,0 +1,432 @@
+// The horizontal design file and defaults file: where the lines land, the
+// values an older file gives per version group, round trips, bad files and
+// failed writes.
+#include "common/tests/FaultyDisk.h"
+#include "horizontal/tests/HorizontalFileFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::hz;
+using cvn::hz::test::expectSameStoredValues;
+using cvn::hz::test::filledDesign;
+
+namespace {
+
+const QString kDocs = QStringLiteral("/docs");
+constexpr int kHead = 19; // the head of filledDesign(): 17 lines and two comment lines
+
+QString bodyLine(const QStringList& lines, int b) {
+    return lines[kHead + b - 1];
+}
+
+TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
+    const QStringList l = horizontalDesignFileLines(filledDesign());
+    ASSERT_EQ(l.size(), kHead + 114);
+    EXPECT_EQ(l[0], "Corvane Data File Version 10.0");
+    EXPECT_EQ(l[1], "Horizontal Design");
+    EXPECT_EQ(bodyLine(l, 1), "88.5,38.25");
+    EXPECT_EQ(bodyLine(l, 5), "1.66,1.36");
+    EXPECT_EQ(bodyLine(l, 9), "1.1");
+    EXPECT_EQ(bodyLine(l, 15), "7.7");
+    EXPECT_EQ(bodyLine(l, 19), "Propylene Glycol");
+    EXPECT_EQ(bodyLine(l, 26), "220,30");
+    EXPECT_EQ(bodyLine(l, 27), "6");
+    EXPECT_EQ(bodyLine(l, 35), "18.5,5.5,14");
+    EXPECT_EQ(bodyLine(l, 38), "18,34");
+    EXPECT_EQ(bodyLine(l, 44), "3");
+    EXPECT_EQ(bodyLine(l, 46), "house.zon");
+    EXPECT_EQ(bodyLine(l, 49), "0.31,0.27,0.19");
+    EXPECT_EQ(bodyLine(l, 57), "4901,3960.5");
+    EXPECT_EQ(bodyLine(l, 61), "frmZoneManage");
+    EXPECT_EQ(bodyLine(l, 68), "80,78");
+    EXPECT_EQ(bodyLine(l, 72), "5");
+    EXPECT_EQ(bodyLine(l, 75), "0");
+    EXPECT_EQ(bodyLine(l, 77), "1");
+    EXPECT_EQ(bodyLine(l, 79), "140");
+    EXPECT_EQ(bodyLine(l, 82), "6");
+    EXPECT_EQ(bodyLine(l, 86), "2.5");
+    EXPECT_EQ(bodyLine(l, 89), "1.5");
+    EXPECT_EQ(bodyLine(l, 95), "61");
+    EXPECT_EQ(bodyLine(l, 106), "62");
+    EXPECT_EQ(bodyLine(l, 107), "3.5");
+    EXPECT_EQ(bodyLine(l, 108), "1");
+    EXPECT_EQ(bodyLine(l, 113), "7.5");
+    EXPECT_EQ(bodyLine(l, 114), "0"); // trench mode
+}
+
+TEST(HorizontalDesignFile, CurrentFileGivesEveryValueBack) {
+    for (bool slab : {false, true}) {
+        HorizontalDesign written = filledDesign();
+        written.energySlabModeOn = slab;
+        HorizontalDesign read;
+        InitializeDesign(read, kDocs);
+        read.energySlabModeOn = !slab;
+        bool modeInFile = false;
+        ASSERT_TRUE(
+            readHorizontalDesignLines(horizontalDesignFileLines(written), read, kDocs, {}, &modeInFile).ok);
+        EXPECT_TRUE(modeInFile);
+        expectSameStoredValues(written, read);
+    }
+}
+
+// One case per version group: the file ends after the group's last line.
+struct VersionCase {
+    const char* version;
+    int lastLine;
+};
+
+class HorizontalDesignFileVersions : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(HorizontalDesignFileVersions, OlderFileGetsTheDefaultsOfLaterGroups) {
+    const VersionCase c = GetParam();
+    const double v = QString::fromLatin1(c.version).toDouble();
+    const HorizontalDesign written = filledDesign();
+    QStringList lines = horizontalDesignFileLines(written).mid(0, kHead + c.lastLine);
+    lines[0] = QStringLiteral("Corvane Data File Version ") + c.version;
+    if (v < 7) lines[kHead + 26] = "3"; // older files count pipe sizes from the fourth
+
+    HorizontalDesign read;
+    InitializeDesign(read, kDocs);
+    bool modeInFile = true;
+    ASSERT_TRUE(readHorizontalDesignLines(lines, read, kDocs, {}, &modeInFile).ok) << c.version;
+    EXPECT_FALSE(modeInFile);
+
+    HorizontalDesign expected = written;
+    expected.energySlabModeOn = false; // the reading window's mode
+    if (v < 5) {
+        expected.hybridPeakPercent[1] = 0;
+        expected.boilerCapacity = 0;
+        expected.freezingTemp = 32;
+    }
+    if (v < 5.1) expected.soilType = 3;
+    if (v < 7) {
+        expected.project.designerEmail.clear();
+        expected.project.designerPhone.clear();
+    }
+    if (v < 7.1) {
+        expected.byWeightOn = true;
+        expected.designTemp = 32;
+    }
+    if (v < 7.3) {
+        expected.fixedLengthModeOn = false;
+        expected.fixedAreaDimensions = {100, 400};
+        expected.savedFixedAreaDimensions = {100, 400};
+        expected.reservedTrenchNumber = 7;
+        expected.energySlabPipeLines = 6;
+        expected.energySlabDepth = 6;
+        expected.energySlabPipeSpacing = 20;
+        expected.energySlabThickness = {2, 1};
+        expected.energySlabConductivity = {1.3, 0.8};
+        expected.energySlabDiffusivity = {0.6, 0.1};
+        expected.slabEffectiveConductivity = 1.15;
+        expected.slabEffectiveDiffusivity = 0.81;
+        expected.energySlabResistance = 0.153;
+        expected.slabAirTemperature = {55.5, 53.5, 55.5, 55.5, 55.5, 55.5,
+                                       55.5, 57.5, 55.5, 55.5, 55.5, 55.5};
+        expected.roomTempSwing = 0;
+    }
+    if (v < 7.4) {
+        expected.workingZoneDirectory = "/docs/zones";
+        expected.autoFluidEntryOn = false;
+    }
+    if (v < 8) {
+        expected.hybridOn = false;
+        expected.percentPeakHybrid = {0, 0};
+        expected.percentTotalHybrid = {0, 0};
+    }
+    expectSameStoredValues(expected, read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, HorizontalDesignFileVersions,
+                         ::testing::Values(VersionCase{"4.2", 68}, VersionCase{"5.0", 71},
+                                           VersionCase{"5.1", 72}, VersionCase{"7.0", 74},
+                                           VersionCase{"7.1", 76}, VersionCase{"7.3", 107},
+                                           VersionCase{"7.4", 108}, VersionCase{"8.0", 113},
+                                           VersionCase{"10.0", 113}));
+
+TEST(HorizontalDesignFile, OnlyANonZeroTruthLineReadsTrue) {
+    for (const auto& [text, expected] : {std::pair{"2", true}, std::pair{"0", false}, std::pair{"1", true}}) {
+        QStringList lines = horizontalDesignFileLines(filledDesign());
+        lines[kHead + 74] = text; // B75 byWeightOn
+        lines[kHead + 76] = text; // B77 fixedAreaModeOn
+        HorizontalDesign d;
+        InitializeDesign(d, kDocs);
+        ASSERT_TRUE(readHorizontalDesignLines(lines, d, kDocs).ok);
+        EXPECT_EQ(d.byWeightOn, expected) << text;
+        EXPECT_EQ(d.fixedLengthModeOn, expected) << text;
+    }
+}
+
+// A bad file is refused whole: the design keeps every value it had.
+TEST(HorizontalDesignFile, BadFilesChangeNothing) {
+    const QStringList good = horizontalDesignFileLines(filledDesign());
+    struct Bad {
+        const char* what;
+        QStringList lines;
+        int error;
+    };
+    std::vector<Bad> cases;
+    cases.push_back({"cut inside the 7.3 group", good.mid(0, kHead + 90), 62});
+    QStringList letters = good;
+    letters[kHead + 15] = "three"; // B16 flow rate
+    cases.push_back({"letters on a number line", letters, 13});
+    QStringList shortList = good;
+    shortList[kHead + 34] = "18.5,5.5"; // B35 wants three items
+    cases.push_back({"a list one item short", shortList, 13});
+    QStringList outOfRange = good;
+    outOfRange[kHead + 31] = "9"; // B32 arrangement 0..4
+    cases.push_back({"an arrangement out of range", outOfRange, 380});
+    QStringList otherKind = good;
+    otherKind[1] = "Borehole Design";
+    cases.push_back({"another window's file", otherKind, 321});
+    QStringList extra = good;
+    extra << "42";
+    cases.push_back({"a line too many", extra, 321});
+
+    for (const Bad& c : cases) {
+        HorizontalDesign d;
+        InitializeDesign(d, kDocs);
+        const HorizontalDesign before = d;
+        const DesignFileResult r = readHorizontalDesignLines(c.lines, d, kDocs, "site.cvn");
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.errorNumber, c.error) << c.what;
+        EXPECT_TRUE(r.message.contains("site.cvn")) << c.what << ": " << r.message.toStdString();
+        expectSameStoredValues(before, d);
+    }
+}
+
+TEST(HorizontalDesignFile, FailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.cvn");
+    HorizontalDesign d = filledDesign();
+    ASSERT_TRUE(writeHorizontalDesignFile(path, d).ok);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    d.project.comments = QString(4000, u'x');
+    {
+        cvn::test::FileSizeLimit cap(256);
+        ASSERT_TRUE(cap.active());
+        EXPECT_FALSE(writeHorizontalDesignFile(path, d).ok);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST(HorizontalDesignFile, ZoneFileIsLookedForInTheFourPlaces) {
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    root.mkpath("design/zones");
+    root.mkpath("docs/zones");
+    const QString designDir = root.filePath("design");
+    const QString docs = root.filePath("docs");
+    auto touch = [](const QString& p) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    HorizontalDesign d;
+    d.workingZoneFile = "house.zon";
+    d.workingZoneDirectory = root.filePath("gone");
+    d.directoryName = designDir;
+    EXPECT_TRUE(findWorkingZoneFile(d, docs).isEmpty());
+    EXPECT_EQ(d.workingZoneDirectory, root.filePath("gone"));
+    touch(QDir(designDir).filePath("zones/house.zon"));
+    EXPECT_FALSE(findWorkingZoneFile(d, docs).isEmpty());
+    EXPECT_EQ(d.workingZoneDirectory, QDir(designDir).filePath("zones"));
+    // The documents folder's zones come before the design folder's zones ...
+    touch(QDir(docs).filePath("zones/house.zon"));
+    d.workingZoneDirectory = root.filePath("gone");
+    EXPECT_FALSE(findWorkingZoneFile(d, docs).isEmpty());
+    EXPECT_EQ(d.workingZoneDirectory, QDir(docs).filePath("zones"));
+    // ... and the design's own folder before both.
+    touch(QDir(designDir).filePath("house.zon"));
+    d.workingZoneDirectory = root.filePath("gone");
+    findWorkingZoneFile(d, docs);
+    EXPECT_EQ(d.workingZoneDirectory, designDir);
+    // The folder the file names comes first.
+    d.workingZoneDirectory = QDir(docs).filePath("zones");
+    findWorkingZoneFile(d, docs);
+    EXPECT_EQ(d.workingZoneDirectory, QDir(docs).filePath("zones"));
+}
+
+// ---- Defaults file ----
+
+void expectSameDefaults(const HorizontalDesign& a, const HorizontalDesign& b) {
+    EXPECT_EQ(a.inletTemp, b.inletTemp);
+    EXPECT_EQ(a.outletTemp, b.outletTemp);
+    EXPECT_EQ(a.inletLoadAirTemp, b.inletLoadAirTemp);
+    EXPECT_EQ(a.inletLoadWaterTemp, b.inletLoadWaterTemp);
+    EXPECT_EQ(a.pipeDiameter, b.pipeDiameter);
+    EXPECT_EQ(a.minflowRate, b.minflowRate);
+    EXPECT_EQ(a.flowRate, b.flowRate);
+    EXPECT_EQ(a.percentAntifreeze, b.percentAntifreeze);
+    EXPECT_EQ(a.fluidType, b.fluidType);
+    EXPECT_EQ(a.fluidName, b.fluidName);
+    EXPECT_EQ(a.fluidDensity, b.fluidDensity);
+    EXPECT_EQ(a.specificHeat, b.specificHeat);
+    EXPECT_EQ(a.groundTemperature, b.groundTemperature);
+    EXPECT_EQ(a.soilConductivity, b.soilConductivity);
+    EXPECT_EQ(a.soilDiffusivity, b.soilDiffusivity);
+    EXPECT_EQ(a.airTemperatureSwing, b.airTemperatureSwing);
+    EXPECT_EQ(a.extremeDay, b.extremeDay);
+    EXPECT_EQ(a.pipeSize, b.pipeSize);
+    EXPECT_EQ(a.configuration, b.configuration);
+    EXPECT_EQ(a.pipeType, b.pipeType);
+    EXPECT_EQ(a.flowType, b.flowType);
+    EXPECT_EQ(a.pipeResistance, b.pipeResistance);
+    EXPECT_EQ(a.configurationType, b.configurationType);
+    EXPECT_EQ(a.pipeNumber, b.pipeNumber);
+    EXPECT_EQ(a.trenchDimension, b.trenchDimension);
+    EXPECT_EQ(a.offsetOn, b.offsetOn);
+    EXPECT_EQ(a.pipeSeparation, b.pipeSeparation);
+    EXPECT_EQ(a.slinkyDimension, b.slinkyDimension);
+    EXPECT_EQ(a.numberOfYears, b.numberOfYears);
+    EXPECT_EQ(a.pumpMotorEfficiency, b.pumpMotorEfficiency);
+    EXPECT_EQ(a.activeSeries, b.activeSeries);
+    EXPECT_EQ(a.soilType, b.soilType);
+    EXPECT_EQ(a.project.designerName, b.project.designerName);
+    EXPECT_EQ(a.project.designerEmail, b.project.designerEmail);
+    EXPECT_EQ(a.project.designerPhone, b.project.designerPhone);
+    EXPECT_EQ(a.byWeightOn, b.byWeightOn);
+    EXPECT_EQ(a.designTemp, b.designTemp);
+    EXPECT_EQ(a.fixedLengthModeOn, b.fixedLengthModeOn);
+    EXPECT_EQ(a.fixedAreaDimensions, b.fixedAreaDimensions);
+    EXPECT_EQ(a.energySlabDepth, b.energySlabDepth);
+    EXPECT_EQ(a.energySlabPipeSpacing, b.energySlabPipeSpacing);
+    EXPECT_EQ(a.energySlabThickness, b.energySlabThickness);
+    EXPECT_EQ(a.energySlabConductivity, b.energySlabConductivity);
+    EXPECT_EQ(a.energySlabDiffusivity, b.energySlabDiffusivity);
+    EXPECT_EQ(a.slabAirTemperature, b.slabAirTemperature);
+    EXPECT_EQ(a.autoFluidEntryOn, b.autoFluidEntryOn);
+}
+
+TEST(HorizontalSettingsFile, LinesAndRoundTrip) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cvnhz.ini");
+    const HorizontalDesign saved = filledDesign();
+    const QStringList l = horizontalSettingsFileLines(saved);
+    ASSERT_EQ(l.size(), 68);
+    EXPECT_EQ(l[0], "Corvane Initialization File Version 10.0");
+    EXPECT_EQ(l[1], "Horizontal Design");
+    EXPECT_EQ(l[10], "2.75");           // line 11 flow rate
+    EXPECT_EQ(l[21], "6");              // line 22 pipe size
+    EXPECT_EQ(l[28], "18.5,5.5,14");    // line 29 trench dimensions
+    EXPECT_EQ(l[37], "Maker Series X"); // line 38
+    EXPECT_EQ(l[39], "Ann");            // line 40 designer
+    EXPECT_EQ(l[46], "350");            // line 47 field length
+    EXPECT_EQ(l[67], "1");              // line 68 automatic entry
+    ASSERT_TRUE(writeHorizontalSettingsFile(path, saved).ok);
+
+    HorizontalDesign fresh;
+    InitializeDesign(fresh, kDocs);
+    const HorizontalDesign untouched = fresh;
+    ASSERT_TRUE(readHorizontalSettingsFile(path, fresh, false, {}).ok);
+    expectSameDefaults(saved, fresh);
+    // Not in the defaults file: they keep the new window's values.
+    EXPECT_EQ(fresh.trenchNumber, untouched.trenchNumber);
+    EXPECT_EQ(fresh.extraKW, untouched.extraKW);
+    EXPECT_EQ(fresh.energySlabPipeLines, untouched.energySlabPipeLines);
+    EXPECT_EQ(fresh.linkType, untouched.linkType);
+    EXPECT_EQ(fresh.project.projectName, untouched.project.projectName);
+    // The cooling range follows the temperatures read: 97.125 - 88.5.
+    EXPECT_DOUBLE_EQ(fresh.coolingRange, 8.625);
+}
+
+TEST(HorizontalSettingsFile, OlderVersions) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cvnhz.ini");
+    const HorizontalDesign saved = filledDesign();
+    struct Case {
+        const char* version;
+        int lines;
+    };
+    for (const Case c : {Case{"6.5", 39}, Case{"7.2", 44}}) {
+        QStringList l = horizontalSettingsFileLines(saved).mid(0, c.lines);
+        l[0] = QStringLiteral("Corvane Initialization File Version ") + c.version;
+        const bool v6 = QString(c.version).startsWith('6');
+        if (v6) l[21] = "3";
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(l.join("\r\n").toUtf8() + "\r\n");
+        f.close();
+
+        HorizontalDesign fresh;
+        InitializeDesign(fresh, kDocs);
+        const HorizontalDesign before = fresh;
+        ASSERT_TRUE(readHorizontalSettingsFile(path, fresh, false, {}).ok) << c.version;
+        EXPECT_EQ(fresh.pipeSize, 6) << c.version;
+        EXPECT_EQ(fresh.soilType, 5) << c.version; // 5.1 group present in both
+        EXPECT_EQ(fresh.project.designerName, v6 ? "" : "Ann") << c.version;
+        EXPECT_EQ(fresh.byWeightOn, v6 ? true : saved.byWeightOn) << c.version;
+        // 7.3 group missing: the new window's values stay; 7.4 missing: cleared.
+        EXPECT_EQ(fresh.fixedAreaDimensions, before.fixedAreaDimensions) << c.version;
+        EXPECT_EQ(fresh.energySlabDepth, before.energySlabDepth) << c.version;
+        EXPECT_EQ(fresh.slabAirTemperature, before.slabAirTemperature) << c.version;
+        EXPECT_FALSE(fresh.autoFluidEntryOn) << c.version;
+    }
+}
+
+TEST(HorizontalSettingsFile, DesignerDetailsAndBadFiles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cvnhz.ini");
+    const QString designer = dir.filePath("cvndes.ini");
+    ASSERT_TRUE(writeHorizontalSettingsFile(path, filledDesign()).ok);
+    {
+        QFile f(designer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Corvane Initialization File Version 10.0\r\nCompany and Designer Information\r\nCo\r\n"
+                "Bob\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n777-1\r\nfax\r\nbob@x.org\r\nlogo.bmp\r\n");
+    }
+    HorizontalDesign d;
+    InitializeDesign(d, kDocs);
+    ASSERT_TRUE(readHorizontalSettingsFile(path, d, true, designer).ok);
+    EXPECT_EQ(d.project.designerName, "Bob");
+    EXPECT_EQ(d.project.designerPhone, "777-1");
+    EXPECT_EQ(d.project.designerEmail, "bob@x.org");
+    // No designer file: the defaults file's designer stays, no failure.
+    InitializeDesign(d, kDocs);
+    ASSERT_TRUE(readHorizontalSettingsFile(path, d, true, dir.filePath("none.ini")).ok);
+    EXPECT_EQ(d.project.designerName, "Ann");
+
+    // Cut short, or a bad number: refused, nothing taken.
+    QStringList l = horizontalSettingsFileLines(filledDesign());
+    for (const QStringList& bad : {l.mid(0, 50), QStringList(l).replaceInStrings("2.75", "x")}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bad.join("\r\n").toUtf8() + "\r\n");
+        f.close();
+        InitializeDesign(d, kDocs);
+        const HorizontalDesign before = d;
+        const SettingsFileResult r = readHorizontalSettingsFile(path, d, false, {});
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.report());
+        expectSameDefaults(before, d);
+    }
+    // No defaults file: nothing to report.
+    EXPECT_FALSE(readHorizontalSettingsFile(dir.filePath("gone.ini"), d, false, {}).report());
+}
+
+TEST(HorizontalDefaults, NewDesign) {
+    HorizontalDesign d;
+    InitializeDesign(d, kDocs);
+    EXPECT_EQ(d.inletTemp, (ModeValues{90, 40}));
+    EXPECT_EQ(d.flowRate, 3.0);
+    EXPECT_EQ(d.trenchNumber, 1);
+    EXPECT_EQ(d.pipeNumber, 1);
+    EXPECT_EQ(d.numberOfYears, 1);
+    EXPECT_EQ(d.pumpMotorEfficiency, 85);
+    EXPECT_EQ(d.extraKW, ExtraPowerItems{});
+    EXPECT_EQ(d.coolingRange, 5); // 95 - 90
+    EXPECT_EQ(d.workingZoneDirectory, "/docs/zones");
+    EXPECT_EQ(d.slabAirTemperature[1], 60);
+    EXPECT_EQ(d.slabAirTemperature[7], 64);
+    EXPECT_EQ(d.slabAirTemperature[0], 62);
+    EXPECT_EQ(d.project.currentDate, QDate::currentDate());
+}
+
+} // namespace

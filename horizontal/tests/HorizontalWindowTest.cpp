@@ -1,0 +1,494 @@
+// The horizontal design window with the real loads windows: a slinky field
+// designed end to end, the design file through the window for every version
+// group, the defaults file, the loads transfers and the failures that must
+// lose nothing.
+#include "app/ui/WindowOpeners.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/tests/FaultyDisk.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "horizontal/core/TrenchLengths.h"
+#include "horizontal/tests/HorizontalFileFixture.h"
+#include "horizontal/ui/frmHZDesign.h"
+#include "loads/tests/LoadsTestSupport.h"
+#include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/frmAvgBlock.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::hz;
+using cvn::hz::test::expectSameStoredValues;
+using cvn::hz::test::filledDesign;
+
+namespace {
+
+// July carries the cooling peak of 100 kBtu/h, January the heating peak of 60.
+const char* const kMonthlyTable[12] = {"3000\t30\t20000\t60", "3000\t30\t18000\t55", "8000\t50\t12000\t45",
+                                       "15000\t70\t6000\t35", "20000\t80\t2000\t20", "28000\t95\t0\t0",
+                                       "30000\t100\t0\t0",    "29000\t98\t0\t0",     "20000\t80\t1000\t15",
+                                       "12000\t60\t6000\t35", "5000\t40\t12000\t45", "3000\t30\t18000\t55"};
+
+class HorizontalWindow : public ::testing::Test {
+public:
+    void SetUp() override {
+        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+        QDir(documentsPath()).removeRecursively();
+        QDir().mkpath(documentsPath());
+        setLoadsHost(&loadsHostState);
+        setAvgBlockHost(&blockHost);
+        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+            messages << c.text;
+            return answerWith;
+        });
+        ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
+        app::installWindowOpeners();
+    }
+    void TearDown() override {
+        for (frmHZDesign* w : windows)
+            delete w;
+        delete loads;
+        setMsgBoxAnswerer({});
+        setFileDialogAnswerer({});
+        setLoadsHost(nullptr);
+        setAvgBlockHost(nullptr);
+        app::removeWindowOpeners();
+    }
+
+    template <typename T = QWidget> T* in(QWidget* window, const QString& name) const {
+        T* t = window->findChild<T*>(name);
+        EXPECT_NE(t, nullptr) << name.toStdString();
+        return t;
+    }
+    void click(QWidget* window, const QString& name) { in<QAbstractButton>(window, name)->click(); }
+    void type(QWidget* window, const QString& box, const QString& text) {
+        auto* e = in<QLineEdit>(window, box);
+        ASSERT_NE(e, nullptr);
+        e->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
+    }
+    QString label(QWidget* window, const QString& name) const { return in<QLabel>(window, name)->text(); }
+
+    // The block's monthly table (or a year of hourly loads) and a catalogue heat pump.
+    void enterBlockLoads(bool hourly = false) {
+        loads = frmAvgBlock::create();
+        ASSERT_TRUE(loads->catalogueHasSeries());
+        click(loads, QStringLiteral("LONewCommand"));
+        if (hourly) {
+            TextFileWriter f;
+            for (const char* l : {"Hourly loads", "h2", "h3", "h4"})
+                f.line(QString::fromLatin1(l));
+            for (int h = 0; h < 8760; ++h) {
+                const bool summer = h >= 3000 && h < 6600;
+                const int hour = h % 24;
+                const double cool = summer && hour >= 8 && hour < 20 ? 60.0 + h % 7 : 0.0;
+                const double heat = !summer && (hour < 8 || hour >= 18) ? 30.0 + h % 5 : 0.0;
+                f.line(QStringLiteral("%1,%2").arg(cool).arg(heat));
+            }
+            const QString csv = QDir(documentsPath()).filePath(QStringLiteral("year.csv"));
+            ASSERT_TRUE(f.commit(csv));
+            setFileDialogAnswerer([csv](const FileDialogCall&) { return csv; });
+            click(loads, QStringLiteral("LOImportCommand"));
+            setFileDialogAnswerer({});
+            ASSERT_TRUE(loads->includesHourlyData());
+        } else {
+            click(loads, QStringLiteral("LOEqvHoursCommand_2"));
+            QStringList rows;
+            for (const char* r : kMonthlyTable)
+                rows << QString::fromLatin1(r);
+            QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+            click(loads, QStringLiteral("cmdImport_3"));
+            click(loads, QStringLiteral("cmdImport_1"));
+        }
+        click(loads, QStringLiteral("LOSelectCommand"));
+        auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+        ASSERT_GT(models->count(), 1);
+        models->setEditText(models->itemText(1));
+        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("4"));
+        click(loads, QStringLiteral("LOSelectPumpCommand"));
+    }
+
+    frmHZDesign* newWindow(int slot, bool energySlab = false, const QString& file = {}) {
+        auto host = std::make_unique<StandaloneHZDesignHost>();
+        host->avgBlockWindow = loads;
+        host->opening = !file.isEmpty();
+        host->openingFile = file;
+        auto* w = new frmHZDesign(std::move(host), energySlab);
+        windows.push_back(w);
+        w->setTransferPauseMs(0);
+        w->setMyID(100 + slot);
+        w->setCounter(slot);
+        w->Form_Load();
+        if (file.isEmpty()) w->setCaption(w->windowTitleText() + QStringLiteral(" #%1").arg(slot));
+        w->setDirectoryName(documentsPath());
+        return w;
+    }
+
+    // Linked to the block window as the main window's Link command links them.
+    void link(frmHZDesign* w) {
+        LoadsModule& l = *loads;
+        w->setLinkType(l.name());
+        w->setLoadsHome(&l);
+        l.setCaption(QStringLiteral("Average Block Loads - ") + captionTail(w->Caption()));
+        l.setDesignLinkID(w->myID());
+        w->setImgLinkLight(8, true);
+        w->TransferLoadsVariablesIn();
+        l.InitializeHeatPumpLists();
+        w->Form_Activate();
+    }
+
+    StandaloneLoadsHost loadsHostState;
+    StandaloneAvgBlockHost blockHost;
+    frmAvgBlock* loads = nullptr;
+    std::vector<frmHZDesign*> windows;
+    QStringList messages;
+    int answerWith = vbNo;
+};
+
+// The pipe of a slinky coil laid along a trench of length t (ft), pitch p and
+// diameter d (in): the loops, the straight runs between them and the ends.
+double coilPipeLength(double t, double p, double d) {
+    const double loops = (t - d / 12) / (p / 12);
+    const double pi = 3.14159265;
+    return loops * pi * d / 12 + 2 * p * loops / 12 + pi * d / 24 + d / 12;
+}
+
+TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    EXPECT_GT(w->zoneNumber(), 0);
+    EXPECT_TRUE(w->calculationStale());
+
+    in<QRadioButton>(w, "PAConfigurationOption_3")->click();
+    EXPECT_EQ(w->designValues().configurationType, SlinkyAtDepth);
+    EXPECT_EQ(w->designValues().pipeNumber, 1);
+    EXPECT_DOUBLE_EQ(w->designValues().trenchDimension[2], 8);
+    type(w, "PAInTrenchConfigurationText_0", "18"); // loop pitch, in
+    type(w, "PASeparationText_6", "6");             // trenches
+    type(w, "PASeparationText_0", "12");            // separation, ft
+    type(w, "PATimeText_0", "10");
+    EXPECT_EQ(w->designValues().trenchNumber, 6);
+    EXPECT_DOUBLE_EQ(w->designValues().slinkyDimension[0], 18);
+
+    messages.clear();
+    click(w, "CACalculateCommand_0");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    ASSERT_FALSE(w->calculationStale());
+    const HorizontalDesign& d = w->designValues();
+    ASSERT_GT(d.requiredLength[0], 0);
+    ASSERT_GT(d.requiredLength[1], 0);
+    // The coil pipe of each mode, worked out again from its trench length.
+    for (int m = 0; m < 2; ++m)
+        EXPECT_NEAR(d.totalPipeLengthPerMode[size_t(m)], coilPipeLength(d.requiredLength[size_t(m)], 18, 36),
+                    1e-6);
+    // The panel shows the lengths the design holds.
+    EXPECT_NEAR(Val(label(w, "CATotalLengthLabel_0").remove(',')), d.requiredLength[0], 0.51);
+    EXPECT_NEAR(Val(label(w, "CATotalPipeLengthLabel_0").remove(',')), d.totalPipeLengthPerMode[0], 0.51);
+    EXPECT_NEAR(Val(label(w, "CAUnitInletLabel_0")), 90.0, 0.05);
+
+    // Viewing the time graph changes no input and no result.
+    const QStringList before = horizontalDesignFileLines(d);
+    messages.clear();
+    click(w, "CATimeGraphCommand_0");
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), before);
+    EXPECT_FALSE(w->calculationStale());
+
+    // Saved and opened again: the same design.
+    const QString path = QDir(documentsPath()).filePath("slinky.cvn");
+    ASSERT_TRUE(w->saveCVNFile(path));
+    frmHZDesign* again = newWindow(2, false, path);
+    ASSERT_TRUE(again->openedOk());
+    // The zone file was never saved: the reopened design is not linked
+    // ("Loads file not found."), and holds every other value the file keeps.
+    EXPECT_TRUE(messages.contains("Loads file not found."));
+    EXPECT_TRUE(again->linkType().isEmpty());
+    HorizontalDesign reopened = again->designValues();
+    reopened.linkType = d.linkType;
+    reopened.workingZoneFile = d.workingZoneFile;
+    reopened.workingZoneDirectory = d.workingZoneDirectory;
+    EXPECT_EQ(horizontalDesignFileLines(reopened), horizontalDesignFileLines(d));
+    EXPECT_EQ(again->Caption(), "Horizontal Design Project - slinky");
+    EXPECT_EQ(label(again, "CATotalLengthLabel_0"), label(w, "CATotalLengthLabel_0"));
+}
+
+TEST_F(HorizontalWindow, FailedCalculationShowsNoLength) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    click(w, "CACalculateCommand_0");
+    ASSERT_FALSE(label(w, "CATotalLengthLabel_0").isEmpty());
+    type(w, "SOThermalConductivityText", "0");
+    EXPECT_EQ(w->designValues().soilConductivity, 0.75) << "zero takes the box's default on leaving";
+    w->design().soilConductivity = 0; // a design that cannot be calculated
+    messages.clear();
+    click(w, "CACalculateCommand_0");
+    EXPECT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(w->calculationStale());
+}
+
+// Every version group opened through the window and saved again: every
+// value comes back, with the defaults of the groups the file lacks.
+TEST_F(HorizontalWindow, DesignFileVersionGroupsThroughTheWindow) {
+    struct Group {
+        const char* version;
+        int last;
+    };
+    const HorizontalDesign written = [] {
+        HorizontalDesign d = filledDesign();
+        d.linkType.clear(); // no loads window to restore
+        d.workingZoneFile.clear();
+        return d;
+    }();
+    const QStringList current = horizontalDesignFileLines(written);
+    const int head = 19;
+    int slot = 1;
+    for (const Group g : {Group{"4.2", 68}, Group{"5.1", 72}, Group{"7.0", 74}, Group{"7.3", 107},
+                          Group{"8.0", 113}, Group{"10.0", 114}}) {
+        const double v = QString::fromLatin1(g.version).toDouble();
+        QStringList lines = current.mid(0, head + g.last);
+        lines[0] = QStringLiteral("Corvane Data File Version ") + g.version;
+        if (v < 7) lines[head + 26] = "3";
+        const QString path = QDir(documentsPath()).filePath(QStringLiteral("v%1.cvn").arg(g.version));
+        {
+            TextFileWriter f;
+            for (const QString& l : lines)
+                f.line(l);
+            ASSERT_TRUE(f.commit(path));
+        }
+        frmHZDesign* w = newWindow(slot++, false, path);
+        ASSERT_TRUE(w->openedOk()) << g.version << messages.join('|').toStdString();
+        HorizontalDesign expected;
+        InitializeDesign(expected, documentsPath());
+        ASSERT_TRUE(readHorizontalDesignLines(lines, expected, documentsPath()).ok);
+        // Saved by the window and read again: what the file gave the window.
+        const QString saved = QDir(documentsPath()).filePath("resaved.cvn");
+        ASSERT_TRUE(w->saveCVNFile(saved));
+        HorizontalDesign back;
+        InitializeDesign(back, documentsPath());
+        ASSERT_TRUE(readHorizontalDesignFile(saved, back, documentsPath()).ok);
+        expected.energySlabModeOn = false;
+        expected.fluidName = back.fluidName; // the fluid list shows the name of the fluid type
+        expectSameStoredValues(expected, back);
+        if (v >= 7.3) {
+            EXPECT_EQ(back.energySlabDepth, written.energySlabDepth);
+        }
+    }
+}
+
+TEST_F(HorizontalWindow, EnergySlabDesignReopensAsOne) {
+    frmHZDesign* w = newWindow(1, true);
+    EXPECT_EQ(w->Caption(), "Energy Slab Design Project #1");
+    EXPECT_EQ(w->designValues().pipeNumber, 2);
+    EXPECT_FALSE(in<QWidget>(w, "PAEnergySlabFrame")->isHidden());
+    EXPECT_TRUE(in<QWidget>(w, "PAFrame_1")->isHidden()); // no trench layout
+    type(w, "PAEnergySlabDepthText_0", "8");
+    const QString path = QDir(documentsPath()).filePath("slab.cvn");
+    ASSERT_TRUE(w->saveCVNFile(path));
+    frmHZDesign* again = newWindow(2, false, path); // a trench window opens it
+    ASSERT_TRUE(again->openedOk());
+    EXPECT_TRUE(again->energySlabMode());
+    EXPECT_EQ(again->Caption(), "Energy Slab Design Project - slab");
+    EXPECT_DOUBLE_EQ(again->designValues().energySlabDepth, 8);
+}
+
+TEST_F(HorizontalWindow, DefaultsFileGivesTheNextWindowItsInputs) {
+    frmHZDesign* w = newWindow(1);
+    HorizontalDesign& d = w->design();
+    const HorizontalDesign filled = filledDesign();
+    d.inletTemp = filled.inletTemp;
+    d.flowRate = filled.flowRate;
+    d.trenchDimension = filled.trenchDimension;
+    d.pipeSeparation = filled.pipeSeparation;
+    d.numberOfYears = filled.numberOfYears;
+    d.energySlabThickness = filled.energySlabThickness;
+    d.slabAirTemperature = filled.slabAirTemperature;
+    d.project.designerName = "Ann";
+    d.trenchNumber = 9; // not a default
+    ASSERT_TRUE(w->saveINIFile());
+    ASSERT_TRUE(QFile::exists(QDir(documentsPath()).filePath("cvnhz.ini")));
+
+    frmHZDesign* next = newWindow(2);
+    const HorizontalDesign& n = next->designValues();
+    EXPECT_EQ(n.inletTemp, filled.inletTemp);
+    EXPECT_EQ(n.flowRate, filled.flowRate);
+    EXPECT_EQ(n.trenchDimension, filled.trenchDimension);
+    EXPECT_EQ(n.pipeSeparation, filled.pipeSeparation);
+    EXPECT_EQ(n.numberOfYears, filled.numberOfYears);
+    EXPECT_EQ(n.energySlabThickness, filled.energySlabThickness);
+    EXPECT_EQ(n.slabAirTemperature, filled.slabAirTemperature);
+    EXPECT_EQ(n.project.designerName, "Ann");
+    EXPECT_EQ(n.trenchNumber, 1);
+    EXPECT_EQ(in<QLineEdit>(next, "FLFlowRateText")->text(), "2.75");
+
+    // A defaults file cut short is refused with a message, the built-in values stay.
+    QStringList lines = horizontalSettingsFileLines(filled).mid(0, 30);
+    TextFileWriter f;
+    for (const QString& l : lines)
+        f.line(l);
+    ASSERT_TRUE(f.commit(QDir(documentsPath()).filePath("cvnhz.ini")));
+    messages.clear();
+    frmHZDesign* third = newWindow(3);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(third->designValues().flowRate, 3.0);
+}
+
+TEST_F(HorizontalWindow, HourlyLoadsSurviveAPushBack) {
+    enterBlockLoads(true);
+    const std::shared_ptr<Zone> original = loads->ZoneList(0);
+    ASSERT_TRUE(original && original->hourlyLoadsSized());
+    std::vector<double> hours;
+    for (int h = 0; h < 8760; ++h)
+        hours.push_back(original->hourlyLoads(h, 0) + 1000 * original->hourlyLoads(h, 1));
+
+    frmHZDesign* a = newWindow(1);
+    link(a);
+    EXPECT_TRUE(a->includesHourlyData());
+    // Another design takes the loads window: it shows that design's loads.
+    frmHZDesign* b = newWindow(2);
+    link(b);
+    loads->ResetLoadsModule();
+    EXPECT_FALSE(loads->includesHourlyData());
+    // The first design comes back to the front and pushes its copy.
+    a->Form_Activate();
+    EXPECT_EQ(loads->Caption(), "Average Block Loads - " + captionTail(a->Caption()));
+    ASSERT_TRUE(loads->includesHourlyData());
+    const std::shared_ptr<Zone> back = loads->ZoneList(0);
+    ASSERT_TRUE(back && back->hourlyLoadsSized());
+    int differ = 0;
+    for (int h = 0; h < 8760; ++h)
+        if (back->hourlyLoads(h, 0) + 1000 * back->hourlyLoads(h, 1) != hours[size_t(h)]) ++differ;
+    EXPECT_EQ(differ, 0);
+}
+
+TEST_F(HorizontalWindow, PullAndPushCarryZonesAndProject) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    w->design().project.projectName = "Barn";
+    link(w);
+    EXPECT_EQ(w->zoneNumber(), loads->zoneNumber());
+    EXPECT_EQ(w->ZoneList(0)->gains(0, 0), loads->ZoneList(0)->gains(0, 0));
+    EXPECT_EQ(loads->projectInformation().projectName, "Barn");
+    EXPECT_EQ(w->ZoneList(0)->name(), "Zone 1");
+    // Zones are copies, not the loads window's own objects.
+    EXPECT_NE(w->ZoneList(0).get(), loads->ZoneList(0).get());
+    const double gain = w->ZoneList(0)->gains(1, 0);
+    loads->ResetLoadsModule();
+    w->setLoadsHome(loads);
+    loads->setCaption("Average Block Loads - other");
+    w->Form_Activate();
+    EXPECT_EQ(loads->zoneNumber(), w->zoneNumber());
+    EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), gain);
+}
+
+TEST_F(HorizontalWindow, FailedSaveOnClosingKeepsTheOldFileAndTheWindow) {
+    frmHZDesign* w = newWindow(1);
+    const QString path = QDir(documentsPath()).filePath("keep.cvn");
+    ASSERT_TRUE(w->saveCVNFile(path));
+    w->setFileName("keep.cvn");
+    w->setDirectoryName(documentsPath());
+    w->setCurrentFileCheck(true);
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    w->design().project.comments = QString(8000, u'x');
+    answerWith = vbYes;
+    bool closes = true;
+    {
+        cvn::test::FileSizeLimit cap(1024);
+        ASSERT_TRUE(cap.active());
+        closes = w->Form_Unload();
+    }
+    EXPECT_FALSE(closes);
+    EXPECT_TRUE(w->host().saveCancelled());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(HorizontalWindow, CorruptFileOpensNothing) {
+    const QString path = QDir(documentsPath()).filePath("bad.cvn");
+    QStringList lines = horizontalDesignFileLines(filledDesign()).mid(0, 19 + 90);
+    TextFileWriter f;
+    for (const QString& l : lines)
+        f.line(l);
+    ASSERT_TRUE(f.commit(path));
+    messages.clear();
+    frmHZDesign* w = newWindow(1, false, path);
+    EXPECT_FALSE(w->openedOk());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("bad.cvn"));
+    HorizontalDesign fresh;
+    InitializeDesign(fresh, documentsPath());
+    EXPECT_EQ(w->designValues().trenchDimension, fresh.trenchDimension);
+    EXPECT_EQ(w->designValues().project.projectName, "");
+}
+
+TEST_F(HorizontalWindow, PrintSaysTheReportIsNotBuilt) {
+    frmHZDesign* w = newWindow(1);
+    messages.clear();
+    w->Print_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Horizontal Design Project"));
+}
+
+TEST_F(HorizontalWindow, MetricSwitchShowsConvertedValuesAndStoresNothing) {
+    frmHZDesign* w = newWindow(1);
+    const QStringList before = horizontalDesignFileLines(w->designValues());
+    w->setMetricCheck(1);
+    EXPECT_EQ(in<QLineEdit>(w, "FLInletTempText_0")->text(), "32.2"); // 90 F
+    EXPECT_EQ(in<QLineEdit>(w, "PASeparationText_0")->text(), "6.1"); // 20 ft
+    w->setMetricCheck(0);
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), before);
+    EXPECT_EQ(in<QLineEdit>(w, "FLInletTempText_0")->text(), "90.0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HorizontalWindow, TimeGraphChangesNoInputOrResult) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    type(w, "PATimeText_0", "3");
+    type(w, "PASeparationText_6", "4");
+    click(w, "CACalculateCommand_0");
+    ASSERT_FALSE(w->calculationStale());
+    const QStringList before = horizontalDesignFileLines(w->designValues());
+    const QString shown = label(w, "CATotalLengthLabel_0");
+    app::removeWindowOpeners(); // the series alone: no chart window here
+    messages.clear();
+    click(w, "CATimeGraphCommand_0");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(w->graphType(), 1);
+    ASSERT_EQ(w->numberOfTimeSteps(), 36); // three years of months
+    // The first year's months lie between the design's heating and cooling inlet temperatures.
+    const HorizontalDesign& d = w->designValues();
+    for (int i = 2; i <= 12; ++i) {
+        EXPECT_LE(w->EWTIn(i), d.inletTemp[0] + 1e-6) << i;
+        EXPECT_GE(w->EWTIn(i), d.inletTemp[1] - 1e-6) << i;
+    }
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), before);
+    EXPECT_EQ(label(w, "CATotalLengthLabel_0"), shown);
+    EXPECT_FALSE(w->calculationStale());
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// What the horizontal design window needs of the main window: the unit and
+// view menus, the open loads windows, File > Save for this window and the
+// registry flags of opening a file. The program hands its design windows'
+// host through an adapter; StandaloneHZDesignHost keeps the same state for a
+// window that runs without a main window.
+#include "contracts/core/WindowKind.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace cvn {
+class DesignModule;
+class LoadsModule;
+} // namespace cvn
+
+namespace cvn::hz {
+
+class HZDesignHost {
+public:
+    virtual ~HZDesignHost() = default;
+    virtual bool metricMenuChecked() const = 0;        // Units > Metric
+    virtual void setUnitMenus(bool metricChecked) = 0; // both items enabled, one checked
+    virtual bool residentialView() const = 0;          // View > Residential
+    virtual bool includeDesignerDetails() const = 0;   // Settings > Include Designer Details in Projects
+    virtual bool openCall() const = 0;                 // the window is made to open designModuleFilename
+    virtual QString designModuleFilename() const = 0;
+    virtual bool saveCancelled() const = 0;
+    virtual void setSaveCancelled(bool cancelled) = 0;
+    virtual LoadsModule* zoneManager() const = 0; // open Zone Manager, else none
+    virtual LoadsModule* avgBlock() const = 0;    // open Average Block Loads, else none
+    virtual LoadsModule* openZoneManager() = 0;   // Loads > Zone Manager
+    virtual LoadsModule* openAvgBlock() = 0;      // Loads > Average Block Loads
+    // Open design windows of every kind linked to that kind of loads window.
+    virtual int linkCount(WindowKind loads) const = 0;
+    virtual void cleanupLinks(LoadsModule& loads) = 0;
+    // File > Save for the window (through Save As when it has no file yet).
+    virtual void fileSave(DesignModule& window) = 0;
+};
+
+// The host state of a window without a main window.
+class StandaloneHZDesignHost : public HZDesignHost {
+public:
+    bool metric = false;
+    bool residential = false;
+    bool designerDetails = false;
+    bool opening = false;
+    QString openingFile;
+    bool cancelled = false;
+    LoadsModule* zoneManagerWindow = nullptr;
+    LoadsModule* avgBlockWindow = nullptr;
+    int zoneManagerLinks = 0;
+    int avgBlockLinks = 0;
+    QWidget* dialogParent = nullptr;
+
+    bool metricMenuChecked() const override { return metric; }
+    void setUnitMenus(bool metricChecked) override { metric = metricChecked; }
+    bool residentialView() const override { return residential; }
+    bool includeDesignerDetails() const override { return designerDetails; }
+    bool openCall() const override { return opening; }
+    QString designModuleFilename() const override { return openingFile; }
+    bool saveCancelled() const override { return cancelled; }
+    void setSaveCancelled(bool c) override { cancelled = c; }
+    LoadsModule* zoneManager() const override { return zoneManagerWindow; }
+    LoadsModule* avgBlock() const override { return avgBlockWindow; }
+    LoadsModule* openZoneManager() override { return zoneManagerWindow; }
+    LoadsModule* openAvgBlock() override { return avgBlockWindow; }
+    int linkCount(WindowKind loads) const override {
+        return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
+    }
+    void cleanupLinks(LoadsModule&) override {}
+    // Save, or Save As with the save dialog when the window has no file yet;
+    // a cancelled dialog or a failed write sets saveCancelled.
+    void fileSave(DesignModule& window) override;
+};
+
+} // namespace cvn::hz
