@@ -8,6 +8,7 @@
 #include "app/ui/frmExportGrid.h"
 #include "borehole/core/GridFiles.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
@@ -15,7 +16,6 @@
 #include "contracts/core/GridDataOpener.h"
 #include "contracts/core/LoadsModule.h"
 #include "contracts/core/ZoneReportProvider.h"
-#include "builder/ui/frmPipingSystemBuilder.h"
 #include "finance/ui/frmFinance.h"
 #include "finance/ui/frmFinanceImport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -141,8 +141,10 @@ TEST_F(RealWindows, TheZoneManagerOpensOnceAndLinksTheBoreholeWindow) {
     EXPECT_EQ(w->registry().windowCounter, 2);
 }
 
-TEST_F(RealWindows, TheBoreholeWindowsToolButtonsOpenTheSoilTablesAndCalculators) {
-    w->menuItem("NewBorehole")->trigger();
+class DesignToolButtons : public RealWindows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DesignToolButtons, OpenTheSoilTablesAndCalculators) {
+    w->menuItem(GetParam())->trigger();
     QWidget* design = w->ActiveForm();
     ASSERT_NE(dynamic_cast<cvn::DesignModule*>(design), nullptr);
     auto press = [&](const char* button) {
@@ -161,6 +163,8 @@ TEST_F(RealWindows, TheBoreholeWindowsToolButtonsOpenTheSoilTablesAndCalculators
     EXPECT_NE(active<frmBrowser>(), nullptr) << "the soil table page";
     EXPECT_EQ(w->registry().windowCounter, 3) << "the browser is not a counted window";
 }
+
+INSTANTIATE_TEST_SUITE_P(RealWindows, DesignToolButtons, ::testing::Values("NewBorehole", "NewHorizontal"));
 
 TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {
     w->menuItem("EditAdd")->trigger();

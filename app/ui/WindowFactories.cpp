@@ -6,8 +6,8 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/FinanceWindows.h"
-#include "app/ui/PipingBuilderWindows.h"
 #include "app/ui/MainWindowHosts.h"
+#include "app/ui/PipingBuilderWindows.h"
 #include "app/ui/SurfaceWaterWindows.h"
 
 #include <QAction>
@@ -83,6 +83,9 @@ public:
     int linkCount(cvn::WindowKind loads) const override { return h.linkCount(loads); }
     void cleanupLinks(cvn::LoadsModule& loads) override { h.cleanupLinks(loads); }
     void fileSave(cvn::DesignModule& window) override { h.fileSave(window); }
+    void openSoilTables() override { h.openSoilTables(); }
+    void openDiffusivityCalculator() override { h.openDiffusivityCalculator(); }
+    void openPumpPowerCalculator() override { h.openPumpPowerCalculator(); }
 
 private:
     cvn::DesignHost& h;

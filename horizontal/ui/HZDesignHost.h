@@ -37,6 +37,12 @@ public:
     virtual void cleanupLinks(LoadsModule& loads) = 0;
     // File > Save for the window (through Save As when it has no file yet).
     virtual void fileSave(DesignModule& window) = 0;
+    // Tables > Soil Properties, Tools > Diffusivity Calculator and Tools >
+    // Pump Power Calculator (the soil and extra power pages' buttons);
+    // nothing without a main window.
+    virtual void openSoilTables() {}
+    virtual void openDiffusivityCalculator() {}
+    virtual void openPumpPowerCalculator() {}
 };
 
 // The host state of a window without a main window.

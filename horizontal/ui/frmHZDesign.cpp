@@ -553,6 +553,20 @@ void frmHZDesign::buildSoilPage() {
         s->addWidget(e, month / 6 * 2 + 1, month % 6);
     }
     g->addWidget(SOEnergySlabSwingTempFrame, r++, 0, 1, 3);
+    // Check Soil Tables and the diffusivity calculator.
+    auto* soilButtons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = named(new QPushButton(page), "SOSoilCommand", i);
+        soilButtons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (i == 0)
+                m_host->openSoilTables();
+            else
+                m_host->openDiffusivityCalculator();
+        });
+    }
+    soilButtons->addStretch();
+    g->addLayout(soilButtons, r++, 0, 1, 3);
     g->setRowStretch(r, 1);
     g->setColumnStretch(3, 1);
     HZTabs->addTab(scrolled(page), QString());
@@ -881,7 +895,10 @@ void frmHZDesign::buildExtraPowerPage() {
             EKWPumpPowerText[size_t(i)], cfg(UnitConversion::none(), 0, 1e9, 0, "##0.00"),
             [this, i] { return m_d.extraKW[size_t(i)]; }, [](double) {});
     }
-    g->setRowStretch(10, 1);
+    auto* calculator = named(new QPushButton(page), "EKWPumpPowerCommand");
+    connect(calculator, &QPushButton::clicked, this, [this] { m_host->openPumpPowerCalculator(); });
+    g->addWidget(calculator, 10, 0);
+    g->setRowStretch(11, 1);
     g->setColumnStretch(3, 1);
     HZTabs->addTab(scrolled(page), QString());
 }
@@ -1019,6 +1036,9 @@ void frmHZDesign::setCaptions() {
     set("SOGroundTempLabel", rt(2303, "Ground Temperature:"));
     set("SOGroundTempUnitsLabel", temp);
     set("SOThermalConductivityLabel", rt(2445, "Thermal Conductivity"));
+    set("SOSoilCommand_0", rt(2311, "Check Soil Tables"));
+    set("SOSoilCommand_1", rt(1037, "Diffusivity Calculator"));
+    set("EKWPumpPowerCommand", rt(5155, "Pump Power Calculator"));
     set("SOThermalConductivityUnitsLabel", metric ? rt(2306, "W/(m*K)") : rt(2307, "Btu/(h*ft*°F)"));
     set("SOThermalDiffusivityLabel", rt(2308, "Thermal Diffusivity"));
     set("SOThermalDiffusivityUnitsLabel", metric ? rt(2309, "m^2/day") : rt(2310, "ft^2/day"));
