@@ -224,7 +224,7 @@ struct FramePictures : Frame, ::testing::WithParamInterface<int> {
 TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
     const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures");
     QDir().mkpath(folder);
-    for (const char* item : {"NewBorehole", "mnuAvgBlock", "mnuZoneManage"}) {
+    for (const char* item : {"NewBorehole", "mnuAvgBlock", "mnuZoneManage", "mnuMonthlyLoadsImport"}) {
         QMdiSubWindow* sub = open(item);
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "loads/ui/frmImport1.h"
 
+#include "common/ui/LanguageFonts.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -221,6 +223,8 @@ void frmImport1::Form_Load() {
     ClearImportValues();
     ShowImportCaptions();
     ShowImportValues();
+    // Longer words of other languages: the hand-placed table grows to show them whole.
+    cvn::widenToFitTexts(this);
 }
 
 bool frmImport1::event(QEvent* e) {
