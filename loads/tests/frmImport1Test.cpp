@@ -89,7 +89,11 @@ TEST_F(frmImport1Test, OpensEmpty) {
     EXPECT_EQ(text("lblTitle_5"), "(kBtu)");
     EXPECT_EQ(text("lblTitle_7"), "(kBtu/hr)");
     EXPECT_EQ(win->windowTitle(), "Import Loads");
-    EXPECT_EQ(win->size(), QSize(320, 483));
+    // 4800 x 7245 twips, widened where a caption needs more room than its place.
+    EXPECT_EQ(win->height(), 483);
+    EXPECT_GE(win->width(), 320);
+    const QLabel* loadFactor = label("lblTitle_10");
+    EXPECT_GE(loadFactor->width(), loadFactor->fontMetrics().horizontalAdvance(loadFactor->text()));
     EXPECT_TRUE(button("cmdCoolHeat_0")->font().bold());
     EXPECT_FALSE(editor()->isVisible());
     EXPECT_EQ(label("lblTotal_0")->palette().color(QPalette::Window), QColor(224, 224, 255));
