@@ -229,7 +229,6 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
         sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
-        if (QLatin1String(item) == QLatin1String("mnuZoneManage")) continue; // a picture only
         EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item;
         if (QLatin1String(item) == QLatin1String("mnuAvgBlock")) {
             // With a zone its loads pane shows: its texts too.
