@@ -199,6 +199,8 @@ QWidget* frmPiping::buildLayoutPage() {
     Line1_0->setFrameShape(QFrame::HLine);
     Line1_0->setGeometry(0, px(1200), px(6720), 2);
 
+    // The page's size reaches it after the window's own resize: the panes follow the page.
+    frmLayout->installEventFilter(this);
     pbTreeView = named(new QWidget(frmLayout), QStringLiteral("pbTreeView"));
     pbTreeView->setGeometry(0, px(1280), px(6720), px(4935));
     pbTreeView->installEventFilter(this);
@@ -743,7 +745,9 @@ void frmPiping::cmdTreeViewPaneDirection_Click() {
 }
 
 bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pbTreeView) {
+    if (watched == frmLayout && event->type() == QEvent::Resize) {
+        if (m_loaded) Form_Resize();
+    } else if (watched == pbTreeView) {
         if (event->type() == QEvent::MouseButtonPress) {
             treeViewPaneDragging = true;
         } else if (event->type() == QEvent::MouseMove && treeViewPaneDragging) {
@@ -756,7 +760,7 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::MouseButtonRelease) {
             treeViewPaneDragging = false;
         }
-    } else if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (TreeView1 && watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {
         QTreeWidgetItem* item = TreeView1->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         popupNodeKey = item ? item->data(0, kKeyRole).toString() : QString();
     }
