@@ -64,7 +64,6 @@ protected:
         delete w;
         setLoadsHost(nullptr);
         setAvgBlockHost(nullptr);
-        loadResourceLibraryFile(QStringLiteral(LOADS_TEST_TEXTS));
     }
     void type(const QString& box, const QString& text) {
         auto* e = w->findChild<QLineEdit*>(box);

@@ -57,7 +57,6 @@ protected:
         setMsgBoxAnswerer({});
         setLoadsHost(nullptr);
         setAvgBlockHost(nullptr);
-        loadResourceLibraryFile(QStringLiteral(LOADS_TEST_TEXTS));
     }
 
     // The zone report dialog answered with option button `index` and OK.
