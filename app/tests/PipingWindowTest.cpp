@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 using cvn::piping::frmPiping;
 

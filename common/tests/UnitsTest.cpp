@@ -70,6 +70,7 @@ const FactorCase kFactors[] = {
     {"PaSPerLbfSFt2", units::PaSPerLbfSFt2, kPoundForceN / (kFootM * kFootM), 1e-8, 0},
     {"CentipoisePerLbfSFt2", units::CentipoisePerLbfSFt2, 1000.0 * kPoundForceN / (kFootM * kFootM), 1e-8, 0},
     {"KpaPerFtHead", units::KpaPerFtHead, 1000.0 * 9.80665 * kFootM / 1000.0, 1e-8, 0},
+    {"PsiPerFtHead", units::PsiPerFtHead, 9.80665 * kFootM / (kPoundForceN / (0.0254 * 0.0254)) * 1000.0, 1e-6, 0},
     {"LbPerKg", units::LbPerKg, 1.0 / kPoundKg, 1e-9, 0},
     {"KelvinPerFahrenheit", units::KelvinPerFahrenheit, 5.0 / 9.0, 0, 0},
 };

@@ -12,9 +12,6 @@ namespace cvn::piping {
 using namespace cvn::units;
 
 namespace {
-// psi per foot of water, as the pressure drop of a balancing valve is shown;
-// it has no other user, so it stays with this display.
-constexpr double PsiPerFtHead = 0.433527501928008;
 constexpr double MillimetrePerInch = MetrePerInch * 1000.0;
 } // namespace
 
