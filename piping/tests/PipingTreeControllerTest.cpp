@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -229,17 +230,32 @@ TEST_F(TreeControllerTest, ReverseReturnPairsStayOffTheTopLevel) {
 TEST_F(TreeControllerTest, RenamingInPlaceRenamesTheUnitOrIsRefused) {
     rightClick(emptySpace(), "mnuAddPipePair");
     rightClick(emptySpace(), "mnuAddCircuit");
-    QTreeWidgetItem* item = controller->itemForKey("CKey - 1");
-    item->setText(0, "Loop A"); // what the in-place editor commits
+    // Edits the node's text in place as the user does: F2, type, Enter.
+    auto edit = [&](const QString& text) {
+        QTreeWidgetItem* item = controller->itemForKey("CKey - 1");
+        tree->setCurrentItem(item);
+        tree->editItem(item);
+        auto* editor = tree->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the delegate commits on the next turn
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor goes
+    };
+    edit("Loop A");
     EXPECT_EQ(design.network.unitByKey("CKey - 1")->name, "Loop A");
     EXPECT_EQ(design.network.unitByKey("CKey - 1")->displayName, "Loop A");
-    for (const char* bad : {"", "Pipe Pair"}) {
+    EXPECT_EQ(controller->itemForKey("CKey - 1")->text(0), "Loop A");
+    for (const char* bad : {"", "  ", "Pipe Pair"}) {
         messages.clear();
-        controller->itemForKey("CKey - 1")->setText(0, bad);
+        edit(bad);
         EXPECT_EQ(messages.size(), 1) << bad;
         EXPECT_EQ(design.network.unitByKey("CKey - 1")->name, "Loop A");
         EXPECT_EQ(controller->itemForKey("CKey - 1")->text(0), "Loop A");
     }
+    // A caption that differs from the name (set by the caption pane) is no rename.
+    controller->itemForKey("CKey - 1")->setText(0, "Loop A 300 ft");
+    EXPECT_EQ(design.network.unitByKey("CKey - 1")->name, "Loop A");
 }
 
 TEST_F(TreeControllerTest, DragOverSwitchesTheAutoScrollByBand) {

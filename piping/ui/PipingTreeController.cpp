@@ -12,11 +12,13 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
@@ -29,6 +31,21 @@ constexpr int kTwipsPerPixel = 15;
 constexpr double kAutoScrollBand = 100; // twips
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
+
+// Commits an in-place edit of a node's text through the controller, which
+// renames the unit or refuses the name (the node then keeps its text).
+class NodeNameDelegate : public QStyledItemDelegate {
+public:
+    NodeNameDelegate(PipingTreeController* controller, QObject* parent)
+        : QStyledItemDelegate(parent), m_controller(controller) {}
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            m_controller->renameNode(index.data(kKeyRole).toString(), line->text());
+    }
+
+private:
+    PipingTreeController* m_controller;
+};
 
 } // namespace
 
@@ -46,7 +63,7 @@ PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& desi
     m_tree->setAcceptDrops(true);
     m_tree->viewport()->setAcceptDrops(true);
     m_tree->viewport()->installEventFilter(this);
-    connect(m_tree, &QTreeWidget::itemChanged, this, &PipingTreeController::itemRenamed);
+    m_tree->setItemDelegate(new NodeNameDelegate(this, m_tree));
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (displayOptionsClick) displayOptionsClick();
     });
@@ -170,6 +187,8 @@ bool PipingTreeController::eventFilter(QObject* watched, QEvent* event) {
             auto* drag = new QDrag(m_tree);
             drag->setMimeData(dragData());
             drag->exec(Qt::MoveAction);
+            // The drag has ended, inside the tree or elsewhere: no more auto-scroll.
+            Timer1.stop();
             return true;
         }
         return false;
@@ -195,6 +214,7 @@ bool PipingTreeController::eventFilter(QObject* watched, QEvent* event) {
         auto* e = static_cast<QDropEvent*>(event);
         e->setDropAction(Qt::MoveAction);
         e->accept();
+        Timer1.stop();
         drop(e->position().toPoint(), e->mimeData());
         return true;
     }
@@ -251,22 +271,17 @@ void PipingTreeController::SetPipingPopupMenuForNode(const QString& key) {
     applyPopupStates(nodePopupStates(m_design.network, key, m_design.balancingValvesIncluded));
 }
 
-void PipingTreeController::itemRenamed(QTreeWidgetItem* item, int column) {
-    if (m_syncing || column != 0) return;
-    const QString key = keyOf(item);
-    if (!net().tree.contains(key) || item->text(0) == net().tree.node(key).text) return;
-    const QString text = item->text(0);
+bool PipingTreeController::renameNode(const QString& key, const QString& text) {
+    QTreeWidgetItem* item = itemForKey(key);
+    if (!item || !net().tree.contains(key)) return false;
+    if (text == item->text(0)) return true;
     net().showMessage = [this](const QString& t) { message(t); };
-    if (net().RenameUnit(key, text)) {
-        m_design.currentUnitIndex = static_cast<int16_t>(std::max(0, net().FindPipingUnitIndex(key)));
-        if (showElementProperties) showElementProperties(key);
-        if (pumpsChanged) pumpsChanged();
-    } else {
-        // Refused: the node shows its unit's name again.
-        m_syncing = true;
-        item->setText(0, net().tree.node(key).text);
-        m_syncing = false;
-    }
+    if (!net().RenameUnit(key, text)) return false; // refused: the node keeps its text
+    item->setText(0, text);
+    m_design.currentUnitIndex = static_cast<int16_t>(std::max(0, net().FindPipingUnitIndex(key)));
+    if (showElementProperties) showElementProperties(key);
+    if (pumpsChanged) pumpsChanged();
+    return true;
 }
 
 // ---- Drag and drop ----

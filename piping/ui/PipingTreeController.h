@@ -83,6 +83,9 @@ public:
     // The Clear button: asks "Delete All?" and clears the network on Yes.
     void PIClearCommand_Click();
     void ClearAllPipingUnits();
+    // Renaming a node in place: the unit takes the name unless it is blank
+    // or another unit's (message, node text kept). True when renamed.
+    bool renameNode(const QString& key, const QString& text);
     // The popup item rules.
     void ResetPipingPopupMenu();
     void SetPipingPopupMenuForNode(const QString& key);
@@ -111,7 +114,6 @@ private:
     PipingNetwork& net() { return m_design.network; }
     void mousePressed(const QPoint& pos, Qt::MouseButton button, const QPoint& globalPos);
     void applyPopupStates(const PopupItemStates& states);
-    void itemRenamed(QTreeWidgetItem* item, int column);
     void selectNode(const QString& key);
     void makeVisible(const QString& key);
     void setDropHighlight(const QString& key);
