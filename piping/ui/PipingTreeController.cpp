@@ -223,6 +223,23 @@ bool PipingTreeController::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+QMenu* PipingTreeController::popupMenu() {
+    // The main window that holds the tree owns the menu; without one set, take its piping popup.
+    if (!m_popup && m_tree->window() != m_window)
+        m_popup =
+            m_tree->window()->findChild<QMenu*>(QStringLiteral("mnuPipingPopup"), Qt::FindDirectChildrenOnly);
+    return m_popup;
+}
+
+void PipingTreeController::showPopup(const QPoint& globalPos) {
+    QMenu* menu = popupMenu();
+    if (!menu) return;
+    if (popupMenuExec)
+        popupMenuExec(menu, globalPos);
+    else
+        menu->exec(globalPos);
+}
+
 void PipingTreeController::mousePressed(const QPoint& pos, Qt::MouseButton button, const QPoint& globalPos) {
     lastMouseX = static_cast<float>(pos.x() * kTwipsPerPixel);
     lastMouseY = static_cast<int16_t>(pos.y() * kTwipsPerPixel);
@@ -233,12 +250,7 @@ void PipingTreeController::mousePressed(const QPoint& pos, Qt::MouseButton butto
         if (button == Qt::RightButton) {
             ResetPipingPopupMenu();
             applyPopupStates({{QStringLiteral("mnuAddReverseReturnPipePair"), false}});
-            if (m_popup) {
-                if (popupMenuExec)
-                    popupMenuExec(m_popup, globalPos);
-                else
-                    m_popup->exec(globalPos);
-            }
+            showPopup(globalPos);
         }
         return;
     }
@@ -248,18 +260,14 @@ void PipingTreeController::mousePressed(const QPoint& pos, Qt::MouseButton butto
     setDropHighlight(key);
     if (button != Qt::RightButton) return;
     SetPipingPopupMenuForNode(key);
-    if (m_popup) {
-        if (popupMenuExec)
-            popupMenuExec(m_popup, globalPos);
-        else
-            m_popup->exec(globalPos);
-    }
+    showPopup(globalPos);
 }
 
 void PipingTreeController::applyPopupStates(const PopupItemStates& states) {
-    if (!m_popup) return;
+    QMenu* menu = popupMenu();
+    if (!menu) return;
     for (const auto& [name, enabled] : states)
-        for (QAction* action : m_popup->actions())
+        for (QAction* action : menu->actions())
             if (action->objectName() == name) action->setEnabled(enabled);
 }
 

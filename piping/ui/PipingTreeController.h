@@ -41,9 +41,10 @@ public:
 
     // The main window's piping popup menu (mnuPipingPopup); its items are
     // enabled here and its choice reaches TreeViewPopupMenuSelect through
-    // the main window. Without a menu a right click pops up nothing.
+    // the main window. Unless set, the piping popup of the main window that
+    // holds the tree is taken; without any, a right click pops up nothing.
     void setPopupMenu(QMenu* menu) { m_popup = menu; }
-    QMenu* popupMenu() const { return m_popup; }
+    QMenu* popupMenu();
 
     // ---- Hooks the window connects (all optional) ----
     std::function<void(const QString& key)> showElementProperties; // property grid of a unit
@@ -114,6 +115,7 @@ private:
     PipingNetwork& net() { return m_design.network; }
     void mousePressed(const QPoint& pos, Qt::MouseButton button, const QPoint& globalPos);
     void applyPopupStates(const PopupItemStates& states);
+    void showPopup(const QPoint& globalPos);
     void selectNode(const QString& key);
     void makeVisible(const QString& key);
     void setDropHighlight(const QString& key);
