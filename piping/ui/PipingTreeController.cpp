@@ -4,7 +4,6 @@
 #include "common/ui/MessageBox.h"
 #include "piping/core/GHXModuleOptions.h"
 #include "piping/ui/frmGHXModuleOptions.h"
-#include "piping/ui/frmPipeAndFittingManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,8 +28,9 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr double kAutoScrollBand = 100; // twips
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kImageRole = Qt::UserRole + 1;
+// The piping window keeps a node's key in this role of its item.
+constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
 
 // Commits an in-place edit of a node's text through the controller, which
 // renames the unit or refuses the name (the node then keeps its text).
@@ -49,9 +49,8 @@ private:
 
 } // namespace
 
-PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window,
-                                           const FittingCatalogue* fittings)
-    : QObject(tree), m_tree(tree), m_design(design), m_window(window), m_fittings(fittings) {
+PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window)
+    : QObject(tree), m_tree(tree), m_design(design), m_window(window) {
     Timer1.setInterval(500);
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, &PipingTreeController::autoScrollTick);
@@ -84,6 +83,13 @@ QTreeWidgetItem* PipingTreeController::itemForKey(const QString& key) const {
 }
 
 void PipingTreeController::syncTree() {
+    if (refreshTreeView) {
+        refreshTreeView();
+        for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+            (*it)->setFlags((*it)->flags() | Qt::ItemIsEditable);
+        setDropHighlight(m_design.network.tree.contains(m_dropHighlight) ? m_dropHighlight : QString());
+        return;
+    }
     const PipingTree& tree = m_design.network.tree;
     QSet<QString> expanded;
     for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
@@ -242,8 +248,9 @@ void PipingTreeController::showPopup(const QPoint& globalPos) {
 
 void PipingTreeController::mousePressed(const QPoint& pos, Qt::MouseButton button, const QPoint& globalPos) {
     lastMouseX = static_cast<float>(pos.x() * kTwipsPerPixel);
-    lastMouseY = static_cast<int16_t>(pos.y() * kTwipsPerPixel);
+    lastMouseY = pos.y() * kTwipsPerPixel;
     const QString key = hitTest(lastMouseX, lastMouseY);
+    if (nodePressed) nodePressed(key);
     if (key.isEmpty()) {
         m_tree->clearSelection();
         m_tree->setCurrentItem(nullptr);
@@ -286,6 +293,7 @@ bool PipingTreeController::renameNode(const QString& key, const QString& text) {
     net().showMessage = [this](const QString& t) { message(t); };
     if (!net().RenameUnit(key, text)) return false; // refused: the node keeps its text
     item->setText(0, text);
+    if (networkChanged) networkChanged();
     m_design.currentUnitIndex = static_cast<int16_t>(std::max(0, net().FindPipingUnitIndex(key)));
     if (showElementProperties) showElementProperties(key);
     if (pumpsChanged) pumpsChanged();
@@ -342,17 +350,21 @@ void PipingTreeController::drop(const QPoint& pos, const QMimeData* data) {
         for (const QString& moved : renamed)
             makeVisible(moved);
         if (pumpsChanged && !renamed.isEmpty()) pumpsChanged();
+        if (networkChanged) networkChanged();
         return;
     }
-    net().MoveNodeUnder(key, target);
+    const bool moved = net().MoveNodeUnder(key, target) == PipingNetwork::MoveResult::Moved;
     syncTree();
     setDropHighlight(QString());
+    if (moved && networkChanged) networkChanged();
 }
 
 // ---- Commands ----
 
 void PipingTreeController::TreeViewPopupMenuSelect(const QString& command) {
     const QString h = hitTest(lastMouseX, lastMouseY);
+    const int unitsBefore = net().pipingUnitCount();
+    const int keysBefore = net().nodeKeyCounter;
     net().showMessage = [this](const QString& t) { message(t); };
     using namespace TreeCommand;
     if (command == AddPipePair) {
@@ -373,7 +385,7 @@ void PipingTreeController::TreeViewPopupMenuSelect(const QString& command) {
     } else if (command == AddPreSubheader) {
         buildModule(PreSubheaderModuleType, h);
     } else if (command == PipeAndFittingManager) {
-        if (!h.isEmpty()) openPipeAndFittingManager(h);
+        if (!h.isEmpty() && openPipeAndFittingManager) openPipeAndFittingManager(h);
     } else if (command == CopyNode) {
         if (!h.isEmpty()) {
             copiedNode = h;
@@ -409,6 +421,12 @@ void PipingTreeController::TreeViewPopupMenuSelect(const QString& command) {
         const QString selected = keyOf(m_tree->currentItem());
         if (!selected.isEmpty() && showElementProperties) showElementProperties(selected);
     }
+    // Adds, pastes and deletes change the count or use keys; pumps and valves change units.
+    const bool edited = net().pipingUnitCount() != unitsBefore || net().nodeKeyCounter != keysBefore ||
+                        command == AddCirculationPump || command == RemoveCirculationPump ||
+                        command == ResetBalancingValves;
+    // An emptied network has nothing to save (Delete Node disabled Save above).
+    if (edited && !net().tree.isEmpty() && networkChanged) networkChanged();
     recaption();
 }
 
@@ -452,28 +470,6 @@ void PipingTreeController::buildModule(int16_t moduleType, const QString& parent
     if (circuitMonitorChanged) circuitMonitorChanged();
 }
 
-void PipingTreeController::openPipeAndFittingManager(const QString& key) {
-    PipingUnit* unit = net().unitByKey(key);
-    if (!unit || !m_fittings) return;
-    PipeAndFittingWork work;
-    work.TransferPipeAndFittingListsOut(*unit);
-    frmPipeAndFittingManager dialog(work, *m_fittings, m_window);
-    dialog.unitType = unit->unitType;
-    dialog.unitName = unit->name;
-    if (execDialog)
-        execDialog(dialog);
-    else
-        dialog.exec();
-    if (dialog.result() != QDialog::Accepted) return;
-    // The unit may have gone meanwhile; look it up again by its key.
-    if (PipingUnit* again = net().unitByKey(key)) {
-        work.TransferPipeAndFittingListsIn(*again);
-        if (again->unitType == CircuitUnit) net().CountIncludedCircuits();
-        if (showElementProperties) showElementProperties(key);
-        if (circuitMonitorChanged) circuitMonitorChanged();
-    }
-}
-
 void PipingTreeController::pasteNode(const QString& target) {
     QString pasted;
     const PipingNetwork::PasteResult result = net().PasteNode(copiedNode, target, &pasted);
@@ -495,6 +491,7 @@ void PipingTreeController::pasteNode(const QString& target) {
                       QStringLiteral("PIImportCommand"), QStringLiteral("PIClearCommand")},
                      true);
     if (circuitMonitorChanged) circuitMonitorChanged();
+    if (networkChanged) networkChanged();
     recaption();
 }
 
@@ -515,7 +512,7 @@ void PipingTreeController::deleteNode(const QString& key) {
             setWindowButtons({QStringLiteral("PISaveCommand"), QStringLiteral("PIPrintCommand"),
                               QStringLiteral("PIClearCommand")},
                              false);
-            for (const char* name : {"cmdBalancingValve0", "cmdBalancingValve1"})
+            for (const char* name : {"cmdBalancingValve_0", "cmdBalancingValve_1"})
                 if (QWidget* button = m_window ? m_window->findChild<QWidget*>(name) : nullptr) {
                     button->hide();
                     button->setEnabled(false);
@@ -552,7 +549,7 @@ void PipingTreeController::ClearAllPipingUnits() {
         {QStringLiteral("PIClearCommand"), QStringLiteral("PISaveCommand"), QStringLiteral("PIPrintCommand")},
         false);
     if (m_window) {
-        for (const char* name : {"cmdBalancingValve0", "cmdBalancingValve1"})
+        for (const char* name : {"cmdBalancingValve_0", "cmdBalancingValve_1"})
             if (QWidget* button = m_window->findChild<QWidget*>(name)) {
                 button->hide();
                 button->setEnabled(false);

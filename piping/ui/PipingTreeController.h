@@ -11,9 +11,7 @@
 // Positions kept for the commands and the drag (lastMouseX/Y, lastDragX/Y)
 // are in twips from the tree's top-left corner, 15 twips to a pixel.
 
-#include "engineering/core/FittingList.h"
 #include "piping/core/GHXModuleOptions.h"
-#include "piping/core/PipeAndFittingWork.h"
 #include "piping/core/PipingDesign.h"
 #include "piping/core/PipingTreeCommands.h"
 
@@ -35,9 +33,9 @@ class PipingTreeController : public QObject {
 public:
     // tree: the window's TreeView1; window: the piping window (its buttons
     // PISaveCommand, PIPrintCommand, PIImportCommand, PIClearCommand,
-    // cmdBalancingValve0/1 and PITabs are looked up by objectName when present).
-    PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window,
-                         const FittingCatalogue* fittings = nullptr);
+    // cmdBalancingValve_0/_1, lsvReview and PITabs are looked up by
+    // objectName when present).
+    PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window);
 
     // The main window's piping popup menu (mnuPipingPopup); its items are
     // enabled here and its choice reaches TreeViewPopupMenuSelect through
@@ -47,10 +45,21 @@ public:
     QMenu* popupMenu();
 
     // ---- Hooks the window connects (all optional) ----
+    // Fills the tree view from the design's tree (the window's own filling);
+    // without it the controller fills the view itself.
+    std::function<void()> refreshTreeView;
+    // A press on the tree hit this node ("" none): the node the popup commands act on.
+    std::function<void(const QString& key)> nodePressed;
+    // The pipe and fitting manager for the unit of a key.
+    std::function<void(const QString& key)> openPipeAndFittingManager;
     std::function<void(const QString& key)> showElementProperties; // property grid of a unit
     std::function<void()> clearElementProperties;                  // empty the property grid
     std::function<void()> displayPipingElementNames;               // re-caption every node
     std::function<void()> resetSummaryResults;
+    // The network was edited (units, nodes, names or pumps) and still holds
+    // units: unsaved, results stale. Clearing and deleting the last node
+    // disable Save instead.
+    std::function<void()> networkChanged;
     std::function<void()> pumpsChanged;          // the pump list changed
     std::function<void()> circuitMonitorChanged; // the included circuits changed
     std::function<void()> displayOptionsClick;   // double click on the tree
@@ -72,7 +81,7 @@ public:
     QString copiedNode; // key of the node remembered by "Copy Node"; empty for none
     bool copyPending = false;
     float lastMouseX = 0;   // twips
-    int16_t lastMouseY = 0; // twips
+    int32_t lastMouseY = 0; // twips (wider than 16 bits: tall trees exceed 32767 twips)
     float lastDragX = 0;    // twips
     float lastDragY = 0;    // twips
     int16_t autoScrollDirection = 0;
@@ -122,7 +131,6 @@ private:
     void setWindowButtons(const QStringList& names, bool enabled);
     void addUnit(int16_t unitType, const QString& parentKey);
     void buildModule(int16_t moduleType, const QString& parentKey);
-    void openPipeAndFittingManager(const QString& key);
     void pasteNode(const QString& target);
     void deleteNode(const QString& key);
     void recaption();
@@ -131,7 +139,6 @@ private:
     QTreeWidget* m_tree;
     PipingDesign& m_design;
     QPointer<QWidget> m_window;
-    const FittingCatalogue* m_fittings;
     QPointer<QMenu> m_popup;
     QString m_dropHighlight;
     bool m_syncing = false;
