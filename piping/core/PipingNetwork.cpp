@@ -555,3 +555,95 @@ void PipingNetwork::ClearPumps() {
 }
 
 } // namespace cvn::piping
+
+namespace cvn::piping {
+
+QString PipingNetwork::AddTreeNode(int16_t unitType, const QString& parentKey, double pipeLength,
+                                   int16_t pipeSize, int16_t pipeType) {
+    int nameId = 12411;
+    if (unitType == ReverseReturnPipePairUnit) nameId = 12438;
+    if (unitType == CircuitUnit) nameId = 9119;
+    const QString name = GetResourceText(nameId);
+    const QString key = MakeNodeKey(nodeKeyPrefix(unitType));
+    AddPipingUnit(unitType, 0, 0, name, QString(), key, 2, unitType == CircuitUnit ? 1 : 0, pipeLength, 0,
+                  {pipeSize, pipeSize}, {pipeType, pipeType});
+    tree.addNode(parentKey, key, name, nodeImage(unitType, false));
+    return key;
+}
+
+PipingNetwork::MoveResult PipingNetwork::MoveNodeToTop(const QString& key, QHash<QString, QString>* renamed) {
+    const PipingUnit* unit = unitByKey(key);
+    if (unit && unit->unitType == ReverseReturnPipePairUnit) {
+        if (showMessage)
+            showMessage(QStringLiteral("*Reverse return elements can't be placed at the root level."));
+        return MoveResult::Refused;
+    }
+    const PipingTreeNode moved = tree.node(key);
+    // The descendants, depth first: the copy below makes their new nodes in the same order.
+    QStringList before = tree.subtreeKeys(key);
+    before.removeFirst();
+    const QString temp = key + QStringLiteral("Temp");
+    tree.addNode(QString(), temp, moved.text, moved.image);
+    tree.node(temp).selectedImage = moved.selectedImage;
+    tree.node(temp).expandedImage = moved.expandedImage;
+    CopySubTree(key, temp, 0);
+    QStringList after = tree.subtreeKeys(temp);
+    after.removeFirst();
+    tree.removeNode(key);
+    tree.renameKey(temp, key);
+    // Pumps follow their units to the new keys.
+    for (qsizetype i = 0; i < before.size() && i < after.size(); ++i) {
+        for (const CirculationPumpPtr& pump : circPump)
+            if (pump->associationKey == before[i]) pump->associationKey = after[i];
+        if (renamed) renamed->insert(before[i], after[i]);
+    }
+    return MoveResult::Moved;
+}
+
+PipingNetwork::MoveResult PipingNetwork::MoveNodeUnder(const QString& key, const QString& targetKey) {
+    if (!CanCopyNode(targetKey, key)) return MoveResult::Refused;
+    if (!tree.moveNode(key, targetKey)) {
+        if (showMessage) showMessage(QStringLiteral("Can't create circular relations."));
+        return MoveResult::Refused;
+    }
+    return MoveResult::Moved;
+}
+
+bool PipingNetwork::RenameUnit(const QString& key, const QString& name) {
+    PipingUnit* unit = unitByKey(key);
+    if (!unit) return false;
+    auto refuse = [this](int id) {
+        if (showMessage) showMessage(GetResourceText(id));
+        return false;
+    };
+    if (name.trimmed().isEmpty()) return refuse(15034);
+    for (const PipingUnitPtr& other : pipingUnits)
+        if (other.get() != unit && other->name == name) return refuse(15035);
+    unit->name = name;
+    unit->displayName = name;
+    if (tree.contains(key)) tree.node(key).text = name;
+    for (const CirculationPumpPtr& pump : circPump)
+        if (pump->associationKey == key) pump->associatedName = name;
+    return true;
+}
+
+int PipingNetwork::ResetBalancingValves() {
+    int runouts = 0;
+    for (const PipingUnitPtr& unit : pipingUnits) {
+        if (unit->unitType != PipePairUnit || !unit->isModuleRunout) continue;
+        for (int c = 0; c < unit->fittingCategoryCount; ++c) {
+            PipeFittingList& list = *unit->fittingList[c];
+            for (int f = 0; f < list.fittingCount; ++f) {
+                PipeFitting& fitting = *list.fitting[f];
+                if (fitting.fittingTypeID != kBalancingValveFitting) continue;
+                fitting.eqvLength = 0;
+                for (int m = 0; m < kFlowModeCount && fitting.fittingFlowInfo.contains(m); ++m)
+                    if (const FlowInfoPtr& flow = fitting.fittingFlowInfo[m]) *flow = FlowInfo{};
+            }
+        }
+        ++runouts;
+    }
+    return runouts;
+}
+
+} // namespace cvn::piping

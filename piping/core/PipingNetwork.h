@@ -9,6 +9,7 @@
 #include "piping/core/PipingRecords.h"
 #include "piping/core/PipingTree.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -124,6 +125,36 @@ public:
 
     // Removes every unit, node and pump; the key counter returns to 0.
     void ClearAllPipingUnits();
+
+    // The tree commands' add: a unit of the kind (named "Pipe Pair",
+    // "Reverse Return Pipe Pair" or "Circuit", next key of its prefix, both
+    // pipes pipeLength ft of one size and type, end fittings for a circuit)
+    // with its node at the top level (empty parentKey) or as the last child
+    // of parentKey. Returns the new key.
+    QString AddTreeNode(int16_t unitType, const QString& parentKey, double pipeLength, int16_t pipeSize,
+                        int16_t pipeType);
+
+    enum class MoveResult { Moved, Refused };
+    // Moves the node with its subtree to the end of the top level. The node
+    // keeps its key; the nodes below it are made again under new keys, their
+    // units and linked pumps taking the new keys (renamed receives old -> new).
+    // A reverse-return pipe pair is refused with its message.
+    MoveResult MoveNodeToTop(const QString& key, QHash<QString, QString>* renamed = nullptr);
+    // Makes the node (with its subtree) the last child of targetKey when the
+    // placement rules allow it; keys and units stay. Refused, with the
+    // rule's message or "Can't create circular relations.", otherwise.
+    MoveResult MoveNodeUnder(const QString& key, const QString& targetKey);
+
+    // Renames the unit of key (name and displayName) and its node text; a
+    // linked pump takes the new unit name. Refused with a message (false,
+    // nothing changed) for a blank name, a name another unit bears, or a key
+    // without unit.
+    bool RenameUnit(const QString& key, const QString& name);
+
+    // Zeroes the balancing valves of every GHX module runout (equivalent
+    // length and the flow states of each flow mode); returns the number of
+    // module runouts, valve or not.
+    int ResetBalancingValves();
 
     // Name of a new pump: "Pump " + the smallest number from 1 no pump bears.
     QString NewPumpName() const;

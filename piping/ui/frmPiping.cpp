@@ -12,6 +12,7 @@
 #include "piping/core/PipingPropertyRows.h"
 #include "piping/ui/CirculationPumpPanel.h"
 #include "piping/ui/PipingFluidPanel.h"
+#include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
 
@@ -185,7 +186,41 @@ void frmPiping::buildControls() {
             }
         }
     });
+    connectTreeController();
     resize(px(7320), px(8000));
+}
+
+void frmPiping::connectTreeController() {
+    treeController = new PipingTreeController(TreeView1, design, this);
+    // The controller pops the popup menu on the press, with its items set for the place.
+    TreeView1->setContextMenuPolicy(Qt::PreventContextMenu);
+    PipingTreeController& c = *treeController;
+    c.refreshTreeView = [this] { RefreshTreeView(); };
+    c.nodePressed = [this](const QString& key) { popupNodeKey = key; };
+    c.showElementProperties = [this](const QString& key) { ShowElementProperties(key); };
+    c.clearElementProperties = [this] { PropertyWindow1->Clear(); };
+    c.displayPipingElementNames = [this] { emit captionsNeedRefresh(); };
+    c.pumpsChanged = [this] { pumpPanel->SetCirculationPumpPaneVariables(); };
+    c.openPipeAndFittingManager = [this](const QString&) { openPipeAndFittingManager(); };
+    c.importPipingSystem = [this](const QString& key) {
+        if (importPipingSystem) importPipingSystem(key);
+    };
+    c.resetSummaryResults = [this] {
+        m_calculation.reset();
+        emit panesNeedRefresh();
+    };
+    c.networkChanged = [this] {
+        setChanged(true);
+        MarkCalculationStale();
+    };
+    for (const QString& command :
+         {TreeCommand::AddPipePair, TreeCommand::AddReverseReturnPipePair, TreeCommand::AddCircuit,
+          TreeCommand::AddGHXModule, TreeCommand::AddSubheader, TreeCommand::AddPreSubheader,
+          TreeCommand::CopyNode, TreeCommand::PasteNode, TreeCommand::DeleteNode,
+          TreeCommand::AddCirculationPump, TreeCommand::RemoveCirculationPump,
+          TreeCommand::ResetBalancingValves})
+        treeCommandHandlers.insert(command,
+                                   [this, command] { treeController->TreeViewPopupMenuSelect(command); });
 }
 
 QWidget* frmPiping::buildLayoutPage() {
@@ -949,14 +984,7 @@ void frmPiping::PIOpenCommand_Click() {
 }
 
 void frmPiping::PIClearCommand_Click() {
-    design.network.ClearAllPipingUnits();
-    m_calculation->ResetSummaryResults();
-    RefreshTreeView();
-    PropertyWindow1->Clear();
-    PISaveCommand->setEnabled(false);
-    PIClearCommand->setEnabled(false);
-    pumpPanel->SetCirculationPumpPaneVariables();
-    emit panesNeedRefresh();
+    treeController->PIClearCommand_Click();
 }
 
 int frmPiping::QuerySaveBeforeClosing() {

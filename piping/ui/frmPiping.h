@@ -37,6 +37,7 @@ namespace cvn::piping {
 
 class CirculationPumpPanel;
 class PipingFluidPanel;
+class PipingTreeController;
 class PropertyGrid;
 class frmPipeAndFittingManager;
 
@@ -226,6 +227,8 @@ public:
     QPushButton* cmdTreeViewPaneDirection = nullptr;
     PipingFluidPanel* fluidPanel = nullptr;
     CirculationPumpPanel* pumpPanel = nullptr;
+    // Tree editing: popup item rules, commands, renames, drag and drop, Clear.
+    PipingTreeController* treeController = nullptr;
 
 signals:
     // The node captions are to be rebuilt from the units (a grid edit changed a name or flag).
@@ -244,6 +247,7 @@ protected:
 
 private:
     void buildControls();
+    void connectTreeController();
     QWidget* buildLayoutPage();
     void addTreeItems(QTreeWidgetItem* parent, const QString& key);
     void treeSelectionChanged();
