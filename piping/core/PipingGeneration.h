@@ -82,6 +82,13 @@ GenerationResult AddSubheaderUnits(PipingNetwork& network, const GHXBuilderSetti
 GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSettings& settings,
                                          const psb::BuilderModel& builder, const QString& selectedKey);
 
+// The open piping system builder as the piping window sees it: its network
+// and its caption; no model when no builder window is open.
+struct PipingSystemSource {
+    const psb::BuilderModel* model = nullptr;
+    QString caption;
+};
+
 // systemImportType: 0 import only, 1 import and calculate all modes.
 struct PipingImportResult {
     enum Status {
