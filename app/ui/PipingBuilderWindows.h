@@ -4,8 +4,15 @@
 
 class CorvaneWindowManager;
 
+namespace cvn {
+class frmPipingSystemBuilder;
+}
+
 namespace cvn::app {
 
 void installPipingSystemBuilderOpener(CorvaneWindowManager& manager);
+
+// The open builder window (Corvane.Get_Piping_System_Builder_Form); none when closed.
+frmPipingSystemBuilder* pipingSystemBuilderWindow();
 
 } // namespace cvn::app
