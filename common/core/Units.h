@@ -61,8 +61,6 @@ constexpr double LitrePerGallonShort = 3.78541;
 // Rounded to four places (exact 3.785411784): the piping system builder's
 // system flow rate in L/min.
 constexpr double LitrePerGallonBuilder = 3.7853;
-// Rounded to two places: the piping window's purging flow limit as shown (in L/s, over 60).
-constexpr double LitrePerGallonShown = 3.78;
 // L/s per gpm, rounded (exact 0.0630901964): the exchange file's flow.
 constexpr double LitreSecondPerGpm = 0.06309;
 // m3/s per L/min, rounded (exact 1/60000): the EnergyPlus file's flow.
@@ -107,8 +105,6 @@ constexpr double BtuFt3FPerKjM3K = 0.0149175;
 
 // Pressure and mass.
 constexpr double KpaPerFtHead = 2.9890669; // kPa per foot of water
-// Rounded to six places: the piping window's purging pressure-drop limit as shown.
-constexpr double KpaPerFtHeadShown = 2.989066;
 constexpr double PsiPerFtHead = 0.433527501928008; // psi per foot of water
 constexpr double LbPerKg = 2.20462262;
 

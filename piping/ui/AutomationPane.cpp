@@ -52,9 +52,12 @@ void storeWhole(int16_t& field, double v) {
     if (r >= -32768 && r <= 32767) field = static_cast<int16_t>(r);
 }
 
-constexpr double kFlowShown = units::LitrePerGallonShown / 60.0; // L/s per gpm, as shown
-constexpr double kFlowEntry = units::LitrePerGallon / 60.0;      // L/s per gpm, as typed
-constexpr int kListedSizes = 22;                                 // 3/8 in. .. 20 in.
+// The purging limits are shown with the factors cut short: 3.78 L per gallon
+// and 2.989066 kPa per ft of head; typed values convert with the full factors.
+const double kFlowShown = std::floor(units::LitrePerGallon * 100) / 100 / 60.0; // L/s per gpm, as shown
+const double kHeadShown = std::floor(units::KpaPerFtHead * 1e6) / 1e6; // kPa per ft of head, as shown
+const double kFlowEntry = units::LitrePerGallon / 60.0;                // L/s per gpm, as typed
+constexpr int kListedSizes = 22;                                       // 3/8 in. .. 20 in.
 
 } // namespace
 
@@ -436,7 +439,7 @@ void AutomationPane::makeBoxes() {
         txtMaxPurgeFlowRate, purgeFlow, [&a] { return a.maxPurgeFlowRate; },
         [&a](double v) { a.maxPurgeFlowRate = v; }, false);
     BoxConfig purgePD = limit("###0.0", 0, 500, 100);
-    purgePD.unit = UnitConversion::scale(units::KpaPerFtHeadShown, units::KpaPerFtHead);
+    purgePD.unit = UnitConversion::scale(kHeadShown, units::KpaPerFtHead);
     add(
         txtMaxPurgePD, purgePD, [&a] { return a.maxPurgePressureDrop; },
         [&a](double v) { a.maxPurgePressureDrop = v; }, false);

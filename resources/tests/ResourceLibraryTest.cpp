@@ -130,7 +130,7 @@ TEST_P(EachLanguage, HoldsATextForEveryListedIdAndNoOther) {
             EXPECT_EQ(t, nullptr) << "id " << id << " is not in the table but has a text";
         }
     }
-    EXPECT_EQ(present, 1810);
+    EXPECT_EQ(present, 1811);
 }
 
 TEST_P(EachLanguage, PicturesAreComplete24BitBitmaps) {
