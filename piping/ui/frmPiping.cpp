@@ -11,6 +11,7 @@
 #include "piping/core/PipingPaneLayout.h"
 #include "piping/core/PipingPropertyRows.h"
 #include "piping/ui/CirculationPumpPanel.h"
+#include "piping/ui/PipingAutomation.h"
 #include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
@@ -173,6 +174,7 @@ void frmPiping::buildControls() {
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
                                [this] { openPipeAndFittingManager(); });
+    automation = new PipingAutomation(*this);
     // Until the tree's own captions are composed elsewhere, a node shows its unit's name.
     connect(this, &frmPiping::captionsNeedRefresh, this, [this] {
         for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
@@ -760,6 +762,17 @@ void frmPiping::cmdCalculate_Click(int) {
     };
     const CalculationOutcome outcome = m_calculation->Calculate();
     if (outcome == CalculationOutcome::Completed) ClearCalculationStale();
+    const QString key = selectedNodeKey();
+    if (!key.isEmpty()) ShowElementProperties(key);
+    emit calculationFinished();
+}
+
+void frmPiping::CalculateAllModes() {
+    m_calculation = std::make_unique<PipingCalculation>(design, options);
+    m_calculation->showMessage = [this](const QString& text, MessageIcon icon) {
+        MsgBox(this, text, icon == MessageIcon::Warning ? vbExclamation : vbOKOnly);
+    };
+    if (m_calculation->CalculateAllModes() == CalculationOutcome::Completed) ClearCalculationStale();
     const QString key = selectedNodeKey();
     if (!key.isEmpty()) ShowElementProperties(key);
     emit calculationFinished();

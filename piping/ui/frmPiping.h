@@ -36,6 +36,7 @@ class QTreeWidgetItem;
 namespace cvn::piping {
 
 class CirculationPumpPanel;
+class PipingAutomation;
 class PipingFluidPanel;
 class PropertyGrid;
 class frmPipeAndFittingManager;
@@ -157,6 +158,8 @@ public:
 
     // ---- Calculation ----------------------------------------------------------------------
     void cmdCalculate_Click(int index);
+    // Calculate All: purge mode with the flow adjustment and header sizing, then peak load.
+    void CalculateAllModes();
     // The last calculation (null before the first).
     PipingCalculation* calculation() const { return m_calculation.get(); }
     // The results are stale: the Calculate button shows it.
@@ -215,6 +218,8 @@ public:
     QPushButton* cmdTreeViewPaneDirection = nullptr;
     PipingFluidPanel* fluidPanel = nullptr;
     CirculationPumpPanel* pumpPanel = nullptr;
+    // The default-values page, the generation commands and the builder import.
+    PipingAutomation* automation = nullptr;
 
 signals:
     // The node captions are to be rebuilt from the units (a grid edit changed a name or flag).
