@@ -425,7 +425,11 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
 }
 
 void frmPipingSystemBuilder::btnExport_Click() {
-    // Sending the network to the piping window comes with that window.
+    if (exportToPiping) {
+        exportToPiping();
+        return;
+    }
+    // A builder without a main window has no piping window to send to.
     MsgBox(
         this,
         ProgramText(15090, QStringLiteral("Sending the system to the piping window is not available yet.")),
