@@ -2,7 +2,6 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
-#include "app/ui/PipingWindows.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "contracts/core/DesignModule.h"
 
@@ -49,7 +48,6 @@ bool openBuilder(CorvaneWindowManager& m) {
         return m.designWindow(kFormTypes[type], slot);
     };
     window->openFluidTables = [&main] { main.FluidProperties_Click(); };
-    window->exportToPiping = [&m] { exportToPipingWindow(m); };
     window->saveCancelled = [&m] { return m.registry().saveCancelled; };
     window->onUnload = [&m] {
         WindowRegistry& reg = m.registry();

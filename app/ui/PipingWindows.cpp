@@ -139,11 +139,6 @@ bool openPiping(CorvaneWindowManager& m) {
 
 } // namespace
 
-void exportToPipingWindow(CorvaneWindowManager& manager) {
-    openPiping(manager);
-    if (pipingWindow()) addPipingSystem(manager, 1);
-}
-
 void installPipingOpener(CorvaneWindowManager& manager) {
     CorvaneWindowManager* m = &manager;
     manager.setPipingOpener([m] { return openPiping(*m); });

@@ -14,7 +14,5 @@ namespace cvn::app {
 void installPipingOpener(CorvaneWindowManager& manager);
 // The open piping window (NewFrmPiping), or none.
 cvn::piping::frmPiping* pipingWindow();
-// The builder's Export: New Piping, then "Add New Piping System And Calculate All".
-void exportToPipingWindow(CorvaneWindowManager& manager);
 
 } // namespace cvn::app

@@ -425,11 +425,7 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
 }
 
 void frmPipingSystemBuilder::btnExport_Click() {
-    if (exportToPiping) {
-        exportToPiping();
-        return;
-    }
-    // A builder without a main window has no piping window to send to.
+    // Sending the network to the piping window comes with that window.
     MsgBox(
         this,
         ProgramText(15090, QStringLiteral("Sending the system to the piping window is not available yet.")),

@@ -52,8 +52,6 @@ public:
     std::function<bool()> saveCancelled;                               // Corvane.saveCancelled
     std::function<void()> onUnload;                                    // the window really closes
     std::function<void()> openFluidTables; // the fluid tables page, in the main window's units
-    // Export: the piping window imports the network and calculates it.
-    std::function<void()> exportToPiping;
 
     // ---- Public members ---------------------------------------------------------------
     psb::BuilderModel& model() { return m_b; }
