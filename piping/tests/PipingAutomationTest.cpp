@@ -102,7 +102,7 @@ TEST_F(PipingAutomationTest, BuilderNetworkIsImportedAndCalculated) {
     w->TreeViewPopupMenuSelect(QStringLiteral("Add Piping System"));
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping Module - Piping System Builder - North Field"));
-    EXPECT_EQ(w->PITabs->currentIndex(), 0);
+    EXPECT_EQ(w->PITabs->currentIndex(), 4); // the completed calculation shows the summary
     // Manifold runout, manifold section, module runout, 2 circuits, header section, 2 circuits.
     EXPECT_EQ(w->pipingUnitCount(), 8);
     ASSERT_EQ(w->TreeView1->topLevelItemCount(), 1);
