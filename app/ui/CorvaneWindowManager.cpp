@@ -16,7 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
@@ -450,3 +451,5 @@ bool CorvaneWindowManager::MakeNewProject(const QString& prjName) {
         return false;
     }
 }
+
+} // namespace cvn

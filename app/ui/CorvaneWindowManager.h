@@ -22,18 +22,17 @@
 #include <memory>
 #include <vector>
 
-class Corvane;
-class frmExportGrid;
-class frmLinkOptions;
 class QMdiSubWindow;
 
 namespace cvn {
+
+class Corvane;
 class DesignModule;
 class GridImportTarget;
 class LoadsModule;
-} // namespace cvn
-
-namespace cvn::app {
+class frmExportGrid;
+class frmLinkOptions;
+namespace app {
 class MainWindowHosts;
 }
 
@@ -324,3 +323,5 @@ private:
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
     std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;
 };
+
+} // namespace cvn

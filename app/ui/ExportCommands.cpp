@@ -20,7 +20,8 @@
 #include <QDir>
 #include <QFile>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -313,3 +314,5 @@ bool CorvaneWindowManager::ExportAPSFile() {
         return false;
     }
 }
+
+} // namespace cvn

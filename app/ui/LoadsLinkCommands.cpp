@@ -13,7 +13,8 @@
 #include <QProcessEnvironment>
 #include <array>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -306,3 +307,5 @@ void CorvaneWindowManager::HybridReset(int id) {
 QString CorvaneWindowManager::GetActiveFormName() const {
     return formName(m_main.ActiveForm());
 }
+
+} // namespace cvn

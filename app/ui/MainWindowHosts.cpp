@@ -33,7 +33,8 @@
 #include "reports/ui/ReportHost.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -509,3 +510,5 @@ QWidget* MainWindowHosts::importWindow() const {
 bool MainWindowHosts::chartsAvailable() const {
     return true;
 }
+
+} // namespace cvn
