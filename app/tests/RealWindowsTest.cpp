@@ -3,6 +3,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/PipingWindows.h"
 #include "app/ui/WindowManager.h"
 #include "app/ui/frmBrowser.h"
 #include "app/ui/frmExportGrid.h"
@@ -21,6 +22,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/ui/frmHPEdit.h"
 #include "loads/ui/frmImport1.h"
+#include "piping/ui/frmPiping.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmPumpPowerCalc.h"
 
@@ -414,6 +416,32 @@ TEST_F(RealWindows, ThePipingSystemBuilderOpensOnceAndFollowsTheUnitsMenu) {
     QApplication::processEvents();
     EXPECT_FALSE(w->registry().frmPipingSystemBuilderWindowExists);
     EXPECT_EQ(w->registry().windowCounter, 0);
+}
+
+TEST_F(RealWindows, TheBuilderExportsItsNetworkToThePipingWindowWhichCalculatesIt) {
+    w->menuItem("mnuPipingSystemBuilder")->trigger();
+    auto* b = active<cvn::frmPipingSystemBuilder>();
+    ASSERT_NE(b, nullptr);
+    cvn::psb::BuilderModel& m = b->model();
+    m.systemFlowRate = 30;
+    m.circuitLoopsPerInstallationUnit = 2; // both circuits hang below the module runout
+    cvn::psb::ModuleConstructor& module = *m.manifold(0)->module(0);
+    m.buildModuleCircuits(module, 2);
+    module.circuitNumber = 2;
+    b->findChild<QPushButton*>("btnExport")->click();
+
+    cvn::piping::frmPiping* p = cvn::app::pipingWindow();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(w->registry().frmPipingWindowExists);
+    // Manifold runout, manifold section, module runout, two circuits.
+    ASSERT_EQ(p->pipingUnitCount(), 5);
+    ASSERT_NE(p->calculation(), nullptr);
+    EXPECT_TRUE(p->calculation()->results.available);
+    // Two equal circuits in parallel share the 30 gpm of the peak load mode.
+    for (int u : {3, 4})
+        EXPECT_NEAR(p->design.network.pipingUnits[size_t(u)]->pipeSection[0]->pipeFlowInfo[0]->flowRate, 15,
+                    1e-6);
+    EXPECT_EQ(w->registry().pipingSystemBuilderIndex[0], -1);
 }
 
 TEST_F(RealWindows, TheCoaxialCalculatorOpensOnceAndFollowsTheUnitsMenu) {

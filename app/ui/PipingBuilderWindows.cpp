@@ -74,6 +74,10 @@ bool openBuilder(CorvaneWindowManager& m) {
 
 } // namespace
 
+frmPipingSystemBuilder* pipingSystemBuilderWindow() {
+    return builderWindow().data();
+}
+
 void installPipingSystemBuilderOpener(CorvaneWindowManager& manager) {
     CorvaneWindowManager* m = &manager;
     manager.setPipingSystemBuilderOpener([m] { return openBuilder(*m); });

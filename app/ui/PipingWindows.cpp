@@ -2,8 +2,11 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/PipingBuilderWindows.h"
+#include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
+#include "piping/ui/PipingAutomation.h"
 #include "piping/ui/frmPiping.h"
 
 #include <QAction>
@@ -99,6 +102,14 @@ bool openPiping(CorvaneWindowManager& m) {
         if (QAction* a = mainWindow->menuItem(name)) a->setEnabled(enabled);
     };
     window->pipingSystemBuilderOpen = [&m] { return m.registry().frmPipingSystemBuilderWindowExists; };
+    // The import takes the open builder (Get_Piping_System_Builder_Form) and clears the builder index.
+    window->automation->pipingSystemSource = [&m] {
+        frmPipingSystemBuilder* builder = pipingSystemBuilderWindow();
+        if (!builder || !m.registry().frmPipingSystemBuilderWindowExists) return piping::PipingSystemSource{};
+        m.registry().pipingSystemBuilderIndex[0] = -1;
+        m.registry().pipingSystemBuilderIndex[1] = -1;
+        return piping::PipingSystemSource{&builder->model(), builder->windowTitle()};
+    };
     window->saveCancelled = [&m] { return m.registry().saveCancelled; };
     window->onUnload = [&m] {
         WindowRegistry& reg = m.registry();

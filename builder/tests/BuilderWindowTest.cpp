@@ -11,6 +11,8 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "engineering/core/FluidsList.h"
+#include "horizontal/ui/frmHZDesign.h"
+#include "surfacewater/ui/frmSWDesign.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -610,4 +612,87 @@ TEST_F(BuilderImportTest, TheChooserListsTheOpenDesignsAndACancelImportsNothing)
     EXPECT_EQ(builderFileLines(m(), QString()), before);
     EXPECT_FALSE(w->designImportActive);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder"));
+}
+
+// The horizontal and surface-water windows hand their layouts to the builder too.
+TEST_F(BuilderWindowTest, HorizontalAndSurfaceWaterLayoutsBecomeCircuits) {
+    // 4 trenches of 250 ft with 6 pipes each: 3 loops a trench, 12 circuits of 500 ft.
+    auto* hzWindow = new hz::frmHZDesign(std::make_unique<hz::StandaloneHZDesignHost>());
+    hzWindow->setTransferPauseMs(0);
+    hzWindow->setMyID(101);
+    hzWindow->setCounter(1);
+    hzWindow->Form_Load();
+    hzWindow->setCaption(QStringLiteral("Horizontal Design Project #1"));
+    hz::HorizontalDesign& h = hzWindow->design();
+    h.trenchNumber = 4;
+    h.pipeNumber = 6;
+    h.requiredLength = {6000, 5000};
+    h.trenchDimension[0] = 15;
+    h.pipeSize = 3;
+    h.pipeType = 2;
+    h.systemFlow = {30, 36};
+    h.peakLoad = {120, 100};
+    h.fluidType = 4;
+    h.percentAntifreeze = 20;
+    h.freezingTemp = 20;
+
+    // 8 surface-water circuits with 4000 ft of pipe: 8 straight circuits of 500 ft.
+    StandaloneSWHost swHost;
+    auto* swWindow = new frmSWDesign(&swHost);
+    swWindow->setTransferPauseMs(0);
+    swWindow->setMyID(51);
+    swWindow->setCounter(1);
+    swWindow->Form_Load();
+    swWindow->setCaption(QStringLiteral("Surface Water Design Project #1"));
+    SurfaceWaterDesign& s = swWindow->design();
+    s.totalCircuitLength = {3000, 4000};
+    s.parallelLoopNumber = {6, 8};
+    s.loopPipeSize = 5;
+    s.systemFlowRate = {20, 24};
+    s.peakLoad = {80, 90};
+
+    w->openDesigns = [] { return QList<frmPipingSystemBuilder::DesignChoice>{}; };
+    w->designWindow = [&](int type, int slot) -> DesignModule* {
+        if (slot != 1) return nullptr;
+        return type == 1 ? static_cast<DesignModule*>(hzWindow) : type == 2 ? swWindow : nullptr;
+    };
+
+    w->pipingSystemBuilderIndex = {1, 1};
+    w->externalImport = true;
+    w->btnImport_Click();
+    EXPECT_TRUE(w->designImportActive);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder - Horizontal Design Project #1"));
+    EXPECT_EQ(m().installationUnitNumber, 4);
+    EXPECT_DOUBLE_EQ(m().circuitLoopsPerInstallationUnit, 3.0);
+    EXPECT_EQ(m().totalCircuitNumber, 12);
+    EXPECT_NEAR(m().singleCircuitPipeLength, 500.0, 1e-9);
+    EXPECT_EQ(m().circuitFlowPathType, 1);
+    EXPECT_EQ(m().circuitPipeSize, 3);
+    EXPECT_EQ(m().circuitPipeType, 2);
+    EXPECT_DOUBLE_EQ(m().circuitSeparation, 15);
+    EXPECT_DOUBLE_EQ(m().systemFlowRate, 36);
+    EXPECT_DOUBLE_EQ(m().maxLoads, 120) << "the cooling mode governs the length";
+    EXPECT_EQ(m().fluidType, 4);
+    EXPECT_DOUBLE_EQ(m().percentAntifreeze, 20);
+    EXPECT_EQ(m().manifold(0)->module(0)->GetCircuitUBound(), 12);
+    EXPECT_NEAR(m().manifold(0)->module(0)->circuit(11)->Length, 500.0, 1e-9);
+
+    w->pipingSystemBuilderIndex = {2, 1};
+    w->externalImport = true;
+    w->btnImport_Click();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder - Surface Water Design Project #1"));
+    EXPECT_EQ(m().installationUnitNumber, 8);
+    EXPECT_EQ(m().circuitFlowPathType, 0);
+    EXPECT_EQ(m().totalCircuitNumber, 8);
+    EXPECT_NEAR(m().singleCircuitPipeLength, 500.0, 1e-9);
+    EXPECT_EQ(m().circuitPipeSize, 5);
+    EXPECT_EQ(m().circuitPipeType, 1);
+    EXPECT_DOUBLE_EQ(m().circuitSeparation, 1);
+    EXPECT_DOUBLE_EQ(m().systemFlowRate, 24);
+    EXPECT_DOUBLE_EQ(m().maxLoads, 90);
+    EXPECT_EQ(m().manifold(0)->module(0)->GetCircuitUBound(), 8);
+    EXPECT_EQ(m().manifold(0)->module(0)->circuit(7)->flowPathType, 0);
+
+    delete hzWindow;
+    delete swWindow;
 }

@@ -1966,6 +1966,26 @@ double frmHZDesign::GetTrenchSeparation() const {
     return hz::GetTrenchSeparation(m_d);
 }
 
+PipingLayoutSource frmHZDesign::pipingLayout() const {
+    PipingLayoutSource s;
+    s.available = true;
+    s.designTemp = m_d.designTemp;
+    s.freezingTemp = m_d.freezingTemp;
+    s.fluidType = m_d.fluidType;
+    s.specificHeat = m_d.specificHeat;
+    s.fluidDensity = m_d.fluidDensity;
+    s.viscosity = m_d.viscosity;
+    s.byWeightOn = m_d.byWeightOn;
+    s.autoFluidEntryOn = m_d.autoFluidEntryOn;
+    s.percentAntifreeze = m_d.percentAntifreeze;
+    s.trenchNumber = m_d.trenchNumber;
+    s.pipeNumber = m_d.pipeNumber;
+    s.pipeSize[0] = m_d.pipeSize;
+    s.pipeType[0] = m_d.pipeType;
+    s.trenchSeparation = GetTrenchSeparation();
+    return s;
+}
+
 // ---- The host without a main window ----
 
 void StandaloneHZDesignHost::fileSave(DesignModule& window) {

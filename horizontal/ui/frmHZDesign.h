@@ -138,6 +138,7 @@ public:
     double GetTotalInstallationLength() const override;
     double GetSystemFlowRate() const override;
     double GetMaxLoads() const override;
+    PipingLayoutSource pipingLayout() const override;
     double percentPeakHybrid(int mode) const override { return m_d.percentPeakHybrid[size_t(mode)]; }
     double percentTotalHybrid(int mode) const override { return m_d.percentTotalHybrid[size_t(mode)]; }
     double peakSum(int s, int m) const override { return m_d.peakSum[size_t(s)][size_t(m)]; }

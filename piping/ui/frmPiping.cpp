@@ -11,6 +11,7 @@
 #include "piping/core/PipingPaneLayout.h"
 #include "piping/core/PipingPropertyRows.h"
 #include "piping/ui/CirculationPumpPanel.h"
+#include "piping/ui/PipingAutomation.h"
 #include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PropertyGrid.h"
@@ -176,6 +177,7 @@ void frmPiping::buildControls() {
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
                                [this] { openPipeAndFittingManager(); });
+    automation = new PipingAutomation(*this);
     // Until the tree's own captions are composed elsewhere, a node shows its unit's name.
     connect(this, &frmPiping::captionsNeedRefresh, this, [this] {
         for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {

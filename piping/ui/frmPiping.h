@@ -36,6 +36,7 @@ class QTreeWidgetItem;
 namespace cvn::piping {
 
 class CirculationPumpPanel;
+class PipingAutomation;
 class PipingFluidPanel;
 class PipingTreeController;
 class PropertyGrid;
@@ -229,6 +230,8 @@ public:
     CirculationPumpPanel* pumpPanel = nullptr;
     // Tree editing: popup item rules, commands, renames, drag and drop, Clear.
     PipingTreeController* treeController = nullptr;
+    // The default-values page, the generation commands and the builder import.
+    PipingAutomation* automation = nullptr;
 
 signals:
     // The node captions are to be rebuilt from the units (a grid edit changed a name or flag).

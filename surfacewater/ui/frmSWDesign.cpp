@@ -1516,6 +1516,24 @@ void frmSWDesign::CheckHeatPumpInletRange() {
 
 // ---- Units ----------------------------------------------------------------------------------------
 
+PipingLayoutSource frmSWDesign::pipingLayout() const {
+    PipingLayoutSource s;
+    s.available = true;
+    s.designTemp = m_d.designTemp;
+    s.freezingTemp = m_d.freezingTemp;
+    s.fluidType = m_d.fluidType;
+    s.specificHeat = m_d.specificHeat;
+    s.fluidDensity = m_d.fluidDensity;
+    s.viscosity = m_d.viscosity;
+    s.byWeightOn = m_d.byWeightOn;
+    s.autoFluidEntryOn = m_d.autoFluidEntryOn;
+    s.percentAntifreeze = m_d.percentAntifreeze;
+    s.parallelLoopNumber = {m_d.parallelLoopNumber[0], m_d.parallelLoopNumber[1]};
+    s.loopNumber = GetLoopNumber();
+    s.loopPipeSize = m_d.loopPipeSize;
+    return s;
+}
+
 int frmSWDesign::MetricCheck() const {
     return MetricCheckBox->isChecked() ? 1 : 0;
 }

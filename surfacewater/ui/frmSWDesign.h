@@ -130,6 +130,7 @@ public:
     double GetSystemFlowRate() const override { return largerSystemFlowRate(m_d); }
     double GetMaxLoads() const override { return maxLoads(m_d); }
     int GetLoopNumber() const { return loopNumber(m_d); }
+    PipingLayoutSource pipingLayout() const override;
     double totalSum(int s, int m) const override { return m_d.totalSum[size_t(s)][size_t(m)]; }
     double hoursRef(int s, int m) const override { return m_d.hoursRef[size_t(s)][size_t(m)]; }
     double seasonalCOP(int mode) const override { return mode < 2 ? m_d.seasonalCOP[size_t(mode)] : 0.0; }

@@ -1,0 +1,455 @@
+#include "piping/core/PipingGeneration.h"
+
+#include "builder/core/BuilderModel.h"
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cvn::piping {
+
+QString twoDigits(int number) {
+    return Format(number, u"00");
+}
+
+namespace {
+
+QString text(int id) {
+    return GetResourceText(id);
+}
+
+QString runoutName() {
+    return text(12469); // "Supply-Return Runout"
+}
+
+// The generators' cursor: the tree's selected node, which is the insertion point.
+class Builder {
+public:
+    Builder(PipingNetwork& network, const QString& selectedKey) : selected(selectedKey), m_net(network) {}
+
+    // A unit made by AddPipingUnit (both pipes alike) and its node below the
+    // selection, or as a root when asRoot.
+    QString addPlain(int16_t unitType, int16_t spec0, int16_t spec1, const QString& name,
+                     const QString& group, bool thirdFittingList, double length, double extra, int16_t size,
+                     int16_t type, bool asRoot = false) {
+        const QString key = m_net.MakeNodeKey(nodeKeyPrefix(unitType));
+        m_net.AddPipingUnit(unitType, spec0, spec1, name, group, key, 2, thirdFittingList ? 1 : 0, length,
+                            extra, {size, size}, {type, type});
+        addNode(key, name, unitType, asRoot);
+        return key;
+    }
+
+    QString addImported(ImportedPipingUnit unit, bool asRoot = false) {
+        unit.key = m_net.MakeNodeKey(nodeKeyPrefix(unit.unitType));
+        unit.pipeCount = 2;
+        m_net.AddImportedPipingUnit(unit);
+        addNode(unit.key, unit.name, unit.unitType, asRoot);
+        return unit.key;
+    }
+
+    PipingUnit& unit(const QString& key) { return *m_net.unitByKey(key); }
+
+    QString selected;
+    QStringList added;
+
+private:
+    void addNode(const QString& key, const QString& name, int16_t unitType, bool asRoot) {
+        m_net.tree.addNode(asRoot ? QString() : selected, key, name, nodeImage(unitType, false));
+        added << key;
+    }
+
+    PipingNetwork& m_net;
+};
+
+GenerationResult moduleUnits(PipingNetwork& network, const GHXBuilderSettings& s, const QString& selectedKey,
+                             bool reverseReturn) {
+    Builder b(network, selectedKey);
+    const QString module = text(12466); // "GHX Module"
+    const QString runout = b.addPlain(PipePairUnit, 1, 2, module + QStringLiteral(" - ") + runoutName(),
+                                      s.groupName, false, s.leadPipeDistance, s.leadPipeExtraDistance,
+                                      s.leadPipeSize, s.leadPipeType, selectedKey.isEmpty());
+    b.unit(runout).isModuleRunout = true;
+    b.selected = runout;
+
+    const int n = s.moduleSectionOutletNumber;
+    const int p = std::max<int>(1, s.circuitsPerParallelLoop);
+    const int perLength = std::max<int>(1, s.circuitsPerOneWayLength);
+    const double quotient = double(p) / double(perLength);
+    const int g = quotient >= 1.0 ? static_cast<int>(roundHalfEven(quotient)) : 1;
+
+    int i = 0;
+    int h = 0;
+    while (i <= n - 1) {
+        QString takeOff = runout;
+        if (i > 0) {
+            ++h;
+            const int16_t type = reverseReturn ? ReverseReturnPipePairUnit : PipePairUnit;
+            takeOff = b.addPlain(type, 1, 1, text(12476) + QStringLiteral(" #") + twoDigits(h), s.groupName,
+                                 false, s.moduleSectionOutletSeparation, s.moduleSectionOutletExtraSeparation,
+                                 s.sectionOutletPipeSize, s.sectionOutletPipeType);
+            b.selected = takeOff;
+        }
+        for (int j = 0; j < g; ++j) {
+            for (int k = 0; k < perLength; ++k) {
+                if (i > n - 1) break;
+                const QString circuit =
+                    b.addPlain(CircuitUnit, 0, 0, text(9119) + QStringLiteral(" #") + twoDigits(i + 1),
+                               s.groupName, true, s.oneWayCircuitLength, s.oneWayCircuitExtraLength,
+                               s.circuitPipeSize, s.circuitPipeType);
+                if (j < quotient - 1 || k < perLength - 1) ++i;
+                b.selected = ((j + 1) * (k + 1)) % p == 0 || k == p - 1 ? takeOff : circuit;
+            }
+            if (i > n - 1) break;
+            if (j < g - 1) {
+                b.selected = b.addPlain(PipePairUnit, 0, 0, text(12411), s.groupName, false,
+                                        s.moduleSectionOutletSeparation, s.moduleSectionOutletExtraSeparation,
+                                        s.circuitPipeSize, s.circuitPipeType);
+            }
+        }
+        b.selected = takeOff;
+        ++i;
+    }
+    return {b.added, runout, {}};
+}
+
+} // namespace
+
+void TransferGHXModuleListIn(GHXBuilderSettings& s, const GHXModuleOptions& d) {
+    s.moduleSectionOutletNumber = d.sectionOutletNumber;
+    s.moduleSectionOutletSeparation = d.sectionOutletSeparation;
+    s.moduleSectionOutletExtraSeparation = d.sectionOutletExtraSeparation;
+    s.sectionOutletPipeSize = d.sectionOutletPipeSize;
+    s.sectionOutletPipeType = d.sectionOutletPipeType;
+    s.oneWayCircuitLength = d.oneWayCircuitLength;
+    s.oneWayCircuitExtraLength = d.oneWayCircuitExtraLength;
+    s.circuitPipeSize = d.circuitPipeSize;
+    s.circuitPipeType = d.circuitPipeType;
+    s.leadPipeDistance = d.leadPipeDistance;
+    s.leadPipeExtraDistance = d.leadPipeExtraDistance;
+    s.leadPipeSize = d.leadPipeSize;
+    s.leadPipeType = d.leadPipeType;
+    s.returnType = d.returnType;
+    s.circuitsPerParallelLoop = d.circuitsPerParallelLoop;
+    s.circuitsPerOneWayLength = d.circuitsPerOneWayLength;
+    s.groupName = d.groupName;
+}
+
+void TransferSubheaderModuleListIn(GHXBuilderSettings& s, const GHXModuleOptions& d) {
+    s.subheaderSectionOutletNumber = d.sectionOutletNumber;
+    s.sectionOutletPipeSize = d.sectionOutletPipeSize;
+    s.sectionOutletPipeType = d.sectionOutletPipeType;
+    s.subheaderSectionOutletSeparation = d.sectionOutletSeparation;
+    s.subheaderSectionOutletExtraSeparation = d.sectionOutletExtraSeparation;
+    s.leadPipeDistance = d.leadPipeDistance;
+    s.leadPipeExtraDistance = d.leadPipeExtraDistance;
+    s.leadPipeSize = d.leadPipeSize;
+    s.leadPipeType = d.leadPipeType;
+    s.returnType = d.returnType;
+    s.groupName = d.groupName;
+}
+
+void TransferPreSubheaderModuleListIn(GHXBuilderSettings& s, const GHXModuleOptions& d) {
+    TransferSubheaderModuleListIn(s, d);
+}
+
+GenerationResult AddGHXModuleUnits(PipingNetwork& network, const GHXBuilderSettings& settings,
+                                   const QString& selectedKey) {
+    return moduleUnits(network, settings, selectedKey, false);
+}
+
+GenerationResult AddReverseReturnGHXModuleUnits(PipingNetwork& network, const GHXBuilderSettings& settings,
+                                                const QString& selectedKey) {
+    return moduleUnits(network, settings, selectedKey, true);
+}
+
+GenerationResult AddSubheaderUnits(PipingNetwork& network, const GHXBuilderSettings& s,
+                                   const QString& selectedKey, int16_t isPreSubheader) {
+    Builder b(network, selectedKey);
+    const bool pre = isPreSubheader != 0;
+    const int16_t spec0 = static_cast<int16_t>(2 + (pre ? 1 : 0));
+    const QString runout =
+        b.addPlain(PipePairUnit, spec0, 2, text(pre ? 12452 : 12451) + QStringLiteral(" - ") + runoutName(),
+                   s.groupName, true, s.leadPipeDistance, s.leadPipeExtraDistance, s.leadPipeSize,
+                   s.leadPipeType, selectedKey.isEmpty());
+    PipingUnit& top = b.unit(runout);
+    (pre ? top.isPreManifoldRunout : top.isManifoldRunout) = true;
+    b.selected = runout;
+    const QString section = text(pre ? 12473 : 12472);
+    for (int m = 1; m <= s.subheaderSectionOutletNumber; ++m) {
+        b.selected =
+            b.addPlain(PipePairUnit, spec0, 1, section + QStringLiteral(" #") + twoDigits(m), s.groupName,
+                       false, s.subheaderSectionOutletSeparation, s.subheaderSectionOutletExtraSeparation,
+                       s.sectionOutletPipeSize, s.sectionOutletPipeType);
+    }
+    return {b.added, runout, {}};
+}
+
+namespace {
+
+constexpr int kLastImportSize = 22; // the sizes the size options cover
+
+// The layout check of an import: the first fault as "number" + "description".
+QString importFault(const psb::BuilderModel& builder) {
+    const bool pre = builder.usePreManifold == 1;
+    const int manifolds = builder.GetManifoldUBound();
+    if (!pre && manifolds <= 0)
+        return QString::number(ErrObjectNotSet) + VbError::standardDescription(ErrObjectNotSet);
+    const auto badSize = [](int size) { return size < 0 || size > kLastImportSize; };
+    const QString subscript = QString::number(ErrSubscript) + VbError::standardDescription(ErrSubscript);
+    if (pre &&
+        (!builder.preManifold() || !builder.preManifold()->runouts() ||
+         badSize(builder.preManifold()->runouts()->pipeSize) || badSize(builder.preManifold()->pipeSize)))
+        return subscript;
+    const int loops = static_cast<int>(roundHalfEven(builder.circuitLoopsPerInstallationUnit));
+    for (int i = 0; i < manifolds; ++i) {
+        const psb::ManifoldConstructor* m = builder.manifold(i);
+        if (!m || !m->runouts()) return subscript;
+        if (badSize(m->runouts()->pipeSize) || (m->GetModuleUBound() > 0 && badSize(m->pipeSize)))
+            return subscript;
+        for (int j = 0; j < m->GetModuleUBound(); ++j) {
+            const psb::ModuleConstructor* mod = m->module(j);
+            if (!mod || !mod->runouts() || badSize(mod->runouts()->pipeSize)) return subscript;
+            if (loops == 0)
+                return QString::number(ErrDivisionByZero) + VbError::standardDescription(ErrDivisionByZero);
+            if (builder.installationUnitTripsPerCircuit < 1) continue;
+            for (int k = 0; k < mod->GetCircuitUBound(); ++k) {
+                const psb::CircuitConstructor* c = mod->circuit(k);
+                if (!c || badSize(c->pipeSize(0)) || badSize(c->pipeSize(1))) return subscript;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSettings& settings,
+                                         const psb::BuilderModel& builder, const QString& selectedKey) {
+    GenerationResult result;
+    try {
+        result.error = importFault(builder);
+    } catch (const VbError& e) {
+        result.error = QString::number(e.number()) + e.description();
+    }
+    if (!result.error.isEmpty()) return result;
+
+    Builder b(design.network, selectedKey);
+    const bool hasParent = !selectedKey.isEmpty();
+    const bool pre = builder.usePreManifold == 1;
+    const QString group = settings.groupName;
+    const QString dash = QStringLiteral(" - ");
+    const QString hash = QStringLiteral(" #");
+    const QString runout = runoutName();
+    const QString section = text(12470); // "Pipe Section"
+    VbArray<bool>& available = design.sizeOptions.pipeSizeAvailable;
+    const auto markSize = [&available](int size) { available[size] = true; };
+
+    const auto runoutUnit = [&group](const psb::Runout& r, const QString& name) {
+        ImportedPipingUnit u;
+        u.unitType = PipePairUnit;
+        u.name = name;
+        u.groupName = group;
+        u.pipeLength = {r.supplyLength, r.returnLength};
+        u.extraEqvLength = {r.supplyExtraLength, r.returnExtraLength};
+        u.pipeSize = {int16_t(r.pipeSize), int16_t(r.pipeSize)};
+        u.pipeType = {int16_t(r.pipeType), int16_t(r.pipeType)};
+        return u;
+    };
+    const auto sectionUnit = [&group](const psb::ManifoldConstructor& m, const QString& name) {
+        ImportedPipingUnit u;
+        u.unitType = PipePairUnit;
+        u.name = name;
+        u.groupName = group;
+        u.pipeLength = {m.sectionLength, m.sectionLength};
+        u.extraEqvLength = {m.sectionExtraLength, m.sectionExtraLength};
+        u.pipeSize = {int16_t(m.pipeSize), int16_t(m.pipeSize)};
+        u.pipeType = {int16_t(m.pipeType), int16_t(m.pipeType)};
+        return u;
+    };
+
+    QString top;
+    QString preRunout;
+    QString previousPreSection;
+    if (pre) {
+        const psb::ManifoldConstructor& pm = *builder.preManifold();
+        ImportedPipingUnit u = runoutUnit(*pm.runouts(), text(12452) + dash + runout);
+        u.specifier0 = 3;
+        u.specifier1 = 2;
+        u.isPreManifoldRunout = true;
+        top = preRunout = b.addImported(u, !hasParent);
+        markSize(pm.runouts()->pipeSize);
+    }
+
+    const int trips = builder.installationUnitTripsPerCircuit;
+    const int loops = static_cast<int>(roundHalfEven(builder.circuitLoopsPerInstallationUnit));
+    for (int i = 0; i < builder.GetManifoldUBound(); ++i) {
+        const psb::ManifoldConstructor& m = *builder.manifold(i);
+        const QString mNumber = twoDigits(i + 1);
+        if (pre) {
+            const psb::ManifoldConstructor& pm = *builder.preManifold();
+            b.selected = previousPreSection.isEmpty() ? preRunout : previousPreSection;
+            ImportedPipingUnit u = sectionUnit(pm, text(12452) + dash + section + hash + mNumber);
+            u.specifier0 = 3;
+            u.specifier1 = 1;
+            previousPreSection = b.selected = b.addImported(u);
+            markSize(pm.pipeSize);
+        } else {
+            // Every manifold of the system hangs below the same node.
+            b.selected = selectedKey;
+        }
+        ImportedPipingUnit mu =
+            runoutUnit(*m.runouts(), text(12451) + hash + mNumber + dash + runout + dash + m.name);
+        mu.specifier0 = 2;
+        mu.specifier1 = 2;
+        mu.isManifoldRunout = true;
+        const QString manifoldRunout = b.addImported(mu, !pre && !hasParent);
+        markSize(m.runouts()->pipeSize);
+        if (!pre) top = manifoldRunout;
+
+        QString previousSection;
+        for (int j = 0; j < m.GetModuleUBound(); ++j) {
+            const psb::ModuleConstructor& mod = *m.module(j);
+            const QString gNumber = twoDigits(j + 1);
+            b.selected = previousSection.isEmpty() ? manifoldRunout : previousSection;
+            ImportedPipingUnit su = sectionUnit(m, text(12451) + hash + mNumber + dash + section + hash +
+                                                       gNumber + dash + m.name);
+            su.specifier0 = 2;
+            su.specifier1 = 1;
+            previousSection = b.selected = b.addImported(su);
+            markSize(m.pipeSize);
+
+            const int n = mod.GetCircuitUBound();
+            settings.moduleSectionOutletNumber = static_cast<int16_t>(n);
+            settings.circuitsPerParallelLoop = static_cast<int16_t>(trips);
+            settings.circuitsPerOneWayLength = static_cast<int16_t>(loops);
+
+            const psb::Runout& r = *mod.runouts();
+            const QString moduleText = text(12466) + hash + gNumber;
+            ImportedPipingUnit ru = runoutUnit(r, moduleText + dash + runout + dash + mod.name);
+            ru.specifier0 = 1;
+            ru.specifier1 = 2;
+            ru.isModuleRunout = true;
+            ru.includesBalancingValve = m.balancingValves;
+            const QString moduleRunout = b.addImported(ru);
+            markSize(r.pipeSize);
+
+            QString header = moduleRunout;
+            b.selected = header;
+            int h = 0;
+            int k = 0;
+            while (k < n) {
+                for (int g = 0; g < loops; ++g) {
+                    if (k > n - 1) break;
+                    if (k > 0 && g == 0) {
+                        ++h;
+                        const bool reverse = mod.returnType == 0;
+                        header = b.addPlain(reverse ? ReverseReturnPipePairUnit : PipePairUnit, 1, 1,
+                                            moduleText + dash + section + hash + twoDigits(h), group, false,
+                                            mod.circuitSeparation, mod.circuitSeparationExtraLength,
+                                            int16_t(r.pipeSize), int16_t(r.pipeType));
+                        b.selected = header;
+                    }
+                    const psb::CircuitConstructor& c = *mod.circuit(k);
+                    for (int s = 1; s <= trips; ++s) {
+                        ImportedPipingUnit cu;
+                        cu.unitType = CircuitUnit;
+                        cu.specifier0 = trips == 1 ? 1 : 2;
+                        cu.specifier1 = c.flowPathType == 1 ? 1 : c.flowPathType == 0 ? 2 : 3;
+                        cu.name = text(9119) + hash + twoDigits(k + 1);
+                        if (trips != 1) cu.name += QStringLiteral(" - *Sub ") + QString::number(s);
+                        cu.groupName = group;
+                        cu.withEndFittings = 1;
+                        const int pipes = c.flowPathType == 2 ? 2 : c.flowPathType + 1;
+                        const double length = c.Length / (pipes * trips);
+                        const double extra = c.extraLength / (pipes * trips);
+                        const bool second = c.flowPathType != 0;
+                        cu.pipeLength = {length, second ? length : 0.0};
+                        cu.extraEqvLength = {extra, second ? extra : 0.0};
+                        cu.pipeSize = {int16_t(c.pipeSize(0)), int16_t(c.pipeSize(1))};
+                        cu.pipeType = {int16_t(c.pipeType(0)), int16_t(c.pipeType(1))};
+                        const QString key = b.addImported(cu);
+                        b.selected = s == trips ? header : key;
+                    }
+                    if (trips >= 1) {
+                        markSize(c.pipeSize(0));
+                        markSize(c.pipeSize(1));
+                    }
+                    if (g < loops - 1) ++k;
+                }
+                b.selected = header;
+                ++k;
+            }
+        }
+    }
+    result.addedKeys = b.added;
+    result.topKey = top;
+    return result;
+}
+
+PipingImportResult ImportPipingSystem(PipingDesign& design, GHXBuilderSettings& settings,
+                                      const psb::BuilderModel& builder, const QString& builderCaption,
+                                      const QString& selectedKey, int systemImportType) {
+    PipingImportResult r;
+    PipingNetwork& net = design.network;
+    if (systemImportType == 1 && net.pipingUnitCount() != 0) {
+        r.messages << text(13122);
+        r.windowCaption = text(12000);
+        return r;
+    }
+    if (builder.CalculateTotalModuleCount() == 0) {
+        r.status = PipingImportResult::NoSystem;
+        r.messages << ProgramText(15042, QStringLiteral("The Piping System Builder holds no GHX module: "
+                                                        "there is nothing to import."));
+        return r;
+    }
+    r.status = PipingImportResult::Imported;
+    r.windowCaption = text(12000) + QStringLiteral(" - ") + builderCaption;
+    design.importedSystemCaption = builderCaption;
+    design.flowRate[0] = builder.systemFlowRate;
+    design.flowRate[1] = 2 * builder.systemFlowRate;
+    design.flowRate[2] = 3 * builder.systemFlowRate;
+    PipingFluid& f = design.fluid;
+    f.designTemp = builder.designTemp;
+    f.freezingTemp = builder.freezingTemp;
+    f.percentAntifreeze = builder.percentAntifreeze;
+    f.fluidType = static_cast<int16_t>(builder.fluidType);
+    f.specificHeat = builder.specificHeat;
+    f.fluidDensity = builder.fluidDensity;
+    f.viscosity = builder.viscosity;
+    f.byWeightOn = builder.byWeightOn;
+    f.autoFluidEntryOn = builder.autoFluidEntryOn;
+    r.moduleCount = builder.CalculateTotalModuleCount();
+    if (builder.maxLoads != 0) design.analytic.peakLoad = builder.maxLoads;
+
+    r.tree = BuildImportedPipingTree(design, settings, builder, selectedKey);
+    if (!r.tree.error.isEmpty()) {
+        // Nothing was added: the import ends here.
+        r.messages << r.tree.error;
+        return r;
+    }
+    r.selectKey = r.tree.topKey;
+
+    if (net.pipingUnitCount() > 0) {
+        const PipingUnit& first = *net.pipingUnits.front();
+        if (!first.circulationPumpExists)
+            r.pumpIndex = net.AddCirculationPump(first.key, design.currentFlowMode);
+    }
+
+    bool passed = true;
+    for (int u = 1; u < net.pipingUnitCount(); ++u) {
+        const PipingUnit& unit = *net.pipingUnits[size_t(u)];
+        if (unit.unitType == CircuitUnit && unit.unitTypeSpecifier[0] == 2 &&
+            net.pipingUnits[size_t(u - 1)]->unitType == ReverseReturnPipePairUnit) {
+            r.messages << text(13140);
+            passed = false;
+            break;
+        }
+    }
+    r.calculate = systemImportType == 1 && passed;
+    return r;
+}
+
+} // namespace cvn::piping

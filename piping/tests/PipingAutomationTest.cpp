@@ -1,0 +1,149 @@
+// The piping window's generation through the real window: the default-values
+// page, the GHX module command and the import of a real builder window's
+// network, which the window then calculates. Flows are worked by hand: equal
+// parallel circuits share the system flow evenly.
+#include "piping/ui/PipingAutomation.h"
+
+#include "builder/ui/frmPipingSystemBuilder.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "piping/tests/PipingTestSupport.h"
+#include "piping/ui/AutomationPane.h"
+#include "piping/ui/frmGHXModuleOptions.h"
+#include "piping/ui/frmPiping.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace cvn::piping {
+namespace {
+
+class PipingAutomationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::loadPipingTexts();
+        mainWindowHost().setUnitMenus(true, false);
+        clearMsgBoxLog();
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
+        w = std::make_unique<frmPiping>();
+        w->Form_Load();
+        builder = std::make_unique<frmPipingSystemBuilder>();
+        builder->Form_Load();
+        builder->setWindowTitle(QStringLiteral("Piping System Builder - North Field"));
+        w->automation->pipingSystemSource = [this] {
+            return PipingSystemSource{&builder->model(), builder->windowTitle()};
+        };
+    }
+    void TearDown() override { setMsgBoxAnswerer({}); }
+
+    // Module 1 of Manifold 1 with n U-bend circuits of 600 ft, two loops per installation unit.
+    void layOut(int n, double flow) {
+        psb::BuilderModel& b = builder->model();
+        b.circuitLoopsPerInstallationUnit = 2;
+        b.installationUnitTripsPerCircuit = 1;
+        b.systemFlowRate = flow;
+        b.maxLoads = 150;
+        psb::ModuleConstructor& m = *b.manifold(0)->module(0);
+        m.returnType = 1;
+        b.circuitSeparation = 10;
+        b.buildModuleCircuits(m, n);
+        m.circuitNumber = n;
+    }
+    QStringList messages() const {
+        QStringList out;
+        for (const MsgBoxCall& c : msgBoxLog())
+            out << c.text;
+        return out;
+    }
+
+    std::unique_ptr<frmPiping> w;
+    std::unique_ptr<frmPipingSystemBuilder> builder;
+};
+
+TEST_F(PipingAutomationTest, DefaultValuesPageShowsThePresets) {
+    QWidget* page = w->PIDefaultValuesPage;
+    auto* circuits = page->findChild<QLineEdit*>(QStringLiteral("txtCircuitNumber_0"));
+    ASSERT_NE(circuits, nullptr);
+    EXPECT_EQ(circuits->text(), QStringLiteral("8"));
+    auto* lead = page->findChild<QLineEdit*>(QStringLiteral("txtLeadPipeDistance_0"));
+    EXPECT_EQ(lead->text(), QStringLiteral("200.0"));
+    w->MetricCheck()->setChecked(true);
+    EXPECT_EQ(lead->text(), QStringLiteral("61.0")); // 200 ft = 60.96 m
+    EXPECT_DOUBLE_EQ(w->design.presets.leadPipeDistance[0], 200);
+}
+
+TEST_F(PipingAutomationTest, GHXModuleCommandBuildsTheModuleInTheTree) {
+    w->design.presets.sectionOutletNumber[0] = 2;
+    w->automation->showModuleBuilder = [](frmGHXModuleOptions& d) {
+        d.show();
+        d.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    };
+    w->popupNodeKey.clear();
+    w->TreeViewPopupMenuSelect(QStringLiteral("Add GHX Module"));
+    // Reverse return preset: runout, Circuit #01, header section, Circuit #02.
+    ASSERT_EQ(w->TreeView1->topLevelItemCount(), 1);
+    QTreeWidgetItem* runout = w->TreeView1->topLevelItem(0);
+    EXPECT_EQ(runout->text(0), QStringLiteral("GHX Module - Supply-Return Runout"));
+    ASSERT_EQ(runout->childCount(), 2);
+    EXPECT_EQ(runout->child(1)->text(0), QStringLiteral("GHX Header Section #01"));
+    EXPECT_EQ(runout->child(1)->child(0)->text(0), QStringLiteral("Circuit #02"));
+    EXPECT_EQ(w->selectedNodeKey(), w->design.network.pipingUnits[0]->key);
+    EXPECT_FALSE(w->GHXBuilderCancelPressed);
+    EXPECT_EQ(w->automation->settings.groupName, QStringLiteral("GHX Module #01"));
+}
+
+TEST_F(PipingAutomationTest, BuilderNetworkIsImportedAndCalculated) {
+    layOut(4, 40);
+    w->systemImportType = 1;
+    w->popupNodeKey.clear();
+    w->TreeViewPopupMenuSelect(QStringLiteral("Add Piping System"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping Module - Piping System Builder - North Field"));
+    EXPECT_EQ(w->PITabs->currentIndex(), 4); // the completed calculation shows the summary
+    // Manifold runout, manifold section, module runout, 2 circuits, header section, 2 circuits.
+    EXPECT_EQ(w->pipingUnitCount(), 8);
+    ASSERT_EQ(w->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->TreeView1->topLevelItem(0)->text(0),
+              QStringLiteral("Manifold #01 - Supply-Return Runout - Manifold 1"));
+    ASSERT_EQ(w->design.network.circPumpCount(), 1);
+    EXPECT_DOUBLE_EQ(w->design.analytic.peakLoad, 150);
+    EXPECT_DOUBLE_EQ(w->flowRate(1), 80); // twice the builder's flow (the purge flow is then adjusted)
+    // Calculated: the last pass is peak load; 40 gpm through the manifold runout.
+    ASSERT_NE(w->calculation(), nullptr);
+    EXPECT_TRUE(w->calculation()->results.available);
+    const PipingUnit& runout = *w->design.network.pipingUnits[0];
+    EXPECT_NEAR(runout.pipeSection[0]->pipeFlowInfo[PeakLoadFlowMode]->flowRate, 40, 1e-6);
+    // Every circuit carries a share of the flow and the four shares add up to it.
+    double circuits = 0;
+    for (const PipingUnitPtr& u : w->design.network.pipingUnits)
+        if (u->unitType == CircuitUnit) {
+            EXPECT_GT(u->pipeSection[0]->pipeFlowInfo[PeakLoadFlowMode]->flowRate, 0);
+            circuits += u->pipeSection[0]->pipeFlowInfo[PeakLoadFlowMode]->flowRate;
+        }
+    EXPECT_NEAR(circuits, 40, 1e-6);
+
+    // A second calculated import into the window that holds units is refused.
+    clearMsgBoxLog();
+    w->TreeViewPopupMenuSelect(QStringLiteral("Add Piping System"));
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral(
+                  "To auto-calculate, please delete all existing pipe layouts before importing.")});
+    EXPECT_EQ(w->pipingUnitCount(), 8);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping Module"));
+}
+
+TEST_F(PipingAutomationTest, ImportButtonWithoutModulesChangesNothing) {
+    w->pipingSystemBuilderOpen = [] { return true; };
+    builder->model().clearModules(0);
+    w->PIImportCommand->click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "The Piping System Builder holds no GHX module: there is nothing to import.")});
+    EXPECT_EQ(w->pipingUnitCount(), 0);
+    EXPECT_DOUBLE_EQ(w->flowRate(0), 30);
+}
+
+} // namespace
+} // namespace cvn::piping

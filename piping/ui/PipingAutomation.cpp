@@ -1,0 +1,99 @@
+#include "piping/ui/PipingAutomation.h"
+
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "piping/ui/AutomationPane.h"
+#include "piping/ui/CirculationPumpPanel.h"
+#include "piping/ui/ModuleBuilderCommand.h"
+#include "piping/ui/PipingFluidPanel.h"
+#include "piping/ui/frmPiping.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+namespace cvn::piping {
+
+PipingAutomation::PipingAutomation(frmPiping& w) : QObject(&w), m_window(w) {
+    setObjectName(QStringLiteral("PipingAutomation"));
+    auto* scroll = new QScrollArea(w.PIDefaultValuesPage);
+    scroll->setWidgetResizable(true);
+    pane = new AutomationPane(w.design);
+    scroll->setWidget(pane);
+    w.PIDefaultValuesPage->layout()->addWidget(scroll);
+
+    connect(&w, &frmPiping::panesNeedRefresh, this, [this] { refreshPane(true); });
+    connect(&w, &frmPiping::unitSystemChanged, this, [this] { refreshPane(false); });
+    w.importPipingSystem = [this](const QString& parentKey) { ImportPipingSystem(parentKey); };
+    const std::pair<const char*, int16_t> commands[] = {{"Add GHX Module", GHXModuleType},
+                                                        {"Add Subheader", SubheaderModuleType},
+                                                        {"Add Pre Subheader", PreSubheaderModuleType}};
+    for (const auto& [command, type] : commands) {
+        const int16_t moduleType = type;
+        w.treeCommandHandlers.insert(QString::fromLatin1(command),
+                                     [this, moduleType] { addModule(moduleType); });
+    }
+}
+
+void PipingAutomation::refreshPane(bool captions) {
+    pane->setMetric(m_window.metric());
+    pane->updatingControls = true;
+    if (captions) pane->SetAutomationPaneVariables();
+    pane->SetAutomationPaneSwitchVariables();
+    pane->updatingControls = false;
+}
+
+void PipingAutomation::showGenerated(const QString& topKey) {
+    frmPiping& w = m_window;
+    w.RefreshTreeView();
+    if (!topKey.isEmpty()) {
+        w.selectNode(topKey);
+        w.ShowElementProperties(topKey);
+    }
+    w.setChanged(true);
+    w.MarkCalculationStale();
+    emit w.captionsNeedRefresh();
+}
+
+void PipingAutomation::addModule(int16_t moduleType) {
+    frmPiping& w = m_window;
+    // With a node under the mouse the element goes below it; else it is a new root.
+    const QString parent = w.design.network.tree.contains(w.popupNodeKey) ? w.popupNodeKey : QString();
+    const GenerationResult r =
+        runModuleBuilderCommand(&w, w.design, settings, moduleType, parent, showModuleBuilder);
+    w.GHXBuilderCancelPressed = r.addedKeys.isEmpty() && r.topKey.isEmpty();
+    if (!r.topKey.isEmpty()) showGenerated(r.topKey);
+    for (QPushButton* b : {w.PISaveCommand, w.PIPrintCommand, w.PIImportCommand, w.PIClearCommand})
+        if (b && !r.topKey.isEmpty()) b->setEnabled(true);
+}
+
+void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
+    frmPiping& w = m_window;
+    const PipingSystemSource source = pipingSystemSource ? pipingSystemSource() : PipingSystemSource{};
+    if (!source.model) {
+        MsgBox(&w, GetResourceText(13123));
+        return;
+    }
+    const QString parent = w.design.network.tree.contains(parentKey) ? parentKey : QString();
+    const PipingImportResult r = piping::ImportPipingSystem(w.design, settings, *source.model, source.caption,
+                                                            parent, w.systemImportType);
+    if (!r.windowCaption.isEmpty()) w.setWindowTitle(r.windowCaption);
+    if (r.status == PipingImportResult::Imported) {
+        // The panes show the flows, fluid, peak load and sizes taken over.
+        w.fluidPanel->updatingControls = true;
+        w.fluidPanel->SetFluidInformationPaneVariables();
+        w.fluidPanel->SetFluidInformationPaneSwitchVariables();
+        w.fluidPanel->updatingControls = false;
+        refreshPane(false);
+        w.pumpPanel->SetCirculationPumpPaneVariables();
+        if (!r.tree.addedKeys.isEmpty()) showGenerated(r.selectKey);
+    }
+    for (const QString& message : r.messages)
+        MsgBox(&w, message);
+    if (r.status != PipingImportResult::Imported) return;
+    w.PITabs->setCurrentIndex(0);
+    if (r.calculate) w.CalculateAllModes();
+}
+
+} // namespace cvn::piping
