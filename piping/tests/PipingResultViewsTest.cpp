@@ -9,6 +9,7 @@
 #include "piping/ui/PipingCircuitMonitor.h"
 #include "piping/ui/PipingDisplayOptionsPanel.h"
 #include "piping/ui/PipingResultLists.h"
+#include "piping/ui/PipingResultsController.h"
 #include "piping/ui/PipingSummaryPage.h"
 
 #include <QCheckBox>
@@ -300,4 +301,57 @@ TEST(PipingDisplayOptionsView, TogglesByMenuItem) {
     QTest::mouseClick(panel.lblCloseMultiSelect, Qt::LeftButton);
     ASSERT_EQ(toggles.count(), 4);
     EXPECT_EQ(toggles.at(3).at(0).toString(), QStringLiteral("mnuDisplayMultiSelect"));
+}
+
+// The controller runs the window's result operations over a calculated network.
+TEST(PipingResultsControllerView, CaptionsReviewSummaryAndReset) {
+    LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    TestNetwork t;
+    PipingUnit& root = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
+    t.add(root.key, CircuitUnit, QStringLiteral("CKey - 1"), 50, 1.0);
+    t.add(root.key, CircuitUnit, QStringLiteral("CKey - 2"), 50, 1.0);
+    t.setFlows(20, 20, 20);
+    t.design.fluid.viscosity = viscosityForReynolds(62.4, 10, 1.0, 3000);
+    QWidget window, row;
+    PipingResultsController c(t.design, t.calc, &window, &window, &window, &row);
+    PipingDisplayOptions o;
+    o.pipePair = o.supply = o.totalBranchPressureDrop = true;
+    c.displayOptions = [&o] { return o; };
+    QMap<QString, QString> nodes;
+    c.setNodeText = [&nodes](const QString& key, const QString& text) { nodes[key] = text; };
+    window.show();
+    c.SetCircuitMonitorVariables();
+    c.UpdateSummaryOverview();
+    EXPECT_EQ(c.summaryText(PipingControl::lblResultsNumberofCircuits, 1), QStringLiteral("2"));
+    EXPECT_EQ(c.summaryText(PipingControl::lblResultsSystemPressureDrop, 1), QStringLiteral("0.0"))
+        << "nothing calculated yet";
+
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    c.CalculateRequiredPipes();
+    c.UpdateSummaryOverview();
+    c.DisplayPipingElementNames();
+    // 17.339 ft of head at the header (see the core test).
+    EXPECT_EQ(nodes.value(QStringLiteral("PKey - 0")), QStringLiteral("PKey - 0     | [17.3 ft. hd] | "));
+    EXPECT_EQ(nodes.value(QStringLiteral("CKey - 1")), QStringLiteral("CKey - 1"));
+    EXPECT_EQ(c.summaryText(PipingControl::lblResultsSystemPressureDrop, 1), QStringLiteral("17.3"));
+    EXPECT_EQ(c.summaryText(PipingControl::lblOperations, 0),
+              QStringLiteral("Operational Performance - PEAK LOAD Mode"));
+    EXPECT_EQ(c.summary->lsvRequiredPipes->topLevelItemCount(), 1);
+
+    // Review: the button shows the list with its export; a re-caption rebuilds it.
+    c.buttons->cmdReview->click();
+    EXPECT_TRUE(c.review->isVisible());
+    EXPECT_TRUE(c.buttons->cmdExportReview->isVisibleTo(&row));
+    EXPECT_EQ(c.review->topLevelItemCount(), 1);
+    o.circuit = true;
+    c.DisplayPipingElementNames();
+    EXPECT_EQ(c.review->topLevelItemCount(), 3);
+    c.buttons->cmdReview->click();
+    EXPECT_FALSE(c.review->isVisible());
+
+    // Reset: no results, no required pipes.
+    c.ResetSummaryResults();
+    EXPECT_FALSE(t.calc.results.available);
+    EXPECT_EQ(c.summary->lsvRequiredPipes->topLevelItemCount(), 0);
+    EXPECT_EQ(c.summaryText(PipingControl::lblResultsSystemPressureDrop, 1), QStringLiteral("0.0"));
 }
