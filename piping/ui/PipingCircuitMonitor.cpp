@@ -26,8 +26,6 @@ QString R(int id) {
 PipingCircuitMonitor::PipingCircuitMonitor(PipingNetwork& network, std::function<bool()> metric,
                                            QWidget* parent)
     : QFrame(parent), m_network(network), m_metric(std::move(metric)) {
-    setObjectName(QStringLiteral("frmCircuitMonitor"));
-    setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(this);
     for (int i = 0; i < 9; ++i) {
         auto* l = new QLabel(this);
@@ -171,17 +169,21 @@ void PipingFlowModeSelector::FlowRateTypeCombo_Click(int i) {
 
 // ---- Result buttons of the calculation row ----
 
-PipingResultButtons::PipingResultButtons(QWidget* row) : QObject(row) {
-    auto make = [row](const char* name, const QString& text) {
+PipingResultButtons::PipingResultButtons(QWidget* row, QPushButton* review, QPushButton* display,
+                                         QPushButton* purging, QPushButton* balancingValve,
+                                         QPushButton* exportReview)
+    : QObject(row) {
+    auto make = [row](QPushButton* existing, const char* name, const QString& text) {
+        if (existing) return existing;
         auto* b = new QPushButton(text, row);
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    cmdReview = make("cmdReview", QStringLiteral("R"));
-    cmdDisplayOptions = make("cmdDisplayOptions", QStringLiteral("D"));
-    cmdPurgingOptions = make("cmdPurgingOptions", QStringLiteral("P"));
-    cmdBalancingValve = make("cmdBalancingValve_0", QStringLiteral("BV"));
-    cmdExportReview = make("cmdExportReview", QStringLiteral("CSV"));
+    cmdReview = make(review, "cmdReview", QStringLiteral("R"));
+    cmdDisplayOptions = make(display, "cmdDisplayOptions", QStringLiteral("D"));
+    cmdPurgingOptions = make(purging, "cmdPurgingOptions", QStringLiteral("P"));
+    cmdBalancingValve = make(balancingValve, "cmdBalancingValve_0", QStringLiteral("BV"));
+    cmdExportReview = make(exportReview, "cmdExportReview", QStringLiteral("CSV"));
     cmdBalancingValve->setEnabled(false);
     cmdBalancingValve->setVisible(false);
     cmdPurgingOptions->setVisible(false);

@@ -1,6 +1,6 @@
 #pragma once
 // Two small instruments of the piping window. The circuit monitor
-// `frmCircuitMonitor` compares the circuits the tree holds with the required
+// (the content of `frmCircuitMonitor`) compares the circuits the tree holds with the required
 // total circuit length and number the designer types. The flow-mode
 // selector keeps its two combo boxes (`FlowRateTypeCombo_0` in the property
 // pane, `FlowRateTypeCombo_1` on the Overview tab) on one mode, and the
@@ -84,8 +84,10 @@ private:
 class PipingResultButtons : public QObject {
     Q_OBJECT
 public:
-    // The buttons are made in the row's container.
-    explicit PipingResultButtons(QWidget* row);
+    // The buttons are made in the row's container unless the window has them.
+    explicit PipingResultButtons(QWidget* row, QPushButton* review = nullptr, QPushButton* display = nullptr,
+                                 QPushButton* purging = nullptr, QPushButton* balancingValve = nullptr,
+                                 QPushButton* exportReview = nullptr);
 
     // Places the buttons after cmdCalculate_0 for a mode and sets the
     // calculate captions and the two purge boxes from the purge options

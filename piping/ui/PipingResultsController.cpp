@@ -9,10 +9,11 @@
 
 namespace cvn::piping {
 
-PipingResultsController::PipingResultsController(PipingDesign& design, PipingCalculation& calculation,
-                                                 QWidget* reviewParent, QWidget* summaryParent,
-                                                 QWidget* monitorParent, QWidget* buttonRow, QObject* parent)
-    : QObject(parent), m_design(design), m_calculation(calculation) {
+PipingResultsController::PipingResultsController(PipingDesign& design, QWidget* reviewParent,
+                                                 QWidget* summaryParent, QWidget* monitorParent,
+                                                 QWidget* buttonRow, const RowButtons& existing,
+                                                 QObject* parent)
+    : QObject(parent), m_design(design) {
     review = new PipingReviewList(reviewParent);
     review->setVisible(false);
     summary = new PipingSummaryPage(summaryParent);
@@ -20,7 +21,9 @@ PipingResultsController::PipingResultsController(PipingDesign& design, PipingCal
         design.network, [this] { return windowMetric && windowMetric(); }, monitorParent);
     multiSelect = new PipingDisplayOptionsPanel(reviewParent);
     selector = new PipingFlowModeSelector(design.currentFlowMode, this);
-    buttons = new PipingResultButtons(buttonRow);
+    buttons = new PipingResultButtons(buttonRow, existing.cmdReview, existing.cmdDisplayOptions,
+                                      existing.cmdPurgingOptions, existing.cmdBalancingValve,
+                                      existing.cmdExportReview);
 
     connect(review, &PipingReviewList::elementClicked, this, [this](const QString& key) {
         if (selectElement) selectElement(key);
@@ -84,7 +87,7 @@ PipingSummary PipingResultsController::summaryNow() const {
     SummaryState s;
     s.mode = m_design.currentFlowMode;
     s.metric = windowMetric && windowMetric();
-    s.results = &m_calculation.results;
+    s.results = results ? results() : nullptr;
     s.fluidName = fluidName ? fluidName() : QString();
     return BuildPipingSummary(m_design, s);
 }
@@ -98,7 +101,11 @@ void PipingResultsController::UpdateSummaryResults() {
 }
 
 void PipingResultsController::ResetSummaryResults() {
-    m_calculation.ResetSummaryResults();
+    if (HydraulicResults* r = results ? results() : nullptr) {
+        const bool buttonsShown = r->balancingValveButtonsShown;
+        *r = HydraulicResults{};
+        r->balancingValveButtonsShown = buttonsShown;
+    }
     summary->clearRequiredPipes();
     UpdateSummaryOverview();
     UpdateSummaryResults();

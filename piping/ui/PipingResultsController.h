@@ -30,13 +30,22 @@ class PipingSummaryPage;
 class PipingResultsController : public QObject {
     Q_OBJECT
 public:
-    // The design and the calculation whose results are shown; views are made
-    // with the given parents and placed by the window.
-    PipingResultsController(PipingDesign& design, PipingCalculation& calculation, QWidget* reviewParent,
-                            QWidget* summaryParent, QWidget* monitorParent, QWidget* buttonRow,
+    // The window's existing buttons of the calculation row (any may be null: made here).
+    struct RowButtons {
+        QPushButton* cmdReview = nullptr;
+        QPushButton* cmdDisplayOptions = nullptr;
+        QPushButton* cmdPurgingOptions = nullptr;
+        QPushButton* cmdBalancingValve = nullptr;
+        QPushButton* cmdExportReview = nullptr;
+    };
+    // The design whose results are shown; views are made with the given
+    // parents and placed by the window.
+    PipingResultsController(PipingDesign& design, QWidget* reviewParent, QWidget* summaryParent,
+                            QWidget* monitorParent, QWidget* buttonRow, const RowButtons& existing = {},
                             QObject* parent = nullptr);
 
     // What the controller reads of the window and the main window.
+    std::function<HydraulicResults*()> results;           // the last calculation's results (null: none)
     std::function<PipingDisplayOptions()> displayOptions; // the menu's check marks
     std::function<bool()> mainMetric;                     // Corvane.Metric
     std::function<bool()> windowMetric;                   // MetricCheck
@@ -92,7 +101,6 @@ private:
     PipingDisplayOptions options() const;
     PipingSummary summaryNow() const;
     PipingDesign& m_design;
-    PipingCalculation& m_calculation;
     bool m_showResults = true;
 };
 
