@@ -258,6 +258,12 @@ public:
     // File > Piping System Builder.
     void setPipingSystemBuilderOpener(std::function<bool()> opener) { m_builderOpener = std::move(opener); }
     bool mnuPipingSystemBuilder_Click() override { return run(m_builderOpener); }
+    // File > New Piping: the piping window's opener.
+    void setPipingOpener(std::function<bool()> opener) { m_pipingOpener = std::move(opener); }
+    bool mnuPiping_Click() override { return run(m_pipingOpener); }
+    // The items of the piping popup menus, handed to the piping window.
+    void setPipingMenuHandler(std::function<bool(QAction*)> handler) { m_pipingMenuHandler = std::move(handler); }
+    bool pipingMenuCommand(QAction* item) override { return m_pipingMenuHandler && m_pipingMenuHandler(item); }
     // File > New Thermal Conductivity: its opener.
     void setConductivityOpener(std::function<bool()> opener) { m_conductivityOpener = std::move(opener); }
     bool mnuThermalConductivity_Click() override { return run(m_conductivityOpener); }
@@ -312,6 +318,8 @@ private:
     std::function<bool()> m_heatPumpEditorOpener;
     std::function<bool()> m_financeOpener;
     std::function<bool()> m_builderOpener;
+    std::function<bool()> m_pipingOpener;
+    std::function<bool(QAction*)> m_pipingMenuHandler;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
     std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;

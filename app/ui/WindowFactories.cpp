@@ -8,6 +8,7 @@
 #include "app/ui/FinanceWindows.h"
 #include "app/ui/MainWindowHosts.h"
 #include "app/ui/PipingBuilderWindows.h"
+#include "app/ui/PipingWindows.h"
 #include "app/ui/SurfaceWaterWindows.h"
 
 #include <QAction>
@@ -137,6 +138,7 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     cvn::app::installHeatPumpEditorOpener(*manager);
     cvn::app::installFinanceOpener(*manager);
     cvn::app::installPipingSystemBuilderOpener(*manager);
+    cvn::app::installPipingOpener(*manager);
     // File > Print Report(s): the project report options dialog.
     CorvaneWindowManager* m = manager.get();
     manager->setReportOptionsDialog([m](QWidget* parent) {

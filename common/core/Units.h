@@ -42,6 +42,7 @@ constexpr double MetrePerFoot = 0.3048; // exact
 constexpr double MetrePerFootFile = 0.304799;
 constexpr double InchPerFoot = 12.0;
 constexpr double MetrePerInch = 0.0254;     // exact
+constexpr double MillimetrePerInch = 25.4;   // exact
 constexpr double CentimetrePerInch = 2.54;  // exact
 constexpr double CentimetrePerFoot = 30.48; // exact
 

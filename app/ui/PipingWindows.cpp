@@ -1,0 +1,141 @@
+#include "app/ui/PipingWindows.h"
+
+#include "app/ui/Corvane.h"
+#include "app/ui/CorvaneWindowManager.h"
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "piping/ui/frmPiping.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+
+namespace cvn::app {
+
+namespace {
+
+QPointer<piping::frmPiping>& openPipingWindow() {
+    static QPointer<piping::frmPiping> window;
+    return window;
+}
+
+// The tree command each item of the piping popup menu sends.
+const QHash<QString, QString>& popupCommands() {
+    static const QHash<QString, QString> commands{
+        {QStringLiteral("mnuAddPipePair"), QStringLiteral("Add Pipe Pair")},
+        {QStringLiteral("mnuAddReverseReturnPipePair"), QStringLiteral("Add Reverse Return Pipe Pair")},
+        {QStringLiteral("mnuAddCircuit"), QStringLiteral("Add Circuit")},
+        {QStringLiteral("mnuAddGHXModule"), QStringLiteral("Add GHX Module")},
+        {QStringLiteral("mnuAddSubheader"), QStringLiteral("Add Subheader")},
+        {QStringLiteral("mnuAddPreSubheader"), QStringLiteral("Add Pre Subheader")},
+        {QStringLiteral("mnuPipeAndFittingManager"), QStringLiteral("Pipe and Fitting Manager")},
+        {QStringLiteral("mnuCopyNode"), QStringLiteral("Copy Node")},
+        {QStringLiteral("mnuPasteNode"), QStringLiteral("Paste Node")},
+        {QStringLiteral("mnuDeleteNode"), QStringLiteral("Delete Node")},
+        {QStringLiteral("mnuAddCirculationPump"), QStringLiteral("Add Circulation Pump")},
+        {QStringLiteral("mnuRemoveCirculationPump"), QStringLiteral("Remove Circulation Pump")},
+        {QStringLiteral("mnuResetBalancingValves"), QStringLiteral("Reset Balancing Valves")},
+    };
+    return commands;
+}
+
+// "Add New Piping System" (importType 0) and "... And Calculate All" (1).
+bool addPipingSystem(CorvaneWindowManager& m, int importType) {
+    WindowRegistry& r = m.registry();
+    piping::frmPiping* w = openPipingWindow();
+    if (!w || !r.frmPipingWindowExists) return true;
+    if (!r.frmPipingSystemBuilderWindowExists) {
+        MsgBox(&m.mainWindow(), GetResourceText(13123));
+        return true;
+    }
+    w->systemImportType = importType;
+    r.pipingSystemBuilderIndex[0] = 0;
+    w->TreeViewPopupMenuSelect(QStringLiteral("Add Piping System"));
+    return true;
+}
+
+bool pipingMenuCommand(CorvaneWindowManager& m, QAction* item) {
+    const QString name = item->objectName();
+    if (name == QLatin1String("mnuAddPipingSystem")) return addPipingSystem(m, 0);
+    if (name == QLatin1String("mnuAddPipingSystemAndCalculateAll")) return addPipingSystem(m, 1);
+    piping::frmPiping* w = openPipingWindow();
+    if (!w || !m.registry().frmPipingWindowExists) return true;
+    const auto command = popupCommands().constFind(name);
+    if (command != popupCommands().constEnd())
+        w->TreeViewPopupMenuSelect(*command);
+    else
+        w->pipingMenuItemChosen(name);
+    return true;
+}
+
+bool openPiping(CorvaneWindowManager& m) {
+    Corvane& main = m.mainWindow();
+    WindowRegistry& r = m.registry();
+    QMdiArea* area = main.mdiArea();
+    QPointer<piping::frmPiping>& open = openPipingWindow();
+    if (open && r.frmPipingWindowExists) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) area->setActiveSubWindow(sub);
+        open->setFocus();
+        return true;
+    }
+    if (area->subWindowList().isEmpty()) r.windowCounter = 0;
+    auto* window = new piping::frmPiping;
+    Corvane* mainWindow = &main;
+    window->showPopupMenu = [mainWindow](const QPoint& at) {
+        if (QMenu* popup = mainWindow->menu(QStringLiteral("mnuPipingPopup"))) popup->popup(at);
+    };
+    window->menuChecked = [mainWindow](const QString& name) {
+        QAction* a = mainWindow->menuItem(name);
+        return a && a->isChecked();
+    };
+    window->setMenuChecked = [mainWindow](const QString& name, bool checked) {
+        if (QAction* a = mainWindow->menuItem(name)) a->setChecked(checked);
+    };
+    window->setMenuEnabled = [mainWindow](const QString& name, bool enabled) {
+        if (QAction* a = mainWindow->menuItem(name)) a->setEnabled(enabled);
+    };
+    window->pipingSystemBuilderOpen = [&m] { return m.registry().frmPipingSystemBuilderWindowExists; };
+    window->saveCancelled = [&m] { return m.registry().saveCancelled; };
+    window->onUnload = [&m] {
+        WindowRegistry& reg = m.registry();
+        if (!reg.frmPipingWindowExists) return;
+        reg.frmPipingWindowExists = false;
+        reg.windowCounter -= 1;
+    };
+    window->Form_Load();
+    QAction* metric = main.menuItem(QStringLiteral("Metric"));
+    if (QAction* english = main.menuItem(QStringLiteral("English"))) english->setEnabled(true);
+    if (metric) metric->setEnabled(true);
+    window->MetricCheck()->setChecked(metric && metric->isChecked());
+    r.windowCounter += 1;
+    window->setWindowTitle(GetResourceText(12000));
+    QMdiSubWindow* sub = main.addChildWindow(window);
+    sub->resize(window->size());
+    QObject::connect(area, &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow* active) {
+        if (active && active->widget() == window) window->Form_Activate();
+    });
+    open = window;
+    r.frmPipingWindowExists = true;
+    area->setActiveSubWindow(sub);
+    window->show();
+    window->Form_Activate();
+    return true;
+}
+
+} // namespace
+
+void installPipingOpener(CorvaneWindowManager& manager) {
+    CorvaneWindowManager* m = &manager;
+    manager.setPipingOpener([m] { return openPiping(*m); });
+    manager.setPipingMenuHandler([m](QAction* item) { return pipingMenuCommand(*m, item); });
+}
+
+piping::frmPiping* pipingWindow() {
+    return openPipingWindow().data();
+}
+
+} // namespace cvn::app

@@ -1,0 +1,886 @@
+#include "piping/ui/frmPiping.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "engineering/core/FluidsList.h"
+#include "engineering/core/PipeDiameterList.h"
+#include "piping/core/PipingPaneLayout.h"
+#include "piping/core/PipingPropertyRows.h"
+#include "piping/ui/CirculationPumpPanel.h"
+#include "piping/ui/PipingFluidPanel.h"
+#include "piping/ui/PropertyGrid.h"
+#include "piping/ui/frmPipeAndFittingManager.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cvn::piping {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+// The piping file dialogs' filter: all files, text files, piping files.
+const QString kPipingDialogFilter =
+    QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Piping Files (*.qfd)|*.qfd");
+
+int px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+int tw(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
+void place(QWidget* w, const TwipsRect& r) {
+    w->setGeometry(px(r.left), px(r.top), std::max(0, px(r.width)), std::max(0, px(r.height)));
+}
+TwipsRect twipsOf(const QWidget* w) {
+    const QRect g = w->geometry();
+    return {tw(g.x()), tw(g.y()), tw(g.width()), tw(g.height())};
+}
+
+template <class W> W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QString arrayName(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+QPushButton* smallButton(QWidget* parent, const QString& name, const QString& text, int widthTwips) {
+    auto* b = named(new QPushButton(text, parent), name);
+    b->setFixedSize(px(widthTwips), px(300));
+    return b;
+}
+
+} // namespace
+
+frmPiping::frmPiping(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmPiping"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
+    buildControls();
+}
+
+frmPiping::~frmPiping() = default;
+
+PipingUnit* frmPiping::currentUnit() const {
+    const auto& units = design.network.pipingUnits;
+    const int i = design.currentUnitIndex;
+    return i >= 0 && i < static_cast<int>(units.size()) ? units[static_cast<size_t>(i)].get() : nullptr;
+}
+
+// ---- Controls ---------------------------------------------------------------------------
+
+void frmPiping::buildControls() {
+    auto* outerLayout = new QVBoxLayout(this);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    pbxOuter = named(new QFrame(this), QStringLiteral("pbxOuter"));
+    outerLayout->addWidget(pbxOuter);
+    auto* v = new QVBoxLayout(pbxOuter);
+    v->setContentsMargins(4, 4, 4, 4);
+
+    // The command strip.
+    auto* strip = new QHBoxLayout;
+    PIOpenCommand = named(new QPushButton(QStringLiteral("Open"), pbxOuter), QStringLiteral("PIOpenCommand"));
+    PISaveCommand = named(new QPushButton(QStringLiteral("Save"), pbxOuter), QStringLiteral("PISaveCommand"));
+    PIPrintCommand =
+        named(new QPushButton(QStringLiteral("Print"), pbxOuter), QStringLiteral("PIPrintCommand"));
+    PIImportCommand =
+        named(new QPushButton(QStringLiteral("Import"), pbxOuter), QStringLiteral("PIImportCommand"));
+    PIClearCommand =
+        named(new QPushButton(QStringLiteral("Clear"), pbxOuter), QStringLiteral("PIClearCommand"));
+    for (QPushButton* b : {PIOpenCommand, PISaveCommand, PIPrintCommand, PIImportCommand, PIClearCommand})
+        strip->addWidget(b);
+    m_metricCheck = named(new QCheckBox(QStringLiteral("Metric"), pbxOuter), QStringLiteral("MetricCheck"));
+    strip->addWidget(m_metricCheck);
+    strip->addStretch(1);
+    PIWorkingPipingFileText = named(new QLineEdit(pbxOuter), QStringLiteral("PIWorkingPipingFileText"));
+    PIWorkingPipingFileText->setReadOnly(true);
+    PIWorkingPipingFileText->setFixedWidth(px(4620));
+    strip->addWidget(PIWorkingPipingFileText);
+    v->addLayout(strip);
+
+    pbxBottom = named(new QFrame(pbxOuter), QStringLiteral("pbxBottom"));
+    v->addWidget(pbxBottom, 1);
+    auto* bottomLayout = new QVBoxLayout(pbxBottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    PITabs = named(new QTabWidget(pbxBottom), QStringLiteral("PITabs"));
+    bottomLayout->addWidget(PITabs);
+
+    PITabs->addTab(buildLayoutPage(), QStringLiteral("Layout"));
+    auto page = [this](const QString& name) {
+        auto* w = named(new QWidget, name);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(6, 6, 6, 6);
+        return w;
+    };
+    PIFluidPage = page(QStringLiteral("PIFluidPage"));
+    PIDefaultValuesPage = page(QStringLiteral("PIDefaultValuesPage"));
+    PICirculationPumpPage = page(QStringLiteral("PICirculationPumpPage"));
+    PISummaryPage = page(QStringLiteral("PISummaryPage"));
+    PITabs->addTab(PIFluidPage, QStringLiteral("Fluid"));
+    PITabs->addTab(PIDefaultValuesPage, QStringLiteral("Default Values"));
+    PITabs->addTab(PICirculationPumpPage, QStringLiteral("Circulation Pumps"));
+    PITabs->addTab(PISummaryPage, QStringLiteral("Summary"));
+    PISummaryPage->layout()->addWidget(cmdCalculate[1]);
+    static_cast<QVBoxLayout*>(PISummaryPage->layout())->addStretch(1);
+
+    // The fluid and pump panels edit the design directly.
+    auto* fluidScroll = new QScrollArea(PIFluidPage);
+    fluidScroll->setWidgetResizable(true);
+    fluidPanel = named(new PipingFluidPanel(design, options), QStringLiteral("PipingFluidPanel"));
+    fluidScroll->setWidget(fluidPanel);
+    PIFluidPage->layout()->addWidget(fluidScroll);
+    pumpPanel = named(new CirculationPumpPanel(design, PICirculationPumpPage),
+                      QStringLiteral("CirculationPumpPanel"));
+    PICirculationPumpPage->layout()->addWidget(pumpPanel);
+
+    connect(PIOpenCommand, &QPushButton::clicked, this, &frmPiping::PIOpenCommand_Click);
+    connect(PISaveCommand, &QPushButton::clicked, this, &frmPiping::PISaveCommand_Click);
+    connect(PIClearCommand, &QPushButton::clicked, this, &frmPiping::PIClearCommand_Click);
+    connect(PIImportCommand, &QPushButton::clicked, this, &frmPiping::PIImportCommand_Click);
+    connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    connect(fluidPanel, &PipingFluidPanel::staleMarked, this, [this] {
+        MarkCalculationStale();
+        setChanged(true);
+    });
+    connect(pumpPanel, &CirculationPumpPanel::staleMarked, this, [this] {
+        MarkCalculationStale();
+        setChanged(true);
+    });
+    connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, [this] { setChanged(true); });
+    connect(pumpPanel, &CirculationPumpPanel::elementChanged, this,
+            [this](const QString& key) { ShowElementProperties(key); });
+    treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
+                               [this] { openPipeAndFittingManager(); });
+    // Until the tree's own captions are composed elsewhere, a node shows its unit's name.
+    connect(this, &frmPiping::captionsNeedRefresh, this, [this] {
+        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+            const QString key = (*it)->data(0, kKeyRole).toString();
+            if (PipingUnit* unit = design.network.unitByKey(key)) {
+                (*it)->setText(0, unit->name);
+                if (design.network.tree.contains(key)) design.network.tree.node(key).text = unit->name;
+            }
+        }
+    });
+    resize(px(7320), px(8000));
+}
+
+QWidget* frmPiping::buildLayoutPage() {
+    frmLayout = named(new QWidget, QStringLiteral("frmLayout"));
+    lblPipingTitle[4] = named(new QLabel(frmLayout), arrayName("lblPipingTitle", 4));
+    lblPipingTitle[4]->setGeometry(px(120), 0, px(6615), px(255));
+    frmCircuitMonitor = named(new QFrame(frmLayout), QStringLiteral("frmCircuitMonitor"));
+    frmCircuitMonitor->setFrameShape(QFrame::StyledPanel);
+    frmCircuitMonitor->setGeometry(0, px(320), px(6855), px(855));
+    Line1_0 = named(new QFrame(frmLayout), QStringLiteral("Line1_0"));
+    Line1_0->setFrameShape(QFrame::HLine);
+    Line1_0->setGeometry(0, px(1200), px(6720), 2);
+
+    pbTreeView = named(new QWidget(frmLayout), QStringLiteral("pbTreeView"));
+    pbTreeView->setGeometry(0, px(1280), px(6720), px(4935));
+    pbTreeView->installEventFilter(this);
+
+    TreeView1 = named(new QTreeWidget(pbTreeView), QStringLiteral("TreeView1"));
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setColumnCount(1);
+    TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    TreeView1->setGeometry(0, px(360), px(3255), px(5535));
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { treeSelectionChanged(); });
+    connect(TreeView1, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QTreeWidgetItem* item = TreeView1->itemAt(pos);
+        popupNodeKey = item ? item->data(0, kKeyRole).toString() : QString();
+        if (showPopupMenu) showPopupMenu(TreeView1->viewport()->mapToGlobal(pos));
+    });
+    TreeView1->viewport()->installEventFilter(this);
+
+    lsvReview = named(new QTreeWidget(pbTreeView), QStringLiteral("lsvReview"));
+    lsvReview->setGeometry(px(1680), px(360), px(1575), px(4575));
+    lsvReview->hide();
+
+    pbBottom = named(new QWidget(pbTreeView), QStringLiteral("pbBottom"));
+    pbBottom->setGeometry(px(3360), 0, px(3375), px(5295));
+    FlowRateTypeCombo[0] = named(new QComboBox(pbBottom), arrayName("FlowRateTypeCombo", 0));
+    FlowRateTypeCombo[0]->addItems({QStringLiteral("Peak Load Flow Rate"),
+                                    QStringLiteral("Installed Capacity Flow Rate"),
+                                    QStringLiteral("Purging Flow Rate")});
+    FlowRateTypeCombo[0]->move(0, 0);
+    connect(FlowRateTypeCombo[0], &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (updatingControls || index < 0) return;
+        design.currentFlowMode = static_cast<int16_t>(index);
+        const QString key = selectedNodeKey();
+        if (!key.isEmpty()) ShowElementProperties(key);
+        ResizeTreeViewPane();
+    });
+    PropertyWindow1 = named(new PropertyGrid(pbBottom), QStringLiteral("PropertyWindow1"));
+    PropertyWindow1->setGeometry(0, px(360), px(3375), px(4830));
+    connect(PropertyWindow1, &PropertyGrid::itemChanged, this, &frmPiping::PropertyWindow1_ItemChanged);
+
+    frmCalculate = named(new QFrame(pbTreeView), QStringLiteral("frmCalculate"));
+    frmCalculate->setGeometry(0, 0, px(3375), px(300));
+    cmdCalculate[0] =
+        named(new QPushButton(QStringLiteral("Calculate"), frmCalculate), arrayName("cmdCalculate", 0));
+    cmdCalculate[0]->setGeometry(0, 0, px(1455), px(300));
+    cmdReview = smallButton(frmCalculate, QStringLiteral("cmdReview"), QStringLiteral("R"), 375);
+    cmdDisplayOptions =
+        smallButton(frmCalculate, QStringLiteral("cmdDisplayOptions"), QStringLiteral("D"), 375);
+    cmdPurgingOptions =
+        smallButton(frmCalculate, QStringLiteral("cmdPurgingOptions"), QStringLiteral("P"), 375);
+    cmdExportReview = smallButton(frmCalculate, QStringLiteral("cmdExportReview"), QStringLiteral("E"), 375);
+    cmdPurgingOptions->hide();
+    // The second Calculate button sits on the summary page.
+    cmdCalculate[1] = named(new QPushButton(QStringLiteral("Calculate")), arrayName("cmdCalculate", 1));
+    connect(cmdCalculate[0], &QPushButton::clicked, this, [this] { cmdCalculate_Click(0); });
+    connect(cmdCalculate[1], &QPushButton::clicked, this, [this] { cmdCalculate_Click(1); });
+
+    cmdBalancingValve[0] =
+        smallButton(pbTreeView, arrayName("cmdBalancingValve", 0), QStringLiteral("BV"), 375);
+    cmdBalancingValve[0]->move(px(2640), 0);
+    cmdBalancingValve[0]->hide();
+
+    frmMultiSelect = named(new QFrame(pbTreeView), QStringLiteral("frmMultiSelect"));
+    frmMultiSelect->setFrameShape(QFrame::StyledPanel);
+    frmMultiSelect->setGeometry(0, px(1920), px(3255), px(3375));
+    frmMultiSelect->hide();
+
+    cmdShowCircuitMonitor =
+        named(new QPushButton(QStringLiteral("v"), frmLayout), QStringLiteral("cmdShowCircuitMonitor"));
+    cmdShowCircuitMonitor->setToolTip(QStringLiteral("*Toggle Circuit Monitor"));
+    cmdShowCircuitMonitor->setFixedSize(px(375), px(255));
+    cmdTreeViewPaneDirection =
+        named(new QPushButton(QStringLiteral("="), frmLayout), QStringLiteral("cmdTreeViewPaneDirection"));
+    cmdTreeViewPaneDirection->setToolTip(QStringLiteral("*Toggle View Direction"));
+    cmdTreeViewPaneDirection->setFixedSize(px(375), px(255));
+    connect(cmdShowCircuitMonitor, &QPushButton::clicked, this, &frmPiping::cmdShowCircuitMonitor_Click);
+    connect(cmdTreeViewPaneDirection, &QPushButton::clicked, this,
+            &frmPiping::cmdTreeViewPaneDirection_Click);
+
+    // Stacking order in the tree pane, top to bottom.
+    frmCalculate->lower();
+    TreeView1->lower();
+    pbBottom->raise();
+    lsvReview->raise();
+    frmMultiSelect->raise();
+    cmdBalancingValve[0]->raise();
+    return frmLayout;
+}
+
+// ---- Life cycle ---------------------------------------------------------------------------
+
+bool frmPiping::metric() const {
+    return m_metricCheck->isChecked();
+}
+
+void frmPiping::Form_Load() {
+    setWindowTitle(GetResourceText(12000));
+    const int pageTexts[5] = {12016, 2003, 12022, 12003, 12854};
+    for (int i = 0; i < 5; ++i)
+        PITabs->setTabText(i, GetResourceText(pageTexts[i]));
+    PIOpenCommand->setToolTip(GetResourceText(12010));
+    PISaveCommand->setToolTip(GetResourceText(12011));
+    PIPrintCommand->setToolTip(GetResourceText(1010));
+    PIImportCommand->setToolTip(GetResourceText(13126));
+    PIClearCommand->setToolTip(GetResourceText(2833));
+    PropertyWindow1->setLabelText(1, GetResourceText(12435));
+    PropertyWindow1->setLabelText(2, GetResourceText(12436));
+    PropertyWindow1->setLabelText(3, QStringLiteral("*Misc"));
+    PropertyWindow1->setLabelText(4, GetResourceText(12018));
+    PropertyWindow1->setLabelText(5, GetResourceText(12019));
+    PropertyWindow1->viewMode = 1;
+
+    updatingControls = true;
+    InitializePipingDefaults();
+    SetTreeViewPaneDirection();
+    fluidPanel->updatingControls = true;
+    fluidPanel->SetFluidInformationPaneVariables();
+    fluidPanel->SetFluidInformationPaneSwitchVariables();
+    fluidPanel->updatingControls = false;
+    pumpPanel->SetCirculationPumpPaneVariables();
+    pumpPanel->SetCirculationPumpPaneSwitchVariables();
+    emit panesNeedRefresh();
+    {
+        QSignalBlocker block(FlowRateTypeCombo[0]);
+        FlowRateTypeCombo[0]->setCurrentIndex(design.currentFlowMode);
+    }
+    updatingControls = false;
+    ClearCalculationStale();
+    cmdReview->setEnabled(true);
+    cmdCalculate[0]->setEnabled(true);
+    cmdCalculate[1]->setEnabled(true);
+    // Save starts enabled; it marks no unsaved change.
+    PISaveCommand->setEnabled(true);
+    m_loaded = true;
+}
+
+void frmPiping::InitializePipingDefaults() {
+    for (const char* item :
+         {"mnuDisplayCircuit", "mnuDisplayPipePair", "mnuDisplaySupply", "mnuDisplayReturn",
+          "mnuDisplayPipeSize", "mnuDisplayLength", "mnuDisplayFlowRate", "mnuDisplayVelocity",
+          "mnuDisplayReynoldsNumber", "mnuDisplayReview", "mnuDisplayMultiSelect", "mnuDisplayVolume",
+          "mnuDisplayGroupName", "mnuPurgingAutoAdjustFlowRate", "mnuPurgingAutoSizeHeaders"})
+        if (setMenuChecked) setMenuChecked(QLatin1String(item), false);
+    pipingFileName.clear();
+    design = PipingDesign();
+    design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
+    options = HydraulicOptions();
+    modPipeDiameterList::InitializePipeDiameterList();
+    modFluidsList::InitializeAntifreezePercentList();
+    modFluidsList::InitializeViscosityList();
+    modFluidsList::InitializeDensityList();
+    modFluidsList::InitializeSpecificHeatList();
+    systemImportType = 0;
+    treeViewPaneWidthRatio = 0.75;
+    treeViewPaneHeightRatio = 0.25;
+    windowSettings = PipingWindowSettings();
+
+    // The settings file of the last saved design replaces what it holds.
+    const QString settings = pipingSettingsPath();
+    if (QFileInfo::exists(settings)) {
+        try {
+            readPipingSettings(settings, design, windowSettings);
+        } catch (const VbError& e) {
+            MsgBox(this, e.messageText(), vbExclamation);
+        }
+        if (setMenuChecked) {
+            setMenuChecked(QStringLiteral("mnuDisplaySupply"), windowSettings.marks.displaySupply);
+            setMenuChecked(QStringLiteral("mnuDisplayReturn"), windowSettings.marks.displayReturn);
+            setMenuChecked(QStringLiteral("mnuDisplayPipePair"), windowSettings.marks.displayPipePair);
+            setMenuChecked(QStringLiteral("mnuDisplayCircuit"), windowSettings.marks.displayCircuit);
+        }
+    }
+    treeViewPaneSideBySide = windowSettings.treeViewPanesSideBySide;
+    circuitMonitorShown = windowSettings.circuitMonitorShown;
+    cmdShowCircuitMonitor->setText(circuitMonitorShown ? QStringLiteral("^") : QStringLiteral("v"));
+    CreateListOfFittings();
+    ResizeTreeViewPane();
+    options.firstPassReynoldsNumber = 3000;
+}
+
+void frmPiping::CreateListOfFittings() {
+    modListOfFittings::LoadDefaultFittingList(catalogue);
+}
+
+void frmPiping::Form_Activate() {
+    MainWindowHost& host = mainWindowHost();
+    for (MainCommand c : {MainCommand::ToolbarSave, MainCommand::ToolbarPrint, MainCommand::FilePrint,
+                          MainCommand::FilePrintSetup, MainCommand::FileSaveAs, MainCommand::FileSave})
+        host.setCommandEnabled(c, false);
+    host.setUnitMenus(true, metric());
+}
+
+void frmPiping::MetricCheck_Click() {
+    fluidPanel->setMetric(metric());
+    pumpPanel->setMetric(metric());
+    if (!m_loaded) return;
+    updatingControls = true;
+    fluidPanel->updatingControls = true;
+    fluidPanel->SetFluidInformationPaneSwitchVariables();
+    fluidPanel->updatingControls = false;
+    pumpPanel->SetCirculationPumpPaneSwitchVariables();
+    emit unitSystemChanged();
+    const QString key = selectedNodeKey();
+    if (TreeView1->topLevelItemCount() > 0 && !key.isEmpty()) ShowElementProperties(key);
+    updatingControls = false;
+}
+
+void frmPiping::SelectPipingUnitByKey(const QString& key) {
+    design.currentUnitIndex = 0;
+    const auto& units = design.network.pipingUnits;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (units[i]->key == key) {
+            design.currentUnitIndex = static_cast<int16_t>(i);
+            return;
+        }
+}
+
+void frmPiping::closeEvent(QCloseEvent* event) {
+    if (QuerySaveBeforeClosing() == -1) {
+        event->ignore();
+        return;
+    }
+    if (onUnload) onUnload();
+    event->accept();
+}
+
+// ---- Tree ---------------------------------------------------------------------------------
+
+void frmPiping::RefreshTreeView() {
+    QSet<QString> expanded;
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if ((*it)->isExpanded()) expanded.insert((*it)->data(0, kKeyRole).toString());
+    const QString selected = selectedNodeKey();
+    {
+        QSignalBlocker block(TreeView1);
+        TreeView1->clear();
+        for (const QString& key : design.network.tree.rootKeys())
+            addTreeItems(nullptr, key);
+        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+            const QString key = (*it)->data(0, kKeyRole).toString();
+            (*it)->setExpanded(expanded.contains(key) || !(*it)->parent());
+            if (key == selected) TreeView1->setCurrentItem(*it);
+        }
+    }
+}
+
+void frmPiping::addTreeItems(QTreeWidgetItem* parent, const QString& key) {
+    const PipingTreeNode& node = design.network.tree.node(key);
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView1);
+    item->setText(0, node.text);
+    item->setData(0, kKeyRole, key);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    for (const QString& child : node.children)
+        addTreeItems(item, child);
+}
+
+QString frmPiping::selectedNodeKey() const {
+    QTreeWidgetItem* item = TreeView1->currentItem();
+    return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
+void frmPiping::selectNode(const QString& key) {
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
+        if ((*it)->data(0, kKeyRole).toString() == key) {
+            TreeView1->setCurrentItem(*it);
+            return;
+        }
+}
+
+void frmPiping::treeSelectionChanged() {
+    const QString key = selectedNodeKey();
+    if (key.isEmpty()) {
+        PropertyWindow1->Clear();
+        return;
+    }
+    ShowElementProperties(key);
+}
+
+void frmPiping::TreeViewPopupMenuSelect(const QString& command) {
+    if (command == QLatin1String("Add Piping System")) {
+        if (importPipingSystem) importPipingSystem(popupNodeKey);
+        return;
+    }
+    const auto handler = treeCommandHandlers.constFind(command);
+    if (handler != treeCommandHandlers.constEnd() && *handler) (*handler)();
+}
+
+void frmPiping::openPipeAndFittingManager() {
+    // The unit under the mouse is the one handed over and the one written back.
+    PipingUnit* unit = design.network.unitByKey(popupNodeKey);
+    if (!unit) return;
+    const QString key = unit->key;
+    work.TransferPipeAndFittingListsOut(*unit);
+    frmPipeAndFittingManager dialog(work, catalogue, this);
+    dialog.unitType = unit->unitType;
+    dialog.unitName = unit->name;
+    const int result = runManagerDialog ? runManagerDialog(dialog) : dialog.exec();
+    unit = design.network.unitByKey(key);
+    if (result != QDialog::Accepted || !unit) return;
+    work.TransferPipeAndFittingListsIn(*unit);
+    selectNode(key);
+    ShowElementProperties(key);
+    setChanged(true);
+    MarkCalculationStale();
+    emit captionsNeedRefresh();
+}
+
+void frmPiping::pipingMenuItemChosen(const QString& itemName) {
+    const auto handler = menuItemHandlers.constFind(itemName);
+    if (handler != menuItemHandlers.constEnd() && *handler) (*handler)();
+}
+
+void frmPiping::PIImportCommand_Click() {
+    if (!pipingSystemBuilderOpen || !pipingSystemBuilderOpen()) {
+        MsgBox(this, GetResourceText(13123));
+        return;
+    }
+    systemImportType = 0;
+    const QStringList roots = design.network.tree.rootKeys();
+    if (importPipingSystem) importPipingSystem(roots.isEmpty() ? QString() : roots.first());
+}
+
+// ---- Property grid --------------------------------------------------------------------------
+
+void frmPiping::ShowElementProperties(const QString& key) {
+    updatingPropertyGrid = true;
+    SelectPipingUnitByKey(key);
+    PipingUnit* unit = currentUnit();
+    if (!unit) {
+        PropertyWindow1->Clear();
+        updatingPropertyGrid = false;
+        return;
+    }
+    const bool metricShown = displayMetric();
+    PropertyWindow1->beginFill();
+    for (const PropertyRow& row : pipingPropertyRows(*unit, design.currentFlowMode, metricShown, catalogue)) {
+        QVariant value;
+        switch (row.kind) {
+        case RowKind::Text:
+            value = row.text;
+            break;
+        case RowKind::Bool:
+            value = row.flag;
+            break;
+        case RowKind::Choice:
+            value = row.choice;
+            break;
+        }
+        PropertyItem& item = PropertyWindow1->addItem(row.name, static_cast<ItemKind>(row.kind), row.category,
+                                                      value, row.title, row.description);
+        item.choices = row.choices;
+        item.editable = row.editable;
+        PropertyWindow1->setValue(row.name, value);
+    }
+    PropertyWindow1->endFill();
+    updatingPropertyGrid = false;
+}
+
+bool frmPiping::displayMetric() const {
+    return menuChecked ? menuChecked(QStringLiteral("Metric")) : metric();
+}
+
+void frmPiping::PropertyWindow1_ItemChanged(const QString& itemName) {
+    PropertyItem* item = PropertyWindow1->item(itemName);
+    PipingUnit* unit = currentUnit();
+    if (!updatingPropertyGrid && item && unit) {
+        const bool metricShown = displayMetric();
+        const PropertyEditOutcome out = applyPropertyEdit(*unit, itemName, static_cast<RowKind>(item->kind),
+                                                          item->value, metricShown, catalogue);
+        if (!out.error.isEmpty()) {
+            MsgBox(this, out.error);
+            // The old value stands, in the record and in the grid.
+            ShowElementProperties(unit->key);
+            return;
+        }
+        if (out.renamePump) {
+            renameLinkedPump(*unit, out.pumpName);
+        } else {
+            // Derived values (diameters, volumes, catalogue values) in their rows.
+            updatingPropertyGrid = true;
+            const auto rows = pipingPropertyRows(*unit, design.currentFlowMode, metricShown, catalogue);
+            for (const QString& name : out.refreshRows)
+                for (const PropertyRow& row : rows)
+                    if (row.name == name) {
+                        PropertyWindow1->setValue(name, row.text);
+                        PropertyWindow1->setEditable(name, row.editable);
+                        PropertyWindow1->setModified(name, false);
+                    }
+            updatingPropertyGrid = false;
+            if (PropertyWindow1->item(itemName)) PropertyWindow1->setModified(itemName, true);
+        }
+        if (out.stored) {
+            setChanged(true);
+            MarkCalculationStale();
+        }
+    }
+    updatingControls = true;
+    emit captionsNeedRefresh();
+    updatingControls = false;
+}
+
+void frmPiping::renameLinkedPump(PipingUnit& unit, const QString& name) {
+    auto& pumps = design.network.circPump;
+    for (size_t i = 0; i < pumps.size(); ++i) {
+        if (pumps[i]->associationKey != unit.key) continue;
+        const bool taken = std::any_of(pumps.begin(), pumps.end(), [&](const CirculationPumpPtr& p) {
+            return p != pumps[i] && p->name == name;
+        });
+        if (!taken) {
+            design.network.RenamePump(static_cast<int>(i), name);
+            unit.circulationPumpName = name;
+            setChanged(true);
+        }
+        pumpPanel->SetCirculationPumpPaneVariables();
+        ShowElementProperties(unit.key);
+        if (taken) MsgBox(this, GetResourceText(12437));
+        return;
+    }
+}
+
+// ---- Panes ------------------------------------------------------------------------------------
+
+void frmPiping::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmPiping::Form_Resize() {
+    if (isMinimized() || !frmLayout) return;
+    const int tabsWidth = tw(frmLayout->width());
+    pbTreeView->resize(std::max(0, px(tabsWidth - 200)), pbTreeView->height());
+    lblPipingTitle[4]->setGeometry(pbTreeView->x(), lblPipingTitle[4]->y(), pbTreeView->width(),
+                                   lblPipingTitle[4]->height());
+    Line1_0->resize(pbTreeView->width(), Line1_0->height());
+    frmCircuitMonitor->move(std::max(0, px(tabsWidth / 2 - tw(frmCircuitMonitor->width()) / 2)),
+                            frmCircuitMonitor->y());
+    ResizeTreeViewPane();
+    SetTreeViewPaneDirection();
+    frmCircuitMonitor->setVisible(PITabs->currentIndex() == 0 && circuitMonitorShown);
+}
+
+namespace {
+TreePaneInput paneInput(const frmPiping& w) {
+    TreePaneInput in;
+    in.innerWidth = tw(w.pbTreeView->width());
+    in.innerHeight = tw(w.pbTreeView->height());
+    in.outerHeight = tw(w.pbTreeView->height());
+    in.calculateHeight = tw(w.cmdCalculate[0]->height());
+    in.comboHeight = tw(w.FlowRateTypeCombo[0]->height());
+    in.sideBySide = w.treeViewPaneSideBySide;
+    in.widthRatio = w.treeViewPaneWidthRatio;
+    in.heightRatio = w.treeViewPaneHeightRatio;
+    in.tree = twipsOf(w.TreeView1);
+    in.bottom = twipsOf(w.pbBottom);
+    return in;
+}
+} // namespace
+
+void frmPiping::ResizeTreeViewPane() {
+    if (isMinimized() || !frmLayout) return;
+    const int layoutHeight = tw(frmLayout->height());
+    const int monitorBottom = frmCircuitMonitor->y() + frmCircuitMonitor->height();
+    if (circuitMonitorShown) {
+        frmCircuitMonitor->setVisible(PITabs->currentIndex() == 0);
+        const int h = layoutHeight - tw(lblPipingTitle[4]->height()) - tw(frmCircuitMonitor->height()) - 500;
+        pbTreeView->setGeometry(pbTreeView->x(), monitorBottom + px(100), pbTreeView->width(),
+                                std::max(0, px(h)));
+    } else {
+        frmCircuitMonitor->setVisible(false);
+        const int h = layoutHeight - tw(lblPipingTitle[4]->height()) - 400;
+        pbTreeView->setGeometry(pbTreeView->x(), frmCircuitMonitor->y(), pbTreeView->width(),
+                                std::max(0, px(h)));
+    }
+    const TreePaneLayout out = resizeTreeViewPane(paneInput(*this));
+    cmdCalculate[0]->move(0, 0);
+    place(TreeView1, out.tree);
+    place(lsvReview, out.tree);
+    place(pbBottom, out.bottom);
+    PropertyWindow1->setGeometry(0, FlowRateTypeCombo[0]->height(), px(out.gridWidth), px(out.gridHeight));
+    FlowRateTypeCombo[0]->resize(px(out.comboWidth), FlowRateTypeCombo[0]->height());
+    frmCalculate->resize(px(out.calculateRowWidth), frmCalculate->height());
+    std::vector<QPushButton*> row{cmdCalculate[0]};
+    if (design.currentFlowMode == PurgeFlowMode) row.push_back(cmdPurgingOptions);
+    row.insert(row.end(), {cmdReview, cmdDisplayOptions, cmdExportReview});
+    std::vector<int> widths;
+    for (QPushButton* b : row)
+        widths.push_back(tw(b->width()));
+    const std::vector<int> lefts = buttonRowLefts(widths);
+    for (size_t i = 0; i < row.size(); ++i)
+        row[i]->move(px(lefts[i]), 0);
+    cmdPurgingOptions->setVisible(design.currentFlowMode == PurgeFlowMode);
+}
+
+void frmPiping::SetTreeViewPaneDirection() {
+    if (!frmLayout) return;
+    const TreePaneLayout out = setTreeViewPaneDirection(paneInput(*this));
+    pbTreeView->setCursor(treeViewPaneSideBySide ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+    place(TreeView1, out.tree);
+    place(lsvReview, out.tree);
+    place(pbBottom, out.bottom);
+    PropertyWindow1->setGeometry(0, FlowRateTypeCombo[0]->height(), px(out.gridWidth), px(out.gridHeight));
+    PropertyWindow1->setDescriptionHeight(out.descriptionHeight);
+    FlowRateTypeCombo[0]->resize(px(out.comboWidth), FlowRateTypeCombo[0]->height());
+    frmCalculate->resize(px(out.calculateRowWidth), frmCalculate->height());
+    cmdTreeViewPaneDirection->setText(treeViewPaneSideBySide ? QStringLiteral("=") : QStringLiteral("||"));
+    const int top = pbTreeView->y() + pbTreeView->height() - cmdTreeViewPaneDirection->height() - 1;
+    cmdTreeViewPaneDirection->move(
+        pbTreeView->x() + pbTreeView->width() - cmdTreeViewPaneDirection->width() - 1, top);
+    cmdShowCircuitMonitor->move(cmdTreeViewPaneDirection->x() - cmdShowCircuitMonitor->width(), top);
+    cmdShowCircuitMonitor->raise();
+    cmdTreeViewPaneDirection->raise();
+}
+
+void frmPiping::cmdShowCircuitMonitor_Click() {
+    circuitMonitorShown = !circuitMonitorShown;
+    cmdShowCircuitMonitor->setText(circuitMonitorShown ? QStringLiteral("^") : QStringLiteral("v"));
+    ResizeTreeViewPane();
+}
+
+void frmPiping::cmdTreeViewPaneDirection_Click() {
+    treeViewPaneSideBySide = !treeViewPaneSideBySide;
+    SetTreeViewPaneDirection();
+}
+
+bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pbTreeView) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            treeViewPaneDragging = true;
+        } else if (event->type() == QEvent::MouseMove && treeViewPaneDragging) {
+            const QPointF p = static_cast<QMouseEvent*>(event)->position();
+            if (treeViewPaneSideBySide)
+                treeViewPaneWidthRatio = dragRatio(p.x(), pbTreeView->width());
+            else
+                treeViewPaneHeightRatio = dragRatio(p.y(), pbTreeView->height());
+            ResizeTreeViewPane();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            treeViewPaneDragging = false;
+        }
+    } else if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        QTreeWidgetItem* item = TreeView1->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        popupNodeKey = item ? item->data(0, kKeyRole).toString() : QString();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Calculation --------------------------------------------------------------------------
+
+void frmPiping::MarkCalculationStale() {
+    for (QPushButton* b : cmdCalculate)
+        if (b) b->setStyleSheet(QStringLiteral("background-color: rgb(255,255,128);"));
+}
+
+void frmPiping::ClearCalculationStale() {
+    for (QPushButton* b : cmdCalculate)
+        if (b) b->setStyleSheet(QString());
+}
+
+void frmPiping::cmdCalculate_Click(int) {
+    m_calculation = std::make_unique<PipingCalculation>(design, options);
+    m_calculation->showMessage = [this](const QString& text, MessageIcon icon) {
+        MsgBox(this, text, icon == MessageIcon::Warning ? vbExclamation : vbOKOnly);
+    };
+    const CalculationOutcome outcome = m_calculation->Calculate();
+    if (outcome == CalculationOutcome::Completed) ClearCalculationStale();
+    const QString key = selectedNodeKey();
+    if (!key.isEmpty()) ShowElementProperties(key);
+    emit calculationFinished();
+}
+
+// ---- Files ----------------------------------------------------------------------------------
+
+void frmPiping::setChanged(bool changed) {
+    PISaveCommand->setEnabled(changed);
+}
+
+bool frmPiping::changed() const {
+    return PISaveCommand->isEnabled();
+}
+
+PipingWindowSettings frmPiping::currentWindowSettings() const {
+    PipingWindowSettings s = windowSettings;
+    s.treeViewPanesSideBySide = treeViewPaneSideBySide;
+    s.circuitMonitorShown = circuitMonitorShown;
+    if (menuChecked) {
+        s.marks.displaySupply = menuChecked(QStringLiteral("mnuDisplaySupply"));
+        s.marks.displayReturn = menuChecked(QStringLiteral("mnuDisplayReturn"));
+        s.marks.displayPipePair = menuChecked(QStringLiteral("mnuDisplayPipePair"));
+        s.marks.displayCircuit = menuChecked(QStringLiteral("mnuDisplayCircuit"));
+    }
+    return s;
+}
+
+bool frmPiping::savePipingFile(const QString& path) {
+    try {
+        savePipingDesign(design, path);
+    } catch (const VbError& e) {
+        MsgBox(this, e.messageText(), vbExclamation);
+        return false;
+    }
+    fileState.remember(path, documentsPath());
+    pipingFileName = path;
+    PISaveCommand->setEnabled(true);
+    PIClearCommand->setEnabled(true);
+    PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
+    // The settings of this design are the next window's starting values.
+    windowSettings = currentWindowSettings();
+    try {
+        savePipingSettings(pipingSettingsPath(), design, windowSettings);
+    } catch (const VbError& e) {
+        MsgBox(this, e.messageText(), vbExclamation);
+    }
+    return true;
+}
+
+bool frmPiping::openPipingFile(const QString& path) {
+    PipingDesign loaded;
+    try {
+        loaded = readPipingDesign(path, design);
+    } catch (const VbError& e) {
+        // Nothing of the open design has changed.
+        MsgBox(this, e.messageText(), vbExclamation);
+        return false;
+    }
+    loaded.network.showMessage = design.network.showMessage;
+    design = std::move(loaded);
+    m_calculation.reset();
+    fileState.remember(path, documentsPath());
+    pipingFileName = path;
+    PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
+    RefreshTreeView();
+    PropertyWindow1->Clear();
+    updatingControls = true;
+    fluidPanel->updatingControls = true;
+    fluidPanel->SetFluidInformationPaneVariables();
+    fluidPanel->SetFluidInformationPaneSwitchVariables();
+    fluidPanel->updatingControls = false;
+    pumpPanel->SetCirculationPumpPaneVariables();
+    pumpPanel->SetCirculationPumpPaneSwitchVariables();
+    emit panesNeedRefresh();
+    updatingControls = false;
+    return true;
+}
+
+void frmPiping::PISaveCommand_Click() {
+    m_lastSaveDone = false;
+    const QString folder = fileState.saveFolder(documentsPath());
+    const QString name = fileState.saveFileName(design.importedSystemCaption, GetResourceText(1204));
+    const QString path = GetSaveFileName(this, GetResourceText(12011), kPipingDialogFilter,
+                                         name.isEmpty() ? folder : QDir(folder).filePath(name));
+    if (path.isEmpty()) return;
+    m_lastSaveDone = savePipingFile(path);
+}
+
+void frmPiping::PIOpenCommand_Click() {
+    const QString folder = fileState.openFolder(documentsPath());
+    const QString name = fileState.openFileName();
+    const QString path = GetOpenFileName(this, GetResourceText(12010), kPipingDialogFilter,
+                                         name.isEmpty() ? folder : QDir(folder).filePath(name));
+    if (path.isEmpty()) return;
+    openPipingFile(path);
+}
+
+void frmPiping::PIClearCommand_Click() {
+    design.network.ClearAllPipingUnits();
+    m_calculation.reset();
+    RefreshTreeView();
+    PropertyWindow1->Clear();
+    PISaveCommand->setEnabled(false);
+    PIClearCommand->setEnabled(false);
+    pumpPanel->SetCirculationPumpPaneVariables();
+    emit panesNeedRefresh();
+}
+
+int frmPiping::QuerySaveBeforeClosing() {
+    if (pipingUnitCount() <= 0) return 0;
+    if (!PISaveCommand->isEnabled() || (saveCancelled && saveCancelled())) return 0;
+    const QString name =
+        fileState.workingPipingFileName.isEmpty() ? windowTitle() : fileState.workingPipingFileName;
+    const int answer = MsgBox(this, GetResourceText(1202) + u' ' + name + u' ' + GetResourceText(1203),
+                              vbYesNoCancel | vbQuestion, GetResourceText(1205));
+    if (answer == vbCancel) return -1;
+    if (answer != vbYes) return 0;
+    PISaveCommand_Click();
+    // A save that was left or failed keeps the window and its network.
+    return m_lastSaveDone ? 1 : -1;
+}
+
+} // namespace cvn::piping

@@ -1,0 +1,248 @@
+#pragma once
+// The piping window: a piping network (headers, GHX modules, circuits) laid
+// out as a tree of piping units, inspected and edited in the property grid
+// and calculated for the three flow modes. One window at a time, a child of
+// the main window, which opens it with File > New Piping.
+//
+// The window holds one PipingDesign (units, tree, pumps, flows, fluid,
+// presets) in US units; the metric switch only changes what the panes show.
+// What it needs of the main window (its popup menus, the builder, the
+// display marks) arrives through the hooks below, set by the opener.
+
+#include "engineering/core/FittingList.h"
+#include "piping/core/PipeAndFittingWork.h"
+#include "piping/core/PipingCalculation.h"
+#include "piping/core/PipingFiles.h"
+#include "piping/core/PipingSettingsFile.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace cvn::piping {
+
+class CirculationPumpPanel;
+class PipingFluidPanel;
+class PropertyGrid;
+class frmPipeAndFittingManager;
+
+class frmPiping : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmPiping(QWidget* parent = nullptr);
+    ~frmPiping() override;
+
+    // ---- Shared state -----------------------------------------------------------
+    // The design: network (pipingUnits, tree, circPump), flows, fluid,
+    // presets, analytic inputs, size options, currentUnitIndex and
+    // currentFlowMode.
+    PipingDesign design;
+    HydraulicOptions options;
+    PipingNetwork& network() { return design.network; }
+    std::vector<PipingUnitPtr>& pipingUnits() { return design.network.pipingUnits; }
+    int pipingUnitCount() const { return design.network.pipingUnitCount(); }
+    int currentUnitIndex() const { return design.currentUnitIndex; }
+    int currentFlowMode() const { return design.currentFlowMode; }
+    // The unit the grid shows (null with no unit).
+    PipingUnit* currentUnit() const;
+    bool updatingControls = false;
+    bool updatingPropertyGrid = false;
+    PipingWindowSettings windowSettings; // pane direction, monitor, display marks of the settings file
+    PipingFileState fileState;
+    QString pipingFileName; // the file last saved or opened; "" none
+
+    // ---- Public members other windows use ------------------------------------------
+    // Work lists of the pipe and fitting manager (workPipeList,
+    // workFittingList, flowCountOut).
+    PipeAndFittingWork work;
+    // The fitting catalogue (listOfFittings, listOfFittingNames, totalFittingTypesCount).
+    FittingCatalogue catalogue;
+    int systemImportType = 0; // 1: the next builder import also calculates all flow modes
+    int PIPrintOption = 0;
+    bool GHXBuilderCancelPressed = false;
+    double flowRate(int mode) const { return design.flowRate[mode]; }
+    void setFlowRate(int mode, double gpm) { design.flowRate[mode] = gpm; }
+
+    void CreateListOfFittings();
+    void RedimListOfFittings(int a, int b, int c, int d) { catalogue.RedimListOfFittings(a, b, c, d); }
+    void RedimListOfFittingNames(int n) { catalogue.RedimListOfFittingNames(n); }
+
+    // ---- Layout state ---------------------------------------------------------------
+    bool treeViewPaneSideBySide = true;
+    bool circuitMonitorShown = false;
+    double treeViewPaneWidthRatio = 0.75;
+    double treeViewPaneHeightRatio = 0.25;
+    bool treeViewPaneDragging = false;
+
+    // ---- Hooks the opener sets ------------------------------------------------------------
+    // Pops up the main window's piping popup menu (mnuPipingPopup) at a global position.
+    std::function<void(const QPoint&)> showPopupMenu;
+    // A check mark of the main window's piping menus, by item name; and its setter.
+    std::function<bool(const QString&)> menuChecked;
+    std::function<void(const QString&, bool)> setMenuChecked;
+    std::function<void(const QString&, bool)> setMenuEnabled;
+    // Corvane.frmPipingSystemBuilderWindowExists.
+    std::function<bool()> pipingSystemBuilderOpen;
+    // Corvane.saveCancelled.
+    std::function<bool()> saveCancelled;
+    // The window really closes: the main window clears its flag and counter.
+    std::function<void()> onUnload;
+    // The import of the open piping system builder's network under a parent
+    // node key ("" top level); honours systemImportType.
+    std::function<void(const QString& parentKey)> importPipingSystem;
+
+    // ---- Life cycle ---------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate();
+    void MetricCheck_Click();
+    bool metric() const;
+    QCheckBox* MetricCheck() const { return m_metricCheck; }
+    void InitializePipingDefaults();
+    void SelectPipingUnitByKey(const QString& key);
+
+    // ---- Tree ---------------------------------------------------------------------------
+    // Rebuilds TreeView1 from the network's tree (captions, expansion kept).
+    void RefreshTreeView();
+    // The key of the selected node ("" none).
+    QString selectedNodeKey() const;
+    // Selects the node of a key in TreeView1 (and shows its properties).
+    void selectNode(const QString& key);
+    // The node under the mouse at the last press in the tree ("" none):
+    // the node the popup commands act on.
+    QString popupNodeKey;
+    // Runs a tree command text ("Add Pipe Pair", "Pipe and Fitting Manager", ...).
+    void TreeViewPopupMenuSelect(const QString& command);
+    // Handlers of the tree commands, by command text; the tree editing fills them.
+    QHash<QString, std::function<void()>> treeCommandHandlers;
+    // An item of the main window's piping display or purging menus was
+    // chosen (by its name, "mnuDisplayPipeSize", ...): its handler runs.
+    void pipingMenuItemChosen(const QString& itemName);
+    QHash<QString, std::function<void()>> menuItemHandlers;
+    // The Import button: the builder's network under the first top-level node.
+    void PIImportCommand_Click();
+
+    // The pipe and fitting manager for the unit under the mouse: its pipes and
+    // fittings go to the work lists and come back when the dialog ends with OK.
+    void openPipeAndFittingManager();
+    // Runs the manager dialog (tests answer it); exec() when not set.
+    std::function<int(frmPipeAndFittingManager&)> runManagerDialog;
+
+    // ---- Property grid ------------------------------------------------------------------
+    void ShowElementProperties(const QString& key);
+    void PropertyWindow1_ItemChanged(const QString& itemName);
+    // The grid's unit system: the main window's Units > Metric mark (the
+    // window's own box where no main window is connected).
+    bool displayMetric() const;
+
+    // ---- Panes --------------------------------------------------------------------------
+    void Form_Resize();
+    void ResizeTreeViewPane();
+    void SetTreeViewPaneDirection();
+    void cmdShowCircuitMonitor_Click();
+    void cmdTreeViewPaneDirection_Click();
+
+    // ---- Calculation ----------------------------------------------------------------------
+    void cmdCalculate_Click(int index);
+    // The last calculation (null before the first).
+    PipingCalculation* calculation() const { return m_calculation.get(); }
+    // The results are stale: the Calculate button shows it.
+    void MarkCalculationStale();
+    void ClearCalculationStale();
+
+    // ---- Files ------------------------------------------------------------------------------
+    void PIOpenCommand_Click();
+    void PISaveCommand_Click();
+    void PIClearCommand_Click();
+    // Saves to the path (whole or not at all); false with a message on failure.
+    bool savePipingFile(const QString& path);
+    // Opens the path; a failed or partial open changes nothing. False then.
+    bool openPipingFile(const QString& path);
+    // The save question on closing: -1 keep the window open (Cancel, or a
+    // save that was left or failed), 0 close unsaved, 1 saved.
+    int QuerySaveBeforeClosing();
+    // The Save button's mark of unsaved changes.
+    void setChanged(bool changed);
+    bool changed() const;
+
+    // ---- Controls (objectName = the name) ------------------------------------------------
+    QFrame* pbxOuter = nullptr;
+    QFrame* pbxBottom = nullptr;
+    QLineEdit* PIWorkingPipingFileText = nullptr;
+    QPushButton* PIOpenCommand = nullptr;
+    QPushButton* PISaveCommand = nullptr;
+    QPushButton* PIPrintCommand = nullptr;
+    QPushButton* PIImportCommand = nullptr;
+    QPushButton* PIClearCommand = nullptr;
+    QTabWidget* PITabs = nullptr;
+    // The five pages: Layout, Fluid, Default Values, Circulation Pumps, Summary.
+    QWidget* frmLayout = nullptr;
+    QWidget* PIFluidPage = nullptr;
+    QWidget* PIDefaultValuesPage = nullptr;
+    QWidget* PICirculationPumpPage = nullptr;
+    QWidget* PISummaryPage = nullptr;
+    std::array<QLabel*, 11> lblPipingTitle{};
+    QFrame* frmCircuitMonitor = nullptr;
+    QFrame* Line1_0 = nullptr;
+    QWidget* pbTreeView = nullptr;
+    QFrame* frmCalculate = nullptr;
+    std::array<QPushButton*, 2> cmdCalculate{};
+    QPushButton* cmdReview = nullptr;
+    QPushButton* cmdDisplayOptions = nullptr;
+    QPushButton* cmdPurgingOptions = nullptr;
+    QPushButton* cmdExportReview = nullptr;
+    std::array<QPushButton*, 1> cmdBalancingValve{};
+    QTreeWidget* TreeView1 = nullptr;
+    QTreeWidget* lsvReview = nullptr;
+    QWidget* pbBottom = nullptr;
+    std::array<QComboBox*, 1> FlowRateTypeCombo{};
+    PropertyGrid* PropertyWindow1 = nullptr;
+    QFrame* frmMultiSelect = nullptr;
+    QPushButton* cmdShowCircuitMonitor = nullptr;
+    QPushButton* cmdTreeViewPaneDirection = nullptr;
+    PipingFluidPanel* fluidPanel = nullptr;
+    CirculationPumpPanel* pumpPanel = nullptr;
+
+signals:
+    // The node captions are to be rebuilt from the units (a grid edit changed a name or flag).
+    void captionsNeedRefresh();
+    // Every pane shows the design's values again (load, opening a file).
+    void panesNeedRefresh();
+    // The unit system changed: the panes show their values in the new units.
+    void unitSystemChanged();
+    // A calculation ended (completed or not).
+    void calculationFinished();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildLayoutPage();
+    void addTreeItems(QTreeWidgetItem* parent, const QString& key);
+    void treeSelectionChanged();
+    void renameLinkedPump(PipingUnit& unit, const QString& name);
+    PipingWindowSettings currentWindowSettings() const;
+
+    QCheckBox* m_metricCheck = nullptr;
+    std::unique_ptr<PipingCalculation> m_calculation;
+    bool m_loaded = false;
+    bool m_lastSaveDone = false;
+};
+
+} // namespace cvn::piping
