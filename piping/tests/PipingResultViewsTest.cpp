@@ -313,7 +313,8 @@ TEST(PipingResultsControllerView, CaptionsReviewSummaryAndReset) {
     t.setFlows(20, 20, 20);
     t.design.fluid.viscosity = viscosityForReynolds(62.4, 10, 1.0, 3000);
     QWidget window, row;
-    PipingResultsController c(t.design, &window, &window, &window, &row);
+    PipingResultsController c(t.design, &window, &window, &window, &row,
+                              PipingResultsController::RowButtons{});
     c.results = [&t] { return &t.calc.results; };
     PipingDisplayOptions o;
     o.pipePair = o.supply = o.totalBranchPressureDrop = true;

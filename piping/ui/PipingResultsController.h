@@ -41,7 +41,7 @@ public:
     // The design whose results are shown; views are made with the given
     // parents and placed by the window.
     PipingResultsController(PipingDesign& design, QWidget* reviewParent, QWidget* summaryParent,
-                            QWidget* monitorParent, QWidget* buttonRow, const RowButtons& existing = {},
+                            QWidget* monitorParent, QWidget* buttonRow, const RowButtons& existing,
                             QObject* parent = nullptr);
 
     // What the controller reads of the window and the main window.

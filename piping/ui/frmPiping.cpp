@@ -14,6 +14,7 @@
 #include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
+#include "piping/ui/frmPipingResults.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -183,6 +184,7 @@ void frmPiping::buildControls() {
             }
         }
     });
+    installPipingResults(*this);
     resize(px(7320), px(8000));
 }
 
