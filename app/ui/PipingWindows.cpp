@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "piping/ui/frmPiping.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -97,6 +98,16 @@ bool openPiping(CorvaneWindowManager& m) {
     };
     window->setMenuEnabled = [mainWindow](const QString& name, bool enabled) {
         if (QAction* a = mainWindow->menuItem(name)) a->setEnabled(enabled);
+    };
+    window->showMenu = [mainWindow](const QString& name, const QPoint& at) {
+        if (QMenu* popup = mainWindow->menu(name)) popup->popup(at);
+    };
+    window->printReport = [window] {
+        if (window->reportSource) PrintPipingReport(*window->reportSource);
+    };
+    window->quoteFromWeb = [mainWindow] { mainWindow->mnuQuoteFromWeb_Click(); };
+    window->openBrowser = [mainWindow](const QString& address, int widthTwips) {
+        mainWindow->openBrowserWindow(address, widthTwips);
     };
     window->pipingSystemBuilderOpen = [&m] { return m.registry().frmPipingSystemBuilderWindowExists; };
     window->saveCancelled = [&m] { return m.registry().saveCancelled; };

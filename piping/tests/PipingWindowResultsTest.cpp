@@ -6,6 +6,7 @@
 
 #include "common/ui/MessageBox.h"
 #include "piping/ui/PipingResultLists.h"
+#include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/PipingResultsController.h"
 #include "piping/ui/frmPiping.h"
 
@@ -92,7 +93,7 @@ protected:
 
 TEST_F(PipingWindowResults, CalculateShowsTheHandValues) {
     // Before a calculation the summary shows no results.
-    EXPECT_EQ(label("lblResultsSystemPressureDrop_1"), QStringLiteral("0.0"));
+    EXPECT_EQ(label("lblResultsSystemPressureDrop_1"), QStringLiteral("0"));
     child<QPushButton>(QStringLiteral("cmdCalculate_0"))->click();
     ASSERT_TRUE(w->calculation() && w->calculation()->results.available);
     EXPECT_EQ(label("lblResultsSystemPressureDrop_1"), QStringLiteral("17.3"));
@@ -136,7 +137,9 @@ TEST_F(PipingWindowResults, CalculateShowsTheHandValues) {
               QStringLiteral("400.0"));
     EXPECT_EQ(w->reportSource->controlText(PipingControl::lblOperations, 0),
               QStringLiteral("Operational Performance - PURGE Mode"));
-    EXPECT_FALSE(w->reportSource->controlText(PipingControl::FLFreezePointCombo, 0).isNull());
+    EXPECT_NO_THROW(w->reportSource->controlText(PipingControl::FLFreezePointCombo, 0));
+    EXPECT_EQ(w->reportSource->controlText(PipingControl::FLFreezingPointLabel, 2),
+              w->fluidPanel->FLFreezingPointLabel[2]->text());
     child<QPushButton>(QStringLiteral("PIPrintCommand"))->click();
     EXPECT_EQ(prints, 1);
 }

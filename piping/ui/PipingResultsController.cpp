@@ -34,11 +34,11 @@ PipingResultsController::PipingResultsController(PipingDesign& design, QWidget* 
             &PipingResultsController::menuToggleRequested);
     connect(buttons->cmdReview, &QPushButton::clicked, this, &PipingResultsController::cmdReview_Click);
     connect(buttons->cmdDisplayOptions, &QPushButton::clicked, this, [this] {
-        if (multiSelect->isVisible()) emit menuToggleRequested(QStringLiteral("mnuDisplayMultiSelect"));
+        if (!multiSelect->isHidden()) emit menuToggleRequested(QStringLiteral("mnuDisplayMultiSelect"));
         emit displayOptionsMenuRequested();
     });
     connect(buttons->cmdPurgingOptions, &QPushButton::clicked, this, [this] {
-        if (multiSelect->isVisible()) emit menuToggleRequested(QStringLiteral("mnuDisplayMultiSelect"));
+        if (!multiSelect->isHidden()) emit menuToggleRequested(QStringLiteral("mnuDisplayMultiSelect"));
         emit purgingOptionsMenuRequested();
     });
     connect(buttons->cmdExportReview, &QPushButton::clicked, this,
@@ -59,8 +59,8 @@ void PipingResultsController::DisplayPipingElementNames() {
     if (setNodeText)
         for (const QString& key : m_design.network.tree.keys())
             setNodeText(key, m_design.network.tree.node(key).text);
-    if (review->isVisible() && !(updatingControls && updatingControls())) SetupReviewListView();
-    if (multiSelect->isVisible()) multiSelect->FillMultiSelectList(o);
+    if (!review->isHidden() && !(updatingControls && updatingControls())) SetupReviewListView();
+    if (!multiSelect->isHidden()) multiSelect->FillMultiSelectList(o);
 }
 
 void PipingResultsController::SetupReviewListView() {
@@ -75,7 +75,7 @@ void PipingResultsController::cmdReview_Click() {
     if (reviewState == 1) SetupReviewListView();
     review->setVisible(reviewState == 1);
     buttons->cmdExportReview->setVisible(reviewState == 1);
-    if (multiSelect->isVisible()) emit menuToggleRequested(QStringLiteral("mnuDisplayMultiSelect"));
+    if (!multiSelect->isHidden()) emit menuToggleRequested(QStringLiteral("mnuDisplayMultiSelect"));
 }
 
 void PipingResultsController::showReview(bool shown) {

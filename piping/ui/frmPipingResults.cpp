@@ -157,7 +157,7 @@ void installPipingResults(frmPiping& w) {
         c->SetCircuitMonitorSwitchVariables();
         c->UpdateSummaryResults();
     });
-    QObject::connect(&w, &frmPiping::calculationFinished, c, [&w, c, refreshSummary, arrangeButtons] {
+    QObject::connect(&w, &frmPiping::calculationFinished, c, [c, refreshSummary, arrangeButtons] {
         HydraulicResults* r = c->results();
         if (r && r->available)
             c->CalculateRequiredPipes();
@@ -170,7 +170,6 @@ void installPipingResults(frmPiping& w) {
         c->monitor->CountIncludedCircuits();
         refreshSummary();
         c->DisplayPipingElementNames();
-        if (w.selectedNodeKey().isEmpty()) return;
     });
     QObject::connect(c->selector, &PipingFlowModeSelector::modeChosen, c,
                      [&w, refreshSummary, arrangeButtons] {
