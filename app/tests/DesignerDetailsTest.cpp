@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 using namespace cvn::app::test;
 using namespace cvn::app;

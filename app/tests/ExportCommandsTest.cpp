@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 using namespace cvn::app::test;
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using namespace cvn::app;
 
 // A bore at x = 3.048 m, y = -6.096 m, 6 in across: the coordinates in each

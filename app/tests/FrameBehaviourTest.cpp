@@ -32,6 +32,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 
 namespace {

@@ -33,6 +33,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 
 namespace {

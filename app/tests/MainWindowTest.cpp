@@ -1,5 +1,5 @@
-#include "app/ui/Corvane.h"
 #include "app/core/DesktopOpener.h"
+#include "app/ui/Corvane.h"
 #include "app/ui/frmBrowser.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+using namespace cvn;
 using namespace cvn::app::test;
 
 TEST(MainWindowTest, IsAMultipleDocumentFrameTitledCorvane) {
@@ -511,13 +512,16 @@ TEST(TablesTest, WebResourcesAndTutorialOpenTheLibraryAddresses) {
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/Soils.h"
 
+using namespace cvn;
+
 TEST(EngineeringListsTest, StartUpFillsThePipeTableAndTheSoilList) {
     Started s;
     // "Other" and the fourteen typical soils and rocks of the soil table page.
     EXPECT_EQ(cvn::modSoils::GetSoilCount(), 14);
     EXPECT_EQ(cvn::modSoils::GetSoil(1)->name, "Heavy clay, 15 % water");
     EXPECT_EQ(cvn::modSoils::GetSoil(14)->name, "Shale, dry");
-    for (int i = 1; i <= 14; ++i) EXPECT_GT(cvn::modSoils::GetSoil(i)->thermalConductivity, 0.0) << i;
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_GT(cvn::modSoils::GetSoil(i)->thermalConductivity, 0.0) << i;
     EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(0, 4, 1), 1.315f); // SDR11, 1 in.
     EXPECT_FLOAT_EQ(cvn::modPipeDiameterList::GetPipeDiameter(1, 4, 1), 1.076f); // 1.315 x (1 - 2/11)
 }

@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 
 QImage square(int size, QColor colour) {

@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 
 namespace {

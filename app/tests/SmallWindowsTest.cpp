@@ -1,8 +1,8 @@
-#include "app/ui/Corvane.h"
 #include "app/core/DesktopOpener.h"
+#include "app/core/StartupRules.h"
+#include "app/ui/Corvane.h"
 #include "app/ui/LanguageFonts.h"
 #include "app/ui/LinkLights.h"
-#include "app/core/StartupRules.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmBrowser.h"
 #include "app/ui/frmLinkOptions.h"
@@ -27,6 +27,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace cvn;
 
 using namespace cvn::app::test;
 

@@ -1,5 +1,5 @@
-#include "app/ui/Corvane.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/Corvane.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 
@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <gtest/gtest.h>
+
+using namespace cvn;
 
 using namespace cvn::app::test;
 

@@ -246,8 +246,8 @@ protected:
     // The close duties of a loads window: its flag, the count, then the end
     // of the links to it.
     void closeEvent(QCloseEvent* e) override {
-        m.loadsWindowClosed(objectName());
-        m.endLinksTo(objectName());
+        m.loadsWindowClosed(cvn::windowKindOfFormName(objectName()));
+        m.endLinksTo(cvn::windowKindOfFormName(objectName()));
         e->accept();
     }
 };
@@ -306,7 +306,7 @@ struct Doubles {
                 return w;
             };
             f.seriesCount = [this](QWidget*) { return seriesCount; };
-            m.setLoadsFactory(form, f);
+            m.setLoadsFactory(cvn::windowKindOfFormName(form), f);
         }
     }
     CorvaneWindowManager& m;

@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 using namespace cvn::app::test;
 using cvn::app::DesignKind;

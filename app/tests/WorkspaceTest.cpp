@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+using namespace cvn;
+
 using namespace cvn::app::test;
 using namespace cvn::app::test;
 

@@ -10,7 +10,9 @@
 #include <map>
 #include <memory>
 
+namespace cvn {
 class CorvaneWindowManager;
+}
 class QWidget;
 
 namespace cvn::app {

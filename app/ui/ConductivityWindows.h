@@ -2,7 +2,9 @@
 // The opener of File > New Thermal Conductivity: the single conductivity
 // window, its test graph window and its report.
 
+namespace cvn {
 class CorvaneWindowManager;
+}
 
 namespace cvn {
 class frmConductivity;

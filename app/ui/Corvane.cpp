@@ -40,7 +40,8 @@
 #include <QUrl>
 #include <algorithm>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -1466,3 +1467,5 @@ void Corvane::mnuUseCustomReportLogo_Click() {
     m_registry.loadReportLogoFromFile = on;
     item->setChecked(on);
 }
+
+} // namespace cvn

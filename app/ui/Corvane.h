@@ -18,9 +18,12 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QUrl;
+#include "app/ui/frmSplash.h"
+
+namespace cvn {
+
 class WindowManager;
 class clsMenuImage;
-#include "app/ui/frmSplash.h"
 
 class Corvane : public QMainWindow {
     Q_OBJECT
@@ -224,3 +227,5 @@ private:
     // Captions set at start-up, by item name: resource ids joined by a format.
     QList<std::pair<QAction*, std::function<QString()>>> m_captions;
 };
+
+} // namespace cvn

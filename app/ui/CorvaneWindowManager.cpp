@@ -16,7 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
@@ -280,22 +281,39 @@ QString CorvaneWindowManager::captionOf(QWidget* window) {
 }
 
 bool CorvaneWindowManager::activeIsDesignWindow() const {
-    return kindOfFormName(formName(m_main.ActiveForm())) != DesignKind::None;
+    return cvn::isDesignWindow(kindOfWindow(m_main.ActiveForm()));
 }
 
 cvn::DesignModule* CorvaneWindowManager::activeDesignWindow() const {
-    QWidget* active = m_main.ActiveForm();
-    if (kindOfFormName(formName(active)) == DesignKind::None) return nullptr;
-    return dynamic_cast<cvn::DesignModule*>(active);
+    return dynamic_cast<cvn::DesignModule*>(m_main.ActiveForm());
 }
 
 // ======================================================================
 // Loads windows: Loads > Zone Manager, Loads > Average Block Loads
 // ======================================================================
 
-void CorvaneWindowManager::setLoadsFactory(const QString& formName, LoadsFactory factory) {
-    if (formName == ZoneManagerForm) m_zoneManagerFactory = std::move(factory);
-    if (formName == AvgBlockForm) m_avgBlockFactory = std::move(factory);
+void CorvaneWindowManager::setLoadsFactory(cvn::WindowKind kind, LoadsFactory factory) {
+    if (kind == cvn::WindowKind::ZoneManager) m_zoneManagerFactory = std::move(factory);
+    if (kind == cvn::WindowKind::AverageBlock) m_avgBlockFactory = std::move(factory);
+}
+
+cvn::WindowKind CorvaneWindowManager::kindOfWindow(QWidget* window) {
+    if (auto* design = dynamic_cast<cvn::DesignModule*>(window)) return design->kind();
+    if (auto* loads = dynamic_cast<cvn::LoadsModule*>(window)) return loads->kind();
+    return cvn::WindowKind::None;
+}
+
+DesignKind CorvaneWindowManager::designKindOfWindow(QWidget* window) {
+    switch (kindOfWindow(window)) {
+    case cvn::WindowKind::BoreholeDesign:
+        return DesignKind::Borehole;
+    case cvn::WindowKind::HorizontalDesign:
+        return DesignKind::Horizontal;
+    case cvn::WindowKind::SurfaceWaterDesign:
+        return DesignKind::SurfaceWater;
+    default:
+        return DesignKind::None;
+    }
 }
 
 cvn::LoadsModule* CorvaneWindowManager::NewFrmZoneManage() const {
@@ -306,10 +324,11 @@ cvn::LoadsModule* CorvaneWindowManager::NewFrmAvgBlock() const {
     return dynamic_cast<cvn::LoadsModule*>(m_avgBlock.data());
 }
 
-cvn::LoadsModule* CorvaneWindowManager::openLoadsWindow(const QString& formName) const {
-    if (formName == ZoneManagerForm)
+cvn::LoadsModule* CorvaneWindowManager::openLoadsWindow(cvn::WindowKind kind) const {
+    if (kind == cvn::WindowKind::ZoneManager)
         return registry().frmZoneManageWindowExists ? NewFrmZoneManage() : nullptr;
-    if (formName == AvgBlockForm) return registry().frmAvgBlockWindowExists ? NewFrmAvgBlock() : nullptr;
+    if (kind == cvn::WindowKind::AverageBlock)
+        return registry().frmAvgBlockWindowExists ? NewFrmAvgBlock() : nullptr;
     return nullptr;
 }
 
@@ -321,15 +340,15 @@ void CorvaneWindowManager::heatPumpCatalogueWritten() {
 }
 
 bool CorvaneWindowManager::mnuZoneManage_Click() {
-    return openLoadsWindowCommand(ZoneManagerForm);
+    return openLoadsWindowCommand(cvn::WindowKind::ZoneManager);
 }
 
 bool CorvaneWindowManager::mnuAvgBlock_Click() {
-    return openLoadsWindowCommand(AvgBlockForm);
+    return openLoadsWindowCommand(cvn::WindowKind::AverageBlock);
 }
 
-bool CorvaneWindowManager::openLoadsWindowCommand(const QString& formName) {
-    const bool zone = formName == ZoneManagerForm;
+bool CorvaneWindowManager::openLoadsWindowCommand(cvn::WindowKind kind) {
+    const bool zone = kind == cvn::WindowKind::ZoneManager;
     const LoadsFactory& factory = zone ? m_zoneManagerFactory : m_avgBlockFactory;
     if (!factory.create) return false;
     WindowRegistry& r = registry();
@@ -367,7 +386,7 @@ bool CorvaneWindowManager::openLoadsWindowCommand(const QString& formName) {
         auto* loads = dynamic_cast<cvn::LoadsModule*>(window);
         if (loads) loads->setMetricCheck(metric && metric->isChecked() ? 1 : 0);
         r.windowCounter += 1;
-        if (loads) loads->setCaption(loadsTitle(formName));
+        if (loads) loads->setCaption(loadsTitle(cvn::windowFormName(kind)));
         if (factory.seriesCount && factory.seriesCount(window) == 0) {
             // No catalogue: the window goes unseen, with its close duties.
             window->close();
@@ -381,9 +400,10 @@ bool CorvaneWindowManager::openLoadsWindowCommand(const QString& formName) {
     return true;
 }
 
-void CorvaneWindowManager::loadsWindowClosed(const QString& formName) {
+void CorvaneWindowManager::loadsWindowClosed(cvn::WindowKind kind) {
     WindowRegistry& r = registry();
-    bool& flag = formName == ZoneManagerForm ? r.frmZoneManageWindowExists : r.frmAvgBlockWindowExists;
+    bool& flag =
+        kind == cvn::WindowKind::ZoneManager ? r.frmZoneManageWindowExists : r.frmAvgBlockWindowExists;
     flag = false;
     r.windowCounter -= 1;
 }
@@ -418,10 +438,10 @@ bool CorvaneWindowManager::Form_Activate(QWidget* window) {
         design->Form_Activate();
         return true;
     }
-    const QString name = formName(window);
-    const LoadsFactory* factory = name == ZoneManagerForm ? &m_zoneManagerFactory
-                                  : name == AvgBlockForm  ? &m_avgBlockFactory
-                                                          : nullptr;
+    const cvn::WindowKind kind = kindOfWindow(window);
+    const LoadsFactory* factory = kind == cvn::WindowKind::ZoneManager    ? &m_zoneManagerFactory
+                                  : kind == cvn::WindowKind::AverageBlock ? &m_avgBlockFactory
+                                                                          : nullptr;
     if (factory && factory->activate) {
         factory->activate(window);
         return true;
@@ -450,3 +470,5 @@ bool CorvaneWindowManager::MakeNewProject(const QString& prjName) {
         return false;
     }
 }
+
+} // namespace cvn

@@ -13,6 +13,7 @@
 #include "app/core/DesignKinds.h"
 #include "app/core/WindowRegistry.h"
 #include "app/ui/WindowManager.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QPointer>
 #include <QString>
@@ -22,18 +23,17 @@
 #include <memory>
 #include <vector>
 
-class Corvane;
-class frmExportGrid;
-class frmLinkOptions;
 class QMdiSubWindow;
 
 namespace cvn {
+
+class Corvane;
 class DesignModule;
 class GridImportTarget;
 class LoadsModule;
-} // namespace cvn
-
-namespace cvn::app {
+class frmExportGrid;
+class frmLinkOptions;
+namespace app {
 class MainWindowHosts;
 }
 
@@ -93,7 +93,7 @@ public:
     void setZoneManagerFactory(LoadsFactory factory) { m_zoneManagerFactory = std::move(factory); }
     void setAvgBlockFactory(LoadsFactory factory) { m_avgBlockFactory = std::move(factory); }
     // By the window's form name ("frmZoneManage", "frmAvgBlock").
-    void setLoadsFactory(const QString& formName, LoadsFactory factory);
+    void setLoadsFactory(cvn::WindowKind kind, LoadsFactory factory);
 
     // The link-type dialog; tests answer it (set the choice, click a button).
     using LinkDialogAnswerer = std::function<void(frmLinkOptions&)>;
@@ -145,10 +145,14 @@ public:
     // The heat pump editor wrote the catalogue: the open loads windows read it again.
     void heatPumpCatalogueWritten();
     // The loads window by its form name while it is open, else none.
-    cvn::LoadsModule* openLoadsWindow(const QString& formName) const;
+    cvn::LoadsModule* openLoadsWindow(cvn::WindowKind kind) const;
+    // The kind of contract a window offers (None for other windows).
+    static cvn::WindowKind kindOfWindow(QWidget* window);
+    // The design kind of a design window (None for other windows).
+    static cvn::app::DesignKind designKindOfWindow(QWidget* window);
     // A loads window's close: its flag cleared, the count lowered (the
     // window then runs Loads > Unlink itself).
-    void loadsWindowClosed(const QString& formName);
+    void loadsWindowClosed(cvn::WindowKind kind);
 
     // ---- Loads link ---------------------------------------------------------------------------
     // Per-kind unlink of the window in a slot (BHUnlink, HZUnlink, SWUnlink):
@@ -161,7 +165,7 @@ public:
     // Every design window linked to the loads window of that form name loses
     // its link and keeps its loads (the loads window closed or dropped its
     // zones); the loads window, while open, returns to its unlinked look.
-    void endLinksTo(const QString& loadsFormName);
+    void endLinksTo(cvn::WindowKind loads);
     void BHUnlink(int slot) { unlinkDesign(DesignKind::Borehole, slot); }
     void HZUnlink(int slot) { unlinkDesign(DesignKind::Horizontal, slot); }
     void SWUnlink(int slot) { unlinkDesign(DesignKind::SurfaceWater, slot); }
@@ -175,7 +179,7 @@ public:
     void linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads);
     int GetFrmAvgBlockLinkCount() const;
     int GetFrmZoneManageLinkCount() const;
-    int linkCount(const QString& loadsFormName) const;
+    int linkCount(cvn::WindowKind loads) const;
 
     // ---- Loads transfers ---------------------------------------------------------------------------
     // The design window with the link id pulls the loads of its loads window.
@@ -287,7 +291,7 @@ private:
 
     bool newDesignWindow(DesignKind kind);
     void releaseStaleEntries();
-    bool openLoadsWindowCommand(const QString& formName);
+    bool openLoadsWindowCommand(cvn::WindowKind kind);
     void runCommand(const std::function<void()>& body);
     bool activeIsDesignWindow() const;
     cvn::DesignModule* activeDesignWindow() const;
@@ -324,3 +328,5 @@ private:
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
     std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;
 };
+
+} // namespace cvn

@@ -20,7 +20,8 @@
 #include <QDir>
 #include <QFile>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -66,9 +67,10 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
     WindowRegistry& r = registry();
     if (!r.frmAvgBlockWindowExists) return true;
     QWidget* active = m_main.ActiveForm();
-    const QString name = formName(active);
-    const DesignKind kind = kindOfFormName(name);
-    if (kind != DesignKind::Borehole && kind != DesignKind::Horizontal && name != AvgBlockForm) return true;
+    const DesignKind kind = designKindOfWindow(active);
+    if (kind != DesignKind::Borehole && kind != DesignKind::Horizontal &&
+        kindOfWindow(active) != cvn::WindowKind::AverageBlock)
+        return true;
 
     auto noData = [this] {
         MsgBox(&m_main, ResourceTextOr(12890, QStringLiteral("No Hybrid data available for export.")),
@@ -313,3 +315,5 @@ bool CorvaneWindowManager::ExportAPSFile() {
         return false;
     }
 }
+
+} // namespace cvn

@@ -17,7 +17,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -215,3 +216,5 @@ bool CorvaneWindowManager::mnuFilePrintSetup_Click() {
     }
     return true;
 }
+
+} // namespace cvn

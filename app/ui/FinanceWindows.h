@@ -2,7 +2,9 @@
 // File > New Finance: the finance window, at most one, wired to the design
 // windows it imports from, the finance chart window and the help pages.
 
+namespace cvn {
 class CorvaneWindowManager;
+}
 
 namespace cvn {
 class FinanceGraphSource;

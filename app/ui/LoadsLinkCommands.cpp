@@ -13,7 +13,8 @@
 #include <QProcessEnvironment>
 #include <array>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -22,8 +23,8 @@ bool testRun() {
     return qEnvironmentVariableIsSet("CORVANE_TEST");
 }
 
-int lightOfLink(const QString& loadsFormName) {
-    return loadsFormName == ZoneManagerForm ? 0 : 8;
+int lightOfLink(cvn::WindowKind loads) {
+    return loads == cvn::WindowKind::ZoneManager ? 0 : 8;
 }
 
 } // namespace
@@ -36,8 +37,8 @@ bool CorvaneWindowManager::mnuLink_Click() {
     WindowRegistry& r = registry();
     if (!r.frmZoneManageWindowExists && !r.frmAvgBlockWindowExists) return true;
     QWidget* active = m_main.ActiveForm();
-    const QString activeName = formName(active);
-    const DesignKind activeKind = kindOfFormName(activeName);
+    const cvn::WindowKind activeWindowKind = kindOfWindow(active);
+    const DesignKind activeKind = designKindOfWindow(active);
 
     if (activeKind != DesignKind::None) {
         auto* d = dynamic_cast<cvn::DesignModule*>(active);
@@ -60,12 +61,13 @@ bool CorvaneWindowManager::mnuLink_Click() {
                     r.LinkOption = kept;
                     cancelled = true;
                 } else {
-                    l = r.LinkOption == 1 ? openLoadsWindow(ZoneManagerForm) : openLoadsWindow(AvgBlockForm);
+                    l = openLoadsWindow(r.LinkOption == 1 ? cvn::WindowKind::ZoneManager
+                                                          : cvn::WindowKind::AverageBlock);
                 }
             } else if (r.frmZoneManageWindowExists) {
-                l = openLoadsWindow(ZoneManagerForm);
+                l = openLoadsWindow(cvn::WindowKind::ZoneManager);
             } else {
-                l = openLoadsWindow(AvgBlockForm);
+                l = openLoadsWindow(cvn::WindowKind::AverageBlock);
             }
             if (!cancelled && l) {
                 // Bind the design window to the loads window.
@@ -74,7 +76,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
                 l->setCaption(LinkCaption(loadsTitle(l->name()), d->Caption()));
                 // The loads window shows this window's loads from now on.
                 l->setDesignLinkID(d->myID());
-                d->setImgLinkLight(lightOfLink(l->name()), true);
+                d->setImgLinkLight(lightOfLink(l->kind()), true);
                 // A loads window chosen without asking drops the hybrid splits.
                 if (!viaDialog) {
                     const int slot = activeKind == DesignKind::Borehole     ? d->myID()
@@ -98,7 +100,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
         return true;
     }
 
-    if (activeName != ZoneManagerForm && activeName != AvgBlockForm) return true;
+    if (!cvn::isLoadsWindow(activeWindowKind)) return true;
     auto* l = dynamic_cast<cvn::LoadsModule*>(active);
     if (!l) return true;
     // The one open design window without a link, if there is exactly one.
@@ -118,12 +120,13 @@ bool CorvaneWindowManager::mnuLink_Click() {
     size_t k = candidate[0] ? 0 : candidate[1] ? 1 : 2;
     const DesignKind kind = DesignKindsInScanOrder[k];
     cvn::DesignModule* w = designWindow(kind, candidate[k]);
-    cvn::LoadsModule* home = activeName == ZoneManagerForm ? NewFrmZoneManage() : NewFrmAvgBlock();
+    cvn::LoadsModule* home =
+        activeWindowKind == cvn::WindowKind::ZoneManager ? NewFrmZoneManage() : NewFrmAvgBlock();
     w->setLinkType(l->name());
     w->setLoadsHome(home ? home : l);
     l->setCaption(LinkCaption(loadsTitle(l->name()), w->Caption()));
     l->setDesignLinkID(w->myID());
-    w->setImgLinkLight(lightOfLink(l->name()), true);
+    w->setImgLinkLight(lightOfLink(l->kind()), true);
     l->setImgLinkLight(0, true);
     w->setImgLinkLight(6, false);
     l->setImgLinkLight(6, false);
@@ -139,7 +142,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
 bool CorvaneWindowManager::mnuUnlink_Click() {
     WindowRegistry& r = registry();
     QWidget* active = m_main.ActiveForm();
-    const QString activeName = formName(active);
+    const cvn::WindowKind activeKind = kindOfWindow(active);
     auto* activeDesign = dynamic_cast<cvn::DesignModule*>(active);
 
     // 1. Links to a loads window that is no longer open end (the windows keep
@@ -149,9 +152,9 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
             if (!r.slotFlags(kind)[slot]) continue;
             cvn::DesignModule* w = designWindow(kind, slot);
             if (!w) continue;
-            const QString type = w->linkType();
-            if ((type == ZoneManagerForm && !r.frmZoneManageWindowExists) ||
-                (type == AvgBlockForm && !r.frmAvgBlockWindowExists))
+            const cvn::WindowKind type = w->linkKind();
+            if ((type == cvn::WindowKind::ZoneManager && !r.frmZoneManageWindowExists) ||
+                (type == cvn::WindowKind::AverageBlock && !r.frmAvgBlockWindowExists))
                 releaseLink(kind, slot);
             if (activeDesign && w == activeDesign) unlinkDesign(kind, slot);
         }
@@ -161,7 +164,7 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
 
     // 3. With a loads window active: the one design window linked to it, if
     //    exactly one is.
-    if (activeName != ZoneManagerForm && activeName != AvgBlockForm) return true;
+    if (!cvn::isLoadsWindow(activeKind)) return true;
     int count = 0;
     std::array<int, 3> remembered{}; // by scan order: borehole, surface water, horizontal
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
@@ -169,7 +172,7 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
             const DesignKind kind = DesignKindsInScanOrder[k];
             if (!r.slotFlags(kind)[slot]) continue;
             cvn::DesignModule* w = designWindow(kind, slot);
-            if (w && w->linkType() == activeName) {
+            if (w && w->linkKind() == activeKind) {
                 ++count;
                 remembered[k] = slot;
             }
@@ -203,8 +206,8 @@ void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
 void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {
     cvn::DesignModule* w = designWindow(kind, slot);
     if (!w) return;
-    const QString type = w->linkType();
-    if (!cvn::isLoadsWindow(w->linkKind())) return;
+    const cvn::WindowKind type = w->linkKind();
+    if (!cvn::isLoadsWindow(type)) return;
     w->setImgLinkLight(0, false);
     w->setImgLinkLight(8, false);
     w->setLinkType(QString());
@@ -212,15 +215,15 @@ void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {
     w->setImgLinkLight(6, true);
 }
 
-void CorvaneWindowManager::endLinksTo(const QString& loadsFormName) {
+void CorvaneWindowManager::endLinksTo(cvn::WindowKind loads) {
     const WindowRegistry& r = registry();
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder) {
             if (!r.slotFlags(kind)[slot]) continue;
             if (cvn::DesignModule* w = designWindow(kind, slot))
-                if (w->linkType() == loadsFormName) releaseLink(kind, slot);
+                if (w->linkKind() == loads) releaseLink(kind, slot);
         }
-    if (cvn::LoadsModule* loads = openLoadsWindow(loadsFormName)) cleanupLinks(*loads);
+    if (cvn::LoadsModule* window = openLoadsWindow(loads)) cleanupLinks(*window);
 }
 
 void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
@@ -267,24 +270,24 @@ void CorvaneWindowManager::linkedSetMetric(DesignKind kind, int slot, cvn::Loads
     if (loads.designLinkID() == d->myID()) d->setMetricCheck(loads.MetricCheck());
 }
 
-int CorvaneWindowManager::linkCount(const QString& loadsFormName) const {
+int CorvaneWindowManager::linkCount(cvn::WindowKind loads) const {
     const WindowRegistry& r = registry();
     int count = 0;
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder) {
             if (!r.slotFlags(kind)[slot]) continue;
             if (cvn::DesignModule* w = designWindow(kind, slot))
-                if (w->linkType() == loadsFormName) ++count;
+                if (w->linkKind() == loads) ++count;
         }
     return count;
 }
 
 int CorvaneWindowManager::GetFrmAvgBlockLinkCount() const {
-    return linkCount(AvgBlockForm);
+    return linkCount(cvn::WindowKind::AverageBlock);
 }
 
 int CorvaneWindowManager::GetFrmZoneManageLinkCount() const {
-    return linkCount(ZoneManagerForm);
+    return linkCount(cvn::WindowKind::ZoneManager);
 }
 
 // ======================================================================
@@ -306,3 +309,5 @@ void CorvaneWindowManager::HybridReset(int id) {
 QString CorvaneWindowManager::GetActiveFormName() const {
     return formName(m_main.ActiveForm());
 }
+
+} // namespace cvn

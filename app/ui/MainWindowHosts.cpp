@@ -33,7 +33,8 @@
 #include "reports/ui/ReportHost.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -161,8 +162,8 @@ public:
     void setGraph3DWindowExists(bool e) override {
         WindowRegistry::countSharedFlagWindow(s.r().frmEcGraph3DWindowExists, s.r().openGMaps, e);
     }
-    LoadsModule* zoneManager() const override { return s.m.openLoadsWindow(ZoneManagerForm); }
-    LoadsModule* avgBlock() const override { return s.m.openLoadsWindow(AvgBlockForm); }
+    LoadsModule* zoneManager() const override { return s.m.openLoadsWindow(cvn::WindowKind::ZoneManager); }
+    LoadsModule* avgBlock() const override { return s.m.openLoadsWindow(cvn::WindowKind::AverageBlock); }
     LoadsModule* openZoneManager() override {
         s.main().mnuZoneManage_Click();
         return zoneManager();
@@ -171,7 +172,7 @@ public:
         s.main().mnuAvgBlock_Click();
         return avgBlock();
     }
-    int linkCount(cvn::WindowKind loads) const override { return s.m.linkCount(cvn::windowFormName(loads)); }
+    int linkCount(cvn::WindowKind loads) const override { return s.m.linkCount(loads); }
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
     void openGridBuilder() override { s.main().mnuGridBuilder_Click(); }
@@ -278,7 +279,9 @@ public:
     void setTransferOption(int option) override { s.r().TransferOption = option; }
     double import1TransferPLFm(int mode) const override { return s.r().import1TransferPLFm[mode]; }
     void setImport1TransferPLFm(int mode, double value) override { s.r().import1TransferPLFm[mode] = value; }
-    void endLinksTo(const QString& loadsFormName) override { s.m.endLinksTo(loadsFormName); }
+    void endLinksTo(const QString& loadsFormName) override {
+        s.m.endLinksTo(cvn::windowKindOfFormName(loadsFormName));
+    }
     void Import1_Click(const QString& name, int type) override { s.main().Import1_Click(name, type); }
     frmImport1* importWindow() const override { return s.r().frmImport1Exists ? import.data() : nullptr; }
     void TransferValuesToImport1(LoadsWindow*) override {
@@ -362,7 +365,7 @@ class ZoneManageHostImpl : public ZoneManageHost {
 public:
     explicit ZoneManageHostImpl(MainState s) : s(s) {}
     int windowCounter() const override { return s.r().windowCounter; }
-    void zoneManagerClosed() override { s.m.loadsWindowClosed(ZoneManagerForm); }
+    void zoneManagerClosed() override { s.m.loadsWindowClosed(cvn::WindowKind::ZoneManager); }
     void setSaveCancelled(bool on) override { s.r().saveCancelled = on; }
     bool sWExists(int slot) const override { return s.slotOpen(DesignKind::SurfaceWater, slot); }
     bool bHExists(int slot) const override { return s.slotOpen(DesignKind::Borehole, slot); }
@@ -390,7 +393,7 @@ class AvgBlockHostImpl : public AvgBlockHost {
 public:
     AvgBlockHostImpl(MainState s, const MainWindowHosts& hosts) : s(s), m_hosts(hosts) {}
     int windowCounter() const override { return s.r().windowCounter; }
-    void avgBlockWindowClosed() override { s.m.loadsWindowClosed(AvgBlockForm); }
+    void avgBlockWindowClosed() override { s.m.loadsWindowClosed(cvn::WindowKind::AverageBlock); }
     bool boreholeWindowExists(int slot) const override { return s.slotOpen(DesignKind::Borehole, slot); }
     bool horizontalWindowExists(int slot) const override { return s.slotOpen(DesignKind::Horizontal, slot); }
     bool surfaceWaterWindowExists(int slot) const override {
@@ -509,3 +512,5 @@ QWidget* MainWindowHosts::importWindow() const {
 bool MainWindowHosts::chartsAvailable() const {
     return true;
 }
+
+} // namespace cvn

@@ -10,9 +10,11 @@
 #include <QString>
 #include <memory>
 
-class CorvaneWindowManager;
-class QWidget;
+namespace cvn {
 class frmImport1;
+class CorvaneWindowManager;
+} // namespace cvn
+class QWidget;
 
 namespace cvn {
 class DesignHost;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QtEndian>
 
+namespace cvn {
+
 clsMenuImage::clsMenuImage() = default;
 
 bool clsMenuImage::Init(QMainWindow* window, int ImgWidth, int ImgHeight, bool bRaiseEvent) {
@@ -157,3 +159,5 @@ bool clsMenuImage::PutImageToApiMenu(int ImageID, QMenu* hMenu, int MenuPos, con
     item->setData(ItemData);
     return true;
 }
+
+} // namespace cvn

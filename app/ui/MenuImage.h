@@ -21,6 +21,8 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
+namespace cvn {
+
 class clsMenuImage : public QObject {
     Q_OBJECT
 public:
@@ -76,3 +78,5 @@ private:
     int m_height = 0;
     std::vector<QImage> m_images;
 };
+
+} // namespace cvn

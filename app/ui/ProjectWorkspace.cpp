@@ -1,9 +1,9 @@
 #include "app/ui/ProjectWorkspace.h"
 
+#include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/Pictures.h"
-#include "app/core/StartupRules.h"
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
 
@@ -26,6 +26,8 @@
 #include <QTime>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace cvn {
 
 using namespace cvn::app;
 
@@ -435,3 +437,5 @@ QWidget* openWorkspaceWindow(Corvane& main, CorvaneWindowManager& manager, Works
     main.mdiArea()->setActiveSubWindow(sub);
     return window;
 }
+
+} // namespace cvn

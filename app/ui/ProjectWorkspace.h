@@ -11,8 +11,6 @@
 #include <QWidget>
 #include <array>
 
-class Corvane;
-class CorvaneWindowManager;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +18,11 @@ class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace cvn {
+
+class Corvane;
+class CorvaneWindowManager;
 
 // The three windows share the close duties of every child window.
 class WorkspaceWindow : public QWidget {
@@ -114,3 +117,5 @@ private:
 enum class WorkspaceWindowKind { ProjectExplorer, DesignTools, ProjectNameEntry };
 // Shows one of the windows in the main window (the open one comes forward).
 QWidget* openWorkspaceWindow(Corvane& mainWindow, CorvaneWindowManager& manager, WorkspaceWindowKind kind);
+
+} // namespace cvn

@@ -3,7 +3,9 @@
 // registered and saved like the borehole windows, with the main window as
 // their host.
 
+namespace cvn {
 class CorvaneWindowManager;
+}
 
 namespace cvn::app {
 

@@ -2,7 +2,9 @@
 // The openers of the Tools menu's three calculators: each creates its
 // window, or brings the open one forward, since there is at most one.
 
+namespace cvn {
 class CorvaneWindowManager;
+}
 
 namespace cvn::app {
 

@@ -28,6 +28,8 @@
 #include "loads/ui/frmZoneManage.h"
 #include "reports/ui/frmPROptions.h"
 
+namespace cvn {
+
 using DesignKind = cvn::app::DesignKind;
 
 namespace {
@@ -158,3 +160,5 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
     });
     return manager;
 }
+
+} // namespace cvn

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+namespace cvn {
+
 WindowManager::~WindowManager() = default;
 
 QString WindowManager::formName(QWidget* window) const {
@@ -19,3 +21,4 @@ bool WindowManager::setMetricCheck(QWidget* window, int value) {
     return true;
 }
 
+} // namespace cvn

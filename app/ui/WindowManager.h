@@ -18,6 +18,9 @@
 
 class QAction;
 class QWidget;
+
+namespace cvn {
+
 class Corvane;
 
 class WindowManager {
@@ -83,3 +86,5 @@ public:
 
 // The window manager the program runs with.
 std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow);
+
+} // namespace cvn

@@ -1,10 +1,10 @@
 #include "app/ui/frmAbout.h"
 
-#include "app/ui/LanguageFonts.h"
-#include "app/ui/Pictures.h"
 #include "app/core/ProgramConstants.h"
 #include "app/core/StartupRules.h"
 #include "app/core/SystemInformation.h"
+#include "app/ui/LanguageFonts.h"
+#include "app/ui/Pictures.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 
@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -156,3 +157,5 @@ void frmAbout::StartSysInfo() {
     }
     MsgBox(this, info, vbOKOnly | vbInformation, windowTitle());
 }
+
+} // namespace cvn

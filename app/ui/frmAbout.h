@@ -10,6 +10,8 @@
 class QLabel;
 class QPushButton;
 
+namespace cvn {
+
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     QLabel* lblCompany[5];
     QPushButton *cmdOK, *cmdSysInfo;
 };
+
+} // namespace cvn

@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace cvn {
+
 using namespace cvn::app;
 
 frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
@@ -121,3 +123,5 @@ void frmBrowser::updateCaption() {
 void frmBrowser::Form_Activate() {
     if (onActivate) onActivate();
 }
+
+} // namespace cvn

@@ -15,6 +15,8 @@ class QToolBar;
 class QAction;
 class QUrl;
 
+namespace cvn {
+
 class frmBrowser : public QWidget {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     QComboBox* cboAddress;
     QTextBrowser* brwWebBrowser;
 };
+
+} // namespace cvn

@@ -1,7 +1,7 @@
 #include "app/ui/frmDesignerDetails.h"
 
-#include "app/ui/Corvane.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/Corvane.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -24,7 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -330,3 +331,5 @@ bool frmDesignerDetails::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace cvn

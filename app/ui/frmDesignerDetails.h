@@ -10,11 +10,14 @@
 #include <QWidget>
 #include <array>
 
-class Corvane;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace cvn {
+
+class Corvane;
 
 class frmDesignerDetails : public QWidget {
     Q_OBJECT
@@ -65,3 +68,5 @@ private:
     cvn::app::DesignerData m_data;
     bool m_unloaded = false;
 };
+
+} // namespace cvn

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace cvn;
+namespace cvn {
 
 frmExportGrid::frmExportGrid(cvn::app::WindowRegistry& registry, const QList<Entry>& boreholeWindows,
                              QWidget* parent)
@@ -68,3 +68,5 @@ void frmExportGrid::cmdCancel_Click() {
     m_registry.GBDesignerIndex[1] = -1;
     reject();
 }
+
+} // namespace cvn

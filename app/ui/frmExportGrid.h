@@ -13,7 +13,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace cvn::app {
+namespace cvn {
+
+namespace app {
 struct WindowRegistry;
 }
 
@@ -40,3 +42,5 @@ private:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };
+
+} // namespace cvn

@@ -1,8 +1,8 @@
 #include "app/ui/frmLinkOptions.h"
 
+#include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/LanguageFonts.h"
-#include "app/core/StartupRules.h"
 #include "common/core/Resources.h"
 
 #include <QEvent>
@@ -14,7 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -108,3 +109,5 @@ void frmLinkOptions::done(int result) {
     }
     QDialog::done(result);
 }
+
+} // namespace cvn

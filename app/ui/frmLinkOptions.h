@@ -10,6 +10,9 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+
+namespace cvn {
+
 class Corvane;
 
 class frmLinkOptions : public QDialog {
@@ -36,3 +39,5 @@ private:
     QRadioButton* optLink[2];
     QPushButton *cmdSelect, *cmdCancel;
 };
+
+} // namespace cvn

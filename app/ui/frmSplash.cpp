@@ -1,9 +1,9 @@
 #include "app/ui/frmSplash.h"
 
-#include "app/ui/LanguageFonts.h"
-#include "app/ui/Pictures.h"
 #include "app/core/ProgramConstants.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/LanguageFonts.h"
+#include "app/ui/Pictures.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 
@@ -17,7 +17,8 @@
 
 #include <algorithm>
 
-using namespace cvn;
+namespace cvn {
+
 using namespace cvn::app;
 
 namespace {
@@ -208,3 +209,5 @@ void frmSplash::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit closeRequested();
 }
+
+} // namespace cvn

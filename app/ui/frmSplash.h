@@ -9,6 +9,8 @@
 
 class QLabel;
 
+namespace cvn {
+
 class frmSplash : public QFrame {
     Q_OBJECT
 public:
@@ -52,3 +54,5 @@ private:
     QFrame* Line1;
     QSize m_outerTwips{8265, 6690};
 };
+
+} // namespace cvn

@@ -1,5 +1,5 @@
-#include "app/ui/Corvane.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
 
 #include <QAction>
@@ -13,6 +13,8 @@
 //   --screenshot=<file>     start, save a picture of the window to <file> and end
 //   --run=<item>,<item>...  start and choose these menu items in turn (by
 //                           their names, e.g. NewBorehole,mnuZoneManage)
+using namespace cvn;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The windows keep their designed positions and sizes (twips at 96 dpi),

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::test::errorOf;
 
 namespace {

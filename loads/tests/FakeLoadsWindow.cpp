@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace cvn;
+
 namespace cvn::test {
 
 namespace {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::test::FakeLoadsWindow;
 using Kind = cvn::LoadsWindow::Kind;
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::Zone;
 
 namespace {

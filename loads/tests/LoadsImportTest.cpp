@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::LoadsRowsOutcome;
 using cvn::test::errorOf;
 

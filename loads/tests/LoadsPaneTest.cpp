@@ -7,6 +7,8 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::test::FakeLoadsWindow;
 using Kind = cvn::LoadsWindow::Kind;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 class TextsEnvironment : public ::testing::Environment {
 public:

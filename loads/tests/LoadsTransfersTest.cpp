@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::test::FakeLoadsWindow;
 using Kind = cvn::LoadsWindow::Kind;
 

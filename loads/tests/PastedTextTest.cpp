@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 
 TEST(PastedTextTest, LinesEndedByAnyLineEnd) {

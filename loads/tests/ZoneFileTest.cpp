@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 
 // The 30 lines of one zone record.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 
 class ZoneHourlyDataTest : public ::testing::Test {

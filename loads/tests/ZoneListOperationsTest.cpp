@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::test::FakeLoadsWindow;
 using Kind = cvn::LoadsWindow::Kind;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 using cvn::CatalogueSeries;
 
 namespace {

@@ -13,6 +13,8 @@
 
 #include <array>
 
+using namespace cvn;
+
 using cvn::LoadsWindowData;
 using cvn::PumpEvaluationFlags;
 using cvn::Zone;

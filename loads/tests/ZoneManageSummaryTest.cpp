@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace cvn;
+
 using cvn::Zone;
 using cvn::ZoneRefs;
 using cvn::ZoneSummaryValues;

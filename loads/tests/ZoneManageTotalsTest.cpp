@@ -10,6 +10,8 @@
 
 #include <array>
 
+using namespace cvn;
+
 using cvn::Zone;
 using cvn::ZoneLoadSplit;
 using cvn::ZoneLoadTotals;

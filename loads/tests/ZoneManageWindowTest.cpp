@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 
 // A rating of the catalogue at the source flow q, on the line through its two rated flows.

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+using namespace cvn;
+
 using cvn::Zone;
 using cvn::test::errorOf;
 

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 
 void mouseClick(QWidget* w) {

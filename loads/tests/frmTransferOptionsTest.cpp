@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+using namespace cvn;
+
 namespace {
 
 class frmTransferOptionsTest : public ::testing::Test {

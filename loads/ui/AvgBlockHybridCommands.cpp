@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QGroupBox>
 
-using namespace cvn;
+namespace cvn {
 
 namespace {
 
@@ -151,3 +151,5 @@ void frmAvgBlock::ExportHybridFile(double peakPcnt0, double peakPcnt1, double to
     writeHybridExportFiles(folder, in, m_loads, texts);
     QDir::setCurrent(folder);
 }
+
+} // namespace cvn

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace cvn {
+
 namespace {
 
 // Twips to pixels (15 twips a pixel).
@@ -376,3 +378,5 @@ void frmAvgBlock::buildMonthlyPane() {
     editor->raise();
     pane->setVisible(false);
 }
+
+} // namespace cvn

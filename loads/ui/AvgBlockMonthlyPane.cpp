@@ -1,8 +1,8 @@
 // The Average Block Loads window's monthly table: its cell editor, keyboard
 // entry and clipboard pastes, its commands, the totals and design-day loads
 // derived from it, and the tool commands of the design-day pane.
-#include "loads/ui/frmAvgBlock.h"
 #include "common/core/Units.h"
+#include "loads/ui/frmAvgBlock.h"
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -28,7 +28,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-using namespace cvn;
+namespace cvn {
 
 namespace {
 
@@ -474,3 +474,5 @@ void frmAvgBlock::loadsGraphCommand_Click() {
     }
     host.openLoadsChart(this);
 }
+
+} // namespace cvn

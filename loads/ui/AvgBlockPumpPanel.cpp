@@ -17,7 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-using namespace cvn;
+namespace cvn {
 
 namespace {
 QString R(int id) {
@@ -431,3 +431,5 @@ void frmAvgBlock::LOGetWatts(const pump& inPump, MiniPump& outPump, int internal
     if (!z) return;
     avgBlockGetWatts(inPump, outPump, *z, inInletTemp, coolingLoad, heatingLoad, m_data.flowRate);
 }
+
+} // namespace cvn

@@ -15,9 +15,9 @@
 
 #include <memory>
 
-class frmAvgBlock;
-
 namespace cvn {
+
+class frmAvgBlock;
 
 std::unique_ptr<ZoneReportSource> makeAvgBlockReportSource(frmAvgBlock& window);
 

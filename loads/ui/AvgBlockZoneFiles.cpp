@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-using namespace cvn;
+namespace cvn {
 
 namespace {
 
@@ -175,3 +175,5 @@ int frmAvgBlock::CheckForSave() {
     }
     return 0;
 }
+
+} // namespace cvn

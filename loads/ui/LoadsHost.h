@@ -11,9 +11,9 @@
 #include <QRect>
 #include <QString>
 
-class frmImport1;
-
 namespace cvn {
+
+class frmImport1;
 
 class LoadsWindow;
 

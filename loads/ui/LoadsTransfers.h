@@ -2,9 +2,9 @@
 // The hand-overs of loads between the imported-loads buffers, the Import
 // Loads window and the loads windows, which the main window carries out.
 
-class frmImport1;
-
 namespace cvn {
+
+class frmImport1;
 
 class LoadsWindow;
 

@@ -17,9 +17,9 @@
 #include <memory>
 
 class QObject;
-class frmZoneManage;
-
 namespace cvn {
+
+class frmZoneManage;
 
 std::unique_ptr<ZoneReportSource> makeZoneManageReportSource(frmZoneManage& window);
 std::unique_ptr<ZoneReportSource> makeZoneReportSource(QObject* loadsWindow);

@@ -28,7 +28,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-using namespace cvn;
+namespace cvn {
 
 namespace {
 
@@ -765,3 +765,5 @@ void frmAvgBlock::rangeCheck() {
     m_outOfRangeErrorCool = out[0];
     m_outOfRangeErrorHeat = out[1];
 }
+
+} // namespace cvn

@@ -42,7 +42,6 @@ class QPushButton;
 namespace cvn {
 class NumericBox;
 class ImportCell;
-} // namespace cvn
 
 class frmAvgBlock : public QWidget,
                     public cvn::LoadsModule,
@@ -320,3 +319,5 @@ private:
     cvn::NumericBox* m_inletTempBox[2] = {nullptr, nullptr};
     cvn::NumericBox* m_flowBox = nullptr;
 };
+
+} // namespace cvn

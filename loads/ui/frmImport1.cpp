@@ -32,7 +32,7 @@
 #include <cmath>
 #include <tuple>
 
-using cvn::GetResourceText;
+namespace cvn {
 
 namespace {
 
@@ -658,3 +658,5 @@ void frmImport1::PasteImportTable() {
     ShowImportValues();
     setEditorTextQuietly(QString());
 }
+
+} // namespace cvn

@@ -22,7 +22,6 @@ class QPushButton;
 
 namespace cvn {
 class ImportCell;
-}
 
 class frmImport1 : public QWidget {
     Q_OBJECT
@@ -125,3 +124,5 @@ private:
     QLineEdit* m_txtImport1 = nullptr;
     QCheckBox* m_MetricCheck = nullptr;
 };
+
+} // namespace cvn

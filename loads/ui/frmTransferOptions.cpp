@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <cmath>
 
+namespace cvn {
+
 using cvn::GetResourceText;
 
 namespace {
@@ -143,3 +145,5 @@ int frmTransferOptions::ask(QWidget* parent, const std::function<void(frmTransfe
     dialog.exec();
     return cvn::loadsHost().TransferOption();
 }
+
+} // namespace cvn

@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace cvn {
+
 class frmTransferOptions : public QDialog {
     Q_OBJECT
 public:
@@ -47,3 +49,5 @@ private:
     QPushButton* m_cmdCancel;
     bool m_unloaded = false;
 };
+
+} // namespace cvn

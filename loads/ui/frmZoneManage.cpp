@@ -49,7 +49,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-using namespace cvn;
+namespace cvn {
 
 namespace {
 
@@ -2151,3 +2151,5 @@ void frmZoneManage::closeEvent(QCloseEvent* e) {
     loadsHost().endLinksTo(name());
     e->accept();
 }
+
+} // namespace cvn

@@ -35,7 +35,6 @@ class QAbstractButton;
 
 namespace cvn {
 class NumericBox;
-}
 
 class frmZoneManage : public QWidget, public cvn::LoadsModule, public cvn::LoadsWindow {
     Q_OBJECT
@@ -323,3 +322,5 @@ private:
     cvn::NumericBox* m_loadTempBox[4] = {};
     cvn::NumericBox* m_loadFlowBox[4] = {};
 };
+
+} // namespace cvn

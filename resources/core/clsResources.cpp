@@ -40,6 +40,8 @@ extern "C" __attribute__((visibility("default"))) const unsigned char* cvn_GetRe
 static_assert(std::is_same_v<decltype(&cvn_GetResourceString), cvn_GetResourceString_fn>);
 static_assert(std::is_same_v<decltype(&cvn_GetResourcePicture), cvn_GetResourcePicture_fn>);
 
+namespace cvn {
+
 QString clsResources::GetResourceString(int32_t& ResourceIndex) const {
     const char* text = cvnres::findText(ResourceIndex);
     if (!text) cvn::raise(cvn::ErrResourceNotFound);
@@ -53,3 +55,5 @@ QImage clsResources::GetResourcePicture(int32_t& ResourceIndex) const {
     image.loadFromData(p->bytes, p->size, "BMP");
     return image;
 }
+
+} // namespace cvn

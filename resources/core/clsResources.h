@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace cvn {
+
 #if defined(CVN_RESOURCE_LIBRARY)
 #define CVN_RESOURCE_EXPORT __attribute__((visibility("default")))
 #else
@@ -21,3 +23,5 @@ public:
     // The picture of a resource id. An id without picture raises error 326.
     QImage GetResourcePicture(int32_t& ResourceIndex) const;
 };
+
+} // namespace cvn

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <set>
 
+using namespace cvn;
+
 namespace {
 
 const QString libraryDir = QStringLiteral(CORVANE_BINARY_DIR "/resources");
