@@ -2,6 +2,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/PipingWindows.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "contracts/core/DesignModule.h"
 
@@ -48,6 +49,7 @@ bool openBuilder(CorvaneWindowManager& m) {
         return m.designWindow(kFormTypes[type], slot);
     };
     window->openFluidTables = [&main] { main.FluidProperties_Click(); };
+    window->exportToPiping = [&m] { exportPipingSystem(m); };
     window->saveCancelled = [&m] { return m.registry().saveCancelled; };
     window->onUnload = [&m] {
         WindowRegistry& reg = m.registry();

@@ -145,6 +145,11 @@ void installPipingOpener(CorvaneWindowManager& manager) {
     manager.setPipingMenuHandler([m](QAction* item) { return pipingMenuCommand(*m, item); });
 }
 
+void exportPipingSystem(CorvaneWindowManager& manager) {
+    manager.mnuPiping_Click();
+    addPipingSystem(manager, 1);
+}
+
 piping::frmPiping* pipingWindow() {
     return openPipingWindow().data();
 }

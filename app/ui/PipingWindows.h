@@ -12,6 +12,9 @@ class frmPiping;
 namespace cvn::app {
 
 void installPipingOpener(CorvaneWindowManager& manager);
+// The builder's export: File > New Piping, then "Add New Piping System And
+// Calculate All".
+void exportPipingSystem(CorvaneWindowManager& manager);
 // The open piping window (NewFrmPiping), or none.
 cvn::piping::frmPiping* pipingWindow();
 

@@ -425,7 +425,10 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
 }
 
 void frmPipingSystemBuilder::btnExport_Click() {
-    // Sending the network to the piping window comes with that window.
+    if (exportToPiping) {
+        exportToPiping();
+        return;
+    }
     MsgBox(
         this,
         ProgramText(15090, QStringLiteral("Sending the system to the piping window is not available yet.")),

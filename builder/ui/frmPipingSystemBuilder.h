@@ -52,6 +52,8 @@ public:
     std::function<bool()> saveCancelled;                               // Corvane.saveCancelled
     std::function<void()> onUnload;                                    // the window really closes
     std::function<void()> openFluidTables; // the fluid tables page, in the main window's units
+    // Export: opens or brings forward the piping window and has it import and calculate this system.
+    std::function<void()> exportToPiping;
 
     // ---- Public members ---------------------------------------------------------------
     psb::BuilderModel& model() { return m_b; }

@@ -42,7 +42,6 @@ constexpr double MetrePerFoot = 0.3048; // exact
 constexpr double MetrePerFootFile = 0.304799;
 constexpr double InchPerFoot = 12.0;
 constexpr double MetrePerInch = 0.0254;     // exact
-constexpr double MillimetrePerInch = 25.4;   // exact
 constexpr double CentimetrePerInch = 2.54;  // exact
 constexpr double CentimetrePerFoot = 30.48; // exact
 
@@ -105,7 +104,6 @@ constexpr double BtuFt3FPerKjM3K = 0.0149175;
 
 // Pressure and mass.
 constexpr double KpaPerFtHead = 2.9890669; // kPa per foot of water
-constexpr double PsiPerFtHead = 0.433527501928008; // psi per foot of water
 constexpr double LbPerKg = 2.20462262;
 
 // Temperature. A difference converts with the 5/9 ratio alone.

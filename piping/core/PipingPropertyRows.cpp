@@ -12,6 +12,13 @@ namespace cvn::piping {
 using namespace cvn::units;
 
 namespace {
+// psi per foot of water, as the pressure drop of a balancing valve is shown;
+// it has no other user, so it stays with this display.
+constexpr double PsiPerFtHead = 0.433527501928008;
+constexpr double MillimetrePerInch = MetrePerInch * 1000.0;
+} // namespace
+
+namespace {
 
 QString T(int id) {
     return GetResourceText(id);

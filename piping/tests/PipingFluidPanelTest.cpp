@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -162,4 +163,35 @@ TEST_F(FluidPanelTest, FluidTablesPageFollowsTheUnits) {
     EXPECT_TRUE(asked[0][0].toString().endsWith(QStringLiteral("HelpFiles/FluidTables.html")));
     panel->setMetric(true);
     EXPECT_TRUE(panel->fluidTablesPage().endsWith(QStringLiteral("HelpFiles/FluidTablesMetric.html")));
+}
+
+TEST_F(FluidPanelTest, ThePercentSpinControlStepsTheBoxAndFollowsItsState) {
+    QWidget* upDown = child<QWidget>("FLPercentAntifreezeUpDown");
+    QLineEdit* box = child<QLineEdit>("FLPercentAntifreezeText");
+    panel->SetFluidInformationPaneVariables();
+    // Water: the box and its spin control are disabled; a step changes nothing.
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(upDown->isEnabled());
+    panel->FLPercentAntifreezeUpDown_Click(1);
+    EXPECT_EQ(design.fluid.percentAntifreeze, 100.0);
+
+    QComboBox* fluid = child<QComboBox>("FLFluidTypeCombo");
+    fluid->setCurrentIndex(1); // Methanol
+    panel->FLFluidTypeCombo_Click();
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_TRUE(upDown->isEnabled());
+    box->setText("20");
+    child<QToolButton>("FLPercentAntifreezeUp")->click();
+    EXPECT_EQ(box->text(), "21");
+    EXPECT_EQ(design.fluid.percentAntifreeze, 21.0);
+    child<QToolButton>("FLPercentAntifreezeDown")->click();
+    child<QToolButton>("FLPercentAntifreezeDown")->click();
+    EXPECT_EQ(design.fluid.percentAntifreeze, 19.0);
+    // The steps stop at 0 and 100.
+    box->setText("100");
+    panel->FLPercentAntifreezeUpDown_Click(1);
+    EXPECT_EQ(design.fluid.percentAntifreeze, 100.0);
+    box->setText("0");
+    panel->FLPercentAntifreezeUpDown_Click(-1);
+    EXPECT_EQ(design.fluid.percentAntifreeze, 0.0);
 }

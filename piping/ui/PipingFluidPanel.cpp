@@ -22,7 +22,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace cvn::piping {
 
@@ -135,7 +139,27 @@ void PipingFluidPanel::buildControls() {
     sol->addWidget(FLAutoEntryCheck, 1, 2, 1, 2);
     FLPercentLabel = named(new QLabel(QStringLiteral("%"), FLFrame3), "FLPercentLabel");
     FLPercentAntifreezeText = named(new QLineEdit(FLFrame3), "FLPercentAntifreezeText");
-    sol->addWidget(FLPercentAntifreezeText, 2, 1);
+    FLPercentAntifreezeUpDown = named(new QWidget(FLFrame3), "FLPercentAntifreezeUpDown");
+    {
+        auto* arrows = new QVBoxLayout(FLPercentAntifreezeUpDown);
+        arrows->setContentsMargins(0, 0, 0, 0);
+        arrows->setSpacing(0);
+        for (const auto& [name, arrow, step] : {std::tuple{"FLPercentAntifreezeUp", Qt::UpArrow, 1},
+                                                std::tuple{"FLPercentAntifreezeDown", Qt::DownArrow, -1}}) {
+            auto* b = named(new QToolButton(FLPercentAntifreezeUpDown), name);
+            b->setArrowType(arrow);
+            b->setAutoRepeat(true);
+            b->setFixedSize(16, 11);
+            arrows->addWidget(b);
+            connect(b, &QToolButton::clicked, this, [this, step] { FLPercentAntifreezeUpDown_Click(step); });
+        }
+    }
+    FLPercentAntifreezeText->installEventFilter(this);
+    auto* percentBox = new QHBoxLayout;
+    percentBox->setSpacing(0);
+    percentBox->addWidget(FLPercentAntifreezeText);
+    percentBox->addWidget(FLPercentAntifreezeUpDown);
+    sol->addLayout(percentBox, 2, 1);
     sol->addWidget(FLPercentLabel, 2, 2);
     auto* percentGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
@@ -655,6 +679,27 @@ QString PipingFluidPanel::fluidTablesPage() const {
 
 void PipingFluidPanel::FLTablesButton_Click() {
     emit fluidTablesRequested(fluidTablesPage());
+}
+
+void PipingFluidPanel::FLPercentAntifreezeUpDown_Click(int step) {
+    if (!FLPercentAntifreezeText->isEnabled()) return;
+    // The box's own change handling stores the new percent.
+    const double now = Val(FLPercentAntifreezeText->text());
+    const double next = std::clamp(std::floor(now) + step, 0.0, 100.0);
+    FLPercentAntifreezeText->setText(generalNumber(next));
+}
+
+bool PipingFluidPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The spin control follows its box: enabled, shown and hidden with it.
+    if (watched == FLPercentAntifreezeText && FLPercentAntifreezeUpDown) {
+        if (event->type() == QEvent::EnabledChange)
+            FLPercentAntifreezeUpDown->setEnabled(FLPercentAntifreezeText->isEnabled());
+        else if (event->type() == QEvent::ShowToParent)
+            FLPercentAntifreezeUpDown->setVisible(true);
+        else if (event->type() == QEvent::HideToParent)
+            FLPercentAntifreezeUpDown->setVisible(false);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace cvn::piping

@@ -82,6 +82,10 @@ public:
     std::array<QRadioButton*, 2> optPercent{};
     QCheckBox* FLAutoEntryCheck = nullptr;
     QLineEdit* FLPercentAntifreezeText = nullptr;
+    // The spin control of the percent box: steps it by one percent within 0 to
+    // 100; it is enabled and shown with the box.
+    QWidget* FLPercentAntifreezeUpDown = nullptr;
+    void FLPercentAntifreezeUpDown_Click(int step);
     QLabel* FLPercentLabel = nullptr;
     QLabel* FLSpecificHeatLabel = nullptr;
     QLineEdit* FLSpecificHeatText = nullptr;
@@ -106,6 +110,9 @@ signals:
     void purgeOptionsChanged(bool autoFlow, bool autoSize);
     // The fluid tables button asks the window to show this local page.
     void fluidTablesRequested(const QString& page);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

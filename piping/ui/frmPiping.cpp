@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -80,6 +81,7 @@ frmPiping::frmPiping(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
     buildControls();
+    connectCalculation();
 }
 
 frmPiping::~frmPiping() = default;
@@ -265,6 +267,23 @@ QWidget* frmPiping::buildLayoutPage() {
     frmMultiSelect->setGeometry(0, px(1920), px(3255), px(3375));
     frmMultiSelect->hide();
 
+    // The status frame of Calculate All, with its Stop button.
+    frmCalculateNotifications = named(new QFrame(this), QStringLiteral("frmCalculateNotifications"));
+    frmCalculateNotifications->setFrameShape(QFrame::Box);
+    frmCalculateNotifications->setAutoFillBackground(true);
+    frmCalculateNotifications->resize(px(5000), px(1200));
+    {
+        auto* l = new QVBoxLayout(frmCalculateNotifications);
+        lblCalcualteNotificationsStatus =
+            named(new QLabel(frmCalculateNotifications), QStringLiteral("lblCalcualteNotificationsStatus"));
+        lblCalcualteNotificationsStatus->setAlignment(Qt::AlignCenter);
+        cmdStopCalculation =
+            named(new QPushButton(frmCalculateNotifications), QStringLiteral("cmdStopCalculation"));
+        l->addWidget(lblCalcualteNotificationsStatus);
+        l->addWidget(cmdStopCalculation, 0, Qt::AlignCenter);
+        connect(cmdStopCalculation, &QPushButton::clicked, this, &frmPiping::cmdStopCalculation_Click);
+    }
+    frmCalculateNotifications->hide();
     cmdShowCircuitMonitor =
         named(new QPushButton(QStringLiteral("v"), frmLayout), QStringLiteral("cmdShowCircuitMonitor"));
     cmdShowCircuitMonitor->setToolTip(QStringLiteral("*Toggle Circuit Monitor"));
@@ -309,6 +328,9 @@ void frmPiping::Form_Load() {
     PropertyWindow1->setLabelText(4, GetResourceText(12018));
     PropertyWindow1->setLabelText(5, GetResourceText(12019));
     PropertyWindow1->viewMode = 1;
+    cmdCalculate[0]->setText(GetResourceText(2002));
+    cmdCalculate[1]->setText(GetResourceText(2002));
+    cmdStopCalculation->setText(GetResourceText(13110));
 
     updatingControls = true;
     InitializePipingDefaults();
@@ -746,25 +768,89 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
 // ---- Calculation --------------------------------------------------------------------------
 
 void frmPiping::MarkCalculationStale() {
-    for (QPushButton* b : cmdCalculate)
-        if (b) b->setStyleSheet(QStringLiteral("background-color: rgb(255,255,128);"));
+    // Only the tree pane's button shows that the results are out of date.
+    if (cmdCalculate[0])
+        cmdCalculate[0]->setStyleSheet(QStringLiteral("background-color: rgb(192,233,229);"));
 }
 
 void frmPiping::ClearCalculationStale() {
-    for (QPushButton* b : cmdCalculate)
-        if (b) b->setStyleSheet(QString());
+    if (cmdCalculate[0]) cmdCalculate[0]->setStyleSheet(QString());
 }
 
-void frmPiping::cmdCalculate_Click(int) {
+bool frmPiping::calculationStale() const {
+    return !cmdCalculate[0]->styleSheet().isEmpty();
+}
+
+void frmPiping::connectCalculation() {
     m_calculation = std::make_unique<PipingCalculation>(design, options);
     m_calculation->showMessage = [this](const QString& text, MessageIcon icon) {
         MsgBox(this, text, icon == MessageIcon::Warning ? vbExclamation : vbOKOnly);
     };
-    const CalculationOutcome outcome = m_calculation->Calculate();
-    if (outcome == CalculationOutcome::Completed) ClearCalculationStale();
+    m_calculation->selectNode = [this](const QString& key) { selectNode(key); };
+    m_calculation->processEvents = [] { QCoreApplication::processEvents(); };
+    m_calculation->showStatus = [this](const QString& status) {
+        lblCalcualteNotificationsStatus->setText(status);
+        frmCalculateNotifications->move(std::max(0, width() / 2 - frmCalculateNotifications->width() / 2),
+                                        std::max(0, height() / 4 - frmCalculateNotifications->height() / 2));
+        frmCalculateNotifications->show();
+        frmCalculateNotifications->raise();
+    };
+}
+
+void frmPiping::setCalculating(bool running) {
+    m_calculating = running;
+    // Nothing that starts a second run while one is under way.
+    for (QPushButton* b : cmdCalculate)
+        b->setEnabled(!running);
+    PIOpenCommand->setEnabled(!running);
+    PIClearCommand->setEnabled(!running && pipingUnitCount() > 0);
+    PIImportCommand->setEnabled(!running);
+    TreeView1->setEnabled(!running);
+}
+
+void frmPiping::afterCalculation() {
+    cmdBalancingValve[0]->setVisible(m_calculation->results.balancingValveButtonsShown ||
+                                     cmdBalancingValve[0]->isVisible());
     const QString key = selectedNodeKey();
-    if (!key.isEmpty()) ShowElementProperties(key);
+    if (key.isEmpty())
+        PropertyWindow1->Clear();
+    else
+        ShowElementProperties(key);
+    fluidPanel->updatingControls = true;
+    fluidPanel->SetFluidInformationPaneSwitchVariables();
+    fluidPanel->updatingControls = false;
+    pumpPanel->SetCirculationPumpPaneVariables();
+    pumpPanel->SetCirculationPumpPaneSwitchVariables();
+    emit captionsNeedRefresh();
     emit calculationFinished();
+}
+
+void frmPiping::cmdCalculate_Click(int) {
+    if (m_calculating) return;
+    setCalculating(true);
+    m_lastOutcome = m_calculation->Calculate();
+    setCalculating(false);
+    afterCalculation();
+}
+
+CalculationOutcome frmPiping::CalculateAllModes() {
+    if (m_calculating) return CalculationOutcome::Refused;
+    setCalculating(true);
+    m_lastOutcome = m_calculation->CalculateAllModes();
+    setCalculating(false);
+    frmCalculateNotifications->hide();
+    {
+        QSignalBlocker block(FlowRateTypeCombo[0]);
+        FlowRateTypeCombo[0]->setCurrentIndex(design.currentFlowMode);
+    }
+    afterCalculation();
+    if (m_lastOutcome == CalculationOutcome::Completed) PITabs->setCurrentIndex(4);
+    MarkCalculationStale();
+    return m_lastOutcome;
+}
+
+void frmPiping::cmdStopCalculation_Click() {
+    m_calculation->requestStop();
 }
 
 // ---- Files ----------------------------------------------------------------------------------
@@ -823,7 +909,7 @@ bool frmPiping::openPipingFile(const QString& path) {
     }
     loaded.network.showMessage = design.network.showMessage;
     design = std::move(loaded);
-    m_calculation.reset();
+    m_calculation->ResetSummaryResults();
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
@@ -862,7 +948,7 @@ void frmPiping::PIOpenCommand_Click() {
 
 void frmPiping::PIClearCommand_Click() {
     design.network.ClearAllPipingUnits();
-    m_calculation.reset();
+    m_calculation->ResetSummaryResults();
     RefreshTreeView();
     PropertyWindow1->Clear();
     PISaveCommand->setEnabled(false);

@@ -170,12 +170,20 @@ public:
     void cmdTreeViewPaneDirection_Click();
 
     // ---- Calculation ----------------------------------------------------------------------
+    // One calculation of all three flow modes (either Calculate button).
     void cmdCalculate_Click(int index);
-    // The last calculation (null before the first).
+    // Purge with the flow adjustment, purge with header sizing, then peak
+    // load, behind the status frame with its Stop button.
+    CalculationOutcome CalculateAllModes();
+    void cmdStopCalculation_Click();
+    // The window's calculation: its results stay until the next run, Clear or Open.
     PipingCalculation* calculation() const { return m_calculation.get(); }
-    // The results are stale: the Calculate button shows it.
+    CalculationOutcome lastOutcome() const { return m_lastOutcome; }
+    bool calculating() const { return m_calculating; }
+    // The results are stale: the tree pane's Calculate button shows it.
     void MarkCalculationStale();
     void ClearCalculationStale();
+    bool calculationStale() const;
 
     // ---- Files ------------------------------------------------------------------------------
     void PIOpenCommand_Click();
@@ -225,6 +233,9 @@ public:
     std::array<QComboBox*, 1> FlowRateTypeCombo{};
     PropertyGrid* PropertyWindow1 = nullptr;
     QFrame* frmMultiSelect = nullptr;
+    QFrame* frmCalculateNotifications = nullptr;
+    QLabel* lblCalcualteNotificationsStatus = nullptr;
+    QPushButton* cmdStopCalculation = nullptr;
     QPushButton* cmdShowCircuitMonitor = nullptr;
     QPushButton* cmdTreeViewPaneDirection = nullptr;
     PipingFluidPanel* fluidPanel = nullptr;
@@ -252,11 +263,16 @@ private:
     void treeSelectionChanged();
     void renameLinkedPump(PipingUnit& unit, const QString& name);
     PipingWindowSettings currentWindowSettings() const;
+    void connectCalculation();
+    void setCalculating(bool running);
+    void afterCalculation();
 
     QCheckBox* m_metricCheck = nullptr;
     std::unique_ptr<PipingCalculation> m_calculation;
     bool m_loaded = false;
     bool m_lastSaveDone = false;
+    bool m_calculating = false;
+    CalculationOutcome m_lastOutcome = CalculationOutcome::Refused;
 };
 
 } // namespace cvn::piping

@@ -1,0 +1,263 @@
+// The property grid rows of a piping unit and what an edit of a row stores.
+// Displayed values are worked out by hand from the stored US values and the
+// unit factors (0.3048 m/ft, 25.4 mm/in, 3.785412 L/gal, 2.9890669 kPa and
+// 0.4335275 psi per ft of head).
+#include "piping/core/PipingPropertyRows.h"
+
+#include "piping/tests/PipingTestSupport.h"
+
+#include "engineering/core/FittingList.h"
+
+#include <QLocale>
+#include <cmath>
+#include <numbers>
+
+using namespace cvn;
+using namespace cvn::piping;
+
+namespace {
+
+class PropertyRowsTest : public test::NetworkTest {
+protected:
+    void SetUp() override {
+        test::NetworkTest::SetUp();
+        QLocale::setDefault(QLocale::c());
+        modListOfFittings::LoadDefaultFittingList(catalogue);
+    }
+    PipingUnit& unitOf(const QString& key) { return *net.unitByKey(key); }
+    const PropertyRow* row(const std::vector<PropertyRow>& rows, const QString& name) {
+        for (const PropertyRow& r : rows)
+            if (r.name == name) return &r;
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return nullptr;
+    }
+    QString text(const PipingUnit& u, const QString& name, bool metric, int mode = 0) {
+        const auto rows = pipingPropertyRows(u, mode, metric, catalogue);
+        const PropertyRow* r = row(rows, name);
+        return r ? r->text : QString();
+    }
+    QStringList categories(const PipingUnit& u) {
+        QStringList cats;
+        for (const PropertyRow& r : pipingPropertyRows(u, 0, false, catalogue))
+            if (!cats.contains(r.category)) cats << r.category;
+        return cats;
+    }
+    // Fluid volume (US gal) of a pipe from its inner diameter (in) and length (ft): pi/4 d^2 x 12 L / 231.
+    static double volumeOf(const Pipe& p) {
+        return std::numbers::pi / 4 * p.pipeDiameter[1] * p.pipeDiameter[1] * p.Length * 12.0 / 231.0;
+    }
+    FittingCatalogue catalogue;
+};
+
+} // namespace
+
+TEST_F(PropertyRowsTest, CategoriesAndRowNamesFollowTheKindOfUnit) {
+    const PipingUnit& pair = unitOf(add(PipePairUnit));
+    EXPECT_EQ(categories(pair),
+              (QStringList{"General", "Pipe 1 - [Supply] ", "Pipe 2 - [Return] ", "Fittings - [Supply] ",
+                           "Fittings - [Return] ", "Velocity", "Flow Rate", "Reynold's Number",
+                           "Pressure Drop", "Volume", "Length"}));
+    const auto pairRows = pipingPropertyRows(pair, 0, false, catalogue);
+    EXPECT_NE(row(pairRows, "GHX Module Runout"), nullptr);
+    EXPECT_NE(row(pairRows, "Supply Fitting #1 Name"), nullptr);
+    EXPECT_NE(row(pairRows, "Pipe 2 Length, Extra (ft)"), nullptr);
+    EXPECT_NE(row(pairRows, "Total Branch Pipe Length (ft)"), nullptr);
+
+    const PipingUnit& circuit = unitOf(add(CircuitUnit));
+    const QStringList circuitCats = categories(circuit);
+    EXPECT_TRUE(circuitCats.contains("Pipe 1"));
+    EXPECT_TRUE(circuitCats.contains("Fittings - [Pipe 1] "));
+    EXPECT_TRUE(circuitCats.contains("Fittings - [Pipe 2] "));
+    EXPECT_TRUE(circuitCats.contains("Fittings - [End] "));
+    for (const PropertyRow& r : pipingPropertyRows(circuit, 0, false, catalogue))
+        EXPECT_FALSE(r.name.contains("Runout")) << r.name.toStdString();
+
+    const PipingUnit& rr = unitOf(add(ReverseReturnPipePairUnit));
+    const auto rrRows = pipingPropertyRows(rr, 0, false, catalogue);
+    const PropertyRow* fittingName = row(rrRows, "Pipe 1 Fitting #1 Name");
+    ASSERT_NE(fittingName, nullptr);
+    EXPECT_EQ(fittingName->category, "Fittings - [Supply] ");
+    EXPECT_NE(row(rrRows, "Manifold Runout"), nullptr);
+    // No pump row without a linked pump.
+    for (const PropertyRow& r : rrRows)
+        EXPECT_NE(r.name, "Pump Name");
+}
+
+TEST_F(PropertyRowsTest, ValuesAreConvertedAndFormattedByQuantity) {
+    PipingUnit& u = unitOf(add(PipePairUnit));
+    Pipe& p = *u.pipeSection[0];
+    p.pipeDiameter[1] = 1.0;
+    p.pipeFluidVolume = 2.0;
+    u.localFluidVolume = 2.0;
+    u.localPipeLength = 100.0;
+    p.pipeFlowInfo[0]->flowRate = 10.0;
+    p.pipeFlowInfo[0]->reynoldsNumber = 2999.6;
+    PipeFitting& valve = *u.fittingList[0]->fitting[0];
+    valve.fittingTypeID = kBalancingValveFitting;
+    valve.fittingFlowInfo[0]->pressureDrop = 10.0;
+
+    struct Case {
+        const char* name;
+        bool metric;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Pipe 1 Diameter [Inner] (in)", false, "1.00"},
+        {"Pipe 1 Diameter [Inner] (mm)", true, "25.4"},
+        {"Pipe 1 Volume (gal)", false, "2.00"},
+        {"Pipe 1 Volume (L)", true, "7.6"},       // 7.570824 with one decimal
+        {"Total Local Volume (L)", true, "7.57"}, // totals keep two decimals
+        {"Total Local Length (m)", true, "30.48"},
+        {"Pipe 1 Flow Rate (gpm)", false, "10.00"},
+        {"Pipe 1 Flow Rate (L/s)", true, "0.63"}, // 10 x 3.785412 / 60 = 0.6309
+        {"Pipe 1 Reynold's Number", false, "3000"},
+        {"Supply Fitting #1 Pressure Drop (psi)", false, "4.34"}, // 10 x 0.4335275
+        {"Supply Fitting #1 Pressure Drop (kPa)", true, "29.89"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text(u, c.name, c.metric), c.shown) << c.name;
+    // Results follow the flow mode; mode 1 holds no flow yet.
+    EXPECT_EQ(text(u, "Pipe 1 Flow Rate (gpm)", false, 1), "0.00");
+}
+
+TEST_F(PropertyRowsTest, ChoicesAndEditableRows) {
+    PipingUnit& u = unitOf(add(CircuitUnit));
+    u.fittingList[0]->fitting[0]->fittingTypeID = kOtherFitting;
+    u.fittingList[1]->fitting[0]->fittingTypeID = 3; // a catalogue fitting
+    u.fittingList[2]->fitting[0]->fittingTypeID = kBalancingValveFitting;
+    const auto rows = pipingPropertyRows(u, 0, false, catalogue);
+    EXPECT_TRUE(row(rows, "Pipe 1 Fitting #1 Eqv Length (ft)")->editable);
+    EXPECT_TRUE(row(rows, "Pipe 1 Fitting #1 Volume (gal)")->editable);
+    EXPECT_FALSE(row(rows, "Pipe 2 Fitting #1 Eqv Length (ft)")->editable);
+    EXPECT_TRUE(row(rows, "End Fitting #1 Eqv Length (ft)")->editable);
+    EXPECT_FALSE(row(rows, "Pipe 1 Diameter [Outer] (in)")->editable);
+    EXPECT_FALSE(row(rows, "Pipe 2 Volume (gal)")->editable);
+    EXPECT_TRUE(row(rows, "Pipe 2 Length (ft)")->editable);
+
+    const PropertyRow* valveType = row(rows, "End Fitting #1 Type");
+    EXPECT_EQ(valveType->choice, 1);
+    EXPECT_EQ(valveType->choices.value(0), "Balancing Valve");
+    EXPECT_EQ(valveType->choices.size(), 17);
+    const PropertyRow* pipeType = row(rows, "Pipe 1 Type");
+    EXPECT_EQ(pipeType->choices.value(pipeType->choice - 1), "SDR11");
+    EXPECT_EQ(pipeType->choices.size(), 39);
+    const PropertyRow* size = row(rows, "Pipe 1 Size");
+    EXPECT_EQ(size->choices.value(size->choice - 1), "1 in. (25 mm)");
+}
+
+TEST_F(PropertyRowsTest, LengthsTypedInEitherUnitSystemStoreTheSameFeet) {
+    PipingUnit& english = unitOf(add(PipePairUnit));
+    PipingUnit& metric = unitOf(add(PipePairUnit));
+    auto e = applyPropertyEdit(english, "Pipe 1 Length (ft)", RowKind::Text, "100", false, catalogue);
+    auto m = applyPropertyEdit(metric, "Pipe 1 Length (m)", RowKind::Text, "30.48", true, catalogue);
+    EXPECT_TRUE(e.stored);
+    EXPECT_TRUE(m.stored);
+    EXPECT_NEAR(english.pipeSection[0]->Length, 100.0, 1e-9);
+    EXPECT_NEAR(metric.pipeSection[0]->Length, 100.0, 1e-9);
+    // The volume follows the new length.
+    // (within the rounding of the volume constant the pipe uses)
+    EXPECT_NEAR(metric.pipeSection[0]->pipeFluidVolume, volumeOf(*metric.pipeSection[0]),
+                1e-4 * volumeOf(*metric.pipeSection[0]));
+    EXPECT_NEAR(metric.pipeSection[0]->pipeFluidVolume, english.pipeSection[0]->pipeFluidVolume, 1e-12);
+    EXPECT_TRUE(m.refreshRows.contains("Pipe 1 Volume (L)"));
+    EXPECT_TRUE(m.refreshRows.contains("Pipe 1 Diameter [Inner] (mm)"));
+
+    applyPropertyEdit(english, "Pipe 2 Length, Extra (ft)", RowKind::Text, "12.5", false, catalogue);
+    applyPropertyEdit(metric, "Pipe 2 Length, Extra (m)", RowKind::Text, "3.81", true, catalogue);
+    EXPECT_NEAR(english.pipeSection[1]->extraEqvLength, 12.5, 1e-9);
+    EXPECT_NEAR(metric.pipeSection[1]->extraEqvLength, 12.5, 1e-9);
+
+    PipeFitting& f = *metric.fittingList[0]->fitting[0];
+    f.fittingTypeID = kOtherFitting;
+    applyPropertyEdit(metric, "Supply Fitting #1 Volume (L)", RowKind::Text, "3.785412", true, catalogue);
+    EXPECT_NEAR(f.volume, 1.0, 1e-12);
+}
+
+TEST_F(PropertyRowsTest, BadNumbersAreRefusedAndKeepTheOldValue) {
+    PipingUnit& u = unitOf(add(PipePairUnit));
+    const double before = u.pipeSection[1]->extraEqvLength;
+    struct Case {
+        const char* row;
+        const char* typed;
+    };
+    for (const Case c : {Case{"Pipe 2 Length, Extra (ft)", "abc"}, Case{"Pipe 2 Length, Extra (ft)", ""},
+                         Case{"Pipe 2 Length, Extra (ft)", "-5"}, Case{"Pipe 1 Length (ft)", "-0.1"}}) {
+        const auto out = applyPropertyEdit(u, c.row, RowKind::Text, c.typed, false, catalogue);
+        EXPECT_FALSE(out.stored) << c.typed;
+        EXPECT_FALSE(out.error.isEmpty()) << c.typed;
+    }
+    EXPECT_EQ(applyPropertyEdit(u, "Pipe 2 Length, Extra (ft)", RowKind::Text, "abc", false, catalogue).error,
+              "Input Error!");
+    EXPECT_EQ(u.pipeSection[1]->extraEqvLength, before);
+    EXPECT_EQ(u.pipeSection[0]->Length, 200.0);
+}
+
+TEST_F(PropertyRowsTest, FittingTypesTakeCatalogueOrZeroValues) {
+    PipingUnit& u = unitOf(add(PipePairUnit));
+    PipeFitting& f = *u.fittingList[0]->fitting[0];
+    f.eqvLength = 7;
+    f.volume = 2;
+    // Catalogue entry 4 is fitting 0 ("Socket U-Bend"), on 1 in. SDR11.
+    auto out = applyPropertyEdit(u, "Supply Fitting #1 Type", RowKind::Choice, 4, false, catalogue);
+    EXPECT_TRUE(out.stored);
+    EXPECT_EQ(f.fittingTypeID, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.eqvLength), catalogue.listOfFittings.at(1, 4, 0, 0));
+    EXPECT_GT(f.eqvLength, 0.0);
+    EXPECT_TRUE(out.refreshRows.contains("Supply Fitting #1 Eqv Length (ft)"));
+
+    for (int entry : {1, 2, 3}) { // balancing valve, none, other
+        f.eqvLength = 7;
+        f.volume = 2;
+        applyPropertyEdit(u, "Supply Fitting #1 Type", RowKind::Choice, entry, false, catalogue);
+        EXPECT_EQ(f.fittingTypeID, entry - 4);
+        EXPECT_EQ(f.eqvLength, 0.0) << entry;
+        EXPECT_EQ(f.volume, 0.0) << entry;
+        const auto rows = pipingPropertyRows(u, 0, false, catalogue);
+        EXPECT_EQ(row(rows, "Supply Fitting #1 Eqv Length (ft)")->editable, entry != 2) << entry;
+    }
+    // An "other" fitting loses its own values when its pipe size changes.
+    f.eqvLength = 7;
+    applyPropertyEdit(u, "Supply Fitting #1 Pipe Size", RowKind::Choice, 6, false, catalogue);
+    EXPECT_EQ(f.pipeSize, 5);
+    EXPECT_EQ(f.eqvLength, 0.0);
+}
+
+TEST_F(PropertyRowsTest, PipeTypeReachesItsFittingsAndTheEndFittingsOfPipeOne) {
+    PipingUnit& circuit = unitOf(add(CircuitUnit));
+    auto out = applyPropertyEdit(circuit, "Pipe 1 Type", RowKind::Choice, 1, false, catalogue); // SDR9
+    EXPECT_EQ(circuit.pipeSection[0]->pipeType, 0);
+    EXPECT_EQ(circuit.fittingList[0]->fitting[0]->pipeType, 0);
+    EXPECT_EQ(circuit.fittingList[2]->fitting[0]->pipeType, 0);
+    EXPECT_EQ(circuit.fittingList[1]->fitting[0]->pipeType, 1);
+    EXPECT_TRUE(out.refreshRows.contains("End Fitting #1 Eqv Length (ft)"));
+
+    PipingUnit& pair = unitOf(add(PipePairUnit));
+    pair.ReDimFittingList(2);
+    pair.fittingList[2] = std::make_shared<PipeFittingList>(*circuit.fittingList[2]);
+    pair.fittingList[2]->fitting[0] = std::make_shared<PipeFitting>(*circuit.fittingList[2]->fitting[0]);
+    pair.fittingList[0] = circuit.fittingList[1];
+    out = applyPropertyEdit(pair, "Pipe 1 Type", RowKind::Choice, 5, false, catalogue); // SCH80
+    EXPECT_EQ(pair.fittingList[2]->fitting[0]->pipeType, 4);
+    // A pipe pair shows no end fittings: only the records change.
+    EXPECT_FALSE(out.refreshRows.contains("End Fitting #1 Eqv Length (ft)"));
+}
+
+TEST_F(PropertyRowsTest, NamesFlagsAndRowsThatStoreNothing) {
+    PipingUnit& u = unitOf(add(PipePairUnit));
+    EXPECT_TRUE(applyPropertyEdit(u, "Name", RowKind::Text, "Header A", false, catalogue).stored);
+    EXPECT_EQ(u.name, "Header A");
+    applyPropertyEdit(u, "Manifold Runout", RowKind::Bool, true, false, catalogue);
+    EXPECT_TRUE(u.isManifoldRunout);
+    applyPropertyEdit(u, "Pipe 2 Name", RowKind::Text, "Return line", false, catalogue);
+    EXPECT_EQ(u.pipeSection[1]->name, "Return line");
+    // A result, a diameter, a fitting numbered 100 or a wrong kind store nothing.
+    EXPECT_FALSE(applyPropertyEdit(u, "Pipe 1 Flow Rate (gpm)", RowKind::Text, "5", false, catalogue).stored);
+    EXPECT_FALSE(
+        applyPropertyEdit(u, "Pipe 1 Diameter [Outer] (in)", RowKind::Text, "5", false, catalogue).stored);
+    EXPECT_FALSE(
+        applyPropertyEdit(u, "Supply Fitting #100 Name", RowKind::Text, "x", false, catalogue).stored);
+    EXPECT_FALSE(applyPropertyEdit(u, "Name", RowKind::Bool, true, false, catalogue).stored);
+    const auto pump = applyPropertyEdit(u, "Pump Name", RowKind::Text, "P-7", false, catalogue);
+    EXPECT_TRUE(pump.renamePump);
+    EXPECT_EQ(pump.pumpName, "P-7");
+}
