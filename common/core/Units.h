@@ -104,6 +104,7 @@ constexpr double BtuFt3FPerKjM3K = 0.0149175;
 
 // Pressure and mass.
 constexpr double KpaPerFtHead = 2.9890669; // kPa per foot of water
+constexpr double PsiPerFtHead = 0.433527501928008; // psi per foot of water
 constexpr double LbPerKg = 2.20462262;
 
 // Temperature. A difference converts with the 5/9 ratio alone.
