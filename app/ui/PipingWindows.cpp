@@ -8,6 +8,7 @@
 #include "common/ui/MessageBox.h"
 #include "piping/ui/PipingAutomation.h"
 #include "piping/ui/frmPiping.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,6 +101,16 @@ bool openPiping(CorvaneWindowManager& m) {
     };
     window->setMenuEnabled = [mainWindow](const QString& name, bool enabled) {
         if (QAction* a = mainWindow->menuItem(name)) a->setEnabled(enabled);
+    };
+    window->showMenu = [mainWindow](const QString& name, const QPoint& at) {
+        if (QMenu* popup = mainWindow->menu(name)) popup->popup(at);
+    };
+    window->printReport = [window] {
+        if (window->reportSource) PrintPipingReport(*window->reportSource);
+    };
+    window->quoteFromWeb = [mainWindow] { mainWindow->mnuQuoteFromWeb_Click(); };
+    window->openBrowser = [mainWindow](const QString& address, int widthTwips) {
+        mainWindow->openBrowserWindow(address, widthTwips);
     };
     window->pipingSystemBuilderOpen = [&m] { return m.registry().frmPipingSystemBuilderWindowExists; };
     // The import takes the open builder (Get_Piping_System_Builder_Form) and clears the builder index.

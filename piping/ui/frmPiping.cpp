@@ -16,6 +16,7 @@
 #include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
+#include "piping/ui/frmPipingResults.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -189,6 +190,7 @@ void frmPiping::buildControls() {
         }
     });
     connectTreeController();
+    installPipingResults(*this);
     resize(px(7320), px(8000));
 }
 

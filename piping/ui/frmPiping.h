@@ -14,6 +14,7 @@
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
 #include "piping/core/PipingSettingsFile.h"
+#include "contracts/core/PipingReportSource.h"
 
 #include <QHash>
 #include <QPointer>
@@ -39,6 +40,7 @@ class CirculationPumpPanel;
 class PipingAutomation;
 class PipingFluidPanel;
 class PipingTreeController;
+class PipingResultsController;
 class PropertyGrid;
 class frmPipeAndFittingManager;
 
@@ -106,6 +108,18 @@ public:
     // The import of the open piping system builder's network under a parent
     // node key ("" top level); honours systemImportType.
     std::function<void(const QString& parentKey)> importPipingSystem;
+    // Pops up one of the main window's menus by name at a global position.
+    std::function<void(const QString& menuName, const QPoint&)> showMenu;
+    // The Print button: the piping report of reportSource.
+    std::function<void()> printReport;
+    // Corvane.mnuQuoteFromWeb_Click; and the browser window on a local page (width in twips).
+    std::function<void()> quoteFromWeb;
+    std::function<void(const QString& address, int widthTwips)> openBrowser;
+
+    // ---- Results (review list, summary, monitor, display options, report) --------------------
+    PipingResultsController* results = nullptr;
+    // What the piping report reads of the window.
+    std::shared_ptr<PipingReportSource> reportSource;
 
     // ---- Life cycle ---------------------------------------------------------------------
     void Form_Load();

@@ -190,4 +190,17 @@ ReportPreparation prepareFinanceReport(FinanceReportKind kind, const FinanceRepo
     return result;
 }
 
+ReportPreparation preparePipingReport(const PipingReportSource& window, const ReportLogo& logo,
+                                      const QDate& date) {
+    ReportPreparation result;
+    ReportLayout layout = buildPipingReportLayout();
+    if (auto e = runFill([&] { FillPipingReportHeader(layout, logo, date); });
+        e && e->number() == ErrOutOfMemory)
+        result.fillError = e;
+    if (!result.fillError) result.fillError = runFill([&] { FillPipingReportResults(layout, window); });
+    result.document = std::make_unique<ReportDocument>(
+        std::move(layout), ReportDatabase::parentRowsOnly(ReportDatabaseKind::Finance));
+    return result;
+}
+
 } // namespace cvn

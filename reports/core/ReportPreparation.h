@@ -7,6 +7,7 @@
 
 #include "common/core/VbError.h"
 #include "reports/core/FinanceReportLayouts.h"
+#include "reports/core/PipingReportLayout.h"
 #include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ReportDatabase.h"
 #include "reports/core/ReportDocument.h"
@@ -20,6 +21,7 @@ namespace cvn {
 
 class BoreholeReportSource;
 class FinanceReportSource;
+class PipingReportSource;
 class ZoneReportSource;
 
 struct ReportPreparation {
@@ -69,5 +71,14 @@ std::optional<FinanceReportKind> financeReportForOption(int printOption);
 // print from labels only and need no database.
 ReportPreparation prepareFinanceReport(FinanceReportKind kind, const FinanceReportSource& window,
                                        const ReportLogo& logo);
+
+// ---- Piping report ----
+// The piping report prints from labels only: one parent row, no database
+// read or written. A failure in the title block other than running out of
+// memory is passed over; a failure in the results block stops the fill
+// there (fillError) and still hands back the report, the labels not reached
+// keeping their designed texts.
+ReportPreparation preparePipingReport(const PipingReportSource& window, const ReportLogo& logo,
+                                      const QDate& date = QDate::currentDate());
 
 } // namespace cvn

@@ -1,4 +1,4 @@
-// Every borehole, zone and finance layout filled from a standard design, in English
+// Every borehole, zone, finance and piping layout filled from a standard design, in English
 // and in Japanese, laid out and written to PDF; the renderer's own layout
 // data must show pages an engineer can hand on: every text fits its box,
 // no page is empty, no table row or text line is split across pages, no
@@ -8,10 +8,12 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "contracts/core/PipingReportSource.h"
 #include "finance/core/FinanceModel.h"
 #include "finance/ui/frmFinance.h"
 #include "reports/core/ReportDocument.h"
 #include "reports/core/ReportPreparation.h"
+#include "reports/core/ReportText.h"
 #include "reports/tests/ReportFixtures.h"
 
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace cvn;
 using namespace cvn::test;
@@ -463,4 +466,135 @@ TEST(RenderedReports, FinanceLayoutsInEnglishAndJapanese) {
         delete window;
     }
     setMsgBoxAnswerer(nullptr);
+}
+
+namespace {
+
+// The piping window as the report reads it: the texts its summary and fluid
+// panel show after a calculation of a mid-sized system.
+class FakePipingWindow : public PipingReportSource {
+public:
+    explicit FakePipingWindow(bool metric) : metric(metric) {
+        using C = PipingControl;
+        set(C::lblResultsTotalPipeLength, 1, metric ? QStringLiteral("3657.6") : QStringLiteral("12000.0"));
+        set(C::lblResultsTotalPipeLength, 3, metric ? QStringLiteral("2743.2") : QStringLiteral("9000.0"));
+        set(C::lblNumberofGHXModules, 1, QStringLiteral("12 | 3 | 1"));
+        set(C::lblResultsNumberofCircuits, 1, QStringLiteral("120"));
+        set(C::lblIncludedBalancingValves, 0, GetResourceText(13152));
+        set(C::lblResultsSystemFluidType, 1, GetResourceText(2224));
+        set(C::lblResultsSystemFluidVolume, 1, metric ? QStringLiteral("4921.0") : QStringLiteral("1300.0"));
+        set(C::FLFreezingPointLabel, 2, QStringLiteral("20.0"));
+        set(C::FLFreezePointCombo, 0, metric ? QStringLiteral("-6.7") : QStringLiteral("20.0"));
+        set(C::PIDesignTemperatureCombo, 0, metric ? QStringLiteral("-1.1") : QStringLiteral("30.0"));
+        set(C::lblOperations, 0, GetResourceText(13147) + QStringLiteral(" - ") + GetResourceText(13148));
+        set(C::lblResultsSystemFlowRate, 1, metric ? QStringLiteral("18.9") : QStringLiteral("300.0"));
+        set(C::lblResultsSystemPressureDrop, 1, metric ? QStringLiteral("103.7") : QStringLiteral("34.7"));
+        set(C::lblResultsSystemPressureDrop, 3, metric ? QStringLiteral("62.8") : QStringLiteral("21.0"));
+        set(C::lblResultsReynoldsRange, 1, QStringLiteral("2650"));
+        set(C::lblResultsReynoldsRange, 2, QStringLiteral(" <--> 3980"));
+        set(C::lblTotalCircPumpPower, 1, metric ? QStringLiteral("3.27") : QStringLiteral("4.38"));
+        set(C::lblDesignScore, 0, GetResourceText(13047) + QLatin1Char(':'));
+        set(C::lblDesignScore, 1, QStringLiteral("4.4"));
+        set(C::lblResultsPurgeFlowRate, 1, metric ? QStringLiteral("10.4") : QStringLiteral("165.0"));
+        set(C::lblResultsPurgePressureDrop, 1, metric ? QStringLiteral("298.9") : QStringLiteral("100.0"));
+        set(C::lblRequiredPurgePumpPower, 1, metric ? QStringLiteral("5.18") : QStringLiteral("6.94"));
+    }
+    void set(PipingControl c, int i, const QString& t) { texts[{int(c), i}] = t; }
+
+    QString name() const override { return QStringLiteral("frmPiping"); }
+    int PIPrintOption() const override { return printOption; }
+    void setPIPrintOption(int option) override { printOption = option; }
+    int MetricCheck() const override { return metric ? 1 : 0; }
+    QString controlText(PipingControl c, int index) const override {
+        const auto it = texts.find({int(c), index});
+        if (it == texts.end()) throw missingMemberError();
+        return it->second;
+    }
+
+    bool metric;
+    int printOption = 0;
+    std::map<std::pair<int, int>, QString> texts;
+};
+
+} // namespace
+
+TEST(RenderedReports, PipingLayoutInEnglishAndJapanese) {
+    QTemporaryDir dir;
+    for (const LanguageRun& run : Runs) {
+        Language language(run.lcid);
+        if (!language.loaded) {
+            ADD_FAILURE() << "language library " << run.lcid << " not built";
+            continue;
+        }
+        FakePipingWindow window(run.metric);
+        ReportPreparation prepared = preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17));
+        ASSERT_TRUE(prepared.document);
+        EXPECT_FALSE(prepared.fillError);
+        EXPECT_EQ(prepared.document->pageCount(), 1);
+        const QString stem = QStringLiteral("rptPIShort2-") + QLatin1String(run.tag);
+        checkAndExport(*prepared.document, stem, dir);
+        savePages(*prepared.document, stem, {0});
+    }
+}
+
+// Captions follow the window's unit switch; values are the window's texts unchanged.
+TEST(PipingReport, CaptionsFollowTheUnitsValuesAreCopied) {
+    Language language(1033);
+    ASSERT_TRUE(language.loaded);
+    struct Case {
+        bool metric;
+        const char* control;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {false, "TotalPipeLengthLabel", "Total Pipe Length (ft):"},
+        {true, "TotalPipeLengthLabel", "Total Pipe Length (m):"},
+        {false, "SystemFluidVolumeLabel", "System Fluid Volume (Gallons):"},
+        {true, "SystemFluidVolumeLabel", "System Fluid Volume (Liters):"},
+        {false, "FreezePtProtectionLabel", "Freeze Point Protection (\u00b0F):"},
+        {true, "MinimumDesignTempLabel", "Minimum Design Temperature (\u00b0C):"},
+        {false, "SystemFlowRateLabel", "System Flow Rate (gpm):"},
+        {true, "SystemFlowRateLabel", "System Flow Rate (L/s):"},
+        {false, "SystemPressureDropLabel", "System Pressure Drop (ft.hd.):"},
+        {true, "SystemPressureDropLabel", "System Pressure Drop (kPa):"},
+        {false, "MaxModulePressureDropLabel", "Max GHX Module Pressure Drop (ft.hd.):"},
+        {false, "TotalCircPumpPowerLabel", "Total Circulation Pump Power (hP):"},
+        {true, "PurgePumpPowerLabel", "Required Purge Pump Power (kW):"},
+        {false, "PurgingFlowRateLabel", "Purging Flow Rate (gpm):"},
+        {true, "PurgingFlowRateLabel", "Purging Flow Rate (L/s):"},
+        {false, "PurgingPerformanceLabel", "Purging Performance (Fluid:Water)"},
+        {false, "GHXModuleNumberLabel", "Modules | Manifolds | Pre-Manifold:"},
+        {false, "AntiFreezePercentLabel", "Antifreeze Percentage (%)"},
+        {false, "OperationalPerformanceLabel", "Operational Performance - PEAK LOAD Mode"},
+        {false, "GHXModuleNumberTextLabel", "12 | 3 | 1"},
+        {false, "ReynoldsNumberRange2TextLabel", " <--> 3980"},
+        {true, "PurgePumpPowerTextLabel", "5.18"},
+        {false, "TitleLabel", "Piping Report  -  "},
+    };
+    for (const Case& k : cases) {
+        FakePipingWindow window(k.metric);
+        ReportPreparation prepared = preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17));
+        ASSERT_TRUE(prepared.document);
+        const ReportControl* c = prepared.document->layout().control(QLatin1String(k.control));
+        ASSERT_TRUE(c) << k.control;
+        const QString expected = QString::fromUtf8(k.caption);
+        if (QLatin1String(k.control) == QLatin1String("TitleLabel"))
+            EXPECT_TRUE(c->caption.startsWith(expected)) << c->caption.toStdString();
+        else
+            EXPECT_EQ(c->caption, expected) << k.control;
+        EXPECT_EQ(c->font.name, QStringLiteral("Times New Roman")) << k.control;
+    }
+    // A member the window lacks stops the results fill there: the report
+    // still opens, the labels before keep their texts, the rest their placeholders.
+    FakePipingWindow window(false);
+    window.texts.erase({int(PipingControl::lblResultsSystemFlowRate), 1});
+    ReportPreparation prepared = preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17));
+    ASSERT_TRUE(prepared.document);
+    ASSERT_TRUE(prepared.fillError);
+    EXPECT_EQ(prepared.fillError->number(), ErrMissingMember);
+    const ReportLayout& layout = prepared.document->layout();
+    EXPECT_EQ(layout.control(QStringLiteral("CircuitNumberTextLabel"))->caption, QStringLiteral("120"));
+    EXPECT_EQ(layout.control(QStringLiteral("SystemFlowRateTextLabel"))->caption, QStringLiteral("0.0"));
+    EXPECT_EQ(layout.control(QStringLiteral("PurgePumpPowerTextLabel"))->caption, QStringLiteral("0.0"));
+    EXPECT_EQ(layout.tag, QStringLiteral("Piping Report"));
 }

@@ -2,6 +2,7 @@
 
 #include "common/ui/MessageBox.h"
 #include "contracts/core/FinanceReportSource.h"
+#include "contracts/core/PipingReportSource.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "reports/core/ReportPreparation.h"
@@ -11,6 +12,8 @@
 #include "reports/ui/frmFinanceOptions.h"
 #include "reports/ui/frmPROptions.h"
 #include "reports/ui/frmZNOptions.h"
+
+#include <QPointer>
 
 namespace cvn {
 
@@ -90,6 +93,29 @@ void PrintFinanceReport(FinanceReportSource& window) {
     }
     const auto kind = financeReportForOption(window.FIPrintOption());
     if (kind) ShowFinanceReport(*kind, window);
+}
+
+ReportPreviewWindow* ShowPipingReport(PipingReportSource& window) {
+    // One piping report at a time: a second print replaces the first.
+    static QPointer<ReportPreviewWindow> shown;
+    const ReportHost& host = reportHost();
+    ReportPreparation prepared = preparePipingReport(window, host.reportLogo());
+    if (prepared.fillError) {
+        if (prepared.fillError->number() == ErrOutOfMemory)
+            ShowErrorMessage(host.mainWindow(), prepared.fillError->messageText());
+        else
+            MsgBox(host.mainWindow(), prepared.fillError->description());
+    }
+    if (!prepared.document) return nullptr;
+    if (shown) shown->close();
+    shown = showReportPreview(std::move(prepared.document), host.mainWindow());
+    return shown;
+}
+
+ReportPreviewWindow* PrintPipingReport(PipingReportSource& window) {
+    window.setPIPrintOption(1);
+    if (window.PIPrintOption() != 1) return nullptr;
+    return ShowPipingReport(window);
 }
 
 } // namespace cvn

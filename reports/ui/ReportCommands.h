@@ -27,6 +27,7 @@ namespace cvn {
 
 class BoreholeReportSource;
 class FinanceReportSource;
+class PipingReportSource;
 class ZoneReportSource;
 class ReportPreviewWindow;
 
@@ -42,5 +43,13 @@ ReportPreviewWindow* ShowZoneReport(ZoneReportKind kind, ZoneReportSource& windo
 void PrintFinanceReport(FinanceReportSource& window);
 // The finance report of a kind, without the dialog.
 ReportPreviewWindow* ShowFinanceReport(FinanceReportKind kind, FinanceReportSource& window);
+
+// PrintPipingReport: the Print button of the piping window. Sets its print
+// option to 1 and, reading 1 back, fills the piping report from what the
+// window shows and shows it; a report already open is replaced by the new
+// one. A failure in the results fill is said (its description) and the
+// report still shown.
+ReportPreviewWindow* PrintPipingReport(PipingReportSource& window);
+ReportPreviewWindow* ShowPipingReport(PipingReportSource& window);
 
 } // namespace cvn
