@@ -102,6 +102,7 @@ public:
         return true;
     }
     bool NewHorizontal_Click() override { return record("NewHorizontal"); }
+    bool NewEnergySlab_Click() override { return record("NewEnergySlab"); }
     bool NewSurfaceWater_Click() override { return record("NewSurfaceWater"); }
     bool mnuFinance_Click() override { return record("mnuFinance"); }
     bool mnuThermalConductivity_Click() override { return record("mnuThermalConductivity"); }

@@ -226,7 +226,8 @@ struct FramePictures : Frame, ::testing::WithParamInterface<int> {
 TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
     const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures");
     QDir().mkpath(folder);
-    for (const char* item : {"NewBorehole", "mnuAvgBlock", "mnuZoneManage", "mnuMonthlyLoadsImport"}) {
+    for (const char* item :
+         {"NewBorehole", "NewHorizontal", "mnuAvgBlock", "mnuZoneManage", "mnuMonthlyLoadsImport"}) {
         QMdiSubWindow* sub = open(item);
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
@@ -241,11 +242,14 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
             EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " with a zone";
         }
         auto* tabs = sub->widget()->findChild<QTabWidget*>(QStringLiteral("BHTabs"));
+        if (!tabs) tabs = sub->widget()->findChild<QTabWidget*>(QStringLiteral("HZTabs"));
         if (!tabs) continue;
         // Every page shows whole, without scrolling, at the default size.
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
+            sub->grab().save(
+                QStringLiteral("%1/%2-%3-page%4.png").arg(folder).arg(GetParam()).arg(item).arg(i));
             EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " page " << i;
             // A group's heading shows once: no label repeats a visible group title.
             QStringList titles;

@@ -67,6 +67,7 @@ TEST(MenusTest, ItemsOfTheFileMenuInOrder) {
         names << a->objectName();
     EXPECT_EQ(names, QStringList({"NewBorehole",
                                   "NewHorizontal",
+                                  "NewEnergySlab",
                                   "NewSurfaceWater",
                                   "mnuFinance",
                                   "mnuThermalConductivity",
@@ -164,6 +165,7 @@ TEST(MenusTest, EveryItemRoutesToItsCommand) {
     const std::pair<const char*, const char*> cases[] = {
         {"NewBorehole", "NewBorehole"},
         {"NewHorizontal", "NewHorizontal"},
+        {"NewEnergySlab", "NewEnergySlab"},
         {"NewSurfaceWater", "NewSurfaceWater"},
         {"mnuFinance", "mnuFinance"},
         {"mnuThermalConductivity", "mnuThermalConductivity"},

@@ -10,6 +10,7 @@
 #include "borehole/core/GridFiles.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
+#include "common/core/Folders.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
@@ -21,6 +22,7 @@
 #include "finance/ui/frmFinanceImport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/ui/frmHPEdit.h"
+#include "horizontal/ui/frmHZDesign.h"
 #include "loads/ui/frmImport1.h"
 #include "piping/ui/frmPiping.h"
 #include "tools/ui/frmDiffusivityCalc.h"
@@ -169,6 +171,32 @@ TEST_P(DesignToolButtons, OpenTheSoilTablesAndCalculators) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealWindows, DesignToolButtons, ::testing::Values("NewBorehole", "NewHorizontal"));
+
+TEST_F(RealWindows, NewEnergySlabOpensAHorizontalWindowThatDesignsASlab) {
+    w->menuItem("NewEnergySlab")->trigger();
+    auto* slab = active<cvn::hz::frmHZDesign>();
+    ASSERT_NE(slab, nullptr);
+    EXPECT_TRUE(slab->energySlabMode());
+    EXPECT_EQ(slab->Caption(), "Energy Slab Design Project #1");
+    EXPECT_FALSE(slab->findChild<QWidget*>("PAEnergySlabFrame")->isHidden());
+    EXPECT_EQ(w->menuItem("NewEnergySlab")->text(), "New Energy Slab");
+
+    // New Horizontal still designs trenches, in the next horizontal slot.
+    w->menuItem("NewHorizontal")->trigger();
+    auto* trench = active<cvn::hz::frmHZDesign>();
+    ASSERT_NE(trench, nullptr);
+    ASSERT_NE(trench, slab);
+    EXPECT_FALSE(trench->energySlabMode());
+    EXPECT_EQ(trench->Caption(), "Horizontal Design Project #2");
+
+    // Saved under a name, the slab keeps its own title.
+    w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(slab->parentWidget()));
+    QApplication::processEvents();
+    dialogAnswer = QDir(cvn::documentsPath()).filePath("slab.cvn");
+    w->menuItem("mnuFileSaveAs")->trigger();
+    EXPECT_TRUE(QFile::exists(dialogAnswer));
+    EXPECT_EQ(slab->Caption(), "Energy Slab Design Project - slab");
+}
 
 TEST_F(RealWindows, EditAddPumpsOpensOneCatalogueEditor) {
     w->menuItem("EditAdd")->trigger();

@@ -159,6 +159,8 @@ public:
     int MetricCheck() const override { return metric; }
     void setMetricCheck(int v) override { metric = v; }
     void MetricCheck_Click() override {}
+    QString FileName() const override { return loadsFileName; }
+    void setFileName(const QString& n) override { loadsFileName = n; }
     int LOZoneListCount() const override { return 0; }
     bool LOZoneListSelected(int) const override { return false; }
     void setLOZoneListSelected(int, bool) override {}
@@ -196,6 +198,7 @@ public:
     bool LOSaveCommandEnabled() const override { return false; }
     void setCommandEnabled(cvn::LoadsCommand, bool) override {}
     void showHoursAndDaysControls() override { calls << QStringLiteral("showHoursAndDaysControls"); }
+    void hideHoursAndDaysControls() override { calls << QStringLiteral("hideHoursAndDaysControls"); }
     void setDesignLoadsFrameLook(const QString&, unsigned, bool) override {}
     void setImportFrameLook(const QString&, unsigned, bool) override {}
     void LOSaveCommand_Click() override {}
@@ -236,6 +239,7 @@ public:
     int linkId = 0;
     int metric = 0;
     QString series = QStringLiteral("Norvale NV");
+    QString loadsFileName;
     cvn::ProjectInfo project;
     QStringList calls;
     std::vector<std::array<double, 4>> exportRequests;

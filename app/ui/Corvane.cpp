@@ -189,6 +189,8 @@ void Corvane::buildMenus() {
             id(1003, "New Borehole"), QStringLiteral("New Borehole"));
     caption(addItem(file, QStringLiteral("NewHorizontal"), &Corvane::NewHorizontal_Click),
             id(1025, "New Horizontal"), QStringLiteral("New Horizontal"));
+    caption(addItem(file, QStringLiteral("NewEnergySlab"), &Corvane::NewEnergySlab_Click),
+            id(15100, "New Energy Slab"), QStringLiteral("New Energy Slab"));
     caption(addItem(file, QStringLiteral("NewSurfaceWater"), &Corvane::NewSurfaceWater_Click),
             id(1004, "New Surface Water"), QStringLiteral("New Surface Water"));
     caption(addItem(file, QStringLiteral("mnuFinance"), &Corvane::mnuFinance_Click), id(1026, "New Finance"),
@@ -1098,6 +1100,10 @@ void Corvane::NewBorehole_Click() {
 void Corvane::NewHorizontal_Click() {
     frmSplash_Hide();
     route(m_windowManager->NewHorizontal_Click(), CVN_CAPTION("NewHorizontal"));
+}
+void Corvane::NewEnergySlab_Click() {
+    frmSplash_Hide();
+    route(m_windowManager->NewEnergySlab_Click(), CVN_CAPTION("NewEnergySlab"));
 }
 void Corvane::NewSurfaceWater_Click() {
     frmSplash_Hide();

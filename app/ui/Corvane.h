@@ -114,6 +114,7 @@ public slots:
     // File
     void NewBorehole_Click();
     void NewHorizontal_Click();
+    void NewEnergySlab_Click();
     void NewSurfaceWater_Click();
     void mnuFinance_Click();
     void mnuThermalConductivity_Click();

@@ -161,6 +161,16 @@ bool CorvaneWindowManager::NewBorehole_Click() {
 bool CorvaneWindowManager::NewHorizontal_Click() {
     return newDesignWindow(DesignKind::Horizontal);
 }
+bool CorvaneWindowManager::NewEnergySlab_Click() {
+    m_energySlabRequested = true;
+    const bool handled = newDesignWindow(DesignKind::Horizontal);
+    m_energySlabRequested = false;
+    return handled;
+}
+QString CorvaneWindowManager::designTitleOf(DesignKind kind, QWidget* window) const {
+    const DesignFactory& f = factory(kind);
+    return f.title && window ? f.title(window) : designTitle(kind);
+}
 bool CorvaneWindowManager::NewSurfaceWater_Click() {
     return newDesignWindow(DesignKind::SurfaceWater);
 }
@@ -248,7 +258,7 @@ bool CorvaneWindowManager::newDesignWindow(DesignKind kind) {
         if (r.openCall) {
             module->setCurrentFileCheck(true);
         } else {
-            module->setCaption(newDesignCaption(designTitle(kind), slot));
+            module->setCaption(newDesignCaption(designTitleOf(kind, widget), slot));
             module->setDirectoryName(joinPath(documents(), QStringLiteral("work files")));
             module->setCurrentFileCheck(false);
         }

@@ -68,6 +68,8 @@ public:
         std::function<void(QWidget*)> resetHybrid;
         // the hiding of its monthly data and graph buttons on Unlink;
         std::function<void(QWidget*)> hideResultsButtons;
+        // the design title its captions start with (none: the kind's title);
+        std::function<QString(QWidget*)> title;
         // its borehole layout for the AutoCAD script: false when the layout
         // does not come from an external grid file.
         std::function<bool(QWidget*, GridLayout&)> gridLayout;
@@ -202,6 +204,9 @@ public:
     // ---- WindowManager ------------------------------------------------------------------------------
     bool NewBorehole_Click() override;
     bool NewHorizontal_Click() override;
+    bool NewEnergySlab_Click() override;
+    // True while New Energy Slab creates its window.
+    bool energySlabRequested() const { return m_energySlabRequested; }
     bool NewSurfaceWater_Click() override;
     bool mnuAvgBlock_Click() override;
     bool mnuZoneManage_Click() override;
@@ -290,6 +295,10 @@ private:
     static QString captionOf(QWidget* window);
 
     bool newDesignWindow(DesignKind kind);
+    // The design title of a window: its factory's when it has one (an energy
+    // slab is a horizontal design of its own title), else the kind's.
+    QString designTitleOf(DesignKind kind, QWidget* window) const;
+    bool m_energySlabRequested = false;
     void releaseStaleEntries();
     bool openLoadsWindowCommand(cvn::WindowKind kind);
     void runCommand(const std::function<void()>& body);

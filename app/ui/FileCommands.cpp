@@ -171,7 +171,7 @@ void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& w) {
     const bool slotValid = fileKind >= 0 && slot >= 1 && slot <= MaxDesignSlots;
     const QString oldEntry = slotValid ? r.openWindowFiles(fileKind, slot) : QString();
 
-    w.setCaption(savedDesignCaption(designTitle(kind), name));
+    w.setCaption(savedDesignCaption(designTitleOf(kind, dynamic_cast<QWidget*>(&w)), name));
     if (slotValid) r.openWindowFiles(fileKind, slot) = path;
     w.setCurrentFileCheck(true);
     w.setFileName(name);

@@ -70,7 +70,7 @@ CorvaneWindowManager::DesignFactory boreholeWindows() {
 // The horizontal window reaches the main window through the design windows' host.
 class HorizontalHost : public cvn::hz::HZDesignHost {
 public:
-    explicit HorizontalHost(cvn::DesignHost& host) : h(host) {}
+    HorizontalHost(cvn::DesignHost& host, Corvane& main) : h(host), main(main) {}
     bool metricMenuChecked() const override { return h.metricMenuChecked(); }
     void setUnitMenus(bool metric) override { h.setUnitMenus(metric); }
     bool residentialView() const override { return h.residentialView(); }
@@ -89,18 +89,24 @@ public:
     void openSoilTables() override { h.openSoilTables(); }
     void openDiffusivityCalculator() override { h.openDiffusivityCalculator(); }
     void openPumpPowerCalculator() override { h.openPumpPowerCalculator(); }
+    void openBrowser(const QString& address, int widthTwips) override {
+        main.openBrowserWindow(address, widthTwips);
+    }
 
 private:
     cvn::DesignHost& h;
+    Corvane& main;
 };
 
 CorvaneWindowManager::DesignFactory horizontalWindows() {
     using cvn::hz::frmHZDesign;
     CorvaneWindowManager::DesignFactory f;
     f.create = [](CorvaneWindowManager& m) -> QWidget* {
-        return new frmHZDesign(std::make_unique<HorizontalHost>(*m.hosts().designHost()));
+        return new frmHZDesign(std::make_unique<HorizontalHost>(*m.hosts().designHost(), m.mainWindow()),
+                               m.energySlabRequested());
     };
     f.load = [](QWidget* w) { static_cast<frmHZDesign*>(w)->Form_Load(); };
+    f.title = [](QWidget* w) { return static_cast<frmHZDesign*>(w)->windowTitleText(); };
     f.loadedOk = [](QWidget* w) { return static_cast<frmHZDesign*>(w)->openedOk(); };
     f.resetHybrid = [](QWidget* w) { static_cast<frmHZDesign*>(w)->cmdResetLoads_Click(); };
     return f;

@@ -30,6 +30,8 @@ public:
     // ---- Design windows: a new window of the kind ----
     virtual bool NewBorehole_Click() { return false; }
     virtual bool NewHorizontal_Click() { return false; }
+    // A horizontal design window that designs an energy slab.
+    virtual bool NewEnergySlab_Click() { return false; }
     virtual bool NewSurfaceWater_Click() { return false; }
 
     // ---- Tool windows: bring forward or create ----

@@ -31,7 +31,7 @@ public:
     int zoneCnt = 0;
     bool hourly = false;
     int cbxHourly = -1;
-    QString series, zoneDir, zoneFile, zoneText;
+    QString series, zoneDir, zoneFile, zoneText, fileName;
     bool fileCheck = false;
     double flow = 0;
     double inlet[2] = {0, 0};
@@ -71,6 +71,8 @@ public:
         }
     }
     void MetricCheck_Click() override { calls << QStringLiteral("MetricCheck_Click"); }
+    QString FileName() const override { return fileName; }
+    void setFileName(const QString& n) override { fileName = n; }
 
     int LOZoneListCount() const override { return int(listLines.size()); }
     bool LOZoneListSelected(int i) const override { return i < int(selected.size()) && selected[size_t(i)]; }
@@ -123,6 +125,7 @@ public:
         if (c == LoadsCommand::LOSaveCommand) saveEnabled = on;
     }
     void showHoursAndDaysControls() override { calls << QStringLiteral("showHoursAndDaysControls"); }
+    void hideHoursAndDaysControls() override { calls << QStringLiteral("hideHoursAndDaysControls"); }
     void setDesignLoadsFrameLook(const QString& c, unsigned rgb, bool) override {
         framesCaption = c;
         framesColour = rgb;

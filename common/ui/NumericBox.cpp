@@ -36,6 +36,15 @@ void NumericBox::makeTwins(NumericBox* a, NumericBox* b) {
     b->m_config.variants |= VariantW;
 }
 
+NumericBox* NumericBox::twin(QLineEdit* edit, QObject* parent) {
+    auto* t = new NumericBox(edit, m_config, m_context, m_get, m_set, parent);
+    t->afterStore = afterStore;
+    t->afterLeave = afterLeave;
+    t->onEnter = onEnter;
+    makeTwins(this, t);
+    return t;
+}
+
 bool NumericBox::guarded() const { return m_context.settingUnits && m_context.settingUnits(); }
 
 bool NumericBox::inRange(double v) const {

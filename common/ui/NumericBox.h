@@ -73,6 +73,9 @@ public:
 
     // Pair two boxes that show one member: a change in one is copied to the other.
     static void makeTwins(NumericBox* a, NumericBox* b);
+    // A second box on another edit that shows and stores the same member with
+    // this box's configuration and further effects, paired with this one.
+    NumericBox* twin(QLineEdit* edit, QObject* parent = nullptr);
 
     // Show the member in the current units with the box's pattern. Nothing is stored back.
     void show();

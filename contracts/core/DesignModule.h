@@ -103,7 +103,11 @@ public:
     virtual double pumpMotorEfficiency() const { return 0.0; }
     virtual double numberOfYears() const { return 0.0; }
     virtual int16_t timeModeValue() const { return 0; } // B only: 0 Design Day, 1 Monthly, 2 Hourly
-    virtual double flowRate() const { return 0.0; }     // gpm per ton
+    // H only: the installed pipe length (ft) and the ground area to be
+    // trenched or excavated (ft2) of the last calculation.
+    virtual double totalLengthFinance() const { return 0.0; }
+    virtual double totalAreaFinance() const { return 0.0; }
+    virtual double flowRate() const { return 0.0; } // gpm per ton
     virtual double inletTemp(int /*mode*/) const { return 0.0; }
     // B H (temperature report data, 2D chart)
     virtual int graphType() const { return 0; } // 0 hourly, 1 monthly

@@ -49,6 +49,9 @@ public:
     virtual int MetricCheck() const = 0;        // 1 metric, 0 English
     virtual void setMetricCheck(int value) = 0; // runs MetricCheck_Click when it changes
     virtual void MetricCheck_Click() = 0;
+    // The window's project file name (empty when never saved).
+    virtual QString FileName() const = 0;
+    virtual void setFileName(const QString& name) = 0;
 
     // Zone list
     virtual int LOZoneListCount() const = 0; // lines of the zone list box
@@ -98,6 +101,9 @@ public:
     virtual void setCommandEnabled(LoadsCommand command, bool enabled) = 0;
     // LOHoursText(0, 1), LODaysperWeekText, LOLoadsLabel(1), LODaysperWeekLabel(0)
     virtual void showHoursAndDaysControls() = 0;
+    // Hides the same boxes and captions except the zone manager's second days
+    // caption, which keeps its visibility (a surface water design's link).
+    virtual void hideHoursAndDaysControls() = 0;
     // LODesignLoadsFrame caption, colour (0xRRGGBB) and bold type
     virtual void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) = 0;
     // fraImport of the Average Block Loads window (nothing on the Zone Manager)

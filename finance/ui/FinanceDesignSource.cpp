@@ -53,8 +53,15 @@ FinanceImportSource financeImportSource(const DesignModule& d) {
     p.email = info.email;
     p.currentDate = info.currentDate;
     p.projectStartDate = info.projectStartDate;
-    // The total bore or pipe length of the governing mode: the longer one.
-    s.pipeLength = std::max(d.GetL(0), d.GetL(1));
+    if (d.kind() == WindowKind::HorizontalDesign) {
+        // The horizontal calculation keeps the installed pipe length and the
+        // trenched or excavated area of its governing mode.
+        s.pipeLength = d.totalLengthFinance();
+        s.area = d.totalAreaFinance();
+    } else {
+        // The total bore or pipe length of the governing mode: the longer one.
+        s.pipeLength = std::max(d.GetL(0), d.GetL(1));
+    }
     return s;
 }
 

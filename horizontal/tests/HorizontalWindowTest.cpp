@@ -10,6 +10,9 @@
 #include "common/tests/FaultyDisk.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "finance/core/FinanceImport.h"
+#include "finance/core/FinanceModel.h"
+#include "finance/ui/FinanceDesignSource.h"
 #include "horizontal/core/TrenchLengths.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
 #include "horizontal/ui/frmHZDesign.h"
@@ -29,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -203,6 +207,19 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
     EXPECT_NEAR(Val(label(w, "CATotalPipeLengthLabel_0").remove(',')), d.totalPipeLengthPerMode[0], 0.51);
     EXPECT_NEAR(Val(label(w, "CAUnitInletLabel_0")), 90.0, 0.05);
 
+    // The finance import takes the coil pipe of the mode needing the longer
+    // trench and the trenched area: that trench length times the 8 in width.
+    {
+        const int g = d.requiredLength[0] >= d.requiredLength[1] ? 0 : 1;
+        const double trench = d.requiredLength[size_t(g)];
+        fin::FinanceModel finance;
+        const fin::FinanceImportResult r = fin::importFromDesign(finance, fin::financeImportSource(*w));
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_TRUE(r.areaBasisAvailable);
+        EXPECT_NEAR(finance.totalPipeLength, coilPipeLength(trench, 18, 36), 1e-6);
+        EXPECT_NEAR(finance.totalArea, trench * 8 / 12, 1e-6);
+    }
+
     // Viewing the time graph changes no input and no result.
     const QStringList before = horizontalDesignFileLines(d);
     messages.clear();
@@ -226,6 +243,242 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
     EXPECT_EQ(horizontalDesignFileLines(reopened), horizontalDesignFileLines(d));
     EXPECT_EQ(again->Caption(), "Horizontal Design Project - slinky");
     EXPECT_EQ(label(again, "CATotalLengthLabel_0"), label(w, "CATotalLengthLabel_0"));
+}
+
+TEST_F(HorizontalWindow, TableAndHelpButtonsOpenTheirPages) {
+    frmHZDesign* w = newWindow(1);
+    auto& host = dynamic_cast<StandaloneHZDesignHost&>(w->host());
+    const struct {
+        const char* button;
+        bool metricMenu;
+        const char* page;
+    } cases[] = {
+        {"FLTablesButton", false, "/HelpFiles/FluidTables.html"},
+        {"FLTablesButton", true, "/HelpFiles/FluidTablesMetric.html"},
+        {"PIPipeTablesCommand", false, "/HelpFiles/PipeTables.html"},
+        {"PIPipeTablesCommand", true, "/HelpFiles/PipeTablesMetric.html"},
+        {"CODetailsButton", true, "/HelpFiles/Trenchinfo.htm"},
+        {"COSlabDetailsButton", false, "/HelpFiles/EnergySlabInfo.htm"},
+    };
+    for (const auto& c : cases) {
+        host.metric = c.metricMenu;
+        host.browsed.clear();
+        click(w, QString::fromLatin1(c.button));
+        ASSERT_EQ(host.browsed.size(), 1) << c.button;
+        EXPECT_EQ(host.browsed[0], appDataPath() + QString::fromLatin1(c.page)) << c.button;
+    }
+}
+
+TEST_F(HorizontalWindow, FullLayoutTogglesAndItsCopiesShowOneValue) {
+    frmHZDesign* w = newWindow(1);
+    auto shown = [&](const char* name) { return !in(w, QString::fromLatin1(name))->isHidden(); };
+    // A new window opens in the full layout; a double click on the tab strip
+    // switches to the tabs alone and back.
+    EXPECT_TRUE(w->fullLayout());
+    EXPECT_TRUE(shown("CATopFrame_0") && shown("CATopFrame_1") && shown("CACalculateCommand_1"));
+    EXPECT_FALSE(shown("CACalculateCommand_0"));
+    emit w->HZTabs->tabBarDoubleClicked(0);
+    EXPECT_FALSE(w->fullLayout());
+    EXPECT_FALSE(shown("CATopFrame_0") || shown("CATopFrame_1") || shown("CACalculateCommand_1"));
+    EXPECT_TRUE(shown("CACalculateCommand_0"));
+    emit w->HZTabs->tabBarDoubleClicked(0);
+    EXPECT_TRUE(w->fullLayout());
+
+    // Typing into either box of a pair stores the value once and shows the
+    // same text in both; a value out of range is replaced in both.
+    const HorizontalDesign& d = w->designValues();
+    const struct {
+        const char* typedInto;
+        const char* other;
+        const char* text;
+        const char* replacedBy; // null: the typed value is kept
+        std::function<double()> stored;
+        double expected;
+    } cases[] = {
+        {"FLInletTempText_2", "FLInletTempText_0", "75", nullptr, [&] { return d.inletTemp[0]; }, 75},
+        {"FLInletTempText_1", "FLInletTempText_3", "35", nullptr, [&] { return d.inletTemp[1]; }, 35},
+        // Out of range: the cooling default.
+        {"FLInletTempText_2", "FLInletTempText_0", "300", "90.0", [&] { return d.inletTemp[0]; }, 90},
+        {"PASeparationText_3", "PASeparationText_0", "12", nullptr, [&] { return d.trenchDimension[0]; }, 12},
+        {"PASeparationText_4", "PASeparationText_1", "5", nullptr, [&] { return d.trenchDimension[1]; }, 5},
+        {"PATimeText_1", "PATimeText_0", "20", nullptr, [&] { return d.numberOfYears; }, 20},
+        {"PAFixedAreaText_0", "PAFixedAreaText_2", "150", nullptr, [&] { return d.fixedAreaDimensions[0]; },
+         150},
+    };
+    for (const auto& c : cases) {
+        type(w, QString::fromLatin1(c.typedInto), QString::fromLatin1(c.text));
+        EXPECT_EQ(c.stored(), c.expected) << c.typedInto << " " << c.text;
+        const QString shown = in<QLineEdit>(w, QString::fromLatin1(c.typedInto))->text();
+        EXPECT_EQ(in<QLineEdit>(w, QString::fromLatin1(c.other))->text(), shown) << c.other;
+        if (c.replacedBy)
+            EXPECT_EQ(shown, QString::fromLatin1(c.replacedBy)) << c.typedInto;
+        else
+            EXPECT_DOUBLE_EQ(Val(shown), c.expected) << c.typedInto;
+    }
+}
+
+TEST_F(HorizontalWindow, LengthModeOptionsSwitchFixedAreaMode) {
+    frmHZDesign* w = newWindow(1);
+    const HorizontalDesign& d = w->designValues();
+    in<QRadioButton>(w, "PAConfigurationOption_3")->click(); // a slinky at depth
+    ASSERT_EQ(d.configurationType, SlinkyAtDepth);
+    type(w, "PASeparationText_0", "20");
+    type(w, "PAFixedAreaText_0", "130");
+    ASSERT_EQ(d.inletTemp, (std::array<double, 2>{90, 40}));
+
+    // "Fixed Area": the mode is on, the loop arrangements give way to
+    // straight pipes, 130 ft / 20 ft gives 6 trenches, the inlet
+    // temperatures become 85 and 40 F and are no longer entered.
+    in<QRadioButton>(w, "PALengthModeOption_0")->click();
+    EXPECT_TRUE(d.fixedLengthModeOn);
+    EXPECT_TRUE(in<QCheckBox>(w, "PAFixedLengthModeCheck")->isChecked());
+    EXPECT_EQ(d.configurationType, 0);
+    EXPECT_TRUE(in(w, "PAConfigurationOption_3")->isHidden());
+    EXPECT_TRUE(in(w, "PAConfigurationOption_4")->isHidden());
+    EXPECT_EQ(d.trenchNumber, 6);
+    EXPECT_EQ(d.inletTemp, (std::array<double, 2>{85, 40}));
+    for (const char* name : {"FLInletTempText_0", "FLInletTempText_2", "PASeparationText_7"})
+        EXPECT_FALSE(in(w, name)->isEnabled()) << name;
+    EXPECT_TRUE(in(w, "PAFixedAreaText_3")->isEnabled());
+
+    // "Fixed Temperature": the temperatures from before come back.
+    in<QRadioButton>(w, "PALengthModeOption_1")->click();
+    EXPECT_FALSE(d.fixedLengthModeOn);
+    EXPECT_FALSE(in<QCheckBox>(w, "PAFixedLengthModeCheck")->isChecked());
+    EXPECT_EQ(d.inletTemp, (std::array<double, 2>{90, 40}));
+    EXPECT_FALSE(in(w, "PAConfigurationOption_3")->isHidden());
+    EXPECT_TRUE(in(w, "FLInletTempText_0")->isEnabled());
+
+    // The page's check box selects the option.
+    in<QCheckBox>(w, "PAFixedLengthModeCheck")->click();
+    EXPECT_TRUE(in<QRadioButton>(w, "PALengthModeOption_0")->isChecked());
+    EXPECT_EQ(d.inletTemp, (std::array<double, 2>{85, 40}));
+}
+
+TEST_F(HorizontalWindow, InletTemperatureOutOfThePumpsRangeIsMarked) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    LoadsModule& l = *loads;
+    auto red = [&](const char* name) {
+        return in(w, QString::fromLatin1(name))->palette().color(QPalette::Text) == QColor(255, 0, 0);
+    };
+    auto redRow = [&](const char* name) {
+        return in(w, QString::fromLatin1(name))->styleSheet().contains("255,0,0");
+    };
+    ASSERT_FALSE(l.outOfRangeErrorCool());
+    // 150 F is above every catalogue pump's entering water range: leaving
+    // the box hands it over and the loads window's answer marks both
+    // cooling boxes.
+    type(w, "FLInletTempText_0", "150");
+    EXPECT_EQ(l.inletTemp(0), 150);
+    EXPECT_TRUE(l.LOSaveCommandEnabled());
+    ASSERT_TRUE(l.outOfRangeErrorCool());
+    EXPECT_TRUE(red("FLInletTempText_0") && red("FLInletTempText_2"));
+    EXPECT_FALSE(red("FLInletTempText_1") || red("FLInletTempText_3"));
+    EXPECT_FALSE(in(w, "rangeErrorLbl")->isHidden());
+    EXPECT_EQ(in<QLabel>(w, "rangeErrorLbl")->text(),
+              "Design Invalid: Inlet Temp out of range for selected pump");
+
+    // Calculated anyway: the cooling inlet rows are marked.
+    messages.clear();
+    click(w, "CACalculateCommand_1");
+    ASSERT_FALSE(w->calculationStale()) << messages.join('|').toStdString();
+    EXPECT_TRUE(redRow("CAUnitInletLabel_0") && redRow("CAUnitInletLabel_6"));
+    EXPECT_FALSE(redRow("CAUnitInletLabel_1") || redRow("CAUnitInletLabel_7"));
+
+    // Back in range: the boxes turn black and the message goes; the rows
+    // follow at the next range check.
+    type(w, "FLInletTempText_2", "90");
+    EXPECT_EQ(l.inletTemp(0), 90);
+    EXPECT_FALSE(red("FLInletTempText_0") || red("FLInletTempText_2"));
+    EXPECT_TRUE(in(w, "rangeErrorLbl")->isHidden());
+    w->CheckHeatPumpInletRange();
+    EXPECT_FALSE(redRow("CAUnitInletLabel_0") || redRow("CAUnitInletLabel_6"));
+}
+
+TEST_F(HorizontalWindow, ShaftPowersAreInHorsepowerInEnglishUnits) {
+    frmHZDesign* w = newWindow(1);
+    const HorizontalDesign& d = w->designValues();
+    auto text = [&](const char* name) { return in<QLineEdit>(w, QString::fromLatin1(name))->text(); };
+    ASSERT_EQ(d.pumpMotorEfficiency, 85);
+    for (int i : {1, 4, 6})
+        EXPECT_EQ(label(w, QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i)), "hP") << i;
+    for (int i : {0, 2, 3, 5})
+        EXPECT_EQ(label(w, QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i)), "kW") << i;
+    // 10 hP is 7.4571 kW; at 85 % the motor draws 7.4571 / 0.85 = 8.773 kW.
+    type(w, "EKWPumpPowerText_1", "10");
+    EXPECT_NEAR(d.extraKW[1], 7.4571, 1e-12);
+    EXPECT_NEAR(d.extraKW[0], 7.4571 / 0.85, 1e-12);
+    EXPECT_EQ(text("EKWPumpPowerText_0"), "8.8");
+    // Metric: the same power in kW, nothing stored anew.
+    w->setMetricCheck(1);
+    EXPECT_EQ(label(w, "EKWPumpPowerUnitsLabel_1"), "kW");
+    EXPECT_EQ(text("EKWPumpPowerText_1"), "7.5");
+    EXPECT_NEAR(d.extraKW[1], 7.4571, 1e-12);
+    // 10 kW at 85 %: 11.76 kW.
+    type(w, "EKWPumpPowerText_1", "10");
+    EXPECT_DOUBLE_EQ(d.extraKW[1], 10);
+    EXPECT_EQ(text("EKWPumpPowerText_0"), "11.8");
+    // Back in English units 10 kW reads 10 / 0.74571 = 13.41 hP.
+    w->setMetricCheck(0);
+    EXPECT_EQ(text("EKWPumpPowerText_1"), "13.4");
+    // Additional power is kW in both systems.
+    type(w, "EKWPumpPowerText_2", "3");
+    EXPECT_DOUBLE_EQ(d.extraKW[2], 3);
+}
+
+TEST_F(HorizontalWindow, ResidentialViewShowsTheShortForm) {
+    frmHZDesign* w = newWindow(1);
+    auto& host = dynamic_cast<StandaloneHZDesignHost&>(w->host());
+    // Manual entry first: the residential view ticks automatic entry again.
+    if (in<QCheckBox>(w, "FLAutoEntryCheck")->isChecked()) in<QCheckBox>(w, "FLAutoEntryCheck")->click();
+    ASSERT_FALSE(w->designValues().autoFluidEntryOn);
+    const struct {
+        const char* name;
+        bool residential; // shown in the residential view
+        bool commercial;  // shown in the commercial view (automatic entry off)
+    } cases[] = {
+        {"FLSpecificHeatText", false, true},
+        {"FLFluidDensityText", false, true},
+        {"FLAutoEntryCheck", false, true},
+        {"FLFreezePointCombo", true, false},
+        {"PIDesignTemperatureCombo", true, false},
+        {"SOSoilTypeCombo", true, false},
+        {"SOSoilCommand_0", false, true},
+        {"SOSoilCommand_1", false, true},
+        {"PIPipeResistanceText", false, true},
+        {"PIPipeDiameterText_0", false, true},
+        {"PIPipeDiameterText_1", false, true},
+        {"PATimeText_0", false, true},
+        {"PATimeText_1", false, true},
+        {"CAHybridFrame", false, true},
+        {"CAHybridSlider_2", false, true},
+        {"EKWPumpPowerText_2", false, true},
+        {"EKWPumpPowerText_4", false, true},
+        {"EKWPumpEfficiencyText_2", false, true},
+        {"EKWPumpPowerText_1", true, true},
+        {"EKWPumpEfficiencyText_0", true, true},
+        {"PIPipeDiameterCombo", true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!in(w, QString::fromLatin1(c.name))->isHidden(), c.commercial) << "commercial " << c.name;
+
+    host.residential = true;
+    w->Form_Activate();
+    EXPECT_TRUE(w->designValues().autoFluidEntryOn);
+    for (const auto& c : cases)
+        EXPECT_EQ(!in(w, QString::fromLatin1(c.name))->isHidden(), c.residential) << "residential " << c.name;
+    // The soil type's values are applied, and a second activation changes nothing.
+    const HorizontalDesign before = w->designValues();
+    w->Form_Activate();
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), horizontalDesignFileLines(before));
+
+    host.residential = false;
+    w->Form_Activate();
+    EXPECT_FALSE(in(w, "FLAutoEntryCheck")->isHidden());
+    EXPECT_FALSE(in(w, "FLFreezePointCombo")->isHidden()); // automatic entry is on now
+    EXPECT_TRUE(in(w, "SOSoilTypeCombo")->isHidden());
 }
 
 TEST_F(HorizontalWindow, FailedCalculationShowsNoLength) {

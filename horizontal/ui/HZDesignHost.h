@@ -7,6 +7,7 @@
 #include "contracts/core/WindowKind.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -43,6 +44,13 @@ public:
     virtual void openSoilTables() {}
     virtual void openDiffusivityCalculator() {}
     virtual void openPumpPowerCalculator() {}
+    // Hides the splash window and opens a new browser window on an address
+    // (width in twips, 0 for the browser's own width); nothing without a
+    // main window.
+    virtual void openBrowser(const QString& address, int widthTwips) {
+        (void)address;
+        (void)widthTwips;
+    }
 };
 
 // The host state of a window without a main window.
@@ -59,6 +67,7 @@ public:
     int zoneManagerLinks = 0;
     int avgBlockLinks = 0;
     QWidget* dialogParent = nullptr;
+    QStringList browsed; // the addresses openBrowser was given
 
     bool metricMenuChecked() const override { return metric; }
     void setUnitMenus(bool metricChecked) override { metric = metricChecked; }
@@ -76,6 +85,7 @@ public:
         return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
     }
     void cleanupLinks(LoadsModule&) override {}
+    void openBrowser(const QString& address, int) override { browsed << address; }
     // Save, or Save As with the save dialog when the window has no file yet;
     // a cancelled dialog or a failed write sets saveCancelled.
     void fileSave(DesignModule& window) override;

@@ -121,6 +121,11 @@ public:
         }
     }
     void showPulledDesignConditions() override {
+        // The inlet boxes' leaving handling (nothing is handed back while
+        // transferringLoadsIn is set), then the pages in their units.
+        m_w.m_pushingInletTemp = true;
+        m_w.ShowLinkedPumpRangeError();
+        m_w.m_pushingInletTemp = false;
         const bool saved = m_w.m_settingUnits;
         m_w.m_settingUnits = true;
         m_w.SetAllUnits();
@@ -173,10 +178,9 @@ frmHZDesign::frmHZDesign(std::unique_ptr<HZDesignHost> host, bool energySlab, QW
     rangeErrorLbl->hide();
     top->addWidget(rangeErrorLbl, 1);
     CAProgressLabel = named(new QLabel(this), "CAProgressLabel");
-    top->addWidget(CAProgressLabel);
     outer->addLayout(top);
     HZTabs = named(new QTabWidget(this), "HZTabs");
-    outer->addWidget(HZTabs, 1);
+    connect(HZTabs, &QTabWidget::tabBarDoubleClicked, this, [this](int) { HZTabs_DblClick(); });
     buildResultsPage();
     buildFluidPage();
     buildSoilPage();
@@ -184,6 +188,15 @@ frmHZDesign::frmHZDesign(std::unique_ptr<HZDesignHost> host, bool energySlab, QW
     buildLayoutPage();
     buildExtraPowerPage();
     buildInformationPage();
+    // The input frame left of the tabs and the summary above them (the full layout).
+    buildTopFrames();
+    auto* body = new QGridLayout;
+    body->addWidget(CATopFrame[1], 0, 0, 2, 1, Qt::AlignTop);
+    body->addWidget(CATopFrame[0], 0, 1);
+    body->addWidget(HZTabs, 1, 1);
+    body->setRowStretch(1, 1);
+    body->setColumnStretch(1, 1);
+    outer->addLayout(body, 1);
     resize(1000, 760);
 }
 
@@ -381,17 +394,19 @@ void frmHZDesign::buildFluidPage() {
     };
     for (int m = 0; m < 2; ++m) {
         auto* e = named(new QLineEdit(page), "FLInletTempText", m);
-        box(
+        FLInletTempText[size_t(m)] = e;
+        NumericBox* b = box(
             e, cfg(UnitConversion::temperature(), 0, 212, m == 0 ? 90 : 40, "###0.0", VariantT),
             [this, m] { return m_d.inletTemp[size_t(m)]; },
-            [this, m](double v) {
-                m_d.inletTemp[size_t(m)] = v;
-                if (!m_d.transferringLoadsIn)
-                    if (LoadsModule* lw = openLoadsWindow(); lw && lw == LoadsHome()) {
-                        lw->setInletTemp(m, v);
-                        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-                    }
-            });
+            [this, m](double v) { m_d.inletTemp[size_t(m)] = v; });
+        // Typing re-reads the loads window's answer; leaving the box hands
+        // both temperatures over first.
+        b->afterStore = [this] { ShowLinkedPumpRangeError(); };
+        b->afterLeave = [this] {
+            m_pushingInletTemp = true;
+            ShowLinkedPumpRangeError();
+            m_pushingInletTemp = false;
+        };
         row("FLInletTempLabel", m, e, "FLInletTempUnitsLabel", m);
     }
     auto* flow = named(new QLineEdit(page), "FLFlowRateText");
@@ -460,6 +475,9 @@ void frmHZDesign::buildFluidPage() {
         rho, cfg(UnitConversion::scale(units::KgM3PerLbFt3), 0, 10000, 62.4, "###0.00"),
         [this] { return m_d.fluidDensity; }, [this](double v) { m_d.fluidDensity = v; });
     row("FLDensityLabel", -1, rho, "FLDensityUnitsLabel", -1);
+    auto* tables = named(new QPushButton(page), "FLTablesButton");
+    connect(tables, &QPushButton::clicked, this, [this] { FLTablesButton_Click(); });
+    g->addWidget(tables, r++, 0, 1, 2);
     g->setRowStretch(r, 1);
     g->setColumnStretch(3, 1);
     HZTabs->addTab(scrolled(page), QString());
@@ -621,6 +639,9 @@ void frmHZDesign::buildPipePage() {
     sl->addWidget(slab);
     sl->addWidget(named(new QLabel(page), "PIEnergySlabResistanceUnitsLabel"));
     g->addWidget(slabFrame, r++, 0, 1, 3);
+    auto* pipeTables = named(new QPushButton(page), "PIPipeTablesCommand");
+    connect(pipeTables, &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
+    g->addWidget(pipeTables, r++, 0, 1, 2);
     g->setRowStretch(r, 1);
     g->setColumnStretch(3, 1);
     HZTabs->addTab(scrolled(page), QString());
@@ -694,6 +715,9 @@ void frmHZDesign::buildLayoutPage() {
     tg->addWidget(named(new QLabel(page), "PASeparationLabel", 6), 3, 0);
     tg->addWidget(tn, 3, 1);
     tg->addWidget(PAConfigurationUpDown, 3, 2);
+    auto* details = named(new QPushButton(QStringLiteral("?"), page), "CODetailsButton");
+    connect(details, &QPushButton::clicked, this, [this] { CODetailsButton_Click(); });
+    tg->addWidget(details, 0, 3);
     v->addWidget(PATrenchFrame);
 
     // Pipes in a trench (straight pipes) or the slinky coil.
@@ -793,6 +817,9 @@ void frmHZDesign::buildLayoutPage() {
     PAPipeLinesLabel[1] = named(new QLabel(page), "PAPipeLinesLabel", 1);
     eg->addWidget(PAPipeLinesLabel[0], 6, 0);
     eg->addWidget(PAPipeLinesLabel[1], 6, 1);
+    auto* slabDetails = named(new QPushButton(QStringLiteral("?"), page), "COSlabDetailsButton");
+    connect(slabDetails, &QPushButton::clicked, this, [this] { COSlabDetailsButton_Click(); });
+    eg->addWidget(slabDetails, 0, 3);
     v->addWidget(PAEnergySlabFrame);
 
     // Length mode, fixed area and prediction time.
@@ -832,6 +859,35 @@ void frmHZDesign::buildLayoutPage() {
     HZTabs->addTab(scrolled(page), QString());
 }
 
+// ---- Help and table pages -----------------------------------------------------------------------
+
+QString frmHZDesign::helpAddress(const QString& page, const QString& extension) const {
+    QString address = appDataPath() + rt(1100, "\\HelpFiles") + rt(1102, "\\") + page + extension;
+    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return address;
+}
+
+QString frmHZDesign::tableAddress(const QString& table) const {
+    const QString metric = m_host->metricMenuChecked() ? QStringLiteral("Metric") : QString();
+    return helpAddress(table + metric, rt(1101, ".") + QStringLiteral("html"));
+}
+
+void frmHZDesign::FLTablesButton_Click() {
+    m_host->openBrowser(tableAddress(QStringLiteral("FluidTables")), 0);
+}
+
+void frmHZDesign::PIPipeTablesCommand_Click() {
+    m_host->openBrowser(tableAddress(QStringLiteral("PipeTables")), 0);
+}
+
+void frmHZDesign::CODetailsButton_Click() {
+    m_host->openBrowser(helpAddress(QStringLiteral("Trenchinfo"), QStringLiteral(".htm")), 13000);
+}
+
+void frmHZDesign::COSlabDetailsButton_Click() {
+    m_host->openBrowser(helpAddress(QStringLiteral("EnergySlabInfo"), QStringLiteral(".htm")), 13000);
+}
+
 void frmHZDesign::CalculatePipeLinesFromWidthAndSpacing() {
     if (m_d.energySlabPipeSpacing != 0)
         m_d.energySlabPipeLines =
@@ -859,17 +915,27 @@ void frmHZDesign::buildExtraPowerPage() {
     };
     for (int k = 0; k < 3; ++k) {
         const int i = shaft[k];
-        NumericBox* b = box(
-            EKWPumpPowerText[size_t(i)], cfg(UnitConversion::none(), 0, 10000, 0, "##0.00"),
+        // Shaft powers are typed and shown in hP in English units and in kW
+        // in metric units, and held in kW: the conversion applies while the
+        // window's metric switch is off.
+        BoxContext c;
+        c.metric = [this] { return m_metric != 1; };
+        c.settingUnits = [this] { return m_settingUnits; };
+        c.markStale = [this] { MarkCalculationStale(); };
+        auto* b = new NumericBox(
+            EKWPumpPowerText[size_t(i)],
+            cfg(UnitConversion::scale(1.0 / units::KwPerHp), 0, 10000, 0, "###0.0"), c,
             [this, i] { return m_d.extraKW[size_t(i)]; },
             [this, i, derive](double v) {
                 m_d.extraKW[size_t(i)] = v;
                 derive();
-            });
+            },
+            this);
+        m_boxes.push_back(b);
         b->afterLeave = [this] { SetAllUnits(); };
         auto* e = named(new QLineEdit(page), "EKWPumpEfficiencyText", k);
         NumericBox* eb = box(
-            e, cfg(UnitConversion::none(), 1, 100, 85, "##0"),
+            e, cfg(UnitConversion::none(), 0, 100, 100, "#0"),
             [this, k] {
                 return k == 0 ? m_d.pumpMotorEfficiency : m_d.coolingTowerMotorEfficiency[size_t(k - 1)];
             },
@@ -883,16 +949,19 @@ void frmHZDesign::buildExtraPowerPage() {
         eb->afterLeave = [this] { SetAllUnits(); };
         g->addWidget(named(new QLabel(page), "EKWPumpEfficiencyLabel", k), 7 + k, 0);
         g->addWidget(e, 7 + k, 1);
-        g->addWidget(new QLabel(QStringLiteral("%"), page), 7 + k, 2);
+        g->addWidget(named(new QLabel(QStringLiteral("%"), page), "EKWPumpEfficiencyUnitsLabel", k), 7 + k,
+                     2);
     }
     auto* other = EKWPumpPowerText[2];
     box(
-        other, cfg(UnitConversion::none(), 0, 10000, 0, "##0.00"), [this] { return m_d.extraKW[2]; },
+        other, cfg(UnitConversion::none(), 0, 10000, 0, "###0.0"), [this] { return m_d.extraKW[2]; },
         [this](double v) { m_d.extraKW[2] = v; });
     for (int i : {0, 3, 5}) {
         EKWPumpPowerText[size_t(i)]->setReadOnly(true);
+        EKWPumpPowerText[size_t(i)]->setStyleSheet(
+            QStringLiteral("QLineEdit { background: palette(button); }"));
         box(
-            EKWPumpPowerText[size_t(i)], cfg(UnitConversion::none(), 0, 1e9, 0, "##0.00"),
+            EKWPumpPowerText[size_t(i)], cfg(UnitConversion::none(), 0, 1e9, 0, "###0.0"),
             [this, i] { return m_d.extraKW[size_t(i)]; }, [](double) {});
     }
     auto* calculator = named(new QPushButton(page), "EKWPumpPowerCommand");
@@ -1036,6 +1105,8 @@ void frmHZDesign::setCaptions() {
     set("SOGroundTempLabel", rt(2303, "Ground Temperature:"));
     set("SOGroundTempUnitsLabel", temp);
     set("SOThermalConductivityLabel", rt(2445, "Thermal Conductivity"));
+    set("FLTablesButton", rt(2222, "Check Fluid Tables"));
+    set("PIPipeTablesCommand", rt(2422, "Check Pipe Tables"));
     set("SOSoilCommand_0", rt(2311, "Check Soil Tables"));
     set("SOSoilCommand_1", rt(1037, "Diffusivity Calculator"));
     set("EKWPumpPowerCommand", rt(5155, "Pump Power Calculator"));
@@ -1114,11 +1185,15 @@ void frmHZDesign::setCaptions() {
                                   rt(2623, "Cooling Tower Fan") + u':'};
     for (int i = 0; i < 7; ++i) {
         set(QStringLiteral("EKWPumpPowerLabel_%1").arg(i), powerTexts[i]);
-        set(QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i), QStringLiteral("kW"));
+        // The shaft powers 1, 4 and 6 are in hP in English units.
+        const bool shaft = i == 1 || i == 4 || i == 6;
+        set(QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i),
+            shaft && !metric ? rt(2606, "hP") : rt(2605, "kW"));
     }
     set("EKWPumpEfficiencyLabel_0", rt(2609, "Pump Motor Efficiency:"));
     set("EKWPumpEfficiencyLabel_1", rt(2622, "Cooling Tower Pump") + u' ' + rt(2621, "Motor Efficiency"));
     set("EKWPumpEfficiencyLabel_2", rt(2623, "Cooling Tower Fan") + u' ' + rt(2621, "Motor Efficiency"));
+    setTopFrameCaptions();
     // Information page.
     for (QLabel* l : findChildren<QLabel*>())
         if (const QVariant id = l->property("resourceId"); id.isValid())
@@ -1202,8 +1277,11 @@ void frmHZDesign::showLayoutState() {
         control<QWidget>(QStringLiteral("PAFixedAreaText_%1").arg(k))
             ->setEnabled(m_d.fixedLengthModeOn || slab);
     PAPipeLinesLabel[1]->setText(Format(m_d.energySlabPipeLines, u"###0"));
+    for (QLineEdit* e : FLInletTempText)
+        e->setEnabled(!m_d.fixedLengthModeOn);
     for (int k = 0; k < 2; ++k)
-        control<QWidget>(QStringLiteral("FLInletTempText_%1").arg(k))->setEnabled(!m_d.fixedLengthModeOn);
+        control<QWidget>(QStringLiteral("FLInletTempLabel_%1").arg(k))->setEnabled(!m_d.fixedLengthModeOn);
+    showTopFrameState();
 }
 
 void frmHZDesign::showInformation() {
@@ -1238,6 +1316,7 @@ void frmHZDesign::SetAllUnits() {
         b->show();
     showCorrectedTemperatures();
     applyResultsTexts();
+    applyView();
     m_settingUnits = saved;
 }
 
@@ -1310,6 +1389,9 @@ void frmHZDesign::Form_Load() {
         setCalculateColour(!m_d.resultsCurrent);
     else
         MarkCalculationStale();
+    // Laid out compact, then switched to the full layout.
+    CATopFrame[0]->hide();
+    HZTabs_DblClick();
 }
 
 void frmHZDesign::changeEvent(QEvent* event) {
@@ -1325,7 +1407,7 @@ void frmHZDesign::showEvent(QShowEvent* event) {
         m_subWindowConnected = true;
         connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
         // The window opens at its usual size, within the frame that shows it.
-        QSize outer = QSize(1000, 760) + (sub->size() - size()).expandedTo(QSize(0, 0));
+        QSize outer = m_layoutSize + (sub->size() - size()).expandedTo(QSize(0, 0));
         if (QMdiArea* area = sub->mdiArea()) outer = outer.boundedTo(area->viewport()->size());
         sub->resize(outer);
     }
@@ -1365,6 +1447,7 @@ void frmHZDesign::Form_Activate() {
           static_cast<QWidget*>(CAPercentTotalHybridLabel[1]), static_cast<QWidget*>(CAHybridTotalSlider[0]),
           static_cast<QWidget*>(CAHybridTotalSlider[1])})
         if (m_d.includesHourlyData) w->setEnabled(false);
+    if (m_host->residentialView()) applyResidentialEntries();
     SetAllUnits();
     m_inActivate = false;
 }
@@ -1612,7 +1695,7 @@ CalculateHooks frmHZDesign::hooks() {
         QCoreApplication::processEvents();
         setImgLinkLight(lights == 0 ? 2 : 4, false);
     };
-    h.showLinkedPumpRangeError = [this] { rangeErrorLbl->setVisible(true); };
+    h.showLinkedPumpRangeError = [this] { ShowLinkedPumpRangeError(); };
     return h;
 }
 
@@ -1623,12 +1706,14 @@ void frmHZDesign::showMessages(const std::vector<CalcMessage>& messages) {
 }
 
 void frmHZDesign::CACalculateCommand_Click() {
-    CACalculateCommand[0]->setEnabled(false);
-    CATimeGraphCommand->setEnabled(false);
+    for (QPushButton* b :
+         {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
+        b->setEnabled(false);
     rangeErrorLbl->hide();
     const CalculateOutcome out = Calculate(m_d, hooks());
-    CACalculateCommand[0]->setEnabled(true);
-    CATimeGraphCommand->setEnabled(true);
+    for (QPushButton* b :
+         {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
+        b->setEnabled(true);
     showMessages(out.messages);
     if (out.ok() && !m_d.fixedLengthModeOn) HighlightControllingSide(m_d.heatCoolIndex == 0 ? 1 : 0);
     setCalculateColour(!m_d.resultsCurrent);
@@ -1636,6 +1721,7 @@ void frmHZDesign::CACalculateCommand_Click() {
     m_settingUnits = true;
     SetAllUnits();
     m_settingUnits = saved;
+    if (out.ok()) CheckHeatPumpInletRange();
 }
 
 void frmHZDesign::MarkCalculationStale() {
@@ -1647,7 +1733,8 @@ void frmHZDesign::MarkCalculationStale() {
 }
 
 void frmHZDesign::setCalculateColour(bool stale) {
-    CACalculateCommand[0]->setStyleSheet(stale ? QStringLiteral("background: rgb(249,191,169);") : QString());
+    for (QPushButton* b : CACalculateCommand)
+        b->setStyleSheet(stale ? QStringLiteral("background: rgb(249,191,169);") : QString());
 }
 
 void frmHZDesign::ShowResults() {
@@ -1698,6 +1785,15 @@ void frmHZDesign::applyResultsTexts() {
     for (int i = 0; i < 3; ++i)
         if (auto* l = control<QLabel>(QStringLiteral("CAPipeLengthPerTrenchLabel_%1").arg(i)))
             l->setVisible(!m_d.energySlabModeOn);
+    // The summary frame's copies of the length and temperature rows.
+    for (const char* row : {"CATotalLengthLabel", "CATrenchLengthLabel"})
+        for (int i = 0; i < 3; ++i)
+            if (auto* from = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(i)))
+                set(row, i == 2 ? 3 : 4 + i, from->text());
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"})
+        for (int i = 0; i < 3; ++i)
+            if (auto* from = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(i)))
+                set(row, i == 2 ? 5 : 6 + i, from->text());
     set("CACondenserCapacityLabel", 2, t.condenserCaption);
     set("CACondenserCapacityLabel", 5, t.boilerCaption);
     set("CACoolingTowerFlowRateLabel", 2, t.towerFlowCaption);
@@ -1712,7 +1808,9 @@ void frmHZDesign::applyResultsTexts() {
     m_settingUnits = true;
     for (int m = 0; m < 2; ++m) {
         CAPercentHybridLabel[size_t(m)]->setText(t.loadBalance[m]);
+        CAPercentHybridLabel[size_t(4 + 2 * m)]->setText(t.loadBalance[m]);
         CAHybridSlider[size_t(m)]->setValue(t.loadBalanceSlider[m]);
+        CAHybridSlider[size_t(m + 2)]->setValue(t.loadBalanceSlider[m]);
         CAPeakOnlyCheck[size_t(m)]->setChecked(m_d.peakOnly[size_t(m)] != 0);
         CAHybridPeakSlider[size_t(m)]->setValue(t.hybridPeakSlider[m]);
         CAPercentPeakHybridLabel[size_t(m)]->setText(t.percentPeakHybrid[m]);
@@ -1761,6 +1859,21 @@ void frmHZDesign::HighlightControllingSide(int otherMode) {
         if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(k)))
             l->setStyleSheet(QString());
     }
+    // The summary frame: lengths at items 4 and 5, temperatures at 6 and 7.
+    for (const char* row :
+         {"CATotalLengthLabel", "CATrenchLengthLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        const int first = QLatin1String(row).startsWith(QLatin1String("CAUnit")) ? 6 : 4;
+        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(first + otherMode)))
+            l->setStyleSheet(grey);
+        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(first + k)))
+            l->setStyleSheet(QString());
+    }
+    for (int top : {2, 4}) {
+        if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(top + otherMode)))
+            l->setStyleSheet(grey);
+        if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(top + k))) l->setStyleSheet(head);
+    }
+    colourInletRows();
 }
 
 void frmHZDesign::recalculateHybrid() {
@@ -1773,6 +1886,15 @@ void frmHZDesign::CAHybridSlider_Change(int mode, int value) {
     if (m_settingUnits || m_d.hybridRecalculating) return;
     m_d.hybridPeakPercent[size_t(mode)] = value;
     CAPercentHybridLabel[size_t(mode)]->setText(QString::number(value) + u'%');
+    CAPercentHybridLabel[size_t(4 + 2 * mode)]->setText(QString::number(value) + u'%');
+    {
+        // The other slider of the mode follows without a second run.
+        const bool saved = m_settingUnits;
+        m_settingUnits = true;
+        CAHybridSlider[size_t(mode)]->setValue(value);
+        CAHybridSlider[size_t(mode + 2)]->setValue(value);
+        m_settingUnits = saved;
+    }
     recalculateHybrid();
 }
 
@@ -1865,19 +1987,38 @@ void frmHZDesign::PAConfigurationOption_Click(int index) {
 void frmHZDesign::PAFixedLengthModeCheck_Click(bool ticked) {
     if (m_settingUnits) return;
     if (ticked == m_d.fixedLengthModeOn) return;
+    CAProgressLabel->hide();
     if (ticked) {
+        m_d.fixedLengthModeOn = true;
         m_d.heldInletTemp = m_d.inletTemp;
         m_d.heldOutletTemp = m_d.outletTemp;
-        m_d.fixedLengthModeOn = true;
+        // The option's own handling sets the temperatures of fixed area mode.
+        PALengthModeOption[0]->setChecked(true);
         CalculateTrenchNumberFromAreaAndSeparation(m_d);
     } else {
         m_d.inletTemp = m_d.heldInletTemp;
         m_d.outletTemp = m_d.heldOutletTemp;
         m_d.fixedLengthModeOn = false;
+        PALengthModeOption[1]->setChecked(true);
         CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        HighlightControllingSide(m_d.requiredLength[0] > m_d.requiredLength[1] ? 1 : 0);
     }
+    LoadsModule* lw = openLoadsWindow();
+    if (lw && lw != LoadsHome()) lw = nullptr;
+    if (lw) {
+        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        lw->setInletTemp(0, m_d.inletTemp[0]);
+        lw->setInletTemp(1, m_d.inletTemp[1]);
+        lw->SetFluidsTabbedPaneSwitchVariables();
+    }
+    CalculateTrenchAndPipeLengths(m_d);
     MarkCalculationStale();
     SetAllUnits();
+    if (lw && !m_d.transferringLoadsIn) {
+        lw->LOUpdatePumpsCommand_Click();
+        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        lw->SetFluidsTabbedPaneSwitchVariables();
+    }
 }
 
 void frmHZDesign::FLFluidTypeCombo_Click(int index) {

@@ -81,6 +81,17 @@ public:
     // ---- Page handlers that do more than store a value ----
     void PAConfigurationOption_Click(int index);
     void PAFixedLengthModeCheck_Click(bool ticked);
+    // "Fixed Area" (0) or "Fixed Temperature" (1) chosen in the full layout.
+    void PALengthModeOption_Click(int index);
+    // Switches between the compact layout (the tabs alone) and the full
+    // layout with the summary and input frames above and beside the tabs.
+    void HZTabs_DblClick();
+    bool fullLayout() const;
+    // The linked loads window's answer on the inlet temperatures: hands them
+    // over when the user left an inlet box, reads the answer back and colours
+    // the inlet boxes; the second also colours the results' inlet rows.
+    void ShowLinkedPumpRangeError();
+    void CheckHeatPumpInletRange();
     void FLFluidTypeCombo_Click(int index);
     void FLFreezePointCombo_Click(int index);
     void PIDesignTemperatureCombo_Click(int index);
@@ -88,6 +99,12 @@ public:
     void SOSoilTypeCombo_Click(int index);
     void PIPipeCombo_Click();
     void CalculatePipeLinesFromWidthAndSpacing();
+    // The fluid and pipe table pages and the trench and slab help pages,
+    // each in a new browser window.
+    void FLTablesButton_Click();
+    void PIPipeTablesCommand_Click();
+    void CODetailsButton_Click();
+    void COSlabDetailsButton_Click();
 
     // ---- DesignModule ----
     WindowKind kind() const override { return WindowKind::HorizontalDesign; }
@@ -161,8 +178,8 @@ public:
     int trenchNumber() const { return m_d.trenchNumber; }
     int pipeNumber() const { return m_d.pipeNumber; }
     double GetTrenchSeparation() const;
-    double totalLengthFinance() const { return m_d.totalLengthFinance; }
-    double totalAreaFinance() const { return m_d.totalAreaFinance; }
+    double totalLengthFinance() const override { return m_d.totalLengthFinance; }
+    double totalAreaFinance() const override { return m_d.totalAreaFinance; }
 
     HorizontalDesign& design() { return m_d; }
     const HorizontalDesign& designValues() const { return m_d; }
@@ -189,9 +206,20 @@ private:
     void buildLayoutPage();
     void buildExtraPowerPage();
     void buildInformationPage();
+    void buildTopFrames();
+    NumericBox* twinBox(const QString& pageBox, QLineEdit* edit);
+    void setTopFrameCaptions();
+    void showTopFrameState();
+    void colourInletRows();
+    // The controls the Residential or Commercial view shows; the residential
+    // view's automatic fluid entry and soil type values.
+    void applyView();
+    void applyResidentialEntries();
     NumericBox* box(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                     std::function<void(double)> set);
     void setCaptions();
+    QString helpAddress(const QString& page, const QString& extension) const;
+    QString tableAddress(const QString& table) const;
     void fillLists();
     void showFluidLists();
     void showLayoutState();
@@ -232,10 +260,17 @@ private:
     std::vector<NumericBox*> m_boxes;
 
     // Page controls the handlers reach directly.
-    std::array<QPushButton*, 1> CACalculateCommand{};
+    std::array<QPushButton*, 2> CACalculateCommand{};
     QPushButton* CATimeGraphCommand = nullptr;
-    std::array<QSlider*, 2> CAHybridSlider{};
-    std::array<QLabel*, 2> CAPercentHybridLabel{};
+    QPushButton* CATimeGraphCommand1 = nullptr;    // objectName "CATimeGraphCommand_1"
+    std::array<QSlider*, 4> CAHybridSlider{};      // 2 and 3 in the input frame
+    std::array<QLabel*, 7> CAPercentHybridLabel{}; // 0, 1; 4 and 6 in the input frame
+    std::array<QGroupBox*, 2> CATopFrame{};        // summary, inputs
+    std::array<QRadioButton*, 2> PALengthModeOption{};
+    std::array<QLineEdit*, 4> FLInletTempText{}; // 2 and 3 in the input frame
+    QSpinBox* PAConfigurationUpDown2 = nullptr;  // objectName "PAConfigurationUpDown_2"
+    bool m_pushingInletTemp = false;
+    QSize m_layoutSize{1000, 760}; // the window size of the layout shown
     std::array<QCheckBox*, 2> CAPeakOnlyCheck{};
     QSpinBox* CACondenserCapacityUpDown = nullptr;
     QSpinBox* CACoolingRangeUpDown = nullptr;

@@ -332,6 +332,14 @@ void frmAvgBlock::showHoursAndDaysControls() {
         cvn::setVisible(w, true);
 }
 
+void frmAvgBlock::hideHoursAndDaysControls() {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pane.LOHoursText[0]), static_cast<QWidget*>(m_pane.LOHoursText[1]),
+          static_cast<QWidget*>(m_pane.LODaysperWeekText), static_cast<QWidget*>(m_pane.LOLoadsLabel[1]),
+          static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0])})
+        cvn::setVisible(w, false);
+}
+
 void frmAvgBlock::ResetLoadsModule() {
     cvn::ResetLoadsModule(*this);
 }

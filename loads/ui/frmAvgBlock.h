@@ -100,6 +100,8 @@ public:
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
     void MetricCheck_Click() override;
+    QString FileName() const override { return m_data.FileName; }
+    void setFileName(const QString& name) override { m_data.FileName = name; }
     int LOZoneListCount() const override;
     bool LOZoneListSelected(int index) const override;
     void setLOZoneListSelected(int index, bool selected) override;
@@ -139,6 +141,7 @@ public:
     bool LOSaveCommandEnabled() const override;
     void setCommandEnabled(cvn::LoadsCommand command, bool enabled) override;
     void showHoursAndDaysControls() override;
+    void hideHoursAndDaysControls() override;
     void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
     void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) override;
     void LOSaveCommand_Click() override;

@@ -1145,6 +1145,15 @@ void frmZoneManage::showHoursAndDaysControls() {
         cvn::setVisible(w, true);
 }
 
+void frmZoneManage::hideHoursAndDaysControls() {
+    for (QWidget* w : {static_cast<QWidget*>(m_pane.LOHoursText[0].data()),
+                       static_cast<QWidget*>(m_pane.LOHoursText[1].data()),
+                       static_cast<QWidget*>(m_pane.LODaysperWeekText.data()),
+                       static_cast<QWidget*>(m_pane.LOLoadsLabel[1].data()),
+                       static_cast<QWidget*>(m_pane.LODaysperWeekLabel[0].data())})
+        cvn::setVisible(w, false);
+}
+
 void frmZoneManage::setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) {
     QGroupBox* f = m_pane.LODesignLoadsFrame;
     if (!f) return;

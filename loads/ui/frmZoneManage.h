@@ -112,6 +112,7 @@ public:
     bool LOSaveCommandEnabled() const override;
     void setCommandEnabled(cvn::LoadsCommand command, bool enabled) override;
     void showHoursAndDaysControls() override;
+    void hideHoursAndDaysControls() override;
     void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
     void setImportFrameLook(const QString&, unsigned, bool) override {}
 
@@ -148,8 +149,8 @@ public:
     // ---- Further public members of the window ----
     int cvnTotalSeriesCount() const { return m_catalogue.cvnTotalSeriesCount(); }
     int cvnMfgCount() const { return m_catalogue.cvnMfgCount(); }
-    QString FileName() const { return m_data.FileName; }
-    void setFileName(const QString& name) { m_data.FileName = name; }
+    QString FileName() const override { return m_data.FileName; }
+    void setFileName(const QString& name) override { m_data.FileName = name; }
     QString directoryName() const { return m_directoryName; }
     void setDirectoryName(const QString& dir) { m_directoryName = dir; }
     bool currentFileCheck() const { return m_currentFileCheck; }

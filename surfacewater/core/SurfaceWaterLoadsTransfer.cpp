@@ -120,6 +120,8 @@ void pullSurfaceWaterLoads(SurfaceWaterDesign& d, LoadsModule& loads, SurfaceWat
     d.loadsSaveEnabled = loads.LOSaveCommandEnabled();
     host.setLinkLight(2, false);
     loads.setImgLinkLight(4, false);
+    // The loads window's own hours and days boxes give way to the design's.
+    loads.hideHoursAndDaysControls();
 
     for (int s = 0; s < 3; ++s)
         for (int m = 0; m < 2; ++m) {
@@ -163,18 +165,21 @@ void pushSurfaceWaterLoads(SurfaceWaterDesign& d, LoadsModule& loads, SurfaceWat
         }
         ++d.zoneCount;
     }
+    const QString untitled = host.untitledWord() + QStringLiteral(".zon");
+    loads.setFileName(d.FileName.isEmpty() ? untitled : d.FileName);
     loads.setZoneNumber(d.zoneNumber);
     loads.setActiveSeries(d.activeSeries);
     loads.setWorkingZoneDirectory(d.workingZoneDirectory);
     loads.setWorkingFileCheck(d.workingFileCheck);
     loads.setWorkingZoneFile(d.workingZoneFile);
-    loads.setLOWorkingZoneText(d.workingZoneFile);
+    loads.setLOWorkingZoneText(d.workingZoneFile.isEmpty() ? untitled : d.workingZoneFile);
     loads.setFlowRate(d.flowRate);
     loads.setInletTemp(0, d.inletTemp[0]);
     loads.setInletTemp(1, d.inletTemp[1]);
     loads.SetFluidsTabbedPaneSwitchVariables();
     host.setLinkLight(4, false);
     loads.setImgLinkLight(2, false);
+    loads.hideHoursAndDaysControls();
 
     // The zone selected at the last pull; an index the shrunken list no
     // longer holds selects nothing.

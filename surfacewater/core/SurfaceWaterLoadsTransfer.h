@@ -19,6 +19,8 @@ public:
     virtual void pause() = 0;
     // Text of resource 2815 ("Zone").
     virtual QString zoneWord() const = 0;
+    // Text of resource 1204 ("Untitled").
+    virtual QString untitledWord() const = 0;
     // Shows the pulled inlet temperatures and flow (the inlet boxes' leaving
     // handling, then the fluid page in its units) while transferringLoadsIn is set.
     virtual void showPulledDesignConditions() = 0;

@@ -2,6 +2,7 @@
 // left, buttons clicked, a real Average Block Loads window linked, the
 // design file and the settings file written and read back through windows.
 #include "surfacewater/ui/frmSWDesign.h"
+#include "borehole/core/FluidEntry.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +27,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -484,6 +488,140 @@ TEST_F(SurfaceWaterWindow, ActivationPushesTheDesignsOwnLoadsBack) {
     EXPECT_EQ(static_cast<LoadsModule*>(loads)->zoneNumber(), zones);
     EXPECT_EQ(static_cast<LoadsModule*>(loads)->Caption(),
               QStringLiteral("Average Block Loads - Surface Water Design Project #1"));
+}
+
+TEST_F(SurfaceWaterWindow, PullAndPushHideTheLoadsWindowsHoursAndDays) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    const QStringList hidden = {"LOHoursText_0", "LOHoursText_1", "LODaysperWeekText", "LOLoadsLabel_1",
+                                "LODaysperWeekLabel_0"};
+    loads->showHoursAndDaysControls();
+    for (const QString& name : hidden)
+        ASSERT_FALSE(in(loads, name)->isHidden()) << name.toStdString();
+    frmSWDesign* w = newWindow();
+    link(w); // the pull
+    for (const QString& name : hidden)
+        EXPECT_TRUE(in(loads, name)->isHidden()) << name.toStdString();
+
+    // The push, from an unsaved design: the loads window is "Untitled.zon".
+    LoadsModule& l = *loads;
+    loads->showHoursAndDaysControls();
+    l.setFileName(QStringLiteral("Other.zon"));
+    l.setDesignLinkID(99);
+    w->Form_Activate();
+    EXPECT_EQ(l.designLinkID(), 51);
+    EXPECT_EQ(l.FileName(), QStringLiteral("Untitled.zon"));
+    for (const QString& name : hidden)
+        EXPECT_TRUE(in(loads, name)->isHidden()) << name.toStdString();
+
+    // A saved design hands its own file name over.
+    w->setFileName(QStringLiteral("Lake House.cvn"));
+    l.setDesignLinkID(99);
+    w->Form_Activate();
+    EXPECT_EQ(l.FileName(), QStringLiteral("Lake House.cvn"));
+}
+
+TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
+    frmSWDesign* w = newWindow();
+    // Manual entry first: the residential view ticks automatic entry again.
+    if (in<QCheckBox>(w, "FLAutoEntryCheck")->isChecked()) click(w, QStringLiteral("FLAutoEntryCheck"));
+    ASSERT_FALSE(w->design().autoFluidEntryOn);
+    const struct {
+        const char* name;
+        bool residential; // shown in the residential view
+    } cases[] = {
+        {"FLAutoEntryCheck", false},
+        {"EKWFrame_2", false},
+        {"WAHeaderTempFrame", false},
+        {"SOTempCorrectionsFrame", false},
+        {"SOSoilCommand_0", false},
+        {"FLSpecificHeatText", false},
+        {"FLFluidDensityText", false},
+        {"FLSpecificHeatLabel", false},
+        {"FLDensityLabel", false},
+        {"PIHeaderFrame_1", false},
+        {"CABranchHeaderFlowRateLabel_0", false},
+        {"FLFreezePointCombo", true},
+        {"FLFreezingPointLabel_2", true},
+        {"FLFlowRateText", true},
+        {"EKWFrame_1", true},
+    };
+    // Shown on its page: itself and its frames up to the page are not hidden
+    // (the pages of the other tabs are hidden by the tab control itself).
+    auto shown = [&](const char* name) {
+        for (QWidget* p = in(w, QString::fromLatin1(name)); p && p != w; p = p->parentWidget()) {
+            if (qobject_cast<QStackedWidget*>(p->parentWidget())) return true;
+            if (p->isHidden()) return false;
+        }
+        return true;
+    };
+    host.residential = true;
+    w->Form_Activate();
+    EXPECT_TRUE(w->design().autoFluidEntryOn);
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(c.name), c.residential) << "residential " << c.name;
+    // Back in the commercial view everything shows again (the branch header
+    // flow shows once there is a branch header).
+    host.residential = false;
+    w->Form_Activate();
+    for (const auto& c : cases)
+        if (!QLatin1String(c.name).startsWith(QLatin1String("CABranch")))
+            EXPECT_TRUE(shown(c.name)) << "commercial " << c.name;
+    EXPECT_FALSE(in(w, "FLAutoEntryCheck")->isHidden());
+    EXPECT_FALSE(in(w, "SOSoilCommand_0")->isHidden());
+}
+
+TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
+    frmSWDesign* w = newWindow();
+    auto* upDown = in<QSpinBox>(w, "FLPercentAntifreezeUpDown");
+    ASSERT_NE(upDown, nullptr);
+    auto entry = [&](bool automatic) {
+        if (in<QCheckBox>(w, "FLAutoEntryCheck")->isChecked() != automatic)
+            click(w, QStringLiteral("FLAutoEntryCheck"));
+        ASSERT_EQ(w->design().autoFluidEntryOn, automatic);
+    };
+    auto choose = [&](const char* list, int index) {
+        auto* c = in<QComboBox>(w, QString::fromLatin1(list));
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    };
+    // Water in automatic entry: 100 % by weight beside the freezing point;
+    // the box, its up-down control and "%" are hidden and disabled.
+    entry(true);
+    ASSERT_EQ(w->design().fluidType, 0);
+    EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), "100.0% by Weight");
+    EXPECT_FALSE(upDown->isEnabled());
+    EXPECT_TRUE(upDown->isHidden());
+    EXPECT_TRUE(in(w, "FLPercentLabel")->isHidden());
+
+    // Manual entry with an antifreeze: the up-down control steps the stored percentage.
+    entry(false);
+    choose("FLFluidTypeCombo", 1);
+    ASSERT_EQ(w->design().fluidType, 1);
+    EXPECT_FALSE(upDown->isHidden());
+    EXPECT_TRUE(upDown->isEnabled());
+    EXPECT_TRUE(in(w, "FLFreezingPointLabel_2")->isHidden());
+    EXPECT_EQ(in<QLabel>(w, "FLPercentLabel")->text(), "%");
+    upDown->setValue(30);
+    EXPECT_EQ(w->design().percentAntifreeze, 30);
+    EXPECT_EQ(text(w, "FLPercentAntifreezeText"), "30");
+    upDown->stepBy(1);
+    EXPECT_EQ(w->design().percentAntifreeze, 31);
+
+    // Water at a design temperature of 25 F: the built-in water values stop
+    // at 32 F, the notice shows and the label reads "--".
+    ASSERT_FALSE(lookUpFluidProperties(0, 0, 4, FluidState{1.0, 62.4, 1e-5, true}).dataFound);
+    entry(true);
+    choose("FLFluidTypeCombo", 0);
+    choose("PIDesignTemperatureCombo", 4); // 25 F
+    EXPECT_FALSE(w->design().fluidDataAvailable);
+    EXPECT_FALSE(in(w, "FLFrameNDA")->isHidden());
+    EXPECT_EQ(text(w, "lblNDAvail"), "No Data Available");
+    EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), "--% by Weight");
+    // 32 F has data again: the notice goes.
+    choose("PIDesignTemperatureCombo", 2);
+    EXPECT_TRUE(w->design().fluidDataAvailable);
+    EXPECT_TRUE(in(w, "FLFrameNDA")->isHidden());
+    EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), "100.0% by Weight");
 }
 
 TEST_F(SurfaceWaterWindow, PrintSaysTheReportIsNotBuilt) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -178,7 +180,25 @@ QWidget* frmSWDesign::buildFluidPage() {
     FLFluidTypeCombo->setObjectName(QStringLiteral("FLFluidTypeCombo"));
     f3->addRow(newLabel(fluid, QStringLiteral("FLFluidTypeLabel")), FLFluidTypeCombo);
     FLPercentAntifreezeText = newEdit(fluid, QStringLiteral("FLPercentAntifreezeText"));
-    f3->addRow(newLabel(fluid, QStringLiteral("FLPercentAntifreezeLabel")), FLPercentAntifreezeText);
+    {
+        // The percentage box with its up-down control and "%".
+        auto* row = new QWidget(fluid);
+        row->setObjectName(QStringLiteral("FLPercentAntifreezePanel"));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        FLPercentAntifreezeText->setParent(row);
+        FLPercentAntifreezeUpDown = new QSpinBox(row);
+        FLPercentAntifreezeUpDown->setObjectName(QStringLiteral("FLPercentAntifreezeUpDown"));
+        FLPercentAntifreezeUpDown->setRange(0, 100);
+        FLPercentAntifreezeUpDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        FLPercentAntifreezeUpDown->setFixedWidth(FLPercentAntifreezeUpDown->sizeHint().height());
+        FLPercentAntifreezeUpDown->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; }"));
+        h->addWidget(FLPercentAntifreezeText);
+        h->addWidget(FLPercentAntifreezeUpDown);
+        h->addWidget(newLabel(row, QStringLiteral("FLPercentLabel")));
+        h->addStretch();
+        f3->addRow(newLabel(fluid, QStringLiteral("FLPercentAntifreezeLabel")), row);
+    }
     auto* options = new QWidget(fluid);
     auto* optionRow = new QHBoxLayout(options);
     optionRow->setContentsMargins(0, 0, 0, 0);
@@ -189,8 +209,14 @@ QWidget* frmSWDesign::buildFluidPage() {
     f3->addRow(options);
     FLFreezePointCombo = new QComboBox(fluid);
     FLFreezePointCombo->setObjectName(QStringLiteral("FLFreezePointCombo"));
-    f3->addRow(newLabel(fluid, QStringLiteral("FLFreezingPointLabel"), 0),
-               withUnit(FLFreezePointCombo, newLabel(fluid, QStringLiteral("FLFreezingPointLabel"), 1)));
+    {
+        QWidget* freeze =
+            withUnit(FLFreezePointCombo, newLabel(fluid, QStringLiteral("FLFreezingPointLabel"), 1));
+        // The percentage the freezing point asks for, with its basis.
+        static_cast<QHBoxLayout*>(freeze->layout())
+            ->insertWidget(2, newLabel(freeze, QStringLiteral("FLFreezingPointLabel"), 2));
+        f3->addRow(newLabel(fluid, QStringLiteral("FLFreezingPointLabel"), 0), freeze);
+    }
     PIDesignTemperatureCombo = new QComboBox(fluid);
     PIDesignTemperatureCombo->setObjectName(QStringLiteral("PIDesignTemperatureCombo"));
     f3->addRow(newLabel(fluid, QStringLiteral("FLDesignTemperatureLabel")), PIDesignTemperatureCombo);
@@ -200,9 +226,15 @@ QWidget* frmSWDesign::buildFluidPage() {
     FLFluidDensityText = newEdit(fluid, QStringLiteral("FLFluidDensityText"));
     f3->addRow(newLabel(fluid, QStringLiteral("FLDensityLabel")),
                withUnit(FLFluidDensityText, newLabel(fluid, QStringLiteral("FLDensityUnitsLabel"))));
-    lblNDAvail = newLabel(fluid, QStringLiteral("lblNDAvail"));
-    lblNDAvail->hide();
-    f3->addRow(lblNDAvail);
+    // The notice that the fluid tables hold no data for the choice.
+    FLFrameNDA = new QFrame(fluid);
+    FLFrameNDA->setObjectName(QStringLiteral("FLFrameNDA"));
+    FLFrameNDA->setFrameShape(QFrame::Box);
+    lblNDAvail = newLabel(FLFrameNDA, QStringLiteral("lblNDAvail"));
+    lblNDAvail->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
+    (new QHBoxLayout(FLFrameNDA))->addWidget(lblNDAvail);
+    FLFrameNDA->hide();
+    f3->addRow(FLFrameNDA);
     FLTablesButton = newButton(fluid, QStringLiteral("FLTablesButton"));
     f3->addRow(FLTablesButton);
     right->addWidget(fluid);

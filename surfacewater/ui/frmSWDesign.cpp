@@ -24,6 +24,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +33,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -106,6 +110,7 @@ public:
     void setLinkLight(int index, bool visible) override { w.setImgLinkLight(index, visible); }
     void pause() override { waitProcessingEvents(w.m_pauseMs / 1000.0); }
     QString zoneWord() const override { return rt(2815, "Zone"); }
+    QString untitledWord() const override { return rt(1204, "Untitled"); }
     void showPulledDesignConditions() override {
         // The inlet boxes' leaving handling (range colours; nothing is sent
         // back while transferringLoadsIn is set), then the page in its units.
@@ -289,6 +294,9 @@ void frmSWDesign::bindBoxes() {
         box(
             FLPercentAntifreezeText, c, ctx, [this] { return m_d.percentAntifreeze; },
             [this](double v) { m_d.percentAntifreeze = v; });
+        // A step of the up-down control is typed into the box.
+        connect(FLPercentAntifreezeUpDown, &QSpinBox::valueChanged, this,
+                [this](int v) { FLPercentAntifreezeText->setText(QString::number(v)); });
     }
 
     // Soil page.
@@ -637,8 +645,8 @@ void frmSWDesign::colourFlowBox() {
 // ---- Fluid choices ---------------------------------------------------------------------------
 
 void frmSWDesign::FLFluidTypeCombo_Click(int index) {
-    lblNDAvail->hide();
-    FLPercentAntifreezeText->setEnabled(true);
+    FLFrameNDA->hide();
+    setPercentBoxEnabled(true);
     optPercent[1]->setEnabled(true);
     if (index < 0 || index > 6) return;
     m_d.fluidType = int16_t(index);
@@ -649,7 +657,7 @@ void frmSWDesign::FLFluidTypeCombo_Click(int index) {
         m_d.freezingTemp = 32;
         m_d.specificHeat = 1.0;
         m_d.fluidDensity = 62.4;
-        FLPercentAntifreezeText->setEnabled(false);
+        setPercentBoxEnabled(false);
     } else {
         m_d.freezingTemp = kFreezingPointsF[6];
         if (index >= 5) {
@@ -667,7 +675,7 @@ void frmSWDesign::FLFluidTypeCombo_Click(int index) {
 
 void frmSWDesign::FLFreezePointCombo_Click(int entry) {
     if (m_d.settingUnits || entry < 0 || entry > 6) return;
-    lblNDAvail->hide();
+    FLFrameNDA->hide();
     m_d.freezingTemp = kFreezingPointsF[size_t(entry)];
     if (entry == 0) {
         FLFluidTypeCombo->setCurrentIndex(0);
@@ -719,7 +727,28 @@ void frmSWDesign::lookUpFluidProperties() {
     } catch (const VbError&) {
         m_d.fluidDataAvailable = false;
     }
-    lblNDAvail->setVisible(!m_d.fluidDataAvailable);
+    FLFrameNDA->setVisible(!m_d.fluidDataAvailable);
+}
+
+void frmSWDesign::setPercentBoxEnabled(bool enabled) {
+    FLPercentAntifreezeText->setEnabled(enabled);
+    FLPercentAntifreezeUpDown->setEnabled(enabled);
+}
+
+// The percentage box, its up-down control and "%" in manual entry; the
+// freezing point list with the percentage it asks for in automatic entry.
+void frmSWDesign::showPercentEntry() {
+    const bool automatic = m_d.autoFluidEntryOn;
+    for (const char* name : {"FLPercentAntifreezeText", "FLPercentAntifreezeUpDown", "FLPercentLabel"})
+        control<QWidget>(QLatin1String(name))->setVisible(!automatic);
+    for (const char* name : {"FLFreezingPointLabel_0", "FLFreezingPointLabel_1", "FLFreezingPointLabel_2"})
+        control<QWidget>(QLatin1String(name))->setVisible(automatic);
+    const QString suffix = rt(m_d.byWeightOn ? 12506 : 12507, m_d.byWeightOn ? "% by Weight" : "% by Volume");
+    control<QLabel>(QStringLiteral("FLFreezingPointLabel_2"))
+        ->setText(FLFrameNDA->isHidden() ? Format(m_d.percentAntifreeze, u"##0.0") + suffix
+                                         : QStringLiteral("--") + suffix);
+    const QSignalBlocker block(FLPercentAntifreezeUpDown);
+    FLPercentAntifreezeUpDown->setValue(int(std::clamp(roundHalfEven(m_d.percentAntifreeze), 0.0, 100.0)));
 }
 
 // ---- Captions and units ------------------------------------------------------------------------
@@ -772,6 +801,7 @@ void frmSWDesign::setAllCaptions() {
     label(QStringLiteral("FLDensityLabel"), rt(2219, "Density (rho):"));
     FLTablesButton->setText(rt(2222, "Check Fluid Tables"));
     lblNDAvail->setText(rt(12850, "No Data Available"));
+    control<QLabel>(QStringLiteral("FLPercentLabel"))->setText(QStringLiteral("%"));
     {
         const QSignalBlocker block(FLFluidTypeCombo);
         FLFluidTypeCombo->clear();
@@ -950,7 +980,8 @@ void frmSWDesign::showFluidChoices() {
     } else {
         FLFluidTypeCombo->setEditText(m_d.customFluidName.isEmpty() ? m_d.fluidName : m_d.customFluidName);
     }
-    FLPercentAntifreezeText->setEnabled(m_d.fluidType != 0);
+    setPercentBoxEnabled(m_d.fluidType != 0);
+    showPercentEntry();
     {
         const QSignalBlocker b1(FLFreezePointCombo);
         FLFreezePointCombo->clear();
@@ -1337,7 +1368,8 @@ void frmSWDesign::Form_Activate() {
         FLAutoEntryCheck_Click();
     }
     FLAutoEntryCheck->setVisible(!residential);
-    for (const char* name : {"EKWFrame_2", "WAHeaderTempFrame", "SOTempCorrectionsFrame", "PIHeaderFrame_1"})
+    for (const char* name :
+         {"EKWFrame_2", "WAHeaderTempFrame", "SOTempCorrectionsFrame", "PIHeaderFrame_1", "SOSoilCommand_0"})
         if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setVisible(!residential);
     for (QLineEdit* e : {FLSpecificHeatText, FLFluidDensityText})
         e->parentWidget()->setVisible(!residential);

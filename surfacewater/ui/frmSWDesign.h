@@ -24,6 +24,7 @@ class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QSpinBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -185,6 +186,8 @@ private:
     void FLDesignTemperatureCombo_Click(int index);
     void FLAutoEntryCheck_Click();
     void lookUpFluidProperties();
+    void setPercentBoxEnabled(bool enabled);
+    void showPercentEntry();
     void storeParallelLoops(int index);
     void storeHeaderNumber(int h);
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
@@ -247,6 +250,8 @@ private:
     QLineEdit* FLFluidDensityText = nullptr;
     QPushButton* FLTablesButton = nullptr;
     QLabel* lblNDAvail = nullptr;
+    QFrame* FLFrameNDA = nullptr;
+    QSpinBox* FLPercentAntifreezeUpDown = nullptr;
     // Soil
     QLineEdit* SOGroundTempText = nullptr;
     QLineEdit* SOHeaderDepthText = nullptr;
