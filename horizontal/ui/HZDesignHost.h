@@ -7,6 +7,7 @@
 #include "contracts/core/WindowKind.h"
 
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +17,11 @@ class LoadsModule;
 } // namespace cvn
 
 namespace cvn::hz {
+
+class frmHZDesign;
+
+// The project report a print option chooses.
+enum class HorizontalReport { Residential, Short, Detailed };
 
 class HZDesignHost {
 public:
@@ -43,6 +49,10 @@ public:
     virtual void openSoilTables() {}
     virtual void openDiffusivityCalculator() {}
     virtual void openPumpPowerCalculator() {}
+    // The main window's PrintOption (0 to 5; 100 no choice) and the project
+    // report of the window in a new preview; nothing without a main window.
+    virtual int PrintOption() const { return 100; }
+    virtual void showProjectReport(HorizontalReport, frmHZDesign&) {}
 };
 
 // The host state of a window without a main window.
@@ -59,6 +69,8 @@ public:
     int zoneManagerLinks = 0;
     int avgBlockLinks = 0;
     QWidget* dialogParent = nullptr;
+    int printOption = 100;
+    std::vector<HorizontalReport> reportsShown;
 
     bool metricMenuChecked() const override { return metric; }
     void setUnitMenus(bool metricChecked) override { metric = metricChecked; }
@@ -76,6 +88,8 @@ public:
         return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
     }
     void cleanupLinks(LoadsModule&) override {}
+    int PrintOption() const override { return printOption; }
+    void showProjectReport(HorizontalReport report, frmHZDesign&) override { reportsShown.push_back(report); }
     // Save, or Save As with the save dialog when the window has no file yet;
     // a cancelled dialog or a failed write sets saveCancelled.
     void fileSave(DesignModule& window) override;

@@ -117,7 +117,7 @@ TEST_P(EachLanguage, HoldsATextForEveryListedIdAndNoOther) {
     OpenLibrary lib(GetParam().hex);
     ASSERT_TRUE(lib.text && lib.picture) << lib.lib.errorString().toStdString();
     const std::set<int> ids = tableIds();
-    EXPECT_EQ(ids.size(), 1810u);
+    EXPECT_EQ(ids.size(), 1811u);
     int present = 0;
     for (int id = -100; id < 70000; ++id) {
         const char* t = lib.text(id);
@@ -130,7 +130,7 @@ TEST_P(EachLanguage, HoldsATextForEveryListedIdAndNoOther) {
             EXPECT_EQ(t, nullptr) << "id " << id << " is not in the table but has a text";
         }
     }
-    EXPECT_EQ(present, 1810);
+    EXPECT_EQ(present, 1811);
 }
 
 TEST_P(EachLanguage, PicturesAreComplete24BitBitmaps) {
