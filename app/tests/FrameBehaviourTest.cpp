@@ -229,7 +229,6 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
         sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
-        if (QLatin1String(item) == QLatin1String("mnuZoneManage")) continue; // a picture only
         EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item;
         if (QLatin1String(item) == QLatin1String("mnuAvgBlock")) {
             // With a zone its loads pane shows: its texts too.
@@ -324,3 +323,45 @@ TEST_P(FramePictures, BoreholeLeftColumnKeepsItsControlsApartAndPagesGrowWithThe
 
 INSTANTIATE_TEST_SUITE_P(Languages, FramePictures, ::testing::Values(1033, 1041, 3082, 2052, 1042),
                          [](const auto& info) { return "L" + std::to_string(info.param); });
+
+// The other windows of the menus, placed by hand, at their default sizes.
+TEST_P(FramePictures, OtherWindowsShowTheirTextsWhole) {
+    const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures");
+    QDir().mkpath(folder);
+    for (const char* item :
+         {"NewHorizontal", "NewSurfaceWater", "mnuFinance", "mnuThermalConductivity",
+          "mnuPipingSystemBuilder", "EditAdd", "mnuDiffCalc", "mnuEqvHours", "mnuPumpPowerCalc",
+          "mnuGridBuilder", "mnuCoaxialBTRCalculator", "mnuDesignerInformation"}) {
+        QMdiSubWindow* sub = open(item);
+        ASSERT_TRUE(sub) << item;
+        QApplication::processEvents();
+        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
+        QStringList clipped;
+        auto check = [&](const QString& where) {
+            const QStringList c = clippedTexts(sub->widget());
+            if (!c.isEmpty()) {
+                clipped << where + ": " + c.join(", ");
+                sub->grab().save(
+                    QStringLiteral("%1/%2-%3-%4.png").arg(folder).arg(GetParam()).arg(item).arg(where));
+            }
+        };
+        check(QString());
+        // The unit switch speaks the library's language too.
+        if (GetParam() != 1033)
+            for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(sub->widget()) && b->text() == QLatin1String("Metric On/Off"))
+                    clipped << "English caption: " + b->objectName();
+        for (QTabWidget* tabs : sub->widget()->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisibleTo(sub->widget())) continue;
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                check(tabs->objectName() + QString::number(i));
+            }
+            tabs->setCurrentIndex(0);
+        }
+        EXPECT_EQ(clipped.join(" | ").toStdString(), "") << item;
+        sub->close();
+        QApplication::processEvents();
+    }
+}

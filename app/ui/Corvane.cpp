@@ -1,12 +1,12 @@
 #include "app/ui/Corvane.h"
 
 #include "app/core/DesktopOpener.h"
-#include "app/ui/LanguageFonts.h"
-#include "app/ui/MenuImage.h"
-#include "app/ui/Pictures.h"
 #include "app/core/ProgramConstants.h"
 #include "app/core/ShippedData.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/LanguageFonts.h"
+#include "app/ui/MenuImage.h"
+#include "app/ui/Pictures.h"
 #include "app/ui/WindowManager.h"
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmBrowser.h"
@@ -19,8 +19,6 @@
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/Soils.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -29,6 +27,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTranslator>
 #include <QUrl>
 #include <algorithm>
 
@@ -740,14 +741,18 @@ private:
 
 QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
     // A window that sized or placed itself while it loaded keeps that size
-    // and place inside its frame.
+    // and place inside its frame, grown where its layout needs more room
+    // (longer captions in another language).
     const bool sized = window->testAttribute(Qt::WA_Resized);
-    const QSize size = sized ? window->size() : window->sizeHint().expandedTo(window->minimumSizeHint());
+    const QSize size = (sized ? window->size() : window->sizeHint()).expandedTo(window->minimumSizeHint());
     const bool placed = window->testAttribute(Qt::WA_Moved);
     const QPoint place = window->pos();
     QMdiSubWindow* previous = m_mdi->currentSubWindow();
     const bool maximize = previous && previous != m_splashWindow && previous->isMaximized();
 
+    // A laid-out window never shrinks below what its layout needs, not even
+    // when a page shown later, or a caption set later, needs more room.
+    if (QLayout* layout = window->layout()) layout->setSizeConstraint(QLayout::SetMinimumSize);
     QMdiSubWindow* sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     new CloseWithFrame(sub, window);

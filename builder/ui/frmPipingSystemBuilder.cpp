@@ -115,7 +115,8 @@ void frmPipingSystemBuilder::buildWindow() {
     for (QPushButton* b : {m_open, m_save, m_clear, m_import, m_export})
         bar->addWidget(b);
     bar->addStretch();
-    m_metricCheck = named(new QCheckBox(QStringLiteral("Metric On/Off")), QStringLiteral("MetricCheck"));
+    m_metricCheck = named(new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off"))),
+                          QStringLiteral("MetricCheck"));
     m_metricCheck->hide(); // the main window's Units menu drives it
     bar->addWidget(m_metricCheck);
     v->addWidget(m_bar);

@@ -3,7 +3,12 @@
 #include "charts/ui/frmEcGraphFinance.h"
 #include "charts/ui/frmEcGraphLoads.h"
 
+#include <QApplication>
+#include <QChart>
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImageReader>
 #include <QRadioButton>
 #include <QToolButton>
@@ -171,6 +176,51 @@ TEST_F(ProfileGraphs, TheHybridGraphShowsTheEightSharesAndKeepsBothAxes) {
     EXPECT_EQ(host.counter, 1);
     b->close();
     EXPECT_EQ(host.counter, 0);
+}
+
+// The visible texts of a chart's scene: the legend's names among them.
+QStringList sceneTexts(QChart* chart) {
+    QStringList texts;
+    for (QGraphicsItem* item : chart->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            t && t->isVisible() && !t->text().isEmpty())
+            texts << t->text();
+        else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item); rich && rich->isVisible())
+            texts << rich->toPlainText();
+    return texts;
+}
+
+TEST_F(ProfileGraphs, TheHybridLegendShowsEveryNameWholeBesideThePlot) {
+    frmEcGraphHybrid* w = openHybridGraph(host);
+    w->show();
+    ChartControl* control = w->ecGraphLoads();
+    QChart* chart = control->chart();
+    QApplication::processEvents();
+    const QStringList texts = sceneTexts(chart);
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)))
+            << text.toStdString();
+    }
+    const QRectF plot = chart->mapRectToScene(chart->plotArea());
+    const QRectF whole = chart->mapRectToScene(chart->rect());
+    for (int s = 0; s < 8; ++s) {
+        const QString name = control->model().series(s).name;
+        ASSERT_TRUE(texts.contains(name)) << name.toStdString();
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+            if (!t || t->text() != name || !t->isVisible()) continue;
+            const QRectF r = t->sceneBoundingRect();
+            EXPECT_TRUE(whole.contains(r)) << name.toStdString();
+            EXPECT_FALSE(plot.intersects(r)) << name.toStdString();
+        }
+    }
+    // Hiding a share takes its name out of the legend; hiding the legend takes all.
+    w->GRGraphCheck[0]->setChecked(false);
+    EXPECT_FALSE(sceneTexts(control->chart()).contains(control->model().series(0).name));
+    EXPECT_TRUE(sceneTexts(control->chart()).contains(control->model().series(1).name));
+    w->chkGROption[1]->setChecked(false);
+    EXPECT_FALSE(sceneTexts(control->chart()).contains(control->model().series(1).name));
+    w->close();
 }
 
 TEST_F(ProfileGraphs, SavingAllHybridGraphsWritesEightFiles) {

@@ -5,7 +5,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QLegendMarker>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
@@ -62,6 +63,99 @@ void styleAxis(QAbstractAxis* axis, const ChartAxis& a) {
 
 } // namespace
 
+// The chart's legend: a marker and the whole name of every shown series, in
+// as many centred rows as the names need. Qt's own legend keeps one row and
+// shortens the names to fit it ("Hy..."), which hides which line is which.
+class ChartLegend : public QGraphicsItem {
+public:
+    struct Entry {
+        QString name;
+        QPen pen;
+        QBrush brush; // bars: the fill of the marker square
+        bool bar = false;
+    };
+
+    ChartLegend(QGraphicsItem* parent, std::vector<Entry> entries, const QFont& font, const QColor& text,
+                const QColor& back, const QColor& border)
+        : QGraphicsItem(parent), m_entries(std::move(entries)), m_font(font), m_back(back), m_border(border) {
+        for (const Entry& e : m_entries) {
+            auto* label = new QGraphicsSimpleTextItem(e.name, this);
+            label->setFont(m_font);
+            label->setBrush(text);
+            m_labels.push_back(label);
+        }
+        m_markers.resize(m_entries.size());
+    }
+
+    // Lays the entries out in rows no wider than width (a name wider than
+    // the whole width keeps a row of its own); returns the legend's height.
+    qreal layout(qreal width) {
+        prepareGeometryChange();
+        const QFontMetricsF fm(m_font);
+        const qreal line = std::ceil(fm.height()) + 2;
+        std::vector<std::vector<size_t>> rows(1);
+        std::vector<qreal> rowWidth(1, 0);
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const qreal w = entryWidth(i, fm);
+            if (!rows.back().empty() && rowWidth.back() + kGap + w > width) {
+                rows.emplace_back();
+                rowWidth.push_back(0);
+            }
+            rowWidth.back() += (rows.back().empty() ? 0 : kGap) + w;
+            rows.back().push_back(i);
+        }
+        const qreal widest = *std::max_element(rowWidth.begin(), rowWidth.end());
+        m_size = QSizeF(widest + 2 * kPad, rows.size() * line + 2 * kPad);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            qreal x = kPad + (widest - rowWidth[r]) / 2;
+            const qreal y = kPad + r * line;
+            for (size_t i : rows[r]) {
+                m_markers[i] = QRectF(x, y + (line - kMarkerHeight) / 2, kMarkerWidth, kMarkerHeight);
+                m_labels[i]->setPos(x + kMarkerWidth + kMarkerGap, y + (line - fm.height()) / 2);
+                x += entryWidth(i, fm) + kGap;
+            }
+        }
+        return m_size.height();
+    }
+
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), m_size); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->setPen(m_border);
+        painter->setBrush(m_back);
+        painter->drawRect(boundingRect().adjusted(0.5, 0.5, -0.5, -0.5));
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const Entry& e = m_entries[i];
+            const QRectF& r = m_markers[i];
+            if (e.bar) {
+                painter->setPen(e.pen);
+                painter->setBrush(e.brush);
+                const qreal side = r.height();
+                painter->drawRect(QRectF(r.center().x() - side / 2, r.top(), side, side));
+            } else {
+                QPen pen = e.pen;
+                pen.setWidthF(std::min(pen.widthF(), 3.0));
+                painter->setPen(pen);
+                painter->drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+            }
+        }
+    }
+
+private:
+    static constexpr qreal kPad = 4, kGap = 16, kMarkerWidth = 24, kMarkerHeight = 10, kMarkerGap = 5;
+
+    qreal entryWidth(size_t i, const QFontMetricsF& fm) const {
+        return kMarkerWidth + kMarkerGap + std::ceil(fm.horizontalAdvance(m_entries[i].name));
+    }
+
+    std::vector<Entry> m_entries;
+    std::vector<QGraphicsSimpleTextItem*> m_labels;
+    std::vector<QRectF> m_markers;
+    QFont m_font;
+    QColor m_back, m_border;
+    QSizeF m_size;
+};
+
 ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ChartControl"));
     m_chart = new QChart;
@@ -106,7 +200,10 @@ void ChartControl::rebuild() {
     m_chart = new QChart;
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_view->setChart(m_chart);
+    m_legend = nullptr; // a child of the previous chart
     delete previous;
+    m_baseMargins = m_chart->margins();
+    connect(m_chart, &QGraphicsWidget::geometryChanged, this, &ChartControl::layoutLegend);
 
     // Title, legend, background and frame.
     m_chart->setTitle(m.title().shown ? m.title().text : QString());
@@ -119,11 +216,10 @@ void ChartControl::rebuild() {
     m_chart->setBackgroundRoundness(0);
     m_chart->setPlotAreaBackgroundBrush(toQColor(m.plotFill(), Qt::white));
     m_chart->setPlotAreaBackgroundVisible(true);
+    // Qt's legend stays hidden; ChartLegend draws ours (see layoutLegend).
     QLegend* legend = m_chart->legend();
-    legend->setVisible(m.legendShown());
-    legend->setAlignment(m.legendAtTop() ? Qt::AlignTop : Qt::AlignBottom);
-    legend->setFont(qFont(m.legendFont()));
-    legend->setLabelColor(toQColor(m.legendTextColour(), Qt::black));
+    legend->setVisible(false);
+    std::vector<ChartLegend::Entry> entries;
 
     // X axis.
     const ChartAxis& xa = m.xAxis();
@@ -241,9 +337,7 @@ void ChartControl::rebuild() {
                 bar->attachAxis(xAxis);
                 bar->attachAxis(yAxis);
                 bar->setVisible(!s.hidden);
-                if (!first)
-                    for (QLegendMarker* marker : legend->markers(bar))
-                        marker->setVisible(false);
+                if (first && !s.hidden) entries.push_back({s.name, border, bar->brush(), true});
                 first = false;
             }
             continue;
@@ -259,10 +353,37 @@ void ChartControl::rebuild() {
         line->attachAxis(xAxis);
         line->attachAxis(yAxis);
         line->setVisible(!s.hidden);
-        if (s.hidden)
-            for (QLegendMarker* marker : legend->markers(line))
-                marker->setVisible(false);
+        if (!s.hidden) entries.push_back({s.name, pen, QBrush(), false});
     }
+
+    if (m.legendShown() && !entries.empty()) {
+        m_legend = new ChartLegend(
+            m_chart, std::move(entries), qFont(m.legendFont()), toQColor(m.legendTextColour(), Qt::black),
+            toQColor(m.legendBackColour(), Qt::white), toQColor(m.legendBorderColour(), Qt::white));
+        m_legend->setZValue(10);
+    }
+    layoutLegend();
+}
+
+void ChartControl::layoutLegend() {
+    if (!m_legend) {
+        if (m_chart->margins() != m_baseMargins) m_chart->setMargins(m_baseMargins);
+        return;
+    }
+    const QRectF area = m_chart->rect();
+    const qreal height = m_legend->layout(std::max<qreal>(1, area.width() - 2 * m_baseMargins.left()));
+    const bool top = m_model.legendAtTop();
+    QMargins margins = m_baseMargins;
+    const int room = int(std::ceil(height)) + 4;
+    if (top)
+        margins.setTop(margins.top() + room);
+    else
+        margins.setBottom(margins.bottom() + room);
+    if (m_chart->margins() != margins) m_chart->setMargins(margins);
+    const qreal x = area.left() + (area.width() - m_legend->boundingRect().width()) / 2;
+    const qreal y =
+        top ? area.top() + m_baseMargins.top() / 2.0 : area.bottom() - m_baseMargins.bottom() / 2.0 - height;
+    m_legend->setPos(x, y);
 }
 
 void ChartControl::prepareView() {

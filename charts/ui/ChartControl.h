@@ -9,12 +9,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include <QMargins>
+
 class QChart;
 class QChartView;
 class QPainter;
 class QPrinter;
 
 namespace cvn {
+
+class ChartLegend;
 
 class ChartControl : public QWidget {
     Q_OBJECT
@@ -54,10 +58,14 @@ protected:
 private:
     void rebuild();
     void prepareView();
+    // Places the legend in rows above or below the plot for the chart's size.
+    void layoutLegend();
 
     ChartModel m_model;
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
+    ChartLegend* m_legend = nullptr;
+    QMargins m_baseMargins;
 };
 
 } // namespace cvn

@@ -132,7 +132,7 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
             &frmConductivity::TCPrintCommand_Click);
     connect(findChild<QToolButton*>(QStringLiteral("TCImportCommand")), &QToolButton::clicked, this,
             &frmConductivity::TCImportCommand_Click);
-    m_metricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    m_metricCheck = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), this);
     m_metricCheck->setObjectName(QStringLiteral("MetricCheck"));
     m_metricCheck->hide();
     connect(m_metricCheck, &QCheckBox::toggled, this, &frmConductivity::MetricCheck_Click);

@@ -55,7 +55,7 @@ frmEcGraph2DTC::frmEcGraph2DTC(const conductivity::ConductivityTest* test, QWidg
     m_japaneseResources = text(1101).compare(QLatin1String("_JP."), Qt::CaseInsensitive) == 0;
     resize(10780 / 15, 7200 / 15);
 
-    m_metricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    m_metricCheck = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), this);
     m_metricCheck->setObjectName(QStringLiteral("MetricCheck"));
     m_metricCheck->hide();
 

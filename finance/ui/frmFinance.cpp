@@ -56,7 +56,7 @@ frmFinance::frmFinance(QWidget* parent) : QWidget(parent), m_graph(std::make_uni
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    m_metricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    m_metricCheck = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), this);
     m_metricCheck->setObjectName(QStringLiteral("MetricCheck"));
     buttons->addWidget(m_metricCheck);
     for (const char* name : {"FIOpenCommand", "FISaveCommand", "FIPrintCommand", "btnFinanceImport"}) {

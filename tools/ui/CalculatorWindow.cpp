@@ -16,7 +16,7 @@ QString labelText(int id) {
 
 CalculatorWindow::CalculatorWindow(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    m_metricCheck = new QCheckBox(QStringLiteral("Metric On/Off"), this);
+    m_metricCheck = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), this);
     m_metricCheck->setObjectName(QStringLiteral("MetricCheck"));
     m_metricCheck->hide();
     connect(m_metricCheck, &QCheckBox::toggled, this, [this] {
