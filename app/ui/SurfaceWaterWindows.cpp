@@ -4,6 +4,9 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/MainWindowHosts.h"
 #include "borehole/ui/DesignHost.h"
+#include "reports/core/ReportPreparation.h"
+#include "reports/ui/ReportCommands.h"
+#include "surfacewater/ui/SWReportSource.h"
 #include "surfacewater/ui/frmSWDesign.h"
 
 #include <memory>
@@ -40,6 +43,13 @@ public:
     void fileSave(DesignModule& window) override { host().fileSave(window); }
     void openPumpPowerCalculator() override { m.mainWindow().mnupumpPowerCalc_Click(); }
     void openSoilTables() override { m.mainWindow().SoilProperties_Click(); }
+    void showProjectReport(SurfaceWaterReport report, frmSWDesign& window) override {
+        // The window answers the report through an adapter made for this report.
+        const auto source = makeSurfaceWaterReportSource(window);
+        const auto kind = surfaceWaterReportForOption(report == SurfaceWaterReport::Detailed ? 1 : 0,
+                                                      report == SurfaceWaterReport::Residential);
+        if (kind) ShowSurfaceWaterReport(*kind, *source);
+    }
 
 private:
     DesignHost& host() const { return *m.hosts().designHost(); }

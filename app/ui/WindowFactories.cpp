@@ -23,10 +23,15 @@
 #include "borehole/ui/frmEcGraph3DForm.h" // before the window, whose inline members use it
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "contracts/core/ProjectReportSource.h"
+#include "horizontal/ui/HZReportSource.h"
 #include "horizontal/ui/frmHZDesign.h"
 #include "loads/ui/frmAvgBlock.h"
 #include "loads/ui/frmZoneManage.h"
+#include "reports/core/ReportPreparation.h"
+#include "reports/ui/ReportCommands.h"
 #include "reports/ui/frmPROptions.h"
+#include "surfacewater/ui/SWReportSource.h"
+#include "surfacewater/ui/frmSWDesign.h"
 
 namespace cvn {
 
@@ -92,6 +97,15 @@ public:
     void openBrowser(const QString& address, int widthTwips) override {
         main.openBrowserWindow(address, widthTwips);
     }
+    int PrintOption() const override { return h.PrintOption(); }
+    void showProjectReport(cvn::hz::HorizontalReport report, cvn::hz::frmHZDesign& window) override {
+        // The window answers the report through an adapter made for this report.
+        const auto source = cvn::hz::makeHorizontalReportSource(window);
+        const auto kind =
+            cvn::horizontalReportForOption(report == cvn::hz::HorizontalReport::Detailed ? 1 : 0,
+                                           report == cvn::hz::HorizontalReport::Residential);
+        if (kind) cvn::ShowHorizontalReport(*kind, *source);
+    }
 
 private:
     cvn::DesignHost& h;
@@ -153,12 +167,16 @@ std::unique_ptr<WindowManager> createWindowManager(Corvane& mainWindow) {
         QWidget* activeForm = m->mainWindow().ActiveForm();
         const cvn::ProjectReportSource* active = dynamic_cast<const cvn::ProjectReportSource*>(activeForm);
         // The borehole window answers through an adapter made for this report.
-        std::unique_ptr<cvn::BoreholeReportSource> boreholeSource;
-        if (!active)
-            if (auto* bh = dynamic_cast<cvn::frmBHDesign*>(activeForm)) {
-                boreholeSource = cvn::makeBoreholeReportSource(*bh);
-                active = boreholeSource.get();
-            }
+        std::unique_ptr<cvn::ProjectReportSource> adapter;
+        if (!active) {
+            if (auto* bh = dynamic_cast<cvn::frmBHDesign*>(activeForm))
+                adapter = cvn::makeBoreholeReportSource(*bh);
+            else if (auto* hz = dynamic_cast<cvn::hz::frmHZDesign*>(activeForm))
+                adapter = cvn::hz::makeHorizontalReportSource(*hz);
+            else if (auto* sw = dynamic_cast<cvn::frmSWDesign*>(activeForm))
+                adapter = cvn::makeSurfaceWaterReportSource(*sw);
+            active = adapter.get();
+        }
         QAction* residential = m->mainWindow().menuItem(QStringLiteral("mnuResidential"));
         const cvn::ProjectReportChoice choice = cvn::chooseProjectReport(
             active, residential && residential->isChecked(), m->registry().PrintOption, parent);

@@ -9,7 +9,8 @@
 // they copy. "(i)" members are control arrays: element 0 cooling, 1 heating,
 // 2 the row heading with its unit, unless said otherwise.
 //
-// BoreholeReportSource: the further names of the borehole window.
+// BoreholeReportSource, HorizontalReportSource, SurfaceWaterReportSource:
+// the further names of the borehole, horizontal and surface water windows.
 //
 // Members that also belong to DesignModule (linkType, MetricCheck,
 // timeModeValue, GetGroundTemp, GetTemperaturePenalty, coaxialSourceMode and
@@ -184,6 +185,140 @@ public:
     virtual double EWTIn(int step) const = 0;
     virtual double MinEWTIn(int step) const = 0;
     virtual double MaxEWTIn(int step) const = 0;
+};
+
+// The further names of the horizontal window (frmHZDesign).
+class HorizontalReportSource : public ProjectReportSource {
+public:
+    // Whether a calculation has given results, and whether an input changed
+    // since: the results panel then shows no results of the current inputs.
+    virtual bool hasResults() const = 0;
+    virtual bool resultsStale() const = 0;
+
+    // ---- Results panel (elements 0 cooling, 1 heating, 2 the row heading) ----
+    virtual QString CATrenchNumberLabel(int i) const = 0;
+    virtual QString CATrenchLengthLabel(int i) const = 0;
+    virtual QString CATotalPipeLengthLabel(int i) const = 0;
+    virtual QString CAPipeLengthPerTrenchLabel(int i) const = 0;
+    // Hybrid shares of the peak and total loads, "25%" (0 cooling, 1 heating).
+    virtual QString CAPercentPeakHybridLabel(int i) const = 0;
+    virtual QString CAPercentTotalHybridLabel(int i) const = 0;
+    // Undisturbed ground temperature (°F) and the long-term temperature
+    // penalty of a mode (°F, a difference) of the last sizing; 0 before any.
+    virtual double GetGroundTemp() const = 0;
+    virtual double GetTemperaturePenalty(int mode) const = 0;
+
+    // ---- Soil page ----
+    virtual QString SOThermalConductivityText() const = 0;
+    virtual QString SOThermalConductivityUnitsLabel() const = 0;
+    virtual QString SOThermalDiffusivityText() const = 0;
+    virtual QString SOThermalDiffusivityUnitsLabel() const = 0;
+    virtual QString SOAirTempSwingText() const = 0;
+    // The soil page's temperature unit ("°F" or "°C").
+    virtual QString SOSwingdegCLabel() const = 0;
+    // Day of the extreme summer (0) and winter (1) day.
+    virtual QString SODayText(int i) const = 0;
+
+    // ---- Pipe page ----
+    // 0 pipe type (such as "SDR 11"), 1 flow type (such as "Turbulent").
+    virtual QString PIPipeResistanceCombo(int i) const = 0;
+    virtual QString PIPipeResistanceText() const = 0;
+    virtual QString PIPipeResistanceUnitsLabel() const = 0;
+
+    // ---- Layout page ----
+    // 0 trench separation, 1 depth, 2 width (with their units and captions);
+    // text element 6 the number of trenches.
+    virtual QString PASeparationText(int i) const = 0;
+    virtual QString PASeparationUnitsLabel(int i) const = 0;
+    virtual QString PASeparationLabel(int i) const = 0;
+    // 1 when the fixed area mode is on.
+    virtual int PAFixedLengthModeCheck() const = 0;
+    // Element 1: the total field area with its unit.
+    virtual QString PATotalAreaLabel(int i) const = 0;
+    // Pipe configuration options 0 to 4 (one, two, three rows; vertical and
+    // horizontal slinky): true on the chosen one.
+    virtual bool PAConfigurationOption(int i) const = 0;
+    // Element 3: the total number of pipes in a trench.
+    virtual QString PAInTrenchConfigurationLabel(int i) const = 0;
+    // 0 when the pipe rows are not offset.
+    virtual int PAOffsetCheck() const = 0;
+    // Slinky: 0 loop pitch, 1 loop diameter; standard: 1 vertical, 2
+    // horizontal separation, each enabled only where the arrangement has it.
+    virtual QString PAInTrenchConfigurationText(int i) const = 0;
+    virtual bool PAInTrenchConfigurationTextEnabled(int i) const = 0;
+    virtual QString PAInTrenchConfigurationUnitsLabel(int i) const = 0;
+    // Element 0: the prediction time and its unit.
+    virtual QString PATimeText(int i) const = 0;
+    virtual QString PATimeUnitsLabel(int i) const = 0;
+};
+
+// The further names of the surface water window (frmSWDesign).
+class SurfaceWaterReportSource : public ProjectReportSource {
+public:
+    // As HorizontalReportSource.
+    virtual bool hasResults() const = 0;
+    virtual bool resultsStale() const = 0;
+
+    // ---- Results panel (elements 0 cooling, 1 heating, 2 the row heading) ----
+    virtual QString CALoopLengthLabel(int i) const = 0;
+    virtual QString CALoopNumberLabel(int i) const = 0;
+    virtual QString CAMaxParallelLoopNumberLabel(int i) const = 0;
+    virtual QString CAApproachTempLabel(int i) const = 0;
+    virtual QString CALoopLossLabel(int i) const = 0;
+    virtual QString CAHeaderLossLabel(int i) const = 0;
+    virtual QString CATotalLossLabel(int i) const = 0;
+    virtual QString CAPrimaryHeaderFlowRateLabel(int i) const = 0;
+    virtual QString CABranchHeaderFlowRateLabel(int i) const = 0;
+    virtual QString CACircuitFlowRateLabel(int i) const = 0;
+
+    // ---- Fluid page: minimum circuit flow, 0 cooling, 1 heating ----
+    virtual QString FLMinFlowText(int i) const = 0;
+    virtual QString FLMinFlowUnitsLabel(int i) const = 0;
+
+    // ---- Soil page ----
+    virtual QString SOHeaderDepthText() const = 0;
+    virtual QString SOHeaderDepthUnitsLabel() const = 0;
+    virtual QString SOAirTempSwingText() const = 0;
+    virtual QString SOSwingdegCLabel() const = 0;
+    // 0 summer, 1 winter.
+    virtual QString SODayText(int i) const = 0;
+    virtual QString SOCorrectedTempText(int i) const = 0;
+
+    // ---- Piping page ----
+    virtual QString PILoopPipeSizeCombo() const = 0;
+    virtual bool PISlinkyOptionValue(int i) const = 0;
+    virtual QString PISlinkyOptionCaption(int i) const = 0;
+    virtual QString PICoilOptionCaption(int i) const = 0;
+    virtual QString PIHeadLossFrame() const = 0;
+    virtual QString PILoopHeadLossText(int i) const = 0;
+    virtual QString PILoopHeadLossUnitsLabel(int i) const = 0;
+    virtual QString PIExtraEqvLengthText() const = 0;
+    virtual QString PIExtraEqvLengthUnitsLabel() const = 0;
+    // 0 primary, 1 branch header.
+    virtual QString PIHeaderPipeSizeCombo(int i) const = 0;
+    virtual QString PIHeaderNumberText(int i) const = 0;
+    // 0 and 2 "In Water:", 1 and 3 "In Soil:".
+    virtual QString PIHeaderLengthLabel(int i) const = 0;
+    // 0 primary in water, 1 primary in soil, 2 branch in water, 3 branch in soil.
+    virtual QString PIHeaderLengthText(int i) const = 0;
+    virtual QString PIHeaderLengthUnitsLabel(int i) const = 0;
+    // 0 primary, 1 branch.
+    virtual QString PIHeaderHeadLossFrame(int i) const = 0;
+    // 0 primary cooling, 1 primary heating, 2 branch cooling, 3 branch heating.
+    virtual QString PIHeaderHeadLossText(int i) const = 0;
+    virtual QString PIHeaderHeadLossUnitsLabel(int i) const = 0;
+
+    // ---- Water page ----
+    virtual QString WASurfaceWaterTypeCombo() const = 0;
+    virtual QString WASurfaceAreaText() const = 0;
+    virtual QString WASurfaceAreaUnitsLabel() const = 0;
+    virtual QString WALoopPipeDepthText() const = 0;
+    virtual QString WALoopPipeDepthUnitsLabel() const = 0;
+    // 0 summer, 1 winter.
+    virtual QString WALoopTempText(int i) const = 0;
+    virtual QString WALoopTempUnitsLabel(int i) const = 0;
+    virtual QString WAHeaderTempText(int i) const = 0;
+    virtual QString WAHeaderTempUnitsLabel(int i) const = 0;
 };
 
 } // namespace cvn

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
 
@@ -17,6 +18,11 @@ class LoadsModule;
 } // namespace cvn
 
 namespace cvn::hz {
+
+class frmHZDesign;
+
+// The project report a print option chooses.
+enum class HorizontalReport { Residential, Short, Detailed };
 
 class HZDesignHost {
 public:
@@ -51,6 +57,10 @@ public:
         (void)address;
         (void)widthTwips;
     }
+    // The main window's PrintOption (0 to 5; 100 no choice) and the project
+    // report of the window in a new preview; nothing without a main window.
+    virtual int PrintOption() const { return 100; }
+    virtual void showProjectReport(HorizontalReport, frmHZDesign&) {}
 };
 
 // The host state of a window without a main window.
@@ -68,6 +78,8 @@ public:
     int avgBlockLinks = 0;
     QWidget* dialogParent = nullptr;
     QStringList browsed; // the addresses openBrowser was given
+    int printOption = 100;
+    std::vector<HorizontalReport> reportsShown;
 
     bool metricMenuChecked() const override { return metric; }
     void setUnitMenus(bool metricChecked) override { metric = metricChecked; }
@@ -86,6 +98,8 @@ public:
     }
     void cleanupLinks(LoadsModule&) override {}
     void openBrowser(const QString& address, int) override { browsed << address; }
+    int PrintOption() const override { return printOption; }
+    void showProjectReport(HorizontalReport report, frmHZDesign&) override { reportsShown.push_back(report); }
     // Save, or Save As with the save dialog when the window has no file yet;
     // a cancelled dialog or a failed write sets saveCancelled.
     void fileSave(DesignModule& window) override;

@@ -1590,10 +1590,14 @@ bool frmHZDesign::saveINIFile() {
 }
 
 void frmHZDesign::Print_Click() {
-    // The horizontal project reports are not built yet: say so in the user's language.
-    MsgBox(this,
-           ProgramText(15004, QStringLiteral("%1: not available in this version.")).arg(windowTitleText()),
-           vbInformation);
+    // Option 0 the concise report (the residential one in the Residential
+    // view), 1 the detailed one; the other options print nothing here.
+    const int option = m_host->PrintOption();
+    if (option == 0)
+        m_host->showProjectReport(
+            m_host->residentialView() ? HorizontalReport::Residential : HorizontalReport::Short, *this);
+    else if (option == 1)
+        m_host->showProjectReport(HorizontalReport::Detailed, *this);
 }
 
 int frmHZDesign::checkZoneFile() {

@@ -6,7 +6,9 @@
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "reports/core/BoreholeReportPart.h"
+#include "reports/core/HorizontalReportPart.h"
 #include "reports/core/ReportText.h"
+#include "reports/core/SurfaceWaterReportPart.h"
 
 #include <functional>
 
@@ -20,6 +22,16 @@ bool isBoreholeReport(const QString& name) {
                                       QStringLiteral("rptBHLoads"), QStringLiteral("rptBHShort"),
                                       QStringLiteral("rptBH")};
     return names.contains(name);
+}
+
+bool isSurfaceWaterReport(const QString& name) {
+    return name == QLatin1String("rptSWResidential") || name == QLatin1String("rptSWShort") ||
+           name == QLatin1String("rptSW");
+}
+
+bool isHorizontalReport(const QString& name) {
+    return name == QLatin1String("rptHZResidential") || name == QLatin1String("rptHZShort") ||
+           name == QLatin1String("rptHZ");
 }
 
 // Every control of every section, in walk order; the counts are read when
@@ -362,6 +374,18 @@ void FillDesignReport(ReportLayout& report, ProjectReportSource& window, const R
     FillDesignReportMainPass(report, window);
     // 6. The borehole part.
     if (isBoreholeReport(report.name)) FillBoreholeReportPart(report, borehole(window));
+    // 7. The surface water part.
+    if (isSurfaceWaterReport(report.name)) {
+        auto* sw = dynamic_cast<SurfaceWaterReportSource*>(&window);
+        if (!sw) throw missingMemberError();
+        FillSurfaceWaterReportPart(report, *sw);
+    }
+    // 8. The horizontal pass.
+    if (isHorizontalReport(report.name)) {
+        auto* hz = dynamic_cast<HorizontalReportSource*>(&window);
+        if (!hz) throw missingMemberError();
+        FillHorizontalReportPass(report, *hz);
+    }
 }
 
 } // namespace cvn

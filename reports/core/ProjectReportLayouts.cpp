@@ -70,6 +70,9 @@ public:
         : b(layout), m_reserved(std::move(reservedShapes)) {}
 
     ReportLayoutBuilder b;
+    // Row captions and input values (Times New Roman 9.75 in the surface water layouts).
+    ReportFont captionFont = rowCaptionFont();
+    ReportFont valueFont = inputValueFont();
 
     QString nextShape() {
         while (m_reserved.contains(m_shape))
@@ -104,14 +107,14 @@ public:
     void pair(const QString& x, int left, int top, int captionWidth, int valueWidth,
               const QString& stored = {}) {
         b.label(x + QStringLiteral("Label"), left, top, captionWidth, RowHeight,
-                stored.isEmpty() ? QStringLiteral("*") + x + QLatin1Char(':') : stored, rowCaptionFont());
+                stored.isEmpty() ? QStringLiteral("*") + x + QLatin1Char(':') : stored, captionFont);
         b.label(x + QStringLiteral("TextLabel"), left + captionWidth + 60, top, valueWidth, RowHeight,
-                QStringLiteral("0.0"), inputValueFont());
+                QStringLiteral("0.0"), valueFont);
     }
     // A cooling and heating row of the results block.
     void coolHeat(const QString& x, int top, const QString& coolName = {}, const QString& heatName = {}) {
         b.label(x + QStringLiteral("Label"), 1065, top, 3150, RowHeight,
-                QStringLiteral("*") + x + QLatin1Char(':'), rowCaptionFont());
+                QStringLiteral("*") + x + QLatin1Char(':'), captionFont);
         b.label(coolName.isEmpty() ? x + QStringLiteral("CoolingTextLabel") : coolName, 4275, top, 2250,
                 RowHeight, QStringLiteral("0.0"), resultValueFont());
         b.label(heatName.isEmpty() ? x + QStringLiteral("HeatingTextLabel") : heatName, 6630, top, 2250,
@@ -340,14 +343,14 @@ void predictionRows(ProjectLayout& p, int left, int top, int width) {
 }
 
 // The extra power rows.
-void extraPowerRows(ProjectLayout& p, int left, int top, int width, bool residential) {
+void extraPowerRows(ProjectLayout& p, int left, int top, int width, bool residential, int pitch = Pitch) {
     const int cap = width * 55 / 100;
     QStringList rows = {QStringLiteral("CirculationPumpPower")};
     if (!residential)
         rows << QStringLiteral("CoolingTowerPump") << QStringLiteral("CoolingTowerFan")
              << QStringLiteral("AdditionalPower");
     for (int i = 0; i < rows.size(); ++i)
-        p.pair(rows[i], left, top + i * Pitch, cap, width - cap - 120);
+        p.pair(rows[i], left, top + i * pitch, cap, width - cap - 120);
 }
 
 enum class PatternVariant { Detailed, DetailedNoGridCaption, Concise, Residential };
@@ -418,42 +421,43 @@ void heatPumpRows(ProjectLayout& p, int left, int top, int width, bool withSerie
     const int cap = 1800;
     const int col = (width - cap - 120) / 2;
     b.label(QStringLiteral("ManufacturerLabel"), left, top, cap, RowHeight, QStringLiteral("*Manufacturer:"),
-            rowCaptionFont());
+            p.captionFont);
     b.label(QStringLiteral("ManufacturerTextLabel"), left + cap + 60, top, width - cap - 60, RowHeight,
-            QStringLiteral("*Manufacturer"), inputValueFont());
+            QStringLiteral("*Manufacturer"), p.valueFont);
     if (withSeriesLabel)
         b.label(QStringLiteral("SeriesLabel"), left, top + Pitch, cap, RowHeight, QStringLiteral("*Series:"),
-                rowCaptionFont());
+                p.captionFont);
     b.label(QStringLiteral("SeriesTextLabel"), left + cap + 60, top + Pitch, width - cap - 60, RowHeight,
-            QStringLiteral("*Series"), inputValueFont());
+            QStringLiteral("*Series"), p.valueFont);
     b.label(QStringLiteral("LoadTempsLabel"), left, top + 2 * Pitch, width, RowHeight,
-            QStringLiteral("*Design Heat Pump Inlet Load Temperatures:"), rowCaptionFont());
+            QStringLiteral("*Design Heat Pump Inlet Load Temperatures:"), p.captionFont);
     b.label(QStringLiteral("CoolingLabel2"), left + cap + 60, top + 3 * Pitch, col, RowHeight,
             QStringLiteral("*Cooling (WB)"), sideCaptionFont(), ReportAlign::Center);
     b.label(QStringLiteral("HeatingLabel2"), left + cap + 60 + col, top + 3 * Pitch, col, RowHeight,
             QStringLiteral("*Heating (DB)"), sideCaptionFont(), ReportAlign::Center);
     b.label(QStringLiteral("WaterToAirLabel"), left, top + 4 * Pitch, cap, RowHeight,
-            QStringLiteral("*Water to Air:"), rowCaptionFont());
+            QStringLiteral("*Water to Air:"), p.captionFont);
     b.label(QStringLiteral("WALoadTempCoolLabel"), left + cap + 60, top + 4 * Pitch, col, RowHeight,
-            QStringLiteral("0.0"), inputValueFont(), ReportAlign::Center);
+            QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
     b.label(QStringLiteral("WALoadTempHeatLabel"), left + cap + 60 + col, top + 4 * Pitch, col, RowHeight,
-            QStringLiteral("0.0"), inputValueFont(), ReportAlign::Center);
+            QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
     b.label(QStringLiteral("WaterToWaterLabel"), left, top + 5 * Pitch, cap, RowHeight,
-            QStringLiteral("*Water to Water:"), rowCaptionFont());
+            QStringLiteral("*Water to Water:"), p.captionFont);
     b.label(QStringLiteral("WWLoadTempCoolLabel"), left + cap + 60, top + 5 * Pitch, col, RowHeight,
-            QStringLiteral("0.0"), inputValueFont(), ReportAlign::Center);
+            QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
     b.label(QStringLiteral("WWLoadTempHeatLabel"), left + cap + 60 + col, top + 5 * Pitch, col, RowHeight,
-            QStringLiteral("0.0"), inputValueFont(), ReportAlign::Center);
+            QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
 }
 
 // Block 6: heat pumps and the optional boiler and cooling tower (hybrid shares).
-void heatPumpBlock(ProjectLayout& p, int top, bool withSeriesLabel, const QString& hoursCaptionName) {
+void heatPumpBlock(ProjectLayout& p, int top, bool withSeriesLabel, const QString& hoursCaptionName,
+                   int frameRows = 7) {
     auto& b = p.b;
     p.barWithHeadings(
         top, {{QStringLiteral("HeatPumpLabel"), QStringLiteral("*Default Heat Pumps")},
               {QStringLiteral("OptionalBoilerCoolingTowerLabel"), QStringLiteral("*Optional Boiler")}});
-    b.box(p.nextShape(), 0, top + BarHeight, Half, 7 * Pitch + 60, Qt::white, false);
-    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, 7 * Pitch + 60, Qt::white, false);
+    b.box(p.nextShape(), 0, top + BarHeight, Half, frameRows * Pitch + 60, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, frameRows * Pitch + 60, Qt::white, false);
     heatPumpRows(p, 120, top + 315, Half - 240, withSeriesLabel);
     const int left = RightHalf + 120, cap = 2000, col = 1100;
     const int c1 = left + cap + 60, c2 = c1 + col + 60;
@@ -486,14 +490,21 @@ void heatPumpBlock(ProjectLayout& p, int top, bool withSeriesLabel, const QStrin
 }
 
 // Block 7: extra power and the loads file.
-void extraPowerBlock(ProjectLayout& p, int top, bool residential) {
+// `nextTop`: where the block below it may stand (0: anywhere); the rows
+// close up to end above it.
+void extraPowerBlock(ProjectLayout& p, int top, bool residential, int nextTop = 0) {
     auto& b = p.b;
     p.barWithHeadings(top, {{QStringLiteral("ExtrakWLabel"), QStringLiteral("*Extra kW")},
                             {QStringLiteral("LoadsFileLabel"), QStringLiteral("*Loads File")}});
     const int rows = residential ? 2 : 4;
-    b.box(p.nextShape(), 0, top + BarHeight, Half, rows * Pitch + 90, Qt::white, false);
-    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, rows * Pitch + 90, Qt::white, false);
-    extraPowerRows(p, 120, top + 315, Half - 240, residential);
+    int pitch = Pitch, frame = rows * Pitch + 90;
+    if (nextTop > 0) {
+        pitch = std::min(Pitch, (nextTop - 75 - (top + 300) - RowHeight) / (rows - 1));
+        frame = std::min(frame, nextTop - 30 - (top + BarHeight));
+    }
+    b.box(p.nextShape(), 0, top + BarHeight, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, frame, Qt::white, false);
+    extraPowerRows(p, 120, top + (nextTop > 0 ? 300 : 315), Half - 240, residential, pitch);
     b.label(QStringLiteral("LoadsFilenameLabel"), RightHalf + 120, top + 345, Half - 240, 300,
             QStringLiteral("*Untitled.zon"), loadsFileNameFont(), ReportAlign::Center);
 }
@@ -896,6 +907,705 @@ ReportLayout residentialLayout() {
     return l;
 }
 
+// ---- Horizontal layouts ------------------------------------------------------------
+
+// Block 1 of the horizontal layouts: trench and pipe lengths, temperatures,
+// capacities and flow.
+void horizontalResultsBlock(ProjectLayout& p, int top, int nextTop, bool residential) {
+    auto& b = p.b;
+    p.blockHeading(QStringLiteral("CalculationResultsLabel"), top, QStringLiteral("*Calculation Results"));
+    ReportControl& frame = b.box(QStringLiteral("Shape3"), 0, top + 315, PageWidth, 0, Qt::white, false);
+    const size_t frameIndex = size_t(&frame - b.current().controls.data());
+    const int headingTop = top + 375;
+    b.label(QStringLiteral("CoolingLabel"), 4275, headingTop, 2250, 240, QStringLiteral("*COOLING"),
+            columnHeadingFont(), ReportAlign::Left);
+    b.label(QStringLiteral("HeatingLabel"), 6630, headingTop, 2250, 240, QStringLiteral("*HEATING"),
+            columnHeadingFont(), ReportAlign::Left);
+    const QStringList lengths = {QStringLiteral("TotalLength"), QStringLiteral("TrenchNumber"),
+                                 QStringLiteral("SingleTrenchLength"), QStringLiteral("TotalPipeLength"),
+                                 QStringLiteral("SingleTrenchPipeLength")};
+    const int rows = int(lengths.size()) + (residential ? 0 : 1) + 8;
+    const int gap = std::min(100, (nextTop - top - 660 - rows * Pitch - 60) / 3);
+    int y = top + 660;
+    b.box(QStringLiteral("Shape2"), 30, y - 15, PageWidth - 60, (rows - 8) * Pitch + 15, Grey224, true);
+    for (const QString& x : lengths) {
+        p.coolHeat(x, y);
+        y += Pitch;
+    }
+    if (!residential) {
+        b.label(QStringLiteral("FieldAreaLabel"), 1065, y, 3150, RowHeight, QStringLiteral("*Total Area"),
+                p.captionFont);
+        b.label(QStringLiteral("FieldAreaTextLabel"), 4275, y, 4600, RowHeight, QStringLiteral("0.0"),
+                resultValueFont());
+        y += Pitch;
+    }
+    y += gap;
+    for (const char* x : {"UnitInlet", "UnitOutlet"}) {
+        p.coolHeat(QLatin1String(x), y);
+        y += Pitch;
+    }
+    y += gap;
+    for (const char* x : {"TotalCapacity", "PeakLoad", "PeakDemand", "PumpCOP", "SystemCOP"}) {
+        p.coolHeat(QLatin1String(x), y);
+        y += Pitch;
+    }
+    y += gap;
+    p.coolHeat(QStringLiteral("SystemFlowRate"), y);
+    b.current().controls[frameIndex].height = y + RowHeight + 45 - (top + 315);
+}
+
+enum class HorizontalInputs { Concise, Detailed, Residential };
+
+// The regional swing and extreme day rows of the soil column.
+void swingRows(ProjectLayout& p, int left, int top, int width, int captionWidth) {
+    auto& b = p.b;
+    p.pair(QStringLiteral("RegionalSwing"), left, top, captionWidth, width - captionWidth - 60);
+    const int col = (width - captionWidth - 60) / 2;
+    const int c1 = left + captionWidth + 60;
+    b.label(QStringLiteral("WinterLabel"), c1, top + Pitch, col, RowHeight, QStringLiteral("*Winter"),
+            sideCaptionFont(), ReportAlign::Center);
+    b.label(QStringLiteral("SummerLabel"), c1 + col, top + Pitch, col, RowHeight, QStringLiteral("*Summer"),
+            sideCaptionFont(), ReportAlign::Center);
+    b.label(QStringLiteral("ExtremeDayLabel"), left, top + 2 * Pitch, captionWidth, RowHeight,
+            QStringLiteral("*Extreme Day:"), p.captionFont);
+    b.label(QStringLiteral("ExtremeDayWinterLabel"), c1, top + 2 * Pitch, col, RowHeight, QStringLiteral("0"),
+            p.valueFont, ReportAlign::Center);
+    b.label(QStringLiteral("ExtremeDaySummerLabel"), c1 + col, top + 2 * Pitch, col, RowHeight,
+            QStringLiteral("0"), p.valueFont, ReportAlign::Center);
+}
+
+// Block 2 of the horizontal layouts: fluid and soil (the residential form
+// with the piping rows under the fluid).
+void horizontalInputBlock(ProjectLayout& p, int top, int nextTop, HorizontalInputs v) {
+    auto& b = p.b;
+    p.blockHeading(QStringLiteral("InputParametersLabel"), top, QStringLiteral("*Input Parameters"));
+    p.barWithHeadings(top + 330, {{QStringLiteral("FluidLabel"), QStringLiteral("*Fluid")},
+                                  {QStringLiteral("SoilLabel"), QStringLiteral("*Soil")}});
+    const int y0 = top + 645;
+    const int frame = nextTop - 90 - (top + 600);
+    b.box(p.nextShape(), 0, top + 600, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + 600, Half, frame, Qt::white, false);
+    const int cap = 1800, value = 2370;
+    p.pair(QStringLiteral("FlowRatePerTon"), 120, y0, cap, value);
+    p.pair(QStringLiteral("FluidType"), 120, y0 + Pitch, cap, value, QStringLiteral("*Fluid:"));
+    b.current().control(QStringLiteral("FluidTypeTextLabel"))->caption = QStringLiteral("100% Water");
+    const int right = RightHalf + 120;
+    if (v == HorizontalInputs::Residential) {
+        p.bar(QStringLiteral("PipingLabel"), 30, y0 + 2 * Pitch + 30, Half - 60, QStringLiteral("*Piping"));
+        p.pair(QStringLiteral("PipeSize"), 120, y0 + 2 * Pitch + 345, cap, value);
+        p.pair(QStringLiteral("FlowType"), 120, y0 + 3 * Pitch + 345, cap, value);
+        p.pair(QStringLiteral("GroundTemp"), right, y0, cap, value);
+        p.pair(QStringLiteral("SoilType"), right, y0 + Pitch, cap, value);
+        swingRows(p, right, y0 + 2 * Pitch, Half - 240, cap);
+        return;
+    }
+    p.pair(QStringLiteral("SpecificHeat"), 120, y0 + 2 * Pitch, cap, value);
+    p.pair(QStringLiteral("Density"), 120, y0 + 3 * Pitch, cap, value);
+    p.pair(QStringLiteral("GroundTemp"), right, y0, cap, value);
+    p.pair(QStringLiteral("ThermalConductivity"), right, y0 + Pitch, cap, value);
+    p.pair(QStringLiteral("ThermalDiffusivity"), right, y0 + 2 * Pitch, cap, value);
+    if (v == HorizontalInputs::Detailed) swingRows(p, right, y0 + 3 * Pitch, Half - 240, cap);
+}
+
+// Block 9: trench layout and pipe configuration in the trench.
+void trenchBlock(ProjectLayout& p, int top, int nextTop, bool residential) {
+    auto& b = p.b;
+    p.barWithHeadings(top, {{QStringLiteral("TrenchLayoutLabel"), QStringLiteral("*Trench Layout")},
+                            {QStringLiteral("PipeConfigurationInTrenchLabel"),
+                             QStringLiteral("*Pipe Configuration in Trench")}});
+    const int rows = residential ? 4 : 5;
+    const int pitch = std::min(Pitch, (nextTop - top - 300 - RowHeight - 60) / (rows - 1));
+    const int frame = std::min(rows * pitch + 60, nextTop - top - BarHeight - 30);
+    b.box(p.nextShape(), 0, top + BarHeight, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, frame, Qt::white, false);
+    QStringList left = {QStringLiteral("NumberOfTrenches"), QStringLiteral("TrenchSeparation"),
+                        QStringLiteral("TrenchDepth"), QStringLiteral("TrenchWidth")};
+    if (!residential) left << QStringLiteral("FixedAreaMode");
+    for (int i = 0; i < left.size(); ++i)
+        p.pair(left[i], 120, top + 300 + i * pitch, 2250, Half - 2250 - 300);
+    const QStringList right = {QStringLiteral("PipeConfiguration"), QStringLiteral("PipeLayout"),
+                               QStringLiteral("PipeVerticalSeparationOrPitch"),
+                               QStringLiteral("PipeHorizontalSeparationOrDiameter")};
+    for (int i = 0; i < right.size(); ++i)
+        p.pair(right[i], RightHalf + 120, top + 300 + i * pitch, 2250, Half - 2250 - 300);
+}
+
+// The horizontal piping rows (pipe size, flow type, pipe resistance).
+void horizontalPipingRows(ProjectLayout& p, int left, int top, int width, int pitch) {
+    const int cap = width * 45 / 100;
+    const char* rows[] = {"PipeSize", "FlowType", "PipeResistance"};
+    for (int i = 0; i < 3; ++i)
+        p.pair(QLatin1String(rows[i]), left, top + i * pitch, cap, width - cap - 60);
+}
+
+// Block 10: horizontal piping and prediction time (detailed in halves,
+// concise in thirds with the extra power rows).
+void horizontalPipingBlock(ProjectLayout& p, int top, int nextTop, bool concise) {
+    auto& b = p.b;
+    if (concise) {
+        p.barWithHeadings(top,
+                          {{QStringLiteral("PipingLabel"), QStringLiteral("*Piping")},
+                           {QStringLiteral("PredictionTimeLabel"), QStringLiteral("*Modeling Time Period")},
+                           {QStringLiteral("ExtrakWLabel"), QStringLiteral("*Extra kW")}});
+        const int third = PageWidth / 3;
+        const int pitch = std::min(Pitch, (nextTop - top - 300 - RowHeight - 30) / 3);
+        b.box(p.nextShape(), 0, top + BarHeight, PageWidth, nextTop - top - BarHeight - 15, Qt::white, false);
+        horizontalPipingRows(p, 90, top + 300, third - 120, pitch);
+        // The prediction rows and the extra power rows at the same pitch.
+        const int cap = (third - 120) * 45 / 100;
+        const int left = third + 90, width = third - 120;
+        p.pair(QStringLiteral("Time"), left, top + 300, cap, width - cap - 60, QStringLiteral("*Time:"));
+        b.label(QStringLiteral("LongTermSoilTemperaturesLabel"), left, top + 300 + pitch, width, RowHeight,
+                QStringLiteral("*Long Term Soil Temperatures:"), p.captionFont);
+        for (int m = 0; m < 2; ++m) {
+            const QString x = m == 0 ? QStringLiteral("LongTermSoilTemperaturesCooling")
+                                     : QStringLiteral("LongTermSoilTemperaturesHeating");
+            b.label(x + QStringLiteral("Label"), left, top + 300 + (2 + m) * pitch, cap, RowHeight,
+                    m == 0 ? QStringLiteral("*Cooling:") : QStringLiteral("*Heating:"), sideCaptionFont(),
+                    ReportAlign::Right);
+            b.label(x + QStringLiteral("TextLabel"), left + cap + 60, top + 300 + (2 + m) * pitch,
+                    width - cap - 60, RowHeight, QStringLiteral("0.0"), p.valueFont);
+        }
+        const int eleft = 2 * third + 90, ecap = (third - 120) * 55 / 100;
+        const char* power[] = {"CirculationPumpPower", "CoolingTowerPump", "CoolingTowerFan",
+                               "AdditionalPower"};
+        for (int i = 0; i < 4; ++i)
+            p.pair(QLatin1String(power[i]), eleft, top + 300 + i * pitch, ecap, third - 120 - ecap - 60);
+        return;
+    }
+    p.barWithHeadings(top,
+                      {{QStringLiteral("PipingLabel"), QStringLiteral("*Piping")},
+                       {QStringLiteral("PredictionTimeLabel"), QStringLiteral("*Modeling Time Period")}});
+    b.box(p.nextShape(), 0, top + BarHeight, Half, 4 * Pitch + 90, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, 4 * Pitch + 90, Qt::white, false);
+    horizontalPipingRows(p, 120, top + 315, Half - 240, Pitch);
+    predictionRows(p, RightHalf + 120, top + 315, Half - 240);
+}
+
+// Block 11: energy slab (rptHZ2; hidden by the fill).
+void slabBlock(ProjectLayout& p) {
+    auto& b = p.b;
+    p.bar(QStringLiteral("SlabLabel"), 0, 17115, PageWidth, QStringLiteral("*Energy Slab"),
+          QStringLiteral("Shape19"));
+    b.box(QStringLiteral("Shape20"), 0, 17385, PageWidth, 2460, Qt::white, false);
+    int y = 17445;
+    for (const char* x : {"SlabDimensions", "SlabTotalDepth", "SlabPipeSpacing"}) {
+        p.pair(QLatin1String(x), 120, y, 2700, 5900);
+        y += Pitch;
+    }
+    b.label(QStringLiteral("SlabEnergySlabLabel"), 3000, y, 2700, RowHeight, QStringLiteral("*Energy Slab"),
+            sideCaptionFont(), ReportAlign::Center);
+    b.label(QStringLiteral("SlabInsulationLabel"), 5850, y, 2700, RowHeight, QStringLiteral("*Insulation"),
+            sideCaptionFont(), ReportAlign::Center);
+    const char* lines[][3] = {
+        {"SlabThicknessLabel", "EnergySlabThicknessTextLabel", "InsulationThicknessTextLabel"},
+        {"SlabThermalConductivityLabel", "EnergySlabThermalConductivityTextLabel",
+         "InsulationThermalConductivityTextLabel"},
+        {"SlabThermalDiffusivityLabel", "EnergySlabThermalDiffusivityTextLabel",
+         "InsulationThermalDiffusivityTextLabel"}};
+    for (const auto& l : lines) {
+        y += Pitch;
+        b.label(QLatin1String(l[0]), 120, y, 2800, RowHeight, QStringLiteral("*") + QLatin1String(l[0]),
+                p.captionFont);
+        b.label(QLatin1String(l[1]), 3000, y, 2700, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+        b.label(QLatin1String(l[2]), 5850, y, 2700, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+    }
+}
+
+// The residential extra power and loads file block (one row).
+void residentialExtraPowerBlock(ProjectLayout& p, int top, int nextTop) {
+    auto& b = p.b;
+    p.barWithHeadings(top, {{QStringLiteral("ExtrakWLabel"), QStringLiteral("*Extra kW")},
+                            {QStringLiteral("LoadsFileLabel"), QStringLiteral("*Loads File")}});
+    const int frame = nextTop - top - BarHeight - 30;
+    b.box(p.nextShape(), 0, top + BarHeight, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, frame, Qt::white, false);
+    extraPowerRows(p, 120, top + 300, Half - 240, true);
+    b.label(QStringLiteral("LoadsFilenameLabel"), RightHalf + 120, top + 285, Half - 240, 270,
+            QStringLiteral("*Untitled.zon"), loadsFileNameFont(), ReportAlign::Center);
+}
+
+// Block 6 of rptHZResidential2: the heat pumps over the full width.
+void residentialHeatPumpBlock(ProjectLayout& p, int top, int nextTop) {
+    auto& b = p.b;
+    p.bar(QStringLiteral("HeatPumpLabel"), 0, top, PageWidth, QStringLiteral("*Default Heat Pumps"));
+    b.box(p.nextShape(), 0, top + BarHeight, PageWidth, nextTop - top - BarHeight - 45, Qt::white, false);
+    const int left = 120, cap = 1800, width = Half - 240;
+    const int y = top + 315;
+    b.label(QStringLiteral("ManufacturerLabel"), left, y, cap, RowHeight, QStringLiteral("*Manufacturer:"),
+            p.captionFont);
+    b.label(QStringLiteral("ManufacturerTextLabel"), left + cap + 60, y, width - cap - 60, RowHeight,
+            QStringLiteral("*Manufacturer"), p.valueFont);
+    b.label(QStringLiteral("SeriesLabel"), left, y + Pitch, cap, RowHeight, QStringLiteral("*Series:"),
+            p.captionFont);
+    b.label(QStringLiteral("SeriesTextLabel"), left + cap + 60, y + Pitch, width - cap - 60, RowHeight,
+            QStringLiteral("*Series"), p.valueFont);
+    // The load temperatures on the right: heat pump rows 3 to 6.
+    const int r = RightHalf + 120;
+    const int col = (width - cap - 120) / 2;
+    b.label(QStringLiteral("LoadTempsLabel"), r, y, width, RowHeight,
+            QStringLiteral("*Design Heat Pump Inlet Load Temperatures:"), p.captionFont);
+    b.label(QStringLiteral("CoolingLabel2"), r + cap + 60, y + Pitch, col, RowHeight,
+            QStringLiteral("*Cooling (WB)"), sideCaptionFont(), ReportAlign::Center);
+    b.label(QStringLiteral("HeatingLabel2"), r + cap + 60 + col, y + Pitch, col, RowHeight,
+            QStringLiteral("*Heating (DB)"), sideCaptionFont(), ReportAlign::Center);
+    const char* rows[][3] = {{"WaterToAirLabel", "WALoadTempCoolLabel", "WALoadTempHeatLabel"},
+                             {"WaterToWaterLabel", "WWLoadTempCoolLabel", "WWLoadTempHeatLabel"}};
+    for (int i = 0; i < 2; ++i) {
+        const int ry = y + (2 + i) * Pitch;
+        b.label(QLatin1String(rows[i][0]), r, ry, cap, RowHeight,
+                QStringLiteral("*") + QLatin1String(rows[i][0]), p.captionFont);
+        b.label(QLatin1String(rows[i][1]), r + cap + 60, ry, col, RowHeight, QStringLiteral("0.0"),
+                p.valueFont, ReportAlign::Center);
+        b.label(QLatin1String(rows[i][2]), r + cap + 60 + col, ry, col, RowHeight, QStringLiteral("0.0"),
+                p.valueFont, ReportAlign::Center);
+    }
+}
+
+void commentsBlockSized(ProjectLayout& p, int top, int textHeight, const ReportFont& font) {
+    auto& b = p.b;
+    p.blockHeading(QStringLiteral("CommentsLabel"), top, QStringLiteral("*Comments"));
+    auto& text = b.label(QStringLiteral("CommentsTextLabel"), 0, top + 300, PageWidth, textHeight,
+                         QStringLiteral("*Comments"), font);
+    text.border = true;
+    text.canGrow = true;
+}
+
+ReportLayout horizontalShortLayout() {
+    ReportLayout l;
+    setCommon(l, ProjectReportKind::HZShort, QStringLiteral("*Horizontal Project Report - Concise"), 8955);
+    ProjectLayout p(l);
+    reportHeader(p, HeaderVariant::Concise, 810);
+    emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+    p.b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 11175, 0);
+    horizontalResultsBlock(p, 29, 4627, false);
+    horizontalInputBlock(p, 4627, 6360, HorizontalInputs::Concise);
+    trenchBlock(p, 6360, 7965, false);
+    horizontalPipingBlock(p, 7965, 9225, true);
+    heatPumpBlock(p, 9225, true, QStringLiteral("CoolingTowerHoursLabel"), 6);
+    emptySection(p, QStringLiteral("Pumps_Detail"), ReportSectionKind::Detail, 7, 1);
+    emptySection(p, QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 0);
+    p.b.section(QStringLiteral("PageFooter"), ReportSectionKind::PageFooter, 690);
+    p.b.picture(QStringLiteral("imgLogo2"), 0, 60, 1875, 555, false);
+    emptySection(p, QStringLiteral("ReportFooter"), ReportSectionKind::ReportFooter, 0);
+    return l;
+}
+
+ReportLayout horizontalDetailedLayout() {
+    ReportLayout l;
+    setCommon(l, ProjectReportKind::HZ, QStringLiteral("*Horizontal Project Report"), 8955);
+    ProjectLayout p(l, {19, 20});
+    reportHeader(p, HeaderVariant::Full, 3195);
+    emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+    p.b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 22509, 0);
+    horizontalResultsBlock(p, 150, 5145, false);
+    horizontalInputBlock(p, 5145, 7485, HorizontalInputs::Detailed);
+    horizontalPipingBlock(p, 7485, 11175, false);
+    continuationHeading(p, 11175);
+    trenchBlock(p, 11640, 13410, false);
+    heatPumpBlock(p, 13410, true, QStringLiteral("CoolingTowerHoursLabel"));
+    // The comments move up to 16900 when the slab block is hidden.
+    extraPowerBlock(p, 15675, false, 16900);
+    slabBlock(p);
+    commentsBlock(p, 20010);
+    emptySection(p, QStringLiteral("Pumps_Detail"), ReportSectionKind::Detail, 0, 1);
+    emptySection(p, QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 0);
+    pageFooter(p, 849);
+    emptySection(p, QStringLiteral("ReportFooter"), ReportSectionKind::ReportFooter, 360);
+    return l;
+}
+
+ReportLayout horizontalResidentialLayout() {
+    ReportLayout l;
+    setCommon(l, ProjectReportKind::HZResidential, QStringLiteral("*Horizontal Residential Project Report"),
+              8955);
+    ProjectLayout p(l);
+    reportHeader(p, HeaderVariant::Residential, 3195);
+    emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+    p.b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 11091, 0);
+    horizontalResultsBlock(p, 0, 4254, true);
+    horizontalInputBlock(p, 4254, 6286, HorizontalInputs::Residential);
+    residentialExtraPowerBlock(p, 6286, 6906);
+    trenchBlock(p, 6906, 8272, true);
+    residentialHeatPumpBlock(p, 8272, 9648);
+    commentsBlockSized(p, 9648, 1140, commentsFont());
+    p.b.picture(QStringLiteral("Image1"), 6645, 0, 2250, 765, false);
+    emptySection(p, QStringLiteral("Pumps_Detail"), ReportSectionKind::Detail, 0, 1);
+    emptySection(p, QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 0);
+    emptySection(p, QStringLiteral("PageFooter"), ReportSectionKind::PageFooter, 0);
+    emptySection(p, QStringLiteral("ReportFooter"), ReportSectionKind::ReportFooter, 0);
+    return l;
+}
+
+// ---- Surface water layouts --------------------------------------------------------
+
+const QColor DarkGrey(64, 64, 64);
+
+void surfaceWaterFonts(ProjectLayout& p) {
+    p.captionFont = reportFont(TNR, 9.75);
+    p.valueFont = reportFont(TNR, 9.75);
+}
+
+// The title of the surface water report headers is dark grey.
+void greyTitle(ReportLayout& l) {
+    if (ReportControl* t = l.control(QStringLiteral("TitleLabel"))) t->foreColor = DarkGrey;
+}
+
+// A cooling and heating row at given columns.
+void coolHeatAt(ProjectLayout& p, const QString& x, int captionLeft, int captionWidth, int coolLeft,
+                int heatLeft, int valueWidth, int top, bool heatingValue = true) {
+    auto& b = p.b;
+    b.label(x + QStringLiteral("Label"), captionLeft, top, captionWidth, RowHeight,
+            QStringLiteral("*") + x + QLatin1Char(':'), p.captionFont);
+    b.label(x + QStringLiteral("CoolingTextLabel"), coolLeft, top, valueWidth, RowHeight,
+            QStringLiteral("0.0"), resultValueFont());
+    if (heatingValue)
+        b.label(x + QStringLiteral("HeatingTextLabel"), heatLeft, top, valueWidth, RowHeight,
+                QStringLiteral("0.0"), resultValueFont());
+}
+
+// Block 1 of rptSW2 and rptSWResidential2.
+void surfaceWaterResultsBlock(ProjectLayout& p, int top, int nextTop, bool residential) {
+    auto& b = p.b;
+    p.blockHeading(QStringLiteral("CalculationResultsLabel"), top, QStringLiteral("*Calculation Results"));
+    ReportControl& frame = b.box(QStringLiteral("Shape3"), 0, top + 315, PageWidth, 0, Qt::white, false);
+    const size_t frameIndex = size_t(&frame - b.current().controls.data());
+    const int headingTop = top + 375;
+    b.label(QStringLiteral("CoolingLabel"), 4275, headingTop, 2250, 240, QStringLiteral("*COOLING"),
+            columnHeadingFont(), ReportAlign::Left)
+        .foreColor = DarkGrey;
+    b.label(QStringLiteral("HeatingLabel"), 6630, headingTop, 2250, 240, QStringLiteral("*HEATING"),
+            columnHeadingFont(), ReportAlign::Left)
+        .foreColor = DarkGrey;
+    QList<QStringList> groups = {
+        {QStringLiteral("TotalLength"), QStringLiteral("CircuitLength"), QStringLiteral("NumberOfCircuits"),
+         QStringLiteral("MaxParallelCircuits")},
+        {QStringLiteral("ApproachTemp"), QStringLiteral("UnitInlet"), QStringLiteral("UnitOutlet")},
+        {QStringLiteral("TotalCapacity"), QStringLiteral("PeakLoad"), QStringLiteral("PeakDemand"),
+         QStringLiteral("PumpCOP"), QStringLiteral("SystemCOP")},
+        {QStringLiteral("TotalLoss"), QStringLiteral("HeaderLoss"), QStringLiteral("CircuitLoss")},
+        {QStringLiteral("SystemFlowRate"), QStringLiteral("PrimaryHeaderFlowRate"),
+         QStringLiteral("BranchHeaderFlowRate"), QStringLiteral("CircuitFlowRate")}};
+    if (residential) groups.last().removeAll(QStringLiteral("BranchHeaderFlowRate"));
+    int rows = 0;
+    for (const auto& g : groups)
+        rows += int(g.size());
+    const int gap = std::min(100, (nextTop - top - 660 - rows * Pitch - 60) / 4);
+    int y = top + 660;
+    b.box(QStringLiteral("Shape2"), 30, y - 15, PageWidth - 60, 4 * Pitch + 15, Grey224, true);
+    for (int g = 0; g < groups.size(); ++g) {
+        if (g > 0) y += gap;
+        for (const QString& x : groups[g]) {
+            p.coolHeat(x, y);
+            y += Pitch;
+        }
+    }
+    b.current().controls[frameIndex].height = y - Pitch + RowHeight + 45 - (top + 315);
+}
+
+// Block 1 of rptSWShort2: two halves with their own column headings.
+void surfaceWaterConciseResultsBlock(ProjectLayout& p, int top, int nextTop) {
+    auto& b = p.b;
+    p.blockHeading(QStringLiteral("CalculationResultsLabel"), top, QStringLiteral("*Calculation Results"));
+    const int frameTop = top + 315;
+    b.box(QStringLiteral("Shape3"), 0, frameTop, PageWidth, nextTop - 60 - frameTop, Qt::white, false);
+    b.line(QStringLiteral("Line1"), Half, frameTop + 45, 0, nextTop - 150 - frameTop, QColor(192, 192, 192));
+    const int headingTop = top + 375;
+    const int capW = 2000, valW = 1100;
+    const int lc = 90, lv1 = lc + capW + 30, lv2 = lv1 + valW + 30;
+    const int rc = RightHalf + 90, rv1 = rc + capW + 30, rv2 = rv1 + valW + 30;
+    auto heading = [&](const char* name, int left, const char* stored) {
+        b.label(QLatin1String(name), left, headingTop, valW, 240, QLatin1String(stored), columnHeadingFont(),
+                ReportAlign::Center)
+            .foreColor = DarkGrey;
+    };
+    heading("CoolingLabel", lv1, "*COOLING");
+    heading("HeatingLabel", lv2, "*HEATING");
+    heading("CoolingLabel6", rv1, "*COOLING");
+    heading("HeatingLabel6", rv2, "*HEATING");
+    const char* left[] = {"TotalLength",  "CircuitLength", "NumberOfCircuits", "MaxParallelCircuits",
+                          "ApproachTemp", "UnitInlet",     "UnitOutlet",       "TotalCapacity",
+                          "PeakLoad",     "PeakDemand"};
+    const char* right[] = {"TotalLoss",
+                           "HeaderLoss",
+                           "CircuitLoss",
+                           "SystemFlowRate",
+                           "PrimaryHeaderFlowRate",
+                           "BranchHeaderFlowRate",
+                           "CircuitFlowRate",
+                           nullptr,
+                           "PumpCOP",
+                           "SystemCOP"};
+    const int y0 = top + 660;
+    const int pitch = std::min(Pitch, (nextTop - 90 - y0 - RowHeight) / 9);
+    b.box(QStringLiteral("Shape2"), 30, y0 - 15, Half - 45, 4 * pitch + 15, Grey224, true);
+    for (int i = 0; i < 10; ++i) {
+        coolHeatAt(p, QLatin1String(left[i]), lc, capW, lv1, lv2, valW, y0 + i * pitch);
+        if (right[i]) coolHeatAt(p, QLatin1String(right[i]), rc, capW, rv1, rv2, valW, y0 + i * pitch);
+    }
+}
+
+// Block 2 of the surface water layouts: fluid with the minimum circuit flow,
+// and the soil at the header.
+void surfaceWaterInputBlock(ProjectLayout& p, int top, int nextTop, bool residential) {
+    auto& b = p.b;
+    p.blockHeading(QStringLiteral("InputParametersLabel"), top, QStringLiteral("*Input Parameters"));
+    p.barWithHeadings(top + 330, {{QStringLiteral("FluidLabel"), QStringLiteral("*Fluid")},
+                                  {QStringLiteral("SoilLabel"), QStringLiteral("*Soil")}});
+    const int y0 = top + 645;
+    const int rows = residential ? 2 : 7;
+    const int pitch = std::min(Pitch, (nextTop - y0 - RowHeight - 90) / (rows - 1));
+    const int frame = (rows - 1) * pitch + RowHeight + 90;
+    b.box(p.nextShape(), 0, top + 600, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + 600, Half, frame, Qt::white, false);
+    const int cap = 1800, value = Half - 240 - cap - 60;
+    p.pair(QStringLiteral("FlowRatePerTon"), 120, y0, cap, value);
+    p.pair(QStringLiteral("FluidType"), 120, y0 + pitch, cap, value, QStringLiteral("*Fluid:"));
+    b.current().control(QStringLiteral("FluidTypeTextLabel"))->caption = QStringLiteral("100% Water");
+    const int right = RightHalf + 120;
+    p.pair(QStringLiteral("GroundTemp"), right, y0, cap, value);
+    if (residential) return;
+    p.pair(QStringLiteral("SpecificHeat"), 120, y0 + 2 * pitch, cap, value);
+    p.pair(QStringLiteral("Density"), 120, y0 + 3 * pitch, cap, value);
+    b.label(QStringLiteral("MinimumCircuitFlowRateLabel"), 120, y0 + 4 * pitch, Half - 240, RowHeight,
+            QStringLiteral("*Minimum Circuit Flow Rate:"), p.captionFont);
+    const int w4 = (Half - 240) / 4;
+    b.label(QStringLiteral("CoolingLabel1"), 120, y0 + 5 * pitch, w4 - 30, RowHeight,
+            QStringLiteral("*Cooling:"), sideCaptionFont(), ReportAlign::Right);
+    b.label(QStringLiteral("CoolingTextLabel1"), 120 + w4, y0 + 5 * pitch, w4 - 30, RowHeight,
+            QStringLiteral("0.0"), p.valueFont);
+    b.label(QStringLiteral("HeatingLabel1"), 120 + 2 * w4, y0 + 5 * pitch, w4 - 30, RowHeight,
+            QStringLiteral("*Heating:"), sideCaptionFont(), ReportAlign::Right);
+    b.label(QStringLiteral("HeatingTextLabel1"), 120 + 3 * w4, y0 + 5 * pitch, w4 - 30, RowHeight,
+            QStringLiteral("0.0"), p.valueFont);
+    p.pair(QStringLiteral("DepthOfHeader"), right, y0 + pitch, cap, value);
+    p.pair(QStringLiteral("SoilType"), right, y0 + 2 * pitch, cap, value);
+    p.pair(QStringLiteral("RegionalSwing"), right, y0 + 3 * pitch, cap, value);
+    const int col = value / 2;
+    const int c1 = right + cap + 60;
+    b.label(QStringLiteral("WinterLabel"), c1, y0 + 4 * pitch, col, RowHeight, QStringLiteral("*Winter"),
+            sideCaptionFont(), ReportAlign::Center);
+    b.label(QStringLiteral("SummerLabel"), c1 + col, y0 + 4 * pitch, col, RowHeight,
+            QStringLiteral("*Summer"), sideCaptionFont(), ReportAlign::Center);
+    const char* lines[][3] = {{"ExtremeDayLabel", "ExtremeDayWinterLabel", "ExtremeDaySummerLabel"},
+                              {"CorrectedTempLabel", "CorrectedTempWinterLabel", "CorrectedTempSummerLabel"}};
+    for (int i = 0; i < 2; ++i) {
+        const int y = y0 + (5 + i) * pitch;
+        b.label(QLatin1String(lines[i][0]), right, y, cap, RowHeight,
+                QStringLiteral("*") + QLatin1String(lines[i][0]), p.captionFont);
+        b.label(QLatin1String(lines[i][1]), c1, y, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+        b.label(QLatin1String(lines[i][2]), c1 + col, y, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+    }
+}
+
+// Block 12: circuit and header piping.
+void surfaceWaterPipingBlock(ProjectLayout& p, int top, int nextTop, bool residential) {
+    auto& b = p.b;
+    p.bar(QStringLiteral("PipingLabel"), 0, top, PageWidth, QStringLiteral("*Piping"));
+    const int frame = nextTop - top - BarHeight - 60;
+    b.box(p.nextShape(), 0, top + BarHeight, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, frame, Qt::white, false);
+    const ReportFont sub = subHeadingFont();
+    const int y0 = top + 300;
+    b.label(QStringLiteral("CircuitParametersLabel"), 0, y0, Half, 240, QStringLiteral("*Circuit Parameters"),
+            sub, ReportAlign::Center)
+        .keepWithNext = true;
+    b.label(QStringLiteral("HeaderParametersLabel"), RightHalf, y0, Half, 240,
+            QStringLiteral("*Header Parameters"), sub, ReportAlign::Center)
+        .keepWithNext = true;
+    const int pitch = std::min(Pitch, (nextTop - 60 - (y0 + Pitch) - RowHeight) / 8);
+    // Left: the circuit.
+    const int cap = 2100, lv = 120 + cap + 60, lw = Half - lv - 90;
+    int y = y0 + Pitch;
+    for (const char* x : {"CircuitPipeSize", "CircuitStyle", "EqvLength"}) {
+        p.pair(QLatin1String(x), 120, y, cap, lw);
+        y += pitch;
+    }
+    b.label(QStringLiteral("CircuitHeadLossPerXLabel"), 120, y, Half - 240, RowHeight,
+            QStringLiteral("*Circuit Head Loss per 100 feet:"), p.captionFont);
+    y += pitch;
+    for (const char* x : {"CoolingLabel4", "HeatingLabel4"}) {
+        const QString n = QLatin1String(x);
+        b.label(n, 120, y, cap, RowHeight, QStringLiteral("*") + n, sideCaptionFont(), ReportAlign::Right);
+        b.label(n.left(7) + QStringLiteral("TextLabel4"), lv, y, lw, RowHeight, QStringLiteral("0.0"),
+                p.valueFont);
+        y += pitch;
+    }
+    // Right: the primary and branch headers.
+    const int r = RightHalf + 120, rcap = 1500;
+    const int col = (Half - 240 - rcap - 60) / (residential ? 1 : 2);
+    const int c1 = r + rcap + 60, c2 = c1 + col;
+    y = y0 + Pitch;
+    b.label(QStringLiteral("MainHeaderLabel"), c1, y, col, RowHeight, QStringLiteral("*Primary"),
+            sideCaptionFont(), ReportAlign::Center);
+    if (!residential)
+        b.label(QStringLiteral("SubHeaderLabel"), c2, y, col, RowHeight, QStringLiteral("*Branches"),
+                sideCaptionFont(), ReportAlign::Center);
+    struct Line {
+        const char* caption;
+        const char* primary;
+        const char* branch;
+    };
+    const Line lines[] = {
+        {"NumberOfHeadersLabel", "NumberOfHeadersTextLabel", "NumberOfBranchHeadersTextLabel"},
+        {"HeaderPipeSizeLabel", "HeaderPipeSizeTextLabel", "SubHeaderPipeSizeTextLabel"},
+        {"HeaderLengthLabel", nullptr, nullptr},
+        {"InWaterLabel", "InWaterTextLabel", "InWaterSubHeaderTextLabel"},
+        {"InSoilLabel", "InSoilTextLabel", "InSoilSubHeaderTextLabel"},
+        {"HeaderHeadLossPerXLabel", nullptr, nullptr},
+        {"CoolingLabel5", "CoolingTextLabel5", "SubHeaderCoolingTextLabel"},
+        {"HeatingLabel5", "HeatingTextLabel5", "SubHeaderHeatingTextLabel"},
+    };
+    for (const Line& l : lines) {
+        y += pitch;
+        const QString n = QLatin1String(l.caption);
+        if (!l.primary) {
+            b.label(n, r, y, Half - 240, RowHeight, QStringLiteral("*") + n, p.captionFont);
+            continue;
+        }
+        const bool side = n.startsWith(QLatin1String("In")) || n.contains(QLatin1String("ingLabel5"));
+        b.label(n, r, y, rcap, RowHeight, QStringLiteral("*") + n, side ? sideCaptionFont() : p.captionFont,
+                side ? ReportAlign::Right : ReportAlign::Left);
+        b.label(QLatin1String(l.primary), c1, y, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+        if (!residential)
+            b.label(QLatin1String(l.branch), c2, y, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                    ReportAlign::Center);
+    }
+}
+
+// Block 13: the surface water body.
+void surfaceWaterPropertiesBlock(ProjectLayout& p, int top, int nextTop, bool residential) {
+    auto& b = p.b;
+    p.bar(QStringLiteral("SurfaceWaterPropertiesLabel"), 0, top, PageWidth,
+          QStringLiteral("*Surface Water Properties"));
+    const int frame = nextTop - top - BarHeight - 60;
+    b.box(p.nextShape(), 0, top + BarHeight, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, frame, Qt::white, false);
+    const int y0 = top + 315;
+    const int cap = 1800, value = Half - 240 - cap - 60;
+    int y = y0;
+    for (const char* x : {"SurfaceWaterType", "SurfaceArea", "CircuitPipeDepth"}) {
+        p.pair(QLatin1String(x), 120, y, cap, value);
+        y += Pitch;
+    }
+    const int r = RightHalf + 120, rcap = 1500;
+    const int col = (Half - 240 - rcap - 60) / 2;
+    const int c1 = r + rcap + 60, c2 = c1 + col;
+    b.label(QStringLiteral("TemperatureAtAvgDepthLabel"), r, y0, Half - 240, RowHeight,
+            QStringLiteral("*Temperature at Average Pipe Depth:"), p.captionFont);
+    b.label(QStringLiteral("SummerLabel1"), c1, y0 + Pitch, col, RowHeight, QStringLiteral("*Summer"),
+            sideCaptionFont(), ReportAlign::Center);
+    b.label(QStringLiteral("WinterLabel1"), c2, y0 + Pitch, col, RowHeight, QStringLiteral("*Winter"),
+            sideCaptionFont(), ReportAlign::Center);
+    const char* lines[][3] = {{"CircuitLabel", "CircuitSummerTextLabel", "CircuitWinterTextLabel"},
+                              {"HeaderLabel", "HeaderSummerTextLabel", "HeaderWinterTextLabel"}};
+    for (int i = 0; i < (residential ? 1 : 2); ++i) {
+        const int ly = y0 + (2 + i) * Pitch;
+        b.label(QLatin1String(lines[i][0]), r, ly, rcap, RowHeight,
+                QStringLiteral("*") + QLatin1String(lines[i][0]), p.captionFont);
+        b.label(QLatin1String(lines[i][1]), c1, ly, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+        b.label(QLatin1String(lines[i][2]), c2, ly, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+    }
+}
+
+// Block 6, surface water form: heat pumps, extra power and the loads file.
+void surfaceWaterHeatPumpBlock(ProjectLayout& p, int top, int loadsBarTop, int nextTop, bool residential) {
+    auto& b = p.b;
+    p.barWithHeadings(top, {{QStringLiteral("HeatPumpLabel"), QStringLiteral("*Default Heat Pumps")},
+                            {QStringLiteral("ExtrakWLabel"), QStringLiteral("*Extra kW")}});
+    const int frame = nextTop - top - BarHeight - 60;
+    b.box(p.nextShape(), 0, top + BarHeight, Half, frame, Qt::white, false);
+    b.box(p.nextShape(), RightHalf, top + BarHeight, Half, loadsBarTop - top - BarHeight - 30, Qt::white,
+          false);
+    heatPumpRows(p, 120, top + 315, Half - 240, true);
+    extraPowerRows(p, RightHalf + 120, top + 315, Half - 240, true);
+    if (!residential) {
+        const int cap = (Half - 240) * 55 / 100;
+        p.pair(QStringLiteral("AdditionalPower"), RightHalf + 120, top + 315 + Pitch, cap,
+               Half - 240 - cap - 120);
+    }
+    p.bar(QStringLiteral("LoadsFileLabel"), RightHalf, loadsBarTop, Half, QStringLiteral("*Loads File"));
+    b.box(p.nextShape(), RightHalf, loadsBarTop + BarHeight, Half, nextTop - loadsBarTop - BarHeight - 60,
+          Qt::white, false);
+    b.label(QStringLiteral("LoadsFilenameLabel"), RightHalf + 120, loadsBarTop + 315, Half - 240, 300,
+            QStringLiteral("*Untitled.zon"), loadsFileNameFont(), ReportAlign::Center);
+}
+
+ReportLayout surfaceWaterShortLayout() {
+    ReportLayout l;
+    setCommon(l, ProjectReportKind::SWShort, QStringLiteral("*Surface Water Project Report - Concise"), 8970);
+    ProjectLayout p(l);
+    surfaceWaterFonts(p);
+    auto& b = p.b;
+    b.section(QStringLiteral("ReportHeader"), ReportSectionKind::ReportHeader, 795);
+    b.label(QStringLiteral("TitleLabel"), 0, 0, PageWidth, 300,
+            QStringLiteral("*Surface Water Project Report"), reportTitleFont(), ReportAlign::Center);
+    b.picture(QStringLiteral("imgLogo"), 6645, 0, 2250, 765, false, 3);
+    b.label(QStringLiteral("ProjectNameLabel"), 0, 330, 1700, RowHeight, QStringLiteral("*Project Name:"),
+            projectCaptionFont());
+    b.label(QStringLiteral("ProjectNameTextLabel"), 1760, 330, 4800, RowHeight, QStringLiteral("*Project"),
+            reportFont(TNR, 9.75, true));
+    b.label(QStringLiteral("ProjectStartDateLabel"), 0, 570, 1700, RowHeight,
+            QStringLiteral("*Project Start Date:"), projectCaptionFont());
+    b.label(QStringLiteral("ProjectStartDateTextLabel"), 1760, 570, 2400, RowHeight, QStringLiteral("*Date"),
+            projectValueFont());
+    emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+    b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 12234, 0);
+    surfaceWaterConciseResultsBlock(p, 0, 3240);
+    surfaceWaterInputBlock(p, 3240, 5715, false);
+    surfaceWaterPipingBlock(p, 5715, 8745, false);
+    surfaceWaterPropertiesBlock(p, 8745, 10185, false);
+    surfaceWaterHeatPumpBlock(p, 10185, 11250, 12234, false);
+    emptySection(p, QStringLiteral("Pumps_Detail"), ReportSectionKind::Detail, 6, 1);
+    emptySection(p, QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 0);
+    emptySection(p, QStringLiteral("PageFooter"), ReportSectionKind::PageFooter, 0);
+    emptySection(p, QStringLiteral("ReportFooter"), ReportSectionKind::ReportFooter, 0);
+    greyTitle(l);
+    return l;
+}
+
+ReportLayout surfaceWaterLayout(bool residential) {
+    ReportLayout l;
+    setCommon(l, residential ? ProjectReportKind::SWResidential : ProjectReportKind::SW,
+              residential ? QStringLiteral("*Residential Surface Water Project Report")
+                          : QStringLiteral("*Surface Water Project Report"),
+              8955);
+    ProjectLayout p(l);
+    surfaceWaterFonts(p);
+    reportHeader(p, residential ? HeaderVariant::Residential : HeaderVariant::Full, 3195);
+    emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
+    p.b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader,
+                residential ? 20655 : 20640, 0);
+    const int t1 = residential ? 75 : 225, t2 = residential ? 5820 : 6405, t4 = residential ? 11025 : 10890,
+              t12 = residential ? 11430 : 11340, t13 = residential ? 14580 : 14490,
+              t6 = residential ? 16020 : 15930, t16 = residential ? 18255 : 18180;
+    surfaceWaterResultsBlock(p, t1, t2, residential);
+    surfaceWaterInputBlock(p, t2, t4 - 1500, residential);
+    continuationHeading(p, t4);
+    surfaceWaterPipingBlock(p, t12, t13, residential);
+    surfaceWaterPropertiesBlock(p, t13, t6, residential);
+    surfaceWaterHeatPumpBlock(p, t6, t6 + 1065, t16 - 90, residential);
+    commentsBlockSized(p, t16, 2040, reportFont(Arial, 8.25));
+    emptySection(p, QStringLiteral("Pumps_Detail"), ReportSectionKind::Detail, residential ? 6 : 0, 1);
+    emptySection(p, QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 0);
+    if (residential)
+        emptySection(p, QStringLiteral("PageFooter"), ReportSectionKind::PageFooter, 0);
+    else {
+        pageFooter(p, 690);
+        l.control(QStringLiteral("PageNumberLabel"))->font = reportFont(TNR, 9.75);
+    }
+    emptySection(p, QStringLiteral("ReportFooter"), ReportSectionKind::ReportFooter, 0);
+    greyTitle(l);
+    return l;
+}
+
 } // namespace
 
 QString projectLayoutName(ProjectReportKind kind) {
@@ -917,9 +1627,21 @@ QString projectReportName(ProjectReportKind kind) {
     case ProjectReportKind::BHTemp2:
         return QStringLiteral("rptBHTemp2");
     case ProjectReportKind::BHResidential:
+        return QStringLiteral("rptBHResidential");
+    case ProjectReportKind::HZShort:
+        return QStringLiteral("rptHZShort");
+    case ProjectReportKind::HZ:
+        return QStringLiteral("rptHZ");
+    case ProjectReportKind::HZResidential:
+        return QStringLiteral("rptHZResidential");
+    case ProjectReportKind::SWShort:
+        return QStringLiteral("rptSWShort");
+    case ProjectReportKind::SW:
+        return QStringLiteral("rptSW");
+    case ProjectReportKind::SWResidential:
         break;
     }
-    return QStringLiteral("rptBHResidential");
+    return QStringLiteral("rptSWResidential");
 }
 
 bool projectReportListsTemperatures(ProjectReportKind kind) {
@@ -941,9 +1663,21 @@ ReportLayout buildProjectReportLayout(ProjectReportKind kind) {
     case ProjectReportKind::BHTemp2:
         return temperatureLayout(kind);
     case ProjectReportKind::BHResidential:
+        return residentialLayout();
+    case ProjectReportKind::HZShort:
+        return horizontalShortLayout();
+    case ProjectReportKind::HZ:
+        return horizontalDetailedLayout();
+    case ProjectReportKind::HZResidential:
+        return horizontalResidentialLayout();
+    case ProjectReportKind::SWShort:
+        return surfaceWaterShortLayout();
+    case ProjectReportKind::SW:
+        return surfaceWaterLayout(false);
+    case ProjectReportKind::SWResidential:
         break;
     }
-    return residentialLayout();
+    return surfaceWaterLayout(true);
 }
 
 } // namespace cvn

@@ -3,8 +3,7 @@
 // with its sections, controls, names, fonts and stored (placeholder)
 // captions; the fill routines set the captions by control name.
 //
-// Built here: the seven borehole layouts. The horizontal and surface water
-// layouts come with those windows.
+// The seven borehole, three horizontal and three surface water layouts.
 
 #include "reports/core/ReportLayout.h"
 
@@ -20,6 +19,12 @@ enum class ProjectReportKind {
     BHTemp,        // rptBHTemp2: detailed temperatures (option 4)
     BHTemp2,       // rptBHTemp22: temperatures only (option 5)
     BHResidential, // rptBHResidential2: concise, Residential view (option 0)
+    HZShort,       // rptHZShort2: horizontal concise (option 0, Commercial view)
+    HZ,            // rptHZ2: horizontal detailed (option 1)
+    HZResidential, // rptHZResidential2: horizontal, Residential view (option 0)
+    SWShort,       // rptSWShort2: surface water concise (option 0, Commercial view)
+    SW,            // rptSW2: surface water detailed (option 1)
+    SWResidential, // rptSWResidential2: surface water, Residential view (option 0)
 };
 
 // "rptBHShort2", "rptBH2", ...

@@ -136,6 +136,73 @@ ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSo
     return result;
 }
 
+std::optional<ProjectReportKind> horizontalReportForOption(int printOption, bool residentialView) {
+    if (printOption == 0)
+        return residentialView ? ProjectReportKind::HZResidential : ProjectReportKind::HZShort;
+    if (printOption == 1) return ProjectReportKind::HZ;
+    return std::nullopt;
+}
+
+std::optional<ProjectReportKind> surfaceWaterReportForOption(int printOption, bool residentialView) {
+    if (printOption == 0)
+        return residentialView ? ProjectReportKind::SWResidential : ProjectReportKind::SWShort;
+    if (printOption == 1) return ProjectReportKind::SW;
+    return std::nullopt;
+}
+
+QString horizontalReportTitle() {
+    return GetResourceText(5001) + QLatin1Char(' ') + GetResourceText(9101);
+}
+
+QString surfaceWaterReportTitle() {
+    return GetResourceText(3001) + QLatin1Char(' ') + GetResourceText(9101);
+}
+
+namespace {
+
+// The horizontal and surface water reports: results of the current inputs
+// or no report, then the layout filled over the parent row alone.
+template <typename Source>
+ReportPreparation prepareDesignReport(ProjectReportKind kind, Source& window, const QString& title,
+                                      const ReportLogo& logo, int mainWindowHeight) {
+    ReportPreparation result;
+    if (!window.hasResults()) {
+        result.notCalculated = ProgramText(
+            15091, QStringLiteral("The design has not been calculated. Press Calculate before printing "
+                                  "the report."));
+        return result;
+    }
+    if (window.resultsStale()) {
+        result.notCalculated = ProgramText(
+            15024, QStringLiteral("The inputs have changed since the last calculation. Press Calculate "
+                                  "before printing the report."));
+        return result;
+    }
+    std::shared_ptr<ReportRowSet> data = ReportDatabase::parentRowsOnly(ReportDatabaseKind::FieldTemps);
+    ReportLayout layout = buildProjectReportLayout(kind);
+    result.fillError = runFill([&] {
+        layout.tag = title;
+        FillDesignReport(layout, window, logo);
+        layout.windowWidth = 13500;
+        layout.windowHeight = projectReportWindowHeight(mainWindowHeight);
+    });
+    if (!result.fillError)
+        result.document = std::make_unique<ReportDocument>(std::move(layout), std::move(data));
+    return result;
+}
+
+} // namespace
+
+ReportPreparation prepareHorizontalReport(ProjectReportKind kind, HorizontalReportSource& window,
+                                          const ReportLogo& logo, int mainWindowHeight) {
+    return prepareDesignReport(kind, window, horizontalReportTitle(), logo, mainWindowHeight);
+}
+
+ReportPreparation prepareSurfaceWaterReport(ProjectReportKind kind, SurfaceWaterReportSource& window,
+                                            const ReportLogo& logo, int mainWindowHeight) {
+    return prepareDesignReport(kind, window, surfaceWaterReportTitle(), logo, mainWindowHeight);
+}
+
 ReportPreparation prepareZoneReport(ZoneReportKind kind, ZoneReportSource& window, const ReportLogo& logo) {
     ReportPreparation result;
     auto database = ReportDatabase::openForWriting(ReportDatabaseKind::Zones, &result.databaseError,

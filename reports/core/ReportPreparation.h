@@ -22,6 +22,8 @@ namespace cvn {
 class BoreholeReportSource;
 class FinanceReportSource;
 class PipingReportSource;
+class HorizontalReportSource;
+class SurfaceWaterReportSource;
 class ZoneReportSource;
 
 struct ReportPreparation {
@@ -58,6 +60,24 @@ int projectReportWindowHeight(int mainWindowHeight);
 // print whatever state the database file is in.
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
                                         const ReportLogo& logo, int mainWindowHeight);
+
+// ---- Horizontal and surface water project reports ----
+// The layout of a print option: 0 the concise form (the residential one in
+// the Residential view), 1 the detailed form; nothing for any other option.
+std::optional<ProjectReportKind> horizontalReportForOption(int printOption, bool residentialView);
+std::optional<ProjectReportKind> surfaceWaterReportForOption(int printOption, bool residentialView);
+// The report titles: "Horizontal Design Project Report", "Surface Water
+// Design Project Report".
+QString horizontalReportTitle();
+QString surfaceWaterReportTitle();
+// Builds and fills the layout of a horizontal (HZ...) or surface water
+// (SW...) kind. A design without results of its current inputs prints no
+// report (notCalculated says why). These layouts list no rows: the field
+// temperature database is not opened.
+ReportPreparation prepareHorizontalReport(ProjectReportKind kind, HorizontalReportSource& window,
+                                          const ReportLogo& logo, int mainWindowHeight);
+ReportPreparation prepareSurfaceWaterReport(ProjectReportKind kind, SurfaceWaterReportSource& window,
+                                            const ReportLogo& logo, int mainWindowHeight);
 
 // ---- Zone reports ----
 // Rewrites the zone report database from the window, builds and fills the layout.

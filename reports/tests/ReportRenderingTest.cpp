@@ -1,20 +1,21 @@
-// Every borehole, zone, finance and piping layout filled from a standard design, in English
-// and in Japanese, laid out and written to PDF; the renderer's own layout
-// data must show pages an engineer can hand on: every text fits its box,
-// no page is empty, no table row or text line is split across pages, no
-// two texts run into each other or across a rule or frame, and long tables
-// repeat their column headings. A few pages are kept as pictures in the
-// build folder (report-pages) for a look by eye.
+// Every borehole, horizontal, surface water, zone, finance and piping layout filled from a standard design,
+// in English and in Japanese, laid out and written to PDF; the renderer's own layout data must show pages an
+// engineer can hand on: every text fits its box, no page is empty, no table row or text line is split across
+// pages, no two texts run into each other or across a rule or frame, and long tables repeat their column
+// headings. A few pages are kept as pictures in the build folder (report-pages) for a look by eye.
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "contracts/core/PipingReportSource.h"
 #include "finance/core/FinanceModel.h"
 #include "finance/ui/frmFinance.h"
+#include "horizontal/ui/HZReportSource.h"
 #include "reports/core/ReportDocument.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/core/ReportText.h"
+#include "reports/tests/DesignWindows.h"
 #include "reports/tests/ReportFixtures.h"
+#include "surfacewater/ui/SWReportSource.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -350,6 +351,57 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishAndJapanese) {
             if (kind == ProjectReportKind::BHTemp) savePages(*prepared.document, stem, {1});
         }
     }
+}
+
+TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishAndJapanese) {
+    QTemporaryDir dir;
+    setMsgBoxAnswerer([](const MsgBoxCall& call) {
+        ADD_FAILURE() << call.text.toStdString();
+        return vbOK;
+    });
+    QStringList comments;
+    for (int i = 1; i <= 40; ++i)
+        comments << QStringLiteral("Comment line %1: the headers run in the service trench along the "
+                                   "north parking lot.")
+                        .arg(i);
+    for (const LanguageRun& run : Runs) {
+        Language language(run.lcid);
+        if (!language.loaded) {
+            ADD_FAILURE() << "language library " << run.lcid << " not built";
+            continue;
+        }
+        auto horizontal = calculatedHorizontalWindow(run.metric);
+        horizontal->design().project.comments = comments.join(QLatin1Char('\n'));
+        const auto hzSource = hz::makeHorizontalReportSource(*horizontal);
+        for (ProjectReportKind kind :
+             {ProjectReportKind::HZShort, ProjectReportKind::HZ, ProjectReportKind::HZResidential}) {
+            ReportPreparation prepared = prepareHorizontalReport(kind, *hzSource, ReportLogo{}, 12000);
+            ASSERT_TRUE(prepared.document)
+                << prepared.notCalculated.toStdString()
+                << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
+            const QString stem =
+                prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
+            checkAndExport(*prepared.document, stem, dir);
+            savePages(*prepared.document, stem, {0, 1, 2});
+        }
+        StandaloneSWHost host;
+        std::unique_ptr<frmSWDesign> surfaceWater(calculatedSurfaceWaterWindow(host, run.metric));
+        surfaceWater->design().project.projectName = horizontal->design().project.projectName;
+        surfaceWater->design().project.comments = comments.join(QLatin1Char('\n'));
+        const auto swSource = makeSurfaceWaterReportSource(*surfaceWater);
+        for (ProjectReportKind kind :
+             {ProjectReportKind::SWShort, ProjectReportKind::SW, ProjectReportKind::SWResidential}) {
+            ReportPreparation prepared = prepareSurfaceWaterReport(kind, *swSource, ReportLogo{}, 12000);
+            ASSERT_TRUE(prepared.document)
+                << prepared.notCalculated.toStdString()
+                << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
+            const QString stem =
+                prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
+            checkAndExport(*prepared.document, stem, dir);
+            savePages(*prepared.document, stem, {0, 1, 2});
+        }
+    }
+    setMsgBoxAnswerer(nullptr);
 }
 
 TEST(RenderedReports, ZoneLayoutsInEnglishAndJapanese) {

@@ -60,6 +60,23 @@ ReportPreviewWindow* ShowBoreholeReportForOption(int printOption, BoreholeReport
     return kind ? ShowBoreholeReport(*kind, window) : nullptr;
 }
 
+ReportPreviewWindow* ShowHorizontalReport(ProjectReportKind kind, HorizontalReportSource& window) {
+    const ReportHost& host = reportHost();
+    ReportPreparation prepared =
+        prepareHorizontalReport(kind, window, host.reportLogo(), host.mainWindowHeight());
+    // Every failure is said: the user should not wait for a report that never comes.
+    if (!reportPrepared(prepared, true, true)) return nullptr;
+    return showReportPreview(std::move(prepared.document), host.mainWindow());
+}
+
+ReportPreviewWindow* ShowSurfaceWaterReport(ProjectReportKind kind, SurfaceWaterReportSource& window) {
+    const ReportHost& host = reportHost();
+    ReportPreparation prepared =
+        prepareSurfaceWaterReport(kind, window, host.reportLogo(), host.mainWindowHeight());
+    if (!reportPrepared(prepared, true, true)) return nullptr;
+    return showReportPreview(std::move(prepared.document), host.mainWindow());
+}
+
 ReportPreviewWindow* ShowZoneReport(ZoneReportKind kind, ZoneReportSource& window) {
     const ReportHost& host = reportHost();
     ReportPreparation prepared = prepareZoneReport(kind, window, host.reportLogo());

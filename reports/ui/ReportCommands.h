@@ -9,6 +9,11 @@
 // message; a fill that fails shows no report (error 7, and error 438 in the
 // loads, temperature and residential layouts, in a warning box).
 //
+// ShowHorizontalReport, ShowSurfaceWaterReport: a project report of a
+// horizontal or surface water window (print option 0 or 1). A design without
+// results of its current inputs says so and shows nothing; a fill that fails
+// shows no report and says why.
+//
 // PrintLoadsReport: the Print button of a loads window: the zone report
 // options dialog, the zone report database rewritten from the window, the
 // chosen zone report filled and shown.
@@ -28,6 +33,8 @@ namespace cvn {
 class BoreholeReportSource;
 class FinanceReportSource;
 class PipingReportSource;
+class HorizontalReportSource;
+class SurfaceWaterReportSource;
 class ZoneReportSource;
 class ReportPreviewWindow;
 
@@ -35,6 +42,9 @@ class ReportPreviewWindow;
 ReportPreviewWindow* ShowBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window);
 // The report of a print option (0 to 5) in the current view; none for another option.
 ReportPreviewWindow* ShowBoreholeReportForOption(int printOption, BoreholeReportSource& window);
+
+ReportPreviewWindow* ShowHorizontalReport(ProjectReportKind kind, HorizontalReportSource& window);
+ReportPreviewWindow* ShowSurfaceWaterReport(ProjectReportKind kind, SurfaceWaterReportSource& window);
 
 void PrintLoadsReport(ZoneReportSource& window);
 // The zone report of a code (1 to 5), without the dialog.

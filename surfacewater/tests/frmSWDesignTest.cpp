@@ -624,11 +624,31 @@ TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
     EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), "100.0% by Weight");
 }
 
-TEST_F(SurfaceWaterWindow, PrintSaysTheReportIsNotBuilt) {
+TEST_F(SurfaceWaterWindow, PrintShowsTheReportOfThePrintOption) {
     frmSWDesign* w = newWindow();
-    w->Print_Click();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Surface Water Report: not available in this version."));
+    struct Case {
+        int option;
+        bool residential;
+        std::vector<SurfaceWaterReport> shown;
+    };
+    const Case cases[] = {
+        {0, false, {SurfaceWaterReport::Short}},
+        {0, true, {SurfaceWaterReport::Residential}},
+        {1, false, {SurfaceWaterReport::Detailed}},
+        {1, true, {SurfaceWaterReport::Detailed}},
+        // The loads and temperature options of the borehole window print nothing here.
+        {2, false, {}},
+        {5, false, {}},
+        {100, false, {}},
+    };
+    for (const Case& c : cases) {
+        host.reportsShown.clear();
+        host.printOption = c.option;
+        host.residential = c.residential;
+        w->Print_Click();
+        EXPECT_EQ(host.reportsShown, c.shown) << c.option << " " << c.residential;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 } // namespace

@@ -8,11 +8,16 @@
 #include "contracts/core/WindowKind.h"
 
 #include <QString>
+#include <vector>
 
 namespace cvn {
 
 class DesignModule;
 class LoadsModule;
+class frmSWDesign;
+
+// The project report a print option chooses.
+enum class SurfaceWaterReport { Residential, Short, Detailed };
 
 enum class SWCommand {
     FileSave,       // mnuFileSave
@@ -61,6 +66,8 @@ public:
     // The pump power calculator and the soil property tables; nothing without a main window.
     virtual void openPumpPowerCalculator() {}
     virtual void openSoilTables() {}
+    // The project report of the window in a new preview; nothing without a main window.
+    virtual void showProjectReport(SurfaceWaterReport, frmSWDesign&) {}
 };
 
 // The host state of a window without a main window.
@@ -82,6 +89,7 @@ public:
     int cleanups = 0;
     int slotsCleared = 0;
     bool commands[7] = {};
+    std::vector<SurfaceWaterReport> reportsShown;
 
     void setCommandEnabled(SWCommand c, bool on) override { commands[int(c)] = on; }
     bool metricMenuChecked() const override { return metric; }
@@ -105,6 +113,9 @@ public:
         return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
     }
     void cleanupLinks(LoadsModule&) override { ++cleanups; }
+    void showProjectReport(SurfaceWaterReport report, frmSWDesign&) override {
+        reportsShown.push_back(report);
+    }
     // Save to the window's own file (Save As is the main window's): a window
     // without a file, or a failed write, sets saveCancelled.
     void fileSave(DesignModule& window) override;

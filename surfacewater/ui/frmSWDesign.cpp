@@ -1786,12 +1786,14 @@ bool frmSWDesign::saveINIFile() {
 }
 
 void frmSWDesign::Print_Click() {
+    // Option 0 the concise report (the residential one in the Residential
+    // view), 1 the detailed one; the other options print nothing here.
     const int option = m_host->PrintOption();
-    if (option != 0 && option != 1) return;
-    // The surface water reports are not built yet: say so in the user's language.
-    const QString what = rt(3003, "Surface Water") + u' ' + rt(9101, "Report");
-    MsgBox(this, ProgramText(15004, QStringLiteral("%1: not available in this version.")).arg(what),
-           vbInformation);
+    if (option == 0)
+        m_host->showProjectReport(
+            m_host->residentialView() ? SurfaceWaterReport::Residential : SurfaceWaterReport::Short, *this);
+    else if (option == 1)
+        m_host->showProjectReport(SurfaceWaterReport::Detailed, *this);
 }
 
 } // namespace cvn
