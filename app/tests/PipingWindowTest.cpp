@@ -145,7 +145,9 @@ TEST_F(PipingInMainWindow, TheBuilderExportOpensThePipingWindowAndImportsWithThe
     auto* p = dynamic_cast<frmPiping*>(w->ActiveForm());
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->systemImportType, 1);
-    EXPECT_EQ(w->registry().pipingSystemBuilderIndex[0], 0);
+    // The import took the open builder, which clears the builder choice.
+    EXPECT_EQ(w->registry().pipingSystemBuilderIndex[0], -1);
+    EXPECT_GT(p->design.network.pipingUnitCount(), 0);
     // Exporting again uses the open window.
     builder->btnExport_Click();
     EXPECT_EQ(w->registry().windowCounter, 2);

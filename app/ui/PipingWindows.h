@@ -2,7 +2,9 @@
 // File > New Piping: the piping window, at most one, with the main window's
 // piping popup menus routed to it and the piping system builder's export.
 
+namespace cvn {
 class CorvaneWindowManager;
+}
 class QWidget;
 
 namespace cvn::piping {

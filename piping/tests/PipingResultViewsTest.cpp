@@ -264,6 +264,7 @@ TEST(PipingFlowModeView, TwinSelectorsAndButtonRow) {
 
 // The panel asks once per user action for the toggle of the option clicked.
 TEST(PipingDisplayOptionsView, TogglesByMenuItem) {
+    ASSERT_NO_FATAL_FAILURE(loadTexts());
     PipingDisplayOptionsPanel panel;
     panel.setTexts();
     PipingDisplayOptions o;

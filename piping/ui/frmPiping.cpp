@@ -217,12 +217,12 @@ void frmPiping::connectTreeController() {
         setChanged(true);
         MarkCalculationStale();
     };
-    for (const QString& command :
-         {TreeCommand::AddPipePair, TreeCommand::AddReverseReturnPipePair, TreeCommand::AddCircuit,
-          TreeCommand::AddGHXModule, TreeCommand::AddSubheader, TreeCommand::AddPreSubheader,
-          TreeCommand::CopyNode, TreeCommand::PasteNode, TreeCommand::DeleteNode,
-          TreeCommand::AddCirculationPump, TreeCommand::RemoveCirculationPump,
-          TreeCommand::ResetBalancingValves})
+    // The module commands (GHX module, subheader, pre-subheader) belong to the
+    // automation, which builds the units from the presets.
+    for (const QString& command : {TreeCommand::AddPipePair, TreeCommand::AddReverseReturnPipePair,
+                                   TreeCommand::AddCircuit, TreeCommand::CopyNode, TreeCommand::PasteNode,
+                                   TreeCommand::DeleteNode, TreeCommand::AddCirculationPump,
+                                   TreeCommand::RemoveCirculationPump, TreeCommand::ResetBalancingValves})
         treeCommandHandlers.insert(command,
                                    [this, command] { treeController->TreeViewPopupMenuSelect(command); });
 }
