@@ -754,8 +754,13 @@ QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
     const bool maximize = previous && previous != m_splashWindow && previous->isMaximized();
 
     // A laid-out window never shrinks below what its layout needs, not even
-    // when a page shown later, or a caption set later, needs more room.
-    if (QLayout* layout = window->layout()) layout->setSizeConstraint(QLayout::SetMinimumSize);
+    // when a page shown later, or a caption set later, needs more room; on a
+    // frame too small for that, it fits the frame instead.
+    QLayout* layout = window->layout();
+    const QSize needed = layout ? window->minimumSizeHint() : QSize();
+    if (layout && needed.isValid() && needed.width() < m_mdi->viewport()->width() - 20 &&
+        needed.height() < m_mdi->viewport()->height() - 40)
+        layout->setSizeConstraint(QLayout::SetMinimumSize);
     QMdiSubWindow* sub = m_mdi->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     new CloseWithFrame(sub, window);
