@@ -3,6 +3,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
+#include "app/ui/PipingBuilderWindows.h"
 #include "app/ui/PipingWindows.h"
 #include "app/ui/WindowManager.h"
 #include "app/ui/frmBrowser.h"
@@ -470,6 +471,41 @@ TEST_F(RealWindows, TheBuilderExportsItsNetworkToThePipingWindowWhichCalculatesI
         EXPECT_NEAR(p->design.network.pipingUnits[size_t(u)]->pipeSection[0]->pipeFlowInfo[0]->flowRate, 15,
                     1e-6);
     EXPECT_EQ(w->registry().pipingSystemBuilderIndex[0], -1);
+}
+
+// A design window's Piping Builder button opens the builder and, once the
+// user agrees to overwrite it, imports that very window; Cancel imports nothing.
+TEST_F(RealWindows, DesignWindowsPipingBuilderButtonImportsThemIntoTheBuilder) {
+    for (const char* item : {"NewBorehole", "NewSurfaceWater"}) {
+        SCOPED_TRACE(item);
+        w->menuItem(item)->trigger();
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(dynamic_cast<cvn::DesignModule*>(design), nullptr);
+        auto* button = design->findChild<QPushButton*>("CAPSBCommand");
+        ASSERT_NE(button, nullptr);
+        int answer = cvn::vbCancel;
+        cvn::setMsgBoxAnswerer([this, &answer](const cvn::MsgBoxCall& c) {
+            messages << c.text;
+            return (c.style & 7) == cvn::vbOKCancel ? answer : cvn::vbNo;
+        });
+        messages.clear();
+        button->click();
+        auto* b = cvn::app::pipingSystemBuilderWindow();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(w->registry().frmPipingSystemBuilderWindowExists);
+        EXPECT_EQ(messages, QStringList{"Overwrite existing Piping System Builder contents?"});
+        EXPECT_FALSE(b->designImportActive);
+
+        answer = cvn::vbOK;
+        button->click();
+        EXPECT_EQ(w->registry().windowCounter, 2) << "the open builder is used again";
+        EXPECT_TRUE(b->designImportActive);
+        EXPECT_EQ(b->designHome, dynamic_cast<cvn::DesignModule*>(design));
+        b->designImportActive = false;
+        qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+        qobject_cast<QMdiSubWindow*>(design->parentWidget())->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(RealWindows, TheCoaxialCalculatorOpensOnceAndFollowsTheUnitsMenu) {

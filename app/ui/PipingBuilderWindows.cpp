@@ -3,7 +3,11 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/PipingWindows.h"
+#include "borehole/ui/calc/BHCalculationPanel.h"
+#include "borehole/ui/frmBHDesign.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
 
 #include <QAction>
@@ -78,9 +82,32 @@ frmPipingSystemBuilder* pipingSystemBuilderWindow() {
     return builderWindow().data();
 }
 
+void exportDesignToBuilder(CorvaneWindowManager& m, DesignModule& design) {
+    Corvane& main = m.mainWindow();
+    openBuilder(m);
+    frmPipingSystemBuilder* builder = builderWindow().data();
+    if (!builder || !m.registry().frmPipingSystemBuilderWindowExists) {
+        MsgBox(&main, QStringLiteral("*Piping System Builder is not available."), vbOKOnly);
+        return;
+    }
+    const DesignSlot s = decodeDesignLinkId(design.myID());
+    for (int type = 0; type < 3 && s.valid(); ++type)
+        if (kFormTypes[type] == s.kind && m.designWindow(s.kind, s.slot) == &design) {
+            builder->designHome = &design;
+            builder->pipingSystemBuilderIndex = {type, s.slot};
+        }
+    if (MsgBox(&main, GetResourceText(13118), vbOKCancel | vbQuestion) != vbOK) return;
+    builder->externalImport = true;
+    builder->btnImport_Click();
+}
+
 void installPipingSystemBuilderOpener(CorvaneWindowManager& manager) {
     CorvaneWindowManager* m = &manager;
     manager.setPipingSystemBuilderOpener([m] { return openBuilder(*m); });
+    // The borehole window's Piping Builder button.
+    BHCalculationPanel::pipingBuilderOpener() = [m](BHCalculationPanel& panel) {
+        exportDesignToBuilder(*m, panel.window());
+    };
 }
 
 } // namespace cvn::app

@@ -7,8 +7,9 @@ class CorvaneWindowManager;
 }
 
 namespace cvn {
+class DesignModule;
 class frmPipingSystemBuilder;
-}
+} // namespace cvn
 
 namespace cvn::app {
 
@@ -16,5 +17,10 @@ void installPipingSystemBuilderOpener(CorvaneWindowManager& manager);
 
 // The open builder window (Corvane.Get_Piping_System_Builder_Form); none when closed.
 frmPipingSystemBuilder* pipingSystemBuilderWindow();
+
+// A design window's Piping Builder button: the builder comes forward (or
+// opens) and, once the user agrees to overwrite its contents, imports the
+// design's layout, flows and fluid without asking which window to use.
+void exportDesignToBuilder(CorvaneWindowManager& manager, DesignModule& design);
 
 } // namespace cvn::app

@@ -3,6 +3,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/MainWindowHosts.h"
+#include "app/ui/PipingBuilderWindows.h"
 #include "borehole/ui/DesignHost.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/ui/ReportCommands.h"
@@ -50,6 +51,7 @@ public:
                                                       report == SurfaceWaterReport::Residential);
         if (kind) ShowSurfaceWaterReport(*kind, *source);
     }
+    void exportToPipingBuilder(frmSWDesign& window) override { exportDesignToBuilder(m, window); }
 
 private:
     DesignHost& host() const { return *m.hosts().designHost(); }

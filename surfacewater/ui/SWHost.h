@@ -68,6 +68,9 @@ public:
     virtual void openSoilTables() {}
     // The project report of the window in a new preview; nothing without a main window.
     virtual void showProjectReport(SurfaceWaterReport, frmSWDesign&) {}
+    // The Piping Builder button: hands the window to the piping system
+    // builder; nothing without a main window.
+    virtual void exportToPipingBuilder(frmSWDesign&) {}
 };
 
 // The host state of a window without a main window.

@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -1758,10 +1757,7 @@ bool frmSWDesign::calculationStale() const {
 }
 
 void frmSWDesign::CAPSBCommand_Click() {
-    // The piping system builder is not part of this program yet.
-    MsgBox(this,
-           ProgramText(15004, QStringLiteral("%1: not available in this version.")).arg(CAPSBCommand->text()),
-           vbInformation);
+    if (m_host) m_host->exportToPipingBuilder(*this);
 }
 
 // ---- Files and printing -----------------------------------------------------------------------------
