@@ -476,7 +476,7 @@ TEST_F(RealWindows, TheBuilderExportsItsNetworkToThePipingWindowWhichCalculatesI
 // A design window's Piping Builder button opens the builder and, once the
 // user agrees to overwrite it, imports that very window; Cancel imports nothing.
 TEST_F(RealWindows, DesignWindowsPipingBuilderButtonImportsThemIntoTheBuilder) {
-    for (const char* item : {"NewBorehole", "NewSurfaceWater"}) {
+    for (const char* item : {"NewBorehole", "NewSurfaceWater", "NewHorizontal"}) {
         SCOPED_TRACE(item);
         w->menuItem(item)->trigger();
         QWidget* design = w->ActiveForm();

@@ -106,6 +106,10 @@ public:
                                            report == cvn::hz::HorizontalReport::Residential);
         if (kind) cvn::ShowHorizontalReport(*kind, *source);
     }
+    void exportToPipingBuilder(cvn::hz::frmHZDesign& window) override {
+        if (auto* manager = dynamic_cast<CorvaneWindowManager*>(&main.windowManager()))
+            cvn::app::exportDesignToBuilder(*manager, window);
+    }
 
 private:
     cvn::DesignHost& h;

@@ -61,6 +61,9 @@ public:
     // report of the window in a new preview; nothing without a main window.
     virtual int PrintOption() const { return 100; }
     virtual void showProjectReport(HorizontalReport, frmHZDesign&) {}
+    // The Piping Builder button: hands the window to the piping system
+    // builder; nothing without a main window.
+    virtual void exportToPipingBuilder(frmHZDesign&) {}
 };
 
 // The host state of a window without a main window.

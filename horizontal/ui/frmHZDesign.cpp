@@ -246,8 +246,11 @@ void frmHZDesign::buildResultsPage() {
     connect(CACalculateCommand[0], &QPushButton::clicked, this, [this] { CACalculateCommand_Click(); });
     CATimeGraphCommand = named(new QPushButton(page), "CATimeGraphCommand", 0);
     connect(CATimeGraphCommand, &QPushButton::clicked, this, [this] { CATimeGraphCommand_Click(); });
+    CAPSBCommand = named(new QPushButton(page), "CAPSBCommand");
+    connect(CAPSBCommand, &QPushButton::clicked, this, [this] { CAPSBCommand_Click(); });
     buttons->addWidget(CACalculateCommand[0]);
     buttons->addWidget(CATimeGraphCommand);
+    buttons->addWidget(CAPSBCommand);
     buttons->addStretch();
     v->addLayout(buttons);
 
@@ -1062,6 +1065,8 @@ void frmHZDesign::setCaptions() {
                                     ? QStringLiteral("Graph")
                                     : rt(6500, "Graph of Results"));
     CATimeGraphCommand->setText(rt(6500, "Graph of Results"));
+    CAPSBCommand->setText(rt(13120, "Piping Builder"));
+    CAPSBCommand->setToolTip(rt(13127, "Export data to Piping System Builder"));
     set("CATopLabel_0", rt(2102, "COOLING"));
     set("CATopLabel_1", rt(2103, "HEATING"));
     set("CATitleFrame", rt(2101, "Calculation of Required Bore Lengths"));
@@ -1950,6 +1955,10 @@ void frmHZDesign::cmdSummaryLoads_Click() {
 }
 
 // ---- Time graph ----
+
+void frmHZDesign::CAPSBCommand_Click() {
+    host().exportToPipingBuilder(*this);
+}
 
 void frmHZDesign::CATimeGraphCommand_Click() {
     // The yearly calculations run on a copy: the design's inputs and results stay.

@@ -65,6 +65,7 @@ public:
     // ---- Calculation and results ----
     void CACalculateCommand_Click();
     void CATimeGraphCommand_Click();
+    void CAPSBCommand_Click();
     void MarkCalculationStale();
     bool calculationStale() const { return !m_d.resultsCurrent; }
     void ShowResults();
@@ -262,6 +263,7 @@ private:
     // Page controls the handlers reach directly.
     std::array<QPushButton*, 2> CACalculateCommand{};
     QPushButton* CATimeGraphCommand = nullptr;
+    QPushButton* CAPSBCommand = nullptr; // Piping Export: hands the design to the piping system builder
     QPushButton* CATimeGraphCommand1 = nullptr;    // objectName "CATimeGraphCommand_1"
     std::array<QSlider*, 4> CAHybridSlider{};      // 2 and 3 in the input frame
     std::array<QLabel*, 7> CAPercentHybridLabel{}; // 0, 1; 4 and 6 in the input frame
