@@ -312,7 +312,7 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
     for (int p = 0; p < 2; ++p)
         if (pipes[p])
             add.choice(pipeItemName(p, T(12404)), pipeCategory(type, p), types, pipes[p]->pipeType + 1,
-                       T(12121), QStringLiteral("Type specification of pipe."));
+                       T(12121), ProgramText(15111, QString()));
 
     // Results of the flow mode shown.
     struct ResultRow {
