@@ -115,6 +115,17 @@ std::optional<double> parseLocaleNumber(const QString& text, const QLocale& loca
     return v;
 }
 
+std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale) {
+    if (auto v = parseLocaleNumber(text, locale)) return v;
+    const QString t = text.trimmed();
+    const bool oneComma = t.count(u',') == 1 && !t.contains(u'.');
+    const bool oneDot = t.count(u'.') == 1 && !t.contains(u',');
+    if (!oneComma && !oneDot) return std::nullopt;
+    QString u = t;
+    u.replace(u',', u'.');
+    return parseLocaleNumber(u, QLocale::c());
+}
+
 std::optional<double> parseTwoDecimalNumber(const QString& text, const QLocale& locale) {
     auto v = parseLocaleNumber(text, locale);
     if (!v) return v;

@@ -22,6 +22,13 @@ double Val(QStringView text);
 // (the caller's type mismatch). Defaults to the user's locale.
 std::optional<double> parseLocaleNumber(const QString& text, const QLocale& locale = QLocale());
 
+// Typed-number rule for input boxes: the locale rule first; where that fails,
+// a text with one ',' and no '.' (or one '.' and no ',') is read with that
+// mark as the decimal point, as the user meant it whatever the locale ("1,5"
+// in the C locale is 1.5, "1.5" in a Spanish locale is 1.5). A text that is
+// still no number gives no value: never 0.
+std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale = QLocale());
+
 // Two-decimal rule: a locale number rounded to two decimals (halves away from zero).
 std::optional<double> parseTwoDecimalNumber(const QString& text, const QLocale& locale = QLocale());
 

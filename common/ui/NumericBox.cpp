@@ -48,6 +48,7 @@ NumericBox* NumericBox::twin(QLineEdit* edit, QObject* parent) {
 bool NumericBox::guarded() const { return m_context.settingUnits && m_context.settingUnits(); }
 
 bool NumericBox::inRange(double v) const {
+    if (m_config.inputRule) return m_config.inputRule->accepts(v);
     if (m_config.accepts) return m_config.accepts(v);
     if (m_config.minValue && v < *m_config.minValue) return false;
     if (m_config.maxValue && v > *m_config.maxValue) return false;
@@ -57,9 +58,9 @@ bool NumericBox::inRange(double v) const {
 std::optional<double> NumericBox::read(const QString& text) const {
     switch (m_config.rule) {
     case ReadRule::LeadingNumber: return Val(text);
-    case ReadRule::TwoDecimals: return parseTwoDecimalNumber(text, displayLocale());
+    case ReadRule::TwoDecimals: { auto v = parseTypedNumber(text, displayLocale()); if (v) v = roundHalfAway(*v, 2); return v; }
     case ReadRule::Locale:
-    default: return parseLocaleNumber(text, displayLocale());
+    default: return parseTypedNumber(text, displayLocale());
     }
 }
 
@@ -94,10 +95,21 @@ void NumericBox::textChanged(const QString& text) {
         }
         const bool metric = m_context.metric && m_context.metric();
         const double us = m_config.unit.fromDisplay(*v, metric);
-        m_set(us);
-        if (!inRange(us)) {
-            m_set(m_config.rangeDefault);
+        const double held = m_get();
+        bool refused = !inRange(us);
+        if (!refused) {
+            try {
+                m_set(us);
+            } catch (const VbError&) {
+                // The design refused the value itself: the same as out of range.
+                refused = true;
+            }
+        }
+        if (refused) {
+            const double replacement = m_config.inputRule ? m_config.inputRule->boxValue(us, held) : m_config.rangeDefault;
+            m_set(replacement);
             show();
+            if (onRefused) onRefused(m_config.inputRule ? m_config.inputRule->refusal(us, metric) : QString());
         }
         if (afterStore) afterStore();
         if (!(m_config.variants & VariantS) && m_context.markStale) m_context.markStale();

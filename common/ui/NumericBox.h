@@ -7,6 +7,7 @@
 // the box's display pattern. Values the program writes into the box for
 // display are never stored back from their rounded text.
 
+#include "common/core/InputRules.h"
 #include "common/core/Units.h"
 
 #include <QLineEdit>
@@ -49,6 +50,10 @@ struct BoxConfig {
     double mismatchValue = 0;
     unsigned variants = VariantNone;
     bool enterMovesFocus = false; // Enter moves to the next input, then leaving runs
+    // The design's rule for this input. When set it decides what is accepted
+    // and what replaces a refused entry (its replacement, or the value held
+    // before when it has none), in place of min/max/accepts/rangeDefault.
+    std::optional<InputRule> inputRule;
 };
 
 // What a box needs of its window.
@@ -93,6 +98,8 @@ public:
     std::function<void()> afterLeave;
     // Enter handling that replaces the common one; return true when handled.
     std::function<bool()> onEnter;
+    // Told why an entry was refused and replaced (the rule's text), e.g. to show it.
+    std::function<void(const QString&)> onRefused;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,143 @@
+#include "common/core/InputRules.h"
+
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace cvn {
+
+namespace {
+
+// Texts of the language library.
+constexpr int TextFileRefused = 16000;   // The file "%1" was not opened: line %2: %3
+constexpr int TextNotANumber = 16001;    // %1: "%2" is not a number.
+constexpr int TextBetween = 16002;       // %1 must be between %2 and %3.
+constexpr int TextAtLeast = 16003;       // %1 must be at least %2.
+constexpr int TextAtMost = 16004;        // %1 must be at most %2.
+constexpr int TextAbove = 16005;         // %1 must be greater than %2.
+constexpr int TextBelow = 16006;         // %1 must be less than %2.
+constexpr int TextWholeNumber = 16007;   // %1 must be a whole number.
+
+QString limitText(const InputRule& rule, double us, bool metric)
+{
+    const double shown = rule.unit.toDisplay(us, metric);
+    QString t = QString::number(shown, 'g', 6);
+    const char* suffix = metric ? rule.unitSuffixMetric : rule.unitSuffixUs;
+    if (suffix && *suffix)
+        t += QLatin1Char(' ') + QString::fromUtf8(suffix);
+    return t;
+}
+
+bool wholeFieldNumber(QStringView field, double& out)
+{
+    const QString t = field.trimmed().toString();
+    if (t.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+bool InputRule::accepts(double value) const
+{
+    if (!std::isfinite(value))
+        return false;
+    if (min && (minExclusive ? value <= *min : value < *min))
+        return false;
+    if (max && (maxExclusive ? value >= *max : value > *max))
+        return false;
+    if (integer && value != std::floor(value))
+        return false;
+    return true;
+}
+
+double InputRule::boxValue(double entry, double held) const
+{
+    if (accepts(entry))
+        return entry;
+    return replacement ? *replacement : held;
+}
+
+QString InputRule::refusal(double value, bool metric) const
+{
+    if (messageId != 0)
+        return GetResourceText(messageId);
+    if (integer && std::isfinite(value) && value != std::floor(value))
+        return GetResourceText(TextWholeNumber).arg(name);
+    if (min && max && !minExclusive && !maxExclusive)
+        return GetResourceText(TextBetween).arg(name, limitText(*this, *min, metric), limitText(*this, *max, metric));
+    if (min && (!std::isfinite(value) || (minExclusive ? value <= *min : value < *min)))
+        return GetResourceText(minExclusive ? TextAbove : TextAtLeast).arg(name, limitText(*this, *min, metric));
+    if (max)
+        return GetResourceText(maxExclusive ? TextBelow : TextAtMost).arg(name, limitText(*this, *max, metric));
+    if (min)
+        return GetResourceText(minExclusive ? TextAbove : TextAtLeast).arg(name, limitText(*this, *min, metric));
+    return GetResourceText(TextNotANumber).arg(name, QString::number(value));
+}
+
+QString InputRefusal::message() const
+{
+    return GetResourceText(TextFileRefused).arg(file, QString::number(line), what);
+}
+
+InputRefused::InputRefused(InputRefusal refusal)
+    : std::runtime_error(refusal.message().toStdString()), m_refusal(std::move(refusal))
+{
+}
+
+double readNumberField(QStringView field, const QString& name, const QString& file, int line)
+{
+    double v = 0;
+    if (!wholeFieldNumber(field, v))
+        throw InputRefused({file, line, GetResourceText(TextNotANumber).arg(name, field.trimmed().toString())});
+    return v;
+}
+
+double readRuled(const InputRule& rule, QStringView field, const QString& file, int line)
+{
+    const double v = readNumberField(field, rule.name, file, line);
+    if (!rule.accepts(v))
+        throw InputRefused({file, line, rule.refusal(v)});
+    return v;
+}
+
+int readIndexField(QStringView field, const QString& name, int min, int max, const QString& file, int line)
+{
+    InputRule rule;
+    rule.name = name;
+    rule.min = min;
+    rule.max = max;
+    rule.integer = true;
+    return static_cast<int>(readRuled(rule, field, file, line));
+}
+
+std::optional<double> headerVersion(QStringView header)
+{
+    static const QRegularExpression re(QStringLiteral("Version\\s+([0-9]+(?:\\.[0-9]+)?)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(header.toString());
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(m.captured(1), &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QString> firstRefusal(const std::vector<RuledValue>& values, bool metric)
+{
+    for (const auto& rv : values)
+        if (rv.rule && !rv.rule->accepts(rv.value))
+            return rv.rule->refusal(rv.value, metric);
+    return std::nullopt;
+}
+
+} // namespace cvn

@@ -1,0 +1,78 @@
+#pragma once
+// One rule per input of a design: its range, the value a box puts in place of
+// a refused entry, and the message that says why. The same rule serves the
+// input box (on leaving), the file reader (every value it reads) and the
+// check that Calculate runs before any step, so a value one of them refuses
+// never reaches the design by another way.
+
+#include "common/core/Units.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace cvn {
+
+struct InputRule {
+    QString name;                      // the input's name in messages (a caption text)
+    std::optional<double> min;         // in the units the design holds
+    std::optional<double> max;
+    bool minExclusive = false;         // min itself refused (a value that must be > min)
+    bool maxExclusive = false;
+    bool integer = false;              // whole numbers only
+    std::optional<double> replacement; // what a box puts in place of a refused value; none: the old value stays
+    int messageId = 0;                 // text shown when a box replaces a value or Calculate refuses it (0: the common range text)
+    UnitConversion unit;               // how the limits are shown
+    const char* unitSuffixUs = "";     // unit captions for the limits in messages
+    const char* unitSuffixMetric = "";
+
+    bool accepts(double value) const;
+    // The value a box stores for an entry: the entry when accepted, else the
+    // replacement, else the value held before.
+    double boxValue(double entry, double held) const;
+    // Why a value is refused, in the user's language ("Soil diffusivity must be
+    // between 0.1 and 10 ft²/day.", or the rule's own message).
+    QString refusal(double value, bool metric = false) const;
+};
+
+// A value a file reader refused: the file, the line and what was wrong.
+struct InputRefusal {
+    QString file;
+    int line = 0;
+    QString what;
+    // "The file "x" was not opened: line 12: what." in the user's language.
+    QString message() const;
+};
+
+class InputRefused : public std::runtime_error {
+public:
+    explicit InputRefused(InputRefusal refusal);
+    const InputRefusal& refusal() const { return m_refusal; }
+
+private:
+    InputRefusal m_refusal;
+};
+
+// Readers: the number at the start of a file field (C locale, '.' decimal;
+// blanks around allowed). No number, text after it, NaN or infinity refuse the
+// file naming file, line and input; so does a value the rule refuses.
+double readRuled(const InputRule& rule, QStringView field, const QString& file, int line);
+// Same without a range: any finite number.
+double readNumberField(QStringView field, const QString& name, const QString& file, int line);
+// A whole number in [min, max] (a list index, a count, a mode).
+int readIndexField(QStringView field, const QString& name, int min, int max, const QString& file, int line);
+
+// The version of a file's header line "… Version 10.12": the number after
+// "Version ", read whole (10.12, not .12). No value when there is none.
+std::optional<double> headerVersion(QStringView header);
+
+// Pre-run check: the first input of a list that its rule refuses.
+struct RuledValue {
+    const InputRule* rule;
+    double value;
+};
+std::optional<QString> firstRefusal(const std::vector<RuledValue>& values, bool metric = false);
+
+} // namespace cvn

@@ -1,0 +1,72 @@
+#pragma once
+// A design's results as one record with a state, the same for every kind of
+// design. The state says whether the numbers on show belong to the inputs the
+// design holds:
+//   None     no completed run (new design, or an older file without results);
+//   Current  the last completed run of exactly the inputs held;
+//   Stale    a completed run, but an input has changed since.
+// Only the end of a completed run sets Current (take); any input change sets
+// Stale (markStale); a refused, failed, stopped or cancelled run calls
+// neither, so the record and its state stay as they were. Panels, graphs,
+// reports and imports read the record; none of them writes it.
+
+#include <QString>
+#include <optional>
+#include <utility>
+
+namespace cvn {
+
+enum class ResultsState { None, Current, Stale };
+
+// The word a design file stores for a state, and its reading ("none",
+// "current", "stale"; no value for any other text).
+QString resultsStateWord(ResultsState state);
+std::optional<ResultsState> parseResultsState(const QString& word);
+
+template <class Results>
+class ResultsRecord {
+public:
+    ResultsState state() const { return m_state; }
+    bool isCurrent() const { return m_state == ResultsState::Current; }
+    bool isStale() const { return m_state == ResultsState::Stale; }
+    bool hasResults() const { return m_state != ResultsState::None; }
+
+    // The numbers of the last completed run, current or stale; default values
+    // when there is none (check hasResults first where that matters).
+    const Results& value() const { return m_value; }
+    // The numbers only while they are current.
+    const Results* current() const { return isCurrent() ? &m_value : nullptr; }
+
+    // The end of a completed run: the record is replaced whole.
+    void take(Results results)
+    {
+        m_value = std::move(results);
+        m_state = ResultsState::Current;
+    }
+    // An input has changed.
+    void markStale()
+    {
+        if (m_state == ResultsState::Current)
+            m_state = ResultsState::Stale;
+    }
+    // A new design, or inputs replaced whole (File > New, an opened file without results).
+    void clear()
+    {
+        m_value = Results{};
+        m_state = ResultsState::None;
+    }
+    // Reading a design file: the stored numbers with their stored state.
+    void restore(Results results, ResultsState state)
+    {
+        m_value = std::move(results);
+        m_state = state;
+        if (state == ResultsState::None)
+            m_value = Results{};
+    }
+
+private:
+    Results m_value{};
+    ResultsState m_state = ResultsState::None;
+};
+
+} // namespace cvn

@@ -1,0 +1,134 @@
+// The results record's states, the input rules and the typed-number reading.
+
+#include "common/core/InputRules.h"
+#include "common/core/NumberText.h"
+#include "common/core/ResultsRecord.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+using namespace cvn;
+
+namespace {
+struct Numbers {
+    double length = 0;
+};
+} // namespace
+
+TEST(ResultsRecord, OnlyACompletedRunMakesResultsCurrent)
+{
+    ResultsRecord<Numbers> r;
+    EXPECT_EQ(r.state(), ResultsState::None);
+    EXPECT_EQ(r.current(), nullptr);
+    r.markStale(); // an input change before any run leaves "none"
+    EXPECT_EQ(r.state(), ResultsState::None);
+
+    r.take({1550.0});
+    ASSERT_NE(r.current(), nullptr);
+    EXPECT_EQ(r.current()->length, 1550.0);
+
+    r.markStale();
+    EXPECT_EQ(r.state(), ResultsState::Stale);
+    EXPECT_EQ(r.current(), nullptr);
+    EXPECT_EQ(r.value().length, 1550.0); // the stale numbers are kept, marked
+
+    r.restore({7.0}, ResultsState::None); // a file without results holds none
+    EXPECT_FALSE(r.hasResults());
+    EXPECT_EQ(r.value().length, 0.0);
+}
+
+TEST(ResultsRecord, StateWordsReadBack)
+{
+    for (auto s : {ResultsState::None, ResultsState::Current, ResultsState::Stale})
+        EXPECT_EQ(parseResultsState(resultsStateWord(s)), s);
+    EXPECT_FALSE(parseResultsState(QStringLiteral("maybe")));
+}
+
+TEST(InputRule, RangeReplacementAndWholeNumbers)
+{
+    const auto rule = [](const char* name, std::optional<double> min, std::optional<double> max) {
+        InputRule r;
+        r.name = QString::fromLatin1(name);
+        r.min = min;
+        r.max = max;
+        return r;
+    };
+    InputRule diffusivity = rule("Soil diffusivity", 0.1, 10.0);
+    diffusivity.replacement = 0.62;
+    InputRule rows = rule("Rows", 1.0, 32767.0);
+    rows.integer = true;
+    InputRule positive = rule("Density", 0.0, std::nullopt);
+    positive.minExclusive = true;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const InputRule* rule;
+        double value;
+        bool accepted;
+        double boxValue; // held value is 3.0
+    } cases[] = {
+        {&diffusivity, 0.1, true, 0.1},   // boundary
+        {&diffusivity, 10.0, true, 10.0}, // boundary
+        {&diffusivity, -5, false, 0.62},  // replaced
+        {&diffusivity, nan, false, 0.62},
+        {&rows, 4.0, true, 4.0},
+        {&rows, 4.5, false, 3.0},         // no replacement: the held value stays
+        {&rows, 0.0, false, 3.0},
+        {&positive, 0.0, false, 3.0},     // exclusive minimum
+        {&positive, 1e-9, true, 1e-9},
+        {&positive, inf, false, 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule->name.toStdString() + " " + std::to_string(c.value));
+        EXPECT_EQ(c.rule->accepts(c.value), c.accepted);
+        if (std::isnan(c.boxValue))
+            continue;
+        EXPECT_EQ(c.rule->boxValue(c.value, 3.0), c.boxValue);
+    }
+}
+
+TEST(InputRule, ReadersRefuseNamingFileAndLine)
+{
+    InputRule depth;
+    depth.name = QStringLiteral("Trench depth");
+    depth.min = 1.0;
+    depth.max = 100.0;
+    const QString file = QStringLiteral("a.hzd");
+    EXPECT_EQ(readRuled(depth, u" 6.5 ", file, 3), 6.5);
+    for (QStringView bad : {u"abc", u"", u"NaN", u"1e400", u"6x", u"-5", u"101"}) {
+        SCOPED_TRACE(bad.toString().toStdString());
+        try {
+            readRuled(depth, bad, file, 12);
+            ADD_FAILURE() << "accepted";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.refusal().file, file);
+            EXPECT_EQ(e.refusal().line, 12);
+            EXPECT_FALSE(e.refusal().what.isEmpty());
+        }
+    }
+    EXPECT_EQ(readIndexField(u"2", QStringLiteral("Flow mode"), 0, 3, file, 1), 2);
+    EXPECT_THROW(readIndexField(u"7", QStringLiteral("Flow mode"), 0, 3, file, 1), InputRefused);
+    EXPECT_THROW(readIndexField(u"1.5", QStringLiteral("Flow mode"), 0, 3, file, 1), InputRefused);
+}
+
+TEST(HeaderVersion, ReadsTheWholeNumber)
+{
+    EXPECT_EQ(headerVersion(u"Corvane Zone File Version 10.12"), 10.12);
+    EXPECT_EQ(headerVersion(u"Version 11.0"), 11.0);
+    EXPECT_EQ(headerVersion(u"Version 99"), 99.0);
+    EXPECT_FALSE(headerVersion(u"Corvane Zone File"));
+}
+
+TEST(TypedNumber, DecimalCommaIsReadAsMeantOrRefused)
+{
+    const QLocale c = QLocale::c();
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    EXPECT_EQ(parseTypedNumber(QStringLiteral("1,5"), c), 1.5);
+    EXPECT_EQ(parseTypedNumber(QStringLiteral("55,5"), c), 55.5);
+    EXPECT_EQ(parseTypedNumber(QStringLiteral("1,500"), c), 1500.0); // a grouped thousand in the C locale
+    EXPECT_EQ(parseTypedNumber(QStringLiteral("1,5"), es), 1.5);
+    EXPECT_EQ(parseTypedNumber(QStringLiteral("1.5"), es), 1.5);
+    EXPECT_FALSE(parseTypedNumber(QStringLiteral("1,2,3.4"), c));
+    EXPECT_FALSE(parseTypedNumber(QStringLiteral("abc"), c));
+}
