@@ -868,7 +868,7 @@ void frmZoneManage::makeBoxes() {
         const std::pair<NumericBox*, VbArray<double> MiniPump::*> twoDecimals[] = {
             {m_powerBox[m], &MiniPump::watts}, {m_plfBox[m], &MiniPump::plf}};
         for (const auto& [box, member] : twoDecimals)
-            box->afterLeave = [this, box, member, m] {
+            box->afterLeave = [this, box = box, member = member, m] {
                 const Zone* z = selectedZone();
                 if (z && ((*z->pump()).*member)[m] == 0) box->setTextQuietly(Format(0.0, u"###0.00"));
             };

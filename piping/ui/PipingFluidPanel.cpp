@@ -151,7 +151,7 @@ void PipingFluidPanel::buildControls() {
             b->setAutoRepeat(true);
             b->setFixedSize(16, 11);
             arrows->addWidget(b);
-            connect(b, &QToolButton::clicked, this, [this, step] { FLPercentAntifreezeUpDown_Click(step); });
+            connect(b, &QToolButton::clicked, this, [this, step = step] { FLPercentAntifreezeUpDown_Click(step); });
         }
     }
     FLPercentAntifreezeText->installEventFilter(this);
