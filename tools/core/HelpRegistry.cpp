@@ -4,6 +4,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -165,7 +166,16 @@ std::optional<QString> minimumBrowserVersion(int code) {
 }
 
 bool versionAtLeast(const QString& version, const QString& minimum) {
-    return version.compare(minimum, Qt::CaseInsensitive) >= 0;
+    // Part by part as numbers ("10.00" is newer than "4.72"); a missing part
+    // counts as 0, and a part that is no number compares as 0.
+    const QStringList a = version.trimmed().split(QLatin1Char('.'));
+    const QStringList b = minimum.trimmed().split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const qulonglong x = i < a.size() ? a[i].toULongLong() : 0;
+        const qulonglong y = i < b.size() ? b[i].toULongLong() : 0;
+        if (x != y) return x > y;
+    }
+    return true;
 }
 
 QString expandShortPath(const QString& path, int platformCode,

@@ -31,9 +31,22 @@ TEST(HelpVersions, ReleaseNamesMinimumsAndTheTextComparison) {
     EXPECT_FALSE(minimumViewerVersion(27));
     EXPECT_EQ(minimumBrowserVersion(273), "5.00.2919.3800");
     EXPECT_FALSE(minimumBrowserVersion(300));
-    // Text, not numbers: 10.x sorts before 4.x.
-    EXPECT_TRUE(versionAtLeast("4.74.8702.00", "4.72.7290"));
-    EXPECT_FALSE(versionAtLeast("10.00.19041.01", "4.72.7290"));
+    // Compared part by part as numbers.
+    const struct {
+        const char* version;
+        const char* minimum;
+        bool atLeast;
+    } cases[] = {
+        {"4.74.8702.00", "4.72.7290", true},
+        {"10.00.19041.01", "4.72.7290", true}, // 10 > 4, though "1" sorts before "4"
+        {"4.72.7290", "4.72.7290", true},      // equal, a missing part is 0
+        {"4.72.7290.00", "4.72.7290", true},
+        {"4.72.729", "4.72.7290", false},      // 729 < 7290
+        {"4.9", "4.72", false},                // 9 < 72
+        {"5.00.2919.3800", "5.00.2920", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(versionAtLeast(c.version, c.minimum), c.atLeast) << c.version << " vs " << c.minimum;
 }
 
 TEST(HelpVersions, ShortPathsAreWalkedUpToTheirLastComponent) {
