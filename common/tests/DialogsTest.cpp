@@ -78,6 +78,9 @@ TEST(DialogsTest, SaveDialogsProposeAndAddTheKindsExtension) {
     GetOpenFileName(nullptr, "Open", design, "work files");
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].initialPath, QDir(documentsPath()).filePath("work files"));
+    // A start that does not exist yet is a folder to open in, made on first
+    // use; never a name typed into the dialog's file-name box.
+    EXPECT_TRUE(QFileInfo(calls[0].initialPath).isDir());
     setFileDialogAnswerer(nullptr);
 }
 
@@ -108,8 +111,9 @@ TEST(DialogsTest, AFolderThatCannotBeWrittenIsSaidAndAnotherIsChosen) {
     ASSERT_EQ(calls.size(), 2);
     EXPECT_TRUE(folderWritable(QFileInfo(calls[0].initialPath).path())) << calls[0].initialPath.toStdString();
     EXPECT_EQ(QFileInfo(calls[0].initialPath).fileName(), "proj.cvn");
-    // The first answer lies in that folder too: said again, and asked again.
-    ASSERT_EQ(msgBoxLog().size(), 2);
+    // The first answer lies in that folder too: asked again, but the folder is
+    // said once per dialog, not at every try.
+    ASSERT_EQ(msgBoxLog().size(), 1);
     for (const MsgBoxCall& m : msgBoxLog())
         EXPECT_TRUE(m.text.contains("cannot be written"));
     EXPECT_TRUE(msgBoxLog()[0].text.contains(locked));
@@ -120,6 +124,7 @@ TEST(DialogsTest, AFolderThatCannotBeWrittenIsSaidAndAnotherIsChosen) {
     answers = {locked + "/a.cvn", locked + "/a.cvn"};
     EXPECT_TRUE(GetSaveFileName(nullptr, "Save", design, dir.path()).isEmpty());
     EXPECT_EQ(calls.size(), 2);
+    EXPECT_EQ(msgBoxLog().size(), 2); // one more: this dialog's own
     setFileDialogAnswerer(nullptr);
     clearMsgBoxLog();
 }

@@ -65,13 +65,16 @@ void sayFolderNotWritable(QWidget* parent, const QString& folder) {
 // Where the dialog starts: never a relative path (which would be the
 // program's folder or wherever the last dialog was left), never a folder
 // that does not exist, and for a save never one that cannot be written.
-QString startPath(QWidget* parent, bool save, const QString& filter, const QString& initial) {
+QString startPath(QWidget* parent, bool save, const QString& filter, const QString& initial, bool& told) {
     const QString docs = QDir::cleanPath(documentsPath());
     QString path = initial.isEmpty() ? docs : initial;
     if (QFileInfo(path).isRelative()) path = QDir(docs).filePath(path);
     const QFileInfo info(path);
-    QString folder = QDir::cleanPath(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
-    QString name = info.isDir() ? QString() : info.fileName();
+    // An open dialog never starts on a name that does not exist: such a start
+    // ("Loads Files") is a folder still to be made, not a file to open.
+    const bool folderGiven = info.isDir() || (!save && !info.exists());
+    QString folder = QDir::cleanPath(folderGiven ? info.absoluteFilePath() : info.absolutePath());
+    QString name = folderGiven ? QString() : info.fileName();
     if (!QFileInfo(folder).isDir()) {
         // The documents folder and its subfolders are made on first use; any
         // other missing folder gives way to the documents folder.
@@ -83,6 +86,7 @@ QString startPath(QWidget* parent, bool save, const QString& filter, const QStri
         if (!name.isEmpty()) name = withKindExtension(name, filter);
         if (!folderWritable(folder)) {
             sayFolderNotWritable(parent, folder);
+            told = true;
             folder = writableFallback();
         }
     } else if (!QFileInfo(folder).isDir()) {
@@ -128,7 +132,10 @@ void setFileDialogTexts(QFileDialog& dialog, bool save) {
 namespace {
 
 QString run(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& initial) {
-    QString start = startPath(parent, save, filter, initial);
+    // That a folder cannot be written is said once per dialog, not at every
+    // try: after it, the dialog simply opens again in a folder that can be.
+    bool told = false;
+    QString start = startPath(parent, save, filter, initial, told);
     QString refused;
     // A user who keeps choosing folders that cannot be written can always cancel;
     // a test's answerer that does so is stopped here.
@@ -155,7 +162,10 @@ QString run(QWidget* parent, bool save, const QString& title, const QString& fil
         }
         const QString folder = QFileInfo(path).absolutePath();
         if (folderWritable(folder)) return path;
-        sayFolderNotWritable(parent, folder);
+        if (!told) {
+            sayFolderNotWritable(parent, folder);
+            told = true;
+        }
         // The same folder again after the message: the user gave up.
         if (path == refused) return QString();
         refused = path;
