@@ -15,8 +15,9 @@ TEST(PastedTextTest, LinesEndedByAnyLineEnd) {
         {"1\r\n2\r\n", 12, {"1", "2"}},
         {"1\n2\n", 12, {"1", "2"}},
         {"1\r2\r", 12, {"1", "2"}},
-        {"1\n2", 12, {"1"}},
-        {"no end", 12, {}},
+        {"1\n2", 12, {"1", "2"}},  // the last row without its line end
+        {"no end", 12, {"no end"}},
+        {"a\tb\tc", 12, {"a\tb\tc"}},
         {"\n\n", 12, {"", ""}},
         {"a\nb\nc\n", 2, {"a", "b"}},
         {"a\tb\r\n", 12, {"a\tb"}},

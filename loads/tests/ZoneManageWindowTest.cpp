@@ -566,8 +566,10 @@ TEST(ZoneManagePasteTest, RowsAndCellsOfPastedLoads) {
         {"one row", QStringLiteral("40\t35\r\n"), true, 40, 35, 0, 0},
         {"third row and column ignored", QStringLiteral("40\t35\t9\r\n25\t30\t9\r\n7\t7\r\n"), true, 40, 35,
          2190, 2628},
-        {"unended last row not read", QStringLiteral("40\t35\r\n25\t30"), true, 40, 35, 0, 0},
-        {"no line end", QStringLiteral("40\t35"), false, 0, 0, 0, 0},
+        // A row copied without its line end is pasted all the same.
+        {"unended last row", QStringLiteral("40\t35\r\n25\t30"), true, 40, 35, 2190, 2628},
+        {"no line end", QStringLiteral("40\t35"), true, 40, 35, 0, 0},
+        {"nothing", QString(), false, 0, 0, 0, 0},
         {"letters and missing cell", QStringLiteral("x\r\n50kw\r\n"), true, 0, 0, 4380, 0},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,8 @@ QStringList pastedLines(const QString& text, int maxLines) {
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
         start = i + 1;
     }
+    // A last row copied without its line end is a row all the same.
+    if (start < text.size() && lines.size() < maxLines) lines << text.mid(start);
     return lines;
 }
 

@@ -7,8 +7,8 @@
 
 namespace cvn {
 
-// The lines of text that are ended by a line end, at most maxLines; a last
-// line without a line end is not read.
+// The lines of the text, at most maxLines; a last line without a line end
+// counts as a line (a spreadsheet row copied alone often has none).
 QStringList pastedLines(const QString& text, int maxLines);
 
 // The text before the first line end (the whole text without one).
