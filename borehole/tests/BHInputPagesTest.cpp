@@ -394,7 +394,7 @@ TEST_F(InputPagesTest, CycleTimeAndSingleBoreFlow) {
         int stored;
     };
     for (const Case& c : {Case{"1200.5", 1200}, Case{"1201.5", 1202}, Case{"2000000", 1200}, Case{"500", 500},
-                          Case{"40000", 500}, Case{"-3", 1200}}) {
+                          Case{"40000", 1200}, Case{"-3", 1200}}) { // a value the member cannot hold is out of range too
         type("txtQuendraCycleTime_0", c.typed);
         EXPECT_EQ(w.des.quendraCycleTime[0], c.stored) << c.typed;
     }
