@@ -1,5 +1,6 @@
 #include "app/core/DesktopOpener.h"
 #include "app/ui/Corvane.h"
+#include "common/ui/AccessKeys.h"
 #include "app/ui/frmBrowser.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
@@ -13,6 +14,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <functional>
+#include <QSet>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -118,10 +121,10 @@ TEST(MenusTest, StartStatesAfterStartUp) {
     EXPECT_FALSE(s.item("mnuIncludeDesignerDetailsInProjects")->isChecked());
     EXPECT_NE(s.item("Metric")->isChecked(), s.item("English")->isChecked());
     // Captions no library changes; the Feasibility menu is named, not left as a placeholder.
-    EXPECT_EQ(s.w.menu("mnuFeasibility")->title(), "Feasibility");
-    EXPECT_EQ(s.item("mnuCommercial")->text(), "Commercial");
-    EXPECT_EQ(s.item("mnuResidential")->text(), "Residential");
-    EXPECT_EQ(s.item("mnuRemoveUnits")->text(), "*Remove Units on Export");
+    EXPECT_EQ(withoutAccessKey(s.w.menu("mnuFeasibility")->title()), "Feasibility");
+    EXPECT_EQ(withoutAccessKey(s.item("mnuCommercial")->text()), "Commercial");
+    EXPECT_EQ(withoutAccessKey(s.item("mnuResidential")->text()), "Residential");
+    EXPECT_EQ(withoutAccessKey(s.item("mnuRemoveUnits")->text()), "*Remove Units on Export");
 }
 
 TEST(MenusTest, EnglishLibraryCaptions) {
@@ -146,18 +149,47 @@ TEST(MenusTest, EnglishLibraryCaptions) {
         {"mnuDisplayTotalBranchPressureDrop", "Total Branch Pressure Drop"},
     };
     for (auto [name, text] : cases)
-        EXPECT_EQ(s.item(name)->text(), QString::fromUtf8(text)) << name;
+        EXPECT_EQ(withoutAccessKey(s.item(name)->text()), QString::fromUtf8(text)) << name;
     EXPECT_EQ(s.w.toolbarButton(17)->toolTip(), "Metric - English");
     EXPECT_EQ(s.w.toolbarButton(11)->toolTip(), "Zone Manager");
     EXPECT_EQ(s.w.toolbarButton(27)->toolTip(), "New Grid Builder");
 }
 
+TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
+    for (int lcid : {1033, 1041, 3082}) {
+        if (!libraryBuilt(lcid)) continue;
+        Started s(lcid);
+        // Level by level: every caption has a key, and no two share one.
+        std::function<void(const QList<QAction*>&, const QString&)> level = [&](const QList<QAction*>& actions,
+                                                                            const QString& where) {
+            QSet<int> keys;
+            for (QAction* a : actions) {
+                if (a->isSeparator() || a->text().isEmpty()) continue;
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                EXPECT_FALSE(key.isEmpty()) << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
+                if (!key.isEmpty()) {
+                    EXPECT_FALSE(keys.contains(key[0].toCombined()))
+                        << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
+                    keys.insert(key[0].toCombined());
+                }
+                if (a->menu()) level(a->menu()->actions(), a->text());
+            }
+        };
+        level(s.w.menuBar()->actions(), QStringLiteral("menu bar"));
+        // Alt+F opens the File menu in English and Japanese; Spanish takes
+        // the first letter of its own caption ("ARCHIVO": Alt+A).
+        EXPECT_EQ(QKeySequence::mnemonic(s.w.menu("File")->title()),
+                  QKeySequence(Qt::ALT | (lcid == 3082 ? Qt::Key_A : Qt::Key_F)))
+            << lcid;
+    }
+}
+
 TEST(MenusTest, WithoutALibraryEveryLibraryCaptionSaysSo) {
     Started s(0);
     EXPECT_EQ(s.w.windowTitle(), "Error : No Local Data");
-    EXPECT_EQ(s.item("NewBorehole")->text(), "Error : No Local Data");
+    EXPECT_EQ(withoutAccessKey(s.item("NewBorehole")->text()), "Error : No Local Data");
     EXPECT_EQ(s.w.toolbarButton(2)->toolTip(), "Error : No Local Data");
-    EXPECT_EQ(s.item("mnuACenglishUnits")->text(), "Error : No Local Data Error : No Local Data");
+    EXPECT_EQ(withoutAccessKey(s.item("mnuACenglishUnits")->text()), "Error : No Local Data Error : No Local Data");
 }
 
 TEST(MenusTest, EveryItemRoutesToItsCommand) {

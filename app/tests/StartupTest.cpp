@@ -1,5 +1,6 @@
 #include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
+#include "common/ui/AccessKeys.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 
@@ -66,7 +67,7 @@ TEST_F(StartupFixture, EachLibraryGivesItsCaptionAndUnitSystem) {
         EXPECT_NE(w.windowTitle(), "Error : No Local Data") << c.lcid;
         EXPECT_EQ(w.menuItem("Metric")->isChecked(), c.metric) << c.lcid;
         EXPECT_EQ(w.menuItem("English")->isChecked(), !c.metric) << c.lcid;
-        EXPECT_EQ(w.menuItem("File")->text(), cvn::GetResourceText(1110)) << c.lcid;
+        EXPECT_EQ(cvn::withoutAccessKey(w.menuItem("File")->text()), cvn::GetResourceText(1110)) << c.lcid;
     }
     if (built == 0) GTEST_SKIP() << "no language library built";
 }

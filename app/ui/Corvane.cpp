@@ -31,6 +31,8 @@
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include "common/ui/AccessKeys.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -793,6 +795,7 @@ void Corvane::setMenuAndToolbarTexts() {
             action->setText(t);
         }
     }
+    assignAccessKeys(menuBar());
 }
 
 void Corvane::rebuildWindowList() {
