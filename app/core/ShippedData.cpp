@@ -1,5 +1,7 @@
 #include "app/core/ShippedData.h"
 
+#include "common/core/TextFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -43,6 +45,23 @@ int seedApplicationData(const QString& shippedFolder, const QString& appDataFold
         }
     }
     return copied;
+}
+
+int seedDocuments(const QString& documentsFolder) {
+    if (documentsFolder.isEmpty()) return 0;
+    int written = 0;
+    const QString models = QDir(documentsFolder).filePath(QStringLiteral("Thermal Conductivity/ModelCoefficients.txt"));
+    if (!QFileInfo::exists(models)) {
+        QDir().mkpath(QFileInfo(models).absolutePath());
+        // Two free lines, the unit word, the model count; then per model its
+        // name and coefficients a, b, c (flow = a + b dp + c dp²).
+        const QByteArray text = "Corvane test rig models\r\n"
+                                "Name, then flow coefficients a, b, c (gpm against psi)\r\n"
+                                "English\r\n"
+                                "0\r\n";
+        if (writeFileAtomically(models, text)) ++written;
+    }
+    return written;
 }
 
 QString builtSimulatorFolder() {

@@ -17,6 +17,12 @@ QString shippedDataFolder();
 // Returns the number of files copied.
 int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder);
 
+// Files in the documents folder that windows read and a fresh installation
+// must hold: the thermal-conductivity rig model list (no rig models of its
+// own; the window then offers "Other", fitted by the user). Files already
+// there are left alone. Returns the number of files written.
+int seedDocuments(const QString& documentsFolder);
+
 // The folder that holds the two coaxial simulator programs as built:
 // CORVANE_QUENDRA_BIN when set, else "quendra-bin" beside the program's
 // folder (a build tree), else the installed "lib/corvane/quendra-bin".

@@ -88,6 +88,15 @@ TEST_F(ConductivityWindows, TheCommandOpensOneWindowAndBringsItForward) {
     EXPECT_EQ(w->registry().windowCounter, 1);
 }
 
+TEST_F(ConductivityWindows, AFreshInstallationHoldsEveryFileTheWindowReads) {
+    // The fixture's documents folder is new: the start-up has just made it.
+    cvn::clearMsgBoxLog();
+    w->menuItem("mnuThermalConductivity")->trigger();
+    ASSERT_NE(conductivityWindow(), nullptr);
+    for (const cvn::MsgBoxCall& m : cvn::msgBoxLog())
+        EXPECT_FALSE(m.text.startsWith(cvn::GetResourceText(2455))) << m.text.toStdString();
+}
+
 TEST_F(ConductivityWindows, PrintShowsTheReportPreview) {
     int previews = 0;
     cvn::setReportPreviewObserver([&](cvn::ReportPreviewWindow& p) {

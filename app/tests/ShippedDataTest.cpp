@@ -77,3 +77,18 @@ TEST(ShippedDataTest, TheBuildPutsTheSimulatorsWhereStartUpFindsThem) {
     EXPECT_TRUE(QFileInfo(folder + "/simQuendraCVN_false").isExecutable()) << folder.toStdString();
     EXPECT_TRUE(QFileInfo(folder + "/simQuendraCVN_true").isExecutable()) << folder.toStdString();
 }
+
+TEST(ShippedDataTest, AFreshDocumentsFolderHoldsTheRigModelList) {
+    QTemporaryDir documents;
+    const QString models = documents.path() + "/Thermal Conductivity/ModelCoefficients.txt";
+    EXPECT_EQ(seedDocuments(documents.path()), 1);
+    // Two free lines, the unit word, no models: the window offers "Other" alone.
+    const QStringList lines = QString::fromUtf8(readFile(models)).split("\r\n");
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[2], "English");
+    EXPECT_EQ(lines[3], "0");
+    // The user's own list is never replaced.
+    writeFile(models, "mine");
+    EXPECT_EQ(seedDocuments(documents.path()), 0);
+    EXPECT_EQ(readFile(models), "mine");
+}

@@ -876,6 +876,7 @@ void Corvane::Form_Load(const StartupOptions& options) {
         // Folders a fresh install holds, which the writers into them expect
         // to find (the EnergyPlus object goes to "IDF Files" only when it exists).
         QDir(m_documentsPath).mkpath(QStringLiteral("IDF Files"));
+        seedDocuments(m_documentsPath);
         // The shipped tables, help pages and catalogue go where the program reads them.
         seedApplicationData(shippedDataFolder(), m_appdataPath);
         // The coaxial simulators go where the borehole window starts them.
