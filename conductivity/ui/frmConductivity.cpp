@@ -1071,6 +1071,7 @@ void frmConductivity::TCImportCommand_Click() {
         return;
     }
     if (data.truncated) MsgBox(this, data.message);
+    if (data.skippedRows > 0) MsgBox(this, skippedRowsMessage(data), vbExclamation);
 
     m_test.clearTestData();
     m_test.hasFlowCounts = data.hasFlowCounts;
