@@ -125,7 +125,9 @@ TEST_F(ConductivityWindow, OutOfRangeEntriesTakeTheirBadEntryValues) {
     EXPECT_DOUBLE_EQ(window->test().boreholeLength, 300.0);
     child<QLineEdit>("txtQualityThreshold_1")->setText(QStringLiteral("101"));
     EXPECT_DOUBLE_EQ(window->test().qualityThreshold[1][0], 5.0);
-    EXPECT_TRUE(window->calculateStale());
+    // Nothing was calculated yet: there are no results to mark out of date.
+    EXPECT_EQ(window->test().results.state(), ResultsState::None);
+    EXPECT_FALSE(window->calculateStale());
 }
 
 TEST_F(ConductivityWindow, ImportEvaluatesTheTest) {
