@@ -486,4 +486,36 @@ TEST_F(ConductivityWindow, PrintNeedsCurrentResults) {
               QStringLiteral("The design has not been calculated. Press Calculate before printing the report."));
 }
 
+// The boxes go by the same rules as the project file reader: a refused entry
+// is replaced by the rule's value, and the box shows what the test holds.
+TEST_F(ConductivityWindow, BoxesFollowTheInputRules) {
+    open();
+    const struct {
+        const char* box;
+        const char* typed;
+        double ConductivityTest::*member;
+        double held;
+    } cases[] = {
+        {"txtBoreholeLength", "10000", &ConductivityTest::boreholeLength, 10000},
+        {"txtBoreholeLength", "10001", &ConductivityTest::boreholeLength, 300},
+        {"txtBoreholeLength", "-5", &ConductivityTest::boreholeLength, 300},
+        {"txtBoreholeDiameter", "10", &ConductivityTest::boreholeDiameter, 10},
+        {"txtBoreholeDiameter", "10.5", &ConductivityTest::boreholeDiameter, 5},
+        {"txtBoreholeDiameter", "-1", &ConductivityTest::boreholeDiameter, 5},
+        {"txtGroutConductivity", "1,5", &ConductivityTest::groutConductivity, 1.5},
+        {"txtGroutConductivity", "10.01", &ConductivityTest::groutConductivity, 0.85},
+        {"txtGroundTemp", "212", &ConductivityTest::groundTemperature, 212},
+        {"txtGroundTemp", "55,5", &ConductivityTest::groundTemperature, 55.5},
+        {"txtDiffCalc_4", "101", &ConductivityTest::soilMoisture, 0},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* e = child<QLineEdit>(QString::fromLatin1(c.box));
+        e->setFocus();
+        e->setText(QString::fromLatin1(c.typed));
+        e->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(window->test().*c.member, c.held) << c.box << " " << c.typed;
+    }
+}
+
 } // namespace

@@ -254,6 +254,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         c.minValue = 0;
         c.maxValue = 100;
         c.rangeDefault = 5.0;
+        c.inputRule = conductivityInputRules().qualityThreshold;
         c.variants = VariantZ;
         const int row = r.row, column = r.column;
         auto* nb = new NumericBox(
@@ -285,6 +286,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         c.minValue = 0;
         c.maxValue = 1000;
         c.rangeDefault = 12.0;
+        c.inputRule = conductivityInputRules().intervalTime;
         c.variants = VariantZ | VariantG;
         m_intervalBox[i] = new NumericBox(
             e, c, intervalContext, [this, i] { return m_test.intervalTime[i]; },
@@ -375,6 +377,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     gc.minValue = 0;
     gc.maxValue = 212;
     gc.rangeDefault = 62.0;
+    gc.inputRule = conductivityInputRules().groundTemperature;
     gc.variants = VariantZ | VariantR | VariantU;
     m_groundBox = new NumericBox(
         ground, gc, context, [this] { return m_test.groundTemperature; },
@@ -387,6 +390,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     lc.maxValue = 10000;
     lc.rangeDefault = 300.0;
     lc.zeroDefault = 300.0;
+    lc.inputRule = conductivityInputRules().boreholeLength;
     m_lengthBox = new NumericBox(
         length, lc, context, [this] { return m_test.boreholeLength; },
         [this](double v) { m_test.boreholeLength = v; }, this);
@@ -396,6 +400,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     dc.pattern = QStringLiteral("###0.00");
     dc.metricPattern = QStringLiteral("###0.0");
     dc.variants = VariantZ;
+    dc.inputRule = conductivityInputRules().boreholeDiameter;
     m_diameterBox = new NumericBox(
         diameter, dc, context, [this] { return m_test.boreholeDiameter; },
         [this](double v) { m_test.boreholeDiameter = v; }, this);
@@ -412,6 +417,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     kc.maxValue = 10;
     kc.rangeDefault = 0.85;
     kc.zeroDefault = 0.85;
+    kc.inputRule = conductivityInputRules().groutConductivity;
     m_groutBox = new NumericBox(
         grout, kc, context, [this] { return m_test.groutConductivity; },
         [this](double v) { m_test.groutConductivity = v; }, this);
@@ -422,6 +428,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     tc.maxValue = 1000;
     tc.rangeDefault = 5.0;
     tc.variants = VariantZ | VariantG;
+    tc.inputRule = conductivityInputRules().drillingTime;
     m_drillingTimeBox = new NumericBox(
         drillingTime, tc, context, [this] { return m_test.drillingTime; },
         [this](double v) { m_test.drillingTime = v; }, this);
@@ -511,17 +518,20 @@ void frmConductivity::buildDiffusivityPage(QWidget* page) {
         const char* metricPattern;
         double max, rangeDefault, zeroDefault;
         double ConductivityTest::*member;
+        const InputRule* rule;
     };
+    const ConductivityInputRules& rules = conductivityInputRules();
     const Row rows[5] = {
         {UnitConversion::scale(1.0 / units::SqftPerSqm), "###0.00", "###0.000", 1000, 0.75, 0,
-         &ConductivityTest::thermalDiffusivity},
+         &ConductivityTest::thermalDiffusivity, &rules.thermalDiffusivity},
         {UnitConversion::scale(units::WmkPerBtuhftF), "###0.00", "###0.00", 1000, 1.3, 1.3,
-         &ConductivityTest::thermalConductivity},
+         &ConductivityTest::thermalConductivity, &rules.soilConductivity},
         {UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "###0.000", "###0.000",
-         10000, 0.2, 0.2, &ConductivityTest::soilSpecificHeat},
+         10000, 0.2, 0.2, &ConductivityTest::soilSpecificHeat, &rules.soilSpecificHeat},
         {UnitConversion::scale(units::KgM3PerLbFt3), "###0.0", "###0.0", 10000, 165, 100,
-         &ConductivityTest::soilDryDensity},
-        {UnitConversion::none(), "###0.0", "###0.0", 100, 0, 0, &ConductivityTest::soilMoisture},
+         &ConductivityTest::soilDryDensity, &rules.soilDryDensity},
+        {UnitConversion::none(), "###0.0", "###0.0", 100, 0, 0, &ConductivityTest::soilMoisture,
+         &rules.soilMoisture},
     };
     for (int i = 0; i < 5; ++i) {
         m_diffCaptions[i] = label(page, QStringLiteral("lblDiffCalc_%1").arg(i));
@@ -538,6 +548,7 @@ void frmConductivity::buildDiffusivityPage(QWidget* page) {
         c.maxValue = rows[i].max;
         c.rangeDefault = rows[i].rangeDefault;
         c.zeroDefault = rows[i].zeroDefault;
+        c.inputRule = *rows[i].rule;
         c.variants = (i == 0 || i == 4) ? VariantZ | VariantU : VariantU;
         double ConductivityTest::*member = rows[i].member;
         m_diffBox[i] = new NumericBox(
