@@ -121,7 +121,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     const PolyFitResult fit = PolyFit(X, Y, n, 1);
     if (!fit.ok) {
         out.status = AnalysisOutcome::NoResult;
-        out.messages << QString::fromLatin1(FittingErrorText);
+        out.messages << fittingErrorText();
         return out;
     }
     const double b = fit.coefficients[0];

@@ -1023,7 +1023,7 @@ void frmConductivity::cbxModelName_Click() {
 }
 
 void frmConductivity::cmdCalculateCoefficients_Click() {
-    if (!calculateCoefficients(m_test)) MsgBox(this, QString::fromLatin1(FittingErrorText));
+    if (!calculateCoefficients(m_test)) MsgBox(this, fittingErrorText());
     markResultsStale();
     SetFlowRateUnits();
     setCoefficientsStale(false);
