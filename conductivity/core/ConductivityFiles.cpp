@@ -294,6 +294,9 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
             setDiffusivityEstimator(true);
             t.groundTemperature = 0.0;
         }
+        // Values the older versions derive (the diffusivity from the soil) go by their rules too.
+        if (const std::optional<QString> refused = t.refusedInput())
+            throw InputRefused({fileName, in.lineNumber(), *refused});
         // Older files say nothing of their results' state: none is shown
         // until the test is evaluated again.
         if (state)
