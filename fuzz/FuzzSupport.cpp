@@ -1,5 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
+#include "common/core/Resources.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,10 @@ struct Setup {
         qputenv("CORVANE_APPDATA", QFile::encodeName(root.filePath(QStringLiteral("appdata"))));
         qputenv("CORVANE_TEST", "1");
         if (!QCoreApplication::instance()) app = new QCoreApplication(argc, argv);
+#ifdef CORVANE_FUZZ_TEXTS
+        // The readers name refused values in the user's language.
+        if (!resourceLibraryLoaded()) loadResourceLibraryFile(QStringLiteral(CORVANE_FUZZ_TEXTS));
+#endif
     }
 };
 

@@ -146,7 +146,7 @@ void showConductivityReport(frmConductivity& w, const WindowRegistry& registry) 
     v.thresholds = {boxText("txtQualityThreshold_0"), boxText("txtQualityThreshold1_0"),
                     boxText("txtQualityThreshold_1"), boxText("txtQualityThreshold_2"),
                     boxText("txtQualityThreshold_3"), boxText("txtQualityThreshold1_3")};
-    const auto& q = t.qualityPassed;
+    const auto& q = t.results.value().qualityPassed;
     v.passed = {q[0], q[4], q[1], q[2], q[3], q[5]};
     v.graphs = w.picHold();
     try {

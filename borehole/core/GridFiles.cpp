@@ -1,5 +1,7 @@
 #include "borehole/core/GridFiles.h"
 
+#include "engineering/core/GridFileReader.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -8,6 +10,7 @@
 #include "common/core/VbError.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace cvn {
 
@@ -36,79 +39,28 @@ QString gridFilePath(const QString& relativeName) {
 }
 
 double gridFileVersion(const QString& firstLine) {
-    try {
-        return Val(QStringView(firstLine).right(4));
-    } catch (const VbError&) {
-        return 0;
-    }
+    return gridHeaderVersion(firstLine);
 }
 
 bool isGridUnitLine(const QString& line) {
-    static const QStringList accepted{QStringLiteral("English"), QStringLiteral("ENGLISH"),
-                                      QStringLiteral("english"), QStringLiteral("Metric"),
-                                      QStringLiteral("METRIC"),  QStringLiteral("metric")};
-    return accepted.contains(line);
+    return isGridUnitWord(line);
 }
 
-GridReadResult parseGridLines(const QStringList& lines) {
+GridReadResult parseGridLines(const QStringList& lines, const QString& fileName) {
+    // One reader and one rule set for every grid file of the program.
     GridReadResult r;
-    if (lines.isEmpty()) {
-        r.detail = QStringLiteral("The grid file is empty.");
-        return r;
+    try {
+        const GridFileContents c = parseGridFile(lines, fileName);
+        r.metricFile = c.metric;
+        const double factor = c.metric ? 1.0 : kGridFileMetresPerFoot;
+        r.points.reserve(c.rows.size());
+        for (const GridFileRow& row : c.rows)
+            r.points.push_back({row.x * factor, row.y * factor});
+        r.status = GridReadStatus::Ok;
+    } catch (const GridFileRefused& e) {
+        r.status = e.unitLine() ? GridReadStatus::UnitLineRejected : GridReadStatus::BadBoreholeLine;
+        r.detail = e.refusal().message();
     }
-    const double version = gridFileVersion(lines.first());
-    qsizetype unitIndex = -1;
-    if (version == 0)
-        unitIndex = 0;
-    else if (version >= 7)
-        unitIndex = 3;
-    if (unitIndex < 0) {
-        r.status = GridReadStatus::UnitLineRejected;
-        r.detail = QStringLiteral("The grid file's header version is not one this program reads.");
-        return r;
-    }
-    if (unitIndex >= lines.size()) {
-        r.detail = QStringLiteral("The grid file ends before its unit line.");
-        return r;
-    }
-    const QString& unit = lines[unitIndex];
-    if (!isGridUnitLine(unit)) {
-        r.status = GridReadStatus::UnitLineRejected;
-        r.detail = QStringLiteral("The unit line is neither English nor Metric.");
-        return r;
-    }
-    r.metricFile = unit.compare(QStringLiteral("metric"), Qt::CaseInsensitive) == 0;
-    const qsizetype count = lines.size() - unitIndex - 1;
-    if (count < 1) {
-        r.detail = QStringLiteral("The grid file holds no borehole.");
-        return r;
-    }
-    if (count > 32767) {
-        r.detail = QStringLiteral("The grid file holds more than 32767 boreholes.");
-        return r;
-    }
-    const double factor = r.metricFile ? 1.0 : kGridFileMetresPerFoot;
-    std::vector<GridPoint> points;
-    points.reserve(static_cast<size_t>(count));
-    for (qsizetype i = unitIndex + 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const qsizetype comma = line.indexOf(QLatin1Char(','));
-        if (comma <= 0) {
-            r.status = GridReadStatus::BadBoreholeLine;
-            r.detail = QStringLiteral("Line %1 of the grid file holds no x,y pair.").arg(i + 1);
-            return r;
-        }
-        try {
-            const double x = Val(QStringView(line).left(comma));
-            const double y = Val(QStringView(line).mid(comma + 1));
-            points.push_back({x * factor, y * factor});
-        } catch (const VbError&) {
-            r.detail = QStringLiteral("Line %1 of the grid file holds a number too large.").arg(i + 1);
-            return r;
-        }
-    }
-    r.status = GridReadStatus::Ok;
-    r.points = std::move(points);
     return r;
 }
 
@@ -121,7 +73,7 @@ GridReadResult readGridFile(const QString& path) {
         r.detail = e.messageText();
         return r;
     }
-    return parseGridLines(lines);
+    return parseGridLines(lines, QFileInfo(path).fileName());
 }
 
 QStringList rectangularGridLines(double rowsAcross, double rowsDown, double separationFt, bool metric) {

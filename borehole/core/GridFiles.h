@@ -46,8 +46,8 @@ struct GridPoint {
 enum class GridReadStatus {
     Ok,
     UnitLineRejected, // no accepted unit line (or a header version between 0 and 7)
-    BadBoreholeLine,  // a borehole line without a comma after its first character
-    ReadError,        // missing file, file ending too early, more than 32767 boreholes
+    BadBoreholeLine,  // a refused borehole row, a duplicate position, no rows, more than 32767
+    ReadError,        // a missing or unreadable file
 };
 
 struct GridReadResult {
@@ -68,8 +68,10 @@ double gridFileVersion(const QString& firstLine);
 // One of "English", "ENGLISH", "english", "Metric", "METRIC", "metric".
 bool isGridUnitLine(const QString& line);
 
-// Read a grid file's lines (the file's text as read from disk).
-GridReadResult parseGridLines(const QStringList& lines);
+// Read a grid file's lines (the file's text as read from disk) by the one
+// grid-file rule set (engineering/core/GridFileReader.h); a refusal's detail
+// names the file and the line.
+GridReadResult parseGridLines(const QStringList& lines, const QString& fileName = QString());
 // Read a grid file; a missing or unreadable file gives ReadError.
 GridReadResult readGridFile(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "borehole/core/GridFiles.h"
 
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -7,10 +8,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace cvn;
 
 namespace {
+// Refusals are texts of the language library.
+bool englishTexts() {
+    static const bool loaded = loadResourceLibrary(1033) == 1033;
+    return loaded;
+}
+
 QStringList L(std::initializer_list<const char*> lines) {
     QStringList out;
     for (const char* l : lines)
@@ -46,16 +54,43 @@ TEST(GridFilesTest, ReadsPointsInMetres) {
     EXPECT_NEAR(r.points[0].x, 3.8099875, 1e-12);
     EXPECT_NEAR(r.points[0].y, 9.14397, 1e-12);
 
-    // Grid Builder rows carry more fields; blanks and text before the numbers.
-    r = parseGridLines(L({"METRIC", "10,20,3,7", " 4.5 ,  6", "abc,6"}));
+    // Blanks around the numbers; trailing blank lines are no rows.
+    r = parseGridLines(L({"METRIC", "10,20", " 4.5 ,  6", ""}));
     ASSERT_TRUE(r.ok());
-    ASSERT_EQ(r.points.size(), 3u);
+    ASSERT_EQ(r.points.size(), 2u);
     EXPECT_EQ(r.points[0], (GridPoint{10, 20}));
     EXPECT_EQ(r.points[1], (GridPoint{4.5, 6}));
-    EXPECT_EQ(r.points[2], (GridPoint{0, 6}));
+}
+
+// Rows the one rule set refuses are no longer read as something else:
+// text as 0, a decimal-comma row as two other numbers, a duplicate position.
+TEST(GridFilesTest, RowsTheRulesRefuseNameFileAndLine) {
+    ASSERT_TRUE(englishTexts());
+    const struct {
+        QStringList lines;
+        const char* detail;
+    } cases[] = {
+        {L({"English", "abc,15.00", "1,6"}),
+         "The file \"grid.txt\" was not opened: line 2: Borehole x: \"abc\" is not a number."},
+        {L({"metric", "4,57,0,00"}), "The file \"grid.txt\" was not opened: line 2: A borehole line must hold x,y "
+                                     "with a point as the decimal mark."},
+        {L({"metric", "1,2", "1,2"}),
+         "The file \"grid.txt\" was not opened: line 3: This borehole stands where the one on line 2 stands."},
+    };
+    for (const auto& c : cases) {
+        const GridReadResult r = parseGridLines(c.lines, QStringLiteral("grid.txt"));
+        EXPECT_EQ(r.status, GridReadStatus::BadBoreholeLine) << c.detail;
+        EXPECT_TRUE(r.points.empty());
+        EXPECT_EQ(r.detail.toStdString(), std::string(c.detail));
+    }
+    // Decimal commas between semicolons are read as meant.
+    const GridReadResult semi = parseGridLines(L({"metric", "4,57;0,00"}));
+    ASSERT_TRUE(semi.ok());
+    EXPECT_EQ(semi.points[0], (GridPoint{4.57, 0}));
 }
 
 TEST(GridFilesTest, HeadedFiles) {
+    ASSERT_TRUE(englishTexts());
     // A header ending in a version of 7 or more: unit word on line 4, boreholes from line 5.
     auto r = parseGridLines(L({"Grid File Version 7.1", "2024-01-01", "", "metric", "1,2", "3,4"}));
     ASSERT_TRUE(r.ok());
@@ -65,10 +100,11 @@ TEST(GridFilesTest, HeadedFiles) {
     EXPECT_EQ(parseGridLines(L({"Grid File Version 5.0", "x", "", "metric", "1,2"})).status,
               GridReadStatus::UnitLineRejected);
     // A headed file that ends before its unit line.
-    EXPECT_EQ(parseGridLines(L({"Grid File Version 10.0", "x"})).status, GridReadStatus::ReadError);
+    EXPECT_EQ(parseGridLines(L({"Grid File Version 10.0", "x"})).status, GridReadStatus::UnitLineRejected);
 }
 
 TEST(GridFilesTest, RejectedFiles) {
+    ASSERT_TRUE(englishTexts());
     struct Case {
         QStringList lines;
         GridReadStatus status;
@@ -78,9 +114,8 @@ TEST(GridFilesTest, RejectedFiles) {
         {L({"Metric ", "1,2"}), GridReadStatus::UnitLineRejected},
         {L({"metric", ";6"}), GridReadStatus::BadBoreholeLine},
         {L({"metric", ",6"}), GridReadStatus::BadBoreholeLine},
-        {L({"metric", "1,2", ""}), GridReadStatus::BadBoreholeLine}, // an empty last line
-        {L({"metric"}), GridReadStatus::ReadError},                  // only the unit line
-        {QStringList{}, GridReadStatus::ReadError},
+        {L({"metric"}), GridReadStatus::BadBoreholeLine}, // only the unit line
+        {QStringList{}, GridReadStatus::BadBoreholeLine},
     };
     for (const Case& c : cases) {
         const auto r = parseGridLines(c.lines);
@@ -90,8 +125,8 @@ TEST(GridFilesTest, RejectedFiles) {
     }
     QStringList many{"metric"};
     for (int i = 0; i < 32768; ++i)
-        many << "1,1";
-    EXPECT_EQ(parseGridLines(many).status, GridReadStatus::ReadError);
+        many << QStringLiteral("%1,%2").arg(i % 100).arg(i / 100);
+    EXPECT_EQ(parseGridLines(many).status, GridReadStatus::BadBoreholeLine);
     many.removeLast();
     EXPECT_TRUE(parseGridLines(many).ok());
 }

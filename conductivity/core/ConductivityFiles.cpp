@@ -2,6 +2,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
@@ -25,6 +26,14 @@ namespace {
 
 QString versionText() {
     return QStringLiteral("%1.%2").arg(CORVANE_VERSION_MAJOR).arg(CORVANE_VERSION_MINOR);
+}
+
+constexpr int TextNotAState = 16705; // Results state: "%1" is not one of none, current or stale.
+constexpr int MaxCommentLines = 10000;
+
+// Results are stored exactly: the shortest text that reads back as the same double.
+QString exactNumber(double v) {
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
 QString optionalNumber(const std::optional<double>& v) {
@@ -56,6 +65,11 @@ QStringList commentLines(const QString& comments) {
 QStringList projectFileLines(const ConductivityTest& t) {
     TextFileWriter w;
     const ProjectInfo& p = t.info;
+    // The results lines hold the record's numbers (empty slope and resistance
+    // while there are none); the last line says whether they are current.
+    const ConductivityResults& r = t.results.value();
+    const bool has = t.results.hasResults();
+    auto optional = [has](double v) { return has ? exactNumber(v) : QString(); };
     w.line(QStringLiteral("Corvane Data File Version ") + versionText());
     w.line(QStringLiteral("Thermal Conductivity Design"));
     w.line(p.projectName).line(p.designerName).date(p.currentDate).date(p.projectStartDate);
@@ -73,12 +87,18 @@ QStringList projectFileLines(const ConductivityTest& t) {
         .integer(t.pipeSizeIndex);
     w.number(t.groutConductivity).line(t.drillingMethod).number(t.drillingTime);
     w.number(t.thermalDiffusivity).number(t.soilSpecificHeat).number(t.soilDryDensity).number(t.soilMoisture);
-    w.number(t.thermalConductivity).line(optionalNumber(t.temperatureSlope)).number(t.temperatureSlopeMetric);
-    w.number(t.averageHeatFlux).number(t.averagePower).number(t.thermalDiffusivity).number(t.averageFlowRate);
+    w.line(exactNumber(r.thermalConductivity))
+        .line(optional(r.temperatureSlope))
+        .line(exactNumber(r.temperatureSlopeMetric));
+    // The second diffusivity line holds the run's; the third one (below) the input.
+    w.line(exactNumber(r.averageHeatFlux))
+        .line(exactNumber(r.averagePower))
+        .line(exactNumber(r.thermalDiffusivity))
+        .line(exactNumber(r.averageFlowRate));
     for (int i = 0; i <= 10; ++i)
         w.number(t.qualityThreshold[i][0])
             .number(t.qualityThreshold[i][1])
-            .line(boolWord(t.qualityPassed[i]));
+            .line(boolWord(has ? r.qualityPassed[i] : t.qualityPassed[i]));
     const TCUnit& model = t.selectedModel();
     w.line(model.name);
     for (double c : model.flowCoefficients)
@@ -91,9 +111,10 @@ QStringList projectFileLines(const ConductivityTest& t) {
     w.date(p.projectEndDate);
     w.line(p.projectAddress).line(p.projectCity).line(p.projectState).line(p.projectZip);
     w.line(p.designerPhone).line(p.designerEmail);
-    w.line(optionalNumber(t.boreholeResistance));
+    w.line(optional(r.boreholeResistance));
     w.integer(t.groundTemperatureEstimator ? 1 : 0).number(t.groundTemperature);
     w.integer(t.diffusivityEstimator ? 1 : 0).number(t.thermalDiffusivity);
+    w.line(resultsStateWord(t.results.state()));
     return w.lines();
 }
 
@@ -106,9 +127,10 @@ bool writeProjectFile(const ConductivityTest& test, const QString& path, QString
     return false;
 }
 
-ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t) {
+ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t, const QString& fileName) {
     ProjectReadResult result;
     ProjectInfo& p = t.info;
+    const ConductivityInputRules& rules = conductivityInputRules();
     // The estimator check boxes: switching them runs their click handling.
     auto setDiffusivityEstimator = [&t](bool on) {
         if (on == t.diffusivityEstimator) return;
@@ -124,8 +146,36 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t)
     };
     try {
         LineReader in(lines);
-        const double v = headerVersion(in.line());
-        in.skip();
+        in.setStrict(true);
+        in.setFileName(fileName);
+        // Every number line is read whole and by its input's rule; a refusal
+        // names the file and the line.
+        auto ruled = [&](const InputRule& rule) {
+            const QString l = in.line();
+            return readRuled(rule, l, fileName, in.lineNumber());
+        };
+        auto number = [&](int captionId) {
+            const QString l = in.line();
+            return readNumberField(l, GetResourceText(captionId), fileName, in.lineNumber());
+        };
+        auto optionalNumber = [&](int captionId) -> std::optional<double> {
+            const QString l = in.line();
+            if (l.trimmed().isEmpty()) return std::nullopt;
+            return readNumberField(l, GetResourceText(captionId), fileName, in.lineNumber());
+        };
+        auto index = [&](const InputRule& rule) { return static_cast<int>(ruled(rule)); };
+        auto flag = [&](int captionId) {
+            const QString l = in.line();
+            return readIndexField(l, GetResourceText(captionId), 0, 1, fileName, in.lineNumber()) == 1;
+        };
+
+        const QString header = in.line();
+        const std::optional<double> version = headerVersion(QStringView(header));
+        if (!header.startsWith(QLatin1String("Corvane Data File")) || !version)
+            throw InputRefused({fileName, 1, GetResourceText(15002).arg(fileName)});
+        if (in.line().trimmed() != QLatin1String("Thermal Conductivity Design"))
+            throw InputRefused({fileName, 2, GetResourceText(15002).arg(fileName)});
+        const double v = *version;
         p.projectName = in.line();
         p.designerName = in.line();
         p.currentDate = in.date();
@@ -140,40 +190,51 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t)
         p.phone = in.line();
         p.fax = in.line();
         p.email = in.line();
-        const std::optional<double> n = parseLocaleNumber(in.line(), QLocale::c());
-        if (!n) in.refuse(ErrTypeMismatch);
-        const int count = CInt(*n);
+        QString commentsName = GetResourceText(2915);
+        if (commentsName.endsWith(QLatin1Char(':'))) commentsName.chop(1);
+        const QString countLine = in.line();
+        const int count = readIndexField(countLine, commentsName, 1, MaxCommentLines, fileName, in.lineNumber());
         QStringList comments;
         for (int i = 0; i < count; ++i)
             comments << in.line();
         p.comments = comments.join(QLatin1Char('\n'));
         t.importFileName = in.line();
-        t.groundTemperature = in.number();
-        t.intervalTime[0] = in.number();
-        t.intervalTime[1] = in.number();
-        t.boreholeLength = in.number();
-        t.boreholeDiameter = in.number();
-        t.uTubeArrangement = in.integer16();
-        t.pipeSizeIndex = in.integer16();
-        t.groutConductivity = in.number();
+        t.groundTemperature = ruled(rules.groundTemperature);
+        t.intervalTime[0] = ruled(rules.intervalTime);
+        t.intervalTime[1] = ruled(rules.intervalTime);
+        t.boreholeLength = ruled(rules.boreholeLength);
+        t.boreholeDiameter = ruled(rules.boreholeDiameter);
+        t.uTubeArrangement = index(rules.uTubeArrangement);
+        t.pipeSizeIndex = index(rules.pipeSizeIndex);
+        t.groutConductivity = ruled(rules.groutConductivity);
         t.drillingMethod = in.line();
-        t.drillingTime = in.number();
-        t.thermalDiffusivity = in.number();
-        t.soilSpecificHeat = in.number();
-        t.soilDryDensity = in.number();
-        t.soilMoisture = in.number();
-        t.thermalConductivity = in.number();
-        t.temperatureSlope = in.number();
-        t.temperatureSlopeMetric = in.number();
-        t.averageHeatFlux = in.number();
-        t.averagePower = in.number();
-        t.thermalDiffusivity = in.number();
-        t.averageFlowRate = in.number();
+        t.drillingTime = ruled(rules.drillingTime);
+        t.thermalDiffusivity = ruled(rules.thermalDiffusivity);
+        t.soilSpecificHeat = ruled(rules.soilSpecificHeat);
+        t.soilDryDensity = ruled(rules.soilDryDensity);
+        t.soilMoisture = ruled(rules.soilMoisture);
+        // Results (captions of the results pane).
+        ConductivityResults stored;
+        stored.thermalConductivity = number(2445);
+        stored.temperatureSlope = optionalNumber(11510).value_or(0.0);
+        stored.temperatureSlopeMetric = number(11510);
+        stored.averageHeatFlux = number(11511);
+        stored.averagePower = number(11531);
+        stored.thermalDiffusivity = ruled(rules.thermalDiffusivity);
+        stored.averageFlowRate = number(11512);
+        t.thermalConductivity = stored.thermalConductivity;
+        t.temperatureSlope = stored.temperatureSlope;
+        t.temperatureSlopeMetric = stored.temperatureSlopeMetric;
+        t.averageHeatFlux = stored.averageHeatFlux;
+        t.averagePower = stored.averagePower;
+        t.thermalDiffusivity = stored.thermalDiffusivity;
+        t.averageFlowRate = stored.averageFlowRate;
         for (int i = 0; i <= 10; ++i) {
-            t.qualityThreshold[i][0] = in.number();
-            t.qualityThreshold[i][1] = in.number();
+            t.qualityThreshold[i][0] = ruled(rules.qualityThreshold);
+            t.qualityThreshold[i][1] = ruled(rules.qualityThreshold);
             t.qualityPassed[i] = readBoolWord(in);
         }
+        stored.qualityPassed = t.qualityPassed;
         const QString modelName = in.line();
         t.testRigModelIndex = 0;
         bool found = false;
@@ -185,14 +246,14 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t)
             }
         if (!found) result.notice = GetResourceText(11557);
         for (int i = 0; i < 3; ++i) {
-            const double c = in.number();
+            const double c = number(11546);
             if (t.testRigModelIndex == 0 && !t.testRigModels.empty())
                 t.testRigModels[0].flowCoefficients[i] = c;
         }
         for (double& f : t.fitFlowRate)
-            f = in.number();
+            f = ruled(rules.fitFlowRate);
         for (double& d : t.fitPressureDrop)
-            d = in.number();
+            d = ruled(rules.fitPressureDrop);
         p.projectEndDate = QDate::currentDate();
         setDiffusivityEstimator(false);
         p.projectAddress.clear();
@@ -202,7 +263,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t)
         p.designerPhone.clear();
         p.designerEmail.clear();
         if (v >= 6.6) {
-            setDiffusivityEstimator(in.number() != 0);
+            setDiffusivityEstimator(flag(11560));
             p.projectEndDate = in.date();
             p.projectAddress = in.line();
             p.projectCity = in.line();
@@ -211,13 +272,21 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t)
             p.designerPhone = in.line();
             p.designerEmail = in.line();
         }
+        std::optional<ResultsState> state;
         if (v >= 7.3) {
-            in.skip();
+            stored.boreholeResistance = optionalNumber(6540).value_or(0.0);
             t.boreholeResistance = 0.0;
-            setGroundEstimator(in.line() == QLatin1String("1"));
-            t.groundTemperature = in.number();
-            setDiffusivityEstimator(in.line() == QLatin1String("1"));
-            t.thermalDiffusivity = in.number();
+            setGroundEstimator(flag(11560));
+            t.groundTemperature = ruled(rules.groundTemperature);
+            setDiffusivityEstimator(flag(11560));
+            t.thermalDiffusivity = ruled(rules.thermalDiffusivity);
+            // Files written since results carry their state end with it.
+            if (!in.atEnd()) {
+                const QString word = in.line().trimmed();
+                state = parseResultsState(word);
+                if (!state)
+                    throw InputRefused({fileName, in.lineNumber(), GetResourceText(TextNotAState).arg(word)});
+            }
         } else {
             t.boreholeResistance = 0.0;
             t.groundTemperature = 0.0;
@@ -225,7 +294,18 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t)
             setDiffusivityEstimator(true);
             t.groundTemperature = 0.0;
         }
+        // Values the older versions derive (the diffusivity from the soil) go by their rules too.
+        if (const std::optional<QString> refused = t.refusedInput())
+            throw InputRefused({fileName, in.lineNumber(), *refused});
+        // Older files say nothing of their results' state: none is shown
+        // until the test is evaluated again.
+        if (state)
+            t.results.restore(stored, *state);
+        else
+            t.results.clear();
         result.ok = true;
+    } catch (const InputRefused& e) {
+        result.error = e.refusal().message();
     } catch (const VbError& e) {
         result.error = e.messageText();
     }
@@ -241,7 +321,7 @@ ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test) {
         r.error = e.messageText();
         return r;
     }
-    return readProjectFile(lines, test);
+    return readProjectFile(lines, test, QFileInfo(path).fileName());
 }
 
 void takeProjectFileName(ConductivityTest& t, const QString& path, const QString& documentsFolder) {

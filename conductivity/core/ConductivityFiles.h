@@ -23,8 +23,12 @@ struct ProjectReadResult {
 };
 // Reads a project file into `test`, which holds the defaults and the model
 // list of a new window. Throws nothing; on failure `test` is left partly read
-// and the caller keeps its own copy.
-ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& test);
+// and the caller keeps its own copy. Every number is read whole and by its
+// input's rule; a refused value, a foreign header or a cut file gives the
+// error naming the file and the line. The results come back in their record
+// with the state they were saved in (none for files older than the state line).
+ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& test,
+                                  const QString& fileName = QString());
 ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test);
 
 // After a save or an open: the project file's name and its folder relative

@@ -1,5 +1,8 @@
 #include "conductivity/core/ConductivityTest.h"
 
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+
 namespace cvn::conductivity {
 
 ConductivityTest::ConductivityTest() {
@@ -56,6 +59,95 @@ void ConductivityTest::clearTestData() {
         r.sensorSet2Temperature.fill(0);
         r.loopFlowRate = 0;
     }
+}
+
+namespace {
+
+InputRule ranged(int captionId, double min, double max, std::optional<double> replacement,
+                 UnitConversion unit = UnitConversion::none(), const char* us = "", const char* metric = "") {
+    InputRule r;
+    r.name = GetResourceText(captionId);
+    if (r.name.endsWith(QLatin1Char(':'))) r.name.chop(1);
+    r.min = min;
+    r.max = max;
+    r.replacement = replacement;
+    r.unit = unit;
+    r.unitSuffixUs = us;
+    r.unitSuffixMetric = metric;
+    return r;
+}
+
+ConductivityInputRules makeRules() {
+    ConductivityInputRules r;
+    // Captions: 2302 ground temperature, 11518/11519 interval, 9033 length,
+    // 2423 bore diameter, 16704 U-tubes, 2438 pipe size, 2426 grout, 11506 drilling time,
+    // 5139 diffusivity, 2445 conductivity, 5136 specific heat, 5137 density,
+    // 5138 moisture, 11530 threshold, 3213 flow, 11545 pressure drop.
+    r.groundTemperature = ranged(2302, 0, 212, 62.0, UnitConversion::temperature(), "°F", "°C");
+    r.intervalTime = ranged(11514, 0, 1000, 12.0, UnitConversion::none(), "h", "h");
+    r.boreholeLength = ranged(9033, 0, 10000, 300.0, UnitConversion::scale(units::MetrePerFoot), "ft", "m");
+    r.boreholeLength.minExclusive = true;
+    r.boreholeDiameter =
+        ranged(2423, 0, 10, 5.0, UnitConversion::scale(units::MetrePerFoot * 1000.0 / 12.0), "in", "mm");
+    r.boreholeDiameter.minExclusive = true;
+    r.uTubeArrangement = ranged(16704, 0, 3, std::nullopt);
+    r.uTubeArrangement.integer = true;
+    r.pipeSizeIndex = ranged(2438, 0, 23, std::nullopt);
+    r.pipeSizeIndex.integer = true;
+    r.groutConductivity = ranged(2426, 0, 10, 0.85, UnitConversion::scale(units::WmkPerBtuhftF),
+                                 "Btu/(h·ft·°F)", "W/(m·K)");
+    r.groutConductivity.minExclusive = true;
+    r.drillingTime = ranged(11506, 0, 1000, 5.0, UnitConversion::none(), "h", "h");
+    r.thermalDiffusivity =
+        ranged(5139, 0, 1000, 0.75, UnitConversion::scale(1.0 / units::SqftPerSqm), "ft²/day", "m²/day");
+    r.soilConductivity =
+        ranged(2445, 0, 1000, 1.3, UnitConversion::scale(units::WmkPerBtuhftF), "Btu/(h·ft·°F)", "W/(m·K)");
+    r.soilSpecificHeat = ranged(5136, 0, 10000, 0.2, UnitConversion::scale(units::KjKgKPerBtuLbF),
+                                "Btu/(lb·°F)", "kJ/(kg·K)");
+    r.soilDryDensity =
+        ranged(5137, 0, 10000, 165.0, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³", "kg/m³");
+    r.soilMoisture = ranged(5138, 0, 100, 0.0, UnitConversion::none(), "%", "%");
+    r.qualityThreshold = ranged(11530, 0, 100, 5.0, UnitConversion::none(), "%", "%");
+    r.fitFlowRate = ranged(3213, 0, 1000, std::nullopt);
+    r.fitPressureDrop = ranged(11545, 0, 1000, std::nullopt);
+    return r;
+}
+
+} // namespace
+
+const ConductivityInputRules& conductivityInputRules() {
+    // Built on first use, after the language library has been loaded.
+    static const ConductivityInputRules rules = makeRules();
+    return rules;
+}
+
+ConductivityResults ConductivityTest::evaluatedResults() const {
+    ConductivityResults r;
+    r.thermalConductivity = thermalConductivity;
+    r.averageHeatFlux = averageHeatFlux;
+    r.averageFlowRate = averageFlowRate;
+    r.temperatureSlope = temperatureSlope.value_or(0.0);
+    r.temperatureSlopeMetric = temperatureSlopeMetric;
+    r.thermalDiffusivity = thermalDiffusivity;
+    r.averagePower = averagePower;
+    r.boreholeResistance = boreholeResistance.value_or(0.0);
+    r.qualityPassed = qualityPassed;
+    return r;
+}
+
+std::optional<QString> ConductivityTest::refusedInput(bool metric) const {
+    const ConductivityInputRules& r = conductivityInputRules();
+    return firstRefusal({{&r.groundTemperature, groundTemperature},
+                         {&r.intervalTime, intervalTime[0]},
+                         {&r.intervalTime, intervalTime[1]},
+                         {&r.boreholeLength, boreholeLength},
+                         {&r.boreholeDiameter, boreholeDiameter},
+                         {&r.groutConductivity, groutConductivity},
+                         {&r.thermalDiffusivity, thermalDiffusivity},
+                         {&r.soilSpecificHeat, soilSpecificHeat},
+                         {&r.soilDryDensity, soilDryDensity},
+                         {&r.soilMoisture, soilMoisture}},
+                        metric);
 }
 
 const TCUnit& ConductivityTest::selectedModel() const {

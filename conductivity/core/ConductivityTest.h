@@ -3,6 +3,9 @@
 // (US customary units), the test data rows, the results and the hourly graph
 // table, with the calculations that run over them.
 
+#include "common/core/InputRules.h"
+#include "common/core/ResultsRecord.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -57,6 +60,43 @@ struct GraphDataTable {
     std::optional<double> cell(int row, int column) const;
 };
 
+// What one completed evaluation gives, as the results pane shows it and the
+// project file stores it.
+struct ConductivityResults {
+    double thermalConductivity = 0;    // Btu/(h ft °F)
+    double averageHeatFlux = 0;        // W/ft
+    double averageFlowRate = 0;        // gpm
+    double temperatureSlope = 0;       // °F per unit of ln(h)
+    double temperatureSlopeMetric = 0; // °C per unit of ln(h)
+    double thermalDiffusivity = 0;     // ft²/day, the value the run used
+    double averagePower = 0;           // W
+    double boreholeResistance = 0;     // h ft °F/Btu; 0 when it cannot be computed
+    std::array<bool, 11> qualityPassed{};
+    bool operator==(const ConductivityResults&) const = default;
+};
+
+// The rule of each numeric input (US units): the boxes, the project file
+// reader and Calculate all go by it.
+struct ConductivityInputRules {
+    InputRule groundTemperature;  // °F; 0 means "not known yet"
+    InputRule intervalTime;       // h, start and end alike
+    InputRule boreholeLength;     // ft
+    InputRule boreholeDiameter;   // in
+    InputRule uTubeArrangement;   // U-tubes in the bore minus one
+    InputRule pipeSizeIndex;      // catalogue size index
+    InputRule groutConductivity;  // Btu/(h ft °F)
+    InputRule drillingTime;       // h
+    InputRule thermalDiffusivity; // ft²/day
+    InputRule soilConductivity;   // Btu/(h ft °F), the diffusivity calculator's entry
+    InputRule soilSpecificHeat;   // Btu/(lb °F)
+    InputRule soilDryDensity;     // lb/ft³
+    InputRule soilMoisture;       // percent
+    InputRule qualityThreshold;   // percent
+    InputRule fitFlowRate;        // gpm
+    InputRule fitPressureDrop;    // psi
+};
+const ConductivityInputRules& conductivityInputRules();
+
 struct ConductivityTest {
     ProjectInfo info;
 
@@ -109,6 +149,9 @@ struct ConductivityTest {
     double averageHeatFlux = 0;               // W/ft
     std::optional<double> boreholeResistance; // h ft °F/Btu
     std::array<int, 2> intervalRows{};
+    // What the results pane shows: the last completed evaluation, current
+    // while the inputs and test data are those it ran with.
+    ResultsRecord<ConductivityResults> results;
 
     // Units of the graph table (the window's MetricCheck)
     bool metric = false;
@@ -126,6 +169,10 @@ struct ConductivityTest {
     // Zeroes rows 0 to 5000 (sample times and counts stay).
     void clearTestData();
     const TCUnit& selectedModel() const;
+    // The results of the evaluation that has just run over this test.
+    ConductivityResults evaluatedResults() const;
+    // The first input its rule refuses, as the message says it; none when all are accepted.
+    std::optional<QString> refusedInput(bool metric = false) const;
 };
 
 // The sample standard deviation (divisor n - 1); 0 for fewer than two values.

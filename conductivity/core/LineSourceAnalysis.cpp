@@ -13,6 +13,9 @@ namespace cvn::conductivity {
 
 namespace {
 
+// The test gives no conductivity: the rise does not grow, or no heater power.
+constexpr int TextNoConductivity = 16706;
+
 // A temperature difference in the graph table's units.
 double shownDifference(const ConductivityTest& t, double differenceF) {
     return t.metric ? units::fDiffToC(differenceF) : differenceF;
@@ -59,6 +62,11 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     if (t.groundTemperature == 0.0 && !t.groundTemperatureEstimator) {
         out.status = AnalysisOutcome::NoGroundTemperature;
         out.messages << noGroundTemperatureText(t.groundTemperaturePrompted != 0);
+        return out;
+    }
+    if (const std::optional<QString> refused = t.refusedInput(t.metric)) {
+        out.status = AnalysisOutcome::InputRefused;
+        out.messages << *refused;
         return out;
     }
     const int end = t.endMarker;
@@ -111,9 +119,13 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
         Y[k] = t.rows[r].loopTemperature[3];
     }
     const PolyFitResult fit = PolyFit(X, Y, n, 1);
-    if (!fit.ok) out.messages << QString::fromLatin1(FittingErrorText);
-    const double b = fit.ok ? fit.coefficients[0] : 0.0;
-    const double m = fit.ok ? fit.coefficients[1] : 0.0;
+    if (!fit.ok) {
+        out.status = AnalysisOutcome::NoResult;
+        out.messages << fittingErrorText();
+        return out;
+    }
+    const double b = fit.coefficients[0];
+    const double m = fit.coefficients[1];
     t.temperatureSlope = m;
     out.intercept = b;
 
@@ -125,6 +137,13 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     t.averageHeatFlux = v.heatFlux;
     t.thermalConductivity = v.conductivity;
     t.averagePower = powerBtuh / BtuhPerWatt;
+    // A rise that does not grow with ln t, or no heater power, gives no
+    // conductivity a line source can have.
+    if (!std::isfinite(v.conductivity) || v.conductivity <= 0 || !std::isfinite(t.averagePower)) {
+        out.status = AnalysisOutcome::NoResult;
+        out.messages << GetResourceText(TextNoConductivity);
+        return out;
+    }
 
     if (t.diffusivityEstimator)
         t.thermalDiffusivity =
@@ -136,6 +155,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     RunDataQualityTests(t);
     FillGraphDataTable(t);
     addFittedColumns(t, b, m);
+    t.results.take(t.evaluatedResults());
     return out;
 }
 

@@ -36,7 +36,9 @@ std::optional<double> boreholeResistance(double interceptF, double q, double k, 
 double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, double moisturePercent);
 
 struct AnalysisOutcome {
-    enum Status { Evaluated, NoGroundTemperature, NoTestData };
+    // Only Evaluated is a completed run: it alone puts new results in the
+    // test's record; every other status leaves the record as it was.
+    enum Status { Evaluated, NoGroundTemperature, NoTestData, InputRefused, NoResult };
     Status status = Evaluated;
     // Messages for the user, in the order they arose (the full-range
     // fallback, a fitting error).
@@ -46,7 +48,9 @@ struct AnalysisOutcome {
 
 // The Calculate command's evaluation: interval rows, temperature rise, line
 // fit, averages, conductivity, diffusivity (when estimated), borehole
-// resistance, quality tests, graph table and its fitted columns.
+// resistance, quality tests, graph table and its fitted columns. Inputs that
+// their rules refuse stop it before any step; a fit that fails or a
+// conductivity that is not positive and finite ends it without results.
 AnalysisOutcome analyseTest(ConductivityTest& test);
 
 // The text shown when a test cannot be evaluated for want of a ground temperature.

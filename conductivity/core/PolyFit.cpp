@@ -1,5 +1,7 @@
 #include "conductivity/core/PolyFit.h"
 
+#include "common/core/Resources.h"
+
 #include <cmath>
 
 namespace cvn::conductivity {
@@ -69,6 +71,10 @@ PolyFitResult PolyFit(const std::vector<double>& x, const std::vector<double>& y
     result.ok = GaussJordanSolve(N, r, m);
     if (result.ok) result.coefficients = r;
     return result;
+}
+
+QString fittingErrorText() {
+    return GetResourceText(16707);
 }
 
 } // namespace cvn::conductivity

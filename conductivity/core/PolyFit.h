@@ -2,6 +2,7 @@
 // Least-squares polynomial fit through the normal equations, solved by
 // Gauss-Jordan elimination with partial pivoting.
 
+#include <QString>
 #include <vector>
 
 namespace cvn::conductivity {
@@ -21,7 +22,7 @@ struct PolyFitResult {
 // Fits y = c0 + c1 x + ... + c_degree x^degree to the first pointCount points.
 PolyFitResult PolyFit(const std::vector<double>& x, const std::vector<double>& y, int pointCount, int degree);
 
-// The fixed message of a singular fit.
-inline constexpr const char* FittingErrorText = "Fitting error.";
+// The message of a fit whose normal equations are singular, in the user's language.
+QString fittingErrorText();
 
 } // namespace cvn::conductivity

@@ -1,5 +1,6 @@
 #include "conductivity/core/TestRigDataFile.h"
 
+#include "common/core/InputRules.h"
 #include "common/core/Units.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -17,9 +18,19 @@ constexpr int MaxHeaderFields = 21;
 constexpr int MaxRoleFields = 13;
 const QString CrLf = QStringLiteral("\r\n");
 
-// Leading-number reading of a data field: blanks anywhere are ignored.
-double fieldNumber(const QString& field) {
-    return Val(field);
+// Texts of the language library.
+constexpr int TextMissingColumn = 16700; // The CSV file has no %1 column.
+constexpr int TextRowsLeftOut = 16701;   // %1 rows ... left out. The first is line %2: %3
+constexpr int TextNoReadableRow = 16702; // The CSV file has no readable data row. Line %1: %2
+constexpr int TextNotADateTime = 16703;  // %1: "%2" is not a date and time.
+
+// A data field as a number: blanks around it and one pair of double quotes
+// around the number are allowed; anything else is no number.
+QString unquoted(const QString& field) {
+    QString t = field.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+        t = t.mid(1, t.size() - 2);
+    return t;
 }
 
 // A date and a time in one field, month first ("3/15/2024 14:05:09").
@@ -64,45 +75,36 @@ ColumnRole columnRole(const QString& f) {
 
 QStringList headerFields(const QString& line2) {
     if (line2.isEmpty()) throw VbError(ErrInvalidCall);
-    // Parenthesised parts out: at most ten pieces, the text behind the last
-    // group dropped; a line without any loses its last character.
-    QStringList pieces;
-    QString H = line2;
-    for (int pass = 0; pass < 10; ++pass) {
-        const qsizetype open = H.indexOf(QLatin1Char('('));
-        if (open < 0) {
-            pieces << H.chopped(1).trimmed();
-            break;
+    // Parenthesised parts out (a "(" without its ")" runs to the end of the
+    // line); the text around them, the last name included, stays.
+    QString T;
+    int depth = 0;
+    for (const QChar ch : line2) {
+        if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')') && depth > 0) {
+            --depth;
+        } else if (depth == 0) {
+            T += ch;
         }
-        pieces << H.left(open);
-        const qsizetype close = H.indexOf(QLatin1Char(')'));
-        if (close >= 0) H = H.mid(close + 1);
-        if (!H.contains(QLatin1Char('('))) break;
     }
-    QString T = pieces.join(QString());
+    // Names split at the commas outside double quotes; the quotes go.
     QStringList fields;
-    do {
-        const qsizetype c = T.indexOf(QLatin1Char(',')) + 1; // 1-based, 0 none
-        const qsizetype q = T.indexOf(QLatin1Char('"')) + 1;
-        QString field;
-        if (c > 0 && (c < q || q == 0)) {
-            field = T.left(c - 1);
-            T = T.mid(c);
-        } else if (c > 0 && c > q) {
-            T = T.mid(1);
-            const qsizetype q2 = T.indexOf(QLatin1Char('"'));
-            if (q2 >= 0) {
-                field = T.left(q2);
-                T = T.mid(q2 + 2);
-            } else {
-                field = T;
-                T.clear();
-            }
+    QString field;
+    bool quoted = false;
+    for (const QChar ch : std::as_const(T)) {
+        if (ch == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (ch == QLatin1Char(',') && !quoted) {
+            fields << field;
+            field.clear();
+            if (fields.size() == MaxHeaderFields) return fields;
         } else {
-            field = pieces.value(0);
+            field += ch;
         }
-        fields << field;
-    } while (fields.size() < MaxHeaderFields && T.contains(QLatin1Char(',')));
+    }
+    // A header ending in a comma has no further name.
+    if (!field.trimmed().isEmpty() || fields.isEmpty()) fields << field;
     return fields;
 }
 
@@ -122,6 +124,18 @@ QString formattingErrorMessage() {
         .join(CrLf);
 }
 
+QString missingColumnMessage(const QString& column) {
+    return GetResourceText(TextMissingColumn).arg(column);
+}
+
+QString skippedRowsMessage(const TestRigData& data) {
+    if (data.skippedRows == 0) return {};
+    return GetResourceText(TextRowsLeftOut)
+        .arg(data.skippedRows)
+        .arg(data.firstSkippedLine)
+        .arg(data.firstSkippedReason);
+}
+
 TestRigData readTestRigData(const QStringList& allLines) {
     TestRigData data;
     auto refuse = [&data](const QString& message) {
@@ -139,8 +153,8 @@ TestRigData readTestRigData(const QStringList& allLines) {
 
     const QStringList fields = headerFields(line2);
     if (fields.size() > MaxRoleFields) return refuse(VbError::standardDescription(ErrSubscript));
-    // Column assignment; a role without a column reads the row's first field.
-    int stepCol = 0, timeCol = 0, currentCol = 0, voltageCol = 0;
+    // Column assignment; -1: the file has no such column.
+    int stepCol = -1, timeCol = -1, currentCol = -1, voltageCol = -1;
     std::array<int, 4> tempCol{};
     std::array<int, 2> pressureCol{};
     int countsCol = 0;
@@ -181,10 +195,44 @@ TestRigData readTestRigData(const QStringList& allLines) {
     }
 
     if (lineCount < 3) return refuse(formattingErrorMessage()); // no data row
+    // Time, current and voltage are read from their own columns or not at all.
+    if (timeCol < 0) return refuse(missingColumnMessage(QStringLiteral("'Time, GMT'")));
+    if (currentCol < 0) return refuse(missingColumnMessage(QStringLiteral("'Current, A'")));
+    if (voltageCol < 0) return refuse(missingColumnMessage(QStringLiteral("'Voltage, VAC'")));
+    if (data.temperatureColumns != 2 && data.temperatureColumns != 4) return refuse(GetResourceText(6585));
+
+    // One rule per column kind; a value outside it is a sensor or logger fault.
+    auto rule = [&fields](int column, double min, double max) {
+        InputRule r;
+        r.name = fields[column].trimmed();
+        r.min = min;
+        r.max = max;
+        return r;
+    };
+    const InputRule currentRule = rule(currentCol, 0.0, MaxHeaterCurrent);
+    const InputRule voltageRule = rule(voltageCol, 0.0, MaxHeaterVoltage);
+    std::array<InputRule, 4> tempRule;
+    for (int k = 0; k < data.temperatureColumns; ++k)
+        tempRule[k] = data.celsius ? rule(tempCol[k], MinLoopTemperatureC, MaxLoopTemperatureC)
+                                   : rule(tempCol[k], units::cToF(MinLoopTemperatureC),
+                                          units::cToF(MaxLoopTemperatureC));
+    std::array<InputRule, 2> pressureRule;
+    if (data.hasPressure)
+        for (int k = 0; k < 2; ++k)
+            pressureRule[k] = rule(pressureCol[k], MinRigPressure, MaxRigPressure);
+    InputRule countsRule;
+    if (data.hasFlowCounts) {
+        countsRule = rule(countsCol, 0.0, 0.0);
+        countsRule.max.reset();
+    }
+    InputRule stepRule;
+    if (stepCol >= 0) stepRule.name = fields[stepCol].trimmed();
+
     const int fieldCount = static_cast<int>(fields.size());
     int zeroRun = 0;
     for (qsizetype li = 2; li < lineCount; ++li) {
-        const int i = static_cast<int>(li - 2);
+        const int fileLine = static_cast<int>(li + 1);
+        const int i = static_cast<int>(data.rows.size());
         if (i >= MaxTestRows) return refuse(VbError::standardDescription(ErrSubscript));
         // Split: as many fields as the header has; missing ones read empty.
         QStringList v;
@@ -202,8 +250,42 @@ TestRigData readTestRigData(const QStringList& allLines) {
             v << QString();
 
         TestRow row;
-        row.sampleTime = readDateTime(v[timeCol]);
-        if (!row.sampleTime.isValid()) return refuse(VbError::standardDescription(ErrTypeMismatch));
+        double step = i + 1;
+        try {
+            row.sampleTime = readDateTime(v[timeCol]);
+            if (!row.sampleTime.isValid())
+                throw InputRefused({QString(), fileLine,
+                                    GetResourceText(TextNotADateTime).arg(fields[timeCol].trimmed(),
+                                                                          v[timeCol].trimmed())});
+            auto value = [&](const InputRule& r, int column) {
+                return readRuled(r, unquoted(v[column]), QString(), fileLine);
+            };
+            if (stepCol >= 0) step = readNumberField(unquoted(v[stepCol]), stepRule.name, QString(), fileLine);
+            row.heaterCurrent = value(currentRule, currentCol);
+            row.heaterVoltage = value(voltageRule, voltageCol);
+            for (int k = 0; k < data.temperatureColumns; ++k) {
+                const double t = value(tempRule[k], tempCol[k]);
+                const double f = data.celsius ? units::cToF(t) : t;
+                if (k < 2)
+                    row.loopTemperature[k] = f;
+                else
+                    row.sensorSet2Temperature[k - 2] = f;
+            }
+            if (data.hasPressure) {
+                row.rigPressure[0] = value(pressureRule[0], pressureCol[0]);
+                row.rigPressure[1] = value(pressureRule[1], pressureCol[1]);
+            } else if (data.hasFlowCounts) {
+                row.flowMeterCounts = value(countsRule, countsCol);
+            }
+        } catch (const InputRefused& bad) {
+            // A row that cannot be read is left out; the import says how many.
+            if (data.skippedRows++ == 0) {
+                data.firstSkippedLine = fileLine;
+                data.firstSkippedReason = bad.refusal().what;
+            }
+            continue;
+        }
+
         if (i > 0) {
             const qint64 secs = data.rows[0].sampleTime.secsTo(row.sampleTime);
             row.elapsedSeconds = static_cast<int32_t>(secs);
@@ -217,8 +299,7 @@ TestRigData readTestRigData(const QStringList& allLines) {
                                    "time steps greater than 1 min, a 2 minute interval is recommended."));
             if (row.elapsedHours < 0) return refuse(formattingErrorMessage());
         }
-        row.heaterCurrent = fieldNumber(v[currentCol]);
-        if (fieldNumber(v[stepCol]) > 120 && row.heaterCurrent == 0) {
+        if (step > 120 && row.heaterCurrent == 0) {
             if (zeroRun == 15) {
                 // The heater stayed off: the test ends before the run.
                 data.rows.resize(data.rows.size() - 15);
@@ -231,27 +312,10 @@ TestRigData readTestRigData(const QStringList& allLines) {
         } else {
             zeroRun = 0;
         }
-        row.heaterVoltage = fieldNumber(v[voltageCol]);
-        if (data.temperatureColumns != 2 && data.temperatureColumns != 4)
-            return refuse(GetResourceText(6585));
-        auto temperature = [&](int k) {
-            const double value = fieldNumber(v[tempCol[k]]);
-            return data.celsius ? units::cToF(value) : value;
-        };
-        row.loopTemperature[0] = temperature(0);
-        row.loopTemperature[1] = temperature(1);
-        if (data.temperatureColumns == 4) {
-            row.sensorSet2Temperature[0] = temperature(2);
-            row.sensorSet2Temperature[1] = temperature(3);
-        }
-        if (data.hasPressure) {
-            row.rigPressure[0] = fieldNumber(v[pressureCol[0]]);
-            row.rigPressure[1] = fieldNumber(v[pressureCol[1]]);
-        } else if (data.hasFlowCounts) {
-            row.flowMeterCounts = fieldNumber(v[countsCol]);
-        }
         data.rows.push_back(row);
     }
+    if (data.rows.empty())
+        return refuse(GetResourceText(TextNoReadableRow).arg(data.firstSkippedLine).arg(data.firstSkippedReason));
     return data;
 }
 

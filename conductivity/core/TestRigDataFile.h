@@ -20,6 +20,15 @@ ColumnRole columnRole(const QString& field);
 // that cannot be cut (an empty line).
 QStringList headerFields(const QString& line2);
 
+// What a row value may be; outside these it is a logger or sensor fault and
+// the row is left out.
+inline constexpr double MaxHeaterCurrent = 200.0;     // A
+inline constexpr double MaxHeaterVoltage = 1000.0;    // V
+inline constexpr double MinLoopTemperatureC = -50.0;  // °C
+inline constexpr double MaxLoopTemperatureC = 150.0;  // °C
+inline constexpr double MinRigPressure = -14.7;       // psig: vacuum
+inline constexpr double MaxRigPressure = 1000.0;      // psig
+
 struct TestRigData {
     enum Status {
         Read,    // all rows (or those before a zero-current run) read
@@ -33,10 +42,19 @@ struct TestRigData {
     bool hasPressure = false;
     bool celsius = false;
     std::vector<TestRow> rows; // the test's rows (for a refusal: the rows read before it)
+    // Rows left out because a value could not be read or lay outside its
+    // column's range: how many, the file line of the first and why.
+    int skippedRows = 0;
+    int firstSkippedLine = 0;
+    QString firstSkippedReason;
 };
 
 // Reads the lines of a data file. Blank lines after the last data row end
-// the data; they are not rows.
+// the data; they are not rows. The time, current and voltage columns and two
+// or four temperature columns must be there. Every value of a row must be a
+// whole number field (blanks and a pair of double quotes around it allowed)
+// within its column's range; a row that is not is left out and counted, and a
+// file with no readable row is refused naming the first bad line.
 TestRigData readTestRigData(const QStringList& lines);
 // Reads a file from disk (decoding and line ends as the program's text files).
 TestRigData readTestRigDataFile(const QString& path);
@@ -44,5 +62,8 @@ TestRigData readTestRigDataFile(const QString& path);
 // Messages of the reader, English texts from the language library.
 QString invalidColumnMessage(const QString& field);
 QString formattingErrorMessage();
+QString missingColumnMessage(const QString& column);
+// "3 rows of the CSV file could not be read and were left out. ..."; empty when none was.
+QString skippedRowsMessage(const TestRigData& data);
 
 } // namespace cvn::conductivity

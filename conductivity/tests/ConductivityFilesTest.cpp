@@ -37,15 +37,26 @@ TEST(ProjectFile, RoundTripKeepsEveryValue) {
     t.boreholeLength = 320;
     t.drillingMethod = "Air rotary";
     t.qualityThreshold[3][1] = 17.5;
-    t.qualityPassed[5] = false;
-    t.thermalConductivity = 1.25;
-    t.temperatureSlope = 3.2;
+    ConductivityResults res;
+    res.qualityPassed.fill(true);
+    res.qualityPassed[5] = false;
+    res.thermalConductivity = 1.25;
+    res.temperatureSlope = 3.2;
+    res.temperatureSlopeMetric = 3.2 / 1.8;
+    res.averageHeatFlux = 10.5;
+    res.averagePower = 3000.25;
+    res.averageFlowRate = 7.5;
+    res.thermalDiffusivity = 0.85;
+    res.boreholeResistance = 0.3125;
+    t.results.take(res);
+    t.results.markStale();
     t.groundTemperatureEstimator = true;
     t.thermalDiffusivity = 0.9;
     t.testRigModelIndex = 1;
 
     const QStringList lines = projectFileLines(t);
-    ASSERT_EQ(lines.size(), 95 + 3); // three comment lines
+    ASSERT_EQ(lines.size(), 96 + 3); // three comment lines and the results state
+    EXPECT_EQ(lines.last(), QStringLiteral("stale"));
     EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.0"));
     EXPECT_EQ(lines[1], QStringLiteral("Thermal Conductivity Design"));
     EXPECT_EQ(lines[16], QStringLiteral("3"));
@@ -70,16 +81,19 @@ TEST(ProjectFile, RoundTripKeepsEveryValue) {
     EXPECT_FALSE(back.qualityPassed[5]);
     EXPECT_DOUBLE_EQ(back.thermalConductivity, 1.25);
     EXPECT_DOUBLE_EQ(*back.temperatureSlope, 3.2);
+    // The record comes back whole, in its state.
+    EXPECT_EQ(back.results.state(), cvn::ResultsState::Stale);
+    EXPECT_EQ(back.results.value(), res);
     EXPECT_TRUE(back.groundTemperatureEstimator);
-    EXPECT_DOUBLE_EQ(back.thermalDiffusivity, 0.9);
+    EXPECT_DOUBLE_EQ(back.thermalDiffusivity, 0.9); // the input, not the run's 0.85
     EXPECT_EQ(back.testRigModelIndex, 1);
-    EXPECT_EQ(back.boreholeResistance.value_or(-1), 0.0); // shown 0 until recalculated
 }
 
 TEST(ProjectFile, EmptyCommentAndUncalculatedResults) {
     ConductivityTest t = newWindowTest();
     const QStringList lines = projectFileLines(t);
-    ASSERT_EQ(lines.size(), 96);
+    ASSERT_EQ(lines.size(), 97);
+    EXPECT_EQ(lines.last(), QStringLiteral("none"));
     EXPECT_EQ(lines[16], QStringLiteral("1"));
     EXPECT_EQ(lines[17], QString());
     const int k = 18;
@@ -88,6 +102,7 @@ TEST(ProjectFile, EmptyCommentAndUncalculatedResults) {
     ASSERT_TRUE(readProjectFile(lines, back).ok);
     EXPECT_EQ(back.info.comments, QString());
     EXPECT_EQ(back.temperatureSlope.value_or(-1), 0.0);
+    EXPECT_EQ(back.results.state(), cvn::ResultsState::None);
 }
 
 TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
@@ -95,8 +110,11 @@ TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
     t.info.projectAddress = "kept only from 6.6";
     t.groundTemperature = 55;
     t.soilMoisture = 10;
-    t.thermalConductivity = 1.3;
+    ConductivityResults res;
+    res.thermalConductivity = 1.3;
+    t.results.take(res);
     QStringList lines = projectFileLines(t);
+    lines.removeLast(); // older files end before the results state
     for (const char* version : {"6.5", "7.0"}) {
         lines[0] = QStringLiteral("Corvane Data File Version ") + version;
         ConductivityTest back = newWindowTest();
@@ -107,6 +125,96 @@ TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
         // The diffusivity comes from the calculator: 1.3 / (96.24 x 0.28) x 24.
         EXPECT_NEAR(back.thermalDiffusivity, 1.3 / (96.24 * 0.28) * 24, 1e-12) << version;
         EXPECT_EQ(back.info.projectAddress, QString(version) == "6.5" ? QString() : t.info.projectAddress);
+        EXPECT_EQ(back.results.state(), cvn::ResultsState::None) << version;
+    }
+}
+
+TEST(ProjectFile, RecordAndStateRoundTripInEveryState) {
+    for (const cvn::ResultsState state :
+         {cvn::ResultsState::None, cvn::ResultsState::Current, cvn::ResultsState::Stale}) {
+        ConductivityTest t = newWindowTest();
+        ConductivityResults res;
+        res.thermalConductivity = 1.0 / 3.0; // needs all 15 digits
+        res.temperatureSlope = 2.718281828459045;
+        res.averagePower = 2999.999;
+        res.boreholeResistance = 0.21;
+        res.qualityPassed.fill(false);
+        res.qualityPassed[2] = true;
+        t.results.restore(res, state);
+        ConductivityTest back = newWindowTest();
+        const ProjectReadResult r = readProjectFile(projectFileLines(t), back);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(back.results.state(), state);
+        EXPECT_EQ(back.results.value(), t.results.value());
+        EXPECT_NEAR(back.results.value().thermalConductivity, t.results.value().thermalConductivity, 1e-15);
+    }
+}
+
+// Each line of the file is read whole and by its input's rule; the first
+// refused value names the file and the line, and the open reports failure.
+TEST(ProjectFile, StrictReaderRefusesNamingFileAndLine) {
+    ASSERT_TRUE(englishTexts());
+    ConductivityTest t = newWindowTest();
+    t.results.take(ConductivityResults{});
+    const QStringList lines = projectFileLines(t);
+    const int k = 18; // one comment line
+    const struct {
+        const char* regime;
+        int line; // 1-based
+        QString text;
+        QString what;
+    } cases[] = {
+        {"foreign header", 1, QStringLiteral("Zone Data File Version 10.0"),
+         QStringLiteral("\"site.qtc\" is not a design file of this program.")},
+        {"foreign kind", 2, QStringLiteral("Borehole Design"),
+         QStringLiteral("\"site.qtc\" is not a design file of this program.")},
+        {"comment count not a number", 17, QStringLiteral("x"),
+         QStringLiteral("Comments: \"x\" is not a number.")},
+        {"length not a number", k + 5, QStringLiteral("abc"),
+         QStringLiteral("Borehole Length: \"abc\" is not a number.")},
+        {"negative length", k + 5, QStringLiteral("-492"),
+         QStringLiteral("Borehole Length must be greater than 0 ft.")},
+        {"length with text behind", k + 5, QStringLiteral("300ft"),
+         QStringLiteral("Borehole Length: \"300ft\" is not a number.")},
+        {"ground temperature beyond boiling", k + 2, QStringLiteral("1e308"),
+         QStringLiteral("Undisturbed Ground Temperature must be between 0 °F and 212 °F.")},
+        {"interval not a number", k + 4, QStringLiteral("NaN"),
+         QStringLiteral("Calculation Interval: \"NaN\" is not a number.")},
+        {"no grout conductivity", k + 9, QStringLiteral("0"),
+         QStringLiteral("Grout Thermal Conductivity must be greater than 0 Btu/(h·ft·°F).")},
+        {"pipe size beyond the catalogue", k + 8, QStringLiteral("24"),
+         QStringLiteral("Pipe Size must be between 0 and 23.")},
+        {"threshold over 100 percent", k + 23, QStringLiteral("150"),
+         QStringLiteral("Threshold must be between 0 % and 100 %.")},
+        {"conductivity result not a number", k + 16, QStringLiteral("abc"),
+         QStringLiteral("Thermal Conductivity: \"abc\" is not a number.")},
+        {"estimator neither 0 nor 1", k + 75, QStringLiteral("2"),
+         QStringLiteral("Automatic Estimator Mode must be between 0 and 1.")},
+        {"unknown results state", k + 79, QStringLiteral("maybe"),
+         QStringLiteral("Results state: \"maybe\" is not one of none, current or stale.")},
+    };
+    for (const auto& c : cases) {
+        QStringList bad = lines;
+        ASSERT_LT(c.line - 1, bad.size()) << c.regime;
+        bad[c.line - 1] = c.text;
+        ConductivityTest back = newWindowTest();
+        const ProjectReadResult r = readProjectFile(bad, back, QStringLiteral("site.qtc"));
+        EXPECT_FALSE(r.ok) << c.regime;
+        EXPECT_EQ(r.error.toStdString(),
+                  QStringLiteral("The file \"site.qtc\" was not opened: line %1: %2").arg(c.line).arg(c.what).toStdString())
+            << c.regime;
+    }
+    // In range and at the limits, the same lines read.
+    const struct {
+        int line;
+        const char* text;
+    } accepted[] = {{k + 2, "0"}, {k + 2, "212"}, {k + 5, "10000"}, {k + 23, "100"}, {k + 8, "23"}, {k + 5, " 300 "}};
+    for (const auto& a : accepted) {
+        QStringList ok = lines;
+        ok[a.line - 1] = QString::fromLatin1(a.text);
+        ConductivityTest back = newWindowTest();
+        const ProjectReadResult r = readProjectFile(ok, back, QStringLiteral("site.qtc"));
+        EXPECT_TRUE(r.ok) << a.line << " " << a.text << ": " << r.error.toStdString();
     }
 }
 

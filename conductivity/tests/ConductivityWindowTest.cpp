@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -40,6 +41,24 @@ QStringList lineTestFile(double hours) {
                      .arg(mean + 0.25, 0, 'f', 6);
     }
     return lines;
+}
+
+// A test whose loop temperature never rises: no line source fits it.
+QStringList flatTestFile(double hours) {
+    QStringList lines = lineTestFile(hours);
+    for (int i = 2; i < lines.size(); ++i) {
+        QStringList f = lines[i].split(QLatin1Char(','));
+        f[4] = QStringLiteral("51.75");
+        f[5] = QStringLiteral("52.25");
+        lines[i] = f.join(QLatin1Char(','));
+    }
+    return lines;
+}
+
+// Conductivity of the line test by hand: 3000 W x 3.414 Btu/h per W over
+// the bore length, divided by 4 pi (as 12.566368) and the slope of 3 °F.
+double lineTestConductivity(double lengthFt) {
+    return 3000.0 * 3.414 / lengthFt / (12.566368 * 3.0);
 }
 
 class ConductivityWindow : public ::testing::Test {
@@ -125,7 +144,9 @@ TEST_F(ConductivityWindow, OutOfRangeEntriesTakeTheirBadEntryValues) {
     EXPECT_DOUBLE_EQ(window->test().boreholeLength, 300.0);
     child<QLineEdit>("txtQualityThreshold_1")->setText(QStringLiteral("101"));
     EXPECT_DOUBLE_EQ(window->test().qualityThreshold[1][0], 5.0);
-    EXPECT_TRUE(window->calculateStale());
+    // Nothing was calculated yet: there are no results to mark out of date.
+    EXPECT_EQ(window->test().results.state(), ResultsState::None);
+    EXPECT_FALSE(window->calculateStale());
 }
 
 TEST_F(ConductivityWindow, ImportEvaluatesTheTest) {
@@ -329,6 +350,172 @@ TEST_F(ConductivityWindow, FlowFromTheChosenRigModel) {
     window->cmdCalculateCoefficients_Click();
     EXPECT_NEAR(window->test().rows[5].loopFlowRate, 15.0, 1e-9); // dp = 3 psi
     EXPECT_EQ(child<QLabel>("lblFlowCoefficients_1")->text(), QStringLiteral("5.000"));
+}
+
+TEST_F(ConductivityWindow, ResultsStateFollowsTheRuns) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("line.csv")); });
+    EXPECT_EQ(window->test().results.state(), ResultsState::None);
+    EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), QString()); // nothing to show yet
+    window->TCImportCommand_Click();
+    EXPECT_EQ(window->test().results.state(), ResultsState::Current);
+    EXPECT_NEAR(window->test().results.value().thermalConductivity, lineTestConductivity(250.0), 2e-3);
+    EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), QStringLiteral("1.09"));
+    EXPECT_FALSE(window->calculateStale());
+
+    // An input change: the numbers stay, marked out of date on the button.
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("300"));
+    EXPECT_EQ(window->test().results.state(), ResultsState::Stale);
+    EXPECT_TRUE(window->calculateStale());
+    EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), QStringLiteral("1.09"));
+    window->cmdCalculate_Click();
+    EXPECT_EQ(window->test().results.state(), ResultsState::Current);
+    EXPECT_NEAR(window->test().results.value().thermalConductivity, lineTestConductivity(300.0), 2e-3);
+    EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), QStringLiteral("0.91"));
+    // A second identical run stores identical results.
+    const ConductivityResults first = window->test().results.value();
+    window->cmdCalculate_Click();
+    EXPECT_EQ(window->test().results.value(), first);
+}
+
+// A refused or failed run shows nothing new, keeps the record and its state,
+// writes no graph data file and says why.
+TEST_F(ConductivityWindow, RefusedRunsChangeNothing) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    writeData(QStringLiteral("flat.csv"), flatTestFile(48.0));
+    const struct {
+        const char* regime;
+        std::function<void()> change;
+        QString message;
+    } cases[] = {
+        {"no ground temperature",
+         [this] { child<QLineEdit>("txtGroundTemp")->setText(QStringLiteral("0")); },
+         QStringLiteral("Please set an undisturbed ground temperature")},
+        {"a test whose temperature does not rise",
+         [this] {
+             setFileDialogAnswerer(
+                 [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("flat.csv")); });
+             window->TCImportCommand_Click();
+         },
+         QStringLiteral("The test cannot be evaluated")},
+        {"a bore diameter its rule refuses",
+         [this] {
+             window->test().boreholeDiameter = 0;
+             window->test().results.markStale();
+         },
+         QStringLiteral("Borehole Diameter must be greater than 0 in.")},
+    };
+    for (const auto& c : cases) {
+        open();
+        setFileDialogAnswerer(
+            [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("line.csv")); });
+        window->TCImportCommand_Click();
+        ASSERT_EQ(window->test().results.state(), ResultsState::Current) << c.regime;
+        const ConductivityResults before = window->test().results.value();
+        const QString shownBefore = child<QLabel>("lblResultValues_0")->text();
+        child<QCheckBox>("TCSaveGraphDataCheck")->setChecked(true);
+        const QDir folder(
+            documentsFile(QStringLiteral("Thermal Conductivity/Thermal Conductivity Report Data Files"), true));
+        const int filesBefore = static_cast<int>(folder.entryList(QDir::Files).size());
+
+        c.change();
+        messages.clear();
+        window->cmdCalculate_Click();
+        ASSERT_FALSE(messages.isEmpty()) << c.regime;
+        EXPECT_TRUE(messages.join(QLatin1Char(' ')).contains(c.message))
+            << c.regime << ": " << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(window->test().results.state(), ResultsState::Stale) << c.regime;
+        EXPECT_EQ(window->test().results.value(), before) << c.regime;
+        EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), shownBefore) << c.regime;
+        EXPECT_TRUE(window->calculateStale()) << c.regime;
+        EXPECT_EQ(folder.entryList(QDir::Files).size(), filesBefore) << c.regime;
+
+        answer = vbNo;
+        window->close();
+        delete graph.data();
+        answer = vbOK;
+    }
+}
+
+TEST_F(ConductivityWindow, ReopenedProjectShowsWhatItShowedInItsState) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    const QString current = documentsFile(QStringLiteral("Thermal Conductivity/current.qtc"), true);
+    const QString stale = documentsFile(QStringLiteral("Thermal Conductivity/stale.qtc"), true);
+    QString target = current;
+    setFileDialogAnswerer([&](const FileDialogCall& call) {
+        if (call.filter.contains(QStringLiteral("CSV"))) return QDir(dataFolder).filePath(QStringLiteral("line.csv"));
+        return target;
+    });
+    window->TCImportCommand_Click();
+    ASSERT_TRUE(window->TCSaveCommand_Click());
+    const ConductivityResults saved = window->test().results.value();
+    const QString savedText = child<QLabel>("lblResultValues_0")->text();
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("300"));
+    target = stale;
+    ASSERT_TRUE(window->TCSaveCommand_Click());
+
+    const struct {
+        QString file;
+        ResultsState state;
+        const char* length;
+    } cases[] = {{current, ResultsState::Current, "250.0"}, {stale, ResultsState::Stale, "300.0"}};
+    for (const auto& c : cases) {
+        target = c.file;
+        window->TCOpenCommand_Click();
+        EXPECT_EQ(window->test().results.state(), c.state) << c.length;
+        EXPECT_EQ(window->test().results.value(), saved) << c.length; // exactly, not recalculated
+        EXPECT_EQ(child<QLabel>("lblResultValues_0")->text(), savedText) << c.length;
+        EXPECT_EQ(window->calculateStale(), c.state == ResultsState::Stale) << c.length;
+        EXPECT_EQ(shown("txtBoreholeLength"), QString::fromLatin1(c.length));
+        EXPECT_EQ(window->test().endMarker, 48 * 30); // the rows are back
+    }
+}
+
+TEST_F(ConductivityWindow, PrintNeedsCurrentResults) {
+    open();
+    int reports = 0;
+    window->showReport = [&](frmConductivity&) { ++reports; };
+    messages.clear();
+    window->TCPrintCommand_Click();
+    EXPECT_EQ(reports, 0);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(),
+              QStringLiteral("The design has not been calculated. Press Calculate before printing the report."));
+}
+
+// The boxes go by the same rules as the project file reader: a refused entry
+// is replaced by the rule's value, and the box shows what the test holds.
+TEST_F(ConductivityWindow, BoxesFollowTheInputRules) {
+    open();
+    const struct {
+        const char* box;
+        const char* typed;
+        double ConductivityTest::*member;
+        double held;
+    } cases[] = {
+        {"txtBoreholeLength", "10000", &ConductivityTest::boreholeLength, 10000},
+        {"txtBoreholeLength", "10001", &ConductivityTest::boreholeLength, 300},
+        {"txtBoreholeLength", "-5", &ConductivityTest::boreholeLength, 300},
+        {"txtBoreholeDiameter", "10", &ConductivityTest::boreholeDiameter, 10},
+        {"txtBoreholeDiameter", "10.5", &ConductivityTest::boreholeDiameter, 5},
+        {"txtBoreholeDiameter", "-1", &ConductivityTest::boreholeDiameter, 5},
+        {"txtGroutConductivity", "1,5", &ConductivityTest::groutConductivity, 1.5},
+        {"txtGroutConductivity", "10.01", &ConductivityTest::groutConductivity, 0.85},
+        {"txtGroundTemp", "212", &ConductivityTest::groundTemperature, 212},
+        {"txtGroundTemp", "55,5", &ConductivityTest::groundTemperature, 55.5},
+        {"txtDiffCalc_4", "101", &ConductivityTest::soilMoisture, 0},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* e = child<QLineEdit>(QString::fromLatin1(c.box));
+        e->setFocus();
+        e->setText(QString::fromLatin1(c.typed));
+        e->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_DOUBLE_EQ(window->test().*c.member, c.held) << c.box << " " << c.typed;
+    }
 }
 
 } // namespace

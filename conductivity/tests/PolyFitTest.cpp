@@ -1,5 +1,7 @@
 #include "conductivity/core/PolyFit.h"
 
+#include "ConductivityTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace cvn::conductivity;
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Points, PolyFitCases,
 TEST(PolyFit, AllAbscissaeZeroIsAFittingError) {
     const PolyFitResult fit = PolyFit({0, 0, 0}, {5, 10, 15}, 3, 2);
     EXPECT_FALSE(fit.ok);
-    EXPECT_STREQ(FittingErrorText, "Fitting error.");
+    ASSERT_TRUE(cvn::conductivity::testing::englishTexts());
+    EXPECT_EQ(fittingErrorText(), QStringLiteral("Fitting error."));
 }
 
 TEST(PolyFit, NoPointsIsAFittingError) {

@@ -39,18 +39,35 @@ TEST(TestRigHeader, QuotedNamesKeepTheirCommasAndTheLastNameHoldingOne) {
     EXPECT_EQ(f[1], QStringLiteral("Time, GMT"));
 }
 
-TEST(TestRigHeader, LastColumnSurvivesOnlyWhenItsNameHoldsAComma) {
-    EXPECT_EQ(headerFields(QStringLiteral("\"#\",\"Time, GMT\",\"Batt, V\"")).size(), 3);
-    EXPECT_EQ(headerFields(QStringLiteral("\"#\",\"Time, GMT\",\"Batt\"")).size(), 2);
-    // A plain header always loses its last column.
-    const QStringList plain = headerFields(QStringLiteral("#,Time,Current,Voltage,Temp,Temp,Batt"));
-    EXPECT_EQ(plain, (QStringList{"#", "Time", "Current", "Voltage", "Temp", "Temp"}));
+TEST(TestRigHeader, EveryNameOfTheHeaderIsAColumn) {
+    const struct {
+        const char* regime;
+        const char* header;
+        QStringList fields;
+    } cases[] = {
+        {"quoted last name holding a comma", "\"#\",\"Time, GMT\",\"Batt, V\"", {"#", "Time, GMT", "Batt, V"}},
+        {"quoted last name without a comma", "\"#\",\"Time, GMT\",\"Batt\"", {"#", "Time, GMT", "Batt"}},
+        {"plain header", "#,Time,Current,Voltage,Temp,Temp", {"#", "Time", "Current", "Voltage", "Temp", "Temp"}},
+        {"plain header with a battery column",
+         "#,Time,Current,Voltage,Temp,Temp,Batt",
+         {"#", "Time", "Current", "Voltage", "Temp", "Temp", "Batt"}},
+        {"trailing comma", "#,Time,Current,", {"#", "Time", "Current"}},
+        {"parenthesised last name", "#,Time (GMT),Temp (°C)", {"#", "Time ", "Temp "}},
+        {"unclosed parenthesis", "#,Time,Temp (°C", {"#", "Time", "Temp "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(headerFields(QString::fromUtf8(c.header)), c.fields) << c.regime;
 }
 
-TEST(TestRigHeader, ParenthesisedPartsAreRemoved) {
-    const QStringList f = headerFields(QStringLiteral("#,Time (GMT),Current (A),Temp (°C),Temp (°C),x"));
-    // The text behind the last group is dropped, and with it the last name.
-    EXPECT_EQ(f, (QStringList{"#", "Time ", "Current ", "Temp "}));
+TEST(TestRigData, PlainHeaderKeepsBothTemperatureColumns) {
+    QStringList lines = rigFile(rows(3), QStringLiteral("#,Time,Current,Voltage,Temp,Temp"));
+    const TestRigData d = readTestRigData(lines);
+    ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
+    EXPECT_EQ(d.temperatureColumns, 2);
+    ASSERT_EQ(d.rows.size(), 3u);
+    // Row 2 of rows(): T1 = 60.02, T2 = 62.02.
+    EXPECT_DOUBLE_EQ(d.rows[2].loopTemperature[0], 60.02);
+    EXPECT_DOUBLE_EQ(d.rows[2].loopTemperature[1], 62.02);
 }
 
 TEST(TestRigHeader, RolesFollowTheSubstringTestsInOrder) {
@@ -67,7 +84,7 @@ TEST(TestRigHeader, RolesFollowTheSubstringTestsInOrder) {
 
 TEST(TestRigData, ReadsRowsWithElapsedTimesAndCelsius) {
     QStringList lines =
-        rigFile(rows(3), QStringLiteral("#,Time,Current,Voltage,Temp (°C),Temp (°C),Batt (V),x"));
+        rigFile(rows(3), QStringLiteral("#,Time,Current,Voltage,Temp (°C),Temp (°C),Batt (V)"));
     const TestRigData d = readTestRigData(lines);
     ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
     ASSERT_EQ(d.rows.size(), 3u);
@@ -117,8 +134,20 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
          QStringLiteral("The CSV file has a formatting error.")},
         {"empty header", QStringList{QStringLiteral("t"), QString(), QStringLiteral("1,2")},
          QStringLiteral("The CSV file has a formatting error.")},
-        {"time not readable", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
-         QStringLiteral("Type mismatch")},
+        {"no row readable", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
+         QStringLiteral("The CSV file has no readable data row. Line 3: Time, GMT: \"soon\" is not a date and time.")},
+        {"no current column",
+         rigFile({row(1, at(0), 1, 1, 1, 1)},
+                 QStringLiteral("\"#\",\"Time, GMT\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")),
+         QStringLiteral("The CSV file has no 'Current, A' column.")},
+        {"no voltage column",
+         rigFile({row(1, at(0), 1, 1, 1, 1)},
+                 QStringLiteral("\"#\",\"Time, GMT\",\"Current, A\",\"Temp, F\",\"Temp, F\"")),
+         QStringLiteral("The CSV file has no 'Voltage, VAC' column.")},
+        {"no time column",
+         rigFile({row(1, at(0), 1, 1, 1, 1)},
+                 QStringLiteral("\"#\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")),
+         QStringLiteral("The CSV file has no 'Time, GMT' column.")},
     };
     for (const auto& c : cases) {
         const TestRigData d = readTestRigData(c.lines);
@@ -175,11 +204,77 @@ TEST(TestRigData, FourTemperaturesAndPressuresAndCounts) {
     EXPECT_DOUBLE_EQ(c.rows[1].flowMeterCounts, 120);
 }
 
-TEST(TestRigData, ShortRowsAndQuotedValuesReadZero) {
-    const TestRigData d = readTestRigData(rigFile({QStringLiteral("1,3/15/2024 8:00:00,\"10\",230")}));
+TEST(TestRigData, QuotedNumbersReadAsTheirValue) {
+    const TestRigData d = readTestRigData(rigFile({QStringLiteral("1,3/15/2024 8:00:00,\"10\", 230 ,\"60.5\",61")}));
     ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
-    EXPECT_EQ(d.rows[0].heaterCurrent, 0);
-    EXPECT_EQ(d.rows[0].loopTemperature[0], 0);
+    ASSERT_EQ(d.rows.size(), 1u);
+    EXPECT_EQ(d.rows[0].heaterCurrent, 10);
+    EXPECT_EQ(d.rows[0].heaterVoltage, 230);
+    EXPECT_EQ(d.rows[0].loopTemperature[0], 60.5);
+    EXPECT_EQ(d.skippedRows, 0);
+}
+
+// A row with a value that cannot be read, or one outside its column's range,
+// is left out whole; the rows around it are read as they stand.
+TEST(TestRigData, UnreadableRowsAreLeftOutAndCounted) {
+    ASSERT_TRUE(englishTexts());
+    const struct {
+        const char* regime;
+        QString badRow; // replaces data row 3 (file line 6)
+        QString reason;
+    } cases[] = {
+        {"sensor error text", QStringLiteral("4,3/15/2024 8:06:00,12.5,240,ERR,62.03"),
+         QStringLiteral("Temp, F: \"ERR\" is not a number.")},
+        {"sensor error value", QStringLiteral("4,3/15/2024 8:06:00,12.5,240,-999,62.03"),
+         QStringLiteral("Temp, F must be between -58 and 302.")},
+        {"voltage beyond a heater", QStringLiteral("4,3/15/2024 8:06:00,12.5,1e308,60.03,62.03"),
+         QStringLiteral("Voltage, VAC must be between 0 and 1000.")},
+        {"negative current", QStringLiteral("4,3/15/2024 8:06:00,-12.5,240,60.03,62.03"),
+         QStringLiteral("Current, A must be between 0 and 200.")},
+        {"not a number", QStringLiteral("4,3/15/2024 8:06:00,nan,240,60.03,62.03"),
+         QStringLiteral("Current, A: \"nan\" is not a number.")},
+        {"number with text behind", QStringLiteral("4,3/15/2024 8:06:00,12.5V,240,60.03,62.03"),
+         QStringLiteral("Current, A: \"12.5V\" is not a number.")},
+        {"cut short", QStringLiteral("4,3/15/2024 8:06:00,12.5,24"), QStringLiteral("Temp, F: \"\" is not a number.")},
+    };
+    for (const auto& c : cases) {
+        QStringList r = rows(6);
+        r[3] = c.badRow;
+        const TestRigData d = readTestRigData(rigFile(r));
+        ASSERT_EQ(d.status, TestRigData::Read) << c.regime << ": " << d.message.toStdString();
+        EXPECT_EQ(d.rows.size(), 5u) << c.regime;
+        EXPECT_EQ(d.skippedRows, 1) << c.regime;
+        EXPECT_EQ(d.firstSkippedLine, 6) << c.regime;
+        EXPECT_EQ(d.firstSkippedReason, c.reason) << c.regime;
+        // The row after the bad one (sample 5, 8 minutes after row 0) is row 3 now.
+        EXPECT_EQ(d.rows[3].elapsedSeconds, 480) << c.regime;
+        EXPECT_DOUBLE_EQ(d.rows[3].loopTemperature[0], 60.04) << c.regime;
+        EXPECT_EQ(skippedRowsMessage(d),
+                  QStringLiteral("1 rows of the CSV file could not be read and were left out. The first is line 6: ") +
+                      c.reason)
+            << c.regime;
+    }
+    // A truncated last row is left out too.
+    QStringList r = rows(4);
+    r[3] = r[3].left(r[3].lastIndexOf(QLatin1Char(',')));
+    const TestRigData cut = readTestRigData(rigFile(r));
+    ASSERT_EQ(cut.status, TestRigData::Read);
+    EXPECT_EQ(cut.rows.size(), 3u);
+    EXPECT_EQ(cut.skippedRows, 1);
+    EXPECT_EQ(cut.firstSkippedLine, 6);
+}
+
+TEST(TestRigData, CelsiusLimitsApplyInCelsius) {
+    const QString header = QStringLiteral("#,Time,Current,Voltage,Temp (°C),Temp (°C)");
+    QStringList r{QStringLiteral("1,3/15/2024 8:00:00,10,230,150,21"), QStringLiteral("2,3/15/2024 8:02:00,10,230,150.5,21"),
+                  QStringLiteral("3,3/15/2024 8:04:00,10,230,-50,21")};
+    const TestRigData d = readTestRigData(rigFile(r, header));
+    ASSERT_EQ(d.status, TestRigData::Read);
+    ASSERT_EQ(d.rows.size(), 2u);
+    EXPECT_EQ(d.skippedRows, 1);
+    EXPECT_EQ(d.firstSkippedLine, 4);
+    EXPECT_DOUBLE_EQ(d.rows[0].loopTemperature[0], 302.0); // 150 °C
+    EXPECT_DOUBLE_EQ(d.rows[1].loopTemperature[0], -58.0); // -50 °C
 }
 
 TEST(TestRigData, SingleByteCelsiusHeaderFromDisk) {
@@ -190,7 +285,7 @@ TEST(TestRigData, SingleByteCelsiusHeaderFromDisk) {
     // Windows-1252 text: the degree sign is the single byte 0xB0.
     f.write("Log\r\n#,Time,Current,Voltage,Temp (\xB0"
             "C),Temp (\xB0"
-            "C),Batt (V),x\r\n"
+            "C),Batt (V)\r\n"
             "1,3/15/2024 8:00:00,10,230,20,21\r\n2,3/15/2024 8:02:00,10,230,20,21\r\n");
     f.close();
     const TestRigData d = readTestRigDataFile(path);

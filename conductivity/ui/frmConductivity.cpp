@@ -221,7 +221,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         m_picFlow[i] = picture(page, QStringLiteral("picFlowRateQuality_%1").arg(i), i == 0);
     }
     BoxContext thresholdContext{[this] { return metric(); }, [this] { return m_updatingControls; },
-                                [this] { setCalculateStale(true); }};
+                                [this] { markResultsStale(); }};
     // Rows: caption index, pass and fail pictures, threshold entry (row, column).
     const struct {
         int caption, captionText;
@@ -254,6 +254,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         c.minValue = 0;
         c.maxValue = 100;
         c.rangeDefault = 5.0;
+        c.inputRule = conductivityInputRules().qualityThreshold;
         c.variants = VariantZ;
         const int row = r.row, column = r.column;
         auto* nb = new NumericBox(
@@ -270,7 +271,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
     interval->setObjectName(QStringLiteral("frmTCCalcInterval"));
     auto* il = new QGridLayout(interval);
     BoxContext intervalContext{[this] { return metric(); }, [] { return false; },
-                               [this] { setCalculateStale(true); }};
+                               [this] { markResultsStale(); }};
     for (int i = 0; i < 2; ++i) {
         il->addWidget(label(interval, QStringLiteral("lblCalculationInterval_%1").arg(i),
                             colon(i == 0 ? 11518 : 11519)),
@@ -285,6 +286,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         c.minValue = 0;
         c.maxValue = 1000;
         c.rangeDefault = 12.0;
+        c.inputRule = conductivityInputRules().intervalTime;
         c.variants = VariantZ | VariantG;
         m_intervalBox[i] = new NumericBox(
             e, c, intervalContext, [this, i] { return m_test.intervalTime[i]; },
@@ -320,7 +322,8 @@ void frmConductivity::buildBorePage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(label(page, QStringLiteral("TCTitleLabel_1")));
     auto* g = new QGridLayout;
-    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, nullptr};
+    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
+                       [this] { markResultsStale(); }};
     auto row = [&](QGridLayout* grid, int r, const QString& caption, const QString& boxName, int unitIndex) {
         grid->addWidget(label(page, caption), r, 0);
         QLineEdit* e = box(page, boxName);
@@ -374,6 +377,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     gc.minValue = 0;
     gc.maxValue = 212;
     gc.rangeDefault = 62.0;
+    gc.inputRule = conductivityInputRules().groundTemperature;
     gc.variants = VariantZ | VariantR | VariantU;
     m_groundBox = new NumericBox(
         ground, gc, context, [this] { return m_test.groundTemperature; },
@@ -386,6 +390,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     lc.maxValue = 10000;
     lc.rangeDefault = 300.0;
     lc.zeroDefault = 300.0;
+    lc.inputRule = conductivityInputRules().boreholeLength;
     m_lengthBox = new NumericBox(
         length, lc, context, [this] { return m_test.boreholeLength; },
         [this](double v) { m_test.boreholeLength = v; }, this);
@@ -395,6 +400,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     dc.pattern = QStringLiteral("###0.00");
     dc.metricPattern = QStringLiteral("###0.0");
     dc.variants = VariantZ;
+    dc.inputRule = conductivityInputRules().boreholeDiameter;
     m_diameterBox = new NumericBox(
         diameter, dc, context, [this] { return m_test.boreholeDiameter; },
         [this](double v) { m_test.boreholeDiameter = v; }, this);
@@ -411,6 +417,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     kc.maxValue = 10;
     kc.rangeDefault = 0.85;
     kc.zeroDefault = 0.85;
+    kc.inputRule = conductivityInputRules().groutConductivity;
     m_groutBox = new NumericBox(
         grout, kc, context, [this] { return m_test.groutConductivity; },
         [this](double v) { m_test.groutConductivity = v; }, this);
@@ -421,6 +428,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     tc.maxValue = 1000;
     tc.rangeDefault = 5.0;
     tc.variants = VariantZ | VariantG;
+    tc.inputRule = conductivityInputRules().drillingTime;
     m_drillingTimeBox = new NumericBox(
         drillingTime, tc, context, [this] { return m_test.drillingTime; },
         [this](double v) { m_test.drillingTime = v; }, this);
@@ -502,24 +510,28 @@ void frmConductivity::buildDiffusivityPage(QWidget* page) {
     connect(m_flAuto, &QCheckBox::toggled, this, &frmConductivity::FLAutoEntryCheck_Click);
     v->addWidget(m_flAuto);
     auto* g = new QGridLayout;
-    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, nullptr};
+    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
+                       [this] { markResultsStale(); }};
     struct Row {
         UnitConversion unit;
         const char* pattern;
         const char* metricPattern;
         double max, rangeDefault, zeroDefault;
         double ConductivityTest::*member;
+        const InputRule* rule;
     };
+    const ConductivityInputRules& rules = conductivityInputRules();
     const Row rows[5] = {
         {UnitConversion::scale(1.0 / units::SqftPerSqm), "###0.00", "###0.000", 1000, 0.75, 0,
-         &ConductivityTest::thermalDiffusivity},
+         &ConductivityTest::thermalDiffusivity, &rules.thermalDiffusivity},
         {UnitConversion::scale(units::WmkPerBtuhftF), "###0.00", "###0.00", 1000, 1.3, 1.3,
-         &ConductivityTest::thermalConductivity},
+         &ConductivityTest::thermalConductivity, &rules.soilConductivity},
         {UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "###0.000", "###0.000",
-         10000, 0.2, 0.2, &ConductivityTest::soilSpecificHeat},
+         10000, 0.2, 0.2, &ConductivityTest::soilSpecificHeat, &rules.soilSpecificHeat},
         {UnitConversion::scale(units::KgM3PerLbFt3), "###0.0", "###0.0", 10000, 165, 100,
-         &ConductivityTest::soilDryDensity},
-        {UnitConversion::none(), "###0.0", "###0.0", 100, 0, 0, &ConductivityTest::soilMoisture},
+         &ConductivityTest::soilDryDensity, &rules.soilDryDensity},
+        {UnitConversion::none(), "###0.0", "###0.0", 100, 0, 0, &ConductivityTest::soilMoisture,
+         &rules.soilMoisture},
     };
     for (int i = 0; i < 5; ++i) {
         m_diffCaptions[i] = label(page, QStringLiteral("lblDiffCalc_%1").arg(i));
@@ -536,6 +548,7 @@ void frmConductivity::buildDiffusivityPage(QWidget* page) {
         c.maxValue = rows[i].max;
         c.rangeDefault = rows[i].rangeDefault;
         c.zeroDefault = rows[i].zeroDefault;
+        c.inputRule = *rows[i].rule;
         c.variants = (i == 0 || i == 4) ? VariantZ | VariantU : VariantU;
         double ConductivityTest::*member = rows[i].member;
         m_diffBox[i] = new NumericBox(
@@ -720,9 +733,14 @@ void frmConductivity::SetResultsPaneVariables() {
         m_intervalBox[i]->show();
     for (NumericBox* b : m_thresholdBoxes)
         b->show();
-    m_resultValues[5]->setText(Format(m_test.averagePower, u"####0.0"));
+    // The pane shows the record: nothing while there is none; its numbers,
+    // current or marked out of date on the Calculate button, otherwise.
+    const bool has = m_test.results.hasResults();
+    const ConductivityResults& r = m_test.results.value();
+    m_resultValues[5]->setText(has ? Format(r.averagePower, u"####0.0") : QString());
     m_resultUnits[5]->setText(text(11532));
-    const auto& q = m_test.qualityPassed;
+    setButtonColour(m_calculate, StaleColour, m_test.results.isStale());
+    const auto& q = r.qualityPassed;
     const struct {
         QLabel *pass, *fail;
         bool verdict;
@@ -733,16 +751,16 @@ void frmConductivity::SetResultsPaneVariables() {
                  {m_picSlope[0], m_picSlope[1], q[3]},
                  {m_picSlope[3], m_picSlope[2], q[5]}};
     for (const auto& m : marks) {
-        m.pass->setVisible(m.verdict);
-        m.fail->setVisible(!m.verdict);
+        m.pass->setVisible(has && m.verdict);
+        m.fail->setVisible(has && !m.verdict);
     }
 }
 
 void frmConductivity::SetResultsPaneUnits() {
     const bool metricUnits = mainWindowHost().metricMenuChecked();
-    const ConductivityTest& t = m_test;
-    const double resistance = t.boreholeResistance.value_or(0.0);
-    const double slope = t.temperatureSlope.value_or(0.0);
+    const ConductivityResults& t = m_test.results.value();
+    const double resistance = t.boreholeResistance;
+    const double slope = t.temperatureSlope;
     if (metricUnits) {
         m_resultUnits[0]->setText(text(2306));
         m_resultValues[0]->setText(Format(t.thermalConductivity / units::BtuhftFPerWmk, u"###0.00"));
@@ -769,6 +787,9 @@ void frmConductivity::SetResultsPaneUnits() {
         m_resultValues[6]->setText(Format(resistance, u"###0.00"));
     }
     m_resultUnits[3]->clear();
+    if (!m_test.results.hasResults())
+        for (QLabel* value : m_resultValues)
+            value->clear();
 }
 
 QString frmConductivity::resultValueText(int row) const {
@@ -916,6 +937,7 @@ void frmConductivity::MetricCheck_Click() {
 }
 
 void frmConductivity::GTAutoEntryCheck_Click() {
+    markResultsStale();
     auto* ground = findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"));
     m_test.groundTemperatureEstimator = m_gtAuto->isChecked();
     if (m_gtAuto->isChecked()) {
@@ -930,6 +952,7 @@ void frmConductivity::GTAutoEntryCheck_Click() {
 }
 
 void frmConductivity::FLAutoEntryCheck_Click() {
+    markResultsStale();
     const bool on = m_flAuto->isChecked();
     m_test.diffusivityEstimator = on;
     for (int i = 1; i < 5; ++i)
@@ -980,7 +1003,10 @@ void frmConductivity::cbxPipeDiameter_Click() {
     m_test.pipeSizeIndex = modPipeDiameterList::GetPipeSizeIndex(m_pipe->currentText());
     m_test.pipeDiameters = {modPipeDiameterList::GetPipeDiameter(0, m_test.pipeSizeIndex, 1),
                             modPipeDiameterList::GetPipeDiameter(1, m_test.pipeSizeIndex, 1)};
-    if (CheckPipesFitBorehole()) return;
+    if (CheckPipesFitBorehole()) {
+        if (m_test.pipeSizeIndex != previous) markResultsStale();
+        return;
+    }
     m_test.pipeSizeIndex = previous;
     m_test.pipeDiameters = previousDiameters;
     const QSignalBlocker b(m_pipe);
@@ -988,6 +1014,7 @@ void frmConductivity::cbxPipeDiameter_Click() {
 }
 
 void frmConductivity::cbxModelName_Click() {
+    markResultsStale();
     m_test.testRigModelIndex = std::max(0, m_model->currentIndex());
     for (QWidget* w : m_fitInputs)
         w->setEnabled(m_test.testRigModelIndex == 0);
@@ -996,15 +1023,17 @@ void frmConductivity::cbxModelName_Click() {
 }
 
 void frmConductivity::cmdCalculateCoefficients_Click() {
-    if (!calculateCoefficients(m_test)) MsgBox(this, QString::fromLatin1(FittingErrorText));
+    if (!calculateCoefficients(m_test)) MsgBox(this, fittingErrorText());
+    markResultsStale();
     SetFlowRateUnits();
     setCoefficientsStale(false);
     CalculateLoopFlowRates(m_test);
 }
 
-void frmConductivity::setCalculateStale(bool stale) {
-    m_calculateStale = stale;
-    setButtonColour(m_calculate, StaleColour, stale);
+void frmConductivity::markResultsStale() {
+    if (m_updatingControls || !m_test.results.isCurrent()) return;
+    m_test.results.markStale();
+    setButtonColour(m_calculate, StaleColour, true);
 }
 
 void frmConductivity::setCoefficientsStale(bool stale) {
@@ -1071,6 +1100,14 @@ void frmConductivity::TCImportCommand_Click() {
         return;
     }
     if (data.truncated) MsgBox(this, data.message);
+    if (data.skippedRows > 0) MsgBox(this, skippedRowsMessage(data), vbExclamation);
+    // Reopening a project brings back its rows under the results it was saved
+    // with; any other import is new test data, so those results are out of date.
+    const bool reopening = m_test.importNamedFile && m_test.results.hasResults();
+    if (!reopening) {
+        m_test.results.markStale();
+        setButtonColour(m_calculate, StaleColour, m_test.results.isStale());
+    }
 
     m_test.clearTestData();
     m_test.hasFlowCounts = data.hasFlowCounts;
@@ -1099,26 +1136,29 @@ void frmConductivity::TCImportCommand_Click() {
     CalculateLoopFlowRates(m_test);
     m_test.metric = metric();
     FillGraphDataTable(m_test);
-    cmdCalculate_Click();
+    if (!reopening) cmdCalculate_Click();
     if (m_graph) m_graph->chkGROption(2)->setChecked(false);
     m_calculate->setEnabled(true);
-    setCalculateStale(true);
     m_test.groundTemperaturePrompted = 0;
 }
 
 void frmConductivity::cmdCalculate_Click() {
-    m_test.metric = metric();
-    const AnalysisOutcome out = analyseTest(m_test);
+    // The run works on a copy: only a completed one replaces the test, its
+    // results and their state; any other leaves the window as it was.
+    ConductivityTest run = m_test;
+    run.metric = metric();
+    const AnalysisOutcome out = analyseTest(run);
     if (out.status == AnalysisOutcome::NoGroundTemperature) {
         MsgBox(this, out.messages.value(0));
         m_tabs->setCurrentIndex(1);
         return;
     }
-    SetFlowRateUnits();
-    setCoefficientsStale(false);
     for (const QString& m : out.messages)
         MsgBox(this, m);
     if (out.status != AnalysisOutcome::Evaluated) return;
+    m_test = std::move(run);
+    SetFlowRateUnits();
+    setCoefficientsStale(false);
     if (m_test.diffusivityEstimator)
         SetDiffusivityPaneSwitchVariables();
     else
@@ -1140,7 +1180,6 @@ void frmConductivity::cmdCalculate_Click() {
         m_graph->chkGROption(2)->setChecked(true);
         m_picHold = m_graph->CaptureGraphImages();
     }
-    setCalculateStale(false);
 }
 
 void frmConductivity::cmdGrphButton_Click() {
@@ -1254,6 +1293,11 @@ bool frmConductivity::PromptSaveConductivityProject() {
 
 void frmConductivity::TCPrintCommand_Click() {
     cmdCalculate_Click();
+    // The report prints current results only.
+    if (!m_test.results.isCurrent()) {
+        MsgBox(this, text(m_test.results.hasResults() ? 15024 : 15091), vbExclamation);
+        return;
+    }
     if (showReport) showReport(*this);
 }
 

@@ -40,8 +40,9 @@ public:
     frmEcGraph2DTC* graphWindow() const { return m_graph.data(); }
     // The four graph pictures of the last calculation (the report prints them).
     const std::array<QImage, 4>& picHold() const { return m_picHold; }
-    // The Calculate button carries the stale mark.
-    bool calculateStale() const { return m_calculateStale; }
+    // The Calculate button carries the stale mark: the results on show were
+    // calculated, but an input or the test data changed since.
+    bool calculateStale() const { return m_test.results.isStale(); }
 
     // ---- Commands ----
     void TCImportCommand_Click();
@@ -99,13 +100,13 @@ private:
     void CalculateThermalDiffusivity();
     void groundTemperatureLeft();
     void showFileNames();
-    void setCalculateStale(bool stale);
+    // An input changed: current results become out of date.
+    void markResultsStale();
     void setCoefficientsStale(bool stale);
     QString dataFolder() const;
 
     conductivity::ConductivityTest m_test;
     bool m_updatingControls = false;
-    bool m_calculateStale = false;
     bool m_unloaded = false;
     std::array<QImage, 4> m_picHold;
     QPointer<frmEcGraph2DTC> m_graph;

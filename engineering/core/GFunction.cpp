@@ -1,5 +1,7 @@
 #include "engineering/core/GFunction.h"
 
+#include "engineering/core/GridFileReader.h"
+
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
@@ -8,6 +10,7 @@
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/VbMath.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -31,18 +34,6 @@ namespace modGFunction {
 
 namespace {
 constexpr double MetrePerFoot = units::MetrePerFootFile; // grid and table files
-
-bool isUnitWord(const QString& w, bool& english) {
-    if (w == QLatin1String("Metric") || w == QLatin1String("metric") || w == QLatin1String("METRIC")) {
-        english = false;
-        return true;
-    }
-    if (w == QLatin1String("English") || w == QLatin1String("english") || w == QLatin1String("ENGLISH")) {
-        english = true;
-        return true;
-    }
-    return false;
-}
 
 void setProgress(GFunctionProgress* progress, double value) {
     if (progress) progress->setValue(value);
@@ -87,36 +78,15 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
     count = 0;
     const QString path =
         findFileCaseInsensitive(documentsFile(QStringLiteral("\\Grid Files\\") + gridFileName));
-    LineReader reader(path); // 53 when the file cannot be found
-
-    const QString header = reader.line();
-    const double version = Val(QStringView(header).right(4));
-    QString unitWord;
-    if (version == 0.0) {
-        unitWord = header;
-    } else if (version >= 7.0) {
-        reader.skip(2);
-        unitWord = reader.line();
-    } else {
-        return;
+    // The one grid-file reader: the whole file is read, or refused.
+    const GridFileContents c = readGridFile(path, QFileInfo(gridFileName).fileName());
+    const double factor = c.metric ? 1.0 : MetrePerFoot;
+    boreCoordinates.assign(c.rows.size() + 1, {0.0, 0.0, 0.0});
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        boreCoordinates[i][0] = c.rows[i].x * factor;
+        boreCoordinates[i][1] = c.rows[i].y * factor;
     }
-    bool english = false;
-    if (!isUnitWord(unitWord, english)) return;
-
-    const int lines = reader.lineCount() - reader.lineNumber();
-    boreCoordinates.assign(static_cast<size_t>(lines) + 1, {0.0, 0.0, 0.0});
-    const double factor = english ? MetrePerFoot : 1.0;
-    do {
-        const QString text = reader.line(); // 62 when the unit word was the last line
-        const qsizetype comma = text.indexOf(QLatin1Char(','));
-        if (comma < 0) raise(ErrInvalidCall);
-        const double x = Val(QStringView(text).left(comma));
-        const double y = Val(QStringView(text).mid(comma + 1));
-        auto& row = boreCoordinates[static_cast<size_t>(count)];
-        row[0] = x * factor;
-        row[1] = y * factor;
-        ++count;
-    } while (!reader.atEnd());
+    count = static_cast<int>(c.rows.size());
 }
 
 CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, double separation,
@@ -127,6 +97,8 @@ CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, do
             ReadGridFile(gridFileName, coordinates, boreCount);
         } catch (const VbError& e) {
             return CalcStatus::fail(CalcFailure::GridFileError, e.messageText());
+        } catch (const InputRefused& e) {
+            return CalcStatus::fail(CalcFailure::GridFileError, e.refusal().message());
         }
     } else {
         boreCount = a * b;

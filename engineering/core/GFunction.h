@@ -45,17 +45,15 @@ private:
 namespace modGFunction {
 
 // Reads the bores of a grid file (a name inside the documents folder's
-// "Grid Files" folder) in metres. count is set to 0
-// first, then to the bores read. An unrecognised unit word or header version
-// reads no bores. A file that cannot be opened raises VbError 53, a data
-// line without a comma VbError 5, a unit word with no bore line after it
-// VbError 62; count then holds the bores read before the failure.
+// "Grid Files" folder) in metres, by the one grid-file rule set
+// (GridFileReader.h): count is 0 until the whole file has been read. A file
+// that cannot be opened raises VbError 53; a file the rules refuse raises
+// GridFileRefused naming the file and the line.
 void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count);
 
 // Fills the distance table (m) and the bore count: a x b grid at spacing
-// separation (m), or the bores of the grid file. A grid file that fails
-// part-way leaves the count at the bores read; its error is returned (the
-// table then stays as far as it was built).
+// separation (m), or the bores of the grid file. A grid file that cannot be
+// read or is refused leaves the count at 0; its error is returned.
 [[nodiscard]] CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, double separation,
                                             bool useGridFile, const QString& gridFileName, int& boreCount);
 

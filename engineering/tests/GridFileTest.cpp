@@ -1,10 +1,13 @@
 #include "engineering/core/GFunction.h"
+#include "engineering/core/GridFileReader.h"
 
+#include "TestTexts.h"
 #include "common/core/Folders.h"
 #include "common/core/VbError.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace cvn;
 using namespace cvn::modGFunction;
@@ -18,12 +21,16 @@ void writeGridFile(const QString& name, const QByteArray& text) {
 
 const QByteArray builderHeader = "Corvane Grid Builder Data File Version 9.2\r\n#2024-03-01#\r\n\r\n";
 
-// The error number ReadGridFile raises, or 0.
-int readError(const QString& name, BoreCoordinates& c, int& count) {
+// The error number ReadGridFile raises, -1 for a refusal by the grid-file rules, or 0.
+int readError(const QString& name, BoreCoordinates& c, int& count, QString* refusal = nullptr) {
+    cvn::test::loadEngineeringTestTexts();
     try {
         ReadGridFile(name, c, count);
     } catch (const VbError& e) {
         return e.number();
+    } catch (const GridFileRefused& e) {
+        if (refusal) *refusal = e.refusal().message();
+        return -1;
     }
     return 0;
 }
@@ -52,22 +59,26 @@ TEST(GridFile, BuilderFileInFeet) {
     }
 }
 
-TEST(GridFile, FilesWithoutBores) {
+// A file without a unit line the rules know is refused, not read as no bores.
+TEST(GridFile, FilesWithoutAUnitLineAreRefused) {
     struct Case {
         const char* name;
         QByteArray text;
+        int line;
     };
     const Case cases[] = {
-        {"blank.grd", builderHeader + "English \r\n0,0,1,1\r\n"},           // unit word with a blank
-        {"old.grd", "Grid File Version 6.5\r\nx\r\n\r\nMetric\r\n0,0\r\n"}, // version between 0 and 7
-        {"unit.grd", "Feet\r\n0,0\r\n"},                                    // no unit word at all
+        {"blank.grd", builderHeader + "English \r\n0,0,1,1\r\n", 4},           // unit word with a blank
+        {"old.grd", "Grid File Version 6.5\r\nx\r\n\r\nMetric\r\n0,0\r\n", 1}, // version between 0 and 7
+        {"unit.grd", "Feet\r\n0,0\r\n", 1},                                    // no unit word at all
     };
     for (const Case& c : cases) {
         writeGridFile(c.name, c.text);
         BoreCoordinates coords;
         int count = 7;
-        EXPECT_EQ(readError(c.name, coords, count), 0) << c.name;
+        QString why;
+        EXPECT_EQ(readError(c.name, coords, count, &why), -1) << c.name;
         EXPECT_EQ(count, 0) << c.name;
+        EXPECT_TRUE(why.contains(QStringLiteral("line %1:").arg(c.line))) << c.name << ": " << why.toStdString();
     }
 }
 
@@ -77,13 +88,92 @@ TEST(GridFile, ReadingFailures) {
     EXPECT_EQ(readError("missing.grd", c, count), 53);
     EXPECT_EQ(count, 0);
 
+    QString why;
     writeGridFile("last.grd", builderHeader + "Metric\r\n");
-    EXPECT_EQ(readError("last.grd", c, count), 62) << "unit word on the last line";
+    EXPECT_EQ(readError("last.grd", c, count, &why), -1) << "unit word on the last line";
     EXPECT_EQ(count, 0);
+    EXPECT_TRUE(why.endsWith(QStringLiteral("The grid file holds no borehole."))) << why.toStdString();
 
     writeGridFile("nocomma.grd", "Metric\r\n1,2\r\n3 4\r\n5,6\r\n");
-    EXPECT_EQ(readError("nocomma.grd", c, count), 5);
-    EXPECT_EQ(count, 1) << "the bores read before the failure";
+    EXPECT_EQ(readError("nocomma.grd", c, count, &why), -1);
+    EXPECT_EQ(count, 0) << "nothing of a refused file is kept";
+    EXPECT_EQ(why, QStringLiteral("The file \"nocomma.grd\" was not opened: line 3: A borehole line must hold x,y "
+                                  "with a point as the decimal mark."));
+}
+
+// The one rule set of grid files: each rule with a value in range, at its
+// boundary, beyond it and unreadable.
+TEST(GridFileReader, Rules) {
+    cvn::test::loadEngineeringTestTexts();
+    const QString header = QStringLiteral("Corvane Grid Builder Data File Version 10.0");
+    struct Case {
+        const char* regime;
+        QStringList lines;
+        int rows;          // -1: refused
+        int line;          // the refused line
+        const char* what;  // the end of the refusal
+    };
+    const Case cases[] = {
+        {"plain feet", {"English", "0,0", "20,0"}, 2, 0, ""},
+        {"blanks around numbers", {"metric", " 4.5 ,  6"}, 1, 0, ""},
+        {"trailing blank lines", {"metric", "1,2", "", "  "}, 1, 0, ""},
+        {"blank line between rows", {"metric", "1,2", "", "3,4"}, -1, 3,
+         "A borehole line must hold x,y with a point as the decimal mark."},
+        {"text for a number", {"English", "abc,15.00", "1,6"}, -1, 2, "Borehole x: \"abc\" is not a number."},
+        {"number with text behind", {"English", "12abc,15"}, -1, 2, "Borehole x: \"12abc\" is not a number."},
+        {"not a number", {"English", "1,nan"}, -1, 2, "Borehole y: \"nan\" is not a number."},
+        {"decimal commas between commas", {"metric", "4,57,0,00"}, -1, 2,
+         "A borehole line must hold x,y with a point as the decimal mark."},
+        {"decimal commas between semicolons", {"metric", "4,57;0,00", "1;2"}, 2, 0, ""},
+        {"duplicate position", {"metric", "1,2", "3,4", "1.0,2.00"}, -1, 4,
+         "This borehole stands where the one on line 2 stands."},
+        {"minus zero is zero", {"metric", "0,0", "-0,0"}, -1, 3, "This borehole stands where the one on line 2 stands."},
+        {"coordinate at its limit", {"metric", "100000,-100000"}, 1, 0, ""},
+        {"coordinate beyond it", {"metric", "100000.5,0"}, -1, 2, "Borehole x must be between -100000 and 100000."},
+        {"no rows", {"metric"}, -1, 2, "The grid file holds no borehole."},
+        {"unit word with a blank", {" English", "1,2"}, -1, 1, "The unit line must be English or Metric."},
+        {"builder rows", {header, "d", "", "English", "1,2,3,4", "5,6,-1,2.5"}, 2, 0, ""},
+        {"builder row short", {header, "d", "", "English", "1,2,3"}, -1, 5,
+         "A borehole line must hold x,y,group,number with a point as the decimal mark."},
+        {"group beyond 16 bits", {header, "d", "", "English", "1,2,40000,1"}, -1, 5,
+         "Group must be between -32768 and 32767."},
+        {"header version 6", {"Grid Builder Data File Version 6.2", "d", "", "English", "1,2"}, -1, 1,
+         "The header version of the grid file is not one this program reads."},
+    };
+    for (const Case& c : cases) {
+        try {
+            const GridFileContents g = parseGridFile(c.lines, QStringLiteral("g.txt"));
+            EXPECT_EQ(static_cast<int>(g.rows.size()), c.rows) << c.regime;
+        } catch (const GridFileRefused& e) {
+            EXPECT_EQ(c.rows, -1) << c.regime << ": " << e.refusal().message().toStdString();
+            EXPECT_EQ(e.refusal().line, c.line) << c.regime;
+            EXPECT_EQ(e.refusal().what.toStdString(), std::string(c.what)) << c.regime;
+            EXPECT_EQ(e.refusal().file, QStringLiteral("g.txt")) << c.regime;
+        }
+    }
+    const GridFileContents semi = parseGridFile({"metric", "4,57;0,00"}, QString());
+    EXPECT_DOUBLE_EQ(semi.rows[0].x, 4.57);
+    EXPECT_DOUBLE_EQ(semi.rows[0].y, 0.0);
+    const GridFileContents builder = parseGridFile({header, "d", "", "English", "5,6,-1,2.5", "7,8,3.5,1"}, QString());
+    EXPECT_EQ(builder.rows[0].id, 2); // 2.5 rounds half to even
+    EXPECT_EQ(builder.rows[1].group, 4);
+    EXPECT_EQ(builder.rows[0].line, 5);
+}
+
+// At most 32767 boreholes: the limit holds before any row is read.
+TEST(GridFileReader, AtMost32767Boreholes) {
+    cvn::test::loadEngineeringTestTexts();
+    QStringList lines{"metric"};
+    for (int i = 0; i < 32767; ++i)
+        lines << QStringLiteral("%1,%2").arg(i % 200).arg(i / 200);
+    EXPECT_EQ(parseGridFile(lines, QString()).rows.size(), 32767u);
+    lines << QStringLiteral("0,1000");
+    try {
+        parseGridFile(lines, QString());
+        ADD_FAILURE() << "32768 boreholes were read";
+    } catch (const GridFileRefused& e) {
+        EXPECT_EQ(e.refusal().what, QStringLiteral("The grid file holds more than 32767 boreholes."));
+    }
 }
 
 TEST(GridFile, DistancesFromGridsAndFiles) {
@@ -97,9 +187,10 @@ TEST(GridFile, DistancesFromGridsAndFiles) {
     EXPECT_EQ(d.at(5, 0), d.at(0, 5));
     EXPECT_EQ(d.at(3, 3), 0.0);
 
+    cvn::test::loadEngineeringTestTexts();
     writeGridFile("partial.grd", "Metric\r\n0,0\r\n5,0\r\nbad\r\n");
     const CalcStatus s = BuildBoreDistances(d, 1, 1, 0, true, "partial.grd", n);
     EXPECT_EQ(s.failure, CalcFailure::GridFileError);
-    EXPECT_EQ(n, 2);
-    EXPECT_TRUE(s.message().contains(QStringLiteral(" - 5")));
+    EXPECT_EQ(n, 0); // nothing of a refused file is used
+    EXPECT_TRUE(s.message().contains(QStringLiteral("partial.grd\" was not opened: line 4:"))) << s.message().toStdString();
 }

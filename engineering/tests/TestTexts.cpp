@@ -102,6 +102,26 @@ const std::map<int, std::string>& texts() {
         {9049, "Calculation Failed: Results do not converge.  Please modify design and recalculate."},
         {9071, "Grid Data List"},
         {9072, "Point"},
+        // Input rules and the grid-file reader.
+        {16000, "The file \"%1\" was not opened: line %2: %3"},
+        {16001, "%1: \"%2\" is not a number."},
+        {16002, "%1 must be between %2 and %3."},
+        {16003, "%1 must be at least %2."},
+        {16004, "%1 must be at most %2."},
+        {16005, "%1 must be greater than %2."},
+        {16006, "%1 must be less than %2."},
+        {16007, "%1 must be a whole number."},
+        {16717, "The header version of the grid file is not one this program reads."},
+        {16718, "The unit line must be English or Metric."},
+        {16719, "The grid file holds no borehole."},
+        {16720, "The grid file holds more than 32767 boreholes."},
+        {16721, "A borehole line must hold x,y with a point as the decimal mark."},
+        {16722, "A borehole line must hold x,y,group,number with a point as the decimal mark."},
+        {16723, "This borehole stands where the one on line %1 stands."},
+        {16724, "Borehole x"},
+        {16725, "Borehole y"},
+        {16726, "Group"},
+        {16727, "Borehole number"},
     };
     return t;
 }

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cvn {
+
+namespace {
+constexpr int TextFittingError = 16707; // Fitting error.
+} // namespace
 
 bool CoefficientFitter::FitSourceCoefficients(pump& p, int mode) {
     bool fitted = true;
@@ -157,9 +162,14 @@ bool CoefficientFitter::BuildNormalEquations(int pointCount, int order) {
             rhs = rhs + v[j * s + r] * fitY[j];
         normalVector[r] = rhs;
     }
-    const bool solved = SolveNormalEquations(s);
+    // A polynomial of order s - 1 needs s distinct temperatures (or flows):
+    // with fewer the system is singular, whatever round-off leaves of it.
+    std::vector<double> distinct;
+    for (int j = 0; j < pointCount; ++j)
+        if (std::find(distinct.begin(), distinct.end(), fitX[j]) == distinct.end()) distinct.push_back(fitX[j]);
+    const bool solved = SolveNormalEquations(s) && static_cast<int>(distinct.size()) >= s;
     if (!solved)
-        m_messages.showPumpMessage(QStringLiteral("Fitting error."), PumpMessageStyle::Plain, QString());
+        m_messages.showPumpMessage(GetResourceText(TextFittingError), PumpMessageStyle::Plain, QString());
     for (int k = 0; k < s; ++k)
         fitCoefficients[k] = normalVector[k];
     return solved;

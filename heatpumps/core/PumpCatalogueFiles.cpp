@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTime>
 
 #ifndef HEATPUMPS_VERSION_MAJOR
@@ -206,6 +207,13 @@ PumpFileError errorOf(const VbError& e) {
 
 } // namespace
 
+bool isPlainSeriesFileName(const QString& name) {
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (const QChar c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
+    return true;
+}
+
 QString PumpListFilePath(bool createFolder) {
     return appDataFile(QStringLiteral("\\pumps\\PumpList.cvn"), createFolder);
 }
@@ -251,6 +259,10 @@ PumpListFileContents ParsePumpListFile(const QString& path) {
                 PumpSeriesInfo& series = entry.seriesInfo[i]; // error 9 beyond 101 series
                 series.seriesName = r.line();
                 series.FileName = r.line();
+                // A name that leaves the pumps folder would let a save
+                // write elsewhere: the index stops here.
+                if (!isPlainSeriesFileName(series.FileName))
+                    refuseFileLine(ErrBadFileName, QFileInfo(path).fileName(), r.lineNumber());
                 series.currentDate = readDate(r);
             }
             out.manufacturers.append(std::move(entry));

@@ -33,6 +33,12 @@ struct PumpFileError {
 };
 
 // The catalogue index as read. Only manufacturers read completely are kept.
+// A series file name as the index may hold it: not empty, no folder part,
+// nothing a path resolves ("..", "/", "\\", ":", control characters).
+bool isPlainSeriesFileName(const QString& name);
+
+// The index as read. A series file name that is not a plain file name stops
+// the reading with error 52 naming the file and the line.
 struct PumpListFileContents {
     bool countRead = false; // line 2 was read
     int mfgCount = 0;       // the count of line 2

@@ -18,12 +18,8 @@ void showMissing(PumpMessageSink& messages, const QString& path) {
                              PumpMessageStyle::Warning, QString());
 }
 
-// A plain file name: not empty, no folder part, nothing a path resolves.
-bool plainFileName(const QString& name) {
-    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-    for (const QChar c : name)
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
-    return true;
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -92,16 +88,18 @@ int PumpCatalogueIndex::CheckSeriesEntry(const PumpManufacturerInfo& mfg, const 
                                          bool editing, bool checkManufacturer, int activeMfg,
                                          int activeSeries, int newSeriesMfg) const {
     if (mfg.mfgName.isEmpty() || series.seriesName.isEmpty() || series.FileName.isEmpty()) return 4513;
-    if (!plainFileName(series.FileName)) return -1;
+    if (!isPlainSeriesFileName(series.FileName)) return -1;
     for (int i = 0; i < mfgCount; ++i) {
         const PumpList& entry = mfgList[i];
-        if (checkManufacturer && entry.mfgInfo.mfgName == mfg.mfgName && (!editing || i != activeMfg))
+        // Names are compared as the lists sort them, ignoring case, like file names.
+        const bool sameMfg = sameName(entry.mfgInfo.mfgName, mfg.mfgName);
+        if (checkManufacturer && sameMfg && (!editing || i != activeMfg))
             return 4514;
         for (int j = 0; j < entry.seriesCount; ++j) {
             const PumpSeriesInfo& s = entry.seriesInfo[j];
             const bool self = editing && i == activeMfg && j == activeSeries;
             if (self) continue;
-            if (entry.mfgInfo.mfgName == mfg.mfgName && s.seriesName == series.seriesName) return 4515;
+            if (sameMfg && sameName(s.seriesName, series.seriesName)) return 4515;
             // Series files are looked up ignoring case, so names differing
             // only in case would share one file.
             if (s.FileName.compare(series.FileName, Qt::CaseInsensitive) == 0) return 4516;

@@ -301,6 +301,43 @@ TEST_F(CoefficientFitting, SingularSourceFitKeepsThePreviousCoefficients) {
     EXPECT_NEAR(fitter.fitCoefficients[0], 2.0, 1e-15);
 }
 
+// Three ratings fix a quadratic only at three different temperatures; with
+// two alike the fit is refused, however round-off leaves the elimination.
+TEST_F(CoefficientFitting, RankDeficientRatingsAreAFittingError) {
+    const struct {
+        const char* regime;
+        double t[3];
+        bool fitted;
+    } cases[] = {
+        {"three temperatures", {75, 85, 95}, true},
+        {"two alike, first pair", {75, 75, 95}, false},
+        {"two alike, last pair", {75, 95, 95}, false},
+        {"all alike", {80, 80, 80}, false},
+    };
+    for (const auto& c : cases) {
+        pump p;
+        NewDefaultPump(p, 0);
+        const double cap[3] = {36, 34, 31};
+        for (int j = 0; j <= 2; ++j) {
+            p.ewt[j + 3].temperature = c.t[j];
+            p.ewt[j + 3].flowRate[0].HeatMode[0].capacity = cap[j];
+            p.ewt[j + 3].flowRate[0].HeatMode[0].watts = 2.5 + 0.1 * j;
+        }
+        p.coefficients.capacity[2][0] = -7;
+        sink.messages.clear();
+        EXPECT_EQ(fitter.FitSourceCoefficients(p, 0), c.fitted) << c.regime;
+        if (c.fitted) {
+            // Divided differences: (34-36)/10 = -0.2, (31-34)/10 = -0.3, c2 = (-0.3+0.2)/20 = -0.005.
+            EXPECT_NEAR(p.coefficients.capacity[2][0], -0.005, 1e-9) << c.regime;
+            EXPECT_TRUE(sink.messages.isEmpty()) << c.regime;
+        } else {
+            EXPECT_EQ(p.coefficients.capacity[2][0], -7) << c.regime; // kept
+            ASSERT_FALSE(sink.messages.isEmpty()) << c.regime;
+            EXPECT_EQ(sink.messages[0].text, "Fitting error.") << c.regime;
+        }
+    }
+}
+
 TEST_F(CoefficientFitting, EliminationPivotsOnTheLargestAndStopsOnAZeroColumn) {
     // [[0 2] [4 1]] x = [2 9]: the second row is the pivot; x = (2, 1)
     double m[4] = {0, 2, 4, 1};

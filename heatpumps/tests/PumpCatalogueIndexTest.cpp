@@ -97,7 +97,8 @@ TEST_F(CatalogueIndex, ChecksOfTheInformationFrame) {
         {"folder in the file name", mfg("New"), series("X", "../x"), false, true, 0, 0, -1},
         {"backslash in the file name", mfg("New"), series("X", "a\\x"), false, true, 0, 0, -1},
         {"new manufacturer of an existing name", mfg("Acme"), series("X", "x"), false, true, 0, 0, 4514},
-        {"name differing in case", mfg("ACME"), series("X", "x"), false, true, 0, 0, 0},
+        {"manufacturer name differing only in case", mfg("ACME"), series("X", "x"), false, true, 0, 0, 4514},
+        {"series name differing only in case", mfg("acme"), series("BETA", "x"), false, false, 0, 0, 4515},
         {"existing manufacturer, existing series name", mfg("Acme"), series("Beta", "x"), false, false, 0, 0,
          4515},
         {"same series name at another manufacturer", mfg("Zeta"), series("Beta", "x"), false, false, 0, 0, 0},
@@ -187,6 +188,33 @@ TEST_F(CatalogueIndex, AnIncompletelyReadIndexIsNotWrittenOver) {
     EXPECT_FALSE(error.isEmpty());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), cut);
+}
+
+// A series file name in the index that leaves the pumps folder stops the
+// reading at its line; the manufacturers before it are kept, and the index
+// is then not written over.
+TEST_F(CatalogueIndex, SeriesFileNamesLeavingTheFolderAreRefused) {
+    for (const char* name : {"../escape", "..\\escape", "/etc/escape", "c:escape", "..", ""}) {
+        PumpCatalogueIndex bad;
+        bad.InsertNewManufacturer(mfg("Acme"), series("Beta", "beta"));
+        bad.InsertNewManufacturer(mfg("Zeta"), series("Zed", "zed"));
+        bad.mfgList[1].seriesInfo[0].FileName = QString::fromLatin1(name);
+        QList<PumpList> entries{bad.mfgList[0], bad.mfgList[1]};
+        ASSERT_TRUE(WritePumpListFile(PumpListFilePath(true), entries));
+        const PumpListFileContents read = ParsePumpListFile(PumpListFilePath());
+        EXPECT_EQ(read.error.number, 52) << name;
+        EXPECT_TRUE(read.error.messageText.contains(QStringLiteral("PumpList.cvn"))) << name;
+        EXPECT_EQ(read.manufacturers.size(), 1) << name;
+
+        PumpCatalogueIndex partial;
+        sink.messages.clear();
+        ASSERT_TRUE(partial.ReadPumpList(sink));
+        EXPECT_EQ(partial.mfgCount, 1) << name;
+        EXPECT_TRUE(partial.readIncomplete) << name;
+        EXPECT_FALSE(partial.WritePumpList()) << name;
+    }
+    EXPECT_FALSE(isPlainSeriesFileName(QStringLiteral("a/b")));
+    EXPECT_TRUE(isPlainSeriesFileName(QStringLiteral("heron 2")));
 }
 
 TEST_F(CatalogueIndex, MissingIndexChangesNothing) {

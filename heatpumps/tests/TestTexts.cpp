@@ -12,6 +12,8 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "WARNING";
     case 4512:
         return "Check input fitting values.";
+    case 16707:
+        return "Fitting error.";
     default:
         return nullptr;
     }

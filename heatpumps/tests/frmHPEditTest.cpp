@@ -4,6 +4,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -17,6 +18,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -300,8 +302,10 @@ TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
         {"HeatingFR2PowerText", 0, "-0.1",
          [](const pump& q) { return q.ewt[0].flowRate[1].HeatMode[1].watts; }, 0, "0.00"},
         {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0, "0.0"},
-        {"CoolingFlowRateText", 1, "-2", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, -2,
-         "-2"},
+        {"CoolingFlowRateText", 1, "-2", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, 0,
+         "0.0"},
+        {"HeatingFlowRateText", 0, "-3", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0,
+         "0.0"},
         {"HeatingPercentNominalText", 1, "10000.5", [](const pump& q) { return q.elf[1].percent[1]; }, 100,
          "100"},
         {"CoolingPercentNominalText", 1, "10000", [](const pump& q) { return q.elf[1].percent[0]; }, 10000,
@@ -512,4 +516,54 @@ TEST_F(HeatPumpEditor, DeletingTheOnlySeriesRemovesTheManufacturer) {
     EXPECT_EQ(ParsePumpListFile(PumpListFilePath()).mfgCount, 0);
     EXPECT_TRUE(QFile::exists(PumpSeriesFilePath("heron"))); // the series file stays
     EXPECT_FALSE(w.findChild<QWidget*>("NoInfoPicture")->isHidden());
+}
+
+// A change whose index could not be written leaves the catalogue, its files
+// and the window as they were: a folder stands where the index file goes.
+TEST_F(HeatPumpEditor, FailedCatalogueWriteLeavesCatalogueAndWindowAsTheyWere) {
+    writeEmptyIndex();
+    frmHPEdit w;
+    w.Form_Load();
+    addManufacturer(w, "Acme", "Heron", "heron");
+    ASSERT_TRUE(msgBoxLog().isEmpty());
+    const QStringList combosBefore = items(get<QComboBox>(w, "MfgCombo"));
+    const QStringList filesBefore = QDir(pumpsFolder()).entryList(QDir::Files);
+    QFile index(PumpListFilePath());
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QByteArray indexBytes = index.readAll();
+    index.close();
+    ASSERT_TRUE(QFile::remove(PumpListFilePath()));
+    ASSERT_TRUE(QDir().mkpath(PumpListFilePath()));
+
+    // A new manufacturer: refused by the failed write.
+    clearMsgBoxLog();
+    addManufacturer(w, "Bolt", "Wren", "wren");
+    EXPECT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(w.catalogue.mfgCount, 1);
+    EXPECT_EQ(items(get<QComboBox>(w, "MfgCombo")), combosBefore);
+    EXPECT_FALSE(QFileInfo::exists(PumpSeriesFilePath("wren"))); // no series file without an index entry
+    EXPECT_FALSE(w.findChild<QWidget*>("InsidePumpInfoPicture")->isHidden()); // the frame stays open
+
+    // Deleting the series: refused the same way.
+    button(w, "CancelCommand")->click();
+    choose(get<QComboBox>(w, "MfgCombo"), " Acme");
+    choose(get<QComboBox>(w, "SeriesCombo"), " Heron");
+    clearMsgBoxLog();
+    answers = {vbYes};
+    button(w, "DeleteSeriesCommand")->click();
+    EXPECT_EQ(w.catalogue.mfgCount, 1);
+    EXPECT_EQ(w.catalogue.mfgList[0].seriesCount, 1);
+    EXPECT_EQ(items(get<QComboBox>(w, "MfgCombo")), combosBefore);
+
+    // With the index writable again, the same manufacturer goes in.
+    ASSERT_TRUE(QDir(PumpListFilePath()).removeRecursively());
+    ASSERT_TRUE(writeFileAtomically(PumpListFilePath(), indexBytes));
+    EXPECT_EQ(QDir(pumpsFolder()).entryList(QDir::Files), filesBefore);
+    button(w, "CancelCommand")->click();
+    clearMsgBoxLog();
+    addManufacturer(w, "Bolt", "Wren", "wren");
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    EXPECT_EQ(w.catalogue.mfgCount, 2);
+    EXPECT_EQ(ParsePumpListFile(PumpListFilePath()).mfgCount, 2);
+    EXPECT_TRUE(QFileInfo::exists(PumpSeriesFilePath("wren")));
 }

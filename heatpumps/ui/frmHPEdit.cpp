@@ -1,7 +1,13 @@
 #include "heatpumps/ui/frmHPEdit.h"
 
+#include "common/core/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -13,6 +19,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -473,6 +481,51 @@ PumpSeriesInfo frmHPEdit::frameSeries() const {
     return {SeriesInfoText[0]->text(), file, SeriesInfoDTPicker->date()};
 }
 
+frmHPEdit::CatalogueSnapshot frmHPEdit::takeSnapshot(const QStringList& seriesFileNames) const {
+    CatalogueSnapshot snap;
+    snap.catalogue = catalogue;
+    snap.seriesPumps = seriesPumps;
+    snap.activeSeriesIndex = activeSeriesIndex;
+    snap.infoFrameMode = infoFrameMode;
+    snap.existingMfgSelected = existingMfgSelected;
+    snap.seriesReadIncomplete = seriesReadIncomplete;
+    snap.seriesFileVersion = seriesFileVersion;
+    snap.pumpCounter = pumpCounter;
+    for (const QString& name : seriesFileNames) {
+        const QString path = PumpSeriesFilePath(name);
+        QFile f(path);
+        std::optional<QByteArray> bytes;
+        if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+        snap.files.emplace_back(path, std::move(bytes));
+    }
+    return snap;
+}
+
+void frmHPEdit::restoreSnapshot(const CatalogueSnapshot& snap) {
+    // Series files back as they were: the old bytes, or no file.
+    for (const auto& [path, bytes] : snap.files) {
+        if (bytes)
+            writeFileAtomically(path, *bytes);
+        else if (QFileInfo(path).isFile())
+            QFile::remove(path);
+    }
+    catalogue = snap.catalogue;
+    seriesPumps = snap.seriesPumps;
+    activeSeriesIndex = snap.activeSeriesIndex;
+    infoFrameMode = snap.infoFrameMode;
+    existingMfgSelected = snap.existingMfgSelected;
+    seriesReadIncomplete = snap.seriesReadIncomplete;
+    seriesFileVersion = snap.seriesFileVersion;
+    pumpCounter = snap.pumpCounter;
+    refillManufacturerLists();
+    {
+        const QSignalBlocker block(PumpNamesList);
+        PumpNamesList->clear();
+        for (int i = 0; i < pumpCount(); ++i)
+            PumpNamesList->addItem(seriesPumps[size_t(i)].name);
+    }
+}
+
 void frmHPEdit::ProceedCommand_Click() {
     const PumpManufacturerInfo mfg = frameManufacturer();
     const PumpSeriesInfo series = frameSeries();
@@ -484,10 +537,16 @@ void frmHPEdit::ProceedCommand_Click() {
         MsgBox(this, PumpCatalogueIndex::checkMessage(check), vbOKOnly | vbExclamation);
         return;
     }
+    // The change touches the index, the new series file and (when editing)
+    // the open series' file: all of them are written, or none stays changed.
+    QStringList touched{series.FileName};
+    if (editing) touched << catalogue.mfgList[activeSeriesIndex[0]].seriesInfo[activeSeriesIndex[1]].FileName;
+    const CatalogueSnapshot before = takeSnapshot(touched);
+    bool written = true;
+
     if (SeriesInfoText[1]->text() != series.FileName) write(SeriesInfoText[1], series.FileName);
-    NewCommand->setEnabled(true);
     auto refill = [this] { refillManufacturerLists(); };
-    auto newSeriesFile = [this, &series] {
+    auto newSeriesFile = [this, &series, &written] {
         {
             const QSignalBlocker block(PumpNamesList);
             PumpNamesList->clear();
@@ -498,7 +557,7 @@ void frmHPEdit::ProceedCommand_Click() {
             readPumps(series.FileName);
             return pumpCount() > 0;
         }
-        WritePumpFile(series.FileName);
+        written = WritePumpFile(series.FileName) && written;
         return false;
     };
     if (infoFrameMode == QLatin1String("newMfg")) {
@@ -515,7 +574,7 @@ void frmHPEdit::ProceedCommand_Click() {
             if (info.phone.isEmpty()) info.phone = fromFile.phone;
             infoFrameMode = QStringLiteral("Return");
         }
-        WritePumpList();
+        written = written && WritePumpList();
     } else if (infoFrameMode == QLatin1String("newSeries")) {
         activeSeriesIndex[0] = selectedMfgIndex;
         activeSeriesIndex[1] = catalogue.InsertNewSeries(selectedMfgIndex, series);
@@ -530,17 +589,22 @@ void frmHPEdit::ProceedCommand_Click() {
         } else {
             newSeriesFile();
         }
-        WritePumpList();
-        existingMfgSelected = false;
+        written = written && WritePumpList();
+        if (written) existingMfgSelected = false;
     } else {
         int m = activeSeriesIndex[0], s = activeSeriesIndex[1];
         catalogue.UpdateSeriesInformation(m, s, mfg, series);
         activeSeriesIndex = {m, s};
         refill();
-        WritePumpFile(series.FileName);
-        SelectMfgCombo->setEnabled(true);
-        WritePumpList();
+        written = WritePumpFile(series.FileName) && WritePumpList();
+        if (written) SelectMfgCombo->setEnabled(true);
     }
+    if (!written) {
+        // The message has been shown; the frame stays open with its entries.
+        restoreSnapshot(before);
+        return;
+    }
+    NewCommand->setEnabled(true);
     afterSeriesStored();
 }
 
@@ -580,8 +644,12 @@ void frmHPEdit::afterSeriesStored() {
 
 void frmHPEdit::DeleteSeriesCommand_Click() {
     if (MsgBox(this, GetResourceText(4517), vbYesNo | vbExclamation, GetResourceText(4518)) != vbYes) return;
+    const CatalogueSnapshot before = takeSnapshot({});
     catalogue.DeleteSeries(activeSeriesIndex[0], activeSeriesIndex[1]);
-    WritePumpList();
+    if (!WritePumpList()) {
+        restoreSnapshot(before);
+        return;
+    }
     showPanels(true, false, false, false);
     {
         const QSignalBlocker block(PumpNamesList);

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -122,6 +123,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a catalogue change may alter, taken before it so that a change
+    // whose files could not be written leaves catalogue and window as they were.
+    struct CatalogueSnapshot {
+        PumpCatalogueIndex catalogue;
+        std::vector<cvn::pump> seriesPumps;
+        std::array<int, 2> activeSeriesIndex{};
+        QString infoFrameMode;
+        bool existingMfgSelected = false;
+        bool seriesReadIncomplete = false;
+        double seriesFileVersion = 0;
+        int pumpCounter = 0;
+        // Series files the change may write: their bytes, or none when absent.
+        std::vector<std::pair<QString, std::optional<QByteArray>>> files;
+    };
+    CatalogueSnapshot takeSnapshot(const QStringList& seriesFileNames) const;
+    void restoreSnapshot(const CatalogueSnapshot& snapshot);
+
     void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override;
     void buildWindow();
     QWidget* buildGeneralTab();

@@ -363,7 +363,8 @@ void frmHPEdit::sourceLostFocus(int family, int index) {
     double& member = *sourceMember(*p, family, index);
     if (family <= 1) {
         const int mode = family;
-        if (member == -1) {
+        // Unreadable or negative: no flow.
+        if (member < 0) {
             member = 0;
             write(FlowRateText[mode][index], Format(0, u"###0.0"));
         }

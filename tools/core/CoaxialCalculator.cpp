@@ -1,5 +1,7 @@
 #include "tools/core/CoaxialCalculator.h"
 
+#include "common/core/Resources.h"
+
 #include "common/core/VbError.h"
 #include "engineering/core/FluidsList.h"
 #include "engineering/core/PipeDiameterList.h"
@@ -43,16 +45,18 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
     };
     for (const auto& pipe : b.pipeDiameters)
         for (double d : pipe)
-            if (!(d > 0)) return refuse(QStringLiteral("Every pipe diameter must be above 0."));
+            if (!(d > 0)) return refuse(GetResourceText(16708));
     if (!(b.pipeDiameters[0][0] < b.pipeDiameters[1][1]))
-        return refuse(QStringLiteral("The inner pipe must fit inside the outer pipe."));
-    if (!(b.boreholeDiameter > 0)) return refuse(QStringLiteral("The borehole diameter must be above 0."));
-    if (!(b.singleBoreholeDepth > 0)) return refuse(QStringLiteral("The borehole depth must be above 0."));
-    if (!(b.groutConductivity > 0)) return refuse(QStringLiteral("The grout conductivity must be above 0."));
-    if (!(b.singleBoreFlowRate > 0)) return refuse(QStringLiteral("The flow rate must be above 0."));
+        return refuse(GetResourceText(16709));
+    if (!(b.boreholeDiameter > 0)) return refuse(GetResourceText(16710));
+    // The outer pipe must fit in the bore (a gap of 0 leaves it touching the wall).
+    if (b.gapWidth < 0) return refuse(GetResourceText(16716));
+    if (!(b.singleBoreholeDepth > 0)) return refuse(GetResourceText(16711));
+    if (!(b.groutConductivity > 0)) return refuse(GetResourceText(16712));
+    if (!(b.singleBoreFlowRate > 0)) return refuse(GetResourceText(16713));
     if (!(b.specificHeat > 0) || !(b.fluidDensity > 0) || !(b.viscosity > 0))
         return refuse(
-            QStringLiteral("The fluid properties are not known: no data is available for this fluid."));
+            GetResourceText(16714));
     try {
         r.boreholeThermalResistance = modCalculations::CalculateCoaxialBoreholeResistance(
             b.singleBoreholeDepth, b.gapWidth, b.pipeTypeIndex, b.pipeDiameters, b.designTemp, b.specificHeat,
@@ -62,7 +66,7 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
         return refuse(e.messageText());
     }
     if (!std::isfinite(r.boreholeThermalResistance))
-        return refuse(QStringLiteral("No resistance can be formed from these inputs."));
+        return refuse(GetResourceText(16715));
     r.ok = true;
     return r;
 }

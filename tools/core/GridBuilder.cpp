@@ -1,5 +1,7 @@
 #include "tools/core/GridBuilder.h"
 
+#include "engineering/core/GridFileReader.h"
+
 #include "borehole/core/GridFiles.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -146,70 +148,27 @@ QStringList gridBuilderFileLines(const GridPointList& points, bool metric, int m
 
 namespace {
 
-// A 16-bit field: its leading number rounded half to even; none outside the range.
-std::optional<int16_t> field16(QStringView text) {
-    try {
-        return CInt(Val(text));
-    } catch (const VbError&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
-GridBuilderReadResult parseGridBuilderLines(const QStringList& lines) {
+GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QString& fileName) {
+    // The one grid-file reader; the builder holds feet.
     GridBuilderReadResult r;
-    if (lines.isEmpty()) {
-        r.status = GridBuilderReadStatus::UnitError;
-        return r;
-    }
-    const double version = gridFileVersion(lines.first());
-    qsizetype unitIndex = -1;
-    if (version == 0)
-        unitIndex = 0;
-    else if (version >= 7)
-        unitIndex = 3;
-    if (unitIndex < 0 || unitIndex >= lines.size() || !isGridUnitLine(lines[unitIndex])) {
-        r.status = GridBuilderReadStatus::UnitError;
-        return r;
-    }
-    const bool metric = lines[unitIndex].compare(QStringLiteral("metric"), Qt::CaseInsensitive) == 0;
-    const bool fourFields = unitIndex != 0;
-    const qsizetype count = lines.size() - unitIndex - 1;
-    if (count < 1 || count > MaxGridPoints) return r;
-    GridPointList points;
-    points.reserve(static_cast<size_t>(count));
-    for (qsizetype i = unitIndex + 1; i < lines.size(); ++i) {
-        const QStringView row(lines[i]);
-        if (row.indexOf(QLatin1Char(',')) <= 0) return r;
-        const QList<QStringView> fields = row.split(QLatin1Char(','));
-        if (fourFields && fields.size() < 4) return r;
-        GridPoint p;
-        try {
-            p.x = Val(fields[0]);
-            p.y = Val(fields[1]);
-        } catch (const VbError&) {
-            return r;
+    try {
+        const GridFileContents c = parseGridFile(lines, fileName);
+        r.points.reserve(c.rows.size());
+        for (const GridFileRow& row : c.rows) {
+            GridPoint p;
+            p.x = c.metric ? row.x / units::MetrePerFoot : row.x;
+            p.y = c.metric ? row.y / units::MetrePerFoot : row.y;
+            p.group = static_cast<int16_t>(row.group);
+            p.ID = static_cast<int16_t>(row.id);
+            r.points.push_back(p);
         }
-        if (fourFields) {
-            const auto group = field16(fields[2]);
-            // The number is whatever follows the third comma.
-            const auto id = field16(row.mid(fields[0].size() + fields[1].size() + fields[2].size() + 3));
-            if (!group || !id) return r;
-            p.group = *group;
-            p.ID = *id;
-        } else {
-            p.group = 1;
-            p.ID = 0;
-        }
-        if (metric) {
-            p.x /= units::MetrePerFoot;
-            p.y /= units::MetrePerFoot;
-        }
-        points.push_back(p);
+        r.status = GridBuilderReadStatus::Ok;
+    } catch (const GridFileRefused& e) {
+        r.status = e.unitLine() ? GridBuilderReadStatus::UnitError : GridBuilderReadStatus::Rejected;
+        r.message = e.refusal().message();
     }
-    r.status = GridBuilderReadStatus::Ok;
-    r.points = std::move(points);
     return r;
 }
 

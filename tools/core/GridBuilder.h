@@ -95,11 +95,12 @@ enum class GridBuilderReadStatus {
 struct GridBuilderReadResult {
     GridBuilderReadStatus status = GridBuilderReadStatus::Rejected;
     GridPointList points; // in ft, complete only when status is Ok
+    QString message;      // why the file was refused, naming the file and the line
 };
 
-// Reads the lines of a grid file as the Grid Builder does: a file without
-// header holds "x,y" rows (group 1, number 0), a file with header
-// "x,y,group,number" rows.
-GridBuilderReadResult parseGridBuilderLines(const QStringList& lines);
+// Reads the lines of a grid file by the one grid-file rule set
+// (engineering/core/GridFileReader.h): a file without header holds "x,y" rows
+// (group 1, number 0), a file with header "x,y,group,number" rows.
+GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QString& fileName = QString());
 
 } // namespace cvn::tools

@@ -1,8 +1,18 @@
 #include "tools/core/CoaxialCalculator.h"
 
+#include "common/core/Resources.h"
+
 #include <gtest/gtest.h>
 
 using namespace cvn::tools;
+
+namespace {
+// The reasons are texts of the language library.
+bool englishTexts() {
+    static const bool loaded = cvn::loadResourceLibrary(1033) == 1033;
+    return loaded;
+}
+} // namespace
 
 // The starting bore: 2 in. SDR11 (2.375 / 1.943 in) inside 4 in. SDR11
 // (4.5 / 3.682 in) in a 6 in bore 300 ft deep, grout 1 Btu/(h ft F), water at
@@ -40,6 +50,7 @@ TEST(CoaxialCalculator, TheCalculationTakesTheConductivityOfEachPipeType) {
 }
 
 TEST(CoaxialCalculator, InputsWithoutAResistanceGiveNoResult) {
+    ASSERT_TRUE(englishTexts());
     struct Case {
         const char* name;
         void (*change)(CoaxialBore&);
@@ -67,9 +78,25 @@ TEST(CoaxialCalculator, InputsWithoutAResistanceGiveNoResult) {
     }
 }
 
-TEST(CoaxialCalculator, ABoreNarrowerThanTheOuterPipeGivesANegativeGap) {
-    CoaxialBore b = defaultCoaxialBore();
-    b.boreholeDiameter = 4.0;
-    calculateCoaxialResistance(b);
-    EXPECT_DOUBLE_EQ(b.gapWidth, -0.25);
+// The 4 in. SDR11 outer pipe is 4.5 in. across: a narrower bore has no room
+// for it and gives no resistance; a bore just as wide leaves no grout ring.
+TEST(CoaxialCalculator, ABoreNarrowerThanTheOuterPipeIsRefused) {
+    ASSERT_TRUE(englishTexts());
+    const struct {
+        double bore;
+        bool ok;
+        double gap;
+    } cases[] = {{4.0, false, -0.25}, {4.499, false, -0.0005}, {4.5, true, 0.0}, {6.0, true, 0.75}};
+    for (const auto& c : cases) {
+        CoaxialBore b = defaultCoaxialBore();
+        ASSERT_DOUBLE_EQ(b.pipeDiameters[1][0], 4.5);
+        b.boreholeDiameter = c.bore;
+        const CoaxialResult r = calculateCoaxialResistance(b);
+        EXPECT_EQ(r.ok, c.ok) << c.bore << ": " << r.reason.toStdString();
+        EXPECT_NEAR(b.gapWidth, c.gap, 1e-12) << c.bore;
+        if (!c.ok) {
+            EXPECT_EQ(r.reason, QStringLiteral("The borehole must be wider than the outer pipe.")) << c.bore;
+            EXPECT_EQ(r.boreholeThermalResistance, 0.0) << c.bore;
+        }
+    }
 }

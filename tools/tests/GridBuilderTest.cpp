@@ -1,5 +1,7 @@
 #include "tools/core/GridBuilder.h"
 
+#include "common/core/Resources.h"
+
 #include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -237,6 +239,7 @@ TEST(GridBuilderFile, ReadsBackWhatItWrote) {
 }
 
 TEST(GridBuilderFile, AcceptsAndRejectsByTheFileRules) {
+    ASSERT_NE(cvn::loadResourceLibrary(1033), 0); // refusals are library texts
     using S = GridBuilderReadStatus;
     const QString header = QStringLiteral("Corvane Grid Builder Data File Version ");
     struct Case {
@@ -252,7 +255,10 @@ TEST(GridBuilderFile, AcceptsAndRejectsByTheFileRules) {
         {"METRIC", {"METRIC", "1,2"}, S::Ok, 1},
         {"blank before word", {" English", "1,2"}, S::UnitError, 0},
         {"other word", {"Feet", "1,2"}, S::UnitError, 0},
-        {"blank last line", {"English", "0,0", ""}, S::Rejected, 0},
+        {"blank last line", {"English", "0,0", ""}, S::Ok, 1},
+        {"blank line between rows", {"English", "0,0", "", "5,5"}, S::Rejected, 0},
+        {"text for a number", {"English", "abc,15.00", "1,6"}, S::Rejected, 0},
+        {"duplicate position", {"English", "0,0", "0.0,0"}, S::Rejected, 0},
         {"leading comma", {"English", ",5"}, S::Rejected, 0},
         {"no rows", {header + "10.0", "d", "", "English"}, S::Rejected, 0},
         {"three fields", {header + "10.0", "d", "", "English", "1,2,3"}, S::Rejected, 0},

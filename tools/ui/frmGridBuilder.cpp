@@ -916,15 +916,16 @@ void frmGridBuilder::cmdOpenFile_Click() {
         QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(QFileInfo(path).canonicalFilePath());
     GridBuilderReadResult read;
     try {
-        read = parseGridBuilderLines(readTextLines(path));
-    } catch (const VbError&) {
+        read = parseGridBuilderLines(readTextLines(path), QFileInfo(path).fileName());
+    } catch (const VbError& e) {
         read.status = GridBuilderReadStatus::Rejected;
+        read.message = e.messageText();
     }
     if (read.status != GridBuilderReadStatus::Ok) {
         // A file that cannot be read changes nothing: the points and the
-        // file in use stay as they were.
+        // file in use stay as they were. The refusal names the line.
         if (read.status == GridBuilderReadStatus::UnitError) MsgBox(this, GetResourceText(9059), vbOKOnly);
-        MsgBox(this, GetResourceText(9060), vbOKOnly);
+        MsgBox(this, read.message.isEmpty() ? GetResourceText(9060) : read.message, vbOKOnly);
         return;
     }
     m_points = std::move(read.points);

@@ -574,6 +574,8 @@ bool BHPatternPage::ReadGridFile() {
         m_previousGridData.redim(0);
     } else if (r.status == GridReadStatus::ReadError) {
         d().useExternalGrid = 0;
+    } else if (!r.detail.isEmpty()) {
+        MsgBox(m_ctx.messageParent(), r.detail, vbOKOnly); // names the file and the line
     }
     // A file that was not read whole changes none of the positions or the bore count.
     return false;

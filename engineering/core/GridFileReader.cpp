@@ -1,0 +1,148 @@
+#include "engineering/core/GridFileReader.h"
+
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+
+#include <QHash>
+#include <utility>
+
+namespace cvn {
+
+namespace {
+
+// Texts of the language library.
+constexpr int TextBadVersion = 16717;   // The header version of the grid file is not one this program reads.
+constexpr int TextBadUnit = 16718;      // The unit line must be English or Metric.
+constexpr int TextNoBorehole = 16719;   // The grid file holds no borehole.
+constexpr int TextTooMany = 16720;      // The grid file holds more than 32767 boreholes.
+constexpr int TextPlainRow = 16721;     // A borehole line must hold x,y (a point as the decimal mark).
+constexpr int TextBuilderRow = 16722;   // A borehole line must hold x,y,group,number (...).
+constexpr int TextDuplicate = 16723;    // This borehole stands where the one on line %1 stands.
+constexpr int TextX = 16724;            // Borehole x
+constexpr int TextY = 16725;            // Borehole y
+constexpr int TextGroup = 16726;        // Group
+constexpr int TextNumber = 16727;       // Borehole number
+
+[[noreturn]] void refuse(const QString& file, int line, const QString& what, bool unitLine = false) {
+    throw GridFileRefused({file, line, what}, unitLine);
+}
+
+// A builder field: a number rounded half to even, within 16 bits.
+int sixteenBit(const QString& field, const QString& name, const QString& file, int line) {
+    InputRule rule;
+    rule.name = name;
+    rule.min = -32768;
+    rule.max = 32767;
+    const double v = roundHalfEven(readNumberField(field, name, file, line));
+    if (!rule.accepts(v)) refuse(file, line, rule.refusal(v));
+    return static_cast<int>(v);
+}
+
+InputRule coordinateRule(int nameId) {
+    InputRule r;
+    r.name = GetResourceText(nameId);
+    r.min = -MaxGridCoordinate;
+    r.max = MaxGridCoordinate;
+    return r;
+}
+
+// The fields of a row in the file's form: "a,b" (or "a,b,g,n"), or the same
+// between semicolons with decimal commas. Trailing empty fields go.
+QStringList rowFields(const QString& row) {
+    QStringList fields;
+    if (row.contains(QLatin1Char(';'))) {
+        for (QString f : row.split(QLatin1Char(';')))
+            fields << f.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else {
+        fields = row.split(QLatin1Char(','));
+    }
+    while (fields.size() > 1 && fields.last().trimmed().isEmpty())
+        fields.removeLast();
+    return fields;
+}
+
+} // namespace
+
+double gridHeaderVersion(const QString& firstLine) {
+    try {
+        return Val(QStringView(firstLine).right(4));
+    } catch (const VbError&) {
+        return 0;
+    }
+}
+
+bool isGridUnitWord(const QString& line) {
+    static const QStringList accepted{QStringLiteral("English"), QStringLiteral("ENGLISH"),
+                                      QStringLiteral("english"), QStringLiteral("Metric"),
+                                      QStringLiteral("METRIC"),  QStringLiteral("metric")};
+    return accepted.contains(line);
+}
+
+GridFileContents parseGridFile(const QStringList& allLines, const QString& file) {
+    GridFileContents out;
+    // Blank lines after the last row end the file.
+    qsizetype end = allLines.size();
+    while (end > 0 && allLines[end - 1].trimmed().isEmpty())
+        --end;
+    if (end == 0) refuse(file, 1, GetResourceText(TextNoBorehole));
+    const double version = gridHeaderVersion(allLines.first());
+    int unitIndex = -1;
+    if (version == 0)
+        unitIndex = 0;
+    else if (version >= 7)
+        unitIndex = 3;
+    else
+        refuse(file, 1, GetResourceText(TextBadVersion), true);
+    if (unitIndex >= end) refuse(file, static_cast<int>(end) + 1, GetResourceText(TextBadUnit), true);
+    if (!isGridUnitWord(allLines[unitIndex])) refuse(file, unitIndex + 1, GetResourceText(TextBadUnit), true);
+    out.metric = allLines[unitIndex].compare(QLatin1String("metric"), Qt::CaseInsensitive) == 0;
+    out.builderHeader = unitIndex != 0;
+    const qsizetype count = end - unitIndex - 1;
+    if (count < 1) refuse(file, unitIndex + 2, GetResourceText(TextNoBorehole));
+    if (count > MaxGridFileBoreholes)
+        refuse(file, unitIndex + 2 + MaxGridFileBoreholes, GetResourceText(TextTooMany));
+
+    const InputRule xRule = coordinateRule(TextX), yRule = coordinateRule(TextY);
+    const QString groupName = GetResourceText(TextGroup), numberName = GetResourceText(TextNumber);
+    const int fieldCount = out.builderHeader ? 4 : 2;
+    QHash<std::pair<double, double>, int> seen; // position -> line
+    out.rows.reserve(static_cast<size_t>(count));
+    for (qsizetype i = unitIndex + 1; i < end; ++i) {
+        const int line = static_cast<int>(i + 1);
+        const QStringList f = rowFields(allLines[i]);
+        if (f.size() != fieldCount)
+            refuse(file, line, GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
+        GridFileRow row;
+        row.line = line;
+        try {
+            row.x = readRuled(xRule, f[0], file, line) + 0.0; // -0 and 0 are one position
+            row.y = readRuled(yRule, f[1], file, line) + 0.0;
+        } catch (const InputRefused& e) {
+            refuse(file, line, e.refusal().what);
+        }
+        if (out.builderHeader) {
+            try {
+                row.group = sixteenBit(f[2], groupName, file, line);
+                row.id = sixteenBit(f[3], numberName, file, line);
+            } catch (const GridFileRefused&) {
+                throw;
+            } catch (const InputRefused& e) {
+                refuse(file, line, e.refusal().what);
+            }
+        }
+        const std::pair<double, double> at{row.x, row.y};
+        if (const auto it = seen.constFind(at); it != seen.cend())
+            refuse(file, line, GetResourceText(TextDuplicate).arg(it.value()));
+        seen.insert(at, line);
+        out.rows.push_back(row);
+    }
+    return out;
+}
+
+GridFileContents readGridFile(const QString& path, const QString& file) {
+    return parseGridFile(readTextLines(path), file);
+}
+
+} // namespace cvn
