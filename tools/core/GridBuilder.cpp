@@ -206,6 +206,8 @@ GridBuilderReadResult parseGridBuilderLines(const QStringList& lines) {
             p.x /= units::MetrePerFoot;
             p.y /= units::MetrePerFoot;
         }
+        // A position beyond the range of a number is no position.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return r;
         points.push_back(p);
     }
     r.status = GridBuilderReadStatus::Ok;
