@@ -143,10 +143,7 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
     // the fluid: its resistance cannot be worked out.
     if (!(d.borePipeDiameter[0][1] > 0)) {
         d.boreholeResistance = 0.0;
-        r.status = CalcStatus::fail(
-            CalcFailure::InvalidPipeDiameters,
-            QStringLiteral("The selected pipe gives only its outer diameter; choose a pipe whose inner "
-                           "diameter is known."));
+        r.status = CalcStatus::fail(CalcFailure::PipeOuterDiameterOnly);
         return r;
     }
     d.boreholeResistance = uTubeBoreholeResistance(in);

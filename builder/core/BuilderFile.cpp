@@ -1,7 +1,9 @@
 #include "builder/core/BuilderFile.h"
 
 #include "builder/core/BuilderModel.h"
+#include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -25,21 +27,9 @@ namespace {
 constexpr double kDefaultViscosity = 3.7384927e-05; // water, lbf s/ft2
 
 // The pre-manifold's flags are written in the "#TRUE#" / "#FALSE#" form that
-// older files hold; they are read in that form and as numbers alike.
+// older files hold; the reader takes that form and numbers alike.
 QString preManifoldFlag(bool on) {
     return on ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
-}
-bool readPreManifoldFlag(LineReader& r) {
-    const QString text = r.line().trimmed();
-    if (text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0) return true;
-    if (text.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0) return false;
-    return Val(text) != 0.0;
-}
-
-int readCount(LineReader& r) {
-    const int n = r.integer16();
-    if (n < 0) r.refuse(ErrBadFileFormat);
-    return n;
 }
 
 } // namespace
@@ -142,6 +132,49 @@ bool writeBuilderFile(const BuilderModel& b, const QString& path, QString* error
     return ok;
 }
 
+namespace {
+
+// The reader's lines, each value read whole and checked by its rule; a
+// refused value names the file and its line.
+class RuledLines {
+public:
+    explicit RuledLines(LineReader& r) : m_r(r) {}
+    QString text() { return m_r.line(); }
+    void skip(int n = 1) { m_r.skip(n); }
+    double value(const InputRule& rule) {
+        const QString field = m_r.line();
+        return readRuled(rule, field, m_r.fileName(), m_r.lineNumber());
+    }
+    int whole(const InputRule& rule) { return static_cast<int>(value(rule)); }
+    // A number whose only meaning is 0 or not 0 (1, or -1 in older files).
+    double number(const InputRule& rule) {
+        const QString field = m_r.line();
+        return readNumberField(field, rule.name, m_r.fileName(), m_r.lineNumber());
+    }
+    // The pre-manifold's flags: "#TRUE#" / "#FALSE#", or a number.
+    bool preManifoldFlag() {
+        const QString field = m_r.line().trimmed();
+        if (field.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0) return true;
+        if (field.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0) return false;
+        return readNumberField(field, rules::switchValue().name, m_r.fileName(), m_r.lineNumber()) != 0.0;
+    }
+
+private:
+    LineReader& m_r;
+};
+
+void readRunout(RuledLines& r, Runout& out) {
+    out.name = r.text();
+    out.pipeSize = r.whole(rules::pipeSize());
+    out.pipeType = r.whole(rules::pipeType());
+    out.supplyLength = r.value(rules::length());
+    out.supplyExtraLength = r.value(rules::extraLength());
+    out.returnLength = r.value(rules::length());
+    out.returnExtraLength = r.value(rules::extraLength());
+}
+
+} // namespace
+
 BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
     BuilderModel b;
     // Values the file does not hold stay as they are.
@@ -157,107 +190,96 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
     b.builderFileFolder = current.builderFileFolder;
     b.defaultBuilderFileName = current.defaultBuilderFileName;
 
-    LineReader r(path);
-    r.setFileName(QFileInfo(path).fileName());
-    const double version = headerVersion(r.line());
+    LineReader lines(path);
+    lines.setFileName(QFileInfo(path).fileName());
+    RuledLines r(lines);
+    const double version = headerVersion(r.text());
     r.skip(3);
 
-    b.totalCircuitNumber = r.integer16();
-    b.singleCircuitPipeLength = r.number();
-    b.circuitExtraLength = r.number();
-    b.circuitPipeSize = r.integer16();
-    b.circuitPipeType = r.integer16();
-    b.circuitLoopsPerInstallationUnit = r.number();
-    b.circuitFlowPathType = r.integer16();
-    b.installationUnitTripsPerCircuit = r.integer16();
-    b.installationUnitLength = r.number();
-    b.pipingConfiguration = r.integer16();
-    b.installationUnitNumber = r.integer16();
+    b.totalCircuitNumber = r.whole(rules::count());
+    b.singleCircuitPipeLength = r.value(rules::length());
+    b.circuitExtraLength = r.value(rules::extraLength());
+    b.circuitPipeSize = r.whole(rules::pipeSize());
+    b.circuitPipeType = r.whole(rules::pipeType());
+    b.circuitLoopsPerInstallationUnit = r.value(rules::circuitsPerUnit());
+    b.circuitFlowPathType = r.whole(rules::flowPathType());
+    b.installationUnitTripsPerCircuit = r.whole(rules::subCircuits());
+    b.installationUnitLength = r.value(rules::length());
+    b.pipingConfiguration = r.whole(rules::configuration());
+    b.installationUnitNumber = r.whole(rules::count());
 
     r.skip();
-    b.usePreManifold = r.integer16();
+    b.usePreManifold = r.whole(rules::switchValue());
     ManifoldConstructor& p = *b.preManifold();
-    p.name = r.line();
-    p.flowThrough = readPreManifoldFlag(r);
-    p.balancingValves = readPreManifoldFlag(r);
-    p.moduleNumber = r.integer16();
-    p.pipeSize = r.integer16();
-    p.pipeType = r.integer16();
-    p.sectionLength = r.number();
-    p.sectionExtraLength = r.number();
-    Runout& pr = *p.runouts();
-    pr.name = r.line();
-    pr.pipeSize = r.integer16();
-    pr.pipeType = r.integer16();
-    pr.supplyLength = r.number();
-    pr.supplyExtraLength = r.number();
-    pr.returnLength = r.number();
-    pr.returnExtraLength = r.number();
+    p.name = r.text();
+    p.flowThrough = r.preManifoldFlag();
+    p.balancingValves = r.preManifoldFlag();
+    p.moduleNumber = r.whole(rules::count());
+    p.pipeSize = r.whole(rules::pipeSize());
+    p.pipeType = r.whole(rules::pipeType());
+    p.sectionLength = r.value(rules::length());
+    p.sectionExtraLength = r.value(rules::extraLength());
+    readRunout(r, *p.runouts());
 
     r.skip();
-    b.reservedManifoldLength = r.number();
-    b.reservedManifoldExtraLength = r.number();
-    b.manifoldEntryCounter = readCount(r);
-    b.manifoldListCount = r.integer16();
-    b.reservedManifoldPipeType = r.integer16();
-    b.reservedManifoldPipeSize = r.integer16();
-    b.importedRowsAcross = r.integer16();
-    b.moduleEntryCounter = r.integer16();
-    b.reservedRunoutPipeType = r.integer16();
-    b.reviewRunoutPipeSize = r.integer16();
+    b.reservedManifoldLength = r.value(rules::length());
+    b.reservedManifoldExtraLength = r.value(rules::extraLength());
+    b.manifoldEntryCounter = r.whole(rules::count());
+    b.manifoldListCount = r.whole(rules::count());
+    b.reservedManifoldPipeType = r.whole(rules::pipeType());
+    b.reservedManifoldPipeSize = r.whole(rules::pipeSize());
+    b.importedRowsAcross = r.whole(rules::count());
+    b.moduleEntryCounter = r.whole(rules::count());
+    b.reservedRunoutPipeType = r.whole(rules::pipeType());
+    b.reviewRunoutPipeSize = r.whole(rules::pipeSize());
 
     b.ReDimManifolds(b.manifoldEntryCounter);
     for (int i = 0; i < b.manifoldEntryCounter; ++i) {
         auto f = std::make_unique<ManifoldConstructor>();
-        f->name = r.line();
-        f->flowThrough = r.flag();
-        f->balancingValves = r.flag();
-        f->moduleNumber = r.integer16();
-        f->pipeSize = r.integer16();
-        f->pipeType = r.integer16();
-        f->sectionLength = r.number();
-        f->sectionExtraLength = r.number();
+        f->name = r.text();
+        f->flowThrough = r.number(rules::switchValue()) != 0.0;
+        f->balancingValves = r.number(rules::switchValue()) != 0.0;
+        f->moduleNumber = r.whole(rules::count());
+        f->pipeSize = r.whole(rules::pipeSize());
+        f->pipeType = r.whole(rules::pipeType());
+        f->sectionLength = r.value(rules::length());
+        f->sectionExtraLength = r.value(rules::extraLength());
         auto fr = std::make_unique<Runout>();
-        fr->name = r.line();
-        fr->pipeSize = r.integer16();
-        fr->pipeType = r.integer16();
-        fr->supplyLength = r.number();
-        fr->supplyExtraLength = r.number();
-        fr->returnLength = r.number();
-        fr->returnExtraLength = r.number();
+        readRunout(r, *fr);
         f->setRunouts(std::move(fr));
-        f->moduleNumber = readCount(r);
+        // The module groups that follow are counted by the next line.
+        f->moduleNumber = r.whole(rules::count());
         f->ReDimModule(f->moduleNumber);
         for (int j = 0; j < f->moduleNumber; ++j) {
             auto m = std::make_unique<ModuleConstructor>();
-            m->name = r.line();
-            m->circuitSeparation = r.number();
-            m->circuitSeparationExtraLength = r.number();
-            m->returnType = r.integer16();
-            m->circuitNumber = r.integer16();
+            m->name = r.text();
+            m->circuitSeparation = r.value(rules::separation());
+            m->circuitSeparationExtraLength = r.value(rules::extraLength());
+            m->returnType = r.whole(rules::returnType());
+            m->circuitNumber = r.whole(rules::count());
             // The circuit groups that follow are counted by the next line.
-            const int circuits = readCount(r);
+            const int circuits = r.whole(rules::count());
             m->ReDimCircuit(circuits);
             for (int k = 0; k < circuits; ++k) {
                 auto c = std::make_unique<CircuitConstructor>();
-                c->name = r.line();
-                c->Length = r.number();
-                c->extraLength = r.number();
-                c->setPipeSize(0, r.integer16());
-                c->setPipeType(0, r.integer16());
-                c->flowPathType = r.integer16();
+                c->name = r.text();
+                c->Length = r.value(rules::length());
+                c->extraLength = r.value(rules::extraLength());
+                c->setPipeSize(0, r.whole(rules::pipeSize()));
+                c->setPipeType(0, r.whole(rules::pipeType()));
+                c->flowPathType = r.whole(rules::flowPathType());
                 c->setPipeSize(1, c->pipeSize(0));
                 c->setPipeType(1, c->pipeType(0));
                 m->setCircuit(k, std::move(c));
             }
             auto mr = std::make_unique<Runout>();
-            mr->name = r.line();
-            mr->supplyLength = r.number();
-            mr->supplyExtraLength = r.number();
-            mr->returnLength = r.number();
-            mr->returnExtraLength = r.number();
-            mr->pipeSize = r.integer16();
-            mr->pipeType = r.integer16();
+            mr->name = r.text();
+            mr->supplyLength = r.value(rules::length());
+            mr->supplyExtraLength = r.value(rules::extraLength());
+            mr->returnLength = r.value(rules::length());
+            mr->returnExtraLength = r.value(rules::extraLength());
+            mr->pipeSize = r.whole(rules::pipeSize());
+            mr->pipeType = r.whole(rules::pipeType());
             m->setRunouts(std::move(mr));
             f->setModule(j, std::move(m));
         }
@@ -265,17 +287,17 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
     }
 
     r.skip();
-    b.systemFlowRate = r.number();
-    b.autoFluidEntryOn = r.number() == 1.0;
-    b.fluidType = r.integer16();
-    b.freezingTemp = r.number();
-    b.percentAntifreeze = r.number();
-    b.designTemp = r.number();
-    b.fluidDensity = r.number();
-    b.specificHeat = r.number();
-    b.viscosity = r.number();
-    b.antifreezeSpecificGravity = r.number();
-    b.byWeightOn = r.number() == 1.0;
+    b.systemFlowRate = r.value(rules::flowRate());
+    b.autoFluidEntryOn = r.number(rules::switchValue()) == 1.0;
+    b.fluidType = r.whole(rules::fluidType());
+    b.freezingTemp = r.value(rules::temperature());
+    b.percentAntifreeze = r.value(rules::percentAntifreeze());
+    b.designTemp = r.value(rules::temperature());
+    b.fluidDensity = r.value(rules::density());
+    b.specificHeat = r.value(rules::specificHeat());
+    b.viscosity = r.value(rules::fluidValue());
+    b.antifreezeSpecificGravity = r.value(rules::fluidValue());
+    b.byWeightOn = r.number(rules::switchValue()) == 1.0;
     // A fluid without data (-99) or a zero gravity is no value to compute with.
     if (!(b.viscosity > 0.0)) {
         b.viscosity = kDefaultViscosity;
@@ -289,8 +311,8 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
             for (int j = 0; j < f.GetModuleUBound(); ++j) {
                 const ModuleConstructor& m = *f.module(j);
                 for (int k = 0; k < m.GetCircuitUBound(); ++k) {
-                    m.circuit(k)->setPipeSize(1, r.integer16());
-                    m.circuit(k)->setPipeType(1, r.integer16());
+                    m.circuit(k)->setPipeSize(1, r.whole(rules::pipeSize()));
+                    m.circuit(k)->setPipeType(1, r.whole(rules::pipeType()));
                 }
             }
         }

@@ -23,8 +23,9 @@ bool writeBuilderFile(const BuilderModel& b, const QString& path, QString* error
 // Reads a file into a new model that starts from the defaults and keeps
 // current's values the file does not hold (the circuit separations, the
 // coaxial outer pipe of the circuit settings, the imported design's values,
-// the file memory). Raises VbError (53 no such file, 62 file cut short,
-// 6 a number beyond its range, 321 a negative count); current is untouched.
+// the file memory). Raises VbError (53 no such file, 62 file cut short) or
+// InputRefused (a value that is no number or that its rule refuses, with file
+// and line); current is untouched.
 BuilderModel readBuilderFile(const QString& path, const BuilderModel& current);
 
 // The file memory after a save to path: the name, and the folder relative to

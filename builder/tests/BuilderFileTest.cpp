@@ -3,6 +3,7 @@
 #include "builder/core/BuilderFile.h"
 #include "builder/core/BuilderModel.h"
 #include "builder/tests/BuilderTestSupport.h"
+#include "common/core/InputRules.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/tests/FaultyDisk.h"
@@ -33,8 +34,19 @@ protected:
             readBuilderFile(path(name), BuilderModel());
         } catch (const VbError& e) {
             return e.number();
+        } catch (const InputRefused&) {
+            return -1;
         }
         return 0;
+    }
+    // The refusal of a file, or an empty one when it reads.
+    InputRefusal refusal(const QString& name) {
+        try {
+            readBuilderFile(path(name), BuilderModel());
+        } catch (const InputRefused& e) {
+            return e.refusal();
+        }
+        return {};
     }
     QTemporaryDir dir;
 };
@@ -226,20 +238,52 @@ TEST_F(BuilderFileTest, FilesBeforeVersion91CarryNoOuterPipes) {
     EXPECT_EQ(c.pipeType(1), c.pipeType(0));
 }
 
-TEST_F(BuilderFileTest, NumberLinesReadTheirLeadingNumber) {
+TEST_F(BuilderFileTest, NumberLinesAreReadWhole) {
     QStringList lines = builderFileLines(BuilderModel(), QStringLiteral("now"));
-    lines[5] = QStringLiteral(".5");    // circuit pipe length
-    lines[6] = QStringLiteral("12abc"); // extra length
-    lines[12] = QString();              // installation unit length
-    lines[18] = QStringLiteral("1");    // a pre-manifold flag as a number
-    lines[46] = QStringLiteral("3");    // the manifold's module count ...
+    lines[5] = QStringLiteral(" .5 "); // circuit pipe length
+    lines[18] = QStringLiteral("1");   // a pre-manifold flag as a number
+    lines[46] = QStringLiteral("3");   // the manifold's module count ...
     writeLines("lenient.qpb", lines);
     const BuilderModel b = readBuilderFile(path("lenient.qpb"), BuilderModel());
     EXPECT_EQ(b.singleCircuitPipeLength, 0.5);
-    EXPECT_EQ(b.circuitExtraLength, 12);
-    EXPECT_EQ(b.installationUnitLength, 0);
     EXPECT_TRUE(b.preManifold()->flowThrough);
     EXPECT_EQ(b.manifold(0)->moduleNumber, 1) << "... gives way to the count of module groups";
+}
+
+// A value that is no number, or one its rule refuses, refuses the whole file
+// naming the file and the line; nothing of it is read.
+TEST_F(BuilderFileTest, ValuesTheRulesRefuseRefuseTheFile) {
+    const QStringList lines = builderFileLines(fullSystem(), QStringLiteral("now"));
+    const int fluids = static_cast<int>(lines.indexOf(QStringLiteral("Fluids Tab")));
+    ASSERT_GT(fluids, 0);
+    struct Case {
+        const char* what;
+        int line; // 0-based index of the line replaced
+        const char* text;
+        const char* reason; // words of the refusal
+    };
+    const Case cases[] = {
+        {"text after a number", 6, "12abc", "12abc"},
+        {"an empty number line", 12, "", "Length"},
+        {"not a number", 5, "NaN", "NaN"},
+        {"a circuit count beyond 16 bits", 4, "40000", "Required Circuit Number"},
+        {"a negative module count", 35, "-2", "Required Circuit Number"},
+        {"a circuit pipe type beyond the list", 8, "600", "Pipe Type"},
+        {"a pipe size beyond the list", 7, "24", "Pipe Size"},
+        {"sub-circuits per circuit", 11, "4", "Sub-Circuits per Circuit"},
+        {"a negative length", 30, "-5", "Length"},
+        {"a fluid type beyond the list", fluids + 3, "9", "Fluid Type"},
+        {"antifreeze above 100 %", fluids + 5, "150", "Antifreeze Percentage"},
+    };
+    for (const Case& c : cases) {
+        QStringList bad = lines;
+        bad[c.line] = QString::fromUtf8(c.text);
+        writeLines("bad.qpb", bad);
+        const InputRefusal r = refusal("bad.qpb");
+        EXPECT_EQ(r.file, QStringLiteral("bad.qpb")) << c.what;
+        EXPECT_EQ(r.line, c.line + 1) << c.what;
+        EXPECT_TRUE(r.what.contains(QString::fromUtf8(c.reason))) << c.what << ": " << r.what.toStdString();
+    }
 }
 
 TEST_F(BuilderFileTest, BadFilesAreRefusedWithTheirErrorNumber) {
@@ -247,14 +291,6 @@ TEST_F(BuilderFileTest, BadFilesAreRefusedWithTheirErrorNumber) {
     writeLines("short.qpb", lines.mid(0, 70));
     EXPECT_EQ(readError("short.qpb"), ErrPastEndOfFile);
     EXPECT_EQ(readError("missing.qpb"), ErrFileNotFound);
-    QStringList big = lines;
-    big[4] = QStringLiteral("40000"); // a circuit count beyond 16 bits
-    writeLines("big.qpb", big);
-    EXPECT_EQ(readError("big.qpb"), ErrOverflow);
-    QStringList negative = lines;
-    negative[35] = QStringLiteral("-2");
-    writeLines("negative.qpb", negative);
-    EXPECT_EQ(readError("negative.qpb"), ErrBadFileFormat);
 }
 
 TEST_F(BuilderFileTest, AViscosityWithoutDataIsNotTakenFromAFile) {

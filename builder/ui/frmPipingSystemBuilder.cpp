@@ -6,6 +6,7 @@
 #include "builder/ui/frmPipingSystemBuilderImport.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
@@ -497,6 +498,9 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     } catch (const VbError& e) {
         // The system shown stays as it was.
         ShowErrorMessage(this, e.messageText());
+        return;
+    } catch (const InputRefused& e) {
+        ShowErrorMessage(this, e.refusal().message());
         return;
     }
     m_review = ReviewState{};

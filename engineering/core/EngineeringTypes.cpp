@@ -1,5 +1,7 @@
 #include "engineering/core/EngineeringTypes.h"
 
+#include "common/core/Resources.h"
+
 namespace cvn {
 
 QString CalcStatus::message() const {
@@ -47,6 +49,9 @@ QString CalcStatus::message() const {
         break;
     case CalcFailure::GridFileError:
         text = QStringLiteral("The grid file could not be read.");
+        break;
+    case CalcFailure::PipeOuterDiameterOnly:
+        text = GetResourceText(16903);
         break;
     }
     if (!detail.isEmpty()) text += QLatin1Char(' ') + detail;

@@ -35,11 +35,12 @@ enum class CalcFailure {
     InvalidPipeDiameters,    // pipe outer diameter not above the inner one, or an inner diameter below 0
     ZeroFlow,                // no system flow for a mode that carries a load
     ZeroFluidProperty,       // fluid density or specific heat of 0
-    NegativeLength,    // a mode's length came out negative (temperatures on the wrong side of the ground)
-    PenaltyOutOfRange, // temperature penalty above 100 F in magnitude (replaced by 1000)
-    NoGFunctionTable,  // the g-function table holds no calculated rows
-    NoBores,           // the field (or its grid file) holds no bore
-    GridFileError,     // the grid file could not be read whole
+    NegativeLength,        // a mode's length came out negative (temperatures on the wrong side of the ground)
+    PenaltyOutOfRange,     // temperature penalty above 100 F in magnitude (replaced by 1000)
+    NoGFunctionTable,      // the g-function table holds no calculated rows
+    NoBores,               // the field (or its grid file) holds no bore
+    GridFileError,         // the grid file could not be read whole
+    PipeOuterDiameterOnly, // the pipe type gives only an outer diameter: no bore, no wall
 };
 
 struct CalcStatus {
@@ -48,7 +49,8 @@ struct CalcStatus {
 
     bool ok() const { return failure == CalcFailure::None; }
     explicit operator bool() const { return ok(); }
-    // A sentence for the user (English): what is wrong with the inputs.
+    // A sentence for the user: what is wrong with the inputs (English, but
+    // for the failures whose text comes from the language library).
     QString message() const;
 
     static CalcStatus success() { return {}; }

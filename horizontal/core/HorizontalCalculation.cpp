@@ -297,7 +297,9 @@ std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
     if (d.soilDiffusivity <= 0 || (d.energySlabModeOn && d.slabEffectiveDiffusivity <= 0))
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveDiffusivity)));
     if (d.numberOfYears <= 0) m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveYears)));
-    if (d.pipeDiameter[0] <= 0 || d.pipeDiameter[1] < 0 || d.pipeDiameter[0] <= d.pipeDiameter[1])
+    if (d.pipeDiameter[0] > 0 && d.pipeDiameter[1] == 0)
+        m.push_back(statusMessage(CalcStatus::fail(CalcFailure::PipeOuterDiameterOnly)));
+    else if (d.pipeDiameter[0] <= 0 || d.pipeDiameter[1] < 0 || d.pipeDiameter[0] <= d.pipeDiameter[1])
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::InvalidPipeDiameters)));
     if (d.fluidDensity <= 0 || d.specificHeat <= 0)
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFluidProperty)));

@@ -1,6 +1,7 @@
 #include "horizontal/core/HorizontalCalculation.h"
 
 #include "HorizontalFixture.h"
+#include "common/core/Resources.h"
 #include "engineering/core/PipeResistance.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalResults.h"
@@ -369,6 +370,33 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444})) << c.what;
         EXPECT_FALSE(d.resultsCurrent) << c.what;
     }
+}
+
+// A pipe type known only by its outer diameter (SCH40-OD and SCH80-OD) has
+// no bore: the design is refused for that reason, in the user's language.
+TEST(HorizontalCalculate, PipeKnownOnlyByItsOuterDiameterIsRefusedForThatReason) {
+    const struct {
+        int lcid;
+        const char* start;
+    } languages[] = {
+        {1033, "The selected pipe type gives only its outer diameter"},
+        {1041, "選択した管種は外径しか分かりません"},
+        {3082, "El tipo de tubería seleccionado solo indica su diámetro exterior"},
+        {2052, "所选管型只给出外径"},
+        {1042, "선택한 배관 종류는 외경만 알려져 있습니다"},
+    };
+    for (const auto& language : languages) {
+        if (loadResourceLibrary(language.lcid) == 0) GTEST_SKIP() << "the language libraries are not built";
+        HorizontalDesign d = standardDesign();
+        d.pipeDiameter = {1.315, 0.0};
+        const CalculateOutcome out = Calculate(d);
+        EXPECT_EQ(out.result, CalculateResult::InvalidInput) << language.lcid;
+        ASSERT_EQ(out.messages.size(), 1u) << language.lcid;
+        const QString text = out.messages[0].text(cvn::hz::test::englishText);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("*") + QString::fromUtf8(language.start)))
+            << language.lcid << ": " << text.toStdString();
+    }
+    loadResourceLibrary(1033);
 }
 
 TEST(HorizontalHybrid, LoadBalanceSizesTheTowerAndShortensTheLoop) {

@@ -23,12 +23,17 @@ constexpr double NoModuleAverage = 100000000.0;
 constexpr double NoReferenceAverage = 10000000.0;
 constexpr double ReynoldsRangeStart = 100000000.0;
 constexpr int LastPipeSizeIndex = 22;
+// Passes end when no pipe flow of a mode moves by more than this share of
+// the mode's system flow from one pass to the next.
+constexpr double FlowSettlingTolerance = 1e-7;
 
 // Program texts of the calculation's own messages.
 constexpr int TextLadderUnsolvable = 15080;
 constexpr int TextPurgeFlowNotSettled = 15081;
 constexpr int TextPurgeFlowNoCircuitFlow = 15082;
 constexpr int TextPipeWithoutBore = 15083;
+constexpr int TextFlowsNotSettled = 16900;
+constexpr int TextValveCannotBalance = 16901;
 
 QString text(int id) {
     return GetResourceText(id);
@@ -46,6 +51,16 @@ bool isReverseReturn(const PipingUnit& u) {
 
 FlowInfo& pipeFlow(const PipingUnit& u, int pipe, int mode) {
     return *u.pipeSection[pipe]->pipeFlowInfo[mode];
+}
+
+// Pressure drop of one side of a pipe pair (0 supply, 1 return): its pipe
+// and the fittings of that side.
+double sideDrop(const PipingUnit& u, int side, int mode) {
+    double drop = pipeFlow(u, side, mode).pressureDrop;
+    const PipeFittingList& list = *u.fittingList[side == 0 ? SupplyFittings : ReturnFittings];
+    for (int j = 0; j < list.fittingCount; ++j)
+        drop += list.fitting[j]->fittingFlowInfo[mode]->pressureDrop;
+    return drop;
 }
 
 } // namespace
@@ -92,12 +107,13 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
         re[static_cast<size_t>(p)] =
             useLocalReynoldsNumber && own > 0.0 ? own : static_cast<double>(reynoldsNumber);
     }
+    // Purging runs with water, whatever the loop fluid.
+    const double density = mode == PurgeMode ? PurgeWaterDensity : m_design.fluid.fluidDensity;
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
-        const double k =
-            CalculateResistanceCoefficient(re[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength,
-                                           pipe.pipeDiameter[1], m_design.fluid.fluidDensity);
+        const double k = CalculateResistanceCoefficient(
+            re[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
         pipeFlow(u, p, mode).resistanceCoefficient = k;
         sum += k;
     }
@@ -110,7 +126,7 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
             double k = 0.0;
             if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
                 k = CalculateResistanceCoefficient(re[static_cast<size_t>(p)], f.eqvLength,
-                                                   pipe.pipeDiameter[1], m_design.fluid.fluidDensity);
+                                                   pipe.pipeDiameter[1], density);
             f.fittingFlowInfo[mode]->resistanceCoefficient = k;
             sum += k;
         }
@@ -244,23 +260,30 @@ CalculationOutcome PipingCalculation::Calculate() {
         message(text(TextPipeWithoutBore) + CR + bad, MessageIcon::Warning);
         return CalculationOutcome::Refused;
     }
-    for (int i = 1; i < m_design.network.pipingUnitCount(); ++i) {
-        const PipingUnit& u = unitAt(i);
-        if (isCircuit(u) && u.unitTypeSpecifier[0] == 2 && isReverseReturn(unitAt(i - 1))) {
-            message(text(13140));
-            stopCalculation = true;
-            return CalculationOutcome::Refused;
-        }
-    }
 
     bool headersSized = false;
+    bool unsettledReported = false;
     int adjustments = 0;
+    lastPassCount = 0;
     for (;;) {
         ++lastCycleCount;
-        for (int pass = 0; pass < 2; ++pass) {
-            if (stopCalculation) continue;
+        // Pass 0 evaluates every pipe at the first-pass Reynolds number; each
+        // later pass at the Reynolds numbers of the pass before, until no pipe
+        // flow moves by more than the tolerance.
+        std::vector<double> before;
+        for (int pass = 0; !stopCalculation; ++pass) {
             m_firstPassOfRun = lastCycleCount == 1 && pass == 0;
+            ++lastPassCount;
             if (runPass(pass) == PassResult::Failed) return CalculationOutcome::Failed;
+            if (stopCalculation) break;
+            if (pass > 0 && flowsSettled(before)) break;
+            if (pass >= flowPassLimit) {
+                results.flowsSettled = false;
+                if (!unsettledReported) message(text(TextFlowsNotSettled), MessageIcon::Warning);
+                unsettledReported = true;
+                break;
+            }
+            captureFlows(before);
         }
         CalculateCircuitReynoldsRange();
         if (shown == PeakLoadFlowMode) {
@@ -318,6 +341,9 @@ void PipingCalculation::refreshPumpsAndPurgeResults() {
             }
         results.purgeFlowRate = 0;
         results.purgePressureDrop = 0;
+        results.systemPurgeFlowRate = m_design.flowRate[PurgeMode];
+        results.systemPurgePressureDrop =
+            m_roots.empty() ? 0.0 : unitOf(m_roots.front()).branchTotalPressureDrop[PurgeMode];
         if (chosen >= 0) {
             const PipingUnit& v = unitAt(results.moduleRunoutIndices[static_cast<size_t>(chosen)]);
             results.purgeFlowRate = pipeFlow(v, 0, PurgeMode).flowRate;
@@ -328,8 +354,30 @@ void PipingCalculation::refreshPumpsAndPurgeResults() {
     if (shown == PurgeMode) CalculatePurgePumpPower();
 }
 
+void PipingCalculation::captureFlows(std::vector<double>& flows) const {
+    flows.clear();
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+        for (int m = 0; m < kFlowModeCount; ++m)
+            for (int p = 0; p < 2; ++p)
+                flows.push_back(pipeFlow(*u, p, m).flowRate);
+}
+
+bool PipingCalculation::flowsSettled(const std::vector<double>& before) const {
+    size_t i = 0;
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            const double allowed = FlowSettlingTolerance * std::fabs(m_design.flowRate[m]);
+            for (int p = 0; p < 2; ++p, ++i) {
+                if (i >= before.size()) return false;
+                const double q = pipeFlow(*u, p, m).flowRate;
+                if (!(std::fabs(q - before[i]) <= allowed)) return false;
+            }
+        }
+    return i == before.size();
+}
+
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
-    const bool useLocal = pass == 1;
+    const bool useLocal = pass > 0;
     m_ladders.clear();
     std::fill(m_ladderOfHead.begin(), m_ladderOfHead.end(), -1);
     if (m_nodes.empty()) return PassResult::Done;
@@ -699,7 +747,9 @@ std::vector<double> PipingCalculation::GetResistanceCoefficientKMatrix(int mode,
                 }
                 next = child;
             } else if (isCircuit(u)) {
-                circuits.push_back(u.localEquivalentResistanceCoefficient[mode]);
+                // A circuit with sub-circuits in series below it resists as
+                // the whole chain.
+                circuits.push_back(u.totalEquivalentResistanceCoefficient[mode]);
             }
         }
         G[static_cast<size_t>(L)] = CombineParallelResistanceCoefficients(circuits);
@@ -741,7 +791,7 @@ bool PipingCalculation::solveRootLadders(int root, int pass, int firstLadder) {
             modEquationSolver::HeaderFractions q;
             double r = 0.0;
             modEquationSolver::SolveBranchFlows(n + 1, ladder.coefficients[mi], inlet.flowRate, p, q, r,
-                                                pass);
+                                                pass == 0 ? 0 : 1);
             if (r == -1.0) {
                 const bool notConverged = modEquationSolver::branchFlowFailure ==
                                           modEquationSolver::BranchFlowFailure::NotConverged;
@@ -781,7 +831,7 @@ void PipingCalculation::distributeReverseReturnFlows() {
                 int unresisted = 0;
                 for (int child : childrenOf(node))
                     if (isCircuit(unitOf(child)) &&
-                        unitOf(child).localEquivalentResistanceCoefficient[m] == 0.0)
+                        unitOf(child).totalEquivalentResistanceCoefficient[m] == 0.0)
                         ++unresisted;
                 for (int child : childrenOf(node)) {
                     const int u = m_nodes[static_cast<size_t>(child)].unit;
@@ -797,7 +847,7 @@ void PipingCalculation::distributeReverseReturnFlows() {
                         }
                         next = child;
                     } else if (isCircuit(unit)) {
-                        const double kc = unit.localEquivalentResistanceCoefficient[m];
+                        const double kc = unit.totalEquivalentResistanceCoefficient[m];
                         double flow = 0.0;
                         if (unresisted > 0)
                             flow = kc == 0.0 ? groupFlow / unresisted : 0.0;
@@ -811,7 +861,16 @@ void PipingCalculation::distributeReverseReturnFlows() {
                     unit.childPressureDropMax[m] = 0.0;
                     unit.localPressureDrop[m] = 0.0;
                     CalculatePipeFlowInfo(u, m);
-                    if (isCircuit(unit)) unit.branchTotalPressureDrop[m] = unit.localPressureDrop[m];
+                    if (isCircuit(unit)) {
+                        // The circuit's flow runs on through the sub-circuits below it.
+                        unit.childPressureDrop[m] = 0.0;
+                        if (!childrenOf(child).empty()) {
+                            unit.childEquivalentFlowRate[m] = unit.localEquivalentFlowRate[m];
+                            unit.childPressureDrop[m] = pressureWalk(child, m);
+                        }
+                        unit.branchTotalPressureDrop[m] =
+                            unit.localPressureDrop[m] + unit.childPressureDrop[m];
+                    }
                 }
                 node = next;
             }
@@ -837,12 +896,14 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
                     if (isReverseReturn(u)) {
                         next = child;
                     } else if (isCircuit(u)) {
-                        c[static_cast<size_t>(L)] = u.localPressureDrop[m];
+                        c[static_cast<size_t>(L)] = u.localPressureDrop[m] + u.childPressureDrop[m];
                     }
                 }
                 if (next >= 0 && L <= n) {
-                    s[static_cast<size_t>(L)] = pipeFlow(unitOf(next), 0, m).pressureDrop;
-                    r[static_cast<size_t>(L)] = pipeFlow(unitOf(next), 1, m).pressureDrop;
+                    // A header side loses its pipe's drop and its fittings'.
+                    const PipingUnit& pair = unitOf(next);
+                    s[static_cast<size_t>(L)] = sideDrop(pair, 0, m);
+                    r[static_cast<size_t>(L)] = sideDrop(pair, 1, m);
                     pairs[static_cast<size_t>(L)] = next;
                 }
                 node = next;
@@ -936,6 +997,8 @@ void PipingCalculation::AutoSizeHeaders() {
             auto lookUp = [&](int size) {
                 pipe.pipeDiameter[0] = modPipeDiameterList::GetPipeDiameter(0, size, pipe.pipeType);
                 pipe.pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, pipe.pipeType);
+                // The stored volume follows the bore: the network totals read it.
+                pipe.pipeFluidVolume = pipe.CalculateVolume();
                 v = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
                 fi.velocity = v;
             };
@@ -1059,6 +1122,9 @@ void PipingCalculation::RunBalancingValveIteration() {
     int cycle = 0;
     double deviation = 0.0;
     const int limit = m_design.analytic.balancingValveIterationLimit;
+    // Per runout: its valve had to open beyond fully open in some cycle to
+    // bring its module to the reference.
+    std::vector<bool> fullyOpen(n, false);
     for (;;) {
         ++cycle;
         const double referenceAverage = n > 0 ? results.moduleAverageReynoldsNumber[reference] : 0.0;
@@ -1076,7 +1142,10 @@ void PipingCalculation::RunBalancingValveIteration() {
             for (int j = 0; j < list.fittingCount; ++j) {
                 PipeFitting& f = *list.fitting[j];
                 if (f.fittingTypeID != kBalancingValveFitting) continue;
-                f.eqvLength += m_design.analytic.balancingValveFittingRate * excess;
+                // A valve opens no further than fully open: no equivalent length.
+                const double wanted = f.eqvLength + m_design.analytic.balancingValveFittingRate * excess;
+                if (wanted < 0.0) fullyOpen[i] = true;
+                f.eqvLength = std::max(wanted, 0.0);
                 changed = true;
                 break;
             }
@@ -1110,12 +1179,18 @@ void PipingCalculation::RunBalancingValveIteration() {
         message(text(13136));
         return;
     }
-    if (deviation <= m_design.analytic.balancingValveThreshold)
+    if (deviation <= m_design.analytic.balancingValveThreshold) {
         message(text(13134));
-    else if (cycle == limit + 1)
+    } else if (cycle == limit + 1) {
+        QStringList names;
+        for (size_t i = 0; i < n; ++i)
+            if (fullyOpen[i]) names << unitAt(results.moduleRunoutIndices[i]).name;
+        if (!names.isEmpty())
+            message(text(TextValveCannotBalance) + CR + names.join(CR), MessageIcon::Warning);
         message(text(13135));
-    else
+    } else {
         return;
+    }
     m_design.balancingValvesIncluded = true;
 }
 
@@ -1158,23 +1233,31 @@ void PipingCalculation::CalculateMaxModulePressureDrop() {
 void PipingCalculation::CalculateCirculationPumpDuty() {
     results.systemPumpPower.fill(0.0);
     results.pumpPowerPer100Tons.fill(0.0);
-    if (m_design.network.pipingUnitCount() == 0) return;
-    const PipingUnit& root = unitAt(0);
-    if (!root.circulationPumpExists || m_design.network.circPumpCount() == 0) return;
-    const CirculationPumpInfo* pump = nullptr;
-    for (const CirculationPumpPtr& p : m_design.network.circPump)
-        if (p->associationKey == root.key) {
-            pump = p.get();
-            break;
-        }
+    if (m_design.network.circPumpCount() == 0) return;
+    // Each root of the tree is a network of its own with its own pump: the
+    // system duty is the sum of the root pumps' duties. A pump linked to a
+    // unit below a root is a booster, not the system pump.
+    for (const QString& key : m_design.network.tree.rootKeys()) {
+        const int ui = findUnitIndex(key);
+        if (ui < 0) continue;
+        const PipingUnit& root = unitAt(ui);
+        if (!root.circulationPumpExists) continue;
+        const CirculationPumpInfo* pump = nullptr;
+        for (const CirculationPumpPtr& p : m_design.network.circPump)
+            if (p->associationKey == root.key) {
+                pump = p.get();
+                break;
+            }
+        if (pump == nullptr || pump->pumpMotorEfficiency == 0.0) continue;
+        for (int m = 0; m < kFlowModeCount; ++m)
+            results.systemPumpPower[static_cast<size_t>(m)] += PumpPower(
+                pipeFlow(root, 0, m).flowRate, root.branchTotalPressureDrop[m], pump->pumpMotorEfficiency);
+    }
+    if (m_design.analytic.peakLoad == 0.0) return;
     for (int m = 0; m < kFlowModeCount; ++m) {
         const size_t mi = static_cast<size_t>(m);
-        if (pump == nullptr || pump->pumpMotorEfficiency == 0.0) continue;
-        results.systemPumpPower[mi] = PumpPower(pipeFlow(root, 0, m).flowRate,
-                                                root.branchTotalPressureDrop[m], pump->pumpMotorEfficiency);
-        if (m_design.analytic.peakLoad != 0.0)
-            results.pumpPowerPer100Tons[mi] =
-                results.systemPumpPower[mi] * 100.0 / (m_design.analytic.peakLoad / units::KbtuhPerTon);
+        results.pumpPowerPer100Tons[mi] =
+            results.systemPumpPower[mi] * 100.0 / (m_design.analytic.peakLoad / units::KbtuhPerTon);
     }
 }
 
@@ -1183,7 +1266,7 @@ void PipingCalculation::CalculateCirculationPumpDuty() {
 
 CalculationOutcome PipingCalculation::CalculateAllModes() {
     stopCalculation = false;
-    std::array<double, 3> kept{};
+    std::array<double, 5> kept{};
     bool purgeDone = false;
     auto status = [this](int id) {
         if (showStatus) showStatus(text(id));
@@ -1204,7 +1287,9 @@ CalculationOutcome PipingCalculation::CalculateAllModes() {
                 m_options.autoSize = false;
             }
         }
-        if (purgeDone) kept = {results.purgePressureDrop, results.purgeFlowRate, results.purgePumpPower};
+        if (purgeDone)
+            kept = {results.purgePressureDrop, results.purgeFlowRate, results.purgePumpPower,
+                    results.systemPurgeFlowRate, results.systemPurgePressureDrop};
     } else {
         stopCalculation = true;
         message(text(13113) + CR + text(13114));
@@ -1227,6 +1312,8 @@ CalculationOutcome PipingCalculation::CalculateAllModes() {
                 results.purgePressureDrop = kept[0];
                 results.purgeFlowRate = kept[1];
                 results.purgePumpPower = kept[2];
+                results.systemPurgeFlowRate = kept[3];
+                results.systemPurgePressureDrop = kept[4];
                 if (stopCalculation) message(text(12852), MessageIcon::Warning);
             }
         }

@@ -35,9 +35,13 @@ struct HydraulicResults {
     // False until a calculation completes; a refused, stopped or failed run
     // leaves it false so that nothing shows zeros as results.
     bool available = false;
+    // Purge: the GHX module runout whose circuits purge slowest.
     double purgeFlowRate = 0;     // gpm
     double purgePressureDrop = 0; // ft of head
     double purgePumpPower = 0;    // hp
+    // Purge: the whole system (its purge flow and the first root's head).
+    double systemPurgeFlowRate = 0;     // gpm
+    double systemPurgePressureDrop = 0; // ft of head
     std::array<double, kFlowModeCount> minCircuitReynoldsNumber{};
     std::array<double, kFlowModeCount> maxCircuitReynoldsNumber{};
     double totalCircuitPipeLength = 0;                          // ft
@@ -53,6 +57,8 @@ struct HydraulicResults {
     bool balancingValveButtonsShown = false;
     // The purge-flow adjustment ended on the target velocity (or did not run).
     bool purgeFlowSettled = true;
+    // The passes ended with every pipe flow settled (not at the pass limit).
+    bool flowsSettled = true;
 };
 
 enum class CalculationOutcome {
@@ -115,8 +121,14 @@ public:
     // Coefficient vector k(0..3n) of the ladder whose head has that key.
     std::vector<double> GetResistanceCoefficientKMatrix(int mode, const QString& headKey, int pairCount);
 
-    // Cycles (pairs of passes) of the last Calculate.
+    // Most passes of one cycle before a run reports that the flows did not
+    // settle and shows the last pass.
+    int flowPassLimit = 60;
+
+    // Cycles of the last Calculate (each a first pass and the passes that
+    // follow it until the flows settle), and its passes over all cycles.
     int lastCycleCount = 0;
+    int lastPassCount = 0;
 
 private:
     struct Node {
@@ -148,6 +160,8 @@ private:
 
     enum class PassResult { Done, Failed };
     PassResult runPass(int pass);
+    void captureFlows(std::vector<double>& flows) const;
+    bool flowsSettled(const std::vector<double>& before) const;
     double resistanceWalk(int node, bool ladderPass, int mode, bool useLocal);
     double pressureWalk(int node, int mode);
     void branchTotalWalk(int node, int mode);

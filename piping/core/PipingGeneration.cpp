@@ -5,6 +5,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "engineering/core/PipeDiameterList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,6 +191,7 @@ GenerationResult AddSubheaderUnits(PipingNetwork& network, const GHXBuilderSetti
 namespace {
 
 constexpr int kLastImportSize = 22; // the sizes the size options cover
+constexpr int TextNoCircuitsPerUnit = 16904; // no circuit per installation unit
 
 // The layout check of an import: the first fault as "number" + "description".
 QString importFault(const psb::BuilderModel& builder) {
@@ -198,26 +200,29 @@ QString importFault(const psb::BuilderModel& builder) {
     if (!pre && manifolds <= 0)
         return QString::number(ErrObjectNotSet) + VbError::standardDescription(ErrObjectNotSet);
     const auto badSize = [](int size) { return size < 0 || size > kLastImportSize; };
+    const auto badType = [](int type) { return type < 0 || type >= modPipeDiameterList::PipeTypeCount; };
     const QString subscript = QString::number(ErrSubscript) + VbError::standardDescription(ErrSubscript);
-    if (pre &&
-        (!builder.preManifold() || !builder.preManifold()->runouts() ||
-         badSize(builder.preManifold()->runouts()->pipeSize) || badSize(builder.preManifold()->pipeSize)))
+    const auto badRunout = [&](const psb::Runout& r) { return badSize(r.pipeSize) || badType(r.pipeType); };
+    if (pre && (!builder.preManifold() || !builder.preManifold()->runouts() ||
+                badRunout(*builder.preManifold()->runouts()) || badSize(builder.preManifold()->pipeSize) ||
+                badType(builder.preManifold()->pipeType)))
         return subscript;
-    const int loops = static_cast<int>(roundHalfEven(builder.circuitLoopsPerInstallationUnit));
     for (int i = 0; i < manifolds; ++i) {
         const psb::ManifoldConstructor* m = builder.manifold(i);
         if (!m || !m->runouts()) return subscript;
-        if (badSize(m->runouts()->pipeSize) || (m->GetModuleUBound() > 0 && badSize(m->pipeSize)))
+        if (badRunout(*m->runouts()) ||
+            (m->GetModuleUBound() > 0 && (badSize(m->pipeSize) || badType(m->pipeType))))
             return subscript;
         for (int j = 0; j < m->GetModuleUBound(); ++j) {
             const psb::ModuleConstructor* mod = m->module(j);
-            if (!mod || !mod->runouts() || badSize(mod->runouts()->pipeSize)) return subscript;
-            if (loops == 0)
-                return QString::number(ErrDivisionByZero) + VbError::standardDescription(ErrDivisionByZero);
+            if (!mod || !mod->runouts() || badRunout(*mod->runouts())) return subscript;
+            if (!(builder.circuitLoopsPerInstallationUnit > 0.0)) return text(TextNoCircuitsPerUnit);
             if (builder.installationUnitTripsPerCircuit < 1) continue;
             for (int k = 0; k < mod->GetCircuitUBound(); ++k) {
                 const psb::CircuitConstructor* c = mod->circuit(k);
-                if (!c || badSize(c->pipeSize(0)) || badSize(c->pipeSize(1))) return subscript;
+                if (!c || badSize(c->pipeSize(0)) || badSize(c->pipeSize(1)) || badType(c->pipeType(0)) ||
+                    badType(c->pipeType(1)))
+                    return subscript;
             }
         }
     }
@@ -225,6 +230,13 @@ QString importFault(const psb::BuilderModel& builder) {
 }
 
 } // namespace
+
+HeaderSpacing headerSpacing(double circuitsPerInstallationUnit) {
+    const double rounded = roundHalfEven(circuitsPerInstallationUnit);
+    if (rounded >= 1.0) return {static_cast<int>(rounded), 1.0};
+    if (!(circuitsPerInstallationUnit > 0.0)) return {};
+    return {1, std::max(1.0, roundHalfEven(1.0 / circuitsPerInstallationUnit))};
+}
 
 GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSettings& settings,
                                          const psb::BuilderModel& builder, const QString& selectedKey) {
@@ -284,7 +296,8 @@ GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSetting
     }
 
     const int trips = builder.installationUnitTripsPerCircuit;
-    const int loops = static_cast<int>(roundHalfEven(builder.circuitLoopsPerInstallationUnit));
+    const HeaderSpacing spacing = headerSpacing(builder.circuitLoopsPerInstallationUnit);
+    const int loops = spacing.circuitsPerSection;
     for (int i = 0; i < builder.GetManifoldUBound(); ++i) {
         const psb::ManifoldConstructor& m = *builder.manifold(i);
         const QString mNumber = twoDigits(i + 1);
@@ -348,7 +361,8 @@ GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSetting
                         const bool reverse = mod.returnType == 0;
                         header = b.addPlain(reverse ? ReverseReturnPipePairUnit : PipePairUnit, 1, 1,
                                             moduleText + dash + section + hash + twoDigits(h), group, false,
-                                            mod.circuitSeparation, mod.circuitSeparationExtraLength,
+                                            mod.circuitSeparation * spacing.separations,
+                                            mod.circuitSeparationExtraLength * spacing.separations,
                                             int16_t(r.pipeSize), int16_t(r.pipeType));
                         b.selected = header;
                     }
@@ -438,17 +452,7 @@ PipingImportResult ImportPipingSystem(PipingDesign& design, GHXBuilderSettings& 
             r.pumpIndex = net.AddCirculationPump(first.key, design.currentFlowMode);
     }
 
-    bool passed = true;
-    for (int u = 1; u < net.pipingUnitCount(); ++u) {
-        const PipingUnit& unit = *net.pipingUnits[size_t(u)];
-        if (unit.unitType == CircuitUnit && unit.unitTypeSpecifier[0] == 2 &&
-            net.pipingUnits[size_t(u - 1)]->unitType == ReverseReturnPipePairUnit) {
-            r.messages << text(13140);
-            passed = false;
-            break;
-        }
-    }
-    r.calculate = systemImportType == 1 && passed;
+    r.calculate = systemImportType == 1;
     return r;
 }
 

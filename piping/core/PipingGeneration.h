@@ -107,12 +107,24 @@ struct PipingImportResult {
 };
 
 // Takes the builder's flows, fluid, module count and peak load over, builds
-// the tree, links a circulation pump to the first unit of the window (unless
-// that unit already has one) and checks the layout for reverse-return
-// headers feeding sub-circuits.
+// the tree and links a circulation pump to the first unit of the window
+// (unless that unit already has one).
 PipingImportResult ImportPipingSystem(PipingDesign& design, GHXBuilderSettings& settings,
                                       const psb::BuilderModel& builder, const QString& builderCaption,
                                       const QString& selectedKey, int systemImportType);
+
+// How an imported module's circuits line its header: the circuits beside
+// each header section and the section's length in circuit separations. A
+// layout of at least one circuit per installation unit (bore or trench)
+// puts that many circuits, rounded, beside each section one separation
+// long; a layout of fewer (a circuit through two or three units) puts one
+// circuit beside each section, which spans the units of one circuit. No
+// circuit per unit (0, negative or not a number) gives 0 circuits.
+struct HeaderSpacing {
+    int circuitsPerSection = 0;
+    double separations = 1.0;
+};
+HeaderSpacing headerSpacing(double circuitsPerInstallationUnit);
 
 // Text of a name number: at least two digits.
 QString twoDigits(int number);

@@ -415,7 +415,7 @@ PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState&
             ? purging + QStringLiteral(" / ") + R(13116) + QLatin1Char(' ') + R(1005) + QLatin1Char(')')
             : purging + QLatin1Char(')'));
     set(QStringLiteral("lblPowerConsumption"), R(4236) + QLatin1Char(' ') + R(13041));
-    set(QStringLiteral("lblDesignScore_0"), R(13047) + QLatin1Char(':'));
+    set(QStringLiteral("lblDesignScore_0"), R(16902) + QLatin1Char(':'));
     set(QStringLiteral("lblSystem"), R(11018));
     set(QStringLiteral("lblGHXModules"), R(12466));
     set(QStringLiteral("lblOperations"), R(13147) + QStringLiteral(" - ") + R(13148 + m));
@@ -474,8 +474,8 @@ PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState&
         for (const char* name :
              {"lblResultsTotalPipeLength_1", "lblResultsTotalPipeLength_3", "lblResultsLongestFlowPath_1",
               "lblResultsSystemFluidVolume_1", "lblResultsSystemPressureDrop_1", "lblResultsSystemFlowRate_1",
-              "lblResultsPurgeFlowRate_1", "lblResultsPurgePressureDrop_1", "lblTotalCircPumpPower_1",
-              "lblRequiredPurgePumpPower_1"})
+              "lblResultsPurgeFlowRate_1", "lblResultsPurgePressureDrop_1", "lblResultsPurgeFlowRate_2",
+              "lblResultsPurgePressureDrop_2", "lblTotalCircPumpPower_1", "lblRequiredPurgePumpPower_1"})
             set(QLatin1String(name), zero);
         set(QStringLiteral("lblResultsSystemPressureDrop_3"), zero);
         set(QStringLiteral("lblResultsRecFlowRate_1"), dashes, ResultColour::DarkRed);
@@ -543,9 +543,15 @@ PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState&
         set(QStringLiteral("lblTotalCircPumpPower_1"),
             fmt(res.systemPumpPower[size_t(m)] * powerFactor, "###0.00"));
     }
-    set(QStringLiteral("lblResultsPurgeFlowRate_1"), fmt(res.purgeFlowRate * flowFactor, "###0.0"),
+    // Purging: the whole system, then the GHX module that purges slowest,
+    // which the purge limits apply to.
+    set(QStringLiteral("lblResultsPurgeFlowRate_1"), fmt(res.systemPurgeFlowRate * flowFactor, "###0.0"),
+        ResultColour::Black);
+    set(QStringLiteral("lblResultsPurgePressureDrop_1"),
+        fmt(res.systemPurgePressureDrop * headFactor, "###0.0"), ResultColour::Black);
+    set(QStringLiteral("lblResultsPurgeFlowRate_2"), fmt(res.purgeFlowRate * flowFactor, "###0.0"),
         res.purgeFlowRate > a.maxPurgeFlowRate ? ResultColour::Beyond : ResultColour::Within);
-    set(QStringLiteral("lblResultsPurgePressureDrop_1"), fmt(res.purgePressureDrop * headFactor, "###0.0"),
+    set(QStringLiteral("lblResultsPurgePressureDrop_2"), fmt(res.purgePressureDrop * headFactor, "###0.0"),
         res.purgePressureDrop > a.maxPurgePressureDrop ? ResultColour::Beyond : ResultColour::Within);
     set(QStringLiteral("lblRequiredPurgePumpPower_1"), fmt(res.purgePumpPower * powerFactor, "###0.00"));
     set(QStringLiteral("lblPeakLoad_1"), fmt(a.peakLoad * (metric ? KwPerKbtuh : 1.0), "###0.0"));

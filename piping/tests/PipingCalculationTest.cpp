@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numeric>
 
 using namespace cvn;
 using namespace cvn::piping;
@@ -107,14 +108,6 @@ TEST(PipingCalculation, RefusalsCalculateNothing) {
          QStringLiteral("Check fluid selection.\r\n\r\nCalculation aborted."), MessageIcon::Warning},
         {"no flow in the mode shown", [](TestNetwork& t) { t.design.flowRate[0] = 0; },
          QStringLiteral("Flow rate is 0.\rPlease initialize variables first."), MessageIcon::None},
-        {"a circuit of sub-circuits after a reverse-return pair",
-         [](TestNetwork& t) {
-             t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 9"));
-             t.add(QStringLiteral("PRRKey - 9"), CircuitUnit, QStringLiteral("CKey - 10"))
-                 .unitTypeSpecifier[0] = 2;
-         },
-         QStringLiteral("Sorry! Currently can't model reverse return systems with sub-circuits."),
-         MessageIcon::None},
         {"a pipe without bore",
          [](TestNetwork& t) { t.unit(QStringLiteral("CKey - 1")).pipeSection[1]->pipeDiameter[1] = 0; },
          QStringLiteral(
@@ -277,22 +270,25 @@ TEST(PipingCalculation, ReverseReturnLayoutFaults) {
     }
 }
 
-// A Stop handled at any of the run's event points leaves no result on show.
+// A Stop handled at any of the run's event points, in every pass until the
+// flows settle, leaves no result on show.
 TEST(PipingCalculation, StoppedCalculationShowsNoResults) {
-    for (int stopAt : {1, 2, 3, 4, 5}) {
-        Ladder t;
-        int calls = 0;
+    Ladder full(100, 160, 220);
+    int calls = 0;
+    full.calc.processEvents = [&] { ++calls; };
+    EXPECT_EQ(full.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_GT(full.calc.lastPassCount, 2) << "unequal circuits take more than two passes to settle";
+    EXPECT_EQ(calls, 1 + 2 * full.calc.lastPassCount) << "the start and the two ladder steps of each pass";
+    for (int stopAt = 1; stopAt <= calls; ++stopAt) {
+        Ladder t(100, 160, 220);
+        int seen = 0;
         t.calc.processEvents = [&] {
-            if (++calls == stopAt) t.calc.requestStop();
+            if (++seen == stopAt) t.calc.requestStop();
         };
         EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped) << stopAt;
         EXPECT_FALSE(t.calc.results.available) << stopAt;
+        EXPECT_LE(seen, stopAt + 1) << "no pass starts after the Stop";
     }
-    Ladder t;
-    int calls = 0;
-    t.calc.processEvents = [&] { ++calls; };
-    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
-    EXPECT_EQ(calls, 5) << "the start and the two ladder steps of each pass";
 }
 
 TEST(PipingCalculation, PurgeFlowAdjustmentRule) {
@@ -606,4 +602,390 @@ TEST(PipingCalculation, CalculateAllKeepsThePurgeResults) {
     EXPECT_EQ(s.seen.texts, QStringList{QStringLiteral("Calculation aborted.")});
     EXPECT_FALSE(s.calc.results.available);
     EXPECT_EQ(s.calc.results.purgeFlowRate, 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// A second solution of the same networks, written apart from the engine:
+// Darcy-Weisbach with the turbulent friction fit (log10 taken exactly),
+// Reynolds number in US units with g = 32.174 ft/s2, and the circuit flows
+// of a reverse-return ladder (or of plain parallel circuits, a ladder whose
+// headers lose nothing) found by Newton's method on the path equations.
+
+namespace {
+
+struct Fluid {
+    double density;   // lb/ft3
+    double viscosity; // lbf s/ft2
+};
+constexpr Fluid kPurgeWater{62.42, 0.000037384927};
+
+double frictionFactor(double re) {
+    if (re < 2000) return 64 / re;
+    const double L = std::log10(re);
+    return std::pow(10.0, -(0.0030466 * L * L * L - 0.072988 * L * L + 0.71359 * L - 0.37616));
+}
+
+// Head (ft of water) lost by q gpm in `length` ft of a bore of `bore` in.
+double headOfWater(double q, double length, double bore, const Fluid& fluid) {
+    if (q <= 0 || length <= 0) return 0;
+    const double d = bore / 12.0;
+    const double v = q * 0.133680556 / 60.0 / (M_PI / 4 * d * d);
+    const double re = fluid.density / 32.174 * v * d / fluid.viscosity;
+    const double h = frictionFactor(re) * length / d * v * v / (2 * 32.174); // ft of the fluid
+    return h * fluid.density / 62.428;
+}
+
+struct LadderShape {
+    std::vector<double> circuitLength;                       // ft of each pipe of circuit 1..N
+    double circuitBore = 1.0;                                // in
+    double headerLength = 0, headerBore = 1.5;               // each pipe of each pair
+    double supplyFittingLength = 0, returnFittingLength = 0; // equivalent ft per pair side
+};
+
+struct LadderSolution {
+    std::vector<double> flows; // per circuit, gpm
+    double pathHead = 0;       // ft of water, inlet to outlet
+};
+
+double pathHead(const LadderShape& s, const Fluid& fluid, const std::vector<double>& q, size_t group) {
+    const size_t n = q.size();
+    double h = headOfWater(q[group], 2 * s.circuitLength[group], s.circuitBore, fluid);
+    for (size_t j = 0; j + 1 < n; ++j) {
+        if (j < group) { // supply side of pair j + 1 feeds the groups after it
+            double flow = 0;
+            for (size_t i = j + 1; i < n; ++i)
+                flow += q[i];
+            h += headOfWater(flow, s.headerLength + s.supplyFittingLength, s.headerBore, fluid);
+        } else { // return side of pair j + 1 carries the groups up to it
+            double flow = 0;
+            for (size_t i = 0; i <= j; ++i)
+                flow += q[i];
+            h += headOfWater(flow, s.headerLength + s.returnFittingLength, s.headerBore, fluid);
+        }
+    }
+    return h;
+}
+
+LadderSolution solveLadder(const LadderShape& s, const Fluid& fluid, double Q) {
+    const size_t n = s.circuitLength.size();
+    std::vector<double> q(n, Q / static_cast<double>(n));
+    auto residuals = [&](const std::vector<double>& x) {
+        std::vector<double> f(n);
+        f[0] = std::accumulate(x.begin(), x.end(), 0.0) - Q;
+        const double first = pathHead(s, fluid, x, 0);
+        for (size_t L = 1; L < n; ++L)
+            f[L] = pathHead(s, fluid, x, L) - first;
+        return f;
+    };
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const std::vector<double> f = residuals(q);
+        std::vector<std::vector<double>> a(n, std::vector<double>(n + 1));
+        const double step = 1e-7 * Q;
+        for (size_t j = 0; j < n; ++j) {
+            std::vector<double> x = q;
+            x[j] += step;
+            const std::vector<double> g = residuals(x);
+            for (size_t i = 0; i < n; ++i)
+                a[i][j] = (g[i] - f[i]) / step;
+        }
+        for (size_t i = 0; i < n; ++i)
+            a[i][n] = -f[i];
+        for (size_t k = 0; k < n; ++k) { // Gaussian elimination, partial pivoting
+            size_t pivot = k;
+            for (size_t i = k + 1; i < n; ++i)
+                if (std::fabs(a[i][k]) > std::fabs(a[pivot][k])) pivot = i;
+            std::swap(a[k], a[pivot]);
+            for (size_t i = k + 1; i < n; ++i) {
+                const double factor = a[i][k] / a[k][k];
+                for (size_t j = k; j <= n; ++j)
+                    a[i][j] -= factor * a[k][j];
+            }
+        }
+        std::vector<double> dq(n);
+        for (size_t k = n; k-- > 0;) {
+            double sum = a[k][n];
+            for (size_t j = k + 1; j < n; ++j)
+                sum -= a[k][j] * dq[j];
+            dq[k] = sum / a[k][k];
+        }
+        double largest = 0;
+        for (size_t i = 0; i < n; ++i) {
+            q[i] += dq[i];
+            largest = std::max(largest, std::fabs(dq[i]));
+        }
+        if (largest < 1e-11 * Q) break;
+    }
+    return {q, pathHead(s, fluid, q, 0)};
+}
+
+// The shape as a tree under a root pipe pair: a reverse-return ladder (the
+// first circuit beside the head pair, one circuit beside each later pair,
+// the last under the last pair), or all circuits beside one another.
+struct ShapedNetwork : TestNetwork {
+    QStringList circuits;
+    QStringList pairs;
+    ShapedNetwork(const LadderShape& s, bool reverseReturn) {
+        PipingUnit& root = add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
+        QString level = root.key;
+        const size_t n = s.circuitLength.size();
+        for (size_t i = 0; i < n; ++i) {
+            circuits << QStringLiteral("CKey - %1").arg(2 * i + 1);
+            add(level, CircuitUnit, circuits.back(), s.circuitLength[i], s.circuitBore);
+            if (reverseReturn && i + 1 < n) {
+                pairs << QStringLiteral("PRRKey - %1").arg(2 * i + 2);
+                PipingUnit& pair =
+                    add(level, ReverseReturnPipePairUnit, pairs.back(), s.headerLength, s.headerBore);
+                if (s.supplyFittingLength > 0) addFitting(pair, SupplyFittings, 3, s.supplyFittingLength);
+                if (s.returnFittingLength > 0) addFitting(pair, ReturnFittings, 4, s.returnFittingLength);
+                level = pair.key;
+            }
+        }
+    }
+};
+
+} // namespace
+
+// The engine's circuit flows and the head across the circuits agree with
+// the second solution once the flows have settled. Two passes alone left
+// the flows of a ladder of unequal circuits up to several per cent off.
+TEST(PipingCalculation, FlowsSettleOnTheNetworkSolution) {
+    const Fluid loop{62.4, 2.5e-5};
+    const std::vector<double> unequal = {120, 180, 150, 260, 90, 300, 210, 140, 330, 170};
+    struct Case {
+        const char* what;
+        LadderShape shape;
+        bool reverseReturn;
+    };
+    const std::vector<Case> cases = {
+        {"reverse return, 10 unequal circuits", {unequal, 1.0, 20, 1.5}, true},
+        {"reverse return, header fittings", {{150, 240, 110, 200}, 1.0, 25, 1.25, 40, 15}, true},
+        {"plain parallel, 5 unequal circuits", {{60, 400, 150, 250, 90}, 1.0}, false},
+    };
+    for (const Case& c : cases) {
+        ShapedNetwork t(c.shape, c.reverseReturn);
+        t.setFlows(40, 28, 55);
+        t.design.fluid.fluidDensity = loop.density;
+        t.design.fluid.viscosity = loop.viscosity;
+        ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed) << c.what;
+        EXPECT_TRUE(t.seen.texts.isEmpty()) << c.what << ": " << t.seen.texts.join('|').toStdString();
+        EXPECT_TRUE(t.calc.results.flowsSettled) << c.what;
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            const Fluid& fluid = m == PurgeFlowMode ? kPurgeWater : loop;
+            const LadderSolution expected = solveLadder(c.shape, fluid, t.design.flowRate[m]);
+            for (qsizetype i = 0; i < t.circuits.size(); ++i)
+                EXPECT_NEAR(t.unit(t.circuits[i]).localEquivalentFlowRate[m], expected.flows[size_t(i)],
+                            2e-4 * expected.flows[size_t(i)])
+                    << c.what << ", mode " << m << ", circuit " << i + 1;
+            // The head across the circuit group, header fittings included
+            // (g and the friction fit differ from the engine's in the fifth digit).
+            EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).childPressureDrop[m], expected.pathHead,
+                        2e-3 * expected.pathHead)
+                << c.what << ", mode " << m;
+        }
+    }
+}
+
+// Purging runs with water: the loop fluid's density plays no part in the
+// purge drop. 10 gpm of water in 2 x 50 ft of 1 in. bore: 4.085 ft/s,
+// Re 17666, f = 0.02683, h = f (100 / (1/12)) 4.085^2 / 64.348 = 8.349 ft,
+// 8.348 ft of head of water at 62.42 lb/ft3.
+TEST(PipingCalculation, PurgeFrictionUsesWater) {
+    const struct {
+        const char* what;
+        Fluid loop;
+    } fluids[] = {
+        {"water", {62.4, 3.73849e-5}},
+        {"32 % propylene glycol", {64.3, 8.2e-5}},
+        {"a light fluid", {55.0, 2.0e-5}},
+    };
+    for (const auto& f : fluids) {
+        TestNetwork t;
+        t.add({}, CircuitUnit, QStringLiteral("CKey - 0"));
+        t.setFlows(10, 10, 10);
+        t.design.fluid.fluidDensity = f.loop.density;
+        t.design.fluid.viscosity = f.loop.viscosity;
+        t.design.currentFlowMode = PurgeFlowMode;
+        ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed) << f.what;
+        const PipingUnit& c = t.unit(QStringLiteral("CKey - 0"));
+        EXPECT_NEAR(c.localPressureDrop[PurgeFlowMode], 8.348, 2e-3) << f.what;
+        EXPECT_NEAR(c.localPressureDrop[PurgeFlowMode], headOfWater(10, 100, 1.0, kPurgeWater), 2e-3 * 8.348)
+            << f.what;
+        EXPECT_NEAR(t.calc.results.systemPurgePressureDrop, c.localPressureDrop[PurgeFlowMode], 1e-12);
+        EXPECT_EQ(t.calc.results.systemPurgeFlowRate, 10.0) << f.what;
+    }
+}
+
+// The system pump duty comes from the root each pump serves, wherever that
+// root sits in the unit array; a pump below a root is no system pump.
+// Root A: 30 ft at 120 gpm, 60 %: 30 x 120 / (0.6 x 3960) = 1.5152 hp.
+// Root B: 20 ft at 50 gpm, 50 %: 20 x 50 / (0.5 x 3960) = 0.5051 hp.
+// Peak load 360 kBtu/h = 30 tons.
+TEST(PipingCalculation, PumpDutyComesFromThePumpsOwnRoot) {
+    struct Case {
+        const char* what;
+        bool secondRoot;       // B is a root of its own (else a unit below A)
+        bool pumpOnA, pumpOnB; // pumps linked
+        bool swapUnits;        // A is not unit 0 of the array
+        double expectedHp;
+    };
+    const std::vector<Case> cases = {
+        {"pump on the root, unit 0", false, true, false, false, 1.5152},
+        {"pump on the root, not unit 0", false, true, false, true, 1.5152},
+        {"pump on the second root only", true, false, true, false, 0.5051},
+        {"pump on the second root, it is unit 0", true, false, true, true, 0.5051},
+        {"pumps on both roots", true, true, true, false, 1.5152 + 0.5051},
+        {"a pump below the root", false, false, true, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        TestNetwork t;
+        PipingUnit& a = t.add({}, PipePairUnit, QStringLiteral("PKey - A"));
+        PipingUnit& b = t.add(c.secondRoot ? QString() : a.key, PipePairUnit, QStringLiteral("PKey - B"));
+        a.branchTotalPressureDrop[0] = 30;
+        a.pipeSection[0]->pipeFlowInfo[0]->flowRate = 120;
+        b.branchTotalPressureDrop[0] = 20;
+        b.pipeSection[0]->pipeFlowInfo[0]->flowRate = 50;
+        auto link = [&t](PipingUnit& u, double efficiency) {
+            u.circulationPumpExists = true;
+            auto pump = std::make_shared<CirculationPumpInfo>();
+            pump->associationKey = u.key;
+            pump->pumpMotorEfficiency = efficiency;
+            t.design.network.circPump.push_back(pump);
+        };
+        if (c.pumpOnA) link(a, 60);
+        if (c.pumpOnB) link(b, 50);
+        if (c.swapUnits) std::swap(t.design.network.pipingUnits[0], t.design.network.pipingUnits[1]);
+        t.design.analytic.peakLoad = 360;
+        t.calc.CalculateCirculationPumpDuty();
+        EXPECT_NEAR(t.calc.results.systemPumpPower[0], c.expectedHp, 1e-4) << c.what;
+        EXPECT_NEAR(t.calc.results.pumpPowerPer100Tons[0], c.expectedHp * 100 / 30, 1e-3) << c.what;
+    }
+}
+
+// Sub-circuits in series below the circuits of a reverse-return ladder: each
+// chain resists as one circuit of its whole length, and its sub-circuits
+// carry the chain's flow. Checked against the second solution with each
+// circuit as long as its chain.
+TEST(PipingCalculation, SubCircuitChainsInALadder) {
+    const Fluid loop{62.4, 2.5e-5};
+    const std::vector<std::pair<double, double>> chains = {{80, 70}, {150, 90}, {60, 60}, {200, 40}};
+    LadderShape whole{{}, 1.0, 20, 1.5};
+    LadderShape heads{{}, 1.0, 20, 1.5};
+    for (const auto& [first, second] : chains) {
+        whole.circuitLength.push_back(first + second);
+        heads.circuitLength.push_back(first);
+    }
+    ShapedNetwork t(heads, true);
+    QStringList subs;
+    for (qsizetype i = 0; i < t.circuits.size(); ++i) {
+        t.unit(t.circuits[i]).unitTypeSpecifier[0] = 2;
+        subs << QStringLiteral("CKey - S%1").arg(i);
+        t.add(t.circuits[i], CircuitUnit, subs.back(), chains[size_t(i)].second, 1.0).unitTypeSpecifier[0] =
+            2;
+    }
+    t.setFlows(24, 18, 40);
+    t.design.fluid.fluidDensity = loop.density;
+    t.design.fluid.viscosity = loop.viscosity;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_TRUE(t.seen.texts.isEmpty()) << t.seen.texts.join('|').toStdString();
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        const Fluid& fluid = m == PurgeFlowMode ? kPurgeWater : loop;
+        const LadderSolution expected = solveLadder(whole, fluid, t.design.flowRate[m]);
+        for (qsizetype i = 0; i < t.circuits.size(); ++i) {
+            const PipingUnit& head = t.unit(t.circuits[i]);
+            const PipingUnit& sub = t.unit(subs[i]);
+            EXPECT_NEAR(head.localEquivalentFlowRate[m], expected.flows[size_t(i)],
+                        2e-4 * expected.flows[size_t(i)])
+                << "mode " << m << ", circuit " << i + 1;
+            EXPECT_NEAR(sub.pipeSection[0]->pipeFlowInfo[m]->flowRate, head.localEquivalentFlowRate[m], 1e-9);
+            EXPECT_NEAR(head.branchTotalPressureDrop[m], head.localPressureDrop[m] + sub.localPressureDrop[m],
+                        1e-9 * head.branchTotalPressureDrop[m]);
+        }
+        EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).childPressureDrop[m], expected.pathHead,
+                    2e-3 * expected.pathHead)
+            << "mode " << m;
+    }
+}
+
+// A balancing valve opens no further than fully open: its equivalent length
+// never goes below 0, and when the modules stay unbalanced the run names the
+// runouts whose valve could open no further.
+TEST(PipingCalculation, BalancingValveLengthsStayAtOrAboveZero) {
+    struct Case {
+        const char* what;
+        int16_t rate; // ft per unit of relative excess
+        int limit;
+        bool balanced;
+    };
+    const std::vector<Case> cases = {
+        {"a moderate rate settles", 10000, 50, true},
+        {"an overshooting rate swings the valve back to fully open", 32000, 6, false},
+    };
+    for (const Case& c : cases) {
+        TwoModules t(true);
+        t.design.analytic.balancingValveFittingRate = c.rate;
+        t.design.analytic.balancingValveThreshold = 20;
+        t.design.analytic.balancingValveIterationLimit = c.limit;
+        ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed) << c.what;
+        double smallest = 0;
+        auto valveLengths = [&t] {
+            return std::pair{t.unit(QStringLiteral("PKey - M1")).fittingList[0]->fitting[1]->eqvLength,
+                             t.unit(QStringLiteral("PKey - M2")).fittingList[0]->fitting[1]->eqvLength};
+        };
+        t.calc.processEvents = [&] {
+            const auto [m1, m2] = valveLengths();
+            smallest = std::min({smallest, m1, m2});
+        };
+        t.calc.RunBalancingValveIteration();
+        EXPECT_GE(smallest, 0.0) << c.what;
+        const auto [m1, m2] = valveLengths();
+        EXPECT_GE(m1, 0.0) << c.what;
+        EXPECT_GE(m2, 0.0) << c.what;
+        const bool named = std::any_of(t.seen.texts.begin(), t.seen.texts.end(), [](const QString& m) {
+            return m.startsWith(
+                QStringLiteral("The balancing valves of these GHX module runouts reached fully open"));
+        });
+        if (c.balanced) {
+            EXPECT_EQ(t.seen.texts.last(), QStringLiteral("Balancing valve calculation complete.")) << c.what;
+            EXPECT_FALSE(named) << c.what;
+        } else {
+            EXPECT_EQ(t.seen.texts.last(),
+                      QStringLiteral("Balancing valve calculation stopped, iteration limit reached."))
+                << c.what;
+            EXPECT_TRUE(named) << c.what << ": " << t.seen.texts.join('|').toStdString();
+        }
+    }
+}
+
+// Sized headers hold the volume of their new bores: the system volume is
+// that of every pipe's bore and length, pi/4 D^2 L x 7.48052 gal/ft3.
+TEST(PipingCalculation, HeaderSizingUpdatesTheVolumes) {
+    TwoModules t;
+    for (const auto& u : t.design.network.pipingUnits)
+        for (int p = 0; p < 2 && u->unitType != CircuitUnit; ++p) {
+            Pipe& pipe = *u->pipeSection[p];
+            pipe.pipeSize = 12; // far too large for purging
+            pipe.pipeType = t.design.sizeOptions.pipeTypeBySize[12];
+            pipe.pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, 12, pipe.pipeType);
+            pipe.pipeDiameter[0] = modPipeDiameterList::GetPipeDiameter(0, 12, pipe.pipeType);
+            pipe.pipeFluidVolume = pipe.CalculateVolume();
+        }
+    t.design.currentFlowMode = PurgeFlowMode;
+    t.options.autoFlow = true;
+    t.options.autoSize = true;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    double expected = 0;
+    bool resized = false;
+    for (const auto& u : t.design.network.pipingUnits)
+        for (int p = 0; p < 2; ++p) {
+            const Pipe& pipe = *u->pipeSection[p];
+            const double bore = pipe.pipeDiameter[1] / 12.0; // ft
+            expected += M_PI / 4 * bore * bore * pipe.Length * 7.48052;
+            if (u->unitType == CircuitUnit) continue;
+            EXPECT_DOUBLE_EQ(pipe.pipeDiameter[1],
+                             modPipeDiameterList::GetPipeDiameter(1, pipe.pipeSize, pipe.pipeType))
+                << u->key.toStdString();
+            if (pipe.pipeSize != 12) resized = true;
+        }
+    ASSERT_TRUE(resized);
+    EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).branchTotalFluidVolume, expected, 1e-4 * expected);
 }

@@ -7,6 +7,7 @@
 #include "piping/core/PipingCalculation.h"
 #include "piping/tests/PipingTestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -426,9 +427,10 @@ TEST_F(ImportTest, BadBuildersChangeNothing) {
     };
     const Case cases[] = {
         {"no module anywhere", [](psb::BuilderModel& m) { m.clearModules(0); }, QString()},
-        {"loops per installation unit round to 0",
-         [](psb::BuilderModel& m) { m.circuitLoopsPerInstallationUnit = 0.5; },
-         QStringLiteral("11Division by zero")},
+        {"no circuit per installation unit",
+         [](psb::BuilderModel& m) { m.circuitLoopsPerInstallationUnit = 0; },
+         QStringLiteral("Export cancelled: the builder gives no circuit per installation unit (bore or "
+                        "trench).  Enter the circuits per installation unit and export again.")},
         {"size beyond the list",
          [](psb::BuilderModel& m) { m.manifold(0)->module(0)->runouts()->pipeSize = 23; },
          QStringLiteral("9Subscript out of range")},
@@ -457,6 +459,94 @@ TEST_F(ImportTest, BadBuildersChangeNothing) {
     }
 }
 
+TEST(HeaderSpacing, CircuitsPerSectionAndSectionLength) {
+    struct Case {
+        double circuitsPerUnit;
+        int circuitsPerSection;
+        double separations;
+    };
+    const Case cases[] = {
+        {1.0, 1, 1.0},           // one U-tube per bore
+        {2.0, 2, 1.0},           // double U-tube
+        {3.0, 3, 1.0},           // triple U-tube
+        {1.5, 2, 1.0},           // triple U-tube, two bores a circuit: rounds half to even
+        {0.66666666667, 1, 1.0}, // double U-tube, three bores a circuit
+        {0.5, 1, 2.0},           // two bores (or trenches of one pipe) a circuit
+        {0.333333333, 1, 3.0},   // three bores a circuit
+        {0.0, 0, 1.0},           {-1.0, 0, 1.0}, {std::nan(""), 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        const HeaderSpacing h = headerSpacing(c.circuitsPerUnit);
+        EXPECT_EQ(h.circuitsPerSection, c.circuitsPerSection) << c.circuitsPerUnit;
+        EXPECT_DOUBLE_EQ(h.separations, c.separations) << c.circuitsPerUnit;
+    }
+}
+
+// A layout of half a circuit per installation unit (a circuit through two
+// bores in series, or a trench of one pipe) exports: one circuit beside each
+// header section, each section two separations long, and the network
+// calculates. Direct return: each of the 4 circuits of 2 x 150 ft carries a
+// quarter of the flow whatever the headers; reverse return: the circuits'
+// flows add up to the system flow.
+TEST_F(ImportTest, HalfACircuitPerUnitExportsAndCalculates) {
+    struct Case {
+        const char* regime;
+        int trips;
+        int returnType;
+    };
+    const Case cases[] = {
+        {"trench of one pipe, reverse return", 1, 0},
+        {"two bores in series, direct return", 2, 1},
+    };
+    for (const Case& c : cases) {
+        PipingDesign d;
+        b.InitializeVariables();
+        b.systemFlowRate = 16;
+        b.installationUnitTripsPerCircuit = c.trips;
+        b.circuitLoopsPerInstallationUnit = 0.5;
+        psb::ModuleConstructor& mod = module(0, 0, 4, 600, 0);
+        mod.returnType = c.returnType;
+        mod.circuitSeparation = 20;
+        mod.circuitSeparationExtraLength = 1;
+        const PipingImportResult r = ImportPipingSystem(d, settings, b, QStringLiteral("X"), QString(), 1);
+        ASSERT_EQ(r.status, PipingImportResult::Imported) << c.regime;
+        EXPECT_TRUE(r.messages.isEmpty()) << c.regime << ": " << r.messages.join('|').toStdString();
+        EXPECT_TRUE(r.calculate) << c.regime;
+        int sections = 0, circuits = 0;
+        for (const PipingUnitPtr& u : d.network.pipingUnits) {
+            if (u->name.contains(QStringLiteral("GHX Module #01 - Pipe Section"))) {
+                ++sections;
+                EXPECT_DOUBLE_EQ(u->pipeSection[0]->Length, 40) << c.regime;
+                EXPECT_DOUBLE_EQ(u->pipeSection[0]->extraEqvLength, 2) << c.regime;
+            }
+            if (u->unitType == CircuitUnit) ++circuits;
+        }
+        EXPECT_EQ(sections, 3) << c.regime << ": one section between each two circuits";
+        EXPECT_EQ(circuits, 4 * c.trips) << c.regime;
+
+        HydraulicOptions options;
+        PipingCalculation calc(d, options);
+        QStringList shown;
+        calc.showMessage = [&shown](const QString& t, MessageIcon) { shown << t; };
+        ASSERT_EQ(calc.Calculate(), CalculationOutcome::Completed)
+            << c.regime << ": " << shown.join('|').toStdString();
+        // The circuits that hang from a header (the first of each series
+        // chain) share the system flow; a chain's circuits carry one flow.
+        double total = 0;
+        for (const PipingUnitPtr& u : d.network.pipingUnits) {
+            if (u->unitType != CircuitUnit) continue;
+            const PipingUnit* parent = d.network.unitByKey(d.network.tree.parentKey(u->key));
+            ASSERT_NE(parent, nullptr);
+            const double q = u->pipeSection[0]->pipeFlowInfo[0]->flowRate;
+            if (parent->unitType == CircuitUnit)
+                EXPECT_NEAR(q, parent->pipeSection[0]->pipeFlowInfo[0]->flowRate, 1e-9) << c.regime;
+            else
+                total += q;
+        }
+        EXPECT_NEAR(total, 16, 1e-6) << c.regime;
+    }
+}
+
 TEST_F(ImportTest, ManifoldsLandUnderTheChosenNode) {
     b.addManifold();
     module(0, 0, 1);
@@ -479,27 +569,42 @@ TEST_F(ImportTest, ManifoldsLandUnderTheChosenNode) {
     EXPECT_EQ(manifolds, 2);
 }
 
-TEST_F(ImportTest, ReverseReturnHeaderBeforeSubCircuitsStopsTheCalculation) {
+// Reverse-return headers feeding circuits of sub-circuits import and
+// calculate: the flows of the circuits hanging from the headers add up to
+// the system flow, and each sub-circuit carries its chain's flow.
+TEST_F(ImportTest, ReverseReturnHeadersWithSubCircuitsCalculate) {
     struct Case {
         int trips, loops;
-        bool passes;
     };
-    // 4 circuits; a header section exists when loops < 4, and sub-circuits when trips > 1.
-    for (const Case& c : {Case{2, 2, false}, Case{1, 2, true}, Case{2, 4, true}}) {
+    // 6 circuits; header sections exist when loops < 6, and sub-circuits when trips > 1.
+    for (const Case& c : {Case{2, 2}, Case{1, 2}, Case{2, 6}, Case{3, 1}}) {
         PipingDesign d;
         b.InitializeVariables();
+        b.systemFlowRate = 20;
         b.installationUnitTripsPerCircuit = c.trips;
         b.circuitLoopsPerInstallationUnit = c.loops;
-        module(0, 0, 4).returnType = 0;
+        module(0, 0, 6).returnType = 0;
         const PipingImportResult r = ImportPipingSystem(d, settings, b, QStringLiteral("X"), QString(), 1);
-        EXPECT_EQ(r.calculate, c.passes) << c.trips << " " << c.loops;
-        EXPECT_EQ(r.messages.size(), c.passes ? 0 : 1);
-        if (!c.passes) {
-            EXPECT_EQ(
-                r.messages[0],
-                QStringLiteral("Sorry! Currently can't model reverse return systems with sub-circuits."));
+        EXPECT_TRUE(r.calculate) << c.trips << " " << c.loops;
+        EXPECT_TRUE(r.messages.isEmpty()) << c.trips << " " << c.loops;
+        EXPECT_EQ(d.network.circPumpCount(), 1);
+        HydraulicOptions options;
+        PipingCalculation calc(d, options);
+        QStringList shown;
+        calc.showMessage = [&shown](const QString& t, MessageIcon) { shown << t; };
+        ASSERT_EQ(calc.Calculate(), CalculationOutcome::Completed) << shown.join('|').toStdString();
+        double total = 0;
+        for (const PipingUnitPtr& u : d.network.pipingUnits) {
+            if (u->unitType != CircuitUnit) continue;
+            const PipingUnit* parent = d.network.unitByKey(d.network.tree.parentKey(u->key));
+            ASSERT_NE(parent, nullptr);
+            const double q = u->pipeSection[0]->pipeFlowInfo[0]->flowRate;
+            if (parent->unitType == CircuitUnit)
+                EXPECT_NEAR(q, parent->pipeSection[0]->pipeFlowInfo[0]->flowRate, 1e-9);
+            else
+                total += q;
         }
-        EXPECT_EQ(d.network.circPumpCount(), 1); // the network stays with its pump
+        EXPECT_NEAR(total, 20, 1e-6) << c.trips << " " << c.loops;
     }
 }
 

@@ -351,6 +351,7 @@ TEST(PipingSummary, LimitColours) {
     r.maxCircuitReynoldsNumber[0] = 4001; // above the maximum 4000
     r.maxModulePressureDrop[0] = 35;      // the limit itself
     r.purgeFlowRate = 165.5;              // above 165
+    r.systemPurgeFlowRate = 171.4;        // the system's: no limit applies
     SummaryState s;
     s.results = &r;
     const PipingSummary sum = BuildPipingSummary(t.design, s);
@@ -358,8 +359,38 @@ TEST(PipingSummary, LimitColours) {
     EXPECT_EQ(sum.labels.value(QStringLiteral("lblResultsReynoldsRange_2")).colour, ResultColour::Beyond);
     EXPECT_EQ(sum.labels.value(QStringLiteral("lblResultsSystemPressureDrop_3")).colour,
               ResultColour::Within);
-    EXPECT_EQ(sum.labels.value(QStringLiteral("lblResultsPurgeFlowRate_1")).colour, ResultColour::Beyond);
-    EXPECT_EQ(sum.labels.value(QStringLiteral("lblResultsPurgePressureDrop_1")).colour, ResultColour::Within);
+    EXPECT_EQ(sum.labels.value(QStringLiteral("lblResultsPurgeFlowRate_2")).colour, ResultColour::Beyond);
+    EXPECT_EQ(sum.labels.value(QStringLiteral("lblResultsPurgePressureDrop_2")).colour, ResultColour::Within);
+    EXPECT_EQ(sum.labels.value(QStringLiteral("lblResultsPurgeFlowRate_1")).colour, ResultColour::Black);
+}
+
+// The purge rows: the System column holds the whole system's purge flow and
+// head, the GHX Modules column those of the module that purges slowest. The
+// pumping-power score has a caption of its own.
+TEST(PipingSummary, PurgeColumnsAndScoreCaption) {
+    LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    TestNetwork t;
+    t.add({}, CircuitUnit, QStringLiteral("CKey - 0"));
+    HydraulicResults r;
+    r.available = true;
+    r.systemPurgeFlowRate = 171.4;
+    r.systemPurgePressureDrop = 52.26;
+    r.purgeFlowRate = 45.4;
+    r.purgePressureDrop = 31.0;
+    SummaryState s;
+    s.results = &r;
+    PipingSummary sum = BuildPipingSummary(t.design, s);
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsPurgeFlowRate_1")), QStringLiteral("171.4"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsPurgeFlowRate_2")), QStringLiteral("45.4"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsPurgePressureDrop_1")), QStringLiteral("52.3"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsPurgePressureDrop_2")), QStringLiteral("31.0"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblDesignScore_0")),
+              QStringLiteral("Pumping Power Score (hp/100 tons):"));
+    // Metric: 171.4 gpm x 3.785411784 / 60 = 10.8 l/s; 52.26 ft x 2.98907 kPa/ft = 156.2 kPa.
+    s.metric = true;
+    sum = BuildPipingSummary(t.design, s);
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsPurgeFlowRate_1")), QStringLiteral("10.8"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsPurgePressureDrop_1")), QStringLiteral("156.2"));
 }
 
 // Lengths by pipe type and size in order of first appearance; pipe lengths

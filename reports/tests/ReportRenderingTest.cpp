@@ -545,7 +545,7 @@ public:
         set(C::lblResultsReynoldsRange, 1, QStringLiteral("2650"));
         set(C::lblResultsReynoldsRange, 2, QStringLiteral(" <--> 3980"));
         set(C::lblTotalCircPumpPower, 1, metric ? QStringLiteral("3.27") : QStringLiteral("4.38"));
-        set(C::lblDesignScore, 0, GetResourceText(13047) + QLatin1Char(':'));
+        set(C::lblDesignScore, 0, GetResourceText(16902) + QLatin1Char(':'));
         set(C::lblDesignScore, 1, QStringLiteral("4.4"));
         set(C::lblResultsPurgeFlowRate, 1, metric ? QStringLiteral("10.4") : QStringLiteral("165.0"));
         set(C::lblResultsPurgePressureDrop, 1, metric ? QStringLiteral("298.9") : QStringLiteral("100.0"));
