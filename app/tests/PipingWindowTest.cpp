@@ -58,6 +58,8 @@ struct PipingInMainWindow : ::testing::Test {
                           {1, 1});
         net.tree.addNode(QString(), key, "Header", cvn::piping::nodeImage(cvn::piping::PipePairUnit, false));
         p->RefreshTreeView();
+        // Added past the tree commands: marked unsaved as they mark it.
+        p->setChanged(true);
         return key;
     }
 

@@ -1,5 +1,6 @@
 #include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
+#include "app/ui/GuardedApplication.h"
 #include "app/ui/WindowManager.h"
 
 #include <QAction>
@@ -16,7 +17,8 @@
 using namespace cvn;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // No error of a command ends the program: the last handler shows it.
+    cvn::app::GuardedApplication app(argc, argv);
     // The windows keep their designed positions and sizes (twips at 96 dpi),
     // which were laid out for an 8-point dialog font: use that size here too,
     // so captions and values fit their controls.

@@ -165,6 +165,8 @@ bool PipeAndFittingWork::deleteFitting(int category, int s) {
 }
 
 bool applyFittingCatalogue(PipeFitting& fitting, const FittingCatalogue& catalogue) {
+    // "Other" and the balancing valve carry the user's (or the iteration's) values.
+    if (fitting.fittingTypeID == kOtherFitting || fitting.fittingTypeID == kBalancingValveFitting) return true;
     fitting.eqvLength = 0;
     fitting.volume = 0;
     if (fitting.fittingTypeID < 0) return true;
@@ -172,7 +174,20 @@ bool applyFittingCatalogue(PipeFitting& fitting, const FittingCatalogue& catalog
     if (!table.contains(fitting.pipeType, fitting.pipeSize, fitting.fittingTypeID, 1)) return false;
     fitting.eqvLength = table.at(fitting.pipeType, fitting.pipeSize, fitting.fittingTypeID, 0);
     fitting.volume = table.at(fitting.pipeType, fitting.pipeSize, fitting.fittingTypeID, 1);
-    return true;
+    // A pipe type or size the table lists without a value for this fitting is not covered.
+    return fitting.eqvLength > 0;
+}
+
+bool chooseFittingType(PipeFitting& fitting, int16_t typeId, const FittingCatalogue& catalogue) {
+    const bool ownBefore =
+        fitting.fittingTypeID == kOtherFitting || fitting.fittingTypeID == kBalancingValveFitting;
+    fitting.fittingTypeID = typeId;
+    // A fitting that becomes "Other" or a valve starts from nothing, not from the catalogue's values.
+    if (!ownBefore && (typeId == kOtherFitting || typeId == kBalancingValveFitting)) {
+        fitting.eqvLength = 0;
+        fitting.volume = 0;
+    }
+    return applyFittingCatalogue(fitting, catalogue);
 }
 
 } // namespace cvn::piping

@@ -47,11 +47,16 @@ struct PipeAndFittingWork {
     bool deleteFitting(int category, int s);
 };
 
-// Equivalent length and volume of a fitting from its type: 0 for the types
-// below the catalogue, else the catalogue's values for the fitting's pipe
-// type and size. False (values 0) when the catalogue holds no entry for that
-// pipe type, size or fitting type.
+// Equivalent length and volume of a fitting from its type: "Other" and a
+// balancing valve keep their own values, "None" has 0, a catalogue fitting
+// the catalogue's values for its pipe type and size. False (values 0) when
+// the catalogue does not cover that pipe type, size and fitting type (no
+// entry, or an entry without a value).
 bool applyFittingCatalogue(PipeFitting& fitting, const FittingCatalogue& catalogue);
+// A new fitting type for a fitting: its catalogue values, or none for
+// "Other" and a balancing valve chosen in place of a catalogue fitting.
+// False when the catalogue does not cover the fitting (values 0).
+bool chooseFittingType(PipeFitting& fitting, int16_t typeId, const FittingCatalogue& catalogue);
 
 } // namespace cvn::piping
 

@@ -1,5 +1,7 @@
 #include "piping/core/PipingDesign.h"
 
+#include "piping/core/PipingResultsRecord.h"
+
 namespace cvn::piping {
 
 AutomationPresets::AutomationPresets() {
@@ -28,6 +30,45 @@ PipeSizeOptions::PipeSizeOptions() {
         // SDR11 up to 2 1/2 in. (size 8), SDR13.5 from 3 in.
         pipeTypeBySize[i] = i <= 8 ? 1 : 22;
     }
+}
+
+namespace {
+
+template <typename T> std::shared_ptr<T> copied(const std::shared_ptr<T>& p) {
+    return p ? std::make_shared<T>(*p) : nullptr;
+}
+
+template <typename T> void copyEach(VbArray<std::shared_ptr<T>>& items) {
+    if (items.count() == 0) return;
+    for (int i = items.lbound(); i <= items.ubound(); ++i)
+        items[i] = copied(items[i]);
+}
+
+} // namespace
+
+PipingDesign deepCopy(const PipingDesign& design) {
+    PipingDesign copy = design;
+    for (PipingUnitPtr& unit : copy.network.pipingUnits) {
+        unit = copied(unit);
+        if (!unit) continue;
+        copyEach(unit->pipeSection);
+        if (unit->pipeSection.count() > 0)
+            for (int p = unit->pipeSection.lbound(); p <= unit->pipeSection.ubound(); ++p)
+                if (unit->pipeSection[p]) copyEach(unit->pipeSection[p]->pipeFlowInfo);
+        copyEach(unit->fittingList);
+        if (unit->fittingList.count() > 0)
+            for (int c = unit->fittingList.lbound(); c <= unit->fittingList.ubound(); ++c) {
+                PipeFittingListPtr& list = unit->fittingList[c];
+                if (!list) continue;
+                copyEach(list->fitting);
+                if (list->fitting.count() == 0) continue;
+                for (int j = list->fitting.lbound(); j <= list->fitting.ubound(); ++j)
+                    if (list->fitting[j]) copyEach(list->fitting[j]->fittingFlowInfo);
+            }
+    }
+    for (CirculationPumpPtr& pump : copy.network.circPump)
+        pump = copied(pump);
+    return copy;
 }
 
 } // namespace cvn::piping

@@ -3,7 +3,9 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QDate>
 #include <QDir>
@@ -24,6 +26,16 @@ namespace cvn::piping {
 namespace {
 
 const QString kUnitKindsMarker = QStringLiteral("Unit Kinds");
+const QString kLayoutMarker = QStringLiteral("Layout Tab");
+const QString kFluidsMarker = QStringLiteral("Fluids Tab");
+const QString kAutomationMarker = QStringLiteral("Automation Tab");
+const QString kPumpsMarker = QStringLiteral("Circulation Pumps Tab");
+// Blocks after the unit kinds: the builder's caption of an imported system,
+// and the results record with its state.
+constexpr int TextSectionExpected = 16308; // "%1" was expected on this line.
+constexpr int TextLinesAfterEnd = 16310;   // The file goes on after its last part ...
+const QString kImportedSystemMarker = QStringLiteral("Imported System");
+const QString kResultsMarker = QStringLiteral("Results");
 // The automation section always holds this many size flags.
 constexpr int kStoredSizeFlags = 22;
 
@@ -110,7 +122,7 @@ void writeUnit(DataLines& out, const PipingUnit& u) {
     }
 }
 
-FlowInfoPtr readFlow(LineReader& in) {
+FlowInfoPtr readFlow(RuledLines& in) {
     auto f = std::make_shared<FlowInfo>();
     f->flowRate = in.number();
     f->velocity = in.number();
@@ -121,15 +133,15 @@ FlowInfoPtr readFlow(LineReader& in) {
 }
 
 // A count line: 16-bit and not negative.
-int16_t count16(LineReader& in) {
+int16_t count16(RuledLines& in) {
     const int16_t n = in.integer16();
-    if (n < 0) in.refuse(ErrBadFileFormat);
+    if (n < 0) in.reader().refuse(ErrBadFileFormat);
     return n;
 }
 
-PipingUnitPtr readUnit(LineReader& in) {
+PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
     auto u = std::make_shared<PipingUnit>();
-    u->unitType = in.integer16();
+    u->unitType = in.index(rules.unitType);
     u->name = in.line();
     u->displayName = in.line();
     u->groupName = in.line();
@@ -142,7 +154,7 @@ PipingUnitPtr readUnit(LineReader& in) {
     u->circulationPumpName = in.line();
     u->flowCount = in.integer16();
     // The calculation reads three flow modes of every pipe and fitting.
-    if (u->flowCount < kFlowModeCount) in.refuse(ErrBadFileFormat);
+    if (u->flowCount < kFlowModeCount || u->flowCount > kLastModeSlot) in.reader().refuse(ErrBadFileFormat);
     for (int m = 0; m <= kLastModeSlot; ++m) {
         u->localEquivalentResistanceCoefficient[m] = in.number();
         u->childEquivalentResistanceCoefficient[m] = in.number();
@@ -157,15 +169,15 @@ PipingUnitPtr readUnit(LineReader& in) {
     }
     u->pipeCount = in.integer16();
     // Every unit has a supply and a return pipe.
-    if (u->pipeCount < 2) in.refuse(ErrBadFileFormat);
+    if (u->pipeCount != 2) in.reader().refuse(ErrBadFileFormat);
     u->ReDimPipeSection(u->pipeCount);
     for (int p = 0; p < u->pipeCount; ++p) {
         auto pipe = std::make_shared<Pipe>();
         pipe->name = in.line();
-        pipe->Length = in.number();
-        pipe->pipeSize = in.integer16();
-        pipe->pipeType = in.integer16();
-        pipe->extraEqvLength = in.number();
+        pipe->Length = in.ruled(rules.pipeLength);
+        pipe->pipeSize = in.index(rules.pipeSize);
+        pipe->pipeType = in.index(rules.pipeType);
+        pipe->extraEqvLength = in.ruled(rules.extraLength);
         pipe->pipeDiameter[0] = in.number();
         pipe->pipeDiameter[1] = in.number();
         pipe->pipeFluidVolume = in.number();
@@ -175,6 +187,8 @@ PipingUnitPtr readUnit(LineReader& in) {
         u->pipeSection[p] = pipe;
     }
     u->fittingCategoryCount = in.integer16();
+    if (u->fittingCategoryCount < 0 || u->fittingCategoryCount > kFittingListCount)
+        in.reader().refuse(ErrBadFileFormat);
     u->ReDimFittingList(kFittingListCount - 1);
     for (int c = 0; c < kFittingListCount; ++c) {
         auto list = std::make_shared<PipeFittingList>();
@@ -183,10 +197,11 @@ PipingUnitPtr readUnit(LineReader& in) {
         for (int j = 0; j < list->fittingCount; ++j) {
             auto fitting = std::make_shared<PipeFitting>();
             fitting->fittingTypeID = in.integer16();
+            if (fitting->fittingTypeID < kBalancingValveFitting) in.reader().refuse(ErrBadFileFormat);
             fitting->name = in.line();
-            fitting->pipeSize = in.integer16();
-            fitting->pipeType = in.integer16();
-            fitting->eqvLength = in.number();
+            fitting->pipeSize = in.index(rules.pipeSize);
+            fitting->pipeType = in.index(rules.pipeType);
+            fitting->eqvLength = in.ruled(rules.fittingLength);
             fitting->volume = in.number();
             fitting->ReDimFittingFlowInfo(u->flowCount);
             for (int f = 0; f < u->flowCount; ++f)
@@ -263,7 +278,93 @@ double lastFourCharactersVersion(const QString& line) {
     return Val(QStringView(line).right(std::min<qsizetype>(4, line.size())));
 }
 
+void writeResults(DataLines& out, const PipingResultsRecord& record, const PipingNetwork& net) {
+    out.text(kResultsMarker);
+    out.text(resultsStateWord(record.state()));
+    if (!record.hasResults()) return;
+    const HydraulicResults& r = record.value();
+    out.real(r.purgeFlowRate);
+    out.real(r.purgePressureDrop);
+    out.real(r.purgePumpPower);
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        out.real(r.minCircuitReynoldsNumber[static_cast<size_t>(m)]);
+        out.real(r.maxCircuitReynoldsNumber[static_cast<size_t>(m)]);
+        out.real(r.maxModulePressureDrop[static_cast<size_t>(m)]);
+        out.real(r.systemPumpPower[static_cast<size_t>(m)]);
+        out.real(r.pumpPowerPer100Tons[static_cast<size_t>(m)]);
+    }
+    out.real(r.totalCircuitPipeLength);
+    out.integer(r.moduleCount);
+    out.integer(static_cast<long long>(r.moduleRunoutIndices.size()));
+    for (size_t i = 0; i < r.moduleRunoutIndices.size(); ++i) {
+        out.integer(r.moduleRunoutIndices[i]);
+        out.real(i < r.moduleAverageVelocity.size() ? r.moduleAverageVelocity[i] : 0);
+        out.real(i < r.moduleAverageReynoldsNumber.size() ? r.moduleAverageReynoldsNumber[i] : 0);
+        out.integer(i < r.moduleCircuitCount.size() ? r.moduleCircuitCount[i] : 0);
+    }
+    out.flag(r.balancingValveButtonsShown);
+    out.flag(r.purgeFlowSettled);
+    // The lengths the run summed over the tree, per unit.
+    out.integer(net.pipingUnitCount());
+    for (const PipingUnitPtr& u : net.pipingUnits) {
+        out.real(u->localPipeLength);
+        out.real(u->localPipeOnlyLength);
+        out.real(u->childPipeLength);
+        out.real(u->childPipeOnlyLength);
+        out.real(u->branchTotalPipeLength);
+        out.real(u->branchTotalPipeOnlyLength);
+    }
+}
+
+void readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record) {
+    const int unitCount = net.pipingUnitCount();
+    const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
+    if (!state) in.refuse(GetResourceText(TextSectionExpected).arg(resultsStateWord(ResultsState::Current)));
+    HydraulicResults r;
+    if (*state != ResultsState::None) {
+        r.available = true;
+        r.purgeFlowRate = in.number();
+        r.purgePressureDrop = in.number();
+        r.purgePumpPower = in.number();
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            r.minCircuitReynoldsNumber[static_cast<size_t>(m)] = in.number();
+            r.maxCircuitReynoldsNumber[static_cast<size_t>(m)] = in.number();
+            r.maxModulePressureDrop[static_cast<size_t>(m)] = in.number();
+            r.systemPumpPower[static_cast<size_t>(m)] = in.number();
+            r.pumpPowerPer100Tons[static_cast<size_t>(m)] = in.number();
+        }
+        r.totalCircuitPipeLength = in.number();
+        r.moduleCount = in.integer16();
+        const int16_t modules = in.integer16();
+        if (modules < 0 || modules > unitCount) in.reader().refuse(ErrBadFileFormat);
+        for (int i = 0; i < modules; ++i) {
+            const int16_t unit = in.integer16();
+            if (unit < 0 || unit >= unitCount) in.reader().refuse(ErrBadFileFormat);
+            r.moduleRunoutIndices.push_back(unit);
+            r.moduleAverageVelocity.push_back(in.number());
+            r.moduleAverageReynoldsNumber.push_back(in.number());
+            r.moduleCircuitCount.push_back(in.integer16());
+        }
+        r.balancingValveButtonsShown = in.flag();
+        r.purgeFlowSettled = in.flag();
+        if (in.integer16() != unitCount) in.reader().refuse(ErrBadFileFormat);
+        for (const PipingUnitPtr& u : net.pipingUnits) {
+            u->localPipeLength = in.number();
+            u->localPipeOnlyLength = in.number();
+            u->childPipeLength = in.number();
+            u->childPipeOnlyLength = in.number();
+            u->branchTotalPipeLength = in.number();
+            u->branchTotalPipeOnlyLength = in.number();
+        }
+    }
+    record.restore(std::move(r), *state);
+}
+
 QStringList pipingDataFileLines(const PipingDesign& d) {
+    return pipingDataFileLines(d, nullptr);
+}
+
+QStringList pipingDataFileLines(const PipingDesign& d, const PipingResultsRecord* results) {
     const PipingNetwork& net = d.network;
     DataLines out;
     out.text(QStringLiteral("Corvane Piping Data File Version %1.%2")
@@ -275,7 +376,7 @@ QStringList pipingDataFileLines(const PipingDesign& d) {
     for (const PipingUnitPtr& u : net.pipingUnits)
         writeUnit(out, *u);
 
-    out.text(QStringLiteral("Layout Tab"));
+    out.text(kLayoutMarker);
     out.real(net.monitor.requiredCircuitLength);
     out.integer(net.monitor.requiredCircuitNumber);
     out.real(net.monitor.includedCircuitLength);
@@ -285,7 +386,7 @@ QStringList pipingDataFileLines(const PipingDesign& d) {
     out.integer(d.currentUnitIndex);
     out.integer(d.currentFlowMode);
 
-    out.text(QStringLiteral("Fluids Tab"));
+    out.text(kFluidsMarker);
     for (int m = 0; m < net.flowModeCount; ++m)
         out.real(d.flowRate[m]);
     out.real(d.fluid.purgingTargetVelocity[0]);
@@ -300,7 +401,7 @@ QStringList pipingDataFileLines(const PipingDesign& d) {
     out.real(d.fluid.antifreezeSpecificGravity);
     out.flag(d.fluid.byWeightOn);
 
-    out.text(QStringLiteral("Automation Tab"));
+    out.text(kAutomationMarker);
     const AutomationPresets& p = d.presets;
     for (int t = 0; t <= 2; ++t) {
         out.integer(p.returnType[t]);
@@ -325,7 +426,7 @@ QStringList pipingDataFileLines(const PipingDesign& d) {
     for (int i = 0; i < s.pipeSizeCount; ++i)
         out.flag(s.pipeSizeAvailable[i]);
 
-    out.text(QStringLiteral("Circulation Pumps Tab"));
+    out.text(kPumpsMarker);
     out.integer(net.circPumpCount());
     out.integer(net.circPumpCount());
     for (const CirculationPumpPtr& pump : net.circPump) {
@@ -368,6 +469,9 @@ QStringList pipingDataFileLines(const PipingDesign& d) {
     for (const PipingUnitPtr& u : net.pipingUnits)
         for (int i = 0; i <= 2; ++i)
             out.integer(u->unitTypeSpecifier[i]);
+    out.text(kImportedSystemMarker);
+    out.text(d.importedSystemCaption);
+    if (results) writeResults(out, *results, net);
     return out.take();
 }
 
@@ -385,12 +489,16 @@ QByteArray pipingTreeXml(const PipingNetwork& network) {
 }
 
 void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
+    savePipingDesign(design, dataPath, nullptr);
+}
+
+void savePipingDesign(const PipingDesign& design, const QString& dataPath, const PipingResultsRecord* results) {
     // A design whose units and nodes do not pair up could not be opened again.
     const PipingNetwork& net = design.network;
     for (const PipingUnitPtr& u : net.pipingUnits)
         if (!net.tree.contains(u->key))
             throw VbError(ErrInvalidCall, QStringLiteral("Unit without its node: ") + u->key);
-    const QStringList lines = pipingDataFileLines(design);
+    const QStringList lines = pipingDataFileLines(design, results);
     const QString treePath = pipingTreeFilePath(dataPath);
     const bool writeTree = !design.network.tree.isEmpty();
     QByteArray oldTree;
@@ -459,20 +567,26 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
 }
 
 PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current) {
-    LineReader in(dataPath);
-    in.setFileName(QFileInfo(dataPath).fileName());
+    return readPipingDesign(dataPath, current, nullptr);
+}
+
+PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current, PipingResultsRecord* results) {
+    LineReader lines(dataPath);
+    lines.setFileName(QFileInfo(dataPath).fileName());
+    RuledLines in(lines, QDir::toNativeSeparators(dataPath));
+    const PipingInputRules rules = pipingInputRules();
     PipingDesign d = current;
     PipingNetwork& net = d.network;
     net.pipingUnits.clear();
     net.circPump.clear();
 
-    const double version = lastFourCharactersVersion(in.line());
-    in.skip(2);
+    const double version = pipingFileVersion(in);
+    lines.skip(2);
     const int16_t unitCount = count16(in);
     for (int u = 0; u < unitCount; ++u)
-        net.pipingUnits.push_back(readUnit(in));
+        net.pipingUnits.push_back(readUnit(in, rules));
 
-    in.skip();
+    in.section(kLayoutMarker);
     net.monitor.requiredCircuitLength = in.number();
     net.monitor.requiredCircuitNumber = in.integer16();
     net.monitor.includedCircuitLength = in.number();
@@ -480,52 +594,53 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
     net.monitor.remainingCircuitLength = in.number();
     net.monitor.remainingCircuitNumber = in.integer16();
     d.currentUnitIndex = in.integer16();
-    d.currentFlowMode = in.integer16();
+    if (d.currentUnitIndex < 0 || (unitCount > 0 && d.currentUnitIndex >= unitCount)) d.currentUnitIndex = 0;
+    d.currentFlowMode = in.index(rules.flowMode);
 
-    in.skip();
+    in.section(kFluidsMarker);
     for (int m = 0; m < net.flowModeCount; ++m)
-        d.flowRate[m] = in.number();
-    d.fluid.purgingTargetVelocity[0] = in.number();
-    d.fluid.purgingTargetVelocity[1] = in.number();
+        d.flowRate[m] = in.ruled(rules.flowRate[static_cast<size_t>(m)]);
+    d.fluid.purgingTargetVelocity[0] = in.ruled(rules.targetVelocity);
+    d.fluid.purgingTargetVelocity[1] = in.ruled(rules.targetVelocity);
     d.fluid.autoFluidEntryOn = in.integer16() != 0;
-    d.fluid.fluidType = in.integer16();
-    d.fluid.freezingTemp = in.number();
-    d.fluid.percentAntifreeze = in.number();
-    d.fluid.fluidDensity = in.number();
-    d.fluid.specificHeat = in.number();
-    d.fluid.viscosity = in.number();
-    d.fluid.antifreezeSpecificGravity = in.number();
+    d.fluid.fluidType = in.index(rules.fluidType);
+    d.fluid.freezingTemp = in.ruled(rules.freezingTemp);
+    d.fluid.percentAntifreeze = in.ruled(rules.percentAntifreeze);
+    d.fluid.fluidDensity = in.ruled(rules.density);
+    d.fluid.specificHeat = in.ruled(rules.specificHeat);
+    d.fluid.viscosity = in.ruled(rules.viscosity);
+    d.fluid.antifreezeSpecificGravity = in.ruled(rules.specificGravity);
     d.fluid.byWeightOn = in.number() == 1;
 
-    in.skip();
+    in.section(kAutomationMarker);
     AutomationPresets& p = d.presets;
     for (int t = 0; t <= 2; ++t) {
-        p.returnType[t] = in.integer16();
-        p.sectionOutletNumber[t] = in.integer16();
-        p.sectionOutletSeparation[t] = in.number();
-        p.sectionOutletExtraSeparation[t] = in.number();
-        p.sectionOutletPipeSize[t] = in.integer16();
-        p.sectionOutletPipeType[t] = in.integer16();
-        p.leadPipeDistance[t] = in.number();
-        p.leadPipeExtraDistance[t] = in.number();
-        p.leadPipeSize[t] = in.integer16();
-        p.leadPipeType[t] = in.integer16();
+        p.returnType[t] = in.index(rules.returnType);
+        p.sectionOutletNumber[t] = in.index(rules.outletCount);
+        p.sectionOutletSeparation[t] = in.ruled(rules.separation);
+        p.sectionOutletExtraSeparation[t] = in.ruled(rules.separation);
+        p.sectionOutletPipeSize[t] = in.index(rules.pipeSize);
+        p.sectionOutletPipeType[t] = in.index(rules.pipeType);
+        p.leadPipeDistance[t] = in.ruled(rules.separation);
+        p.leadPipeExtraDistance[t] = in.ruled(rules.separation);
+        p.leadPipeSize[t] = in.index(rules.pipeSize);
+        p.leadPipeType[t] = in.index(rules.pipeType);
     }
-    p.circuitPipeSize = in.integer16();
-    p.circuitPipeType = in.integer16();
-    p.oneWayCircuitLength = in.number();
-    p.oneWayCircuitExtraLength = in.number();
-    p.circuitsPerParallelLoop = in.integer16();
-    p.circuitsPerOneWayLength = in.integer16();
+    p.circuitPipeSize = in.index(rules.pipeSize);
+    p.circuitPipeType = in.index(rules.pipeType);
+    p.oneWayCircuitLength = in.ruled(rules.pipeLength);
+    p.oneWayCircuitExtraLength = in.ruled(rules.extraLength);
+    p.circuitsPerParallelLoop = in.index(rules.circuitCount);
+    p.circuitsPerOneWayLength = in.index(rules.circuitCount);
     PipeSizeOptions& s = d.sizeOptions;
     s.pipeSizeCount = count16(in);
-    if (s.pipeSizeCount > kCatalogueSizeCount) in.refuse(ErrBadFileFormat);
+    if (s.pipeSizeCount > kCatalogueSizeCount) lines.refuse(ErrBadFileFormat);
     for (int i = 0; i < kStoredSizeFlags; ++i)
         s.pipeSizeAvailable[i] = in.flag();
 
-    in.skip();
+    in.section(kPumpsMarker);
     const int16_t pumpCount = count16(in);
-    count16(in); // the pump list's count, equal to the pump count
+    if (count16(in) != pumpCount) lines.refuse(ErrBadFileFormat); // the pump list's count
     for (int q = 0; q < pumpCount; ++q) {
         auto pump = std::make_shared<CirculationPumpInfo>();
         pump->name = in.line();
@@ -542,7 +657,7 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
         net.circPump.push_back(pump);
     }
 
-    d.fluid.designTemp = version >= 8 ? in.number() : 32;
+    d.fluid.designTemp = version >= 8 ? in.ruled(rules.designTemp) : 32;
     if (version >= 9) {
         for (const PipingUnitPtr& u : net.pipingUnits) {
             u->isModuleRunout = in.flag();
@@ -550,29 +665,45 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
             u->isManifoldRunout = in.flag();
             u->isPreManifoldRunout = in.flag();
         }
-        s.pipeTypeAssignmentSize = in.integer16();
+        s.pipeTypeAssignmentSize = in.index(rules.pipeSize);
         for (int i = 0; i < s.pipeSizeCount; ++i)
-            s.pipeTypeBySize[i] = in.integer16();
+            s.pipeTypeBySize[i] = in.index(rules.pipeType);
         AnalyticInputs& a = d.analytic;
-        a.balancingValveThreshold = in.integer16();
-        a.balancingValveFittingRate = in.integer16();
-        a.balancingValveIterationLimit = in.integer16();
-        a.peakLoad = in.number();
-        a.purgePumpMotorEfficiency = in.number();
-        a.maxPurgeFlowRate = in.number();
-        a.maxPurgePressureDrop = in.number();
-        a.maxGHXPressureDrop = in.number();
-        a.minReynoldsNumber = in.number();
-        a.maxReynoldsNumber = in.integer16();
+        a.balancingValveThreshold = in.index(rules.valveThreshold);
+        a.balancingValveFittingRate = in.index(rules.valveFittingRate);
+        a.balancingValveIterationLimit = in.index(rules.valveIterationLimit);
+        a.peakLoad = in.ruled(rules.peakLoad);
+        a.purgePumpMotorEfficiency = in.ruled(rules.motorEfficiency);
+        a.maxPurgeFlowRate = in.ruled(rules.maxPurgeFlowRate);
+        a.maxPurgePressureDrop = in.ruled(rules.maxPressureDrop);
+        a.maxGHXPressureDrop = in.ruled(rules.maxPressureDrop);
+        a.minReynoldsNumber = in.ruled(rules.reynoldsNumber);
+        a.maxReynoldsNumber = in.index(rules.maxReynoldsNumber);
     } else {
         setOlderFileValues(d);
     }
-    if (!in.atEnd() && in.peek() == kUnitKindsMarker) {
-        in.skip();
+    if (!lines.atEnd() && lines.peek() == kUnitKindsMarker) {
+        lines.skip();
         for (const PipingUnitPtr& u : net.pipingUnits)
             for (int i = 0; i <= 2; ++i)
                 u->unitTypeSpecifier[i] = in.integer16();
     }
+    // Files without the later blocks hold no caption and no results.
+    d.importedSystemCaption.clear();
+    PipingResultsRecord record;
+    if (!lines.atEnd() && lines.peek() == kImportedSystemMarker) {
+        lines.skip();
+        d.importedSystemCaption = in.line();
+    }
+    if (!lines.atEnd() && lines.peek() == kResultsMarker) {
+        lines.skip();
+        readResults(in, net, record);
+    }
+    if (!lines.atEnd() && !lines.peek().trimmed().isEmpty()) {
+        lines.line();
+        in.refuse(GetResourceText(TextLinesAfterEnd));
+    }
+    if (results) *results = std::move(record);
 
     // The tree: every node with its unit and every unit with its node.
     if (unitCount > 0) {

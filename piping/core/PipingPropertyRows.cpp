@@ -6,6 +6,7 @@
 #include "common/core/Units.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeAndFittingWork.h"
+#include "piping/core/PipingInputRules.h"
 
 namespace cvn::piping {
 
@@ -24,6 +25,8 @@ QString T(int id) {
 const QString kLengthPattern = QStringLiteral("###0.00");
 // Entries of the nominal size list (3/8 in. .. 24 in.).
 constexpr int kPipeSizeEntries = 24;
+// The catalogue does not cover a fitting on its pipe type and size.
+constexpr int kTextNotCovered = 15070;
 
 // Display value and pattern of each quantity.
 enum class Quantity {
@@ -227,17 +230,17 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
     RowList add(rows);
     const int type = unit.unitType;
     const QString general = T(4220);
-    const QString nameHelp = QStringLiteral("*Name for piping element.");
+    const QString nameHelp = T(16311);
 
     add.text(T(12400), general, unit.name, T(12400), nameHelp);
-    add.text(T(12434), general, unit.groupName, T(12434), QStringLiteral("*Group Name for piping element."));
+    add.text(T(12434), general, unit.groupName, T(12434), T(16312));
     if (type == PipePairUnit || type == ReverseReturnPipePairUnit) {
-        add.flag(T(13117), general, unit.isModuleRunout, T(13117), QStringLiteral("*GHX Module Runout"));
-        add.flag(T(13155), general, unit.isManifoldRunout, T(13155), QStringLiteral("*Manifold Runout"));
+        add.flag(T(13117), general, unit.isModuleRunout, T(13117), T(16313));
+        add.flag(T(13155), general, unit.isManifoldRunout, T(13155), T(16314));
         add.flag(T(13156), general, unit.isPreManifoldRunout, T(13156),
-                 QStringLiteral("*Pre-Manifold Runout"));
+                 T(16315));
     }
-    add.flag(T(13116), general, unit.includesBalancingValve, T(13116), QStringLiteral("*Balancing Valve"));
+    add.flag(T(13116), general, unit.includesBalancingValve, T(13116), T(16316));
 
     const Pipe* pipes[2] = {unit.pipeSection.ubound() >= 0 ? unit.pipeSection[0].get() : nullptr,
                             unit.pipeSection.ubound() >= 1 ? unit.pipeSection[1].get() : nullptr};
@@ -245,36 +248,34 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         if (pipes[p])
             add.text(pipeItemName(p, T(12400)), pipeCategory(type, p), pipes[p]->name, T(12400), nameHelp);
 
-    static const char* lengthTitles[2] = {"*Pipe Length", "*Return Pipe Length"};
-    static const char* lengthHelps[2] = {"*Length of Pipe 1", "*Length of Pipe 2"};
-    static const char* extraTitles[2] = {"*Extra Equivalent Length - Supply",
-                                         "*Extra Equivalent Length - Return"};
-    static const char* extraHelps[2] = {"*Supply Extra equivalent pipe length for supply.",
-                                        "*Extra equivalent pipe length for Return."};
+    const int lengthTitles[2] = {16317, 16318};
+    const int lengthHelps[2] = {16319, 16320};
+    const int extraTitles[2] = {16321, 16322};
+    const int extraHelps[2] = {16323, 16324};
     for (int p = 0; p < 2; ++p) {
         const Pipe* pipe = pipes[p];
         if (!pipe) continue;
         const QString cat = pipeCategory(type, p);
         add.text(withUnit(pipeItemName(p, T(12401)), Quantity::Length, metric), cat,
-                 shown(Quantity::Length, pipe->Length, metric), QLatin1String(lengthTitles[p]),
-                 QLatin1String(lengthHelps[p]));
+                 shown(Quantity::Length, pipe->Length, metric), T(lengthTitles[p]),
+                 T(lengthHelps[p]));
         add.text(
             withUnit(pipeItemName(p, T(12401) + QStringLiteral(", ") + T(12004)), Quantity::Length, metric),
-            cat, shown(Quantity::Length, pipe->extraEqvLength, metric), QLatin1String(extraTitles[p]),
-            QLatin1String(extraHelps[p]));
+            cat, shown(Quantity::Length, pipe->extraEqvLength, metric), T(extraTitles[p]),
+            T(extraHelps[p]));
         add.text(withUnit(pipeItemName(p, T(12417) + QStringLiteral(" [") + T(12419) + u']'),
                           Quantity::Diameter, metric),
                  cat, shown(Quantity::Diameter, pipe->pipeDiameter[0], metric),
-                 QStringLiteral("*Pipe Outer Diameter"), QStringLiteral("*Outer diameter of pipe."))
+                 T(16325), T(16326))
             .editable = false;
         add.text(withUnit(pipeItemName(p, T(12417) + QStringLiteral(" [") + T(12418) + u']'),
                           Quantity::Diameter, metric),
                  cat, shown(Quantity::Diameter, pipe->pipeDiameter[1], metric),
-                 QStringLiteral("*Pipe Inner Diameter"), QStringLiteral("*Inner diameter of pipe."))
+                 T(16327), T(16328))
             .editable = false;
         add.text(withUnit(pipeItemName(p, T(12030)), Quantity::Volume, metric), cat,
-                 shown(Quantity::Volume, pipe->pipeFluidVolume, metric), QStringLiteral("*Pipe Fluid Volume"),
-                 QStringLiteral("*Total volumetric capacity of the pipe."))
+                 shown(Quantity::Volume, pipe->pipeFluidVolume, metric), T(16329),
+                 T(16330))
             .editable = false;
     }
 
@@ -283,15 +284,15 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         const QString prefix = fittingPrefix(type, c, i);
         const QString cat = T(12301) + fittingCategorySuffix(type, c);
         const bool own = userValuesFitting(f.fittingTypeID);
-        add.text(prefix + T(12400), cat, f.name, QStringLiteral("*Fitting Name"),
-                 QStringLiteral("*Name for fitting element."));
+        add.text(prefix + T(12400), cat, f.name, T(16331),
+                 T(16332));
         add.text(withUnit(prefix + T(12407), Quantity::Length, metric), cat,
-                 shown(Quantity::Length, f.eqvLength, metric), QStringLiteral("*Fitting Equivalent Length"),
-                 QStringLiteral("*Equivalent pipe length of fitting."))
+                 shown(Quantity::Length, f.eqvLength, metric), T(16333),
+                 T(16334))
             .editable = own;
         add.text(withUnit(prefix + T(12030), Quantity::Volume, metric), cat,
-                 shown(Quantity::Volume, f.volume, metric), QStringLiteral("*Fitting Fluid Volume"),
-                 QStringLiteral("*Total volumetric capacity of the fitting."))
+                 shown(Quantity::Volume, f.volume, metric), T(16335),
+                 T(16336))
             .editable = own;
     });
     // Fitting types and pipe sizes.
@@ -302,12 +303,12 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         add.choice(prefix + T(12404), cat, fittingTypeChoices(catalogue), f.fittingTypeID + 4, T(12300),
                    T(12302) + u'.');
         add.choice(prefix + T(12120), cat, sizes, f.pipeSize + 1, T(12120),
-                   QStringLiteral("*Radial dimension of pipe."));
+                   T(16337));
     });
     for (int p = 0; p < 2; ++p)
         if (pipes[p])
             add.choice(pipeItemName(p, T(12403)), pipeCategory(type, p), sizes, pipes[p]->pipeSize + 1,
-                       T(12120), QStringLiteral("*Radial dimension of pipe."));
+                       T(12120), T(16337));
     const QStringList types = typeChoices();
     for (int p = 0; p < 2; ++p)
         if (pipes[p])
@@ -319,20 +320,20 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         int word;
         Quantity q;
         double FlowInfo::*member;
-        const char* help;
+        int help;
     };
     const ResultRow results[4] = {
-        {12007, Quantity::Velocity, &FlowInfo::velocity, "*Velocity of the fluid flowing in the pipe."},
-        {3213, Quantity::Flow, &FlowInfo::flowRate, "*Rate of fluid flow through the pipe."},
-        {12073, Quantity::Reynolds, &FlowInfo::reynoldsNumber, "*Rate of fluid flow through the pipe."},
-        {11545, Quantity::PressureDrop, &FlowInfo::pressureDrop, "*Pressure drop of the pipe."},
+        {12007, Quantity::Velocity, &FlowInfo::velocity, 16338},
+        {3213, Quantity::Flow, &FlowInfo::flowRate, 16339},
+        {12073, Quantity::Reynolds, &FlowInfo::reynoldsNumber, 16340},
+        {11545, Quantity::PressureDrop, &FlowInfo::pressureDrop, 16341},
     };
     for (const ResultRow& r : results)
         for (int p = 0; p < 2; ++p) {
             if (!pipes[p]) continue;
             const FlowInfo* flow = flowOf(pipes[p]->pipeFlowInfo, flowMode);
             add.text(withUnit(pipeItemName(p, T(r.word)), r.q, metric), T(r.word),
-                     shown(r.q, flow ? flow->*r.member : 0.0, metric), T(r.word), QLatin1String(r.help));
+                     shown(r.q, flow ? flow->*r.member : 0.0, metric), T(r.word), T(r.help));
         }
     forEachFitting(unit, [&](int c, int i, const PipeFitting& f) {
         const Quantity q =
@@ -340,7 +341,7 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         const FlowInfo* flow = flowOf(f.fittingFlowInfo, flowMode);
         add.text(withUnit(fittingPrefix(type, c, i) + T(11545), q, metric), T(11545),
                  shown(q, flow ? flow->pressureDrop : 0.0, metric), T(11545),
-                 QStringLiteral("*Pressure drop of the fitting."));
+                 T(16342));
     });
 
     auto modeValue = [flowMode](const ModeValues& v) {
@@ -349,37 +350,32 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
     const QString drop = T(11545);
     add.text(withUnit(T(12122) + u' ' + drop, Quantity::PressureDrop, metric), drop,
              shown(Quantity::PressureDrop, modeValue(unit.localPressureDrop), metric), drop,
-             QStringLiteral("*Total pressure drop of the local pipe section."));
+             T(16343));
     add.text(withUnit(T(12123) + u' ' + drop, Quantity::PressureDrop, metric), drop,
              shown(Quantity::PressureDrop, modeValue(unit.childPressureDropMax), metric), drop,
-             QStringLiteral("*Maximum pressure drop of the current pipe section's child branches."));
+             T(16344));
     add.text(withUnit(T(12124) + u' ' + drop, Quantity::PressureDrop, metric), drop,
              shown(Quantity::PressureDrop, modeValue(unit.branchTotalPressureDrop), metric), drop,
-             QStringLiteral("*Total combined pressure drop of the local pipe section and its children."));
+             T(16345));
 
     const int totals[3] = {12122, 12123, 12124};
     const QString volume = T(12030);
     const double volumes[3] = {unit.localFluidVolume, unit.childFluidVolume, unit.branchTotalFluidVolume};
-    static const char* volumeHelps[3] = {
-        "*Total fluid volume of the local pipe section.",
-        "*Total fluid volume of the section's child branches.",
-        "*Total combined fluid volume of the local pipe section and its children."};
+    const int volumeHelps[3] = {16346, 16347, 16348};
     for (int k = 0; k < 3; ++k)
         add.text(withUnit(T(totals[k]) + u' ' + volume, Quantity::TotalVolume, metric), volume,
-                 shown(Quantity::TotalVolume, volumes[k], metric), volume, QLatin1String(volumeHelps[k]));
+                 shown(Quantity::TotalVolume, volumes[k], metric), volume, T(volumeHelps[k]));
     const QString length = T(12401);
-    static const char* lengthTotalHelps[3] = {
-        "*Total pipeLength of the local pipe section.", "*Total length of the section's child branches.",
-        "*Total combined pipe length of the local pipe section and its children."};
+    const int lengthTotalHelps[3] = {16349, 16350, 16351};
     const double lengths[3] = {unit.localPipeLength, unit.childPipeLength, unit.branchTotalPipeLength};
     for (int k = 0; k < 3; ++k)
         add.text(withUnit(T(totals[k]) + u' ' + length, Quantity::Length, metric), length,
-                 shown(Quantity::Length, lengths[k], metric), length, QLatin1String(lengthTotalHelps[k]));
+                 shown(Quantity::Length, lengths[k], metric), length, T(lengthTotalHelps[k]));
     const double pipeOnly[3] = {unit.localPipeOnlyLength, unit.childPipeOnlyLength,
                                 unit.branchTotalPipeOnlyLength};
     for (int k = 0; k < 3; ++k)
         add.text(withUnit(T(totals[k]) + u' ' + T(12412) + u' ' + length, Quantity::Length, metric), length,
-                 shown(Quantity::Length, pipeOnly[k], metric), length, QLatin1String(lengthTotalHelps[k]));
+                 shown(Quantity::Length, pipeOnly[k], metric), length, T(lengthTotalHelps[k]));
 
     if (unit.circulationPumpExists) add.text(T(2836), T(12017), unit.circulationPumpName, T(12017), T(2836));
     return rows;
@@ -429,7 +425,7 @@ void applyPipeTypeToFittings(PipingUnit& unit, int c, int16_t pipeType, bool met
         PipeFitting* f = list.fitting[i].get();
         if (!f) continue;
         f->pipeType = pipeType;
-        applyFittingCatalogue(*f, catalogue);
+        if (!applyFittingCatalogue(*f, catalogue)) out.notice = T(kTextNotCovered);
         if (rowsShown)
             out.refreshRows << fittingRow(unit.unitType, c, i,
                                           T(12407) + QStringLiteral(" (") + lengthLabel(metric) + u')')
@@ -441,6 +437,15 @@ void applyPipeTypeToFittings(PipingUnit& unit, int c, int16_t pipeType, bool met
 PropertyEditOutcome inputError() {
     PropertyEditOutcome out;
     out.error = QStringLiteral("Input Error!");
+    return out;
+}
+
+// A length its rule refuses (too long to sum over a network): the rule's message.
+std::optional<PropertyEditOutcome> refusedLength(InputRule rule, double feet, bool metric) {
+    if (rule.accepts(feet)) return std::nullopt;
+    rule.unit = UnitConversion::scale(MetrePerFoot);
+    PropertyEditOutcome out;
+    out.error = rule.refusal(feet, metric);
     return out;
 }
 
@@ -508,7 +513,10 @@ PropertyEditOutcome applyPropertyEdit(PipingUnit& unit, const QString& rowName, 
                 const auto v = readNumber(value);
                 if (!v) return inputError();
                 if (*v < 0) return negativeValue();
-                f.eqvLength = metric ? *v / MetrePerFoot : *v;
+                const double feet = metric ? *v / MetrePerFoot : *v;
+                if (const auto refused = refusedLength(pipingInputRules().fittingLength, feet, metric))
+                    return *refused;
+                f.eqvLength = feet;
             } else if (word == volumeWord && kind == RowKind::Text) {
                 const auto v = readNumber(value);
                 if (!v) return inputError();
@@ -517,14 +525,14 @@ PropertyEditOutcome applyPropertyEdit(PipingUnit& unit, const QString& rowName, 
             } else if (word == T(12404) && kind == RowKind::Choice) {
                 const int entry = value.toInt();
                 if (entry < 1 || entry > catalogue.totalFittingTypesCount + 1) return out;
-                f.fittingTypeID = static_cast<int16_t>(entry - 4);
-                applyFittingCatalogue(f, catalogue);
+                if (!chooseFittingType(f, static_cast<int16_t>(entry - 4), catalogue))
+                    out.notice = T(kTextNotCovered);
                 out.refreshRows << prefix + eqvWord << prefix + volumeWord;
             } else if (word == T(12120) && kind == RowKind::Choice) {
                 const int entry = value.toInt();
                 if (entry < 1 || entry > kPipeSizeEntries) return out;
                 f.pipeSize = static_cast<int16_t>(entry - 1);
-                applyFittingCatalogue(f, catalogue);
+                if (!applyFittingCatalogue(f, catalogue)) out.notice = T(kTextNotCovered);
                 out.refreshRows << prefix + eqvWord << prefix + volumeWord;
             } else {
                 return out;
@@ -545,6 +553,10 @@ PropertyEditOutcome applyPropertyEdit(PipingUnit& unit, const QString& rowName, 
                 if (!v) return inputError();
                 if (*v < 0) return negativeValue();
                 const double feet = metric ? *v / MetrePerFoot : *v;
+                const PipingInputRules rules = pipingInputRules();
+                if (const auto refused =
+                        refusedLength(rowName == lengthRow ? rules.pipeLength : rules.extraLength, feet, metric))
+                    return *refused;
                 if (rowName == lengthRow) {
                     pipe->Length = feet;
                     updatePipeProperties(unit, p, metric, out);

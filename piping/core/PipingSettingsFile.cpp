@@ -5,8 +5,11 @@
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
 #include "piping/core/PipingFiles.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #ifndef CORVANE_VERSION_MAJOR
@@ -100,76 +103,82 @@ void savePipingSettings(const QString& path, const PipingDesign& design, const P
     if (!writer.commit(path)) throw VbError(ErrPathFileAccess, writer.errorString());
 }
 
-void readPipingSettings(const QString& path, PipingDesign& d, PipingWindowSettings& w) {
-    LineReader in(path);
+void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window) {
+    LineReader lines(path);
+    lines.setFileName(QFileInfo(path).fileName());
+    RuledLines in(lines, QDir::toNativeSeparators(path));
+    const PipingInputRules rules = pipingInputRules();
+    // Read into copies: a file refused half way leaves design and window as they were.
+    PipingDesign d = design;
+    PipingWindowSettings w = window;
     auto flag = [&] { return in.number() == 1; };
-    const double version = lastFourCharactersVersion(in.line());
-    in.skip(2);
+    const double version = pipingFileVersion(in);
+    lines.skip(2);
     w.treeViewPanesSideBySide = flag();
     w.circuitMonitorShown = flag();
-    in.skip();
-    d.currentFlowMode = in.integer16();
-    in.skip();
+    in.section(QStringLiteral("Layout Tab"));
+    d.currentFlowMode = in.index(rules.flowMode);
+    in.section(QStringLiteral("Menu Items"));
     w.marks.displaySupply = flag();
     w.marks.displayReturn = flag();
     w.marks.displayPipePair = flag();
     w.marks.displayCircuit = flag();
-    in.skip();
-    d.fluid.purgingTargetVelocity[0] = in.number();
-    d.fluid.purgingTargetVelocity[1] = in.number();
+    in.section(QStringLiteral("Fluids Tab"));
+    d.fluid.purgingTargetVelocity[0] = in.ruled(rules.targetVelocity);
+    d.fluid.purgingTargetVelocity[1] = in.ruled(rules.targetVelocity);
     // Ticking Automatic Entry Mode also chooses the percentage by weight.
     d.fluid.autoFluidEntryOn = in.integer16() == 1;
     if (d.fluid.autoFluidEntryOn) d.fluid.byWeightOn = true;
-    d.fluid.fluidType = in.integer16();
-    d.fluid.freezingTemp = in.number();
-    d.fluid.percentAntifreeze = in.number();
-    d.fluid.fluidDensity = in.number();
-    d.fluid.specificHeat = in.number();
-    d.fluid.viscosity = in.number();
-    d.fluid.antifreezeSpecificGravity = in.number();
+    d.fluid.fluidType = in.index(rules.fluidType);
+    d.fluid.freezingTemp = in.ruled(rules.freezingTemp);
+    d.fluid.percentAntifreeze = in.ruled(rules.percentAntifreeze);
+    d.fluid.fluidDensity = in.ruled(rules.density);
+    d.fluid.specificHeat = in.ruled(rules.specificHeat);
+    d.fluid.viscosity = in.ruled(rules.viscosity);
+    d.fluid.antifreezeSpecificGravity = in.ruled(rules.specificGravity);
     d.fluid.byWeightOn = flag();
-    in.skip();
+    in.section(QStringLiteral("Automation Tab"));
     AutomationPresets& p = d.presets;
     for (int t = 0; t <= 2; ++t) {
-        p.returnType[t] = in.integer16();
-        p.sectionOutletNumber[t] = in.integer16();
-        p.sectionOutletSeparation[t] = in.number();
-        p.sectionOutletExtraSeparation[t] = in.number();
-        p.sectionOutletPipeSize[t] = in.integer16();
-        p.sectionOutletPipeType[t] = in.integer16();
-        p.leadPipeDistance[t] = in.number();
-        p.leadPipeExtraDistance[t] = in.number();
-        p.leadPipeSize[t] = in.integer16();
-        p.leadPipeType[t] = in.integer16();
+        p.returnType[t] = in.index(rules.returnType);
+        p.sectionOutletNumber[t] = in.index(rules.outletCount);
+        p.sectionOutletSeparation[t] = in.ruled(rules.separation);
+        p.sectionOutletExtraSeparation[t] = in.ruled(rules.separation);
+        p.sectionOutletPipeSize[t] = in.index(rules.pipeSize);
+        p.sectionOutletPipeType[t] = in.index(rules.pipeType);
+        p.leadPipeDistance[t] = in.ruled(rules.separation);
+        p.leadPipeExtraDistance[t] = in.ruled(rules.separation);
+        p.leadPipeSize[t] = in.index(rules.pipeSize);
+        p.leadPipeType[t] = in.index(rules.pipeType);
     }
-    p.circuitPipeSize = in.integer16();
-    p.circuitPipeType = in.integer16();
-    p.oneWayCircuitLength = in.number();
-    p.oneWayCircuitExtraLength = in.number();
-    p.circuitsPerParallelLoop = in.integer16();
-    p.circuitsPerOneWayLength = in.integer16();
+    p.circuitPipeSize = in.index(rules.pipeSize);
+    p.circuitPipeType = in.index(rules.pipeType);
+    p.oneWayCircuitLength = in.ruled(rules.pipeLength);
+    p.oneWayCircuitExtraLength = in.ruled(rules.extraLength);
+    p.circuitsPerParallelLoop = in.index(rules.circuitCount);
+    p.circuitsPerOneWayLength = in.index(rules.circuitCount);
     PipeSizeOptions& s = d.sizeOptions;
     for (int i = 0; i < s.pipeSizeCount; ++i)
         s.pipeSizeAvailable[i] = flag();
-    if (version >= 8) d.fluid.designTemp = in.number();
+    if (version >= 8) d.fluid.designTemp = in.ruled(rules.designTemp);
     AnalyticInputs& a = d.analytic;
     if (version >= 9) {
-        s.pipeTypeAssignmentSize = in.integer16();
+        s.pipeTypeAssignmentSize = in.index(rules.pipeSize);
         for (int i = 0; i < s.pipeSizeCount; ++i)
-            s.pipeTypeBySize[i] = in.integer16();
-        a.balancingValveThreshold = in.integer16();
-        a.balancingValveFittingRate = in.integer16();
-        a.balancingValveIterationLimit = in.integer16();
-        a.purgePumpMotorEfficiency = in.number();
-        a.maxPurgeFlowRate = in.number();
-        a.maxPurgePressureDrop = in.number();
-        a.maxGHXPressureDrop = in.number();
-        a.minReynoldsNumber = in.number();
-        a.maxReynoldsNumber = in.integer16();
-        a.peakLoad = in.number();
+            s.pipeTypeBySize[i] = in.index(rules.pipeType);
+        a.balancingValveThreshold = in.index(rules.valveThreshold);
+        a.balancingValveFittingRate = in.index(rules.valveFittingRate);
+        a.balancingValveIterationLimit = in.index(rules.valveIterationLimit);
+        a.purgePumpMotorEfficiency = in.ruled(rules.motorEfficiency);
+        a.maxPurgeFlowRate = in.ruled(rules.maxPurgeFlowRate);
+        a.maxPurgePressureDrop = in.ruled(rules.maxPressureDrop);
+        a.maxGHXPressureDrop = in.ruled(rules.maxPressureDrop);
+        a.minReynoldsNumber = in.ruled(rules.reynoldsNumber);
+        a.maxReynoldsNumber = in.index(rules.maxReynoldsNumber);
+        a.peakLoad = in.ruled(rules.peakLoad);
     } else {
         s.pipeTypeAssignmentSize = 4;
-        in.skip(s.pipeSizeCount);
+        lines.skip(s.pipeSizeCount);
         for (int i = 0; i < kCatalogueSizeCount; ++i)
             s.pipeTypeBySize[i] = i > 8 ? 22 : 1;
         a.balancingValveThreshold = 10;
@@ -183,6 +192,8 @@ void readPipingSettings(const QString& path, PipingDesign& d, PipingWindowSettin
         a.maxReynoldsNumber = 4000;
         a.peakLoad = 250;
     }
+    design = std::move(d);
+    window = w;
 }
 
 } // namespace cvn::piping

@@ -25,9 +25,9 @@ QString pipingSettingsPath();
 QStringList pipingSettingsLines(const PipingDesign& design, const PipingWindowSettings& window);
 // Writes the file whole or not at all; VbError 75 with the reason when it cannot be written.
 void savePipingSettings(const QString& path, const PipingDesign& design, const PipingWindowSettings& window);
-// Reads the file into design and window in file order. A file cut short
-// raises VbError 62 and any other fault its own VbError; the values read up
-// to then stay in force and the rest keep what they held.
+// Reads the file into design and window. A file cut short raises VbError
+// 62, a value a piping input rule refuses InputRefused (file and line);
+// design and window then stay as they were.
 void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window);
 
 } // namespace cvn::piping

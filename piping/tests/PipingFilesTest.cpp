@@ -2,6 +2,7 @@
 // layout, round trips, older versions, and failures that change nothing.
 #include "piping/core/PipingFiles.h"
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/tests/PipingTestSupport.h"
@@ -245,8 +246,10 @@ TEST_F(PipingFilesTest, DataFileLayout) {
     EXPECT_EQ(empty[3], "0");
     EXPECT_EQ(empty[4], "Layout Tab");
     // 4 + 9 layout + 1 + 3 flows + 11 fluid + 1 + 30 + 6 + 1 + 22 automation +
-    // 3 pumps + 1 design temperature + 1 + 22 + 10 later + 1 unit kinds.
-    EXPECT_EQ(empty.size(), 126);
+    // 3 pumps + 1 design temperature + 1 + 22 + 10 later + 1 unit kinds + 2
+    // imported system (its marker and the builder's caption).
+    EXPECT_EQ(empty.size(), 128);
+    EXPECT_EQ(empty[126], "Imported System");
     const int automation = static_cast<int>(empty.indexOf("Automation Tab"));
     EXPECT_EQ(empty[automation + 37], "22");
     EXPECT_EQ(empty[automation + 38], "1");
@@ -288,7 +291,7 @@ TEST_F(PipingFilesTest, OlderVersionsGetFixedValues) {
         bool withDesignTemp;
         double designTemp;
     };
-    for (const Case& c : {Case{"8.5", true, 20}, Case{"7.0", false, 32}, Case{"Version x", false, 32}}) {
+    for (const Case& c : {Case{"8.5", true, 20}, Case{"7.0", false, 32}}) {
         QStringList old = lines.mid(0, v1 + (c.withDesignTemp ? 1 : 0));
         old[0] = "Corvane Piping Data File Version " + c.version;
         writeLines(path, old);
@@ -308,6 +311,16 @@ TEST_F(PipingFilesTest, OlderVersionsGetFixedValues) {
         EXPECT_EQ(back.analytic.maxReynoldsNumber, 4000);
         EXPECT_EQ(back.network.pipingUnits[0]->unitTypeSpecifier[1], 0);
     }
+    // A header without a version is no piping file: refused at line 1, not read as version 0.
+    QStringList old = lines;
+    old[0] = "Corvane Piping Data File Version x";
+    writeLines(path, old);
+    try {
+        readPipingDesign(path, PipingDesign());
+        ADD_FAILURE() << "read without a version";
+    } catch (const InputRefused& e) {
+        EXPECT_EQ(e.refusal().line, 1) << e.refusal().message().toStdString();
+    }
 }
 
 TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
@@ -320,7 +333,7 @@ TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
         bool byWeight, available;
     };
     for (const Case& c : {Case{"1", true, true}, Case{"0", false, false}, Case{"-1", false, true},
-                          Case{"2.5", false, true}, Case{"yes", false, false}}) {
+                          Case{"2.5", false, true}}) {
         lines[fluids + 14] = c.text;
         lines[automation + 38] = c.text;
         writeLines(path, lines);
@@ -328,10 +341,20 @@ TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
         EXPECT_EQ(back.fluid.byWeightOn, c.byWeight) << c.text.toStdString();
         EXPECT_EQ(back.sizeOptions.pipeSizeAvailable[0], c.available) << c.text.toStdString();
     }
+    // A flag that is no number is not read as false: the file is refused at its line.
+    lines[automation + 38] = "yes";
+    writeLines(path, lines);
+    try {
+        readPipingDesign(path, d);
+        ADD_FAILURE() << "\"yes\" read as a flag";
+    } catch (const InputRefused& e) {
+        EXPECT_EQ(e.refusal().line, automation + 39);
+    }
 }
 
 // Whatever goes wrong, the design held before stays as it was.
 TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
+    constexpr int kRefused = 0; // InputRefused, naming the file and the line
     const PipingDesign saved = richDesign();
     savePipingDesign(saved, path);
     const QStringList lines = readLines(path);
@@ -346,13 +369,13 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
     const Case cases[] = {
         {"cut short in the pump section", [&] { writeLines(path, lines.mid(0, pumps + 5)); },
          ErrPastEndOfFile},
-        {"count too large",
+        {"count too large (refused naming file and line)",
          [&] {
              QStringList l = lines;
              l[3] = "40000";
              writeLines(path, l);
          },
-         ErrOverflow},
+         kRefused},
         {"negative count",
          [&] {
              QStringList l = lines;
@@ -427,6 +450,9 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
             if (c.error == ErrPathFileAccess) {
                 EXPECT_EQ(e.description(), "Could not load file" + QDir::toNativeSeparators(xml));
             }
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(c.error, kRefused) << e.refusal().message().toStdString();
+            EXPECT_EQ(e.refusal().line, 4);
         }
         EXPECT_EQ(current.network.pipingUnits, before.network.pipingUnits);
         EXPECT_EQ(current.network.tree.keys(), before.network.tree.keys());
@@ -627,7 +653,7 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
         bool older;
     };
     for (const Case& c :
-         {Case{"10.0", 40, false}, Case{"8.5", 40, true}, Case{"7.3", 32, true}, Case{"10.25", 32, true}}) {
+         {Case{"10.0", 40, false}, Case{"8.5", 40, true}, Case{"7.3", 32, true}, Case{"10.25", 40, false}}) {
         QStringList l = lines;
         l[0] = "Corvane Initialization File Version " + c.version;
         writeLines(ini, l);
@@ -643,7 +669,7 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
         EXPECT_EQ(back.sizeOptions.pipeTypeBySize[3], c.older ? 1 : 7);
         EXPECT_EQ(back.sizeOptions.pipeTypeBySize[9], 22);
     }
-    // Cut after the last pipe size flag (line 83): error 62, the lines before taken.
+    // Cut after the last pipe size flag (line 83): error 62, and nothing of the file taken.
     QStringList cut = lines.mid(0, 83);
     cut[3] = "-1"; // not 1: False
     writeLines(ini, cut);
@@ -655,7 +681,7 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), ErrPastEndOfFile);
     }
-    EXPECT_FALSE(w.treeViewPanesSideBySide);
+    EXPECT_TRUE(w.treeViewPanesSideBySide);
     EXPECT_EQ(back.fluid.designTemp, 32);
     EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, 60);
 }

@@ -6,6 +6,7 @@
 
 #include "piping/tests/PipingTestSupport.h"
 
+#include "common/core/Resources.h"
 #include "engineering/core/FittingList.h"
 
 #include <QLocale>
@@ -215,11 +216,11 @@ TEST_F(PropertyRowsTest, FittingTypesTakeCatalogueOrZeroValues) {
         const auto rows = pipingPropertyRows(u, 0, false, catalogue);
         EXPECT_EQ(row(rows, "Supply Fitting #1 Eqv Length (ft)")->editable, entry != 2) << entry;
     }
-    // An "other" fitting loses its own values when its pipe size changes.
+    // An "other" fitting keeps its own values when its pipe size changes: they are the user's.
     f.eqvLength = 7;
     applyPropertyEdit(u, "Supply Fitting #1 Pipe Size", RowKind::Choice, 6, false, catalogue);
     EXPECT_EQ(f.pipeSize, 5);
-    EXPECT_EQ(f.eqvLength, 0.0);
+    EXPECT_EQ(f.eqvLength, 7.0);
 }
 
 TEST_F(PropertyRowsTest, PipeTypeReachesItsFittingsAndTheEndFittingsOfPipeOne) {
@@ -260,4 +261,88 @@ TEST_F(PropertyRowsTest, NamesFlagsAndRowsThatStoreNothing) {
     const auto pump = applyPropertyEdit(u, "Pump Name", RowKind::Text, "P-7", false, catalogue);
     EXPECT_TRUE(pump.renamePump);
     EXPECT_EQ(pump.pumpName, "P-7");
+}
+
+// Lengths the grid stores follow the piping input rules: in range they are
+// kept, beyond the longest length a unit may hold they are refused with the
+// rule's message and the old value stands, in either unit system.
+TEST_F(PropertyRowsTest, LengthsBeyondTheRuleAreRefused) {
+    PipingUnit& u = unitOf(add(PipePairUnit));
+    PipeFitting& f = *u.fittingList[0]->fitting[0];
+    f.fittingTypeID = kOtherFitting;
+    struct Case {
+        const char* row;
+        const char* typed;
+        bool metric;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"Pipe 1 Length (ft)", "1000000", false, true},   // the limit itself
+        {"Pipe 1 Length (ft)", "1E+300", false, false},   // the length that once ran through a design
+        {"Pipe 1 Length (m)", "304800", true, true},      // 304800 m = 1,000,000 ft
+        {"Pipe 1 Length (m)", "304801", true, false},
+        {"Pipe 2 Length, Extra (ft)", "2000000", false, false},
+        {"Supply Fitting #1 Eqv Length (ft)", "25", false, true},
+        {"Supply Fitting #1 Eqv Length (ft)", "1E+7", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.typed);
+        const double lengthBefore = u.pipeSection[0]->Length;
+        const auto out = applyPropertyEdit(u, c.row, RowKind::Text, c.typed, c.metric, catalogue);
+        EXPECT_EQ(out.stored, c.stored);
+        EXPECT_EQ(out.error.isEmpty(), c.stored) << out.error.toStdString();
+        if (!c.stored) {
+            EXPECT_TRUE(out.error.contains(c.metric ? "304800" : "1e+06")) << out.error.toStdString();
+            EXPECT_EQ(u.pipeSection[0]->Length, lengthBefore);
+        }
+    }
+    EXPECT_EQ(f.eqvLength, 25.0);
+}
+
+// A pipe type or size change takes catalogue values for catalogue fittings
+// only: "Other" and a balancing valve keep the user's lengths. A fitting the
+// catalogue does not cover on the new type or size says so (text 15070).
+TEST_F(PropertyRowsTest, PipeChangesKeepOwnFittingValuesAndNameUncoveredFittings) {
+    PipingUnit& u = unitOf(add(PipePairUnit));
+    PipeFittingList& supply = *u.fittingList[0];
+    supply.fittingCount = 3;
+    supply.ReDimPreserveFitting(2);
+    auto fitting = [&](int16_t typeId, double length) {
+        auto f = std::make_shared<PipeFitting>(*supply.fitting[0]);
+        f->fittingTypeID = typeId;
+        f->eqvLength = length;
+        return f;
+    };
+    supply.fitting[0] = fitting(kOtherFitting, 25);
+    supply.fitting[1] = fitting(kBalancingValveFitting, 840);
+    supply.fitting[2] = fitting(0, 0); // a catalogue U-bend
+    // SDR11 1 in. (type 1, size 4): the catalogue covers the U-bend.
+    auto out = applyPropertyEdit(u, "Pipe 1 Type", RowKind::Choice, 2, false, catalogue);
+    EXPECT_TRUE(out.stored);
+    EXPECT_TRUE(out.notice.isEmpty()) << out.notice.toStdString();
+    EXPECT_EQ(supply.fitting[0]->eqvLength, 25.0);
+    EXPECT_EQ(supply.fitting[1]->eqvLength, 840.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(supply.fitting[2]->eqvLength), catalogue.listOfFittings.at(1, 4, 0, 0));
+
+    // Every pipe type the catalogue has no U-bend value for on 1 in. gives the notice and 0 ft.
+    int uncovered = 0;
+    for (int type = 0; type <= 38; ++type) {
+        const bool covered = catalogue.listOfFittings.contains(type, 4, 0, 1) &&
+                             catalogue.listOfFittings.at(type, 4, 0, 0) > 0;
+        out = applyPropertyEdit(u, "Pipe 1 Type", RowKind::Choice, type + 1, false, catalogue);
+        SCOPED_TRACE(type);
+        EXPECT_EQ(out.notice.isEmpty(), covered);
+        if (!covered) {
+            ++uncovered;
+            EXPECT_EQ(out.notice, GetResourceText(15070));
+            EXPECT_EQ(supply.fitting[2]->eqvLength, 0.0);
+        }
+        EXPECT_EQ(supply.fitting[0]->eqvLength, 25.0);
+        EXPECT_EQ(supply.fitting[1]->eqvLength, 840.0);
+    }
+    EXPECT_GT(uncovered, 0) << "the catalogue leaves some pipe types without a U-bend";
+    // SDR9 (type 0) is one of them: the 40 ft U-bend does not silently become 0 ft.
+    supply.fitting[2]->pipeType = 1;
+    out = applyPropertyEdit(u, "Pipe 1 Type", RowKind::Choice, 1, false, catalogue);
+    EXPECT_EQ(out.notice, GetResourceText(15070));
 }

@@ -283,6 +283,8 @@ TEST_F(PipingWindowTest, TheSaveQuestionOnClosing) {
     EXPECT_EQ(w->QuerySaveBeforeClosing(), 0);
     EXPECT_TRUE(questions.isEmpty());
     addUnit(PipePairUnit);
+    // Added past the tree commands: marked unsaved as they mark it.
+    w->setChanged(true);
 
     answer = vbCancel;
     EXPECT_FALSE(w->close());
@@ -319,7 +321,9 @@ TEST_F(PipingWindowTest, CalculateShowsTheResultsOfTheFlowModeOnDisplay) {
     w->MarkCalculationStale();
     w->cmdCalculate[1]->click();
     EXPECT_EQ(w->lastOutcome(), CalculationOutcome::Completed);
-    EXPECT_TRUE(w->calculationStale()); // a run leaves the mark as it was
+    // A completed run makes the results current: the out-of-date mark goes.
+    EXPECT_FALSE(w->calculationStale());
+    EXPECT_TRUE(w->resultsRecord().isCurrent());
     w->selectNode(a);
     EXPECT_EQ(item("Pipe 1 Flow Rate (gpm)")->value.toString(), "6.00");
     w->FlowRateTypeCombo[0]->setCurrentIndex(1);

@@ -210,7 +210,12 @@ CirculationPumpInfo* CirculationPumpPanel::selectedPump() const {
 // Writes a box as code: while updatingControls is clear the box's own
 // handling stores what it shows.
 void CirculationPumpPanel::setBoxText(QLineEdit* box, const QString& t) {
-    if (box->text() != t) box->setText(t);
+    // A value written for display is never stored back from its rounded text.
+    if (box->text() == t) return;
+    const bool saved = updatingControls;
+    updatingControls = true;
+    box->setText(t);
+    updatingControls = saved;
 }
 
 void CirculationPumpPanel::selectQuietly(int index) {
@@ -285,7 +290,7 @@ void CirculationPumpPanel::SetCirculationPumpPaneSwitchVariables() {
     if (const CirculationPumpInfo* pump = selectedPump()) {
         const CirculationPumpInfo shown = *pump;
         setBoxText(EKWPumpPowerText[1],
-                   Format(m_metric ? shown.pumpPower : shown.pumpPower / units::KwPerHp, u"###0.0"));
+                   Format(m_metric ? shown.pumpPower : shown.pumpPower / units::KwPerHp, u"###0.00"));
         setBoxText(txtCircPumpPressureDrop,
                    Format(shown.pressureDrop * pressureFactor(), m_metric ? u"###0.00" : u"###0.0"));
         setBoxText(txtCircPumpFlowRate, m_metric ? Format(shown.flowRate * kFlowMetric, u"###0.00")

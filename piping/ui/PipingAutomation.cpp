@@ -66,6 +66,10 @@ void PipingAutomation::addModule(int16_t moduleType) {
     if (!r.topKey.isEmpty()) showGenerated(r.topKey);
     for (QPushButton* b : {w.PISaveCommand, w.PIPrintCommand, w.PIImportCommand, w.PIClearCommand})
         if (b && !r.topKey.isEmpty()) b->setEnabled(true);
+    if (!r.topKey.isEmpty()) {
+        w.setChanged(true);
+        w.MarkCalculationStale();
+    }
 }
 
 void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
@@ -92,6 +96,8 @@ void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
     for (const QString& message : r.messages)
         MsgBox(&w, message);
     if (r.status != PipingImportResult::Imported) return;
+    w.setChanged(true);
+    w.MarkCalculationStale();
     w.PITabs->setCurrentIndex(0);
     if (r.calculate) w.CalculateAllModes();
 }

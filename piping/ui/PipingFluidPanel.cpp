@@ -377,6 +377,12 @@ void PipingFluidPanel::makeBoxes() {
 // ---------------------------------------------------------------------------
 // Display
 
+QString PipingFluidPanel::antifreezeText() const {
+    // Plain water holds no antifreeze, whatever its percentage box keeps.
+    if (m_design.fluid.fluidType == WaterFluid) return Format(0.0, u"##0.0");
+    return Format(m_design.fluid.percentAntifreeze, u"##0.0") + basisText();
+}
+
 QString PipingFluidPanel::basisText() const {
     return text(m_design.fluid.byWeightOn ? 12506 : 12507);
 }
@@ -399,7 +405,8 @@ void PipingFluidPanel::SetFluidInformationPaneVariables() {
     FLAutoEntryCheck->setText(text(9062));
     FLFlowRateLabel[4]->setText(text(12431));
     FLFlowRateLabel[5]->setText(text(12432));
-    FLFrame3->setTitle(text(2211));
+    // The heading above the frame names it: the frame carries no second title.
+    FLFrame3->setTitle(QString());
     FLFluidTypeLabel->setText(text(2223));
     FLFreezingPointLabel[0]->setText(text(520) + QStringLiteral(" :"));
     FLSpecificHeatLabel->setText(text(2216));
@@ -426,7 +433,7 @@ void PipingFluidPanel::SetFluidInformationPaneVariables() {
         FlagScope scope(updatingControls);
         optPercent[m_design.fluid.byWeightOn ? 0 : 1]->setChecked(true);
     }
-    FLFreezingPointLabel[2]->setText(Format(m_design.fluid.percentAntifreeze, u"##0.0") + basisText());
+    FLFreezingPointLabel[2]->setText(antifreezeText());
     {
         const QSignalBlocker block(FLAutoEntryCheck);
         FLAutoEntryCheck->setChecked(m_design.fluid.autoFluidEntryOn);
@@ -514,7 +521,7 @@ void PipingFluidPanel::lookUpAntifreezePercent() {
         FLFreezePointCombo->setCurrentIndex(lookup.freezingPointEntry);
     }
     const QString shown = Format(f.percentAntifreeze, u"##0.0");
-    FLFreezingPointLabel[2]->setText(shown + basisText());
+    FLFreezingPointLabel[2]->setText(antifreezeText());
     // The box shows one decimal, and the percent becomes what it shows.
     if (FLPercentAntifreezeText->text() != shown) FLPercentAntifreezeText->setText(shown);
 }
@@ -635,7 +642,7 @@ void PipingFluidPanel::optPercent_Click(int index) {
     Q_UNUSED(index);
     m_design.fluid.byWeightOn = optPercent[0]->isChecked();
     if (m_design.fluid.autoFluidEntryOn)
-        FLFreezingPointLabel[2]->setText(Format(m_design.fluid.percentAntifreeze, u"##0.0") + basisText());
+        FLFreezingPointLabel[2]->setText(antifreezeText());
 }
 
 // ---------------------------------------------------------------------------

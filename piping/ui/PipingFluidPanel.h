@@ -126,6 +126,8 @@ private:
     void setAutoFluidEntryLayout();
     void fillTemperatureLists();
     QString basisText() const;
+    // The antifreeze percentage the panel and the report show (none for plain water).
+    QString antifreezeText() const;
 
     PipingDesign& m_design;
     HydraulicOptions& m_options;

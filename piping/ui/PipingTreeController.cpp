@@ -50,7 +50,7 @@ private:
 } // namespace
 
 PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window)
-    : QObject(tree), m_tree(tree), m_design(design), m_window(window) {
+    : QObject(tree), m_tree(tree), m_viewport(tree->viewport()), m_design(design), m_window(window) {
     Timer1.setInterval(500);
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, &PipingTreeController::autoScrollTick);
@@ -61,7 +61,7 @@ PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& desi
     m_tree->setDragEnabled(false);
     m_tree->setAcceptDrops(true);
     m_tree->viewport()->setAcceptDrops(true);
-    m_tree->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     m_tree->setItemDelegate(new NodeNameDelegate(this, m_tree));
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (displayOptionsClick) displayOptionsClick();
@@ -175,7 +175,7 @@ void PipingTreeController::message(const QString& text) {
 // ---- Mouse, popup and renaming ----
 
 bool PipingTreeController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_tree->viewport()) return QObject::eventFilter(watched, event);
+    if (!m_viewport || watched != m_viewport.data()) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
@@ -445,6 +445,7 @@ void PipingTreeController::addUnit(int16_t unitType, const QString& parentKey) {
                       QStringLiteral("PIImportCommand"), QStringLiteral("PIClearCommand")},
                      true);
     if (unitType == CircuitUnit && circuitMonitorChanged) circuitMonitorChanged();
+    if (networkChanged) networkChanged();
 }
 
 void PipingTreeController::buildModule(int16_t moduleType, const QString& parentKey) {
@@ -468,6 +469,7 @@ void PipingTreeController::buildModule(int16_t moduleType, const QString& parent
                       QStringLiteral("PIImportCommand"), QStringLiteral("PIClearCommand")},
                      true);
     if (circuitMonitorChanged) circuitMonitorChanged();
+    if (networkChanged) networkChanged();
 }
 
 void PipingTreeController::pasteNode(const QString& target) {

@@ -137,6 +137,10 @@ private:
     void message(const QString& text);
 
     QTreeWidget* m_tree;
+    // The tree's viewport, taken once: the filter compares against it without
+    // calling into the tree, which may already be half destroyed when its
+    // viewport's last events arrive.
+    QPointer<QWidget> m_viewport;
     PipingDesign& m_design;
     QPointer<QWidget> m_window;
     QPointer<QMenu> m_popup;

@@ -494,13 +494,11 @@ void frmPipeAndFittingManager::fittingValueLeft(int c, bool volume) {
 }
 
 void frmPipeAndFittingManager::applyCatalogue(PipeFitting& f) {
-    if (!applyFittingCatalogue(f, m_catalogue))
-        MsgBox(this,
-               ProgramText(15070,
-                           QStringLiteral("The fitting catalogue holds no values for this fitting on this "
-                                          "pipe type and size. Its equivalent length and volume are set to "
-                                          "0; choose another fitting type or enter them as \"Other\".")),
-               vbOKOnly | vbExclamation);
+    if (!applyFittingCatalogue(f, m_catalogue)) showNotCovered();
+}
+
+void frmPipeAndFittingManager::showNotCovered() {
+    MsgBox(this, GetResourceText(15070), vbOKOnly | vbExclamation);
 }
 
 void frmPipeAndFittingManager::fittingTypeChosen(int c) {
@@ -508,8 +506,8 @@ void frmPipeAndFittingManager::fittingTypeChosen(int c) {
     PipeFitting* f = selectedFitting(c);
     if (!f) return;
     FittingControls& ui = m_fittings[static_cast<size_t>(c)];
-    f->fittingTypeID = static_cast<int16_t>(ui.cbxFittingType->currentIndex() - 3);
-    applyCatalogue(*f);
+    if (!chooseFittingType(*f, static_cast<int16_t>(ui.cbxFittingType->currentIndex() - 3), m_catalogue))
+        showNotCovered();
     m_work.UpdatePipeVolumes();
     refresh();
 }

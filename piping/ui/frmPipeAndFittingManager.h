@@ -94,6 +94,8 @@ private:
     void deleteFitting(int c);
     void refresh();
     void applyCatalogue(PipeFitting& fitting);
+    // Text 15070: the catalogue does not cover the fitting.
+    void showNotCovered();
     void setQuietly(QLineEdit* edit, const QString& text);
 
     PipeAndFittingWork& m_work;

@@ -8,6 +8,9 @@
 #include "common/ui/MessageBox.h"
 #include "engineering/core/FluidsList.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "common/core/Units.h"
+#include "piping/core/PipeHydraulics.h"
+#include "piping/core/PipingInputRules.h"
 #include "piping/core/PipingPaneLayout.h"
 #include "piping/core/PipingPropertyRows.h"
 #include "piping/ui/CirculationPumpPanel.h"
@@ -210,7 +213,11 @@ void frmPiping::connectTreeController() {
         if (importPipingSystem) importPipingSystem(key);
     };
     c.resetSummaryResults = [this] {
-        m_calculation.reset();
+        // Clear: no design, so no results.
+        m_results.clear();
+        m_calculation->ResetSummaryResults();
+        ClearCalculationStale();
+        setWindowTitle(GetResourceText(12000));
         emit panesNeedRefresh();
     };
     c.networkChanged = [this] {
@@ -255,7 +262,8 @@ QWidget* frmPiping::buildLayoutPage() {
         popupNodeKey = item ? item->data(0, kKeyRole).toString() : QString();
         if (showPopupMenu) showPopupMenu(TreeView1->viewport()->mapToGlobal(pos));
     });
-    TreeView1->viewport()->installEventFilter(this);
+    m_treeViewport = TreeView1->viewport();
+    m_treeViewport->installEventFilter(this);
 
     lsvReview = named(new QTreeWidget(pbTreeView), QStringLiteral("lsvReview"));
     lsvReview->setGeometry(px(1680), px(360), px(1575), px(4575));
@@ -325,11 +333,9 @@ QWidget* frmPiping::buildLayoutPage() {
     frmCalculateNotifications->hide();
     cmdShowCircuitMonitor =
         named(new QPushButton(QStringLiteral("v"), frmLayout), QStringLiteral("cmdShowCircuitMonitor"));
-    cmdShowCircuitMonitor->setToolTip(QStringLiteral("*Toggle Circuit Monitor"));
     cmdShowCircuitMonitor->setFixedSize(px(375), px(255));
     cmdTreeViewPaneDirection =
         named(new QPushButton(QStringLiteral("="), frmLayout), QStringLiteral("cmdTreeViewPaneDirection"));
-    cmdTreeViewPaneDirection->setToolTip(QStringLiteral("*Toggle View Direction"));
     cmdTreeViewPaneDirection->setFixedSize(px(375), px(255));
     connect(cmdShowCircuitMonitor, &QPushButton::clicked, this, &frmPiping::cmdShowCircuitMonitor_Click);
     connect(cmdTreeViewPaneDirection, &QPushButton::clicked, this,
@@ -363,7 +369,9 @@ void frmPiping::Form_Load() {
     PIClearCommand->setToolTip(GetResourceText(2833));
     PropertyWindow1->setLabelText(1, GetResourceText(12435));
     PropertyWindow1->setLabelText(2, GetResourceText(12436));
-    PropertyWindow1->setLabelText(3, QStringLiteral("*Misc"));
+    PropertyWindow1->setLabelText(3, GetResourceText(16354));
+    cmdShowCircuitMonitor->setToolTip(GetResourceText(16352));
+    cmdTreeViewPaneDirection->setToolTip(GetResourceText(16353));
     PropertyWindow1->setLabelText(4, GetResourceText(12018));
     PropertyWindow1->setLabelText(5, GetResourceText(12019));
     PropertyWindow1->viewMode = 1;
@@ -403,6 +411,8 @@ void frmPiping::InitializePipingDefaults() {
           "mnuDisplayGroupName", "mnuPurgingAutoAdjustFlowRate", "mnuPurgingAutoSizeHeaders"})
         if (setMenuChecked) setMenuChecked(QLatin1String(item), false);
     pipingFileName.clear();
+    m_results.clear();
+    m_changed = false;
     design = PipingDesign();
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
     options = HydraulicOptions();
@@ -423,6 +433,9 @@ void frmPiping::InitializePipingDefaults() {
             readPipingSettings(settings, design, windowSettings);
         } catch (const VbError& e) {
             MsgBox(this, e.messageText(), vbExclamation);
+        } catch (const InputRefused& e) {
+            // The defaults stand.
+            MsgBox(this, e.refusal().message(), vbExclamation);
         }
         if (setMenuChecked) {
             setMenuChecked(QStringLiteral("mnuDisplaySupply"), windowSettings.marks.displaySupply);
@@ -624,6 +637,24 @@ bool frmPiping::displayMetric() const {
 void frmPiping::PropertyWindow1_ItemChanged(const QString& itemName) {
     PropertyItem* item = PropertyWindow1->item(itemName);
     PipingUnit* unit = currentUnit();
+    if (!updatingPropertyGrid && item && unit && itemName == GetResourceText(12400) &&
+        static_cast<RowKind>(item->kind) == RowKind::Text) {
+        // The unit's name follows the tree's rule: no blank name, none another unit bears.
+        const QString key = unit->key;
+        const QString name = item->value.toString();
+        if (name != unit->name) {
+            if (design.network.RenameUnit(key, name)) {
+                for (const CirculationPumpPtr& pump : design.network.circPump)
+                    if (pump->associationKey == key) pumpPanel->SetCirculationPumpPaneVariables();
+                setChanged(true);
+            }
+            ShowElementProperties(key);
+        }
+        updatingControls = true;
+        emit captionsNeedRefresh();
+        updatingControls = false;
+        return;
+    }
     if (!updatingPropertyGrid && item && unit) {
         const bool metricShown = displayMetric();
         const PropertyEditOutcome out = applyPropertyEdit(*unit, itemName, static_cast<RowKind>(item->kind),
@@ -634,6 +665,7 @@ void frmPiping::PropertyWindow1_ItemChanged(const QString& itemName) {
             ShowElementProperties(unit->key);
             return;
         }
+        if (!out.notice.isEmpty()) MsgBox(this, out.notice, vbExclamation);
         if (out.renamePump) {
             renameLinkedPump(*unit, out.pumpName);
         } else {
@@ -799,7 +831,7 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::MouseButtonRelease) {
             treeViewPaneDragging = false;
         }
-    } else if (TreeView1 && watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    } else if (m_treeViewport && watched == m_treeViewport.data() && event->type() == QEvent::MouseButtonPress) {
         QTreeWidgetItem* item = TreeView1->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         popupNodeKey = item ? item->data(0, kKeyRole).toString() : QString();
     }
@@ -809,9 +841,12 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
 // ---- Calculation --------------------------------------------------------------------------
 
 void frmPiping::MarkCalculationStale() {
+    const bool wasCurrent = m_results.isCurrent();
+    m_results.markStale();
     // Only the tree pane's button shows that the results are out of date.
     if (cmdCalculate[0])
         cmdCalculate[0]->setStyleSheet(QStringLiteral("background-color: rgb(192,233,229);"));
+    if (wasCurrent) emit resultsStateChanged();
 }
 
 void frmPiping::ClearCalculationStale() {
@@ -866,27 +901,78 @@ void frmPiping::afterCalculation() {
     emit calculationFinished();
 }
 
+HydraulicResults* frmPiping::currentResults() {
+    return m_results.isCurrent() && m_calculation ? &m_calculation->results : nullptr;
+}
+
+void frmPiping::takeResults() {
+    HydraulicResults r = m_calculation->results;
+    r.available = true;
+    m_results.take(std::move(r));
+    // A linked pump's power is its duty, as the summary gives it.
+    for (const CirculationPumpPtr& pump : design.network.circPump) {
+        if (pump->associationKey.isEmpty()) continue;
+        pump->pumpPower = PumpPower(pump->flowRate, pump->pressureDrop, pump->pumpMotorEfficiency) * units::KwPerHp;
+        pump->inputPower = PipingNetwork::InputPower(pump->pumpPower, pump->pumpMotorEfficiency);
+    }
+    ClearCalculationStale();
+}
+
+void frmPiping::balancingValvesIterated() {
+    if (!m_results.isCurrent()) return;
+    takeResults();
+    setChanged(true);
+}
+
+bool frmPiping::refuseCalculation() {
+    const std::optional<QString> refusal = firstPipingRefusal(design);
+    if (!refusal) return false;
+    MsgBox(this, *refusal, vbExclamation);
+    return true;
+}
+
+void frmPiping::finishRun(CalculationOutcome outcome, PipingDesign&& before) {
+    m_lastOutcome = outcome;
+    if (outcome == CalculationOutcome::Completed) {
+        takeResults();
+        setChanged(true);
+        return;
+    }
+    // Nothing new: the design, its results and their state are as before the run.
+    before.network.showMessage = design.network.showMessage;
+    design = std::move(before);
+    m_calculation->results = m_results.value();
+}
+
 void frmPiping::cmdCalculate_Click(int) {
     if (m_calculating) return;
+    if (refuseCalculation()) {
+        m_lastOutcome = CalculationOutcome::Refused;
+        return;
+    }
+    PipingDesign before = deepCopy(design);
     setCalculating(true);
-    m_lastOutcome = m_calculation->Calculate();
+    const CalculationOutcome outcome = m_calculation->Calculate();
     setCalculating(false);
+    finishRun(outcome, std::move(before));
     afterCalculation();
 }
 
 CalculationOutcome frmPiping::CalculateAllModes() {
     if (m_calculating) return CalculationOutcome::Refused;
+    if (refuseCalculation()) return m_lastOutcome = CalculationOutcome::Refused;
+    PipingDesign before = deepCopy(design);
     setCalculating(true);
-    m_lastOutcome = m_calculation->CalculateAllModes();
+    const CalculationOutcome outcome = m_calculation->CalculateAllModes();
     setCalculating(false);
     frmCalculateNotifications->hide();
+    finishRun(outcome, std::move(before));
     {
         QSignalBlocker block(FlowRateTypeCombo[0]);
         FlowRateTypeCombo[0]->setCurrentIndex(design.currentFlowMode);
     }
     afterCalculation();
     if (m_lastOutcome == CalculationOutcome::Completed) PITabs->setCurrentIndex(4);
-    MarkCalculationStale();
     return m_lastOutcome;
 }
 
@@ -897,11 +983,12 @@ void frmPiping::cmdStopCalculation_Click() {
 // ---- Files ----------------------------------------------------------------------------------
 
 void frmPiping::setChanged(bool changed) {
-    PISaveCommand->setEnabled(changed);
+    m_changed = changed;
+    if (changed) PISaveCommand->setEnabled(true);
 }
 
 bool frmPiping::changed() const {
-    return PISaveCommand->isEnabled();
+    return m_changed;
 }
 
 PipingWindowSettings frmPiping::currentWindowSettings() const {
@@ -919,11 +1006,12 @@ PipingWindowSettings frmPiping::currentWindowSettings() const {
 
 bool frmPiping::savePipingFile(const QString& path) {
     try {
-        savePipingDesign(design, path);
+        savePipingDesign(design, path, &m_results);
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbExclamation);
         return false;
     }
+    m_changed = false;
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     PISaveCommand->setEnabled(true);
@@ -941,16 +1029,31 @@ bool frmPiping::savePipingFile(const QString& path) {
 
 bool frmPiping::openPipingFile(const QString& path) {
     PipingDesign loaded;
+    PipingResultsRecord record;
     try {
-        loaded = readPipingDesign(path, design);
+        loaded = readPipingDesign(path, design, &record);
     } catch (const VbError& e) {
         // Nothing of the open design has changed.
         MsgBox(this, e.messageText(), vbExclamation);
         return false;
+    } catch (const InputRefused& e) {
+        MsgBox(this, e.refusal().message(), vbExclamation);
+        return false;
     }
     loaded.network.showMessage = design.network.showMessage;
     design = std::move(loaded);
+    // The results as they were saved, in their state.
+    m_results = std::move(record);
     m_calculation->ResetSummaryResults();
+    m_calculation->results = m_results.value();
+    if (m_results.isStale())
+        MarkCalculationStale();
+    else
+        ClearCalculationStale();
+    m_changed = false;
+    setWindowTitle(design.importedSystemCaption.isEmpty()
+                       ? GetResourceText(12000)
+                       : GetResourceText(12000) + QStringLiteral(" - ") + design.importedSystemCaption);
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
@@ -993,7 +1096,7 @@ void frmPiping::PIClearCommand_Click() {
 
 int frmPiping::QuerySaveBeforeClosing() {
     if (pipingUnitCount() <= 0) return 0;
-    if (!PISaveCommand->isEnabled() || (saveCancelled && saveCancelled())) return 0;
+    if (!m_changed || (saveCancelled && saveCancelled())) return 0;
     const QString name =
         fileState.workingPipingFileName.isEmpty() ? windowTitle() : fileState.workingPipingFileName;
     const int answer = MsgBox(this, GetResourceText(1202) + u' ' + name + u' ' + GetResourceText(1203),

@@ -13,6 +13,7 @@
 #include "piping/core/PipeAndFittingWork.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
+#include "piping/core/PipingResultsRecord.h"
 #include "piping/core/PipingSettingsFile.h"
 #include "contracts/core/PipingReportSource.h"
 
@@ -181,6 +182,15 @@ public:
     // The window's calculation: its results stay until the next run, Clear or Open.
     PipingCalculation* calculation() const { return m_calculation.get(); }
     CalculationOutcome lastOutcome() const { return m_lastOutcome; }
+    // The design's results: those of the last completed run, with their
+    // state (none, current, stale). Panels and the report read them.
+    const PipingResultsRecord& resultsRecord() const { return m_results; }
+    // The results while they are current, as the engine holds them (the
+    // record's value); null otherwise: nothing to show.
+    HydraulicResults* currentResults();
+    // The balancing-valve iteration of the last calculation ran: its results
+    // are taken when the design's were current.
+    void balancingValvesIterated();
     bool calculating() const { return m_calculating; }
     // The results are stale: the tree pane's Calculate button shows it.
     void MarkCalculationStale();
@@ -198,7 +208,7 @@ public:
     // The save question on closing: -1 keep the window open (Cancel, or a
     // save that was left or failed), 0 close unsaved, 1 saved.
     int QuerySaveBeforeClosing();
-    // The Save button's mark of unsaved changes.
+    // The mark of unsaved changes (its own state: Save stays enabled).
     void setChanged(bool changed);
     bool changed() const;
 
@@ -256,6 +266,8 @@ signals:
     void unitSystemChanged();
     // A calculation ended (completed or not).
     void calculationFinished();
+    // The results went out of date: the panes stop showing them.
+    void resultsStateChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -273,11 +285,20 @@ private:
     void connectCalculation();
     void setCalculating(bool running);
     void afterCalculation();
+    // Why the design cannot be calculated (shown); false when it can.
+    bool refuseCalculation();
+    // The end of a run: a completed run's results are taken, any other
+    // outcome puts the design back as it was before the run.
+    void finishRun(CalculationOutcome outcome, PipingDesign&& before);
+    void takeResults();
 
     QCheckBox* m_metricCheck = nullptr;
     std::unique_ptr<PipingCalculation> m_calculation;
     bool m_loaded = false;
     bool m_lastSaveDone = false;
+    bool m_changed = false;
+    PipingResultsRecord m_results;
+    QPointer<QWidget> m_treeViewport;
     bool m_calculating = false;
     CalculationOutcome m_lastOutcome = CalculationOutcome::Refused;
 };

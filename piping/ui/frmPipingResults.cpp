@@ -3,6 +3,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/MessageBox.h"
 #include "piping/ui/PipingCircuitMonitor.h"
 #include "piping/ui/PipingDisplayOptionsPanel.h"
 #include "piping/ui/PipingFluidPanel.h"
@@ -24,6 +25,10 @@
 namespace cvn::piping {
 
 namespace {
+
+// Why the report is not printed.
+constexpr int kTextNotCalculated = 15091; // The design has not been calculated. ...
+constexpr int kTextInputsChanged = 15024; // The inputs have changed since the last calculation. ...
 
 // The role under which TreeView1's items carry their node keys.
 constexpr int kNodeKeyRole = Qt::UserRole + 1;
@@ -123,9 +128,8 @@ void installPipingResults(frmPiping& w) {
     c->windowMetric = [&w] { return w.metric(); };
     c->updatingControls = [&w] { return w.updatingControls; };
     c->fluidName = [&w] { return w.fluidPanel ? w.fluidPanel->FLFluidTypeCombo->currentText() : QString(); };
-    c->results = [&w]() -> HydraulicResults* {
-        return w.calculation() ? &w.calculation()->results : nullptr;
-    };
+    // Only current results are shown: none or stale ones show no numbers.
+    c->results = [&w]() -> HydraulicResults* { return w.currentResults(); };
     c->setNodeText = [&w](const QString& key, const QString& text) {
         for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it)
             if ((*it)->data(0, kNodeKeyRole).toString() == key) (*it)->setText(0, text);
@@ -171,6 +175,10 @@ void installPipingResults(frmPiping& w) {
         refreshSummary();
         c->DisplayPipingElementNames();
     });
+    QObject::connect(&w, &frmPiping::resultsStateChanged, c, [c, refreshSummary] {
+        c->summary->clearRequiredPipes();
+        refreshSummary();
+    });
     QObject::connect(c->selector, &PipingFlowModeSelector::modeChosen, c,
                      [&w, refreshSummary, arrangeButtons] {
                          arrangeButtons();
@@ -184,6 +192,7 @@ void installPipingResults(frmPiping& w) {
         QObject::connect(bv, &QPushButton::clicked, c, [&w, c, refreshSummary] {
             if (!w.calculation()) return;
             w.calculation()->RunBalancingValveIteration();
+            w.balancingValvesIterated();
             refreshSummary();
             c->DisplayPipingElementNames();
         });
@@ -230,7 +239,13 @@ void installPipingResults(frmPiping& w) {
                              QStringLiteral("PipingSummaryResults.htm");
         w.openBrowser(QDir::fromNativeSeparators(page), 11000);
     });
+    // The report prints current results only: none or stale ones say why instead.
     QObject::connect(w.PIPrintCommand, &QPushButton::clicked, &w, [&w] {
+        const PipingResultsRecord& record = w.resultsRecord();
+        if (!record.isCurrent()) {
+            MsgBox(&w, GetResourceText(record.isStale() ? kTextInputsChanged : kTextNotCalculated), vbExclamation);
+            return;
+        }
         if (w.printReport) w.printReport();
     });
     QObject::connect(w.TreeView1, &QTreeWidget::itemDoubleClicked, c,

@@ -1,0 +1,87 @@
+// Piping data files (.qfd) with their tree files (.xml). The input holds
+// both: the data file, then from the first "<?xml" on the tree file. A file
+// is refused (naming file and line, or with its error) or read whole; a
+// design that is read passes the input rules, calculates without an error
+// escaping, and saves to files that read back the same.
+#include "common/core/InputRules.h"
+#include "common/core/VbError.h"
+#include "engineering/core/PipeDiameterList.h"
+#include "fuzz/FuzzSupport.h"
+#include "piping/core/PipingCalculation.h"
+#include "piping/core/PipingFiles.h"
+#include "piping/core/PipingInputRules.h"
+
+#include <QDir>
+
+using namespace cvn;
+using namespace cvn::piping;
+
+namespace {
+
+QStringList withoutDate(QStringList lines) {
+    if (lines.size() > 1) lines.removeAt(1);
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool tables = [] {
+        modPipeDiameterList::InitializePipeDiameterList();
+        return true;
+    }();
+    (void)tables;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    qsizetype split = bytes.indexOf("<?xml");
+    if (split < 0) split = bytes.size();
+    const QString path = fuzz::writeInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                          static_cast<size_t>(split),
+                                          QDir(fuzz::documentsFolder()).filePath(QStringLiteral("in/loop.qfd")));
+    QFile::remove(pipingTreeFilePath(path));
+    if (split < bytes.size())
+        fuzz::writeInput(reinterpret_cast<const uint8_t*>(bytes.constData() + split),
+                         static_cast<size_t>(bytes.size() - split), pipingTreeFilePath(path));
+
+    PipingDesign d;
+    PipingResultsRecord record;
+    try {
+        d = readPipingDesign(path, PipingDesign(), &record);
+    } catch (const InputRefused& e) {
+        if (e.refusal().what.isEmpty() || e.refusal().line <= 0) fuzz::broken("a refusal without line or reason");
+        return 0;
+    } catch (const VbError& e) {
+        if (e.messageText().isEmpty()) fuzz::broken("an error without a message");
+        return 0;
+    }
+
+    // A save reads back the same.
+    const QString copy = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("out/copy.qfd"));
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    try {
+        savePipingDesign(d, copy, &record);
+    } catch (const VbError&) {
+        fuzz::broken("a design that was read cannot be saved");
+    }
+    PipingResultsRecord again;
+    PipingDesign back;
+    try {
+        back = readPipingDesign(copy, PipingDesign(), &again);
+    } catch (const std::exception&) {
+        fuzz::broken("a saved design cannot be read back");
+    }
+    if (withoutDate(pipingDataFileLines(back, &again)) != withoutDate(pipingDataFileLines(d, &record)))
+        fuzz::broken("a saved design reads back different");
+    if (pipingTreeXml(back.network) != pipingTreeXml(d.network)) fuzz::broken("the tree reads back different");
+
+    // The engine runs on what was read, as Calculate does after its check.
+    if (firstPipingRefusal(d)) return 0;
+    HydraulicOptions options;
+    PipingCalculation calculation(d, options);
+    calculation.purgeAdjustmentLimit = 5;
+    try {
+        calculation.Calculate();
+    } catch (const VbError& e) {
+        fuzz::broken(qPrintable(QStringLiteral("the engine raised on a design that was read: ") + e.messageText()));
+    }
+    return 0;
+}

@@ -1,0 +1,190 @@
+#include "piping/core/PipingInputRules.h"
+
+#include "common/core/Resources.h"
+
+namespace cvn::piping {
+
+namespace {
+
+// Texts of the language library used as input names.
+constexpr int TextFlowMode = 16300;
+constexpr int TextPeakLoadFlowRate = 12051;
+constexpr int TextInstalledCapacityFlowRate = 12052;
+constexpr int TextPurgingFlowRate = 12053;
+constexpr int TextPurgingTargetVelocity = 12060;
+constexpr int TextFluidType = 2223;
+constexpr int TextFreezingPoint = 520;
+constexpr int TextAntifreezePercentage = 13160;
+constexpr int TextDensity = 12057;
+constexpr int TextSpecificHeat = 2216;
+constexpr int TextViscosity = 12056;
+constexpr int TextSpecificGravity = 16301;
+constexpr int TextDesignTemperature = 12054;
+constexpr int TextUnitType = 16302;
+constexpr int TextLength = 12401;
+constexpr int TextExtraLength = 12402;
+constexpr int TextEqvLength = 12407;
+constexpr int TextPipeSize = 12120;
+constexpr int TextPipeType = 12121;
+constexpr int TextReturnType = 12460;
+constexpr int TextOutletCount = 16303;
+constexpr int TextSeparation = 16304;
+constexpr int TextCircuitsPerParallelLoop = 12474;
+constexpr int TextMotorEfficiency = 13159;
+constexpr int TextMaxPurgeFlowRate = 12109;
+constexpr int TextMaxPressureDrop = 13035;
+constexpr int TextReynoldsRange = 13043;
+constexpr int TextThreshold = 11530;
+constexpr int TextFittingRate = 16305;
+constexpr int TextIterations = 9068;
+constexpr int TextPeakLoad = 12005;
+constexpr int TextValue = 16306;
+constexpr int TextNoVersion = 16307;
+constexpr int TextSectionExpected = 16308;
+
+// A caption as an input name: without the colon a label ends with.
+QString nameOf(int id) {
+    QString t = GetResourceText(id).trimmed();
+    while (t.endsWith(u':'))
+        t.chop(1);
+    return t.trimmed();
+}
+
+InputRule ranged(int nameId, std::optional<double> min, std::optional<double> max, bool minExclusive = false) {
+    InputRule r;
+    r.name = nameOf(nameId);
+    r.min = min;
+    r.max = max;
+    r.minExclusive = minExclusive;
+    return r;
+}
+
+InputRule index(int nameId, int min, int max) {
+    InputRule r = ranged(nameId, min, max);
+    r.integer = true;
+    return r;
+}
+
+// Longest pipe or fitting a unit may hold (ft): far beyond any field, short
+// enough that sums over a large network stay finite.
+constexpr double kLongestLength = 1.0e6;
+
+} // namespace
+
+PipingInputRules pipingInputRules() {
+    PipingInputRules r;
+    r.flowMode = index(TextFlowMode, PeakLoadFlowMode, PurgeFlowMode);
+    r.flowRate = {ranged(TextPeakLoadFlowRate, 0.0, 1.0e6), ranged(TextInstalledCapacityFlowRate, 0.0, 1.0e6),
+                  ranged(TextPurgingFlowRate, 0.0, 1.0e6)};
+    r.targetVelocity = ranged(TextPurgingTargetVelocity, 0.0, 1.0e6);
+    r.fluidType = index(TextFluidType, 0, kLastFluidType);
+    r.freezingTemp = ranged(TextFreezingPoint, -459.67, 212.0, true);
+    r.percentAntifreeze = ranged(TextAntifreezePercentage, 0.0, 100.0);
+    r.density = ranged(TextDensity, 0.0, 10000.0, true);
+    r.specificHeat = ranged(TextSpecificHeat, 0.0, 10000.0, true);
+    r.viscosity = ranged(TextViscosity, 0.0, 10000.0, true);
+    r.specificGravity = ranged(TextSpecificGravity, 0.0, 100.0, true);
+    r.designTemp = ranged(TextDesignTemperature, -459.67, 212.0, true);
+    r.unitType = index(TextUnitType, PipePairUnit, kLastUnitType);
+    r.pipeLength = ranged(TextLength, 0.0, kLongestLength);
+    r.extraLength = ranged(TextExtraLength, 0.0, kLongestLength);
+    r.fittingLength = ranged(TextEqvLength, 0.0, kLongestLength);
+    r.pipeSize = index(TextPipeSize, 0, kLastPipeSize);
+    r.pipeType = index(TextPipeType, 0, kLastPipeType);
+    r.returnType = index(TextReturnType, kReverseReturn, kDirectReturn);
+    r.outletCount = index(TextOutletCount, 0, 32767);
+    r.separation = ranged(TextSeparation, 0.0, kLongestLength);
+    r.circuitCount = index(TextCircuitsPerParallelLoop, 1, 32767);
+    r.motorEfficiency = ranged(TextMotorEfficiency, 0.0, 100.0, true);
+    r.maxPurgeFlowRate = ranged(TextMaxPurgeFlowRate, 0.0, 1.0e6);
+    r.maxPressureDrop = ranged(TextMaxPressureDrop, 0.0, 1.0e6);
+    r.reynoldsNumber = ranged(TextReynoldsRange, 0.0, 1.0e7);
+    r.maxReynoldsNumber = index(TextReynoldsRange, 0, 32767);
+    r.valveThreshold = index(TextThreshold, 1, 1000);
+    r.valveFittingRate = index(TextFittingRate, 1, 10000);
+    r.valveIterationLimit = index(TextIterations, 1, 1000);
+    r.peakLoad = ranged(TextPeakLoad, 0.0, 1.0e9);
+    return r;
+}
+
+std::optional<QString> firstPipingRefusal(const PipingDesign& d) {
+    const PipingInputRules r = pipingInputRules();
+    std::vector<RuledValue> values{
+        {&r.flowMode, double(d.currentFlowMode)},
+        {&r.flowRate[0], d.flowRate[0]},
+        {&r.flowRate[1], d.flowRate[1]},
+        {&r.flowRate[2], d.flowRate[2]},
+        {&r.targetVelocity, d.fluid.purgingTargetVelocity[0]},
+        {&r.targetVelocity, d.fluid.purgingTargetVelocity[1]},
+        {&r.fluidType, double(d.fluid.fluidType)},
+        {&r.density, d.fluid.fluidDensity},
+        {&r.specificHeat, d.fluid.specificHeat},
+        {&r.viscosity, d.fluid.viscosity},
+        {&r.valveThreshold, double(d.analytic.balancingValveThreshold)},
+        {&r.valveFittingRate, double(d.analytic.balancingValveFittingRate)},
+        {&r.valveIterationLimit, double(d.analytic.balancingValveIterationLimit)},
+        {&r.motorEfficiency, d.analytic.purgePumpMotorEfficiency},
+    };
+    if (auto refusal = firstRefusal(values)) return refusal;
+    // A unit's inputs: the message names the unit.
+    for (const PipingUnitPtr& u : d.network.pipingUnits) {
+        if (!u) continue;
+        values.clear();
+        values.push_back({&r.unitType, double(u->unitType)});
+        for (int p = 0; p < u->pipeCount && p <= u->pipeSection.ubound(); ++p) {
+            const PipePtr& pipe = u->pipeSection[p];
+            if (!pipe) continue;
+            values.push_back({&r.pipeLength, pipe->Length});
+            values.push_back({&r.extraLength, pipe->extraEqvLength});
+            values.push_back({&r.pipeSize, double(pipe->pipeSize)});
+            values.push_back({&r.pipeType, double(pipe->pipeType)});
+        }
+        for (int c = 0; c <= u->fittingList.ubound(); ++c) {
+            const PipeFittingListPtr& list = u->fittingList[c];
+            if (!list) continue;
+            for (int j = 0; j < list->fittingCount && j <= list->fitting.ubound(); ++j)
+                if (const PipeFittingPtr& f = list->fitting[j])
+                    values.push_back({&r.fittingLength, f->eqvLength});
+        }
+        if (auto refusal = firstRefusal(values)) return u->name + QStringLiteral(": ") + *refusal;
+    }
+    return std::nullopt;
+}
+
+double RuledLines::ruled(const InputRule& rule) {
+    const QString field = m_in.line();
+    return readRuled(rule, field, m_file, m_in.lineNumber());
+}
+
+double RuledLines::number() {
+    const QString field = m_in.line();
+    return readNumberField(field, nameOf(TextValue), m_file, m_in.lineNumber());
+}
+
+int16_t RuledLines::integer16() {
+    const QString field = m_in.line();
+    InputRule whole;
+    whole.name = nameOf(TextValue);
+    whole.min = -32768;
+    whole.max = 32767;
+    whole.integer = true;
+    return static_cast<int16_t>(readRuled(whole, field, m_file, m_in.lineNumber()));
+}
+
+void RuledLines::section(const QString& marker) {
+    if (m_in.line().trimmed() != marker) refuse(GetResourceText(TextSectionExpected).arg(marker));
+}
+
+void RuledLines::refuse(const QString& what) const {
+    throw InputRefused({m_file, m_in.lineNumber(), what});
+}
+
+double pipingFileVersion(RuledLines& in) {
+    // The rule-set reading (a view): "Version" followed by a number, or none.
+    const QString header = in.line();
+    const std::optional<double> version = headerVersion(QStringView(header));
+    if (!version) in.refuse(GetResourceText(TextNoVersion));
+    return *version;
+}
+
+} // namespace cvn::piping

@@ -1,0 +1,93 @@
+#pragma once
+// One rule per input of the piping design: its range in the design's US
+// units, and the name its messages give it. The data file and settings file
+// readers refuse a value a rule refuses (naming file and line), and Calculate
+// checks the design against the same rules before any step.
+
+#include "common/core/InputRules.h"
+#include "common/core/TextFile.h"
+#include "piping/core/PipingDesign.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace cvn::piping {
+
+// Limits of the indexed inputs.
+constexpr int kLastFluidType = 6;        // water .. calcium chloride
+constexpr int kLastPipeSize = kCatalogueSizeCount - 1;
+constexpr int kLastPipeType = 38;
+constexpr int kLastUnitType = ReverseReturnPipePairUnit;
+
+struct PipingInputRules {
+    InputRule flowMode;                     // 0 peak load, 1 equipment, 2 purge
+    std::array<InputRule, kFlowModeCount> flowRate; // gpm per flow mode
+    InputRule targetVelocity;               // ft/s
+    InputRule fluidType;
+    InputRule freezingTemp;                 // F
+    InputRule percentAntifreeze;            // percent
+    InputRule density;                      // lb/ft3
+    InputRule specificHeat;                 // Btu/(lb F)
+    InputRule viscosity;                    // lbf s/ft2
+    InputRule specificGravity;
+    InputRule designTemp;                   // F
+    InputRule unitType;
+    InputRule pipeLength;                   // ft
+    InputRule extraLength;                  // ft
+    InputRule fittingLength;                // ft
+    InputRule pipeSize;
+    InputRule pipeType;
+    InputRule returnType;
+    InputRule outletCount;
+    InputRule separation;                   // ft
+    InputRule circuitCount;                 // circuits per loop or per one-way length
+    InputRule motorEfficiency;              // percent
+    InputRule maxPurgeFlowRate;             // gpm
+    InputRule maxPressureDrop;              // ft of head
+    InputRule reynoldsNumber;
+    InputRule maxReynoldsNumber;            // a whole number
+    InputRule valveThreshold;
+    InputRule valveFittingRate;
+    InputRule valveIterationLimit;
+    InputRule peakLoad;                     // kBtu/h
+};
+
+// The rules, with their names in the user's language.
+PipingInputRules pipingInputRules();
+
+// The check before a run: the first input of the design its rule refuses,
+// as the message that says why; none when every input passes.
+std::optional<QString> firstPipingRefusal(const PipingDesign& design);
+
+// Reads the lines of a piping file whole: a value that is not a number, or
+// that its rule refuses, refuses the file (InputRefused naming the file and
+// the line); so does a section line other than the one expected.
+class RuledLines {
+public:
+    RuledLines(LineReader& in, QString fileName) : m_in(in), m_file(std::move(fileName)) {}
+
+    double ruled(const InputRule& rule);
+    int16_t index(const InputRule& rule) { return static_cast<int16_t>(ruled(rule)); }
+    // Any finite number (a stored result, a count the layout checks itself).
+    double number();
+    int16_t integer16();
+    // 0 or any other number (true).
+    bool flag() { return number() != 0; }
+    QString line() { return m_in.line(); }
+    // The next line must be `marker`.
+    void section(const QString& marker);
+    [[noreturn]] void refuse(const QString& what) const;
+    int lineNumber() const { return m_in.lineNumber(); }
+    LineReader& reader() { return m_in; }
+
+private:
+    LineReader& m_in;
+    QString m_file;
+};
+
+// The first line of a piping file: its version ("… Version 10.0"); a line
+// without one refuses the file.
+double pipingFileVersion(RuledLines& in);
+
+} // namespace cvn::piping
