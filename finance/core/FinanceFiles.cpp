@@ -351,6 +351,17 @@ FinanceFileResult failure(const VbError& e) {
     return r;
 }
 
+// A file that could not be read whole: the error named with the file and the
+// line (the line after the last one for a file cut short).
+FinanceFileResult failure(const VbError& e, const LineReader& in, const QString& file) {
+    FinanceFileResult r = failure(e);
+    if (file.isEmpty()) return r;
+    const int line = e.number() == ErrPastEndOfFile ? in.lineNumber() + 1 : in.lineNumber();
+    r.refusal = InputRefusal{file, line, r.message};
+    r.message = r.refusal->message();
+    return r;
+}
+
 FinanceFileResult written(const QStringList& lines, const QString& path) {
     TextFileWriter w;
     for (const QString& line : lines)
@@ -396,15 +407,15 @@ FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path
 FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines, const QString& file) {
     FinanceFileResult r;
     FinanceModel read = m;
+    Reader io(lines, file);
     try {
-        Reader io(lines, file);
         r.version = financeHeaderVersion(io.in.line());
         // A file older than the results record opens without results.
         read.results.clear();
         projectBody(io, read, r.version >= kFinanceExtendedVersion,
                     r.version >= kFinanceResultsVersion - 1e-9);
     } catch (const VbError& e) {
-        FinanceFileResult f = failure(e);
+        FinanceFileResult f = failure(e, io.in, file);
         f.version = r.version;
         return f;
     } catch (const InputRefused& e) {
@@ -448,13 +459,13 @@ FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& pat
 FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines, const QString& file) {
     FinanceFileResult r;
     FinanceModel read = m;
+    Reader io(lines, file);
     try {
-        Reader io(lines, file);
         r.version = financeHeaderVersion(io.in.line());
         io.in.skip();
         defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
     } catch (const VbError& e) {
-        FinanceFileResult f = failure(e);
+        FinanceFileResult f = failure(e, io.in, file);
         f.version = r.version;
         return f;
     } catch (const InputRefused& e) {
