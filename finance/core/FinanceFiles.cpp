@@ -19,6 +19,7 @@ namespace cvn::fin {
 namespace {
 
 constexpr int kValueTextId = 16400; // "Value": a number of the file without a caption of its own
+constexpr double kLargestNumber = 1e300;
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 const QString kChecked = QStringLiteral(" 1 ");
@@ -57,9 +58,15 @@ public:
     Reader(const QStringList& lines, const QString& file) : in(lines) { in.setFileName(file); }
     void text(QString& v) { v = in.line(); }
     // A number line read whole: text that is no number, NaN or infinity refuses the file.
+    // Beyond 1E+300 a number is of no use to the analysis, and its 15-digit
+    // text could overflow when the saved file is read again.
     void number(double& v) {
         const QString field = in.line();
-        v = readNumberField(field, GetResourceText(kValueTextId), in.fileName(), in.lineNumber());
+        InputRule any;
+        any.name = GetResourceText(kValueTextId);
+        any.min = -kLargestNumber;
+        any.max = kLargestNumber;
+        v = readRuled(any, field, in.fileName(), in.lineNumber());
     }
     void exact(double& v) { number(v); }
     // A number line that an input rule checks.
