@@ -3,10 +3,12 @@
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
+#include "finance/core/FinanceInputRules.h"
 #include "finance/core/PresentWorth.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cvn::fin {
 
@@ -216,7 +218,7 @@ double annualFuelAmount(const FinanceModel& m, const SystemDetails& s, int mode)
     case kFuelOil:
         return input / 139;
     case kNaturalGas:
-        return input / 1.031 / 100;
+        return input / 1.031 / 100; // kKbtuPerGasAmount a unit
     case kPropane:
         return input / 91.6;
     case kWood:
@@ -229,20 +231,22 @@ double annualFuelAmount(const FinanceModel& m, const SystemDetails& s, int mode)
 }
 
 FinanceCheck checkFinanceInputs(const FinanceModel& m) {
-    if (!finite(m.numberOfYears) || m.wholeYears() < 0 || m.wholeYears() > 999)
-        return fail(FinanceStatus::BadAnalysisPeriod,
-                    QStringLiteral("The analysis period must be 0 to 999 years."));
-    auto badRate = [](double percent) { return !finite(percent) || percent <= -100; };
-    if (badRate(m.discountRate))
-        return fail(FinanceStatus::BadRate, QStringLiteral("The discount rate must be above -100 %."));
-    if (badRate(m.maintenanceInflationRate))
-        return fail(FinanceStatus::BadRate,
-                    QStringLiteral("The maintenance inflation rate must be above -100 %."));
+    // The ruled inputs, by the rules their boxes and the file readers use.
+    const FinanceInputRules& rules = financeInputRules();
+    const bool metric = m.metricDisplay;
+    if (!rules.analysisPeriod.accepts(m.numberOfYears))
+        return fail(FinanceStatus::BadAnalysisPeriod, rules.analysisPeriod.refusal(m.numberOfYears, metric));
+    std::vector<RuledValue> rates{{&rules.discountRate, m.discountRate},
+                                  {&rules.maintenanceInflationRate, m.maintenanceInflationRate}};
     for (int k = 0; k <= kWater; ++k)
-        if (badRate(m.utility[k].inflationRate))
-            return fail(
-                FinanceStatus::BadRate,
-                QStringLiteral("The inflation rate of %1 must be above -100 %.").arg(m.utility[k].name));
+        rates.push_back({&rules.fuelInflationRate, m.utility[k].inflationRate});
+    if (const std::optional<QString> why = firstRefusal(rates, metric))
+        return fail(FinanceStatus::BadRate, *why);
+    if (!rules.co2Delay.accepts(m.co2Data.delay))
+        return fail(FinanceStatus::NegativeEmissionDelay, rules.co2Delay.refusal(m.co2Data.delay, metric));
+    if (const std::optional<QString> why =
+            firstRefusal({{&rules.co2Rate, m.co2Data.rate}, {&rules.co2Cost, m.co2Data.cost}}, metric))
+        return fail(FinanceStatus::BadCO2, *why);
     if (m.numberOfAlternateSystems < 1 || m.numberOfAlternateSystems > 5)
         return fail(FinanceStatus::NoAlternates,
                     QStringLiteral("The analysis needs one to five alternate systems."));
@@ -262,9 +266,6 @@ FinanceCheck checkFinanceInputs(const FinanceModel& m) {
     if (m.taxData.geothermalDepreciationSchedule < 0 || m.taxData.conventionalDepreciationSchedule < 0)
         return fail(FinanceStatus::NegativeDepreciationSchedule,
                     QStringLiteral("A depreciation schedule is negative."));
-    if (m.co2Data.delay < 0)
-        return fail(FinanceStatus::NegativeEmissionDelay,
-                    QStringLiteral("The CO2 initiation delay is negative."));
     auto badPercent = [](double p) { return !finite(p) || p < 0 || p > 100; };
     if (badPercent(m.taxData.firstYearPercentageTaxCredit) || badPercent(m.taxData.percentageTaxRate))
         return fail(FinanceStatus::BadTaxPercentage,
@@ -703,12 +704,13 @@ void CalculateGeoLifecycleCosts(FinanceModel& m) {
         PresentWorthOfReplacements(heatPumps, d, m.systemTypeCosts[0].replacementPeriod[0], N) +
         hybridReplacements;
 
-    // Salvage: the ground loop, written off over 50 years; the equipment in
-    // service at the end of the period. Nothing is salvaged of a system that cost nothing.
+    // Salvage: the ground loop less the present worth of its write-off over 50
+    // years, for every year of the period; the equipment in service at the end
+    // of the period. Nothing is salvaged of a system that cost nothing.
     const bool installed = line.totalInstall != 0;
     const double loop = installed ? line.SubsurfaceEquipmentCost : 0;
     const double writeOff = PresentWorthOfSeries(loop / 50, 0, d, N, 0);
-    line.subsurfaceSalvage = std::max(0.0, N < 26.0 ? loop - writeOff : loop - 2 * writeOff);
+    line.subsurfaceSalvage = std::max(0.0, loop - writeOff);
 
     for (int mode : kModes) {
         h.lifeCycleSalvageCost[mode] = 0;
@@ -878,58 +880,159 @@ void FinishGeoLifecycleCosts(FinanceModel& m) {
     m.graph.graphGeoLifecycleFixMax = largest(m.graph.graphDataLifecycle[0], 5, 11);
 }
 
+FinanceMetrics financialMetrics(const FinanceModel& m, int c) {
+    FinanceMetrics x;
+    if (c < 0 || c >= m.numberOfAlternateSystems) return x;
+    const SystemDetails& g = m.geoSystem;
+    x.annualSavings = m.altAnnualCosts[c].Total - m.geoAnnualCosts.Total;
+    x.lifecycleSavings = m.altLifecycleCosts[c].Total - m.geoLifecycleCosts.Total;
+    x.annualCO2Reduction = m.alternateSystem[c].totalAnnualCO2Amount -
+                           (m.hybridSystem.totalAnnualCO2Amount + g.totalAnnualCO2Amount);
+    x.totalCO2Reduction = m.numberOfYears * x.annualCO2Reduction;
+    x.netExtraFirstCost = m.geoLifecycleCosts.totalInstall - m.taxData.totalTaxCredit -
+                          m.taxData.geoFirstYearBonusDep - m.altLifecycleCosts[c].totalInstall;
+    x.simplePayback = 0;
+    if (x.annualSavings != 0) x.simplePayback = std::max(0.0, x.netExtraFirstCost / x.annualSavings);
+
+    if (g.unitEfficiency[kHeating] != 0) {
+        x.annualRHI = g.eqvFullLoadHours[kHeating] * g.installedCapacity[kHeating] /
+                      g.unitEfficiency[kHeating] * m.taxData.renewableHeatIncentive;
+        x.totalRHIPresentWorth =
+            PresentWorthOfSeries(x.annualRHI, 0, rate(m.discountRate), m.numberOfYears, 0);
+    }
+
+    const int N = m.wholeYears();
+    // No year 2, or an alternate without cash flow in year 2: no cash-flow data to compare.
+    if (N < 2 || m.geoYearlyCashFlow.ubound() < N || m.altYearlyCashFlow.ubound() < c ||
+        m.altYearlyCashFlow[c].ubound() < N || m.altYearlyCashFlow[c][2] == 0) {
+        x.internalRateOfReturn = kNoCashFlowData;
+        return x;
+    }
+    VbArray<double> flows(0, N);
+    for (int y = 0; y <= N; ++y)
+        flows[y] = m.altYearlyCashFlow[c][y] - m.geoYearlyCashFlow[y];
+    const std::optional<double> irr = internalRateOfReturn(flows);
+    x.internalRateOfReturn = irr ? 100 * *irr : kNoRateOfReturn;
+    return x;
+}
+
 void CalculateFinancialMetrics(FinanceModel& m) {
     const int c = m.currentAltSystem;
     if (c < 0 || c >= m.numberOfAlternateSystems) return;
-    const SystemDetails& g = m.geoSystem;
-    m.annualSavings = m.altAnnualCosts[c].Total - m.geoAnnualCosts.Total;
-    m.lifecycleSavings = m.altLifecycleCosts[c].Total - m.geoLifecycleCosts.Total;
-    m.annualCO2Reduction = m.alternateSystem[c].totalAnnualCO2Amount -
-                           (m.hybridSystem.totalAnnualCO2Amount + g.totalAnnualCO2Amount);
-    m.totalCO2Reduction = m.numberOfYears * m.annualCO2Reduction;
-    m.netExtraFirstCost = m.geoLifecycleCosts.totalInstall - m.taxData.totalTaxCredit -
-                          m.taxData.geoFirstYearBonusDep - m.altLifecycleCosts[c].totalInstall;
-    m.simplePayback = 0;
-    if (m.annualSavings != 0) m.simplePayback = std::max(0.0, m.netExtraFirstCost / m.annualSavings);
-
-    if (g.unitEfficiency[kHeating] == 0) {
-        m.annualRHI = 0;
-        m.totalRHIPresentWorth = 0;
-    } else {
-        m.annualRHI = g.eqvFullLoadHours[kHeating] * g.installedCapacity[kHeating] /
-                      g.unitEfficiency[kHeating] * m.taxData.renewableHeatIncentive;
-        m.totalRHIPresentWorth =
-            PresentWorthOfSeries(m.annualRHI, 0, rate(m.discountRate), m.numberOfYears, 0);
-    }
-
-    if (!m.irrPending) return;
+    const FinanceMetrics x = financialMetrics(m, c);
+    m.annualSavings = x.annualSavings;
+    m.lifecycleSavings = x.lifecycleSavings;
+    m.annualCO2Reduction = x.annualCO2Reduction;
+    m.totalCO2Reduction = x.totalCO2Reduction;
+    m.netExtraFirstCost = x.netExtraFirstCost;
+    m.simplePayback = x.simplePayback;
+    m.annualRHI = x.annualRHI;
+    m.totalRHIPresentWorth = x.totalRHIPresentWorth;
+    m.internalRateOfReturn = x.internalRateOfReturn;
     const int N = m.wholeYears();
-    if (N < 2) {
-        // No year 2: no cash-flow data to compare.
-        m.internalRateOfReturn = kNoCashFlowData;
-        m.irrPending = false;
-        return;
-    }
-    m.irrCashFlow.redim(0, N);
-    for (int y = 0; y <= N; ++y)
-        m.irrCashFlow[y] = m.altYearlyCashFlow[c][y] - m.geoYearlyCashFlow[y];
-    if (m.altYearlyCashFlow[c][2] != 0) {
-        const std::optional<double> irr = internalRateOfReturn(m.irrCashFlow);
-        if (!irr) {
-            m.internalRateOfReturn = kNoRateOfReturn; // tried again at the next display of the metrics
-            return;
-        }
-        m.internalRateOfReturn = 100 * *irr;
-    } else {
-        m.internalRateOfReturn = kNoCashFlowData;
+    if (N >= 2 && m.internalRateOfReturn != kNoCashFlowData) {
+        m.irrCashFlow.redim(0, N);
+        for (int y = 0; y <= N; ++y)
+            m.irrCashFlow[y] = m.altYearlyCashFlow[c][y] - m.geoYearlyCashFlow[y];
     }
     m.irrPending = false;
+}
+
+FinanceResults collectFinanceResults(const FinanceModel& m) {
+    FinanceResults r;
+    r.years = m.wholeYears();
+    r.salvageCounted = m.salvageCheck;
+    r.geoAnnual = m.geoAnnualCosts;
+    r.geoLifecycle = m.geoLifecycleCosts;
+    r.totalTaxCredit = m.taxData.totalTaxCredit;
+    r.geoDepreciation = m.taxData.geoDepreciation;
+    r.alternates = std::clamp<int>(m.numberOfAlternateSystems, 0, kMaxAlternates);
+    for (int i = 0; i < r.alternates; ++i) {
+        FinanceAlternateResults& a = r.alternate[size_t(i)];
+        a.equipmentName = {m.alternateSystem[i].equipmentName[kCooling],
+                           m.alternateSystem[i].equipmentName[kHeating]};
+        a.annual = m.altAnnualCosts[i];
+        a.lifecycle = m.altLifecycleCosts[i];
+        a.depreciation = m.taxData.altDepreciation[i];
+        a.metrics = financialMetrics(m, i);
+    }
+    return r;
+}
+
+void showFinanceResults(FinanceModel& m) {
+    if (!m.results.hasResults()) return;
+    const FinanceResults& r = m.results.value();
+    const int c = m.currentAltSystem;
+    FinanceGraphData& gd = m.graph;
+    const auto annualLines = [](const AnnualCosts& a, VbArray<double>& out) {
+        const double lines[6] = {a.Energy,      a.CO2Emissions,        a.Water,
+                                 a.Maintenance, a.MechanicalRoomLease, a.Total};
+        for (int i = 0; i < 6; ++i)
+            out[i] = lines[i];
+    };
+    const auto salvageShown = [&](double salvage) { return r.salvageCounted && salvage > 0 ? salvage : 0; };
+    annualLines(r.geoAnnual, gd.graphDataAnnual[0]);
+    gd.graphGeoAnnualMax = largest(gd.graphDataAnnual[0], 0, 4);
+    const LifeCycleCosts& gl = r.geoLifecycle;
+    const double geoLife[13] = {gl.Energy,
+                                gl.CO2Emissions,
+                                gl.Water,
+                                gl.Maintenance,
+                                gl.MechanicalRoomLease,
+                                gl.Installation,
+                                gl.SubsurfaceEquipmentCost,
+                                gl.controlsInstallationCost,
+                                r.totalTaxCredit,
+                                r.geoDepreciation,
+                                gl.replacementCost,
+                                salvageShown(gl.Salvage),
+                                gl.Total};
+    for (int i = 0; i < 13; ++i)
+        gd.graphDataLifecycle[0][i] = geoLife[i];
+    gd.graphGeoLifecycleVarMax = largest(gd.graphDataLifecycle[0], 0, 4);
+    gd.graphGeoLifecycleFixMax = largest(gd.graphDataLifecycle[0], 5, 11);
+    if (c < 0 || c >= r.alternates) return;
+
+    const FinanceAlternateResults& a = r.alternate[size_t(c)];
+    annualLines(a.annual, gd.graphDataAnnual[1]);
+    gd.graphAltSystem = QString::number(c + 1);
+    gd.graphAltAnnualMax = largest(gd.graphDataAnnual[1], 0, 4);
+    const LifeCycleCosts& al = a.lifecycle;
+    const double altLife[13] = {al.Energy,
+                                al.CO2Emissions,
+                                al.Water,
+                                al.Maintenance,
+                                al.MechanicalRoomLease,
+                                al.Installation,
+                                0,
+                                al.controlsInstallationCost,
+                                0,
+                                a.depreciation,
+                                al.replacementCost,
+                                salvageShown(al.Salvage),
+                                al.Total};
+    for (int i = 0; i < 13; ++i)
+        gd.graphDataLifecycle[1][i] = altLife[i];
+    gd.graphAltLifecycleVarMax = largest(gd.graphDataLifecycle[1], 0, 4);
+    gd.graphAltLifecycleFixMax = largest(gd.graphDataLifecycle[1], 5, 11);
+
+    const FinanceMetrics& x = a.metrics;
+    m.annualSavings = x.annualSavings;
+    m.lifecycleSavings = x.lifecycleSavings;
+    m.annualCO2Reduction = x.annualCO2Reduction;
+    m.totalCO2Reduction = x.totalCO2Reduction;
+    m.netExtraFirstCost = x.netExtraFirstCost;
+    m.simplePayback = x.simplePayback;
+    m.annualRHI = x.annualRHI;
+    m.totalRHIPresentWorth = x.totalRHIPresentWorth;
+    m.internalRateOfReturn = x.internalRateOfReturn;
+    FillAnalysisGraphData(m);
 }
 
 void FillAnalysisGraphData(FinanceModel& m) {
     FinanceGraphData& gd = m.graph;
     const double R = m.internalRateOfReturn;
-    const double f = m.metricDisplay ? 0.90718474 : 1.0;
+    const double f = m.metricDisplay ? units::TonnePerShortTon : 1.0;
     gd.graphDataAnalysis[0] = m.annualSavings;
     gd.graphDataAnalysis[1] = m.lifecycleSavings;
     gd.graphDataAnalysis[2] = m.annualCO2Reduction * f;
@@ -1013,7 +1116,10 @@ FinanceRun CalculateFinance(FinanceModel& m, const FinanceRunOptions& options) {
     CalculateGeoAnnualEnergy(w);
     CalculateAltAnnualEnergy(w);
     run = CalculateFinanceResults(w, options);
-    if (run.ok()) m = std::move(w);
+    if (!run.ok()) return run;
+    w.results.take(collectFinanceResults(w));
+    showFinanceResults(w);
+    m = std::move(w);
     return run;
 }
 

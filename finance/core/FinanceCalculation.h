@@ -15,8 +15,9 @@ namespace cvn::fin {
 
 enum class FinanceStatus {
     Ok,
-    BadAnalysisPeriod, // not a number, below 0 or above 999 years
-    BadRate,           // a discount or escalation rate of -100 % or less, or not a number
+    BadAnalysisPeriod, // not a number, below 1 or above 999 years
+    BadRate,           // a negative discount or escalation rate, or not a number
+    BadCO2,            // a negative CO2 rate or cost
     NoAlternates,      // no alternate system, more than five, or the one on show missing
     BadCostTable,      // cost-table row or fuel-slot count outside 1 to 11
     NegativeReplacementPeriod,
@@ -33,7 +34,8 @@ struct FinanceCheck {
 };
 
 // Checks the inputs that would make a result meaningless (division by zero,
-// out-of-range indexes, negative periods).
+// out-of-range indexes, negative periods); the ruled inputs by their rules
+// (FinanceInputRules).
 FinanceCheck checkFinanceInputs(const FinanceModel& m);
 
 // How a calculation writes its per-year files.
@@ -51,8 +53,9 @@ struct FinanceRun {
 
 // Calculate: the subsurface cost of the basis in force, the pumps' input
 // power, the annual energy of every system, then CalculateFinanceResults.
-// When the inputs fail the check, or a result overflows, the model is left as
-// it was and the run says why.
+// A completed run replaces the results record whole (state current). When the
+// inputs fail the check, or a result overflows, the model, the record and its
+// state are left as they were and the run says why.
 FinanceRun CalculateFinance(FinanceModel& m, const FinanceRunOptions& options = {});
 // The second half: costs, per-year tables (and their files unless
 // csvWriteSuppressed), life-cycle costs, depreciation, totals, chart data and
@@ -79,7 +82,16 @@ void CalculateGeoLifecycleCosts(FinanceModel& m);
 void FinishGeoLifecycleCosts(FinanceModel& m); // depreciation and the final total
 void CalculateGeoDepreciation(FinanceModel& m);
 void CalculateAltDepreciation(FinanceModel& m, int alternate);
-void CalculateFinancialMetrics(FinanceModel& m);
+void CalculateFinancialMetrics(FinanceModel& m); // the metrics fields of the alternate on show
+// The metrics of the geothermal system against alternate c, from the cost
+// lines and the per-year cash flows of the last steps.
+FinanceMetrics financialMetrics(const FinanceModel& m, int c);
+// The results record of a completed run: every alternate with its metrics.
+FinanceResults collectFinanceResults(const FinanceModel& m);
+// Puts the record's numbers of the alternate on show (currentAltSystem) into
+// the metrics fields and the chart data; computes nothing. Without results it
+// changes nothing.
+void showFinanceResults(FinanceModel& m);
 void FillAnalysisGraphData(FinanceModel& m); // metrics chart data, CO2 in display units
 
 // Fuel amount of a mode in the fuel's unit (gallons, therms, tons); 0 for

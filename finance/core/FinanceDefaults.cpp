@@ -1,5 +1,7 @@
 #include "finance/core/FinanceDefaults.h"
 
+#include "finance/core/FinanceYearlyTables.h"
+
 #include "common/core/Folders.h"
 
 #include <QFile>
@@ -29,7 +31,7 @@ void InitializeFinanceDefaults(FinanceModel& m, const TextSource& text,
 
     m.importedFileName.clear();
     m.financeFileName.clear();
-    m.financeFolder = joinPath(documentsPath(), QStringLiteral("finance"));
+    m.financeFolder = financeProjectFolder();
 
     setSystem(m.geoSystem, text(11002), text(11045), text(11045), electricity);
     setSystem(m.hybridSystem, text(11209), text(11204), text(9003), electricity);

@@ -147,6 +147,9 @@ double priceFactor(int source) {
 }
 
 double fuelAmountToDisplay(int source, double amount, bool metric) {
+    // Natural gas in metric: the energy of the gas burnt (its amount is counted
+    // in units of kKbtuPerGasAmount).
+    if (metric && source == kNaturalGas) return amount * kKbtuPerGasAmount * 1000 * units::KwhPerBtu;
     return metric && source != kWater ? amount * priceFactor(source) : amount;
 }
 

@@ -68,7 +68,8 @@ std::optional<double> efficiencyFromEntry(EfficiencyUnit unit, double entry);
 double waterUsageToDisplay(double gpmPerTon, bool metric);
 double waterUsageFromEntry(double entry, bool metric);
 
-// Other-fuel amount unit of an energy source (0 for electricity and water).
+// Other-fuel amount unit of an energy source (0 for electricity and water);
+// the amount shown in that unit (natural gas in metric: kWh of gas burnt).
 int fuelAmountUnitId(int source, bool metric);
 double fuelAmountToDisplay(int source, double amount, bool metric);
 

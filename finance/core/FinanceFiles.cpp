@@ -1,15 +1,25 @@
 #include "finance/core/FinanceFiles.h"
 
+#include "finance/core/FinanceInputRules.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+
+#include <QLocale>
+
+#include <algorithm>
 
 namespace cvn::fin {
 
 namespace {
 
+constexpr int kValueTextId = 16400; // "Value": a number of the file without a caption of its own
+constexpr double kLargestNumber = 1e300;
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 const QString kChecked = QStringLiteral(" 1 ");
@@ -27,21 +37,48 @@ public:
     static constexpr bool reading = false;
     void text(QString& v) { out << v; }
     void number(double& v) { out << fileNumber(v); }
+    void ruled(const InputRule&, double& v) { number(v); }
+    // A result: the shortest text that reads back as the same number, so a
+    // reopened analysis shows exactly what it showed.
+    void exact(double& v) { out << QString::number(v, 'g', QLocale::FloatingPointShortest); }
+    void ruledInteger(const InputRule&, int16_t& v) { integer(v); }
     void integer(int16_t& v) { out << fileInteger(v); }
     // A count, bounded on reading (error 9 when the model cannot hold it).
     void count(int16_t& v, int /*max*/) { integer(v); }
     // An index held as a number line, bounded on reading.
     void index(int16_t& v, int /*max*/) { out << fileNumber(v); }
     void trueFalse(bool& v) { out << (v ? kTrue : kFalse); }
+    void state(ResultsState& v) { out << resultsStateWord(v); }
     QStringList out;
 };
 
 class Reader {
 public:
     static constexpr bool reading = true;
-    explicit Reader(const QStringList& lines) : in(lines) {}
+    Reader(const QStringList& lines, const QString& file) : in(lines) { in.setFileName(file); }
     void text(QString& v) { v = in.line(); }
-    void number(double& v) { v = in.number(); }
+    // A number line read whole: text that is no number, NaN or infinity refuses the file.
+    // Beyond 1E+300 a number is of no use to the analysis, and its 15-digit
+    // text could overflow when the saved file is read again.
+    void number(double& v) {
+        const QString field = in.line();
+        InputRule any;
+        any.name = GetResourceText(kValueTextId);
+        any.min = -kLargestNumber;
+        any.max = kLargestNumber;
+        v = readRuled(any, field, in.fileName(), in.lineNumber());
+    }
+    void exact(double& v) { number(v); }
+    // A number line that an input rule checks.
+    void ruled(const InputRule& rule, double& v) {
+        const QString field = in.line();
+        v = readRuled(rule, field, in.fileName(), in.lineNumber());
+    }
+    void ruledInteger(const InputRule& rule, int16_t& v) {
+        double d = 0;
+        ruled(rule, d);
+        v = int16_t(roundHalfEven(d));
+    }
     void integer(int16_t& v) { v = in.integer16(); }
     void count(int16_t& v, int max) {
         const int16_t n = in.integer16();
@@ -54,6 +91,12 @@ public:
         v = n;
     }
     void trueFalse(bool& v) { v = in.line() == kTrue; }
+    void state(ResultsState& v) {
+        const QString word = in.line().trimmed();
+        const std::optional<ResultsState> read = parseResultsState(word);
+        if (!read) throw InputRefused({in.fileName(), in.lineNumber(), word});
+        v = *read;
+    }
     LineReader in;
 };
 
@@ -111,7 +154,7 @@ template <typename IO> void utilities(IO& io, FinanceModel& m) {
     for (int k = 0; k < m.energySourceCount; ++k) {
         UtilityCostInfo& u = m.utility[k];
         io.text(u.name);
-        io.number(u.inflationRate);
+        io.ruled(financeInputRules().fuelInflationRate, u.inflationRate);
         for (int season : {0, 1}) {
             io.number(u.cost[season]);
             io.number(u.nightCost[season]);
@@ -140,9 +183,58 @@ template <typename IO> void replacementRows(IO& io, FinanceModel& m) {
         }
 }
 
+template <typename IO> void exactAnnualBlock(IO& io, AnnualCosts& a) {
+    for (double* v : {&a.CO2Emissions, &a.Energy, &a.Maintenance, &a.MechanicalRoomLease, &a.Total, &a.Water})
+        io.exact(*v);
+}
+
+template <typename IO> void fullLifecycleBlock(IO& io, LifeCycleCosts& l) {
+    for (double* v :
+         {&l.Energy, &l.CO2Emissions, &l.Water, &l.Maintenance, &l.MechanicalRoomLease, &l.Installation,
+          &l.InstallationAfterIncentives, &l.Salvage, &l.subsurfaceSalvage, &l.SubsurfaceEquipmentCost,
+          &l.controlsInstallationCost, &l.replacementCost, &l.Total, &l.totalInstall})
+        io.exact(*v);
+}
+
+// The results record after the inputs (from version 10.1): its state, then,
+// unless it is "none", the numbers of the last completed run.
+template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
+    ResultsState state = m.results.state();
+    FinanceResults r; // a file's record starts empty
+    if constexpr (!IO::reading) r = m.results.value();
+    io.state(state);
+    if (state != ResultsState::None) {
+        int16_t years = int16_t(std::clamp(r.years, 0, 999));
+        io.count(years, 999);
+        r.years = years;
+        io.trueFalse(r.salvageCounted);
+        exactAnnualBlock(io, r.geoAnnual);
+        fullLifecycleBlock(io, r.geoLifecycle);
+        io.exact(r.totalTaxCredit);
+        io.exact(r.geoDepreciation);
+        int16_t alternates = int16_t(r.alternates);
+        io.count(alternates, kMaxAlternates);
+        r.alternates = alternates;
+        for (int i = 0; i < r.alternates; ++i) {
+            FinanceAlternateResults& a = r.alternate[size_t(i)];
+            io.text(a.equipmentName[0]);
+            io.text(a.equipmentName[1]);
+            exactAnnualBlock(io, a.annual);
+            fullLifecycleBlock(io, a.lifecycle);
+            io.exact(a.depreciation);
+            FinanceMetrics& x = a.metrics;
+            for (double* v : {&x.annualSavings, &x.lifecycleSavings, &x.netExtraFirstCost, &x.simplePayback,
+                              &x.annualCO2Reduction, &x.totalCO2Reduction, &x.annualRHI,
+                              &x.totalRHIPresentWorth, &x.internalRateOfReturn})
+                io.exact(*v);
+        }
+    }
+    if constexpr (IO::reading) m.results.restore(r, state);
+}
+
 // The project file after its header line. `extended` false stops after the
 // option rows, as for a file older than 7.3.
-template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended) {
+template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, bool withResults) {
     systemBlock(io, m.geoSystem);
     systemBlock(io, m.hybridSystem);
     annualBlock(io, m.geoAnnualCosts);
@@ -153,8 +245,8 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended) 
         annualBlock(io, m.altAnnualCosts[i]);
         lifecycleBlock(io, m.altLifecycleCosts[i]);
     }
-    io.number(m.discountRate);
-    io.number(m.numberOfYears);
+    io.ruled(financeInputRules().discountRate, m.discountRate);
+    io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
     io.count(m.numberOfAlternateSystems, 6);
     io.index(m.currentAltSystem, 5);
     io.index(m.currentInflationSource, 7);
@@ -165,9 +257,9 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended) 
     io.index(m.currentCostSystemType, 10);
     io.index(m.currentCostFuelSlot, 10);
     costRows(io, m);
-    io.number(m.co2Data.cost);
-    io.integer(m.co2Data.delay);
-    io.number(m.co2Data.rate);
+    io.ruled(financeInputRules().co2Cost, m.co2Data.cost);
+    io.ruledInteger(financeInputRules().co2Delay, m.co2Data.delay);
+    io.ruled(financeInputRules().co2Rate, m.co2Data.rate);
     io.number(m.floorSpace);
     io.number(m.buildingConstructionCost);
     io.number(m.leaseValue);
@@ -208,13 +300,14 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended) 
     io.number(m.totalPipeLength);
     io.number(m.totalArea);
     replacementRows(io, m);
-    io.number(m.maintenanceInflationRate);
+    io.ruled(financeInputRules().maintenanceInflationRate, m.maintenanceInflationRate);
+    if (withResults) resultsBlock(io, m);
 }
 
 // The defaults file after its two header lines.
 template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended) {
-    io.number(m.discountRate);
-    io.number(m.numberOfYears);
+    io.ruled(financeInputRules().discountRate, m.discountRate);
+    io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
     io.index(m.currentAltSystem, 5);
     io.index(m.currentInflationSource, 7);
     io.count(m.energySourceCount, 8);
@@ -224,9 +317,9 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
     io.index(m.currentCostSystemType, 10);
     io.index(m.currentCostFuelSlot, 10);
     costRows(io, m);
-    io.number(m.co2Data.cost);
-    io.integer(m.co2Data.delay);
-    io.number(m.co2Data.rate);
+    io.ruled(financeInputRules().co2Cost, m.co2Data.cost);
+    io.ruledInteger(financeInputRules().co2Delay, m.co2Data.delay);
+    io.ruled(financeInputRules().co2Rate, m.co2Data.rate);
     io.number(m.floorSpace);
     io.number(m.buildingConstructionCost);
     io.number(m.leaseValue);
@@ -255,13 +348,24 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
         io.out << fileNumber(m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
     }
     replacementRows(io, m);
-    io.number(m.maintenanceInflationRate);
+    io.ruled(financeInputRules().maintenanceInflationRate, m.maintenanceInflationRate);
 }
 
 FinanceFileResult failure(const VbError& e) {
     FinanceFileResult r;
     r.errorNumber = e.number();
     r.message = e.messageText();
+    return r;
+}
+
+// A file that could not be read whole: the error named with the file and the
+// line (the line after the last one for a file cut short).
+FinanceFileResult failure(const VbError& e, const LineReader& in, const QString& file) {
+    FinanceFileResult r = failure(e);
+    if (file.isEmpty()) return r;
+    const int line = e.number() == ErrPastEndOfFile ? in.lineNumber() + 1 : in.lineNumber();
+    r.refusal = InputRefusal{file, line, r.message};
+    r.message = r.refusal->message();
     return r;
 }
 
@@ -299,7 +403,7 @@ double financeHeaderVersion(const QString& header) {
 QStringList financeProjectLines(const FinanceModel& model) {
     Writer w;
     w.out << QStringLiteral("Corvane Finance Data File Version ") + versionText();
-    projectBody(w, const_cast<FinanceModel&>(model), true); // the writer only reads the model
+    projectBody(w, const_cast<FinanceModel&>(model), true, true); // the writer only reads the model
     return w.out;
 }
 
@@ -307,15 +411,25 @@ FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path
     return written(financeProjectLines(m), path);
 }
 
-FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines) {
+FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines, const QString& file) {
     FinanceFileResult r;
     FinanceModel read = m;
+    Reader io(lines, file);
     try {
-        Reader io(lines);
         r.version = financeHeaderVersion(io.in.line());
-        projectBody(io, read, r.version >= kFinanceExtendedVersion);
+        // A file older than the results record opens without results.
+        read.results.clear();
+        projectBody(io, read, r.version >= kFinanceExtendedVersion,
+                    r.version >= kFinanceResultsVersion - 1e-9);
     } catch (const VbError& e) {
-        FinanceFileResult f = failure(e);
+        FinanceFileResult f = failure(e, io.in, file);
+        f.version = r.version;
+        return f;
+    } catch (const InputRefused& e) {
+        FinanceFileResult f;
+        f.errorNumber = ErrInvalidPropertyValue;
+        f.message = e.refusal().message();
+        f.refusal = e.refusal();
         f.version = r.version;
         return f;
     }
@@ -328,7 +442,7 @@ FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path) {
     FinanceFileResult r;
     const QStringList lines = fileLines(path, r);
     if (r.errorNumber) return r;
-    return readFinanceProjectLines(m, lines);
+    return readFinanceProjectLines(m, lines, path);
 }
 
 // ---- Defaults file --------------------------------------------------------------------
@@ -339,7 +453,7 @@ QString financeDefaultsPath() {
 
 QStringList financeDefaultsLines(const FinanceModel& model) {
     Writer w;
-    w.out << QStringLiteral("Corvane Initialization File Version ") + versionText()
+    w.out << QStringLiteral("Corvane Initialization File Version 10.0") // its lines are those of 10.0
           << QStringLiteral("Finance");
     defaultsBody(w, const_cast<FinanceModel&>(model), true); // the writer only reads the model
     return w.out;
@@ -349,16 +463,23 @@ FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& pat
     return written(financeDefaultsLines(m), path);
 }
 
-FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines) {
+FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines, const QString& file) {
     FinanceFileResult r;
     FinanceModel read = m;
+    Reader io(lines, file);
     try {
-        Reader io(lines);
         r.version = financeHeaderVersion(io.in.line());
         io.in.skip();
         defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
     } catch (const VbError& e) {
-        FinanceFileResult f = failure(e);
+        FinanceFileResult f = failure(e, io.in, file);
+        f.version = r.version;
+        return f;
+    } catch (const InputRefused& e) {
+        FinanceFileResult f;
+        f.errorNumber = ErrInvalidPropertyValue;
+        f.message = e.refusal().message();
+        f.refusal = e.refusal();
         f.version = r.version;
         return f;
     }
@@ -371,7 +492,7 @@ FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path) {
     FinanceFileResult r;
     const QStringList lines = fileLines(path, r);
     if (r.errorNumber) return r;
-    return readFinanceDefaultsLines(m, lines);
+    return readFinanceDefaultsLines(m, lines, path);
 }
 
 } // namespace cvn::fin

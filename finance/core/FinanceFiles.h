@@ -6,19 +6,26 @@
 // version at the end of the first line says how far an older file is read.
 //
 // Reading is all or nothing: a file that cannot be read whole (cut short, a
-// count beyond what the model holds, a whole number out of range) leaves the
-// model exactly as it was and says why. Writing goes through a temporary file,
+// count beyond what the model holds, a whole number out of range, a value an
+// input rule refuses) leaves the model exactly as it was and says why, naming
+// the file and the line. A project file from version 10.1 on also holds the
+// results record and its state; an older one opens without results. Writing goes through a temporary file,
 // so a failed write leaves the previous file as it was.
 
+#include "common/core/InputRules.h"
 #include "finance/core/FinanceModel.h"
+
+#include <optional>
 
 #include <QString>
 
 namespace cvn::fin {
 
-// The version the program writes (major 10, minor 0).
+// The version the program writes (major 10, minor 1).
 constexpr int kFinanceFileMajor = 10;
-constexpr int kFinanceFileMinor = 0;
+constexpr int kFinanceFileMinor = 1;
+// Files from this version on end with the results record and its state.
+constexpr double kFinanceResultsVersion = 10.1;
 // Files older than this carry neither the depreciation and incentive rows
 // nor the subsurface, replacement, controls and maintenance-inflation rows.
 constexpr double kFinanceExtendedVersion = 7.3;
@@ -28,9 +35,10 @@ double financeHeaderVersion(const QString& header);
 
 struct FinanceFileResult {
     bool ok = false;
-    int errorNumber = 0; // 53 not found, 62 cut short, 9 a count too large, 6 overflow ...
-    QString message;     // "description - number", empty when ok
-    double version = 0;  // the version the file named (read only)
+    int errorNumber = 0;                 // 53 not found, 62 cut short, 9 a count too large, 6 overflow ...
+    QString message;                     // "description - number", empty when ok
+    double version = 0;                  // the version the file named (read only)
+    std::optional<InputRefusal> refusal; // a value the file's rules refused: file, line and what
 };
 
 // ---- Project file -------------------------------------------------------------------
@@ -39,13 +47,15 @@ FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path
 // Reads a project file over the model (the project information, the unit
 // system and the file names are kept).
 FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path);
-FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines);
+FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines,
+                                          const QString& file = QString());
 
 // ---- Defaults file ------------------------------------------------------------------
 QString financeDefaultsPath(); // <documents>/cvnfi.ini
 QStringList financeDefaultsLines(const FinanceModel& m);
 FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& path = financeDefaultsPath());
 FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path = financeDefaultsPath());
-FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines);
+FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines,
+                                           const QString& file = QString());
 
 } // namespace cvn::fin

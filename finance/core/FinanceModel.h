@@ -4,7 +4,9 @@
 // window owns one; the calculation, the results texts, the per-year files and
 // the chart adapter work on it.
 
+#include "common/core/ResultsRecord.h"
 #include "finance/core/FinanceRecords.h"
+#include "finance/core/FinanceResults.h"
 
 #include <QDate>
 #include <QString>
@@ -27,6 +29,9 @@ enum EnergySource : int {
     kBiomass = 6,
     kWater = 7,
 };
+
+// Heat of one unit of a natural-gas amount, kBtu (100 ft3 at 1031 Btu/ft3).
+constexpr double kKbtuPerGasAmount = 103.1;
 
 // The energy-source names of the user's language, the texts with which the
 // fuel and equipment choices are compared (exactly, case-sensitive).
@@ -124,7 +129,10 @@ struct FinanceModel {
     bool irrPending = false;
     bool csvWriteSuppressed = false;
 
-    // Financial metrics of the current alternate.
+    // The results of the last completed calculation, with their state.
+    ResultsRecord<FinanceResults> results;
+
+    // Financial metrics of the alternate on show (from the results record).
     double annualSavings = 0;
     double lifecycleSavings = 0;
     double netExtraFirstCost = 0;

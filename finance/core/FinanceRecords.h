@@ -119,6 +119,7 @@ struct AnnualCosts {
     double Maintenance = 0;
     double MechanicalRoomLease = 0;
     double Total = 0;
+    bool operator==(const AnnualCosts&) const = default;
 };
 
 // Life-cycle (present worth) cost lines of one compared system, $.
@@ -137,6 +138,7 @@ struct LifeCycleCosts {
     double replacementCost = 0;
     double Total = 0;
     double totalInstall = 0;
+    bool operator==(const LifeCycleCosts&) const = default;
 };
 
 struct TaxIncentives {

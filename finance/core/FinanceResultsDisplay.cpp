@@ -1,6 +1,8 @@
 #include "finance/core/FinanceResultsDisplay.h"
 
 #include "common/core/Format.h"
+#include "common/core/Units.h"
+#include "finance/core/FinanceEntryRules.h"
 
 namespace cvn::fin {
 
@@ -9,6 +11,27 @@ namespace {
 constexpr char16_t kMoney[] = u"#,###,##0.00";
 
 } // namespace
+
+FinanceYearlyAmounts financeYearlyAmounts(const FinanceModel& m, bool metric) {
+    FinanceYearlyAmounts a;
+    const SystemDetails& g = m.geoSystem;
+    const SystemDetails& h = m.hybridSystem;
+    const double water = metric ? fu::LitrePerGallon : 1.0;
+    for (int mode = 0; mode < 2; ++mode) {
+        a.geothermalPower[mode] = g.annualPower[mode];
+        a.hybridPower[mode] = h.annualPower[mode];
+        a.totalPower[mode] = m.geoTotalPower[mode];
+        a.water[mode] = h.annualWaterAmount[mode] * water;
+        const int source = m.sources.indexOf(h.fuelType[mode], kWater);
+        if (source > kElectricity)
+            a.otherFuel[mode] = fuelAmountToDisplay(source, h.annualFuelAmount[mode], metric);
+    }
+    a.geothermalPower[2] = g.totalAnnualPower;
+    a.hybridPower[2] = h.totalAnnualPower;
+    a.totalPower[2] = m.geoTotalPower[2];
+    a.water[2] = h.totalAnnualWaterAmount * water;
+    return a;
+}
 
 FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource& text,
                                         const QLocale& locale) {
@@ -21,16 +44,26 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
         return v < 0 ? QLatin1Char('(') + Format(-v, pattern, locale) + QLatin1Char(')')
                      : Format(v, pattern, locale);
     };
+    const FinanceResults& r = m.results.value();
     auto salvage = [&](double v) {
-        return m.salvageCheck && v > 0 ? QLatin1Char('(') + money(v) + QLatin1Char(')')
-                                       : QStringLiteral("0.00");
+        return r.salvageCounted && v > 0 ? QLatin1Char('(') + money(v) + QLatin1Char(')')
+                                         : QStringLiteral("0.00");
     };
 
     const int c = m.currentAltSystem;
-    const bool haveAlternate = c >= 0 && c < m.numberOfAlternateSystems;
+    t.currentSystem = Format(c + 1, u"####", locale);
+    t.co2Units = text(m.metricDisplay ? 11129 : 11128);
+    // No completed run: the page shows no numbers (the captions name no period).
+    const int years = m.results.hasResults() ? r.years : m.wholeYears();
+    const QString period = QStringLiteral(" (") + Format(years, u"###0", locale) + QLatin1Char(' ') +
+                           text(2511) + QLatin1Char(')');
+    t.npvSavingsCaption = text(6710) + period;
+    t.totalCO2Caption = text(6712) + period;
+    if (!m.results.hasResults()) return t;
 
-    const AnnualCosts& ga = m.geoAnnualCosts;
-    const LifeCycleCosts& gl = m.geoLifecycleCosts;
+    const bool haveAlternate = c >= 0 && c < r.alternates;
+    const AnnualCosts& ga = r.geoAnnual;
+    const LifeCycleCosts& gl = r.geoLifecycle;
     const int annualIndex[6] = {0, 1, 12, 2, 3, 4};
     const double geoAnnual[6] = {ga.Energy,      ga.CO2Emissions,        ga.Water,
                                  ga.Maintenance, ga.MechanicalRoomLease, ga.Total};
@@ -47,46 +80,48 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
                                gl.controlsInstallationCost};
     for (int i = 0; i < 8; ++i)
         t.geothermal[lifeIndex[i]] = money(geoLife[i]);
-    t.geothermal[16] = credit(m.taxData.totalTaxCredit);
-    t.geothermal[17] = credit(m.taxData.geoDepreciation);
+    t.geothermal[16] = credit(r.totalTaxCredit);
+    t.geothermal[17] = credit(r.geoDepreciation);
     t.geothermal[18] = money(gl.replacementCost);
     t.geothermal[10] = salvage(gl.Salvage);
     t.geothermal[11] = money(gl.Total);
+    if (!haveAlternate) return t;
 
-    if (haveAlternate) {
-        const AnnualCosts& aa = m.altAnnualCosts[c];
-        const LifeCycleCosts& al = m.altLifecycleCosts[c];
-        const double altAnnual[6] = {aa.Energy,      aa.CO2Emissions,        aa.Water,
-                                     aa.Maintenance, aa.MechanicalRoomLease, aa.Total};
-        for (int i = 0; i < 6; ++i)
-            t.alternate[annualIndex[i]] = money(altAnnual[i]);
-        const double altLife[8] = {al.Energy,
-                                   al.CO2Emissions,
-                                   al.Water,
-                                   al.Maintenance,
-                                   al.MechanicalRoomLease,
-                                   al.Installation,
-                                   0,
-                                   al.controlsInstallationCost};
-        for (int i = 0; i < 8; ++i)
-            t.alternate[lifeIndex[i]] = money(altLife[i]);
-        t.alternate[14] = QStringLiteral("---");
-        t.alternate[16] = QStringLiteral("---");
-        t.alternate[17] = credit(m.taxData.altDepreciation[c]);
-        t.alternate[18] = money(al.replacementCost);
-        t.alternate[10] = salvage(al.Salvage);
-        t.alternate[11] = money(al.Total);
-        for (int i = 0; i < 6; ++i)
-            t.altSystemName[i] = m.alternateSystem[c].equipmentName[i % 2];
-    }
+    // Every number of the alternate's column and of the metrics is the same alternate's.
+    const FinanceAlternateResults& alt = r.alternate[size_t(c)];
+    const AnnualCosts& aa = alt.annual;
+    const LifeCycleCosts& al = alt.lifecycle;
+    const double altAnnual[6] = {aa.Energy,      aa.CO2Emissions,        aa.Water,
+                                 aa.Maintenance, aa.MechanicalRoomLease, aa.Total};
+    for (int i = 0; i < 6; ++i)
+        t.alternate[annualIndex[i]] = money(altAnnual[i]);
+    const double altLife[8] = {al.Energy,
+                               al.CO2Emissions,
+                               al.Water,
+                               al.Maintenance,
+                               al.MechanicalRoomLease,
+                               al.Installation,
+                               0,
+                               al.controlsInstallationCost};
+    for (int i = 0; i < 8; ++i)
+        t.alternate[lifeIndex[i]] = money(altLife[i]);
+    t.alternate[14] = QStringLiteral("---");
+    t.alternate[16] = QStringLiteral("---");
+    t.alternate[17] = credit(alt.depreciation);
+    t.alternate[18] = money(al.replacementCost);
+    t.alternate[10] = salvage(al.Salvage);
+    t.alternate[11] = money(al.Total);
+    for (int i = 0; i < 6; ++i)
+        t.altSystemName[i] = alt.equipmentName[size_t(i % 2)];
 
-    const double f = m.metricDisplay ? 0.90718474 : 1.0;
-    t.geothermal[19] = signedValue(m.annualSavings, kMoney);
-    t.geothermal[20] = signedValue(m.lifecycleSavings, kMoney);
-    t.geothermal[21] = signedValue(m.annualCO2Reduction * f, kMoney);
-    t.geothermal[23] = signedValue(m.totalCO2Reduction * f, kMoney);
-    t.geothermal[24] = Format(m.simplePayback, u"#,##0.0", locale);
-    const double R = m.internalRateOfReturn;
+    const FinanceMetrics& x = alt.metrics;
+    const double f = m.metricDisplay ? units::TonnePerShortTon : 1.0;
+    t.geothermal[19] = signedValue(x.annualSavings, kMoney);
+    t.geothermal[20] = signedValue(x.lifecycleSavings, kMoney);
+    t.geothermal[21] = signedValue(x.annualCO2Reduction * f, kMoney);
+    t.geothermal[23] = signedValue(x.totalCO2Reduction * f, kMoney);
+    t.geothermal[24] = Format(x.simplePayback, u"#,##0.0", locale);
+    const double R = x.internalRateOfReturn;
     if (R == kNoRateOfReturn)
         t.geothermal[26] = text(6588);
     else if (R == kNoCashFlowData)
@@ -95,15 +130,8 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
         t.geothermal[26] = QStringLiteral("0.0");
     else
         t.geothermal[26] = signedValue(R, u"#,##0.0");
-    t.geothermal[27] = signedValue(m.annualRHI, u"#,##0.00");
-    t.geothermal[28] = signedValue(m.totalRHIPresentWorth, u"#,##0.00");
-
-    t.currentSystem = Format(c + 1, u"####", locale);
-    const QString period = QStringLiteral(" (") + Format(m.wholeYears(), u"###0", locale) + QLatin1Char(' ') +
-                           text(2511) + QLatin1Char(')');
-    t.npvSavingsCaption = text(6710) + period;
-    t.totalCO2Caption = text(6712) + period;
-    t.co2Units = text(m.metricDisplay ? 11129 : 11128);
+    t.geothermal[27] = signedValue(x.annualRHI, u"#,##0.00");
+    t.geothermal[28] = signedValue(x.totalRHIPresentWorth, u"#,##0.00");
     return t;
 }
 

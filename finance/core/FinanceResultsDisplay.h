@@ -8,6 +8,7 @@
 #include "finance/core/FinanceModel.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace cvn::fin {
 
@@ -20,6 +21,21 @@ struct FinanceResultsTexts {
     QString totalCO2Caption;   // "Total CO2 Reduction (20 years)"
     QString co2Units;          // "tons" or "tonnes"
 };
+
+// The geothermal side's yearly amounts as the Geothermal page and the
+// reports show them, by mode (0 cooling, 1 heating, 2 both): electricity in
+// kWh, the hybrid's water in gallons (litres in metric) and its other fuel in
+// its unit (fuelAmountUnitId); no other fuel where the mode burns none. The
+// reports' life-cycle amounts are these times the analysis period, so a total
+// and its parts come from the same numbers.
+struct FinanceYearlyAmounts {
+    double geothermalPower[3] = {};
+    double hybridPower[3] = {};
+    double totalPower[3] = {};
+    double water[3] = {};
+    std::optional<double> otherFuel[2];
+};
+FinanceYearlyAmounts financeYearlyAmounts(const FinanceModel& m, bool metric);
 
 FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource& text = resourceTexts(),
                                         const QLocale& locale = QLocale());

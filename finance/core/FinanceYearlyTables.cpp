@@ -106,8 +106,12 @@ QString csvFileName(const QString& name) {
     return name.left(at + 4);
 }
 
+QString financeProjectFolder() {
+    return joinPath(documentsPath(), kFinanceFolderName);
+}
+
 QString financeDataFolder() {
-    const QString folder = joinPath(documentsPath(), QStringLiteral("Finance\\Finance Data"));
+    const QString folder = joinPath(financeProjectFolder(), QStringLiteral("Finance Data"));
     QDir().mkpath(folder);
     return folder;
 }

@@ -48,6 +48,10 @@ QStringList altYearlyFileLines(const AltYearlyTables& tables, const QDateTime& n
 QString yearlyFileName(bool alternates, const QDateTime& now);
 // A name made to end in ".csv": appended when it holds none, cut after the first otherwise.
 QString csvFileName(const QString& name);
+// The one finance folder of the documents folder: project files in it, the
+// per-year files in its "Finance Data" folder.
+inline const QString kFinanceFolderName = QStringLiteral("Finance");
+QString financeProjectFolder(); // "<documents>/Finance"
 // "<documents>/Finance/Finance Data", created when missing.
 QString financeDataFolder();
 // The second folder of the alternates' file: USERPROFILE's "my documents\Corvane\Finance\Finance Data"

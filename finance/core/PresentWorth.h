@@ -29,16 +29,19 @@ double PresentWorthOfReplacements(double installedCost, double discount, int per
 // and replaced every L years (L = 0: never replaced, no salvage). Without a
 // replacement within the period: C less the present worth of its straight-line
 // write-off over the period. Otherwise only the equipment in service at the
-// end counts: the last replacement (half of C, discounted over one period)
-// less the present worth of its write-off from the year after it on.
+// end counts: the last replacement (half of C, bought at year L r and
+// discounted over those years) less the present worth of its write-off from
+// the year after it on.
 double EquipmentSalvage(double installedCost, int period, double discount, double years);
 
 // Replacements strictly inside a period of N years for a replacement period L (> 0).
 int replacementsWithin(double years, int period);
 
-// Rate of return (a fraction) of yearly cash flows, year 0 undiscounted:
-// Newton's iteration from 0.1, until the rate changes by less than 1E-7, at
-// most 20 tries. None when the flows do not change sign or the iteration fails.
+// Rate of return (a fraction) of yearly cash flows, year 0 undiscounted: the
+// rate above -100 % at which their present worth is 0. The present worth is
+// sampled for changes of sign, and each bracket found is solved by Newton's
+// step kept inside the bracket (halving it otherwise). Of several roots, the
+// one nearest 10 %. None when the flows do not change sign or no root exists.
 std::optional<double> internalRateOfReturn(const VbArray<double>& cashFlow);
 
 } // namespace cvn::fin

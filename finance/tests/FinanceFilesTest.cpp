@@ -53,18 +53,20 @@ TEST_F(FinanceFiles, LineCountsOfTheStandardModel) {
     // Project: header, two system blocks of 65, 6 + 8 cost lines, the count,
     // five alternates of 65 + 6 + 8, six settings, 8 sources of 6 lines, four
     // table settings, 11 rows of 1 + 8 x 4, 3 + 3 + 4 + 2 + 2 lines; then 4 +
-    // 2 + 2 + 1 + 2 lines, 11 x 8 x 2 lines and one.
+    // 2 + 2 + 1 + 2 lines, 11 x 8 x 2 lines and one; then the results state
+    // (a new model has none: the one line "none").
     const int toRow24 = 1 + 2 * 65 + 6 + 8 + 1 + 5 * 79 + 6 + 8 * 6 + 4 + 11 * 33 + 14;
     EXPECT_EQ(toRow24, 976);
-    EXPECT_EQ(financeProjectLines(m).size(), toRow24 + 11 + 176 + 1);
-    EXPECT_EQ(financeProjectLines(m).size(), 1164);
+    EXPECT_EQ(financeProjectLines(m).size(), toRow24 + 11 + 176 + 1 + 1);
+    EXPECT_EQ(financeProjectLines(m).size(), 1165);
+    EXPECT_EQ(financeProjectLines(m).last(), QStringLiteral("none"));
     // Defaults: two header lines, 5 settings, 48, 4, 363, 10 lines to 432.
     const QStringList ini = financeDefaultsLines(m);
     EXPECT_EQ(ini.size(), 619);
     EXPECT_EQ(ini[0], QStringLiteral("Corvane Initialization File Version 10.0"));
     EXPECT_EQ(ini[1], QStringLiteral("Finance"));
     EXPECT_EQ(ini[432], QStringLiteral("10")); // line 433: the geothermal depreciation period
-    EXPECT_EQ(financeProjectLines(m)[0], QStringLiteral("Corvane Finance Data File Version 10.0"));
+    EXPECT_EQ(financeProjectLines(m)[0], QStringLiteral("Corvane Finance Data File Version 10.1"));
 }
 
 TEST_F(FinanceFiles, ProjectRoundTripKeepsEveryValue) {
@@ -78,8 +80,11 @@ TEST_F(FinanceFiles, ProjectRoundTripKeepsEveryValue) {
     back.project.projectName = QStringLiteral("kept");
     const FinanceFileResult r = readFinanceProject(back, path);
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(r.version, 10.0);
+    EXPECT_EQ(r.version, 10.1);
     EXPECT_EQ(financeProjectLines(back), financeProjectLines(m));
+    // The results record comes back whole, in its state.
+    EXPECT_EQ(back.results.state(), ResultsState::Current);
+    EXPECT_TRUE(back.results.value() == m.results.value());
     EXPECT_NEAR(back.geoSystem.waterUsage[kCooling], 1.0 / 3.0, 1e-15); // 15 significant digits
     EXPECT_EQ(back.alternateSystem[3].installationArea[kHeating], 123.456789012345);
     EXPECT_EQ(back.systemTypeCosts[4].controlsCost[2], 1.5e-7);
@@ -199,6 +204,88 @@ TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
     FinanceModel back = before;
     const FinanceFileResult missing = readFinanceProject(back, documentsFile(QStringLiteral("none.fin")));
     EXPECT_EQ(missing.errorNumber, 53);
+}
+
+// Values the analysis's rules refuse: the file is not opened, the message names
+// the file and the line, and the model stays as it was. Lines counted from 1:
+// the discount rate is line 542 and the analysis period 543 (after the header,
+// two system blocks of 65, 14 cost lines, the count and five alternates of 79),
+// the CO2 cost, delay and rate lines 963 to 965; the results state is the last line.
+TEST_F(FinanceFiles, RefusedValuesNameFileAndLine) {
+    useDistinctValues();
+    ASSERT_TRUE(calculate().ok());
+    const QStringList good = financeProjectLines(m);
+    ASSERT_EQ(good[542], QStringLiteral("25"));   // line 543
+    ASSERT_EQ(good[964], QStringLiteral("1.25")); // line 965
+    const struct {
+        int line;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {543, "abc", "an analysis period that is no number"},
+        {543, "1e300", "an analysis period of 1e300 years"},
+        {543, "0", "an analysis period of 0 years"},
+        {543, "nan", "an analysis period that is NaN"},
+        {542, "-100", "a discount rate of -100 %"},
+        {542, "12abc", "text after the discount rate"},
+        {965, "-5", "a CO2 rate of -5 lb/kWh"},
+        {963, "-0.01", "a negative CO2 cost"},
+        {964, "-1", "a negative CO2 delay"},
+        // The results: the state, 25 geothermal lines and the count, five alternates of 32 lines
+        // (names, 6 + 14 cost lines, depreciation, 9 metrics); the last line the fifth's rate of return.
+        {int(good.size()), "x", "a result that is no number"},
+        {int(good.size()) - 5 * 32 - 25, "maybe", "a results state that is none of none, current, stale"},
+    };
+    const FinanceModel before = m;
+    const QStringList untouched = financeProjectLines(before);
+    for (const auto& c : cases) {
+        QStringList lines = good;
+        lines[c.line - 1] = QString::fromLatin1(c.text);
+        FinanceModel back = before;
+        const FinanceFileResult r = readFinanceProjectLines(back, lines, QStringLiteral("/jobs/job.fin"));
+        EXPECT_FALSE(r.ok) << c.why;
+        ASSERT_TRUE(r.refusal.has_value()) << c.why;
+        EXPECT_EQ(r.refusal->file, QStringLiteral("/jobs/job.fin")) << c.why;
+        EXPECT_EQ(r.refusal->line, c.line) << c.why;
+        EXPECT_TRUE(r.message.contains(QStringLiteral("/jobs/job.fin"))) << r.message.toStdString();
+        EXPECT_EQ(financeProjectLines(back), untouched) << c.why;
+        EXPECT_EQ(back.results.state(), ResultsState::Current) << c.why;
+    }
+    // The defaults file reads its ruled lines by the same rules: a CO2 rate of -5 on its line 425
+    // (two header lines, 5 settings, 48 source lines, 4 table settings, 363 cost lines, cost, delay).
+    QStringList ini = financeDefaultsLines(m);
+    ASSERT_EQ(ini[424], QStringLiteral("1.25"));
+    ini[424] = QStringLiteral("-5");
+    FinanceModel back = before;
+    const FinanceFileResult r = readFinanceDefaultsLines(back, ini, QStringLiteral("cvnfi.ini"));
+    ASSERT_TRUE(r.refusal.has_value());
+    EXPECT_EQ(r.refusal->line, 425);
+    EXPECT_EQ(back.co2Data.rate, 1.25);
+}
+
+// The state of the results goes through the file as it was: none, current or
+// stale; a file older than the results record opens with none.
+TEST_F(FinanceFiles, ResultsStateRoundTrip) {
+    useDistinctValues();
+    FinanceModel none = m;
+    ASSERT_TRUE(calculate().ok());
+    FinanceModel stale = m;
+    stale.discountRate = 6;
+    stale.results.markStale();
+    for (const FinanceModel* model : {&none, &m, &stale}) {
+        FinanceModel back;
+        InitializeFinanceDefaults(back, englishTexts());
+        ASSERT_TRUE(readFinanceProjectLines(back, financeProjectLines(*model)).ok);
+        EXPECT_EQ(back.results.state(), model->results.state());
+        EXPECT_TRUE(back.results.value() == model->results.value());
+    }
+    // A 10.0 file (no results lines) opens without results, even over a calculated model.
+    QStringList older = financeProjectLines(none);
+    older[0] = QStringLiteral("Corvane Finance Data File Version 10.0");
+    older.removeLast();
+    FinanceModel back = m;
+    ASSERT_TRUE(readFinanceProjectLines(back, older).ok);
+    EXPECT_EQ(back.results.state(), ResultsState::None);
 }
 
 TEST_F(FinanceFiles, FailedWriteSaysWhy) {

@@ -67,7 +67,7 @@ TEST_F(FinanceMetrics, RateOfReturnMarkers) {
     m.alternateSystem[1].eqvFullLoadHours[kCooling] = 100;
     ASSERT_TRUE(calculate().ok());
     EXPECT_EQ(m.internalRateOfReturn, kNoRateOfReturn);
-    EXPECT_TRUE(m.irrPending);     // tried again at the next display
+    EXPECT_FALSE(m.irrPending);    // no root: nothing left to try at the next display
     EXPECT_EQ(m.simplePayback, 0); // negative savings give no payback
 
     // A one-year analysis has no year 2: no cash-flow data, rather than the last rate.

@@ -1,5 +1,6 @@
 // The Results page texts and the chart data of a calculation.
 #include "FinanceTestCase.h"
+#include "common/core/Format.h"
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceResultsDisplay.h"
 
@@ -57,6 +58,15 @@ TEST_F(FinanceResults, CostLabelsAndChartData) {
 }
 
 TEST_F(FinanceResults, MetricsLabels) {
+    // The metrics shown are those the results record holds for the alternate on show.
+    auto hold = [&](const FinanceMetrics& x) {
+        cvn::fin::FinanceResults r;
+        r.alternates = 1;
+        r.alternate[0].metrics = x;
+        m.currentAltSystem = 0;
+        m.results.restore(r, ResultsState::Current);
+        showFinanceResults(m);
+    };
     // The markers and 0 draw no bar.
     const struct {
         double irr;
@@ -68,16 +78,18 @@ TEST_F(FinanceResults, MetricsLabels) {
                  {kNoCashFlowData, "---", 0},
                  {kNoRateOfReturn, "N/A", 0}};
     for (const auto& r : rates) {
-        m.internalRateOfReturn = r.irr;
+        FinanceMetrics x;
+        x.internalRateOfReturn = r.irr;
+        hold(x);
         EXPECT_EQ(texts().geothermal[26], QString::fromLatin1(r.shown));
-        FillAnalysisGraphData(m);
         EXPECT_EQ(m.graph.graphDataAnalysis[5], r.chart);
     }
-    m.annualSavings = -1234.5;
-    m.lifecycleSavings = -10;
-    m.annualCO2Reduction = 10;
+    FinanceMetrics x;
+    x.annualSavings = -1234.5;
+    x.lifecycleSavings = -10;
+    x.annualCO2Reduction = 10;
     m.metricDisplay = true;
-    FillAnalysisGraphData(m);
+    hold(x);
     const FinanceResultsTexts t = texts();
     EXPECT_EQ(t.geothermal[19], QStringLiteral("(1,234.50)"));
     EXPECT_EQ(m.graph.graphDataAnalysis[0], -1234.5);
@@ -85,6 +97,40 @@ TEST_F(FinanceResults, MetricsLabels) {
     EXPECT_EQ(t.geothermal[21], QStringLiteral("9.07"));
     EXPECT_EQ(t.co2Units, QStringLiteral("tonnes"));
     EXPECT_DOUBLE_EQ(m.graph.graphDataAnalysis[2], 9.0718474);
+}
+
+// A new analysis shows no numbers; a stale record keeps its numbers (the window
+// marks them out of date); every alternate's column and metrics come from the
+// same alternate of the record.
+TEST_F(FinanceResults, RecordStatesAndAlternatesOnShow) {
+    useWorkedCase();
+    m.alternateSystem[1] = m.alternateSystem[0];
+    m.alternateSystem[1].unitEfficiency[kCooling] = 2; // a worse chiller
+    for (const QString& shown : texts().geothermal)
+        EXPECT_TRUE(shown.isEmpty());
+    ASSERT_TRUE(calculate().ok());
+    ASSERT_EQ(m.results.state(), ResultsState::Current);
+    const cvn::fin::FinanceResults held = m.results.value();
+    for (int c = 0; c < m.numberOfAlternateSystems; ++c) {
+        m.currentAltSystem = int16_t(c);
+        showFinanceResults(m);
+        const FinanceResultsTexts t = texts();
+        const FinanceAlternateResults& a = held.alternate[size_t(c)];
+        // Savings = the alternate's annual total less the geothermal one, from the same record.
+        const double savings = a.annual.Total - held.geoAnnual.Total;
+        EXPECT_EQ(t.alternate[4], Format(a.annual.Total, u"#,###,##0.00", QLocale(QLocale::English)));
+        EXPECT_NEAR(m.annualSavings, savings, 1e-9) << c;
+        EXPECT_EQ(m.graph.graphDataAnnual[1][5], a.annual.Total) << c;
+        EXPECT_TRUE(m.results.value() == held); // showing computes and changes nothing
+    }
+    // Alternate 2 runs its chiller at COP 2 against COP 3: it saves 120 kBtu/h x 1000 h /
+    // 3.412 x (1/2 - 1/3) kWh more at 0.09 $/kWh each year, its CO2 aside.
+    const double moreKwh = 120.0 * 1000 / 3.412 * (0.5 - 1.0 / 3);
+    EXPECT_NEAR(held.alternate[1].metrics.annualSavings - held.alternate[0].metrics.annualSavings,
+                0.09 * moreKwh + 20 * 1.5 * moreKwh / 2000, 1e-6);
+    m.results.markStale();
+    m.currentAltSystem = 0;
+    EXPECT_FALSE(texts().geothermal[11].isEmpty());
 }
 
 } // namespace cvn::fin::test

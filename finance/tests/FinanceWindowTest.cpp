@@ -1,6 +1,7 @@
 // The finance window driven as a user would: its boxes, lists, options and
 // buttons found by name, the file dialogs and message boxes answered.
 #include "common/core/Folders.h"
+#include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -140,7 +143,7 @@ TEST_F(FinanceWindow, NewWindowStartsFromTheDefaults) {
     EXPECT_EQ(text(QStringLiteral("lblHybridEfficiencyUnits_3")), QStringLiteral("%"));
     EXPECT_EQ(text(QStringLiteral("lblFinancialComparison_28")),
               QStringLiteral("NPV Total Savings (20 years)"));
-    EXPECT_EQ(c<QSpinBox>(QStringLiteral("updCurrentSystem_1"))->maximum(), 4);
+    EXPECT_EQ(c<QSpinBox>(QStringLiteral("updCurrentSystem_1"))->maximum(), 5); // every alternate
     EXPECT_EQ(c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->maximum(), 5);
 }
 
@@ -243,7 +246,8 @@ TEST_F(FinanceWindow, HybridEquipmentRules) {
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("therm"));
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_3")), QStringLiteral("Natural Gas"));
     // A natural-gas boiler of 100 kBtu/h at 80 % for 1000 h burns 1000 x 100 / 0.8 / 1.031 / 100
-    // therms, about 1212.415; in metric 29.3001111 kWh each, about 35523.898 kWh.
+    // therms, about 1212.415; in metric the gas burnt, 125,000 kBtu at 3.41214163 kBtu a kWh,
+    // about 36633.88 kWh.
     choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Boiler"));
     choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Natural Gas"));
     type(QStringLiteral("txtHybridInstalledCapacity_1"), QStringLiteral("100"));
@@ -251,7 +255,7 @@ TEST_F(FinanceWindow, HybridEquipmentRules) {
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("1212.4"));
     setMetric(true);
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("kWh"));
-    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("35523.9"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("36633.9"));
     setMetric(false);
     // Water-cooled chiller at COP 4: 12 / (3.412 x 4) = 0.879 kW/Ton in English units.
     h.unitEfficiency[0] = 4;
@@ -407,16 +411,132 @@ TEST_F(FinanceWindow, UnitSwitchTwiceGivesTheSameTexts) {
     EXPECT_EQ(after, before);
 }
 
-TEST_F(FinanceWindow, LeavingAnInputPageMarksTheResultsStale) {
+TEST_F(FinanceWindow, OnlyAnInputChangeMarksTheResultsStale) {
     auto* tabs = c<QTabWidget>(QStringLiteral("sstFinance1"));
     auto* calc = c<QPushButton>(QStringLiteral("CACalculateCommand_0"));
-    tabs->setCurrentIndex(2);
-    EXPECT_TRUE(calc->styleSheet().isEmpty()); // leaving Results marks nothing
-    tabs->setCurrentIndex(0);
-    EXPECT_TRUE(calc->styleSheet().contains(QStringLiteral("#a0d0a0")));
+    auto* save = c<QPushButton>(QStringLiteral("FISaveCommand"));
+    auto stale = [&] { return calc->styleSheet().contains(QStringLiteral("#a0d0a0")); };
+    EXPECT_TRUE(stale()); // a new analysis has no results
+    EXPECT_EQ(m().results.state(), ResultsState::None);
+    EXPECT_TRUE(text(QStringLiteral("lblGeothermalCosts_11")).isEmpty());
     calc->click();
-    EXPECT_TRUE(calc->styleSheet().isEmpty());
+    EXPECT_FALSE(stale());
+    EXPECT_EQ(m().results.state(), ResultsState::Current);
     EXPECT_TRUE(c<QPushButton>(QStringLiteral("finGraphCommand"))->isVisibleTo(w));
+    // Going through the pages changes no input.
+    for (int page : {2, 4, 0, 5, 0})
+        tabs->setCurrentIndex(page);
+    EXPECT_FALSE(stale());
+    EXPECT_EQ(m().results.state(), ResultsState::Current);
+    // Each kind of input: a box, a list, an option, a check box.
+    const std::function<void()> changes[] = {
+        [&] { type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("77")); },
+        [&] { choose(QStringLiteral("cbxAltEquipmentType_0"), QStringLiteral("Unitary Air Conditioner")); },
+        [&] { c<QRadioButton>(QStringLiteral("optLA_1"))->click(); },
+        [&] { c<QCheckBox>(QStringLiteral("salvageCheck"))->click(); },
+        [&] { c<QCheckBox>(QStringLiteral("macrsCheck"))->click(); },
+    };
+    int n = 0;
+    for (const auto& change : changes) {
+        calc->click();
+        save->setEnabled(false);
+        ASSERT_FALSE(stale()) << n;
+        const QString total = text(QStringLiteral("lblGeothermalCosts_11"));
+        change();
+        EXPECT_TRUE(stale()) << n;
+        EXPECT_EQ(m().results.state(), ResultsState::Stale) << n;
+        EXPECT_TRUE(save->isEnabled()) << n; // a close would ask to save the change
+        // The old numbers stay readable, greyed, until the next Calculate.
+        EXPECT_EQ(text(QStringLiteral("lblGeothermalCosts_11")), total) << n;
+        EXPECT_FALSE(c<QLabel>(QStringLiteral("lblGeothermalCosts_11"))->styleSheet().isEmpty()) << n;
+        ++n;
+    }
+}
+
+// Runs that are refused change nothing on show: the record, its state, the
+// numbers and the per-year files stay as they were, and a message says why.
+TEST_F(FinanceWindow, RefusedRunsShowNothingNew) {
+    auto* calc = c<QPushButton>(QStringLiteral("CACalculateCommand_0"));
+    calc->click();
+    type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("80"));
+    ASSERT_EQ(m().results.state(), ResultsState::Stale);
+    const QString dataFolder = joinPath(documentsPath(), QStringLiteral("Finance/Finance Data"));
+    const struct {
+        const char* what;
+        std::function<void(FinanceModel&)> spoil;
+    } cases[] = {
+        {"no alternate", [](FinanceModel& f) { f.numberOfAlternateSystems = 0; }},
+        {"a negative replacement period",
+         [](FinanceModel& f) { f.systemTypeCosts[2].replacementPeriod[0] = -3; }},
+        {"a negative CO2 rate", [](FinanceModel& f) { f.co2Data.rate = -5; }},
+        {"an analysis period of 1e300 years", [](FinanceModel& f) { f.numberOfYears = 1e300; }},
+        {"rates beyond the range of numbers",
+         [](FinanceModel& f) {
+             for (int k = 0; k <= kWater; ++k)
+                 f.utility[k].inflationRate = 10000;
+             f.numberOfYears = 200;
+         }},
+    };
+    for (const auto& c : cases) {
+        const FinanceModel before = m();
+        auto results = [&] {
+            QStringList l;
+            for (QLabel* label : w->findChildren<QLabel*>())
+                if (label->objectName().startsWith(QStringLiteral("lblGeothermalCosts")) ||
+                    label->objectName().startsWith(QStringLiteral("lblAlternateCosts")))
+                    l << label->objectName() + '=' + label->text();
+            return l;
+        };
+        const QStringList shown = results();
+        c.spoil(m());
+        QDir(dataFolder).removeRecursively();
+        messages.clear();
+        calc->click();
+        EXPECT_EQ(messages.size(), 1) << c.what;
+        EXPECT_EQ(m().results.state(), ResultsState::Stale) << c.what;
+        EXPECT_TRUE(m().results.value() == before.results.value()) << c.what;
+        EXPECT_EQ(results(), shown) << c.what;
+        EXPECT_TRUE(!QDir(dataFolder).exists() || QDir(dataFolder).isEmpty()) << c.what;
+        m() = before;
+    }
+}
+
+// Choosing an alternate, on either page, puts the same alternate on show on
+// both and never mixes alternates on the Results page.
+TEST_F(FinanceWindow, AlternateOnShowIsOneAlternate) {
+    // Alternate 2 differs from alternate 1 by a worse chiller.
+    m().alternateSystem[1] = m().alternateSystem[0];
+    m().alternateSystem[1].eqvFullLoadHours[kCooling] = 1000;
+    m().alternateSystem[1].installedCapacity[kCooling] = 120;
+    m().alternateSystem[1].unitEfficiency[kCooling] = 2;
+    m().geoSystem.eqvFullLoadHours[kCooling] = 1000;
+    m().geoSystem.installedCapacity[kCooling] = 120;
+    m().geoSystem.unitEfficiency[kCooling] = 4;
+    c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
+    const cvn::fin::FinanceResults held = m().results.value();
+    auto* results = c<QSpinBox>(QStringLiteral("updCurrentSystem_1"));
+    auto* conventional = c<QSpinBox>(QStringLiteral("updCurrentSystem_0"));
+    const QLocale locale;
+    for (int pick = 0; pick < 4; ++pick) {
+        const int alternate = pick % 2 + 1;
+        (pick < 2 ? conventional : results)->setValue(alternate);
+        EXPECT_EQ(results->value(), alternate);
+        EXPECT_EQ(conventional->value(), alternate);
+        const FinanceAlternateResults& a = held.alternate[size_t(alternate - 1)];
+        // The annual total of the column and the savings beside it are the same alternate's.
+        EXPECT_EQ(text(QStringLiteral("lblAlternateCosts_4")),
+                  Format(a.annual.Total, u"#,###,##0.00", locale));
+        const double savings = a.annual.Total - held.geoAnnual.Total;
+        EXPECT_EQ(text(QStringLiteral("lblGeothermalCosts_19")),
+                  savings < 0 ? '(' + Format(-savings, u"#,###,##0.00", locale) + ')'
+                              : Format(savings, u"#,###,##0.00", locale));
+        EXPECT_EQ(m().results.state(), ResultsState::Current); // a choice of view, not an input
+    }
+    // Alternates the analysis does not hold cannot be put on show.
+    m().numberOfAlternateSystems = 3;
+    results->setValue(5);
+    EXPECT_EQ(results->value(), 2);
+    EXPECT_EQ(conventional->value(), 2);
 }
 
 // Every input typed into the window, saved, the window closed, the file
@@ -507,17 +627,17 @@ TEST_F(FinanceWindow, SaveCloseAndReopenKeepsEveryInput) {
     const QStringList lines = financeProjectLines(m());
 
     QStringList dialogs;
-    const QString path = documentsFile(QStringLiteral("finance/Job 7.fin"), true);
+    const QString path = documentsFile(QStringLiteral("Finance/Job 7.fin"), true);
     setFileDialogAnswerer([&](const FileDialogCall& call) {
         dialogs << call.initialPath;
         return path;
     });
     c<QPushButton>(QStringLiteral("FISaveCommand"))->click();
-    EXPECT_TRUE(dialogs.value(0).endsWith(QStringLiteral("/finance/Untitled.fin")))
+    EXPECT_TRUE(dialogs.value(0).endsWith(QStringLiteral("/Finance/Untitled.fin")))
         << dialogs.value(0).toStdString();
     EXPECT_FALSE(c<QPushButton>(QStringLiteral("FISaveCommand"))->isEnabled());
     EXPECT_EQ(text(QStringLiteral("txtWorkingFinanceFile")), QStringLiteral("Job 7.fin"));
-    EXPECT_EQ(w->financeDirectory, QStringLiteral("finance"));
+    EXPECT_EQ(w->financeDirectory, QStringLiteral("Finance")); // the folder of the per-year files too
     EXPECT_TRUE(QFile::exists(financeDefaultsPath()));
     messages.clear();
     EXPECT_TRUE(w->close()); // nothing unsaved: no prompt
@@ -540,6 +660,77 @@ TEST_F(FinanceWindow, SaveCloseAndReopenKeepsEveryInput) {
     frmFinance* fresh = open();
     EXPECT_EQ(text(QStringLiteral("txtInflationRate_0"), fresh), QStringLiteral("5.5"));
     EXPECT_EQ(text(QStringLiteral("txtGeoEqvFullLoadHours_0"), fresh), QStringLiteral("0"));
+}
+
+// Varied analyses (alternate on show, units, salvage, state of the results)
+// calculated, saved, closed and opened in a new window: every box, every
+// result on show, the alternate on show and the state come back as they were,
+// with nothing recalculated.
+TEST_F(FinanceWindow, ReopenShowsWhatWasSaved) {
+    const struct {
+        int alternate;
+        bool metric;
+        bool salvage;
+        bool stale;
+        int years;
+    } cases[] = {
+        {1, false, false, false, 20}, {3, true, true, false, 25},  {5, false, true, true, 12},
+        {2, true, false, true, 40},   {4, false, false, false, 1},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        frmFinance* f = open();
+        setMetric(k.metric, f);
+        // The inputs as a user enters them; every alternate with its own chiller.
+        type(QStringLiteral("txtGeoEqvFullLoadHours_0"), QStringLiteral("900"), f);
+        type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("110.0"), f);
+        type(QStringLiteral("txtGeoSeasonalEfficiency_0"), QStringLiteral("15.4"), f);
+        type(QStringLiteral("txtYears"), QString::number(k.years), f);
+        for (int i = 0; i < 5; ++i) {
+            c<QSpinBox>(QStringLiteral("updCurrentSystem_0"), f)->setValue(i + 1);
+            type(QStringLiteral("txtAltUnitEfficiency_0"), QString::number(8.5 + i, 'f', 1), f);
+        }
+        FinanceModel& a = f->model();
+        if (k.salvage) c<QCheckBox>(QStringLiteral("salvageCheck"), f)->click();
+        c<QSpinBox>(QStringLiteral("updCurrentSystem_1"), f)->setValue(k.alternate);
+        c<QPushButton>(QStringLiteral("CACalculateCommand_0"), f)->click();
+        ASSERT_EQ(a.results.state(), ResultsState::Current) << n;
+        if (k.stale) c<QCheckBox>(QStringLiteral("macrsCheck"), f)->click();
+
+        auto snapshot = [&](frmFinance* in) {
+            QStringList l;
+            for (QLabel* label : in->findChildren<QLabel*>())
+                if (label->objectName().startsWith(QStringLiteral("lbl")))
+                    l << label->objectName() + '=' + label->text();
+            for (QLineEdit* e : in->findChildren<QLineEdit*>())
+                if (e->objectName() != QLatin1String("txtWorkingFinanceFile"))
+                    l << e->objectName() + '=' + e->text();
+            for (QSpinBox* spin : in->findChildren<QSpinBox*>())
+                l << spin->objectName() + '=' + QString::number(spin->value());
+            l << QStringLiteral("calc=") +
+                     c<QPushButton>(QStringLiteral("CACalculateCommand_0"), in)->styleSheet();
+            l.sort();
+            return l;
+        };
+        const QStringList shown = snapshot(f);
+        const QStringList lines = financeProjectLines(a);
+        const cvn::fin::FinanceResults held = a.results.value();
+        const ResultsState state = a.results.state();
+        const QString path = documentsFile(QStringLiteral("Finance/Case %1.fin").arg(n), true);
+        ASSERT_TRUE(f->saveFinanceFile(path)) << n;
+        EXPECT_TRUE(f->close()) << n; // saved: no prompt
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        frmFinance* g = open();
+        setMetric(k.metric, g);
+        ASSERT_TRUE(g->openFinanceFile(path)) << n;
+        EXPECT_EQ(g->model().results.state(), state) << n;
+        EXPECT_TRUE(g->model().results.value() == held) << n;
+        EXPECT_EQ(differences(financeProjectLines(g->model()), lines), QStringList()) << n;
+        EXPECT_EQ(differences(snapshot(g), shown), QStringList()) << n;
+        EXPECT_FALSE(c<QPushButton>(QStringLiteral("FISaveCommand"), g)->isEnabled()) << n;
+        ++n;
+    }
 }
 
 TEST_F(FinanceWindow, ClosePromptKeepsTheWindowUnlessAnswered) {

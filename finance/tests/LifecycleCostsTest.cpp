@@ -66,8 +66,9 @@ TEST_F(LifecycleCosts, ReplacementsAndSalvageFollowOneRuleForEverySystem) {
     ASSERT_TRUE(calculate().ok());
 
     // Only the equipment bought at year 15 is in service at the end: half its cost
-    // discounted over one period, less its write-off (C / 2 / 5 a year) over year indexes 16..20.
-    auto salvage = [](double cost) { return cost / 2 * std::pow(v, 5) - cost / 2 / 5 * sumV(16, 20); };
+    // discounted over the 15 years to its purchase, less its write-off (C / 2 / 5 a year)
+    // over year indexes 16..20.
+    auto salvage = [](double cost) { return cost / 2 * std::pow(v, 15) - cost / 2 / 5 * sumV(16, 20); };
     auto replacements = [](double cost) {
         return cost / 2 * (std::pow(v, 5) + std::pow(v, 10) + std::pow(v, 15));
     };
@@ -108,18 +109,20 @@ TEST_F(LifecycleCosts, SalvageMarkersAndUnusedEquipment) {
 }
 
 TEST_F(LifecycleCosts, SubsurfaceSalvageOverLongPeriods) {
-    // A 20000 $ loop written off over 50 years at 400 $ a year; from 26 years on the write-off counts twice.
+    // A 20000 $ loop written off over 50 years at 400 $ a year: the salvage falls by one more
+    // discounted year's write-off from 25 to 26 years, with no jump between them.
     m.subsurfaceCostPerLength = 1000;
     for (const auto& [years, byHand, worked] : {std::tuple{25, 20000 - 400 * sumV(0, 24), 13501.2147},
-                                                std::tuple{26, 20000 - 2 * 400 * sumV(0, 25), 6702.3360}}) {
+                                                std::tuple{26, 20000 - 400 * sumV(0, 25), 13351.1680},
+                                                std::tuple{40, 20000 - 400 * sumV(0, 39), 11766.2061}}) {
         m.numberOfYears = years;
         ASSERT_TRUE(calculate().ok());
         EXPECT_NEAR(m.geoLifecycleCosts.subsurfaceSalvage, byHand, 1e-7);
         EXPECT_NEAR(m.geoLifecycleCosts.subsurfaceSalvage, worked, 1e-4);
     }
-    // Without discount, 30 years write off 2 x 30 x 400 = 24000 of a 20000 loop: no negative salvage.
+    // Without discount, 60 years write off 60 x 400 = 24000 of a 20000 loop: no negative salvage.
     m.discountRate = 0;
-    m.numberOfYears = 30;
+    m.numberOfYears = 60;
     ASSERT_TRUE(calculate().ok());
     EXPECT_EQ(m.geoLifecycleCosts.subsurfaceSalvage, 0);
 }

@@ -5,6 +5,7 @@
 #include "common/core/TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace cvn::fin::test {
 
@@ -67,11 +68,18 @@ TEST_F(YearlyTables, AlternatesFileHasSixBlocks) {
 }
 
 TEST_F(YearlyTables, ZeroPeriodSuppressionAndNames) {
+    // An analysis of 0 years is refused by the analysis-period rule: no file is written.
     m.numberOfYears = 0;
+    const FinanceRun refused = write();
+    EXPECT_EQ(refused.check.status, FinanceStatus::BadAnalysisPeriod);
+    EXPECT_TRUE(refused.filesWritten.isEmpty());
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(folder()).filePath(QStringLiteral("FinGeoData_03-07-2026_14_05_09.csv"))));
+    m.numberOfYears = 1;
     ASSERT_TRUE(write().ok());
     const QStringList lines =
         readTextLines(QDir(folder()).filePath(QStringLiteral("FinGeoData_03-07-2026_14_05_09.csv")));
-    EXPECT_EQ(lines[3], QStringLiteral("\"Year\",0.00"));
+    EXPECT_EQ(lines[3], QStringLiteral("\"Year\",0.00,1.00"));
 
     QDir(folder()).removeRecursively();
     m.csvWriteSuppressed = true; // import and open calculate without files

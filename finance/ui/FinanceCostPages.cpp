@@ -9,6 +9,8 @@
 #include "finance/core/FinanceEntryRules.h"
 #include "finance/ui/frmFinance.h"
 
+#include "finance/core/FinanceInputRules.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -95,6 +97,11 @@ QWidget* frmFinance::buildUtilitiesPage() {
         auto* e = edit(QStringLiteral("txtInflationRate_%1").arg(i));
         f->addWidget(e, r, 2);
         f->addWidget(lbl(QStringLiteral("lblInflationRateUnits_%1").arg(i)), r, 3);
+        const FinanceInputRules& rules = financeInputRules();
+        BoxConfig c = config(P1);
+        c.inputRule = i == 0   ? rules.discountRate
+                      : i == 1 ? rules.fuelInflationRate
+                               : rules.maintenanceInflationRate;
         std::function<double&()> member;
         if (i == 0)
             member = [this]() -> double& { return m.discountRate; };
@@ -103,7 +110,7 @@ QWidget* frmFinance::buildUtilitiesPage() {
         else
             member = [this]() -> double& { return m.maintenanceInflationRate; };
         bind(
-            e, config(P1), [member] { return member(); }, [member](double v) { member() = v; });
+            e, c, [member] { return member(); }, [member](double v) { member() = v; });
     }
     top->addWidget(frame);
     top->addStretch();
@@ -234,19 +241,21 @@ QWidget* frmFinance::buildOtherCostsPage() {
     top->setRowStretch(r, 1);
 
     // Boxes.
+    const FinanceInputRules& rules = financeInputRules();
     BoxConfig rate = config(P1, UnitConversion::scale(1.0 / fu::LbPerKg));
+    rate.inputRule = rules.co2Rate;
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEmissions_0")), rate, [this] { return m.co2Data.rate; },
         [this](double v) { m.co2Data.rate = v; });
     BoxConfig cost = config(P2, UnitConversion::scale(1.0 / fu::TonnePerTon));
     cost.mismatchValue = 1.0;
+    cost.inputRule = rules.co2Cost;
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEmissions_1")), cost, [this] { return m.co2Data.cost; },
         [this](double v) { m.co2Data.cost = v; });
     BoxConfig delay = config(P0);
-    delay.minValue.reset();
-    delay.accepts = [](double v) { return roundHalfEven(v) >= 0; };
     delay.mismatchValue = 2;
+    delay.inputRule = rules.co2Delay;
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEmissions_2")), delay, [this] { return double(m.co2Data.delay); },
         [this](double v) { m.co2Data.delay = wholeYears(v); });
@@ -427,7 +436,7 @@ QWidget* frmFinance::buildIncentivesPage() {
     macrs->setObjectName(QStringLiteral("macrsCheck"));
     connect(macrs, &QCheckBox::clicked, this, [this] {
         macrsCheck_Click();
-        enableSave();
+        inputChanged();
     });
     g->addWidget(macrs, r++, 1);
     row(7, 3);
@@ -435,7 +444,11 @@ QWidget* frmFinance::buildIncentivesPage() {
     g->addWidget(lbl(QStringLiteral("lblTaxCredit_8")), r, 0);
     auto* salvage = new QCheckBox(page);
     salvage->setObjectName(QStringLiteral("salvageCheck"));
-    connect(salvage, &QCheckBox::toggled, this, [this](bool on) { m.salvageCheck = on; });
+    connect(salvage, &QCheckBox::toggled, this, [this](bool on) {
+        if (m.salvageCheck == on) return;
+        m.salvageCheck = on;
+        inputChanged();
+    });
     g->addWidget(salvage, r++, 1);
     g->addWidget(lbl(QStringLiteral("lblFinanceTitle_11")), r++, 0, 1, 3);
     row(6, 6);

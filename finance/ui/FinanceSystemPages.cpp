@@ -8,6 +8,8 @@
 #include "finance/core/FinanceEntryRules.h"
 #include "finance/ui/frmFinance.h"
 
+#include "finance/core/FinanceResultsDisplay.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -369,6 +371,7 @@ QWidget* frmFinance::buildGeothermalPage() {
 
 void frmFinance::optLA_Click(int index) {
     const int basis = index % 2; // 0 pipe length, 1 area
+    const bool changed = m.pipeLengthBasis != (basis == 0);
     for (int i : {basis, basis + 2})
         ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(i))->setChecked(true);
     for (int i = 0; i < 2; ++i)
@@ -380,6 +383,7 @@ void frmFinance::optLA_Click(int index) {
     ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1"))->setEnabled(basis == 1);
     UpdateSubsurfaceEquipmentCost(m);
     if (m_loaded) ShowGeothermalTabValues();
+    if (changed && m_loaded) inputChanged();
 }
 
 void frmFinance::SetGeothermalTabCaptions() {
@@ -557,7 +561,7 @@ void frmFinance::ApplyHybridEquipmentType(int mode) {
 
 void frmFinance::cbxHybridEquipmentType_Click(int index) {
     ApplyHybridEquipmentType(index);
-    enableSave();
+    inputChanged();
 }
 
 void frmFinance::cbxHybridFuelType_Click(int index) {
@@ -583,32 +587,24 @@ void frmFinance::cbxHybridFuelType_Click(int index) {
     }
     CalculateGeoAnnualEnergy(m);
     ShowGeoAnnualEnergy();
-    enableSave();
+    inputChanged();
 }
 
 void frmFinance::ShowGeoAnnualEnergy() {
-    const SystemDetails& g = m.geoSystem;
-    const SystemDetails& h = m.hybridSystem;
-    const bool met = metric();
+    const FinanceYearlyAmounts a = financeYearlyAmounts(m, metric());
     auto set = [this](const QString& name, double v) { ctl<QLabel>(name)->setText(Format(v, P1)); };
-    for (int mode = 0; mode < 2; ++mode) {
-        set(QStringLiteral("lblSeasonalTotalAnnualPower_%1").arg(mode), m.geoTotalPower[mode]);
-        set(QStringLiteral("lblTotalGeothermalPower_%1").arg(mode), g.annualPower[mode]);
-        set(QStringLiteral("lblTotalExtraPower_%1").arg(mode), h.annualPower[mode]);
-        set(QStringLiteral("lblHybridRequiredWater_%1").arg(mode),
-            met ? h.annualWaterAmount[mode] * fu::LitrePerGallon : h.annualWaterAmount[mode]);
-        const int source = m.sources.indexOf(h.fuelType[mode], 7);
+    for (int mode = 0; mode < 3; ++mode) {
+        set(QStringLiteral("lblSeasonalTotalAnnualPower_%1").arg(mode), a.totalPower[mode]);
+        set(QStringLiteral("lblTotalGeothermalPower_%1").arg(mode), a.geothermalPower[mode]);
+        set(QStringLiteral("lblTotalExtraPower_%1").arg(mode), a.hybridPower[mode]);
+        set(QStringLiteral("lblHybridRequiredWater_%1").arg(mode), a.water[mode]);
+        if (mode == 2) continue;
+        const int source = m.sources.indexOf(m.hybridSystem.fuelType[mode], 7);
         if (source == kElectricity)
             ctl<QLabel>(QStringLiteral("lblHybridOtherFuel_%1").arg(mode))->setText(T_(9052));
-        else if (source > 0)
-            set(QStringLiteral("lblHybridOtherFuel_%1").arg(mode),
-                fuelAmountToDisplay(source, h.annualFuelAmount[mode], met));
+        else if (a.otherFuel[mode])
+            set(QStringLiteral("lblHybridOtherFuel_%1").arg(mode), *a.otherFuel[mode]);
     }
-    set(QStringLiteral("lblSeasonalTotalAnnualPower_2"), m.geoTotalPower[2]);
-    set(QStringLiteral("lblTotalGeothermalPower_2"), g.totalAnnualPower);
-    set(QStringLiteral("lblTotalExtraPower_2"), h.totalAnnualPower);
-    set(QStringLiteral("lblHybridRequiredWater_2"),
-        met ? h.totalAnnualWaterAmount * fu::LitrePerGallon : h.totalAnnualWaterAmount);
 }
 
 void frmFinance::setAltCapacities(int mode) {
@@ -834,7 +830,7 @@ void frmFinance::ApplyAltEquipmentType(int mode) {
 
 void frmFinance::cbxAltEquipmentType_Click(int index) {
     ApplyAltEquipmentType(index);
-    enableSave();
+    inputChanged();
 }
 
 void frmFinance::cbxAltFuelType_Click(int index) {
@@ -857,7 +853,7 @@ void frmFinance::cbxAltFuelType_Click(int index) {
     }
     CalculateAltAnnualEnergy(m);
     ShowAltAnnualEnergy();
-    enableSave();
+    inputChanged();
 }
 
 void frmFinance::ShowConventionalTabValues() {

@@ -15,7 +15,9 @@
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceDefaults.h"
 #include "finance/core/FinanceFiles.h"
+#include "finance/core/FinanceInputRules.h"
 #include "finance/core/FinanceResultsDisplay.h"
+#include "finance/core/FinanceYearlyTables.h"
 #include "finance/ui/frmFinanceImport.h"
 
 #include <QCheckBox>
@@ -125,7 +127,7 @@ NumericBox* frmFinance::bind(QLineEdit* e, const BoxConfig& config, std::functio
     BoxContext context;
     context.metric = [this] { return metric(); };
     context.settingUnits = [this] { return fillingControls; };
-    context.markStale = [this] { enableSave(); };
+    context.markStale = [this] { inputChanged(); };
     BoxConfig c = config;
     c.variants |= VariantS; // leaving the box marks unsaved changes
     auto* b = new NumericBox(e, c, context, std::move(get), std::move(set), this);
@@ -140,6 +142,28 @@ NumericBox* frmFinance::box(const QString& objectName) const {
 
 void frmFinance::enableSave() {
     if (auto* b = ctl<QPushButton>(QStringLiteral("FISaveCommand"))) b->setEnabled(true);
+}
+
+void frmFinance::inputChanged() {
+    if (fillingControls) return;
+    m.results.markStale();
+    enableSave();
+    showResultsState();
+}
+
+void frmFinance::showResultsState() {
+    auto* calc = ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"));
+    if (!calc) return;
+    // The Calculate button carries the stale mark until the results are current;
+    // stale numbers stay readable but greyed, so none passes for current.
+    calc->setStyleSheet(
+        m.results.isCurrent() ? QString() : QStringLiteral("background-color: %1;").arg(kStaleColour.name()));
+    const QString valueStyle = m.results.isStale() ? QStringLiteral("color: gray;") : QString();
+    for (const char* stem : {"lblGeothermalCosts_%1", "lblAlternateCosts_%1"})
+        for (int i = 0; i < 29; ++i)
+            if (auto* l = ctl<QLabel>(QString::fromLatin1(stem).arg(i))) l->setStyleSheet(valueStyle);
+    if (auto* graph = ctl<QPushButton>(QStringLiteral("finGraphCommand")))
+        graph->setVisible(m.results.hasResults());
 }
 
 // ---- Loading and activation ----------------------------------------------------------------
@@ -238,10 +262,9 @@ void frmFinance::finGraphCommand_Click() {
     if (openGraph) openGraph();
 }
 
-void frmFinance::sstFinance1_Click(int previousTab) {
-    if (previousTab == 0) return;
-    ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"))
-        ->setStyleSheet(QStringLiteral("background-color: %1;").arg(kStaleColour.name()));
+void frmFinance::sstFinance1_Click(int /*previousTab*/) {
+    // Changing pages changes no input: the results keep their state.
+    showResultsState();
 }
 
 // ---- Results page -----------------------------------------------------------------------------
@@ -262,11 +285,7 @@ QWidget* frmFinance::buildResultsPage() {
     auto* years = edit(QStringLiteral("txtYears"));
     BoxConfig yc;
     yc.pattern = QStringLiteral("###0");
-    yc.accepts = [](double v) {
-        const double r = roundHalfEven(v);
-        return r >= 1 && r <= 999;
-    };
-    yc.rangeDefault = 1;
+    yc.inputRule = financeInputRules().analysisPeriod;
     yc.mismatchValue = 1;
     bind(
         years, yc, [this] { return m.numberOfYears; },
@@ -285,7 +304,7 @@ QWidget* frmFinance::buildResultsPage() {
     grid->addWidget(lbl(QStringLiteral("lblFinancialComparison_0")), 2, 2);
     auto* alt = new QSpinBox(page);
     alt->setObjectName(QStringLiteral("updCurrentSystem_1"));
-    alt->setRange(1, 4);
+    alt->setRange(1, kMaxAlternates);
     connect(alt, &QSpinBox::valueChanged, this, [this] { updCurrentSystem_Change(1); });
     grid->addWidget(alt, 2, 3);
     grid->addWidget(lbl(QStringLiteral("lblCurrentSystem_1")), 2, 4);
@@ -351,6 +370,7 @@ QWidget* frmFinance::buildResultsPage() {
 }
 
 void frmFinance::ShowFinanceResults() {
+    showResultsState();
     const FinanceResultsTexts t = financeResultsTexts(m);
     for (int i = 0; i < 29; ++i)
         if (auto* l = ctl<QLabel>(QStringLiteral("lblGeothermalCosts_%1").arg(i)))
@@ -398,19 +418,35 @@ void frmFinance::optImport_Click(int index) {
 
 void frmFinance::updCurrentSystem_Change(int index) {
     auto* spin = ctl<QSpinBox>(QStringLiteral("updCurrentSystem_%1").arg(index));
-    const int value = spin->value();
-    ctl<QLabel>(QStringLiteral("lblCurrentSystem_%1").arg(index))
-        ->setText(Format(value, QStringLiteral("###")));
-    if (value - 1 >= m.numberOfAlternateSystems) return;
-    m.currentAltSystem = int16_t(value - 1);
+    // An alternate the analysis does not hold cannot be put on show: the up-down goes back.
+    if (spin->value() - 1 >= m.numberOfAlternateSystems) {
+        const QSignalBlocker block(spin);
+        spin->setValue(m.currentAltSystem + 1);
+        return;
+    }
+    // One alternate on show on both pages; its results come from the record, computing nothing.
+    m.currentAltSystem = int16_t(spin->value() - 1);
+    syncAlternateUpDowns();
+    showFinanceResults(m);
+    const bool was = fillingControls;
+    fillingControls = true;
     SetConventionalTabCaptions();
     ShowConventionalTabValues();
-    if (index == 1) {
-        const FinanceRun run = CalculateFinanceResults(m);
-        if (!run.ok()) MsgBox(this, run.check.message, vbExclamation);
-    }
     ShowFinanceResults();
     SetResultsUnitLabels();
+    fillingControls = was;
+}
+
+void frmFinance::syncAlternateUpDowns() {
+    for (int i = 0; i < 2; ++i) {
+        auto* spin = ctl<QSpinBox>(QStringLiteral("updCurrentSystem_%1").arg(i));
+        {
+            const QSignalBlocker block(spin);
+            spin->setValue(m.currentAltSystem + 1);
+        }
+        ctl<QLabel>(QStringLiteral("lblCurrentSystem_%1").arg(i))
+            ->setText(Format(m.currentAltSystem + 1, QStringLiteral("###")));
+    }
 }
 
 // ---- Calculate --------------------------------------------------------------------------------
@@ -430,8 +466,6 @@ bool frmFinance::runCalculate(bool suppressFiles) {
     ShowGeoAnnualEnergy();
     ShowFinanceResults();
     SetResultsUnitLabels();
-    ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"))->setStyleSheet(QString());
-    ctl<QPushButton>(QStringLiteral("finGraphCommand"))->show();
     enableSave();
     return true;
 }
@@ -444,7 +478,7 @@ void frmFinance::CACalculateCommand_Click() {
 
 QString frmFinance::proposedFolder() const {
     if (financeFileCheck) return joinPath(documentsPath(), financeDirectory);
-    return joinPath(documentsPath(), QStringLiteral("finance"));
+    return financeProjectFolder();
 }
 
 void frmFinance::rememberFile(const QString& path) {
@@ -457,7 +491,7 @@ void frmFinance::rememberFile(const QString& path) {
     else if (folder.startsWith(docs + QLatin1Char('/')))
         financeDirectory = folder.mid(docs.size() + 1);
     else
-        financeDirectory = QStringLiteral("finance");
+        financeDirectory = kFinanceFolderName;
     financeFileCheck = true;
     ctl<QLineEdit>(QStringLiteral("txtWorkingFinanceFile"))->setText(m.financeFileName);
 }
@@ -514,15 +548,15 @@ bool frmFinance::openFinanceFile(const QString& path) {
     ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
     ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
     macrsCheck_Click();
-    {
-        QSignalBlocker block(ctl<QSpinBox>(QStringLiteral("updCurrentSystem_0")));
-        ctl<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(m.currentAltSystem + 1);
-    }
+    syncAlternateUpDowns();
+    // The results as the file holds them, in their state: nothing is recalculated.
+    showFinanceResults(m);
     ShowFinanceResults();
     SetResultsUnitLabels();
     showAllPages();
+    ShowGeoAnnualEnergy();
     fillingControls = false;
-    runCalculate(true);
+    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
     return true;
 }
 
@@ -550,6 +584,7 @@ void frmFinance::btnFinanceImport_Click() {
             return;
         }
         setWindowTitle(T_(11000) + QStringLiteral(" - ") + r.baseName);
+        m.results.markStale();
         fillingControls = true;
         optImport_Click(0);
         if (m_metricCheck->isChecked() != source.metric) m_metricCheck->setChecked(source.metric);

@@ -138,6 +138,12 @@ private:
     QString T_(int id) const; // resource text
     bool metric() const;
     void enableSave();
+    // An input changed: the results go stale and Save is enabled.
+    void inputChanged();
+    // The Calculate button's mark and the value labels' look from the results' state.
+    void showResultsState();
+    // Both alternate up-downs show the alternate on show.
+    void syncAlternateUpDowns();
     void showAllPages();
     bool runCalculate(bool suppressFiles); // false when the analysis could not be calculated
     void setHybridOtherFuelLabels(int index);

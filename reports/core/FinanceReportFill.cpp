@@ -5,7 +5,9 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "contracts/core/FinanceReportSource.h"
+#include "finance/core/FinanceEntryRules.h"
 #include "finance/core/FinanceModel.h"
+#include "finance/core/FinanceResultsDisplay.h"
 #include "reports/core/ReportText.h"
 
 #include <QHash>
@@ -318,7 +320,7 @@ Text lifecycleComparison(const QString& name, const Comparison& c) {
         if (name == stem + QStringLiteral("Geothermal")) return c.G(r.line);
         if (name == stem + QStringLiteral("Alternate1")) return c.A(r.line);
         if (name == stem + QStringLiteral("Savings"))
-            return bracketed(c.a(r.line) - c.g(r.line), r.line == 15 ? OneDecimal : Money);
+            return bracketed(c.a(r.line) - c.g(r.line), Money); // a money column: cents, never "(0.0)"
     }
     auto tons = [&](int which) {
         const double e = c.E();
@@ -330,16 +332,22 @@ Text lifecycleComparison(const QString& name, const Comparison& c) {
     if (name == QLatin1String("lblLifeCycleC02EmissionsVolumeAlternate1")) return tons(1);
     if (name == QLatin1String("lblLifeCycleC02EmissionsVolumeSavings")) return tons(2);
     auto water = [&](int which) {
-        const double geo = Y * captionNumber(c.w.controlText(C::lblHybridRequiredWater, 2));
-        const double alt = Y * captionNumber(c.w.controlText(C::lblAltRequiredWater, 2));
+        // The model's yearly water in the shown unit, times the period: not a rounded caption.
+        const fin::FinanceModel& m = c.w.financeModel();
+        const bool metric = c.w.MetricCheck() == 1;
+        const double geo = Y * fin::financeYearlyAmounts(m, metric).water[2];
+        const int shown = m.currentAltSystem;
+        const double altYearly = shown >= 0 && shown < m.numberOfAlternateSystems
+                                     ? m.alternateSystem[shown].totalAnnualWaterAmount
+                                     : 0.0;
+        const double alt = Y * altYearly * (metric ? fin::fu::LitrePerGallon : 1.0);
         return Format(which == 0 ? geo : which == 1 ? alt : alt - geo, OneDecimal);
     };
     if (name == QLatin1String("lblLifeCycleWaterVolumeGeothermal")) return water(0);
     if (name == QLatin1String("lblLifeCycleWaterVolumeAlternate1")) return water(1);
     if (name == QLatin1String("lblLifeCycleWaterVolumeSavings")) return water(2);
     if (name == QLatin1String("lblLifecycleSubSurfaceCostGeothermal")) return c.G(14);
-    if (name == QLatin1String("lblLifecycleSubSurfaceCostSavings"))
-        return QLatin1Char('(') + Format(c.g(14), OneDecimal) + QLatin1Char(')');
+    if (name == QLatin1String("lblLifecycleSubSurfaceCostSavings")) return bracketed(-c.g(14), Money);
     const double I = c.w.financeModel().geoLifecycleCosts.Installation;
     if (name == QLatin1String("lblLifecycleEquipmentInstallationCostGeothermal")) return Format(I, Money);
     if (name == QLatin1String("lblLifecycleEquipmentInstallationCostAlternate1")) return c.A(9);
@@ -390,6 +398,7 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
     const fin::SystemDetails& hyb = m.hybridSystem;
     const double Y = m.numberOfYears;
     const double k = w.MetricCheck() == 1 ? units::TonnePerShortTonFinance : 1.0;
+    const fin::FinanceYearlyAmounts amounts = fin::financeYearlyAmounts(m, w.MetricCheck() == 1);
     const char* const modes[3] = {"Cooling", "Heating", "Total"};
     auto is = [&](const char* stem, int mode) {
         return name == QLatin1String(stem) + QLatin1String(modes[mode]);
@@ -398,32 +407,25 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
 
     for (int i = 0; i < 3; ++i) {
         const bool total = i == 2;
-        // Annual amounts.
-        if (is("lblAnnualGeothermalPower", i))
-            return Format(total ? geo.totalAnnualPower : geo.annualPower[i], Amount);
-        if (is("lblAnnualHybridPower", i))
-            return Format(total ? hyb.totalAnnualPower : hyb.annualPower[i], Amount);
-        if (is("lblAnnualTotalPower", i)) return w.controlText(C::lblSeasonalTotalAnnualPower, i);
-        if (!total && is("lblAnnualOther", i)) return w.controlText(C::lblHybridOtherFuel, i);
-        if (is("lblAnnualWaterUsage", i)) return w.controlText(C::lblHybridRequiredWater, i);
+        // Annual amounts, and the life-cycle ones as the period's multiple of
+        // the same model values (never of a rounded caption), one format a column.
         const double co2 = total ? geo.totalAnnualCO2Amount + hyb.totalAnnualCO2Amount
                                  : geo.annualCO2Amount[i] + hyb.annualCO2Amount[i];
-        if (is("lblAnnualCO2Emissions", i)) return Format(k * co2, Amount);
-        // Life-cycle amounts.
-        if (is("lblLifecycleGeothermalPower", i))
-            return Format(Y * (total ? geo.totalAnnualPower : geo.annualPower[i]), Amount);
-        if (is("lblLifecycleHybridPower", i))
-            return Format(Y * (total ? hyb.totalAnnualPower : hyb.annualPower[i]), Amount);
-        if (is("lblLifecycleTotalPower", i))
-            return Format(Y * captionNumber(w.controlText(C::lblSeasonalTotalAnnualPower, i)), Amount);
-        if (!total && is("lblLifecycleOther", i)) {
-            const QString fuel = w.controlText(C::lblHybridOtherFuel, i);
-            if (fuel == R(9052)) return fuel;
-            return Format(Y * captionNumber(fuel), i == 0 ? u"###0.0" : u"#,##0.0");
+        const bool lifecycle = name.startsWith(QLatin1String("lblLifecycle"));
+        const double factor = lifecycle ? Y : 1.0;
+        const QLatin1String period(lifecycle ? "lblLifecycle" : "lblAnnual");
+        auto at = [&](const char* what) {
+            return name == period + QLatin1String(what) + QLatin1String(modes[i]);
+        };
+        if (at("GeothermalPower")) return Format(factor * amounts.geothermalPower[i], Amount);
+        if (at("HybridPower")) return Format(factor * amounts.hybridPower[i], Amount);
+        if (at("TotalPower")) return Format(factor * amounts.totalPower[i], Amount);
+        if (!total && at("Other")) {
+            if (!amounts.otherFuel[i]) return R(9052);
+            return Format(factor * *amounts.otherFuel[i], Amount);
         }
-        if (is("lblLifecycleWaterUsage", i))
-            return Format(Y * captionNumber(w.controlText(C::lblHybridRequiredWater, i)), Amount);
-        if (is("lblLifecycleCO2Emissions", i)) return Format(k * Y * co2, Amount);
+        if (at("WaterUsage")) return Format(factor * amounts.water[i], Amount);
+        if (at("CO2Emissions")) return Format(factor * k * co2, Amount);
 
         // Annual costs.
         auto pick = [&](const fin::ModeArray& perMode, double totalValue) {
@@ -475,7 +477,7 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
                 return money(geo.lifecycleInstallationCost[i] + hyb.lifecycleInstallationCost[i]);
             const double salvage = geo.lifeCycleSalvageCost[i] + hyb.lifeCycleSalvageCost[i];
             if (is("lblLifecycleSalvageValueCost", i))
-                return QLatin1Char('(') + money(salvage) + QLatin1Char(')');
+                return salvage > 0 ? QLatin1Char('(') + money(salvage) + QLatin1Char(')') : money(0);
             if (is("lblLifecycleTotalCost", i)) {
                 double t = geo.lifecyclePowerCost[i] + hyb.lifecyclePowerCost[i] +
                            hyb.lifecycleOtherEnergyCost[i] + hyb.lifecycleWaterCost[i] +
@@ -1039,14 +1041,12 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
             const char* col = mode == 0 ? "Annual Fuel Amount Cooling" : "Annual Fuel Amount Heating";
             const QString fuel = a.fuelType[mode];
             const double amount = a.annualFuelAmount[mode];
+            // The amount in the unit the finance window shows it in (natural gas in metric: the kWh burnt).
+            const int source = m.sources.indexOf(fuel, fin::kWater);
             if (!metric)
                 put(col, amount);
-            else if (fuel == R(11111) || fuel == R(11113))
-                put(col, amount * units::LitrePerGallon);
-            else if (fuel == R(11114) || fuel == R(11115) || fuel == R(11152))
-                put(col, amount * units::TonnePerShortTonFinance);
-            else if (fuel == R(11112))
-                put(col, amount * units::KwhPerThermFinance);
+            else if (source >= fin::kFuelOil && source <= fin::kBiomass)
+                put(col, fin::fuelAmountToDisplay(source, amount, true));
         }
         put("Installed Capacity Cooling",
             metric ? a.installedCapacity[0] * units::KwPerKbtuh : a.installedCapacity[0]);

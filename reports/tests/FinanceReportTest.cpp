@@ -170,9 +170,11 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
         {"lblAnnualOtherCooling", "None", nullptr},
         {"lblLifecycleOtherCooling", "None", nullptr},
         // The heater burns 1000 x 100 / 0.8 / 1.031 / 100 = 1212.4 therms a
-        // year (35523.9 kWh); over 20 years 24,248.0 (710,478.0).
-        {"lblAnnualOtherHeating", "1212.4", "35523.9"},
-        {"lblLifecycleOtherHeating", "24,248.0", "710,478.0"},
+        // year; in metric the gas burnt, 125,000 kBtu = 1.25E+8 Btu x 0.000293071
+        // kWh/Btu = 36,633.9 kWh. Over 20 years 24,248.3 therms (732,677.5 kWh):
+        // twenty times the model value, not the rounded annual caption.
+        {"lblAnnualOtherHeating", "1,212.4", "36,633.9"},
+        {"lblLifecycleOtherHeating", "24,248.3", "732,677.5"},
     };
     for (int metric : {0, 1}) {
         w->MetricCheck()->setChecked(metric == 1);
@@ -184,12 +186,17 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
                 EXPECT_EQ(caption(l, cell.name), QString::fromUtf8(expected))
                     << cell.name << (metric ? " metric " : " English ") << l.layoutName.toStdString();
             }
-            // Copied cells are the window's own texts; the life-cycle total
-            // power is 20 times the annual one, read back from the window.
-            EXPECT_EQ(caption(l, "lblAnnualTotalPowerTotal"),
-                      shown(QStringLiteral("lblSeasonalTotalAnnualPower_2")));
+            // The total power is the sum of its parts, in the column's one format:
+            // 2 x 8792.497 + 500 = 18,085.0 kWh a year; over 20 years the geothermal
+            // 351,699.9 and the hybrid 10,000.0 give 361,699.9 (not 20 x the rounded
+            // caption, 361,700.0).
+            EXPECT_EQ(caption(l, "lblAnnualTotalPowerTotal"), QStringLiteral("18,085.0"));
+            EXPECT_EQ(caption(l, "lblLifecycleHybridPowerTotal"), QStringLiteral("10,000.0"));
+            EXPECT_EQ(caption(l, "lblLifecycleTotalPowerTotal"), QStringLiteral("361,699.9"));
             EXPECT_NEAR(number(caption(l, "lblLifecycleTotalPowerTotal")),
-                        20 * number(shown(QStringLiteral("lblSeasonalTotalAnnualPower_2"))), 0.05);
+                        number(caption(l, "lblLifecycleGeothermalPowerTotal")) +
+                            number(caption(l, "lblLifecycleHybridPowerTotal")),
+                        0.05);
             EXPECT_EQ(caption(l, "lblLifecycleTotalCostTotal"),
                       shown(QStringLiteral("lblGeothermalCosts_11")));
             EXPECT_EQ(caption(l, "lblAnnualWaterUsage"),

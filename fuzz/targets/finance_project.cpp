@@ -1,0 +1,49 @@
+// The finance project file (.fin): what the reader takes is a project the
+// analysis can use. A refused file leaves the open project as it was; an
+// accepted one passes the analysis's input rules, calculates without a crash,
+// and a save of it (before and after Calculate) reads back the same.
+#include "finance/core/FinanceCalculation.h"
+#include "finance/core/FinanceDefaults.h"
+#include "finance/core/FinanceFiles.h"
+#include "finance/core/FinanceInputRules.h"
+#include "fuzz/FuzzSupport.h"
+
+using namespace cvn;
+using namespace cvn::fin;
+
+namespace {
+
+// A save of the model read back into a new project gives the same lines.
+void savedReadsBackTheSame(const FinanceModel& m) {
+    const QStringList saved = financeProjectLines(m);
+    FinanceModel back;
+    InitializeFinanceDefaults(back);
+    const FinanceFileResult r = readFinanceProjectLines(back, saved, QStringLiteral("saved.fin"));
+    if (!r.ok) fuzz::broken("a saved project cannot be read back");
+    if (financeProjectLines(back) != saved) fuzz::broken("a saved project reads back otherwise");
+    if (back.results.state() != m.results.state() || !(back.results.value() == m.results.value()))
+        fuzz::broken("the results of a saved project read back otherwise");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FinanceModel m;
+    InitializeFinanceDefaults(m);
+    const QStringList before = financeProjectLines(m);
+    const FinanceFileResult r = readFinanceProject(m, fuzz::inputFile(data, size, QStringLiteral("job.fin")));
+    if (!r.ok) {
+        if (financeProjectLines(m) != before) fuzz::broken("a refused project changed the open one");
+        return 0;
+    }
+    if (firstFinanceRefusal(m)) fuzz::broken("the reader took a value its rules refuse");
+    savedReadsBackTheSame(m);
+
+    m.csvWriteSuppressed = true;
+    const ResultsState state = m.results.state();
+    const FinanceRun run = CalculateFinance(m);
+    if (run.ok() && !m.results.isCurrent()) fuzz::broken("a completed run left the results not current");
+    if (!run.ok() && m.results.state() != state) fuzz::broken("a refused run changed the results' state");
+    savedReadsBackTheSame(m);
+    return 0;
+}
