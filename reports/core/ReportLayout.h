@@ -171,6 +171,11 @@ private:
 };
 
 // Fonts of the layouts.
+// Puts a warning line at the top of the report's first page (its report
+// header, whose controls move down to make room): a design the window marks
+// as invalid is marked so on paper too.
+void insertReportWarning(ReportLayout& layout, const QString& text);
+
 ReportFont reportFont(const QString& name, double size, bool bold = false, bool italic = false,
                       bool underline = false);
 
