@@ -12,7 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace cvn;
 
@@ -66,16 +70,57 @@ TEST_F(CompareReportViewTest, ShowsTheFilledLayoutOverTheReportDatabase) {
     EXPECT_EQ(pdfPageCount(pdf), 1);
 }
 
-TEST_F(CompareReportViewTest, UnreadableDatabaseIsReportedAndShowsNothing) {
-    const QString path = QDir(documentsPath()).filePath(QStringLiteral("not-a-database.sqlite"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
-    QString reason;
-    EXPECT_FALSE(view.showCompareReport(rptCompare2Layout(), path, &reason));
-    EXPECT_FALSE(reason.isEmpty());
-    EXPECT_EQ(view.lastPreview(), nullptr);
+// The layout reads no field of the database: a damaged file is built anew
+// (kept aside, and the user told), and one that cannot be used at all still
+// leaves the report to print from the parent row alone.
+TEST_F(CompareReportViewTest, ADatabaseThatCannotBeReadStillGivesTheReport) {
+    enum class Fault { Damaged, Folder, Locked };
+    for (Fault fault : {Fault::Damaged, Fault::Folder, Fault::Locked}) {
+        SCOPED_TRACE(int(fault));
+        const QString path = QDir(documentsPath()).filePath(QStringLiteral("compare-%1.sqlite").arg(int(fault)));
+        std::optional<QSqlDatabase> holder;
+        const QString connection = QStringLiteral("compare-lock-%1").arg(int(fault));
+        switch (fault) {
+        case Fault::Damaged: {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+            break;
+        }
+        case Fault::Folder:
+            ASSERT_TRUE(QDir().mkpath(path));
+            break;
+        case Fault::Locked: {
+            holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            holder->setDatabaseName(path);
+            ASSERT_TRUE(holder->open());
+            QSqlQuery q(*holder);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (x INTEGER)")));
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+            break;
+        }
+        }
+        QString reason;
+        EXPECT_TRUE(view.showCompareReport(rptCompare2Layout(), path, &reason)) << reason.toStdString();
+        ASSERT_NE(view.lastPreview(), nullptr);
+        EXPECT_EQ(view.lastPreview()->pageCount(), 1);
+        if (fault == Fault::Damaged) {
+            EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".damaged")));
+            EXPECT_TRUE(view.lastNotice().contains(QStringLiteral(".damaged"))) << view.lastNotice().toStdString();
+        } else {
+            EXPECT_TRUE(view.lastNotice().isEmpty()) << view.lastNotice().toStdString();
+        }
+        if (fault == Fault::Folder) EXPECT_TRUE(QFileInfo(path).isDir());
+        delete view.lastPreview();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (holder) {
+            QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase(connection);
+        }
+    }
 }
 
 TEST_F(CompareReportViewTest, InstallingMakesItTheComparisonWindowsViewer) {

@@ -60,12 +60,11 @@ ReportLayout compareReportLayout(const CompareReportLayout& report) {
 bool CompareReportView::showCompareReport(const CompareReportLayout& report, const QString& databasePath,
                                           QString* reason) {
     QString error;
-    auto database = ReportDatabase::openFile(ReportDatabaseKind::Finance, databasePath, &error);
+    m_notice.clear();
+    auto database =
+        ReportDatabase::openFileForWriting(ReportDatabaseKind::Finance, databasePath, &error, &m_notice);
     std::shared_ptr<ReportRowSet> data = database ? database->reportData(&error) : nullptr;
-    if (!data) {
-        if (reason) *reason = error;
-        return false;
-    }
+    if (!data) data = ReportDatabase::parentRowsOnly(ReportDatabaseKind::Finance);
     auto document = std::make_unique<ReportDocument>(compareReportLayout(report), std::move(data));
     m_last = showReportPreview(std::move(document), reportHost().mainWindow());
     if (!m_last) {

@@ -4,12 +4,17 @@
 // per row of the report database's Systems Table, an empty detail band per
 // row of its Conventional Systems Data Table, footers) over the rows of that
 // database, and is shown in a new preview window (print and PDF export there).
+// A damaged database is built anew, as for every report; one that cannot be
+// used at all (locked, read-only, a folder in its place) costs nothing: the
+// layout reads no field of it, so the report prints from the parent row a
+// new database holds.
 // installCompareReportViewer makes it the viewer of the comparison window's
 // Print button.
 
 #include "charts/core/CompareReport.h"
 #include "reports/core/ReportLayout.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace cvn {
@@ -24,10 +29,12 @@ public:
     bool showCompareReport(const CompareReportLayout& report, const QString& databasePath,
                            QString* reason) override;
     // The preview the last successful call opened (none before).
-    ReportPreviewWindow* lastPreview() const { return m_last; }
+    ReportPreviewWindow* lastPreview() const { return m_last.data(); }
+    QString lastNotice() const override { return m_notice; }
 
 private:
-    ReportPreviewWindow* m_last = nullptr;
+    QPointer<ReportPreviewWindow> m_last;
+    QString m_notice;
 };
 
 // Installs the report layer's viewer (one for the program's life).

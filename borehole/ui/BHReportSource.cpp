@@ -5,6 +5,8 @@
 #include "contracts/core/ZoneReportProvider.h"
 #include "contracts/core/ZoneReportSource.h"
 
+#include <QLabel>
+
 namespace cvn {
 
 namespace {
@@ -31,6 +33,10 @@ public:
     }
     int MetricCheck() const override { return w.MetricCheck(); }
     QString comments() const override { return w.projectInformation().comments; }
+    QString designWarning() const override {
+        const auto* warning = w.findChild<const QLabel*>(QStringLiteral("rangeErrorLbl"));
+        return warning && !warning->isHidden() ? warning->text() : QString();
+    }
     ProjectInfo reportProjectInformation() const override { return w.projectInformation(); }
 
     // ---- Results panel ----

@@ -80,7 +80,12 @@ public:
         for (int i = 0; i < 3; ++i) {
             axes[i]->setTitle(titles[i]);
             axes[i]->setTitleVisible(true);
-            axes[i]->setTitleFixed(true);
+            // The field's axes lie on the floor: their labels and titles turn
+            // towards the viewer (up to square on) instead of lying flat, where
+            // on paper they shrink to unreadable slivers.
+            const bool floor = i < 2;
+            axes[i]->setTitleFixed(!floor);
+            if (floor) axes[i]->setLabelAutoRotation(90.0f);
             // Whole numbers on the field's axes, two decimals on the 0..1 axis.
             axes[i]->setLabelFormat(i == 2 ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
         }

@@ -70,6 +70,9 @@ public:
     virtual ~CompareReportViewer() = default;
     virtual bool showCompareReport(const CompareReportLayout& report, const QString& databasePath,
                                    QString* reason) = 0;
+    // What the last successful call did that the user should know (a damaged
+    // database built anew), or "".
+    virtual QString lastNotice() const { return {}; }
 };
 // The installed viewer (none until the report layer installs one).
 CompareReportViewer* compareReportViewer();

@@ -32,8 +32,11 @@ void valueAxis(ChartModel& chart, int axis, const QString& title) {
     chart.setSoleAxis(false);
 }
 
+// "Time (Months)": the unit text brings its own brackets ("(Months)",
+// "（月）"); a blank goes between only where they are narrow ones.
 QString monthsTitle(const ChartTextSource& text) {
-    return text(9094) + QStringLiteral(" (") + text(9091) + QLatin1Char(')');
+    const QString unit = text(9091);
+    return text(9094) + (unit.startsWith(QLatin1Char('(')) ? QStringLiteral(" ") : QString()) + unit;
 }
 
 } // namespace
@@ -134,10 +137,10 @@ void CreateHybridGraph(ChartModel& chart, const LoadsGraphSource* source, bool m
                                         rgbColour(128, 0, 128)};
     static const int axisOf[8] = {1, 1, 2, 2, 1, 1, 2, 2};
     chart.clearAll();
-    chart.setTitleText(QStringLiteral("Hybrid Monthly Loads"));
+    chart.setTitleText(text(16611));
     profileStyle(chart);
     for (int s = 0; s < 8; ++s) {
-        if (s == 2) chart.addYAxis(QStringLiteral("Peaks"));
+        if (s == 2) chart.addYAxis(text(12877));
         if (s >= 4) chart.selectYAxis(axisOf[s]);
         chart.addSeries(hybridSeriesName(s, text));
         if (s < 4)

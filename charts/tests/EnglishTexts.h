@@ -11,10 +11,11 @@
 
 namespace cvn::test {
 
-inline const QHash<int, QString>& englishTable() {
-    static const QHash<int, QString> table = [] {
+// The texts of one language's table ("409", "411", "C0A", ...).
+inline QHash<int, QString> textTable(const QString& table) {
+    {
         QHash<int, QString> t;
-        QFile file(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/409.tsv"));
+        QFile file(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/%1.tsv").arg(table));
         if (!file.open(QIODevice::ReadOnly)) return t;
         for (const QByteArray& raw : file.readAll().split('\n')) {
             QString line = QString::fromUtf8(raw);
@@ -38,8 +39,18 @@ inline const QHash<int, QString>& englishTable() {
             t.insert(line.left(tab).toInt(), text);
         }
         return t;
-    }();
+    }
+}
+
+inline const QHash<int, QString>& englishTable() {
+    static const QHash<int, QString> table = textTable(QStringLiteral("409"));
     return table;
+}
+
+// The texts of another language, as that language's library serves them.
+inline ChartTextSource languageTexts(const QString& table) {
+    const QHash<int, QString> texts = textTable(table);
+    return [texts](int id) { return texts.value(id, QStringLiteral("<%1>").arg(id)); };
 }
 
 inline ChartTextSource englishTexts() {

@@ -144,8 +144,31 @@ TEST(HybridGraph, NamesLinesAndTitles) {
     EXPECT_EQ(chart.series(4).colour, rgbColour(0, 0, 255));
     EXPECT_EQ(chart.series(4).width, 1);
     EXPECT_EQ(chart.series(4).lineStyle, 2);
-    EXPECT_EQ(chart.xAxis().title.text, "Time ((Months))");
+    // The unit text brings its own brackets: none are added around it.
+    EXPECT_EQ(chart.xAxis().title.text, "Time (Months)");
     EXPECT_EQ(chart.yAxis(1).title.text, "Total Loads (kBtu / 1000)");
+}
+
+// Every title of the hybrid graph is the language's own; the months axis
+// takes its brackets from the unit text alone (full width in Japanese).
+TEST(HybridGraph, TitlesAreTheLanguagesOwn) {
+    struct Case {
+        const char* table;
+        const char* title;
+        const char* months;
+    };
+    const Case cases[] = {
+        {"411", "ハイブリッド月別負荷", "時間（月）"},
+        {"C0A", "Cargas mensuales híbridas", "Tiempo (Meses)"},
+        {"409", "Hybrid Monthly Loads", "Time (Months)"},
+    };
+    for (const Case& c : cases) {
+        BlockLoads block;
+        ChartModel chart;
+        CreateHybridGraph(chart, &block, true, test::languageTexts(QLatin1String(c.table)));
+        EXPECT_EQ(chart.title().text, QString::fromUtf8(c.title)) << c.table;
+        EXPECT_EQ(chart.xAxis().title.text, QString::fromUtf8(c.months)) << c.table;
+    }
 }
 
 TEST(HybridGraph, UntickingEveryGeoBoxKeepsBothAxes) {

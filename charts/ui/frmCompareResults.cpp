@@ -147,16 +147,20 @@ void PrintCompareReport(frmCompareResults& window) {
         CompareReportViewer* viewer = compareReportViewer();
         QString reason;
         if (!viewer) {
-            MsgBox(&window,
-                   QStringLiteral("The comparison report cannot be shown: no report viewer is available."),
-                   vbExclamation | vbOKOnly);
+            MsgBox(
+                &window,
+                ProgramText(16610, QStringLiteral("The comparison report cannot be shown: no report viewer "
+                                                  "is available.")),
+                vbExclamation | vbOKOnly);
             return;
         }
         if (!viewer->showCompareReport(report, compareReportDatabasePath(), &reason))
             MsgBox(&window,
-                   QStringLiteral("The comparison report cannot be shown.") +
+                   ProgramText(16609, QStringLiteral("The comparison report cannot be shown.")) +
                        (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
                    vbExclamation | vbOKOnly);
+        else if (!viewer->lastNotice().isEmpty())
+            MsgBox(&window, viewer->lastNotice(), vbInformation | vbOKOnly);
     } catch (const VbError& e) {
         if (e.number() == ErrOutOfMemory) MsgBox(&window, e.messageText(), vbExclamation | vbOKOnly);
     } catch (const std::bad_alloc&) {

@@ -43,6 +43,9 @@ public:
     virtual int MetricCheck() const = 0;
     // The project comments.
     virtual QString comments() const = 0;
+    // The warning the window shows over its results ("Design Invalid: ..."),
+    // or "" when it shows none; the report prints it too.
+    virtual QString designWarning() const { return {}; }
 
     // ---- Information page ----
     // The project information as its boxes show it (INProjectNameText,

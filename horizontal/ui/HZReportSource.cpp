@@ -7,6 +7,8 @@
 #include "horizontal/core/HorizontalReportValues.h"
 #include "horizontal/ui/frmHZDesign.h"
 
+#include <QLabel>
+
 namespace cvn::hz {
 
 namespace {
@@ -34,6 +36,10 @@ public:
     }
     int MetricCheck() const override { return w.MetricCheck(); }
     QString comments() const override { return w.projectInformation().comments; }
+    QString designWarning() const override {
+        const auto* warning = w.findChild<const QLabel*>(QStringLiteral("rangeErrorLbl"));
+        return warning && !warning->isHidden() ? warning->text() : QString();
+    }
     ProjectInfo reportProjectInformation() const override { return w.projectInformation(); }
     bool hasResults() const override {
         const HorizontalDesign& d = w.design();

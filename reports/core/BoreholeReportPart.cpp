@@ -130,6 +130,9 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
         {QStringLiteral("PipeResistanceLabel"), 2408},
         {QStringLiteral("BoreholeDiameterLabel"), 2424},
         {QStringLiteral("FixedLengthModeLabel"), 9004},
+        {QStringLiteral("fixedLengthModeLabel"), 9004}, // the short layout's
+        {QStringLiteral("Label1"), 1012},               // the residential heat pump heading
+        {QStringLiteral("LoadsCategoryLabel"), 2009},
         {QStringLiteral("ExternalGridFileModeLabel"), 9051},
         {QStringLiteral("TimeLabel"), 2510},
         {QStringLiteral("OptionalCoolingTowerLabel"), 2839},

@@ -900,6 +900,8 @@ void FillFinanceDetailedInputsCaptions(ReportLayout& report, const FinanceReport
         if (name == QLatin1String("lblCooling2")) return R(2102);
         if (name == QLatin1String("lblHeating2")) return R(2103);
         if (name == QLatin1String("AlternateInputsLabel")) return R(11308);
+        // "Alternate System " and the system's number beside it.
+        if (name == QLatin1String("lblAlternateSystem")) return R(11219) + QLatin1Char(' ');
         if (name == QLatin1String("AltTypeLabel")) return cap(C::lblHybridType);
         if (name == QLatin1String("AltFuelTypeLabel")) return cap(C::lblFuelType, 1);
         if (name == QLatin1String("AltFullLoadHoursLabel"))

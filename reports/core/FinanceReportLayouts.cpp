@@ -128,6 +128,11 @@ void breakdownRow(ReportLayoutBuilder& b, const QString& period, const Breakdown
                 TotalLeft, top, CellWidth, RowHeight, stored, cellFont, ReportAlign::Right);
 }
 
+// A table of the band being built: from its title to its closing rule.
+void table(ReportLayoutBuilder& b, const char* first, const QString& headings, const char* last) {
+    b.current().tables.push_back({QLatin1String(first), headings, QLatin1String(last)});
+}
+
 void columnHeads(ReportLayoutBuilder& b, int digit, int top) {
     const char* const names[3] = {"lblCooling%1", "lblHeating%1", "lblTotal%1"};
     const char* const stored[3] = {"Cooling", "Heating", "Total"};
@@ -261,6 +266,10 @@ void resultsBlock(ReportLayoutBuilder& b, bool d) {
         breakdownRow(b, QStringLiteral("Lifecycle"), lifeCosts[i], top, d, QStringLiteral("0.00"));
     }
     rule(b, QStringLiteral("Line8"), Tops{15825, 15984}.at(d));
+    table(b, "lblAnnualAmounts", QStringLiteral("lblTotal0"), "Line3");
+    table(b, "lblLifecycleAmounts", QStringLiteral("lblTotal1"), "Line4");
+    table(b, "lblGeothermalCosts", QStringLiteral("lblTotal2"), "Line6");
+    table(b, "lblLifecycleCosts", QStringLiteral("lblTotal3"), "Line8");
 }
 
 // ---- The alternate-system band of the detailed results layout ----
@@ -653,6 +662,9 @@ void comparisonBlock(ReportLayoutBuilder& b) {
         b.label(QLatin1String(results[i].second), 3015, tops[i], CellWidth, RowHeight, QStringLiteral("0.00"),
                 cell, ReportAlign::Right);
     }
+    table(b, "lblGeothermalCosts", QStringLiteral("lblSavingsColumn"), "Line6");
+    table(b, "lblLifecycleCosts", QStringLiteral("lblLifeCycleSavingsColumn"), "Line1");
+    table(b, "lblFinancialAnalysis", QStringLiteral("Line2"), "lblNPVTotalRHIresult");
 }
 
 // ---- The inputs block of the two inputs layouts ----

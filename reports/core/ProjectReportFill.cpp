@@ -386,6 +386,8 @@ void FillDesignReport(ReportLayout& report, ProjectReportSource& window, const R
         if (!hz) throw missingMemberError();
         FillHorizontalReportPass(report, *hz);
     }
+    // 9. A design the window marks as invalid is marked so on paper.
+    insertReportWarning(report, window.designWarning());
 }
 
 } // namespace cvn

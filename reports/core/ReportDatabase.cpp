@@ -1,6 +1,7 @@
 #include "reports/core/ReportDatabase.h"
 
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,15 +217,54 @@ ReportDatabase::~ReportDatabase() {
     QSqlDatabase::removeDatabase(m_connection);
 }
 
+QString databaseMessage(DatabaseMessage what) {
+    switch (what) {
+    case DatabaseMessage::Folder:
+        return ProgramText(16600,
+                           QStringLiteral("The report database \"%1\" cannot be opened: a folder stands in "
+                                          "its place."));
+    case DatabaseMessage::NoFolder:
+        return ProgramText(
+            16601,
+            QStringLiteral("The report database \"%1\" cannot be created: its folder cannot be made."));
+    case DatabaseMessage::ReadOnly:
+        return ProgramText(
+            16602, QStringLiteral("The report database \"%1\" cannot be written: the file is read-only."));
+    case DatabaseMessage::FolderReadOnly:
+        return ProgramText(
+            16603, QStringLiteral("The report database \"%1\" cannot be created: its folder is read-only."));
+    case DatabaseMessage::NotOpened:
+        return ProgramText(16604, QStringLiteral("The report database \"%1\" cannot be opened."));
+    case DatabaseMessage::NotUsable:
+        return ProgramText(16605, QStringLiteral("The report database \"%1\" cannot be used."));
+    case DatabaseMessage::Locked:
+        return ProgramText(16606, QStringLiteral("The report database \"%1\" is locked by another program."));
+    case DatabaseMessage::Damaged:
+        return ProgramText(16607,
+                           QStringLiteral("The report database \"%1\" is damaged: the file is not a report "
+                                          "database."));
+    case DatabaseMessage::NotWritten:
+        return ProgramText(16612, QStringLiteral("The report database \"%1\" could not be written."));
+    case DatabaseMessage::NotRead:
+        return ProgramText(16613, QStringLiteral("The report database \"%1\" cannot be read."));
+    case DatabaseMessage::BuiltAnew:
+        return ProgramText(16608,
+                           QStringLiteral("The report database \"%1\" was damaged and has been built anew; "
+                                          "the damaged file was kept as \"%2\"."));
+    }
+    return {};
+}
+
 QSqlDatabase ReportDatabase::database() const {
     return QSqlDatabase::database(m_connection, false);
 }
 
-QString ReportDatabase::describeError(const QString& what, const QString& detail) const {
-    QString text =
-        QStringLiteral("The report database \"%1\" %2").arg(QDir::toNativeSeparators(m_path), what);
+QString ReportDatabase::describeError(DatabaseMessage what, const QString& detail) const {
+    m_failure = what;
+    QString text = databaseMessage(what).arg(QDir::toNativeSeparators(m_path));
+    // The database engine's own words, as it gives them.
     if (!detail.isEmpty()) text += QStringLiteral(" (") + detail + QLatin1Char(')');
-    return text + QLatin1Char('.');
+    return text;
 }
 
 std::unique_ptr<ReportDatabase> ReportDatabase::open(ReportDatabaseKind kind, QString* error) {
@@ -233,29 +273,35 @@ std::unique_ptr<ReportDatabase> ReportDatabase::open(ReportDatabaseKind kind, QS
 
 std::unique_ptr<ReportDatabase> ReportDatabase::openFile(ReportDatabaseKind kind, const QString& path,
                                                          QString* error) {
+    return openFile(kind, path, error, nullptr);
+}
+
+std::unique_ptr<ReportDatabase> ReportDatabase::openFile(ReportDatabaseKind kind, const QString& path,
+                                                         QString* error, DatabaseMessage* failure) {
     const QString connection = QStringLiteral("cvn_report_%1").arg(++connectionCounter);
     std::unique_ptr<ReportDatabase> db(new ReportDatabase(kind, path, connection));
     QString message;
     const QFileInfo info(path);
     if (info.isDir()) {
-        message = db->describeError(QStringLiteral("cannot be opened: a folder stands in its place"), {});
+        message = db->describeError(DatabaseMessage::Folder, {});
     } else if (!QDir().mkpath(info.absolutePath())) {
-        message = db->describeError(QStringLiteral("cannot be created: its folder cannot be made"), {});
+        message = db->describeError(DatabaseMessage::NoFolder, {});
     } else if (info.exists() && !info.isWritable()) {
-        message = db->describeError(QStringLiteral("cannot be written: the file is read-only"), {});
+        message = db->describeError(DatabaseMessage::ReadOnly, {});
     } else if (!info.exists() && !QFileInfo(info.absolutePath()).isWritable()) {
-        message = db->describeError(QStringLiteral("cannot be created: its folder is read-only"), {});
+        message = db->describeError(DatabaseMessage::FolderReadOnly, {});
     } else {
         QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         sql.setDatabaseName(path);
         sql.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=300"));
         if (!sql.open())
-            message = db->describeError(QStringLiteral("cannot be opened"), sql.lastError().text());
+            message = db->describeError(DatabaseMessage::NotOpened, sql.lastError().text());
         else
             db->prepareSchema(&message);
     }
     if (!message.isEmpty()) {
         if (error) *error = message;
+        if (failure) *failure = db->m_failure;
         return nullptr;
     }
     return db;
@@ -270,10 +316,11 @@ std::unique_ptr<ReportDatabase> ReportDatabase::openFileForWriting(ReportDatabas
                                                                    const QString& path, QString* error,
                                                                    QString* notice) {
     QString message;
-    auto db = openFile(kind, path, &message);
+    DatabaseMessage failure = DatabaseMessage::NotUsable;
+    auto db = openFile(kind, path, &message, &failure);
     if (db) return db;
     const QFileInfo info(path);
-    if (!info.isFile() || !message.contains(QStringLiteral("is damaged"))) {
+    if (!info.isFile() || failure != DatabaseMessage::Damaged) {
         if (error) *error = message;
         return nullptr;
     }
@@ -287,10 +334,8 @@ std::unique_ptr<ReportDatabase> ReportDatabase::openFileForWriting(ReportDatabas
     }
     db = openFile(kind, path, error);
     if (db && notice)
-        *notice =
-            QStringLiteral("The report database \"%1\" was damaged and has been built anew; the damaged "
-                           "file was kept as \"%2\".")
-                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+        *notice = databaseMessage(DatabaseMessage::BuiltAnew)
+                      .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
     return db;
 }
 
@@ -318,13 +363,13 @@ bool ReportDatabase::prepareSchema(QString* error) {
     const ReportDatabaseSchema& schema = reportDatabaseSchema(m_kind);
     auto fail = [&](const QSqlError& e) {
         const QString code = e.nativeErrorCode();
-        QString what = QStringLiteral("cannot be used");
+        DatabaseMessage what = DatabaseMessage::NotUsable;
         if (code == QLatin1String("5") || code == QLatin1String("6"))
-            what = QStringLiteral("is locked by another program");
+            what = DatabaseMessage::Locked;
         else if (code == QLatin1String("26") || e.text().contains(QStringLiteral("not a database")))
-            what = QStringLiteral("is damaged: the file is not a report database");
+            what = DatabaseMessage::Damaged;
         else if (code == QLatin1String("8"))
-            what = QStringLiteral("cannot be written: the file is read-only");
+            what = DatabaseMessage::ReadOnly;
         *error = describeError(what, e.text());
         sql.rollback();
         return false;
@@ -372,11 +417,11 @@ bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vecto
     QSqlQuery q(sql);
     auto fail = [&](const QSqlError& e) {
         const QString code = e.nativeErrorCode();
-        QString what = QStringLiteral("could not be written");
+        DatabaseMessage what = DatabaseMessage::NotWritten;
         if (code == QLatin1String("5") || code == QLatin1String("6"))
-            what = QStringLiteral("is locked by another program");
+            what = DatabaseMessage::Locked;
         else if (code == QLatin1String("8"))
-            what = QStringLiteral("cannot be written: the file is read-only");
+            what = DatabaseMessage::ReadOnly;
         if (error) *error = describeError(what, e.text());
         q.exec(QStringLiteral("ROLLBACK"));
         return false;
@@ -430,7 +475,7 @@ std::shared_ptr<ReportRowSet> ReportDatabase::reportData(QString* error) const {
     const ReportDatabaseSchema& schema = reportDatabaseSchema(m_kind);
     for (const auto& t : schema.tables) {
         if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(t.name)))) {
-            if (error) *error = describeError(QStringLiteral("cannot be read"), check.lastError().text());
+            if (error) *error = describeError(DatabaseMessage::NotRead, check.lastError().text());
             return nullptr;
         }
     }

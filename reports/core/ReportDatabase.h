@@ -42,6 +42,24 @@ const ReportDatabaseSchema& reportDatabaseSchema(ReportDatabaseKind kind);
 // <application data>/Data/<file name>.
 QString reportDatabasePath(ReportDatabaseKind kind);
 
+// What went wrong with a report database, or what was done about it; each
+// has its message in the language libraries ("%1" the file, "%2" the file
+// kept aside).
+enum class DatabaseMessage {
+    Folder,         // a folder stands in the file's place
+    NoFolder,       // its folder cannot be made
+    ReadOnly,       // the file is read-only
+    FolderReadOnly, // the file is missing and its folder read-only
+    NotOpened,      // the database engine cannot open it
+    NotUsable,      // any other failure of the engine
+    Locked,         // another program holds it
+    Damaged,        // the file is not a report database
+    NotWritten,     // writing its rows failed
+    NotRead,        // reading its rows failed
+    BuiltAnew,      // a damaged file was moved aside and the database built anew
+};
+QString databaseMessage(DatabaseMessage what);
+
 // One column's value of one row to write.
 using ReportValues = std::vector<std::pair<QString, QVariant>>;
 
@@ -54,6 +72,9 @@ public:
     // The same for an explicit file (tests).
     static std::unique_ptr<ReportDatabase> openFile(ReportDatabaseKind kind, const QString& path,
                                                     QString* error);
+    // The same, saying what went wrong in `failure` too.
+    static std::unique_ptr<ReportDatabase> openFile(ReportDatabaseKind kind, const QString& path,
+                                                    QString* error, DatabaseMessage* failure);
     // Opens the database to write its rows. A file that is not a report
     // database (damaged) is moved aside to "<name>.damaged" and built anew;
     // `notice` then says so, for the user. Any other failure (read-only,
@@ -89,11 +110,12 @@ public:
 private:
     ReportDatabase(ReportDatabaseKind kind, QString path, QString connection);
     bool prepareSchema(QString* error);
-    QString describeError(const QString& what, const QString& detail) const;
+    QString describeError(DatabaseMessage what, const QString& detail) const;
 
     ReportDatabaseKind m_kind;
     QString m_path;
     QString m_connection;
+    mutable DatabaseMessage m_failure = DatabaseMessage::NotUsable;
 };
 
 } // namespace cvn

@@ -1,24 +1,30 @@
 #include "reports/core/ReportDocument.h"
+#include "reports/core/ReportFonts.h"
 
 #include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace cvn {
 
@@ -29,9 +35,11 @@ constexpr int TwipsPerInch = 1440;
 constexpr int MaxPages = 5000;
 
 // The layouts are drawn for the faces of their language (Arial, Times New
-// Roman, ...). Where a face is missing, a face of the same widths stands in
-// when there is one; any other stand-in is narrowed so that a caption that
-// fits its label in the layout's face still fits.
+// Roman, ...); each prints in the free face of the same widths that stands
+// for it (ReportFonts), whatever else the machine has. Only where those
+// faces are missing does the machine choose: a face of the same widths
+// where it has one, any other narrowed so that a caption that fits its
+// label in the layout's face still fits.
 int standInStretch(const QString& family) {
     static QHash<QString, int> stretch;
     const auto it = stretch.constFind(family);
@@ -57,12 +65,21 @@ int standInStretch(const QString& family) {
 
 QFont qtFont(const ReportFont& f) {
     QFont font(f.name);
+    const QStringList families = reportFamiliesFor(f.name, ResourceTextOr(1103, QString()));
+    if (!families.isEmpty()) {
+        font.setFamilies(families);
+        // Outlines as drawn, never fitted to a screen's pixel grid: the
+        // widths are the face's own at every size.
+        font.setHintingPreference(QFont::PreferNoHinting);
+    }
     font.setPixelSize(std::max(1, int(std::lround(f.size * TwipsPerPoint))));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
-    const int stretch = standInStretch(f.name);
-    if (stretch != 100) font.setStretch(stretch);
+    if (families.isEmpty()) {
+        const int stretch = standInStretch(f.name);
+        if (stretch != 100) font.setStretch(stretch);
+    }
     return font;
 }
 
@@ -111,8 +128,35 @@ Qt::Alignment horizontal(ReportAlign a) {
     return Qt::AlignLeft;
 }
 
+// Where the lines of a face stand: the baseline `ascent` below a line's top,
+// `height` from one line to the next (pixels of the font; twips here).
+struct LinePitch {
+    double ascent = 0;
+    double height = 0;
+};
+
+// The pitch of the face a layout names, as the layout was drawn for it: the
+// face's own metrics, never the taller ones of a face that stands in for a
+// glyph (Japanese in an Arial caption), and for the CJK faces the metrics of
+// the faces the layouts were drawn for. None where the report faces are
+// missing: lines then stand as the machine's faces make them.
+std::optional<LinePitch> linePitch(const ReportFont& f) {
+    if (!loadReportFaces()) return std::nullopt;
+    const QFont font = qtFont(f);
+    const ReportFace& face = reportFaceFor(f.name);
+    if (face.ascentEm > 0) {
+        const double px = font.pixelSize();
+        return LinePitch{face.ascentEm * px, face.pitchEm * px};
+    }
+    QFont primary = font;
+    primary.setFamilies({font.families().value(0)});
+    const QFontMetricsF fm(primary);
+    return LinePitch{fm.ascent(), fm.ascent() + fm.descent()};
+}
+
 // Lays `layout` out in lines `width` twips wide; returns the lines' boxes.
-ReportTextLines layOut(QTextLayout& layout, int width, ReportAlign align) {
+ReportTextLines layOut(QTextLayout& layout, int width, ReportAlign align,
+                       const std::optional<LinePitch>& pitch) {
     ReportTextLines out;
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -124,16 +168,17 @@ ReportTextLines layOut(QTextLayout& layout, int width, ReportAlign align) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) break;
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
+        const double height = pitch ? pitch->height : line.height();
+        line.setPosition(QPointF(0, pitch ? y + pitch->ascent - line.ascent() : y));
         const double w = line.naturalTextWidth();
         double x = 0;
         if (align == ReportAlign::Right)
             x = width - w;
         else if (align == ReportAlign::Center)
             x = (width - w) / 2;
-        out.lines.push_back(QRectF(x, y, w, line.height()));
+        out.lines.push_back(QRectF(x, y, w, height));
         out.maxWidth = std::max(out.maxWidth, w);
-        y += line.height();
+        y += height;
     }
     layout.endLayout();
     out.height = y;
@@ -146,11 +191,11 @@ ReportTextLines layOut(QTextLayout& layout, int width, ReportAlign align) {
 void drawText(QPainter& painter, const ReportFont& font, const QString& text, const QRect& r, int width,
               ReportAlign align, QPointF offset, int from, int to) {
     QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
-    layOut(layout, width, align);
+    const ReportTextLines lines = layOut(layout, width, align, linePitch(font));
     const QPointF origin = QPointF(r.topLeft()) + offset;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        const double top = r.top() + line.y();
+        const double top = r.top() + lines.lines[size_t(i)].top();
         if (top < from - 0.5 || top >= to - 0.5) continue;
         line.draw(&painter, origin);
     }
@@ -164,7 +209,7 @@ QFont reportQFont(const ReportFont& font) {
 
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
     QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
-    return layOut(layout, width, align);
+    return layOut(layout, width, align, linePitch(font));
 }
 
 QRectF PlacedControl::inkRect() const {
@@ -280,6 +325,30 @@ ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const 
 
 } // namespace
 
+QRectF PlacedControl::glyphInk() const {
+    if (!control || !control->isText() || text.isEmpty() || lines.lines.empty()) return {};
+    QTextLayout layout(lineBreaksAsSeparators(pageText(text, 99, 99)), qtFont(font));
+    layOut(layout, textWidth(*control), control->alignment, linePitch(font));
+    // Painted at the same offset as paintBandSlice uses.
+    const QPointF origin =
+        QPointF(rect.topLeft()) + QPointF(control->border ? FramePadding : 0, lines.lines.front().top());
+    QRectF ink;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            const auto indexes = run.glyphIndexes();
+            const auto positions = run.positions();
+            for (qsizetype g = 0; g < indexes.size(); ++g) {
+                const QRectF r = raw.pathForGlyph(indexes[g]).boundingRect();
+                if (r.isEmpty()) continue;
+                ink |= r.translated(positions[g] + origin);
+            }
+        }
+    }
+    return ink;
+}
+
 void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
     const ReportSection& s = m_layout.sections[size_t(sectionIndex)];
     PlacedBand band;
@@ -291,6 +360,7 @@ void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
 
     struct Growth {
         int top, bottom, delta, shift;
+        int push; // how far what stands below it moves
     };
     std::vector<int> order;
     for (int i = 0; i < int(s.controls.size()); ++i)
@@ -309,7 +379,7 @@ void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
         // What stands below the middle of a grown text moves down with its
         // growth (a unit label tucked under its heading, too).
         for (const auto& g : grown)
-            if (top > g.top && 2 * top >= g.top + g.bottom) shift = std::max(shift, g.shift + g.delta);
+            if (top > g.top && 2 * top >= g.top + g.bottom) shift = std::max(shift, g.shift + g.push);
         return shift;
     };
     for (int pass = 0; pass < 2; ++pass) {
@@ -368,12 +438,26 @@ void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
             pc.overflows = !fits(pc.lines, c);
             if (c.canGrow) {
                 const int needed = int(std::ceil(pc.lines.height));
-                const double tolerance = c.font.size * TwipsPerPoint * 0.3;
+                // A single line may stand a little taller than its label; a
+                // text broken over lines takes all the room it needs, so that
+                // what is tucked in below it (a unit under its heading) moves down.
+                const double tolerance = pc.lines.lines.size() > 1 ? 0.0 : c.font.size * TwipsPerPoint * 0.3;
                 if (needed > c.height + tolerance) {
                     const int delta = needed - c.height;
                     pc.rect.setHeight(needed);
-                    grown.push_back({top, top + c.height, delta, shift});
-                    extraAtBottom = std::max(extraAtBottom, shift + delta);
+                    // What stands below moves together, far enough to clear
+                    // the grown text even where the layout tucks it in
+                    // above the text's box (units under a heading).
+                    int firstBelow = top + c.height;
+                    for (int j : order) {
+                        const ReportControl& o = s.controls[size_t(j)];
+                        const int oTop = o.top - closedAbove(stretches, o.top);
+                        if (oTop > top && 2 * oTop >= 2 * top + c.height)
+                            firstBelow = std::min(firstBelow, oTop);
+                    }
+                    const int push = std::max(delta, top + needed - firstBelow);
+                    grown.push_back({top, top + c.height, delta, shift, push});
+                    extraAtBottom = std::max(extraAtBottom, shift + push);
                 }
             }
         }
@@ -493,6 +577,34 @@ bool leavesHeadingAlone(const PlacedBand& band, int from, int cut) {
     return false;
 }
 
+// A table drawn inside a band, in band coordinates.
+struct TableExtent {
+    int top = 0;
+    int headingsBottom = 0;
+    int bottom = 0;
+};
+
+std::vector<TableExtent> tableExtents(const PlacedBand& band, const ReportSection& section) {
+    std::vector<TableExtent> out;
+    auto find = [&band](const QString& name) -> const PlacedControl* {
+        for (const auto& pc : band.controls)
+            if (pc.control->name == name) return &pc;
+        return nullptr;
+    };
+    for (const auto& t : section.tables) {
+        const PlacedControl* first = find(t.first);
+        const PlacedControl* headings = find(t.headings);
+        const PlacedControl* last = find(t.last);
+        if (!first || !headings || !last) continue;
+        TableExtent e;
+        e.top = first->rect.top();
+        e.headingsBottom = headings->rect.top() + std::max(1, headings->rect.height());
+        e.bottom = last->rect.top() + std::max(1, last->rect.height());
+        if (e.headingsBottom > e.top && e.bottom >= e.headingsBottom) out.push_back(e);
+    }
+    return out;
+}
+
 bool hasContent(const PlacedBand& band, int from, int to) {
     for (const auto& pc : band.controls) {
         const int top = pc.rect.top();
@@ -514,9 +626,11 @@ void ReportDocument::paginateBands() {
     int y = m_layout.marginTop;
     int pageStart = y;
     bool headerPlaced = false;
-    // The column headings that repeat while a table's rows run on: band and start.
+    // The column headings that repeat while a table's rows run on: band, start and end.
     int repeatBand = -1;
     int repeatFrom = 0;
+    int repeatTo = 0;
+    const int fullBody = bottom - m_layout.marginTop - headerHeight;
 
     auto placeHeader = [&] {
         if (m_pageHeaderBand >= 0) {
@@ -533,8 +647,8 @@ void ReportDocument::paginateBands() {
         headerPlaced = false;
         if (m_pages.size() > 1) placeHeader();
         if (repeatHeadings && repeatBand >= 0) {
-            const int h = m_bands[size_t(repeatBand)].height - repeatFrom;
-            m_pages.back().slices.push_back({repeatBand, repeatFrom, repeatFrom + h, y, true});
+            const int h = repeatTo - repeatFrom;
+            m_pages.back().slices.push_back({repeatBand, repeatFrom, repeatTo, y, true});
             y += h;
             pageStart = y;
         }
@@ -544,7 +658,7 @@ void ReportDocument::paginateBands() {
     // The best place to break a band between lo and hi: the lowest point that
     // cuts no text line, no frame and leaves no heading alone; failing that,
     // the lowest that cuts no text line.
-    auto bestCut = [&](const PlacedBand& band, int lo, int hi) {
+    auto bestCut = [&](const PlacedBand& band, int lo, int hi, const std::vector<TableExtent>& tables) {
         std::vector<int> candidates{hi};
         for (const auto& pc : band.controls) {
             for (int c : {pc.rect.top(), pc.rect.top() + pc.rect.height() + 1})
@@ -564,6 +678,12 @@ void ReportDocument::paginateBands() {
                         break;
                     }
                 if (!bad && strict && leavesHeadingAlone(band, lo, cut)) bad = true;
+                // A table that fits a page moves whole; a taller one breaks
+                // between its rows, never within its headings.
+                for (const auto& t : tables)
+                    if (!bad && strict && cut > t.top && cut < t.bottom &&
+                        (t.bottom - t.top <= fullBody || cut < t.headingsBottom))
+                        bad = true;
                 if (!bad) return cut;
             }
         }
@@ -576,6 +696,7 @@ void ReportDocument::paginateBands() {
         const bool isReportHeader = section.kind == ReportSectionKind::ReportHeader;
         if (!isReportHeader && !headerPlaced) placeHeader();
         if (!band.isDetail) repeatBand = -1;
+        const std::vector<TableExtent> tables = tableExtents(band, section);
         // Controls that open a new page.
         std::vector<int> breaks;
         for (const auto& pc : band.controls)
@@ -606,12 +727,11 @@ void ReportDocument::paginateBands() {
             // What is left of the band needs no page of its own when it holds
             // nothing but the foot of a frame.
             if (!hasContent(band, pos, end) && end == band.height) break;
-            const int fullBody = bottom - m_layout.marginTop - headerHeight;
             if (pos == 0 && (remaining <= fullBody || band.isDetail) && y > pageStart) {
                 newPage(band.isDetail);
                 continue;
             }
-            int cut = avail > 0 ? bestCut(band, pos, pos + avail) : pos;
+            int cut = avail > 0 ? bestCut(band, pos, pos + avail, tables) : pos;
             if (cut <= pos) {
                 if (y > pageStart) {
                     newPage(band.isDetail);
@@ -633,13 +753,24 @@ void ReportDocument::paginateBands() {
                     straddles = true;
             }
             if (!straddles && next < band.height) pos = next;
-            newPage(band.isDetail);
+            // Rows of a table that run on print below its headings again.
+            bool continuesTable = false;
+            for (const auto& t : tables)
+                if (cut > t.top && cut < t.bottom && pos >= t.headingsBottom) {
+                    repeatBand = b;
+                    repeatFrom = t.top;
+                    repeatTo = t.headingsBottom;
+                    continuesTable = true;
+                }
+            newPage(band.isDetail || continuesTable);
+            if (continuesTable) repeatBand = -1;
         }
         if (!section.repeatFrom.isEmpty()) {
             for (const auto& pc : band.controls)
                 if (pc.control->name == section.repeatFrom) {
                     repeatBand = b;
                     repeatFrom = pc.rect.top();
+                    repeatTo = band.height;
                 }
         }
     }

@@ -58,8 +58,12 @@ struct PlacedControl {
     ReportTextLines lines;
     bool overflows = false;
 
-    // Where the ink of a text lies in band coordinates (empty for other controls).
+    // Where the lines of a text lie in band coordinates (empty for other controls).
     QRectF inkRect() const;
+    // Where its glyphs' outlines lie as painted, in band coordinates (empty
+    // for other controls and blank texts): what touches a rule or another
+    // text on the page.
+    QRectF glyphInk() const;
 };
 
 // One printed band: a section for one data row (path of row indexes per level).

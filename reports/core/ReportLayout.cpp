@@ -53,6 +53,40 @@ int ReportLayout::levelOf(const QString& dataMember) const {
     return i < 0 ? -1 : i + 1;
 }
 
+void insertReportWarning(ReportLayout& layout, const QString& text) {
+    if (text.trimmed().isEmpty()) return;
+    ReportSection* header = nullptr;
+    for (auto& s : layout.sections)
+        if (s.kind == ReportSectionKind::ReportHeader && s.visible) {
+            header = &s;
+            break;
+        }
+    if (!header) {
+        ReportSection s;
+        s.name = QStringLiteral("ReportWarningHeader");
+        s.kind = ReportSectionKind::ReportHeader;
+        layout.sections.insert(layout.sections.begin(), s);
+        header = &layout.sections.front();
+    }
+    constexpr int Height = 420;
+    for (auto& c : header->controls)
+        c.top += Height;
+    header->height += Height;
+    ReportControl c;
+    c.kind = ReportControlKind::Label;
+    c.name = QStringLiteral("DesignWarningLabel");
+    c.left = 0;
+    c.top = 60;
+    c.width = layout.width;
+    c.height = 300;
+    c.caption = text;
+    c.font = reportFont(QStringLiteral("Arial"), 11, true);
+    c.foreColor = QColor(200, 0, 0);
+    c.alignment = ReportAlign::Center;
+    c.canGrow = true;
+    header->controls.insert(header->controls.begin(), c);
+}
+
 ReportFont reportFont(const QString& name, double size, bool bold, bool italic, bool underline) {
     ReportFont f;
     f.name = name;

@@ -93,6 +93,18 @@ struct ReportSection {
     // band the column headings stand; they print again at the top of every
     // page onto which the group's detail rows run. Empty: nothing repeats.
     QString repeatFrom;
+    // Tables drawn inside the band itself (rows of labels, not detail rows):
+    // from the control `first` (the table's title or its first heading)
+    // through `headings` (the last control of its column headings) to `last`
+    // (its last row or closing rule). A table is not cut by a page end: it
+    // moves whole to the next page; one taller than a page is cut between its
+    // rows only, and its headings print again above the rows that run on.
+    struct Table {
+        QString first;
+        QString headings;
+        QString last;
+    };
+    std::vector<Table> tables;
     std::vector<ReportControl> controls;
 
     ReportControl* control(const QString& name);
@@ -159,6 +171,11 @@ private:
 };
 
 // Fonts of the layouts.
+// Puts a warning line at the top of the report's first page (its report
+// header, whose controls move down to make room): a design the window marks
+// as invalid is marked so on paper too.
+void insertReportWarning(ReportLayout& layout, const QString& text);
+
 ReportFont reportFont(const QString& name, double size, bool bold = false, bool italic = false,
                       bool underline = false);
 

@@ -101,8 +101,10 @@ HeaderGeometry conciseHeaderGeometry() {
     g.cvnLeft = 75;
     g.titleLeft = 90;
     g.logoLeft = 6705;
-    g.captionLeft = 15;
-    g.captionLeftLow = 0;
+    // The captions start inside the grey ground that begins at 30 (a long
+    // caption fills its label to the left edge).
+    g.captionLeft = 45;
+    g.captionLeftLow = 30;
     g.valueLeft = 1860;
     g.startCaptionLeft = 3585;
     g.startValueLeft = 5925;

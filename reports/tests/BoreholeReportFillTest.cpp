@@ -216,6 +216,36 @@ TEST(BoreholeReportFill, TitleProjectBlockAndHeadings) {
     EXPECT_EQ(l.control(QStringLiteral("PageNumberLabel"))->font.name, QStringLiteral("Arial"));
 }
 
+// A design the window marks as invalid prints the window's warning above
+// everything else on the first page; a valid one prints no such line.
+TEST(BoreholeReportFill, ADesignMarkedInvalidCarriesTheWarning) {
+    const QString warning = QStringLiteral("Design Invalid: Inlet Temp out of range for selected pump");
+    for (ProjectReportKind kind :
+         {ProjectReportKind::BHShort, ProjectReportKind::BH, ProjectReportKind::BHResidential}) {
+        FakeBoreholeWindow valid;
+        fillWindow(valid);
+        FakeBoreholeWindow invalid;
+        fillWindow(invalid);
+        invalid.warning = warning;
+        const ReportLayout plain = filled(kind, valid);
+        const ReportLayout marked = filled(kind, invalid);
+        EXPECT_EQ(plain.control(QStringLiteral("DesignWarningLabel")), nullptr);
+        const ReportControl* label = marked.control(QStringLiteral("DesignWarningLabel"));
+        ASSERT_NE(label, nullptr) << int(kind);
+        EXPECT_EQ(label->caption, warning);
+        EXPECT_TRUE(label->visible);
+        // It stands first in the report header, and what stood there moves down below it.
+        const ReportSection& header = marked.sections.front();
+        ASSERT_EQ(header.kind, ReportSectionKind::ReportHeader);
+        EXPECT_EQ(header.controls.front().name, QStringLiteral("DesignWarningLabel"));
+        const ReportControl* titleBefore = plain.control(QStringLiteral("TitleLabel"));
+        const ReportControl* titleAfter = marked.control(QStringLiteral("TitleLabel"));
+        ASSERT_TRUE(titleBefore && titleAfter);
+        EXPECT_GE(titleAfter->top, label->top + label->height);
+        EXPECT_EQ(titleAfter->top - titleBefore->top, header.height - plain.sections.front().height);
+    }
+}
+
 TEST(BoreholeReportFill, ResultsRowsCopyTheResultsPanel) {
     FakeBoreholeWindow w;
     fillWindow(w);

@@ -460,6 +460,26 @@ TEST_F(SurfaceWaterReports, NoReportWithoutCurrentResults) {
     EXPECT_TRUE(openReportPreviews().isEmpty());
 }
 
+// What the window shows over its results is what the report says: the
+// range warning it shows prints at the top of the first page, and a design
+// it shows no warning for prints none.
+TEST(HorizontalReports, ADesignShownInvalidPrintsTheWarning) {
+    Quiet quiet;
+    auto w = calculatedHorizontalWindow(false);
+    auto* warning = w->findChild<QLabel*>(QStringLiteral("rangeErrorLbl"));
+    ASSERT_TRUE(warning);
+    warning->hide();
+    for (ProjectReportKind kind : {ProjectReportKind::HZShort, ProjectReportKind::HZ})
+        EXPECT_FALSE(printed(filledHorizontal(kind, *w), QStringLiteral("DesignWarningLabel"))) << int(kind);
+    warning->show();
+    for (ProjectReportKind kind :
+         {ProjectReportKind::HZShort, ProjectReportKind::HZ, ProjectReportKind::HZResidential}) {
+        const auto text = printed(filledHorizontal(kind, *w), QStringLiteral("DesignWarningLabel"));
+        ASSERT_TRUE(text) << int(kind);
+        EXPECT_EQ(*text, "Design Invalid: Inlet Temp out of range for selected pump");
+    }
+}
+
 TEST(HorizontalReports, NoReportWithoutCurrentResults) {
     Quiet quiet;
     auto fresh = std::make_unique<hz::frmHZDesign>(std::make_unique<hz::StandaloneHZDesignHost>());

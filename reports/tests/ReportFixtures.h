@@ -116,6 +116,7 @@ public:
     ZoneReportSource* reportLoadsHome() const override { return loadsHome; }
     int MetricCheck() const override { return metric; }
     QString comments() const override { return commentText; }
+    QString designWarning() const override { return warning; }
     ProjectInfo reportProjectInformation() const override { return info; }
 
     QString CATotalLengthLabel(int i) const override {
@@ -289,6 +290,7 @@ public:
     ZoneReportSource* loadsHome = nullptr;
     int metric = 0;
     QString commentText;
+    QString warning; // what the window shows over its results, "" for none
     ProjectInfo info;
     int16_t timeMode = 0;
     bool stale = false;

@@ -1,8 +1,9 @@
 // Every borehole, horizontal, surface water, zone, finance and piping layout filled from a standard design,
-// in English and in Japanese, laid out and written to PDF; the renderer's own layout data must show pages an
-// engineer can hand on: every text fits its box, no page is empty, no table row or text line is split across
-// pages, no two texts run into each other or across a rule or frame, and long tables repeat their column
-// headings. A few pages are kept as pictures in the build folder (report-pages) for a look by eye.
+// in English, Japanese and Spanish, laid out and written to PDF; the renderer's own layout data must show
+// pages an engineer can hand on: every text fits its box, no page is empty, no table row or text line is
+// split across pages, no two texts run into each other or across a rule or frame, and long tables repeat
+// their column headings. A few pages are kept as pictures in the build folder (report-pages) for a look by
+// eye.
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -10,20 +11,27 @@
 #include "finance/core/FinanceModel.h"
 #include "finance/ui/frmFinance.h"
 #include "horizontal/ui/HZReportSource.h"
+#include "reports/core/FinanceReportLayouts.h"
+#include "reports/core/PipingReportLayout.h"
+#include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ReportDocument.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/core/ReportText.h"
+#include "reports/core/ZoneReportLayouts.h"
 #include "reports/tests/DesignWindows.h"
 #include "reports/tests/ReportFixtures.h"
 #include "surfacewater/ui/SWReportSource.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -192,18 +200,10 @@ QString shown(const PlacedControl& pc) {
         .arg(pc.rect.height());
 }
 
-// Where the glyphs of a text lie: each line from a cap height above its
-// baseline to a descender below it (the line boxes of some faces are much
-// taller than their glyphs).
-QRectF glyphRect(const PlacedControl& pc) {
-    const QFontMetricsF fm(reportQFont(pc.font));
-    const double em = pc.font.size * 20;
-    QRectF ink;
-    for (const QRectF& line : pc.lines.lines) {
-        const double baseline = pc.rect.top() + line.top() + fm.ascent();
-        ink |= QRectF(pc.rect.left() + line.left(), baseline - 0.75 * em, line.width(), 0.95 * em);
-    }
-    return ink;
+const PlacedControl* placedNamed(const PlacedBand& band, const QString& name) {
+    for (const auto& pc : band.controls)
+        if (pc.control->name == name) return &pc;
+    return nullptr;
 }
 
 bool isContent(const PlacedControl& pc) {
@@ -259,33 +259,83 @@ Problems check(ReportDocument& doc) {
             }
         }
         if (!content) p.add(QStringLiteral("page %1 is empty").arg(page + 1));
+        // A table drawn inside a band that a page end cuts goes on below its
+        // headings printed again at the top of the next page.
+        for (const auto& slice : pages[size_t(page)].slices) {
+            const PlacedBand& band = bands[size_t(slice.band)];
+            if (slice.repeated || slice.to >= band.height) continue;
+            for (const auto& t : layout.sections[size_t(band.section)].tables) {
+                const PlacedControl* first = placedNamed(band, t.first);
+                const PlacedControl* headings = placedNamed(band, t.headings);
+                const PlacedControl* last = placedNamed(band, t.last);
+                if (!first || !headings || !last) continue;
+                const int top = first->rect.top();
+                const int headingsBottom = headings->rect.top() + std::max(1, headings->rect.height());
+                const int bottom = last->rect.top() + std::max(1, last->rect.height());
+                if (slice.to <= top || slice.to >= bottom) continue;
+                bool repeated = false;
+                if (page + 1 < int(pages.size()))
+                    for (const auto& next : pages[size_t(page) + 1].slices)
+                        if (next.repeated && next.band == slice.band && next.from <= top &&
+                            next.to >= headingsBottom)
+                            repeated = true;
+                if (!repeated)
+                    p.add(QStringLiteral("page %1: table %2 breaks without its headings on the next page")
+                              .arg(page + 1)
+                              .arg(t.first));
+            }
+        }
         if (detailSeen && !repeatFrom.isEmpty() && !headingsSeen)
             p.add(QStringLiteral("page %1: table rows without their column headings").arg(page + 1));
     }
-    // Within each band: texts do not run into each other, nor across a rule
-    // or the edge of a frame.
+    // Within each band: the ink of a text touches no other text's, no rule
+    // and no edge of a frame (the glyphs' outlines as painted, not their
+    // line boxes, so that two captions that touch are caught).
     for (const PlacedBand& band : bands) {
-        std::vector<const PlacedControl*> texts;
+        std::vector<std::pair<const PlacedControl*, QRectF>> texts;
         for (const auto& pc : band.controls)
-            if (pc.control->isText() && !pc.text.trimmed().isEmpty()) texts.push_back(&pc);
+            if (pc.control->isText() && !pc.text.trimmed().isEmpty()) texts.push_back({&pc, pc.glyphInk()});
         for (size_t i = 0; i < texts.size(); ++i) {
-            const QRectF a = glyphRect(*texts[i]).adjusted(10, 0, -10, 0);
+            const QRectF& a = texts[i].second;
+            if (a.isEmpty()) continue;
             for (size_t j = i + 1; j < texts.size(); ++j) {
-                const QRectF b = glyphRect(*texts[j]).adjusted(10, 0, -10, 0);
-                if (a.intersects(b))
-                    p.add(QStringLiteral("%1 runs into %2").arg(shown(*texts[i]), shown(*texts[j])));
+                const QRectF overlap = a & texts[j].second;
+                if (overlap.width() > 0 && overlap.height() > 0)
+                    p.add(QStringLiteral("%1 runs into %2")
+                              .arg(shown(*texts[i].first), shown(*texts[j].first)));
             }
-            for (const auto& pc : band.controls) {
+            for (size_t k = 0; k < band.controls.size(); ++k) {
+                const PlacedControl& pc = band.controls[k];
                 const auto kind = pc.control->kind;
                 if (kind == ReportControlKind::Line && pc.rect.height() == 0) {
                     const double y = pc.rect.top();
                     const double x0 = pc.rect.left(), x1 = pc.rect.left() + pc.control->width;
                     if (y > a.top() && y < a.bottom() && x1 > a.left() && x0 < a.right())
-                        p.add(QStringLiteral("%1 crosses %2").arg(pc.control->name, shown(*texts[i])));
-                } else if (kind == ReportControlKind::Box) {
+                        p.add(QStringLiteral("%1 crosses %2").arg(pc.control->name, shown(*texts[i].first)));
+                } else if (kind == ReportControlKind::Line && pc.rect.width() == 0 &&
+                           pc.control->width == 0) {
+                    const double x = pc.rect.left();
+                    if (x > a.left() && x < a.right() && pc.rect.bottom() > a.top() &&
+                        pc.rect.top() < a.bottom())
+                        p.add(QStringLiteral("%1 crosses %2").arg(pc.control->name, shown(*texts[i].first)));
+                } else if (kind == ReportControlKind::Box || (pc.control->isText() && pc.control->border)) {
                     const QRectF box(pc.rect);
-                    if (box.intersects(a) && !box.contains(a))
-                        p.add(QStringLiteral("%1 sticks out of %2").arg(shown(*texts[i]), shown(pc)));
+                    // A frame's edge that a filled bar painted later covers
+                    // (a heading bar laid over the frame above) is not seen.
+                    bool covered = false;
+                    for (size_t m = k + 1; m < band.controls.size(); ++m) {
+                        const PlacedControl& over = band.controls[m];
+                        if (over.control->kind == ReportControlKind::Box && over.control->filled &&
+                            QRectF(over.rect).contains(a))
+                            covered = true;
+                    }
+                    if (!covered && box.intersects(a) && !box.contains(a))
+                        p.add(QStringLiteral("%1 (ink %3,%4 %5x%6) sticks out of %2")
+                                  .arg(shown(*texts[i].first), shown(pc))
+                                  .arg(a.left(), 0, 'f', 0)
+                                  .arg(a.top(), 0, 'f', 0)
+                                  .arg(a.width(), 0, 'f', 0)
+                                  .arg(a.height(), 0, 'f', 0));
                 }
             }
         }
@@ -305,11 +355,71 @@ struct LanguageRun {
     int lcid;
     const char* tag;
     bool metric;
+    const char* table; // the language's text table in resources/text
 };
-const LanguageRun Runs[] = {{1033, "en", false}, {1041, "ja", true}};
+const LanguageRun Runs[] = {{1033, "en", false, "409"}, {1041, "ja", true, "411"}, {3082, "es", true, "C0A"}};
 
-void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir) {
-    const Problems problems = check(doc);
+std::map<int, QString> textTable(const char* table) {
+    std::map<int, QString> texts;
+    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/%1.tsv").arg(QLatin1String(table)));
+    if (!f.open(QIODevice::ReadOnly)) return texts;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        QString line = QString::fromUtf8(raw);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (line.startsWith(QLatin1Char('#')) || tab < 1) continue;
+        bool ok = false;
+        const int id = line.left(tab).toInt(&ok);
+        if (ok) texts[id] = line.mid(tab + 1).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    }
+    return texts;
+}
+
+QString captionKey(QString t) {
+    t = t.trimmed();
+    while (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+// The English library texts that the language of `run` words otherwise.
+QSet<QString> translatedEnglish(const LanguageRun& run) {
+    QSet<QString> out;
+    if (run.lcid == 1033) return out;
+    const auto english = textTable("409");
+    const auto own = textTable(run.table);
+    QSet<QString> same;
+    for (const auto& [id, text] : english) {
+        const QString key = captionKey(text);
+        if (key.size() < 3 || !key.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}")))) continue;
+        const auto it = own.find(id);
+        if (it == own.end() || captionKey(it->second) == key)
+            same.insert(key);
+        else
+            out.insert(key);
+    }
+    return out - same;
+}
+
+// Captions the layout carries as drawn (English) that the fill left as they were
+// although the language's library words them otherwise.
+void checkCaptions(const ReportLayout& filled, const ReportLayout& drawn, const QSet<QString>& english,
+                   Problems& p) {
+    if (english.isEmpty()) return;
+    for (const auto& section : filled.sections)
+        for (const auto& c : section.controls) {
+            if (c.kind != ReportControlKind::Label || !c.visible || c.caption.trimmed().isEmpty()) continue;
+            const ReportControl* original = drawn.control(c.name);
+            if (!original || original->caption != c.caption) continue;
+            if (english.contains(captionKey(c.caption)))
+                p.add(QStringLiteral("%1 \"%2\" is English").arg(c.name, c.caption));
+        }
+}
+
+void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir,
+                    const ReportLayout* drawn = nullptr, const QSet<QString>& english = {}) {
+    Problems problems = check(doc);
+    if (drawn) checkCaptions(doc.layout(), *drawn, english, problems);
     EXPECT_TRUE(problems.list.isEmpty())
         << stem.toStdString() << ":\n  " << problems.list.join(QStringLiteral("\n  ")).toStdString();
     const QString pdf = dir.filePath(stem + QStringLiteral(".pdf"));
@@ -320,7 +430,7 @@ void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir
 
 } // namespace
 
-TEST(RenderedReports, BoreholeLayoutsInEnglishAndJapanese) {
+TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
     QTemporaryDir dir;
     const ProjectReportKind kinds[] = {ProjectReportKind::BHShort,      ProjectReportKind::BH,
                                        ProjectReportKind::BHLoads,      ProjectReportKind::BHLoadsTemps,
@@ -328,6 +438,7 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishAndJapanese) {
                                        ProjectReportKind::BHResidential};
     for (const LanguageRun& run : Runs) {
         Language language(run.lcid);
+        const QSet<QString> english = translatedEnglish(run);
         if (!language.loaded) {
             ADD_FAILURE() << "language library " << run.lcid << " not built";
             continue;
@@ -345,7 +456,8 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishAndJapanese) {
                 << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
             const QString stem =
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
-            checkAndExport(*prepared.document, stem, dir);
+            const ReportLayout drawn = buildProjectReportLayout(kind);
+            checkAndExport(*prepared.document, stem, dir, &drawn, english);
             if (kind == ProjectReportKind::BH || kind == ProjectReportKind::BHLoads)
                 savePages(*prepared.document, stem, {0, 1, 2});
             if (kind == ProjectReportKind::BHTemp) savePages(*prepared.document, stem, {1});
@@ -353,7 +465,7 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishAndJapanese) {
     }
 }
 
-TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishAndJapanese) {
+TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanish) {
     QTemporaryDir dir;
     setMsgBoxAnswerer([](const MsgBoxCall& call) {
         ADD_FAILURE() << call.text.toStdString();
@@ -366,6 +478,7 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishAndJapanese) {
                         .arg(i);
     for (const LanguageRun& run : Runs) {
         Language language(run.lcid);
+        const QSet<QString> english = translatedEnglish(run);
         if (!language.loaded) {
             ADD_FAILURE() << "language library " << run.lcid << " not built";
             continue;
@@ -381,7 +494,8 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishAndJapanese) {
                 << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
             const QString stem =
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
-            checkAndExport(*prepared.document, stem, dir);
+            const ReportLayout drawn = buildProjectReportLayout(kind);
+            checkAndExport(*prepared.document, stem, dir, &drawn, english);
             savePages(*prepared.document, stem, {0, 1, 2});
         }
         StandaloneSWHost host;
@@ -397,19 +511,21 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishAndJapanese) {
                 << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
             const QString stem =
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
-            checkAndExport(*prepared.document, stem, dir);
+            const ReportLayout drawn = buildProjectReportLayout(kind);
+            checkAndExport(*prepared.document, stem, dir, &drawn, english);
             savePages(*prepared.document, stem, {0, 1, 2});
         }
     }
     setMsgBoxAnswerer(nullptr);
 }
 
-TEST(RenderedReports, ZoneLayoutsInEnglishAndJapanese) {
+TEST(RenderedReports, ZoneLayoutsInEnglishJapaneseAndSpanish) {
     QTemporaryDir dir;
     const ZoneReportKind kinds[] = {ZoneReportKind::Concise, ZoneReportKind::Detailed,
                                     ZoneReportKind::Equipment, ZoneReportKind::Loads, ZoneReportKind::Names};
     for (const LanguageRun& run : Runs) {
         Language language(run.lcid);
+        const QSet<QString> english = translatedEnglish(run);
         if (!language.loaded) {
             ADD_FAILURE() << "language library " << run.lcid << " not built";
             continue;
@@ -421,7 +537,8 @@ TEST(RenderedReports, ZoneLayoutsInEnglishAndJapanese) {
             ASSERT_TRUE(prepared.document) << prepared.databaseError.toStdString();
             const QString stem =
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
-            checkAndExport(*prepared.document, stem, dir);
+            const ReportLayout drawn = buildZoneReportLayout(kind);
+            checkAndExport(*prepared.document, stem, dir, &drawn, english);
             if (kind == ZoneReportKind::Concise) savePages(*prepared.document, stem, {0, 1});
         }
     }
@@ -486,7 +603,7 @@ void standardFinance(fin::frmFinance& w, bool metric) {
 
 } // namespace
 
-TEST(RenderedReports, FinanceLayoutsInEnglishAndJapanese) {
+TEST(RenderedReports, FinanceLayoutsInEnglishJapaneseAndSpanish) {
     QTemporaryDir dir;
     setMsgBoxAnswerer([](const MsgBoxCall& call) {
         ADD_FAILURE() << call.text.toStdString();
@@ -497,6 +614,7 @@ TEST(RenderedReports, FinanceLayoutsInEnglishAndJapanese) {
                                        FinanceReportKind::Analysis};
     for (const LanguageRun& run : Runs) {
         Language language(run.lcid);
+        const QSet<QString> english = translatedEnglish(run);
         if (!language.loaded) {
             ADD_FAILURE() << "language library " << run.lcid << " not built";
             continue;
@@ -511,7 +629,8 @@ TEST(RenderedReports, FinanceLayoutsInEnglishAndJapanese) {
                 << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
             const QString stem =
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
-            checkAndExport(*prepared.document, stem, dir);
+            const ReportLayout drawn = buildFinanceReportLayout(kind);
+            checkAndExport(*prepared.document, stem, dir, &drawn, english);
             savePages(*prepared.document, stem, {0, 1, 2, 3});
         }
         window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
@@ -570,10 +689,11 @@ public:
 
 } // namespace
 
-TEST(RenderedReports, PipingLayoutInEnglishAndJapanese) {
+TEST(RenderedReports, PipingLayoutInEnglishJapaneseAndSpanish) {
     QTemporaryDir dir;
     for (const LanguageRun& run : Runs) {
         Language language(run.lcid);
+        const QSet<QString> english = translatedEnglish(run);
         if (!language.loaded) {
             ADD_FAILURE() << "language library " << run.lcid << " not built";
             continue;
@@ -584,7 +704,8 @@ TEST(RenderedReports, PipingLayoutInEnglishAndJapanese) {
         EXPECT_FALSE(prepared.fillError);
         EXPECT_EQ(prepared.document->pageCount(), 1);
         const QString stem = QStringLiteral("rptPIShort2-") + QLatin1String(run.tag);
-        checkAndExport(*prepared.document, stem, dir);
+        const ReportLayout drawn = buildPipingReportLayout();
+        checkAndExport(*prepared.document, stem, dir, &drawn, english);
         savePages(*prepared.document, stem, {0});
     }
 }

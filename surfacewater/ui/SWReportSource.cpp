@@ -6,6 +6,8 @@
 #include "contracts/core/ZoneReportSource.h"
 #include "surfacewater/ui/frmSWDesign.h"
 
+#include <QLabel>
+
 namespace cvn {
 
 namespace {
@@ -32,6 +34,10 @@ public:
     }
     int MetricCheck() const override { return w.MetricCheck(); }
     QString comments() const override { return w.projectInformation().comments; }
+    QString designWarning() const override {
+        const auto* warning = w.findChild<const QLabel*>(QStringLiteral("rangeErrorLbl"));
+        return warning && !warning->isHidden() ? warning->text() : QString();
+    }
     ProjectInfo reportProjectInformation() const override { return w.projectInformation(); }
     bool hasResults() const override {
         const SurfaceWaterDesign& d = w.design();
