@@ -35,10 +35,7 @@ public:
     int MetricCheck() const override { return w.MetricCheck(); }
     QString comments() const override { return w.projectInformation().comments; }
     ProjectInfo reportProjectInformation() const override { return w.projectInformation(); }
-    bool hasResults() const override {
-        const HorizontalDesign& d = w.design();
-        return d.requiredLength[0] > 0 || d.requiredLength[1] > 0;
-    }
+    bool hasResults() const override { return w.design().results.hasResults(); }
     bool resultsStale() const override { return w.calculationStale(); }
 
     // ---- Results panel ----
