@@ -27,7 +27,8 @@ bool CheckEnergySlabDepths(HorizontalDesign& d) {
         d.slabEffectiveConductivity = d.soilConductivity;
     }
     CalculateCorrectedGroundTemperature(d);
-    MarkCalculationStale(d);
+    // Only a raised depth is an input change; the blend follows the inputs.
+    if (adjusted) MarkCalculationStale(d);
     return adjusted;
 }
 

@@ -10,6 +10,7 @@
 #include "engineering/core/TemperaturePenalty.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 #include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/core/TrenchGround.h"
 #include "horizontal/core/TrenchLengths.h"
 
@@ -327,14 +328,22 @@ std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
 
 // ---- the Calculate ---------------------------------------------------------
 
-CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
+namespace {
+
+// The run itself, working in the design's working values; the caller keeps or
+// undoes what it wrote.
+CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     CalculateOutcome out;
     auto fail = [&](CalculateResult r) {
         out.result = r;
         return out;
     };
 
-    if (!d.skipLoadsTransfer && linkedOpen(h) && h.transferLoadsVariablesIn) h.transferLoadsVariablesIn();
+    // Every input by its rule, before any step.
+    if (const auto refused = inputRefusal(d, h.metric)) {
+        out.messages.push_back(literal(*refused));
+        return fail(CalculateResult::InvalidInput);
+    }
 
     if (d.zoneNumber == 0) {
         out.messages.push_back({MsgNoLoads, {}, {}});
@@ -396,7 +405,7 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
     (void)calculateFluidTemperatures(d);
 
     SlinkyPipeScope slinky(d);
-    d.pipesPerRow = d.configurationType == TwoColumns ? 2 : d.configurationType == ThreeColumns ? 3 : 1;
+    d.pipesPerRow = pipesPerRowOf(d.configurationType);
     TrenchGroundResistances(d);
     calculateDepthGroundTemperatures(d);
     d.temperaturePenalty = {-1.5, 1.5};
@@ -461,6 +470,9 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
             d.requiredLength[i] = 0;
             d.temperaturePenalty[i] = 0;
         }
+        // Say why the side shows no length.
+        if (d.lengthFailed[i])
+            out.messages.push_back({i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, {}});
     }
 
     if (d.fixedLengthModeOn)
@@ -503,11 +515,38 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (d.fixedLengthModeOn) {
         d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
         d.totalLengthFinance = d.totalPipeLengthPerMode[k];
+    } else if (d.energySlabModeOn) {
+        // The slab: its length along the pipe lines times its width.
+        d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
+        d.totalLengthFinance = d.totalPipeLengthPerMode[m];
     } else {
-        d.totalAreaFinance = d.requiredLength[m] * d.trenchDimension[2] / 12.0;
+        // The trenches: their total length (the pipe length over the pipes
+        // in a trench) times the trench width.
+        const double trenchLength = d.pipeNumber > 0 ? d.requiredLength[m] / d.pipeNumber : 0.0;
+        d.totalAreaFinance = trenchLength * d.trenchDimension[2] / 12.0;
         d.totalLengthFinance = d.totalPipeLengthPerMode[m];
     }
-    d.resultsCurrent = true;
+    return out;
+}
+
+} // namespace
+
+CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
+    // Pulling the loads is an input change of its own, kept whatever the run gives.
+    if (!d.skipLoadsTransfer && linkedOpen(h) && h.transferLoadsVariablesIn) h.transferLoadsVariablesIn();
+    const HorizontalDesign before = d;
+    CalculateOutcome out = runCalculate(d, h);
+    if (!out.ok()) {
+        // A refused or failed run leaves the design as it was: its inputs, its
+        // working values and the results on show with their state. A loads
+        // window that took trial inlet temperatures gets the design's back.
+        if (d.fixedLengthModeOn && linkedOpen(h) && h.pushInletTemperatures &&
+            d.inletTemp != before.inletTemp)
+            h.pushInletTemperatures(before.inletTemp[0], before.inletTemp[1]);
+        d = before;
+        return out;
+    }
+    takeRunResults(d);
     return out;
 }
 

@@ -35,10 +35,13 @@ enum : int {
     MsgNotConverged = 9049,       // "Calculation Failed: Results do not converge. ..."
     MsgFixedLengthFailed = 9050,  // "Fixed Length calculation failed. ..."
     MsgIterations = 9068,         // "Iterations"
+    MsgNoCoolingLength = 16200,   // no cooling length: the inlet leaves no difference to the ground
+    MsgNoHeatingLength = 16201,   // no heating length
 };
 
 struct CalculateHooks {
     bool residentialView = false; // the main window's Residential view (mnuResidential checked)
+    bool metric = false;          // the window's unit switch: the units of the input messages
     // The window is linked to an open loads window.
     std::function<bool()> linkedLoadsOpen;
     // TransferLoadsVariablesIn: copy the loads window's zones, inlet
@@ -70,8 +73,9 @@ struct CalculateOutcome {
 // empty when the design can be calculated.
 std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d);
 
-// The whole Calculate. On success resultsCurrent is set; otherwise the
-// results of the previous run stay as they were shown.
+// The whole Calculate. On success the design's results record takes the run's
+// results (state current); otherwise the design, its record and its state stay
+// exactly as they were.
 CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& hooks = {});
 
 // The steps, for the window's handlers and for tests.

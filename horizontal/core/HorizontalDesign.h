@@ -4,6 +4,7 @@
 // gpm, kBtu/h, kW, Btu/(h ft F), ft2/day, h ft F/Btu). Mode index 0 is
 // cooling, 1 heating. The window edits one of these; the engine works on it
 // without a window.
+#include "common/core/ResultsRecord.h"
 #include "contracts/core/ProjectInformation.h"
 #include "engineering/core/EngineeringTypes.h"
 #include "engineering/core/ZoneLoadProcessing.h"
@@ -31,6 +32,24 @@ enum ConfigurationType {
 inline bool isSlinky(int configurationType) {
     return configurationType == SlinkyAtDepth || configurationType == SlinkyBelowDepth;
 }
+
+// What a completed Calculate shows: the numbers of the results panel and the
+// layout they were found for, so that a stale record still reads as it did
+// when it was current. US units as in the design.
+struct HorizontalResults {
+    ModeValues peakLoad{}, peakPower{}, installedCapacity{}, heatPumpCOP{}, systemCOP{}, inletTemp{},
+        outletTemp{}, systemFlow{}, temperaturePenalty{}, requiredLength{}, totalPipeLengthPerMode{};
+    ModeValues peakDemand{}; // kW, the heat pumps' peak power with the extra power items
+    std::array<bool, 2> lengthFailed{false, false};
+    int heatCoolIndex = 0;
+    // The layout of the run.
+    int pipeNumber = 0, trenchNumber = 0, energySlabPipeLines = 0;
+    ModeValues fixedAreaDimensions{}; // ft
+    bool fixedLengthModeOn = false, energySlabModeOn = false;
+    double totalLengthFinance = 0; // ft of pipe
+    double totalAreaFinance = 0;   // ft2 of trench or field
+    bool operator==(const HorizontalResults&) const = default;
+};
 
 struct HorizontalDesign {
     // ---- window, files and loads link ----
@@ -162,8 +181,10 @@ struct HorizontalDesign {
     // Why a mode shows no length after the last Calculate: true when the mode
     // carried a load but its length collapsed or did not converge.
     std::array<bool, 2> lengthFailed{false, false};
-    // The results match the inputs (the Calculate buttons are not marked stale).
-    bool resultsCurrent = false;
+    // The results on show: those of the last completed Calculate, with their
+    // state. The working values above are the engine's; only a completed run
+    // hands them over (takeRunResults).
+    ResultsRecord<HorizontalResults> results;
     bool timeGraphRunning = false;
     bool skipLoadsTransfer = false; // the loads are not pulled from the loads window (time graph years 2..N)
     bool coolingInletOutOfRange = false, heatingInletOutOfRange = false;
@@ -172,7 +193,19 @@ struct HorizontalDesign {
 // A stored input change: the results no longer match the inputs (left alone
 // while the time graph runs its yearly calculations).
 inline void MarkCalculationStale(HorizontalDesign& d) {
-    if (!d.timeGraphRunning) d.resultsCurrent = false;
+    if (!d.timeGraphRunning) d.results.markStale();
+}
+
+// The results of the working values as they stand at the end of a run.
+HorizontalResults runResults(const HorizontalDesign& d);
+// The end of a completed run: the record takes the working values.
+void takeRunResults(HorizontalDesign& d);
+// Puts a record's numbers back into the working values (a design read from a file).
+void applyResults(HorizontalDesign& d, const HorizontalResults& r);
+
+// Pipes side by side in a trench row: 2 or 3 for the column arrangements, else 1.
+inline int pipesPerRowOf(int configurationType) {
+    return configurationType == TwoColumns ? 2 : configurationType == ThreeColumns ? 3 : 1;
 }
 
 // The zones of the design as the engineering library reads them.

@@ -1,7 +1,11 @@
 #include "horizontal/core/HorizontalDesignFile.h"
 
+#include "horizontal/core/HorizontalInputRules.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -58,6 +62,33 @@ int readIntegerItem(const LineReader& in, double v, int min, int max) {
     return int(r);
 }
 
+// ---- Values with a rule: refused with the file, the line and the reason ----
+
+double ruledNumber(LineReader& in, HzInput input) {
+    const QString line = in.line();
+    return readRuled(horizontalRule(input), line, in.fileName(), in.lineNumber());
+}
+
+std::vector<double> ruledList(LineReader& in, std::initializer_list<HzInput> inputs) {
+    const QString line = in.line();
+    const QStringList items = line.split(u',');
+    if (items.size() != qsizetype(inputs.size())) in.refuse(ErrTypeMismatch);
+    std::vector<double> values;
+    int i = 0;
+    for (HzInput input : inputs)
+        values.push_back(readRuled(horizontalRule(input), items[i++], in.fileName(), in.lineNumber()));
+    return values;
+}
+
+ModeValues ruledPair(LineReader& in, HzInput first, HzInput second) {
+    const std::vector<double> v = ruledList(in, {first, second});
+    return {v[0], v[1]};
+}
+
+int ruledInteger(LineReader& in, HzInput input) {
+    return int(ruledNumber(in, input));
+}
+
 template <typename Result> Result failure(const VbError& e) {
     Result r;
     r.ok = false;
@@ -87,11 +118,11 @@ void writeLoadSideBlock(TextFileWriter& w, const HorizontalDesign& d) {
 }
 
 void readLoadSideBlock(LineReader& in, HorizontalDesign& d) {
-    d.inletTemp = readPair(in, temperature);
+    d.inletTemp = ruledPair(in, HzInput::CoolingInlet, HzInput::HeatingInlet);
     d.outletTemp = readPair(in, anyValue);
     d.inletLoadAirTemp = readPair(in, temperature);
     d.inletLoadWaterTemp = readPair(in, temperature);
-    d.pipeDiameter = readPair(in, diameter);
+    d.pipeDiameter = ruledPair(in, HzInput::PipeOuterDiameter, HzInput::PipeInnerDiameter);
     d.minflowRate = readPair(in, anyValue);
     d.reservedPairA = readPair(in, anyValue);
     d.reservedPairB = readPair(in, anyValue);
@@ -112,18 +143,18 @@ void writeFluidSoilBlock(TextFileWriter& w, const HorizontalDesign& d) {
 }
 
 void readFluidSoilBlock(LineReader& in, HorizontalDesign& d) {
-    d.flowRate = in.number(flowPerTon);
-    d.percentAntifreeze = in.number(percent);
+    d.flowRate = ruledNumber(in, HzInput::FlowRate);
+    d.percentAntifreeze = ruledNumber(in, HzInput::PercentAntifreeze);
     d.fluidType = in.integer(0, 7);
     d.fluidName = in.line();
     d.customFluidName = d.fluidType == 7 ? d.fluidName : QString();
-    d.fluidDensity = in.number(fluidProperty);
-    d.specificHeat = in.number(fluidProperty);
-    d.groundTemperature = in.number(temperature);
-    d.soilConductivity = in.number(soilProperty);
-    d.soilDiffusivity = in.number(soilProperty);
-    d.airTemperatureSwing = in.number(anyValue);
-    d.extremeDay = readPair(in, dayOfYear);
+    d.fluidDensity = ruledNumber(in, HzInput::FluidDensity);
+    d.specificHeat = ruledNumber(in, HzInput::SpecificHeat);
+    d.groundTemperature = ruledNumber(in, HzInput::GroundTemperature);
+    d.soilConductivity = ruledNumber(in, HzInput::SoilConductivity);
+    d.soilDiffusivity = ruledNumber(in, HzInput::SoilDiffusivity);
+    d.airTemperatureSwing = ruledNumber(in, HzInput::AirTemperatureSwing);
+    d.extremeDay = ruledPair(in, HzInput::WarmestDay, HzInput::ColdestDay);
 }
 
 // Pipe size, configuration, type, flow type and resistance; files before
@@ -134,7 +165,7 @@ void readPipeBlock(LineReader& in, HorizontalDesign& d, double v) {
     d.configuration = in.integer(0, 3);
     d.pipeType = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
     d.flowType = in.integer(0, 2);
-    d.pipeResistance = in.number(resistance);
+    d.pipeResistance = ruledNumber(in, HzInput::PipeResistance);
 }
 
 void writeLayoutBlock(TextFileWriter& w, const HorizontalDesign& d, bool withTrenchNumber) {
@@ -154,14 +185,18 @@ void writeLayoutBlock(TextFileWriter& w, const HorizontalDesign& d, bool withTre
 
 void readLayoutBlock(LineReader& in, HorizontalDesign& d, bool withTrenchNumber) {
     d.configurationType = in.integer(0, 4);
-    d.pipeNumber = in.integer(0, maxCount);
-    if (withTrenchNumber) d.trenchNumber = in.integer(0, maxTrenches);
-    const std::vector<double> t = readList(in, 3, trenchFeet);
+    d.pipeNumber = ruledInteger(in, HzInput::PipesPerTrench);
+    if (withTrenchNumber) d.trenchNumber = ruledInteger(in, HzInput::TrenchNumber);
+    const std::vector<double> t =
+        ruledList(in, {HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth});
     d.trenchDimension = {t[0], t[1], t[2]};
     d.offsetOn = in.integer(0, 1);
-    d.pipeSeparation = readPair(in, pipeInches);
-    d.slinkyDimension = readPair(in, pipeInches);
-    d.numberOfYears = in.number(years);
+    d.pipeSeparation = ruledPair(in, HzInput::VerticalSeparation, HzInput::HorizontalSeparation);
+    // The loop pitch and diameter are held to their limits while a slinky arrangement uses them.
+    d.slinkyDimension = isSlinky(d.configurationType)
+                            ? ruledPair(in, HzInput::LoopPitch, HzInput::LoopDiameter)
+                            : readPair(in, pipeInches);
+    d.numberOfYears = ruledNumber(in, HzInput::PredictionTime);
     d.reservedValueA = in.number(anyValue);
     d.reservedValueB = in.number(anyValue);
     d.reservedValueC = in.number(anyValue);
@@ -180,9 +215,9 @@ void writeSlabLayers(TextFileWriter& w, const HorizontalDesign& d) {
 
 void readSlabLayers(LineReader& in, HorizontalDesign& d) {
     for (size_t k = 0; k < 2; ++k) {
-        d.energySlabThickness[k] = in.number(trenchFeet);
-        d.energySlabConductivity[k] = in.number(soilProperty);
-        d.energySlabDiffusivity[k] = in.number(soilProperty);
+        d.energySlabThickness[k] = ruledNumber(in, HzInput::SlabThickness);
+        d.energySlabConductivity[k] = ruledNumber(in, HzInput::SlabConductivity);
+        d.energySlabDiffusivity[k] = ruledNumber(in, HzInput::SlabDiffusivity);
     }
 }
 
@@ -246,27 +281,27 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     }
     if (v >= 7.1) { // B75-B76
         d.byWeightOn = in.flag();
-        d.designTemp = in.number(temperature);
+        d.designTemp = ruledNumber(in, HzInput::DesignTemperature);
     } else {
         d.byWeightOn = true;
         d.designTemp = 32;
     }
     if (v >= 7.3) { // B77-B107
         d.fixedLengthModeOn = in.flag();
-        d.fixedAreaDimensions[0] = in.number(trenchFeet);
-        d.savedFixedAreaDimensions[0] = in.number(trenchFeet);
-        d.fixedAreaDimensions[1] = in.number(trenchFeet);
-        d.savedFixedAreaDimensions[1] = in.number(trenchFeet);
+        d.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
+        d.savedFixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
+        d.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
+        d.savedFixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
         d.reservedTrenchNumber = in.integer(0, maxTrenches);
         d.energySlabPipeLines = in.integer(0, maxCount);
-        d.energySlabDepth = in.number(trenchFeet);
-        d.energySlabPipeSpacing = in.number(trenchFeet);
+        d.energySlabDepth = ruledNumber(in, HzInput::SlabDepth);
+        d.energySlabPipeSpacing = ruledNumber(in, HzInput::SlabPipeSpacing);
         readSlabLayers(in, d);
         d.slabEffectiveConductivity = in.number(soilProperty);
         d.slabEffectiveDiffusivity = in.number(soilProperty);
         d.energySlabResistance = in.number(resistance);
         for (double& t : d.slabAirTemperature)
-            t = in.number(anyValue);
+            t = ruledNumber(in, HzInput::RoomTemperature);
         d.roomTempSwing = in.number(anyValue);
     } else {
         d.fixedLengthModeOn = false;
@@ -297,6 +332,83 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         d.percentPeakHybrid = {0, 0};
         d.percentTotalHybrid = {0, 0};
     }
+}
+
+// ---- The results record (B115 on) ----
+// B115 the state word; then, unless "none", the numbers of the record that
+// B50-B57 do not hold and the layout they were found for.
+
+void writeResultsBlock(TextFileWriter& w, const HorizontalDesign& d) {
+    w.line(resultsStateWord(d.results.state()));
+    if (!d.results.hasResults()) return;
+    const HorizontalResults& r = d.results.value();
+    w.line(listLine({r.installedCapacity[0], r.installedCapacity[1]})); // B116
+    w.line(listLine({r.inletTemp[0], r.inletTemp[1]}));
+    w.line(listLine({r.outletTemp[0], r.outletTemp[1]}));
+    w.line(listLine({r.peakDemand[0], r.peakDemand[1]}));
+    w.line(listLine({r.lengthFailed[0] ? 1.0 : 0.0, r.lengthFailed[1] ? 1.0 : 0.0})); // B120
+    w.integer(r.heatCoolIndex);
+    w.line(listLine({double(r.pipeNumber), double(r.trenchNumber), double(r.energySlabPipeLines)}));
+    w.line(listLine({r.fixedAreaDimensions[0], r.fixedAreaDimensions[1]}));
+    w.line(listLine({r.fixedLengthModeOn ? 1.0 : 0.0, r.energySlabModeOn ? 1.0 : 0.0}));
+    w.line(listLine({r.totalLengthFinance, r.totalAreaFinance})); // B125
+}
+
+bool readFlagItem(const LineReader& in, double v) {
+    return readIntegerItem(in, v, 0, 1) != 0;
+}
+
+// Reads B115 on into d's record (B50-B57 already read into the working
+// values); a file without B115 holds no results.
+void readResultsBlock(LineReader& in, HorizontalDesign& d) {
+    ResultsState state = ResultsState::None;
+    if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
+        const auto parsed = parseResultsState(in.line().trimmed());
+        if (!parsed) in.refuse(ErrInvalidPropertyValue);
+        state = *parsed;
+    }
+    if (state == ResultsState::None) {
+        d.results.clear();
+        return;
+    }
+    HorizontalResults r = runResults(d); // B50-B57 and the design's own layout
+    r.installedCapacity = readPair(in, anyValue);
+    r.inletTemp = readPair(in, anyValue);
+    r.outletTemp = readPair(in, anyValue);
+    r.peakDemand = readPair(in, anyValue);
+    const ModeValues failed = readPair(in, anyValue);
+    r.lengthFailed = {readFlagItem(in, failed[0]), readFlagItem(in, failed[1])};
+    r.heatCoolIndex = in.integer(0, 1);
+    const std::vector<double> counts = readList(in, 3, anyValue);
+    r.pipeNumber = readIntegerItem(in, counts[0], 0, maxCount);
+    r.trenchNumber = readIntegerItem(in, counts[1], 0, maxTrenches);
+    r.energySlabPipeLines = readIntegerItem(in, counts[2], 0, maxCount);
+    r.fixedAreaDimensions = readPair(in, trenchFeet);
+    const ModeValues modes = readPair(in, anyValue);
+    r.fixedLengthModeOn = readFlagItem(in, modes[0]);
+    r.energySlabModeOn = readFlagItem(in, modes[1]);
+    const ModeValues finance = readPair(in, anyValue);
+    r.totalLengthFinance = finance[0];
+    r.totalAreaFinance = finance[1];
+    d.results.restore(r, state);
+    applyResults(d, r);
+}
+
+// A file of a later version than this program writes is refused: its lines
+// may mean something else.
+void refuseNewerVersion(const LineReader& in, double version) {
+    const double ours = dataFileProgramVersion().toDouble();
+    if (version > ours)
+        throw InputRefused({in.fileName(), 1,
+                            GetResourceText(16202).arg(QString::number(version), dataFileProgramVersion())});
+}
+
+template <typename Result> Result refusal(const InputRefused& e) {
+    Result r;
+    r.ok = false;
+    r.errorNumber = ErrInvalidPropertyValue;
+    r.message = e.refusal().message();
+    return r;
 }
 
 } // namespace
@@ -410,6 +522,8 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
     w.line(oneLine(d.workingZoneDirectory));
     w.number(d.annualGroundLoad); // B48
     w.line(listLine({d.groundResistances[0], d.groundResistances[1], d.groundResistances[2]}));
+    // The working values: those of the record when there is one (a run and
+    // the reader both keep them equal), and an older file's lines otherwise.
     for (const ModeValues* p : {&d.peakLoad, &d.peakPower, &d.heatPumpCOP, &d.systemCOP, &d.systemFlow,
                                 &d.temperaturePenalty, &d.requiredLength, &d.totalPipeLengthPerMode})
         w.line(listLine({(*p)[0], (*p)[1]})); // B50-B57
@@ -456,6 +570,7 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
     w.number(d.percentTotalHybrid[1]);
     // The design's kind of field, so that an energy-slab design opens as one.
     w.flag(d.energySlabModeOn); // B114
+    writeResultsBlock(w, d);    // B115 on
     return w.lines();
 }
 
@@ -485,6 +600,7 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         // Another window's design file, or no design file at all.
         if (lines.size() < 2 || lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project);
+        refuseNewerVersion(in, v);
         readDesignBody(in, v, parsed, documentsFolder);
         // The energy-slab line after the last line of the layout (files of
         // this program); older files end before it.
@@ -492,11 +608,14 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
             parsed.energySlabModeOn = in.integer(0, 1) != 0;
             slabLine = true;
         }
+        readResultsBlock(in, parsed);
         // The file ends where its version says it ends.
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
     } catch (const VbError& e) {
         return failure<DesignFileResult>(e);
+    } catch (const InputRefused& e) {
+        return refusal<DesignFileResult>(e);
     }
     d = std::move(parsed);
     if (slabModeInFile) *slabModeInFile = slabLine;
@@ -590,6 +709,7 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
         // Another window's defaults file.
         if (lines.size() >= 2 && lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignDefaultsFileHeader(in);
+        refuseNewerVersion(in, v);
         readLoadSideBlock(in, parsed);
         readFluidSoilBlock(in, parsed);
         readPipeBlock(in, parsed, v);
@@ -607,26 +727,28 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
         }
         if (v >= 7.1) {
             parsed.byWeightOn = in.flag();
-            parsed.designTemp = in.number(temperature);
+            parsed.designTemp = ruledNumber(in, HzInput::DesignTemperature);
         } else {
             parsed.byWeightOn = true;
             parsed.designTemp = 32;
         }
         if (v >= 7.3) {
             parsed.fixedLengthModeOn = in.flag();
-            parsed.fixedAreaDimensions[0] = in.number(trenchFeet);
-            parsed.fixedAreaDimensions[1] = in.number(trenchFeet);
-            parsed.energySlabDepth = in.number(trenchFeet);
-            parsed.energySlabPipeSpacing = in.number(trenchFeet);
+            parsed.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
+            parsed.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
+            parsed.energySlabDepth = ruledNumber(in, HzInput::SlabDepth);
+            parsed.energySlabPipeSpacing = ruledNumber(in, HzInput::SlabPipeSpacing);
             readSlabLayers(in, parsed);
             for (double& t : parsed.slabAirTemperature)
-                t = in.number(anyValue);
+                t = ruledNumber(in, HzInput::RoomTemperature);
         }
         parsed.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) != 0 : false;
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
     } catch (const VbError& e) {
         return failure<SettingsFileResult>(e);
+    } catch (const InputRefused& e) {
+        return refusal<SettingsFileResult>(e);
     }
     d = std::move(parsed);
     d.coolingRange = d.outletTemp[0] - d.inletTemp[0];

@@ -26,9 +26,16 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
     const QString lengthUnit = text(metric ? 3306 : 3307);
     const QString areaUnit = text(metric ? 3514 : 3515);
     auto withUnit = [&](int id, const QString& unit) { return text(id) + " (" + unit + "):"; };
-    const bool areaRow = d.fixedLengthModeOn || d.energySlabModeOn;
+    // The numbers are those of the results record: none before a completed
+    // run, the run's own (with the layout it sized) afterwards; the captions
+    // follow the numbers.
+    const HorizontalResults& res = d.results.value();
+    const bool shown = d.results.hasResults();
+    const bool slab = shown ? res.energySlabModeOn : d.energySlabModeOn;
+    const bool fixed = shown ? res.fixedLengthModeOn : d.fixedLengthModeOn;
+    const bool areaRow = fixed || slab;
     r.totalLengthCaption = areaRow ? withUnit(14434, areaUnit) : withUnit(5006, lengthUnit);
-    r.trenchLengthCaption = withUnit(d.energySlabModeOn ? 14440 : 5007, lengthUnit);
+    r.trenchLengthCaption = withUnit(slab ? 14440 : 5007, lengthUnit);
     r.totalPipeLengthCaption = withUnit(5008, lengthUnit);
     r.pipeLengthPerTrenchCaption = withUnit(5009, lengthUnit);
     r.unitInletCaption = text(metric ? 2109 : 2110);
@@ -43,71 +50,72 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
     r.towerFlowCaption = text(metric ? 2144 : 2145) + ":";
     r.rangeCaption = text(metric ? 2146 : 2147) + ":";
     r.soilTempChangeCaption = text(metric ? 2150 : 2151) + ":";
-    r.trenchNumberCaption = text(d.energySlabModeOn ? 14439 : 5005) + ":";
+    r.trenchNumberCaption = text(slab ? 14439 : 5005) + ":";
     r.peakDemandCaption = text(2115);
 
     const double lf = metric ? MetrePerFoot : 1.0;
     auto len = [&](double ft) { return Format(ft * lf, u"###0.0"); };
     auto temp = [&](double f) { return Format(metric ? fToC(f) : f, u"###0.0"); };
     auto load = [&](double kbtuh) { return Format(metric ? kbtuh * KwPerKbtuh : kbtuh, u"###0.0"); };
-    const double area = (d.fixedAreaDimensions[0] * lf) * (d.fixedAreaDimensions[1] * lf);
 
-    for (int i = 0; i < 2; ++i) {
+    const double area = (res.fixedAreaDimensions[0] * lf) * (res.fixedAreaDimensions[1] * lf);
+    for (int i = 0; shown && i < 2; ++i) {
         ModeResultTexts& m = r.mode[i];
-        const double required = d.requiredLength[i], total = d.totalPipeLengthPerMode[i];
-        if (d.energySlabModeOn) {
-            if (d.fixedLengthModeOn) {
+        const double required = res.requiredLength[i], total = res.totalPipeLengthPerMode[i];
+        if (res.energySlabModeOn) {
+            if (res.fixedLengthModeOn) {
                 m.totalLength = Format(area, u"###0.0");
-                m.trenchLength = len(d.fixedAreaDimensions[1]);
-            } else if (d.energySlabPipeLines == 0) {
+                m.trenchLength = len(res.fixedAreaDimensions[1]);
+            } else if (res.energySlabPipeLines == 0) {
                 m.totalLength = QStringLiteral("0.0");
                 m.trenchLength = QStringLiteral("0");
             } else {
-                m.totalLength =
-                    Format((total / d.energySlabPipeLines * lf) * (d.fixedAreaDimensions[0] * lf), u"###0.0");
-                m.trenchLength = len((metric ? required : total) / d.energySlabPipeLines);
+                m.totalLength = Format(
+                    (total / res.energySlabPipeLines * lf) * (res.fixedAreaDimensions[0] * lf), u"###0.0");
+                m.trenchLength = len((metric ? required : total) / res.energySlabPipeLines);
             }
-        } else if (d.fixedLengthModeOn) {
+        } else if (res.fixedLengthModeOn) {
             m.totalLength = Format(area, u"###0.0");
-            m.trenchLength = d.trenchNumber == 0 ? QStringLiteral("0.0") : len(d.fixedAreaDimensions[1]);
+            m.trenchLength = res.trenchNumber == 0 ? QStringLiteral("0.0") : len(res.fixedAreaDimensions[1]);
         } else {
-            m.totalLength = d.pipeNumber != 0 ? len(required / d.pipeNumber) : QStringLiteral("0.0");
-            m.trenchLength = (d.trenchNumber != 0 && d.pipeNumber != 0)
-                                 ? len(required / (d.trenchNumber * d.pipeNumber))
+            m.totalLength = res.pipeNumber != 0 ? len(required / res.pipeNumber) : QStringLiteral("0.0");
+            m.trenchLength = (res.trenchNumber != 0 && res.pipeNumber != 0)
+                                 ? len(required / (res.trenchNumber * res.pipeNumber))
                                  : QStringLiteral("0.0");
         }
         m.totalPipeLength = Format(total * lf, u"####0.0");
-        if (d.trenchNumber == 0)
-            m.pipeLengthPerTrench = d.fixedLengthModeOn ? QStringLiteral("0.0") : QStringLiteral("0");
+        if (res.trenchNumber == 0)
+            m.pipeLengthPerTrench = res.fixedLengthModeOn ? QStringLiteral("0.0") : QStringLiteral("0");
         else
-            m.pipeLengthPerTrench = len(total / d.trenchNumber);
-        if (d.lengthFailed[i]) // no length was found for this mode: show none
+            m.pipeLengthPerTrench = len(total / res.trenchNumber);
+        if (res.lengthFailed[i]) // no length was found for this mode: show none
             m.totalLength = m.trenchLength = m.totalPipeLength = m.pipeLengthPerTrench = QString();
-        m.unitInlet = temp(d.inletTemp[i]);
-        m.unitOutlet = temp(d.outletTemp[i]);
-        m.totalCapacity = load(d.installedCapacity[i]);
-        m.peakLoad = load(d.peakLoad[i]);
-        m.flowRate = Format(metric ? d.systemFlow[i] * LitrePerGallon : d.systemFlow[i], u"###0.0");
-        const double change = -d.temperaturePenalty[i] * (metric ? KelvinPerFahrenheit : 1.0);
+        m.unitInlet = temp(res.inletTemp[i]);
+        m.unitOutlet = temp(res.outletTemp[i]);
+        m.totalCapacity = load(res.installedCapacity[i]);
+        m.peakLoad = load(res.peakLoad[i]);
+        m.flowRate = Format(metric ? res.systemFlow[i] * LitrePerGallon : res.systemFlow[i], u"###0.0");
+        const double change = -res.temperaturePenalty[i] * (metric ? KelvinPerFahrenheit : 1.0);
         m.soilTempChange =
-            (d.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) + Format(change, u"###0.0");
-        double demand = d.peakPower[i] + d.extraKW[0] + d.extraKW[2];
-        if (i == 0 && d.hybridPeakPercent[0] != 0) demand += d.extraKW[3] + d.extraKW[5];
-        m.peakDemand = Format(demand, u"###0.0");
-        m.trenchNumber = Format(d.energySlabModeOn ? d.energySlabPipeLines : d.trenchNumber, u"###0");
+            (res.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) + Format(change, u"###0.0");
+        m.peakDemand = Format(res.peakDemand[i], u"###0.0");
+        m.trenchNumber = Format(res.energySlabModeOn ? res.energySlabPipeLines : res.trenchNumber, u"###0");
     }
-    r.mode[0].pumpCOP = Format(metric ? d.heatPumpCOP[0] : d.heatPumpCOP[0] * KbtuhPerKw, u"####0.0");
-    r.mode[0].systemCOP = Format(metric ? d.systemCOP[0] : d.systemCOP[0] * KbtuhPerKw, u"####0.0");
-    r.mode[1].pumpCOP = Format(d.heatPumpCOP[1], u"####0.0");
-    r.mode[1].systemCOP = Format(d.systemCOP[1], u"####0.0");
+    if (shown) {
+        r.mode[0].pumpCOP = Format(metric ? res.heatPumpCOP[0] : res.heatPumpCOP[0] * KbtuhPerKw, u"####0.0");
+        r.mode[0].systemCOP = Format(metric ? res.systemCOP[0] : res.systemCOP[0] * KbtuhPerKw, u"####0.0");
+        r.mode[1].pumpCOP = Format(res.heatPumpCOP[1], u"####0.0");
+        r.mode[1].systemCOP = Format(res.systemCOP[1], u"####0.0");
+    }
 
     r.condenserCapacity = load(d.condenserCapacity);
     r.boilerCapacity = load(d.boilerCapacity);
     r.towerFlow = Format(metric ? d.coolingTowerFlow * LitrePerGallon : d.coolingTowerFlow, u"###0.0");
     r.coolingRange = Format(metric ? fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0");
     r.towerHours = Format(d.coolingTowerHours, u"####0");
-    const double rangeMin =
-        metric ? fToC(d.outletTemp[0]) - fToC(d.inletTemp[0]) : d.outletTemp[0] - d.inletTemp[0];
+    const double rangeMin = !shown   ? 0.0
+                            : metric ? fToC(res.outletTemp[0]) - fToC(res.inletTemp[0])
+                                     : res.outletTemp[0] - res.inletTemp[0];
     r.coolingRangeMinimum = roundEven(rangeMin);
     r.condenserCapacityMinimum =
         roundEven(metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity);

@@ -127,7 +127,9 @@ double MeanPipeDepth(const HorizontalDesign& d) {
         return depth - (d.pipeSeparation[0] * (d.pipeNumber - 1) / 12.0) / 2.0;
     case TwoColumns:
     case ThreeColumns:
-        return depth - (d.pipeSeparation[0] * (d.pipeNumber / d.pipesPerRow - 1) / 12.0) / 2.0;
+        return depth - (d.pipeSeparation[0] *
+                        (d.pipeNumber / double(pipesPerRowOf(d.configurationType)) - 1) / 12.0) /
+                           2.0;
     case SlinkyAtDepth:
         return depth;
     case SlinkyBelowDepth:

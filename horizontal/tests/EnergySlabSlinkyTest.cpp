@@ -35,11 +35,11 @@ TEST(EnergySlab, DepthSharesWeightTheGroundProperties) {
 TEST(EnergySlab, LayersThickerThanTheDepthRaiseIt) {
     HorizontalDesign d = slab();
     d.energySlabDepth = 2.5;
-    d.resultsCurrent = true;
+    takeRunResults(d);
     EXPECT_TRUE(CheckEnergySlabDepths(d)); // the caller shows the message once
     EXPECT_DOUBLE_EQ(d.energySlabDepth, 3);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12); // no soil share left
-    EXPECT_FALSE(d.resultsCurrent);
+    EXPECT_TRUE(d.results.isStale());
     EXPECT_STREQ(SlabDepthsMessage, "*Energy Slab Depths must sum properly.  Adjusting Depth.");
 
     d.energySlabDepth = 3; // a sum equal to the depth is accepted silently

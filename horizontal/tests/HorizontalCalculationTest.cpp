@@ -1,4 +1,5 @@
 #include "horizontal/core/HorizontalCalculation.h"
+#include "horizontal/core/HorizontalInputRules.h"
 
 #include "HorizontalFixture.h"
 #include "common/core/Resources.h"
@@ -98,7 +99,8 @@ TEST(HorizontalCalculate, SizesTheTrenchesByTheLengthEquation) {
     const CalculateOutcome out = Calculate(d);
     ASSERT_TRUE(out.ok());
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_TRUE(d.resultsCurrent);
+    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_EQ(d.results.value(), runResults(d)); // the record holds what the run found
     EXPECT_LT(out.passes, 100);
     for (int m = 0; m < 2; ++m) {
         EXPECT_NEAR(d.outletTemp[m], outlet(d, m), 1e-9);
@@ -120,7 +122,9 @@ TEST(HorizontalCalculate, SizesTheTrenchesByTheLengthEquation) {
     EXPECT_DOUBLE_EQ(d.fixedAreaDimensions[1], d.requiredLength[m] / 8); // 4 trenches x 2 pipes
     EXPECT_DOUBLE_EQ(d.savedFixedAreaDimensions[1], d.fixedAreaDimensions[1]);
     EXPECT_DOUBLE_EQ(d.totalLengthFinance, d.requiredLength[m]);
-    EXPECT_DOUBLE_EQ(d.totalAreaFinance, d.requiredLength[m] * 8 / 12);
+    // The finance area is the trenches' ground: 4 trenches, each as long as
+    // its pipes (the field length) and 8 in wide; the pipes in a trench share it.
+    EXPECT_NEAR(d.totalAreaFinance, 4 * d.fixedAreaDimensions[1] * (8.0 / 12.0), 1e-9 * d.totalAreaFinance);
 }
 
 TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
@@ -278,8 +282,8 @@ TEST(HorizontalCalculate, ResidentialLimit) {
 
     cvn::hz::test::setZones(d,
                             {{{250, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {260, 100}, {20, 9}}});
-    d.resultsCurrent = false;
-    d.requiredLength = {111, 222};
+    MarkCalculationStale(d); // the loads changed
+    const HorizontalResults shown = d.results.value();
     out = Calculate(d, residential);
     EXPECT_EQ(out.result, CalculateResult::NotConverged);
     ASSERT_EQ(out.messages.size(), 3u);
@@ -288,7 +292,9 @@ TEST(HorizontalCalculate, ResidentialLimit) {
     EXPECT_EQ(
         out.messages[2].text(cvn::hz::test::englishText),
         "Calculation Failed: Results do not converge.  Please modify design and recalculate.  iterations=1");
-    EXPECT_FALSE(d.resultsCurrent);
+    // The failed run shows nothing new: the last results stay, marked stale.
+    EXPECT_TRUE(d.results.isStale());
+    EXPECT_EQ(d.results.value(), shown);
     EXPECT_TRUE(Calculate(d).ok()); // outside the residential view the same loads are designed
 }
 
@@ -296,14 +302,22 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
     HorizontalDesign d = standardDesign();
     d.requiredLength = {111, 222};
     d.totalPipeLengthPerMode = {333, 444};
+    d.peakLoad = {55, 44};
+    d.installedCapacity = {66, 55};
     d.hybridPeakPercent = {20, 10};
+    takeRunResults(d);
+    MarkCalculationStale(d);
+    const HorizontalResults shown = d.results.value();
     d.ZoneList.clear();
     d.zoneNumber = 0;
     CalculateOutcome out = Calculate(d);
     EXPECT_EQ(out.result, CalculateResult::NoLoads);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText), "Not linked or no load information entered.");
-    EXPECT_EQ(d.hybridPeakPercent, (ModeValues{0, 0}));
+    // Nothing is rewritten: the hybrid share, the peaks and the capacities stay.
+    EXPECT_EQ(d.hybridPeakPercent, (ModeValues{20, 10}));
+    EXPECT_EQ(d.peakLoad, (ModeValues{55, 44}));
+    EXPECT_EQ(d.installedCapacity, (ModeValues{66, 55}));
 
     cvn::hz::test::setZones(d, {{{0, 0, 0, 0}, {0, 0, 0, 0}, 5, {0, 0}, {48, 36}, {3.5, 3.0}}});
     out = Calculate(d);
@@ -311,7 +325,9 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
     EXPECT_EQ(out.messages.at(0).id, MsgNoLoads);
     EXPECT_EQ(d.requiredLength, (ModeValues{111, 222}));
     EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444}));
-    EXPECT_FALSE(d.resultsCurrent);
+    EXPECT_EQ(d.peakLoad, (ModeValues{55, 44}));
+    EXPECT_TRUE(d.results.isStale());
+    EXPECT_EQ(d.results.value(), shown);
 }
 
 TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
@@ -325,7 +341,7 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         {"zero soil diffusivity", [](HorizontalDesign& d) { d.soilDiffusivity = 0; },
          "*The soil thermal diffusivity must be greater than zero."},
         {"no prediction time", [](HorizontalDesign& d) { d.numberOfYears = 0; },
-         "*The prediction time must be greater than zero."},
+         horizontalRule(HzInput::PredictionTime).refusal(0)},
         {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; }, "*The system flow is zero."},
         {"no fluid density", [](HorizontalDesign& d) { d.fluidDensity = 0; },
          "*The fluid density and specific heat must be greater than zero."},
@@ -368,7 +384,7 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText), c.message) << c.what;
         EXPECT_EQ(d.requiredLength, (ModeValues{111, 222})) << c.what;
         EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444})) << c.what;
-        EXPECT_FALSE(d.resultsCurrent) << c.what;
+        EXPECT_EQ(d.results.state(), ResultsState::None) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 // The horizontal design file and defaults file: where the lines land, the
 // values an older file gives per version group, round trips, bad files and
 // failed writes.
+#include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
 
@@ -25,7 +26,7 @@ QString bodyLine(const QStringList& lines, int b) {
 
 TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
     const QStringList l = horizontalDesignFileLines(filledDesign());
-    ASSERT_EQ(l.size(), kHead + 114);
+    ASSERT_EQ(l.size(), kHead + 125);
     EXPECT_EQ(l[0], "Corvane Data File Version 10.0");
     EXPECT_EQ(l[1], "Horizontal Design");
     EXPECT_EQ(bodyLine(l, 1), "88.5,38.25");
@@ -56,6 +57,18 @@ TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
     EXPECT_EQ(bodyLine(l, 108), "1");
     EXPECT_EQ(bodyLine(l, 113), "7.5");
     EXPECT_EQ(bodyLine(l, 114), "0"); // trench mode
+    // The results record: its state, then what B50-B57 do not hold.
+    EXPECT_EQ(bodyLine(l, 115), "current");
+    EXPECT_EQ(bodyLine(l, 116), "110.5,90.25"); // total unit capacity
+    EXPECT_EQ(bodyLine(l, 117), "88.5,38.25");  // the run's inlet temperatures
+    // the peak demand: heat pumps plus extra items 0 and 2, and in cooling
+    // with a hybrid share the tower's pump and fan (3 and 5)
+    const QStringList demand = bodyLine(l, 119).split(',');
+    ASSERT_EQ(demand.size(), 2);
+    EXPECT_NEAR(demand[0].toDouble(), 7.5 + 1.1 + 3.3 + 4.4 + 6.6, 1e-12);
+    EXPECT_NEAR(demand[1].toDouble(), 6.25 + 1.1 + 3.3, 1e-12);
+    EXPECT_EQ(bodyLine(l, 122), "4,7,9");
+    EXPECT_EQ(bodyLine(l, 124), "1,0");
 }
 
 TEST(HorizontalDesignFile, CurrentFileGivesEveryValueBack) {
@@ -138,6 +151,9 @@ TEST_P(HorizontalDesignFileVersions, OlderFileGetsTheDefaultsOfLaterGroups) {
         expected.percentPeakHybrid = {0, 0};
         expected.percentTotalHybrid = {0, 0};
     }
+    // Files without the results record hold no results; the lines B50-B57
+    // still come back into the working values.
+    expected.results.clear();
     expectSameStoredValues(expected, read);
 }
 
@@ -163,6 +179,7 @@ TEST(HorizontalDesignFile, OnlyANonZeroTruthLineReadsTrue) {
 
 // A bad file is refused whole: the design keeps every value it had.
 TEST(HorizontalDesignFile, BadFilesChangeNothing) {
+    if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
     const QStringList good = horizontalDesignFileLines(filledDesign());
     struct Bad {
         const char* what;
@@ -173,7 +190,7 @@ TEST(HorizontalDesignFile, BadFilesChangeNothing) {
     cases.push_back({"cut inside the 7.3 group", good.mid(0, kHead + 90), 62});
     QStringList letters = good;
     letters[kHead + 15] = "three"; // B16 flow rate
-    cases.push_back({"letters on a number line", letters, 13});
+    cases.push_back({"letters on a number line", letters, 380});
     QStringList shortList = good;
     shortList[kHead + 34] = "18.5,5.5"; // B35 wants three items
     cases.push_back({"a list one item short", shortList, 13});
@@ -186,6 +203,27 @@ TEST(HorizontalDesignFile, BadFilesChangeNothing) {
     QStringList extra = good;
     extra << "42";
     cases.push_back({"a line too many", extra, 321});
+    // Values outside their input rules.
+    QStringList diffusivity = good;
+    diffusivity[kHead + 23] = "-5"; // B24 soil diffusivity
+    cases.push_back({"a negative soil diffusivity", diffusivity, 380});
+    for (const char* swing : {"-1e9", "500", "1e9"}) {
+        QStringList l = good;
+        l[kHead + 24] = swing; // B25 air temperature swing, 0 to 100 F
+        cases.push_back({"an air temperature swing outside 0 to 100 F", l, 380});
+    }
+    QStringList diameter = good;
+    diameter[kHead + 4] = "-5,1.36"; // B5 pipe diameters
+    cases.push_back({"a negative pipe diameter", diameter, 380});
+    QStringList years = good;
+    years[kHead + 38] = "150"; // B39 prediction time, up to 100 years
+    cases.push_back({"a prediction time of 150 years", years, 380});
+    QStringList state = good;
+    state[kHead + 114] = "fresh"; // B115 the results' state
+    cases.push_back({"an unknown state of the results", state, 380});
+    QStringList newer = good;
+    newer[0] = "Corvane Data File Version 99";
+    cases.push_back({"a file of a newer version", newer, 380});
 
     for (const Bad& c : cases) {
         HorizontalDesign d;

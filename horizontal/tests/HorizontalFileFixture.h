@@ -3,6 +3,8 @@
 // new design, and the comparison of every value the design file keeps.
 #include "horizontal/core/HorizontalDesignFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace cvn::hz::test {
@@ -115,6 +117,8 @@ inline HorizontalDesign filledDesign() {
     d.hybridOn = true;
     d.percentPeakHybrid = {12.5, 22.5};
     d.percentTotalHybrid = {5.5, 7.5};
+    d.installedCapacity = {110.5, 90.25};
+    takeRunResults(d); // as a completed run leaves it
     return d;
 }
 
@@ -210,6 +214,28 @@ inline void expectSameStoredValues(const HorizontalDesign& a, const HorizontalDe
     CVN_EXPECT_SAME(percentPeakHybrid);
     CVN_EXPECT_SAME(percentTotalHybrid);
     CVN_EXPECT_SAME(energySlabModeOn);
+    CVN_EXPECT_SAME(results.state());
+    // The record's numbers come back within the 15 digits a file keeps.
+    const HorizontalResults& ra = a.results.value();
+    const HorizontalResults& rb = b.results.value();
+    for (auto member :
+         {&HorizontalResults::peakLoad, &HorizontalResults::peakPower, &HorizontalResults::installedCapacity,
+          &HorizontalResults::heatPumpCOP, &HorizontalResults::systemCOP, &HorizontalResults::inletTemp,
+          &HorizontalResults::outletTemp, &HorizontalResults::systemFlow,
+          &HorizontalResults::temperaturePenalty, &HorizontalResults::requiredLength,
+          &HorizontalResults::totalPipeLengthPerMode, &HorizontalResults::peakDemand,
+          &HorizontalResults::fixedAreaDimensions})
+        for (int m = 0; m < 2; ++m)
+            EXPECT_NEAR((ra.*member)[m], (rb.*member)[m], 1e-12 * std::max(1.0, std::abs((ra.*member)[m])));
+    EXPECT_EQ(ra.lengthFailed, rb.lengthFailed);
+    EXPECT_EQ(ra.heatCoolIndex, rb.heatCoolIndex);
+    EXPECT_EQ(ra.pipeNumber, rb.pipeNumber);
+    EXPECT_EQ(ra.trenchNumber, rb.trenchNumber);
+    EXPECT_EQ(ra.energySlabPipeLines, rb.energySlabPipeLines);
+    EXPECT_EQ(ra.fixedLengthModeOn, rb.fixedLengthModeOn);
+    EXPECT_EQ(ra.energySlabModeOn, rb.energySlabModeOn);
+    EXPECT_NEAR(ra.totalLengthFinance, rb.totalLengthFinance, 1e-12 * std::max(1.0, ra.totalLengthFinance));
+    EXPECT_NEAR(ra.totalAreaFinance, rb.totalAreaFinance, 1e-12 * std::max(1.0, ra.totalAreaFinance));
 }
 #undef CVN_EXPECT_SAME
 

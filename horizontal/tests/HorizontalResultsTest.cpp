@@ -26,6 +26,13 @@ HorizontalDesign calculated() {
     d.systemFlow = {14.75, 9.75};
     d.temperaturePenalty = {-1.5, 1.5};
     d.extraKW = {0.5, 0, 0.25, 0.3, 0, 0.2, 0};
+    takeRunResults(d);
+    return d;
+}
+
+// The same design as a run of it would leave it after a change.
+HorizontalDesign rerun(HorizontalDesign d) {
+    takeRunResults(d);
     return d;
 }
 
@@ -74,7 +81,7 @@ TEST(HorizontalResults, LoadBalanceAndHybridPanel) {
     d.hybridOn = true;
     d.percentPeakHybrid = {12.5, 0};
     d.percentTotalHybrid = {10.5, 0};
-    const ResultsPanelTexts t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    const ResultsPanelTexts t = resultsPanelTexts(rerun(d), false, cvn::hz::test::englishText);
     EXPECT_EQ(t.loadBalance[0], "25%");
     EXPECT_EQ(t.mode[0].peakDemand, "5.8"); // the tower's pump and fan now count in cooling
     EXPECT_EQ(t.mode[1].peakDemand, "4.1");
@@ -87,32 +94,56 @@ TEST(HorizontalResults, FixedFieldAndEmptyCounts) {
     HorizontalDesign d = calculated();
     d.fixedLengthModeOn = true;
     d.fixedAreaDimensions = {80, 300};
-    ResultsPanelTexts t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    ResultsPanelTexts t = resultsPanelTexts(rerun(d), false, cvn::hz::test::englishText);
     EXPECT_EQ(t.totalLengthCaption, "Total Area (ft^2):");
     EXPECT_EQ(t.mode[0].totalLength, "24000.0");
     EXPECT_EQ(t.mode[1].totalLength, "24000.0");
     EXPECT_EQ(t.mode[0].trenchLength, "300.0");
-    t = resultsPanelTexts(d, true, cvn::hz::test::englishText);
+    t = resultsPanelTexts(rerun(d), true, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "2229.7"); // 24.384 m x 91.44 m
 
     d.trenchNumber = 0;
-    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    t = resultsPanelTexts(rerun(d), false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].trenchLength, "0.0");
     EXPECT_EQ(t.mode[0].pipeLengthPerTrench, "0.0");
     d.fixedLengthModeOn = false;
-    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    t = resultsPanelTexts(rerun(d), false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].trenchLength, "0.0");
     EXPECT_EQ(t.mode[0].pipeLengthPerTrench, "0");
 
     d.energySlabModeOn = true;
     d.energySlabPipeLines = 0;
-    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    t = resultsPanelTexts(rerun(d), false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "0.0");
     EXPECT_EQ(t.mode[0].trenchLength, "0");
     d.energySlabPipeLines = 6;
     d.fixedAreaDimensions[0] = 100;
-    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    t = resultsPanelTexts(rerun(d), false, cvn::hz::test::englishText);
     EXPECT_EQ(t.mode[0].totalLength, "40000.0"); // 2400 / 6 lines x 100 ft wide
     EXPECT_EQ(t.mode[0].trenchLength, "400.0");
     EXPECT_EQ(t.mode[0].trenchNumber, "6");
+}
+
+TEST(HorizontalResults, TheRecordIsWhatShowsNotTheWorkingValues) {
+    // No completed run: no numbers, whatever the working values hold.
+    HorizontalDesign none = standardDesign();
+    none.requiredLength = {2400, 1600};
+    none.peakLoad = {59, 39};
+    ResultsPanelTexts t = resultsPanelTexts(none, false, cvn::hz::test::englishText);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_TRUE(t.mode[m].totalLength.isEmpty());
+        EXPECT_TRUE(t.mode[m].peakLoad.isEmpty());
+        EXPECT_TRUE(t.mode[m].totalCapacity.isEmpty());
+    }
+    // A stale record shows the run's numbers for the layout the run sized,
+    // not the working values or the layout changed since.
+    HorizontalDesign d = calculated();
+    MarkCalculationStale(d);
+    d.requiredLength = {1, 1};
+    d.peakLoad = {0, 0};
+    d.pipeNumber = 4;
+    t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
+    EXPECT_EQ(t.mode[0].totalLength, "1200.0"); // 2400 ft of pipe in trenches of 2 pipes
+    EXPECT_EQ(t.mode[0].peakLoad, "59.0");
+    EXPECT_EQ(t.mode[0].totalCapacity, "72.0");
 }

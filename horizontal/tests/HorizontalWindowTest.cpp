@@ -32,8 +32,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace cvn;
 using namespace cvn::hz;
@@ -489,11 +491,15 @@ TEST_F(HorizontalWindow, FailedCalculationShowsNoLength) {
     ASSERT_FALSE(label(w, "CATotalLengthLabel_0").isEmpty());
     type(w, "SOThermalConductivityText", "0");
     EXPECT_EQ(w->designValues().soilConductivity, 0.75) << "zero takes the box's default on leaving";
+    const QString shown = label(w, "CATotalLengthLabel_0");
     w->design().soilConductivity = 0; // a design that cannot be calculated
+    w->MarkCalculationStale();
     messages.clear();
     click(w, "CACalculateCommand_0");
     EXPECT_FALSE(messages.isEmpty());
+    // The refused run shows nothing new: the last length stays, marked stale.
     EXPECT_TRUE(w->calculationStale());
+    EXPECT_EQ(label(w, "CATotalLengthLabel_0"), shown);
 }
 
 // Every version group opened through the window and saved again: every
@@ -766,3 +772,218 @@ TEST_F(HorizontalWindow, TimeGraphChangesNoInputOrResult) {
 }
 
 } // namespace
+
+namespace {
+
+// Everything the window shows: the text of every label, box and list whose
+// name the window gave it, by name.
+std::map<QString, QString> shownTexts(QWidget* w) {
+    std::map<QString, QString> shown;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty() && !l->objectName().startsWith("imgLinkLight") &&
+            l->objectName() != "rangeErrorLbl")
+            shown[l->objectName()] = l->text();
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty()) shown[e->objectName()] = e->text();
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
+    return shown;
+}
+
+void expectSameTexts(const std::map<QString, QString>& a, const std::map<QString, QString>& b,
+                     const char* what) {
+    for (const auto& [name, text] : a) {
+        const auto it = b.find(name);
+        ASSERT_TRUE(it != b.end()) << what << ": " << name.toStdString();
+        // A box shows the value held: "15" typed and "15.0" written hold one value.
+        bool numberA = false, numberB = false;
+        const double va = QLocale::c().toDouble(text, &numberA),
+                     vb = QLocale::c().toDouble(it->second, &numberB);
+        if (numberA && numberB)
+            EXPECT_EQ(va, vb) << what << ": " << name.toStdString();
+        else
+            EXPECT_EQ(it->second, text) << what << ": " << name.toStdString();
+    }
+}
+
+} // namespace
+
+// Varied designs (arrangements, fixed length, energy slab, English and
+// metric, linked or not, calculated, stale or never calculated) saved through
+// the window, closed and opened again: every input, every result on show,
+// the state and the design's members are as they were.
+TEST_F(HorizontalWindow, ReopenedDesignShowsWhatItShowedWhenSaved) {
+    enum class Then { Calculate, CalculateThenEdit, Nothing };
+    struct Case {
+        const char* what;
+        bool slab, metric, linked;
+        int arrangement; // -1 keeps the window's own
+        bool fixedLength;
+        Then then;
+    };
+    const Case cases[] = {
+        {"two columns, English, linked", false, false, true, 1, false, Then::Calculate},
+        {"slinky, metric, linked", false, true, true, 3, false, Then::Calculate},
+        {"fixed length, English, linked", false, false, true, -1, true, Then::Calculate},
+        {"three columns, metric, edited after the run", false, true, true, 2, false, Then::CalculateThenEdit},
+        {"energy slab, metric, linked", true, true, true, -1, false, Then::Calculate},
+        {"never calculated, not linked", false, false, false, 0, false, Then::Nothing},
+    };
+    int slot = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each design from the built-in defaults, not from the last one saved.
+        QFile::remove(QDir(documentsPath()).filePath(kHorizontalSettingsFileName));
+        if (c.linked) ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+        frmHZDesign* w = newWindow(slot++, c.slab);
+        if (c.linked) link(w);
+        if (c.arrangement >= 0)
+            in<QRadioButton>(w, QStringLiteral("PAConfigurationOption_%1").arg(c.arrangement))->click();
+        if (c.fixedLength) {
+            in<QCheckBox>(w, "PAFixedLengthModeCheck")->click();
+            type(w, "PAFixedAreaText_0", "300"); // ft across the trenches
+            type(w, "PAFixedAreaText_1", "600"); // ft along them
+        }
+        w->setMetricCheck(c.metric ? 1 : 0);
+        messages.clear();
+        if (c.then != Then::Nothing) {
+            click(w, "CACalculateCommand_0");
+            ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+        }
+        if (c.then == Then::CalculateThenEdit) type(w, "SOGroundTempText", c.metric ? "15" : "59");
+        const ResultsState state = w->design().results.state();
+        EXPECT_EQ(w->calculationStale(), state != ResultsState::Current);
+
+        // Saved as the File menu saves it (the zone file first, then the design).
+        const QString name = QStringLiteral("round%1").arg(slot);
+        const QString zone = QDir(documentsPath()).filePath(name + ".zon");
+        const QString design = QDir(documentsPath()).filePath(name + ".cvn");
+        setFileDialogAnswerer([&](const FileDialogCall& call) {
+            return call.filter.contains("zon", Qt::CaseInsensitive) ? zone : design;
+        });
+        answerWith = vbYes;
+        w->host().fileSave(*w);
+        setFileDialogAnswerer({});
+        answerWith = vbNo;
+        ASSERT_FALSE(w->host().saveCancelled());
+        ASSERT_TRUE(QFile::exists(design));
+        EXPECT_EQ(w->design().results.state(), state); // saving changes no state
+        const std::map<QString, QString> before = shownTexts(w);
+        const HorizontalDesign held = w->designValues();
+        windows.erase(std::find(windows.begin(), windows.end(), w));
+        delete w;
+
+        messages.clear();
+        frmHZDesign* again = newWindow(slot++, false, design);
+        ASSERT_TRUE(again->openedOk()) << messages.join('|').toStdString();
+        again->setMetricCheck(c.metric ? 1 : 0);
+        EXPECT_FALSE(messages.contains("Loads file not found.")) << messages.join('|').toStdString();
+        EXPECT_EQ(again->design().results.state(), state);
+        EXPECT_EQ(again->calculationStale(), state != ResultsState::Current);
+        // Every member the design keeps, at the 15 digits its file holds them to.
+        HorizontalDesign reopened = again->designValues();
+        reopened.fluidName = held.fluidName;
+        EXPECT_EQ(horizontalDesignFileLines(reopened), horizontalDesignFileLines(held));
+        std::map<QString, QString> after = shownTexts(again);
+        std::map<QString, QString> saved = before;
+        // The progress of a run is no value of the design.
+        after.erase("CAProgressLabel");
+        saved.erase("CAProgressLabel");
+        expectSameTexts(saved, after, c.what);
+        if (c.linked) {
+            delete loads;
+            loads = nullptr;
+        }
+    }
+}
+
+// Runs that are refused or fail: nothing new is shown, the results and their
+// state stay as they were, and no file is written.
+TEST_F(HorizontalWindow, RefusedAndFailedRunsShowNothingNew) {
+    struct Case {
+        const char* what;
+        std::function<void(HorizontalDesign&)> change;
+        const char* message; // part of the message shown
+    };
+    const Case cases[] = {
+        {"a trench too shallow for its layers",
+         [](HorizontalDesign& d) {
+             d.configurationType = OneColumn;
+             d.pipeNumber = 8;
+             d.pipeSeparation[0] = 12;
+             d.trenchDimension[1] = 6;
+         },
+         "at least 7.0 ft deep"},
+        {"a trench too narrow for three columns",
+         [](HorizontalDesign& d) {
+             d.configurationType = ThreeColumns;
+             d.pipeNumber = 3;
+             d.pipeSeparation[1] = 12;
+             d.trenchDimension[2] = 8;
+         },
+         "at least 24.0 in wide"},
+        {"a negative diffusivity", [](HorizontalDesign& d) { d.soilDiffusivity = -5; },
+         "Soil thermal diffusivity must be between 0"},
+        {"a slinky pitch beyond its limits",
+         [](HorizontalDesign& d) {
+             d.configurationType = SlinkyAtDepth;
+             d.pipeNumber = 1;
+             d.slinkyDimension[0] = 150;
+         },
+         "Loop pitch must be between 10"},
+        {"a prediction time of 150 years", [](HorizontalDesign& d) { d.numberOfYears = 150; },
+         "Prediction time must be"},
+        {"a swing of 500 F", [](HorizontalDesign& d) { d.airTemperatureSwing = 500; },
+         "Air temperature swing must be between 0"},
+        {"no soil conductivity", [](HorizontalDesign& d) { d.soilConductivity = 0; },
+         "thermal conductivity must be greater than zero"},
+    };
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    click(w, "CACalculateCommand_0");
+    ASSERT_TRUE(w->design().results.isCurrent());
+    const QString folder = documentsPath();
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HorizontalDesign good = w->designValues();
+        c.change(w->design());
+        w->MarkCalculationStale();
+        const std::map<QString, QString> before = shownTexts(w);
+        const HorizontalResults shown = w->design().results.value();
+        messages.clear();
+        click(w, "CACalculateCommand_0");
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const QString& m) {
+            return m.contains(QLatin1String(c.message));
+        })) << messages.join('|').toStdString();
+        EXPECT_TRUE(w->design().results.isStale());
+        EXPECT_EQ(w->design().results.value(), shown);
+        EXPECT_TRUE(w->calculationStale());
+        const std::map<QString, QString> after = shownTexts(w);
+        for (const auto& [name, text] : before)
+            if (name.startsWith("CA")) EXPECT_EQ(after.at(name), text) << name.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), filesBefore);
+        // Back to the sound design, calculated again.
+        w->design() = good;
+        click(w, "CACalculateCommand_0");
+        ASSERT_TRUE(w->design().results.isCurrent());
+    }
+}
+
+// A side whose inlet leaves no difference to the ground shows no length and
+// says why; a reopened linked design keeps its total unit capacity, its peak
+// demand and its soil page as saved.
+TEST_F(HorizontalWindow, ASideWithoutLengthSaysWhy) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    w->design().groundTemperature = 95; // warmer than the cooling inlet of 90 F
+    w->MarkCalculationStale();
+    messages.clear();
+    click(w, "CACalculateCommand_0");
+    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+    EXPECT_TRUE(w->design().results.value().lengthFailed[0]);
+    EXPECT_TRUE(label(w, "CATotalLengthLabel_0").isEmpty());
+    EXPECT_TRUE(messages.contains(GetResourceText(16200))) << messages.join('|').toStdString();
+}

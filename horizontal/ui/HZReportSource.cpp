@@ -41,10 +41,7 @@ public:
         return warning && !warning->isHidden() ? warning->text() : QString();
     }
     ProjectInfo reportProjectInformation() const override { return w.projectInformation(); }
-    bool hasResults() const override {
-        const HorizontalDesign& d = w.design();
-        return d.requiredLength[0] > 0 || d.requiredLength[1] > 0;
-    }
+    bool hasResults() const override { return w.design().results.hasResults(); }
     bool resultsStale() const override { return w.calculationStale(); }
 
     // ---- Results panel ----

@@ -16,6 +16,7 @@
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/FluidSoilProperties.h"
 #include "horizontal/core/HorizontalDesignFile.h"
+#include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/core/HorizontalLoadsTransfer.h"
 #include "horizontal/core/HorizontalResults.h"
 #include "horizontal/core/HorizontalTimeGraph.h"
@@ -77,6 +78,26 @@ BoxConfig cfg(UnitConversion unit, double minValue, double maxValue, double fall
     c.zeroDefault = fallback;
     c.pattern = QString::fromLatin1(pattern);
     c.variants = variants;
+    return c;
+}
+
+// A box bound by the design's rule for its input: the rule decides what is
+// accepted and what replaces a refused entry; leaving with zero gives the
+// rule's replacement.
+BoxConfig ruled(const InputRule& rule, const char* pattern = "###0.0", unsigned variants = VariantNone) {
+    BoxConfig c;
+    c.unit = rule.unit;
+    c.inputRule = rule;
+    c.rangeDefault = rule.replacement.value_or(0.0);
+    c.zeroDefault = c.rangeDefault;
+    c.pattern = QString::fromLatin1(pattern);
+    c.variants = variants;
+    return c;
+}
+
+// A zero entered stays zero on leaving (a layer left out of the slab section).
+BoxConfig zeroStays(BoxConfig c) {
+    c.variants |= VariantZ;
     return c;
 }
 
@@ -399,7 +420,8 @@ void frmHZDesign::buildFluidPage() {
         auto* e = named(new QLineEdit(page), "FLInletTempText", m);
         FLInletTempText[size_t(m)] = e;
         NumericBox* b = box(
-            e, cfg(UnitConversion::temperature(), 0, 212, m == 0 ? 90 : 40, "###0.0", VariantT),
+            e,
+            ruled(horizontalRule(m == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet), "###0.0", VariantT),
             [this, m] { return m_d.inletTemp[size_t(m)]; },
             [this, m](double v) { m_d.inletTemp[size_t(m)] = v; });
         // Typing re-reads the loads window's answer; leaving the box hands
@@ -414,8 +436,7 @@ void frmHZDesign::buildFluidPage() {
     }
     auto* flow = named(new QLineEdit(page), "FLFlowRateText");
     box(
-        flow, cfg(UnitConversion::scale(units::LitrePerGallon), 0, 212, 3.0, "##0.00"),
-        [this] { return m_d.flowRate; },
+        flow, ruled(horizontalRule(HzInput::FlowRate), "##0.00"), [this] { return m_d.flowRate; },
         [this](double v) {
             m_d.flowRate = v;
             if (!m_d.transferringLoadsIn)
@@ -442,8 +463,8 @@ void frmHZDesign::buildFluidPage() {
     row("FLFreezingPointLabel", 0, FLFreezePointCombo, "FLFreezingPointLabel", 1);
     auto* pct = named(new QLineEdit(page), "FLPercentAntifreezeText");
     box(
-        pct, cfg(UnitConversion::none(), 0, 100, 20, "###0"), [this] { return m_d.percentAntifreeze; },
-        [this](double v) { m_d.percentAntifreeze = v; });
+        pct, ruled(horizontalRule(HzInput::PercentAntifreeze), "###0"),
+        [this] { return m_d.percentAntifreeze; }, [this](double v) { m_d.percentAntifreeze = v; });
     row("FLPercentAntifreezeLabel", -1, pct, nullptr, 0);
     auto* opts = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
@@ -468,15 +489,13 @@ void frmHZDesign::buildFluidPage() {
     row("FLDesignTemperatureLabel", -1, PIDesignTemperatureCombo, "FLDesignTemperatureUnitsLabel", -1);
     auto* cp = named(new QLineEdit(page), "FLSpecificHeatText");
     box(
-        cp,
-        cfg(UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), 0, 10000, 1.0,
-            "##0.000"),
-        [this] { return m_d.specificHeat; }, [this](double v) { m_d.specificHeat = v; });
+        cp, ruled(horizontalRule(HzInput::SpecificHeat), "##0.000"), [this] { return m_d.specificHeat; },
+        [this](double v) { m_d.specificHeat = v; });
     row("FLSpecificHeatLabel", -1, cp, "FLSpecificHeatUnitsLabel", -1);
     auto* rho = named(new QLineEdit(page), "FLFluidDensityText");
     box(
-        rho, cfg(UnitConversion::scale(units::KgM3PerLbFt3), 0, 10000, 62.4, "###0.00"),
-        [this] { return m_d.fluidDensity; }, [this](double v) { m_d.fluidDensity = v; });
+        rho, ruled(horizontalRule(HzInput::FluidDensity), "###0.00"), [this] { return m_d.fluidDensity; },
+        [this](double v) { m_d.fluidDensity = v; });
     row("FLDensityLabel", -1, rho, "FLDensityUnitsLabel", -1);
     auto* tables = named(new QPushButton(page), "FLTablesButton");
     connect(tables, &QPushButton::clicked, this, [this] { FLTablesButton_Click(); });
@@ -503,7 +522,7 @@ void frmHZDesign::buildSoilPage() {
     row("SOSoilTypeLabel", -1, SOSoilTypeCombo, nullptr, 0);
     auto* gt = named(new QLineEdit(page), "SOGroundTempText");
     box(
-        gt, cfg(UnitConversion::temperature(), 0, 212, 62, "###0.0", VariantT),
+        gt, ruled(horizontalRule(HzInput::GroundTemperature), "###0.0", VariantT),
         [this] { return m_d.groundTemperature; },
         [this](double v) {
             m_d.groundTemperature = v;
@@ -513,7 +532,7 @@ void frmHZDesign::buildSoilPage() {
     row("SOGroundTempLabel", -1, gt, "SOGroundTempUnitsLabel", -1);
     auto* k = named(new QLineEdit(page), "SOThermalConductivityText");
     box(
-        k, cfg(UnitConversion::scale(1.0 / units::BtuhftFPerWmk), 0, 1000, 0.75, "##0.000"),
+        k, ruled(horizontalRule(HzInput::SoilConductivity), "##0.000"),
         [this] { return m_d.soilConductivity; },
         [this](double v) {
             m_d.soilConductivity = v;
@@ -522,8 +541,7 @@ void frmHZDesign::buildSoilPage() {
     row("SOThermalConductivityLabel", -1, k, "SOThermalConductivityUnitsLabel", -1);
     auto* a = named(new QLineEdit(page), "SOThermalDiffusivityText");
     box(
-        a, cfg(UnitConversion::scale(1.0 / units::SqftPerSqm), 0, 1000, 0.62, "##0.000"),
-        [this] { return m_d.soilDiffusivity; },
+        a, ruled(horizontalRule(HzInput::SoilDiffusivity), "##0.000"), [this] { return m_d.soilDiffusivity; },
         [this](double v) {
             m_d.soilDiffusivity = v;
             if (m_d.energySlabModeOn) CheckEnergySlabDepths(m_d);
@@ -533,7 +551,7 @@ void frmHZDesign::buildSoilPage() {
     row("SOThermalDiffusivityLabel", -1, a, "SOThermalDiffusivityUnitsLabel", -1);
     auto* swing = named(new QLineEdit(page), "SOAirTempSwingText");
     box(
-        swing, cfg(UnitConversion::temperatureDifference(), 0, 100, 23),
+        swing, ruled(horizontalRule(HzInput::AirTemperatureSwing)),
         [this] { return m_d.airTemperatureSwing; },
         [this](double v) {
             m_d.airTemperatureSwing = v;
@@ -544,7 +562,7 @@ void frmHZDesign::buildSoilPage() {
     for (int m = 0; m < 2; ++m) {
         auto* day = named(new QLineEdit(page), "SODayText", m);
         box(
-            day, cfg(UnitConversion::none(), 1, 365, m == 0 ? 225 : 34, "##0"),
+            day, ruled(horizontalRule(m == 0 ? HzInput::WarmestDay : HzInput::ColdestDay), "##0"),
             [this, m] { return m_d.extremeDay[size_t(m)]; },
             [this, m](double v) {
                 m_d.extremeDay[size_t(m)] = v;
@@ -562,7 +580,7 @@ void frmHZDesign::buildSoilPage() {
     for (int month = 0; month < 12; ++month) {
         auto* e = named(new QLineEdit(page), "SORoomTempText", month);
         box(
-            e, cfg(UnitConversion::temperature(), 0, 212, 62, "###0.0", VariantT),
+            e, ruled(horizontalRule(HzInput::RoomTemperature), "###0.0", VariantT),
             [this, month] { return m_d.slabAirTemperature[size_t(month)]; },
             [this, month](double v) {
                 m_d.slabAirTemperature[size_t(month)] = v;
@@ -617,7 +635,9 @@ void frmHZDesign::buildPipePage() {
     for (int k = 0; k < 2; ++k) {
         auto* e = named(new QLineEdit(page), "PIPipeDiameterText", k);
         box(
-            e, cfg(UnitConversion::scale(kMmPerInch), 0, 100, k == 0 ? 1.32 : 1.08, "##0.000"),
+            e,
+            ruled(horizontalRule(k == 0 ? HzInput::PipeOuterDiameter : HzInput::PipeInnerDiameter),
+                  "##0.000"),
             [this, k] { return m_d.pipeDiameter[size_t(k)]; },
             [this, k](double v) {
                 m_d.pipeDiameter[size_t(k)] = v;
@@ -629,8 +649,13 @@ void frmHZDesign::buildPipePage() {
     }
     auto* rp = named(new QLineEdit(page), "PIPipeResistanceText");
     box(
-        rp, cfg(UnitConversion::scale(units::BtuhftFPerWmk), 0, 1000, 0.153, "##0.0000"),
-        [this] { return m_d.pipeResistance; }, [this](double v) { m_d.pipeResistance = v; });
+        rp, ruled(horizontalRule(HzInput::PipeResistance), "##0.0000"), [this] { return m_d.pipeResistance; },
+        [this](double v) { m_d.pipeResistance = v; })
+        ->onRefused = [this](const QString&) {
+        // A refused resistance gives way to the one the pipe data give.
+        UpdatePipeResistance(m_d);
+        if (!m_settingUnits) SetAllUnits();
+    };
     row("PIPipeResistanceLabel", 0, rp, "PIPipeResistanceUnitsLabel", -1);
     auto* slab = named(new QLineEdit(page), "PIEnergySlabThermalResistanceText");
     slab->setReadOnly(true);
@@ -670,11 +695,10 @@ void frmHZDesign::buildLayoutPage() {
     // Trench layout.
     PATrenchFrame = named(new QGroupBox(page), "PAFrame", 1);
     auto* tg = new QGridLayout(PATrenchFrame);
-    const double fallbacks[3] = {15, 6, 8};
+    const HzInput trenchInputs[3] = {HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth};
     for (int k = 0; k < 3; ++k) {
         auto* e = named(new QLineEdit(page), "PASeparationText", k);
-        BoxConfig c = k < 2 ? cfg(UnitConversion::scale(units::MetrePerFoot), 0, 1000, fallbacks[k])
-                            : cfg(UnitConversion::scale(kCmPerInch), 0, 1000, fallbacks[k]);
+        BoxConfig c = ruled(horizontalRule(trenchInputs[k]));
         if (k == 2) c.metricPattern = QStringLiteral("###0");
         NumericBox* b = box(
             e, c, [this, k] { return m_d.trenchDimension[size_t(k)]; },
@@ -688,8 +712,17 @@ void frmHZDesign::buildLayoutPage() {
                     showCorrectedTemperatures();
                 }
             });
-        b->afterLeave = [this] {
-            if (CalculateWidthFromTrenchNumberAndSeparation(m_d))
+        b->afterLeave = [this, k] {
+            // The depth box: the layers must fit; the width box: the pipes must.
+            if (k == 1 && applyDepthRule(m_d)) {
+                MsgBox(this, rt(MsgTrenchDepthModified, "Trench depth modified."), vbExclamation);
+                calculateDepthGroundTemperatures(m_d);
+            }
+            if (k == 2 && applyWidthRules(m_d))
+                MsgBox(this, rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
+            if (m_d.fixedLengthModeOn)
+                CalculateTrenchNumberFromAreaAndSeparation(m_d);
+            else if (CalculateWidthFromTrenchNumberAndSeparation(m_d))
                 MsgBox(this, rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
             SetAllUnits();
         };
@@ -698,7 +731,7 @@ void frmHZDesign::buildLayoutPage() {
         tg->addWidget(named(new QLabel(page), "PASeparationUnitsLabel", k), k, 2);
     }
     auto* tn = named(new QLineEdit(page), "PASeparationText", 6);
-    BoxConfig tc = cfg(UnitConversion::none(), 1, 1000, 1, "###0");
+    BoxConfig tc = ruled(horizontalRule(HzInput::TrenchNumber), "###0");
     NumericBox* tb = box(
         tn, tc, [this] { return double(m_d.trenchNumber); },
         [this](double v) { m_d.trenchNumber = int(roundHalfEven(v)); });
@@ -728,9 +761,9 @@ void frmHZDesign::buildLayoutPage() {
     auto* ig = new QGridLayout(PAInTrenchFrame);
     for (int k = 0; k < 3; ++k) {
         auto* e = named(new QLineEdit(page), "PAInTrenchConfigurationText", k);
-        BoxConfig c = cfg(UnitConversion::scale(kCmPerInch), 0, 1000, k == 0 ? 10 : (k == 1 ? 12 : 12));
+        BoxConfig c = ruled(horizontalRule(HzInput::VerticalSeparation));
         c.metricPattern = QStringLiteral("###0");
-        box(
+        NumericBox* b = box(
             e, c,
             [this, k] {
                 if (isSlinky(m_d.configurationType)) return k < 2 ? m_d.slinkyDimension[size_t(k)] : 0.0;
@@ -743,26 +776,42 @@ void frmHZDesign::buildLayoutPage() {
                     m_d.pipeSeparation[size_t(k - 1)] = v;
                 }
             });
+        m_inTrenchBoxes[size_t(k)] = b;
+        b->afterLeave = [this, k] { inTrenchBoxLeft(k); };
         PAInTrenchLabel[size_t(k)] = named(new QLabel(page), "PAInTrenchConfigurationLabel", k);
         ig->addWidget(PAInTrenchLabel[size_t(k)], k, 0);
         ig->addWidget(e, k, 1);
         ig->addWidget(named(new QLabel(page), "PAInTrenchConfigurationUnitsLabel", k), k, 2);
     }
     auto* pipes = named(new QLineEdit(page), "PAPipeNumberText");
-    box(
-        pipes, cfg(UnitConversion::none(), 1, 99, 1, "###0"), [this] { return double(m_d.pipeNumber); },
+    NumericBox* pipeCount = box(
+        pipes, ruled(horizontalRule(HzInput::PipesPerTrench), "###0"),
+        [this] { return double(m_d.pipeNumber); },
         [this](double v) {
             const int columns = m_d.configurationType + 1;
             int n = int(roundHalfEven(v));
             if (!isSlinky(m_d.configurationType)) n = std::max(columns, n / columns * columns);
             m_d.pipeNumber = n;
         });
+    pipeCount->afterLeave = [this] {
+        // More layers may need a deeper trench.
+        if (applyDepthRule(m_d)) {
+            MsgBox(this, rt(MsgTrenchDepthModified, "Trench depth modified."), vbExclamation);
+            calculateDepthGroundTemperatures(m_d);
+        }
+        SetAllUnits();
+    };
     ig->addWidget(named(new QLabel(page), "PAPipeNumberLabel"), 3, 0);
     ig->addWidget(pipes, 3, 1);
     PAOffsetCheck = named(new QCheckBox(page), "PAOffsetCheck");
     connect(PAOffsetCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (m_settingUnits) return;
         m_d.offsetOn = on ? 1 : 0;
+        // Staggered pipes need a wider trench.
+        if (on && applyWidthRules(m_d)) {
+            MsgBox(this, rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
+            SetAllUnits();
+        }
         MarkCalculationStale();
     });
     ig->addWidget(PAOffsetCheck, 4, 1);
@@ -785,12 +834,11 @@ void frmHZDesign::buildLayoutPage() {
         };
         eg->addWidget(e, row, col);
     };
-    const UnitConversion ft = UnitConversion::scale(units::MetrePerFoot);
     slabBox(
-        "PAEnergySlabDepthText", 0, cfg(ft, 0, 1000, 6, "###0.00"), [this] { return m_d.energySlabDepth; },
-        [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
+        "PAEnergySlabDepthText", 0, zeroStays(ruled(horizontalRule(HzInput::SlabDepth), "###0.00")),
+        [this] { return m_d.energySlabDepth; }, [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
     slabBox(
-        "PAEnergySlabPipeSpacingText", 0, cfg(ft, 0, 1000, 20, "###0.00"),
+        "PAEnergySlabPipeSpacingText", 0, ruled(horizontalRule(HzInput::SlabPipeSpacing), "###0.00"),
         [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
         1);
     eg->addWidget(named(new QLabel(page), "PAEnergySlabLabel", 0), 0, 0);
@@ -799,18 +847,18 @@ void frmHZDesign::buildLayoutPage() {
     eg->addWidget(named(new QLabel(page), "PAEnergySlabColumnLabel", 1), 2, 2);
     for (int layer = 0; layer < 2; ++layer) {
         slabBox(
-            "PAEnergySlabThicknessText", layer, cfg(ft, 0, 1000, layer == 0 ? 2 : 1, "###0.00"),
+            "PAEnergySlabThicknessText", layer,
+            zeroStays(ruled(horizontalRule(HzInput::SlabThickness), "###0.00")),
             [this, layer] { return m_d.energySlabThickness[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabThickness[size_t(layer)] = v; }, 3, 1 + layer);
         slabBox(
             "PAEnergySlabThermalConductivityText", layer,
-            cfg(UnitConversion::scale(1.0 / units::BtuhftFPerWmk), 0, 1000, layer == 0 ? 1.3 : 0.8,
-                "###0.00"),
+            zeroStays(ruled(horizontalRule(HzInput::SlabConductivity), "###0.00")),
             [this, layer] { return m_d.energySlabConductivity[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabConductivity[size_t(layer)] = v; }, 4, 1 + layer);
         slabBox(
             "PAEnergySlabThermalDiffusivityText", layer,
-            cfg(UnitConversion::scale(1.0 / units::SqftPerSqm), 0, 1000, layer == 0 ? 0.6 : 0.1, "###0.00"),
+            zeroStays(ruled(horizontalRule(HzInput::SlabDiffusivity), "###0.00")),
             [this, layer] { return m_d.energySlabDiffusivity[size_t(layer)]; },
             [this, layer](double v) { m_d.energySlabDiffusivity[size_t(layer)] = v; }, 5, 1 + layer);
     }
@@ -835,7 +883,7 @@ void frmHZDesign::buildLayoutPage() {
     for (int k = 0; k < 2; ++k) {
         auto* e = named(new QLineEdit(page), "PAFixedAreaText", k);
         NumericBox* b = box(
-            e, cfg(ft, 0, 100000, k == 0 ? 120 : 400),
+            e, ruled(horizontalRule(k == 0 ? HzInput::FieldWidth : HzInput::FieldLength)),
             [this, k] { return m_d.fixedAreaDimensions[size_t(k)]; },
             [this, k](double v) {
                 m_d.fixedAreaDimensions[size_t(k)] = v;
@@ -852,7 +900,7 @@ void frmHZDesign::buildLayoutPage() {
     }
     auto* years = named(new QLineEdit(page), "PATimeText", 0);
     box(
-        years, cfg(UnitConversion::none(), 0, 1000, 1, "###0.0"), [this] { return m_d.numberOfYears; },
+        years, ruled(predictionTimeTypingRule(), "###0.0"), [this] { return m_d.numberOfYears; },
         [this](double v) { m_d.numberOfYears = v; });
     mg->addWidget(named(new QLabel(page), "PATimeLabel", 0), 3, 0);
     mg->addWidget(years, 3, 1);
@@ -889,6 +937,29 @@ void frmHZDesign::CODetailsButton_Click() {
 
 void frmHZDesign::COSlabDetailsButton_Click() {
     m_host->openBrowser(helpAddress(QStringLiteral("EnergySlabInfo"), QStringLiteral(".htm")), 13000);
+}
+
+void frmHZDesign::inTrenchBoxLeft(int k) {
+    if (isSlinky(m_d.configurationType)) {
+        // The loop pitch and diameter settle between 10 and 56 in; a loop
+        // wider than the trench widens it.
+        if (k < 2) m_d.slinkyDimension[size_t(k)] = settleSlinkyDimension(m_d.slinkyDimension[size_t(k)]);
+        if (applyWidthRules(m_d))
+            MsgBox(this, rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
+    } else if (k == 1) {
+        if (applyDepthRule(m_d)) {
+            MsgBox(this, rt(MsgTrenchDepthModified, "Trench depth modified."), vbExclamation);
+            calculateDepthGroundTemperatures(m_d);
+        }
+    } else if (k == 2) {
+        if (applyWidthRules(m_d))
+            MsgBox(this, rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
+        if (m_d.fixedLengthModeOn)
+            CalculateTrenchNumberFromAreaAndSeparation(m_d);
+        else
+            CalculateWidthFromTrenchNumberAndSeparation(m_d);
+    }
+    SetAllUnits();
 }
 
 void frmHZDesign::CalculatePipeLinesFromWidthAndSpacing() {
@@ -1158,6 +1229,9 @@ void frmHZDesign::setCaptions() {
     PAInTrenchLabel[1]->setText(
         unitCaption(slinky ? rt(5018, "Loop Diameter") : rt(5016, "Vertical Separation"), inOrCm));
     PAInTrenchLabel[2]->setText(unitCaption(rt(5034, "Horizontal Separation"), inOrCm));
+    // The unit beside each box, which the reports print after the value.
+    for (int k = 0; k < 3; ++k)
+        set(QStringLiteral("PAInTrenchConfigurationUnitsLabel_%1").arg(k), inOrCm);
     set("PAPipeNumberLabel", rt(5020, "Total Number of Pipes"));
     PAOffsetCheck->setText(rt(5035, "Offset"));
     PAEnergySlabFrame->setTitle(rt(14431, "Energy Slab Parameters"));
@@ -1270,6 +1344,17 @@ void frmHZDesign::showLayoutState() {
     control<QWidget>(QStringLiteral("PAInTrenchConfigurationText_2"))->setVisible(!slinky);
     PAInTrenchLabel[2]->setVisible(!slinky);
     control<QLineEdit>(QStringLiteral("PAInTrenchConfigurationText_1"))->setReadOnly(slinky);
+    // The pipes-in-trench boxes take the loop pitch and diameter, or the separations.
+    for (int k = 0; k < 3; ++k)
+        if (NumericBox* b = m_inTrenchBoxes[size_t(k)]) {
+            const HzInput input =
+                slinky ? (k == 0 ? HzInput::LoopPitch : HzInput::LoopDiameter)
+                       : (k == 1 ? HzInput::VerticalSeparation : HzInput::HorizontalSeparation);
+            const InputRule rule = slinky ? slinkyTypingRule(input) : horizontalRule(input);
+            b->config().inputRule = rule;
+            b->config().rangeDefault = rule.replacement.value_or(0.0);
+            b->config().zeroDefault = slinky ? settleSlinkyDimension(0) : b->config().rangeDefault;
+        }
     control<QWidget>(QStringLiteral("PAPipeNumberText"))->setEnabled(!slinky);
     control<QWidget>(QStringLiteral("PAInTrenchConfigurationText_2"))->setEnabled(m_d.configurationType > 0);
     PAOffsetCheck->setVisible(!slinky);
@@ -1365,8 +1450,11 @@ void frmHZDesign::Form_Load() {
     if (m_host->openCall()) {
         m_openedOk = loadCVNFile(m_host->designModuleFilename());
         if (m_openedOk && !m_d.linkType.isEmpty() && m_d.workingFileCheck && LoadsHome()) {
+            // The zone file the design names is the one its results were
+            // found with: the pull changes neither the results nor their state.
+            const ResultsState saved = m_d.results.state();
             TransferLoadsVariablesIn();
-            calculatePartLoadRatios(m_d);
+            m_d.results.restore(m_d.results.value(), saved);
         }
     } else {
         const QString docs = documentsPath();
@@ -1377,7 +1465,7 @@ void frmHZDesign::Form_Load() {
         }
     }
     if (m_d.energySlabModeOn) {
-        applyEnergySlabLayout(m_d);
+        if (!(m_host->openCall() && m_openedOk && m_slabLineInFile)) applyEnergySlabLayout(m_d);
         CheckEnergySlabDepths(m_d);
         calculateEnergySlabThermalResistance(m_d);
         CalculatePipeLinesFromWidthAndSpacing();
@@ -1391,7 +1479,7 @@ void frmHZDesign::Form_Load() {
     SetAllUnits();
     m_settingUnits = false;
     if (m_host->openCall() && m_openedOk)
-        setCalculateColour(!m_d.resultsCurrent);
+        setCalculateColour(!m_d.results.isCurrent());
     else
         MarkCalculationStale();
     // Laid out compact, then switched to the full layout.
@@ -1509,14 +1597,16 @@ bool frmHZDesign::loadCVNFile(const QString& path) {
     m_d.FileName = fi.fileName();
     const QString docs = documentsPath();
     HorizontalDesign read = m_d;
-    const DesignFileResult r = readHorizontalDesignFile(path, read, docs);
+    m_slabLineInFile = false;
+    const DesignFileResult r = readHorizontalDesignFile(path, read, docs, &m_slabLineInFile);
     if (!r.ok) {
         showError(r.message);
         return false;
     }
     m_d = std::move(read);
-    m_d.resultsCurrent = m_d.requiredLength[0] > 0 || m_d.requiredLength[1] > 0;
-    if (m_d.energySlabModeOn) {
+    // An older energy slab file (without the line of its mode) takes the
+    // slab's arrangement; this program's files hold their own.
+    if (m_d.energySlabModeOn && !m_slabLineInFile) {
         m_d.configuration = 0;
         m_d.pipeNumber = 1;
     }
@@ -1561,9 +1651,10 @@ void frmHZDesign::restoreLink() {
     lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
     lw->setActiveSeries(m_d.activeSeries);
     lw->InitializeHeatPumpLists();
-    if (m_d.requiredLength[0] > m_d.requiredLength[1])
+    const ModeValues& lengths = m_d.results.value().requiredLength;
+    if (lengths[0] > lengths[1])
         HighlightControllingSide(1);
-    else if (m_d.requiredLength[1] > m_d.requiredLength[0])
+    else if (lengths[1] > lengths[0])
         HighlightControllingSide(0);
     if (linkKind() != WindowKind::ZoneManager) {
         lw->createOrigGains();
@@ -1686,6 +1777,7 @@ void frmHZDesign::setProjectInformation(const ProjectInfo& info) {
 CalculateHooks frmHZDesign::hooks() {
     CalculateHooks h;
     h.residentialView = m_host->residentialView();
+    h.metric = m_metric == 1;
     h.linkedLoadsOpen = [this] {
         LoadsModule* lw = openLoadsWindow();
         return lw && lw == LoadsHome();
@@ -1724,8 +1816,9 @@ void frmHZDesign::CACalculateCommand_Click() {
          {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
         b->setEnabled(true);
     showMessages(out.messages);
-    if (out.ok() && !m_d.fixedLengthModeOn) HighlightControllingSide(m_d.heatCoolIndex == 0 ? 1 : 0);
-    setCalculateColour(!m_d.resultsCurrent);
+    if (out.ok() && !m_d.fixedLengthModeOn)
+        HighlightControllingSide(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
+    setCalculateColour(!m_d.results.isCurrent());
     const bool saved = m_settingUnits;
     m_settingUnits = true;
     SetAllUnits();
@@ -1738,7 +1831,7 @@ void frmHZDesign::MarkCalculationStale() {
         // A fill of the controls changes no input.
     }
     hz::MarkCalculationStale(m_d);
-    setCalculateColour(!m_d.resultsCurrent);
+    setCalculateColour(!m_d.results.isCurrent());
 }
 
 void frmHZDesign::setCalculateColour(bool stale) {
@@ -1988,11 +2081,19 @@ void frmHZDesign::PAConfigurationOption_Click(int index) {
         m_d.trenchDimension[2] = index == SlinkyAtDepth ? 8 : m_d.slinkyDimension[1];
         if (m_d.pipeSize > 4) MsgBox(this, rt(5043, "Pipe size too large for slinky."), vbOKOnly);
     } else if (previous != index) {
+        // A new standard arrangement starts with its fewest pipes, no Offset
+        // and the width its pipes take side by side.
         m_d.pipeNumber = index + 1;
+        m_d.offsetOn = 0;
+        m_d.trenchDimension[2] = index == ThreeColumns ? 2 * m_d.pipeSeparation[1] : m_d.pipeSeparation[1];
     }
     m_d.configurationType = index;
     if (!isSlinky(index) && CalculateWidthFromTrenchNumberAndSeparation(m_d))
         MsgBox(this, rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
+    if (applyDepthRule(m_d)) {
+        MsgBox(this, rt(MsgTrenchDepthModified, "Trench depth modified."), vbExclamation);
+        calculateDepthGroundTemperatures(m_d);
+    }
     MarkCalculationStale();
     SetAllUnits();
 }
@@ -2014,7 +2115,8 @@ void frmHZDesign::PAFixedLengthModeCheck_Click(bool ticked) {
         m_d.fixedLengthModeOn = false;
         PALengthModeOption[1]->setChecked(true);
         CalculateWidthFromTrenchNumberAndSeparation(m_d);
-        HighlightControllingSide(m_d.requiredLength[0] > m_d.requiredLength[1] ? 1 : 0);
+        const ModeValues& lengths = m_d.results.value().requiredLength;
+        HighlightControllingSide(lengths[0] > lengths[1] ? 1 : 0);
     }
     LoadsModule* lw = openLoadsWindow();
     if (lw && lw != LoadsHome()) lw = nullptr;

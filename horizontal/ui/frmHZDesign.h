@@ -67,7 +67,7 @@ public:
     void CATimeGraphCommand_Click();
     void CAPSBCommand_Click();
     void MarkCalculationStale();
-    bool calculationStale() const { return !m_d.resultsCurrent; }
+    bool calculationStale() const { return !m_d.results.isCurrent(); }
     void ShowResults();
     void HighlightControllingSide(int otherMode);
     void CAHybridSlider_Change(int mode, int value);
@@ -100,6 +100,8 @@ public:
     void SOSoilTypeCombo_Click(int index);
     void PIPipeCombo_Click();
     void CalculatePipeLinesFromWidthAndSpacing();
+    // Leaving a pipes-in-trench box: the slinky limits, or the depth and width rules.
+    void inTrenchBoxLeft(int k);
     // The fluid and pipe table pages and the trench and slab help pages,
     // each in a new browser window.
     void FLTablesButton_Click();
@@ -149,8 +151,10 @@ public:
     bool saveCVNFile(const QString& path) override;
     bool saveINIFile() override;
     void Print_Click() override;
-    double GetTemperaturePenalty(int mode) const override { return m_d.temperaturePenalty[size_t(mode)]; }
-    double GetL(int mode) const override { return m_d.requiredLength[size_t(mode)]; }
+    double GetTemperaturePenalty(int mode) const override {
+        return m_d.results.value().temperaturePenalty[size_t(mode)];
+    }
+    double GetL(int mode) const override { return m_d.results.value().requiredLength[size_t(mode)]; }
     double GetGroundTemp() const override { return m_d.groundTemperature; }
     int GetLongestIndex() const override;
     double GetTotalInstallationLength() const override;
@@ -179,8 +183,8 @@ public:
     int trenchNumber() const { return m_d.trenchNumber; }
     int pipeNumber() const { return m_d.pipeNumber; }
     double GetTrenchSeparation() const;
-    double totalLengthFinance() const override { return m_d.totalLengthFinance; }
-    double totalAreaFinance() const override { return m_d.totalAreaFinance; }
+    double totalLengthFinance() const override { return m_d.results.value().totalLengthFinance; }
+    double totalAreaFinance() const override { return m_d.results.value().totalAreaFinance; }
 
     HorizontalDesign& design() { return m_d; }
     const HorizontalDesign& designValues() const { return m_d; }
@@ -259,6 +263,8 @@ private:
     int32_t m_numberOfTimeSteps = 0;
     std::vector<double> m_EWTIn;
     std::vector<NumericBox*> m_boxes;
+    std::array<NumericBox*, 3> m_inTrenchBoxes{}; // PAInTrenchConfigurationText 0..2
+    bool m_slabLineInFile = false;                // the opened file records its energy-slab mode
 
     // Page controls the handlers reach directly.
     std::array<QPushButton*, 2> CACalculateCommand{};

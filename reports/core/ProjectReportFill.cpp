@@ -1,6 +1,7 @@
 #include "reports/core/ProjectReportFill.h"
 
 #include "common/core/Format.h"
+#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "contracts/core/ProjectReportSource.h"
@@ -70,11 +71,13 @@ AvgBlockReportSource& avgBlock(ProjectReportSource& w) {
     return *a;
 }
 
-// The average block's load temperature v (°F) as the design window's units
-// want it, then a blank and the average block's unit caption k.
-QString avgBlockTemperature(ProjectReportSource& w, double v, int k) {
-    const QString number = w.MetricCheck() == 1 ? Format(units::fToC(v), u"##0.0") : generalNumber(v);
-    return number + QLatin1Char(' ') + avgBlock(w).LOInletLoadsUnitsLabel(k);
+// A load temperature v (°F): number and unit both in the design window's
+// units, whatever units the loads window shows.
+QString loadTemperature(ProjectReportSource& w, double v) {
+    const bool metric = w.MetricCheck() == 1;
+    const QString number = metric ? Format(units::fToC(v), u"##0.0") : generalNumber(v);
+    return number + QLatin1Char(' ') +
+           (metric ? ResourceTextOr(2205, QStringLiteral("°C")) : ResourceTextOr(2206, QStringLiteral("°F")));
 }
 
 // The text of one main-pass row for a control name, or nothing when no row
@@ -255,12 +258,20 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
         QStringLiteral("WWLoadTempCoolLabel"), QStringLiteral("WWLoadTempHeatLabel")};
     if (const int k = int(temps.indexOf(name)); k >= 0) {
         if (link.isEmpty()) return QString();
-        if (linkKind == WindowKind::ZoneManager)
-            return zoneManager(w).HPLoadInletText(k) + blank + zoneManager(w).HPLoadInletUnitsLabel(k);
+        if (linkKind == WindowKind::ZoneManager) {
+            // The zone manager's box in its own units: as shown when they are
+            // the design window's, else converted to them.
+            ZoneManagerReportSource& z = zoneManager(w);
+            const bool zoneMetric = loadsHome(w).MetricCheck() == 1;
+            if (zoneMetric == (w.MetricCheck() == 1))
+                return z.HPLoadInletText(k) + blank + z.HPLoadInletUnitsLabel(k);
+            const double shown = Val(z.HPLoadInletText(k));
+            return loadTemperature(w, zoneMetric ? units::cToF(shown) : shown);
+        }
         if (linkKind == WindowKind::AverageBlock) {
             AvgBlockReportSource& a = avgBlock(w);
             const int mode = k % 2;
-            return avgBlockTemperature(w, k < 2 ? a.inletLoadAirTemp(mode) : a.inletLoadWaterTemp(mode), k);
+            return loadTemperature(w, k < 2 ? a.inletLoadAirTemp(mode) : a.inletLoadWaterTemp(mode));
         }
         return std::nullopt;
     }

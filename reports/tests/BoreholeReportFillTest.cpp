@@ -523,10 +523,11 @@ TEST(BoreholeReportFill, HeatPumpBlockFollowsTheLink) {
         EXPECT_EQ(caption(l, QStringLiteral("LoadsFilenameLabel")), QStringLiteral("block.zon"));
     }
     // Metric design window: (67 - 32) x 5/9 = 19.44, (70 - 32) x 5/9 = 21.11,
-    // (55 - 32) x 5/9 = 12.78, (100 - 32) x 5/9 = 37.78.
+    // (55 - 32) x 5/9 = 12.78, (100 - 32) x 5/9 = 37.78. The unit follows the
+    // design window's switch too, whatever the loads window shows.
     w.metric = 1;
     for (auto& u : avg.units)
-        u = QString::fromUtf8("°C");
+        u = QString::fromUtf8("°F");
     const ReportLayout l = filled(ProjectReportKind::BH, w);
     EXPECT_EQ(caption(l, QStringLiteral("WALoadTempCoolLabel")), QString::fromUtf8("19.4 °C"));
     EXPECT_EQ(caption(l, QStringLiteral("WALoadTempHeatLabel")), QString::fromUtf8("21.1 °C"));

@@ -223,7 +223,7 @@ TEST(HorizontalReports, PipeConfigurationRowsFollowTheArrangement) {
     auto w = calculatedHorizontalWindow(false);
     // A vertical slinky: loop pitch (box 0) and loop diameter (box 1).
     w->findChild<QAbstractButton*>("PAConfigurationOption_3")->click();
-    w->design().resultsCurrent = true;
+    hz::takeRunResults(w->design());
     ReportLayout l = filledHorizontal(ProjectReportKind::HZ, *w);
     EXPECT_EQ(printed(l, "PipeConfigurationTextLabel"), "Slinky");
     EXPECT_EQ(printed(l, "PipeLayoutLabel"), "Pipe Layout:");
@@ -238,7 +238,7 @@ TEST(HorizontalReports, PipeConfigurationRowsFollowTheArrangement) {
                   shown(*w, "PAInTrenchConfigurationUnitsLabel_1"));
     // One row of pipes: no horizontal separation, which prints as a blank.
     w->findChild<QAbstractButton*>("PAConfigurationOption_0")->click();
-    w->design().resultsCurrent = true;
+    hz::takeRunResults(w->design());
     l = filledHorizontal(ProjectReportKind::HZ, *w);
     EXPECT_EQ(printed(l, "PipeConfigurationTextLabel"), "Standard");
     EXPECT_EQ(printed(l, "PipeLayoutLabel"), "Pipe Layout [X x Y]:");
@@ -272,7 +272,7 @@ TEST(HorizontalReports, HybridSharesPrintTheGroundsShareAndTheWindowsCaption) {
     auto w = calculatedHorizontalWindow(false);
     w->findChild<QSlider*>("CAHybridPeakSlider_0")->setValue(25);
     ASSERT_EQ(shown(*w, "CAPercentPeakHybridLabel_0"), "25%");
-    w->design().resultsCurrent = true;
+    hz::takeRunResults(w->design());
     for (ProjectReportKind kind : {ProjectReportKind::HZ, ProjectReportKind::HZShort}) {
         const ReportLayout l = filledHorizontal(kind, *w);
         EXPECT_EQ(printed(l, "LoadBalanceTextLabel"), "75%");

@@ -28,7 +28,7 @@ inline void setHorizontalResults(hz::HorizontalDesign& d) {
     d.systemFlow = {30, 18};
     d.groundTemperature = 50;
     d.temperaturePenalty = {-2, 3};
-    d.resultsCurrent = true;
+    hz::takeRunResults(d);
 }
 
 // The horizontal window, shown in English or metric units, with results.
@@ -68,6 +68,7 @@ inline void setSurfaceWaterResults(SurfaceWaterDesign& d) {
     d.primaryHeaderFlowRate = {30, 18};
     d.branchHeaderFlowRate = {15, 9};
     d.circuitFlowRate = {5, 3};
+    takeRunResults(d);
 }
 
 // The surface water window, shown in English or metric units, with results.

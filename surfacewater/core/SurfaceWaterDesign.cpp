@@ -104,4 +104,55 @@ int loopNumber(const SurfaceWaterDesign& d) {
                                                              : d.parallelLoopNumber[1];
 }
 
+SurfaceWaterResults runResults(const SurfaceWaterDesign& d) {
+    SurfaceWaterResults r;
+    r.totalCircuitLength = d.totalCircuitLength;
+    r.approachTemp = d.approachTemp;
+    r.inletTemp = d.inletTemp;
+    r.unitOutletTemp = d.unitOutletTemp;
+    r.totalCapacity = d.totalCapacity;
+    r.peakLoad = d.peakLoad;
+    for (int m = 0; m < 2; ++m)
+        r.peakDemand[m] = d.peakPower[m] + d.extraKW[0] + d.extraKW[2];
+    r.pumpCOP = d.pumpCOP;
+    r.systemCOP = d.systemCOP;
+    r.systemFlowRate = d.systemFlowRate;
+    r.primaryHeaderFlowRate = d.primaryHeaderFlowRate;
+    r.branchHeaderFlowRate = d.branchHeaderFlowRate;
+    r.circuitFlowRate = d.circuitFlowRate;
+    r.circuitLoss = d.circuitLoss;
+    r.headerLoss = d.headerLoss;
+    r.parallelLoopNumber = d.parallelLoopNumber;
+    r.maxParallelLoops = d.maxParallelLoops;
+    r.approachFallback = d.approachFallback;
+    r.heatCoolIndex = d.heatCoolIndex;
+    return r;
+}
+
+void takeRunResults(SurfaceWaterDesign& d) {
+    d.results.take(runResults(d));
+}
+
+void applyResults(SurfaceWaterDesign& d, const SurfaceWaterResults& r) {
+    d.totalCircuitLength = r.totalCircuitLength;
+    d.approachTemp = r.approachTemp;
+    d.unitOutletTemp = r.unitOutletTemp;
+    d.totalCapacity = r.totalCapacity;
+    d.peakLoad = r.peakLoad;
+    d.pumpCOP = r.pumpCOP;
+    d.seasonalCOP = r.pumpCOP;
+    d.systemCOP = r.systemCOP;
+    d.systemFlowRate = r.systemFlowRate;
+    d.primaryHeaderFlowRate = r.primaryHeaderFlowRate;
+    d.branchHeaderFlowRate = r.branchHeaderFlowRate;
+    d.circuitFlowRate = r.circuitFlowRate;
+    d.circuitLoss = r.circuitLoss;
+    d.headerLoss = r.headerLoss;
+    d.maxParallelLoops = r.maxParallelLoops;
+    d.approachFallback = r.approachFallback;
+    d.heatCoolIndex = r.heatCoolIndex;
+    d.totalPipeLength = {r.heatCoolIndex == 0 ? r.totalCircuitLength[0] : 0.0,
+                         r.heatCoolIndex == 1 ? r.totalCircuitLength[1] : 0.0, 0.0};
+}
+
 } // namespace cvn

@@ -5,6 +5,7 @@
 // calculation. Every quantity is held in US customary units (F, ft, in, gpm,
 // kBtu/h, kW, ft of head); index "mode" is 0 cooling, 1 heating.
 
+#include "common/core/ResultsRecord.h"
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
 #include "engineering/core/EngineeringTypes.h"
@@ -20,6 +21,19 @@ namespace cvn {
 class Zone;
 
 using SeriesModeValues = std::array<ModeValues, 3>; // [series 0..2][mode]
+
+// What a completed Calculate shows: every number of the results panel, with
+// the circuit counts the lengths were divided into. US units as in the design.
+struct SurfaceWaterResults {
+    ModeValues totalCircuitLength{}, approachTemp{}, inletTemp{}, unitOutletTemp{}, totalCapacity{},
+        peakLoad{}, peakDemand{}, pumpCOP{}, systemCOP{}, systemFlowRate{}, primaryHeaderFlowRate{},
+        branchHeaderFlowRate{}, circuitFlowRate{}, circuitLoss{}, headerLoss{};
+    std::array<int16_t, 2> parallelLoopNumber{1, 1};
+    std::array<int16_t, 2> maxParallelLoops{1, 1};
+    std::array<bool, 2> approachFallback{};
+    int heatCoolIndex = 0;
+    bool operator==(const SurfaceWaterResults&) const = default;
+};
 
 struct SurfaceWaterDesign {
     // ---- Window identity and loads link ----
@@ -137,7 +151,19 @@ struct SurfaceWaterDesign {
     ModeValues headerLoss{};
     int heatCoolIndex = 0;
     std::array<double, 3> totalPipeLength{};
+
+    // The results on show: those of the last completed Calculate, with their
+    // state. The values above are the engine's working values; only a
+    // completed run hands them over (takeRunResults).
+    ResultsRecord<SurfaceWaterResults> results;
 };
+
+// The results of the working values as they stand at the end of a run.
+SurfaceWaterResults runResults(const SurfaceWaterDesign& d);
+// The end of a completed run: the record takes the working values.
+void takeRunResults(SurfaceWaterDesign& d);
+// Puts a record's numbers back into the working values (a design read from a file).
+void applyResults(SurfaceWaterDesign& d, const SurfaceWaterResults& r);
 
 // The built-in values of a new design (link, files, results, fluid, soil,
 // piping, water, power, loads copy and project information); the user's

@@ -1,10 +1,12 @@
 #include "surfacewater/core/SurfaceWaterEngine.h"
 
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "engineering/core/RequiredLength.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 #include "loads/core/Zone.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
 
 #include <cmath>
 
@@ -275,6 +277,32 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     }
     out.calculated = true;
     return out;
+}
+
+SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric) {
+    SurfaceWaterRun run;
+    if (const auto refused = surfaceWaterInputRefusal(d, metric)) {
+        run.refusal = *refused;
+        return run;
+    }
+    SurfaceWaterDesign work = d;
+    run.outcome = calculateSurfaceWater(work, residentialView);
+    if (!run.outcome.calculated) return run;
+    // A length that is no number, or longer than any lake holds, is no result.
+    constexpr double kLongestCircuits = 1e6; // ft
+    for (int m = 0; m < 2; ++m) {
+        const double l = work.totalCircuitLength[m];
+        if (!std::isfinite(l) || l < 0 || l > kLongestCircuits || !std::isfinite(work.approachTemp[m]) ||
+            !std::isfinite(work.circuitLoss[m]) || !std::isfinite(work.headerLoss[m])) {
+            run.outcome.calculated = false;
+            run.refusal = GetResourceText(MsgNoCircuitLength);
+            return run;
+        }
+    }
+    d = std::move(work);
+    takeRunResults(d);
+    run.completed = true;
+    return run;
 }
 
 void calculateCorrectedGroundTemperature(SurfaceWaterDesign& d) {

@@ -61,6 +61,17 @@ struct SurfaceWaterOutcome {
 // linked loads first). residentialView applies the residential load limits.
 SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentialView);
 
+// Calculate as the window runs it: every input by its rule first, then the
+// run on a copy of the design. Only a completed run whose lengths are usable
+// numbers reaches the design (which takes its results as current); a refused
+// or failed run leaves the design, its results and their state as they were.
+struct SurfaceWaterRun {
+    bool completed = false;
+    SurfaceWaterOutcome outcome;
+    QString refusal; // why nothing was calculated; empty with no loads
+};
+SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric = false);
+
 // ---- Soil page ----
 
 // Ground temperature at header depth for the summer and the winter extreme

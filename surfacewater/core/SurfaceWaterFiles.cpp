@@ -1,9 +1,15 @@
 #include "surfacewater/core/SurfaceWaterFiles.h"
 
 #include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <cmath>
 
 namespace cvn {
 
@@ -11,12 +17,7 @@ namespace {
 
 using namespace designRange;
 
-constexpr ValueRange kDay{0, 365};
-constexpr ValueRange kCount{0, maxCount};
 constexpr ValueRange kCoefficient{0, 1};   // gpm per ft of header line
-constexpr ValueRange kHeadLoss{0, 100000}; // ft of head per 100 ft
-constexpr ValueRange kLength{0, 1000000};  // ft
-constexpr ValueRange kArea{0, 1e12};       // ft2
 constexpr int kPipeSizes = 24;             // the pipe catalogue's nominal sizes 0..23
 
 // A value line that may be empty (a result never set): empty reads 0.
@@ -31,6 +32,114 @@ double value(LineReader& in, ValueRange range) {
 // A 16-bit integer line within a range.
 int16_t integer(LineReader& in, int min, int max) {
     return int16_t(in.integer(min, max));
+}
+
+// A value with a rule: refused with the file, the line and the reason.
+double ruled(LineReader& in, SwInput input) {
+    const QString line = in.line();
+    return readRuled(surfaceWaterRule(input), line, in.fileName(), in.lineNumber());
+}
+
+// ---- The results record (G1 on) ----
+// G1 the state word; then, unless "none", every number of the record: the
+// pairs in the order below, the circuit counts, the fallback marks and the
+// governing mode.
+
+QString pairLine(double a, double b) {
+    return fileNumber(a) + u',' + fileNumber(b);
+}
+
+ModeValues readPairLine(LineReader& in) {
+    const QStringList items = in.line().split(u',');
+    if (items.size() != 2) in.refuse(ErrTypeMismatch);
+    ModeValues v{};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        v[size_t(i)] = QLocale::c().toDouble(items[i].trimmed(), &ok);
+        if (!ok || !std::isfinite(v[size_t(i)])) in.refuse(ErrTypeMismatch);
+    }
+    return v;
+}
+
+std::array<int16_t, 2> readCountPair(LineReader& in, int min, int max) {
+    const ModeValues v = readPairLine(in);
+    std::array<int16_t, 2> out{};
+    for (int i = 0; i < 2; ++i) {
+        const double r = std::nearbyint(v[size_t(i)]);
+        if (r != v[size_t(i)] || r < min || r > max) in.refuse(ErrInvalidPropertyValue);
+        out[size_t(i)] = int16_t(r);
+    }
+    return out;
+}
+
+std::array<ModeValues SurfaceWaterResults::*, 15> resultPairs() {
+    return {&SurfaceWaterResults::totalCircuitLength,
+            &SurfaceWaterResults::approachTemp,
+            &SurfaceWaterResults::inletTemp,
+            &SurfaceWaterResults::unitOutletTemp,
+            &SurfaceWaterResults::totalCapacity,
+            &SurfaceWaterResults::peakLoad,
+            &SurfaceWaterResults::peakDemand,
+            &SurfaceWaterResults::pumpCOP,
+            &SurfaceWaterResults::systemCOP,
+            &SurfaceWaterResults::systemFlowRate,
+            &SurfaceWaterResults::primaryHeaderFlowRate,
+            &SurfaceWaterResults::branchHeaderFlowRate,
+            &SurfaceWaterResults::circuitFlowRate,
+            &SurfaceWaterResults::circuitLoss,
+            &SurfaceWaterResults::headerLoss};
+}
+
+void writeResultsBlock(TextFileWriter& w, const SurfaceWaterDesign& d) {
+    w.line(resultsStateWord(d.results.state()));
+    if (!d.results.hasResults()) return;
+    const SurfaceWaterResults& r = d.results.value();
+    for (auto member : resultPairs())
+        w.line(pairLine((r.*member)[0], (r.*member)[1]));
+    w.line(pairLine(r.parallelLoopNumber[0], r.parallelLoopNumber[1]));
+    w.line(pairLine(r.maxParallelLoops[0], r.maxParallelLoops[1]));
+    w.line(pairLine(r.approachFallback[0] ? 1 : 0, r.approachFallback[1] ? 1 : 0));
+    w.integer(r.heatCoolIndex);
+}
+
+// A file without G1 holds no results.
+void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
+    ResultsState state = ResultsState::None;
+    if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
+        const auto parsed = parseResultsState(in.line().trimmed());
+        if (!parsed) in.refuse(ErrInvalidPropertyValue);
+        state = *parsed;
+    }
+    if (state == ResultsState::None) {
+        d.results.clear();
+        return;
+    }
+    SurfaceWaterResults r;
+    for (auto member : resultPairs())
+        r.*member = readPairLine(in);
+    r.parallelLoopNumber = readCountPair(in, 1, maxCount);
+    r.maxParallelLoops = readCountPair(in, 0, maxCount);
+    const std::array<int16_t, 2> fallback = readCountPair(in, 0, 1);
+    r.approachFallback = {fallback[0] != 0, fallback[1] != 0};
+    r.heatCoolIndex = in.integer(0, 1);
+    d.results.restore(r, state);
+    applyResults(d, r);
+}
+
+// A file of a later version than this program writes is refused: its lines
+// may mean something else.
+void refuseNewerVersion(const LineReader& in, double version) {
+    if (version > dataFileProgramVersion().toDouble())
+        throw InputRefused({in.fileName(), 1,
+                            GetResourceText(16202).arg(QString::number(version), dataFileProgramVersion())});
+}
+
+template <typename Result> Result refusal(const InputRefused& e) {
+    Result r;
+    r.ok = false;
+    r.errorNumber = ErrInvalidPropertyValue;
+    r.message = e.refusal().message();
+    return r;
 }
 
 DesignFileResult designFailure(const VbError& e) {
@@ -52,46 +161,47 @@ SettingsFileResult settingsFailure(const VbError& e) {
 void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& documentsFolder) {
     const int sizeShift = v < 7 ? 3 : 0; // older files count pipe sizes from 3/4 in.
     for (int i = 0; i < 2; ++i) {        // A1-A13
-        d.inletTemp[i] = in.number(temperature);
+        d.inletTemp[i] = ruled(in, i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
         d.unitOutletTemp[i] = value(in, anyValue);
         d.inletLoadAirTemp[i] = in.number(temperature);
         d.inletLoadWaterTemp[i] = in.number(temperature);
-        d.minflowRate[i] = in.number(flowPerTon);
-        d.extremeDay[i] = integer(in, int(kDay.min), int(kDay.max));
+        d.minflowRate[i] = ruled(in, SwInput::MinimumFlow);
+        d.extremeDay[i] = int16_t(ruled(in, i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
         d.correctedGroundTemp[i] = in.number(anyValue);
-        d.loopWaterTemp[i] = value(in, temperature);
-        d.loopHeadLoss[i] = value(in, kHeadLoss);
-        d.headerNumber[i] = value(in, kCount);
+        d.loopWaterTemp[i] =
+            ruled(in, i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+        d.loopHeadLoss[i] = ruled(in, SwInput::CircuitHeadLoss);
+        d.headerNumber[i] = ruled(in, i == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
         d.headerPipeSize[i] = int16_t(integer(in, 0, kPipeSizes - 1 - sizeShift) + sizeShift);
         d.headerWaterCoefficient[i] = value(in, kCoefficient);
         d.headerSoilCoefficient[i] = in.number(kCoefficient);
     }
     for (int i = 0; i < 3; ++i) // B
-        d.extraKW[i] = in.number(extraPower);
+        d.extraKW[i] = ruled(in, SwInput::AdditionalPower);
     for (int i = 0; i < 4; ++i) { // C
-        d.headerWaterTemp[i] = in.number(temperature);
-        d.headerHeadLoss[i] = value(in, kHeadLoss);
-        d.headerLength[i] = in.number(kLength);
+        d.headerWaterTemp[i] = ruled(in, SwInput::HeaderWaterTemperature);
+        d.headerHeadLoss[i] = ruled(in, SwInput::HeaderHeadLoss);
+        d.headerLength[i] = ruled(in, SwInput::HeaderLength);
     }
-    d.flowRate = in.number(flowPerTon); // D1
-    d.percentAntifreeze = in.number(percent);
+    d.flowRate = ruled(in, SwInput::FlowRate); // D1
+    d.percentAntifreeze = ruled(in, SwInput::PercentAntifreeze);
     d.fluidType = integer(in, 0, 7);
     d.fluidName = in.line();
-    d.fluidDensity = in.number(fluidProperty);
-    d.specificHeat = in.number(fluidProperty);
-    d.groundTemp = value(in, temperature); // D7
-    d.headerDepth = value(in, kLength);
-    d.airTempSwing = value(in, temperature);
+    d.fluidDensity = ruled(in, SwInput::FluidDensity);
+    d.specificHeat = ruled(in, SwInput::SpecificHeat);
+    d.groundTemp = ruled(in, SwInput::GroundTemperature); // D7
+    d.headerDepth = ruled(in, SwInput::HeaderDepth);
+    d.airTempSwing = ruled(in, SwInput::AirTemperatureSwing);
     d.soilType = int16_t(value(in, ValueRange{0, 2}));
     d.soilDiffusivity = in.number(soilProperty);
     d.loopStyle = int16_t(value(in, ValueRange{0, 1})); // D12
     d.loopPipeSize = int16_t(integer(in, 0, kPipeSizes - 1 - sizeShift) + sizeShift);
     d.loopPipeDiameter = value(in, diameter);
-    d.extraEqvLength = value(in, kLength);
-    d.surfaceArea = value(in, kArea); // D16
-    d.loopPipeDepth = in.number(kLength);
+    d.extraEqvLength = ruled(in, SwInput::ExtraEquivalentLength);
+    d.surfaceArea = ruled(in, SwInput::SurfaceArea); // D16
+    d.loopPipeDepth = ruled(in, SwInput::CircuitDepth);
     d.surfaceWaterType = integer(in, -maxCount - 1, maxCount);
-    d.pumpMotorEfficiency = in.number(percent);
+    d.pumpMotorEfficiency = ruled(in, SwInput::PumpMotorEfficiency);
     d.activeSeries = in.line(); // D20
     d.workingZoneFile = in.line();
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
@@ -129,12 +239,13 @@ void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& do
     }
     if (v >= 7.1) { // F5, F6
         d.byWeightOn = in.flag();
-        d.designTemp = in.number(temperature);
+        d.designTemp = ruled(in, SwInput::DesignTemperature);
     } else {
         d.byWeightOn = true;
         d.designTemp = 32;
     }
     d.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) == 1 : false; // F7
+    readResultsBlock(in, d);                                       // G1 on
 }
 
 } // namespace
@@ -208,6 +319,7 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
     w.flag(d.byWeightOn);
     w.number(d.designTemp);
     w.integer(d.autoFluidEntryOn ? 1 : 0);
+    writeResultsBlock(w, d); // G
     return w.lines();
 }
 
@@ -234,11 +346,14 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
         // Another window's design file, or no design file at all.
         if (lines.size() >= 2 && lines[1] != kSurfaceWaterDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project);
+        refuseNewerVersion(in, v);
         readBody(in, v, parsed, documentsFolder);
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
     } catch (const VbError& e) {
         return designFailure(e);
+    } catch (const InputRefused& e) {
+        return refusal<DesignFileResult>(e);
     }
     d = std::move(parsed);
     return {};
@@ -333,35 +448,37 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
         in.setStrict(true);
         in.setFileName(QFileInfo(path).fileName());
         const double v = readDesignDefaultsFileHeader(in);
+        refuseNewerVersion(in, v);
         const int sizeShift = v < 7 ? 3 : 0;
         for (int i = 0; i < 2; ++i) {
-            p.inletTemp[i] = in.number(temperature);
+            p.inletTemp[i] = ruled(in, i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
             p.unitOutletTemp[i] = value(in, anyValue);
             p.inletLoadAirTemp[i] = in.number(temperature);
             p.inletLoadWaterTemp[i] = in.number(temperature);
-            p.minflowRate[i] = in.number(flowPerTon);
-            p.extremeDay[i] = integer(in, int(kDay.min), int(kDay.max));
+            p.minflowRate[i] = ruled(in, SwInput::MinimumFlow);
+            p.extremeDay[i] = int16_t(ruled(in, i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
             p.correctedGroundTemp[i] = in.number(anyValue);
-            p.loopWaterTemp[i] = value(in, temperature);
+            p.loopWaterTemp[i] =
+                ruled(in, i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
         }
-        p.flowRate = in.number(flowPerTon);
-        p.percentAntifreeze = in.number(percent);
+        p.flowRate = ruled(in, SwInput::FlowRate);
+        p.percentAntifreeze = ruled(in, SwInput::PercentAntifreeze);
         p.fluidType = integer(in, 0, 7);
         p.fluidName = in.line();
-        p.fluidDensity = in.number(fluidProperty);
-        p.specificHeat = in.number(fluidProperty);
-        p.groundTemp = value(in, temperature);
-        p.headerDepth = value(in, kLength);
-        p.airTempSwing = value(in, temperature);
+        p.fluidDensity = ruled(in, SwInput::FluidDensity);
+        p.specificHeat = ruled(in, SwInput::SpecificHeat);
+        p.groundTemp = ruled(in, SwInput::GroundTemperature);
+        p.headerDepth = ruled(in, SwInput::HeaderDepth);
+        p.airTempSwing = ruled(in, SwInput::AirTemperatureSwing);
         p.soilType = int16_t(value(in, ValueRange{0, 2}));
         p.soilDiffusivity = in.number(soilProperty);
         p.loopStyle = int16_t(value(in, ValueRange{0, 1}));
         p.loopPipeSize = int16_t(integer(in, 0, kPipeSizes - 1 - sizeShift) + sizeShift);
         p.loopPipeDiameter = value(in, diameter);
-        p.extraEqvLength = value(in, kLength);
-        p.pumpMotorEfficiency = in.number(percent);
-        p.surfaceArea = value(in, kArea);
-        p.loopPipeDepth = in.number(kLength);
+        p.extraEqvLength = ruled(in, SwInput::ExtraEquivalentLength);
+        p.pumpMotorEfficiency = ruled(in, SwInput::PumpMotorEfficiency);
+        p.surfaceArea = ruled(in, SwInput::SurfaceArea);
+        p.loopPipeDepth = ruled(in, SwInput::CircuitDepth);
         p.surfaceWaterType = integer(in, -maxCount - 1, maxCount);
         p.activeSeries = in.line();
         if (v >= 7) {
@@ -375,7 +492,7 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
         }
         if (v >= 7.1) {
             p.byWeightOn = in.flag();
-            p.designTemp = in.number(temperature);
+            p.designTemp = ruled(in, SwInput::DesignTemperature);
         } else {
             p.byWeightOn = true;
             p.designTemp = 32;
@@ -383,6 +500,8 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
         p.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) == 1 : false;
     } catch (const VbError& e) {
         return settingsFailure(e);
+    } catch (const InputRefused& e) {
+        return refusal<SettingsFileResult>(e);
     }
     d = std::move(p);
     if (includeDesignerDetails) readDesignerDetails(designerFile, d.project); // its failures stay quiet here

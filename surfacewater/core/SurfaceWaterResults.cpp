@@ -18,30 +18,33 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         return Format(u.toDisplay(v, metric), pattern);
     };
     SurfaceWaterResultTexts t;
+    // The numbers of the results record: none before a completed run.
+    if (!d.results.hasResults()) return t;
+    const SurfaceWaterResults& r = d.results.value();
     for (int m = 0; m < 2; ++m) {
         const double perCircuit =
-            d.parallelLoopNumber[m] != 0 ? d.totalCircuitLength[m] / d.parallelLoopNumber[m] : 0.0;
-        t.totalLength[m] = show(length, d.totalCircuitLength[m], p1);
+            r.parallelLoopNumber[m] != 0 ? r.totalCircuitLength[m] / r.parallelLoopNumber[m] : 0.0;
+        t.totalLength[m] = show(length, r.totalCircuitLength[m], p1);
         t.loopLength[m] = show(length, perCircuit, p1);
-        t.loopNumber[m] = Format(d.parallelLoopNumber[m], p0);
-        t.maxParallel[m] = Format(d.maxParallelLoops[m], p0);
-        t.approach[m] = show(difference, d.approachTemp[m], p1);
-        t.unitInlet[m] = show(temperature, d.inletTemp[m], p1);
-        t.unitOutlet[m] = show(temperature, d.unitOutletTemp[m], p1);
-        t.capacity[m] = show(load, d.totalCapacity[m], p1);
-        t.peakLoad[m] = show(load, d.peakLoad[m], p1);
-        t.peakDemand[m] = Format(d.peakPower[m] + d.extraKW[0] + d.extraKW[2], p1);
+        t.loopNumber[m] = Format(r.parallelLoopNumber[m], p0);
+        t.maxParallel[m] = Format(r.maxParallelLoops[m], p0);
+        t.approach[m] = show(difference, r.approachTemp[m], p1);
+        t.unitInlet[m] = show(temperature, r.inletTemp[m], p1);
+        t.unitOutlet[m] = show(temperature, r.unitOutletTemp[m], p1);
+        t.capacity[m] = show(load, r.totalCapacity[m], p1);
+        t.peakLoad[m] = show(load, r.peakLoad[m], p1);
+        t.peakDemand[m] = Format(r.peakDemand[m], p1);
         // Cooling shows an EER (Btu/h per W) in US units.
         const double eer = m == 0 && !metric ? units::KbtuhPerKw : 1.0;
-        t.pumpCOP[m] = Format(d.pumpCOP[m] * eer, cop);
-        t.systemCOP[m] = Format(d.systemCOP[m] * eer, cop);
-        t.systemFlow[m] = show(flow, d.systemFlowRate[m], p1);
-        t.primaryFlow[m] = show(flow, d.primaryHeaderFlowRate[m], p1);
-        t.branchFlow[m] = show(flow, d.branchHeaderFlowRate[m], p1);
-        t.circuitFlow[m] = show(flow, d.circuitFlowRate[m], p1);
-        t.circuitLoss[m] = show(length, d.circuitLoss[m], p1);
-        t.headerLoss[m] = show(length, d.headerLoss[m], p1);
-        t.totalLoss[m] = show(length, d.circuitLoss[m] + d.headerLoss[m], p1);
+        t.pumpCOP[m] = Format(r.pumpCOP[m] * eer, cop);
+        t.systemCOP[m] = Format(r.systemCOP[m] * eer, cop);
+        t.systemFlow[m] = show(flow, r.systemFlowRate[m], p1);
+        t.primaryFlow[m] = show(flow, r.primaryHeaderFlowRate[m], p1);
+        t.branchFlow[m] = show(flow, r.branchHeaderFlowRate[m], p1);
+        t.circuitFlow[m] = show(flow, r.circuitFlowRate[m], p1);
+        t.circuitLoss[m] = show(length, r.circuitLoss[m], p1);
+        t.headerLoss[m] = show(length, r.headerLoss[m], p1);
+        t.totalLoss[m] = show(length, r.circuitLoss[m] + r.headerLoss[m], p1);
     }
     return t;
 }

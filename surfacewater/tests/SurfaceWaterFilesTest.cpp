@@ -24,7 +24,8 @@ TEST(SurfaceWaterDesignFile, EveryValueComesBack) {
     EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.0"));
     EXPECT_EQ(lines[1], QStringLiteral("Surface Water Design"));
     EXPECT_EQ(lines[16], QStringLiteral("3")); // three comment lines
-    EXPECT_EQ(lines.size(), kHeadLines + 3 + 94);
+    EXPECT_EQ(lines.size(), kHeadLines + 3 + 94 + 20); // the results record: state, 15 pairs, 4 lines
+    EXPECT_EQ(lines[kHeadLines + 3 + 94], QStringLiteral("current"));
     SurfaceWaterDesign back;
     initializeDesign(back, QDir::tempPath());
     const DesignFileResult r = readSurfaceWaterDesignLines(lines, back, QDir::tempPath());
@@ -40,7 +41,8 @@ TEST(SurfaceWaterDesignFile, EmptyCommentsWriteOneEmptyLine) {
     const QStringList lines = surfaceWaterDesignFileLines(d);
     EXPECT_EQ(lines[16], QStringLiteral("1"));
     EXPECT_EQ(lines[17], QString());
-    EXPECT_EQ(lines.size(), kHeadLines + 1 + 94);
+    EXPECT_EQ(lines.size(), kHeadLines + 1 + 94 + 1); // no results: the state line alone
+    EXPECT_EQ(lines.last(), QStringLiteral("none"));
     SurfaceWaterDesign back;
     ASSERT_TRUE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath()).ok);
     EXPECT_TRUE(back.project.comments.isEmpty());
@@ -100,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, OlderDesignFiles,
 
 TEST(SurfaceWaterDesignFile, ResultLinesMayBeEmpty) {
     SurfaceWaterDesign d = test::everyValueSet();
+    d.results.clear(); // a file without the results record
     d.project.comments.clear();
     QStringList lines = surfaceWaterDesignFileLines(d);
     lines[bodyLine(66)] = QString(); // E1: cooling peak load never set
@@ -128,7 +131,7 @@ TEST(SurfaceWaterDesignFile, ShortOrBadFilesChangeNothing) {
     otherKind[1] = QStringLiteral("Borehole Design");
     const Bad cases[] = {{"cut short", shortFile, 62},
                          {"unknown loads window", badLink, 380},
-                         {"text in a number line", badNumber, 13},
+                         {"text in a number line", badNumber, 380},
                          {"no parallel circuit", zeroCircuits, 380},
                          {"another window's file", otherKind, 321}};
     for (const Bad& c : cases) {

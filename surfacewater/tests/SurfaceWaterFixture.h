@@ -112,6 +112,7 @@ inline SurfaceWaterDesign everyValueSet() {
     d.autoFluidEntryOn = true;
     d.parallelLoopNumber = {3, 2};
     d.maxParallelLoops = {7, 2};
+    takeRunResults(d); // as a completed run leaves it
     return d;
 }
 
@@ -182,6 +183,23 @@ inline void expectSameStoredValues(const SurfaceWaterDesign& a, const SurfaceWat
     expectSameNumbers(a.approachTemp, b.approachTemp, "approachTemp");
     expectSameNumbers(a.circuitLoss, b.circuitLoss, "circuitLoss");
     expectSameNumbers(a.headerLoss, b.headerLoss, "headerLoss");
+    // The results record and its state.
+    EXPECT_EQ(a.results.state(), b.results.state());
+    const SurfaceWaterResults& ra = a.results.value();
+    const SurfaceWaterResults& rb = b.results.value();
+    for (auto member :
+         {&SurfaceWaterResults::totalCircuitLength, &SurfaceWaterResults::approachTemp,
+          &SurfaceWaterResults::inletTemp, &SurfaceWaterResults::unitOutletTemp,
+          &SurfaceWaterResults::totalCapacity, &SurfaceWaterResults::peakLoad,
+          &SurfaceWaterResults::peakDemand, &SurfaceWaterResults::pumpCOP, &SurfaceWaterResults::systemCOP,
+          &SurfaceWaterResults::systemFlowRate, &SurfaceWaterResults::primaryHeaderFlowRate,
+          &SurfaceWaterResults::branchHeaderFlowRate, &SurfaceWaterResults::circuitFlowRate,
+          &SurfaceWaterResults::circuitLoss, &SurfaceWaterResults::headerLoss})
+        expectSameNumbers(ra.*member, rb.*member, "results");
+    EXPECT_EQ(ra.parallelLoopNumber, rb.parallelLoopNumber);
+    EXPECT_EQ(ra.maxParallelLoops, rb.maxParallelLoops);
+    EXPECT_EQ(ra.approachFallback, rb.approachFallback);
+    EXPECT_EQ(ra.heatCoolIndex, rb.heatCoolIndex);
 }
 
 } // namespace cvn::test

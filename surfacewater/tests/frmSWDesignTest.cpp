@@ -14,6 +14,7 @@
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/frmAvgBlock.h"
+#include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
@@ -31,7 +32,11 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace cvn {
 namespace {
@@ -331,6 +336,7 @@ TEST_F(SurfaceWaterWindow, LinkedLoadsCalculateEndToEnd) {
     EXPECT_EQ(w->design().project.projectName, QStringLiteral("Lake House"));
     // Describe the water body and the headers, then calculate.
     type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("80"));
+    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35")); // below the 39.2 F winter water
     type(w, QStringLiteral("WALoopTempText_0"), QStringLiteral("70"));
     type(w, QStringLiteral("PIHeaderLengthText_1"), QStringLiteral("100"));
     click(w, QStringLiteral("CACalculateCommand_1"));
@@ -649,6 +655,158 @@ TEST_F(SurfaceWaterWindow, PrintShowsTheReportOfThePrintOption) {
         EXPECT_EQ(host.reportsShown, c.shown) << c.option << " " << c.residential;
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// Everything the window shows: the text of every named label, box and list.
+std::map<QString, QString> shownTexts(QWidget* w) {
+    std::map<QString, QString> shown;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty() && !l->objectName().startsWith(QLatin1String("imgLinkLight")))
+            shown[l->objectName()] = l->text();
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty()) shown[e->objectName()] = e->text();
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
+    return shown;
+}
+
+// Designs calculated, edited after the run or never calculated, in English
+// and metric, saved, closed and opened again: every input, every result on
+// show, the state and the design's members are as they were.
+TEST_F(SurfaceWaterWindow, ReopenedDesignShowsWhatItShowedWhenSaved) {
+    enum class Then { Calculate, CalculateThenEdit, Nothing };
+    struct Case {
+        const char* what;
+        bool metric;
+        bool slinky;
+        Then then;
+    };
+    const Case cases[] = {
+        {"coils, English, calculated", false, false, Then::Calculate},
+        {"slinky, metric, calculated", true, true, Then::Calculate},
+        {"coils, metric, edited after the run", true, false, Then::CalculateThenEdit},
+        {"never calculated", false, false, Then::Nothing},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+        frmSWDesign* w = newWindow();
+        link(w);
+        type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
+        if (c.slinky) click(w, QStringLiteral("PISlinkyOption_1"));
+        // A linked window shows the units of its loads window.
+        static_cast<LoadsModule*>(loads)->setMetricCheck(c.metric ? 1 : 0);
+        w->setMetricCheck(c.metric ? 1 : 0);
+        ASSERT_EQ(w->MetricCheck(), c.metric ? 1 : 0);
+        messages.clear();
+        if (c.then != Then::Nothing) {
+            click(w, QStringLiteral("CACalculateCommand_0"));
+            ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+        }
+        if (c.then == Then::CalculateThenEdit)
+            type(w, QStringLiteral("PILoopHeadLossText_0"), QStringLiteral("4"));
+        const ResultsState state = w->design().results.state();
+        EXPECT_EQ(w->calculationStale(), state != ResultsState::Current);
+        const std::map<QString, QString> before = shownTexts(w);
+        SurfaceWaterDesign held = w->design();
+        // Not linked when reopened here: no zone file was saved.
+        held.workingZoneFile.clear();
+        held.linkType.clear();
+        w->design().workingZoneFile.clear();
+        w->design().linkType.clear();
+        const QString path = dir.filePath(QStringLiteral("sw%1.cvn").arg(++n));
+        ASSERT_TRUE(w->saveCVNFile(path));
+        windows.removeAll(w);
+        delete w;
+        delete loads;
+        loads = nullptr;
+        host.avgBlockWindow = nullptr;
+
+        frmSWDesign* back = openWindow(path);
+        ASSERT_TRUE(back->openedOk());
+        back->setMetricCheck(c.metric ? 1 : 0);
+        EXPECT_EQ(back->design().results.state(), state);
+        EXPECT_EQ(back->calculationStale(), state != ResultsState::Current);
+        // Every member the design keeps, at the 15 digits its file holds them to.
+        EXPECT_EQ(surfaceWaterDesignFileLines(back->design()).mid(17),
+                  surfaceWaterDesignFileLines(held).mid(17));
+        const std::map<QString, QString> after = shownTexts(back);
+        for (const auto& [name, shownText] : before) {
+            if (!(name.startsWith(QLatin1String("CA")) || name.startsWith(QLatin1String("FL")) ||
+                  name.startsWith(QLatin1String("PI")) || name.startsWith(QLatin1String("WA")) ||
+                  name.startsWith(QLatin1String("SO"))))
+                continue;
+            // A box shows the value held: "35" typed and "35.0" written hold one value.
+            bool numberA = false, numberB = false;
+            const double a = QLocale::c().toDouble(shownText, &numberA);
+            const double b = QLocale::c().toDouble(after.at(name), &numberB);
+            if (numberA && numberB)
+                EXPECT_EQ(a, b) << name.toStdString();
+            else
+                EXPECT_EQ(after.at(name).toStdString(), shownText.toStdString()) << name.toStdString();
+        }
+    }
+}
+
+// Runs that are refused or fail: nothing new is shown, the results and their
+// state stay, and no file is written.
+TEST_F(SurfaceWaterWindow, RefusedAndFailedRunsShowNothingNew) {
+    struct Case {
+        const char* what;
+        std::function<void(SurfaceWaterDesign&, LoadsModule&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a header length of 1e308 ft",
+         [](SurfaceWaterDesign& d, LoadsModule&) { d.headerLength[0] = 1e308; },
+         "Header length must be between 0"},
+        {"a header depth of 1e308 ft", [](SurfaceWaterDesign& d, LoadsModule&) { d.headerDepth = 1e308; },
+         "Header depth must be between 0"},
+        {"99999999 header lines", [](SurfaceWaterDesign& d, LoadsModule&) { d.headerNumber[0] = 99999999; },
+         "Number of header lines must be between 1"},
+        // Inlet temperatures the loads window hands over pass the same rules.
+        {"a pulled heating inlet above the winter water",
+         [](SurfaceWaterDesign&, LoadsModule& l) { l.setInletTemp(1, 40); },
+         "cannot exceed the winter surface water temperature"},
+        {"a pulled heating inlet of 55 F", [](SurfaceWaterDesign&, LoadsModule& l) { l.setInletTemp(1, 55); },
+         "cannot exceed the winter surface water temperature"},
+        {"a pulled cooling inlet below the summer water",
+         [](SurfaceWaterDesign&, LoadsModule& l) { l.setInletTemp(0, 40); },
+         "cannot be less than the summer surface water temperature"},
+    };
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* w = newWindow();
+    link(w);
+    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
+    click(w, QStringLiteral("CACalculateCommand_0"));
+    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+    const QStringList filesBefore = QDir(documentsPath()).entryList(QDir::Files);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SurfaceWaterDesign good = w->design();
+        const ModeValues goodInlets = good.inletTemp;
+        const std::map<QString, QString> before = shownTexts(w);
+        const SurfaceWaterResults shown = w->design().results.value();
+        c.change(w->design(), *loads);
+        w->MarkCalculationStale();
+        messages.clear();
+        click(w, QStringLiteral("CACalculateCommand_0"));
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const QString& m) {
+            return m.contains(QLatin1String(c.message));
+        })) << messages.join('|').toStdString();
+        EXPECT_TRUE(w->design().results.isStale());
+        EXPECT_EQ(w->design().results.value(), shown);
+        EXPECT_TRUE(w->calculationStale());
+        const std::map<QString, QString> after = shownTexts(w);
+        for (const auto& [name, text] : before)
+            if (name.startsWith(QLatin1String("CA"))) EXPECT_EQ(after.at(name), text) << name.toStdString();
+        EXPECT_EQ(QDir(documentsPath()).entryList(QDir::Files), filesBefore);
+        w->design() = good;
+        static_cast<LoadsModule*>(loads)->setInletTemp(0, goodInlets[0]);
+        static_cast<LoadsModule*>(loads)->setInletTemp(1, goodInlets[1]);
+    }
 }
 
 } // namespace

@@ -39,10 +39,7 @@ public:
         return warning && !warning->isHidden() ? warning->text() : QString();
     }
     ProjectInfo reportProjectInformation() const override { return w.projectInformation(); }
-    bool hasResults() const override {
-        const SurfaceWaterDesign& d = w.design();
-        return d.totalCircuitLength[0] > 0 || d.totalCircuitLength[1] > 0;
-    }
+    bool hasResults() const override { return w.design().results.hasResults(); }
     bool resultsStale() const override { return w.calculationStale(); }
 
     // ---- Results panel ----

@@ -15,6 +15,7 @@
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/core/SurfaceWaterLoadsTransfer.h"
 
 #include <QApplication>
@@ -227,6 +228,12 @@ void frmSWDesign::bindBoxes() {
         c.variants = variants;
         return c;
     };
+    // The design's rule for a box's input decides what it accepts and what
+    // replaces a refused entry.
+    auto ruled = [](BoxConfig c, SwInput input) {
+        c.inputRule = surfaceWaterRule(input);
+        return c;
+    };
     const auto temp = UnitConversion::temperature();
     const auto flow = UnitConversion::scale(units::LitrePerGallon);
     const auto length = UnitConversion::scale(units::MetrePerFoot);
@@ -238,7 +245,9 @@ void frmSWDesign::bindBoxes() {
         const size_t mode = size_t(i % 2);
         inlet[size_t(i)] = box(
             FLInletTempText[size_t(i)],
-            cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, mode == 0 ? 85.0 : 55.0, 0, VariantT),
+            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, mode == 0 ? 85.0 : 55.0, 0,
+                      VariantT),
+                  mode == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet),
             ctx, [this, mode] { return m_d.inletTemp[mode]; },
             [this, mode](double v) { m_d.inletTemp[mode] = v; });
         inlet[size_t(i)]->afterStore = [this] { ShowLinkedPumpRangeError(); };
@@ -261,7 +270,8 @@ void frmSWDesign::bindBoxes() {
     NumericBox::makeTwins(inlet[1], inlet[3]);
 
     NumericBox* flowBox = box(
-        FLFlowRateText, cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 3.0, 0), ctx,
+        FLFlowRateText,
+        ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 3.0, 0), SwInput::FlowRate), ctx,
         [this] { return m_d.flowRate; }, [this](double v) { m_d.flowRate = v; });
     flowBox->afterStore = [this] { colourFlowBox(); };
     flowBox->afterLeave = [this] {
@@ -274,22 +284,27 @@ void frmSWDesign::bindBoxes() {
     };
     for (int m = 0; m < 2; ++m)
         box(
-            FLMinFlowText[size_t(m)], cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 3.0, VariantU),
+            FLMinFlowText[size_t(m)],
+            ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 3.0, VariantU),
+                  SwInput::MinimumFlow),
             ctx, [this, m] { return m_d.minflowRate[size_t(m)]; },
             [this, m](double v) { m_d.minflowRate[size_t(m)] = v; });
     box(
         FLSpecificHeatText,
-        cfg(ReadRule::Locale, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
-            "###0.000", 0.0, 10000.0, 1.0, 1.0, 0),
+        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
+                  "###0.000", 0.0, 10000.0, 1.0, 1.0, 0),
+              SwInput::SpecificHeat),
         ctx, [this] { return m_d.specificHeat; }, [this](double v) { m_d.specificHeat = v; });
     box(
         FLFluidDensityText,
-        cfg(ReadRule::Locale, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", 0.0, 10000.0, 62.4, 62.4,
-            0),
+        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", 0.0, 10000.0, 62.4,
+                  62.4, 0),
+              SwInput::FluidDensity),
         ctx, [this] { return m_d.fluidDensity; }, [this](double v) { m_d.fluidDensity = v; });
     {
-        BoxConfig c =
-            cfg(ReadRule::Locale, UnitConversion::none(), "###0", 0.0, 100.0, 20.0, 0, VariantZ | VariantG);
+        BoxConfig c = ruled(
+            cfg(ReadRule::Locale, UnitConversion::none(), "###0", 0.0, 100.0, 20.0, 0, VariantZ | VariantG),
+            SwInput::PercentAntifreeze);
         box(
             FLPercentAntifreezeText, c, ctx, [this] { return m_d.percentAntifreeze; },
             [this](double v) { m_d.percentAntifreeze = v; });
@@ -301,11 +316,14 @@ void frmSWDesign::bindBoxes() {
     // Soil page.
     auto recompute = [this] { CalculateCorrectedGroundTemperature(); };
     NumericBox* ground = box(
-        SOGroundTempText, cfg(ReadRule::Locale, temp, "###0.0", 0.0, 212.0, 62.0, 0, VariantT), ctx,
-        [this] { return m_d.groundTemp; }, [this](double v) { m_d.groundTemp = v; });
+        SOGroundTempText,
+        ruled(cfg(ReadRule::Locale, temp, "###0.0", 0.0, 212.0, 62.0, 0, VariantT),
+              SwInput::GroundTemperature),
+        ctx, [this] { return m_d.groundTemp; }, [this](double v) { m_d.groundTemp = v; });
     ground->afterStore = recompute;
     ground->afterLeave = recompute;
-    BoxConfig depth = cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0.0, 0, VariantZ);
+    BoxConfig depth = ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0.0, 0, VariantZ),
+                            SwInput::HeaderDepth);
     depth.metricPattern = QStringLiteral("###0.00");
     NumericBox* depthBox = box(
         SOHeaderDepthText, depth, ctx, [this] { return m_d.headerDepth; },
@@ -314,8 +332,9 @@ void frmSWDesign::bindBoxes() {
     depthBox->afterLeave = recompute;
     NumericBox* swing = box(
         SOAirTempSwingText,
-        cfg(ReadRule::Locale, UnitConversion::temperatureDifference(), "###0.0", 0.0, 212.0, 22.0, 0,
-            VariantZ),
+        ruled(cfg(ReadRule::Locale, UnitConversion::temperatureDifference(), "###0.0", 0.0, 212.0, 22.0, 0,
+                  VariantZ),
+              SwInput::AirTemperatureSwing),
         ctx, [this] { return m_d.airTempSwing; }, [this](double v) { m_d.airTempSwing = v; });
     swing->afterStore = recompute;
     swing->afterLeave = recompute;
@@ -343,26 +362,31 @@ void frmSWDesign::bindBoxes() {
     for (int m = 0; m < 2; ++m)
         box(
             PILoopHeadLossText[size_t(m)],
-            cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ), ctx,
-            [this, m] { return m_d.loopHeadLoss[size_t(m)]; },
+            ruled(cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+                  SwInput::CircuitHeadLoss),
+            ctx, [this, m] { return m_d.loopHeadLoss[size_t(m)]; },
             [this, m](double v) { m_d.loopHeadLoss[size_t(m)] = v; })
             ->config()
             .metricPattern = QStringLiteral("###0.00");
     box(
-        PIExtraEqvLengthText, cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ), ctx,
-        [this] { return m_d.extraEqvLength; }, [this](double v) { m_d.extraEqvLength = v; });
+        PIExtraEqvLengthText,
+        ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+              SwInput::ExtraEquivalentLength),
+        ctx, [this] { return m_d.extraEqvLength; }, [this](double v) { m_d.extraEqvLength = v; });
     for (int i = 0; i < 4; ++i) {
         box(
             PIHeaderHeadLossText[size_t(i)],
-            cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ), ctx,
-            [this, i] { return m_d.headerHeadLoss[size_t(i)]; },
+            ruled(cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+                  SwInput::HeaderHeadLoss),
+            ctx, [this, i] { return m_d.headerHeadLoss[size_t(i)]; },
             [this, i](double v) { m_d.headerHeadLoss[size_t(i)] = v; })
             ->config()
             .metricPattern = QStringLiteral("###0.00");
         NumericBox* len = box(
             PIHeaderLengthText[size_t(i)],
-            cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ), ctx,
-            [this, i] { return m_d.headerLength[size_t(i)]; },
+            ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+                  SwInput::HeaderLength),
+            ctx, [this, i] { return m_d.headerLength[size_t(i)]; },
             [this, i](double v) { m_d.headerLength[size_t(i)] = v; });
         len->afterLeave = [this] { applyHeaderLengthRule(); };
         len->onEnter = [this, len] {
@@ -376,8 +400,9 @@ void frmSWDesign::bindBoxes() {
     for (int i = 0; i < 2; ++i) {
         NumericBox* loop = box(
             WALoopTempText[size_t(i)],
-            cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, i == 0 ? 46.0 : 39.2, 0,
-                VariantT | VariantR),
+            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, i == 0 ? 46.0 : 39.2, 0,
+                      VariantT | VariantR),
+                  i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature),
             ctx, [this, i] { return m_d.loopWaterTemp[size_t(i)]; },
             [this, i](double v) { m_d.loopWaterTemp[size_t(i)] = v; });
         loop->afterLeave = [this, i, loop] {
@@ -403,18 +428,22 @@ void frmSWDesign::bindBoxes() {
     for (int i = 0; i < 4; ++i)
         box(
             WAHeaderTempText[size_t(i)],
-            cfg(ReadRule::Locale, temp, "###0.0", 0.0, 212.0, i % 2 == 0 ? 70.0 : 35.0, 0, VariantT), ctx,
-            [this, i] { return m_d.headerWaterTemp[size_t(i)]; },
+            ruled(cfg(ReadRule::Locale, temp, "###0.0", 0.0, 212.0, i % 2 == 0 ? 70.0 : 35.0, 0, VariantT),
+                  SwInput::HeaderWaterTemperature),
+            ctx, [this, i] { return m_d.headerWaterTemp[size_t(i)]; },
             [this, i](double v) { m_d.headerWaterTemp[size_t(i)] = v; });
     {
-        BoxConfig area = cfg(ReadRule::Locale, UnitConversion::scale(units::SqmPerSqftSurfaceWater),
-                             "######0", 0.0, std::nullopt, 0, 0, VariantZ);
+        BoxConfig area = ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::SqmPerSqftSurfaceWater),
+                                   "######0", 0.0, std::nullopt, 0, 0, VariantZ),
+                               SwInput::SurfaceArea);
         area.metricPattern = QStringLiteral("######0.0");
         box(
             WASurfaceAreaText, area, quiet, [this] { return m_d.surfaceArea; },
             [this](double v) { m_d.surfaceArea = v; });
         box(
-            WALoopPipeDepthText, cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+            WALoopPipeDepthText,
+            ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+                  SwInput::CircuitDepth),
             quiet, [this] { return m_d.loopPipeDepth; }, [this](double v) { m_d.loopPipeDepth = v; });
     }
 
@@ -577,7 +606,9 @@ void frmSWDesign::storeParallelLoops(int index) {
 void frmSWDesign::storeHeaderNumber(int h) {
     const std::optional<double> v = parseLocaleNumber(PIHeaderNumberText[size_t(h)]->text(), displayLocale());
     double n = v ? *v : 0.0;
-    if (n > designRange::maxCount) n = designRange::maxCount;
+    // Within the rule of the header lines.
+    const InputRule rule = surfaceWaterRule(h == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
+    if (n > *rule.max) n = *rule.max;
     if (h == 0 && n < 1) n = 1;
     if (h == 1 && n < 1) {
         n = 0;
@@ -1212,14 +1243,14 @@ void frmSWDesign::Form_Load() {
     showAllValues();
     m_d.settingUnits = false;
     if (opened && !m_d.linkType.isEmpty() && m_d.workingFileCheck && openLoadsWindow()) {
+        // The zone file the design names is the one its results were found
+        // with: the pull changes neither the results nor their state.
+        const ResultsState saved = m_d.results.state();
         TransferLoadsVariablesIn();
-        calculateLoopFlowRates(m_d);
-        ShowResults();
+        m_d.results.restore(m_d.results.value(), saved);
     }
-    if (opened)
-        ClearCalculationStale();
-    else
-        MarkCalculationStale();
+    ShowResults();
+    ClearCalculationStale();
     // The window opens in the full layout: the toggle from the hidden summary.
     CATopFrame[0]->hide();
     ToggleSummaryLayout();
@@ -1292,11 +1323,11 @@ bool frmSWDesign::loadCVNFile(const QString& path) {
             restoreLink();
         }
     }
-    if (m_d.totalCircuitLength[0] > m_d.totalCircuitLength[1])
+    const ModeValues& lengths = m_d.results.value().totalCircuitLength;
+    if (lengths[0] > lengths[1])
         HighlightGoverningMode(1);
-    else if (m_d.totalCircuitLength[1] > m_d.totalCircuitLength[0])
+    else if (lengths[1] > lengths[0])
         HighlightGoverningMode(0);
-    calculateLoopFlowRates(m_d);
     QDir::setCurrent(documentsPath());
     return true;
 }
@@ -1583,14 +1614,13 @@ void frmSWDesign::MetricCheck_Click() {
         else
             setMetricCheck(home->MetricCheck()); // runs this switch again, nested
     }
-    const bool stale = m_stale;
     ShowResults();
     SetFluidTabUnits();
     SetSoilTabUnits();
     SetPipeTabUnits();
     SetWaterTabUnits();
     SetExtraPowerTabUnits();
-    setCalculateColour(stale);
+    ClearCalculationStale();
     if (!wasSetting) m_d.settingUnits = false;
 }
 
@@ -1609,7 +1639,12 @@ void frmSWDesign::CACalculateCommand_Click() {
         return;
     }
     const bool residential = m_host->residentialView();
-    const SurfaceWaterOutcome out = calculateSurfaceWater(m_d, residential);
+    const SurfaceWaterRun run = runSurfaceWaterCalculate(m_d, residential, MetricCheck() == 1);
+    if (!run.refusal.isEmpty()) {
+        MsgBox(this, run.refusal, vbExclamation);
+        return;
+    }
+    const SurfaceWaterOutcome& out = run.outcome;
     if (out.commercialWarning)
         MsgBox(this, ProgramText(15058, QStringLiteral(
                                             "The design loads are approaching those of a commercial system "
@@ -1633,7 +1668,7 @@ void frmSWDesign::CACalculateCommand_Click() {
             PIParallelLoopsText[size_t(m)]->setText(n);
             PIParallelLoopsText[size_t(m + 2)]->setText(n);
         }
-    HighlightGoverningMode(m_d.heatCoolIndex == 0 ? 1 : 0);
+    HighlightGoverningMode(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
     SetResultsCaptions();
     ShowResults();
     ClearCalculationStale();
@@ -1704,7 +1739,8 @@ void frmSWDesign::ShowResults() {
         CALoopLossLabel[i]->setText(t.circuitLoss[i]);
         CAHeaderLossLabel[i]->setText(t.headerLoss[i]);
         CATotalLossLabel[i]->setText(t.totalLoss[i]);
-        setBackground(CAApproachTempLabel[i], m_d.approachFallback[i] ? kLightPink : QColor());
+        const bool fallback = m_d.results.hasResults() && m_d.results.value().approachFallback[i];
+        setBackground(CAApproachTempLabel[i], fallback ? kLightPink : QColor());
     }
     CheckHeatPumpInletRange();
 }
@@ -1745,15 +1781,17 @@ void frmSWDesign::setCalculateColour(bool stale) {
 }
 
 void frmSWDesign::MarkCalculationStale() {
+    m_d.results.markStale();
     setCalculateColour(true);
 }
 
 void frmSWDesign::ClearCalculationStale() {
-    setCalculateColour(false);
+    // The button shows the state the results record holds.
+    setCalculateColour(!m_d.results.isCurrent());
 }
 
 bool frmSWDesign::calculationStale() const {
-    return m_stale;
+    return !m_d.results.isCurrent();
 }
 
 void frmSWDesign::CAPSBCommand_Click() {

@@ -1,0 +1,249 @@
+#include "horizontal/core/HorizontalInputRules.h"
+
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+
+#include <algorithm>
+
+namespace cvn::hz {
+
+namespace {
+
+constexpr double kCmPerInch = 100.0 / 12.0 * units::MetrePerFoot;
+constexpr double kMmPerInch = 304.8 / 12.0;
+
+struct RuleRow {
+    HzInput input;
+    int nameId;
+    double min, max;
+    std::optional<double> replacement;
+    UnitConversion unit;
+    const char* us;
+    const char* metric;
+    bool integer = false;
+};
+
+UnitConversion temperature() {
+    return UnitConversion::temperature();
+}
+UnitConversion feet() {
+    return UnitConversion::scale(units::MetrePerFoot);
+}
+UnitConversion inchesAsCm() {
+    return UnitConversion::scale(kCmPerInch);
+}
+UnitConversion conductivity() {
+    return UnitConversion::scale(1.0 / units::BtuhftFPerWmk);
+}
+UnitConversion diffusivity() {
+    return UnitConversion::scale(1.0 / units::SqftPerSqm);
+}
+
+// Ranges and replacements in the units the design holds (F, ft, in, gpm/ton,
+// Btu/(h ft F), ft2/day, h ft F/Btu, years).
+const RuleRow kRows[] = {
+    {HzInput::CoolingInlet, 16210, 0, 212, 90, temperature(), "°F", "°C"},
+    {HzInput::HeatingInlet, 16211, 0, 212, 40, temperature(), "°F", "°C"},
+    {HzInput::FlowRate, 16212, 0, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
+     "(L/min)/3.5 kW"},
+    {HzInput::PercentAntifreeze, 16213, 0, 100, 20, UnitConversion::none(), "%", "%"},
+    {HzInput::SpecificHeat, 16214, 0, 10000, 1.0,
+     UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
+    {HzInput::FluidDensity, 16215, 0, 10000, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
+     "kg/m³"},
+    {HzInput::DesignTemperature, 16206, 0, 212, 32, temperature(), "°F", "°C"},
+    {HzInput::GroundTemperature, 16216, 0, 212, 62, temperature(), "°F", "°C"},
+    {HzInput::SoilConductivity, 16217, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
+    {HzInput::SoilDiffusivity, 16218, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
+    // A swing above 100 F takes the ground surface below absolute zero.
+    {HzInput::AirTemperatureSwing, 16219, 0, 100, 22, UnitConversion::temperatureDifference(), "°F", "°C"},
+    // Days of the year; the energy slab's air temperatures give days between whole ones.
+    {HzInput::WarmestDay, 16220, 0, 365, 225, UnitConversion::none(), "", ""},
+    {HzInput::ColdestDay, 16221, 0, 365, 34, UnitConversion::none(), "", ""},
+    {HzInput::RoomTemperature, 16222, -100, 212, 20, temperature(), "°F", "°C"},
+    // A diameter outside the range keeps the value held before.
+    {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, UnitConversion::scale(kMmPerInch), "in", "mm"},
+    {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, UnitConversion::scale(kMmPerInch), "in", "mm"},
+    {HzInput::PipeResistance, 16225, 0, 1000, std::nullopt, UnitConversion::scale(units::BtuhftFPerWmk),
+     "h·ft·°F/Btu", "m·K/W"},
+    {HzInput::TrenchSeparation, 16226, 0, 1000, 15, feet(), "ft", "m"},
+    {HzInput::TrenchDepth, 16227, 0, 1000, 6, feet(), "ft", "m"},
+    {HzInput::TrenchWidth, 16228, 0, 1000, 8, inchesAsCm(), "in", "cm"},
+    {HzInput::TrenchNumber, 16229, 0, 32767, 1, UnitConversion::none(), "", "", true},
+    {HzInput::VerticalSeparation, 16230, 0, 1000, 12, inchesAsCm(), "in", "cm"},
+    {HzInput::HorizontalSeparation, 16231, 0, 1000, 12, inchesAsCm(), "in", "cm"},
+    {HzInput::LoopPitch, 16232, 10, 56, 18, inchesAsCm(), "in", "cm"},
+    {HzInput::LoopDiameter, 16233, 10, 56, 36, inchesAsCm(), "in", "cm"},
+    {HzInput::PredictionTime, 16234, 0, 100, 10, UnitConversion::none(), "", ""},
+    {HzInput::FieldWidth, 16235, 0, 100000, 300, feet(), "ft", "m"},
+    {HzInput::FieldLength, 16236, 0, 100000, 300, feet(), "ft", "m"},
+    {HzInput::SlabDepth, 16237, 0, 100000, 6, feet(), "ft", "m"},
+    {HzInput::SlabPipeSpacing, 16238, 0, 100000, 1, feet(), "ft", "m"},
+    {HzInput::SlabThickness, 16239, 0, 100000, 4, feet(), "ft", "m"},
+    {HzInput::SlabConductivity, 16240, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
+    {HzInput::SlabDiffusivity, 16241, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
+    {HzInput::PipesPerTrench, 16242, 0, 99, 1, UnitConversion::none(), "", "", true},
+};
+
+InputRule ruleOf(const RuleRow& row) {
+    InputRule r;
+    r.name = GetResourceText(row.nameId);
+    r.min = row.min;
+    r.max = row.max;
+    r.replacement = row.replacement;
+    r.unit = row.unit;
+    r.unitSuffixUs = row.us;
+    r.unitSuffixMetric = row.metric;
+    r.integer = row.integer;
+    return r;
+}
+
+} // namespace
+
+InputRule horizontalRule(HzInput input) {
+    for (const RuleRow& row : kRows)
+        if (row.input == input) {
+            InputRule r = ruleOf(row);
+            // The prediction time must be more than zero years.
+            if (input == HzInput::PredictionTime) r.minExclusive = true;
+            return r;
+        }
+    return {};
+}
+
+InputRule slinkyTypingRule(HzInput input) {
+    InputRule r = horizontalRule(input);
+    r.min = 0;
+    r.max = 100;
+    r.replacement = input == HzInput::LoopPitch ? 18 : 36;
+    return r;
+}
+
+double settleSlinkyDimension(double inches) {
+    if (inches == 0) inches = 20;
+    return std::clamp(inches, 10.0, 56.0);
+}
+
+InputRule predictionTimeTypingRule() {
+    InputRule r = horizontalRule(HzInput::PredictionTime);
+    r.minExclusive = false;
+    return r;
+}
+
+std::optional<double> minimumTrenchDepth(const HorizontalDesign& d) {
+    if (isSlinky(d.configurationType) || d.energySlabModeOn) return std::nullopt;
+    const int perLayer = pipesPerRowOf(d.configurationType);
+    const double layers = double(d.pipeNumber) / perLayer;
+    return std::max(0.0, (layers - 1.0) * d.pipeSeparation[0] / 12.0);
+}
+
+bool applyDepthRule(HorizontalDesign& d) {
+    const auto least = minimumTrenchDepth(d);
+    if (!least || d.trenchDimension[1] >= *least) return false;
+    d.trenchDimension[1] = *least;
+    return true;
+}
+
+double minimumTrenchWidth(const HorizontalDesign& d) {
+    if (d.energySlabModeOn) return 0;
+    const double x = d.pipeSeparation[1];
+    const bool offset = d.offsetOn != 0;
+    switch (d.configurationType) {
+    case OneColumn:
+        return d.pipeNumber != 1 && offset ? x : 0;
+    case TwoColumns:
+        return offset ? 1.5 * x : x;
+    case ThreeColumns:
+        return offset ? 2.5 * x : 2 * x;
+    case SlinkyBelowDepth:
+        return d.slinkyDimension[1];
+    default:
+        return 0;
+    }
+}
+
+bool applyWidthRules(HorizontalDesign& d) {
+    const double least = minimumTrenchWidth(d);
+    if (d.trenchDimension[2] >= least) return false;
+    d.trenchDimension[2] = least;
+    return true;
+}
+
+std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
+    std::vector<InputRule> rules;
+    std::vector<RuledValue> values;
+    rules.reserve(40);
+    auto add = [&](HzInput input, double value) {
+        rules.push_back(horizontalRule(input));
+        values.push_back({nullptr, value});
+    };
+    add(HzInput::CoolingInlet, d.inletTemp[0]);
+    add(HzInput::HeatingInlet, d.inletTemp[1]);
+    add(HzInput::FlowRate, d.flowRate);
+    add(HzInput::PercentAntifreeze, d.percentAntifreeze);
+    add(HzInput::SpecificHeat, d.specificHeat);
+    add(HzInput::FluidDensity, d.fluidDensity);
+    add(HzInput::DesignTemperature, d.designTemp);
+    add(HzInput::GroundTemperature, d.groundTemperature);
+    add(HzInput::SoilConductivity, d.soilConductivity);
+    add(HzInput::SoilDiffusivity, d.soilDiffusivity);
+    add(HzInput::AirTemperatureSwing, d.airTemperatureSwing);
+    add(HzInput::WarmestDay, d.extremeDay[0]);
+    add(HzInput::ColdestDay, d.extremeDay[1]);
+    add(HzInput::PipeOuterDiameter, d.pipeDiameter[0]);
+    add(HzInput::PipeInnerDiameter, d.pipeDiameter[1]);
+    add(HzInput::PipeResistance, d.pipeResistance);
+    add(HzInput::PredictionTime, d.numberOfYears);
+    if (d.energySlabModeOn) {
+        for (double t : d.slabAirTemperature)
+            add(HzInput::RoomTemperature, t);
+        add(HzInput::SlabDepth, d.energySlabDepth);
+        add(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing);
+        for (int k = 0; k < 2; ++k) {
+            add(HzInput::SlabThickness, d.energySlabThickness[size_t(k)]);
+            add(HzInput::SlabConductivity, d.energySlabConductivity[size_t(k)]);
+            add(HzInput::SlabDiffusivity, d.energySlabDiffusivity[size_t(k)]);
+        }
+    } else {
+        add(HzInput::TrenchSeparation, d.trenchDimension[0]);
+        add(HzInput::TrenchDepth, d.trenchDimension[1]);
+        add(HzInput::TrenchWidth, d.trenchDimension[2]);
+        add(HzInput::TrenchNumber, d.trenchNumber);
+        add(HzInput::PipesPerTrench, d.pipeNumber);
+        if (isSlinky(d.configurationType)) {
+            add(HzInput::LoopPitch, d.slinkyDimension[0]);
+            add(HzInput::LoopDiameter, d.slinkyDimension[1]);
+        } else {
+            add(HzInput::VerticalSeparation, d.pipeSeparation[0]);
+            add(HzInput::HorizontalSeparation, d.pipeSeparation[1]);
+        }
+    }
+    if (d.fixedLengthModeOn || d.energySlabModeOn) {
+        add(HzInput::FieldWidth, d.fixedAreaDimensions[0]);
+        if (d.fixedLengthModeOn) add(HzInput::FieldLength, d.fixedAreaDimensions[1]);
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i].rule = &rules[i];
+    return firstRefusal(values, metric);
+}
+
+std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
+    if (auto refused = ruleRefusal(d, metric)) return refused;
+    if (!d.energySlabModeOn) {
+        auto shown = [metric](HzInput input, double value) {
+            const InputRule r = horizontalRule(input);
+            return Format(r.unit.toDisplay(value, metric), u"###0.0") + QLatin1Char(' ') +
+                   QString::fromUtf8(metric ? r.unitSuffixMetric : r.unitSuffixUs);
+        };
+        if (const auto least = minimumTrenchDepth(d); least && d.trenchDimension[1] < *least)
+            return GetResourceText(MsgTrenchTooShallow)
+                .arg(shown(HzInput::TrenchDepth, *least), shown(HzInput::TrenchDepth, d.trenchDimension[1]));
+        if (const double least = minimumTrenchWidth(d); d.trenchDimension[2] < least)
+            return GetResourceText(MsgTrenchTooNarrow)
+                .arg(shown(HzInput::TrenchWidth, least), shown(HzInput::TrenchWidth, d.trenchDimension[2]));
+    }
+    return std::nullopt;
+}
+
+} // namespace cvn::hz
