@@ -11,6 +11,7 @@
 #include "contracts/core/LoadsModule.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 #include "loads/ui/frmImport1.h"
 #include "loads/ui/frmTransferOptions.h"
 #include "tools/ui/frmEqvHoursCalc.h"
@@ -28,6 +29,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -147,6 +149,40 @@ struct LoadsLinks : ::testing::Test {
         return z ? z->totalLoads(6, 0) : -1;
     }
     static cvn::Zone& zone(QWidget* loads, int i) { return *L(loads)->ZoneList(i); }
+    // The cooling peak block (12 to 16 h) of the first zone, -1 without zones.
+    static double coolingPeak(QWidget* x) {
+        std::shared_ptr<cvn::Zone> z;
+        if (auto* d = D(x)) z = d->zoneNumber() > 0 ? d->ZoneList(0) : nullptr;
+        if (auto* l = L(x)) z = l->zoneNumber() > 0 ? l->ZoneList(0) : nullptr;
+        return z ? z->gains(1, 0) : -1;
+    }
+    static QString zoneFileText(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // July's cooling total and the cooling peak block of a zone file's first zone.
+    static std::pair<double, double> zoneFileLoads(const QString& path) {
+        const cvn::ZoneFileContent c = cvn::readZoneFile(path, "Zone", QString());
+        if (c.zones.empty()) return {-1, -1};
+        return {c.zones[0]->totalLoads(6, 0), c.zones[0]->gains(1, 0)};
+    }
+    // Types a cooling peak into the loads window's peak block box.
+    void typePeak(QWidget* loads, double peak) {
+        activate(loads);
+        in<QLineEdit>(loads, "LOGainsText_1")->setText(QString::number(peak));
+    }
+    void saveDesignAs(QWidget* design, const QString& path) {
+        activate(design);
+        dialogAnswer = path;
+        w->menuItem("mnuFileSaveAs")->trigger();
+        QApplication::processEvents();
+    }
+    void closeAll() {
+        answers.clear();
+        for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+            sub->close();
+        QApplication::processEvents();
+    }
 
     std::unique_ptr<Corvane> w;
     QStringList messages;
@@ -369,6 +405,86 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
              EXPECT_TRUE(L(zm)->hybridModeOn());
              L(zm)->cmdResetLoads_Click();
              EXPECT_EQ(zone(zm, 0).gains(1, 0), 40) << "the loads as entered come back";
+         }},
+        {"a cancelled Import in the Zone Manager keeps split loads split",
+         [](LoadsLinks& t) {
+             QWidget* zm = t.openLoads("mnuZoneManage");
+             t.click(zm, "LONewCommand");
+             t.in<QLineEdit>(zm, "LOGainsText_1")->setText("40");
+             t.in<QLineEdit>(zm, "LOHoursText_0")->setText("1000");
+             const double tf[2] = {0.8, 0.8}, pf[2] = {0.5, 0.5};
+             L(zm)->createNewLoads(false, tf, pf);
+             // The peak block clipped at half its 40 kBtu/h.
+             ASSERT_EQ(zone(zm, 0).gains(1, 0), 20);
+             t.dialogAnswer.clear();
+             t.click(zm, "LOImportCommand");
+             EXPECT_EQ(zone(zm, 0).gains(1, 0), 20);
+             EXPECT_EQ(zone(zm, 0).origGains(1, 0), 40);
+             EXPECT_TRUE(L(zm)->hybridModeOn());
+             EXPECT_TRUE(t.messages.isEmpty());
+             L(zm)->cmdResetLoads_Click();
+             EXPECT_EQ(zone(zm, 0).gains(1, 0), 40) << "the loads as entered come back";
+         }},
+        {"a monthly zone file opened after an hourly import drops the hourly mark",
+         [docs](LoadsLinks& t) {
+             QWidget* block = t.blockWithLoads(30000);
+             const QString monthly = docs + "/zones/monthly.zon";
+             t.dialogAnswer = monthly;
+             t.click(block, "LOSaveCommand");
+             ASSERT_TRUE(QFile::exists(monthly));
+             QStringList hours;
+             for (int h = 0; h < 8760; ++h)
+                 hours << QStringLiteral("%1,2").arg(h == 4000 ? 50 : 10);
+             t.dialogAnswer = docs + "/year.csv";
+             writeCsv(t.dialogAnswer, hours);
+             t.click(block, "LOImportCommand");
+             ASSERT_TRUE(L(block)->includesHourlyData());
+             t.answers = {cvn::vbNo}; // not saving the imported loads
+             t.dialogAnswer = monthly;
+             t.click(block, "LOOpenCommand");
+             EXPECT_FALSE(L(block)->includesHourlyData());
+             EXPECT_TRUE(cvn::loadsIO().hourlyDataFileName.isEmpty());
+             EXPECT_EQ(july(block), 30000);
+             // Saved again, the file names no hourly data.
+             t.in<QLineEdit>(block, "LOGainsText_1")->setText("90");
+             const QString again = docs + "/zones/again.zon";
+             t.dialogAnswer = again;
+             t.messages.clear();
+             t.click(block, "LOSaveCommand");
+             EXPECT_TRUE(t.messages.isEmpty()) << t.messages.join('|').toStdString();
+             EXPECT_TRUE(zoneFileText(again).trimmed().endsWith(cvn::noHourlyFileText()));
+         }},
+        {"a zone file's version is read whole; a newer major version is refused",
+         [docs](LoadsLinks& t) {
+             QWidget* block = t.blockWithLoads(30000);
+             const QString file = docs + "/zones/versions.zon";
+             t.dialogAnswer = file;
+             t.click(block, "LOSaveCommand");
+             const QString text = zoneFileText(file);
+             ASSERT_TRUE(text.startsWith("Zone Data File Version 10.0\r\n"));
+             const QString body = text.mid(text.indexOf('\n') + 1);
+             struct Row {
+                 const char* header;
+                 bool opens;
+             };
+             for (const Row r :
+                  {Row{"Zone Data File Version 10.12", true}, Row{"Zone Data File Version 11.0", false},
+                   Row{"Zone Data File Version 99", false}}) {
+                 SCOPED_TRACE(r.header);
+                 writeFile(file, (QString::fromLatin1(r.header) + "\r\n" + body).toUtf8());
+                 // The window holds other loads before each open.
+                 t.in<QLineEdit>(block, "LOGainsText_1")->setText("77");
+                 t.messages.clear();
+                 t.answers = {cvn::vbNo};
+                 t.click(block, "LOOpenCommand");
+                 EXPECT_EQ(july(block), 30000) << "the monthly loads are read, or the window keeps its own";
+                 EXPECT_EQ(zone(block, 0).gains(1, 0), r.opens ? 100 : 77);
+                 if (!r.opens) {
+                     ASSERT_FALSE(t.messages.isEmpty());
+                     EXPECT_TRUE(t.messages.last().contains("versions.zon"))
+                         << t.messages.last().toStdString();
+                 }
+             }
          }},
         {"a monthly CSV import fills the selected zone",
          [docs](LoadsLinks& t) {
@@ -610,6 +726,329 @@ TEST_F(LoadsLinks, TheHoursCalculatorCarriesImportedLoadsIntoTheSelectedZone) {
     EXPECT_EQ(z.gains(0, 1), heatingPeak) << "heating is left as it was";
     EXPECT_EQ(z.hours(1), heatingHours);
     EXPECT_EQ(z.totalLoads(0, 0), january) << "the monthly loads are left as they were";
+}
+
+// ======================================================================
+// Loads a design window keeps
+// ======================================================================
+
+// A design that kept its loads when its loads window closed saves them in a
+// zone file of its own, names it, and reopens with them.
+TEST_F(LoadsLinks, ADesignKeepingLoadsWithoutItsLoadsWindowSavesAndReopensWithThem) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithLoads(30000);
+    QWidget* design = newBorehole();
+    link(design);
+    ASSERT_TRUE(closeWindow(block)); // No to saving the zones
+    ASSERT_TRUE(D(design)->linkType().isEmpty());
+    ASSERT_EQ(july(design), 30000);
+
+    saveDesignAs(design, docs + "/kept.cvn");
+    ASSERT_TRUE(QFile::exists(docs + "/kept.cvn"));
+    EXPECT_EQ(D(design)->workingZoneFile(), "kept.zon");
+    EXPECT_EQ(zoneFileLoads(docs + "/kept.zon"), std::make_pair(30000.0, 100.0));
+    // Saved again unchanged, the design names the same file and writes no other.
+    const QString written = zoneFileText(docs + "/kept.zon");
+    saveDesignAs(design, docs + "/kept.cvn");
+    EXPECT_EQ(zoneFileText(docs + "/kept.zon"), written);
+    EXPECT_TRUE(closeWindow(design));
+    ASSERT_EQ(w->registry().windowCounter, 0);
+
+    messages.clear();
+    w->LoadDesignerFile(docs + "/kept.cvn");
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(D(reopened)->zoneNumber(), 1);
+    EXPECT_EQ(july(reopened), 30000);
+    EXPECT_EQ(coolingPeak(reopened), 100);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// A design file that names a zone file no longer there opens without zones:
+// its zone count is not kept without the zones.
+TEST_F(LoadsLinks, ADesignWhoseZoneFileIsGoneOpensWithoutZones) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithLoads(30000);
+    QWidget* design = newBorehole();
+    link(design);
+    ASSERT_TRUE(closeWindow(block));
+    saveDesignAs(design, docs + "/gone.cvn");
+    ASSERT_TRUE(closeWindow(design));
+    ASSERT_TRUE(QFile::remove(docs + "/gone.zon"));
+    w->LoadDesignerFile(docs + "/gone.cvn");
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(D(reopened)->zoneNumber(), 0);
+    EXPECT_EQ(july(reopened), -1);
+    EXPECT_TRUE(D(reopened)->workingZoneFile().isEmpty());
+}
+
+// Zones saved in the loads window reach the design window whose loads it
+// shows: the edit and the file that holds it.
+TEST_F(LoadsLinks, ZonesSavedInTheLoadsWindowReachTheDesignItShows) {
+    const QString docs = documentsFolder();
+    struct Case {
+        const char* what;
+        bool closing; // saved in the close question, else with Save
+    };
+    for (const Case c : {Case{"saved with Save", false}, Case{"saved when the window closes", true}}) {
+        SCOPED_TRACE(c.what);
+        QWidget* block = blockWithLoads(30000);
+        QWidget* design = newBorehole();
+        link(design);
+        ASSERT_EQ(coolingPeak(design), 100);
+        typePeak(block, 55);
+        EXPECT_EQ(coolingPeak(design), 100) << "not before it is saved";
+        dialogAnswer = docs + "/edit.zon";
+        if (c.closing) {
+            answers = {cvn::vbYes};
+            EXPECT_TRUE(closeWindow(block));
+        } else {
+            click(block, "LOSaveCommand");
+        }
+        EXPECT_EQ(zoneFileLoads(docs + "/edit.zon").second, 55);
+        EXPECT_EQ(coolingPeak(design), 55);
+        EXPECT_EQ(D(design)->workingZoneFile(), "edit.zon");
+        EXPECT_EQ(july(design), 30000);
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// Two design windows linked to one loads window: an edit saved while the
+// loads window shows the first goes to the first, whatever the Save button's
+// state when the second is activated.
+TEST_F(LoadsLinks, ASavedEditStaysWithTheDesignItWasMadeFor) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithLoads(30000);
+    QWidget* a = newBorehole();
+    link(a);
+    QWidget* b = newBorehole();
+    link(b);
+    activate(a); // the block shows A's loads
+    ASSERT_EQ(L(block)->designLinkID(), D(a)->myID());
+    typePeak(block, 66);
+    dialogAnswer = docs + "/a.zon";
+    click(block, "LOSaveCommand");
+    ASSERT_FALSE(L(block)->LOSaveCommandEnabled());
+
+    activate(b);
+    EXPECT_EQ(L(block)->designLinkID(), D(b)->myID());
+    EXPECT_EQ(coolingPeak(a), 66);
+    EXPECT_EQ(coolingPeak(b), 100);
+    EXPECT_EQ(coolingPeak(block), 100);
+
+    activate(a);
+    EXPECT_EQ(coolingPeak(a), 66);
+    EXPECT_EQ(coolingPeak(block), 66);
+    EXPECT_EQ(coolingPeak(b), 100);
+    EXPECT_EQ(zoneFileLoads(docs + "/a.zon").second, 66);
+}
+
+// Closing the last linked design window never empties a loads window that
+// holds an edit the user chose not to save.
+TEST_F(LoadsLinks, ClosingTheLastLinkedDesignKeepsAnUnsavedEdit) {
+    const QString docs = documentsFolder();
+    struct Case {
+        const char* what;
+        QList<int> answers; // the design's question, then the zone file's
+        double blockPeak;   // the loads window's peak afterwards (-1: emptied)
+        int questions;
+    };
+    const Case cases[] = {
+        {"Yes to saving the design, No to saving the zone file", {cvn::vbYes, cvn::vbNo}, 55, 2},
+        {"No to saving the design, No to saving the zones", {cvn::vbNo, cvn::vbNo}, -1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* block = blockWithLoads(30000);
+        QWidget* design = newBorehole();
+        link(design);
+        typePeak(block, 55);
+        activate(design);
+        messages.clear();
+        answers = c.answers;
+        dialogAnswer = docs + "/five.cvn";
+        EXPECT_TRUE(closeWindow(design));
+        EXPECT_EQ(messages.size(), c.questions) << messages.join('|').toStdString();
+        EXPECT_TRUE(w->registry().frmAvgBlockWindowExists);
+        EXPECT_EQ(coolingPeak(block), c.blockPeak);
+        EXPECT_EQ(L(block)->LOSaveCommandEnabled(), c.blockPeak > 0);
+        EXPECT_FALSE(QFile::exists(docs + "/Untitled.zon"));
+        EXPECT_FALSE(QFile::exists(docs + "/five.zon")) << "the loads window held the loads";
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+        QFile::remove(docs + "/five.cvn");
+    }
+}
+
+// Link when the design window already holds loads: an empty loads window takes
+// the design's; when both hold loads the user says which to keep.
+TEST_F(LoadsLinks, LinkAsksWhichLoadsToKeepWhenBothHoldLoads) {
+    struct Case {
+        const char* what;
+        double blockJuly;   // the new loads window's July before (-1: no zones)
+        QList<int> answers; // to the question, when asked
+        bool asked;
+        bool linked;
+        double julyAfter; // the design's and (when linked) the loads window's July afterwards
+        double blockJulyAfter;
+    };
+    const Case cases[] = {
+        {"an empty loads window takes the design's loads", -1, {}, false, true, 30000, 30000},
+        {"Yes keeps the design's loads", 20000, {cvn::vbYes}, true, true, 30000, 30000},
+        {"No takes the loads window's loads", 20000, {cvn::vbNo}, true, true, 20000, 20000},
+        {"Cancel links nothing and changes nothing", 20000, {cvn::vbCancel}, true, false, 30000, 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* first = blockWithLoads(30000);
+        QWidget* design = newBorehole();
+        link(design);
+        ASSERT_TRUE(closeWindow(first));
+        ASSERT_EQ(july(design), 30000);
+        QWidget* block = c.blockJuly < 0 ? openLoads("mnuAvgBlock") : blockWithLoads(c.blockJuly);
+        ASSERT_EQ(july(block), c.blockJuly);
+        messages.clear();
+        answers = c.answers;
+        link(design);
+        EXPECT_EQ(messages.size(), c.asked ? 1 : 0);
+        if (c.asked && !messages.isEmpty()) {
+            EXPECT_EQ(messages[0], cvn::GetResourceText(16500));
+        }
+        EXPECT_EQ(D(design)->linkType(), c.linked ? "frmAvgBlock" : "");
+        EXPECT_EQ(july(design), c.julyAfter);
+        EXPECT_EQ(july(block), c.blockJulyAfter);
+        EXPECT_EQ(D(design)->zoneNumber(), 1);
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// A design split for a hybrid system keeps its loads as entered: Reset puts
+// them back whether or not its loads window is still open.
+TEST_F(LoadsLinks, HybridResetRestoresTheLoadsAsEnteredWithOrWithoutTheLoadsWindow) {
+    for (const bool blockOpen : {true, false}) {
+        SCOPED_TRACE(blockOpen ? "loads window open" : "loads window closed");
+        QWidget* block = blockWithLoads(30000);
+        QWidget* design = newBorehole();
+        link(design);
+        activate(design);
+        in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(50);
+        in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
+        click(design, "cmdUpdateLoads");
+        ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        // 50 % of the 100 kBtu/h peak; 70 % of July's 30000 kBtu.
+        ASSERT_EQ(coolingPeak(design), 50);
+        ASSERT_DOUBLE_EQ(july(design), 21000);
+        if (!blockOpen) {
+            ASSERT_TRUE(closeWindow(block));
+        }
+        activate(design);
+        click(design, "cmdResetLoads");
+        activate(design);
+        EXPECT_FALSE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        EXPECT_EQ(coolingPeak(design), 100);
+        EXPECT_DOUBLE_EQ(july(design), 30000);
+        EXPECT_DOUBLE_EQ(D(design)->totalSum(1, 0), D(design)->totalSum(0, 0));
+        EXPECT_EQ(D(design)->totalSum(2, 0), 0);
+        if (blockOpen) {
+            EXPECT_EQ(coolingPeak(block), 100);
+            EXPECT_DOUBLE_EQ(july(block), 30000);
+        }
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// Closing the main window with a linked design window and unsaved zones asks
+// each question once; Cancel on any of them stops the whole close.
+TEST_F(LoadsLinks, ClosingTheMainWindowAsksEachQuestionOnceAndCancelStopsIt) {
+    struct Case {
+        const char* what;
+        QList<int> answers; // the zones' question, then the design's
+        int questions;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"Cancel to the zones' question", {cvn::vbCancel}, 1, false},
+        {"No to the zones, Cancel to the design", {cvn::vbNo, cvn::vbCancel}, 2, false},
+        {"No to both", {cvn::vbNo, cvn::vbNo}, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* block = blockWithLoads(30000);
+        QWidget* design = newBorehole();
+        link(design);
+        typePeak(block, 55);
+        messages.clear();
+        answers = c.answers;
+        EXPECT_EQ(w->close(), c.closed);
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), c.questions) << messages.join('|').toStdString();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages[0].contains(".zon")) << "the zones are asked about first";
+        if (!c.closed) {
+            EXPECT_EQ(w->registry().windowCounter, 2);
+            EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
+            EXPECT_EQ(coolingPeak(block), 55);
+            EXPECT_TRUE(L(block)->LOSaveCommandEnabled()) << "the edit still counts as unsaved";
+            closeAll();
+        } else {
+            EXPECT_EQ(w->registry().windowCounter, 0);
+            w->show();
+        }
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// A design file named on the command line opens in a window of the size and
+// place File > Open gives it, although the main window is not shown yet.
+TEST(LoadsLinksStartup, ADesignFileOnTheCommandLineOpensLikeFileOpen) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall&) { return int(cvn::vbNo); });
+    const QString file = documentsFolder() + "/command.cvn";
+    QSize opened;
+    {
+        Corvane first;
+        first.setWindowManager(createWindowManager(first));
+        first.Form_Load(optionsWithLibrary(1033));
+        first.resize(1200, 900);
+        first.show();
+        QApplication::processEvents();
+        first.menuItem("NewBorehole")->trigger();
+        cvn::setFileDialogAnswerer([file](const cvn::FileDialogCall&) { return file; });
+        first.menuItem("mnuFileSaveAs")->trigger();
+        ASSERT_TRUE(QFile::exists(file));
+        for (QMdiSubWindow* sub : first.mdiArea()->subWindowList())
+            sub->close();
+        first.LoadDesignerFile(file);
+        QApplication::processEvents();
+        ASSERT_EQ(first.mdiArea()->subWindowList().size(), 1);
+        opened = first.mdiArea()->subWindowList().first()->size();
+        first.close();
+    }
+    Corvane w;
+    w.setWindowManager(createWindowManager(w));
+    w.Form_Load(optionsWithLibrary(1033, {file}));
+    w.resize(1200, 900);
+    w.show();
+    QApplication::processEvents();
+    const auto subs = w.mdiArea()->subWindowList();
+    ASSERT_EQ(subs.size(), 1);
+    // The size File > Open gives, to within the width of a scroll bar; the
+    // window fits the area.
+    const QSize got = subs.first()->size();
+    EXPECT_NEAR(got.width(), opened.width(), 24);
+    EXPECT_NEAR(got.height(), opened.height(), 24);
+    EXPECT_LE(got.width(), w.mdiArea()->viewport()->width());
+    EXPECT_LE(got.height(), w.mdiArea()->viewport()->height());
+    EXPECT_EQ(subs.first()->windowTitle(), "Borehole Design Project - command");
+    w.close();
+    cvn::setMsgBoxAnswerer(nullptr);
+    cvn::setFileDialogAnswerer(nullptr);
 }
 
 } // namespace

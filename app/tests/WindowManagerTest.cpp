@@ -219,6 +219,7 @@ TEST_F(ManagerFixture, AnUnreadableDesignFileGivesAMessageAndLeavesNoWindow) {
 TEST_F(ManagerFixture, SaveOfANewDesignRunsSaveAsProposingItsCaption) {
     FakeDesignWindow* d = newDesign(DesignKind::Borehole);
     d->zoneFile = "/old/zones.zon";
+    d->zones = 0; // a design without zones
     const QString caption = d->Caption();
     dialogAnswer = docs + "/proj.cvn";
     w.mnuFileSave_Click();
@@ -232,7 +233,7 @@ TEST_F(ManagerFixture, SaveOfANewDesignRunsSaveAsProposingItsCaption) {
     EXPECT_EQ(d->FileName(), "proj.cvn");
     EXPECT_EQ(d->directoryName(), QDir::cleanPath(docs));
     EXPECT_TRUE(d->currentFileCheck());
-    EXPECT_TRUE(d->zoneFile.isEmpty()); // an unlinked design keeps no zone file
+    EXPECT_TRUE(d->zoneFile.isEmpty()); // an unlinked design without zones keeps no zone file
     EXPECT_EQ(r().openWindowFiles(0, 1), docs + "/proj.cvn");
     EXPECT_EQ(d->calls.filter("save"), QStringList({"saveCVNFile(" + docs + "/proj.cvn)", "saveINIFile"}));
     EXPECT_FALSE(r().saveCancelled);
@@ -242,6 +243,27 @@ TEST_F(ManagerFixture, SaveOfANewDesignRunsSaveAsProposingItsCaption) {
     w.mnuFileSave_Click();
     EXPECT_EQ(dialogs.size(), 1);
     EXPECT_EQ(d->calls.filter("save"), QStringList({"saveCVNFile(" + docs + "/proj.cvn)", "saveINIFile"}));
+}
+
+// An unlinked borehole design that holds zones keeps naming its zone file
+// (the design writes the zones into one when that file does not hold them);
+// other kinds and designs without zones name none.
+TEST_F(ManagerFixture, AnUnlinkedDesignNamesAZoneFileOnlyWhileItKeepsZones) {
+    struct Case {
+        DesignKind kind;
+        int zones;
+        bool named;
+    };
+    int n = 0;
+    for (const Case c : {Case{DesignKind::Borehole, 3, true}, Case{DesignKind::Borehole, 0, false},
+                         Case{DesignKind::Horizontal, 3, false}}) {
+        FakeDesignWindow* d = newDesign(c.kind);
+        d->zoneFile = "zones.zon";
+        d->zones = c.zones;
+        dialogAnswer = docs + QStringLiteral("/kept%1.cvn").arg(++n);
+        w.mnuFileSaveAs_Click();
+        EXPECT_EQ(d->zoneFile.isEmpty(), !c.named) << n;
+    }
 }
 
 TEST_F(ManagerFixture, SaveAsCaptionsTakeTheNameUpToItsFirstPoint) {
@@ -638,6 +660,10 @@ TEST_F(ManagerFixture, LinkIdsReachTheirWindowsAcrossKinds) {
     }
     for (int id : {1, 50, 51, 100, 101, 150}) {
         ASSERT_TRUE(byId.count(id)) << id;
+        // A window whose link has ended takes no loads; a linked one does.
+        m->TransferCall(id);
+        EXPECT_EQ(byId[id]->calls.filter("TransferLoadsVariablesIn").size(), 0) << id;
+        byId[id]->link = "frmAvgBlock";
         m->TransferCall(id);
         EXPECT_EQ(byId[id]->calls.filter("TransferLoadsVariablesIn").size(), 1) << id;
         m->HybridReset(id);

@@ -15,6 +15,8 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/DesignModule.h"
+#include "contracts/core/LoadsModule.h"
 
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/Soils.h"
@@ -772,16 +774,52 @@ QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
     // would otherwise keep a wrong size for its restore.
     if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
     const QSize frame = sub->size() - window->size();
+    const QSize outer = size.isValid() && !size.isEmpty() ? size + frame : sub->size();
+    const QPoint at = placed ? place : sub->pos();
+    placeChildWindow(sub, outer, at, maximize);
+    // Before the main window is shown (a design file named on the command
+    // line) its area has no size yet: the window is placed again once it has.
+    if (!isVisible()) m_unplacedChildren.push_back({sub, outer, at, maximize, sized ? QSize() : frame});
+    return sub;
+}
+
+void Corvane::placeChildWindow(QMdiSubWindow* sub, QSize outer, QPoint at, bool maximize) {
     const QSize area = m_mdi->viewport()->size();
-    QSize outer = size.isValid() && !size.isEmpty() ? size + frame : sub->size();
     outer = outer.boundedTo(area).expandedTo(sub->minimumSizeHint().boundedTo(area));
     sub->resize(outer);
-    QPoint at = placed ? place : sub->pos();
     at.setX(std::clamp(at.x(), 0, std::max(0, area.width() - outer.width())));
     at.setY(std::clamp(at.y(), 0, std::max(0, area.height() - outer.height())));
     sub->move(at);
     if (maximize) sub->showMaximized();
-    return sub;
+}
+
+void Corvane::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The area has its size once the shown main window is laid out.
+    if (!m_unplacedChildren.empty())
+        QMetaObject::invokeMethod(this, &Corvane::placeUnplacedChildren, Qt::QueuedConnection);
+}
+
+void Corvane::placeUnplacedChildren() {
+    if (QLayout* l = layout()) l->activate();
+    const auto pending = std::move(m_unplacedChildren);
+    m_unplacedChildren.clear();
+    for (const UnplacedChild& c : pending) {
+        if (!c.sub || c.sub->isMaximized()) continue;
+        // The layout rule of a new window, now that the area has its size.
+        QWidget* window = c.sub->widget();
+        QLayout* wl = window ? window->layout() : nullptr;
+        const QSize needed = wl ? window->minimumSizeHint() : QSize();
+        if (wl && needed.isValid() && needed.width() < m_mdi->viewport()->width() - 20 &&
+            needed.height() < m_mdi->viewport()->height() - 40)
+            wl->setSizeConstraint(QLayout::SetMinimumSize);
+        // A window that did not size itself takes the size it asks for now
+        // that its pages are laid out in a real area.
+        QSize outer = c.outer;
+        if (window && c.frame.isValid())
+            outer = window->sizeHint().expandedTo(window->minimumSizeHint()) + c.frame;
+        placeChildWindow(c.sub, outer, c.at, c.maximize);
+    }
 }
 
 void Corvane::setMenuAndToolbarTexts() {
@@ -1076,11 +1114,41 @@ bool Corvane::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Corvane::closeEvent(QCloseEvent* event) {
-    // Every child window is asked in turn; one that refuses keeps the program open.
     const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    // The loads windows ask about their unsaved zones first, and only they:
+    // Cancel there closes nothing. Zones the user chose not to save are not
+    // asked about again by the design windows that close next; when the close
+    // is stopped later they count as unsaved again.
+    std::vector<QPointer<QWidget>> notSaved;
+    auto stop = [&] {
+        for (const QPointer<QWidget>& wdg : notSaved)
+            if (auto* l = dynamic_cast<cvn::LoadsModule*>(wdg.data()))
+                l->setCommandEnabled(cvn::LoadsCommand::LOSaveCommand, true);
+        event->ignore();
+    };
     for (QMdiSubWindow* sub : windows) {
-        if (!sub->close()) {
-            event->ignore();
+        auto* l = dynamic_cast<cvn::LoadsModule*>(sub->widget());
+        if (!l || !l->LOSaveCommandEnabled()) continue;
+        if (l->CheckForSave() == -1) {
+            stop();
+            return;
+        }
+        if (l->LOSaveCommandEnabled()) {
+            l->setCommandEnabled(cvn::LoadsCommand::LOSaveCommand, false);
+            notSaved.push_back(sub->widget());
+        }
+    }
+    // Then every child window in turn, the design windows first; one that
+    // refuses keeps the program open.
+    std::vector<QMdiSubWindow*> order;
+    for (QMdiSubWindow* sub : windows)
+        if (dynamic_cast<cvn::DesignModule*>(sub->widget())) order.push_back(sub);
+    for (QMdiSubWindow* sub : windows)
+        if (!dynamic_cast<cvn::DesignModule*>(sub->widget())) order.push_back(sub);
+    for (QMdiSubWindow* sub : order) {
+        QPointer<QMdiSubWindow> alive(sub);
+        if (alive && !alive->close()) {
+            stop();
             return;
         }
     }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -183,9 +184,22 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Size and place of a child window opened before the main window was shown.
+    struct UnplacedChild {
+        QPointer<QMdiSubWindow> sub;
+        QSize outer;
+        QPoint at;
+        bool maximize = false;
+        QSize frame; // the frame around a window that did not size itself, else invalid
+    };
+    std::vector<UnplacedChild> m_unplacedChildren;
+    void placeChildWindow(QMdiSubWindow* sub, QSize outer, QPoint at, bool maximize);
+    void placeUnplacedChildren();
+
     void buildMenus();
     void buildToolbar();
     void setMenuAndToolbarTexts();

@@ -38,6 +38,11 @@ struct DocumentsCurrent {
     ~DocumentsCurrent() { QDir::setCurrent(folder); }
 };
 
+// An unlinked design window that writes the zones it holds into a zone file of its own.
+bool keepsOwnZones(const cvn::DesignModule& w) {
+    return w.kind() == cvn::WindowKind::BoreholeDesign && w.zoneNumber() > 0;
+}
+
 } // namespace
 
 bool CorvaneWindowManager::mnuFileOpen_Click() {
@@ -98,8 +103,10 @@ void CorvaneWindowManager::saveDesign(cvn::DesignModule& w) {
     }
     r.saveCancelled = false;
     if (w.linkType().isEmpty()) {
-        // An unlinked design keeps no zone file; the current folder stays.
-        w.setWorkingZoneFile(QString());
+        // An unlinked design without zones keeps no zone file; a borehole
+        // design that holds zones keeps them in the file it names (it writes
+        // that file when needed).
+        if (!keepsOwnZones(w)) w.setWorkingZoneFile(QString());
         if (!w.saveCVNFile(ownFile(w))) {
             r.saveCancelled = true;
             return;
@@ -125,7 +132,7 @@ void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& w) {
     int answer = vbNo;
     if (!w.linkType().isEmpty()) {
         answer = w.checkZoneFile();
-    } else {
+    } else if (!keepsOwnZones(w)) {
         w.setWorkingZoneFile(QString());
     }
     if (!(answer == vbNo || (answer == vbYes && !r.saveCancelled))) return;

@@ -5,9 +5,12 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/frmLinkOptions.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
+#include "loads/core/Zone.h"
 
 #include <QDate>
 #include <QProcessEnvironment>
@@ -25,6 +28,24 @@ bool testRun() {
 
 int lightOfLink(cvn::WindowKind loads) {
     return loads == cvn::WindowKind::ZoneManager ? 0 : 8;
+}
+
+bool holdsLoads(int zoneNumber, const std::shared_ptr<cvn::Zone>& first) {
+    return zoneNumber > 0 && first != nullptr;
+}
+
+// Whose loads a new link keeps. A design window without loads takes the loads
+// window's; an empty loads window takes the design's; when both hold loads the
+// user says which (Cancel: no link).
+enum class KeptLoads { Design, LoadsWindow, Cancelled };
+
+KeptLoads loadsKeptByLink(QWidget* parent, const cvn::DesignModule& d, const cvn::LoadsModule& l) {
+    if (!holdsLoads(d.zoneNumber(), d.ZoneList(0))) return KeptLoads::LoadsWindow;
+    if (!holdsLoads(l.zoneNumber(), l.ZoneList(0))) return KeptLoads::Design;
+    const int answer = cvn::MsgBox(parent, cvn::GetResourceText(16500), cvn::vbYesNoCancel | cvn::vbQuestion);
+    if (answer == cvn::vbYes) return KeptLoads::Design;
+    if (answer == cvn::vbNo) return KeptLoads::LoadsWindow;
+    return KeptLoads::Cancelled;
 }
 
 } // namespace
@@ -69,26 +90,38 @@ bool CorvaneWindowManager::mnuLink_Click() {
             } else {
                 l = openLoadsWindow(cvn::WindowKind::AverageBlock);
             }
-            if (!cancelled && l) {
-                // Bind the design window to the loads window.
-                d->setLinkType(l->name());
-                d->setLoadsHome(l);
-                l->setCaption(LinkCaption(loadsTitle(l->name()), d->Caption()));
-                // The loads window shows this window's loads from now on.
-                l->setDesignLinkID(d->myID());
-                d->setImgLinkLight(lightOfLink(l->kind()), true);
+            const KeptLoads kept = !cancelled && l ? loadsKeptByLink(&m_main, *d, *l) : KeptLoads::Cancelled;
+            if (kept != KeptLoads::Cancelled) {
+                const bool keepDesign = kept == KeptLoads::Design;
                 // A loads window chosen without asking drops the hybrid splits.
-                if (!viaDialog) {
+                // Loads the design keeps are first put back as entered, while
+                // the design is still on its own, and go over unsplit.
+                auto resetHybrid = [&] {
                     const int slot = activeKind == DesignKind::Borehole     ? d->myID()
                                      : activeKind == DesignKind::Horizontal ? d->myID() - 100
                                                                             : 0;
                     if (slot >= 1 && factory(activeKind).resetHybrid)
                         if (QWidget* w = designWidget(activeKind, slot)) factory(activeKind).resetHybrid(w);
-                }
+                };
+                if (!viaDialog && keepDesign) resetHybrid();
+                // Bind the design window to the loads window.
+                d->setLinkType(l->name());
+                d->setLoadsHome(l);
+                l->setCaption(LinkCaption(loadsTitle(l->name()), d->Caption()));
+                // The loads window shows this window's loads from now on (after
+                // it has handed loads of another window back, when it keeps the design's).
+                if (!keepDesign) l->setDesignLinkID(d->myID());
+                d->setImgLinkLight(lightOfLink(l->kind()), true);
+                if (!viaDialog && !keepDesign) resetHybrid();
                 d->setImgLinkLight(6, false);
                 if (cvn::LoadsModule* home = d->LoadsHome()) {
                     home->setImgLinkLight(6, false);
-                    d->TransferLoadsVariablesIn();
+                    if (keepDesign) {
+                        d->TransferLoadsVariablesOut();
+                        home->setDesignLinkID(d->myID());
+                    } else {
+                        d->TransferLoadsVariablesIn();
+                    }
                     home->setImgLinkLight(0, true);
                     home->setActiveSeries(d->activeSeries());
                     home->InitializeHeatPumpLists();
@@ -120,11 +153,16 @@ bool CorvaneWindowManager::mnuLink_Click() {
     size_t k = candidate[0] ? 0 : candidate[1] ? 1 : 2;
     const DesignKind kind = DesignKindsInScanOrder[k];
     cvn::DesignModule* w = designWindow(kind, candidate[k]);
+    const KeptLoads kept = loadsKeptByLink(&m_main, *w, *l);
+    if (kept == KeptLoads::Cancelled) return true;
     cvn::LoadsModule* home =
         activeWindowKind == cvn::WindowKind::ZoneManager ? NewFrmZoneManage() : NewFrmAvgBlock();
     w->setLinkType(l->name());
     w->setLoadsHome(home ? home : l);
     l->setCaption(LinkCaption(loadsTitle(l->name()), w->Caption()));
+    // The design's loads go to the loads window (which first hands loads of
+    // another window back); otherwise the design takes the loads window's.
+    if (kept == KeptLoads::Design) w->TransferLoadsVariablesOut();
     l->setDesignLinkID(w->myID());
     w->setImgLinkLight(lightOfLink(l->kind()), true);
     l->setImgLinkLight(0, true);
@@ -295,8 +333,10 @@ int CorvaneWindowManager::GetFrmZoneManageLinkCount() const {
 // ======================================================================
 
 void CorvaneWindowManager::TransferCall(int id) {
-    // An id that names no open design window has nobody to receive the loads.
-    if (cvn::DesignModule* d = designWindowById(id)) d->TransferLoadsVariablesIn();
+    // An id that names no open design window, or one whose link has ended,
+    // has nobody to receive the loads.
+    if (cvn::DesignModule* d = designWindowById(id))
+        if (!d->linkType().isEmpty()) d->TransferLoadsVariablesIn();
 }
 
 void CorvaneWindowManager::HybridReset(int id) {

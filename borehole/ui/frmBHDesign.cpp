@@ -20,8 +20,11 @@
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "loads/core/LoadsIO.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -456,6 +459,7 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
     if (!m_d.workingZoneFile.isEmpty()) {
         if (findWorkingZoneFile(m_d, docs).isEmpty()) {
             MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
+            forgetZones();
             m_d.workingZoneFile.clear();
             m_d.workingZoneDirectory.clear();
             m_d.workingFileCheck = false;
@@ -465,8 +469,17 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
         } else {
             restoreLink();
         }
+    } else {
+        // Without a zone file the design holds no zones, whatever count the file gave.
+        forgetZones();
     }
     return true;
+}
+
+void frmBHDesign::forgetZones() {
+    m_d.ReDimZoneList(0);
+    m_d.zoneNumber = 0;
+    m_d.zoneCount = 0;
 }
 
 void frmBHDesign::restoreLink() {
@@ -789,9 +802,10 @@ bool frmBHDesign::Form_Unload() {
 
     if (LoadsModule* lw = openLoadsWindow()) {
         if (m_host->linkCount(m_d.linkKind()) == 0 && !m_host->saveCancelled()) {
-            if (saved)
+            // Loads edited and not saved stay in the loads window.
+            if (saved && !lw->LOSaveCommandEnabled())
                 lw->ResetLoadsModule();
-            else
+            else if (!saved)
                 lw->ClearLoadsModule();
             if (lw->zoneCount() == 0) lw->InitializeVariables();
         }
@@ -1058,7 +1072,51 @@ void frmBHDesign::showError(const QString& descriptionAndNumber) {
     MsgBox(this, descriptionAndNumber, vbExclamation | vbOKOnly);
 }
 
+bool frmBHDesign::keepOwnZones(const QString& designPath) {
+    if (linkedLoadsWindow() || m_d.zoneNumber <= 0) return true;
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
+        if (m_d.ZoneList[size_t(i)] && m_d.ZoneList[size_t(i)]->pump())
+            zones.push_back(m_d.ZoneList[size_t(i)]);
+    if (zones.empty()) return true;
+    ZoneFileConditions c;
+    c.flowRate = m_d.flowRate;
+    c.activeSeries = m_d.activeSeries;
+    for (int m = 0; m < 2; ++m) {
+        c.inletTemp[m] = m_d.inletTemp[size_t(m)];
+        c.inletLoadAirTemp[m] = m_d.inletLoadAirTemp[size_t(m)];
+        c.inletLoadWaterTemp[m] = m_d.inletLoadWaterTemp[size_t(m)];
+    }
+    const QString hourly = loadsIO().hourlyDataFileName;
+    const QString hourlyLine =
+        m_d.includesHourlyData && !hourly.isEmpty() ? hourlyFileEntry(hourly) : noHourlyFileText();
+    // A split design keeps its loads as entered in the file; Calculate splits them again.
+    const QStringList lines = zoneFileLines(zones, c, m_d.cbHybridOn == 1, hourlyLine);
+    // The zone file the design names already holds these loads: nothing to write.
+    if (!m_d.workingZoneFile.isEmpty()) {
+        BoreholeDesign probe;
+        probe.workingZoneFile = m_d.workingZoneFile;
+        probe.workingZoneDirectory = m_d.workingZoneDirectory;
+        probe.directoryName = QFileInfo(designPath).absolutePath();
+        const QString named = findWorkingZoneFile(probe, documentsPath());
+        if (!named.isEmpty() && zoneFileHolds(named, lines)) return true;
+    }
+    const QString path = designZoneFilePath(designPath);
+    QString error;
+    if (!writeZoneFile(path, lines, &error)) {
+        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
+                  QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
+        return false;
+    }
+    m_d.workingZoneFile = QFileInfo(path).fileName();
+    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(path).absolutePath());
+    m_d.workingFileCheck = true;
+    return true;
+}
+
 bool frmBHDesign::saveCVNFile(const QString& path) {
+    // Loads that no open loads window holds are kept in a zone file the design names.
+    if (!keepOwnZones(path)) return false;
     const DesignFileResult r = writeBoreholeDesignFile(path, m_d);
     if (!r.ok) {
         showError(QStringLiteral("The design file could not be written: ") + QDir::toNativeSeparators(path) +

@@ -244,6 +244,12 @@ private:
     void setCalculateColour(const QColor& colour);
     QColor calculateColour() const;
     void restoreLink();
+    // Writes the design's zones to its own zone file when no open loads
+    // window holds them and the zone file it names does not; false (with a
+    // message shown) when that file could not be written.
+    bool keepOwnZones(const QString& designPath);
+    // No zones: what a design file without a zone file gives.
+    void forgetZones();
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
     void openResultsChart(ResultsGraphKind kind);

@@ -141,6 +141,10 @@ public:
     // Asks whether to save the zone file first; false when that prompt was cancelled
     // (nothing reset), true when the window was reset.
     virtual bool ClearLoadsModule() = 0;
+    // The question a closing window asks about unsaved zones ("Save … before
+    // closing?"), saving on Yes: -1 when it was cancelled or the save did not
+    // happen, 0 otherwise. A window that keeps no zones of its own asks nothing.
+    virtual int CheckForSave() { return 0; }
     // Shows zone index in the zone panel (0..zoneNumber - 1).
     virtual void SelectZone(int index) = 0;
 };

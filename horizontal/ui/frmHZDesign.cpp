@@ -1566,9 +1566,10 @@ bool frmHZDesign::Form_Unload() {
     hide();
     if (LoadsModule* lw = openLoadsWindow()) {
         if (m_host->linkCount(linkKind()) <= 1) {
-            if (saved)
+            // Loads edited and not saved stay in the loads window.
+            if (saved && !lw->LOSaveCommandEnabled())
                 lw->ResetLoadsModule();
-            else
+            else if (!saved)
                 lw->ClearLoadsModule();
             if (lw->zoneCount() == 0) lw->InitializeVariables();
         }

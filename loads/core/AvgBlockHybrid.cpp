@@ -127,6 +127,7 @@ bool AvgBlockLoads::HybridSplitLoads(Zone& zone, bool includesHourlyData, double
     hoursRef.clear();
     totalSum.clear();
     peakSum.clear();
+    cappedMonths.clear();
 
     // The monthly series of one month (peaks already clipped, totals already cut).
     auto monthOutputs = [&](int month, int mode) {
@@ -167,6 +168,13 @@ bool AvgBlockLoads::HybridSplitLoads(Zone& zone, bool includesHourlyData, double
         for (int month = 0; month < 12; ++month) {
             if (zone.peakLoads(month, mode) >= cap) zone.setPeakLoads(month, mode, cap);
             if (tf[mode] < 1) zone.setTotalLoads(month, mode, zone.totalLoads(month, mode) * tf[mode]);
+            // A split month keeps no more energy than its clipped peak carries
+            // through every hour of the month.
+            const double most = zone.peakLoads(month, mode) / 1000 * monthDays[month] * 24;
+            if (hybrid && zone.totalLoads(month, mode) > most) {
+                zone.setTotalLoads(month, mode, most);
+                cappedMonths.push_back({month, mode});
+            }
             monthOutputs(month, mode);
         }
         peakMaxRef(2, mode) = peakMaxRef(0, mode) - peakMaxRef(1, mode);

@@ -15,6 +15,7 @@
 
 #include "common/core/VbError.h"
 
+#include <utility>
 #include <vector>
 
 namespace cvn {
@@ -86,6 +87,9 @@ struct AvgBlockLoads {
     DoubleArray3 outputPeakArray{2, 12, 1};  // (series, month, mode), kBtu/h
     DoubleArray3 outputTotalArray{2, 12, 1}; // (series, month, mode), kBtu
     DoubleArray3 hybridHourlyLoads;          // (series, hour 0..8760, mode), kBtu/h, after an hourly split
+    // The months (month, mode) whose share of the energy the last split cut
+    // to what their clipped peak carries through every hour of the month.
+    std::vector<std::pair<int, int>> cappedMonths;
 
     // The state of a freshly initialised window (the split results stay).
     void initialise();

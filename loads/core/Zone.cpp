@@ -1,5 +1,7 @@
 #include "loads/core/Zone.h"
 
+#include <algorithm>
+
 namespace cvn {
 
 namespace {
@@ -35,6 +37,42 @@ std::shared_ptr<Zone> newZoneWithPump() {
     auto z = std::make_shared<Zone>();
     z->setPump(std::make_shared<MiniPump>());
     return z;
+}
+
+void restoreLoadsBeforeSplit(Zone& z, bool designDaySplit, bool includesHourlyData) {
+    bool monthlyKept = false;
+    for (int m = 0; m < 2 && !monthlyKept; ++m)
+        for (int month = 0; month < 12 && !monthlyKept; ++month)
+            monthlyKept = z.origTotalLoads(month, m) != 0 || z.origPeakLoads(month, m) != 0;
+    if (monthlyKept)
+        for (int m = 0; m < 2; ++m)
+            for (int month = 0; month < 12; ++month) {
+                z.setTotalLoads(month, m, z.origTotalLoads(month, m));
+                z.setPeakLoads(month, m, z.origPeakLoads(month, m));
+            }
+    bool blockKept = false;
+    for (int m = 0; m < 2 && !blockKept; ++m) {
+        blockKept = z.origHours(m) != 0;
+        for (int b = 0; b < 4 && !blockKept; ++b)
+            blockKept = z.origGains(b, m) != 0;
+    }
+    if (blockKept && (designDaySplit || !monthlyKept))
+        for (int m = 0; m < 2; ++m) {
+            for (int b = 0; b < 4; ++b)
+                z.setGains(b, m, z.origGains(b, m));
+            z.setHours(m, z.origHours(m));
+        }
+    if (includesHourlyData && z.hourlyLoadsSized() && z.origHourlyLoadsSized()) {
+        const int last = std::min(z.hourlyLoadsUBound(), z.origHourlyLoadsUBound());
+        bool hourlyKept = false;
+        for (int m = 0; m < 2 && !hourlyKept; ++m)
+            for (int h = 0; h <= last && !hourlyKept; ++h)
+                hourlyKept = z.origHourlyLoads(h, m) != 0;
+        if (hourlyKept)
+            for (int m = 0; m < 2; ++m)
+                for (int h = 0; h <= last; ++h)
+                    z.setHourlyLoads(h, m, z.origHourlyLoads(h, m));
+    }
 }
 
 } // namespace cvn

@@ -52,6 +52,7 @@ public:
     void setOrigHourlyLoads(int hour, int mode, double v) { m_origHourlyLoads.set(hour, mode, v); }
     void ReDimOrigHourlyLoads(int n);
     bool origHourlyLoadsSized() const { return m_origHourlyLoads.sized(); }
+    int origHourlyLoadsUBound() const { return m_origHourlyLoads.ubound1(); }
     double origHours(int mode) const { return m_origHours(mode, 0); }
     void setOrigHours(int mode, double v) { m_origHours.set(mode, 0, v); }
     double origGains(int block, int mode) const { return m_origGains(block, mode); }
@@ -95,5 +96,13 @@ private:
 
 // A new zone with a new heat pump, as every creator of a zone makes it.
 std::shared_ptr<Zone> newZoneWithPump();
+
+// Puts back the loads a zone kept from before a hybrid split, as a design
+// that holds the zones without their loads window undoes the split: the
+// monthly totals and peaks from their copies when copies were kept (a copy
+// all zero was never taken); the block loads and hours from theirs when the
+// split was a design-day one or no monthly copies were kept; with hourly
+// data the hourly loads from their copy, when one was kept.
+void restoreLoadsBeforeSplit(Zone& zone, bool designDaySplit, bool includesHourlyData);
 
 } // namespace cvn

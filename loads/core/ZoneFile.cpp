@@ -2,16 +2,24 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 #include <QDir>
 
 namespace cvn {
+
+QString zoneFileHeaderLine() {
+    return QStringLiteral("Zone Data File Version %1.%2").arg(zoneFileMajorVersion).arg(zoneFileMinorVersion);
+}
 
 QString noHourlyFileText() {
     return QStringLiteral("No Hourly File");
@@ -80,7 +88,18 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
     // when negative or absurd, naming the file and the line.
     in.setFileName(QFileInfo(path).fileName());
     ZoneFileContent c;
-    c.version = Val(in.line().right(4));
+    // The number after "Version ", read whole (10.12, not .12). A file of a
+    // newer major version may hold lines this program does not know, and is
+    // refused; a newer minor version only adds lines after those read here.
+    const QString header = in.line();
+    const std::optional<double> version = headerVersion(QStringView(header));
+    c.version = version.value_or(0);
+    if (std::floor(c.version) > zoneFileMajorVersion)
+        throw VbError(ErrBadFileFormat,
+                      ResourceTextOr(16505, QStringLiteral("%1 was written by a newer version of the program "
+                                                           "(file version %2) and cannot be opened."))
+                          .arg(QFileInfo(path).fileName())
+                          .arg(fileNumber(c.version)));
     const int n = in.integer(0, 32767);
     for (int k = 0; k < n; ++k) {
         auto z = newZoneWithPump();
@@ -131,8 +150,7 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
 QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const ZoneFileConditions& d,
                           bool hybrid, const QString& hourlyLine) {
     TextFileWriter out;
-    out.line(
-        QStringLiteral("Zone Data File Version %1.%2").arg(zoneFileMajorVersion).arg(zoneFileMinorVersion));
+    out.line(zoneFileHeaderLine());
     out.integer(static_cast<long long>(zones.size()));
     for (const auto& z : zones)
         writeZoneRecord(out, *z, hybrid);
@@ -180,6 +198,26 @@ QString hourlyFileEntry(const QString& name) {
     if (canonicalName.startsWith(canonicalFolder) && canonicalName.size() > canonicalFolder.size())
         return canonicalName.mid(canonicalFolder.size());
     return name;
+}
+
+QString designZoneFilePath(const QString& designPath) {
+    const QFileInfo fi(designPath);
+    return QDir(fi.absolutePath()).filePath(fi.completeBaseName() + QStringLiteral(".zon"));
+}
+
+bool zoneFileHolds(const QString& path, const QStringList& lines) {
+    if (!QFileInfo(path).isFile()) return false;
+    try {
+        QStringList held = readTextLines(path);
+        while (!held.isEmpty() && held.last().isEmpty())
+            held.removeLast();
+        QStringList wanted = lines;
+        while (!wanted.isEmpty() && wanted.last().isEmpty())
+            wanted.removeLast();
+        return held == wanted;
+    } catch (const VbError&) {
+        return false;
+    }
 }
 
 double temporaryInletTempFor(const ZoneFileContent& c, int mode) {

@@ -23,6 +23,10 @@ namespace cvn {
 constexpr int zoneFileMajorVersion = 10;
 constexpr int zoneFileMinorVersion = 0;
 
+// The first line of the zone files this program writes. A file of a newer
+// major version is refused when read.
+QString zoneFileHeaderLine();
+
 // The design conditions a zone file keeps besides the zones.
 struct ZoneFileConditions {
     double flowRate = 3.0;                    // loop flow, gpm per ton
@@ -61,6 +65,13 @@ bool writeZoneFile(const QString& path, const QStringList& lines, QString* error
 // The hourly line for an hourly data file: a file in the hourly data folder
 // by its name relative to that folder, any other file by its full path.
 QString hourlyFileEntry(const QString& hourlyDataFileName);
+
+// The zone file that keeps the zones of a design file when no other file
+// does: the design file's folder and name, its extension replaced by ".zon".
+QString designZoneFilePath(const QString& designPath);
+
+// True when the file at path exists and holds exactly these lines.
+bool zoneFileHolds(const QString& path, const QStringList& lines);
 
 // The load-side entering temperature in use for the first zone's pump type:
 // air temperatures for water-to-air (type 0), water temperatures otherwise.

@@ -154,6 +154,81 @@ TEST(AvgBlockHybridTest, MonthlyTableSplitAndItsDesignDay) {
     EXPECT_EQ(z.hours(1), 0);
 }
 
+// A split month keeps no more energy than its clipped peak carries through
+// every hour of the month. July (31 days, 744 h) at 100 kBtu/h: with the
+// peak cut to 50 % the month can carry at most 50 x 744 = 37200 kBtu.
+TEST(AvgBlockHybridTest, ASplitMonthIsCappedAtItsPeakOverItsHours) {
+    struct Case {
+        const char* what;
+        double julyTotal, tf, pf;
+        double julyAfter;
+        bool capped;
+    };
+    const Case cases[] = {
+        {"70 % of 60000 is above what 50 kBtu/h carries", 60000, 0.7, 0.5, 37200, true},
+        {"70 % of 30000 fits", 30000, 0.7, 0.5, 21000, false},
+        {"a full month at the full peak fits exactly", 74400, 1.0, 1.0, 74400, false},
+        {"the peak alone cut: the energy kept is capped", 74400, 1.0, 0.5, 37200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Zone z;
+        for (int m = 0; m < 12; ++m) {
+            z.setPeakLoads(m, 0, m == 6 ? 100000 : 20000);
+            z.setTotalLoads(m, 0, m == 6 ? c.julyTotal : 1000);
+        }
+        AvgBlockLoads loads;
+        loads.createOrigLoads(z, false);
+        loads.HybridSplitLoads(z, false, c.tf, 1, c.pf, 1);
+        EXPECT_DOUBLE_EQ(z.totalLoads(6, 0), c.julyAfter);
+        EXPECT_LE(z.totalLoads(6, 0), z.peakLoads(6, 0) / 1000 * 744 + 1e-9);
+        EXPECT_EQ(loads.cappedMonths.size(), c.capped ? 1u : 0u);
+        if (c.capped && !loads.cappedMonths.empty()) {
+            EXPECT_EQ(loads.cappedMonths[0], std::make_pair(6, 0));
+        }
+        // The supplemental side takes what the ground loop does not.
+        EXPECT_DOUBLE_EQ(loads.outputTotalArray(2, 6, 0), c.julyTotal - c.julyAfter);
+        // The other months: 1000 x tf each (20 kBtu/h carries far more).
+        EXPECT_DOUBLE_EQ(z.totalLoads(0, 0), 1000 * c.tf);
+    }
+}
+
+// A design holding its zones without their loads window undoes a split from
+// the copies the zone kept.
+TEST(AvgBlockHybridTest, ADesignsZoneGoesBackToItsLoadsBeforeTheSplit) {
+    Zone z;
+    setGains(z, 0, {20, 100, 30, 10});
+    z.setHours(0, 1000);
+    for (int m = 0; m < 12; ++m) {
+        z.setPeakLoads(m, 0, m == 6 ? 100000 : 30000);
+        z.setTotalLoads(m, 0, m == 6 ? 30000 : 3000);
+    }
+    AvgBlockLoads loads;
+    loads.createOrigLoads(z, false);
+    loads.designDayMode = true;
+    loads.noMonthlyLoads = false;
+    loads.HybridSplitLoads(z, false, 0.7, 1, 0.5, 1);
+    ASSERT_EQ(z.gains(1, 0), 50);
+    ASSERT_DOUBLE_EQ(z.totalLoads(6, 0), 21000);
+
+    restoreLoadsBeforeSplit(z, true, false);
+    EXPECT_EQ(z.gains(1, 0), 100);
+    EXPECT_EQ(z.gains(0, 0), 20);
+    EXPECT_EQ(z.hours(0), 1000);
+    EXPECT_EQ(z.totalLoads(6, 0), 30000);
+    EXPECT_EQ(z.peakLoads(6, 0), 100000);
+    EXPECT_EQ(z.totalLoads(0, 0), 3000);
+
+    // Copies never taken (all zero) leave the loads as they are: block loads
+    // entered after a monthly split are not wiped.
+    Zone fresh;
+    setGains(fresh, 0, {5, 6, 7, 8});
+    fresh.setTotalLoads(3, 1, 400);
+    restoreLoadsBeforeSplit(fresh, true, false);
+    EXPECT_EQ(fresh.gains(1, 0), 6);
+    EXPECT_EQ(fresh.totalLoads(3, 1), 400);
+}
+
 // Equivalent hours of 8760 and more are kept at 8760 and a load factor above
 // 1 gives four equal blocks.
 TEST(AvgBlockHybridTest, MonthlyPathLimitsHoursAndLoadFactor) {

@@ -240,6 +240,54 @@ TEST_F(ZoneFileTest, BadFiles) {
     }
 }
 
+// The version is the whole number after "Version ": 10.12 is a version 10
+// file with its monthly loads (read as .12 they would be skipped); a newer
+// major version is refused, naming the file.
+TEST_F(ZoneFileTest, TheVersionIsReadWholeAndANewerMajorVersionIsRefused) {
+    const auto zones = sampleZones();
+    QStringList lines = cvn::zoneFileLines(zones, sampleConditions(), false, "No Hourly File");
+    const struct {
+        const char* header;
+        bool read;
+        double version;
+    } cases[] = {
+        {"Zone Data File Version 10.12", true, 10.12}, {"Zone Data File Version 10.0", true, 10.0},
+        {"Zone Data File Version 7", true, 7},         {"Zone Data File Version 11.0", false, 11},
+        {"Zone Data File Version 99", false, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        lines[0] = QString::fromLatin1(c.header);
+        cvn::test::writeLines(path("v.zon"), lines);
+        try {
+            const cvn::ZoneFileContent r = cvn::readZoneFile(path("v.zon"), "Zone", "");
+            EXPECT_TRUE(c.read);
+            EXPECT_DOUBLE_EQ(r.version, c.version);
+            ASSERT_EQ(r.zones.size(), 2u);
+            // Version 5 and later files hold the monthly loads.
+            EXPECT_EQ(r.zones[0]->totalLoads(6, 0), zones[0]->totalLoads(6, 0));
+            EXPECT_EQ(r.hourlyDataFile, "No Hourly File");
+        } catch (const cvn::VbError& e) {
+            EXPECT_FALSE(c.read);
+            EXPECT_EQ(e.number(), cvn::ErrBadFileFormat);
+            EXPECT_TRUE(e.description().contains("v.zon")) << e.description().toStdString();
+        }
+    }
+}
+
+// The zone file that keeps a design's own zones sits beside the design file.
+TEST_F(ZoneFileTest, ADesignsOwnZoneFileSitsBesideIt) {
+    EXPECT_EQ(cvn::designZoneFilePath("/work/files/House.cvn"), "/work/files/House.zon");
+    EXPECT_EQ(cvn::designZoneFilePath("/work/files/House.v2.cvn"), "/work/files/House.v2.zon");
+    const QStringList lines = cvn::zoneFileLines(sampleZones(), sampleConditions(), false, "No Hourly File");
+    ASSERT_TRUE(cvn::writeZoneFile(path("own.zon"), lines));
+    EXPECT_TRUE(cvn::zoneFileHolds(path("own.zon"), lines));
+    QStringList other = lines;
+    other[2] = "11";
+    EXPECT_FALSE(cvn::zoneFileHolds(path("own.zon"), other));
+    EXPECT_FALSE(cvn::zoneFileHolds(path("none.zon"), lines));
+}
+
 TEST_F(ZoneFileTest, NegativeOrAbsurdLoadsHoursAndDaysAreRefused) {
     const struct {
         const char* what;

@@ -534,14 +534,22 @@ TEST_F(ZoneManageWindowTest, ImportIntoSplitZonesStartsFromTheLoadsBeforeTheSpli
     const double tf[2] = {0.8, 1}, pf[2] = {0.5, 1};
     window->createNewLoads(tf, pf);
     ASSERT_EQ(window->ZoneList(0)->gains(2, 0), 15);
-    // The import dialog is closed without a file: the zones hold their own loads again.
+    // The import dialog is closed without a file: nothing was imported, so
+    // the split stays as it was.
     cvn::setFileDialogAnswerer([](const cvn::FileDialogCall&) { return QString(); });
     click("LOImportCommand");
+    EXPECT_TRUE(window->hybridModeOn());
+    EXPECT_EQ(window->ZoneList(0)->gains(2, 0), 15);
+    EXPECT_EQ(window->ZoneList(0)->origGains(2, 0), 30);
+    // 0.8 x 2000 h x 30 / 15 kBtu/h.
+    EXPECT_EQ(window->ZoneList(1)->hours(0), 3200);
+    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(),
+              QStringLiteral("Hybrid Design Day Loads"));
+    // Reset puts the loads as entered back.
+    window->cmdResetLoads_Click();
     EXPECT_FALSE(window->hybridModeOn());
     EXPECT_EQ(window->ZoneList(0)->gains(2, 0), 30);
     EXPECT_EQ(window->ZoneList(1)->hours(0), 2000);
-    EXPECT_EQ(control<QGroupBox>(QStringLiteral("LODesignLoadsFrame"))->title(),
-              QStringLiteral("Design Day Loads"));
 }
 
 TEST(ZoneManagePlacementTest, WindowsStepByTheWindowCount) {

@@ -97,6 +97,13 @@ void frmAvgBlock::createNewLoads(bool dDMode, const double totalPercent[2], cons
     calculateTotalsAndPeakMax();
     cmdImport_Click(8);
     hybridLook(true);
+    if (!m_loads.cappedMonths.empty()) {
+        QStringList months;
+        for (const auto& [month, mode] : m_loads.cappedMonths)
+            months << GetResourceText(5113 + month) + QStringLiteral(" (") +
+                          GetResourceText(mode == 0 ? 2839 : 2840) + QLatin1Char(')');
+        MsgBox(this, GetResourceText(16506).arg(months.join(QStringLiteral(", "))), vbOKOnly | vbInformation);
+    }
     if (LOCustomPumpCheck() != 1) {
         LOSelectCommand_Click();
         LOSelectPumpCommand_Click();

@@ -78,11 +78,7 @@ void frmAvgBlock::LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorki
 
         // One block zone, whatever the file held: say so when it held more.
         if (m_lastOpenRead && m_data.zonesInFileRead > 1)
-            MsgBox(this,
-                   QStringLiteral("%1 holds %2 zones. The Average Block Loads window works with the first "
-                                  "zone only; the file keeps the others unless it is saved over.")
-                       .arg(m_data.workingZoneFile)
-                       .arg(m_data.zonesInFileRead),
+            MsgBox(this, R(16501).arg(m_data.workingZoneFile).arg(m_data.zonesInFileRead),
                    vbOKOnly | vbInformation);
         m_data.zoneCount = 1;
         m_data.zoneNumber = 1;
@@ -98,7 +94,9 @@ void frmAvgBlock::LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorki
 }
 
 void frmAvgBlock::LOSaveCommand_Click() {
-    SaveZoneFile(*this);
+    // The design window whose loads are shown takes the saved loads and the
+    // file that now holds them.
+    if (SaveZoneFile(*this) && m_designLinkID != 0) avgBlockHost().TransferCall(m_designLinkID);
     // Outside hybrid mode the next split keeps the block loads afresh; in
     // hybrid mode the kept loads as entered stay (the working loads are split).
     if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;

@@ -95,7 +95,7 @@ bool importCsv(LoadsWindow& w, const QString& path) {
     Zone copy = zone;
     switch (applyLoadsCsv(file, copy, file.kW, w.isZoneManager())) {
     case LoadsRowsOutcome::RefusedHourly:
-        MsgBox(w.loadsWidget(), QStringLiteral("Can not use Hourly Loads in Zone Manager"), vbOKOnly);
+        MsgBox(w.loadsWidget(), GetResourceText(16503), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyRowCountWrong:
         MsgBox(w.loadsWidget(), GetResourceText(11803), vbOKOnly);
@@ -125,7 +125,7 @@ bool importCsv(LoadsWindow& w, const QString& path) {
 
 bool importAps(LoadsWindow& w, const QString& path) {
     if (w.isZoneManager()) {
-        MsgBox(w.loadsWidget(), QStringLiteral("Can not use Hourly Loads in Zone Manager"), vbOKOnly);
+        MsgBox(w.loadsWidget(), GetResourceText(16503), vbOKOnly);
         return false;
     }
     Zone& zone = zoneAt(w, 0);

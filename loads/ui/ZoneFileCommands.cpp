@@ -151,6 +151,11 @@ bool OpenZoneFile(LoadsWindow& w) {
     if (n > 0 && !hourly.isEmpty() && hourly != noHourlyFileText()) {
         loadsIO().hourlyDataRead = false;
         ReadZoneHourlyLoads(hourly, w);
+    } else {
+        // A file without hourly loads: the loads read replace any hourly
+        // loads, their mark and their file name.
+        loadsIO().hourlyDataFileName.clear();
+        setHourlyMark(w, false);
     }
     return true;
 }
@@ -179,11 +184,7 @@ bool SaveZoneFile(LoadsWindow& w) {
     if (n < d.zonesInFileRead && !d.zoneFileRead.isEmpty() &&
         canonicalPath(path) == canonicalPath(d.zoneFileRead)) {
         const QString question =
-            QStringLiteral("%1 holds %2 zones; saving writes %3 of them and the others are lost.\n\n"
-                           "Save anyway?")
-                .arg(QFileInfo(path).fileName())
-                .arg(d.zonesInFileRead)
-                .arg(n);
+            GetResourceText(16502).arg(QFileInfo(path).fileName()).arg(d.zonesInFileRead).arg(n);
         if (MsgBox(w.loadsWidget(), question, vbYesNo | vbExclamation) != vbYes) return false;
     }
     QString hourlyLine = noHourlyFileText();

@@ -242,7 +242,7 @@ private:
     void showNumberOfUnits();
     void SetLoadsTabbedPaneVariables();
     void rangeCheck();
-    int CheckForSave();
+    int CheckForSave() override;
 
     // Pump panel helpers.
     cvn::PumpMessageSink& pumpMessages();

@@ -2043,17 +2043,48 @@ void frmZoneManage::LOOpenZoneFile(bool workingFileCheck, const QString& working
 }
 
 void frmZoneManage::LOSaveCommand_Click() {
-    SaveZoneFile(*this);
+    // The design window whose loads are shown takes the saved loads and the
+    // file that now holds them.
+    if (SaveZoneFile(*this) && m_designLinkID != 0) zoneManageHost().TransferCall(m_designLinkID);
 }
 
 void frmZoneManage::LOImportCommand_Click() {
+    // What the zones hold before the import, each with its own copy of its heat pump.
+    const ZoneRefs held = zones();
+    std::vector<Zone> before;
+    for (const auto& z : held) {
+        before.push_back(*z);
+        if (z->pump()) before.back().setPump(std::make_shared<MiniPump>(*z->pump()));
+    }
+    const ZoneLoadSplit splitBefore = m_split;
+    const bool hybridBefore = m_data.hybridModeOn;
+    const bool hourlyBefore = m_data.includesHourlyData;
     // Split zones first get their loads from before the split back, so that
     // the imported loads join unsplit ones.
     if (m_data.hybridModeOn) {
         m_split.resetLoads(zones());
         m_data.hybridModeOn = false;
     }
+    std::vector<Zone> unsplit;
+    for (const auto& z : held)
+        unsplit.push_back(*z);
     ImportLoadsFile(*this);
+    bool changed = m_data.includesHourlyData != hourlyBefore || zones().size() != held.size();
+    for (size_t i = 0; !changed && i < held.size(); ++i)
+        changed = held[i] != zones()[i] || !held[i]->sameValues(unsplit[i]);
+    if (!changed) {
+        // A cancelled, refused or failed import changes nothing: split loads stay split.
+        for (size_t i = 0; i < held.size(); ++i) {
+            const std::shared_ptr<MiniPump> pump = held[i]->pump();
+            *held[i] = before[i];
+            if (pump && before[i].pump()) *pump = *before[i].pump();
+            held[i]->setPump(pump);
+        }
+        m_split = splitBefore;
+        m_data.hybridModeOn = hybridBefore;
+        if (selectedIndex() >= 0) ShowZone(selectedIndex());
+        return;
+    }
     if (selectedIndex() >= 0) ShowZone(selectedIndex());
     runHybridResets();
 }

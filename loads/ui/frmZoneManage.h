@@ -178,7 +178,7 @@ public:
     // 7 nothing to save or No, 6 Yes, 2 Cancel.
     int checkZoneFile();
     // -1 when the user cancelled the save question (or the save), else 0.
-    int CheckForSave();
+    int CheckForSave() override;
     // The summary values of the last summary.
     const cvn::ZoneSummaryValues& summaryValues() const { return m_summary; }
 

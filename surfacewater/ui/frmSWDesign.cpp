@@ -1447,9 +1447,10 @@ bool frmSWDesign::Form_Unload() {
     hide();
     if (LoadsModule* lw = openLoadsWindow()) {
         if (m_host->linkCount(m_d.linkKind()) == 0 && !m_host->saveCancelled()) {
-            if (saved)
+            // Loads edited and not saved stay in the loads window.
+            if (saved && !lw->LOSaveCommandEnabled())
                 lw->ResetLoadsModule();
-            else
+            else if (!saved)
                 lw->ClearLoadsModule();
             if (lw->zoneCount() == 0) lw->InitializeVariables();
         }

@@ -1064,6 +1064,8 @@ void BHCalculationPanel::cmdResetLoads_Click() {
     const bool open = zoneManagerOpen() || averageBlockOpen();
     if (open && (d.linkKind() == WindowKind::ZoneManager || d.linkKind() == WindowKind::AverageBlock))
         resetLoads();
+    // The design's own copy goes back with its loads window's, or alone.
+    if (d.cbHybridOn == 1) restoreOwnLoadsBeforeSplit();
     for (int m = 0; m < 2; ++m) {
         for (const char* n : {"CAHybridPeakSlider", "CAHybridTotalSlider"}) {
             auto* s = named<QSlider>(indexed(n, m));
@@ -1088,6 +1090,21 @@ void BHCalculationPanel::cmdResetLoads_Click() {
     p.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
     update->setPalette(p);
     named<QPushButton>(QStringLiteral("cmdSummaryLoads"))->setEnabled(false);
+}
+
+void BHCalculationPanel::restoreOwnLoadsBeforeSplit() {
+    for (int i = 0; i < d.zoneNumber && i < int(d.ZoneList.size()); ++i)
+        if (const std::shared_ptr<Zone>& z = d.ZoneList[size_t(i)])
+            restoreLoadsBeforeSplit(*z, d.timeModeValue == 0, d.includesHourlyData && i == 0);
+    // The ground loop carries the whole load again; nothing is left for the
+    // supplemental side.
+    for (int m = 0; m < 2; ++m) {
+        for (BoreholeDesign::PerSeriesMode* t : {&d.totalSum, &d.peakSum, &d.peakMaxRef, &d.hoursRef}) {
+            (*t)[1][size_t(m)] = (*t)[0][size_t(m)];
+            (*t)[2][size_t(m)] = 0;
+        }
+    }
+    MarkCalculationStale();
 }
 
 void BHCalculationPanel::cbHybridOn_Click() {
@@ -1216,7 +1233,9 @@ void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor
 }
 
 void BHCalculationPanel::resetLoads() {
-    if (LoadsModule* lw = linkedLoads()) lw->cmdResetLoads_Click();
+    // Only a split has loads to put back: loads edited since stay as they are.
+    if (LoadsModule* lw = linkedLoads())
+        if (lw->hybridModeOn()) lw->cmdResetLoads_Click();
 }
 
 bool BHCalculationPanel::stripGraphButtonVisible() const {

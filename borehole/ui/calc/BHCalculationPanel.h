@@ -61,6 +61,9 @@ public:
     void cmdUpdateLoads_Click() override;
     void cmdResetLoads_Click() override;
     void resetHybridPanel() override;
+    // The design's own zones back to their loads from before the split (no
+    // loads window holds them).
+    void restoreOwnLoadsBeforeSplit();
     void setHybridTotalControlsEnabled(bool enabled) override;
     void setHybridTotalSlider(int mode, int value) override;
     void applyView(bool residential) override;

@@ -175,6 +175,13 @@ const std::map<int32_t, std::string>& texts() {
         {12508, "Default Heat Pumps"},
         {12866, "Hybrid "},
         {12883, "Please exit Hybrid mode before changing loads."},
+        {16501, "%1 holds %2 zones. The Average Block Loads window works with the first zone only; the file "
+                "keeps the others unless it is saved over."},
+        {16502, "%1 holds %2 zones; saving writes %3 of them and the others are lost.\n\nSave anyway?"},
+        {16503, "Can not use Hourly Loads in Zone Manager"},
+        {16505, "%1 was written by a newer version of the program (file version %2) and cannot be opened."},
+        {16506, "The ground loop's share of the energy of these months was more than its peak load can carry in "
+                "all the hours of the month, and was cut to that: %1."},
     };
     return t;
 }
