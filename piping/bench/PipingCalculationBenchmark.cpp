@@ -3,7 +3,8 @@
 // feed their circuits from a reverse-return header (19 cascaded pairs, a
 // circuit beside each and one under the last), odd modules directly, all
 // 20 circuits beside one another. One Calculate computes all three flow
-// modes in two passes; the purge variant adds the flow adjustment.
+// modes, pass after pass until the flows settle; the purge variant adds the
+// flow adjustment.
 // Run by hand: build-dir/piping/bench/piping_calculation_bench
 #include "piping/core/PipingCalculation.h"
 
@@ -94,6 +95,7 @@ void BM_CalculateAllFlowModes(benchmark::State& state) {
         benchmark::DoNotOptimize(calc.results);
     }
     state.counters["units"] = static_cast<double>(net.design.network.pipingUnitCount());
+    state.counters["passes"] = calc.lastPassCount;
 }
 BENCHMARK(BM_CalculateAllFlowModes)->Unit(benchmark::kMillisecond);
 
@@ -108,6 +110,7 @@ void BM_PurgeWithFlowAdjustment(benchmark::State& state) {
         state.ResumeTiming();
         if (calc.Calculate() != CalculationOutcome::Completed) state.SkipWithError("not completed");
         state.counters["cycles"] = calc.lastCycleCount;
+        state.counters["passes"] = calc.lastPassCount;
     }
 }
 BENCHMARK(BM_PurgeWithFlowAdjustment)->Unit(benchmark::kMillisecond);

@@ -785,6 +785,33 @@ TEST(PipingCalculation, FlowsSettleOnTheNetworkSolution) {
     }
 }
 
+// What the settling mends: two passes alone (the first pass at Reynolds
+// number 3000 and one pass at its flows) leave the circuits of an unequal
+// reverse-return field off the network's solution.
+TEST(PipingCalculation, TwoPassesAloneMissTheNetworkSolution) {
+    const Fluid loop{62.4, 2.5e-5};
+    const LadderShape shape{{120, 180, 150, 260, 90, 300, 210, 140, 330, 170}, 1.0, 20, 1.5};
+    ShapedNetwork t(shape, true);
+    t.setFlows(40, 28, 55);
+    t.design.fluid.fluidDensity = loop.density;
+    t.design.fluid.viscosity = loop.viscosity;
+    t.calc.flowPassLimit = 1;
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_FALSE(t.calc.results.flowsSettled);
+    EXPECT_EQ(t.seen.texts, QStringList{QStringLiteral(
+                                "The flows of the piping network did not settle from one pass of the "
+                                "calculation to the next.  The results shown are those of the last pass "
+                                "calculated.")});
+    const LadderSolution expected = solveLadder(shape, loop, 40);
+    double worst = 0;
+    for (qsizetype i = 0; i < t.circuits.size(); ++i) {
+        const double q = t.unit(t.circuits[i]).localEquivalentFlowRate[0];
+        worst = std::max(worst, std::fabs(q / expected.flows[size_t(i)] - 1));
+    }
+    // About 6 % in this field; the settled run agrees within 0.02 %.
+    EXPECT_GT(worst, 2e-2) << "two passes are off by more than the settled run's tolerance";
+}
+
 // Purging runs with water: the loop fluid's density plays no part in the
 // purge drop. 10 gpm of water in 2 x 50 ft of 1 in. bore: 4.085 ft/s,
 // Re 17666, f = 0.02683, h = f (100 / (1/12)) 4.085^2 / 64.348 = 8.349 ft,
