@@ -50,7 +50,8 @@ QString nameOf(int id) {
     return t.trimmed();
 }
 
-InputRule ranged(int nameId, std::optional<double> min, std::optional<double> max, bool minExclusive = false) {
+InputRule ranged(int nameId, std::optional<double> min, std::optional<double> max,
+                 bool minExclusive = false) {
     InputRule r;
     r.name = nameOf(nameId);
     r.min = min;

@@ -135,8 +135,10 @@ TEST_F(PipingInputRulesTest, ADroppedOrAddedLineRefusesTheFile) {
             failed = true;
         }
         ++tried;
-        if (failed) ++refused;
-        else ADD_FAILURE() << "line " << i + 1 << " dropped and the file read";
+        if (failed)
+            ++refused;
+        else
+            ADD_FAILURE() << "line " << i + 1 << " dropped and the file read";
     }
     EXPECT_EQ(refused, tried);
     QStringList added = lines;
