@@ -28,7 +28,8 @@ namespace {
 QStringList filesOf(const char* target) {
     QStringList files;
     for (const char* kind : {"corpus/", "regression/"}) {
-        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/") + QLatin1String(kind) + QLatin1String(target),
+        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/") + QLatin1String(kind) +
+                            QLatin1String(target),
                         QDir::Files);
         while (it.hasNext())
             files << it.next();
@@ -112,7 +113,8 @@ TEST_F(PipingWindowReplay, CraftedDataFilesNeverEndACommand) {
         if (!ok) {
             ASSERT_FALSE(messages.isEmpty());
             EXPECT_FALSE(messages.first().trimmed().isEmpty()) << "the message says why";
-            EXPECT_EQ(withoutDate(pipingDataFileLines(w->design)), before) << "a refused file changed nothing";
+            EXPECT_EQ(withoutDate(pipingDataFileLines(w->design)), before)
+                << "a refused file changed nothing";
         } else {
             ++opened;
         }

@@ -68,6 +68,8 @@ struct LastHandler : ::testing::Test {
 
 // Each kind of error gives its own description inside the common message.
 TEST(CommandErrors, DescriptionOfEachKindOfError) {
+    if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+    ASSERT_TRUE(loadResourceLibraryFile(libraryFile(1033)));
     struct Case {
         const char* what;
         std::function<void()> raiseIt;
@@ -75,7 +77,10 @@ TEST(CommandErrors, DescriptionOfEachKindOfError) {
     };
     const Case cases[] = {
         {"program error", [] { cvn::raise(ErrSubscript); }, QStringLiteral("Subscript out of range - 9")},
-        {"refused file", [] { throw InputRefused({QStringLiteral("a.qfd"), 12, QStringLiteral("bad")}); },
+        {"refused file",
+         [] {
+             throw InputRefused({QStringLiteral("a.qfd"), 12, QStringLiteral("bad")});
+         },
          InputRefusal{QStringLiteral("a.qfd"), 12, QStringLiteral("bad")}.message()},
         {"standard error", [] { throw std::out_of_range("vector index"); }, QStringLiteral("vector index")},
         {"anything else", [] { throw 42; }, QStringLiteral("?")},
@@ -113,7 +118,8 @@ TEST_F(LastHandler, AnErrorOfACommandIsShownAndTheWindowsStay) {
     const bool handled = deliverGuarded([&] { return QApplication::sendEvent(faulty, &release); });
     EXPECT_FALSE(handled) << "the error ended the delivery";
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("Subscript out of range - 9"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Subscript out of range - 9")))
+        << messages[0].toStdString();
     EXPECT_EQ(dynamic_cast<frmPiping*>(w->ActiveForm()), p);
     EXPECT_TRUE(w->registry().frmPipingWindowExists);
     EXPECT_EQ(p->design.flowRate[0], 42.5);
@@ -123,8 +129,9 @@ TEST_F(LastHandler, AnErrorOfACommandIsShownAndTheWindowsStay) {
 // program: refused naming its line, the window starts from the defaults and
 // calculates.
 TEST_F(LastHandler, TheSettingsFileWithFlowMode9IsRefusedWhereItIsRead) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/regression/piping_settings/flowmode9.ini"),
-                            piping::pipingSettingsPath()));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/regression/piping_settings/flowmode9.ini"),
+                    piping::pipingSettingsPath()));
     messages.clear();
     frmPiping* p = openPiping();
     ASSERT_NE(p, nullptr);

@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     qsizetype split = bytes.indexOf("<?xml");
     if (split < 0) split = bytes.size();
-    const QString path = fuzz::writeInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                          static_cast<size_t>(split),
-                                          QDir(fuzz::documentsFolder()).filePath(QStringLiteral("in/loop.qfd")));
+    const QString path =
+        fuzz::writeInput(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(split),
+                         QDir(fuzz::documentsFolder()).filePath(QStringLiteral("in/loop.qfd")));
     QFile::remove(pipingTreeFilePath(path));
     if (split < bytes.size())
         fuzz::writeInput(reinterpret_cast<const uint8_t*>(bytes.constData() + split),
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         d = readPipingDesign(path, PipingDesign(), &record);
     } catch (const InputRefused& e) {
-        if (e.refusal().what.isEmpty() || e.refusal().line <= 0) fuzz::broken("a refusal without line or reason");
+        if (e.refusal().what.isEmpty() || e.refusal().line <= 0)
+            fuzz::broken("a refusal without line or reason");
         return 0;
     } catch (const VbError& e) {
         if (e.messageText().isEmpty()) fuzz::broken("an error without a message");
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (withoutDate(pipingDataFileLines(back, &again)) != withoutDate(pipingDataFileLines(d, &record)))
         fuzz::broken("a saved design reads back different");
-    if (pipingTreeXml(back.network) != pipingTreeXml(d.network)) fuzz::broken("the tree reads back different");
+    if (pipingTreeXml(back.network) != pipingTreeXml(d.network))
+        fuzz::broken("the tree reads back different");
 
     // The engine runs on what was read, as Calculate does after its check.
     if (firstPipingRefusal(d)) return 0;
@@ -81,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         calculation.Calculate();
     } catch (const VbError& e) {
-        fuzz::broken(qPrintable(QStringLiteral("the engine raised on a design that was read: ") + e.messageText()));
+        fuzz::broken(
+            qPrintable(QStringLiteral("the engine raised on a design that was read: ") + e.messageText()));
     }
     return 0;
 }

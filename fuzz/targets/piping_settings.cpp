@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         readPipingSettings(path, d, w);
     } catch (const InputRefused& e) {
-        if (e.refusal().what.isEmpty() || e.refusal().line <= 0) fuzz::broken("a refusal without line or reason");
+        if (e.refusal().what.isEmpty() || e.refusal().line <= 0)
+            fuzz::broken("a refusal without line or reason");
         if (pipingSettingsLines(d, w) != before) fuzz::broken("a refused file changed the design");
         return 0;
     } catch (const VbError& e) {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (pipingSettingsLines(d, w) != before) fuzz::broken("a refused file changed the design");
         return 0;
     }
-    if (const auto refusal = firstPipingRefusal(d)) fuzz::broken("a settings file gave a design Calculate refuses");
+    if (const auto refusal = firstPipingRefusal(d))
+        fuzz::broken("a settings file gave a design Calculate refuses");
 
     const QString copy = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("copy.ini"));
     try {

@@ -50,7 +50,8 @@ QString nameOf(int id) {
     return t.trimmed();
 }
 
-InputRule ranged(int nameId, std::optional<double> min, std::optional<double> max, bool minExclusive = false) {
+InputRule ranged(int nameId, std::optional<double> min, std::optional<double> max,
+                 bool minExclusive = false) {
     InputRule r;
     r.name = nameOf(nameId);
     r.min = min;
@@ -84,7 +85,7 @@ PipingInputRules pipingInputRules() {
     r.specificHeat = ranged(TextSpecificHeat, 0.0, 10000.0, true);
     r.viscosity = ranged(TextViscosity, 0.0, 10000.0, true);
     r.specificGravity = ranged(TextSpecificGravity, 0.0, 100.0, true);
-    r.designTemp = ranged(TextDesignTemperature, -459.67, 212.0, true);
+    r.designTemp = ranged(TextDesignTemperature, 0.0, 212.0); // the design temperature box's range
     r.unitType = index(TextUnitType, PipePairUnit, kLastUnitType);
     r.pipeLength = ranged(TextLength, 0.0, kLongestLength);
     r.extraLength = ranged(TextExtraLength, 0.0, kLongestLength);

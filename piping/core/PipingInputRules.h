@@ -15,42 +15,42 @@
 namespace cvn::piping {
 
 // Limits of the indexed inputs.
-constexpr int kLastFluidType = 6;        // water .. calcium chloride
+constexpr int kLastFluidType = 6; // water .. calcium chloride
 constexpr int kLastPipeSize = kCatalogueSizeCount - 1;
 constexpr int kLastPipeType = 38;
 constexpr int kLastUnitType = ReverseReturnPipePairUnit;
 
 struct PipingInputRules {
-    InputRule flowMode;                     // 0 peak load, 1 equipment, 2 purge
+    InputRule flowMode;                             // 0 peak load, 1 equipment, 2 purge
     std::array<InputRule, kFlowModeCount> flowRate; // gpm per flow mode
-    InputRule targetVelocity;               // ft/s
+    InputRule targetVelocity;                       // ft/s
     InputRule fluidType;
-    InputRule freezingTemp;                 // F
-    InputRule percentAntifreeze;            // percent
-    InputRule density;                      // lb/ft3
-    InputRule specificHeat;                 // Btu/(lb F)
-    InputRule viscosity;                    // lbf s/ft2
+    InputRule freezingTemp;      // F
+    InputRule percentAntifreeze; // percent
+    InputRule density;           // lb/ft3
+    InputRule specificHeat;      // Btu/(lb F)
+    InputRule viscosity;         // lbf s/ft2
     InputRule specificGravity;
-    InputRule designTemp;                   // F
+    InputRule designTemp; // F
     InputRule unitType;
-    InputRule pipeLength;                   // ft
-    InputRule extraLength;                  // ft
-    InputRule fittingLength;                // ft
+    InputRule pipeLength;    // ft
+    InputRule extraLength;   // ft
+    InputRule fittingLength; // ft
     InputRule pipeSize;
     InputRule pipeType;
     InputRule returnType;
     InputRule outletCount;
-    InputRule separation;                   // ft
-    InputRule circuitCount;                 // circuits per loop or per one-way length
-    InputRule motorEfficiency;              // percent
-    InputRule maxPurgeFlowRate;             // gpm
-    InputRule maxPressureDrop;              // ft of head
+    InputRule separation;       // ft
+    InputRule circuitCount;     // circuits per loop or per one-way length
+    InputRule motorEfficiency;  // percent
+    InputRule maxPurgeFlowRate; // gpm
+    InputRule maxPressureDrop;  // ft of head
     InputRule reynoldsNumber;
-    InputRule maxReynoldsNumber;            // a whole number
+    InputRule maxReynoldsNumber; // a whole number
     InputRule valveThreshold;
     InputRule valveFittingRate;
     InputRule valveIterationLimit;
-    InputRule peakLoad;                     // kBtu/h
+    InputRule peakLoad; // kBtu/h
 };
 
 // The rules, with their names in the user's language.

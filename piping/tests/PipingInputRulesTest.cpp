@@ -135,8 +135,10 @@ TEST_F(PipingInputRulesTest, ADroppedOrAddedLineRefusesTheFile) {
             failed = true;
         }
         ++tried;
-        if (failed) ++refused;
-        else ADD_FAILURE() << "line " << i + 1 << " dropped and the file read";
+        if (failed)
+            ++refused;
+        else
+            ADD_FAILURE() << "line " << i + 1 << " dropped and the file read";
     }
     EXPECT_EQ(refused, tried);
     QStringList added = lines;
@@ -166,6 +168,7 @@ TEST_F(PipingInputRulesTest, SettingsFileRefusesAndKeepsTheDesign) {
         {"outlet pipe size 999", automation + 5, "999"},
         {"circuits per parallel loop 0", automation + 35, "0"},
         {"circuits per one-way length -2", automation + 36, "-2"},
+        {"design temperature -10 F (its box allows 0 to 212)", automation + 37 + 22, "-10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -117,7 +117,10 @@ protected:
     static std::string difference(const QStringList& a, const QStringList& b) {
         for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
             if (a.value(i) != b.value(i))
-                return QStringLiteral("line %1: \"%2\" / \"%3\"").arg(i).arg(a.value(i), b.value(i)).toStdString();
+                return QStringLiteral("line %1: \"%2\" / \"%3\"")
+                    .arg(i)
+                    .arg(a.value(i), b.value(i))
+                    .toStdString();
         return {};
     }
 
@@ -158,8 +161,8 @@ TEST_F(PipingResultsState, ACompletedRunIsCurrentAndAnInputChangeMakesItStale) {
 TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
     struct Case {
         const char* what;
-        bool calculatedFirst;                   // current results before the run
-        std::function<void(frmPiping&)> spoil;  // what makes the run end early
+        bool calculatedFirst;                  // current results before the run
+        std::function<void(frmPiping&)> spoil; // what makes the run end early
         bool calculateAll;
         CalculationOutcome outcome;
     };
@@ -244,7 +247,8 @@ TEST_F(PipingResultsState, ReopenedDesignsShowWhatTheyShowedWhenSaved) {
         buildNetwork(*w, c.flow);
         w->MetricCheck()->setChecked(c.metric);
         w->design.importedSystemCaption = c.caption;
-        if (!c.caption.isEmpty()) w->setWindowTitle(GetResourceText(12000) + QStringLiteral(" - ") + c.caption);
+        if (!c.caption.isEmpty())
+            w->setWindowTitle(GetResourceText(12000) + QStringLiteral(" - ") + c.caption);
         if (c.calculate) {
             ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed);
         }
@@ -274,7 +278,8 @@ TEST_F(PipingResultsState, ReopenedDesignsShowWhatTheyShowedWhenSaved) {
             const HydraulicResults& b = other->resultsRecord().value();
             // Results are kept with 15 significant digits, far below any rounding on show.
             for (size_t m = 0; m < 3; ++m) {
-                EXPECT_NEAR(a.systemPumpPower[m], b.systemPumpPower[m], 1e-13 * std::abs(a.systemPumpPower[m]));
+                EXPECT_NEAR(a.systemPumpPower[m], b.systemPumpPower[m],
+                            1e-13 * std::abs(a.systemPumpPower[m]));
                 EXPECT_NEAR(a.maxModulePressureDrop[m], b.maxModulePressureDrop[m],
                             1e-13 * std::abs(a.maxModulePressureDrop[m]));
                 EXPECT_NEAR(a.minCircuitReynoldsNumber[m], b.minCircuitReynoldsNumber[m],

@@ -100,7 +100,8 @@ TEST_F(PipingWindowInputs, TheGridNameRowFollowsTheTreeRule) {
         messages.clear();
         w->PropertyWindow1->userEdit(QStringLiteral("Name"), QString::fromUtf8(c.typed));
         EXPECT_EQ(w->design.network.unitByKey(QStringLiteral("CKey - 1"))->name, QString::fromUtf8(c.kept));
-        EXPECT_EQ(w->PropertyWindow1->item(QStringLiteral("Name"))->value.toString(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(w->PropertyWindow1->item(QStringLiteral("Name"))->value.toString(),
+                  QString::fromUtf8(c.kept));
         if (c.message) {
             EXPECT_EQ(messages.value(0), GetResourceText(c.message));
         } else {
@@ -168,7 +169,8 @@ TEST_F(PipingWindowInputs, PlainWaterShowsNoAntifreeze) {
     w->design.fluid.fluidType = 2;
     w->design.fluid.percentAntifreeze = 25;
     f.SetFluidInformationPaneVariables();
-    EXPECT_TRUE(f.FLFreezingPointLabel[2]->text().startsWith(QStringLiteral("25.0"))) << f.FLFreezingPointLabel[2]->text().toStdString();
+    EXPECT_TRUE(f.FLFreezingPointLabel[2]->text().startsWith(QStringLiteral("25.0")))
+        << f.FLFreezingPointLabel[2]->text().toStdString();
 }
 
 // No placeholder reaches the user: the grid's rows and descriptions, the
