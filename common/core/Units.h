@@ -107,7 +107,6 @@ constexpr double KpaPerFtHead = 2.9890669; // kPa per foot of water
 // psi per foot of water (KpaPerFtHead over 6.894757 kPa a psi).
 constexpr double PsiPerFtHead = 0.433527501928008;
 constexpr double LbPerKg = 2.20462262;
-constexpr double TonnePerShortTon = 0.90718474; // exact (2000 lb)
 
 // Temperature. A difference converts with the 5/9 ratio alone.
 constexpr double KelvinPerFahrenheit = 5.0 / 9.0;

@@ -3,6 +3,7 @@
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
+#include "finance/core/FinanceEntryRules.h"
 #include "finance/core/FinanceInputRules.h"
 #include "finance/core/PresentWorth.h"
 
@@ -1032,7 +1033,7 @@ void showFinanceResults(FinanceModel& m) {
 void FillAnalysisGraphData(FinanceModel& m) {
     FinanceGraphData& gd = m.graph;
     const double R = m.internalRateOfReturn;
-    const double f = m.metricDisplay ? units::TonnePerShortTon : 1.0;
+    const double f = m.metricDisplay ? fu::TonnePerTonExact : 1.0;
     gd.graphDataAnalysis[0] = m.annualSavings;
     gd.graphDataAnalysis[1] = m.lifecycleSavings;
     gd.graphDataAnalysis[2] = m.annualCO2Reduction * f;

@@ -25,6 +25,7 @@ constexpr double SqftPerSqmShort = units::SqftPerSqmFinance;
 constexpr double LitrePerGallon = units::LitrePerGallon;
 constexpr double KwhPerTherm = units::KwhPerThermFinance;
 constexpr double TonnePerTon = units::TonnePerShortTonFinance;
+constexpr double TonnePerTonExact = 0.90718474; // the CO2 reductions' factor (2000 lb in tonnes)
 constexpr double LbPerKg = units::LbPerKgFinance;
 constexpr double LpsPerGpm = units::LitreSecondPerGpmFinance;
 constexpr double KwPerTonRefrigeration = units::KwPerTonRefrigerationFinance;

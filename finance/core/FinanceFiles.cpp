@@ -61,18 +61,22 @@ public:
     // Beyond 1E+300 a number is of no use to the analysis, and its 15-digit
     // text could overflow when the saved file is read again.
     void number(double& v) {
+        const QString field = in.line(); // read first: its number is the line's
+        v = readRuled(anyNumber(), field, in.fileName(), in.lineNumber());
+    }
+    void exact(double& v) { number(v); }
+    // A number line that an input rule checks (and that is within 1E+300).
+    void ruled(const InputRule& rule, double& v) {
         const QString field = in.line();
+        (void)readRuled(anyNumber(), field, in.fileName(), in.lineNumber());
+        v = readRuled(rule, field, in.fileName(), in.lineNumber());
+    }
+    static InputRule anyNumber() {
         InputRule any;
         any.name = GetResourceText(kValueTextId);
         any.min = -kLargestNumber;
         any.max = kLargestNumber;
-        v = readRuled(any, field, in.fileName(), in.lineNumber());
-    }
-    void exact(double& v) { number(v); }
-    // A number line that an input rule checks.
-    void ruled(const InputRule& rule, double& v) {
-        const QString field = in.line();
-        v = readRuled(rule, field, in.fileName(), in.lineNumber());
+        return any;
     }
     void ruledInteger(const InputRule& rule, int16_t& v) {
         double d = 0;

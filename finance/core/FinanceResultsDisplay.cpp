@@ -115,7 +115,7 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
         t.altSystemName[i] = alt.equipmentName[size_t(i % 2)];
 
     const FinanceMetrics& x = alt.metrics;
-    const double f = m.metricDisplay ? units::TonnePerShortTon : 1.0;
+    const double f = m.metricDisplay ? fu::TonnePerTonExact : 1.0;
     t.geothermal[19] = signedValue(x.annualSavings, kMoney);
     t.geothermal[20] = signedValue(x.lifecycleSavings, kMoney);
     t.geothermal[21] = signedValue(x.annualCO2Reduction * f, kMoney);
