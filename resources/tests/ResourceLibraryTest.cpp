@@ -119,7 +119,7 @@ TEST_P(EachLanguage, HoldsATextForEveryListedIdAndNoOther) {
     OpenLibrary lib(GetParam().hex);
     ASSERT_TRUE(lib.text && lib.picture) << lib.lib.errorString().toStdString();
     const std::set<int> ids = tableIds();
-    EXPECT_EQ(ids.size(), 1817u);
+    EXPECT_EQ(ids.size(), 1880u);
     int present = 0;
     for (int id = -100; id < 70000; ++id) {
         const char* t = lib.text(id);
@@ -132,7 +132,7 @@ TEST_P(EachLanguage, HoldsATextForEveryListedIdAndNoOther) {
             EXPECT_EQ(t, nullptr) << "id " << id << " is not in the table but has a text";
         }
     }
-    EXPECT_EQ(present, 1817);
+    EXPECT_EQ(present, 1880);
 }
 
 TEST_P(EachLanguage, PicturesAreComplete24BitBitmaps) {
