@@ -687,7 +687,6 @@ TEST_F(SurfaceWaterWindow, ReopenedDesignShowsWhatItShowedWhenSaved) {
         {"coils, metric, edited after the run", true, false, Then::CalculateThenEdit},
         {"never calculated", false, false, Then::Nothing},
     };
-    QTemporaryDir dir;
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -716,7 +715,7 @@ TEST_F(SurfaceWaterWindow, ReopenedDesignShowsWhatItShowedWhenSaved) {
         held.linkType.clear();
         w->design().workingZoneFile.clear();
         w->design().linkType.clear();
-        const QString path = dir.filePath(QStringLiteral("sw%1.cvn").arg(++n));
+        const QString path = QDir(documentsPath()).filePath(QStringLiteral("sw%1.cvn").arg(++n));
         ASSERT_TRUE(w->saveCVNFile(path));
         windows.removeAll(w);
         delete w;

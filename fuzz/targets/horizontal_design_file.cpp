@@ -1,0 +1,73 @@
+// Horizontal design files (.cvn): a file is refused or read whole; a design
+// that is read holds only values its input rules accept, saves to lines that
+// read back to the same lines, and the Calculate runs on it with a zone of
+// loads, giving finite results or a refusal.
+#include "fuzz/FuzzSupport.h"
+#include "horizontal/core/HorizontalCalculation.h"
+#include "horizontal/core/HorizontalDesignFile.h"
+#include "horizontal/core/HorizontalInputRules.h"
+#include "horizontal/core/HorizontalResults.h"
+#include "loads/core/Zone.h"
+
+#include <cmath>
+
+using namespace cvn;
+using namespace cvn::hz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString docs = fuzz::documentsFolder();
+    HorizontalDesign d;
+    InitializeDesign(d, docs);
+    const QStringList before = horizontalDesignFileLines(d);
+    const DesignFileResult r =
+        readHorizontalDesignFile(fuzz::inputFile(data, size, QStringLiteral("Field.cvn")), d, docs);
+    if (!r.ok) {
+        if (r.message.isEmpty()) fuzz::broken("a refusal without a message");
+        if (horizontalDesignFileLines(d) != before) fuzz::broken("a refused file changed the design");
+        return 0;
+    }
+    if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
+
+    // A save reads back the same.
+    const QStringList saved = horizontalDesignFileLines(d);
+    HorizontalDesign back;
+    InitializeDesign(back, docs);
+    const DesignFileResult again = readHorizontalDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
+    if (!again.ok) fuzz::broken("a saved design cannot be read back");
+    if (horizontalDesignFileLines(back) != saved) fuzz::broken("a saved design reads back otherwise");
+
+    // The panel forms its texts from what was read, in both unit systems.
+    const TextSource text = [](int id) { return QString::number(id); };
+    for (bool metric : {false, true})
+        resultsPanelTexts(d, metric, text);
+
+    // The Calculate on it, with one zone of loads.
+    auto zone = newZoneWithPump();
+    for (int b = 0; b < 4; ++b) {
+        zone->setGains(b, 0, 30 + 5 * b);
+        zone->setGains(b, 1, 20 + 4 * b);
+    }
+    zone->setDays(5);
+    for (int m = 0; m < 2; ++m) {
+        zone->setHours(m, 1000);
+        zone->pump()->capacity[m] = 48;
+        zone->pump()->watts[m] = 3.5;
+    }
+    d.ZoneList = {zone};
+    d.zoneNumber = 1;
+    const ResultsState state = d.results.state();
+    const CalculateOutcome out = Calculate(d);
+    if (out.ok()) {
+        if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
+        const HorizontalResults& res = d.results.value();
+        for (int m = 0; m < 2; ++m)
+            if (!std::isfinite(res.requiredLength[m]) || res.requiredLength[m] < 0 ||
+                !std::isfinite(res.totalPipeLengthPerMode[m]) || !std::isfinite(res.inletTemp[m]) ||
+                !std::isfinite(res.outletTemp[m]))
+                fuzz::broken("a completed run gave a result that is no length or temperature");
+    } else {
+        if (out.messages.empty()) fuzz::broken("a run that failed without a reason");
+        if (d.results.state() != state) fuzz::broken("a failed run changed the state of the results");
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+// The horizontal defaults file cvnhz.ini: a file is refused or read whole; a
+// design that takes it holds only values its input rules accept, and its
+// save reads back the same.
+#include "fuzz/FuzzSupport.h"
+#include "horizontal/core/HorizontalDesignFile.h"
+#include "horizontal/core/HorizontalInputRules.h"
+
+#include <QDir>
+
+using namespace cvn;
+using namespace cvn::hz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString docs = fuzz::documentsFolder();
+    HorizontalDesign d;
+    InitializeDesign(d, docs);
+    const QStringList before = horizontalSettingsFileLines(d);
+    const QString path = fuzz::inputFile(data, size, kHorizontalSettingsFileName);
+    const SettingsFileResult r =
+        readHorizontalSettingsFile(path, d, false, QDir(docs).filePath(QStringLiteral("cvndes.ini")));
+    if (!r.ok) {
+        if (r.message.isEmpty()) fuzz::broken("a refusal without a message");
+        if (horizontalSettingsFileLines(d) != before) fuzz::broken("a refused file changed the design");
+        return 0;
+    }
+    if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
+    const QStringList saved = horizontalSettingsFileLines(d);
+    const QString again = QDir(docs).filePath(QStringLiteral("again/") + kHorizontalSettingsFileName);
+    QDir().mkpath(QDir(docs).filePath(QStringLiteral("again")));
+    if (!writeHorizontalSettingsFile(again, d).ok) fuzz::broken("a design read cannot be saved");
+    HorizontalDesign back;
+    InitializeDesign(back, docs);
+    if (!readHorizontalSettingsFile(again, back, false, {}).ok)
+        fuzz::broken("a saved file cannot be read back");
+    if (horizontalSettingsFileLines(back) != saved) fuzz::broken("a saved file reads back otherwise");
+    return 0;
+}

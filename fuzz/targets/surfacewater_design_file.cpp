@@ -1,0 +1,65 @@
+// Surface water design files (.cvn): a file is refused or read whole; a
+// design that is read holds only values its input rules accept, saves to
+// lines that read back to the same lines, and the Calculate runs on it with a
+// zone of loads, giving finite lengths or a refusal.
+#include "fuzz/FuzzSupport.h"
+#include "loads/core/Zone.h"
+#include "surfacewater/core/SurfaceWaterEngine.h"
+#include "surfacewater/core/SurfaceWaterFiles.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
+#include "surfacewater/core/SurfaceWaterResults.h"
+
+#include <cmath>
+
+using namespace cvn;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString docs = fuzz::documentsFolder();
+    SurfaceWaterDesign d;
+    initializeDesign(d, docs);
+    const QStringList before = surfaceWaterDesignFileLines(d);
+    const DesignFileResult r =
+        readSurfaceWaterDesignFile(fuzz::inputFile(data, size, QStringLiteral("Lake.cvn")), d, docs);
+    if (!r.ok) {
+        if (r.message.isEmpty()) fuzz::broken("a refusal without a message");
+        if (surfaceWaterDesignFileLines(d) != before) fuzz::broken("a refused file changed the design");
+        return 0;
+    }
+    // A save reads back the same.
+    const QStringList saved = surfaceWaterDesignFileLines(d);
+    SurfaceWaterDesign back;
+    initializeDesign(back, docs);
+    if (!readSurfaceWaterDesignLines(saved, back, docs, QStringLiteral("Again.cvn")).ok)
+        fuzz::broken("a saved design cannot be read back");
+    if (surfaceWaterDesignFileLines(back) != saved) fuzz::broken("a saved design reads back otherwise");
+    for (bool metric : {false, true})
+        surfaceWaterResultTexts(d, metric);
+
+    // The Calculate on it, with one zone of loads.
+    auto zone = newZoneWithPump();
+    for (int b = 0; b < 4; ++b) {
+        zone->setGains(b, 0, 30 + 5 * b);
+        zone->setGains(b, 1, 20 + 4 * b);
+    }
+    zone->setDays(5);
+    for (int m = 0; m < 2; ++m) {
+        zone->setHours(m, 1000);
+        zone->pump()->capacity[m] = 48;
+        zone->pump()->watts[m] = 3.5;
+    }
+    d.ReDimZoneList(1);
+    d.ZoneList[0] = zone;
+    d.zoneNumber = 1;
+    const ResultsState state = d.results.state();
+    const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+    if (run.completed) {
+        if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
+        for (int m = 0; m < 2; ++m) {
+            const double l = d.results.value().totalCircuitLength[m];
+            if (!std::isfinite(l) || l < 0 || l > 1e6) fuzz::broken("a completed run gave no usable length");
+        }
+    } else if (d.results.state() != state) {
+        fuzz::broken("a failed run changed the state of the results");
+    }
+    return 0;
+}
