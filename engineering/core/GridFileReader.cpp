@@ -112,7 +112,8 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
     for (qsizetype i = unitIndex + 1; i < end; ++i) {
         const int line = static_cast<int>(i + 1);
         const QStringList f = rowFields(allLines[i]);
-        if (f.size() != fieldCount)
+        // Behind the header a row may also hold x,y alone (group 1, number 0).
+        if (f.size() != fieldCount && !(out.builderHeader && f.size() == 2))
             refuse(file, line, GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
         GridFileRow row;
         row.line = line;
@@ -122,7 +123,7 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
         } catch (const InputRefused& e) {
             refuse(file, line, e.refusal().what);
         }
-        if (out.builderHeader) {
+        if (f.size() == 4) {
             try {
                 row.group = sixteenBit(f[2], groupName, file, line);
                 row.id = sixteenBit(f[3], numberName, file, line);

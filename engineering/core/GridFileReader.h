@@ -6,8 +6,8 @@
 // A file holds a unit line ("English" or "Metric" in one of six spellings),
 // optionally behind the three-line header the grid builder writes (version 7
 // or later), and then one borehole a line: "x,y" in a plain file,
-// "x,y,group,number" behind the header. Every number must be a whole field
-// with a point as decimal mark; a row written with decimal commas between
+// "x,y,group,number" (or "x,y") behind the header. Every number must be a
+// whole field with a point as decimal mark; a row written with decimal commas between
 // semicolons ("4,57;0,00") is read as meant, while a comma-separated row
 // with more fields than the file's form is refused rather than guessed at.
 // Blank lines after the last row are no rows; two boreholes at one position
