@@ -28,8 +28,8 @@ inline constexpr int MaxGridFileBoreholes = 32767;
 inline constexpr double MaxGridCoordinate = 100000.0;
 
 struct GridFileRow {
-    int line = 0;  // 1-based line of the file
-    double x = 0;  // in the file's units (ft or m)
+    int line = 0; // 1-based line of the file
+    double x = 0; // in the file's units (ft or m)
     double y = 0;
     int group = 1; // behind the builder's header only: 16-bit, rounded half to even
     int id = 0;
@@ -45,7 +45,8 @@ struct GridFileContents {
 // one of a grid file from a refused borehole row.
 class GridFileRefused : public InputRefused {
 public:
-    GridFileRefused(InputRefusal refusal, bool unitLine) : InputRefused(std::move(refusal)), m_unitLine(unitLine) {}
+    GridFileRefused(InputRefusal refusal, bool unitLine)
+        : InputRefused(std::move(refusal)), m_unitLine(unitLine) {}
     bool unitLine() const { return m_unitLine; }
 
 private:
