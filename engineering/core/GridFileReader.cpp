@@ -13,17 +13,17 @@ namespace cvn {
 namespace {
 
 // Texts of the language library.
-constexpr int TextBadVersion = 16717;   // The header version of the grid file is not one this program reads.
-constexpr int TextBadUnit = 16718;      // The unit line must be English or Metric.
-constexpr int TextNoBorehole = 16719;   // The grid file holds no borehole.
-constexpr int TextTooMany = 16720;      // The grid file holds more than 32767 boreholes.
-constexpr int TextPlainRow = 16721;     // A borehole line must hold x,y (a point as the decimal mark).
-constexpr int TextBuilderRow = 16722;   // A borehole line must hold x,y,group,number (...).
-constexpr int TextDuplicate = 16723;    // This borehole stands where the one on line %1 stands.
-constexpr int TextX = 16724;            // Borehole x
-constexpr int TextY = 16725;            // Borehole y
-constexpr int TextGroup = 16726;        // Group
-constexpr int TextNumber = 16727;       // Borehole number
+constexpr int TextBadVersion = 16717; // The header version of the grid file is not one this program reads.
+constexpr int TextBadUnit = 16718;    // The unit line must be English or Metric.
+constexpr int TextNoBorehole = 16719; // The grid file holds no borehole.
+constexpr int TextTooMany = 16720;    // The grid file holds more than 32767 boreholes.
+constexpr int TextPlainRow = 16721;   // A borehole line must hold x,y (a point as the decimal mark).
+constexpr int TextBuilderRow = 16722; // A borehole line must hold x,y,group,number (...).
+constexpr int TextDuplicate = 16723;  // This borehole stands where the one on line %1 stands.
+constexpr int TextX = 16724;          // Borehole x
+constexpr int TextY = 16725;          // Borehole y
+constexpr int TextGroup = 16726;      // Group
+constexpr int TextNumber = 16727;     // Borehole number
 
 [[noreturn]] void refuse(const QString& file, int line, const QString& what, bool unitLine = false) {
     throw GridFileRefused({file, line, what}, unitLine);
@@ -112,7 +112,8 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
     for (qsizetype i = unitIndex + 1; i < end; ++i) {
         const int line = static_cast<int>(i + 1);
         const QStringList f = rowFields(allLines[i]);
-        if (f.size() != fieldCount)
+        // Behind the header a row may also hold x,y alone (group 1, number 0).
+        if (f.size() != fieldCount && !(out.builderHeader && f.size() == 2))
             refuse(file, line, GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
         GridFileRow row;
         row.line = line;
@@ -122,7 +123,7 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
         } catch (const InputRefused& e) {
             refuse(file, line, e.refusal().what);
         }
-        if (out.builderHeader) {
+        if (f.size() == 4) {
             try {
                 row.group = sixteenBit(f[2], groupName, file, line);
                 row.id = sixteenBit(f[3], numberName, file, line);

@@ -6,8 +6,8 @@
 // A file holds a unit line ("English" or "Metric" in one of six spellings),
 // optionally behind the three-line header the grid builder writes (version 7
 // or later), and then one borehole a line: "x,y" in a plain file,
-// "x,y,group,number" behind the header. Every number must be a whole field
-// with a point as decimal mark; a row written with decimal commas between
+// "x,y,group,number" (or "x,y") behind the header. Every number must be a
+// whole field with a point as decimal mark; a row written with decimal commas between
 // semicolons ("4,57;0,00") is read as meant, while a comma-separated row
 // with more fields than the file's form is refused rather than guessed at.
 // Blank lines after the last row are no rows; two boreholes at one position
@@ -28,8 +28,8 @@ inline constexpr int MaxGridFileBoreholes = 32767;
 inline constexpr double MaxGridCoordinate = 100000.0;
 
 struct GridFileRow {
-    int line = 0;  // 1-based line of the file
-    double x = 0;  // in the file's units (ft or m)
+    int line = 0; // 1-based line of the file
+    double x = 0; // in the file's units (ft or m)
     double y = 0;
     int group = 1; // behind the builder's header only: 16-bit, rounded half to even
     int id = 0;
@@ -45,7 +45,8 @@ struct GridFileContents {
 // one of a grid file from a refused borehole row.
 class GridFileRefused : public InputRefused {
 public:
-    GridFileRefused(InputRefusal refusal, bool unitLine) : InputRefused(std::move(refusal)), m_unitLine(unitLine) {}
+    GridFileRefused(InputRefusal refusal, bool unitLine)
+        : InputRefused(std::move(refusal)), m_unitLine(unitLine) {}
     bool unitLine() const { return m_unitLine; }
 
 private:

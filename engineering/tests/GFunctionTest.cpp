@@ -1,4 +1,6 @@
 #include "engineering/core/GFunction.h"
+
+#include "TestTexts.h"
 #include "engineering/core/TemperaturePenalty.h"
 
 #include "common/core/Folders.h"
@@ -276,15 +278,20 @@ TEST(GFunction, CalculationsWithoutResult) {
                   c.failure);
         EXPECT_FALSE(t.dimensioned());
     }
-    // An empty grid file (unit word not recognised) gives no bores rather than a single-bore table.
+    // A grid file whose unit word is not recognised is refused, saying which
+    // line, rather than read as no bores or a single-bore table.
+    cvn::test::loadEngineeringTestTexts();
     QFile f(documentsFile(QStringLiteral("\\Grid Files\\empty.grd"), true));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("Furlongs\r\n0,0\r\n");
     f.close();
     GFunctionTable t;
     int count = 9;
-    EXPECT_EQ(CalculateGFunction(nullptr, t, 300, 1, 0.5, 1, 1, 20, true, "empty.grd", count).failure,
-              CalcFailure::NoBores);
+    const CalcStatus refused = CalculateGFunction(nullptr, t, 300, 1, 0.5, 1, 1, 20, true, "empty.grd", count);
+    EXPECT_EQ(refused.failure, CalcFailure::GridFileError);
+    EXPECT_TRUE(refused.message().contains(QStringLiteral("line 1: The unit line must be English or Metric.")))
+        << refused.message().toStdString();
+    EXPECT_FALSE(t.dimensioned());
     EXPECT_EQ(CalculateGFunction(nullptr, t, 300, 1, 0.5, 1, 1, 20, true, "absent.grd", count).failure,
               CalcFailure::GridFileError);
 }

@@ -133,6 +133,7 @@ TEST(GridFileReader, Rules) {
         {"no rows", {"metric"}, -1, 2, "The grid file holds no borehole."},
         {"unit word with a blank", {" English", "1,2"}, -1, 1, "The unit line must be English or Metric."},
         {"builder rows", {header, "d", "", "English", "1,2,3,4", "5,6,-1,2.5"}, 2, 0, ""},
+        {"builder header with x,y rows", {header, "d", "", "metric", "1,2", "3,4,2,7"}, 2, 0, ""},
         {"builder row short", {header, "d", "", "English", "1,2,3"}, -1, 5,
          "A borehole line must hold x,y,group,number with a point as the decimal mark."},
         {"group beyond 16 bits", {header, "d", "", "English", "1,2,40000,1"}, -1, 5,

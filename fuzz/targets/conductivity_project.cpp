@@ -9,7 +9,8 @@ using namespace cvn::conductivity;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConductivityTest test;
-    const ProjectReadResult r = readProjectFile(fuzz::inputFile(data, size, QStringLiteral("test.qtc")), test);
+    const ProjectReadResult r =
+        readProjectFile(fuzz::inputFile(data, size, QStringLiteral("test.qtc")), test);
     if (!r.ok) {
         if (r.error.isEmpty()) fuzz::broken("a refused file without a message");
         return 0;

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!index.readIncomplete && index.WritePumpList()) {
         PumpCatalogueIndex again;
         again.ReadPumpList(quiet);
-        if (again.readIncomplete || !sameIndex(index, again)) fuzz::broken("the index does not read back the same");
+        if (again.readIncomplete || !sameIndex(index, again))
+            fuzz::broken("the index does not read back the same");
     }
 
     // The first series, as the editor opens, evaluates and saves it.

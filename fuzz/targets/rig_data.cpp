@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const TestRigData d = readTestRigDataFile(fuzz::inputFile(data, size, QStringLiteral("rig.csv")));
         if (d.temperatureColumns < 0) fuzz::broken("a negative number of temperature columns");
-        if (d.status == TestRigData::Refused && d.message.isEmpty()) fuzz::broken("a refusal without a message");
+        if (d.status == TestRigData::Refused && d.message.isEmpty())
+            fuzz::broken("a refusal without a message");
         if (d.status != TestRigData::Read) return 0;
         if (d.rows.empty()) fuzz::broken("a test without rows was read");
         if (d.skippedRows < 0 || (d.skippedRows > 0 && d.firstSkippedLine < 3))
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Every row kept holds values a test can use.
         const double tMin = units::cToF(MinLoopTemperatureC), tMax = units::cToF(MaxLoopTemperatureC);
         for (const TestRow& r : d.rows) {
-            if (!within(r.heaterCurrent, 0, MaxHeaterCurrent) || !within(r.heaterVoltage, 0, MaxHeaterVoltage))
+            if (!within(r.heaterCurrent, 0, MaxHeaterCurrent) ||
+                !within(r.heaterVoltage, 0, MaxHeaterVoltage))
                 fuzz::broken("a heater value outside its range was kept");
             for (int k = 0; k < 2; ++k)
                 if (!within(r.loopTemperature[k], tMin - 1e-9, tMax + 1e-9))

@@ -925,7 +925,8 @@ void frmGridBuilder::cmdOpenFile_Click() {
         // A file that cannot be read changes nothing: the points and the
         // file in use stay as they were. The refusal names the line.
         if (read.status == GridBuilderReadStatus::UnitError) MsgBox(this, GetResourceText(9059), vbOKOnly);
-        MsgBox(this, read.message.isEmpty() ? GetResourceText(9060) : read.message, vbOKOnly);
+        const bool named = read.status == GridBuilderReadStatus::Rejected && !read.message.isEmpty();
+        MsgBox(this, named ? read.message : GetResourceText(9060), vbOKOnly);
         return;
     }
     m_points = std::move(read.points);
