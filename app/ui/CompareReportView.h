@@ -13,13 +13,12 @@
 
 #include "charts/core/CompareReport.h"
 #include "reports/core/ReportLayout.h"
+#include "reports/ui/ReportPreviewWindow.h"
 
 #include <QPointer>
 #include <QString>
 
 namespace cvn {
-
-class ReportPreviewWindow;
 
 // The comparison layout as a report layout of the report layer.
 ReportLayout compareReportLayout(const CompareReportLayout& report);
