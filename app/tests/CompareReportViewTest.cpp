@@ -111,7 +111,9 @@ TEST_F(CompareReportViewTest, ADatabaseThatCannotBeReadStillGivesTheReport) {
         } else {
             EXPECT_TRUE(view.lastNotice().isEmpty()) << view.lastNotice().toStdString();
         }
-        if (fault == Fault::Folder) EXPECT_TRUE(QFileInfo(path).isDir());
+        if (fault == Fault::Folder) {
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        }
         delete view.lastPreview();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (holder) {

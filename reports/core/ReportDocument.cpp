@@ -314,9 +314,30 @@ bool fits(const ReportTextLines& t, const ReportControl& c) {
 
 // Lays out a control's text; a single line taller than its label (a face
 // with tall line spacing) is centred on the label rather than hanging below it.
+// The width a centred text breaks its lines at: the narrowest that keeps
+// its number of lines, so that a heading broken over two lines breaks in
+// the middle ("消費 / 電力", not "消費電 / 力"). Other texts use their box.
+int wrapWidth(const ReportControl& c, const ReportFont& font, const QString& text) {
+    const int full = textWidth(c);
+    if (c.alignment != ReportAlign::Center) return full;
+    const size_t lines = layoutReportText(font, text, full, c.alignment).lines.size();
+    if (lines < 2) return full;
+    int lo = 1, hi = full;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        const ReportTextLines t = layoutReportText(font, text, mid, c.alignment);
+        if (t.lines.size() == lines && t.maxWidth <= mid + 0.5)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return hi;
+}
+
 ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const QString& text) {
-    ReportTextLines t = layoutReportText(font, text, textWidth(c), c.alignment);
-    const double dx = c.border ? FramePadding : 0;
+    const int width = wrapWidth(c, font, text);
+    ReportTextLines t = layoutReportText(font, text, width, c.alignment);
+    const double dx = (c.border ? FramePadding : 0) + (textWidth(c) - width) / 2.0;
     const double dy = !c.canGrow && t.height > c.height ? (c.height - t.height) / 2 : 0;
     for (QRectF& line : t.lines)
         line.translate(dx, dy);
@@ -327,11 +348,14 @@ ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const 
 
 QRectF PlacedControl::glyphInk() const {
     if (!control || !control->isText() || text.isEmpty() || lines.lines.empty()) return {};
-    QTextLayout layout(lineBreaksAsSeparators(pageText(text, 99, 99)), qtFont(font));
-    layOut(layout, textWidth(*control), control->alignment, linePitch(font));
+    const QString shown = pageText(text, 99, 99);
+    const int width = wrapWidth(*control, font, shown);
+    QTextLayout layout(lineBreaksAsSeparators(shown), qtFont(font));
+    layOut(layout, width, control->alignment, linePitch(font));
     // Painted at the same offset as paintBandSlice uses.
-    const QPointF origin =
-        QPointF(rect.topLeft()) + QPointF(control->border ? FramePadding : 0, lines.lines.front().top());
+    const QPointF origin = QPointF(rect.topLeft()) +
+                           QPointF((control->border ? FramePadding : 0) + (textWidth(*control) - width) / 2.0,
+                                   lines.lines.front().top());
     QRectF ink;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
@@ -890,11 +914,14 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
             // Texts are never cut: each line prints whole on the page where it starts.
             painter.setPen(c.foreColor);
             painter.setClipping(false);
-            if (!pc.text.isEmpty())
-                drawText(painter, pc.font, pageText(pc.text, page, count), r, textWidth(c), c.alignment,
-                         QPointF(c.border ? FramePadding : 0,
+            if (!pc.text.isEmpty()) {
+                const QString shown = pageText(pc.text, page, count);
+                const int width = wrapWidth(c, pc.font, shown);
+                drawText(painter, pc.font, shown, r, width, c.alignment,
+                         QPointF((c.border ? FramePadding : 0) + (textWidth(c) - width) / 2.0,
                                  pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top()),
                          from, to);
+            }
             painter.setClipping(true);
             break;
         }

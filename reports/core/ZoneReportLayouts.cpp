@@ -618,7 +618,9 @@ ReportLayout loadsLayout() {
     b.section(QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
     b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 780, 0).repeatFrom =
         QStringLiteral("DesignDayLoadsLabel");
-    b.label(QStringLiteral("DesignDayLoadsLabel"), 2595, 0, 1845, RowHeight,
+    // The heading ends short of its unit beside it, so that a long heading
+    // ("Cargas del día de diseño") prints smaller rather than against it.
+    b.label(QStringLiteral("DesignDayLoadsLabel"), 2595, 0, 1725, RowHeight,
             QStringLiteral("*Design Day Loads"), tnr(9.75, true), ReportAlign::Center);
     b.label(QStringLiteral("LoadsUnitsLabel"), 4425, 0, 1095, RowHeight, QStringLiteral("*(MBtu/Hr)"),
             tnr(9.75, true));

@@ -322,6 +322,30 @@ TEST(ReportFlow, AFrameGrowsWithTheTextsInsideIt) {
     EXPECT_FALSE(name->overflows);
 }
 
+// A centred heading that needs two lines breaks in its middle, and the unit
+// the layout tucks in below it moves clear of its last line. The Japanese
+// face's ideographs are one em wide: at 8.25 pt (165 twips) "消費電力" is
+// 660 twips, too wide for 510, so two lines of two ideographs (330) each.
+TEST(ReportFlow, AWrappedHeadingBreaksInItsMiddleAndClearsItsUnit) {
+    ReportLayout l = headerOnly(1000);
+    ReportLayoutBuilder b(l);
+    ReportControl& head =
+        b.label(QStringLiteral("PowerLabel"), 0, 100, 510, 225, QString::fromUtf8("消費電力"),
+                reportFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 8.25), ReportAlign::Center);
+    head.canGrow = true;
+    b.label(QStringLiteral("PowerUnitsLabel"), 0, 280, 510, 225, QStringLiteral("(kW)"), ReportAlign::Center);
+    ReportDocument doc(l, oneParent());
+    const PlacedControl* h = placed(doc, "PowerLabel");
+    const PlacedControl* unit = placed(doc, "PowerUnitsLabel");
+    ASSERT_TRUE(h && unit);
+    ASSERT_EQ(h->lines.lines.size(), 2u);
+    for (const QRectF& line : h->lines.lines) {
+        EXPECT_NEAR(line.width(), 330, 1);
+        EXPECT_NEAR(line.center().x(), 255, 1); // centred in the box
+    }
+    EXPECT_GE(unit->glyphInk().top(), h->glyphInk().bottom());
+}
+
 TEST(ReportFlow, ANumberTooWideForItsBoxPrintsSmallerOrIsFlaggedNeverCut) {
     ReportLayout l = headerOnly(600);
     ReportLayoutBuilder b(l);

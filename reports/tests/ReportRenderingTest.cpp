@@ -299,9 +299,22 @@ Problems check(ReportDocument& doc) {
             const QRectF& a = texts[i].second;
             if (a.isEmpty()) continue;
             for (size_t j = i + 1; j < texts.size(); ++j) {
-                const QRectF overlap = a & texts[j].second;
-                if (overlap.width() > 0 && overlap.height() > 0)
+                const QRectF& b = texts[j].second;
+                const QRectF overlap = a & b;
+                if (overlap.width() > 0 && overlap.height() > 0) {
                     p.add(QStringLiteral("%1 runs into %2")
+                              .arg(shown(*texts[i].first), shown(*texts[j].first)));
+                    continue;
+                }
+                // Two texts side by side on one line keep at least a thin
+                // space apart (a fifth of an em), or they read as one
+                // ("28.4136.00").
+                const double common = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                if (b.isEmpty() || common < 0.5 * std::min(a.height(), b.height())) continue;
+                const double gap = std::max(a.left(), b.left()) - std::min(a.right(), b.right());
+                const double em = 20 * std::min(texts[i].first->font.size, texts[j].first->font.size);
+                if (gap < 0.2 * em)
+                    p.add(QStringLiteral("%1 runs together with %2")
                               .arg(shown(*texts[i].first), shown(*texts[j].first)));
             }
             for (size_t k = 0; k < band.controls.size(); ++k) {
