@@ -1,5 +1,6 @@
 #include "borehole/core/BoreholeCalculation.h"
 
+#include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
 #include "borehole/core/PatternLayout.h"
@@ -40,6 +41,100 @@ QString text(int id) {
 }
 
 } // namespace
+
+BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
+    BoreholeResults r;
+    r.method = d.timeModeValue;
+    r.fixedLengthMode = d.fixedLengthMode;
+    r.fixedBoreLength = d.fixedBoreLength;
+    r.numberOfBoreholes = d.numberOfBoreholes;
+    r.cbHybridOn = d.cbHybridOn;
+    r.numberOfYears = d.numberOfYears;
+    r.inletTemp = d.inletTemp;
+    r.unitOutletTemp = d.unitOutletTemp;
+    r.totalLength = d.totalLength;
+    r.peakLoad = d.peakLoad;
+    r.totalCapacity = {s.totalCapacity[0], s.totalCapacity[1]};
+    r.heatPumpPower = d.heatPumpPower;
+    r.heatPumpCOP = d.heatPumpCOP;
+    r.systemCOP = d.systemCOP;
+    r.systemFlow = d.systemFlow;
+    r.temperaturePenalty = d.temperaturePenalty;
+    r.annualGroundLoad = d.annualGroundLoad;
+    r.hybridLoadPercent = d.hybridLoadPercent;
+    r.condenserCapacity = d.condenserCapacity;
+    r.minCondenserCapacity = d.minCondenserCapacity;
+    r.boilerCapacity = d.boilerCapacity;
+    r.coolingTowerFlow = d.coolingTowerFlow;
+    r.coolingRange = d.coolingRange;
+    r.coolingTowerHours = d.coolingTowerHours;
+    r.inletAvgMaxMin = d.inletAvgMaxMin;
+    r.inletPkMaxMin = d.inletPkMaxMin;
+    r.outletAvgMaxMin = d.outletAvgMaxMin;
+    r.outletPkMaxMin = d.outletPkMaxMin;
+    r.extremeInletTemps = d.extremeInletTemps;
+    r.seasonalCOP = d.seasonalCOP;
+    for (int m = 0; m < 2; ++m) {
+        r.monthlyPeakPower[m] = sim.monthlyPeakPower[m];
+        r.hourlyPeakPower[m] = sim.hourlyPeakPower[m];
+        r.energyUsed[m] = sim.energyUsed[m];
+        r.annualEnergy[m] = sim.annualEnergy[m];
+        r.quendraCOP[m] = sim.quendraCOP[m];
+        r.peakPumpCOP[m] = sim.peakPumpCOP[m];
+    }
+    r.pumpEvaluationEWT = sim.pumpEvaluationEWT;
+    return r;
+}
+
+void applyResults(const BoreholeResults& r, BoreholeDesign& d, DesignDayState& s, SimulationResults& sim) {
+    d.timeModeValue = static_cast<int16_t>(r.method);
+    d.fixedLengthMode = r.fixedLengthMode;
+    d.fixedBoreLength = r.fixedBoreLength;
+    d.numberOfBoreholes = static_cast<int16_t>(r.numberOfBoreholes);
+    d.cbHybridOn = r.cbHybridOn;
+    d.numberOfYears = r.numberOfYears;
+    d.inletTemp = r.inletTemp;
+    d.unitOutletTemp = r.unitOutletTemp;
+    d.totalLength = r.totalLength;
+    d.peakLoad = r.peakLoad;
+    s.totalCapacity[0] = r.totalCapacity[0];
+    s.totalCapacity[1] = r.totalCapacity[1];
+    d.heatPumpPower = r.heatPumpPower;
+    d.heatPumpCOP = r.heatPumpCOP;
+    d.systemCOP = r.systemCOP;
+    d.systemFlow = r.systemFlow;
+    d.temperaturePenalty = r.temperaturePenalty;
+    d.annualGroundLoad = r.annualGroundLoad;
+    d.hybridLoadPercent = r.hybridLoadPercent;
+    d.condenserCapacity = r.condenserCapacity;
+    d.minCondenserCapacity = r.minCondenserCapacity;
+    d.boilerCapacity = r.boilerCapacity;
+    d.coolingTowerFlow = r.coolingTowerFlow;
+    d.coolingRange = r.coolingRange;
+    d.coolingTowerHours = r.coolingTowerHours;
+    d.inletAvgMaxMin = r.inletAvgMaxMin;
+    d.inletPkMaxMin = r.inletPkMaxMin;
+    d.outletAvgMaxMin = r.outletAvgMaxMin;
+    d.outletPkMaxMin = r.outletPkMaxMin;
+    d.extremeInletTemps = r.extremeInletTemps;
+    d.seasonalCOP = r.seasonalCOP;
+    for (int m = 0; m < 2; ++m) {
+        sim.monthlyPeakPower[m] = r.monthlyPeakPower[m];
+        sim.hourlyPeakPower[m] = r.hourlyPeakPower[m];
+        sim.energyUsed[m] = r.energyUsed[m];
+        sim.annualEnergy[m] = r.annualEnergy[m];
+        sim.quendraCOP[m] = r.quendraCOP[m];
+        sim.peakPumpCOP[m] = r.peakPumpCOP[m];
+    }
+    sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+}
+
+DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDayState& s,
+                                      const SimulationResults& sim) {
+    DesignAsCalculated c{d, s, sim};
+    if (d.results.hasResults()) applyResults(d.results.value(), c.design, c.state, c.sim);
+    return c;
+}
 
 // Marks a run under way: the window keeps its calculation commands disabled.
 class BoreholeCalculation::Busy {
@@ -85,6 +180,7 @@ SizingHooks BoreholeCalculation::sizingHooks() {
     };
     h.linkedLoadsOpen = [this] { return linkedLoadsOpen(); };
     h.pushInletTemperaturesAndPull = [this](double c, double hh) {
+        m_sentInletTemperatures = true;
         m_host.sendInletTemperatures(c, hh);
         const bool was = d.settingUnits;
         d.settingUnits = true;
@@ -137,6 +233,13 @@ void BoreholeCalculation::calculateRun(int index) {
         // 2. Clear the display of the previous run.
         m_view.hidePreviousTimeStepResults();
         d.numberOfTimeSteps = 0;
+        // Where the inlet temperatures are calculated (fixed length mode, the
+        // time-step methods) every run starts from the same start values, in
+        // the loads window too: two identical Calculates give the same results.
+        if ((d.fixedLengthMode || d.timeModeValue != 0) && linkedLoadsOpen()) {
+            m_sentInletTemperatures = true;
+            m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
+        }
         // 3. Pull the loads.
         if (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen())
             m_host.transferLoadsVariablesIn();
@@ -147,26 +250,34 @@ void BoreholeCalculation::calculateRun(int index) {
         if (!resistanceAndFluidSound()) return fail();
 
         DesignDaySizing sizing(d, m_state, sizingHooks());
-        bool reachedTail = false;
         if (d.zoneNumber == 0) {
-            // 4. No loads.
+            // 4. No loads: nothing to size, and no result.
             m_host.message(text(2814), Information);
-            d.hybridLoadPercent = {0, 0};
-            d.minCondenserCapacity = 0;
-            d.boilerCapacity = 0;
-            m_view.resetLoadBalanceControls();
-            reachedTail = true;
+            return fail();
         } else {
             // 5, 6.
             sizing.findPeakLoads();
             sizing.calculatePartLoadRatios();
             if (!(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0)) {
                 m_host.message(text(2814), Information);
+                fail();
                 m_view.arrangeTimeStepButtons(false, linkedAverageBlock(), d.includesHourlyData);
-                reachedTail = true;
+                return;
+            }
+            // A hybrid system that takes the whole load leaves the field
+            // nothing to carry: there is no length to size.
+            const auto fieldShare = [this](int m) {
+                return d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0);
+            };
+            if (!(fieldShare(0) > 0) && !(fieldShare(1) > 0)) {
+                m_host.message(ProgramText(16101, QStringLiteral("The hybrid system takes the whole load: "
+                                                                  "the bore field has no load to carry. Lower "
+                                                                  "the hybrid share and calculate again.")),
+                               Exclamation);
+                return fail();
             }
         }
-        if (!reachedTail) {
+        {
             // 7. Hybrid share.
             sizing.applyHybridShare();
             if (!d.hybridRecalculation) m_view.resetLoadBalanceControls();
@@ -190,15 +301,14 @@ void BoreholeCalculation::calculateRun(int index) {
             // 10.
             if (d.timeModeValue == 1 || d.timeModeValue == 2) {
                 const bool hourly = d.timeModeValue == 2;
-                if (hourly) d.inletTemp = {90.0, 40.0};
+                d.inletTemp = {90.0, 40.0}; // the start of the run, not an input of these methods
                 d.inletOutOfRangeHeat = false;
                 d.inletOutOfRangeCool = false;
                 if (!linkedAverageBlock()) {
+                    // Refused: the method needs the Average Block Loads window.
                     m_view.setProcessing(false);
                     m_host.message(text(9047), OkOnly);
-                    m_view.setDesignMethod(0); // the panel runs the choice as the user's would
-                    d.timeModeValue = 0;
-                    return;
+                    return fail();
                 }
                 if (hourly &&
                     !(m_host.averageBlockLoads() && m_host.averageBlockLoads()->includesHourlyData())) {
@@ -212,18 +322,17 @@ void BoreholeCalculation::calculateRun(int index) {
                 // A run that stopped (with its own message) leaves the stale
                 // mark, the stored results and the EnergyPlus file as they were.
                 if (!completed) return fail();
+                completeRun();
                 m_host.checkHeatPumpInletRange();
-                storeMethodResults();
-                m_view.clearCalculationStale();
                 if (!hourly) m_host.setExportApsEnabled(false);
                 m_host.writeEnergyPlusFile();
-                m_completed = true;
                 return;
             }
             // Design Day.
             m_host.setExportApsEnabled(false);
             sizing.iterateLengths();
-            if (m_fixedLengthFailed) {
+            if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
+            if (m_fixedLengthFailed || sizing.failed()) {
                 // Not converged (the iteration said so): its start values are
                 // no result.
                 m_view.setProcessing(false);
@@ -236,21 +345,14 @@ void BoreholeCalculation::calculateRun(int index) {
                 if (length > 0) d.fixedBoreLength = length;
             }
             m_view.setProcessing(false);
-            m_view.setResultsCaptions();
-            m_view.showResults();
-            m_view.clearCalculationStale();
+            completeRun();
             m_host.refreshFluidAndPatternPages();
             m_view.arrangeTimeStepButtons(true, linkedAverageBlock(), d.includesHourlyData);
         }
         // 12. Tail.
-        if (index == 1) {
-            m_view.copyBoreholeNumberCaption();
-            m_view.clearCalculationStale();
-        }
+        if (index == 1) m_view.copyBoreholeNumberCaption();
         m_host.checkHeatPumpInletRange();
-        storeMethodResults();
         m_host.writeEnergyPlusFile();
-        m_completed = !reachedTail; // "no loads" reaches the tail without results
     } catch (const CalculationRefused& r) {
         m_view.setProcessing(false);
         m_host.message(r.status.message(), Exclamation);
@@ -264,13 +366,38 @@ void BoreholeCalculation::calculateRun(int index) {
     }
 }
 
-BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() const {
-    return Snapshot{d, m_state, m_sim};
+// The end of a completed run: the design takes its results whole, the
+// per-method memory keeps them, and the panel shows them as current.
+void BoreholeCalculation::completeRun() {
+    const bool linked = linkedAverageBlock();
+    for (int m = 0; m < 2; ++m)
+        m_sim.peakPumpCOP[m] = peakPumpCOP(d, m_sim, linked, m);
+    BoreholeResults r = captureResults(d, m_state, m_sim);
+    r.methods = m_clearMethods ? SavedDesignResults{} : d.results.value().methods;
+    m_clearMethods = false;
+    storeMethodResults(r.methods);
+    d.results.take(std::move(r));
+    m_view.setResultsCaptions();
+    m_view.showResults();
+    m_view.clearCalculationStale();
+    m_completed = true;
+}
+
+BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() {
+    m_sentInletTemperatures = false;
+    std::array<double, 2> loadsInlet = d.inletTemp;
+    if (linkedLoadsOpen())
+        if (const std::optional<std::array<double, 2>> held = m_host.loadsInletTemperatures()) loadsInlet = *held;
+    return Snapshot{d, m_state, m_sim, loadsInlet};
 }
 
 // The design, the sizing state and the simulation results as they were, and
 // the results panel showing them again.
 void BoreholeCalculation::restore(const Snapshot& s) {
+    // The loads window gets back the inlet temperatures it held.
+    if (m_sentInletTemperatures && linkedLoadsOpen())
+        m_host.sendInletTemperatures(s.loadsInlet[0], s.loadsInlet[1]);
+    m_sentInletTemperatures = false;
     const bool settingUnits = d.settingUnits;
     d = s.design;
     d.settingUnits = settingUnits;
@@ -279,7 +406,10 @@ void BoreholeCalculation::restore(const Snapshot& s) {
     m_view.setResultsCaptions();
     m_view.showResults();
     m_host.refreshFluidAndPatternPages();
-    m_view.markCalculationStale();
+    if (d.results.isCurrent())
+        m_view.clearCalculationStale();
+    else
+        m_view.markCalculationStale(); // no change of state: the mark shows it
 }
 
 // A field with bores, and a bore length in fixed length mode (the time-step
@@ -413,7 +543,13 @@ void BoreholeCalculation::monthlySimulation() {
     Busy busyMark(*this);
     const Snapshot before = snapshot();
     try {
-        if (!runMonthly()) restore(before);
+        // The time-step run of a design whose results are current
+        // completes them; one of changed inputs leaves them stale.
+        const bool wasCurrent = d.results.isCurrent();
+        if (!runMonthly())
+            restore(before);
+        else if (wasCurrent)
+            completeRun();
     } catch (const CalculationRefused& r) {
         m_host.message(r.status.message(), Exclamation);
         restore(before);
@@ -536,7 +672,10 @@ bool BoreholeCalculation::runMonthly() {
     }
     m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
     recordRunExtremes(d.inletPkMaxMin);
-    if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+    if (linkedLoadsOpen()) {
+        m_sentInletTemperatures = true;
+        m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+    }
     m_view.setResultsCaptions();
     m_view.showResults();
     m_view.setInletBoxes(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
@@ -680,7 +819,10 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         d.peakLoad[0] = 0;
     }
     recordRunExtremes(d.inletPkMaxMin);
-    if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+    if (linkedLoadsOpen()) {
+        m_sentInletTemperatures = true;
+        m_host.sendInletTemperatures(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
+    }
     m_view.setResultsCaptions();
     m_view.showResults();
     m_view.setInletBoxes(d.inletPkMaxMin[0][0], d.inletPkMaxMin[1][0]);
@@ -747,7 +889,13 @@ void BoreholeCalculation::hourlySimulation() {
     Busy busyMark(*this);
     const Snapshot before = snapshot();
     try {
-        if (!runHourly()) restore(before);
+        // The time-step run of a design whose results are current
+        // completes them; one of changed inputs leaves them stale.
+        const bool wasCurrent = d.results.isCurrent();
+        if (!runHourly())
+            restore(before);
+        else if (wasCurrent)
+            completeRun();
     } catch (const CalculationRefused& r) {
         m_host.message(r.status.message(), Exclamation);
         restore(before);
@@ -897,7 +1045,10 @@ bool BoreholeCalculation::runHourly() {
         d.inletOutOfRangeCool = false;
     else
         d.inletOutOfRangeHeat = false;
-    if (linkedLoadsOpen()) m_host.sendInletTemperatures(d.inletAvgMaxMin[0][0], d.inletAvgMaxMin[1][0]);
+    if (linkedLoadsOpen()) {
+        m_sentInletTemperatures = true;
+        m_host.sendInletTemperatures(d.inletAvgMaxMin[0][0], d.inletAvgMaxMin[1][0]);
+    }
 
     // The hourly result data file and the series.
     const bool metric = m_view.metric();
@@ -951,10 +1102,11 @@ bool BoreholeCalculation::runHourly() {
 
 // ---- design method, result memory and comparison -------------------------------------------
 
+// The working values of a method that has not run yet; the inputs and the
+// results record stay as they are.
 void BoreholeCalculation::resetResults() {
     d.extremeInletTemps = {}; // no run of the method yet
     for (int m = 0; m < 2; ++m) {
-        d.inletTemp[m] = 32.0;
         d.unitOutletTemp[m] = 32.0;
         d.inletAvgMaxMin[m][0] = 32.0;
         d.outletAvgMaxMin[m] = 32.0;
@@ -968,7 +1120,6 @@ void BoreholeCalculation::resetResults() {
         d.peakLoad[m] = 0;
         d.systemCOP[m] = 0;
         d.systemFlow[m] = 0;
-        d.hybridLoadPercent[m] = 0;
         if (d.timeModeValue != 0) m_sim.annualEnergy[m] = 0;
     }
 }
@@ -976,10 +1127,8 @@ void BoreholeCalculation::resetResults() {
 void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
     if (method == 1 || method == 2) {
         d.timeModeValue = static_cast<int16_t>(method);
-        d.inletTemp = {90.0, 40.0};
         d.inletOutOfRangeHeat = false;
         d.inletOutOfRangeCool = false;
-        m_view.setInletBoxes(90.0, 40.0);
         d.methodColor = method == 1 ? 0x800080u : 0x008000u;
         // Entering fixed length mode, the bore length is the one the last
         // sizing found: the governing mode's bore length (the value held, not
@@ -996,13 +1145,13 @@ void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
     }
     if (reset) resetResults();
     d.gFunctionStale = true;
+    d.results.markStale();
 }
 
-void BoreholeCalculation::storeMethodResults() {
+void BoreholeCalculation::storeMethodResults(SavedDesignResults& s) const {
     const int n = d.timeModeValue;
     if (n < 0 || n > 2) return;
     for (int m = 0; m < 2; ++m) {
-        SavedDesignResults& s = m_saved;
         switch (n) {
         case 0:
             s.savedInletTemp[m][n] = d.inletTemp[m];
@@ -1033,11 +1182,7 @@ void BoreholeCalculation::storeMethodResults() {
         s.savedFlowRate[m][n] = d.systemFlow[m];
         s.savedTotalLength[m][n] = resultTotalLength(d, m); // ft, whatever the panel shows
     }
-    m_saved.savedNumOfBoreholes[n] = d.numberOfBoreholes;
-}
-
-void BoreholeCalculation::clearStoredResults() {
-    m_saved = SavedDesignResults{};
+    s.savedNumOfBoreholes[n] = d.numberOfBoreholes;
 }
 
 void BoreholeCalculation::compareMethods() {

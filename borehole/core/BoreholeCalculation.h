@@ -46,23 +46,22 @@ struct SimulationResults {
     QuendraResults quendraResults;
 };
 
-// The results of each design method as the comparison window and the
-// finance import read them: [mode][method].
-struct SavedDesignResults {
-    double savedInletTemp[2][3] = {};
-    double savedOutletTemp[2][3] = {};
-    double savedPumpCOP[2][3] = {};
-    double savedSystemCOP[2][3] = {};
-    double savedTotalCapacity[2][3] = {};
-    double savedBoreLength[2][3] = {};
-    double savedEnergyUsed[2][3] = {};
-    double savedSoilTempChange[2][3] = {};
-    double savedPeakLoad[2][3] = {};
-    double savedPeakDemand[2][3] = {};
-    double savedFlowRate[2][3] = {};
-    double savedTotalLength[2][3] = {};
-    int savedNumOfBoreholes[3] = {};
+// The record of a completed run: the design's working result values, the
+// sizing state and the simulation results as the run left them.
+BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim);
+// The record's values put into the working members that the result texts are
+// formed from (the results panel forms them from a copy; a reopened design
+// from its own members).
+void applyResults(const BoreholeResults& r, BoreholeDesign& d, DesignDayState& s, SimulationResults& sim);
+// The design as its last completed run left it: d with the record's values
+// (d itself when there is no record).
+struct DesignAsCalculated {
+    BoreholeDesign design;
+    DesignDayState state;
+    SimulationResults sim;
 };
+DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDayState& s,
+                                      const SimulationResults& sim);
 
 // What the engine asks of the borehole window and its linked loads window.
 class CalculationHost {
@@ -85,6 +84,8 @@ public:
     // The Average Block Loads window's loads (its block zone, monthly and
     // hourly loads and representative heat pump); none while it is closed.
     virtual LoadsModel* averageBlockLoads() = 0;
+    // The linked loads window's design inlet temperatures (F); none while none is open.
+    virtual std::optional<std::array<double, 2>> loadsInletTemperatures() { return std::nullopt; }
     virtual QString workingZoneFile() = 0;
     // The Bore page: calculateResistance (a coaxial bore at boreFlowRate) and
     // SetBoreTabUnits with settingUnits raised. The status says why no sound
@@ -115,8 +116,9 @@ public:
     virtual void showResults() = 0;
     virtual void highlightControllingSide(int greyMode) = 0;
     virtual void highlightFixedLengthResults() = 0;
+    // The Calculate buttons show the state of the design's results record.
     virtual void clearCalculationStale() = 0;
-    virtual void markCalculationStale() = 0;        // a run that did not complete
+    virtual void markCalculationStale() = 0;        // an input changed
     virtual void hidePreviousTimeStepResults() = 0; // Calculate step 2
     // The hybrid panel's controls after a plain Calculate put the load balance to 0.
     virtual void resetLoadBalanceControls() = 0;
@@ -160,13 +162,16 @@ public:
     DesignDayState& designDay() { return m_state; }
     const SimulationResults& simulation() const { return m_sim; }
     SimulationResults& simulation() { return m_sim; }
-    const SavedDesignResults& saved() const { return m_saved; }
+    // The results of each design method, as the design's record holds them.
+    const SavedDesignResults& saved() const { return d.results.value().methods; }
     int heatCoolIndex() const { return m_state.heatCoolIndex; }
     bool methodComparisonRunning() const { return m_comparing; }
     int hourlyCancelRequested() const { return m_cancel; }
 
-    void storeMethodResults();
-    void clearStoredResults();
+    // The results of the design method just run, into the per-method table.
+    void storeMethodResults(SavedDesignResults& s) const;
+    // The next completed run starts a new per-method table (a comparison).
+    void clearStoredResults() { m_clearMethods = true; }
     void resetResults();
 
     // Piping system builder hand-over (US units).
@@ -186,10 +191,12 @@ private:
         BoreholeDesign design;
         DesignDayState state;
         SimulationResults sim;
+        std::array<double, 2> loadsInlet; // the linked loads window's inlet temperatures, F
     };
-    Snapshot snapshot() const;
+    Snapshot snapshot();
     void restore(const Snapshot& s);
     void calculateRun(int index);
+    void completeRun();
     // The borehole resistance computed again and the fluid properties found:
     // false (with a message) when the runs cannot go on.
     bool resistanceAndFluidSound();
@@ -220,7 +227,8 @@ private:
     CalculationView& m_view;
     DesignDayState m_state;
     SimulationResults m_sim;
-    SavedDesignResults m_saved;
+    bool m_clearMethods = false;
+    bool m_sentInletTemperatures = false; // the run handed the loads window inlet temperatures
     int m_busy = 0;
     int m_cancel = 0;
     bool m_comparing = false;

@@ -59,8 +59,8 @@ void applyBuiltInDefaults(BoreholeDesign& d, bool residential, const QString& do
     d.gFunctionStale = true;
 
     // 3. Inputs, in the order they are set.
-    d.inletTemp = {90.0, 40.0};
-    d.unitOutletTemp = {95.0, 44.0};
+    d.inletTemp = kStartInletTemp;
+    d.unitOutletTemp = kStartOutletTemp;
     d.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
     d.flowRate = 3.0;
     d.fluidType = 0;
@@ -125,7 +125,7 @@ void applyBuiltInDefaults(BoreholeDesign& d, bool residential, const QString& do
         d.parallelLoop = 2;
     }
     d.separationDistance = 20.0;
-    d.fixedBoreLength = 300.0;
+    d.fixedBoreLength = kStartFixedBoreLength;
     d.fixedLengthMode = false;
     d.useExternalGrid = 0;
     d.gridFileName = QStringLiteral("CVN_No_Grid_File");

@@ -9,6 +9,8 @@
 // Some values are known under a second name in parts of the program; the
 // comment after a member gives that name where it differs.
 
+#include "borehole/core/BoreholeResults.h"
+#include "common/core/ResultsRecord.h"
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
 
@@ -209,9 +211,11 @@ public:
     // rows 0..40 after a calculation: ln(t/ts) from -15 to 5 by 0.5 and g
     std::vector<std::array<double, 2>> gFunctionTable;
     bool gFunctionStale = false;
-    // The inputs changed (or a run did not complete) since the results shown
-    // were calculated; set and cleared with the Calculate button's stale mark.
-    bool resultsStale = false;
+    // The results on show: those of the last completed run, with their state
+    // (none, current, stale). The members above are the engine's working
+    // values during a run; only the end of a completed run takes them into
+    // the record, and every input change marks it stale.
+    ResultsRecord<BoreholeResults> results;
     std::array<double, 4> extremeInletTemps{}; // highest, lowest inlet F; their step indexes
     unsigned methodColor = 0;                  // RGB of the results (also called resultColor)
     bool inletOutOfRangeCool = false;          // also called coolingInletOutOfRange, outOfRangeErrorCool

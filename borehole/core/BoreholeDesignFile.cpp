@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -161,6 +162,47 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p) {
     return version;
 }
 
+namespace {
+
+// Version 10.1: the design method, the time-step run's data file and graph,
+// then the results record with its state (every line written, zeros for a
+// design without results).
+void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
+    w.integer(d.timeModeValue);
+    w.line(oneLine(d.resultDataFileName)); // the time-step run's data file (its graph)
+    w.integer(d.graphType);
+    w.line(resultsStateWord(d.results.state()));
+    const BoreholeResults& r = d.results.value();
+    w.integer(r.method);
+    w.flag(r.fixedLengthMode);
+    w.integer(r.numberOfBoreholes);
+    w.integer(r.cbHybridOn);
+    for (int n : r.methods.savedNumOfBoreholes)
+        w.integer(n);
+    // Held exactly: the shortest text that reads back as the same double.
+    forEachResultNumber(r, [&w](double v) { w.line(QString::number(v, 'g', QLocale::FloatingPointShortest)); });
+}
+
+void readResultsBlock(LineReader& in, BoreholeDesign& d) {
+    using namespace designRange;
+    d.timeModeValue = static_cast<int16_t>(in.integer(0, 2));
+    d.resultDataFileName = in.line();
+    d.graphType = in.integer(0, 1);
+    const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
+    if (!state) in.refuse(ErrBadFileFormat);
+    BoreholeResults r;
+    r.method = in.integer(0, 2);
+    r.fixedLengthMode = in.flag();
+    r.numberOfBoreholes = in.integer(0, maxCount);
+    r.cbHybridOn = in.integer(0, 2);
+    for (int& n : r.methods.savedNumOfBoreholes)
+        n = in.integer(0, maxCount);
+    forEachResultNumber(r, [&in](double& v) { v = in.number(anyValue); });
+    d.results.restore(std::move(r), *state);
+}
+
+} // namespace
+
 QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     TextFileWriter w;
     writeDesignFileHeader(w, kBoreholeDesignKind, d.project);
@@ -266,7 +308,10 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.integer(d.quendraCycleTime[1]);
     w.integer(d.quendraCalculateBTR);
     w.integer(d.quendraWriteInput);
-    return w.lines();
+    writeResultsBlock(w, d); // version 10.1
+    QStringList lines = w.lines();
+    lines[0] = QStringLiteral("Corvane Data File Version ") + kBoreholeDesignFileVersion;
+    return lines;
 }
 
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d) {
@@ -474,6 +519,15 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.quendraCalculateBTR = 1;
         d.quendraWriteInput = 1;
         d.quendraRunOk = true;
+    }
+
+    // Version 10.1: the method and the results record. An older file holds
+    // no record: it opens without results, in Design Day.
+    if (v >= 10.1) {
+        readResultsBlock(in, d);
+    } else {
+        d.timeModeValue = 0;
+        d.results.clear();
     }
 }
 

@@ -56,6 +56,9 @@ void setSecondPipeSeriesDefaults(BoreholeDesign& d);
 // ---- Head of every design file -------------------------------------------
 
 inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");
+// The version a borehole design file is written in (10.1 added the design
+// method and the results record with its state).
+inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.1");
 
 // Version line, kind line, the project information and the comment lines.
 // Texts that live on one line lose their line breaks (each becomes a blank);

@@ -35,11 +35,17 @@ double readDesignDefaultsFileHeader(LineReader& in) {
 }
 
 QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
+    // The defaults hold inputs only: the heat pump inlet temperature is an
+    // input of a Design Day sizing alone (fixed length mode and the time-step
+    // methods calculate it), the outlet temperature is always calculated, and
+    // the bore length is an input in fixed length mode alone.
+    const bool inletIsInput = !d.fixedLengthMode && d.timeModeValue == 0;
+    const BoreholeDesign::PerMode inlet = inletIsInput ? d.inletTemp : kStartInletTemp;
     TextFileWriter w;
     writeDesignDefaultsFileHeader(w, kBoreholeDesignKind);
     for (int m = 0; m < 2; ++m) { // lines 3-11 and 12-20
-        w.number(d.inletTemp[m]);
-        w.number(d.unitOutletTemp[m]);
+        w.number(inlet[m]);
+        w.number(kStartOutletTemp[m]);
         w.number(d.inletLoadAirTemp[m]);
         w.number(d.inletLoadWaterTemp[m]);
         w.number(d.borePipeDiameter[0][m]);
@@ -51,7 +57,7 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
     writeFluidSoilBoreBlock(w, d); // 21-48
     w.number(d.freezingTemp);      // 49
     w.number(d.diffusionLimit);
-    w.number(d.fixedBoreLength);
+    w.number(d.fixedLengthMode ? d.fixedBoreLength : kStartFixedBoreLength);
     w.flag(d.fixedLengthMode);
     w.integer(d.soilTypeIndex); // 53
     w.line(oneLine(d.project.designerName));

@@ -145,8 +145,21 @@ CalcStatus DesignDaySizing::computeFieldGFunction(GFunctionProgress* progress) {
     const CalcStatus status = modGFunction::CalculateGFunction(
         progress, s.gFunctionTable, H, d.soilDiffusivity, d.boreholeDiameter / 12.0, CInt(d.patternRows[0]),
         CInt(d.patternRows[1]), d.separationDistance, d.useExternalGrid != 0, d.gridFileName, boreCount);
+    s.gFunctionDepth = status ? H : 0.0;
     publishGFunctionTable();
     return status;
+}
+
+// The field's g-function depends on the bore depth: a table built for
+// another depth than the trial's is built again once the two differ by more
+// than the iteration's own tolerance (1 %).
+CalcStatus DesignDaySizing::followTrialDepth() {
+    if (!d.useGFunction || d.fixedLengthMode || d.timeModeValue != 0 || d.numberOfBoreholes <= 0)
+        return CalcStatus::success();
+    const double H = std::max(d.totalLength[0], d.totalLength[1]) / d.numberOfBoreholes;
+    if (!(H > 0) || s.gFunctionDepth <= 0 || std::abs(H - s.gFunctionDepth) <= 0.01 * s.gFunctionDepth)
+        return CalcStatus::success();
+    return computeFieldGFunction(m_progress);
 }
 
 void DesignDaySizing::publishGFunctionTable() {
@@ -190,6 +203,7 @@ CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctio
     initializeTemperaturePenalties();
     calculateDesignLengths();
     countNeighbours();
+    m_progress = progress;
     if (d.gFunctionStale) {
         const CalcStatus st = computeFieldGFunction(progress);
         if (st)
@@ -262,6 +276,7 @@ int DesignDaySizing::iterateLengths() {
     using State = LengthRootSolve::State;
     constexpr double HeldLength = 0.000001; // a side without length, during the passes
     int iterations = 0;
+    m_failed = false;
     LengthRootSolve solve[2];
     ModeValues trial = d.totalLength;
     do {
@@ -287,6 +302,7 @@ int DesignDaySizing::iterateLengths() {
         // The lengths follow the penalty as computed: a value beyond 100 F
         // stands for itself here rather than for 1000 F, so that the length
         // equation stays continuous in the trial length.
+        if (CalcStatus st = followTrialDepth(); !st) throw VbError(ErrInvalidCall, st.message());
         ModeValues penalty{};
         if (CalcStatus st = updateTemperaturePenalty(&penalty); !st)
             throw VbError(ErrInvalidCall, st.message());
@@ -323,7 +339,10 @@ int DesignDaySizing::iterateLengths() {
         d.inletTemp = {90.0, 40.0};
         d.inletOutOfRangeCool = false;
         d.inletOutOfRangeHeat = false;
-        calculateFixedLengthTemperatures();
+        if (!calculateFixedLengthTemperatures()) {
+            m_failed = true;
+            return iterations;
+        }
         failed[0] = std::abs(d.temperaturePenalty[0]) > 20.0;
         failed[1] = std::abs(d.temperaturePenalty[1]) > 20.0;
         if (h.showTimeStepGraphButton) h.showTimeStepGraphButton();
@@ -332,6 +351,7 @@ int DesignDaySizing::iterateLengths() {
     // A side that needs no length is shown as zero without a message unless
     // both sides need none; a side that did not converge in 100 passes is
     // reported and shown as zero.
+    // Such a run has no result to show: the caller keeps the results it had.
     const bool report = (failed[0] && failed[1]) || notConverged[0] || notConverged[1];
     if (report && h.message)
         h.message(GetResourceText(9049) + QStringLiteral("  ") + GetResourceText(9068) +
@@ -341,6 +361,10 @@ int DesignDaySizing::iterateLengths() {
             if (!d.fixedLengthMode) d.totalLength[m] = 0;
             d.temperaturePenalty[m] = 0;
         }
+    }
+    if (report) {
+        m_failed = true;
+        return iterations;
     }
 
     if (d.fixedLengthMode) {
@@ -370,7 +394,7 @@ ModeValues DesignDaySizing::lengthsWithoutPenalty() const {
     return lengths;
 }
 
-void DesignDaySizing::calculateFixedLengthTemperatures() {
+bool DesignDaySizing::calculateFixedLengthTemperatures() {
     const double L = d.numberOfBoreholes * d.fixedBoreLength;
     const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
     const ModeValues savedLengths = d.totalLength;
@@ -390,9 +414,10 @@ void DesignDaySizing::calculateFixedLengthTemperatures() {
             previousPenalty[m] = d.temperaturePenalty[m];
             d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
             if (d.systemFlow[0] <= 0 && d.systemFlow[1] <= 0) {
-                d.inletTemp = {0, 0};
-                d.unitOutletTemp = {0, 0};
-                return; // the lengths stay at the fixed total length
+                // No flow through the field: no temperature to show.
+                d.totalLength = savedLengths;
+                if (h.message) h.message(GetResourceText(9049));
+                return false;
             }
             if (L != 0 && d.systemFlow[m] > 0) {
                 const double q = sign * d.peakLoad[m] - units::KbtuhPerKw * d.heatPumpPower[m];
@@ -403,8 +428,19 @@ void DesignDaySizing::calculateFixedLengthTemperatures() {
                                  (d.boreholeResistance + s.groundResistances[1] * s.partLoadFactor[m] +
                                   fsc * s.groundResistances[2]) *
                                      q;
-                double inlet = d.groundTemp - d.temperaturePenalty[m] - 1000.0 * x / L + dT / 2.0;
-                if (inlet > 212.0 || inlet < 0.0) inlet = start[m];
+                const double inlet = d.groundTemp - d.temperaturePenalty[m] - 1000.0 * x / L + dT / 2.0;
+                if (inlet > 212.0 || inlet < 0.0) {
+                    // The field cannot carry the loads: the fluid would leave
+                    // the range any heat pump takes. No temperature is a result.
+                    d.totalLength = savedLengths;
+                    if (h.message)
+                        h.message(ProgramText(16100, QStringLiteral("The bore field cannot carry the design "
+                                                                    "loads: the heat pump inlet temperature "
+                                                                    "would leave the range the calculation "
+                                                                    "can hold. Add bores or bore length and "
+                                                                    "calculate again.")));
+                    return false;
+                }
                 d.inletTemp[m] = inlet;
                 if (h.linkedLoadsOpen && h.linkedLoadsOpen() && h.pushInletTemperaturesAndPull)
                     h.pushInletTemperaturesAndPull(d.inletTemp[0], d.inletTemp[1]);
@@ -427,11 +463,12 @@ void DesignDaySizing::calculateFixedLengthTemperatures() {
                           QStringLiteral(" =") + QString::number(iterations));
             d.inletTemp[m] = start[m];
             d.totalLength = savedLengths;
-            return;
+            return false;
         }
         if (h.highlightFixedLengthResults) h.highlightFixedLengthResults();
         d.totalLength = savedLengths;
     }
+    return true;
 }
 
 } // namespace cvn::bh

@@ -34,6 +34,7 @@ struct DesignDayState {
     NeighbourCounts neighbourCounts{};
     ModeValues previousTotalLength{};
     GFunctionTable gFunctionTable;
+    double gFunctionDepth = 0.0; // ft, the bore depth gFunctionTable was built for (0: none)
     int heatCoolIndex = 0;
 };
 
@@ -129,6 +130,9 @@ public:
     void calculateDesignLengths(); // any error: both lengths 1
     void countNeighbours();
     CalcStatus computeFieldGFunction(GFunctionProgress* progress);
+    // During the length iteration: the table built again at the trial depth
+    // when it was built for a depth more than 1 % away.
+    CalcStatus followTrialDepth();
     // unclamped, when given, receives the penalties before a value beyond
     // 100 F is replaced by 1000.
     CalcStatus updateTemperaturePenalty(ModeValues* unclamped = nullptr);
@@ -147,8 +151,13 @@ public:
     // A side still searching after 100 passes is reported. Returns the
     // passes run.
     int iterateLengths();
-    // The inlet temperatures of a fixed field.
-    void calculateFixedLengthTemperatures();
+    // The inlet temperatures of a fixed field: false (with a message) when
+    // they do not converge, or the field cannot carry the loads (an inlet
+    // temperature outside 0 to 212 F, or no flow).
+    bool calculateFixedLengthTemperatures();
+    // The last iterateLengths gave no result to show (it said why): no side
+    // converged, or the fixed field's temperatures could not be found.
+    bool failed() const { return m_failed; }
 
     // Copies the library's table into the design's rows (ln(t/ts), g).
     void publishGFunctionTable();
@@ -161,6 +170,8 @@ private:
     DesignDayState& s;
     SizingHooks h;
     DesignZones zones;
+    bool m_failed = false;
+    GFunctionProgress* m_progress = nullptr; // the progress of the chain's table, for its rebuilds
 };
 
 } // namespace cvn::bh

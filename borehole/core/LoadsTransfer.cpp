@@ -138,9 +138,13 @@ void pullLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
     loads.setImgLinkLight(4, true);
     host.pause();
     // The loads, the design flow and the design inlet temperatures all enter
-    // the calculation: a change in any marks the results stale.
+    // the calculation: a change in any marks the results stale. The inlet
+    // temperatures are inputs of a Design Day sizing alone: in fixed length
+    // mode and the time-step methods the loads window holds the run's own.
+    const bool inletIsInput = !d.fixedLengthMode && d.timeModeValue == 0;
     const bool changed = loadsChangedSinceLastPull(d, loads) || d.flowRate != loads.flowRate() ||
-                         d.inletTemp[0] != loads.inletTemp(0) || d.inletTemp[1] != loads.inletTemp(1);
+                         (inletIsInput &&
+                          (d.inletTemp[0] != loads.inletTemp(0) || d.inletTemp[1] != loads.inletTemp(1)));
 
     const int count = loads.LOZoneListCount();
     d.ReDimZoneList(count);
@@ -173,8 +177,10 @@ void pullLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
 
     d.transferringLoads = true;
     d.flowRate = loads.flowRate();
-    d.inletTemp[0] = loads.inletTemp(0);
-    d.inletTemp[1] = loads.inletTemp(1);
+    if (inletIsInput) {
+        d.inletTemp[0] = loads.inletTemp(0);
+        d.inletTemp[1] = loads.inletTemp(1);
+    }
     host.showPulledDesignConditions();
     d.transferringLoads = false;
 

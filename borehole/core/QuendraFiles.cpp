@@ -17,6 +17,13 @@ double antifreezeVolumePercent(bool byWeight, double p, double specificGravity) 
     return a / (a + w) * 100.0;
 }
 
+std::array<double, 3> curveInCelsius(const double a[3], double scale) {
+    constexpr double p = 1.0 / units::KelvinPerFahrenheit; // F per C
+    constexpr double q = units::cToF(0.0);                 // F at 0 C
+    return {scale * (a[0] + a[1] * q + a[2] * q * q), scale * (a[1] * p + 2.0 * a[2] * p * q),
+            scale * a[2] * p * p};
+}
+
 QStringList quendraInputLines(const QuendraInputValues& v) {
     QStringList lines;
     auto number = [&](double x) { lines << fileNumber(x); };
@@ -83,12 +90,11 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
             c[i] = v.hasPump ? v.capacity[i][mode] : 0.0;
             w[i] = v.hasPump ? v.watts[i][mode] : 0.0;
         }
-        const double A0 = units::KwPerKbtuh * c[0] + 9.382 * c[1] + 300.075 * c[2];
-        const double A1 = 0.528 * c[1] + 33.75 * c[2];
-        const double A2 = 0.949 * c[2];
-        const double B0 = w[0] + 32.004 * w[1] + 1021.43 * w[2];
-        const double B1 = 1.8 * w[1] + 114.97 * w[2];
-        const double B2 = 3.236 * w[2];
+        // The simulator reads kW and W against the entering fluid in C.
+        const std::array<double, 3> A = curveInCelsius(c, units::KwPerKbtuhFine);
+        const std::array<double, 3> B = curveInCelsius(w, 1.0);
+        const double A0 = A[0], A1 = A[1], A2 = A[2];
+        const double B0 = B[0], B1 = B[1], B2 = B[2];
         whole(1);
         whole(1);
         whole(1);

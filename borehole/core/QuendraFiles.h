@@ -43,6 +43,10 @@ struct QuendraInputValues {
     double watts[3][2] = {};          // w0..w2 per mode, kW against F
 };
 
+// A heat pump curve a0 + a1 T + a2 T^2 in F (T the entering fluid) as the
+// same curve in C, its values multiplied by scale (kBtu/h to kW, or 1).
+std::array<double, 3> curveInCelsius(const double a[3], double scale);
+
 // The 151 lines.
 QStringList quendraInputLines(const QuendraInputValues& values);
 // The antifreeze share in volume percent (line 22).

@@ -24,6 +24,17 @@ QString annualEnergyText(double kWhPerYear) {
     return kWhPerYear == 0 ? QStringLiteral("0") : Format(kWhPerYear, u"#.00E+0");
 }
 
+void clearResultValues(ResultsPanelTexts& t) {
+    for (ModeResultTexts& v : t.mode) {
+        for (QString* text : {&v.unitInlet, &v.totalLength, &v.boreLength, &v.unitOutlet, &v.peakLoad,
+                              &v.totalCapacity, &v.flowRate, &v.soilTempChange, &v.pumpCOP, &v.systemCOP,
+                              &v.peakDemand, &v.boreholeNumber, &v.energyUsage})
+            text->clear();
+    }
+    for (QString* text : {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange, &t.towerHours})
+        text->clear();
+}
+
 double resultTotalLength(const BoreholeDesign& d, int m) {
     return d.fixedLengthMode ? d.numberOfBoreholes * d.fixedBoreLength : d.totalLength[size_t(m)];
 }
@@ -43,7 +54,25 @@ double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim,
     return d.numberOfYears != 0 ? sim.energyUsed[m] / d.numberOfYears : 0.0;
 }
 
-ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, SimulationResults& sim,
+double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool linkedAverageBlock, int m) {
+    if (!linkedAverageBlock) return 0.0;
+    const double balance = d.hybridLoadPercent[size_t(m)];
+    if (d.timeModeValue == 1) {
+        if (sim.monthlyPeakPower[m] == 0) return 0.0;
+        const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
+        double largest = 0;
+        for (int month = 0; month < 12 && zone0; ++month) {
+            const double p = zone0->peakLoads(month, m) * (1.0 - balance / 100.0) / 1000.0;
+            if (p > largest) largest = p;
+        }
+        return largest * 3.5 / 12.0 / sim.monthlyPeakPower[m];
+    }
+    if (d.timeModeValue == 2)
+        return sim.hourlyPeakPower[m] != 0 ? d.peakLoad[size_t(m)] * 3.5 / 12.0 / sim.hourlyPeakPower[m] : 0.0;
+    return 0.0;
+}
+
+ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
                                     const ResultsDisplayContext& c, const TextSource& text) {
     ResultsPanelTexts t;
     const bool metric = c.metric;
@@ -84,8 +113,6 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     const bool coaxial = coaxialSimulatorResults(d);
     double coaxialFlow = d.systemFlow[0] > d.systemFlow[1] ? d.systemFlow[0] : d.systemFlow[1];
     if (d.quendraOption[0] == 1) coaxialFlow = d.systemFlow[1];
-    const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
-
     for (int m = 0; m < 2; ++m) {
         ModeResultTexts& v = t.mode[m];
         const double inlet = method == 1   ? d.inletPkMaxMin[m][0]
@@ -127,35 +154,14 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
             v.systemCOP = Format(eer(m, d.systemCOP[m]), u"####0.0");
         } else {
             v.systemCOP = Format(eer(m, d.seasonalCOP[m]), u"##0.0");
-            if (!c.linkedAverageBlock) {
-                sim.peakPumpCOP[m] = 0;
+            if (!c.linkedAverageBlock && sim.peakPumpCOP[m] == 0) {
                 v.pumpCOP = QStringLiteral("0.0");
                 v.pumpCOPEnabled = false;
-            } else if (method == 1) {
-                if (sim.monthlyPeakPower[m] != 0) {
-                    double largest = 0;
-                    for (int month = 0; month < 12 && zone0; ++month) {
-                        const double p = zone0->peakLoads(month, m) * (1.0 - balance / 100.0) / 1000.0;
-                        if (p > largest) largest = p;
-                    }
-                    sim.peakPumpCOP[m] = largest * 3.5 / 12.0 / sim.monthlyPeakPower[m];
-                    v.pumpCOP =
-                        f1(eer(m, sim.peakPumpCOP[m])); // EER for cooling in English units, as Design Day
-                } else {
-                    sim.peakPumpCOP[m] = 0;
-                    v.pumpCOP = QStringLiteral("0.0");
-                }
-                if (coaxial && (sim.monthlyPeakPower[m] != 0 || !metric))
-                    v.pumpCOP = f1(eer(m, sim.quendraCOP[m]));
+            } else if (method == 1 && coaxial && (sim.monthlyPeakPower[m] != 0 || !metric)) {
+                v.pumpCOP = f1(eer(m, sim.quendraCOP[m]));
             } else {
-                if (sim.hourlyPeakPower[m] != 0) {
-                    sim.peakPumpCOP[m] = d.peakLoad[m] * 3.5 / 12.0 / sim.hourlyPeakPower[m];
-                    v.pumpCOP =
-                        f1(eer(m, sim.peakPumpCOP[m])); // EER for cooling in English units, as Design Day
-                } else {
-                    sim.peakPumpCOP[m] = 0;
-                    v.pumpCOP = QStringLiteral("0.0");
-                }
+                // EER for cooling in English units, as Design Day.
+                v.pumpCOP = sim.peakPumpCOP[m] != 0 ? f1(eer(m, sim.peakPumpCOP[m])) : QStringLiteral("0.0");
             }
         }
         // Peak demand of the method with the extra power items.

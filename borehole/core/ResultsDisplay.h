@@ -37,9 +37,14 @@ struct ResultsDisplayContext {
     bool linkedAverageBlock = false; // linked to an open Average Block Loads window
 };
 
-// Also stores the peak heat pump COP of a time-step method in sim.peakPumpCOP.
-ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, SimulationResults& sim,
+// The texts of the results d, s and sim hold (the panel hands in the design
+// as its last completed run left it); nothing is written.
+ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
                                     const ResultsDisplayContext& context, const TextSource& text);
+
+// A design without results shows no numbers: every value text emptied, the
+// captions kept.
+void clearResultValues(ResultsPanelTexts& t);
 
 // The values behind three of the panel's numbers, in the design's own units,
 // for the per-method memory and the finance import:
@@ -47,6 +52,10 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
 double resultTotalLength(const BoreholeDesign& d, int m);
 // the peak heat pump demand of the method with the extra power items (kW),
 double resultPeakDemand(const BoreholeDesign& d, const SimulationResults& sim, int m);
+// the peak heat pump COP of a time-step method (0 for Design Day, or without
+// the Average Block Loads window whose pump it reads), worked out once at the
+// end of the run,
+double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool linkedAverageBlock, int m);
 // the average annual heat pump energy of a time-step method (kWh per year).
 double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim, int m);
 

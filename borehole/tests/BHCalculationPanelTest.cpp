@@ -117,6 +117,8 @@ TEST(BHCalculationPanel, ChoosingMonthlyFixesTheLengthAndLocksTheLengthMode) {
     test::standardBlockDesign(d);
     win.panel->CACalculateCommand_Click(0);
     const double bore = std::max(d.totalLength[0], d.totalLength[1]) / 9;
+    const BoreholeDesign::PerMode inletBefore = d.inletTemp;
+    const BoreholeResults resultsBefore = d.results.value();
     auto* box = win.find<QComboBox>("CATimeModeCbox_0");
     box->setCurrentIndex(1);
     win.panel->CATimeModeCbox_Click(0);
@@ -126,7 +128,11 @@ TEST(BHCalculationPanel, ChoosingMonthlyFixesTheLengthAndLocksTheLengthMode) {
     EXPECT_NEAR(d.fixedBoreLength, bore, 1e-9);
     EXPECT_FALSE(win.find<QRadioButton>("PALengthModeOption_1")->isEnabled());
     EXPECT_FALSE(win.find<QWidget>("CARecallLast")->isHidden());
-    EXPECT_EQ(d.inletTemp[0], 32.0); // the results are neutral until the next Calculate
+    // The method changes no input, and the results of the Design Day run stay
+    // (no placeholders), marked stale until the next Calculate.
+    EXPECT_EQ(d.inletTemp, inletBefore);
+    EXPECT_TRUE(d.results.isStale());
+    EXPECT_EQ(d.results.value(), resultsBefore);
     box->setCurrentIndex(0);
     win.panel->CATimeModeCbox_Click(0);
     EXPECT_EQ(d.timeModeValue, 0);

@@ -394,7 +394,9 @@ TEST_F(InputPagesTest, CycleTimeAndSingleBoreFlow) {
         int stored;
     };
     for (const Case& c : {Case{"1200.5", 1200}, Case{"1201.5", 1202}, Case{"2000000", 1200}, Case{"500", 500},
-                          Case{"40000", 1200}, Case{"-3", 1200}}) { // a value the member cannot hold is out of range too
+                          Case{"40000", 1200}, Case{"-3", 1200}}) {
+        // 40000 s is beyond the 16 bits the cycle time holds: refused like a
+        // value out of range, so the box and the design both hold 1200.
         type("txtQuendraCycleTime_0", c.typed);
         EXPECT_EQ(w.des.quendraCycleTime[0], c.stored) << c.typed;
     }

@@ -71,7 +71,13 @@ protected:
     // results they check (penalties, lengths) on the design directly, so
     // the design counts as calculated for its current inputs.
     ReportPreparation prepare(ProjectReportKind kind) {
-        window->design().resultsStale = false;
+        BoreholeDesign& d = window->design();
+        if (auto* panel = dynamic_cast<BHCalculationPanel*>(window->calculationSide())) {
+            bh::BoreholeCalculation& calc = panel->calculation();
+            d.results.take(bh::captureResults(d, calc.designDay(), calc.simulation()));
+            panel->SetResultsCaptions();
+            panel->ShowResults();
+        }
         auto source = makeBoreholeReportSource(*window);
         ReportPreparation p = prepareBoreholeReport(kind, *source, ReportLogo{}, 12000);
         EXPECT_TRUE(p.databaseError.isEmpty()) << p.databaseError.toStdString();

@@ -250,6 +250,7 @@ TEST(BoreholeCalculation, AMonthlyCalculateThatCannotRunKeepsTheStaleMarkAndTheO
     ASSERT_EQ(host.idfWrites, 1);
     const double designDayLength = calc.saved().savedTotalLength[0][0];
     calc.selectDesignMethod(1);
+    EXPECT_TRUE(d.results.isStale()); // the method is an input
     view.stale = 1;
     host.block.blockZone()->setTotalLoads(0, 0, 0); // no monthly loads in the block window
     host.block.blockZone()->setTotalLoads(0, 1, 0);
@@ -664,6 +665,7 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         const BoreholeDesign::PerMode inlet = d.inletTemp;
         ASSERT_GT(lengths[0], 0.0);
         d.soilConductivity *= 2; // another field: other lengths
+        d.results.markStale();   // as the box marks it
         view.stale = 1;
         host.failRangeCheckWith = error;
         const int shows = view.shows;

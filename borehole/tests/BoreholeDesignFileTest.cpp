@@ -348,14 +348,20 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
     const QStringList lines = boreholeDesignFileLines(d);
-    EXPECT_EQ(lines[0], "Corvane Data File Version 10.0");
+    EXPECT_EQ(lines[0], "Corvane Data File Version 10.1");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[4], "#2024-01-02#");
-    // Head 18 lines (one comment line), B1-B103, no layers, C1-C29.
-    EXPECT_EQ(lines.size(), 18 + 103 + 29);
-    EXPECT_EQ(lines[16], "1");         // N
-    EXPECT_EQ(lines[17], "");          // the empty comment line
-    EXPECT_EQ(lines.last(), "1");      // quendraWriteInput of a new design
+    // Head 18 lines (one comment line), B1-B103, no layers, C1-C29, then the
+    // method, data file, graph, the state and the results record.
+    int recordNumbers = 0;
+    BoreholeResults r;
+    forEachResultNumber(r, [&recordNumbers](double&) { ++recordNumbers; });
+    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers);
+    EXPECT_EQ(lines[16], "1");                  // N
+    EXPECT_EQ(lines[17], "");                   // the empty comment line
+    EXPECT_EQ(lines[18 + 103 + 28], "1");       // C29: quendraWriteInput of a new design
+    EXPECT_EQ(lines[18 + 103 + 29], "0");       // Design Day
+    EXPECT_EQ(lines[18 + 103 + 29 + 3], "none"); // a new design has no results
     EXPECT_EQ(lines[17 + 72 + 0], ""); // B72: not linked
 }
 
@@ -410,7 +416,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.0\r\nBorehole Design\r\n"));
+    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.1\r\nBorehole Design\r\n"));
 }
 
 TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {

@@ -134,7 +134,9 @@ TEST_F(BoreholeEndToEndTest, LoadsToDesignDayToMonthlyToFileAndBack) {
     ASSERT_TRUE(reopened->openedOk());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
     const BoreholeDesign& r = reopened->designValues();
-    EXPECT_EQ(r.timeModeValue, 0); // the design method is not kept in the file: Design Day again
+    EXPECT_EQ(r.timeModeValue, 1); // the design method is kept: Monthly again
+    EXPECT_TRUE(r.results.isCurrent());
+    EXPECT_EQ(r.results.value(), d.results.value());
     EXPECT_TRUE(r.fixedLengthMode);
     EXPECT_DOUBLE_EQ(r.fixedBoreLength, d.fixedBoreLength);
     EXPECT_NEAR(r.totalLength[0], d.totalLength[0], 1e-9);
@@ -152,7 +154,8 @@ TEST_F(BoreholeEndToEndTest, LoadsToDesignDayToMonthlyToFileAndBack) {
     EXPECT_EQ(loads->ZoneList(0)->peakLoads(6, 0), 100000);
     // Calculate in the reopened window gives the same field again.
     reopened->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->click();
-    EXPECT_NEAR(r.totalLength[0], 24 * d.fixedBoreLength, 1e-6); // fixed length mode: the field's length
+    // fixed length mode: the field's length
+    EXPECT_NEAR(shownTotalLength(r.results.value(), 0), 24 * d.fixedBoreLength, 1e-6);
 }
 
 // The temperature report prints the monthly series only while it belongs to
@@ -177,7 +180,7 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
     click(design, QStringLiteral("CACalculateCommand_1"));
     ASSERT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
     ASSERT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears));
-    EXPECT_FALSE(d.resultsStale);
+    EXPECT_TRUE(d.results.isCurrent());
     ReportPreparation p = temperatureReport();
     EXPECT_NE(p.document, nullptr);
     EXPECT_TRUE(p.notCalculated.isEmpty()) << p.notCalculated.toStdString();
@@ -188,7 +191,7 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
     ground->setText(QString::number(d.groundTemp + 3));
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(ground, &out);
-    EXPECT_TRUE(d.resultsStale);
+    EXPECT_TRUE(d.results.isStale());
     EXPECT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears)); // the old run is still held
     p = temperatureReport();
     EXPECT_EQ(p.document, nullptr);
@@ -197,7 +200,7 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_FALSE(d.resultsStale);
+    EXPECT_TRUE(d.results.isCurrent());
     p = temperatureReport();
     EXPECT_NE(p.document, nullptr);
     EXPECT_TRUE(p.notCalculated.isEmpty());

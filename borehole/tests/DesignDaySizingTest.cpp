@@ -350,16 +350,34 @@ TEST(DesignDaySizing, ARootBeyondTheRangeOfThePenaltyNeedsNoLength) {
     EXPECT_NEAR(r.length[0] / r.sides[0].root(), 1.0, 0.01);
 }
 
-TEST(DesignDaySizing, WithTheGFunctionTheLengthsSatisfyTheirEquation) {
-    // The same strongly warming field with its g-function penalty: the bore
-    // depth follows the longer side, so the penalty is no longer K / L. The
-    // cooling length put back into the penalty and the length equation gives
-    // itself again (the equation, not the solve's path).
-    BoreholeDesign d = fieldDesign(2500, 300, 80, 10);
+// With the g-function penalty the field's response depends on the bore
+// depth. Each field is sized; then, apart from the iteration, the field's
+// table is built at the depth found and the length equation evaluated with
+// it: the sized length must be the equation's own (within the iteration's
+// 1 %). A table kept at the first pass's depth fails this where the root lies
+// far from that depth (a dense field heated or cooled for decades).
+struct GFunctionField {
+    const char* name;
+    double coolingHours, heatingHours, coolingInlet, separation; // h, h, F, ft
+    double rows, years;
+};
+
+class GFunctionSizing : public ::testing::TestWithParam<GFunctionField> {};
+
+TEST_P(GFunctionSizing, LengthSatisfiesItsEquationWithTheTableOfItsOwnDepth) {
+    const GFunctionField f = GetParam();
+    BoreholeDesign d = fieldDesign(f.coolingHours, f.heatingHours, f.coolingInlet, f.separation);
+    d.patternRows = {f.rows, f.rows};
+    d.numberOfBoreholes = int16_t(f.rows * f.rows);
+    d.numberOfYears = f.years;
     d.useGFunction = true;
     const Sized r = size(d);
     EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].toStdString());
-    ASSERT_GT(r.length[0], 1.0);
+    const int c = r.length[0] >= r.length[1] ? 0 : 1;
+    ASSERT_GT(r.length[c], 1.0);
+
+    // The second calculation: the chain again, the table built at the sized
+    // depth, the penalty and the lengths once.
     DesignDayState s;
     DesignDaySizing sizing(d, s, {});
     sizing.findPeakLoads();
@@ -367,11 +385,21 @@ TEST(DesignDaySizing, WithTheGFunctionTheLengthsSatisfyTheirEquation) {
     sizing.applyHybridShare();
     d.gFunctionStale = true;
     ASSERT_TRUE(sizing.runChain(nullptr, nullptr));
-    d.totalLength = {r.length[0], r.length[0]};
+    d.totalLength = r.length;
+    ASSERT_TRUE(sizing.computeFieldGFunction(nullptr));
+    EXPECT_NEAR(s.gFunctionDepth, r.length[c] / d.numberOfBoreholes, 1e-9);
     ASSERT_TRUE(sizing.updateTemperaturePenalty());
     sizing.calculateDesignLengths();
-    EXPECT_NEAR(d.totalLength[0] / r.length[0], 1.0, 0.02);
+    EXPECT_NEAR(d.totalLength[c] / r.length[c], 1.0, 0.011) << "sized " << r.length[c] << " ft";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GFunctionSizing,
+    ::testing::Values(GFunctionField{"WarmingFieldAt10ft", 2500, 300, 80, 10, 5, 20},
+                      GFunctionField{"Dense7x7HeatedAt16ft", 300, 2500, 90, 16.4, 7, 10},
+                      GFunctionField{"Field5x5At26ftFor20Years", 2000, 600, 85, 26.2, 5, 20},
+                      GFunctionField{"Field10x10At20ft", 1500, 1500, 85, 20, 10, 20}),
+    [](const ::testing::TestParamInfo<GFunctionField>& i) { return std::string(i.param.name); });
 
 TEST(DesignDaySizing, NoLoadOnEitherSideIsReported) {
     BoreholeDesign d = exampleDesign();

@@ -85,9 +85,12 @@ TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
         {83, 3600},
         {86, 1.0},                                    // g at -15
         {125, 1.0 + 0.25 * 39},
-        {130, 0.2931 * 10 + 9.382 * 0.5 + 300.075 * 0.001}, // heating capacity A0
-        {131, 0.528 * 0.5 + 33.75 * 0.001},
-        {136, 2 + 32.004 * 0.01},                     // heating power B0
+        // Heating capacity 10 + 0.5 T + 0.001 T^2 kBtu/h (T in F) as a curve in
+        // C: T = 1.8 t + 32 gives 27.024 + 1.0152 t + 0.00324 t^2, in kW.
+        {130, 0.293071 * 27.024},
+        {131, 0.293071 * 1.0152},
+        {132, 0.293071 * 0.00324},
+        {136, 2 + 0.01 * 32},                         // heating power 2 + 0.01 T W: B0
         {142, 0},                                     // cooling polynomial of a pump without cooling data
         {151, 12},
     };
@@ -98,6 +101,20 @@ TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
     for (int l = 30; l <= 41; ++l) shares += lineValue(lines, l);
     EXPECT_NEAR(shares, 1.0, 1e-12); // no hybrid share: the shares add up to 1
     for (const QString& l : lines) EXPECT_LE(l.size(), 99);
+}
+
+// A curve in C gives at every temperature the value of the curve in F at the
+// same temperature.
+TEST(QuendraInputFile, CurvesInCelsiusAgreeWithTheCurvesInFahrenheit) {
+    const double a[3] = {35.2, -0.41, 0.0027};
+    for (const double scale : {1.0, 0.293071}) {
+        const std::array<double, 3> c = curveInCelsius(a, scale);
+        for (const double t : {-10.0, 0.0, 7.5, 25.0, 40.0}) {
+            const double f = t * 9.0 / 5.0 + 32.0;
+            EXPECT_NEAR(c[0] + c[1] * t + c[2] * t * t, scale * (a[0] + a[1] * f + a[2] * f * f), 1e-12)
+                << t;
+        }
+    }
 }
 
 TEST(QuendraInputFile, AntifreezeAndOptionLines) {

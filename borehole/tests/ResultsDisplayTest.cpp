@@ -79,11 +79,16 @@ TEST(ResultsDisplay, TimeStepMethods) {
     p.sim.hourlyPeakPower[0] = 7;
     p.d.extraKW[0] = 1.0;
     p.d.extraKW[2] = 0.5;
-    ResultsPanelTexts t = p.show(false);
+    // The peak COP is worked out once, at the end of the run, from the
+    // Average Block Loads window's pump: 120 x 3.5 / 12 / 7 = 5.
+    EXPECT_NEAR(peakPumpCOP(p.d, p.sim, true, 0), 5.0, 1e-12);
+    EXPECT_EQ(peakPumpCOP(p.d, p.sim, false, 0), 0.0); // no pump to read
+    p.sim.peakPumpCOP[0] = peakPumpCOP(p.d, p.sim, true, 0);
+    ResultsPanelTexts t = p.show(false, false);
+    EXPECT_EQ(p.sim.peakPumpCOP[0], 5.0); // drawing (here without the loads window) writes nothing
     // The "EER/COP" row holds the cooling EER in English units, as the
-    // Design Day method shows it: COP 120 x 3.5 / 12 / 7 = 5, EER 5 x 3.412.
+    // Design Day method shows it: EER 5 x 3.412.
     EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("17.1"));
-    EXPECT_NEAR(p.sim.peakPumpCOP[0], 5.0, 1e-12);
     EXPECT_EQ(p.show(true).mode[0].pumpCOP, QStringLiteral("5.0"));
     // No heat pump energy: a plain 0, not "0.00E+0".
     EXPECT_EQ(t.mode[1].energyUsage, QStringLiteral("0"));
@@ -92,7 +97,10 @@ TEST(ResultsDisplay, TimeStepMethods) {
     EXPECT_EQ(t.mode[0].soilTempChange, QStringLiteral("6588"));
     EXPECT_FALSE(t.soilTempChangeEnabled);
     EXPECT_EQ(t.unitInletCaption, QStringLiteral("1512 2110"));
-    // Linked to the Zone Manager: no peak COP.
+    // The run's COP stays on show when the loads window is closed later.
+    EXPECT_EQ(p.show(false, false).mode[0].pumpCOP, QStringLiteral("17.1"));
+    // A run without the Average Block Loads window has no peak COP.
+    p.sim.peakPumpCOP[0] = 0;
     t = p.show(false, false);
     EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("0.0"));
     EXPECT_FALSE(t.mode[0].pumpCOPEnabled);

@@ -497,6 +497,10 @@ TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
     w->design().totalLength = {1200, 1100};
     w->design().temperaturePenalty = {3.5, -1.25};
     w->design().diffusionLimit = 50;
+    BoreholeResults calculated; // as a completed run leaves them
+    calculated.totalLength = {1200, 1100};
+    calculated.temperaturePenalty = {3.5, -1.25};
+    w->design().results.take(calculated);
     const QString path = joinPath(documentsPath(), QStringLiteral("Reopen.cvn"));
     ASSERT_TRUE(w->saveCVNFile(path));
 

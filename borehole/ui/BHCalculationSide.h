@@ -50,6 +50,10 @@ public:
     virtual void setHybridTotalControlsEnabled(bool enabled) = 0;
     virtual void setHybridTotalSlider(int mode, int value) = 0;
 
+    // The design method's controls as the design holds the method (a
+    // reopened design); the design does not change.
+    virtual void showDesignMethod() {}
+
     // The results-page part of the residential or commercial view.
     virtual void applyView(bool residential) = 0;
 

@@ -90,7 +90,8 @@ public:
     double GetTemperaturePenalty(int mode) const override { return w.GetTemperaturePenalty(mode); }
     double inletAvgMaxMin(int x, int y) const override { return extreme(d.inletAvgMaxMin, x, y); }
     double inletPkMaxMin(int x, int y) const override { return extreme(d.inletPkMaxMin, x, y); }
-    bool resultsStale() const override { return d.resultsStale; }
+    bool resultsStale() const override { return d.results.isStale(); }
+    bool hasResults() const override { return d.results.hasResults(); }
 
     // ---- Soil page ----
     QString SOThermalConductivityText() const override { return t("SOThermalConductivityText"); }

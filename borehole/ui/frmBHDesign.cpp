@@ -49,6 +49,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace cvn {
 
@@ -403,16 +404,23 @@ void frmBHDesign::Form_Load() {
             box->setCurrentIndex(0);
         }
     }
+    // A reopened design comes back in the method it was saved in, with the
+    // results it showed.
+    if (opening && m_d.timeModeValue != 0 && m_calc) m_calc->showDesignMethod();
 
     // 16. Pages.
     loadPages(*this);
     informationTab->SetInformationTabCaptions();
 
-    // 17. Calculate buttons.
-    if (opening)
-        setCalculateColour(QPushButton().palette().color(QPalette::Button));
-    else
-        MarkCalculationStale();
+    // A reopened design holds the results and the state it was saved with:
+    // the loads it takes from its zone file are the loads it was saved with.
+    if (opening) m_d.results.restore(m_d.results.value(), m_openedResultsState);
+    // 17. Calculate buttons: the state of the design's results.
+    setCalculateColour(m_d.results.isCurrent() ? QPushButton().palette().color(QPalette::Button) : kStale);
+    if (m_calc) {
+        m_calc->SetResultsCaptions();
+        m_calc->ShowResults();
+    }
 
     // 18. Every window opens expanded.
     BHTabs_DblClick();
@@ -456,6 +464,7 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
         showError(r.message);
         return false;
     }
+    m_openedResultsState = m_d.results.state();
     if (!m_d.workingZoneFile.isEmpty()) {
         if (findWorkingZoneFile(m_d, docs).isEmpty()) {
             MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
@@ -1027,7 +1036,7 @@ void frmBHDesign::MarkCalculationStale() {
     if (m_calc) {
         m_calc->MarkCalculationStale();
     } else {
-        m_d.resultsStale = true;
+        m_d.results.markStale();
         setCalculateColour(kStale);
     }
 }
@@ -1294,6 +1303,7 @@ void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, 
 }
 
 void frmBHDesign::IDFout() {
+    if (m_chartingByYear) return; // the yearly runs of the by-year graph are no result of the design
     if (writeEnergyPlusFile(groundHeatExchangerFilePath(documentsPath()), m_d))
         m_host->setCommandEnabled(HostCommand::FileExportIDF, true);
 }
@@ -1358,9 +1368,17 @@ void frmBHDesign::GraphTemperaturesByYear() {
     CAProgressLabel->show();
     const bool savedFixed = m_d.fixedLengthMode;
     const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
+    // The yearly runs chart the field; they are no result of the design,
+    // whose results stay those of its last Calculate.
+    const ResultsRecord<BoreholeResults> savedResults = m_d.results;
+    // The runs hand their inlet temperatures to the loads window; a stopped
+    // run gives it back its own.
+    std::optional<BoreholeDesign::PerMode> loadsInlet;
+    if (LoadsModule* lw = linkedLoadsWindow()) loadsInlet = BoreholeDesign::PerMode{lw->inletTemp(0), lw->inletTemp(1)};
     const int N = 12 * n;
     // The yearly runs can be cancelled between two years with the Cancel button.
     m_byYearCancelled = false;
+    m_chartingByYear = true;
     cmdCancelHrly->show();
     auto stop = [&] {
         // A refused, failed or cancelled run: the window gets its own inputs
@@ -1369,7 +1387,14 @@ void frmBHDesign::GraphTemperaturesByYear() {
         m_d.numberOfYears = savedYears;
         m_d.fixedLengthMode = savedFixed;
         m_d.inletTemp = savedInlet;
+        m_d.results = savedResults;
+        m_chartingByYear = false;
         m_d.settingUnits = false;
+        if (LoadsModule* lw = linkedLoadsWindow(); lw && loadsInlet) {
+            lw->setInletTemp(0, (*loadsInlet)[0]);
+            lw->setInletTemp(1, (*loadsInlet)[1]);
+            lw->LOUpdatePumpsCommand_Click();
+        }
         resetProgressLabel();
         m_calc->ShowResults();
     };
@@ -1390,6 +1415,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
             M[size_t(i)] = (c + h) / 2;
         }
         cmdCancelHrly->hide();
+        m_chartingByYear = false;
         m_d.fixedLengthMode = savedFixed;
         S[0] = S[1];
         M[0] = M[1];
@@ -1424,6 +1450,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
     openResultsChart(ResultsGraphKind::ByYear);
 
     m_d.inletTemp = savedInlet;
+    m_d.results = savedResults;
     if (!m_d.fixedLengthMode) {
         m_calc->CACalculateCommand_Click(0);
         m_d.inletTemp = savedInlet;
@@ -1435,17 +1462,21 @@ void frmBHDesign::GraphTemperaturesByYear() {
 
 // ---- Piping system builder -------------------------------------------------------------------
 
+// The hand-over to the piping system builder: the results of the last
+// completed run.
 double frmBHDesign::GetTotalInstallationLength() const {
-    if (m_d.fixedLengthMode) return m_d.numberOfBoreholes * m_d.fixedBoreLength;
-    return m_d.totalLength[0] >= m_d.totalLength[1] ? m_d.totalLength[0] : m_d.totalLength[1];
+    const BoreholeResults& r = m_d.results.value();
+    return std::max(shownTotalLength(r, 0), shownTotalLength(r, 1));
 }
 
 double frmBHDesign::GetSystemFlowRate() const {
-    return m_d.systemFlow[0] > m_d.systemFlow[1] ? m_d.systemFlow[0] : m_d.systemFlow[1];
+    const BoreholeResults& r = m_d.results.value();
+    return r.systemFlow[0] > r.systemFlow[1] ? r.systemFlow[0] : r.systemFlow[1];
 }
 
 double frmBHDesign::GetMaxLoads() const {
-    return m_d.totalLength[0] > m_d.totalLength[1] ? m_d.peakLoad[0] : m_d.peakLoad[1];
+    const BoreholeResults& r = m_d.results.value();
+    return r.totalLength[0] > r.totalLength[1] ? r.peakLoad[0] : r.peakLoad[1];
 }
 
 PipingLayoutSource frmBHDesign::pipingLayout() const {

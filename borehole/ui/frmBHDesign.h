@@ -147,15 +147,18 @@ public:
     bool saveCVNFile(const QString& path) override;
     bool saveINIFile() override;
     void Print_Click() override;
-    double GetTemperaturePenalty(int mode) const override { return m_d.temperaturePenalty[size_t(mode)]; }
-    double GetL(int mode) const override { return m_d.totalLength[size_t(mode)]; }
+    // The results of the last completed run (0 without one), as the panel shows them.
+    double GetTemperaturePenalty(int mode) const override {
+        return m_d.results.value().temperaturePenalty[size_t(mode)];
+    }
+    double GetL(int mode) const override { return shownTotalLength(m_d.results.value(), mode); }
     double GetGroundTemp() const override { return m_d.groundTemp; }
     double percentPeakHybrid(int mode) const override { return m_d.percentPeakHybrid[size_t(mode)]; }
     double percentTotalHybrid(int mode) const override { return m_d.percentTotalHybrid[size_t(mode)]; }
     double peakSum(int s, int m) const override { return m_d.peakSum[size_t(s)][size_t(m)]; }
     double totalSum(int s, int m) const override { return m_d.totalSum[size_t(s)][size_t(m)]; }
     double hoursRef(int s, int m) const override { return m_d.hoursRef[size_t(s)][size_t(m)]; }
-    double seasonalCOP(int mode) const override { return m_d.seasonalCOP[size_t(mode)]; }
+    double seasonalCOP(int mode) const override { return m_d.results.value().seasonalCOP[size_t(mode)]; }
     double extraKW(int item) const override { return m_d.extraKW[size_t(item)]; }
     double pumpMotorEfficiency() const override { return m_d.pumpMotorEfficiency; }
     double numberOfYears() const override { return m_d.numberOfYears; }
@@ -264,6 +267,8 @@ private:
     LoadsModule* m_loads = nullptr;
     QPointer<QObject> m_loadsGuard; // the loads window when it is a window
     bool m_loadsIsObject = false;
+    ResultsState m_openedResultsState = ResultsState::None; // as the design file holds it
+    bool m_chartingByYear = false; // the by-year graph's yearly runs are under way
     std::unique_ptr<BHCalculationSide> m_calc;
     std::unique_ptr<TransferHost> m_transferHost;
     bool m_openedOk = true;

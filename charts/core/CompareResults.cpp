@@ -125,7 +125,8 @@ CompareTable fillCompareTable(const SavedResultsTable& saved, bool metric, const
                 if (row == RowBoreholeNumber)
                     cell = Format(v, u"###0", locale);
                 else if (row == RowEnergyUsage)
-                    cell = scientific(v, locale);
+                    // No energy (Design Day has none): a plain 0, as the results panel shows it.
+                    cell = v == 0 ? QStringLiteral("0") : scientific(v, locale);
                 else
                     cell = Format(v, u"###0.0", locale);
             }

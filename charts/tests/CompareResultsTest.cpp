@@ -83,7 +83,7 @@ TEST(CompareResults, AComputedZeroIsShownAsZero) {
     EXPECT_EQ(metric.cell(RowUnitInlet, 0), "0.0");
     EXPECT_EQ(metric.cell(RowUnitInlet, 3), "-17.8");
     EXPECT_EQ(metric.cell(RowUnitOutlet, 0), "0.0"); // 32 F
-    EXPECT_EQ(metric.cell(RowEnergyUsage, 1), "0.00E+0");
+    EXPECT_EQ(metric.cell(RowEnergyUsage, 1), "0"); // no energy: a plain 0, not "0.00E+0"
     EXPECT_EQ(metric.cell(RowSoilTempChange, 4), "0.0");
     EXPECT_EQ(metric.cell(RowEquipFlowRate, 3), "0.0");
 }

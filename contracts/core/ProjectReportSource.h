@@ -121,6 +121,8 @@ public:
     // Whether an input changed (or a run did not complete) since the results
     // were calculated: they no longer belong to the design's inputs.
     virtual bool resultsStale() const = 0;
+    // Whether the design was ever calculated (results current or stale).
+    virtual bool hasResults() const { return true; }
 
     // ---- Soil page ----
     virtual QString SOThermalConductivityText() const = 0;

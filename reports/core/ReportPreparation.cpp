@@ -97,6 +97,12 @@ int projectReportWindowHeight(int mainWindowHeight) {
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
                                         const ReportLogo& logo, int mainWindowHeight) {
     ReportPreparation result;
+    if (!window.hasResults()) {
+        result.notCalculated = ProgramText(
+            15091, QStringLiteral("The design has not been calculated. Press Calculate before printing "
+                                  "the report."));
+        return result;
+    }
     if (projectReportListsTemperatures(kind) && !temperatureSeriesHoldsResults(window)) {
         // Temperatures of an earlier design (or none) are not printed as
         // if they were this design's: it has to be calculated first.

@@ -476,53 +476,50 @@ void BHCalculationPanel::CATimeModeCbox_Click(int index) {
     auto* box = named<QComboBox>(indexed("CATimeModeCbox", index));
     if (!box) return;
     const int method = box->currentIndex();
-    if (auto* other = named<QComboBox>(indexed("CATimeModeCbox", 1 - index))) {
-        const QSignalBlocker block(other);
-        other->setCurrentIndex(method);
-    }
-    BHPatternPage* pattern = w.pages().pattern;
-    auto* fixedOption = named<QRadioButton>(QStringLiteral("PALengthModeOption_0"));
-    auto* tempOption = named<QRadioButton>(QStringLiteral("PALengthModeOption_1"));
-    if (method == 1 || method == 2) {
-        const bool was = d.settingUnits;
-        d.settingUnits = true;
-        m_calc->selectDesignMethod(method, false);
-        setInletBoxes(90.0, 40.0);
-        setTextColour(label("CAEnergyUsageLabel", 2), Qt::black);
-        if (tempOption) tempOption->setEnabled(false);
-        d.settingUnits = was;
-        if (pattern) pattern->PALengthModeOption_Click(0);
-        if (fixedOption) {
-            const QSignalBlocker block(fixedOption);
-            fixedOption->setChecked(true);
+    const bool was = d.settingUnits;
+    d.settingUnits = true;
+    // The method is an input of this design alone (the time-step methods run
+    // in fixed length mode); it changes no input of another window, and the
+    // results of another method are no longer those of the inputs held.
+    m_calc->selectDesignMethod(method == 1 || method == 2 ? method : 0, false);
+    d.settingUnits = was;
+    showDesignMethod();
+    MarkCalculationStale();
+}
+
+// The controls of the design's method, as the design holds it; nothing of
+// the design changes.
+void BHCalculationPanel::showDesignMethod() {
+    const int method = d.timeModeValue;
+    const bool timeStep = method == 1 || method == 2;
+    for (int i = 0; i < 2; ++i)
+        if (auto* box = named<QComboBox>(indexed("CATimeModeCbox", i))) {
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(method);
         }
-        if (pattern && pattern->PAFixedLengthModeCheck) pattern->PAFixedLengthModeCheck->setEnabled(false);
-        for (int i = 0; i < 3; ++i)
-            if (QWidget* l = widget("CAEnergyUsageLabel", i)) l->show();
-        m_calc->resetResults();
-        SetResultsCaptions();
-        ShowResults();
-        if (QWidget* recall = named<QWidget>(QStringLiteral("CARecallLast"))) recall->show();
-    } else {
-        m_calc->selectDesignMethod(0, false);
-        if (fixedOption) fixedOption->setEnabled(true);
-        if (tempOption) tempOption->setEnabled(true);
-        if (pattern && pattern->PAFixedLengthModeCheck) pattern->PAFixedLengthModeCheck->setEnabled(true);
-        for (int i = 0; i < 3; ++i)
-            if (QWidget* l = widget("CAEnergyUsageLabel", i)) l->hide();
-        m_calc->resetResults();
-        SetResultsCaptions();
-        ShowResults();
+    d.methodColor = method == 1 ? 0x800080u : method == 2 ? 0x008000u : 0u;
+    BHPatternPage* pattern = w.pages().pattern;
+    if (pattern) pattern->showLengthMode();
+    if (auto* fixedOption = named<QRadioButton>(QStringLiteral("PALengthModeOption_0")))
+        fixedOption->setEnabled(true);
+    if (auto* tempOption = named<QRadioButton>(QStringLiteral("PALengthModeOption_1")))
+        tempOption->setEnabled(!timeStep);
+    if (pattern && pattern->PAFixedLengthModeCheck) pattern->PAFixedLengthModeCheck->setEnabled(!timeStep);
+    setTextColour(label("CAEnergyUsageLabel", 2), Qt::black);
+    for (int i = 0; i < 3; ++i)
+        if (QWidget* l = widget("CAEnergyUsageLabel", i)) l->setVisible(timeStep);
+    if (QWidget* recall = named<QWidget>(QStringLiteral("CARecallLast"))) recall->setVisible(timeStep);
+    if (!timeStep) {
         for (int i = 0; i < 3; ++i) {
             if (QWidget* l = widget("CASoilTempChangeLabel", i)) l->setEnabled(true);
             if (QWidget* l = widget("CASystemCOPLabel", i)) l->setEnabled(true);
         }
-        if (QWidget* recall = named<QWidget>(QStringLiteral("CARecallLast"))) recall->hide();
         for (int i = 0; i < 2; ++i)
             if (QWidget* b = widget("CATimeNewGraphCommand", i)) b->hide();
     }
+    SetResultsCaptions();
+    ShowResults();
     for (int m = 0; m < 2; ++m) {
-        if (QLabel* l = label("CAPeakDemandLabel", m)) l->setText(QStringLiteral("0.0"));
         for (const char* n : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
             setTextColour(label(n, m), rgb(d.methodColor));
             setTextColour(label(n, m + 6), rgb(d.methodColor));
@@ -547,18 +544,14 @@ void BHCalculationPanel::CAPSBCommand_Click() {
 // ---- stale mark and highlighting -------------------------------------------------------------
 
 void BHCalculationPanel::MarkCalculationStale() {
-    d.resultsStale = true;
-    for (int i = 0; i < 2; ++i)
-        if (QWidget* b = widget("CACalculateCommand", i)) {
-            QPalette p = b->palette();
-            p.setColor(QPalette::Button, kStale);
-            b->setPalette(p);
-        }
+    d.results.markStale();
+    clearCalculationStale();
 }
 
+// The Calculate buttons show the state of the design's results: plain while
+// they are current, marked while they are stale or there are none.
 void BHCalculationPanel::clearCalculationStale() {
-    d.resultsStale = false;
-    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QColor face = d.results.isCurrent() ? QApplication::palette().color(QPalette::Button) : kStale;
     for (int i = 0; i < 2; ++i)
         if (QWidget* b = widget("CACalculateCommand", i)) {
             QPalette p = b->palette();
@@ -772,32 +765,25 @@ void BHCalculationPanel::SetResultsCaptions() {
         for (int i : {2, 3, 5})
             set("CABoreholeNumberLabel", i, rt(14410, "Energy Pile Number") + QLatin1Char(':'));
     d.settingUnits = false;
-    // Values whose unit is the same in both unit systems.
-    bh::ResultsPanelTexts t =
-        bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(),
-                              {metric(), d.linkKind() == WindowKind::AverageBlock && averageBlockOpen()},
-                              [](int id) { return ResourceTextOr(id, QString::number(id)); });
-    for (int m = 0; m < 2; ++m) {
-        set("CAPeakDemandLabel", m, t.mode[m].peakDemand);
-        set("CABoreholeNumberLabel", m, t.mode[m].boreholeNumber);
-        set("CAEnergyUsageLabel", m, t.mode[m].energyUsage);
-    }
-    for (int i : {4, 6})
-        if (QLabel* l = label("CABoreholeNumberLabel", i))
-            l->setText(label("CABoreholeNumberLabel", 0)->text());
     if (d.useExternalGrid == 0) {
         d.circuitNumber = d.numberOfBoreholes;
         d.rowsAcross = CInt(d.patternRows[0]);
         d.rowsDown = CInt(d.patternRows[1]);
     }
-    set("CACoolingTowerHoursLabel", 0, t.towerHours);
 }
 
 void BHCalculationPanel::ShowResults() {
     const bool linkedAvg = d.linkKind() == WindowKind::AverageBlock && averageBlockOpen();
-    const bh::ResultsPanelTexts t =
-        bh::resultsPanelTexts(d, m_calc->designDay(), m_calc->simulation(), {metric(), linkedAvg},
+    // While a run is under way the panel follows its working values; else it
+    // shows the design's results record, and no numbers when there is none.
+    const bool running = m_calc->busy();
+    const bh::DesignAsCalculated shown = running
+                                             ? bh::DesignAsCalculated{d, m_calc->designDay(), m_calc->simulation()}
+                                             : bh::designAsCalculated(d, m_calc->designDay(), m_calc->simulation());
+    bh::ResultsPanelTexts t =
+        bh::resultsPanelTexts(shown.design, shown.state, shown.sim, {metric(), linkedAvg},
                               [](int id) { return ResourceTextOr(id, QString::number(id)); });
+    if (!running && !d.results.hasResults()) bh::clearResultValues(t);
     auto set = [this](const char* n, int i, const QString& text) {
         if (QLabel* l = label(n, i)) l->setText(text);
     };
@@ -841,13 +827,43 @@ void BHCalculationPanel::ShowResults() {
     }
     for (int i = 0; i < 3; ++i)
         if (QWidget* l = widget("CASoilTempChangeLabel", i)) l->setEnabled(t.soilTempChangeEnabled);
-    set("CACondenserCapacityLabel", 0, t.condenserCapacity);
     set("CACondenserCapacityLabel", 3, t.boilerCapacity);
-    set("CACoolingTowerFlowRateLabel", 0, t.towerFlow);
-    set("CACoolingTowerRangeLabel", 0, t.coolingRange);
+    // The tower frame's own boxes are inputs: it shows what the design holds.
+    if (running || d.results.hasResults()) {
+        showTowerValues();
+    } else {
+        set("CACondenserCapacityLabel", 0, t.condenserCapacity);
+        set("CACoolingTowerFlowRateLabel", 0, t.towerFlow);
+        set("CACoolingTowerRangeLabel", 0, t.coolingRange);
+        set("CACoolingTowerHoursLabel", 0, t.towerHours);
+    }
+    for (int m = 0; m < 2; ++m) {
+        set("CAPeakDemandLabel", m, t.mode[m].peakDemand);
+        set("CABoreholeNumberLabel", m, t.mode[m].boreholeNumber);
+        set("CAEnergyUsageLabel", m, t.mode[m].energyUsage);
+    }
+    for (int i : {4, 6})
+        set("CABoreholeNumberLabel", i, t.mode[0].boreholeNumber);
+    showTowerBoxes(t.coolingRangeMinimum, t.condenserCapacityMinimum);
+    clearCalculationStale();
+}
+
+// The tower up-downs show the values the design holds (as their labels do):
+// a minimum never pushes a box past the value held.
+void BHCalculationPanel::showTowerBoxes(int rangeMinimum, int capacityMinimum) {
+    const bool m = metric();
+    const int range = int(CLng(m ? units::fDiffToC(d.coolingRange) : d.coolingRange));
+    const int capacity = int(CLng(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity));
+    const int flow = int(CLng(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow));
     m_settingTower = true;
-    named<QSpinBox>(QStringLiteral("CACoolingRangeUpDown"))->setMinimum(t.coolingRangeMinimum);
-    named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))->setMinimum(t.condenserCapacityMinimum);
+    auto place = [this](const char* name, int minimum, int value) {
+        auto* box = named<QSpinBox>(QString::fromLatin1(name));
+        box->setMinimum(std::min(minimum, value));
+        box->setValue(value);
+    };
+    place("CACoolingRangeUpDown", rangeMinimum, range);
+    place("CACondenserCapacityUpDown", capacityMinimum, capacity);
+    place("CACoolingTowerFlowRateUpDown", 0, flow);
     m_settingTower = false;
 }
 
@@ -1187,6 +1203,12 @@ void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
     lw->SetFluidsTabbedPaneSwitchVariables();
 }
 
+std::optional<std::array<double, 2>> BHCalculationPanel::loadsInletTemperatures() {
+    LoadsModule* lw = linkedLoads();
+    if (!lw) return std::nullopt;
+    return std::array<double, 2>{lw->inletTemp(0), lw->inletTemp(1)};
+}
+
 LoadsModel* BHCalculationPanel::averageBlockLoads() {
     LoadsModule* a = w.host().avgBlock();
     return a && a->kind() == WindowKind::AverageBlock ? &a->model() : nullptr;
@@ -1371,6 +1393,11 @@ void BHCalculationPanel::setBusy(bool busy) {
         for (int i = 0; i < 2; ++i)
             if (QWidget* b = widget(n, i)) b->setEnabled(!busy);
     if (QWidget* r = named<QWidget>(QStringLiteral("CARecallLast"))) r->setEnabled(!busy);
+    if (!busy) {
+        // The run is over: the panel shows the design's results again.
+        SetResultsCaptions();
+        ShowResults();
+    }
 }
 
 void BHCalculationPanel::setDesignMethod(int method) {

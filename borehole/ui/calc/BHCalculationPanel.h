@@ -67,6 +67,7 @@ public:
     void setHybridTotalControlsEnabled(bool enabled) override;
     void setHybridTotalSlider(int mode, int value) override;
     void applyView(bool residential) override;
+    void showDesignMethod() override;
     const bh::SavedDesignResults* savedDesignResults() const override { return &m_calc->saved(); }
 
     // ---- Handlers of the panel's own controls ----
@@ -94,6 +95,7 @@ public:
     void transferLoadsVariablesIn() override;
     void sendInletTemperatures(double cooling, double heating) override;
     LoadsModel* averageBlockLoads() override;
+    std::optional<std::array<double, 2>> loadsInletTemperatures() override;
     QString workingZoneFile() override;
     CalcStatus recalculateBoreholeResistance() override;
     void refreshFluidAndPatternPages() override;
@@ -147,6 +149,7 @@ private:
     void buildQuickEntry();
     void setModeColour(const char* name, int index, const QColor& colour);
     void showTowerValues();
+    void showTowerBoxes(int rangeMinimum, int capacityMinimum);
     void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
 

@@ -237,7 +237,7 @@ void BHFluidPage::buildControls() {
 void BHFluidPage::makeBoxes() {
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
-        c.rule = ReadRule::LeadingNumber;
+        c.rule = ReadRule::Locale; // a decimal comma read as meant
         c.unit = UnitConversion::temperature();
         c.pattern = QStringLiteral("###0.0");
         c.minValue = 0;

@@ -162,7 +162,7 @@ void BHPatternPage::makeBoxes() {
     auto ctx = boxContext(m_ctx);
     for (int i = 0; i < 2; ++i) {
         BoxConfig r;
-        r.rule = ReadRule::LeadingNumber;
+        r.rule = ReadRule::Locale; // "4,5" is no row count, not 4
         r.pattern = QStringLiteral("###0");
         // Only whole rows whose field fits the bore count: the count and the
         // grid the g-function uses stay the same.
@@ -171,7 +171,7 @@ void BHPatternPage::makeBoxes() {
         };
         r.rangeDefault = 1;
         r.zeroDefault = 1;
-        r.variants = VariantG;
+        r.variants = VariantG | VariantR; // leaving shows the count held
         auto* box = new NumericBox(
             PAPatternRowsText[static_cast<size_t>(i)], r, ctx,
             [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
@@ -238,7 +238,7 @@ void BHPatternPage::makeBoxes() {
         [this](double v) { d().insulationDepth = v; }, this);
 
     BoxConfig bpc;
-    bpc.rule = ReadRule::LeadingNumber;
+    bpc.rule = ReadRule::Locale;
     bpc.pattern = QStringLiteral("###0");
     bpc.accepts = [](double v) {
         const double r = roundHalfEven(v);
@@ -447,6 +447,8 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
         loads->SetFluidsTabbedPaneSwitchVariables();
     }
     m_ctx.hideTimeDataButtons();
+    // The length mode is an input: the results shown are those of the other mode.
+    if (!dd.settingUnits) m_ctx.MarkCalculationStale();
     m_ctx.ShowResults();
     if (BHFluidPage* f = m_ctx.pages().fluid) f->SetFluidTabUnits();
     SetPatternTabUnits();
@@ -455,6 +457,22 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
         loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
         loads->SetFluidsTabbedPaneSwitchVariables();
     }
+}
+
+void BHPatternPage::showLengthMode() {
+    const bool on = d().fixedLengthMode;
+    {
+        const QSignalBlocker a(PAFixedLengthModeCheck), b(PALengthModeOption[0]), c(PALengthModeOption[1]);
+        PAFixedLengthModeCheck->setChecked(on);
+        PALengthModeOption[on ? 0 : 1]->setChecked(true);
+    }
+    for (int i : {2, 3})
+        for (QWidget* w : {static_cast<QWidget*>(PASeparationLabel[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(PASeparationText[static_cast<size_t>(i)]),
+                           static_cast<QWidget*>(PASeparationUnitsLabel[static_cast<size_t>(i)])})
+            if (w) w->setEnabled(on);
+    setInletControlsEnabled(!on);
+    SetPatternTabUnits();
 }
 
 void BHPatternPage::PALengthModeOption_Click(int index) {
@@ -922,8 +940,9 @@ void BHPatternPage::SetPatternTabCaptions() {
 
     PAFixedLengthModeCheck->setEnabled(d().timeModeValue == 0);
     PALengthModeOption[0]->setEnabled(true);
-    if (PAFixedLengthModeCheck->isChecked() != d().fixedLengthMode)
-        PAFixedLengthModeCheck->setChecked(d().fixedLengthMode);
+    // The length mode as the design holds it: showing it changes nothing
+    // (no start temperatures, no push to the loads window).
+    if (PAFixedLengthModeCheck->isChecked() != d().fixedLengthMode) showLengthMode();
 }
 
 void BHPatternPage::SetPatternTabUnits() {

@@ -44,6 +44,8 @@ public:
     // ---- Handlers -----------------------------------------------------------------
     void PAPatternRowsText_LostFocus(int index);
     void PAFixedLengthModeCheck_Click();
+    // The length mode's controls as the design holds it (nothing changes).
+    void showLengthMode();
     void PALengthModeOption_Click(int index);
     void PAUseExternalFileCheck_Click(int index);
     void PAFileNameText_Change(int index);

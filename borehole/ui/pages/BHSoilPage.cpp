@@ -340,7 +340,7 @@ void BHSoilPage::makeBoxes() {
 
     // Modelling time: prediction time (box 0 and its top-panel twin 2) and diffusion limit (box 1).
     BoxConfig years;
-    years.rule = ReadRule::LeadingNumber;
+    years.rule = ReadRule::Locale; // a decimal comma read as meant
     years.pattern = QStringLiteral("###0.0");
     years.minValue = 0;
     years.maxValue = 1000;
@@ -520,7 +520,7 @@ void BHSoilPage::AverageSoilLayers() {
 void BHSoilPage::FillSoilLayersSummary() {
     QTreeWidget* v = SOConductivityLayersListView;
     v->clear();
-    const bool metric = m_ctx.mainMetric();
+    const bool metric = m_ctx.metricCheck(); // the units its boxes read
     v->setColumnCount(6);
     v->setHeaderLabels(
         {text(12800), text(12400), text(3308),
@@ -721,7 +721,7 @@ void BHSoilPage::SetSoilTabCaptions() {
 }
 
 void BHSoilPage::SetSoilTabUnits() {
-    const bool metric = m_ctx.mainMetric();
+    const bool metric = m_ctx.metricCheck(); // the units its boxes read
     SOLayerThicknessUnitsLabel->setText(text(metric ? 3306 : 3307));
     SOLayerConductivityUnitsLabel->setText(text(metric ? 2306 : 2428));
     SOLayerDiffusivityUnitsLabel->setText(text(metric ? 2309 : 2310));

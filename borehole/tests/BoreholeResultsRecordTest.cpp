@@ -1,0 +1,440 @@
+// The results a borehole window shows are the design's own: those of its last
+// completed run (current), marked stale after an input change, or none. Real
+// borehole windows linked to a real Average Block Loads window are
+// calculated by each method, saved, closed and opened again; and runs that
+// are refused, fail or are cancelled leave the results, their state and the
+// result files as they were.
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/EnergyPlusFile.h"
+#include "borehole/tests/LinkedDesignFixture.h"
+#include "borehole/ui/calc/BHCalculationPanel.h"
+#include "borehole/ui/frmBHDesign.h"
+#include "common/core/Folders.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+using namespace cvn;
+
+namespace {
+
+// Every results label of the panel by name (captions and values); the
+// hybrid sliders' percentages are inputs.
+std::map<QString, QString> resultLabels(QWidget* w) {
+    std::map<QString, QString> s;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("CA")) &&
+            !l->objectName().startsWith(QLatin1String("CAPercent")))
+            s[l->objectName()] = l->text();
+    return s;
+}
+
+// Every box and choice of the window by name: the inputs on show.
+std::map<QString, QString> inputsShown(QWidget* w) {
+    std::map<QString, QString> s;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !e->objectName().startsWith(QLatin1String("qt_")))
+            s[e->objectName()] = e->text();
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        if (!c->objectName().isEmpty()) s[c->objectName()] = c->currentText();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !b->objectName().isEmpty())
+            s[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return s;
+}
+
+// The files a run writes (result data, EnergyPlus object): name and time.
+std::map<QString, QDateTime> resultFiles() {
+    std::map<QString, QDateTime> files;
+    QDirIterator it(documentsPath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        if (f.suffix() == QLatin1String("idf") || f.fileName().endsWith(QLatin1String(".txt")) ||
+            f.fileName().endsWith(QLatin1String(".csv")))
+            files[f.absoluteFilePath()] = f.lastModified();
+    }
+    return files;
+}
+
+bool sameNumberText(const QString& a, const QString& b) {
+    bool okA = false, okB = false;
+    const double x = QString(a).remove(QLatin1Char(',')).toDouble(&okA);
+    const double y = QString(b).remove(QLatin1Char(',')).toDouble(&okB);
+    return okA && okB && x == y;
+}
+
+class ResultsRecordFixture : public test::LinkedDesignFixture {
+public:
+    // Yes to the hourly run's question, No to everything else.
+    int answer(const MsgBoxCall& c) override {
+        return (c.style & 7) == vbYesNoCancel ? int(vbYes) : int(vbNo);
+    }
+    BoreholeDesign& held(frmBHDesign* w) const { return w->design(); }
+    void chooseMethod(int method) {
+        auto* box = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+        box->setCurrentIndex(method);
+        emit box->activated(method);
+    }
+    void calculate(frmBHDesign* w) {
+        messages.clear();
+        click(w, QStringLiteral("CACalculateCommand_1"));
+    }
+};
+
+// ---- Save, close and reopen ------------------------------------------------------------
+
+struct RoundTripCase {
+    const char* name;
+    int method;       // 0 Design Day, 1 Monthly, 2 Hourly
+    bool fixedLength; // Design Day in fixed length mode (the time-step methods always are)
+    int hybridShare;  // cooling share of the hybrid system, percent (0: none)
+    bool metric;
+};
+
+const RoundTripCase kRoundTrips[] = {
+    {"DesignDaySizedEnglish", 0, false, 0, false},
+    {"DesignDayFixedLengthMetric", 0, true, 0, true},
+    {"DesignDayHybridEnglish", 0, false, 30, false},
+    {"DesignDayFixedHybridMetric", 0, true, 20, true},
+    {"MonthlyEnglish", 1, true, 0, false},
+    {"MonthlyHybridMetric", 1, true, 25, true},
+    {"HourlyMetric", 2, true, 0, true},
+    {"HourlyHybridEnglish", 2, true, 15, false},
+};
+
+class ResultsRoundTripTest : public ResultsRecordFixture, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
+    const RoundTripCase c = GetParam();
+    enterBlockLoads(c.method == 2);
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    host.activeCaption = design->Caption();
+    design->MetricCheckBox->setChecked(c.metric);
+    if (c.method == 2) type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("1")); // a year of hours
+    // The user's road: a Design Day sizing first, then the length mode, the
+    // method and the hybrid share, then Calculate.
+    calculate(design);
+    ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    if (c.method == 0 && c.fixedLength) click(design, QStringLiteral("PAFixedLengthModeCheck"));
+    if (c.method != 0) chooseMethod(c.method);
+    if (c.hybridShare != 0) {
+        auto* slider = in<QSlider>(design, QStringLiteral("CAHybridSlider_0"));
+        slider->setValue(c.hybridShare);
+    }
+    calculate(design);
+    const BoreholeDesign& before = held(design);
+    ASSERT_TRUE(before.results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    // A second identical Calculate gives identical results.
+    const BoreholeResults first = before.results.value();
+    calculate(design);
+    ASSERT_TRUE(before.results.isCurrent());
+    for (int m = 0; m < 2; ++m) {
+        const BoreholeResults& again = before.results.value();
+        EXPECT_NEAR(shownTotalLength(again, m), shownTotalLength(first, m), 1e-9 * shownTotalLength(first, m));
+        // The fixed field's inlet temperature converges to 0.1 F; the second
+        // run starts where the first left the loads window's pumps.
+        EXPECT_NEAR(again.inletTemp[m], first.inletTemp[m], 0.01);
+        EXPECT_NEAR(again.peakLoad[m], first.peakLoad[m], 1e-9 * std::abs(first.peakLoad[m]));
+        EXPECT_EQ(again.methods.savedNumOfBoreholes[c.method], first.methods.savedNumOfBoreholes[c.method]);
+    }
+    ASSERT_EQ(before.timeModeValue, c.method);
+    ASSERT_EQ(before.fixedLengthMode, c.method != 0 || c.fixedLength);
+    ASSERT_EQ(before.results.value().method, c.method);
+    const std::map<QString, QString> labels = resultLabels(design);
+    const std::map<QString, QString> inputs = inputsShown(design);
+    const BoreholeResults results = before.results.value();
+    ASSERT_GT(shownTotalLength(results, 0) + shownTotalLength(results, 1), 0.0);
+    // The panel shows the record: its length, in the unit shown.
+    const double length = std::max(shownTotalLength(results, 0), shownTotalLength(results, 1));
+    const double lengthShown = std::max(shown(design, QStringLiteral("CATotalLengthLabel_0")),
+                                        shown(design, QStringLiteral("CATotalLengthLabel_1")));
+    EXPECT_NEAR(lengthShown, c.metric ? length * 0.3048 : length, 0.05 + 1e-9);
+    // The hand-over to finance is the length on show.
+    EXPECT_DOUBLE_EQ(std::max(design->GetL(0), design->GetL(1)), length);
+
+    const QString zoneFile = joinPath(documentsPath(), QStringLiteral("Block.zon"));
+    setFileDialogAnswerer([zoneFile](const FileDialogCall&) { return zoneFile; });
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbYes); });
+    ASSERT_EQ(design->checkZoneFile(), int(vbYes));
+    const QString path = joinPath(documentsPath(), QStringLiteral("Field.cvn"));
+    ASSERT_TRUE(design->saveCVNFile(path));
+    const QStringList saved = boreholeDesignFileLines(before);
+    const BoreholeDesign savedDesign = before;
+    delete design;
+    design = nullptr;
+
+    StandaloneDesignHost openHost;
+    openHost.opening = true;
+    openHost.openingFile = path;
+    openHost.avgBlockWindow = loads;
+    openHost.metric = c.metric;
+    messages.clear();
+    setMsgBoxAnswerer([this](const MsgBoxCall& m) {
+        messages << m.text;
+        return int(vbNo);
+    });
+    reopened = new frmBHDesign(&openHost);
+    reopened->setTransferPauseMs(0);
+    reopened->setMyID(1);
+    reopened->Form_Load();
+    ASSERT_TRUE(reopened->openedOk());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    const BoreholeDesign& after = held(reopened);
+
+    // The state, the record and the method, exactly.
+    EXPECT_TRUE(after.results.isCurrent());
+    EXPECT_EQ(after.results.value(), results);
+    EXPECT_EQ(after.timeModeValue, c.method);
+    EXPECT_EQ(after.fixedLengthMode, savedDesign.fixedLengthMode);
+    EXPECT_EQ(after.cbHybridOn, savedDesign.cbHybridOn);
+    EXPECT_EQ(after.hybridLoadPercent, savedDesign.hybridLoadPercent);
+    EXPECT_EQ(after.numberOfBoreholes, savedDesign.numberOfBoreholes);
+    EXPECT_NEAR(after.fixedBoreLength, savedDesign.fixedBoreLength, 1e-9 * savedDesign.fixedBoreLength);
+    EXPECT_EQ(after.numberOfYears, savedDesign.numberOfYears);
+    EXPECT_EQ(boreholeDesignFileLines(after), saved);
+    // Every results label and every input as they were on screen.
+    if (reopened->metricCheck() == c.metric) {
+        const std::map<QString, QString> labelsAfter = resultLabels(reopened);
+        for (const auto& [name, text] : labels) {
+            const auto it = labelsAfter.find(name);
+            ASSERT_NE(it, labelsAfter.end()) << name.toStdString();
+            EXPECT_EQ(it->second, text) << name.toStdString();
+        }
+        const std::map<QString, QString> inputsAfter = inputsShown(reopened);
+        const bool inletIsInput = c.method == 0 && !c.fixedLength;
+        for (const auto& [name, text] : inputs) {
+            // The inlet boxes are no input in fixed length mode and the
+            // time-step methods (disabled, not compared).
+            if (!inletIsInput && name.startsWith(QLatin1String("FLInletTempText"))) continue;
+            const auto it = inputsAfter.find(name);
+            ASSERT_NE(it, inputsAfter.end()) << name.toStdString();
+            if (sameNumberText(it->second, text)) continue; // "50" typed shows as "50.0" when read back
+            EXPECT_EQ(it->second, text) << name.toStdString();
+        }
+    } else {
+        ADD_FAILURE() << "the reopened window shows other units";
+    }
+    // The Calculate buttons show current results, so a report prints.
+    EXPECT_EQ(reopened->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->palette().color(
+                  QPalette::Button),
+              QApplication::palette().color(QPalette::Button));
+    // Calculate in the reopened window gives the same field (a hybrid design
+    // takes its split loads from the loads window again: not compared).
+    if (c.hybridShare != 0) return;
+    messages.clear();
+    click(reopened, QStringLiteral("CACalculateCommand_1"));
+    EXPECT_TRUE(after.results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_NEAR(shownTotalLength(after.results.value(), m), shownTotalLength(results, m),
+                    1e-6 * std::max(1.0, shownTotalLength(results, m)))
+            << m;
+        EXPECT_NEAR(after.results.value().inletTemp[m], results.inletTemp[m], 1e-6) << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ResultsRoundTripTest, ::testing::ValuesIn(kRoundTrips),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// An older design file holds no results: it opens with none, in Design Day.
+TEST(BoreholeResultsFile, OlderFileWithoutResultsOpensWithNone) {
+    BoreholeDesign d;
+    d.timeModeValue = 1;
+    d.results.take(BoreholeResults{});
+    QStringList lines = boreholeDesignFileLines(d);
+    ASSERT_TRUE(lines[0].endsWith(QLatin1String("10.1")));
+    // The same file as version 10.0 wrote it: the method and the record's
+    // lines are not there.
+    const int recordLines = 4 + 4 + 3 + [] {
+        int n = 0;
+        BoreholeResults r;
+        forEachResultNumber(r, [&n](double&) { ++n; });
+        return n;
+    }();
+    lines = lines.mid(0, lines.size() - recordLines);
+    lines[0] = QStringLiteral("Corvane Data File Version 10.0");
+    BoreholeDesign opened;
+    opened.results.take(BoreholeResults{});
+    const DesignFileResult r = readBoreholeDesignLines(lines, opened, QString(), QStringLiteral("old.cvn"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(opened.results.state(), ResultsState::None);
+    EXPECT_EQ(opened.timeModeValue, 0);
+}
+
+// The record is kept exactly (not to the 15 digits of the input lines), and
+// a state word the reader does not know refuses the file, naming the line.
+TEST(BoreholeResultsFile, RecordIsKeptExactlyAndABadStateIsRefused) {
+    BoreholeDesign d;
+    d.timeModeValue = 2;
+    BoreholeResults r;
+    r.method = 2;
+    r.fixedLengthMode = true;
+    r.numberOfBoreholes = 24;
+    r.fixedBoreLength = 274.12345678901234;
+    r.totalLength = {2352.1000000000004, 1.0 / 3.0};
+    r.annualEnergy = {1.05e4 + 1e-9, 0.1 + 0.2};
+    r.methods.savedNumOfBoreholes[2] = 24;
+    r.methods.savedTotalLength[0][2] = 6579.0 / 7.0;
+    for (const ResultsState state : {ResultsState::Current, ResultsState::Stale}) {
+        d.results.restore(r, state);
+        BoreholeDesign opened;
+        const DesignFileResult res = readBoreholeDesignLines(boreholeDesignFileLines(d), opened, QString());
+        ASSERT_TRUE(res.ok) << res.message.toStdString();
+        EXPECT_EQ(opened.results.state(), state);
+        EXPECT_EQ(opened.results.value(), r);
+        EXPECT_EQ(opened.timeModeValue, 2);
+    }
+    QStringList lines = boreholeDesignFileLines(d);
+    const int stateLine = int(lines.indexOf(QStringLiteral("stale")));
+    ASSERT_GT(stateLine, 0);
+    lines[stateLine] = QStringLiteral("fresh");
+    BoreholeDesign opened;
+    const DesignFileResult res = readBoreholeDesignLines(lines, opened, QString(), QStringLiteral("x.cvn"));
+    EXPECT_FALSE(res.ok);
+    EXPECT_TRUE(res.message.contains(QString::number(stateLine + 1))) << res.message.toStdString();
+    EXPECT_EQ(opened.results.state(), ResultsState::None);
+}
+
+// ---- Runs that show nothing new ----------------------------------------------------------
+
+struct NoResultCase {
+    const char* name;
+    // What the user does to the calculated design before the run.
+    std::function<void(ResultsRecordFixture&, frmBHDesign&)> prepare;
+    // The run itself (a Calculate unless given).
+    std::function<void(ResultsRecordFixture&, frmBHDesign&)> run;
+    bool saysWhy = true; // a message says why
+};
+
+void setField(frmBHDesign& w, int bores, double length) {
+    BoreholeDesign& d = w.design();
+    d.patternRows = {double(bores), 1.0};
+    d.numberOfBoreholes = int16_t(bores);
+    d.fixedLengthMode = true;
+    d.fixedBoreLength = length;
+    d.gFunctionStale = true;
+}
+
+const NoResultCase kNoResults[] = {
+    {"ZeroBoreholes", [](ResultsRecordFixture&, frmBHDesign& w) { w.design().numberOfBoreholes = 0; }, {}},
+    {"FieldCannotCarryTheLoads1x100ft", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 1, 100); }, {}},
+    {"FieldCannotCarryTheLoads1x20ft", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 1, 20); }, {}},
+    {"FieldCannotCarryTheLoads2x150ft", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 2, 150); }, {}},
+    {"FixedLengthOfAThousandthFoot", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 24, 0.001); },
+     {}},
+    {"HybridTakesTheWholeLoad",
+     [](ResultsRecordFixture&, frmBHDesign& w) { w.design().hybridLoadPercent = {100.0, 100.0}; },
+     [](ResultsRecordFixture&, frmBHDesign& w) {
+         // The hybrid recalculation the slider starts.
+         w.design().hybridRecalculation = true;
+         static_cast<BHCalculationPanel*>(w.calculationSide())->calculation().calculate(0);
+         w.design().hybridRecalculation = false;
+     }},
+    {"HourlyQuestionAnsweredNo",
+     [](ResultsRecordFixture&, frmBHDesign&) {
+         setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); });
+     },
+     [](ResultsRecordFixture&, frmBHDesign& w) {
+         static_cast<BHCalculationPanel*>(w.calculationSide())->calculation().hourlySimulation();
+     },
+     false},
+    {"ByYearGraphCancelled", [](ResultsRecordFixture&, frmBHDesign&) {},
+     [](ResultsRecordFixture&, frmBHDesign& w) {
+         w.design().numberOfYears = 3;
+         QTimer::singleShot(0, w.cmdCancelHrly, [&w] { w.cmdCancelHrly->click(); });
+         w.CATimeNewGraphCommand_Click(1);
+     },
+     false},
+};
+
+class NoResultRunTest : public ResultsRecordFixture, public ::testing::WithParamInterface<NoResultCase> {};
+
+TEST_P(NoResultRunTest, ShowsNothingNewKeepsTheStateAndWritesNoFile) {
+    const NoResultCase& c = GetParam();
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    calculate(design);
+    BoreholeDesign& d = design->design();
+    ASSERT_TRUE(d.results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    for (const bool staleFirst : {false, true}) {
+        if (staleFirst) design->MarkCalculationStale();
+        const BoreholeDesign inputs = d;
+        const ResultsState state = d.results.state();
+        const BoreholeResults results = d.results.value();
+        const std::map<QString, QString> labels = resultLabels(design);
+        const std::map<QString, QDateTime> files = resultFiles();
+        const double loadsInlet[2] = {loads->inletTemp(0), loads->inletTemp(1)};
+        const bh::SavedDesignResults methods = design->calculationSide()->savedDesignResults()
+                                                   ? *design->calculationSide()->savedDesignResults()
+                                                   : bh::SavedDesignResults{};
+        c.prepare(*this, *design);
+        messages.clear();
+        if (c.run)
+            c.run(*this, *design);
+        else
+            calculate(design);
+        setMsgBoxAnswerer([this](const MsgBoxCall& m) {
+            messages << m.text;
+            return answer(m);
+        });
+        EXPECT_EQ(d.results.state(), state) << "stale first " << staleFirst;
+        EXPECT_EQ(d.results.value(), results) << "stale first " << staleFirst;
+        EXPECT_EQ(*design->calculationSide()->savedDesignResults(), methods);
+        EXPECT_EQ(resultLabels(design), labels) << "stale first " << staleFirst;
+        EXPECT_EQ(resultFiles(), files) << "stale first " << staleFirst;
+        if (c.saysWhy) {
+            EXPECT_FALSE(messages.isEmpty()) << "no reason given";
+        }
+        // The loads window keeps its own inlet temperatures.
+        EXPECT_EQ(loads->inletTemp(0), loadsInlet[0]);
+        EXPECT_EQ(loads->inletTemp(1), loadsInlet[1]);
+        // The design's inputs go back to what they were for the next case.
+        const bool settingUnits = d.settingUnits;
+        d = inputs;
+        d.settingUnits = settingUnits;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, NoResultRunTest, ::testing::ValuesIn(kNoResults),
+                         [](const ::testing::TestParamInfo<NoResultCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// A design never calculated shows no numbers and says so on a report; an
+// input change after a run marks the results stale without changing them.
+TEST_F(ResultsRecordFixture, NewDesignShowsNoNumbersAndInputChangesMarkStale) {
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    const BoreholeDesign& d = design->designValues();
+    EXPECT_EQ(d.results.state(), ResultsState::None);
+    EXPECT_TRUE(in<QLabel>(design, QStringLiteral("CATotalLengthLabel_0"))->text().isEmpty());
+    EXPECT_TRUE(in<QLabel>(design, QStringLiteral("CAUnitInletLabel_0"))->text().isEmpty());
+    EXPECT_EQ(design->GetL(0), 0.0);
+    calculate(design);
+    ASSERT_TRUE(d.results.isCurrent());
+    const BoreholeResults results = d.results.value();
+    // Fixed length ticked after a sizing: the results are stale, not changed.
+    click(design, QStringLiteral("PAFixedLengthModeCheck"));
+    EXPECT_TRUE(d.results.isStale());
+    EXPECT_EQ(d.results.value(), results);
+    calculate(design);
+    EXPECT_TRUE(d.results.isCurrent());
+}
+
+} // namespace
