@@ -119,7 +119,7 @@ TEST_P(EachLanguage, HoldsATextForEveryListedIdAndNoOther) {
     OpenLibrary lib(GetParam().hex);
     ASSERT_TRUE(lib.text && lib.picture) << lib.lib.errorString().toStdString();
     const std::set<int> ids = tableIds();
-    EXPECT_EQ(ids.size(), 1817u);
+    EXPECT_EQ(ids.size(), 1827u);
     int present = 0;
     for (int id = -100; id < 70000; ++id) {
         const char* t = lib.text(id);

@@ -157,7 +157,7 @@ TEST(SharedNames, OnlyTheKoreanLibraryHoldsTheProductAddress) {
 // holds characters of its own script or language.
 TEST(Translations, TranslatedTablesDifferFromEnglish) {
     const QMap<int, QString> en = readTable(QStringLiteral("409.tsv"));
-    ASSERT_EQ(en.size(), 1817);
+    ASSERT_EQ(en.size(), 1827);
     struct Case {
         const char* file;
         ushort first, last; // a block of characters of the language's script
