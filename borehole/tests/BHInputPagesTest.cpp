@@ -247,8 +247,8 @@ TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     EXPECT_EQ(w.des.inletTemp[0], 90.0);
     EXPECT_EQ(box("FLInletTempText_0")->text(), "32.2");
     EXPECT_EQ(inletTop[0]->text(), "32.2");
-    // Metric specific heat converts with 4.186; density with 16.01846.
-    type("FLSpecificHeatText", "4.186");
+    // Metric specific heat converts with the exact 4.1868; density with 16.01846.
+    type("FLSpecificHeatText", "4.1868");
     EXPECT_DOUBLE_EQ(w.des.specificHeat, 1.0);
     type("FLFluidDensityText", "1000");
     EXPECT_NEAR(w.des.fluidDensity, 62.42797, 5e-6);

@@ -57,7 +57,7 @@ TEST(EnergyPlusFile, FieldLinesFromTheDesign) {
     EXPECT_EQ(l[8], fieldLine("2.077", "!- Thermal conductivity (k) of Ground {W/m-K}"));
     // 1.2 / 1.0 x 24 / 0.0149175 x 1000 = 1,930,618
     EXPECT_EQ(l[9], fieldLine("1.9306E+06", "!- Density x Specific Heat (rhoCp) of Ground {J/m^3-K}"));
-    EXPECT_EQ(l[10], fieldLine("4.1840E+03", "!- Specific Heat of Fluid {J/kg-K}"));
+    EXPECT_EQ(l[10], fieldLine("4.1868E+03", "!- Specific Heat of Fluid {J/kg-K}"));
     EXPECT_EQ(l[11], fieldLine("16.7", "!- Undisturbed temperature of Ground {C}"));
     EXPECT_EQ(l[12], fieldLine("0.001893", "!- Design GHE Vol Flowrate {m3/s}"));
     EXPECT_EQ(l[13], fieldLine("1.471", "!- Thermal conductivity (k) of Grout {W/m-K}"));

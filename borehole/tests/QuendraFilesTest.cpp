@@ -178,7 +178,7 @@ TEST(QuendraFluidDeltaT, CasesOfTheCoolingOption) {
     f.systemFlowRate[0] = 30;
     f.systemFlowRate[1] = 40;
     f.numberOfBoreholes = 10;
-    const double C = 62.4 * 16.01846 * (0.06309 * 40 / 1000) * 4184.0;
+    const double C = 62.4 * 16.01846 * (0.06309 * 40 / 1000) * 4186.8; // 1 Btu/(lb F) = 4186.8 J/(kg K)
     const double Wc = 100 * 293.1, Wh = 80 * 293.1;
     // Active: cooling only, Qc = -500, Pc = 100 -> COPc = 4, A = 1.25 Wc, wc = -1.
     EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, -500, 0, 100, 0), -1.25 * Wc / C, 1e-12);

@@ -90,10 +90,12 @@ constexpr double KgM3PerLbFt3 = 16.01846;         // kg/m3 per lb/ft3, rounded (
 constexpr double KgM3PerLbFt3Short = 16.0185;
 // The same, to nine places: the pipe's film coefficient.
 constexpr double KgM3PerLbFt3Fine = 16.018463306;
-// kJ/(kg K) per Btu/(lb F) as shown, rounded (exact 4.1868).
-constexpr double KjKgKPerBtuLbF = 4.184;
-constexpr double KjKgKPerBtuLbFEntry = 4.186; // the same, on entry and replacement
-constexpr double JKgKPerBtuLbF = 4184.0;      // J/(kg K) per Btu/(lb F), as KjKgKPerBtuLbF
+// kJ/(kg K) per Btu/(lb F), exact with the International Table Btu: one
+// factor both ways, so a specific heat typed in metric is held as meant
+// (4.184 kJ/(kg K) is 0.99933 Btu/(lb F)) and shows again as typed.
+constexpr double KjKgKPerBtuLbF = 4.1868;
+constexpr double KjKgKPerBtuLbFEntry = KjKgKPerBtuLbF; // on entry and replacement
+constexpr double JKgKPerBtuLbF = 1000.0 * KjKgKPerBtuLbF; // J/(kg K) per Btu/(lb F)
 // Dynamic viscosity per lbf s/ft2 (exact 47.88025898).
 constexpr double PaSPerLbfSFt2 = 47.880259;
 constexpr double CentipoisePerLbfSFt2 = 47880.259;

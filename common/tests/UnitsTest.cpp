@@ -55,9 +55,9 @@ const FactorCase kFactors[] = {
     {"KgM3PerLbFt3", units::KgM3PerLbFt3, kPoundKg / (kCubicFootL / 1000.0), 1e-6, 16.01846},
     {"KgM3PerLbFt3Short", units::KgM3PerLbFt3Short, kPoundKg / (kCubicFootL / 1000.0), 5e-6, 16.0185},
     {"KgM3PerLbFt3Fine", units::KgM3PerLbFt3Fine, kPoundKg / (kCubicFootL / 1000.0), 1e-8, 16.018463306},
-    {"KjKgKPerBtuLbF", units::KjKgKPerBtuLbF, 4.1868, 1e-3, 4.184},
-    {"KjKgKPerBtuLbFEntry", units::KjKgKPerBtuLbFEntry, 4.1868, 1e-3, 4.186},
-    {"JKgKPerBtuLbF", units::JKgKPerBtuLbF, 4186.8, 1e-3, 4184.0},
+    {"KjKgKPerBtuLbF", units::KjKgKPerBtuLbF, kBtuJ / kPoundKg / (5.0 / 9.0) / 1000.0, 1e-12, 0},
+    {"KjKgKPerBtuLbFEntry", units::KjKgKPerBtuLbFEntry, kBtuJ / kPoundKg / (5.0 / 9.0) / 1000.0, 1e-12, 0},
+    {"JKgKPerBtuLbF", units::JKgKPerBtuLbF, kBtuJ / kPoundKg / (5.0 / 9.0), 1e-12, 0},
     {"FeetPerMetreFinance", units::FeetPerMetreFinance, 1.0 / kFootM, 2e-5, 3.2808},
     {"SqftPerSqmFinance", units::SqftPerSqmFinance, 1.0 / (kFootM * kFootM), 4e-4, 10.76},
     {"KwhPerThermFinance", units::KwhPerThermFinance, 1e5 * kBtuJ / 3.6e6, 3e-4, 29.3001111},
@@ -79,7 +79,9 @@ TEST(Units, NamedFactorsMatchPublishedConversions) {
     for (const FactorCase& c : kFactors) {
         SCOPED_TRACE(c.name);
         EXPECT_LE(std::abs(c.named - c.exact) / c.exact, c.tolerance + 1e-16);
-        if (c.kept != 0) EXPECT_EQ(c.named, c.kept) << "results and files rely on this value";
+        if (c.kept != 0) {
+            EXPECT_EQ(c.named, c.kept) << "results and files rely on this value";
+        }
     }
 }
 
@@ -115,10 +117,12 @@ TEST(Units, ConversionShowsAndReadsBack) {
     EXPECT_DOUBLE_EQ(length.toDisplay(100.0, false), 100.0);
     EXPECT_DOUBLE_EQ(length.fromDisplay(30.48, true), 100.0);
 
-    // Specific heat: shown with one factor, entered with another.
+    // Specific heat: one exact factor both ways, so water's 4.184 kJ/(kg K)
+    // is held as 4.184 / 4.1868 = 0.999331 Btu/(lb F) and shows as typed.
     const UnitConversion cp = UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry);
-    EXPECT_DOUBLE_EQ(cp.toDisplay(1.0, true), 4.184);
-    EXPECT_DOUBLE_EQ(cp.fromDisplay(4.186, true), 1.0);
+    EXPECT_NEAR(cp.fromDisplay(4.184, true), 0.999331, 5e-7);
+    EXPECT_DOUBLE_EQ(cp.toDisplay(cp.fromDisplay(4.184, true), true), 4.184);
+    EXPECT_NEAR(cp.toDisplay(1.0, true), 4.1868, 1e-12);
 
     EXPECT_DOUBLE_EQ(UnitConversion::temperature().toDisplay(212.0, true), 100.0);
     EXPECT_DOUBLE_EQ(UnitConversion::temperature().fromDisplay(-40.0, true), -40.0);

@@ -53,11 +53,12 @@ TEST(CoaxialResistance, WorkedValues) {
 
 // The same example worked by hand, term by term (SI, then / 0.5777892):
 // Rb = annulus film 0.135944 + outer wall 0.133020 + grout 0.107230 = 0.376193;
-// at 15 gpm (Gnielinski) R* = (Rb/2)(1 + H^2 / (3 (m c)^2 Z Rb/2)) = 0.190066.
+// at 15 gpm (Gnielinski) R* = (Rb/2)(1 + H^2 / (3 (m c)^2 Z Rb/2)) = 0.190063
+// (c = 4186.8 J/(kg K) for 1 Btu/(lb F)).
 TEST(CoaxialResistance, HandWorkedTerms) {
     const Result r = coaxial(15);
     EXPECT_NEAR(r.partial[1], 0.135944 + 0.133020 + 0.107230, 2e-6);
-    EXPECT_NEAR(r.rb, 0.190066, 2e-6);
+    EXPECT_NEAR(r.rb, 0.190063, 2e-6);
     // Rb does not depend on the flow; R12 only through the inner film.
     EXPECT_DOUBLE_EQ(coaxial(5).partial[1], r.partial[1]);
     EXPECT_GT(coaxial(5).partial[0], r.partial[0]);

@@ -49,7 +49,7 @@ TEST_F(CalculatorWindows, DiffusivityOpensWithDrySoilInBothUnitSystems) {
     EXPECT_EQ(box(w, t, 4)->text(), QStringLiteral("0.0"));
     EXPECT_EQ(unit(w, "lblDiffCalcUnits", 0), QStringLiteral("ft^2/day"));
     w.MetricCheck()->setChecked(true);
-    // 1.56 / 10.7639104; 1.3 / 0.5777892; 0.2 * 4.184; 100 * 16.01846
+    // 1.56 / 10.7639104; 1.3 / 0.5777892; 0.2 * 4.1868; 100 * 16.01846
     EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("0.145"));
     EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("2.25"));
     EXPECT_EQ(box(w, t, 2)->text(), QStringLiteral("0.837"));
@@ -57,10 +57,10 @@ TEST_F(CalculatorWindows, DiffusivityOpensWithDrySoilInBothUnitSystems) {
     EXPECT_EQ(unit(w, "lblDiffCalcUnits", 3), QStringLiteral("kg/m^3"));
     // Switching shows; it stores nothing.
     EXPECT_DOUBLE_EQ(w.sample().drySpecificHeat, 0.2);
-    // Typing 0.837 kJ/(kg K) stores 0.837 / 4.186.
+    // Typing 0.837 kJ/(kg K) stores 0.837 / 4.1868.
     type(box(w, t, 2), QStringLiteral("0.83"));
     type(box(w, t, 2), QStringLiteral("0.837"));
-    EXPECT_NEAR(w.sample().drySpecificHeat, 0.19995222, 1e-8);
+    EXPECT_NEAR(w.sample().drySpecificHeat, 0.19991402, 1e-8);
 }
 
 TEST_F(CalculatorWindows, DiffusivityEntriesRangesAndResultBox) {

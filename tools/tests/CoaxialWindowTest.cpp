@@ -86,7 +86,7 @@ TEST_F(CoaxialWindow, OpensWithTheDefaultBoreInEitherUnitSystem) {
         {"txtInnerDiameter_0", "49.4"},      {"txtOuterDiameter_1", "114.3"},
         {"txtInnerDiameter_1", "93.5"},      {"txtPipeThermalConductivity_1", "0.389"},
         {"txtSingleBoreFlowRate", "0.1577"}, {"FLDesignTemperatureText", "0.0"},
-        {"FLSpecificHeatText", "4.184"},     {"FLFluidDensityText", "999.55"},
+        {"FLSpecificHeatText", "4.187"},     {"FLFluidDensityText", "999.55"},
         {"FLViscosityText", "1.790"},        {"lblBoreholeThermalResistanceText", "0.000"}};
     for (const auto& [name, shown] : metric)
         EXPECT_EQ(text(w, name), QString::fromLatin1(shown)) << name;
