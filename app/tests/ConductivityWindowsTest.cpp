@@ -107,7 +107,13 @@ TEST_F(ConductivityWindows, PrintShowsTheReportPreview) {
     w->menuItem("mnuThermalConductivity")->trigger();
     cvn::frmConductivity* c = conductivityWindow();
     ASSERT_NE(c, nullptr);
-    c->TCPrintCommand_Click(); // no test data: the calculation says so, the report still shows
+    // Without a calculation the report is refused; the window's own tests
+    // cover that. Here the main window's hook is what counts: a completed
+    // run's record (its numbers do not matter to the hook) prints.
+    c->TCPrintCommand_Click();
+    EXPECT_EQ(previews, 0);
+    c->test().results.take(c->test().results.value());
+    c->TCPrintCommand_Click();
     EXPECT_EQ(previews, 1);
 }
 

@@ -2,6 +2,7 @@
 // manager: creation from the menus, the close prompt's save, and a link.
 
 #include "app/ui/Corvane.h"
+#include "common/ui/AccessKeys.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/PipingBuilderWindows.h"
 #include "app/ui/PipingWindows.h"
@@ -180,7 +181,7 @@ TEST_F(RealWindows, NewEnergySlabOpensAHorizontalWindowThatDesignsASlab) {
     EXPECT_TRUE(slab->energySlabMode());
     EXPECT_EQ(slab->Caption(), "Energy Slab Design Project #1");
     EXPECT_FALSE(slab->findChild<QWidget*>("PAEnergySlabFrame")->isHidden());
-    EXPECT_EQ(w->menuItem("NewEnergySlab")->text(), "New Energy Slab");
+    EXPECT_EQ(cvn::withoutAccessKey(w->menuItem("NewEnergySlab")->text()), "New Energy Slab");
 
     // New Horizontal still designs trenches, in the next horizontal slot.
     w->menuItem("NewHorizontal")->trigger();

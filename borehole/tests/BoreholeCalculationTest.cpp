@@ -290,8 +290,10 @@ TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {
     const QStringList lines = readTextLines(
         QDir(host.docs.path()).filePath(QStringLiteral("Monthly Data/") + d.resultDataFileName));
     EXPECT_EQ(lines.size(), 10 + 24);
-    ASSERT_EQ(host.sentInlets.size(), 1u); // the design inlet temperatures go to the loads window
-    EXPECT_DOUBLE_EQ(host.sentInlets[0].first, d.inletPkMaxMin[0][0]);
+    // The loads window starts the run from its design inlets and ends it with
+    // the run's inlet temperatures.
+    ASSERT_EQ(host.sentInlets.size(), 2u);
+    EXPECT_DOUBLE_EQ(host.sentInlets.back().first, d.inletPkMaxMin[0][0]);
 }
 
 TEST(BoreholeCalculation, HourlyRunCanBeCancelledAndCannotBeReentered) {

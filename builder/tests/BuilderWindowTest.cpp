@@ -1,6 +1,7 @@
 // The builder window driven through its controls: entries, the module and
 // manifold commands, the unit switch, the file commands, the import from a
 // real borehole window and the closing prompt.
+#include "borehole/core/BoreholeCalculation.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "builder/core/BuilderFile.h"
@@ -347,7 +348,7 @@ TEST_F(BuilderWindowTest, TheMetricSwitchShowsTheSameDesign) {
     EXPECT_EQ(box("txtModuleCircuitSeparationLength")->text(), QStringLiteral("3.0"));
     EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("182.9"));
     EXPECT_EQ(box("txtSystemFlowRate")->text(), QStringLiteral("37.9"));
-    EXPECT_EQ(box("FLSpecificHeatText")->text(), QStringLiteral("4.184"));
+    EXPECT_EQ(box("FLSpecificHeatText")->text(), QStringLiteral("4.187")); // 1.0 Btu/(lb F) x 4.1868
     EXPECT_EQ(box("FLFluidDensityText")->text(), QStringLiteral("999.55"));
     EXPECT_EQ(c<QLabel>("lblManifoldRunoutSupplyLength")->text(), QStringLiteral("Supply Length (m):"));
     EXPECT_EQ(c<QComboBox>("FLFreezePointCombo")->currentText(), QStringLiteral("0"));
@@ -530,6 +531,8 @@ protected:
         d.systemFlow = {27, 24};
         d.totalLength = {2600, 2700};
         d.peakLoad = {100, 90};
+        // The sizing as a completed run leaves it: the hand-over reads the results.
+        d.results.take(cvn::bh::captureResults(d, cvn::bh::DesignDayState{}, cvn::bh::SimulationResults{}));
         w->designWindow = [this](int type, int slot) -> DesignModule* {
             return type == 0 && slot == 1 ? bh.data() : nullptr;
         };

@@ -277,9 +277,9 @@ TEST_F(ResultsGraphWindow, AFailedSaveSaysSo) {
     const QString blocker = writeTextFile(documentsFile("\\blocker"), {"a file, not a folder"});
     answerFile(blocker + "/graph.bmp");
     w->cmdSave_Click();
-    // The save dialog itself says the folder cannot be written, and the same
-    // answer again gives up: nothing is written and nothing else is said.
-    ASSERT_EQ(msgBoxLog().size(), 2);
+    // The save dialog itself says once that the folder cannot be written, and
+    // the same answer again gives up: nothing is written and nothing else is said.
+    ASSERT_EQ(msgBoxLog().size(), 1);
     EXPECT_TRUE(msgBoxLog()[0].text.contains("cannot be written"));
     EXPECT_FALSE(QFile::exists(blocker + "/graph.bmp"));
     w->close();

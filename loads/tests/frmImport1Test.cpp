@@ -208,11 +208,11 @@ TEST_F(frmImport1Test, PasteAColumnWithLinuxLineEnds) {
     EXPECT_EQ(win->totalLoads(0, 0), 0) << "months past December are dropped";
 
     click("lblPeak_0");
-    QApplication::clipboard()->setText("7\r\n8\r\n9"); // the last line has no line end
+    QApplication::clipboard()->setText("7\r\n8\r\n9"); // the last line has no line end: pasted all the same
     keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(win->peakLoads(0, 0), 7000);
     EXPECT_EQ(win->peakLoads(1, 0), 8000);
-    EXPECT_EQ(win->peakLoads(2, 0), 0);
+    EXPECT_EQ(win->peakLoads(2, 0), 9000);
 
     QApplication::clipboard()->setText("no line end");
     click("lblPeak_5");
