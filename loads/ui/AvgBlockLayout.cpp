@@ -1,6 +1,7 @@
 // The controls of the Average Block Loads window: the design-day pane, the
 // design conditions, the heat pump panel and the monthly table, each named as
 // the loads procedures and the other windows find it.
+#include "common/core/Resources.h"
 #include "loads/ui/ImportCell.h"
 #include "loads/ui/frmAvgBlock.h"
 
@@ -255,7 +256,7 @@ void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
     for (QComboBox* c : {m_LOMfgCombo.data(), m_LOSeriesCombo.data(), m_LOPumpNameCombo.data()})
         c->setEditable(true);
     label(select, indexed("LONumberOfUnitsLabel", 1), 8, 80, 110)
-        ->setText(QStringLiteral("Number of Units:"));
+        ->setText(ResourceTextOr(2838, QStringLiteral("Number of Units")) + QLatin1Char(':'));
     box(select, indexed("LONumberOfUnitsText", 1), 120, 78, 50)->setText(QStringLiteral("1.0"));
     button(select, QStringLiteral("LOSelectPumpCommand"), 8, 116, 110);
     button(select, QStringLiteral("LOCancelCommand"), 124, 116, 80);

@@ -90,7 +90,7 @@ void BHPatternPage::buildControls() {
     PAUseExternalFileCheck[1] = named(new QCheckBox(grid), "PAUseExternalFileCheck", 1);
     g->addWidget(PAUseExternalFileCheck[1], 6, 0, 1, 2);
     PARowsLabel[4] = named(new QLabel(grid), "PARowsLabel", 4);
-    PAFileNameText[0] = named(new QLineEdit(QStringLiteral("No File"), grid), "PAFileNameText", 0);
+    PAFileNameText[0] = named(new QLineEdit(noFileText(), grid), "PAFileNameText", 0);
     g->addWidget(PARowsLabel[4], 7, 0);
     g->addWidget(PAFileNameText[0], 7, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
