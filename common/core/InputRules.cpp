@@ -118,7 +118,7 @@ int readIndexField(QStringView field, const QString& name, int min, int max, con
     return static_cast<int>(readRuled(rule, field, file, line));
 }
 
-std::optional<double> headerVersion(QStringView header)
+std::optional<double> statedVersion(QStringView header)
 {
     static const QRegularExpression re(QStringLiteral("Version\\s+([0-9]+(?:\\.[0-9]+)?)"),
                                        QRegularExpression::CaseInsensitiveOption);

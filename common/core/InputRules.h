@@ -64,9 +64,12 @@ double readNumberField(QStringView field, const QString& name, const QString& fi
 // A whole number in [min, max] (a list index, a count, a mode).
 int readIndexField(QStringView field, const QString& name, int min, int max, const QString& file, int line);
 
-// The version of a file's header line "… Version 10.12": the number after
-// "Version ", read whole (10.12, not .12). No value when there is none.
-std::optional<double> headerVersion(QStringView header);
+// The version a header line states ("… Version 10.12"): the number after
+// "Version ", read whole (10.12, not .12); no value when the line states none.
+// Readers that must refuse a header without a version use this one; the
+// lenient headerVersion of TextFile.h falls back to the last four characters
+// for the oldest headers.
+std::optional<double> statedVersion(QStringView header);
 
 // Pre-run check: the first input of a list that its rule refuses.
 struct RuledValue {

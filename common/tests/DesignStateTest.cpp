@@ -114,10 +114,10 @@ TEST(InputRule, ReadersRefuseNamingFileAndLine)
 
 TEST(HeaderVersion, ReadsTheWholeNumber)
 {
-    EXPECT_EQ(headerVersion(u"Corvane Zone File Version 10.12"), 10.12);
-    EXPECT_EQ(headerVersion(u"Version 11.0"), 11.0);
-    EXPECT_EQ(headerVersion(u"Version 99"), 99.0);
-    EXPECT_FALSE(headerVersion(u"Corvane Zone File"));
+    EXPECT_EQ(statedVersion(u"Corvane Zone File Version 10.12"), 10.12);
+    EXPECT_EQ(statedVersion(u"Version 11.0"), 11.0);
+    EXPECT_EQ(statedVersion(u"Version 99"), 99.0);
+    EXPECT_FALSE(statedVersion(u"Corvane Zone File"));
 }
 
 TEST(TypedNumber, DecimalCommaIsReadAsMeantOrRefused)

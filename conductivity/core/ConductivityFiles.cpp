@@ -170,7 +170,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         };
 
         const QString header = in.line();
-        const std::optional<double> version = headerVersion(QStringView(header));
+        const std::optional<double> version = statedVersion(QStringView(header));
         if (!header.startsWith(QLatin1String("Corvane Data File")) || !version)
             throw InputRefused({fileName, 1, GetResourceText(15002).arg(fileName)});
         if (in.line().trimmed() != QLatin1String("Thermal Conductivity Design"))

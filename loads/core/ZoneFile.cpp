@@ -92,7 +92,7 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
     // newer major version may hold lines this program does not know, and is
     // refused; a newer minor version only adds lines after those read here.
     const QString header = in.line();
-    const std::optional<double> version = headerVersion(QStringView(header));
+    const std::optional<double> version = statedVersion(QStringView(header));
     c.version = version.value_or(0);
     if (std::floor(c.version) > zoneFileMajorVersion)
         throw VbError(ErrBadFileFormat,

@@ -183,7 +183,7 @@ void RuledLines::refuse(const QString& what) const {
 double pipingFileVersion(RuledLines& in) {
     // The rule-set reading (a view): "Version" followed by a number, or none.
     const QString header = in.line();
-    const std::optional<double> version = headerVersion(QStringView(header));
+    const std::optional<double> version = statedVersion(QStringView(header));
     if (!version) in.refuse(GetResourceText(TextNoVersion));
     return *version;
 }
