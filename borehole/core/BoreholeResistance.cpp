@@ -74,6 +74,20 @@ double uTubeBoreholeResistance(const UTubeResistanceInputs& in) {
     return groutResistance + in.pipeResistance;
 }
 
+CoaxialBoreResistances coaxialBoreResistances(const BoreholeDesign& d, double flowPerBore) {
+    const std::array<int, 2> types{d.pipeType[0], d.pipeType[1]};
+    CoaxialBoreResistances r;
+    modCalculations::PipePair partial{};
+    // The grout ring between the outer pipe and the wall, from the bore itself.
+    const double gap = (d.boreholeDiameter - d.borePipeDiameter[1][0]) / 2.0;
+    r.effective = modCalculations::CalculateCoaxialBoreholeResistance(
+        d.fixedBoreLength, gap, types, d.borePipeDiameter, d.designTemp, d.specificHeat, d.fluidDensity,
+        d.viscosity, r.pipeConductivity, r.reynolds, d.groutConductivity, partial, flowPerBore);
+    r.internal = partial[0];
+    r.borehole = partial[1];
+    return r;
+}
+
 ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesignFile) {
     ResistanceResult r;
     if (d.configuration == 3) {
@@ -88,22 +102,12 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
                 QStringLiteral("The fluid tables hold no data for this fluid and temperature."));
             return r;
         }
-        std::array<int, 2> types{d.pipeType[0], d.pipeType[1]};
-        modCalculations::PipePair conductivity{};
-        for (int p = 0; p < 2; ++p)
-            conductivity[static_cast<size_t>(p)] =
-                modPipeDiameterList::GetPipeThermalConductivity(types[static_cast<size_t>(p)]);
-        modCalculations::PipePair reynolds = d.reynoldsNumber;
-        modCalculations::PipePair partial = d.pipeResistance;
         try {
-            const double rb = modCalculations::CalculateCoaxialBoreholeResistance(
-                d.fixedBoreLength, d.gapWidth, types, d.borePipeDiameter, d.designTemp, d.specificHeat,
-                d.fluidDensity, d.viscosity, conductivity, reynolds, d.groutConductivity, partial,
-                d.boreFlowRate);
-            d.pipeWallConductivity = conductivity;
-            d.reynoldsNumber = reynolds;
-            d.pipeResistance = partial;
-            d.boreholeResistance = rb;
+            const CoaxialBoreResistances rb = coaxialBoreResistances(d, d.boreFlowRate);
+            d.pipeWallConductivity = rb.pipeConductivity;
+            d.reynoldsNumber = rb.reynolds;
+            d.pipeResistance = {rb.internal, rb.borehole};
+            d.boreholeResistance = rb.effective;
             r.source = ResistanceSource::Coaxial;
         } catch (const VbError& e) {
             r.status = CalcStatus::fail(CalcFailure::InvalidPipeDiameters, e.messageText());

@@ -7,6 +7,8 @@
 
 #include "engineering/core/EngineeringTypes.h"
 
+#include <array>
+
 namespace cvn {
 
 // The 0.05 in tolerance on the borehole diameter in the fit rule.
@@ -64,6 +66,18 @@ bool uTubeGeometryValid(const UTubeResistanceInputs& in);
 double uTubeBoreholeResistance(const UTubeResistanceInputs& in);
 
 class BoreholeDesign;
+
+// The resistances of the design's coaxial bore (its pipes, bore, grout,
+// depth and fluid) at a flow per bore in gpm, by the engineering library's
+// coaxial calculation; h ft F/Btu. Raises VbError when the inputs give none.
+struct CoaxialBoreResistances {
+    double effective = 0; // R*, mean fluid to borehole wall
+    double internal = 0;  // R12, inner pipe fluid to annulus fluid
+    double borehole = 0;  // Rb, annulus fluid to borehole wall
+    std::array<double, 2> reynolds{};
+    std::array<double, 2> pipeConductivity{}; // Btu/(h ft F)
+};
+CoaxialBoreResistances coaxialBoreResistances(const BoreholeDesign& d, double flowPerBore);
 
 // What the last borehole resistance computation did.
 enum class ResistanceSource {

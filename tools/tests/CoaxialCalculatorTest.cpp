@@ -27,17 +27,24 @@ TEST(CoaxialCalculator, DefaultBoreMatchesAHandCalculation) {
     const CoaxialResult r = calculateCoaxialResistance(b);
     ASSERT_TRUE(r.ok) << r.reason.toStdString();
     EXPECT_DOUBLE_EQ(b.gapWidth, 0.75);
-    // Velocity 2.5 x 0.4085 / 1.943^2 = 0.27051 ft/s; Re = rho v d / mu in SI:
-    // 999.55 kg/m3 x 0.082452 m/s x 0.049352 m / 0.00179003 Pa s = 2272.3,
-    // and 2272.3 x 1.943 / 3.682 = 1199.1 for the outer pipe's bore.
+    // m = 2.5 gpm / 15.8503 x 999.55 kg/m3 / 1000 = 0.157655 kg/s, mu = 0.00179000 Pa s;
+    // Re = 4 m / (pi d mu): 2272.3 in the 0.049352 m pipe bore, and 728.9 in the
+    // annulus (d_oi + d_io = 0.093523 + 0.060325 m; hydraulic diameter d_oi - d_io).
     EXPECT_NEAR(r.reynolds[0], 2272.3, 0.1);
-    EXPECT_NEAR(r.reynolds[1], 1199.1, 0.1);
-    // Worked through separately (laminar inner film, Pr = 13.35 at 0 C,
-    // annulus Nusselt fits at K = 0.5275): R12 = 0.5281 and Rb = 0.2901, and
-    // the effective resistance Rb/2 (1 + H^2 / (3 (m c)^2 Z Rb/2)) = 0.2144 h ft F/Btu.
-    EXPECT_NEAR(r.pipeThermalResistance[0], 0.5281, 5e-4);
-    EXPECT_NEAR(r.pipeThermalResistance[1], 0.2901, 5e-4);
-    EXPECT_NEAR(r.boreholeThermalResistance, 0.2144, 5e-4);
+    EXPECT_NEAR(r.reynolds[1], 728.9, 0.1);
+    // Worked separately, in m K/W (k_f = 0.561 at 0 C, Pr = 13.359):
+    // pipe laminar (Hausen, Gz = Re Pr d / H = 16.383): Nu = 4.530, film 1 / (pi k_f Nu) = 0.125255;
+    // pipe wall ln(2.375 / 1.943) / (2 pi 0.38941) = 0.082053; annulus laminar at ratio 0.64503:
+    // Nu 5.558 at the inner pipe, film d_h / (pi d_io k_f Nu) = 0.056179, so R12 = 0.263487
+    // -> 0.4560 h ft F/Btu. Rb = annulus film 0.043466 (Nu 4.634) + outer wall 0.081994 +
+    // grout ln(6 / 4.5) / (2 pi 1.73073) 0.026455 = 0.151915 -> 0.2629 h ft F/Btu.
+    // R* from the two channel equations integrated down and up the bore (m c = 660.07 W/K,
+    // H = 91.44 m): 0.185223 -> 0.3206 h ft F/Btu, above Rb; the first-order coaxial form
+    // Rb + H^2 / (3 (m c)^2 R12) = 0.176193 -> 0.3049 lies below it at this low flow.
+    EXPECT_NEAR(r.pipeThermalResistance[0], 0.4560, 5e-4);
+    EXPECT_NEAR(r.pipeThermalResistance[1], 0.2629, 5e-4);
+    EXPECT_NEAR(r.boreholeThermalResistance, 0.3206, 5e-4);
+    EXPECT_GT(r.boreholeThermalResistance, r.pipeThermalResistance[1]);
 }
 
 TEST(CoaxialCalculator, TheCalculationTakesTheConductivityOfEachPipeType) {

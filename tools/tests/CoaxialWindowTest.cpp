@@ -98,16 +98,16 @@ TEST_F(CoaxialWindow, OpensWithTheDefaultBoreInEitherUnitSystem) {
 TEST_F(CoaxialWindow, LeavingABoxCalculatesTheResistanceOfTheBore) {
     frmCoaxial w;
     enter(w, "txtSingleBoreFlowRate", QStringLiteral("2.5"));
-    // The default bore worked by hand: 0.2144 h ft F/Btu, Reynolds numbers
-    // 2272 and 1199, partial resistances 0.528 and 0.290.
-    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("0.214"));
+    // The default bore worked by hand (CoaxialCalculatorTest): 0.3206 h ft F/Btu,
+    // Reynolds numbers 2272 (pipe) and 729 (annulus), partial resistances 0.456 and 0.263.
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("0.321"));
     EXPECT_EQ(text(w, "lblPipeReynoldsNumbersText_0"), QStringLiteral("2272"));
-    EXPECT_EQ(text(w, "lblPipeReynoldsNumbersText_1"), QStringLiteral("1199"));
-    EXPECT_EQ(text(w, "lblPipeThermalResistanceText_0"), QStringLiteral("0.528"));
-    EXPECT_EQ(text(w, "lblPipeThermalResistanceText_1"), QStringLiteral("0.290"));
-    // The same result in metric: 0.2144 x 0.5777892 = 0.1239 m K/W.
+    EXPECT_EQ(text(w, "lblPipeReynoldsNumbersText_1"), QStringLiteral("729"));
+    EXPECT_EQ(text(w, "lblPipeThermalResistanceText_0"), QStringLiteral("0.456"));
+    EXPECT_EQ(text(w, "lblPipeThermalResistanceText_1"), QStringLiteral("0.263"));
+    // The same result in metric: 0.32057 x 0.5777892 = 0.1852 m K/W.
     w.MetricCheck()->setChecked(true);
-    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("0.124"));
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("0.185"));
     EXPECT_EQ(text(w, "PIThermalResistanceUnitsLabel"), QStringLiteral("m*K/W"));
     // 1 L/s typed is 15.8503 gpm.
     enter(w, "txtSingleBoreFlowRate", QStringLiteral("1"));
