@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeCalculation.h"
 
 #include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
 #include "borehole/core/PatternLayout.h"
@@ -14,6 +15,7 @@
 #include "loads/core/Zone.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace cvn::bh {
 
@@ -727,7 +729,21 @@ bool BoreholeCalculation::runQuendra() {
         v.soilConductivity = d.soilConductivity;
         v.soilDiffusivity = d.soilDiffusivity;
         v.groundTemperature = d.groundTemp;
-        v.boreholeResistance = d.boreholeResistance;
+        if (d.quendraCalculateBTR == 1) {
+            // The simulator that works the resistance out itself gets the
+            // calculated one at the flow it will run each bore with, not the
+            // value the bore page shows for the design.
+            const double systemFlow = std::max(d.systemFlow[0], d.systemFlow[1]);
+            try {
+                if (!d.fluidDataFound || d.numberOfBoreholes < 1) throw VbError(11);
+                v.boreholeResistance = coaxialBoreResistances(d, systemFlow / d.numberOfBoreholes).borehole;
+            } catch (const VbError&) {
+                m_host.message(text(16715), Exclamation);
+                return false;
+            }
+        } else {
+            v.boreholeResistance = d.boreholeResistance;
+        }
         v.byWeightOn = d.byWeightOn;
         v.percentAntifreeze = d.percentAntifreeze;
         v.antifreezeSpecificGravity = d.antifreezeSpecificGravity;

@@ -1,4 +1,5 @@
 #include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/BoreholeResistance.h"
 #include "borehole/tests/StandardDesign.h"
 
 #include "common/core/TextFile.h"
@@ -461,6 +462,8 @@ void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
     d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
     d.pipeWallConductivity = {0.225, 0.225};
     d.groutConductivity = 1.0;
+    d.viscosity = 3.73849e-05; // water at 32 F, as the fluid tables give it
+    d.designTemp = 32;
     d.quendraOption = {0, 0}; // cooling and heating Active
     d.quendraCycleTime = {3600, 3600};
     d.quendraCalculateBTR = 1; // Calculate BTR: the first simulator
@@ -490,6 +493,16 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 1);
     ASSERT_EQ(host.messages.size(), 2u) << host.messages.back().toStdString(); // start and finish
+    // The simulator that works the resistance out is handed the calculated
+    // Rb of the bore at its flow per bore (line 79, m K/W), not the value the
+    // design holds for the bore page.
+    const QStringList input = readTextLines(paths.inputFile);
+    ASSERT_EQ(input.size(), 151);
+    const double flowPerBore = std::max(d.systemFlow[0], d.systemFlow[1]) / d.numberOfBoreholes;
+    const double rb = coaxialBoreResistances(d, flowPerBore).borehole;
+    EXPECT_NEAR(input[78].toDouble(), rb * 0.5777892, 1e-9);
+    EXPECT_GT(rb, 0.05);
+    EXPECT_NE(rb, d.boreholeResistance);
     const QuendraReadOutcome table = readQuendraOutput(paths.outputFile, 12);
     ASSERT_TRUE(table.message.isEmpty()) << table.message.toStdString();
     ASSERT_EQ(table.results.rowsRead, 12);
