@@ -1,8 +1,11 @@
 #include "borehole/core/QuendraRun.h"
 
+#include "common/core/Resources.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace cvn::bh {
 
@@ -57,6 +60,15 @@ QuendraRunOutcome runQuendraProgram(const QuendraPaths& paths, const std::functi
 
     QProcess process;
     process.setWorkingDirectory(paths.dataFolder);
+    // The simulator words its messages in the language of this program's
+    // library, which it loads from the same folder.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (loadedResourceLcid() != 0)
+        env.insert(QStringLiteral("CORVANE_LCID"), QString::number(loadedResourceLcid()));
+    const QString library = loadedResourceLibraryFile();
+    if (!library.isEmpty() && QFileInfo(library).isAbsolute())
+        env.insert(QStringLiteral("CORVANE_RESOURCE_DIR"), QFileInfo(library).absolutePath());
+    process.setProcessEnvironment(env);
     process.setProgram(paths.program);
     process.start();
     if (!process.waitForStarted(10000)) {

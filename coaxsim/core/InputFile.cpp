@@ -1,74 +1,210 @@
 #include "coaxsim/core/InputFile.h"
 
 #include "coaxsim/core/Guarded.h"
-#include "coaxsim/core/ProbeParameters.h"
+#include "common/core/Resources.h"
 
-#include <cerrno>
+#include <QFileInfo>
+#include <QString>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <limits>
 
 namespace cvn::coaxsim {
 
 namespace {
-const std::map<int, const char*>& inputNames() {
-    static const std::map<int, const char*> names = {
-        {1, "start time"},
-        {2, "stop time"},
-        {3, "output step"},
-        {4, "tolerance"},
-        {5, "probe length"},
-        {6, "borehole diameter"},
-        {7, "outer diameter of the inner pipe"},
-        {8, "wall thickness of the inner pipe"},
-        {9, "outer diameter of the outer pipe"},
-        {10, "wall thickness of the outer pipe"},
-        {11, "soil conductivity"},
-        {12, "soil density"},
-        {13, "soil specific heat capacity"},
-        {14, "mean ground surface temperature"},
-        {15, "geothermal heat flux"},
-        {16, "pipe wall conductivity"},
-        {17, "pipe wall density"},
-        {18, "pipe wall specific heat capacity"},
-        {19, "grout conductivity"},
-        {20, "grout density"},
-        {21, "grout specific heat capacity"},
-        {22, "antifreeze share"},
-        {23, "brine mass flow"},
-        {78, "number of long-term years"},
-        {79, "borehole thermal resistance"},
-        {81, "minimum run time of the heat pump"},
-        {83, "minimum run time of the chiller"},
-        {85, "start temperature"},
-        {151, "number of boreholes"},
-    };
-    return names;
+
+// Texts of the language library.
+constexpr int TextAbove = 16005;             // %1 must be greater than %2.
+constexpr int TextInnerPipeInOuter = 16709;  // The inner pipe must fit inside the outer pipe.
+constexpr int TextBoreWiderThanPipe = 16716; // The borehole must be wider than the outer pipe.
+constexpr int TextFirstName = 16730;         // names of lines 1 .. 29, one text each
+constexpr int TextHeatingShare = 16759;      // Heating share of month %1
+constexpr int TextCoolingShare = 16760;
+constexpr int TextHeatingEnergy = 16761; // Heating energy of month %1
+constexpr int TextCoolingEnergy = 16762;
+constexpr int TextYears = 16763;
+constexpr int TextResistance = 16764;
+constexpr int TextHeatPumpFlow = 16765;
+constexpr int TextHeatPumpRunTime = 16766;
+constexpr int TextChillerFlow = 16767;
+constexpr int TextChillerRunTime = 16768;
+constexpr int TextSpacing = 16769;
+constexpr int TextStartTemperature = 16770;
+constexpr int TextGValue = 16771;     // g-function value at ln(t/ts) = %1
+constexpr int TextCurveValue = 16772; // Heat pump curve input %1
+constexpr int TextBoreholes = 16773;
+constexpr int TextInnerWall = 16774; // The inner pipe's wall must be thinner than half its diameter.
+constexpr int TextOuterWall = 16775;
+constexpr int TextResistanceTooLow =
+    16776;                          // The borehole thermal resistance (%1 m K/W) must exceed ..., %2 m K/W.
+constexpr int TextFileEnds = 16777; // The file ends after line %1: %2 and the lines after it are missing.
+constexpr int TextLineTooLong = 16778;  // The line is longer than %1 characters.
+constexpr int TextTooManyLines = 16779; // The file holds more than %1 lines.
+constexpr int TextNulCharacter = 16780; // The file holds a NUL character.
+
+constexpr double Big = std::numeric_limits<double>::max();
+
+InputRule rule(int line, std::optional<double> min, std::optional<double> max, const char* unit = "",
+               bool minExclusive = false) {
+    InputRule r;
+    r.name = inputName(line);
+    r.min = min;
+    r.max = max;
+    r.minExclusive = minExclusive;
+    r.unitSuffixUs = unit;
+    r.unitSuffixMetric = unit;
+    return r;
 }
 
-std::string trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
+// Any finite number.
+InputRule anyNumber(int line) {
+    return rule(line, -Big, Big);
 }
+
+QString trimmed(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed();
+}
+
+[[noreturn]] void refuse(const QString& file, int line, const QString& what) {
+    throw InputRefused({file, line, what});
+}
+
+// The relations between inputs, once every value is in its range.
+void checkRelations(const std::vector<double>& v, GapVariant variant, const QString& file) {
+    auto at = [&](int line) { return v[static_cast<std::size_t>(line - 1)]; };
+    if (!(2.0 * at(8) < at(7))) refuse(file, 8, GetResourceText(TextInnerWall));
+    if (!(2.0 * at(10) < at(9))) refuse(file, 10, GetResourceText(TextOuterWall));
+    if (!(at(9) - 2.0 * at(10) > at(7))) refuse(file, 7, GetResourceText(TextInnerPipeInOuter));
+    if (!(at(6) > at(9))) refuse(file, 6, GetResourceText(TextBoreWiderThanPipe));
+    if (at(24) != 0.0 && !(at(81) > 0.0))
+        refuse(file, 81, GetResourceText(TextAbove).arg(inputName(81), QStringLiteral("0 s")));
+    if (at(25) != 0.0 && !(at(83) > 0.0))
+        refuse(file, 83, GetResourceText(TextAbove).arg(inputName(83), QStringLiteral("0 s")));
+    if (variant == GapVariant::EnteredResistance) {
+        // An entered borehole resistance must leave a positive film
+        // resistance once the outer pipe wall and the grout have taken theirs.
+        double wallAndGrout = 0.0;
+        try {
+            wallAndGrout = wallAndGroutResistance(at(9), at(10), at(16), at(6), at(19));
+        } catch (const ModelError&) {
+            wallAndGrout = Big;
+        }
+        if (!(at(79) > wallAndGrout))
+            refuse(file, 79,
+                   GetResourceText(TextResistanceTooLow)
+                       .arg(QString::number(at(79), 'g', 6), QString::number(wallAndGrout, 'g', 6)));
+    }
+}
+
+void checkValues(const std::vector<double>& v, GapVariant variant, const QString& file) {
+    const std::vector<InputRule> rules = inputRules(variant);
+    for (int line = 1; line <= InputLineCount; ++line) {
+        const InputRule& r = rules[static_cast<std::size_t>(line)];
+        const double x = v[static_cast<std::size_t>(line - 1)];
+        if (!r.accepts(x)) refuse(file, line, r.refusal(x));
+    }
+    checkRelations(v, variant, file);
+}
+
 } // namespace
 
-std::string describeInputLine(int line) {
-    std::string text = format("line %d", line);
-    const auto& names = inputNames();
-    const auto it = names.find(line);
-    if (line >= 5)
-        text +=
-            it != names.end() ? format(" (u[%d], %s)", line - 4, it->second) : format(" (u[%d])", line - 4);
-    else if (it != names.end())
-        text += format(" (%s)", it->second);
-    return text;
+QString inputName(int line) {
+    if (line >= 1 && line <= 29) return GetResourceText(TextFirstName + line - 1);
+    if (line >= 30 && line <= 41) return GetResourceText(TextHeatingShare).arg(line - 29);
+    if (line >= 42 && line <= 53) return GetResourceText(TextCoolingShare).arg(line - 41);
+    if (line >= 54 && line <= 65) return GetResourceText(TextHeatingEnergy).arg(line - 53);
+    if (line >= 66 && line <= 77) return GetResourceText(TextCoolingEnergy).arg(line - 65);
+    switch (line) {
+    case 78:
+        return GetResourceText(TextYears);
+    case 79:
+        return GetResourceText(TextResistance);
+    case 80:
+        return GetResourceText(TextHeatPumpFlow);
+    case 81:
+        return GetResourceText(TextHeatPumpRunTime);
+    case 82:
+        return GetResourceText(TextChillerFlow);
+    case 83:
+        return GetResourceText(TextChillerRunTime);
+    case 84:
+        return GetResourceText(TextSpacing);
+    case 85:
+        return GetResourceText(TextStartTemperature);
+    case 151:
+        return GetResourceText(TextBoreholes);
+    default:
+        break;
+    }
+    if (line >= 86 && line <= 126) return GetResourceText(TextGValue).arg(-15.0 + 0.5 * (line - 86));
+    if (line >= 127 && line <= 150) return GetResourceText(TextCurveValue).arg(line - 126);
+    return QStringLiteral("u[%1]").arg(line - 4);
 }
 
-InputReading readInputFile(const std::string& path) {
+std::vector<InputRule> inputRules(GapVariant variant) {
+    std::vector<InputRule> r(InputLineCount + 1);
+    // Run settings: times as the phases replace them, a tolerance below 1.
+    r[1] = anyNumber(1);
+    r[2] = anyNumber(2);
+    r[3] = anyNumber(3);
+    r[4] = rule(4, 0.0, 1.0, "");
+    r[4].minExclusive = r[4].maxExclusive = true;
+    // The probe: lengths in m, conductivities in W/(m K), densities in
+    // kg/m3, heat capacities in J/(kg K), temperatures in C.
+    r[5] = rule(5, 1.0, 2000.0, "m");
+    r[6] = rule(6, 0.01, 1.0, "m");
+    r[7] = rule(7, 0.005, 0.8, "m");
+    r[8] = rule(8, 0.0, 0.1, "m", true);
+    r[9] = rule(9, 0.005, 1.0, "m");
+    r[10] = rule(10, 0.0, 0.1, "m", true);
+    r[11] = rule(11, 0.1, 10.0, "W/(m K)");
+    r[12] = rule(12, 500.0, 5000.0, "kg/m3");
+    r[13] = rule(13, 100.0, 10000.0, "J/(kg K)");
+    r[14] = rule(14, -40.0, 80.0, "°C");
+    r[15] = rule(15, 0.0, 10.0, "W/m2");
+    r[16] = rule(16, 0.01, 500.0, "W/(m K)");
+    r[17] = rule(17, 100.0, 20000.0, "kg/m3");
+    r[18] = rule(18, 100.0, 5000.0, "J/(kg K)");
+    r[19] = rule(19, 0.05, 10.0, "W/(m K)");
+    r[20] = rule(20, 100.0, 5000.0, "kg/m3");
+    r[21] = rule(21, 100.0, 5000.0, "J/(kg K)");
+    r[22] = rule(22, 0.0, 100.0, "%");
+    // Without flow the plant's heat would stay in the loop's water volume.
+    r[23] = rule(23, 0.0, 10000.0, "kg/s", true);
+    r[24] = anyNumber(24); // switches: on when not 0
+    r[25] = anyNumber(25);
+    r[26] = anyNumber(26);
+    // Energies of the whole field, kWh: up to 1 TWh a year.
+    for (int line = 27; line <= 29; ++line)
+        r[static_cast<std::size_t>(line)] = rule(line, 0.0, 1e9, "kWh");
+    for (int line = 30; line <= 53; ++line)
+        r[static_cast<std::size_t>(line)] = rule(line, 0.0, 1.0, "");
+    for (int line = 54; line <= 77; ++line)
+        r[static_cast<std::size_t>(line)] = rule(line, 0.0, 1e9, "kWh");
+    r[78] = rule(78, 0.0, 1000.0, "a");
+    r[78].integer = true;
+    if (variant == GapVariant::EnteredResistance)
+        r[79] = rule(79, 0.0, 10.0, "m K/W", true);
+    else
+        r[79] = anyNumber(79); // not used by the simulator that works it out
+    r[80] = rule(80, 0.0, 1e8, "W");
+    r[81] = rule(81, 0.0, 86400.0, "s");
+    r[82] = rule(82, 0.0, 1e8, "W");
+    r[83] = rule(83, 0.0, 86400.0, "s");
+    r[84] = rule(84, 0.0, 1000.0, "m");
+    r[85] = rule(85, -40.0, 80.0, "°C");
+    for (int line = 86; line <= 126; ++line)
+        r[static_cast<std::size_t>(line)] = rule(line, -10.0, 1000.0, "");
+    for (int line = 127; line <= 150; ++line)
+        r[static_cast<std::size_t>(line)] = rule(line, -1e9, 1e9, "");
+    r[151] = rule(151, 1.0, 100000.0, "");
+    r[151].integer = true;
+    return r;
+}
+
+InputReading readInputFile(const std::string& path, GapVariant variant) {
     InputReading out;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -77,100 +213,71 @@ InputReading readInputFile(const std::string& path) {
         return out;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
+    const QString file = QFileInfo(QString::fromLocal8Bit(path.c_str())).absoluteFilePath();
     out.status = InputStatus::Refused;
-    if (content.find('\0') != std::string::npos) {
-        out.message = format("error: input file \"%s\" holds a NUL character", path.c_str());
-        return out;
-    }
-    if (static_cast<int>(lines.size()) < InputLineCount) {
-        out.message =
-            format("error: input file \"%s\" ends after %d lines; %s and the lines after it are missing",
-                   path.c_str(), static_cast<int>(lines.size()),
-                   describeInputLine(static_cast<int>(lines.size()) + 1).c_str());
-        return out;
-    }
-    for (std::size_t i = InputLineCount; i < lines.size(); ++i)
-        if (!trim(lines[i]).empty()) {
-            out.message = format("error: input file \"%s\" holds more than %d lines (line %d is not empty)",
-                                 path.c_str(), InputLineCount, static_cast<int>(i) + 1);
-            return out;
+    try {
+        if (const auto nul = content.find('\0'); nul != std::string::npos)
+            refuse(file,
+                   1 + static_cast<int>(
+                           std::count(content.begin(), content.begin() + static_cast<long>(nul), '\n')),
+                   GetResourceText(TextNulCharacter));
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        while (start < content.size()) {
+            std::size_t end = content.find('\n', start);
+            if (end == std::string::npos) end = content.size();
+            std::string line = content.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+            start = end + 1;
         }
-    out.values.assign(InputLineCount, 0.0);
-    for (int n = 1; n <= InputLineCount; ++n) {
-        const std::string& raw = lines[static_cast<std::size_t>(n - 1)];
-        if (raw.size() > static_cast<std::size_t>(MaxInputLineLength)) {
-            out.message = format("error: %s of the input file is longer than %d characters",
-                                 describeInputLine(n).c_str(), MaxInputLineLength);
-            out.values.clear();
-            return out;
+        const int count = static_cast<int>(lines.size());
+        if (count < InputLineCount)
+            refuse(file, count + 1,
+                   GetResourceText(TextFileEnds).arg(QString::number(count), inputName(count + 1)));
+        for (std::size_t i = InputLineCount; i < lines.size(); ++i)
+            if (!trimmed(lines[i]).isEmpty())
+                refuse(file, static_cast<int>(i) + 1, GetResourceText(TextTooManyLines).arg(InputLineCount));
+        const std::vector<InputRule> rules = inputRules(variant);
+        std::vector<double> values(InputLineCount, 0.0);
+        for (int n = 1; n <= InputLineCount; ++n) {
+            const std::string& raw = lines[static_cast<std::size_t>(n - 1)];
+            if (raw.size() > static_cast<std::size_t>(MaxInputLineLength))
+                refuse(file, n, GetResourceText(TextLineTooLong).arg(MaxInputLineLength));
+            const InputRule& r = rules[static_cast<std::size_t>(n)];
+            const QString text = trimmed(raw);
+            double v = 0.0;
+            if (text.isEmpty()) { // an empty line reads as 0
+                if (!r.accepts(0.0)) refuse(file, n, r.refusal(0.0));
+            } else {
+                v = readRuled(r, text, file, n);
+            }
+            values[static_cast<std::size_t>(n - 1)] = v;
         }
-        const std::string text = trim(raw);
-        if (text.empty()) continue; // an empty line reads as 0
-        errno = 0;
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || errno == ERANGE) {
-            out.message = format("error: %s of the input file is not a number: \"%s\"",
-                                 describeInputLine(n).c_str(), text.c_str());
-            out.values.clear();
-            return out;
-        }
-        out.values[static_cast<std::size_t>(n - 1)] = v;
+        checkRelations(values, variant, file);
+        out.values = std::move(values);
+        out.status = InputStatus::Read;
+    } catch (const InputRefused& e) {
+        out.line = e.refusal().line;
+        out.message = e.refusal().message().toStdString();
     }
-    out.status = InputStatus::Read;
     return out;
 }
 
-std::string checkInputValues(const std::vector<double>& v) {
-    if (static_cast<int>(v.size()) != InputLineCount)
-        return format("error: %d input values are needed", InputLineCount);
-    auto at = [&](int line) { return v[static_cast<std::size_t>(line - 1)]; };
-    auto refuse = [&](int line, const char* rule) {
-        return format("error: %s is %g: %s", describeInputLine(line).c_str(), at(line), rule);
-    };
-    if (!(at(4) > 0.0 && at(4) < 1.0)) return refuse(4, "the tolerance must lie above 0 and below 1");
-    for (int line : {5, 6, 7, 8, 9, 10})
-        if (!(at(line) > 0.0)) return refuse(line, "it must be greater than 0");
-    if (!(2.0 * at(8) < at(7)))
-        return refuse(8, "the inner pipe's wall must be thinner than half its diameter");
-    if (!(2.0 * at(10) < at(9)))
-        return refuse(10, "the outer pipe's wall must be thinner than half its diameter");
-    if (!(at(9) - 2.0 * at(10) > at(7)))
-        return refuse(7, "the inner pipe must fit inside the outer pipe with a gap around it");
-    if (!(at(6) > at(9))) return refuse(6, "the borehole must be wider than the outer pipe");
-    if (!(at(6) < 40.0)) return refuse(6, "the borehole must be narrower than the 40 m soil grid");
-    for (int line : {11, 12, 13, 16, 17, 18, 19, 20, 21})
-        if (!(at(line) > 0.0)) return refuse(line, "it must be greater than 0");
-    if (!(at(22) >= 0.0 && at(22) <= 100.0))
-        return refuse(22, "the antifreeze share must lie between 0 and 100 %");
-    // Without flow the plant's heat would stay in the loop's water volume
-    // and never reach the probe.
-    if (!(at(23) > 0.0)) return refuse(23, "the brine flow must be greater than 0");
-    if (!(at(78) >= 0.0 && at(78) == std::floor(at(78)) && at(78) <= 1000.0))
-        return refuse(78, "the number of years must be a whole number between 0 and 1000");
-    if (at(24) != 0.0 && !(at(81) > 0.0))
-        return refuse(81, "the heat pump's run time must be greater than 0");
-    if (at(25) != 0.0 && !(at(83) > 0.0)) return refuse(83, "the chiller's run time must be greater than 0");
-    if (!(at(151) >= 1.0 && at(151) == std::floor(at(151))))
-        return refuse(151, "the number of boreholes must be a whole number of at least 1");
-    // An entered borehole resistance must leave a positive film resistance
-    // once the outer pipe wall and the grout have taken theirs.
-    const double wallAndGrout = wallAndGroutResistance(at(9), at(10), at(16), at(6), at(19));
-    if (!(at(79) > wallAndGrout))
-        return format(
-            "error: %s is %g: the borehole resistance must exceed the resistance of the outer pipe wall "
-            "and the grout, %g m K/W",
-            describeInputLine(79).c_str(), at(79), wallAndGrout);
+std::string checkInputValues(const std::vector<double>& values, GapVariant variant) {
+    const QString file = QStringLiteral("Quendra-input.txt");
+    if (static_cast<int>(values.size()) != InputLineCount)
+        return InputRefusal{
+            file, 0,
+            GetResourceText(TextFileEnds)
+                .arg(QString::number(values.size()), inputName(static_cast<int>(values.size()) + 1))}
+            .message()
+            .toStdString();
+    try {
+        checkValues(values, variant, file);
+    } catch (const InputRefused& e) {
+        return e.refusal().message().toStdString();
+    }
     return {};
 }
 

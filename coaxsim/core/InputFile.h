@@ -2,9 +2,18 @@
 // The simulator's input file Quendra-input.txt: 151 numbers, one a line,
 // at most 99 characters a line, '.' as decimal mark. Lines 1 to 4 are the
 // run settings (start time, stop time, output step, tolerance), lines 5 to
-// 151 the model inputs u[1] to u[147]. A file that cannot be read as such,
-// or whose values the model cannot simulate, is refused with a message that
-// names the line and the input.
+// 151 the model inputs u[1] to u[147].
+//
+// Every line has one rule (range and name, in SI units) in one table; the
+// reader applies it to each value it reads, and a value out of range, a line
+// that is not a number or a file that is not 151 such lines is refused with
+// a message in the user's language that names the file, the line and the
+// input. The relations between inputs (walls thinner than their pipes, pipes
+// inside each other and inside the bore, an entered resistance above that of
+// the wall and the grout) are checked after the single values.
+
+#include "coaxsim/core/ProbeParameters.h"
+#include "common/core/InputRules.h"
 
 #include <string>
 #include <vector>
@@ -19,19 +28,24 @@ enum class InputStatus { Read, Missing, Refused };
 struct InputReading {
     InputStatus status = InputStatus::Missing;
     std::vector<double> values; // 151 values when read
-    std::string message;        // one line, without line end, when not read
+    std::string message;        // one line, without line end, UTF-8, when not read
+    int line = 0;               // the line refused (0: the file as a whole)
 };
 
-// Reads the file strictly: fewer than 151 lines, a line longer than 99
-// characters, a line that is not one number (an empty line reads as 0) or
-// further non-empty lines after line 151 refuse it.
-InputReading readInputFile(const std::string& path);
+// The rule of each line (index 1 .. 151; index 0 unused). The entered
+// borehole resistance (line 79) has a range only for the simulator that uses
+// it; the other one reads any number there.
+std::vector<InputRule> inputRules(GapVariant variant);
 
-// Checks the values that the model needs in range: an empty text when they
-// can be simulated, otherwise the reason, naming the line and the input.
-std::string checkInputValues(const std::vector<double>& values);
+// The name of a line's input in the user's language.
+QString inputName(int line);
 
-// "line 22 (u[18], antifreeze share)" and the like.
-std::string describeInputLine(int line);
+// Reads the file strictly and checks every value and the relations between
+// them; a refused file gives the reason and no values.
+InputReading readInputFile(const std::string& path, GapVariant variant = GapVariant::Correlation);
+
+// The same checks on values already read (151 of them): an empty text when
+// they can be simulated, otherwise the reason, naming the line and the input.
+std::string checkInputValues(const std::vector<double>& values, GapVariant variant = GapVariant::Correlation);
 
 } // namespace cvn::coaxsim

@@ -284,6 +284,19 @@ void ProbeModel::derivatives(double t, const double* y, double* dy) const {
     }
 }
 
+double ProbeModel::fluidRangeMargin(double t, const double* y, double* fluid) const {
+    const Plant pl = plant(t, y);
+    double margin = 1e300;
+    for (double f : {pl.t_in, pl.t_out, pl.outp_t}) {
+        const double m = std::min(FluidTemperatureMax - f, f - FluidTemperatureMin);
+        if (m < margin || std::isnan(m)) {
+            margin = std::isnan(m) ? -1.0 : m;
+            if (fluid) *fluid = f;
+        }
+    }
+    return margin;
+}
+
 ModelOutputs ProbeModel::outputs(double t, const double* y) const {
     const ModelInputs& u = m_p.u;
     const Plant pl = plant(t, y);

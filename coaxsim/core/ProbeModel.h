@@ -15,6 +15,11 @@
 
 namespace cvn::coaxsim {
 
+// The fluid temperatures (C) a run may reach; a run stops where the loop's
+// fluid leaves them rather than go on to absurd temperatures.
+inline constexpr double FluidTemperatureMin = -50.0;
+inline constexpr double FluidTemperatureMax = 150.0;
+
 // The 16 model outputs, in output order.
 struct ModelOutputs {
     double t = 0, Q_flow_heat = 0, dT = 0, Q_heat = 0, Q_cool = 0, Rb = 0, n = 0, t_out = 0, t_in = 0,
@@ -108,6 +113,10 @@ public:
     // Time derivatives of the states at time t (throws ModelError).
     void derivatives(double t, const double* y, double* dy) const;
     ModelOutputs outputs(double t, const double* y) const;
+    // How far the loop's fluid temperatures (inlet, outlet, mean) lie inside
+    // the range a run may reach (C; negative outside); the temperature
+    // closest to a limit goes to fluid. Throws ModelError.
+    double fluidRangeMargin(double t, const double* y, double* fluid = nullptr) const;
 
     // The next time after t at which a relation or a discrete value changes.
     double nextEventTime(double t) const;

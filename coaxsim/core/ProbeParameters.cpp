@@ -207,8 +207,11 @@ ProbeParameters computeProbeParameters(const ModelInputs& u, GapVariant variant)
     p.d_f = u[2];
     const double L = p.L;
 
-    // Gap coefficient from the entered resistance: both simulators form it.
-    p.alphaRSSet = gapCoefficientFromResistance(u[5], u[6], u[12], u[2], u[15], u[75]);
+    // Gap coefficient from the entered resistance, which only the simulator
+    // that takes the resistance as given uses (the other may be handed any
+    // value there).
+    if (variant == GapVariant::EnteredResistance)
+        p.alphaRSSet = gapCoefficientFromResistance(u[5], u[6], u[12], u[2], u[15], u[75]);
 
     p.t_end_longterm = u[74] * SecondsPerYear;
     p.a_soil = gdiv(u[7], u[8] * u[9], "lambda_soil", "rho_soil*cp_soil");

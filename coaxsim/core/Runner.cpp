@@ -2,6 +2,9 @@
 
 #include "coaxsim/core/Guarded.h"
 #include "coaxsim/core/InputFile.h"
+#include "common/core/Resources.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +15,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace cvn::coaxsim {
 
@@ -36,6 +41,13 @@ void LongTermRecord::makeRelativeToLast() {
         for (double& v : s->values)
             v -= last;
     }
+}
+
+std::string fluidRangeMessage(double t, double time) {
+    return GetResourceText(16729)
+        .arg(QString::number(FluidTemperatureMin), QString::number(FluidTemperatureMax),
+             QString::number(t, 'f', 1), QString::number(time / SecondsPerDay, 'f', 1))
+        .toStdString();
 }
 
 double nextMonthStart(double t) {
@@ -126,6 +138,8 @@ public:
     virtual bool step() = 0;
     virtual void setStopTime(double t) = 0;
     virtual void setOutputStep(double s) = 0;
+    // Where the fluid left its range, when the last step failed for that.
+    virtual std::optional<std::pair<double, double>> fluidLeftRange() const { return std::nullopt; }
     // Moves on to time t without reading outputs (the runs to a peak-day
     // start, which write no detail rows).
     virtual bool runTo(double t) {
@@ -145,6 +159,9 @@ public:
     bool step() override { return m_ctx.doStep(); }
     void setStopTime(double t) override { m_ctx.setStopTime(t); }
     void setOutputStep(double s) override { m_ctx.setOutputStep(s); }
+    std::optional<std::pair<double, double>> fluidLeftRange() const override {
+        return m_ctx.fluidLeftRange();
+    }
 
 private:
     SimulationContext& m_ctx;
@@ -223,8 +240,20 @@ private:
     }
     bool step(Stepper& s) {
         if (s.step()) return true;
-        log("error: simulation step failed\n");
+        stepFailed(s);
         return false;
+    }
+    // A fluid that left the plausible range means loads the field cannot
+    // carry (or inputs far from a real probe): the run says so; any other
+    // failure is the solver's.
+    void stepFailed(const Stepper& s) {
+        if (const auto range = s.fluidLeftRange()) {
+            const std::string message = "error: " + fluidRangeMessage(range->first, range->second) + "\n";
+            log(message);
+            m_capturedErr += message;
+        } else {
+            log("error: simulation step failed\n");
+        }
     }
     int longTermPhase(Stepper& s, double N, LongTermRecord& lt);
     int recordedYears(Stepper& s, double N2, RecordedYearsRecord& rec);
@@ -290,7 +319,7 @@ int Run::recordedYears(Stepper& s, double N2, RecordedYearsRecord& rec) {
 
 bool Run::runUntil(Stepper& s, double t) {
     if (s.runTo(t)) return true;
-    log("error: simulation step failed\n");
+    stepFailed(s);
     return false;
 }
 
@@ -466,18 +495,14 @@ RunReport Run::execute(const std::vector<std::string>& args) {
     { std::ofstream empty(path(OutputFileName), std::ios::binary | std::ios::trunc); }
     log("Start simQuendraCVN\n");
 
-    const InputReading reading = readInputFile(path(InputFileName));
+    const InputReading reading = readInputFile(path(InputFileName), m_variant);
     int exitCode = 0;
     if (reading.status == InputStatus::Missing) {
         m_capturedErr += format("error: file \"%s\" not found\n", InputFileName);
         exitCode = 2;
     } else if (reading.status == InputStatus::Refused) {
-        log(reading.message + "\n");
-        m_capturedErr += reading.message + "\n" + "Error 1 in call of simQuendraCVN\n";
-        exitCode = 1;
-    } else if (const std::string refused = checkInputValues(reading.values); !refused.empty()) {
-        log(refused + "\n");
-        m_capturedErr += refused + "\n" + "Error 1 in call of simQuendraCVN\n";
+        log("error: " + reading.message + "\n");
+        m_capturedErr += "error: " + reading.message + "\n" + "Error 1 in call of simQuendraCVN\n";
         exitCode = 1;
     } else {
         const int r = simulate(reading.values);

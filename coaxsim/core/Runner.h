@@ -5,6 +5,7 @@
 // and the exit code (0 success, 1 simulation error or refused input, 2 input
 // file missing).
 
+#include "coaxsim/core/Guarded.h"
 #include "coaxsim/core/ProbeModel.h"
 #include "coaxsim/core/SimulationContext.h"
 
@@ -16,6 +17,10 @@
 namespace cvn::coaxsim {
 
 inline constexpr const char* InputFileName = "Quendra-input.txt";
+
+// Why a run stopped at a fluid temperature t (C) at a time (s), in the
+// user's language.
+std::string fluidRangeMessage(double t, double time);
 inline constexpr const char* OutputFileName = "Quendra-output.csv";
 inline constexpr const char* DetailFileName = "Quendra-detail-output.csv";
 inline constexpr const char* LogFileName = "Quendra-sim.log";

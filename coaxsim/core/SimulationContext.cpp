@@ -29,6 +29,11 @@ struct SimulationContext::Solver {
 };
 
 namespace {
+int fluidRangeFunction(sunrealtype t, N_Vector y, N_Vector, sunrealtype* g, void* user) {
+    g[0] = static_cast<SimulationContext*>(user)->fluidRangeMargin(t, N_VGetArrayPointer(y));
+    return 0;
+}
+
 int residualFunction(sunrealtype t, N_Vector y, N_Vector yp, N_Vector r, void* user) {
     return static_cast<SimulationContext*>(user)->residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
                                                            N_VGetArrayPointer(r));
@@ -45,6 +50,14 @@ SimulationContext::~SimulationContext() = default;
 void SimulationContext::reportModelError(const std::string& text, double t) {
     m_messages += "\n" + text + "\n";
     m_messages += format("The following error was detected at time: %.16G\n", t);
+}
+
+double SimulationContext::fluidRangeMargin(double t, const double* y) const {
+    try {
+        return m_model.fluidRangeMargin(t, y);
+    } catch (const ModelError&) {
+        return 1.0; // the residual reports the model's failure
+    }
 }
 
 int SimulationContext::residual(double t, const double* y, const double* yp, double* r) {
@@ -96,6 +109,7 @@ bool SimulationContext::initialize() {
         IDASStolerances(s.ida, m_tolerance, m_tolerance) != IDA_SUCCESS ||
         IDASetUserData(s.ida, this) != IDA_SUCCESS || IDASetLinearSolver(s.ida, s.LS, s.A) != IDA_SUCCESS ||
         IDASetMaxNumSteps(s.ida, 200000) != IDA_SUCCESS ||
+        IDARootInit(s.ida, 1, fluidRangeFunction) != IDA_SUCCESS ||
         IDASetErrHandlerFn(s.ida, quietErrors, nullptr) != IDA_SUCCESS) {
         m_errorLines += "Initialization failed with code 1\n";
         return false;
@@ -140,6 +154,18 @@ bool SimulationContext::integrateTo(double target) {
     sunrealtype tret = m_time;
     m_pendingModelError.clear();
     const int flag = IDASolve(s.ida, tout, &tret, s.y, s.yp, IDA_NORMAL);
+    if (flag == IDA_ROOT_RETURN) {
+        // The fluid reached a limit of its range (on an accepted step): the
+        // run ends there, and the runner names the cause.
+        double fluid = 0.0;
+        try {
+            m_model.fluidRangeMargin(tret, N_VGetArrayPointer(s.y), &fluid);
+        } catch (const ModelError&) {
+        }
+        m_time = tret;
+        m_fluidLeftRange = std::make_pair(fluid, tret);
+        return false;
+    }
     if (flag < 0) {
         if (!m_pendingModelError.empty()) reportModelError(m_pendingModelError, m_pendingTime);
         m_errorLines += format("Dassl failed: %d.\n", flag);

@@ -8,7 +8,9 @@
 #include "coaxsim/core/ProbeModel.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cvn::coaxsim {
@@ -56,7 +58,12 @@ public:
     // meant for standard error, in the order they arose.
     const std::string& messages() const { return m_messages; }
     const std::string& errorLines() const { return m_errorLines; }
+    // Where the loop's fluid left the range a run may reach, when a step
+    // failed for that reason: its temperature (C) and the time (s).
+    const std::optional<std::pair<double, double>>& fluidLeftRange() const { return m_fluidLeftRange; }
 
+    // Called by the integrator's root finding: the fluid's margin to its range.
+    double fluidRangeMargin(double t, const double* y) const;
     // Called by the integrator's residual.
     int residual(double t, const double* y, const double* yp, double* r);
 
@@ -71,6 +78,7 @@ private:
     std::vector<double> m_y, m_yp;
     std::string m_messages, m_errorLines, m_pendingModelError;
     double m_pendingTime = 0;
+    std::optional<std::pair<double, double>> m_fluidLeftRange;
     long m_restarts = 0;
     SolverStatistics m_counted;
     bool m_started = false;

@@ -2,6 +2,7 @@
 
 #include "coaxsim/core/InputFile.h"
 #include "coaxsim/tests/TestInputs.h"
+#include "common/core/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,15 @@ using namespace cvn::coaxsim;
 namespace fs = std::filesystem;
 
 namespace {
+// The messages are texts of the language library.
+bool englishTexts() {
+    return cvn::loadResourceLibrary(1033) == 1033;
+}
+
 class InputFileTest : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(englishTexts());
         m_folder =
             fs::temp_directory_path() /
             ("coaxsim-input-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -58,6 +65,7 @@ TEST_F(InputFileTest, ReadsTheValuesOfAWrittenFile) {
     EXPECT_EQ(r.values[4], 100.0); // line 5, probe length
     EXPECT_EQ(r.values[150], 8.0); // line 151, boreholes
     EXPECT_TRUE(checkInputValues(r.values).empty()) << checkInputValues(r.values);
+    EXPECT_TRUE(checkInputValues(r.values, GapVariant::EnteredResistance).empty());
     // LF line ends and blanks around a number read as well.
     std::string lf = withLine(3, "  86400\t");
     for (std::size_t at; (at = lf.find('\r')) != std::string::npos;)
@@ -79,25 +87,35 @@ TEST_F(InputFileTest, RefusesMalformedFiles) {
     struct Case {
         const char* what;
         std::string text;
+        int line;
         const char* named; // the message names this
     };
     std::string shortFile = goodText();
     shortFile = shortFile.substr(0, shortFile.rfind("8\r\n")); // line 151 gone
     const Case cases[] = {
-        {"a line short", shortFile, "line 151 (u[147], number of boreholes)"},
-        {"empty file", "", "line 1 (start time)"},
-        {"line too long", withLine(22, std::string(100, '0')), "line 22 (u[18], antifreeze share)"},
-        {"not a number", withLine(11, "2.0 W/mK"), "line 11 (u[7], soil conductivity)"},
-        {"text", withLine(5, "abc"), "line 5 (u[1], probe length)"},
-        {"extra line", goodText() + "7\r\n", "line 152"},
+        {"a line short", shortFile, 151, "The file ends after line 150: Number of boreholes and the lines"},
+        {"empty file", "", 1, "The file ends after line 0: Start time"},
+        {"line too long", withLine(22, std::string(100, '0')), 22, "The line is longer than 99 characters."},
+        {"not a number", withLine(11, "2.0 W/mK"), 11,
+         "Soil thermal conductivity: \"2.0 W/mK\" is not a number."},
+        {"text", withLine(5, "abc"), 5, "Probe length: \"abc\" is not a number."},
+        {"extra line", goodText() + "7\r\n", 152, "The file holds more than 151 lines."},
+        {"NUL", withLine(30, std::string("0.1\0", 4)), 30, "The file holds a NUL character."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeText(c.text);
         const InputReading r = readInputFile(m_path);
         EXPECT_EQ(r.status, InputStatus::Refused);
+        EXPECT_TRUE(r.values.empty());
+        EXPECT_EQ(r.line, c.line);
         EXPECT_NE(r.message.find(c.named), std::string::npos) << r.message;
-        EXPECT_EQ(r.message.rfind("error: ", 0), 0u) << r.message;
+        // The file and the line are named.
+        EXPECT_EQ(r.message.rfind("The file \"" + fs::absolute(m_path).string() + "\" was not opened: line " +
+                                      std::to_string(c.line) + ": ",
+                                  0),
+                  0u)
+            << r.message;
     }
     // 99 characters are allowed, an empty line reads as 0.
     writeText(withLine(27, std::string(95, ' ') + "1234"));
@@ -106,39 +124,151 @@ TEST_F(InputFileTest, RefusesMalformedFiles) {
     const InputReading empty = readInputFile(m_path);
     ASSERT_EQ(empty.status, InputStatus::Read);
     EXPECT_EQ(empty.values[26], 0.0);
+    // An empty line where 0 is out of range is refused by that input's rule.
+    writeText(withLine(5, ""));
+    EXPECT_NE(readInputFile(m_path).message.find("line 5: Probe length must be between 1 m and 2000 m."),
+              std::string::npos);
 }
 
-TEST(InputValues, RefusedValuesNameTheirInput) {
+// Every physical input has a range: in range and on its boundary a value is
+// read, beyond it or unreadable the file is refused naming the line and the
+// input, through the file and through the check of values already read.
+TEST_F(InputFileTest, EachRuleTakesItsRangeAndRefusesTheRest) {
+    struct Case {
+        int line;
+        const char* inRange;
+        const char* boundary;
+        const char* outOfRange;
+        const char* refusal; // after "line N: "
+    };
+    const Case cases[] = {
+        {4, "1e-4", "0.999", "1", "Solver tolerance must be"},
+        {5, "150", "2000", "2000.5", "Probe length must be between 1 m and 2000 m."},
+        {5, "150", "1", "0", "Probe length must be between 1 m and 2000 m."},
+        {6, "0.2", "1", "1.5", "Borehole diameter must be between 0.01 m and 1 m."},
+        {11, "3.5", "0.1", "0.05", "Soil thermal conductivity must be between 0.1 W/(m K) and 10 W/(m K)."},
+        {12, "2200", "5000", "1e-300", "Soil density must be between 500 kg/m3 and 5000 kg/m3."},
+        {13, "900", "10000", "20000", "Soil specific heat capacity must be between"},
+        {14, "-5", "-40", "-41", "Mean ground surface temperature must be between -40 °C and 80 °C."},
+        {15, "0.06", "0", "-0.1", "Geothermal heat flux must be between"},
+        {16, "380", "500", "501", "Pipe wall thermal conductivity must be between"},
+        {19, "0.8", "10", "11", "Grout thermal conductivity must be between"},
+        {20, "1800", "100", "1e300", "Grout density must be between"},
+        {22, "25", "100", "100.5", "Antifreeze share must be between 0 % and 100 %."},
+        {22, "25", "0", "-0.1", "Antifreeze share must be between 0 % and 100 %."},
+        {23, "0.5", "1e-9", "0", "Brine mass flow must be greater than 0 kg/s."},
+        {28, "5e5", "1e9", "1e30", "Yearly heating energy must be between 0 kWh and 1e+09 kWh."},
+        {29, "0", "1e9", "-1", "Yearly cooling energy must be between"},
+        {30, "0.2", "1", "1.01", "Heating share of month 1 must be between 0 and 1."},
+        {66, "900", "0", "-5", "Cooling energy of month 1 must be between"},
+        {78, "20", "1000", "20.7", "Number of long-term years must be a whole number."},
+        {80, "30000", "1e8", "1e9", "Heat flow of the heat pump must be between 0 W and 1e+08 W."},
+        {85, "12", "80", "81",
+         "Start temperature of pipe walls, grout and soil must be between -40 °C and 80 °C."},
+        {100, "7.5", "-10", "-11", "g-function value at ln(t/ts) = -8 must be between -10 and 1000."},
+        {151, "8", "100000", "2.5", "Number of boreholes must be a whole number."},
+        {151, "8", "1", "0", "Number of boreholes must be between 1 and 100000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string expected = "line " + std::to_string(c.line) + ": " + c.refusal;
+        for (const char* accepted : {c.inRange, c.boundary}) {
+            writeText(withLine(c.line, accepted));
+            const InputReading r = readInputFile(m_path);
+            EXPECT_EQ(r.status, InputStatus::Read) << accepted << ": " << r.message;
+            EXPECT_EQ(r.values.at(static_cast<std::size_t>(c.line - 1)), std::strtod(accepted, nullptr));
+        }
+        writeText(withLine(c.line, c.outOfRange));
+        const InputReading r = readInputFile(m_path);
+        EXPECT_EQ(r.status, InputStatus::Refused) << c.outOfRange;
+        EXPECT_NE(r.message.find(expected), std::string::npos) << r.message;
+        // The same rule refuses the value when the values are checked again.
+        std::vector<double> lines = test::referenceInputLines();
+        lines[static_cast<std::size_t>(c.line)] = std::strtod(c.outOfRange, nullptr);
+        EXPECT_NE(checkInputValues(test::fileValues(lines)).find(expected), std::string::npos)
+            << checkInputValues(test::fileValues(lines));
+        // Unreadable: text, the decimal comma, and numbers that are not finite.
+        for (const char* unreadable : {"abc", "1,5", "nan", "inf", "1e400"}) {
+            writeText(withLine(c.line, unreadable));
+            const InputReading u = readInputFile(m_path);
+            EXPECT_EQ(u.status, InputStatus::Refused) << unreadable;
+            EXPECT_NE(u.message.find("line " + std::to_string(c.line) + ": "), std::string::npos)
+                << u.message;
+            EXPECT_NE(u.message.find("is not a number"), std::string::npos) << u.message;
+        }
+    }
+}
+
+// Values that are each in range but do not make a probe together.
+TEST(InputValues, RelationsBetweenInputsNameTheLine) {
+    ASSERT_TRUE(englishTexts());
     struct Case {
         int line;
         double value;
-        const char* named;
+        const char* refusal;
     };
     const Case cases[] = {
-        {22, 120, "line 22 (u[18], antifreeze share) is 120"},
-        {22, -5, "line 22 (u[18], antifreeze share)"},
-        {78, 20.7, "line 78 (u[74], number of long-term years) is 20.7"},
-        {79, 0.1, "line 79 (u[75], borehole thermal resistance) is 0.1"},
-        {79, 0.0, "line 79 (u[75], borehole thermal resistance)"},
-        {151, 0, "line 151 (u[147], number of boreholes)"},
-        {151, 2.5, "line 151 (u[147], number of boreholes)"},
-        {5, 0, "line 5 (u[1], probe length)"},
-        {23, 0, "line 23 (u[19], brine mass flow) is 0"},
-        {6, 0.06, "line 6 (u[2], borehole diameter)"},
-        {7, 0.06, "line 7 (u[3], outer diameter of the inner pipe)"},
-        {11, 0, "line 11 (u[7], soil conductivity)"},
+        {8, 0.02, "line 8: The inner pipe's wall must be thinner than half its diameter."},
+        {10, 0.04, "line 10: The outer pipe's wall must be thinner than half its diameter."},
+        {7, 0.055, "line 7: The inner pipe must fit inside the outer pipe."},
+        {6, 0.06, "line 6: The borehole must be wider than the outer pipe."},
+        {81, 0, "line 81: Minimum run time of the heat pump must be greater than 0 s."},
+        {83, 0, "line 83: Minimum run time of the chiller must be greater than 0 s."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.named);
+        SCOPED_TRACE(c.refusal);
         std::vector<double> lines = test::referenceInputLines();
         lines[static_cast<std::size_t>(c.line)] = c.value;
         const std::string message = checkInputValues(test::fileValues(lines));
-        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
     }
-    // The borehole resistance must exceed wall (0.0771) plus grout (0.0690).
+    // A switched-off heat pump needs no run time.
     std::vector<double> lines = test::referenceInputLines();
-    lines[79] = 0.147;
+    lines[24] = 0;
+    lines[81] = 0;
     EXPECT_TRUE(checkInputValues(test::fileValues(lines)).empty());
-    lines[79] = 0.146;
-    EXPECT_FALSE(checkInputValues(test::fileValues(lines)).empty());
+}
+
+// The entered borehole resistance is an input only of the simulator that
+// takes it as given; the one that works it out reads any number there.
+TEST(InputValues, EnteredResistanceOnlyWhereItIsUsed) {
+    ASSERT_TRUE(englishTexts());
+    for (double rb : {0.2, 0.147, 0.146, 0.1, 0.0, -5.0, 1e6}) {
+        std::vector<double> lines = test::referenceInputLines();
+        lines[79] = rb;
+        EXPECT_TRUE(checkInputValues(test::fileValues(lines), GapVariant::Correlation).empty()) << rb;
+    }
+    // Wall (0.0771) plus grout (0.0690) is 0.1461 m K/W for the reference probe.
+    const struct {
+        double rb;
+        const char* refusal; // empty: accepted
+    } cases[] = {
+        {0.2, ""},
+        {0.147, ""},
+        {10, ""},
+        {0.146, "line 79: The borehole thermal resistance (0.146 m K/W) must exceed the resistance of the "
+                "outer pipe "
+                "wall and the grout, 0.146"},
+        {0.0, "line 79: Borehole thermal resistance must be greater than 0 m K/W."},
+        {10.5, "line 79: Borehole thermal resistance must be at most 10 m K/W."},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> lines = test::referenceInputLines();
+        lines[79] = c.rb;
+        const std::string message = checkInputValues(test::fileValues(lines), GapVariant::EnteredResistance);
+        if (*c.refusal == '\0')
+            EXPECT_TRUE(message.empty()) << c.rb << ": " << message;
+        else
+            EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+    }
+}
+
+// The names and reasons are in the user's language.
+TEST(InputValues, MessagesInTheUsersLanguage) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1041), 1041);
+    std::vector<double> lines = test::referenceInputLines();
+    lines[5] = 0;
+    const std::string message = checkInputValues(test::fileValues(lines));
+    ASSERT_TRUE(englishTexts());
+    EXPECT_NE(message.find("プローブ長さ"), std::string::npos) << message;
 }

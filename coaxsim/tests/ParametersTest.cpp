@@ -6,6 +6,7 @@
 #include "coaxsim/core/Guarded.h"
 #include "coaxsim/core/ProbeParameters.h"
 #include "coaxsim/tests/TestInputs.h"
+#include "engineering/core/CoaxialResistance.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,12 @@ TEST(GapCoefficientFromResistance, VariantReportsTheEnteredResistance) {
     // The correlation variant forms its own resistance from the flow.
     const ProbeParameters q = computeProbeParameters(inputsFrom(lines), GapVariant::Correlation);
     EXPECT_GT(std::abs(q.Rb - 0.2), 0.01);
-    EXPECT_NEAR(q.alphaRSSet, p.alphaRSSet, 1e-9); // formed by both
+    // It does not use the entered resistance, so any value there is taken.
+    EXPECT_EQ(q.alphaRSSet, 0.0);
+    for (double entered : {0.0, -5.0, 0.05, 1e6}) {
+        lines[79] = entered;
+        EXPECT_EQ(computeProbeParameters(inputsFrom(lines), GapVariant::Correlation).Rb, q.Rb) << entered;
+    }
 }
 
 TEST(BrineProperties, MixtureByVolume) {
@@ -208,4 +214,49 @@ TEST(ProbeFlow, CutToThePumpLimit) {
     lines[151] = 1;
     EXPECT_NEAR(computeProbeParameters(inputsFrom(lines), GapVariant::Correlation).massFlow,
                 10.0 / 3600.0 * 999.8429805749806, 1e-12);
+}
+
+// The simulator that works the borehole resistance out and the program's one
+// coaxial calculation (engineering library) describe the same probe alike:
+// its Rb, and the effective resistance R* that the simulator's resistances
+// give in steady state (its inner-channel film, inner wall and gap films for
+// R12; the fluid entering the annulus as the simulator's loop has it).
+// With a turbulent annulus they agree within 0.3 %; in the transition the
+// simulator's gap correlation blends laminar and turbulent values where the
+// calculation takes Gnielinski from Re 2300 on (2.2 % on Rb at Re 2600).
+// Below Re 2300 the simulator's gap film is that of developing flow over its
+// 1.5 m entrance length, well above the fully developed one, and the two
+// part further (Rb 6 % apart at Re 1045).
+TEST(BoreholeResistance, SimulatorSteadyStateAgreesWithTheCoaxialCalculation) {
+    const struct {
+        double fieldFlow; // kg/s over 8 probes
+        double tolerance;
+    } cases[] = {{1.5, 0.025}, {2.5, 0.01}, {4.0, 0.003}, {8.0, 0.003}, {12.0, 0.003}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fieldFlow);
+        std::vector<double> lines = test::referenceInputLines();
+        lines[23] = c.fieldFlow;
+        const ProbeParameters p = computeProbeParameters(inputsFrom(lines), GapVariant::Correlation);
+        cvn::modCalculations::CoaxialBoreSI b;
+        b.depth = p.L;
+        b.boreholeDiameter = p.d_f;
+        b.innerPipeOuter = p.inner.d_a;
+        b.innerPipeInner = p.inner.d_i;
+        b.outerPipeOuter = p.outer.d_a;
+        b.outerPipeInner = p.outer.d_i;
+        b.innerPipeConductivity = b.outerPipeConductivity = lines[16];
+        b.groutConductivity = lines[19];
+        b.massFlow = p.massFlow;
+        b.specificHeat = p.brine.c;
+        b.viscosity = p.vis0;
+        b.fluidConductivity = p.brine.lambda;
+        b.inlet = cvn::modCalculations::CoaxialInlet::Annulus;
+        const auto standard = cvn::modCalculations::coaxialResistances(b);
+        const double r12 = 1.0 / (Pi * p.d_iChannel * p.alphaInnenrohr) + p.L / (60 * p.inner.G1) +
+                           p.L / (60 * p.inner.G2) + 1.0 / (Pi * p.d_iKR * p.alphaRSinnen);
+        const double rstar =
+            cvn::modCalculations::coaxialEffectiveResistance(p.Rb, r12, p.L, p.massFlow * p.brine.c, b.inlet);
+        EXPECT_NEAR(p.Rb, standard.borehole, c.tolerance * standard.borehole) << standard.reynoldsAnnulus;
+        EXPECT_NEAR(rstar, standard.effective, c.tolerance * standard.effective) << standard.reynoldsAnnulus;
+    }
 }

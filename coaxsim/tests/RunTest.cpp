@@ -250,24 +250,32 @@ TEST_F(RunFolder, ExitCodesOfFailedRuns) {
 
     struct Case {
         const char* what;
+        const char* program;
         int line;
         double value;
         const char* logged;
     };
     const Case cases[] = {
-        {"antifreeze above 100 %", 22, 120, "line 22 (u[18], antifreeze share) is 120"},
-        {"non-integer years", 78, 2.5, "line 78 (u[74], number of long-term years) is 2.5"},
-        {"resistance below wall and grout", 79, 0.1, "line 79 (u[75], borehole thermal resistance) is 0.1"},
+        {"antifreeze above 100 %", COAXSIM_PROGRAM_FALSE, 22, 120,
+         "line 22: Antifreeze share must be between 0 % and 100 %."},
+        {"non-integer years", COAXSIM_PROGRAM_FALSE, 78, 2.5,
+         "line 78: Number of long-term years must be a whole number."},
+        {"a yearly load no field has", COAXSIM_PROGRAM_FALSE, 28, 1e30,
+         "line 28: Yearly heating energy must be between"},
+        {"a soil without mass", COAXSIM_PROGRAM_TRUE, 12, 1e-300, "line 12: Soil density must be between"},
+        {"resistance below wall and grout", COAXSIM_PROGRAM_TRUE, 79, 0.1,
+         "line 79: The borehole thermal resistance (0.1 m K/W) must exceed"},
         // A switched-on heat pump without electric power: the model's
         // guarded division stops the initialisation.
-        {"heat pump without power", 136, 0, "Model error - division by zero: (Q_dot_heat) / (P_heat)"},
+        {"heat pump without power", COAXSIM_PROGRAM_FALSE, 136, 0,
+         "Model error - division by zero: (Q_dot_heat) / (P_heat)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<double> lines = test::referenceInputLines(1);
         lines[static_cast<std::size_t>(c.line)] = c.value;
         test::writeInputFile((m_folder / InputFileName).string(), lines);
-        EXPECT_EQ(runProgram(COAXSIM_PROGRAM_FALSE), 1);
+        EXPECT_EQ(runProgram(c.program), 1);
         log = readAll(m_folder / LogFileName);
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_NE(log.find("Error 1 in call of simQuendraCVN"), std::string::npos) << log;
@@ -281,7 +289,45 @@ TEST_F(RunFolder, ExitCodesOfFailedRuns) {
         out << "0\r\n1\r\nabc\r\n";
     }
     EXPECT_EQ(runProgram(COAXSIM_PROGRAM_TRUE), 1);
-    EXPECT_NE(readAll(m_folder / LogFileName).find("ends after 3 lines"), std::string::npos);
+    EXPECT_NE(readAll(m_folder / LogFileName)
+                  .find("line 4: The file ends after line 3: Solver tolerance and the lines"),
+              std::string::npos)
+        << readAll(m_folder / LogFileName);
+}
+
+// The simulator that works the borehole resistance out takes whatever the
+// window writes for the entered one: it does not use it.
+TEST_F(RunFolder, AnEnteredResistanceTheSimulatorDoesNotUseIsNotRefused) {
+    std::vector<double> lines = test::referenceInputLines(0);
+    lines[79] = 0.05; // below the outer wall and grout of this probe
+    test::writeInputFile((m_folder / InputFileName).string(), lines);
+    const RunReport r = runSimulator({}, GapVariant::Correlation, m_folder.string());
+    EXPECT_EQ(r.exitCode, 0) << readAll(m_folder / LogFileName);
+}
+
+// One 100 m probe carrying a 100 kW chiller all year: the fluid heats past
+// 150 C within hours, where the run stops and says why instead of going on
+// to absurd values or a failed model evaluation.
+TEST_F(RunFolder, ARunWhoseFluidLeavesThePlausibleRangeStops) {
+    std::vector<double> lines = test::referenceInputLines(1);
+    lines[151] = 1;
+    lines[23] = 0.5;
+    lines[82] = 100000;
+    lines[29] = 800000;
+    for (int k = 0; k < 12; ++k) {
+        lines[static_cast<std::size_t>(42 + k)] = 1.0 / 12;
+        lines[static_cast<std::size_t>(66 + k)] = 800000.0 / 12;
+    }
+    lines[143] = -0.02; // the chiller's capacity stays above 0 up to 600 C
+    test::writeInputFile((m_folder / InputFileName).string(), lines);
+    EXPECT_EQ(runProgram(COAXSIM_PROGRAM_FALSE), 1);
+    const std::string log = readAll(m_folder / LogFileName);
+    EXPECT_NE(log.find("error: The fluid temperature left the range from -50 to 150 °C ("), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("the simulation was stopped"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Dassl"), std::string::npos) << log;
+    EXPECT_EQ(log.find("division by zero"), std::string::npos) << log;
+    EXPECT_EQ(fs::file_size(m_folder / OutputFileName), 0u);
 }
 
 TEST_F(RunFolder, VariantReportsTheEnteredResistance) {

@@ -158,6 +158,10 @@ void unloadResourceLibrary() {
 
 bool resourceLibraryLoaded() { return current().text != nullptr; }
 int loadedResourceLcid() { return current().lcid; }
+QString loadedResourceLibraryFile() {
+    const LoadedLibrary& c = current();
+    return c.lib ? c.lib->fileName() : QString();
+}
 
 QString GetResourceText(int id) {
     const LoadedLibrary& c = current();

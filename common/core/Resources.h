@@ -30,6 +30,9 @@ bool loadResourceLibraryFile(const QString& path);
 void unloadResourceLibrary();
 bool resourceLibraryLoaded();
 int loadedResourceLcid();
+// The file of the loaded library (empty when none is loaded), so that a
+// program this one starts can load the same library.
+QString loadedResourceLibraryFile();
 
 // The text of a resource id; "Error : No Local Data" when no library is
 // loaded. An id without a text raises error 326 (resource not found).
