@@ -187,4 +187,20 @@ TEST_F(CoaxialWindow, AntifreezeConcentrationAndMissingData) {
     EXPECT_NE(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
 }
 
+// The result frame's caption is a text of the language library, in every language.
+TEST_F(CoaxialWindow, ResultFrameCaptionComesFromTheLanguageLibrary) {
+    const struct {
+        int lcid;
+        const char* caption;
+    } cases[] = {{1033, "Borehole Equivalent Thermal Resistance"},
+                 {1041, "ボアホール等価熱抵抗"},
+                 {3082, "Resistencia térmica equivalente del pozo"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(loadResourceLibrary(c.lcid), c.lcid);
+        frmCoaxial w;
+        EXPECT_EQ(find<QGroupBox>(w, "fraResult")->title(), QString::fromUtf8(c.caption)) << c.lcid;
+    }
+    loadResourceLibrary(1033);
+}
+
 } // namespace

@@ -115,7 +115,7 @@ void frmCoaxial::Form_Activate() {
 void frmCoaxial::buildControls() {
     auto* outer = new QVBoxLayout(this);
 
-    auto* resultFrame = new QGroupBox(QStringLiteral("Borehole Equivalent Thermal Resistance"), this);
+    auto* resultFrame = new QGroupBox(GetResourceText(16728), this);
     resultFrame->setObjectName(QStringLiteral("fraResult"));
     auto* rl = new QHBoxLayout(resultFrame);
     lblBoreholeThermalResistance = label(resultFrame, QStringLiteral("lblBoreholeThermalResistance"));
