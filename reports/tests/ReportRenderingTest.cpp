@@ -104,6 +104,7 @@ void standardDesign(FakeBoreholeWindow& w, bool metric) {
         {"PIPipeDiameterCombo(0)", "1 1/4 in. (32 mm)"},
         {"PIPipeDiameterCombo(1)", "SDR 11"},
         {"PIPipeResistanceCombo(0)", "Turbulent"},
+        {"PIPipeResistanceCombo(1)", "SDR 11"},
         {"PIPipeResistanceUnitsLabel(0)", "ft-hr-°F/Btu"},
         {"PIBoreholeDiameterText", "5.00"},
         {"PIThermalResistanceLabel", "Borehole Thermal Resistance:"},
@@ -131,12 +132,13 @@ void standardDesign(FakeBoreholeWindow& w, bool metric) {
     };
     for (const auto& [key, value] : values)
         w.t.set(QLatin1String(key), QString::fromUtf8(value));
-    for (const char* unitLabel :
-         {"PIBoreholeDiameterUnitsLabel", "PIGroutThermalConductivityUnitsLabel", "PIPileDiameterUnitsLabel",
-          "PASeparationUnitsLabel", "EKWPumpPowerUnitsLabel"})
+    for (const char* unitLabel : {"PIBoreholeDiameterUnitsLabel", "PIGroutThermalConductivityUnitsLabel",
+                                  "PIPileDiameterUnitsLabel", "PASeparationUnitsLabel"})
         for (int i = 0; i < 8; ++i)
             w.t.set(QStringLiteral("%1(%2)").arg(QLatin1String(unitLabel)).arg(i),
                     i == 0 ? len : QStringLiteral("kW"));
+    for (int i = 0; i < 8; ++i)
+        w.t.set(QStringLiteral("EKWPumpPowerUnitsLabel(%1)").arg(i), QStringLiteral("kW"));
     w.metric = metric ? 1 : 0;
     w.timeMode = 1;
     w.info.projectName = QStringLiteral("North Campus Library and Student Centre Ground Loop, Phase Two "
