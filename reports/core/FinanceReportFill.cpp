@@ -76,6 +76,16 @@ QString years(const fin::FinanceModel& m) {
     return Format(m.numberOfYears, u"###0");
 }
 
+// An other-fuel amount as the reports print it: in the unit of its fuel in
+// the unit system on show, the unit after it ("1,212.4 therm", "36,633.9
+// kWh"); "None" for an electric mode; blank for a fuel the table lacks.
+QString otherFuelAmountText(int source, double amount, bool metric) {
+    if (source == fin::kElectricity) return R(9052);
+    if (source < fin::kFuelOil || source > fin::kBiomass) return QStringLiteral(" ");
+    return Format(fin::fuelAmountToDisplay(source, amount, metric), Amount) + QLatin1Char(' ') +
+           R(fin::fuelAmountUnitId(source, metric));
+}
+
 // The hybrid's other fuels: captions of a mode that burns a fuel (not "None").
 struct OtherFuels {
     bool cooling, heating;
@@ -1049,6 +1059,8 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
                 put(col, amount);
             else if (source >= fin::kFuelOil && source <= fin::kBiomass)
                 put(col, fin::fuelAmountToDisplay(source, amount, true));
+            put(mode == 0 ? "Annual Fuel Text Cooling" : "Annual Fuel Text Heating",
+                otherFuelAmountText(source, amount, metric));
         }
         put("Installed Capacity Cooling",
             metric ? a.installedCapacity[0] * units::KwPerKbtuh : a.installedCapacity[0]);

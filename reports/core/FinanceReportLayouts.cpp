@@ -343,6 +343,13 @@ void alternateBand(ReportLayoutBuilder& b) {
     b.textBox(QStringLiteral("txtFuelTypeCooling0"), 2370, 3060, 980, RowHeight, Chapter,
               QStringLiteral("Fuel Type Heating"), cell, ReportAlign::Left);
     row({nullptr, 3060, {"Annual Fuel Amount Cooling", "Annual Fuel Amount Heating", nullptr}, amount});
+    // The fuel amounts print with their unit (kWh of natural gas in metric,
+    // therm in English units), "None" for an electric mode.
+    for (const char* mode : {"Cooling", "Heating"}) {
+        ReportControl* box = b.current().control(QStringLiteral("txtAnnualFuelAmount") + QLatin1String(mode));
+        box->dataField = QStringLiteral("Annual Fuel Text ") + QLatin1String(mode);
+        box->format.clear();
+    }
     row({"lblAltAnnualWaterUsage",
          3360,
          {"Annual Water Amount Cooling", "Annual Water Amount Heating", "Total Annual Water Amount"},

@@ -276,9 +276,12 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
         return std::nullopt;
     }
     if (name == QLatin1String("LoadsFilenameLabel")) {
-        if (link.isEmpty()) return std::nullopt;
+        // The zone file of the linked loads window as it shows it; a design
+        // that is not linked (or a window that names no file) has none.
+        if (link.isEmpty()) return GetResourceText(9037);
         if (linkKind != WindowKind::ZoneManager) avgBlock(w); // any other link reads the average block window
-        return loadsHome(w).LOWorkingZoneText();
+        const QString file = loadsHome(w).LOWorkingZoneText().trimmed();
+        return file.isEmpty() ? GetResourceText(9037) : file;
     }
     return std::nullopt;
 }

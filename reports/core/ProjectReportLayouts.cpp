@@ -419,7 +419,6 @@ void patternBlock(ProjectLayout& p, int top, PatternVariant v) {
 void heatPumpRows(ProjectLayout& p, int left, int top, int width, bool withSeriesLabel) {
     auto& b = p.b;
     const int cap = 1800;
-    const int col = (width - cap - 120) / 2;
     b.label(QStringLiteral("ManufacturerLabel"), left, top, cap, RowHeight, QStringLiteral("*Manufacturer:"),
             p.captionFont);
     b.label(QStringLiteral("ManufacturerTextLabel"), left + cap + 60, top, width - cap - 60, RowHeight,
@@ -431,21 +430,27 @@ void heatPumpRows(ProjectLayout& p, int left, int top, int width, bool withSerie
             QStringLiteral("*Series"), p.valueFont);
     b.label(QStringLiteral("LoadTempsLabel"), left, top + 2 * Pitch, width, RowHeight,
             QStringLiteral("*Design Heat Pump Inlet Load Temperatures:"), p.captionFont);
-    b.label(QStringLiteral("CoolingLabel2"), left + cap + 60, top + 3 * Pitch, col, RowHeight,
+    // The two temperature columns take the room the short row captions
+    // leave, a gutter apart, so that "Refrigeración (WB)" and "Calefacción
+    // (DB)" each keep to one line and to themselves.
+    const int tempCap = 1260;
+    const int tempCol = (width - tempCap - 180) / 2;
+    const int coolLeft = left + tempCap + 60, heatLeft = coolLeft + tempCol + 60;
+    b.label(QStringLiteral("CoolingLabel2"), coolLeft, top + 3 * Pitch, tempCol, RowHeight,
             QStringLiteral("*Cooling (WB)"), sideCaptionFont(), ReportAlign::Center);
-    b.label(QStringLiteral("HeatingLabel2"), left + cap + 60 + col, top + 3 * Pitch, col, RowHeight,
+    b.label(QStringLiteral("HeatingLabel2"), heatLeft, top + 3 * Pitch, tempCol, RowHeight,
             QStringLiteral("*Heating (DB)"), sideCaptionFont(), ReportAlign::Center);
-    b.label(QStringLiteral("WaterToAirLabel"), left, top + 4 * Pitch, cap, RowHeight,
+    b.label(QStringLiteral("WaterToAirLabel"), left, top + 4 * Pitch, tempCap, RowHeight,
             QStringLiteral("*Water to Air:"), p.captionFont);
-    b.label(QStringLiteral("WALoadTempCoolLabel"), left + cap + 60, top + 4 * Pitch, col, RowHeight,
+    b.label(QStringLiteral("WALoadTempCoolLabel"), coolLeft, top + 4 * Pitch, tempCol, RowHeight,
             QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
-    b.label(QStringLiteral("WALoadTempHeatLabel"), left + cap + 60 + col, top + 4 * Pitch, col, RowHeight,
+    b.label(QStringLiteral("WALoadTempHeatLabel"), heatLeft, top + 4 * Pitch, tempCol, RowHeight,
             QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
-    b.label(QStringLiteral("WaterToWaterLabel"), left, top + 5 * Pitch, cap, RowHeight,
+    b.label(QStringLiteral("WaterToWaterLabel"), left, top + 5 * Pitch, tempCap, RowHeight,
             QStringLiteral("*Water to Water:"), p.captionFont);
-    b.label(QStringLiteral("WWLoadTempCoolLabel"), left + cap + 60, top + 5 * Pitch, col, RowHeight,
+    b.label(QStringLiteral("WWLoadTempCoolLabel"), coolLeft, top + 5 * Pitch, tempCol, RowHeight,
             QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
-    b.label(QStringLiteral("WWLoadTempHeatLabel"), left + cap + 60 + col, top + 5 * Pitch, col, RowHeight,
+    b.label(QStringLiteral("WWLoadTempHeatLabel"), heatLeft, top + 5 * Pitch, tempCol, RowHeight,
             QStringLiteral("0.0"), p.valueFont, ReportAlign::Center);
 }
 

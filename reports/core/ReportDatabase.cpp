@@ -164,6 +164,9 @@ ReportDatabaseSchema financeSchema() {
                             {"Installation Area Heating", "REAL"},
                             {"Annual Fuel Amount Cooling", "REAL"},
                             {"Annual Fuel Amount Heating", "REAL"},
+                            // The amounts as printed, with their unit ("None" for electricity).
+                            {"Annual Fuel Text Cooling", "TEXT"},
+                            {"Annual Fuel Text Heating", "TEXT"},
                             {"Installed Capacity Cooling", "REAL"},
                             {"Installed Capacity Heating", "REAL"},
                             {"Unit Efficiency Cooling", "REAL"},

@@ -229,101 +229,117 @@ ReportLayout conciseLayout() {
     b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 2235, 0).repeatFrom =
         QStringLiteral("LoadsLabel");
     inletBand(b, 30, 3945, 1455, 6225, 1530, 105, 390, 390, 4110, 1125, 6435, 1110);
-    b.label(QStringLiteral("LoadsLabel"), 2400, 1080, 2520, RowHeight, QStringLiteral("*Loads"),
-            tnr(9.75, true), ReportAlign::Center);
-    b.line(QStringLiteral("Line5"), 2355, 1350, 2445, 0);
-    b.label(QStringLiteral("HeatPumpLabel"), 5130, 1080, 3345, RowHeight, QStringLiteral("*Heat Pumps"),
-            tnr(9.75, true), ReportAlign::Center);
-    b.line(QStringLiteral("Line4"), 4845, 1350, 4080, 0);
-    b.label(QStringLiteral("DesignDayLoadsLabel"), 2895, 1425, 1920, RowHeight,
+    // The table's columns: every heading stands over its cells, and every
+    // cell holds the widest number it prints (a 4-digit load "1296.0", a
+    // flow "1362.7", a power "123.45") with a thin space to its neighbour.
+    // The power heading is wide enough for "消費電力" on one line.
+    struct Column {
+        int left, width;
+    };
+    const Column zoneCol{15, 405}, pumpCol{435, 630}, unitsCol{1080, 330}, modeCol{1425, 885},
+        hoursCol{2325, 435}, capacityCol{4995, 630}, powerCol{5640, 690}, copCol{6345, 375},
+        flowCol{6735, 570}, plfCol{7320, 420}, loadTempCol{7755, 525}, loadFlowCol{8295, 675};
+    const Column loadCols[4] = {{2775, 540}, {3330, 540}, {3885, 540}, {4440, 540}};
+    const int loadsLeft = loadCols[0].left, loadsRight = loadCols[3].left + loadCols[3].width;
+    const int pumpsLeft = capacityCol.left, pumpsRight = loadFlowCol.left + loadFlowCol.width;
+
+    b.label(QStringLiteral("LoadsLabel"), loadsLeft, 1080, loadsRight - loadsLeft, RowHeight,
+            QStringLiteral("*Loads"), tnr(9.75, true), ReportAlign::Center);
+    b.line(QStringLiteral("Line5"), loadsLeft - 30, 1350, loadsRight - loadsLeft + 15, 0);
+    b.label(QStringLiteral("HeatPumpLabel"), pumpsLeft, 1080, pumpsRight - pumpsLeft, RowHeight,
+            QStringLiteral("*Heat Pumps"), tnr(9.75, true), ReportAlign::Center);
+    b.line(QStringLiteral("Line4"), pumpsLeft, 1350, pumpsRight - pumpsLeft, 0);
+    b.label(QStringLiteral("DesignDayLoadsLabel"), loadsLeft, 1425, loadsRight - loadsLeft, RowHeight,
             QStringLiteral("*Design Day Loads"), tnr(8.25), ReportAlign::Center);
-    b.label(QStringLiteral("LoadsUnitsLabel"), 2895, 1635, 1920, RowHeight, QStringLiteral("*(MBtu/Hr)"),
-            tnr(8.25), ReportAlign::Center);
-    b.line(QStringLiteral("Line3"), 2925, 1860, 1800, 0);
+    b.label(QStringLiteral("LoadsUnitsLabel"), loadsLeft, 1635, loadsRight - loadsLeft, RowHeight,
+            QStringLiteral("*(MBtu/Hr)"), tnr(8.25), ReportAlign::Center);
+    b.line(QStringLiteral("Line3"), loadsLeft + 30, 1860, loadsRight - loadsLeft - 60, 0);
     struct Head {
         const char* name;
-        int left, width, top;
+        Column column;
+        int top;
         const char* stored;
     };
     const Head heads[] = {
-        {"ZoneLabel", 15, 555, 1920, "*Zone"},
-        {"PumpLabel", 585, 645, 1920, "*Pump"},
-        {"UnitNumberLabel", 1245, 450, 1920, "*#"},
-        {"ModeLabel", 1710, 615, 1920, "*Mode"},
-        {"HoursLabel", 2340, 540, 1920, "*Hours"},
-        {"EightToNoonLabel1", 2895, 495, 1920, "*8-12"},
-        {"NoonToFourLabel1", 3405, 465, 1920, "*12-4"},
-        {"FourToEightLabel1", 3885, 465, 1920, "*4-8"},
-        {"EightToEightLabel1", 4365, 435, 1920, "*8-8"},
-        {"CapacityLabel", 4815, 735, 1740, "*Capacity"},
-        {"CapacityUnitsLabel", 4815, 735, 1920, "*(MBtu/Hr)"},
-        {"PowerLabel", 5565, 510, 1740, "*Power"},
-        {"PowerUnitsLabel", 5565, 510, 1920, "*(kW)"},
-        {"COPLabel", 6090, 465, 1920, "*COP"},
-        {"FlowRateLabel", 6570, 510, 1740, "*Flow"},
-        {"FlowRateUnitsLabel", 6570, 510, 1920, "*(gpm)"},
-        {"PLFLabel", 7095, 615, 1920, "*PLF"},
-        {"LoadTempLabel", 7725, 645, 1740, "*Load T"},
-        {"LoadTempUnitsLabel", 7725, 645, 1920, "*(deg C)"},
-        {"LoadFlowLabel1", 8385, 600, 1380, "*Load"},
-        {"LoadFlowLabel2", 8385, 600, 1560, "*Flow"},
-        {"LoadFlowUnitsLabel1", 8385, 600, 1740, "*( L/s )"},
-        {"LoadFlowUnitsLabel2", 8385, 600, 1920, "*( L/min )"},
+        {"ZoneLabel", zoneCol, 1920, "*Zone"},
+        {"PumpLabel", pumpCol, 1920, "*Pump"},
+        {"UnitNumberLabel", unitsCol, 1920, "*#"},
+        {"ModeLabel", modeCol, 1920, "*Mode"},
+        {"HoursLabel", hoursCol, 1920, "*Hours"},
+        {"EightToNoonLabel1", loadCols[0], 1920, "*8-12"},
+        {"NoonToFourLabel1", loadCols[1], 1920, "*12-4"},
+        {"FourToEightLabel1", loadCols[2], 1920, "*4-8"},
+        {"EightToEightLabel1", loadCols[3], 1920, "*8-8"},
+        {"CapacityLabel", capacityCol, 1740, "*Capacity"},
+        {"CapacityUnitsLabel", capacityCol, 1920, "*(MBtu/Hr)"},
+        {"PowerLabel", powerCol, 1740, "*Power"},
+        {"PowerUnitsLabel", powerCol, 1920, "*(kW)"},
+        {"COPLabel", copCol, 1920, "*COP"},
+        {"FlowRateLabel", flowCol, 1740, "*Flow"},
+        {"FlowRateUnitsLabel", flowCol, 1920, "*(gpm)"},
+        {"PLFLabel", plfCol, 1920, "*PLF"},
+        {"LoadTempLabel", loadTempCol, 1740, "*Load T"},
+        {"LoadTempUnitsLabel", loadTempCol, 1920, "*(deg C)"},
+        {"LoadFlowLabel1", loadFlowCol, 1380, "*Load"},
+        {"LoadFlowLabel2", loadFlowCol, 1560, "*Flow"},
+        {"LoadFlowUnitsLabel1", loadFlowCol, 1740, "*( L/s )"},
+        {"LoadFlowUnitsLabel2", loadFlowCol, 1920, "*( L/min )"},
     };
     for (const Head& h : heads) {
-        auto& c =
-            b.label(QLatin1String(h.name), h.left, h.top, h.width, RowHeight, QLatin1String(h.stored),
-                    tnr(8.25, QLatin1String(h.name) == QLatin1String("ZoneLabel")), ReportAlign::Center);
+        auto& c = b.label(
+            QLatin1String(h.name), h.column.left, h.top, h.column.width, RowHeight, QLatin1String(h.stored),
+            tnr(8.25, QLatin1String(h.name) == QLatin1String("ZoneLabel")), ReportAlign::Center);
         if (c.name == QLatin1String("LoadFlowUnitsLabel2")) c.foreColor = Grey192;
     }
     b.line(QStringLiteral("Line2"), 30, 2160, 8940, 0);
     b.section(QStringLiteral("Zones_Header"), ReportSectionKind::GroupHeader, 0, 1);
     b.section(QStringLiteral("Pump_Detail"), ReportSectionKind::Detail, 750, 2);
-    b.textBox(QStringLiteral("txtZoneID"), 15, 135, 555, RowHeight, QStringLiteral("Pumps"),
-              QStringLiteral("Zone ID"), tnr(9.75, true), ReportAlign::Center);
-    b.textBox(QStringLiteral("txtName"), 585, 135, 645, RowHeight, QStringLiteral("Pumps"),
+    // The cells print in 9 points, a little smaller than the captions around
+    // the table, so that thirteen columns of numbers keep apart.
+    const double cellSize = 9;
+    b.textBox(QStringLiteral("txtZoneID"), zoneCol.left, 135, zoneCol.width, RowHeight,
+              QStringLiteral("Pumps"), QStringLiteral("Zone ID"), tnr(9.75, true), ReportAlign::Center);
+    b.textBox(QStringLiteral("txtName"), pumpCol.left, 135, pumpCol.width, RowHeight, QStringLiteral("Pumps"),
               QStringLiteral("Name"), tnr(8.25, true), ReportAlign::Center);
-    b.textBox(QStringLiteral("txtUnitNumber"), 1245, 135, 450, RowHeight, QStringLiteral("Pumps"),
-              QStringLiteral("UnitNumber"), tnr(9.75), ReportAlign::Center);
-    b.label(QStringLiteral("CoolingLabel1"), 1710, 0, 615, RowHeight, QStringLiteral("*Cooling"), tnr(9.75),
-            ReportAlign::Center);
-    b.label(QStringLiteral("HeatingLabel1"), 1710, 255, 615, RowHeight, QStringLiteral("*Heating"), tnr(9.75),
-            ReportAlign::Center)
+    b.textBox(QStringLiteral("txtUnitNumber"), unitsCol.left, 135, unitsCol.width, RowHeight,
+              QStringLiteral("Pumps"), QStringLiteral("UnitNumber"), tnr(cellSize), ReportAlign::Center);
+    b.label(QStringLiteral("CoolingLabel1"), modeCol.left, 0, modeCol.width, RowHeight,
+            QStringLiteral("*Cooling"), tnr(8.25), ReportAlign::Center);
+    b.label(QStringLiteral("HeatingLabel1"), modeCol.left, 255, modeCol.width, RowHeight,
+            QStringLiteral("*Heating"), tnr(8.25), ReportAlign::Center)
         .foreColor = Grey48;
-    b.textBox(QStringLiteral("txtCoolingHours"), 2340, 0, 540, RowHeight, QStringLiteral("Zones"),
-              QStringLiteral("Cooling Hours"), tnr(9.75), ReportAlign::Center)
+    b.textBox(QStringLiteral("txtCoolingHours"), hoursCol.left, 0, hoursCol.width, RowHeight,
+              QStringLiteral("Zones"), QStringLiteral("Cooling Hours"), tnr(cellSize), ReportAlign::Center)
         .format = QStringLiteral("###0");
-    b.textBox(QStringLiteral("txtHeatingHours"), 2340, 270, 540, RowHeight, QStringLiteral("Zones"),
-              QStringLiteral("Heating Hours"), tnr(9.75), ReportAlign::Center)
+    b.textBox(QStringLiteral("txtHeatingHours"), hoursCol.left, 270, hoursCol.width, RowHeight,
+              QStringLiteral("Zones"), QStringLiteral("Heating Hours"), tnr(cellSize), ReportAlign::Center)
         .foreColor = Grey48;
     b.current().controls.back().format = QStringLiteral("###0");
 
-    const int loadLefts[4] = {2895, 3405, 3885, 4365};
-    const int loadWidths[4] = {495, 465, 465, 435};
     for (int i = 0; i < 4; ++i) {
         const QString suffix = i == 0 ? QString() : QString::number(i);
-        b.textBox(QStringLiteral("txtLoadsCool") + suffix, loadLefts[i], 0, loadWidths[i], RowHeight,
-                  QStringLiteral("Zones"), QStringLiteral("Loads %1 Cool").arg(i), tnr(9.75));
-        b.textBox(QStringLiteral("txtLoadsHeat") + suffix, loadLefts[i], 255, loadWidths[i], RowHeight,
-                  QStringLiteral("Zones"), QStringLiteral("Loads %1 Heat").arg(i), tnr(9.75))
+        b.textBox(QStringLiteral("txtLoadsCool") + suffix, loadCols[i].left, 0, loadCols[i].width, RowHeight,
+                  QStringLiteral("Zones"), QStringLiteral("Loads %1 Cool").arg(i), tnr(cellSize));
+        b.textBox(QStringLiteral("txtLoadsHeat") + suffix, loadCols[i].left, 255, loadCols[i].width,
+                  RowHeight, QStringLiteral("Zones"), QStringLiteral("Loads %1 Heat").arg(i), tnr(cellSize))
             .foreColor = Grey48;
     }
     struct Value {
         const char* column;
-        int left, width;
+        Column at;
         bool bold;
     };
-    const Value values[] = {{"Capacity", 4815, 735, true}, {"Watts", 5565, 510, false},
-                            {"COP", 6090, 465, false},     {"FlowRate", 6570, 510, false},
-                            {"PLF", 7095, 615, false},     {"LoadTemp", 7725, 645, false},
-                            {"LoadFlow", 8385, 600, false}};
+    const Value values[] = {{"Capacity", capacityCol, true}, {"Watts", powerCol, false},
+                            {"COP", copCol, false},          {"FlowRate", flowCol, false},
+                            {"PLF", plfCol, false},          {"LoadTemp", loadTempCol, false},
+                            {"LoadFlow", loadFlowCol, false}};
     for (const Value& v : values) {
         const QString c = QLatin1String(v.column);
-        b.textBox(QStringLiteral("txt") + c + QStringLiteral("Cool"), v.left, 0, v.width, RowHeight,
-                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(9.75, v.bold));
+        b.textBox(QStringLiteral("txt") + c + QStringLiteral("Cool"), v.at.left, 0, v.at.width, RowHeight,
+                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(cellSize, v.bold));
         auto& heat =
-            b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.left, 255, v.width, RowHeight,
-                      QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(9.75, v.bold));
+            b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width,
+                      RowHeight, QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(cellSize, v.bold));
         if (c != QLatin1String("LoadFlow")) heat.foreColor = Grey48;
     }
     b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 0, 1);

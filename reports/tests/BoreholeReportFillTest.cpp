@@ -490,7 +490,8 @@ TEST(BoreholeReportFill, HeatPumpBlockFollowsTheLink) {
         EXPECT_EQ(caption(l, QStringLiteral("ManufacturerTextLabel")), QStringLiteral("Manufacturer"));
         EXPECT_EQ(caption(l, QStringLiteral("SeriesTextLabel")), QStringLiteral("Series"));
         EXPECT_EQ(caption(l, QStringLiteral("WALoadTempCoolLabel")), QString());
-        EXPECT_EQ(caption(l, QStringLiteral("LoadsFilenameLabel")), QStringLiteral("*Untitled.zon"));
+        // No link, no zone file: the library's word for it, never the layout's placeholder.
+        EXPECT_EQ(caption(l, QStringLiteral("LoadsFilenameLabel")), QStringLiteral("No File"));
         EXPECT_EQ(caption(l, QStringLiteral("CommentsLabel")), QString());
         EXPECT_EQ(caption(l, QStringLiteral("CommentsTextLabel")), QString());
         EXPECT_EQ(caption(l, QStringLiteral("WaterToAirLabel")), QStringLiteral("Water to Air:"));
@@ -509,6 +510,10 @@ TEST(BoreholeReportFill, HeatPumpBlockFollowsTheLink) {
         EXPECT_EQ(caption(l, QStringLiteral("CommentsLabel")), QStringLiteral("Comments"));
         EXPECT_EQ(caption(l, QStringLiteral("CommentsTextLabel")), QStringLiteral("Phase one."));
     }
+    zm.workingZone = QStringLiteral("  ");
+    EXPECT_EQ(caption(filled(ProjectReportKind::BH, w), QStringLiteral("LoadsFilenameLabel")),
+              QStringLiteral("No File"));
+    zm.workingZone = QStringLiteral("office.zon");
     FakeAvgBlock avg;
     avg.workingZone = QStringLiteral("block.zon");
     w.link = QStringLiteral("frmAvgBlock");

@@ -359,6 +359,43 @@ TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
                 a.totalLifeCycleTotalCost - w->model().taxData.altDepreciation[0], 1e-6);
 }
 
+// Wherever a report prints an amount of fuel, its unit stands with it and
+// follows the unit switch: natural gas in the finance window's gas units
+// ("therm", 103.1 kBtu as the existing breakdown values count it) in English
+// units, in kWh of gas burnt in metric; an electric mode burns none.
+TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
+    enterGeothermal();
+    enterAlternate(0);
+    for (int metric : {0, 1}) {
+        w->MetricCheck()->setChecked(metric == 1);
+        calculate();
+        // The alternate's boiler: 120 kBtu/h at 80 % for its full-load hours.
+        const double hours = w->model().alternateSystem[0].eqvFullLoadHours[1];
+        ASSERT_GT(hours, 100.0);
+        const double kBtu = 120 * hours / 0.8;
+        const QString expected = metric
+                                     ? Format(kBtu * 1000 * 0.000293071, u"#,##0.0") + QStringLiteral(" kWh")
+                                     : Format(kBtu / 103.1, u"#,##0.0") + QStringLiteral(" therm");
+        ReportPreparation p =
+            prepareFinanceReport(FinanceReportKind::Detailed, w->reportSource(), ReportLogo{});
+        ASSERT_TRUE(p.document) << p.databaseError.toStdString();
+        int page = -1;
+        QRect rect;
+        QString text;
+        ASSERT_TRUE(
+            p.document->findControl(QStringLiteral("txtAnnualFuelAmountHeating"), &page, &rect, &text));
+        EXPECT_EQ(text, expected) << (metric ? "metric" : "English");
+        ASSERT_TRUE(
+            p.document->findControl(QStringLiteral("txtAnnualFuelAmountCooling"), &page, &rect, &text));
+        EXPECT_EQ(text, QStringLiteral("None"));
+        // The geothermal block names the unit of the hybrid heater's gas in its row title.
+        const ReportLayout& l = p.document->layout();
+        EXPECT_EQ(caption(l, "lblAnnualOther"),
+                  QStringLiteral("Other Fuel (%1 Natural Gas): ").arg(metric ? "kWh" : "therm"));
+        EXPECT_EQ(caption(l, "lblLifecycleOther"), caption(l, "lblAnnualOther"));
+    }
+}
+
 TEST_F(FinanceReports, PrintRunsTheSelectionDialogThenThePreview) {
     enterGeothermal();
     calculate();

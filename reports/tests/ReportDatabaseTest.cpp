@@ -61,7 +61,7 @@ TEST(ReportDatabase, MissingFilesAreCreatedInTheDataFolderWithTheirTablesAndPare
     // The finance table carries every column its fill writes.
     QString error;
     auto finance = ReportDatabase::open(ReportDatabaseKind::Finance, &error);
-    EXPECT_EQ(columnsOf(*finance, QStringLiteral("Conventional Systems Data Table")).size(), 96);
+    EXPECT_EQ(columnsOf(*finance, QStringLiteral("Conventional Systems Data Table")).size(), 98);
 }
 
 TEST(ReportDatabase, AnOlderFileGetsItsMissingColumnsAndKeepsItsRows) {

@@ -1,9 +1,9 @@
 // Every borehole, horizontal, surface water, zone, finance and piping layout filled from a standard design,
 // in English, Japanese and Spanish, laid out and written to PDF; the renderer's own layout data must show
 // pages an engineer can hand on: every text fits its box, no page is empty, no table row or text line is
-// split across pages, no two texts run into each other or across a rule or frame, and long tables repeat
-// their column headings. A few pages are kept as pictures in the build folder (report-pages) for a look by
-// eye.
+// split across pages, no two texts run into each other or across a rule or frame, no placeholder caption
+// is left, and long tables repeat their column headings. Every page is kept as a picture in the build
+// folder (report-pages) for a look by eye.
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -104,6 +104,7 @@ void standardDesign(FakeBoreholeWindow& w, bool metric) {
         {"PIPipeDiameterCombo(0)", "1 1/4 in. (32 mm)"},
         {"PIPipeDiameterCombo(1)", "SDR 11"},
         {"PIPipeResistanceCombo(0)", "Turbulent"},
+        {"PIPipeResistanceCombo(1)", "SDR 11"},
         {"PIPipeResistanceUnitsLabel(0)", "ft-hr-°F/Btu"},
         {"PIBoreholeDiameterText", "5.00"},
         {"PIThermalResistanceLabel", "Borehole Thermal Resistance:"},
@@ -131,12 +132,13 @@ void standardDesign(FakeBoreholeWindow& w, bool metric) {
     };
     for (const auto& [key, value] : values)
         w.t.set(QLatin1String(key), QString::fromUtf8(value));
-    for (const char* unitLabel :
-         {"PIBoreholeDiameterUnitsLabel", "PIGroutThermalConductivityUnitsLabel", "PIPileDiameterUnitsLabel",
-          "PASeparationUnitsLabel", "EKWPumpPowerUnitsLabel"})
+    for (const char* unitLabel : {"PIBoreholeDiameterUnitsLabel", "PIGroutThermalConductivityUnitsLabel",
+                                  "PIPileDiameterUnitsLabel", "PASeparationUnitsLabel"})
         for (int i = 0; i < 8; ++i)
             w.t.set(QStringLiteral("%1(%2)").arg(QLatin1String(unitLabel)).arg(i),
                     i == 0 ? len : QStringLiteral("kW"));
+    for (int i = 0; i < 8; ++i)
+        w.t.set(QStringLiteral("EKWPumpPowerUnitsLabel(%1)").arg(i), QStringLiteral("kW"));
     w.metric = metric ? 1 : 0;
     w.timeMode = 1;
     w.info.projectName = QStringLiteral("North Campus Library and Student Centre Ground Loop, Phase Two "
@@ -169,14 +171,59 @@ void standardDesign(FakeBoreholeWindow& w, bool metric) {
             {i, {1234.56 + i, -98765.43 + i, 61.2 + (i % 12), 71.8, 74.2, 68.4, 38.85, 100.0 + (i % 3)}});
 }
 
-// 30 zones whose annual hours are not whole (95000 / 60 = 1583.33...).
+// 30 zones whose annual hours are not whole (95000 / 60 = 1583.33...), with
+// design-day loads and heat pumps of a real building: from one 2-ton unit in
+// an office to twelve 10-ton units in the gymnasium, so that every column
+// holds numbers as wide as it will ever print side by side (222.4 kBtu/h
+// beside 47.12 kW, 28.4 beside 136.0).
 void standardZones(FakeZoneManager& w, bool metric) {
     w.metric = metric ? 1 : 0;
     w.zones.clear();
+    struct Kind {
+        const char* title;
+        int units;
+        double tons; // nominal cooling of one unit
+        int pumpType;
+    };
+    const Kind kinds[] = {{"Office", 1, 2.0, 0},
+                          {"Classroom wing", 4, 5.0, 0},
+                          {"Gymnasium", 12, 10.0, 0},
+                          {"Kitchen (water-to-water)", 3, 6.0, 1},
+                          {"Library reading room", 6, 4.0, 0}};
     for (int i = 0; i < 30; ++i) {
-        auto zone = makeZone(QStringLiteral("Zone %1 - classroom wing").arg(i + 1));
+        const Kind& k = kinds[i % 5];
+        auto zone = makeZone(QStringLiteral("Zone %1 - %2").arg(i + 1).arg(QLatin1String(k.title)));
         zone->setHours(0, 95000.0 / 60.0);
         zone->setHours(1, 1234.5678);
+        zone->setDays(i % 3 == 0 ? 7 : 5);
+        const double capacity = 12.0 * k.tons * k.units * (0.95 + 0.01 * (i % 7)); // kBtu/h
+        const double share[4] = {0.78, 1.0, 0.86, 0.41};
+        for (int b = 0; b < 4; ++b) {
+            zone->setGains(b, 0, 0.9 * capacity * share[b] + 0.013 * i);
+            zone->setGains(b, 1, 0.7 * capacity * share[3 - b] + 0.017 * i);
+        }
+        MiniPump& p = *zone->pump();
+        p.number = int16_t(k.units);
+        p.pumpType = int16_t(k.pumpType);
+        p.name = QStringLiteral("GT0%1").arg(k.tons * 12, 0, 'f', 0);
+        p.mfgName = QStringLiteral("Acme");
+        p.seriesName = QStringLiteral("Series 7");
+        p.capacity[0] = capacity;
+        p.capacity[1] = 0.82 * capacity;
+        p.watts[0] = capacity / 16.4 + 0.003 * i; // kW at an EER near 16.4
+        p.watts[1] = 0.82 * capacity / (4.1 * 3.412) + 0.002 * i;
+        p.efficiency[0] = p.capacity[0] / (p.watts[0] * 3.412);
+        p.efficiency[1] = p.capacity[1] / (p.watts[1] * 3.412);
+        p.flowRate[0] = 3.0 * k.tons * k.units; // gpm
+        p.flowRate[1] = 3.0 * k.tons * k.units;
+        p.plf[0] = 0.9 - 0.01 * (i % 5);
+        p.plf[1] = 0.7;
+        p.elt[0] = k.pumpType == 0 ? 67.0 : 54.0;
+        p.elt[1] = k.pumpType == 0 ? 70.0 : 104.0;
+        // Load-side flows are those of one unit.
+        p.nominalFlow = int16_t(k.pumpType == 0 ? 400 * k.tons : 3 * k.tons);
+        p.elf[0] = k.pumpType == 0 ? 400.0 * k.tons : 2.4 * k.tons;
+        p.elf[1] = p.elf[0];
         w.zones.push_back(zone);
     }
     w.info.projectName = QStringLiteral("North Campus Library and Student Centre");
@@ -244,6 +291,10 @@ Problems check(ReportDocument& doc) {
                 const QString name = pc.control->name;
                 if (pc.overflows)
                     p.add(QStringLiteral("page %1: %2 does not fit its box").arg(page + 1).arg(shown(pc)));
+                // The layouts mark the captions a fill replaces with a leading
+                // "*"; one that reaches the page was never filled.
+                if (pc.text.startsWith(QLatin1Char('*')))
+                    p.add(QStringLiteral("page %1: %2 prints its placeholder").arg(page + 1).arg(shown(pc)));
                 // A page break (not the end of the band) runs through no line.
                 for (const QRectF& line : pc.lines.lines) {
                     const double a = top + line.top(), b = top + line.bottom();
@@ -356,12 +407,11 @@ Problems check(ReportDocument& doc) {
     return p;
 }
 
-void savePages(ReportDocument& doc, const QString& stem, std::initializer_list<int> pages) {
-    for (int page : pages) {
-        if (page >= doc.pageCount()) continue;
+// Every page as a picture in the build folder (report-pages), for a look by eye.
+void savePages(ReportDocument& doc, const QString& stem) {
+    for (int page = 0; page < doc.pageCount(); ++page)
         doc.pageImage(page, 110).save(
             QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1));
-    }
 }
 
 struct LanguageRun {
@@ -439,6 +489,7 @@ void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir
     QString error;
     ASSERT_TRUE(doc.exportPdf(pdf, &error)) << error.toStdString();
     EXPECT_EQ(pdfPageCount(pdf), doc.pageCount()) << stem.toStdString();
+    savePages(doc, stem);
 }
 
 } // namespace
@@ -471,9 +522,6 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            if (kind == ProjectReportKind::BH || kind == ProjectReportKind::BHLoads)
-                savePages(*prepared.document, stem, {0, 1, 2});
-            if (kind == ProjectReportKind::BHTemp) savePages(*prepared.document, stem, {1});
         }
     }
 }
@@ -509,7 +557,6 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanis
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            savePages(*prepared.document, stem, {0, 1, 2});
         }
         StandaloneSWHost host;
         std::unique_ptr<frmSWDesign> surfaceWater(calculatedSurfaceWaterWindow(host, run.metric));
@@ -526,7 +573,6 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanis
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            savePages(*prepared.document, stem, {0, 1, 2});
         }
     }
     setMsgBoxAnswerer(nullptr);
@@ -552,7 +598,16 @@ TEST(RenderedReports, ZoneLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildZoneReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            if (kind == ZoneReportKind::Concise) savePages(*prepared.document, stem, {0, 1});
+            if (kind != ZoneReportKind::Concise) continue;
+            // The power heading is one word ("消費電力"): never broken over two lines.
+            bool seen = false;
+            for (const PlacedBand& band : prepared.document->bands())
+                if (const PlacedControl* power = placedNamed(band, QStringLiteral("PowerLabel"))) {
+                    seen = true;
+                    EXPECT_EQ(power->lines.lines.size(), 1u)
+                        << stem.toStdString() << " " << power->text.toStdString();
+                }
+            EXPECT_TRUE(seen) << stem.toStdString();
         }
     }
 }
@@ -644,7 +699,6 @@ TEST(RenderedReports, FinanceLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildFinanceReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            savePages(*prepared.document, stem, {0, 1, 2, 3});
         }
         window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
         delete window;
@@ -719,7 +773,6 @@ TEST(RenderedReports, PipingLayoutInEnglishJapaneseAndSpanish) {
         const QString stem = QStringLiteral("rptPIShort2-") + QLatin1String(run.tag);
         const ReportLayout drawn = buildPipingReportLayout();
         checkAndExport(*prepared.document, stem, dir, &drawn, english);
-        savePages(*prepared.document, stem, {0});
     }
 }
 
