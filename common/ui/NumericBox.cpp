@@ -2,11 +2,13 @@
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <cmath>
 
 namespace cvn {
 
@@ -89,12 +91,15 @@ void NumericBox::textChanged(const QString& text) {
     if (m_twin && m_twin->m_edit && m_twin->m_edit->text() != text) m_twin->setTextQuietly(text);
     try {
         const auto v = read(text);
+        const bool onLeaving = m_config.inputRule && (m_config.variants & VariantL);
         if (!v) {
+            if (onLeaving) return;
             m_set((m_config.variants & VariantM) ? m_config.rangeDefault : m_config.mismatchValue);
             return;
         }
         const bool metric = m_context.metric && m_context.metric();
         const double us = m_config.unit.fromDisplay(*v, metric);
+        if (onLeaving && !inRange(us)) return;
         const double held = m_get();
         bool refused = !inRange(us);
         if (!refused) {
@@ -120,6 +125,7 @@ void NumericBox::textChanged(const QString& text) {
 
 void NumericBox::leave() {
     if (guarded() && !(m_config.variants & VariantU)) return;
+    if (m_config.inputRule && (m_config.variants & VariantL) && m_edit) applyRuleOnLeaving();
     const double v = m_get();
     if (m_config.variants & VariantT) {
         if (v == 0.0 || v == 32.0) {
@@ -133,6 +139,31 @@ void NumericBox::leave() {
     if (m_config.variants & VariantR) show();
     if ((m_config.variants & VariantS) && m_context.markStale) m_context.markStale();
     if (afterLeave) afterLeave();
+}
+
+void NumericBox::applyRuleOnLeaving() {
+    const QString text = m_edit->text();
+    const bool metric = m_context.metric && m_context.metric();
+    std::optional<double> us;
+    try {
+        if (const auto v = read(text)) us = m_config.unit.fromDisplay(*v, metric);
+    } catch (const VbError&) {
+        // A number beyond a double: refused like text that is no number.
+    }
+    if (us && inRange(*us)) return; // stored while typing
+    const InputRule& rule = *m_config.inputRule;
+    const double held = m_get();
+    const double replacement = rule.boxValue(us.value_or(std::nan("")), held);
+    if (replacement != held) {
+        m_set(replacement);
+        if (m_context.markStale) m_context.markStale();
+    }
+    show();
+    if (!onRefused) return;
+    constexpr int TextNotANumber = 16001; // %1: "%2" is not a number.
+    const QString entry = text.trimmed();
+    onRefused(us || entry.isEmpty() ? rule.refusal(us.value_or(std::nan("")), metric)
+                                    : GetResourceText(TextNotANumber).arg(rule.name, entry));
 }
 
 bool NumericBox::eventFilter(QObject* watched, QEvent* event) {

@@ -34,6 +34,11 @@ enum BoxVariant : unsigned {
     VariantZ = 1u << 5, // zero stays zero (zero default 0)
     VariantM = 1u << 6, // a type mismatch stores the range default
     VariantW = 1u << 7, // twins
+    // With an input rule: an entry the rule refuses, or text that is no
+    // number, is not stored while the user types (the design keeps its
+    // value); leaving the box puts the rule's replacement in its place and
+    // says why. So "0.8" can be typed into a box whose rule refuses 0.
+    VariantL = 1u << 8,
 };
 
 struct BoxConfig {
@@ -107,6 +112,8 @@ protected:
 private:
     bool guarded() const;
     bool inRange(double v) const;
+    // VariantL: what the rule does with the text left in the box.
+    void applyRuleOnLeaving();
     std::optional<double> read(const QString& text) const;
 
     QPointer<QLineEdit> m_edit;

@@ -43,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          static_cast<size_t>(bytes.size() - split), pipingTreeFilePath(path));
 
     PipingDesign d;
-    PipingResultsRecord record;
     try {
-        d = readPipingDesign(path, PipingDesign(), &record);
+        d = readPipingDesign(path, PipingDesign());
     } catch (const InputRefused& e) {
         if (e.refusal().what.isEmpty() || e.refusal().line <= 0)
             fuzz::broken("a refusal without line or reason");
@@ -59,18 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString copy = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("out/copy.qfd"));
     QDir().mkpath(QFileInfo(copy).absolutePath());
     try {
-        savePipingDesign(d, copy, &record);
+        savePipingDesign(d, copy);
     } catch (const VbError&) {
         fuzz::broken("a design that was read cannot be saved");
     }
-    PipingResultsRecord again;
     PipingDesign back;
     try {
-        back = readPipingDesign(copy, PipingDesign(), &again);
+        back = readPipingDesign(copy, PipingDesign());
     } catch (const std::exception&) {
         fuzz::broken("a saved design cannot be read back");
     }
-    if (withoutDate(pipingDataFileLines(back, &again)) != withoutDate(pipingDataFileLines(d, &record)))
+    if (withoutDate(pipingDataFileLines(back)) != withoutDate(pipingDataFileLines(d)))
         fuzz::broken("a saved design reads back different");
     if (pipingTreeXml(back.network) != pipingTreeXml(d.network))
         fuzz::broken("the tree reads back different");

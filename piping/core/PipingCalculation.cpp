@@ -5,6 +5,7 @@
 #include "engineering/core/EquationSolver.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeHydraulics.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QHash>
 #include <algorithm>
@@ -34,6 +35,7 @@ constexpr int TextPurgeFlowNoCircuitFlow = 15082;
 constexpr int TextPipeWithoutBore = 15083;
 constexpr int TextFlowsNotSettled = 16900;
 constexpr int TextValveCannotBalance = 16901;
+constexpr int TextValvesNeedCurrentResults = 16355;
 
 QString text(int id) {
     return GetResourceText(id);
@@ -234,6 +236,52 @@ void PipingCalculation::ResetSummaryResults() {
     const bool buttons = results.balancingValveButtonsShown;
     results = HydraulicResults{};
     results.balancingValveButtonsShown = buttons;
+}
+
+CalculationOutcome PipingCalculation::Run(RunKind kind) {
+    // The iteration adjusts the valves from the results of the inputs held.
+    if (kind == RunKind::BalancingValves && !m_design.results.isCurrent()) {
+        message(text(TextValvesNeedCurrentResults), MessageIcon::Warning);
+        return CalculationOutcome::Refused;
+    }
+    if (const std::optional<QString> refusal = firstPipingRefusal(m_design)) {
+        message(*refusal, MessageIcon::Warning);
+        return CalculationOutcome::Refused;
+    }
+    PipingDesign before = deepCopy(m_design);
+    CalculationOutcome outcome = CalculationOutcome::Refused;
+    switch (kind) {
+    case RunKind::Calculate:
+        outcome = Calculate();
+        break;
+    case RunKind::CalculateAllModes:
+        outcome = CalculateAllModes();
+        break;
+    case RunKind::BalancingValves:
+        outcome = RunBalancingValveIteration();
+        break;
+    }
+    if (outcome == CalculationOutcome::Completed) {
+        takeResults();
+        return outcome;
+    }
+    // Nothing new: the design, its results and their state as before the run.
+    m_design = std::move(before);
+    results = m_design.results.value();
+    return outcome;
+}
+
+void PipingCalculation::takeResults() {
+    HydraulicResults taken = results;
+    taken.available = true;
+    // A linked pump's power is its duty, as the summary gives it.
+    for (const CirculationPumpPtr& pump : m_design.network.circPump) {
+        if (pump->associationKey.isEmpty()) continue;
+        pump->pumpPower =
+            PumpPower(pump->flowRate, pump->pressureDrop, pump->pumpMotorEfficiency) * units::KwPerHp;
+        pump->inputPower = PipingNetwork::InputPower(pump->pumpPower, pump->pumpMotorEfficiency);
+    }
+    m_design.results.take(std::move(taken));
 }
 
 CalculationOutcome PipingCalculation::Calculate() {
@@ -1109,7 +1157,7 @@ void PipingCalculation::CalculateModuleAverageVelocities(int mode) {
     calculateModuleAverages(mode, true);
 }
 
-void PipingCalculation::RunBalancingValveIteration() {
+CalculationOutcome PipingCalculation::RunBalancingValveIteration() {
     CalculateModuleAverageReynoldsNumbers();
     const size_t n = results.moduleRunoutIndices.size();
     size_t reference = 0;
@@ -1155,9 +1203,9 @@ void PipingCalculation::RunBalancingValveIteration() {
             const CalculationOutcome outcome = Calculate();
             m_design.currentFlowMode = shown;
             if (outcome != CalculationOutcome::Completed) {
-                // The network cannot be calculated: the valves stay as they
-                // are and the iteration ends on the calculation's own message.
-                return;
+                // The network cannot be calculated: the iteration ends on the
+                // calculation's own message.
+                return outcome;
             }
             CalculateModuleAverageReynoldsNumbers();
             double mean = 0.0;
@@ -1177,7 +1225,7 @@ void PipingCalculation::RunBalancingValveIteration() {
     }
     if (deviation == 0.0) {
         message(text(13136));
-        return;
+        return CalculationOutcome::Completed;
     }
     if (deviation <= m_design.analytic.balancingValveThreshold) {
         message(text(13134));
@@ -1189,9 +1237,10 @@ void PipingCalculation::RunBalancingValveIteration() {
             message(text(TextValveCannotBalance) + CR + names.join(CR), MessageIcon::Warning);
         message(text(13135));
     } else {
-        return;
+        return CalculationOutcome::Completed;
     }
     m_design.balancingValvesIncluded = true;
+    return CalculationOutcome::Completed;
 }
 
 // ---------------------------------------------------------------------------

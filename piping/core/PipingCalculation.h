@@ -30,37 +30,6 @@ struct HydraulicOptions {
     bool autoSize = false;          // size the headers for purging
 };
 
-// What a calculation leaves for the summary and the pump page.
-struct HydraulicResults {
-    // False until a calculation completes; a refused, stopped or failed run
-    // leaves it false so that nothing shows zeros as results.
-    bool available = false;
-    // Purge: the GHX module runout whose circuits purge slowest.
-    double purgeFlowRate = 0;     // gpm
-    double purgePressureDrop = 0; // ft of head
-    double purgePumpPower = 0;    // hp
-    // Purge: the whole system (its purge flow and the first root's head).
-    double systemPurgeFlowRate = 0;     // gpm
-    double systemPurgePressureDrop = 0; // ft of head
-    std::array<double, kFlowModeCount> minCircuitReynoldsNumber{};
-    std::array<double, kFlowModeCount> maxCircuitReynoldsNumber{};
-    double totalCircuitPipeLength = 0;                          // ft
-    std::array<double, kFlowModeCount> maxModulePressureDrop{}; // ft of head
-    std::array<double, kFlowModeCount> systemPumpPower{};       // hp
-    std::array<double, kFlowModeCount> pumpPowerPer100Tons{};   // hp per 100 tons
-    int moduleCount = 0;
-    // Per GHX module runout, in unit order.
-    std::vector<int> moduleRunoutIndices;
-    std::vector<double> moduleAverageVelocity;
-    std::vector<double> moduleAverageReynoldsNumber;
-    std::vector<int> moduleCircuitCount;
-    bool balancingValveButtonsShown = false;
-    // The purge-flow adjustment ended on the target velocity (or did not run).
-    bool purgeFlowSettled = true;
-    // The passes ended with every pipe flow settled (not at the pass limit).
-    bool flowsSettled = true;
-};
-
 enum class CalculationOutcome {
     Completed,
     Refused, // an input the calculation cannot start from; nothing calculated
@@ -87,11 +56,24 @@ public:
     void requestStop() { stopCalculation = true; }
     bool stopCalculation = false;
 
+    // The numbers of the run under way (or of the last one): the engine's
+    // own working values. What the design shows is its record, which takes
+    // them at the end of a completed run only (Run).
     HydraulicResults results;
 
     // Most purge-flow adjustments a run makes before it reports that the flow
     // did not settle.
     int purgeAdjustmentLimit = 50;
+
+    // A whole run, as the window's commands start one. The design's inputs
+    // are checked by their rules first (a refused input is said and nothing
+    // runs). A completed run's results are taken whole by the design's
+    // record, current, and every linked pump gets its duty; a refused,
+    // stopped or failed run puts the design back as it was before the run,
+    // its results and their state included, so nothing new is shown. The
+    // balancing-valve iteration starts from current results only.
+    enum class RunKind { Calculate, CalculateAllModes, BalancingValves };
+    CalculationOutcome Run(RunKind kind);
 
     // One calculation of all three flow modes (the Calculate buttons).
     CalculationOutcome Calculate();
@@ -100,7 +82,9 @@ public:
     CalculationOutcome CalculateAllModes();
     // Raises the balancing valves of the GHX module runouts until the module
     // averages of the circuits' Reynolds numbers agree within the threshold.
-    void RunBalancingValveIteration();
+    // Completed unless a calculation of the iteration did not complete (its
+    // outcome then; the valves are left as that calculation found them).
+    CalculationOutcome RunBalancingValveIteration();
     // Clears every result (the summary reset).
     void ResetSummaryResults();
 
@@ -152,6 +136,8 @@ private:
     // The first unit whose key is exactly key, -1 when none.
     int findUnitIndex(const QString& key) const;
     void message(const QString& text, MessageIcon icon = MessageIcon::None);
+    // The end of a completed run: the design's record takes the results.
+    void takeResults();
     void layoutMessage(const QString& text);
     void select(int node);
     void yieldToEvents();

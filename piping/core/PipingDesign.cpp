@@ -1,7 +1,5 @@
 #include "piping/core/PipingDesign.h"
 
-#include "piping/core/PipingResultsRecord.h"
-
 namespace cvn::piping {
 
 AutomationPresets::AutomationPresets() {

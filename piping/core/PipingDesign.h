@@ -2,12 +2,14 @@
 // One piping design: the network (units, tree, pumps, circuit monitor) and
 // the window's inputs that the piping file and the settings file keep: the
 // system flows, the fluid, the automation presets, the analytic inputs and
-// the pipe size options. All values in US units (ft, ft/s, gpm, ft of head,
+// the pipe size options; and the results of its last completed calculation
+// with their state. All values in US units (ft, ft/s, gpm, ft of head,
 // F, lb/ft3, Btu/(lb F), lbf s/ft2, kBtu/h); the metric display never
 // reaches them.
 
 #include "common/core/VbArray.h"
 #include "piping/core/PipingNetwork.h"
+#include "piping/core/PipingResultsRecord.h"
 
 #include <QString>
 #include <cstdint>
@@ -119,6 +121,11 @@ struct PipingDesign {
     // Pipe size and type of every unit added by a tree command.
     int16_t defaultPipeSize = 4;
     int16_t defaultPipeType = 1;
+    // The results of the last completed calculation and their state. Only
+    // the end of a completed run takes new ones (PipingCalculation::Run);
+    // every input change marks them stale; the data file keeps them. The
+    // summary, the pump page and the report read them from here.
+    PipingResultsRecord results;
 
     PipingDesign() {
         flowRate[0] = 30;
@@ -126,5 +133,10 @@ struct PipingDesign {
         flowRate[2] = 90;
     }
 };
+
+// A deep copy of a design: its units, pipes, fittings, flow states and
+// pumps are new objects, so that changing the copy leaves the original as
+// it was (a run that does not complete puts the design back from it).
+PipingDesign deepCopy(const PipingDesign& design);
 
 } // namespace cvn::piping

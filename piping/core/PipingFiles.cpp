@@ -36,6 +36,9 @@ constexpr int TextSectionExpected = 16308; // "%1" was expected on this line.
 constexpr int TextLinesAfterEnd = 16310;   // The file goes on after its last part ...
 const QString kImportedSystemMarker = QStringLiteral("Imported System");
 const QString kResultsMarker = QStringLiteral("Results");
+// Ends the results: the whole system's purge flow and head and whether the
+// passes settled (files written before it was kept end without it).
+const QString kSystemPurgeMarker = QStringLiteral("System Purge");
 // The automation section always holds this many size flags.
 constexpr int kStoredSizeFlags = 22;
 
@@ -278,6 +281,8 @@ double lastFourCharactersVersion(const QString& line) {
     return Val(QStringView(line).right(std::min<qsizetype>(4, line.size())));
 }
 
+namespace {
+
 void writeResults(DataLines& out, const PipingResultsRecord& record, const PipingNetwork& net) {
     out.text(kResultsMarker);
     out.text(resultsStateWord(record.state()));
@@ -314,9 +319,16 @@ void writeResults(DataLines& out, const PipingResultsRecord& record, const Pipin
         out.real(u->branchTotalPipeLength);
         out.real(u->branchTotalPipeOnlyLength);
     }
+    out.text(kSystemPurgeMarker);
+    out.real(r.systemPurgeFlowRate);
+    out.real(r.systemPurgePressureDrop);
+    out.flag(r.flowsSettled);
 }
 
-void readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record) {
+// Reads the results block into the record; false when it ends without the
+// system purge values (a file written before they were kept).
+bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record) {
+    bool systemPurgeRead = false;
     const int unitCount = net.pipingUnitCount();
     const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
     if (!state) in.refuse(GetResourceText(TextSectionExpected).arg(resultsStateWord(ResultsState::Current)));
@@ -356,15 +368,32 @@ void readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
             u->branchTotalPipeLength = in.number();
             u->branchTotalPipeOnlyLength = in.number();
         }
+        if (!in.reader().atEnd() && in.reader().peek() == kSystemPurgeMarker) {
+            in.reader().skip();
+            r.systemPurgeFlowRate = in.number();
+            r.systemPurgePressureDrop = in.number();
+            r.flowsSettled = in.flag();
+            systemPurgeRead = true;
+        }
     }
     record.restore(std::move(r), *state);
+    return systemPurgeRead || *state == ResultsState::None;
 }
+
+// The system purge values of results stored without them, as the run found
+// them: the purge flow, and the head of the first root.
+void deriveSystemPurge(PipingDesign& d) {
+    HydraulicResults r = d.results.value();
+    r.systemPurgeFlowRate = d.flowRate[PurgeFlowMode];
+    const QStringList roots = d.network.tree.rootKeys();
+    const PipingUnit* root = roots.isEmpty() ? nullptr : d.network.unitByKey(roots.first());
+    r.systemPurgePressureDrop = root ? root->branchTotalPressureDrop[PurgeFlowMode] : 0.0;
+    d.results.restore(std::move(r), d.results.state());
+}
+
+} // namespace
 
 QStringList pipingDataFileLines(const PipingDesign& d) {
-    return pipingDataFileLines(d, nullptr);
-}
-
-QStringList pipingDataFileLines(const PipingDesign& d, const PipingResultsRecord* results) {
     const PipingNetwork& net = d.network;
     DataLines out;
     out.text(QStringLiteral("Corvane Piping Data File Version %1.%2")
@@ -471,7 +500,7 @@ QStringList pipingDataFileLines(const PipingDesign& d, const PipingResultsRecord
             out.integer(u->unitTypeSpecifier[i]);
     out.text(kImportedSystemMarker);
     out.text(d.importedSystemCaption);
-    if (results) writeResults(out, *results, net);
+    writeResults(out, d.results, net);
     return out.take();
 }
 
@@ -489,16 +518,12 @@ QByteArray pipingTreeXml(const PipingNetwork& network) {
 }
 
 void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
-    savePipingDesign(design, dataPath, nullptr);
-}
-
-void savePipingDesign(const PipingDesign& design, const QString& dataPath, const PipingResultsRecord* results) {
     // A design whose units and nodes do not pair up could not be opened again.
     const PipingNetwork& net = design.network;
     for (const PipingUnitPtr& u : net.pipingUnits)
         if (!net.tree.contains(u->key))
             throw VbError(ErrInvalidCall, QStringLiteral("Unit without its node: ") + u->key);
-    const QStringList lines = pipingDataFileLines(design, results);
+    const QStringList lines = pipingDataFileLines(design);
     const QString treePath = pipingTreeFilePath(dataPath);
     const bool writeTree = !design.network.tree.isEmpty();
     QByteArray oldTree;
@@ -567,10 +592,6 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
 }
 
 PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current) {
-    return readPipingDesign(dataPath, current, nullptr);
-}
-
-PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current, PipingResultsRecord* results) {
     LineReader lines(dataPath);
     lines.setFileName(QFileInfo(dataPath).fileName());
     RuledLines in(lines, QDir::toNativeSeparators(dataPath));
@@ -690,20 +711,20 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
     }
     // Files without the later blocks hold no caption and no results.
     d.importedSystemCaption.clear();
-    PipingResultsRecord record;
+    d.results.clear();
+    bool systemPurgeRead = true;
     if (!lines.atEnd() && lines.peek() == kImportedSystemMarker) {
         lines.skip();
         d.importedSystemCaption = in.line();
     }
     if (!lines.atEnd() && lines.peek() == kResultsMarker) {
         lines.skip();
-        readResults(in, net, record);
+        systemPurgeRead = readResults(in, net, d.results);
     }
     if (!lines.atEnd() && !lines.peek().trimmed().isEmpty()) {
         lines.line();
         in.refuse(GetResourceText(TextLinesAfterEnd));
     }
-    if (results) *results = std::move(record);
 
     // The tree: every node with its unit and every unit with its node.
     if (unitCount > 0) {
@@ -733,6 +754,7 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
     } else {
         net.tree.clear();
     }
+    if (!systemPurgeRead) deriveSystemPurge(d);
     return d;
 }
 

@@ -13,7 +13,6 @@
 // after a save and reopen); files without it read as plain units.
 
 #include "piping/core/PipingDesign.h"
-#include "piping/core/PipingResultsRecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,10 +34,9 @@ QString pipingTreeFilePath(const QString& dataPath);
 double lastFourCharactersVersion(const QString& line);
 
 // The data file's lines (header, units, sections, later blocks, unit kinds).
-// After the unit kinds come the caption of an imported system and, when
-// given, the results record with its state.
+// After the unit kinds come the caption of an imported system and the
+// design's results record with its state.
 QStringList pipingDataFileLines(const PipingDesign& design);
-QStringList pipingDataFileLines(const PipingDesign& design, const PipingResultsRecord* results);
 // The tree file's document: NODES with one NODE per node, nested as the
 // tree, attributes Caption (the unit's name), Key, Tag (empty), ParentKey.
 // VbError 5 for a node without its unit.
@@ -48,7 +46,6 @@ QByteArray pipingTreeXml(const PipingNetwork& network);
 // (75 and the reason) when a file cannot be written; the files on disk are
 // then as they were.
 void savePipingDesign(const PipingDesign& design, const QString& dataPath);
-void savePipingDesign(const PipingDesign& design, const QString& dataPath, const PipingResultsRecord* results);
 
 // Reads a data file and its tree file into a copy of `current` (values the
 // files do not hold keep current's). VbError 53 for a missing file, 62 for a
@@ -58,10 +55,9 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath, const
 // load file" and the path for a tree file that cannot be read.
 // A value a piping input rule refuses, a section line out of place or
 // lines after the last block raise InputRefused naming the file and line.
-// With results given, the stored record and its state go there (state none
-// for a file without them).
+// The stored results record and its state become the design's (state none
+// for a file without them: one written before results were kept).
 PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current);
-PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current, PipingResultsRecord* results);
 
 // Rebuilds a tree from a tree file's document into `network` (its units are
 // not touched), raising nodeKeyCounter past every loaded key number, and

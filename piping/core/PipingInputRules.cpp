@@ -1,6 +1,7 @@
 #include "piping/core/PipingInputRules.h"
 
 #include "common/core/Resources.h"
+#include "piping/core/FluidInformation.h"
 
 namespace cvn::piping {
 
@@ -66,6 +67,16 @@ InputRule index(int nameId, int min, int max) {
     return r;
 }
 
+// A rule of the Fluid page: the value its box puts in place of a refused
+// entry, and the units its limits are shown in.
+InputRule boxed(InputRule r, double replacement, UnitConversion unit, const char* us, const char* metric) {
+    r.replacement = replacement;
+    r.unit = unit;
+    r.unitSuffixUs = us;
+    r.unitSuffixMetric = metric;
+    return r;
+}
+
 // Longest pipe or fitting a unit may hold (ft): far beyond any field, short
 // enough that sums over a large network stay finite.
 constexpr double kLongestLength = 1.0e6;
@@ -75,17 +86,27 @@ constexpr double kLongestLength = 1.0e6;
 PipingInputRules pipingInputRules() {
     PipingInputRules r;
     r.flowMode = index(TextFlowMode, PeakLoadFlowMode, PurgeFlowMode);
-    r.flowRate = {ranged(TextPeakLoadFlowRate, 0.0, 1.0e6), ranged(TextInstalledCapacityFlowRate, 0.0, 1.0e6),
-                  ranged(TextPurgingFlowRate, 0.0, 1.0e6)};
-    r.targetVelocity = ranged(TextPurgingTargetVelocity, 0.0, 1.0e6);
+    const UnitConversion flow = UnitConversion::scale(kLitresPerSecondPerGpm);
+    r.flowRate = {
+        boxed(ranged(TextPeakLoadFlowRate, 0.0, 1.0e6), kStartFlowRate, flow, "gpm", "L/s"),
+        boxed(ranged(TextInstalledCapacityFlowRate, 0.0, 1.0e6), kStartFlowRate, flow, "gpm", "L/s"),
+        boxed(ranged(TextPurgingFlowRate, 0.0, 1.0e6), kStartFlowRate, flow, "gpm", "L/s")};
+    r.targetVelocity = boxed(ranged(TextPurgingTargetVelocity, 0.0, 1.0e6), kStartTargetVelocity,
+                             UnitConversion::scale(units::MetrePerFoot), "ft/s", "m/s");
     r.fluidType = index(TextFluidType, 0, kLastFluidType);
     r.freezingTemp = ranged(TextFreezingPoint, -459.67, 212.0, true);
-    r.percentAntifreeze = ranged(TextAntifreezePercentage, 0.0, 100.0);
-    r.density = ranged(TextDensity, 0.0, 10000.0, true);
-    r.specificHeat = ranged(TextSpecificHeat, 0.0, 10000.0, true);
-    r.viscosity = ranged(TextViscosity, 0.0, 10000.0, true);
+    r.percentAntifreeze = boxed(ranged(TextAntifreezePercentage, 0.0, 100.0), kStartPercentAntifreeze,
+                                UnitConversion::none(), "%", "%");
+    r.density = boxed(ranged(TextDensity, 0.0, 10000.0, true), kStartDensity,
+                      UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³", "kg/m³");
+    r.specificHeat = boxed(ranged(TextSpecificHeat, 0.0, 10000.0, true), kStartSpecificHeat,
+                           UnitConversion::scale(units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)");
+    r.viscosity = boxed(ranged(TextViscosity, 0.0, 10000.0, true), kStartViscosity,
+                        UnitConversion::scale(units::CentipoisePerLbfSFt2), "lbf·s/ft²", "cP");
     r.specificGravity = ranged(TextSpecificGravity, 0.0, 100.0, true);
-    r.designTemp = ranged(TextDesignTemperature, 0.0, 212.0); // the design temperature box's range
+    // The design temperature box's range.
+    r.designTemp = boxed(ranged(TextDesignTemperature, 0.0, 212.0), kStartDesignTemp,
+                         UnitConversion::temperature(), "°F", "°C");
     r.unitType = index(TextUnitType, PipePairUnit, kLastUnitType);
     r.pipeLength = ranged(TextLength, 0.0, kLongestLength);
     r.extraLength = ranged(TextExtraLength, 0.0, kLongestLength);
@@ -118,6 +139,7 @@ std::optional<QString> firstPipingRefusal(const PipingDesign& d) {
         {&r.targetVelocity, d.fluid.purgingTargetVelocity[0]},
         {&r.targetVelocity, d.fluid.purgingTargetVelocity[1]},
         {&r.fluidType, double(d.fluid.fluidType)},
+        {&r.designTemp, d.fluid.designTemp},
         {&r.density, d.fluid.fluidDensity},
         {&r.specificHeat, d.fluid.specificHeat},
         {&r.viscosity, d.fluid.viscosity},
@@ -126,6 +148,8 @@ std::optional<QString> firstPipingRefusal(const PipingDesign& d) {
         {&r.valveIterationLimit, double(d.analytic.balancingValveIterationLimit)},
         {&r.motorEfficiency, d.analytic.purgePumpMotorEfficiency},
     };
+    // Plain water keeps whatever its disabled percentage box held.
+    if (d.fluid.fluidType != WaterFluid) values.push_back({&r.percentAntifreeze, d.fluid.percentAntifreeze});
     if (auto refusal = firstRefusal(values)) return refusal;
     // A unit's inputs: the message names the unit.
     for (const PipingUnitPtr& u : d.network.pipingUnits) {

@@ -20,6 +20,19 @@ constexpr int kLastPipeSize = kCatalogueSizeCount - 1;
 constexpr int kLastPipeType = 38;
 constexpr int kLastUnitType = ReverseReturnPipePairUnit;
 
+// The fluid's start values, which also replace a refused entry in its box.
+constexpr double kStartFlowRate = 3;            // gpm
+constexpr double kStartTargetVelocity = 3;      // ft/s
+constexpr double kStartPercentAntifreeze = 20;  // percent
+constexpr double kStartDesignTemp = 32;         // F
+constexpr double kStartSpecificHeat = 1;        // Btu/(lb F)
+constexpr double kStartDensity = 62.4;          // lb/ft3
+constexpr double kStartViscosity = 3.73849e-05; // lbf s/ft2
+// L/s per gpm: the flow boxes' metric unit.
+constexpr double kLitresPerSecondPerGpm = units::LitrePerGallon / 60.0;
+
+// The rules of the design's inputs. Those of the Fluid page carry their
+// replacement and their units (the box shows the limits in the units on show).
 struct PipingInputRules {
     InputRule flowMode;                             // 0 peak load, 1 equipment, 2 purge
     std::array<InputRule, kFlowModeCount> flowRate; // gpm per flow mode

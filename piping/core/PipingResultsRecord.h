@@ -1,22 +1,48 @@
 #pragma once
-// The piping design's results as one record with its state: the summary and
-// pump-page numbers of the last completed calculation (HydraulicResults),
-// none, current or stale. The window takes the engine's results at the end
-// of a completed run only; an input change marks them stale; the data file
-// stores the record and its state.
+// The numbers a completed hydraulic calculation leaves for the summary and
+// the pump page, and the design's record of them with its state (none,
+// current or stale; see common/core/ResultsRecord.h). Units: gpm, ft,
+// ft of head, ft/s, hp.
 
 #include "common/core/ResultsRecord.h"
-#include "piping/core/PipingCalculation.h"
+#include "piping/core/PipingRecords.h"
 
-#include <QStringList>
+#include <array>
+#include <vector>
 
 namespace cvn::piping {
 
-using PipingResultsRecord = ResultsRecord<HydraulicResults>;
+// What a calculation leaves for the summary and the pump page.
+struct HydraulicResults {
+    // False until a calculation completes; a refused, stopped or failed run
+    // leaves it false so that nothing shows zeros as results.
+    bool available = false;
+    // Purge: the GHX module runout whose circuits purge slowest.
+    double purgeFlowRate = 0;     // gpm
+    double purgePressureDrop = 0; // ft of head
+    double purgePumpPower = 0;    // hp
+    // Purge: the whole system (its purge flow and the first root's head).
+    double systemPurgeFlowRate = 0;     // gpm
+    double systemPurgePressureDrop = 0; // ft of head
+    std::array<double, kFlowModeCount> minCircuitReynoldsNumber{};
+    std::array<double, kFlowModeCount> maxCircuitReynoldsNumber{};
+    double totalCircuitPipeLength = 0;                          // ft
+    std::array<double, kFlowModeCount> maxModulePressureDrop{}; // ft of head
+    std::array<double, kFlowModeCount> systemPumpPower{};       // hp
+    std::array<double, kFlowModeCount> pumpPowerPer100Tons{};   // hp per 100 tons
+    int moduleCount = 0;
+    // Per GHX module runout, in unit order.
+    std::vector<int> moduleRunoutIndices;
+    std::vector<double> moduleAverageVelocity;
+    std::vector<double> moduleAverageReynoldsNumber;
+    std::vector<int> moduleCircuitCount;
+    bool balancingValveButtonsShown = false;
+    // The purge-flow adjustment ended on the target velocity (or did not run).
+    bool purgeFlowSettled = true;
+    // The passes ended with every pipe flow settled (not at the pass limit).
+    bool flowsSettled = true;
+};
 
-// A deep copy of a design: its units, pipes, fittings, flow states and
-// pumps are new objects, so that changing the copy leaves the original as
-// it was (a run that does not complete puts the design back from it).
-PipingDesign deepCopy(const PipingDesign& design);
+using PipingResultsRecord = ResultsRecord<HydraulicResults>;
 
 } // namespace cvn::piping

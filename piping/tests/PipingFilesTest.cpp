@@ -247,9 +247,12 @@ TEST_F(PipingFilesTest, DataFileLayout) {
     EXPECT_EQ(empty[4], "Layout Tab");
     // 4 + 9 layout + 1 + 3 flows + 11 fluid + 1 + 30 + 6 + 1 + 22 automation +
     // 3 pumps + 1 design temperature + 1 + 22 + 10 later + 1 unit kinds + 2
-    // imported system (its marker and the builder's caption).
-    EXPECT_EQ(empty.size(), 128);
+    // imported system (its marker and the builder's caption) + 2 results
+    // (its marker and the state, none: no numbers follow).
+    EXPECT_EQ(empty.size(), 130);
     EXPECT_EQ(empty[126], "Imported System");
+    EXPECT_EQ(empty[128], "Results");
+    EXPECT_EQ(empty[129], "none");
     const int automation = static_cast<int>(empty.indexOf("Automation Tab"));
     EXPECT_EQ(empty[automation + 37], "22");
     EXPECT_EQ(empty[automation + 38], "1");

@@ -71,11 +71,15 @@ TEST_F(FluidPanelTest, FlowAndVelocityBoxes) {
     flow->setText(QStringLiteral("45.678"));
     EXPECT_DOUBLE_EQ(design.flowRate[1], 45.68) << "read to two decimals";
     EXPECT_GE(stale.count(), 1);
+    // An emptied box stores nothing while it is edited; left empty, it takes
+    // the rule's replacement and says why.
     flow->setText(QString());
-    EXPECT_EQ(design.flowRate[1], 0.0);
+    EXPECT_DOUBLE_EQ(design.flowRate[1], 45.68);
+    clearMsgBoxLog();
     panel->flowBox(1)->leave();
     EXPECT_EQ(design.flowRate[1], 3.0);
     EXPECT_EQ(flow->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(msgBoxLog().size(), 1);
     // Metric entry: 1.89 L/s x 60 / 3.785412 = 29.957 gpm.
     panel->setMetric(true);
     flow->setText(QStringLiteral("1.89"));
@@ -86,7 +90,7 @@ TEST_F(FluidPanelTest, FlowAndVelocityBoxes) {
     clearMsgBoxLog();
     child<QLineEdit>("FLPurgingVelocityText_1")->setText(QStringLiteral("1"));
     ASSERT_EQ(msgBoxLog().size(), 1);
-    EXPECT_EQ(msgBoxLog()[0].text, QStringLiteral("Adjust Maximum first."));
+    EXPECT_EQ(msgBoxLog()[0].text, QStringLiteral("Adjust Maximum first.")) << "from the library";
     EXPECT_EQ(design.fluid.purgingTargetVelocity[1], 20.0);
     EXPECT_EQ(child<QLineEdit>("FLPurgingVelocityText_1")->text(), QStringLiteral("20.00"));
 }

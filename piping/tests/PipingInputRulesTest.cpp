@@ -213,7 +213,8 @@ TEST_F(PipingInputRulesTest, CalculateChecksTheSameRules) {
     };
     const Case cases[] = {
         {"flow mode 7", [](PipingDesign& d) { d.currentFlowMode = 7; }, "Flow Mode must be between 0 and 2."},
-        {"density 0", [](PipingDesign& d) { d.fluid.fluidDensity = 0; }, "Density must be greater than 0."},
+        {"density 0", [](PipingDesign& d) { d.fluid.fluidDensity = 0; },
+         "Density must be greater than 0 lb/ft³."},
         {"negative pipe length",
          [](PipingDesign& d) { d.network.pipingUnits[1]->pipeSection[0]->Length = -150; },
          "Unit CKey - 1: Length must be between 0 and 1e+06."},

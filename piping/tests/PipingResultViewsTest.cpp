@@ -352,9 +352,10 @@ TEST(PipingResultsControllerView, CaptionsReviewSummaryAndReset) {
     c.buttons->cmdReview->click();
     EXPECT_FALSE(c.review->isVisible());
 
-    // Reset: no results, no required pipes.
+    // Reset: the calculation's results cleared, the views show none and no
+    // required pipes; the views themselves never write the results.
+    t.calc.ResetSummaryResults();
     c.ResetSummaryResults();
-    EXPECT_FALSE(t.calc.results.available);
     EXPECT_EQ(c.summary->lsvRequiredPipes->topLevelItemCount(), 0);
     EXPECT_EQ(c.summaryText(PipingControl::lblResultsSystemPressureDrop, 1), QStringLiteral("0.0"));
 }

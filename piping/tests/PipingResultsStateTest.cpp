@@ -5,6 +5,7 @@
 // shows what it showed when saved. The unsaved-changes mark is its own state.
 #include "HydraulicsTestNetwork.h"
 
+#include "common/core/Units.h"
 #include "common/ui/MessageBox.h"
 #include "piping/core/PipingFiles.h"
 #include "piping/ui/PipingFluidPanel.h"
@@ -27,7 +28,43 @@ namespace {
 // The summary labels whose texts a reopened window must show again.
 const char* const kSummaryLabels[] = {"lblResultsSystemPressureDrop_1", "lblResultsNumberofCircuits_1",
                                       "lblResultsTotalPipeLength_1",    "lblResultsReynoldsRange_1",
-                                      "lblResultsSystemFlowRate_1",     "lblTotalCircPumpPower_1"};
+                                      "lblResultsSystemFlowRate_1",     "lblTotalCircPumpPower_1",
+                                      "lblResultsPurgeFlowRate_1",      "lblResultsPurgePressureDrop_1"};
+
+// A number as the data file keeps it: 15 significant digits.
+double asStored(double v) {
+    return QString::number(v, 'g', 15).toDouble();
+}
+
+// Every number of a record read back is the stored form of the one saved.
+void expectStoredExactly(const HydraulicResults& saved, const HydraulicResults& read) {
+    auto same = [](double a, double b, const char* what) { EXPECT_EQ(asStored(a), b) << what; };
+    same(saved.purgeFlowRate, read.purgeFlowRate, "purge flow");
+    same(saved.purgePressureDrop, read.purgePressureDrop, "purge head");
+    same(saved.purgePumpPower, read.purgePumpPower, "purge pump");
+    same(saved.systemPurgeFlowRate, read.systemPurgeFlowRate, "system purge flow");
+    same(saved.systemPurgePressureDrop, read.systemPurgePressureDrop, "system purge head");
+    same(saved.totalCircuitPipeLength, read.totalCircuitPipeLength, "circuit length");
+    for (size_t m = 0; m < 3; ++m) {
+        same(saved.minCircuitReynoldsNumber[m], read.minCircuitReynoldsNumber[m], "Re min");
+        same(saved.maxCircuitReynoldsNumber[m], read.maxCircuitReynoldsNumber[m], "Re max");
+        same(saved.maxModulePressureDrop[m], read.maxModulePressureDrop[m], "module head");
+        same(saved.systemPumpPower[m], read.systemPumpPower[m], "pump power");
+        same(saved.pumpPowerPer100Tons[m], read.pumpPowerPer100Tons[m], "pump power per 100 tons");
+    }
+    EXPECT_EQ(read.moduleCount, saved.moduleCount);
+    EXPECT_EQ(read.moduleRunoutIndices, saved.moduleRunoutIndices);
+    EXPECT_EQ(read.moduleCircuitCount, saved.moduleCircuitCount);
+    ASSERT_EQ(read.moduleAverageVelocity.size(), saved.moduleAverageVelocity.size());
+    for (size_t i = 0; i < saved.moduleAverageVelocity.size(); ++i) {
+        same(saved.moduleAverageVelocity[i], read.moduleAverageVelocity[i], "module velocity");
+        same(saved.moduleAverageReynoldsNumber[i], read.moduleAverageReynoldsNumber[i], "module Re");
+    }
+    EXPECT_EQ(read.balancingValveButtonsShown, saved.balancingValveButtonsShown);
+    EXPECT_EQ(read.purgeFlowSettled, saved.purgeFlowSettled);
+    EXPECT_EQ(read.flowsSettled, saved.flowsSettled);
+    EXPECT_EQ(read.available, saved.available);
+}
 
 class PipingResultsState : public ::testing::Test {
 protected:
@@ -109,7 +146,7 @@ protected:
     // The design's inputs and results as the data file writes them (the
     // date line aside).
     static QStringList designLines(const frmPiping& window) {
-        QStringList lines = pipingDataFileLines(window.design, &window.resultsRecord());
+        QStringList lines = pipingDataFileLines(window.design);
         lines.removeAt(1);
         return lines;
     }
@@ -159,39 +196,62 @@ TEST_F(PipingResultsState, ACompletedRunIsCurrentAndAnInputChangeMakesItStale) {
 // Runs that do not complete: nothing new on show, the state and the inputs
 // as they were, no file written.
 TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
+    enum Command { One, All, Valves }; // Calculate, Calculate All, the balancing-valve button
     struct Case {
         const char* what;
         bool calculatedFirst;                  // current results before the run
         std::function<void(frmPiping&)> spoil; // what makes the run end early
-        bool calculateAll;
+        Command command;
         CalculationOutcome outcome;
     };
     const Case cases[] = {
         {"Calculate All stopped at its first check", true,
-         [](frmPiping& f) { f.calculation()->processEvents = [&f] { f.cmdStopCalculation_Click(); }; }, true,
+         [](frmPiping& f) { f.calculation()->processEvents = [&f] { f.cmdStopCalculation_Click(); }; }, All,
          CalculationOutcome::Stopped},
         {"Calculate All stopped, never calculated before", false,
-         [](frmPiping& f) { f.calculation()->processEvents = [&f] { f.cmdStopCalculation_Click(); }; }, true,
+         [](frmPiping& f) { f.calculation()->processEvents = [&f] { f.cmdStopCalculation_Click(); }; }, All,
          CalculationOutcome::Stopped},
         {"Calculate refused by the rules: density 0", true,
          [](frmPiping& f) {
              f.design.fluid.fluidDensity = 0;
              f.MarkCalculationStale();
          },
-         false, CalculationOutcome::Refused},
+         One, CalculationOutcome::Refused},
         {"Calculate All refused by the rules: flow mode 7", true,
          [](frmPiping& f) {
              f.design.currentFlowMode = 7;
              f.MarkCalculationStale();
          },
-         true, CalculationOutcome::Refused},
+         All, CalculationOutcome::Refused},
+        {"Calculate of a second root without circuits: failed", true,
+         [](frmPiping& f) {
+             auto u = makeUnit(PipePairUnit, QStringLiteral("PKey - 9"), 100, 2.0);
+             u->name = QStringLiteral("Open");
+             f.design.network.pipingUnits.push_back(u);
+             f.design.network.tree.addNode({}, u->key, u->name, nodeImage(PipePairUnit, false));
+             f.MarkCalculationStale();
+             emit f.captionsNeedRefresh();
+         },
+         One, CalculationOutcome::Failed},
+        {"Calculate All of a second root without circuits: stopped", false,
+         [](frmPiping& f) {
+             auto u = makeUnit(PipePairUnit, QStringLiteral("PKey - 9"), 100, 2.0);
+             u->name = QStringLiteral("Open");
+             f.design.network.pipingUnits.push_back(u);
+             f.design.network.tree.addNode({}, u->key, u->name, nodeImage(PipePairUnit, false));
+             emit f.captionsNeedRefresh();
+         },
+         All, CalculationOutcome::Stopped},
+        {"balancing valves from stale results", true, [](frmPiping& f) { f.MarkCalculationStale(); }, Valves,
+         CalculationOutcome::Refused},
+        {"balancing valves, never calculated", false, [](frmPiping&) {}, Valves, CalculationOutcome::Refused},
         {"Calculate with no flow", true,
          [](frmPiping& f) {
              for (int m = 0; m < 3; ++m)
                  f.design.flowRate[m] = 0;
              f.MarkCalculationStale();
          },
-         false, CalculationOutcome::Refused},
+         One, CalculationOutcome::Refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,10 +267,17 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
         const QStringList before = designLines(*w);
         const QStringList files = filesOnDisk();
         messages.clear();
-        if (c.calculateAll)
-            w->CalculateAllModes();
-        else
+        switch (c.command) {
+        case One:
             w->cmdCalculate_Click(0);
+            break;
+        case All:
+            w->CalculateAllModes();
+            break;
+        case Valves:
+            w->BalanceValves();
+            break;
+        }
         EXPECT_EQ(w->lastOutcome(), c.outcome);
         EXPECT_EQ(w->resultsRecord().state(), state);
         EXPECT_EQ(summary(*w), shown);
@@ -233,18 +300,24 @@ TEST_F(PipingResultsState, ReopenedDesignsShowWhatTheyShowedWhenSaved) {
         bool thenChangeAnInput;
         bool metric;
         QString caption;
+        bool pump; // a circulation pump on the header, and a peak load
     };
     const Case cases[] = {
-        {"never calculated", 20, false, false, false, QString()},
-        {"calculated, current", 20, true, false, false, QString()},
-        {"calculated, current, metric", 30, true, false, true, QStringLiteral("Site A")},
-        {"calculated, then an input changed", 25, true, true, false, QStringLiteral("North field")},
+        {"never calculated", 20, false, false, false, QString(), false},
+        {"calculated, current", 20, true, false, false, QString(), false},
+        {"calculated, current, pump", 22, true, false, false, QString(), true},
+        {"calculated, current, metric", 30, true, false, true, QStringLiteral("Site A"), true},
+        {"calculated, then an input changed", 25, true, true, false, QStringLiteral("North field"), true},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         w = newWindow();
         buildNetwork(*w, c.flow);
+        if (c.pump) {
+            w->design.network.AddCirculationPump(QStringLiteral("PKey - 0"), 0);
+            w->design.analytic.peakLoad = 120;
+        }
         w->MetricCheck()->setChecked(c.metric);
         w->design.importedSystemCaption = c.caption;
         if (!c.caption.isEmpty())
@@ -272,36 +345,64 @@ TEST_F(PipingResultsState, ReopenedDesignsShowWhatTheyShowedWhenSaved) {
         EXPECT_EQ(summary(*other), summary(*w));
         EXPECT_EQ(other->windowTitle(), w->windowTitle());
         EXPECT_FALSE(other->changed());
+        // Results are stored as the run left them (15 significant digits),
+        // never read back from the labels that round them.
+        expectStoredExactly(w->resultsRecord().value(), other->resultsRecord().value());
         if (c.calculate) {
-            // Results are stored exactly, not as the labels round them.
-            const HydraulicResults& a = w->resultsRecord().value();
-            const HydraulicResults& b = other->resultsRecord().value();
-            // Results are kept with 15 significant digits, far below any rounding on show.
-            for (size_t m = 0; m < 3; ++m) {
-                EXPECT_NEAR(a.systemPumpPower[m], b.systemPumpPower[m],
-                            1e-13 * std::abs(a.systemPumpPower[m]));
-                EXPECT_NEAR(a.maxModulePressureDrop[m], b.maxModulePressureDrop[m],
-                            1e-13 * std::abs(a.maxModulePressureDrop[m]));
-                EXPECT_NEAR(a.minCircuitReynoldsNumber[m], b.minCircuitReynoldsNumber[m],
-                            1e-13 * std::abs(a.minCircuitReynoldsNumber[m]));
-            }
-            EXPECT_NEAR(a.purgeFlowRate, b.purgeFlowRate, 1e-13 * std::abs(a.purgeFlowRate));
+            EXPECT_GT(w->resultsRecord().value().systemPurgeFlowRate, 0);
+            EXPECT_GT(w->resultsRecord().value().systemPurgePressureDrop, 0);
+        }
+        if (c.pump) {
+            // The pump page and the summary give one duty: the pump's power is
+            // the run's system power at peak load, in kW.
+            ASSERT_EQ(other->design.network.circPumpCount(), 1);
+            const CirculationPumpInfo& pump = *other->design.network.circPump[0];
+            EXPECT_NEAR(pump.pumpPower, w->resultsRecord().value().systemPumpPower[0] * units::KwPerHp,
+                        1e-12 * pump.pumpPower);
+            EXPECT_GT(pump.pumpPower, 0);
+            EXPECT_EQ(pump.pressureDrop, asStored(w->design.network.circPump[0]->pressureDrop));
         }
         w->setChanged(false);
         other->setChanged(false);
     }
 }
 
-// A design file written before results were stored opens with none.
-TEST_F(PipingResultsState, OlderFilesOpenWithoutResults) {
+// Files written before the results, or before the system purge values, were
+// kept: the first open with none; the second with the purge values as the
+// run found them (the purge flow, the first root's purge head).
+TEST_F(PipingResultsState, OlderFilesOpen) {
     buildNetwork(*w);
     const std::string uncalculated = summary(*w);
     ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed);
+    const std::string calculated = summary(*w);
     const QString path = QDir(docs.path()).filePath(QStringLiteral("older.qfd"));
-    savePipingDesign(w->design, path); // no record: the layout before results were kept
+    ASSERT_TRUE(w->savePipingFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    file.close();
+    auto cutAt = [&](const QString& marker) {
+        const qsizetype at = lines.indexOf(marker);
+        EXPECT_GT(at, 0) << marker.toStdString();
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write((lines.mid(0, at).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    };
+
+    cutAt(QStringLiteral("Results"));
     other = newWindow();
-    ASSERT_TRUE(other->openPipingFile(path));
+    ASSERT_TRUE(other->openPipingFile(path)) << messages.join('\n').toStdString();
     EXPECT_EQ(other->resultsRecord().state(), ResultsState::None);
     EXPECT_EQ(other->currentResults(), nullptr);
     EXPECT_EQ(summary(*other), uncalculated);
+
+    cutAt(QStringLiteral("System Purge"));
+    other = newWindow();
+    ASSERT_TRUE(other->openPipingFile(path)) << messages.join('\n').toStdString();
+    ASSERT_TRUE(other->resultsRecord().isCurrent());
+    const HydraulicResults& r = other->resultsRecord().value();
+    // Calculate All leaves the purge flow it settled on in the design.
+    EXPECT_EQ(r.systemPurgeFlowRate, asStored(w->resultsRecord().value().systemPurgeFlowRate));
+    EXPECT_EQ(r.systemPurgePressureDrop, asStored(w->resultsRecord().value().systemPurgePressureDrop));
+    EXPECT_EQ(summary(*other), calculated);
 }

@@ -8,6 +8,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "piping/core/FluidInformation.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,8 +43,8 @@ template <typename W> W* named(W* w, const char* name, int index = -1) {
     return w;
 }
 
-constexpr double kFlowMetric = units::LitrePerGallon / 60.0; // L/s per gpm
-constexpr double kDefaultViscosity = 3.73849e-05;
+constexpr double kFlowMetric = kLitresPerSecondPerGpm;
+constexpr int TextAdjustMaximumFirst = 16356; // the purge velocity minimum above its maximum
 const QStringList kFreezingPointTexts = {QStringLiteral("32"), QStringLiteral("30"), QStringLiteral("25"),
                                          QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("10"),
                                          QStringLiteral("5")};
@@ -262,19 +263,32 @@ void PipingFluidPanel::makeBoxes() {
     context.metric = [this] { return m_metric; };
     context.settingUnits = [this] { return updatingControls; };
     context.markStale = [this] { markStale(); };
+    const PipingInputRules rules = pipingInputRules();
+    // Every box of the page by its input's rule: a refused entry is replaced
+    // by the rule's value when the box is left, and the message says why.
+    auto ruled = [](const InputRule& rule, const char* pattern, ReadRule read,
+                    unsigned variants = VariantNone) {
+        BoxConfig c;
+        c.rule = read;
+        c.unit = rule.unit;
+        c.pattern = QString::fromLatin1(pattern);
+        c.inputRule = rule;
+        c.rangeDefault = rule.replacement.value_or(0.0);
+        c.zeroDefault = c.rangeDefault;
+        c.variants = variants | VariantL;
+        return c;
+    };
+    auto told = [this](NumericBox* box) {
+        box->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        return box;
+    };
 
     for (int m = 0; m < 3; ++m) {
-        BoxConfig flow;
-        flow.rule = ReadRule::TwoDecimals;
-        flow.unit = UnitConversion::scale(kFlowMetric);
-        flow.pattern = QStringLiteral("###0.00");
-        flow.minValue = 0;
-        flow.maxValue = 1000000;
-        flow.rangeDefault = 3;
-        flow.zeroDefault = 3;
-        auto* box = new NumericBox(
-            FLFlowRateText[static_cast<size_t>(m)], flow, context, [this, m] { return m_design.flowRate[m]; },
-            [this, m](double v) { m_design.flowRate[m] = v; }, this);
+        auto* box = told(new NumericBox(
+            FLFlowRateText[static_cast<size_t>(m)],
+            ruled(rules.flowRate[static_cast<size_t>(m)], "###0.00", ReadRule::TwoDecimals), context,
+            [this, m] { return m_design.flowRate[m]; }, [this, m](double v) { m_design.flowRate[m] = v; },
+            this));
         box->onEnter = [this, m] {
             FLFlowRateText_Enter(m);
             return true;
@@ -282,96 +296,50 @@ void PipingFluidPanel::makeBoxes() {
         m_flow[static_cast<size_t>(m)] = box;
     }
     for (int i = 0; i < 2; ++i) {
-        BoxConfig velocity;
-        velocity.rule = ReadRule::TwoDecimals;
-        velocity.unit = UnitConversion::scale(units::MetrePerFoot);
-        velocity.pattern = QStringLiteral("###0.00");
-        velocity.minValue = 0;
-        velocity.maxValue = 1000000;
-        velocity.rangeDefault = 3;
-        velocity.zeroDefault = 3;
-        auto* box = new NumericBox(
-            FLPurgingVelocityText[static_cast<size_t>(i)], velocity, context,
+        auto* box = told(new NumericBox(
+            FLPurgingVelocityText[static_cast<size_t>(i)],
+            ruled(rules.targetVelocity, "###0.00", ReadRule::TwoDecimals), context,
             [this, i] { return m_design.fluid.purgingTargetVelocity[i]; },
-            [this, i](double v) { m_design.fluid.purgingTargetVelocity[i] = v; }, this);
+            [this, i](double v) { m_design.fluid.purgingTargetVelocity[i] = v; }, this));
         box->afterStore = [this] {
             VbArray<double>& target = m_design.fluid.purgingTargetVelocity;
             if (target[0] <= target[1]) return;
-            MsgBox(this, QStringLiteral("Adjust Maximum first."));
+            MsgBox(this, text(TextAdjustMaximumFirst));
             target[1] = 10 * target[0];
             m_velocity[1]->show();
         };
         m_velocity[static_cast<size_t>(i)] = box;
     }
 
-    BoxConfig percent;
-    percent.pattern = QStringLiteral("##0.0");
-    percent.accepts = [this](double v) {
-        return m_design.fluid.fluidType == WaterFluid || (v >= 0 && v <= 100);
-    };
-    percent.rangeDefault = 20;
-    percent.variants = VariantU | VariantZ | VariantG;
-    m_percent = new NumericBox(
-        FLPercentAntifreezeText, percent, context, [this] { return m_design.fluid.percentAntifreeze; },
+    m_percent = told(new NumericBox(
+        FLPercentAntifreezeText,
+        ruled(rules.percentAntifreeze, "##0.0", ReadRule::Locale, VariantU | VariantZ | VariantG), context,
+        [this] { return m_design.fluid.percentAntifreeze; },
         [this](double v) {
-            // Water keeps its 100: a value outside 0..100 is not stored.
-            if (m_design.fluid.fluidType == WaterFluid && (v < 0 || v > 100)) return;
+            // Water keeps its 100.
+            if (m_design.fluid.fluidType == WaterFluid) return;
             m_design.fluid.percentAntifreeze = v;
         },
-        this);
-    m_percent->afterLeave = [this] {
-        if (FLPercentAntifreezeText->text().isEmpty()) {
-            m_design.fluid.percentAntifreeze = 20;
-            m_percent->setTextQuietly(QStringLiteral("20"));
-        }
-    };
+        this));
 
-    BoxConfig temperature;
-    temperature.rule = ReadRule::LeadingNumber;
-    temperature.unit = UnitConversion::temperature();
-    temperature.pattern = QStringLiteral("###0.0");
-    temperature.minValue = 0;
-    temperature.maxValue = 212;
-    temperature.rangeDefault = 32;
-    temperature.zeroDefault = 32;
-    temperature.variants = VariantT;
-    m_designTemp = new NumericBox(
-        PIDesignTemperatureText, temperature, context, [this] { return m_design.fluid.designTemp; },
-        [this](double v) { m_design.fluid.designTemp = v; }, this);
-
-    BoxConfig cp;
-    cp.unit = UnitConversion::scale(units::KjKgKPerBtuLbFEntry);
-    cp.pattern = QStringLiteral("###0.000");
-    cp.minValue = 0;
-    cp.maxValue = 10000;
-    cp.rangeDefault = 1.0;
-    cp.zeroDefault = 1.0;
-    m_specificHeat = new NumericBox(
-        FLSpecificHeatText, cp, context, [this] { return m_design.fluid.specificHeat; },
-        [this](double v) { m_design.fluid.specificHeat = v; }, this);
-
-    BoxConfig density;
-    density.unit = UnitConversion::scale(units::KgM3PerLbFt3);
-    density.pattern = QStringLiteral("###0.00");
-    density.minValue = 0;
-    density.maxValue = 10000;
-    density.rangeDefault = 62.4;
-    density.zeroDefault = 62.4;
-    m_density = new NumericBox(
-        FLFluidDensityText, density, context, [this] { return m_design.fluid.fluidDensity; },
-        [this](double v) { m_design.fluid.fluidDensity = v; }, this);
-
-    BoxConfig viscosity;
-    viscosity.unit = UnitConversion::scale(units::CentipoisePerLbfSFt2);
-    viscosity.pattern = QStringLiteral("0.00#E-#");
+    // The temperature zero rule: 0 left in the box is read as 32 F.
+    m_designTemp = told(new NumericBox(
+        PIDesignTemperatureText, ruled(rules.designTemp, "###0.0", ReadRule::Locale, VariantT), context,
+        [this] { return m_design.fluid.designTemp; }, [this](double v) { m_design.fluid.designTemp = v; },
+        this));
+    m_specificHeat = told(new NumericBox(
+        FLSpecificHeatText, ruled(rules.specificHeat, "###0.000", ReadRule::Locale), context,
+        [this] { return m_design.fluid.specificHeat; }, [this](double v) { m_design.fluid.specificHeat = v; },
+        this));
+    m_density = told(new NumericBox(
+        FLFluidDensityText, ruled(rules.density, "###0.00", ReadRule::Locale), context,
+        [this] { return m_design.fluid.fluidDensity; }, [this](double v) { m_design.fluid.fluidDensity = v; },
+        this));
+    BoxConfig viscosity = ruled(rules.viscosity, "0.00#E-#", ReadRule::Locale);
     viscosity.metricPattern = QStringLiteral("###0.000");
-    viscosity.minValue = 0;
-    viscosity.maxValue = 10000;
-    viscosity.rangeDefault = kDefaultViscosity;
-    viscosity.zeroDefault = kDefaultViscosity;
-    m_viscosity = new NumericBox(
+    m_viscosity = told(new NumericBox(
         FLViscosityText, viscosity, context, [this] { return m_design.fluid.viscosity; },
-        [this](double v) { m_design.fluid.viscosity = v; }, this);
+        [this](double v) { m_design.fluid.viscosity = v; }, this));
 }
 
 // ---------------------------------------------------------------------------

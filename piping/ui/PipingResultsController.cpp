@@ -101,11 +101,6 @@ void PipingResultsController::UpdateSummaryResults() {
 }
 
 void PipingResultsController::ResetSummaryResults() {
-    if (HydraulicResults* r = results ? results() : nullptr) {
-        const bool buttonsShown = r->balancingValveButtonsShown;
-        *r = HydraulicResults{};
-        r->balancingValveButtonsShown = buttonsShown;
-    }
     summary->clearRequiredPipes();
     UpdateSummaryOverview();
     UpdateSummaryResults();

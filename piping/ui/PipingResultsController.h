@@ -45,7 +45,7 @@ public:
                             QObject* parent = nullptr);
 
     // What the controller reads of the window and the main window.
-    std::function<HydraulicResults*()> results;           // the last calculation's results (null: none)
+    std::function<const HydraulicResults*()> results;     // the design's current results (null: none)
     std::function<PipingDisplayOptions()> displayOptions; // the menu's check marks
     std::function<bool()> mainMetric;                     // Corvane.Metric
     std::function<bool()> windowMetric;                   // MetricCheck
@@ -64,7 +64,8 @@ public:
     void showReview(bool shown);
     void UpdateSummaryOverview();
     void UpdateSummaryResults();
-    // Clears the calculation's results and the list of required pipes, then refreshes.
+    // Clears the list of required pipes, then shows the summary again (the
+    // results it reads are the design's; the views never write them).
     void ResetSummaryResults();
     // After a completed calculation: the list of required pipes.
     void CalculateRequiredPipes();

@@ -214,7 +214,7 @@ void frmPiping::connectTreeController() {
     };
     c.resetSummaryResults = [this] {
         // Clear: no design, so no results.
-        m_results.clear();
+        design.results.clear();
         m_calculation->ResetSummaryResults();
         ClearCalculationStale();
         setWindowTitle(GetResourceText(12000));
@@ -411,9 +411,9 @@ void frmPiping::InitializePipingDefaults() {
           "mnuDisplayGroupName", "mnuPurgingAutoAdjustFlowRate", "mnuPurgingAutoSizeHeaders"})
         if (setMenuChecked) setMenuChecked(QLatin1String(item), false);
     pipingFileName.clear();
-    m_results.clear();
     m_changed = false;
     design = PipingDesign();
+    m_calculation->ResetSummaryResults();
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
     options = HydraulicOptions();
     modPipeDiameterList::InitializePipeDiameterList();
@@ -841,8 +841,8 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
 // ---- Calculation --------------------------------------------------------------------------
 
 void frmPiping::MarkCalculationStale() {
-    const bool wasCurrent = m_results.isCurrent();
-    m_results.markStale();
+    const bool wasCurrent = design.results.isCurrent();
+    design.results.markStale();
     // Only the tree pane's button shows that the results are out of date.
     if (cmdCalculate[0])
         cmdCalculate[0]->setStyleSheet(QStringLiteral("background-color: rgb(192,233,229);"));
@@ -885,7 +885,8 @@ void frmPiping::setCalculating(bool running) {
 }
 
 void frmPiping::afterCalculation() {
-    cmdBalancingValve[0]->setVisible(m_calculation->results.balancingValveButtonsShown ||
+    const HydraulicResults* shown = currentResults();
+    cmdBalancingValve[0]->setVisible((shown && shown->balancingValveButtonsShown) ||
                                      cmdBalancingValve[0]->isVisible());
     const QString key = selectedNodeKey();
     if (key.isEmpty())
@@ -901,72 +902,27 @@ void frmPiping::afterCalculation() {
     emit calculationFinished();
 }
 
-HydraulicResults* frmPiping::currentResults() {
-    return m_results.isCurrent() && m_calculation ? &m_calculation->results : nullptr;
-}
-
-void frmPiping::takeResults() {
-    HydraulicResults r = m_calculation->results;
-    r.available = true;
-    m_results.take(std::move(r));
-    // A linked pump's power is its duty, as the summary gives it.
-    for (const CirculationPumpPtr& pump : design.network.circPump) {
-        if (pump->associationKey.isEmpty()) continue;
-        pump->pumpPower = PumpPower(pump->flowRate, pump->pressureDrop, pump->pumpMotorEfficiency) * units::KwPerHp;
-        pump->inputPower = PipingNetwork::InputPower(pump->pumpPower, pump->pumpMotorEfficiency);
-    }
-    ClearCalculationStale();
-}
-
-void frmPiping::balancingValvesIterated() {
-    if (!m_results.isCurrent()) return;
-    takeResults();
-    setChanged(true);
-}
-
-bool frmPiping::refuseCalculation() {
-    const std::optional<QString> refusal = firstPipingRefusal(design);
-    if (!refusal) return false;
-    MsgBox(this, *refusal, vbExclamation);
-    return true;
-}
-
-void frmPiping::finishRun(CalculationOutcome outcome, PipingDesign&& before) {
-    m_lastOutcome = outcome;
-    if (outcome == CalculationOutcome::Completed) {
-        takeResults();
+CalculationOutcome frmPiping::runCalculation(PipingCalculation::RunKind kind) {
+    setCalculating(true);
+    m_lastOutcome = m_calculation->Run(kind);
+    setCalculating(false);
+    if (m_lastOutcome == CalculationOutcome::Completed) {
+        ClearCalculationStale();
         setChanged(true);
-        return;
     }
-    // Nothing new: the design, its results and their state are as before the run.
-    before.network.showMessage = design.network.showMessage;
-    design = std::move(before);
-    m_calculation->results = m_results.value();
+    return m_lastOutcome;
 }
 
 void frmPiping::cmdCalculate_Click(int) {
     if (m_calculating) return;
-    if (refuseCalculation()) {
-        m_lastOutcome = CalculationOutcome::Refused;
-        return;
-    }
-    PipingDesign before = deepCopy(design);
-    setCalculating(true);
-    const CalculationOutcome outcome = m_calculation->Calculate();
-    setCalculating(false);
-    finishRun(outcome, std::move(before));
+    runCalculation(PipingCalculation::RunKind::Calculate);
     afterCalculation();
 }
 
 CalculationOutcome frmPiping::CalculateAllModes() {
     if (m_calculating) return CalculationOutcome::Refused;
-    if (refuseCalculation()) return m_lastOutcome = CalculationOutcome::Refused;
-    PipingDesign before = deepCopy(design);
-    setCalculating(true);
-    const CalculationOutcome outcome = m_calculation->CalculateAllModes();
-    setCalculating(false);
+    runCalculation(PipingCalculation::RunKind::CalculateAllModes);
     frmCalculateNotifications->hide();
-    finishRun(outcome, std::move(before));
     {
         QSignalBlocker block(FlowRateTypeCombo[0]);
         FlowRateTypeCombo[0]->setCurrentIndex(design.currentFlowMode);
@@ -974,6 +930,11 @@ CalculationOutcome frmPiping::CalculateAllModes() {
     afterCalculation();
     if (m_lastOutcome == CalculationOutcome::Completed) PITabs->setCurrentIndex(4);
     return m_lastOutcome;
+}
+
+CalculationOutcome frmPiping::BalanceValves() {
+    if (m_calculating) return CalculationOutcome::Refused;
+    return runCalculation(PipingCalculation::RunKind::BalancingValves);
 }
 
 void frmPiping::cmdStopCalculation_Click() {
@@ -1006,7 +967,7 @@ PipingWindowSettings frmPiping::currentWindowSettings() const {
 
 bool frmPiping::savePipingFile(const QString& path) {
     try {
-        savePipingDesign(design, path, &m_results);
+        savePipingDesign(design, path);
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbExclamation);
         return false;
@@ -1029,9 +990,8 @@ bool frmPiping::savePipingFile(const QString& path) {
 
 bool frmPiping::openPipingFile(const QString& path) {
     PipingDesign loaded;
-    PipingResultsRecord record;
     try {
-        loaded = readPipingDesign(path, design, &record);
+        loaded = readPipingDesign(path, design);
     } catch (const VbError& e) {
         // Nothing of the open design has changed.
         MsgBox(this, e.messageText(), vbExclamation);
@@ -1041,12 +1001,10 @@ bool frmPiping::openPipingFile(const QString& path) {
         return false;
     }
     loaded.network.showMessage = design.network.showMessage;
+    // The design with its results as they were saved, in their state.
     design = std::move(loaded);
-    // The results as they were saved, in their state.
-    m_results = std::move(record);
-    m_calculation->ResetSummaryResults();
-    m_calculation->results = m_results.value();
-    if (m_results.isStale())
+    m_calculation->results = design.results.value();
+    if (design.results.isStale())
         MarkCalculationStale();
     else
         ClearCalculationStale();

@@ -9,13 +9,12 @@
 // What it needs of the main window (its popup menus, the builder, the
 // display marks) arrives through the hooks below, set by the opener.
 
+#include "contracts/core/PipingReportSource.h"
 #include "engineering/core/FittingList.h"
 #include "piping/core/PipeAndFittingWork.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
-#include "piping/core/PipingResultsRecord.h"
 #include "piping/core/PipingSettingsFile.h"
-#include "contracts/core/PipingReportSource.h"
 
 #include <QHash>
 #include <QPointer>
@@ -183,14 +182,14 @@ public:
     PipingCalculation* calculation() const { return m_calculation.get(); }
     CalculationOutcome lastOutcome() const { return m_lastOutcome; }
     // The design's results: those of the last completed run, with their
-    // state (none, current, stale). Panels and the report read them.
-    const PipingResultsRecord& resultsRecord() const { return m_results; }
-    // The results while they are current, as the engine holds them (the
-    // record's value); null otherwise: nothing to show.
-    HydraulicResults* currentResults();
-    // The balancing-valve iteration of the last calculation ran: its results
-    // are taken when the design's were current.
-    void balancingValvesIterated();
+    // state (none, current, stale), held by the design. Panels and the
+    // report read them.
+    const PipingResultsRecord& resultsRecord() const { return design.results; }
+    // The results while they are current; null otherwise: nothing to show.
+    const HydraulicResults* currentResults() const { return design.results.current(); }
+    // The balancing-valve iteration from the current results (the valve
+    // buttons); a completed one's results are taken like a calculation's.
+    CalculationOutcome BalanceValves();
     bool calculating() const { return m_calculating; }
     // The results are stale: the tree pane's Calculate button shows it.
     void MarkCalculationStale();
@@ -285,19 +284,15 @@ private:
     void connectCalculation();
     void setCalculating(bool running);
     void afterCalculation();
-    // Why the design cannot be calculated (shown); false when it can.
-    bool refuseCalculation();
-    // The end of a run: a completed run's results are taken, any other
-    // outcome puts the design back as it was before the run.
-    void finishRun(CalculationOutcome outcome, PipingDesign&& before);
-    void takeResults();
+    // One run through the calculation's Run (which takes the results of a
+    // completed run, and puts the design back after any other outcome).
+    CalculationOutcome runCalculation(PipingCalculation::RunKind kind);
 
     QCheckBox* m_metricCheck = nullptr;
     std::unique_ptr<PipingCalculation> m_calculation;
     bool m_loaded = false;
     bool m_lastSaveDone = false;
     bool m_changed = false;
-    PipingResultsRecord m_results;
     QPointer<QWidget> m_treeViewport;
     bool m_calculating = false;
     CalculationOutcome m_lastOutcome = CalculationOutcome::Refused;

@@ -129,7 +129,7 @@ void installPipingResults(frmPiping& w) {
     c->updatingControls = [&w] { return w.updatingControls; };
     c->fluidName = [&w] { return w.fluidPanel ? w.fluidPanel->FLFluidTypeCombo->currentText() : QString(); };
     // Only current results are shown: none or stale ones show no numbers.
-    c->results = [&w]() -> HydraulicResults* { return w.currentResults(); };
+    c->results = [&w] { return w.currentResults(); };
     c->setNodeText = [&w](const QString& key, const QString& text) {
         for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it)
             if ((*it)->data(0, kNodeKeyRole).toString() == key) (*it)->setText(0, text);
@@ -162,7 +162,7 @@ void installPipingResults(frmPiping& w) {
         c->UpdateSummaryResults();
     });
     QObject::connect(&w, &frmPiping::calculationFinished, c, [c, refreshSummary, arrangeButtons] {
-        HydraulicResults* r = c->results();
+        const HydraulicResults* r = c->results();
         if (r && r->available)
             c->CalculateRequiredPipes();
         else
@@ -190,9 +190,7 @@ void installPipingResults(frmPiping& w) {
     // The balancing-valve iteration of the last calculation.
     for (QPushButton* bv : {c->buttons->cmdBalancingValve, c->summary->cmdBalancingValve})
         QObject::connect(bv, &QPushButton::clicked, c, [&w, c, refreshSummary] {
-            if (!w.calculation()) return;
-            w.calculation()->RunBalancingValveIteration();
-            w.balancingValvesIterated();
+            w.BalanceValves();
             refreshSummary();
             c->DisplayPipingElementNames();
         });
