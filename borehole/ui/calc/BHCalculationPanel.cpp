@@ -1357,18 +1357,18 @@ void BHCalculationPanel::setCancelVisible(bool visible) {
     if (w.cmdCancelHrly) w.cmdCancelHrly->setVisible(visible);
 }
 
-void BHCalculationPanel::setInletBoxes(double cooling, double heating) {
-    const bool was = d.settingUnits;
-    d.settingUnits = true;
+// A time-step run hands over the extremes of its inlet temperatures. They are
+// results, shown on the panel's peak inlet rows; the inlet boxes keep showing
+// the inlet temperatures the design holds, as they do when it is reopened.
+void BHCalculationPanel::setInletBoxes(double, double) {
     const bool m = metric();
     for (int i = 0; i < 4; ++i) {
-        const double f = (i == 0 || i == 2) ? cooling : heating;
+        const double f = d.inletTemp[size_t(i % 2)];
         if (auto* e = named<QLineEdit>(indexed("FLInletTempText", i))) {
             const QSignalBlocker block(e);
             e->setText(Format(m ? units::fToC(f) : f, u"###0.0"));
         }
     }
-    d.settingUnits = was;
 }
 
 void BHCalculationPanel::setAnnualEnergy(double cooling, double heating) {
