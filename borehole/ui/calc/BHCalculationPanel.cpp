@@ -157,9 +157,9 @@ void BHCalculationPanel::buildResultsPage() {
         peak->setObjectName(indexed("CAPeakOnlyCheck", i));
         setTextColour(peak, kGrey);
         peak->hide();
-        if (i == 0) peak->setText(QStringLiteral("Peak"));
+        if (i == 0) peak->setText(rt(1512, "Peak"));
     }
-    auto* gcheck = new QCheckBox(QStringLiteral("Use G Function"), frame);
+    auto* gcheck = new QCheckBox(rt(16103, "Use G Function"), frame);
     gcheck->setObjectName(QStringLiteral("CAGFunctionCheck"));
     gcheck->hide();
 
@@ -241,7 +241,7 @@ void BHCalculationPanel::buildResultsPage() {
                  2 + 2 * m);
         }
     }
-    auto* on = new QCheckBox(QStringLiteral("Hybrid On"), hybrid);
+    auto* on = new QCheckBox(rt(16104, "Hybrid On"), hybrid);
     on->setObjectName(QStringLiteral("cbHybridOn"));
     on->hide();
     on->setEnabled(false);
