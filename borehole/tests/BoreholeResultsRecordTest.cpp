@@ -7,8 +7,12 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/EnergyPlusFile.h"
 #include "borehole/tests/LinkedDesignFixture.h"
+#include "borehole/tests/charts/DesignModuleSources.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "charts/ui/ChartControl.h"
+#include "charts/ui/ChartHost.h"
+#include "charts/ui/frmEcGraph2D.h"
 #include "common/core/Folders.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -213,12 +217,10 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
             ASSERT_NE(it, labelsAfter.end()) << name.toStdString();
             EXPECT_EQ(it->second, text) << name.toStdString();
         }
+        // Every box, the disabled ones too: in fixed length mode and the
+        // time-step methods the inlet boxes show what the design holds.
         const std::map<QString, QString> inputsAfter = inputsShown(reopened);
-        const bool inletIsInput = c.method == 0 && !c.fixedLength;
         for (const auto& [name, text] : inputs) {
-            // The inlet boxes are no input in fixed length mode and the
-            // time-step methods (disabled, not compared).
-            if (!inletIsInput && name.startsWith(QLatin1String("FLInletTempText"))) continue;
             const auto it = inputsAfter.find(name);
             ASSERT_NE(it, inputsAfter.end()) << name.toStdString();
             if (sameNumberText(it->second, text)) continue; // "50" typed shows as "50.0" when read back
@@ -231,9 +233,8 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     EXPECT_EQ(reopened->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->palette().color(
                   QPalette::Button),
               QApplication::palette().color(QPalette::Button));
-    // Calculate in the reopened window gives the same field (a hybrid design
-    // takes its split loads from the loads window again: not compared).
-    if (c.hybridShare != 0) return;
+    // Calculate in the reopened window gives the same field, with or without
+    // a hybrid share.
     messages.clear();
     click(reopened, QStringLiteral("CACalculateCommand_1"));
     EXPECT_TRUE(after.results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
@@ -435,6 +436,88 @@ TEST_F(ResultsRecordFixture, NewDesignShowsNoNumbersAndInputChangesMarkStale) {
     EXPECT_EQ(d.results.value(), results);
     calculate(design);
     EXPECT_TRUE(d.results.isCurrent());
+}
+
+} // namespace
+
+namespace {
+
+// A design saved in Hourly and opened again, switched to Design Day and
+// sized: its graph button charts the inlet temperatures by year, in the
+// chart titled for them, with a point for every month of the prediction time.
+TEST_F(ResultsRecordFixture, ReopenedHourlyDesignChartsDesignDayByYear) {
+    enterBlockLoads(true);
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    host.activeCaption = design->Caption();
+    chooseMethod(2);
+    calculate(design);
+    ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(held(design).timeModeValue, 2);
+    const QString zoneFile = joinPath(documentsPath(), QStringLiteral("Block.zon"));
+    setFileDialogAnswerer([zoneFile](const FileDialogCall&) { return zoneFile; });
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbYes); });
+    ASSERT_EQ(design->checkZoneFile(), int(vbYes));
+    const QString path = joinPath(documentsPath(), QStringLiteral("Hourly.cvn"));
+    ASSERT_TRUE(design->saveCVNFile(path));
+    delete design;
+    design = nullptr;
+
+    StandaloneDesignHost openHost;
+    openHost.opening = true;
+    openHost.openingFile = path;
+    openHost.avgBlockWindow = loads;
+    setMsgBoxAnswerer([this](const MsgBoxCall& m) {
+        messages << m.text;
+        return int(vbNo);
+    });
+    reopened = new frmBHDesign(&openHost);
+    reopened->setTransferPauseMs(0);
+    reopened->setMyID(1);
+    reopened->setCounter(1);
+    reopened->Form_Load();
+    ASSERT_TRUE(reopened->openedOk());
+    reopened->setCaption(QStringLiteral("Borehole Design Project - Hourly.cvn"));
+    ASSERT_EQ(held(reopened).timeModeValue, 2);
+
+    StandaloneChartHost charts;
+    setChartHost(&charts);
+    DesignModuleResultsSource source(*reopened);
+    charts.designs[{0, 1}] = {reopened->Caption(), &source, nullptr, reopened};
+    struct Restore {
+        ~Restore() {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName().startsWith(QLatin1String("frmEcGraph"))) delete top;
+            setChartHost(nullptr);
+        }
+    } restore;
+
+    design = reopened; // the method list and buttons of the reopened window
+    reopened = nullptr;
+    chooseMethod(0);
+    ASSERT_EQ(held(design).timeModeValue, 0);
+    // The sizing of the method chosen, then its graph button.
+    calculate(design);
+    ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    auto* graph = in<QPushButton>(design, QStringLiteral("CATimeNewGraphCommand_1"));
+    ASSERT_TRUE(graph->isVisibleTo(design));
+    const double years = held(design).numberOfYears;
+    messages.clear();
+    graph->click();
+    auto* chart = qobject_cast<frmEcGraph2D*>(charts.activeChildWindow());
+    ASSERT_NE(chart, nullptr) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(design->graphType(), 1);
+    const ChartModel& model = chart->ecGraph1()->model();
+    EXPECT_NE(model.title().text, GetResourceText(11802));
+    EXPECT_EQ(model.title().text, GetResourceText(9041));
+    ASSERT_GT(model.seriesCount(), 0);
+    // The entering water curve: 12 steps a year over the prediction time,
+    // from step 2 on (no hourly series of the saved run).
+    EXPECT_EQ(model.series(0).points.size(), qsizetype(12 * years) - 1);
+    // The method the user chose stays, and the design keeps its inputs.
+    EXPECT_EQ(held(design).timeModeValue, 0);
+    EXPECT_EQ(held(design).numberOfYears, years);
+    EXPECT_TRUE(held(design).results.isCurrent());
 }
 
 } // namespace

@@ -1128,8 +1128,8 @@ bool frmBHDesign::saveCVNFile(const QString& path) {
     if (!keepOwnZones(path)) return false;
     const DesignFileResult r = writeBoreholeDesignFile(path, m_d);
     if (!r.ok) {
-        showError(QStringLiteral("The design file could not be written: ") + QDir::toNativeSeparators(path) +
-                  QStringLiteral("\n") + r.message);
+        showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
+                  QLatin1Char('\n') + r.message);
         return false;
     }
     return true;
@@ -1139,8 +1139,9 @@ bool frmBHDesign::saveINIFile() {
     const QString path = joinPath(documentsPath(), kBoreholeSettingsFileName);
     const SettingsFileResult r = writeBoreholeSettingsFile(path, m_d);
     if (!r.ok) {
-        showError(QStringLiteral("The defaults file could not be written: ") +
-                  QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message);
+        showError(
+            rt(16106, "The defaults file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
+            QLatin1Char('\n') + r.message);
         return false;
     }
     return true;

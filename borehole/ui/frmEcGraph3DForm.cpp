@@ -191,8 +191,9 @@ frmEcGraph3DForm::frmEcGraph3DForm(QWidget* parent) : QWidget(parent) {
         layout->addWidget(container, 1);
         m_chart = std::make_unique<Chart>(*this);
     } else {
-        auto* none =
-            new QLabel(QStringLiteral("OpenGL is not available: the 3D map cannot be drawn."), m_chartArea);
+        auto* none = new QLabel(
+            ResourceTextOr(16107, QStringLiteral("OpenGL is not available: the 3D map cannot be drawn.")),
+            m_chartArea);
         none->setAlignment(Qt::AlignCenter);
         layout->addWidget(none, 1);
     }

@@ -72,6 +72,16 @@ QString NumericBox::displayText() const {
     return Format(m_config.unit.toDisplay(m_get(), metric), pat);
 }
 
+bool NumericBox::textReadsZero() const {
+    if (!m_edit) return false;
+    try {
+        const std::optional<double> v = read(m_edit->text());
+        return !v || *v == 0.0;
+    } catch (const VbError&) {
+        return false; // a number beyond a double is no zero
+    }
+}
+
 void NumericBox::setTextQuietly(const QString& text) {
     if (!m_edit) return;
     ++m_quiet;
@@ -129,7 +139,7 @@ void NumericBox::leave() {
     const double v = m_get();
     if (m_config.variants & VariantT) {
         if (v == 0.0 || v == 32.0) {
-            if (m_edit && Val(m_edit->text()) == 0.0) m_set(32.0);
+            if (textReadsZero()) m_set(32.0);
             show();
         }
     } else if (v == 0.0) {

@@ -93,6 +93,9 @@ public:
     void setTextQuietly(const QString& text);
     // The text the member shows in the current units.
     QString displayText() const;
+    // The box's text is no number by the box's read rule, or the number 0
+    // (what the zero rules on leaving test).
+    bool textReadsZero() const;
 
     // Handlers (public so that windows and tests can run them as the events would).
     void textChanged(const QString& text);

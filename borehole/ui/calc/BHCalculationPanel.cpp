@@ -157,9 +157,9 @@ void BHCalculationPanel::buildResultsPage() {
         peak->setObjectName(indexed("CAPeakOnlyCheck", i));
         setTextColour(peak, kGrey);
         peak->hide();
-        if (i == 0) peak->setText(QStringLiteral("Peak"));
+        if (i == 0) peak->setText(rt(1512, "Peak"));
     }
-    auto* gcheck = new QCheckBox(QStringLiteral("Use G Function"), frame);
+    auto* gcheck = new QCheckBox(rt(16103, "Use G Function"), frame);
     gcheck->setObjectName(QStringLiteral("CAGFunctionCheck"));
     gcheck->hide();
 
@@ -241,7 +241,7 @@ void BHCalculationPanel::buildResultsPage() {
                  2 + 2 * m);
         }
     }
-    auto* on = new QCheckBox(QStringLiteral("Hybrid On"), hybrid);
+    auto* on = new QCheckBox(rt(16104, "Hybrid On"), hybrid);
     on->setObjectName(QStringLiteral("cbHybridOn"));
     on->hide();
     on->setEnabled(false);
@@ -1357,18 +1357,18 @@ void BHCalculationPanel::setCancelVisible(bool visible) {
     if (w.cmdCancelHrly) w.cmdCancelHrly->setVisible(visible);
 }
 
-void BHCalculationPanel::setInletBoxes(double cooling, double heating) {
-    const bool was = d.settingUnits;
-    d.settingUnits = true;
+// A time-step run hands over the extremes of its inlet temperatures. They are
+// results, shown on the panel's peak inlet rows; the inlet boxes keep showing
+// the inlet temperatures the design holds, as they do when it is reopened.
+void BHCalculationPanel::setInletBoxes(double, double) {
     const bool m = metric();
     for (int i = 0; i < 4; ++i) {
-        const double f = (i == 0 || i == 2) ? cooling : heating;
+        const double f = d.inletTemp[size_t(i % 2)];
         if (auto* e = named<QLineEdit>(indexed("FLInletTempText", i))) {
             const QSignalBlocker block(e);
             e->setText(Format(m ? units::fToC(f) : f, u"###0.0"));
         }
     }
-    d.settingUnits = was;
 }
 
 void BHCalculationPanel::setAnnualEnergy(double cooling, double heating) {

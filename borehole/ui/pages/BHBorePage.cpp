@@ -583,9 +583,9 @@ void BHBorePage::makeBoxes() {
     m_singleBoreFlow = new NumericBox(
         txtSingleBoreFlowRate, fl, flowCtx, [this] { return d().boreFlowRate; },
         [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this);
-    // Leaving reads the text as it stands (leading number) before the box shows anything.
-    new BeforeLeave(txtSingleBoreFlowRate,
-                    [this] { m_flowTextReadsZero = Val(txtSingleBoreFlowRate->text()) == 0; });
+    // Leaving reads the text as it stands, by the box's own rule, before the
+    // box shows anything: "0,5" is half a gallon, not a text that reads zero.
+    new BeforeLeave(txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = flowTextReadsZero(); });
     m_singleBoreFlow->afterLeave = [this] {
         if (m_flowTextReadsZero) d().boreFlowRate = 3.0;
         showText(m_singleBoreFlow, m_singleBoreFlow->displayText());
@@ -970,8 +970,12 @@ void BHBorePage::txtQuendraCycleTime_LostFocus(int index) {
     m_cycleTime[static_cast<size_t>(index)]->leave();
 }
 
+bool BHBorePage::flowTextReadsZero() const {
+    return m_singleBoreFlow && m_singleBoreFlow->textReadsZero();
+}
+
 void BHBorePage::txtSingleBoreFlowRate_LostFocus() {
-    m_flowTextReadsZero = Val(txtSingleBoreFlowRate->text()) == 0;
+    m_flowTextReadsZero = flowTextReadsZero();
     m_singleBoreFlow->leave();
 }
 

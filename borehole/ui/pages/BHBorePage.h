@@ -149,6 +149,8 @@ private:
     std::array<NumericBox*, 2> m_cycleTime{};
     NumericBox* m_singleBoreFlow = nullptr;
     CalcStatus m_resistanceStatus;
+    // The single-bore flow box's text is no number or the number 0.
+    bool flowTextReadsZero() const;
     bool m_flowTextReadsZero = false;
 };
 

@@ -240,7 +240,7 @@ void BHExtraPowerPage::SetExtraPowerTabCaptions() {
 }
 
 void BHExtraPowerPage::SetExtraPowerTabUnits() {
-    const bool metric = m_ctx.mainMetric();
+    const bool metric = m_ctx.metricCheck(); // the units its boxes read
     for (int i : {1, 4, 6}) {
         EKWPumpPowerUnitsLabel[static_cast<size_t>(i)]->setText(text(metric ? 2605 : 2606));
         const double kw = d().extraKW[static_cast<size_t>(i)];

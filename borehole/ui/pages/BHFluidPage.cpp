@@ -379,7 +379,7 @@ void BHFluidPage::temperatureZeroRule(int index) {
     NumericBox* box = m_inlet[static_cast<size_t>(index)];
     double& t = d().inletTemp[static_cast<size_t>(m)];
     if (t == 0.0 || t == 32.0) {
-        if (box && box->edit() && Val(box->edit()->text()) == 0.0) t = 32.0;
+        if (box && box->textReadsZero()) t = 32.0;
         if (box) box->show();
     }
 }

@@ -713,7 +713,7 @@ void BHSoilPage::SetSoilTabCaptions() {
     SOFrame[4]->setTitle(text(2509));
     SOTimeLabel[0]->setText(text(2510));
     if (SOTimeLabel[2]) SOTimeLabel[2]->setText(text(2510));
-    SOTimeLabel[1]->setText(QStringLiteral("Diffusion Limit:"));
+    SOTimeLabel[1]->setText(text(16102));
     SOTimeUnitsLabel[0]->setText(text(2511));
     if (SOTimeUnitsLabel[2]) SOTimeUnitsLabel[2]->setText(text(2511));
     for (size_t i : {size_t{0}, size_t{2}})
