@@ -2,6 +2,10 @@
 // index PumpList.cvn and, after a line "%%", the series file of the index's
 // first series. What is read must name no file outside the pumps folder,
 // evaluate without a crash, and read back the same after it is written.
+//
+// The catalogue readers leave the application-data folder as the working
+// folder, as the program expects; the fuzzer names its corpus folders
+// relative to the folder it was started in, so each input puts that back.
 #include "fuzz/FuzzSupport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpCatalogueIndex.h"
@@ -10,6 +14,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 using namespace cvn;
@@ -21,9 +26,24 @@ public:
     void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
 };
 
+// The pumps folder of the private application-data folder (the setup of
+// FuzzSupport sets that folder, so it is made first: never the user's own).
 void removePumpsFolder() {
+    (void)fuzz::documentsFolder();
     QDir(QFileInfo(PumpListFilePath(true)).absolutePath()).removeRecursively();
 }
+
+// Puts the working folder back when an input is done.
+class KeepWorkingFolder {
+public:
+    KeepWorkingFolder() : m_folder(QDir::currentPath()) {}
+    ~KeepWorkingFolder() { QDir::setCurrent(m_folder); }
+    KeepWorkingFolder(const KeepWorkingFolder&) = delete;
+    KeepWorkingFolder& operator=(const KeepWorkingFolder&) = delete;
+
+private:
+    QString m_folder;
+};
 
 bool sameIndex(const PumpCatalogueIndex& a, const PumpCatalogueIndex& b) {
     if (a.mfgCount != b.mfgCount) return false;
@@ -40,6 +60,7 @@ bool sameIndex(const PumpCatalogueIndex& a, const PumpCatalogueIndex& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const KeepWorkingFolder keep;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const qsizetype cut = bytes.indexOf("\n%%\n");
     const QByteArray indexBytes = cut < 0 ? bytes : bytes.left(cut);
