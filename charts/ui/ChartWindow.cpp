@@ -30,10 +30,6 @@ void applyModuleWindowFonts(QWidget* window) {
     }
 }
 
-bool chartJapaneseTexts() {
-    return japaneseMarker(ResourceTextOr(1101));
-}
-
 ChartWindow::ChartWindow(ChartHost& host, ChartWindowKind kind, const QString& formName,
                          const QString& chartName, const ChartFrameConstants& layout, QWidget* parent)
     : QWidget(parent), m_host(host), m_kind(kind), m_layout(layout) {

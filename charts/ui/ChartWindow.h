@@ -29,8 +29,6 @@ namespace cvn {
 // marker (resource 1101) is not ".", the window and its controls take the
 // face of the default user-interface font (sizes and styles kept).
 void applyModuleWindowFonts(QWidget* window);
-// True when the loaded library's marker asks for the fixed English chart texts.
-bool chartJapaneseTexts();
 
 constexpr int kTwipsPerPixel = 15;
 inline int px(int twips) {

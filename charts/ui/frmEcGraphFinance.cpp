@@ -44,7 +44,6 @@ frmEcGraphFinance::frmEcGraphFinance(ChartHost& host, QWidget* parent)
 
 void frmEcGraphFinance::Form_Load() {
     applyModuleWindowFonts(this);
-    m_japaneseTexts = chartJapaneseTexts();
     setWindowTitle(GetResourceText(6748));
     SaveCommand->setToolTip(GetResourceText(6512));
     PrintCommand->setToolTip(GetResourceText(6511));
@@ -88,7 +87,7 @@ void frmEcGraphFinance::optGraphType_Click(int index) {
 
 void frmEcGraphFinance::build(ChartControl& graph) {
     CreateFinanceGraph(graph.model(), m_currentGraphType, m_host.finance(), m_host.metricChecked(),
-                       m_japaneseTexts, resourceTextSource());
+                       resourceTextSource());
     graph.draw();
 }
 

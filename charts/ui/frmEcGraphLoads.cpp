@@ -99,8 +99,7 @@ void frmEcGraphLoads::Form_Load() {
 }
 
 void frmEcGraphLoads::CreateGraph(ChartControl& chart) {
-    CreateLoadsGraph(chart.model(), m_host.avgBlock(), m_host.metricChecked(), chartJapaneseTexts(),
-                     resourceTextSource());
+    CreateLoadsGraph(chart.model(), m_host.avgBlock(), m_host.metricChecked(), resourceTextSource());
     chart.draw();
     for (int i = 0; i < 4; ++i)
         GRGraphCheck[i]->setChecked(true);
