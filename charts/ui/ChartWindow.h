@@ -94,6 +94,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void makeSelectorBoxes(int count, int left, const std::function<int(int)>& topOf, int width);
+    // Once the frame's boxes, buttons and heading have their captions: the
+    // options frame grows (and the chart gives way) until every caption
+    // shows whole, in whatever language they came.
+    void fitOptionsFrame();
     void reportSaveFailure(const QString& fileName, const QString& reason);
 
     ChartHost& m_host;

@@ -116,6 +116,7 @@ void frmEcGraph2D::Form_Load() {
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
     cmdRawData->setText(GetResourceText(6614));
+    fitOptionsFrame();
     setSeriesControlsEnabled(false);
     Form_Resize();
 }

@@ -54,6 +54,7 @@ void frmEcGraphFinance::Form_Load() {
     optGraphType[3]->setText(GetResourceText(6751));
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
+    fitOptionsFrame();
 
     resize(px(10780), px(7200));
     const int left = m_host.mainScaleWidthTwips() / 2 + m_host.mainLeftTwips() - 10780 / 2;
