@@ -822,7 +822,11 @@ void Corvane::fitChildWindow(QMdiSubWindow* sub) {
         sub->isMinimized())
         return;
     const QRect room(QPoint(0, 0), m_mdi->viewport()->size());
-    if (room.isEmpty() || room.contains(sub->geometry())) return;
+    if (room.isEmpty()) return;
+    // As large as its contents need, where the area has the room.
+    const QSize wanted = sub->size().expandedTo(sub->minimumSizeHint().boundedTo(room.size()));
+    if (wanted != sub->size()) sub->resize(wanted);
+    if (room.contains(sub->geometry())) return;
     const QRect placed = placedInside(room, sub->size(), sub->pos());
     if (placed.size() != sub->size()) sub->resize(placed.size());
     sub->move(placed.topLeft());
@@ -1195,6 +1199,13 @@ bool Corvane::eventFilter(QObject* watched, QEvent* event) {
     auto* sub = type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move
                     ? qobject_cast<QMdiSubWindow*>(watched)
                     : nullptr;
+    // A child window's own widget that its layout made larger (a page shown,
+    // a panel opened) takes its frame along, inside the area.
+    if (type == QEvent::Resize && !sub && watched->isWidgetType())
+        if (auto* holder = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget());
+            holder && holder->widget() == watched && holder->mdiArea() == m_mdi &&
+            QGuiApplication::mouseButtons() == Qt::NoButton)
+            fitChildWindowSoon(holder);
     if (sub && sub->mdiArea() == m_mdi) {
         // Closed or hidden by the program (not hidden with the frame).
         if (type == QEvent::Hide && sub->isHidden()) childWindowHidden(sub);
