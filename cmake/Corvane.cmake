@@ -18,6 +18,20 @@ endfunction()
 
 # Libraries whose tests need a widgets event loop link corvane_test_ui_main
 # instead of gtest_main (see common/tests/TestUiMain.cpp).
+# A widget test program without CTest entries of its own: the folder adds
+# the command that runs it (a wrapper that sets up its display, say).
+function(corvane_add_ui_test_program name)
+  if(NOT CORVANE_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} corvane_test_ui_main GTest::gtest)
+  target_compile_definitions(${name} PRIVATE
+    CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    CORVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
 function(corvane_add_ui_test name)
   if(NOT CORVANE_BUILD_TESTS)
     return()

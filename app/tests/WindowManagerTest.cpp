@@ -611,7 +611,11 @@ TEST_F(ManagerFixture, ClosingALoadsWindowEndsEveryLinkToIt) {
     EXPECT_TRUE(a->calls.isEmpty()) << a->calls.join(',').toStdString();
     EXPECT_TRUE(a->lights[6]);
     EXPECT_FALSE(a->lights[8]);
-    EXPECT_TRUE(c->calls.isEmpty());
+    // The window used before the closed one comes back to the front; its link
+    // and loads are left alone.
+    EXPECT_EQ(w.ActiveForm(), static_cast<QWidget*>(c));
+    c->calls.removeAll(QStringLiteral("Form_Activate"));
+    EXPECT_TRUE(c->calls.isEmpty()) << c->calls.join(',').toStdString();
     EXPECT_FALSE(r().frmAvgBlockWindowExists);
 }
 

@@ -15,6 +15,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/WindowPlacement.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
 
@@ -39,6 +40,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QUrl>
@@ -127,6 +129,13 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     m_mdi->setBackground(QColor(128, 128, 128));
     setCentralWidget(m_mdi);
     m_mdi->viewport()->installEventFilter(this);
+    // The window used before the one that closes comes back to the front:
+    // Qt's own choice (the next window in the focus chain) is overruled by
+    // the history the frame keeps (see childWindowHidden).
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!m_restoringActivation) noteActivated(sub);
+    });
     // Dialogs and previews closing anywhere in the program: see restoreActiveWindowCommands.
     qApp->installEventFilter(this);
     m_windowManager = std::make_unique<WindowManager>();
@@ -780,17 +789,98 @@ QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
     // Before the main window is shown (a design file named on the command
     // line) its area has no size yet: the window is placed again once it has.
     if (!isVisible()) m_unplacedChildren.push_back({sub, outer, at, maximize, sized ? QSize() : frame});
+    // Openers resize or move the window after this, and some pages lay out
+    // only once shown: the window is kept inside the area after those.
+    fitChildWindowSoon(sub);
+    // The window asked for is the one in front, whatever else had the focus.
+    noteActivated(sub);
+    if (!isActiveWindow()) m_pendingActivation = sub;
     return sub;
 }
 
 void Corvane::placeChildWindow(QMdiSubWindow* sub, QSize outer, QPoint at, bool maximize) {
-    const QSize area = m_mdi->viewport()->size();
-    outer = outer.boundedTo(area).expandedTo(sub->minimumSizeHint().boundedTo(area));
-    sub->resize(outer);
-    at.setX(std::clamp(at.x(), 0, std::max(0, area.width() - outer.width())));
-    at.setY(std::clamp(at.y(), 0, std::max(0, area.height() - outer.height())));
-    sub->move(at);
+    const QRect room(QPoint(0, 0), m_mdi->viewport()->size());
+    const QRect placed =
+        placedInside(room, outer.expandedTo(sub->minimumSizeHint().boundedTo(room.size())), at);
+    sub->resize(placed.size());
+    sub->move(placed.topLeft());
     if (maximize) sub->showMaximized();
+}
+
+void Corvane::fitChildWindowSoon(QMdiSubWindow* sub) {
+    static const char* const pending = "cvnFitPending";
+    if (!sub || sub->property(pending).toBool()) return;
+    sub->setProperty(pending, true);
+    QTimer::singleShot(0, sub, [this, sub] {
+        sub->setProperty(pending, false);
+        fitChildWindow(sub);
+    });
+}
+
+void Corvane::fitChildWindow(QMdiSubWindow* sub) {
+    if (!sub || sub->mdiArea() != m_mdi || sub == m_splashWindow || sub->isHidden() || sub->isMaximized() ||
+        sub->isMinimized())
+        return;
+    const QRect room(QPoint(0, 0), m_mdi->viewport()->size());
+    if (room.isEmpty()) return;
+    // As large as its contents need, where the area has the room.
+    const QSize wanted = sub->size().expandedTo(sub->minimumSizeHint().boundedTo(room.size()));
+    if (wanted != sub->size()) sub->resize(wanted);
+    if (room.contains(sub->geometry())) return;
+    const QRect placed = placedInside(room, sub->size(), sub->pos());
+    if (placed.size() != sub->size()) sub->resize(placed.size());
+    sub->move(placed.topLeft());
+}
+
+QList<QMdiSubWindow*> Corvane::activationHistory() const {
+    QList<QMdiSubWindow*> list;
+    for (const QPointer<QMdiSubWindow>& sub : m_activationHistory)
+        if (sub) list << sub.data();
+    return list;
+}
+
+void Corvane::noteActivated(QMdiSubWindow* sub) {
+    if (!sub || sub == m_splashWindow) return;
+    std::erase_if(m_activationHistory, [sub](const QPointer<QMdiSubWindow>& s) { return !s || s == sub; });
+    m_activationHistory.insert(m_activationHistory.begin(), sub);
+}
+
+void Corvane::childWindowHidden(QMdiSubWindow* sub) {
+    const bool wasInFront = !m_activationHistory.empty() && m_activationHistory.front() == sub;
+    std::erase_if(m_activationHistory, [sub](const QPointer<QMdiSubWindow>& s) { return !s || s == sub; });
+    if (m_pendingActivation == sub) m_pendingActivation = nullptr;
+    if (!wasInFront) return;
+    // Qt activates the next window of the focus chain as the focus leaves
+    // the hidden one; the window used before it follows once that is done.
+    m_restoringActivation = true;
+    QMetaObject::invokeMethod(this, &Corvane::activateFromHistory, Qt::QueuedConnection);
+}
+
+void Corvane::activateFromHistory() {
+    m_restoringActivation = false;
+    std::erase_if(m_activationHistory, [](const QPointer<QMdiSubWindow>& s) { return !s; });
+    for (const QPointer<QMdiSubWindow>& sub : m_activationHistory) {
+        if (sub->isHidden() || sub->mdiArea() != m_mdi) continue;
+        QMdiSubWindow* wanted = sub;
+        if (m_mdi->activeSubWindow() != wanted) m_mdi->setActiveSubWindow(wanted);
+        noteActivated(wanted);
+        // An inactive frame activates no child window: it does once it is active.
+        if (!isActiveWindow()) m_pendingActivation = wanted;
+        return;
+    }
+}
+
+void Corvane::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_pendingActivation) return;
+    // The frame is active again after a message box: the focus it gets back
+    // would activate the child window that had it before; the one asked for
+    // since comes to the front instead.
+    QMdiSubWindow* wanted = m_pendingActivation;
+    m_pendingActivation = nullptr;
+    noteActivated(wanted);
+    m_restoringActivation = true;
+    QMetaObject::invokeMethod(this, &Corvane::activateFromHistory, Qt::QueuedConnection);
 }
 
 void Corvane::showEvent(QShowEvent* event) {
@@ -1105,6 +1195,26 @@ void Corvane::Form_Resize() {
 
 bool Corvane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) Form_Resize();
+    const QEvent::Type type = event->type();
+    auto* sub = type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move
+                    ? qobject_cast<QMdiSubWindow*>(watched)
+                    : nullptr;
+    // A child window's own widget that its layout made larger (a page shown,
+    // a panel opened) takes its frame along, inside the area.
+    if (type == QEvent::Resize && !sub && watched->isWidgetType())
+        if (auto* holder = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget());
+            holder && holder->widget() == watched && holder->mdiArea() == m_mdi &&
+            QGuiApplication::mouseButtons() == Qt::NoButton)
+            fitChildWindowSoon(holder);
+    if (sub && sub->mdiArea() == m_mdi) {
+        // Closed or hidden by the program (not hidden with the frame).
+        if (type == QEvent::Hide && sub->isHidden()) childWindowHidden(sub);
+        // A size or place the program gives a child window keeps it inside
+        // the area; what the user drags with the mouse stays as dragged.
+        if ((type == QEvent::Resize || type == QEvent::Move) && sub->isVisible() &&
+            QGuiApplication::mouseButtons() == Qt::NoButton)
+            fitChildWindowSoon(sub);
+    }
     const bool windowGone = event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
                             static_cast<QWidget*>(watched)->isWindow();
     const bool backHere = event->type() == QEvent::WindowActivate && watched == this;
@@ -1428,8 +1538,8 @@ void Corvane::openBrowserWindow(const QString& address, int widthTwips) {
     openAddress(address);
     if (widthTwips > 0)
         if (QMdiSubWindow* sub = m_mdi->currentSubWindow())
-            if (qobject_cast<frmBrowser*>(sub->widget()))
-                sub->resize(twipsToPixels(widthTwips), sub->height());
+            if (qobject_cast<frmBrowser*>(sub->widget()) && !sub->isMaximized())
+                placeChildWindow(sub, QSize(twipsToPixels(widthTwips), sub->height()), sub->pos(), false);
 }
 
 void Corvane::openAddress(const QString& address) {
@@ -1443,7 +1553,8 @@ void Corvane::openAddress(const QString& address) {
         browser->onActivate = [this] { setDesignCommandsEnabled(false); };
         QMdiSubWindow* sub = addChildWindow(browser);
         connect(sub, &QMdiSubWindow::aboutToActivate, browser, &frmBrowser::Form_Activate);
-        sub->resize(760, 560);
+        // The browser's size, placed inside the area like any child window.
+        if (!sub->isMaximized()) placeChildWindow(sub, QSize(760, 560), sub->pos(), false);
         browser->Form_Load();
         browser->Form_Activate();
     });

@@ -64,7 +64,12 @@ public:
     // and place it gave itself (else its own size, cascaded), kept inside the
     // frame, maximized when the active child window is, with its size kept
     // for a later restore. The window's own closing closes its child window.
+    // It is the window the user asked for: it comes to the front, also when
+    // a message box shown while it loaded had the focus until now.
     QMdiSubWindow* addChildWindow(QWidget* window);
+    // The child windows, most recently used first. Closing or hiding the
+    // window in front activates the next of them that still shows.
+    QList<QMdiSubWindow*> activationHistory() const;
 
     // ---- Menus and toolbar ----
     // A menu item, submenu or separator by its name ("mnuFileSave", "Split1").
@@ -183,6 +188,7 @@ public slots:
     void Form_Resize();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -199,6 +205,21 @@ private:
     std::vector<UnplacedChild> m_unplacedChildren;
     void placeChildWindow(QMdiSubWindow* sub, QSize outer, QPoint at, bool maximize);
     void placeUnplacedChildren();
+    // Keeps a child window inside the frame's area once the events of its
+    // opening (a resize or move by its opener, a page laid out) are handled.
+    void fitChildWindowSoon(QMdiSubWindow* sub);
+    void fitChildWindow(QMdiSubWindow* sub);
+
+    // Activation history of the child windows, most recent first.
+    std::vector<QPointer<QMdiSubWindow>> m_activationHistory;
+    // The window asked for while the main window was not active (a message
+    // box had the focus): it is activated once the main window is again.
+    QPointer<QMdiSubWindow> m_pendingActivation;
+    // While set, activations are Qt's passing choices, not the user's.
+    bool m_restoringActivation = false;
+    void noteActivated(QMdiSubWindow* sub);
+    void childWindowHidden(QMdiSubWindow* sub);
+    void activateFromHistory();
 
     void buildMenus();
     void buildToolbar();

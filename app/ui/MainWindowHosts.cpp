@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MainWindowHost.h"
+#include "common/ui/WindowPlacement.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
 
@@ -158,6 +159,25 @@ public:
         if (auto* d = dynamic_cast<DesignModule*>(w)) return d->Caption();
         if (auto* l = dynamic_cast<LoadsModule*>(w)) return l->Caption();
         return w ? w->windowTitle() : QString();
+    }
+    // The g-function map draws through OpenGL in a window of its own, which
+    // a child window of the frame could not hold below the other children:
+    // it is a window in front of the frame, placed over the frame's area and
+    // kept on the screen by the program's window placement.
+    void showChildWindow(QWidget* window) override {
+        if (!window) return;
+        if (window->parentWidget() != &s.main()) {
+            const QSize size = window->size();
+            window->setParent(&s.main(), Qt::Window);
+            window->resize(size);
+            QMdiArea* area = s.main().mdiArea();
+            const QRect room(area->mapToGlobal(QPoint(0, 0)), area->size());
+            window->move(placedInside(room, size, room.center() - QPoint(size.width() / 2, size.height() / 2))
+                             .topLeft());
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
     }
     void setGraph3DWindowExists(bool e) override {
         WindowRegistry::countSharedFlagWindow(s.r().frmEcGraph3DWindowExists, s.r().openGMaps, e);

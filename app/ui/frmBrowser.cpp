@@ -2,6 +2,7 @@
 
 #include "app/core/DesktopOpener.h"
 #include "app/core/StartupRules.h"
+#include "common/core/Resources.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,7 +39,7 @@ frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
     auto* addressLayout = new QVBoxLayout(picAddress);
     addressLayout->setContentsMargins(0, 0, 0, 0);
     addressLayout->setSpacing(1);
-    lblAddress = new QLabel(QStringLiteral("&Address:"), picAddress);
+    lblAddress = new QLabel(ProgramText(16801, QStringLiteral("&Address:")), picAddress);
     lblAddress->setObjectName(QStringLiteral("lblAddress"));
     cboAddress = new QComboBox(picAddress);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
@@ -91,7 +92,7 @@ void frmBrowser::Form_Load() {
 void frmBrowser::Navigate(const QString& address) {
     const QString a = address.trimmed();
     if (a.isEmpty()) return;
-    setWindowTitle(QStringLiteral("Working..."));
+    setWindowTitle(ProgramText(16802, QStringLiteral("Working...")));
     if (isWebAddress(a)) {
         openWithDesktop(QUrl::fromUserInput(a), this);
         updateCaption();

@@ -93,7 +93,7 @@ frmDesignerDetails::frmDesignerDetails(Corvane& mainWindow) : QWidget(nullptr), 
     INUseExternalLogoFileCheck->setObjectName(QStringLiteral("INUseExternalLogoFileCheck"));
     outer->addWidget(INUseExternalLogoFileCheck);
     auto* logoRow = new QHBoxLayout;
-    INLogoFileNameLabel = new QLabel(QStringLiteral("Filename:"), this);
+    INLogoFileNameLabel = new QLabel(T(15021, "File name:"), this);
     INLogoFileNameLabel->setObjectName(QStringLiteral("INLogoFileNameLabel"));
     INLogoFileNameText = new QLineEdit(this);
     INLogoFileNameText->setObjectName(QStringLiteral("INLogoFileNameText_0"));
@@ -105,7 +105,7 @@ frmDesignerDetails::frmDesignerDetails(Corvane& mainWindow) : QWidget(nullptr), 
     INLogoFileNameText->setPalette(p);
     for (int i = 0; i < 2; ++i) {
         INLogoBrowseCommand[size_t(i)] =
-            new QPushButton(i == 0 ? QStringLiteral("Select") : QStringLiteral("Clear"), this);
+            new QPushButton(i == 0 ? T(2835, "Select") : T(2833, "Clear"), this);
         INLogoBrowseCommand[size_t(i)]->setObjectName(QStringLiteral("INLogoBrowseCommand_%1").arg(i));
         connect(INLogoBrowseCommand[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { INLogoBrowseCommand_Click(i); });

@@ -2,6 +2,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/GuardedApplication.h"
 #include "app/ui/WindowManager.h"
+#include "common/ui/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,8 @@ using namespace cvn;
 int main(int argc, char** argv) {
     // No error of a command ends the program: the last handler shows it.
     cvn::app::GuardedApplication app(argc, argv);
+    // Every window of the program opens inside the screen.
+    installWindowPlacement();
     // The windows keep their designed positions and sizes (twips at 96 dpi),
     // which were laid out for an 8-point dialog font: use that size here too,
     // so captions and values fit their controls.

@@ -44,15 +44,13 @@ double financeAxisMaximum(double m) {
     return Fix((m + m * 0.15) / 5.0) * 5.0;
 }
 
-QString financeAlternateName(const QString& altSystem, bool japaneseTexts, const ChartTextSource& text) {
+QString financeAlternateName(const QString& altSystem, const ChartTextSource& text) {
     const QString number = altSystem.isEmpty() ? QStringLiteral("-1") : altSystem;
-    if (japaneseTexts)
-        return altSystem.isEmpty() ? QStringLiteral("*Conv-1") : QStringLiteral("*Conv-") + altSystem;
     return text(6734) + number;
 }
 
 void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSource* source, bool metric,
-                        bool japaneseTexts, const ChartTextSource& text) {
+                        const ChartTextSource& text) {
     static const NoFinanceData none;
     const FinanceGraphSource& data = source ? *source : none;
     const bool analysis = graphType == 2;
@@ -63,12 +61,12 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
     double maximum = 0;
     switch (graphType) {
     case 0:
-        title = japaneseTexts ? QStringLiteral("*Lifecycle Data - Variable Costs") : text(6744);
+        title = text(6744);
         categoriesId = 6745;
         maximum = greater(data.graphGeoLifecycleVarMax(), data.graphAltLifecycleVarMax());
         break;
     case 1:
-        title = japaneseTexts ? QStringLiteral("*Annual Data - Variable Costs") : text(6735);
+        title = text(6735);
         categoriesId = 6736;
         maximum = greater(data.graphGeoAnnualMax(), data.graphAltAnnualMax());
         break;
@@ -78,7 +76,7 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
         maximum = data.graphAnalysisMax();
         break;
     case 3:
-        title = japaneseTexts ? QStringLiteral("*Lifecycle Data - Fixed Costs") : text(6746);
+        title = text(6746);
         categoriesId = 6747;
         maximum = greater(data.graphGeoLifecycleFixMax(), data.graphAltLifecycleFixMax());
         break;
@@ -108,8 +106,7 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
     chart.selectYAxis(1);
     chart.setAxisLine(kDefaultColour, 3);
     chart.setTickLabelFont(QStringLiteral("bold||9|"), kDefaultColour);
-    chart.setAxisTitle(japaneseTexts ? QStringLiteral("*Costs ($)") : text(6737), QStringLiteral("bold|11|"),
-                       kDefaultColour, true);
+    chart.setAxisTitle(text(6737), QStringLiteral("bold|11|"), kDefaultColour, true);
     chart.setAxisScale(0, axisMax, 5);
     chart.setGridLines(rgbColour(128, 128, 128), true, false);
 
@@ -119,22 +116,21 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
             return graphType == 1 ? data.graphDataAnnual(system, item)
                                   : data.graphDataLifecycle(system, item);
         };
-        const QString geoName = (japaneseTexts && !fixedCosts) ? QStringLiteral("*Geo.") : text(6738);
-        chart.addSeries(geoName);
+        chart.addSeries(text(6738));
         chart.setDrawingKind(1, bars(rgbColour(144, 238, 144), rgbColour(0, 100, 0), -3));
         for (int j = 0; j < k; ++j)
             chart.addPoint(10.0 * (j + 1), value(0, first + j));
-        chart.addSeries(financeAlternateName(data.graphAltSystem(), japaneseTexts, text));
+        chart.addSeries(financeAlternateName(data.graphAltSystem(), text));
         chart.setDrawingKind(1, bars(rgbColour(173, 216, 230), rgbColour(0, 0, 103), 3));
         for (int j = 0; j < k; ++j)
             chart.addPoint(10.0 * (j + 1), value(1, first + j));
     } else {
-        chart.addSeries(japaneseTexts ? QStringLiteral("*Energy Savings") : text(6741));
+        chart.addSeries(text(6741));
         chart.setDrawingKind(1, bars(rgbColour(144, 238, 144), rgbColour(0, 100, 0), 0));
         chart.addPoint(10, data.graphDataAnalysis(0));
         chart.addPoint(20, data.graphDataAnalysis(1));
-        chart.addYAxis(japaneseTexts ? QStringLiteral("*CO2") : text(6742));
-        chart.addSeries(japaneseTexts ? QStringLiteral("*Emissions Savings") : text(6743));
+        chart.addYAxis(text(6742));
+        chart.addSeries(text(6743));
         chart.setDrawingKind(1, bars(rgbColour(255, 182, 193), rgbColour(128, 0, 0), 0));
         chart.addPoint(30, data.graphDataAnalysis(2));
         chart.addPoint(40, data.graphDataAnalysis(3));
@@ -142,12 +138,7 @@ void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSour
         chart.setSoleAxis(false);
         chart.setAxisLine(kDefaultColour, 3);
         chart.setTickLabelFont(QStringLiteral("bold||9|"), kDefaultColour);
-        QString co2Title;
-        if (japaneseTexts)
-            co2Title = metric ? QStringLiteral("CO2 (tonnes)") : QStringLiteral("CO2 (tons)");
-        else
-            co2Title = text(metric ? 11265 : 11264);
-        chart.setAxisTitle(co2Title, QStringLiteral("bold|11|"), kDefaultColour, true);
+        chart.setAxisTitle(text(metric ? 11265 : 11264), QStringLiteral("bold|11|"), kDefaultColour, true);
         chart.setAxisScale(0, co2Max, 5);
         chart.setYAxisRight(true);
     }

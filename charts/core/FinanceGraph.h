@@ -11,10 +11,11 @@ namespace cvn {
 // A y axis for data up to m: 0 to Fix(1.15 m / 5) x 5.
 double financeAxisMaximum(double m);
 // The alternate's series name ("Conv-" and its number, "Conv--1" before the first calculation).
-QString financeAlternateName(const QString& altSystem, bool japaneseTexts, const ChartTextSource& text);
+QString financeAlternateName(const QString& altSystem, const ChartTextSource& text);
 // Builds the chart of a graph type from the finance window's data (zeros
-// without a source). metric: the main window's Units > Metric, for the CO2 axis title.
+// without a source). metric: the main window's Units > Metric, for the CO2
+// axis title. Every text of the chart is the loaded library's.
 void CreateFinanceGraph(ChartModel& chart, int graphType, const FinanceGraphSource* source, bool metric,
-                        bool japaneseTexts, const ChartTextSource& text);
+                        const ChartTextSource& text);
 
 } // namespace cvn

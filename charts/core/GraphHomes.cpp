@@ -8,10 +8,6 @@ ChartTextSource resourceTextSource() {
     return [](int id) { return GetResourceText(id); };
 }
 
-bool japaneseMarker(const QString& marker) {
-    return marker.compare(QStringLiteral("_JP."), Qt::CaseInsensitive) == 0;
-}
-
 namespace {
 
 DesignHome lookUp(const DesignDirectory& designs, const QString& caption, bool withHorizontal,

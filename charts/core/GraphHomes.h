@@ -12,9 +12,6 @@ namespace cvn {
 // Texts by resource number (GetResourceText in the program; tests may give their own).
 using ChartTextSource = std::function<QString(int)>;
 ChartTextSource resourceTextSource();
-// True when the loaded library's marker (resource 1101) is "_JP." (any case):
-// the charts then name their series and titles with fixed English texts.
-bool japaneseMarker(const QString& marker);
 
 struct DesignHome {
     int kind = -1; // 0 borehole, 1 horizontal; -1 none

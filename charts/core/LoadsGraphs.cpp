@@ -46,28 +46,27 @@ double loadsGraphValue(double tableValue, bool metric) {
     return metric ? y / units::KbtuhPerKw : y;
 }
 
-void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric, bool japaneseTexts,
+void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric,
                       const ChartTextSource& text) {
     struct Series {
-        const char* fixedName;
         int nameId;
         VbColour colour;
         bool peak;
         int mode;
     };
     static const Series table[4] = {
-        {"Total Cooling Loads", 6594, kDefaultColour, false, 0},
-        {"Total Heating Loads", 6595, 255, false, 1},
-        {"Peak Cooling Loads", 6596, 0x008000, true, 0},
-        {"Peak Heating Loads", 6597, 0x800080, true, 1},
+        {6594, kDefaultColour, false, 0}, // Total Cooling Loads
+        {6595, 255, false, 1},            // Total Heating Loads
+        {6596, 0x008000, true, 0},        // Peak Cooling Loads
+        {6597, 0x800080, true, 1},        // Peak Heating Loads
     };
     chart.clearAll();
-    chart.setTitleText(QStringLiteral("Monthly Loads"));
+    chart.setTitleText(text(9067)); // Monthly Loads
     profileStyle(chart);
     for (int s = 0; s < 4; ++s) {
         const Series& info = table[s];
         if (s == 2) chart.addYAxis(QStringLiteral("Peaks"));
-        chart.addSeries(japaneseTexts ? QString::fromLatin1(info.fixedName) : text(info.nameId));
+        chart.addSeries(text(info.nameId));
         chart.setLine(info.colour, 2);
         chart.setDrawingKind(0);
         for (int month = 0; month < 12; ++month) {
@@ -77,19 +76,10 @@ void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool me
                               : source->TotalLoadsGraph(month, info.mode);
             chart.addPoint(month + 1, loadsGraphValue(v, metric));
         }
-        if (s == 0) monthsAxis(chart, japaneseTexts ? QStringLiteral("Time (Months)") : monthsTitle(text));
+        if (s == 0) monthsAxis(chart, monthsTitle(text));
     }
-    QString totals, peaks;
-    if (japaneseTexts) {
-        totals = metric ? QStringLiteral("*Total Loads (kWh / 1000)")
-                        : QStringLiteral("*Total Loads (kBtu / 1000)");
-        peaks = metric ? QStringLiteral("*Peak Loads (kW)") : QStringLiteral("*Peak Loads (kBtu / hr)");
-    } else {
-        totals = text(metric ? 6598 : 6600);
-        peaks = text(metric ? 6599 : 6601);
-    }
-    valueAxis(chart, 1, totals);
-    valueAxis(chart, 2, peaks);
+    valueAxis(chart, 1, text(metric ? 6598 : 6600));
+    valueAxis(chart, 2, text(metric ? 6599 : 6601));
     chart.draw();
 }
 

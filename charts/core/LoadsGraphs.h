@@ -15,7 +15,9 @@ namespace cvn {
 // The point of a month: the table value / 1000, further / 3.412 in metric units.
 double loadsGraphValue(double tableValue, bool metric);
 // Builds the chart from the source (zeros without one).
-void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric, bool japaneseTexts,
+// Every text of the chart (title, series names, axis titles) is the
+// loaded library's.
+void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool metric,
                       const ChartTextSource& text);
 // Box index was clicked: its series shown or hidden, the Y axes following
 // the boxes (totals 0-1 on axis 1, peaks 2-3 on axis 2).

@@ -8,14 +8,14 @@ const QString kBoldAxisFont = QStringLiteral("Font=Arial|9|bold");
 
 const std::array<ResultsSeriesInfo, 8>& resultsSeriesTable() {
     static const std::array<ResultsSeriesInfo, 8> table{{
-        {5, "EWT", 9079, 1, kDefaultColour, 0},
-        {2, "T Borewall", 9076, 1, rgbColour(255, 0, 0), 0},
-        {3, "Tf", 9077, 1, rgbColour(0, 128, 0), 0},
-        {4, "T Water (Exit)", 9078, 1, rgbColour(0, 0, 0), 0},
-        {6, "Min EWT", 9080, 1, rgbColour(128, 0, 128), 0},
-        {7, "Max EWT", 9081, 1, rgbColour(255, 165, 0), 0},
-        {1, "Power", 9075, 2, rgbColour(255, 192, 203), 1},
-        {0, "Q", 9074, 2, rgbColour(0, 100, 0), 1},
+        {5, 9079, 1, kDefaultColour, 0},
+        {2, 9076, 1, rgbColour(255, 0, 0), 0},
+        {3, 9077, 1, rgbColour(0, 128, 0), 0},
+        {4, 9078, 1, rgbColour(0, 0, 0), 0},
+        {6, 9080, 1, rgbColour(128, 0, 128), 0},
+        {7, 9081, 1, rgbColour(255, 165, 0), 0},
+        {1, 9075, 2, rgbColour(255, 192, 203), 1},
+        {0, 9074, 2, rgbColour(0, 100, 0), 1},
     }};
     return table;
 }
@@ -51,9 +51,9 @@ double resultsSeriesValue(const ResultsGraphSource& source, int series, int32_t 
 }
 
 void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps,
-                        int firstGraphStep, bool metric, bool japaneseTexts, const ChartTextSource& text) {
+                        int firstGraphStep, bool metric, const ChartTextSource& text) {
     chart.clearAll();
-    chart.setTitleText(QStringLiteral("Hourly Results"));
+    chart.setTitleText(text(16800)); // Hourly Results
     chart.setLegendStyle(QStringLiteral("Font=Arial|9|normal"), kDefaultColour, kWhite, kWhite);
     chart.setPlotAreaStyle(rgbColour(245, 245, 245), rgbColour(245, 245, 245));
     chart.setBackground(kWhite, kWhite);
@@ -64,7 +64,7 @@ void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int
     for (int s = 0; s < 8; ++s) {
         const ResultsSeriesInfo& info = table[size_t(s)];
         if (s == 6) chart.addYAxis(QStringLiteral("Energy"));
-        chart.addSeries(japaneseTexts ? QString::fromLatin1(info.fixedName) : text(info.nameId));
+        chart.addSeries(text(info.nameId));
         chart.setLine(info.colour, 2, info.lineStyle);
         chart.setDrawingKind(0);
         for (int32_t i = firstGraphStep; i <= steps; ++i)
@@ -74,13 +74,8 @@ void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int
             chart.setTickLabelFont(kBoldAxisFont, 0);
             chart.setAxisScale(0);
             chart.setXAxisRange(0, double(steps), 5);
-            if (metric) {
-                yTitle1 = japaneseTexts ? QStringLiteral("Temperature (C)") : text(9082);
-                yTitle2 = japaneseTexts ? QStringLiteral("Energy (kWh, kW)") : text(9084);
-            } else {
-                yTitle1 = japaneseTexts ? QStringLiteral("Temperature (F)") : text(9083);
-                yTitle2 = japaneseTexts ? QStringLiteral("Energy (Btu/(hr*ft), kW*hr)") : text(9085);
-            }
+            yTitle1 = text(metric ? 9082 : 9083);
+            yTitle2 = text(metric ? 9084 : 9085);
         }
     }
     for (int axis = 1; axis <= 2; ++axis) {
@@ -103,10 +98,7 @@ void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int
     chart.draw();
 }
 
-ResultsGraphTitles resultsGraphTitles(bool hourly, bool japaneseTexts, const ChartTextSource& text) {
-    if (japaneseTexts)
-        return hourly ? ResultsGraphTitles{QStringLiteral("Hourly Data"), QStringLiteral("Time (Hours)")}
-                      : ResultsGraphTitles{QStringLiteral("Monthly Data"), QStringLiteral("Time (Months)")};
+ResultsGraphTitles resultsGraphTitles(bool hourly, const ChartTextSource& text) {
     if (hourly) return {text(11802), text(9094) + QStringLiteral(" (") + text(9207) + QLatin1Char(')')};
     return {text(9041), text(9094) + text(9091)};
 }

@@ -12,9 +12,8 @@ namespace cvn {
 
 // One of the eight series, in the order the chart adds them.
 struct ResultsSeriesInfo {
-    int box;               // the GRGraphCheck box that switches it
-    const char* fixedName; // name with the Japanese library
-    int nameId;            // resource of the name otherwise
+    int box;    // the GRGraphCheck box that switches it
+    int nameId; // resource of the name
     int yAxis;
     VbColour colour;
     int lineStyle;
@@ -27,15 +26,16 @@ double resultsSeriesValue(const ResultsGraphSource& source, int series, int32_t 
 
 // Builds the whole chart: steps firstGraphStep to steps of every series,
 // the X axis from 0 to steps in 5 divisions, the axis titles of the unit
-// system; only the EWT series and Y axis 1 shown.
+// system; only the EWT series and Y axis 1 shown. Every text of the chart is
+// the loaded library's.
 void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps,
-                        int firstGraphStep, bool metric, bool japaneseTexts, const ChartTextSource& text);
+                        int firstGraphStep, bool metric, const ChartTextSource& text);
 
 struct ResultsGraphTitles {
     QString graph; // "Hourly Data" / "Monthly Data"
     QString xAxis; // "Time (Hours)" / "Time(Months)"
 };
-ResultsGraphTitles resultsGraphTitles(bool hourly, bool japaneseTexts, const ChartTextSource& text);
+ResultsGraphTitles resultsGraphTitles(bool hourly, const ChartTextSource& text);
 // The titles set after a graph is built (at load and after an import).
 void applyResultsGraphTitles(ChartModel& chart, const ResultsGraphTitles& titles);
 

@@ -43,7 +43,7 @@ TEST(FinanceGraph, TheAnnualGraphSetsGeoAndAlternateBarsAtTheirCategories) {
     data.geoAnnual = 40;
     data.altAnnual = 100; // the greater one sets the axis
     ChartModel chart;
-    CreateFinanceGraph(chart, 1, &data, false, false, test::englishTexts());
+    CreateFinanceGraph(chart, 1, &data, false, test::englishTexts());
     EXPECT_EQ(chart.title().text, "Annual Data - Variable Costs");
     EXPECT_EQ(chart.yAxis(1).maximum, 115);
     EXPECT_EQ(chart.yAxis(1).divisions, 5);
@@ -69,7 +69,7 @@ TEST(FinanceGraph, TheFixedCostGraphShowsItems5To11) {
     data.geoFix = 1000;
     data.altFix = 40;
     ChartModel chart;
-    CreateFinanceGraph(chart, 3, &data, false, false, test::englishTexts());
+    CreateFinanceGraph(chart, 3, &data, false, test::englishTexts());
     EXPECT_EQ(chart.title().text, "Lifecycle Data - Fixed Costs");
     EXPECT_EQ(chart.yAxis(1).maximum, 1150);
     EXPECT_EQ(chart.xAxis().maximum, 80);
@@ -84,7 +84,7 @@ TEST(FinanceGraph, TheAnalysisGraphPutsEmissionsOnASecondAxis) {
     data.analysisMax = 2000;
     for (bool metric : {true, false}) {
         ChartModel chart;
-        CreateFinanceGraph(chart, 2, &data, metric, false, test::englishTexts());
+        CreateFinanceGraph(chart, 2, &data, metric, test::englishTexts());
         EXPECT_EQ(chart.title().text, "Total Cost and Emissions Savings");
         ASSERT_EQ(chart.seriesCount(), 2);
         EXPECT_EQ(chart.series(0).name, "Cost Savings");
@@ -104,32 +104,37 @@ TEST(FinanceGraph, NegativeReductionsGiveANegativeCo2Axis) {
     data.analysis[2] = -10;
     data.analysis[3] = -20;
     ChartModel chart;
-    CreateFinanceGraph(chart, 2, &data, false, false, test::englishTexts());
+    CreateFinanceGraph(chart, 2, &data, false, test::englishTexts());
     EXPECT_EQ(chart.yAxis(2).maximum, -10);
 }
 
 TEST(FinanceGraph, AlternateNamesBeforeAndAfterTheFirstCalculation) {
     const auto texts = test::englishTexts();
-    EXPECT_EQ(financeAlternateName("", false, texts), "Conv--1");
-    EXPECT_EQ(financeAlternateName("2", false, texts), "Conv-2");
-    EXPECT_EQ(financeAlternateName("", true, texts), "*Conv-1");
-    EXPECT_EQ(financeAlternateName("4", true, texts), "*Conv-4");
+    EXPECT_EQ(financeAlternateName("", texts), "Conv--1");
+    EXPECT_EQ(financeAlternateName("2", texts), "Conv-2");
+    const auto japanese = test::languageTexts(QStringLiteral("411"));
+    EXPECT_EQ(financeAlternateName("4", japanese), japanese(6734) + "4");
 }
 
-TEST(FinanceGraph, FixedEnglishTextsWithTheJapaneseLibrary) {
+// With the Japanese library the graphs speak Japanese: titles, series and
+// axis titles are the library's texts, no fixed English ones.
+TEST(FinanceGraph, EveryTextIsTheLibrarysWithTheJapaneseLibrary) {
     FinanceData data;
     ChartModel annual, fixed, analysis;
-    const auto texts = test::englishTexts();
-    CreateFinanceGraph(annual, 1, &data, false, true, texts);
-    CreateFinanceGraph(fixed, 3, &data, false, true, texts);
-    CreateFinanceGraph(analysis, 2, &data, true, true, texts);
-    EXPECT_EQ(annual.title().text, "*Annual Data - Variable Costs");
-    EXPECT_EQ(annual.series(0).name, "*Geo.");
-    EXPECT_EQ(annual.yAxis(1).title.text, "*Costs ($)");
-    EXPECT_EQ(fixed.series(0).name, "Geo."); // from the library in the fixed-cost graph
-    EXPECT_EQ(analysis.title().text, "Total Cost and Emissions Savings");
-    EXPECT_EQ(analysis.series(0).name, "*Energy Savings");
-    EXPECT_EQ(analysis.series(1).name, "*Emissions Savings");
-    EXPECT_EQ(analysis.yAxis(2).name, "*CO2");
-    EXPECT_EQ(analysis.yAxis(2).title.text, "CO2 (tonnes)");
+    const auto texts = test::languageTexts(QStringLiteral("411"));
+    const auto english = test::englishTexts();
+    CreateFinanceGraph(annual, 1, &data, false, texts);
+    CreateFinanceGraph(fixed, 3, &data, false, texts);
+    CreateFinanceGraph(analysis, 2, &data, true, texts);
+    const std::pair<QString, int> shown[] = {
+        {annual.title().text, 6735},         {annual.series(0).name, 6738},  {annual.yAxis(1).title.text, 6737},
+        {fixed.title().text, 6746},          {fixed.series(0).name, 6738},   {analysis.series(0).name, 6741},
+        {analysis.series(1).name, 6743},     {analysis.yAxis(2).name, 6742}, {analysis.yAxis(2).title.text, 11265},
+    };
+    for (const auto& [text, id] : shown) {
+        EXPECT_EQ(text, texts(id)) << id;
+        if (english(id) != texts(id)) {
+            EXPECT_NE(text, english(id)) << id;
+        }
+    }
 }

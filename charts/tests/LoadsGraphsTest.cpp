@@ -43,7 +43,7 @@ TEST(LoadsGraph, TotalsArePlottedInThousandsAndPeaksInKbtuPerHourOrKw) {
     BlockLoads block;
     for (bool metric : {false, true}) {
         ChartModel chart;
-        CreateLoadsGraph(chart, &block, metric, false, test::englishTexts());
+        CreateLoadsGraph(chart, &block, metric, test::englishTexts());
         ASSERT_EQ(chart.seriesCount(), 4);
         EXPECT_EQ(chart.series(0).points.first().x(), 1);
         EXPECT_NEAR(chart.series(0).points.first().y(), metric ? 10.0 : 34.12, 1e-12);
@@ -59,7 +59,7 @@ TEST(LoadsGraph, TotalsArePlottedInThousandsAndPeaksInKbtuPerHourOrKw) {
 TEST(LoadsGraph, SeriesAxesNamesAndTheMonthAxis) {
     BlockLoads block;
     ChartModel chart;
-    CreateLoadsGraph(chart, &block, false, false, test::englishTexts());
+    CreateLoadsGraph(chart, &block, false, test::englishTexts());
     EXPECT_EQ(chart.title().text, "Monthly Loads");
     const QStringList names = {"Total Cooling Loads", "Total Heating Loads", "Peak Cooling Loads",
                                "Peak Heating Loads"};
@@ -77,13 +77,28 @@ TEST(LoadsGraph, SeriesAxesNamesAndTheMonthAxis) {
     EXPECT_TRUE(chart.yAxis(2).rightSide);
 }
 
-TEST(LoadsGraph, FixedEnglishAxisTitlesBeginWithAnAsterisk) {
+// In every language the chart speaks the library's language: its title,
+// series and axis titles are the library's texts, none the English one.
+TEST(LoadsGraph, EveryTextIsTheLibrarysInEveryLanguage) {
     BlockLoads block;
-    ChartModel chart;
-    CreateLoadsGraph(chart, &block, true, true, test::englishTexts());
-    EXPECT_EQ(chart.yAxis(1).title.text, "*Total Loads (kWh / 1000)");
-    EXPECT_EQ(chart.yAxis(2).title.text, "*Peak Loads (kW)");
-    EXPECT_EQ(chart.xAxis().title.text, "Time (Months)");
+    const auto english = test::englishTexts();
+    for (const char* table : {"411", "C0A", "804", "412"}) {
+        const auto texts = test::languageTexts(QString::fromLatin1(table));
+        for (bool metric : {false, true}) {
+            ChartModel chart;
+            CreateLoadsGraph(chart, &block, metric, texts);
+            QStringList shown = {chart.title().text, chart.xAxis().title.text, chart.yAxis(1).title.text,
+                                 chart.yAxis(2).title.text};
+            for (const ChartSeries& s : chart.series())
+                shown << s.name;
+            const int ids[] = {9067, 9094, metric ? 6598 : 6600, metric ? 6599 : 6601, 6594, 6595, 6596, 6597};
+            ASSERT_EQ(shown.size(), 8) << table;
+            for (int i = 0; i < 8; ++i) {
+                EXPECT_TRUE(shown[i].startsWith(texts(ids[i]))) << table << " " << ids[i];
+                EXPECT_FALSE(shown[i].startsWith(english(ids[i]))) << table << " " << ids[i];
+            }
+        }
+    }
 }
 
 TEST(LoadsGraph, TheAxesFollowTheBoxes) {
@@ -101,7 +116,7 @@ TEST(LoadsGraph, TheAxesFollowTheBoxes) {
     BlockLoads block;
     for (const Case& c : cases) {
         ChartModel chart;
-        CreateLoadsGraph(chart, &block, false, false, test::englishTexts());
+        CreateLoadsGraph(chart, &block, false, test::englishTexts());
         applyLoadsGraphBox(chart, c.clicked, c.boxes);
         EXPECT_EQ(!chart.yAxis(1).hidden, c.y1Shown) << c.clicked;
         EXPECT_EQ(chart.yAxis(1).soleAxis, c.y1Sole) << c.clicked;

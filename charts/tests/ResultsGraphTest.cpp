@@ -21,7 +21,7 @@ std::array<bool, 8> onlyBoxes(std::initializer_list<int> on) {
 TEST(ResultsGraph, AMonthlyGraphPlotsSteps2ToNOfEverySeriesInTheirOrder) {
     ChartModel chart;
     StepSource source(12);
-    CreateResultsGraph(chart, source, 12, 2, false, false, test::englishTexts());
+    CreateResultsGraph(chart, source, 12, 2, false, test::englishTexts());
     ASSERT_EQ(chart.seriesCount(), 8);
     // Series order: EWT, T Borewall, Tf, Exit, Min, Max, Power, Q.
     const int sourceOffset[8] = {0, 100, 200, 300, 400, 500, 600, 700};
@@ -45,7 +45,7 @@ TEST(ResultsGraph, AMonthlyGraphPlotsSteps2ToNOfEverySeriesInTheirOrder) {
 TEST(ResultsGraph, TheXAxisRunsFrom0ToNIn5DivisionsAndAnHourlyGraphStartsAtStep1) {
     ChartModel chart;
     StepSource source(8760, 0);
-    CreateResultsGraph(chart, source, 8760, 1, false, false, test::englishTexts());
+    CreateResultsGraph(chart, source, 8760, 1, false, test::englishTexts());
     EXPECT_EQ(chart.series(0).points.size(), 8760);
     EXPECT_EQ(chart.series(0).points.first(), QPointF(1, 1));
     EXPECT_TRUE(chart.xAxis().hasScale);
@@ -57,7 +57,7 @@ TEST(ResultsGraph, TheXAxisRunsFrom0ToNIn5DivisionsAndAnHourlyGraphStartsAtStep1
 TEST(ResultsGraph, FewerStepsThanTheFirstStepGiveSeriesWithoutPoints) {
     ChartModel chart;
     StepSource source(1);
-    CreateResultsGraph(chart, source, 1, 2, false, false, test::englishTexts());
+    CreateResultsGraph(chart, source, 1, 2, false, test::englishTexts());
     for (const ChartSeries& s : chart.series())
         EXPECT_TRUE(s.points.isEmpty());
 }
@@ -65,7 +65,7 @@ TEST(ResultsGraph, FewerStepsThanTheFirstStepGiveSeriesWithoutPoints) {
 TEST(ResultsGraph, OnlyEwtAndItsAxisShowAfterTheBuild) {
     ChartModel chart;
     StepSource source(24);
-    CreateResultsGraph(chart, source, 24, 2, true, false, test::englishTexts());
+    CreateResultsGraph(chart, source, 24, 2, true, test::englishTexts());
     EXPECT_FALSE(chart.yAxis(1).hidden);
     EXPECT_TRUE(chart.yAxis(1).soleAxis);
     EXPECT_TRUE(chart.yAxis(2).hidden);
@@ -77,29 +77,43 @@ TEST(ResultsGraph, OnlyEwtAndItsAxisShowAfterTheBuild) {
 TEST(ResultsGraph, AxisTitlesFollowTheUnitSystem) {
     ChartModel chart;
     StepSource source(12);
-    CreateResultsGraph(chart, source, 12, 2, false, false, test::englishTexts());
+    CreateResultsGraph(chart, source, 12, 2, false, test::englishTexts());
     EXPECT_EQ(chart.yAxis(1).title.text, "Temperature (F)");
     EXPECT_EQ(chart.yAxis(2).title.text, "Energy (Btu/(hr*ft), kW*hr)");
 }
 
-TEST(ResultsGraph, WithTheJapaneseLibraryTheSeriesTakeFixedEnglishNames) {
-    ChartModel chart;
+// With the Japanese library, as with every other, the series and axes take
+// the library's names.
+TEST(ResultsGraph, EveryTextIsTheLibrarysInEveryLanguage) {
     StepSource source(12);
-    CreateResultsGraph(chart, source, 12, 2, false, true, test::englishTexts());
-    const QStringList names = {"EWT",     "T Borewall", "Tf",    "T Water (Exit)",
-                               "Min EWT", "Max EWT",    "Power", "Q"};
-    for (int s = 0; s < 8; ++s)
-        EXPECT_EQ(chart.series(s).name, names[s]);
+    const auto english = test::englishTexts();
+    for (const char* table : {"411", "C0A", "804", "412"}) {
+        const auto texts = test::languageTexts(QString::fromLatin1(table));
+        for (bool metric : {false, true}) {
+            ChartModel chart;
+            CreateResultsGraph(chart, source, 12, 2, metric, texts);
+            const int seriesIds[8] = {9079, 9076, 9077, 9078, 9080, 9081, 9075, 9074};
+            for (int s = 0; s < 8; ++s)
+                EXPECT_EQ(chart.series(s).name, texts(seriesIds[s])) << table << " series " << s;
+            EXPECT_EQ(chart.yAxis(1).title.text, texts(metric ? 9082 : 9083)) << table;
+            EXPECT_EQ(chart.yAxis(2).title.text, texts(metric ? 9084 : 9085)) << table;
+            EXPECT_EQ(chart.title().text, texts(16800)) << table;
+            EXPECT_NE(chart.title().text, english(16800)) << table;
+        }
+        const ResultsGraphTitles hourly = resultsGraphTitles(true, texts);
+        EXPECT_EQ(hourly.graph, texts(11802)) << table;
+        EXPECT_NE(hourly.graph, english(11802)) << table;
+        EXPECT_TRUE(resultsGraphTitles(false, texts).xAxis.startsWith(texts(9094))) << table;
+    }
 }
 
 TEST(ResultsGraph, TitlesOfHourlyAndMonthlyData) {
     const auto texts = test::englishTexts();
-    EXPECT_EQ(resultsGraphTitles(true, false, texts).graph, "Hourly Data");
-    EXPECT_EQ(resultsGraphTitles(true, false, texts).xAxis, "Time (Hours)");
-    EXPECT_EQ(resultsGraphTitles(false, false, texts).graph, "Monthly Data");
-    EXPECT_EQ(resultsGraphTitles(false, false, texts).xAxis,
+    EXPECT_EQ(resultsGraphTitles(true, texts).graph, "Hourly Data");
+    EXPECT_EQ(resultsGraphTitles(true, texts).xAxis, "Time (Hours)");
+    EXPECT_EQ(resultsGraphTitles(false, texts).graph, "Monthly Data");
+    EXPECT_EQ(resultsGraphTitles(false, texts).xAxis,
               "Time(Months)"); // no space between the two texts
-    EXPECT_EQ(resultsGraphTitles(false, true, texts).xAxis, "Time (Months)");
 }
 
 TEST(ResultsGraph, BoxesSwitchTheirSeriesAndTheAxesFollow) {
@@ -118,7 +132,7 @@ TEST(ResultsGraph, BoxesSwitchTheirSeriesAndTheAxesFollow) {
     for (const Case& c : cases) {
         ChartModel chart;
         StepSource source(12);
-        CreateResultsGraph(chart, source, 12, 2, false, false, test::englishTexts());
+        CreateResultsGraph(chart, source, 12, 2, false, test::englishTexts());
         const auto boxes = onlyBoxes(c.boxes);
         applyResultsGraphBox(chart, c.clicked, boxes);
         EXPECT_EQ(!chart.yAxis(1).hidden, c.y1Shown) << c.clicked;

@@ -388,17 +388,23 @@ TEST_F(ResultsGraphWindow, OptionRoutinesDoNothingForAWindowOfAnotherKind) {
 }
 
 #ifdef CHARTS_TEST_JAPANESE_TEXTS
-TEST_F(ResultsGraphWindow, WithTheJapaneseLibraryTheChartSpeaksEnglishAndTheBoxesDoNot) {
+TEST_F(ResultsGraphWindow, WithTheJapaneseLibraryTheChartAndTheBoxesSpeakJapanese) {
     ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CHARTS_TEST_JAPANESE_TEXTS)));
     frmEcGraph2D* w =
         openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
     const ChartModel& chart = w->ecGraph1()->model();
-    const QStringList names = {"EWT",     "T Borewall", "Tf",    "T Water (Exit)",
-                               "Min EWT", "Max EWT",    "Power", "Q"};
-    for (int s = 0; s < 8; ++s)
-        EXPECT_EQ(chart.series(s).name, names[s]);
-    EXPECT_EQ(chart.title().text, "Monthly Data");
-    EXPECT_EQ(chart.xAxis().title.text, "Time (Months)");
+    const QStringList english = {"EWT",     "T Borewall", "Tf",    "T Water (Exit)",
+                                 "Min EWT", "Max EWT",    "Power", "Q"};
+    const int ids[8] = {9079, 9076, 9077, 9078, 9080, 9081, 9075, 9074};
+    for (int s = 0; s < 8; ++s) {
+        EXPECT_EQ(chart.series(s).name, GetResourceText(ids[s])) << s;
+        if (english[s] != QLatin1String("Tf") && english[s] != QLatin1String("Q")) { // the same everywhere
+            EXPECT_NE(chart.series(s).name, english[s]) << s;
+        }
+    }
+    EXPECT_EQ(chart.title().text, GetResourceText(9041));
+    EXPECT_NE(chart.title().text, "Monthly Data");
+    EXPECT_TRUE(chart.xAxis().title.text.startsWith(GetResourceText(9094)));
     EXPECT_EQ(w->GRGraphCheck[5]->text(), GetResourceText(9079)); // the library's own text
     EXPECT_NE(w->GRGraphCheck[5]->text(), "Average EWT");
     EXPECT_EQ(w->windowTitle(), GetResourceText(6500) + " - Borehole Design Project #1");

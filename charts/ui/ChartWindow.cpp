@@ -7,7 +7,9 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -28,10 +30,6 @@ void applyModuleWindowFonts(QWidget* window) {
         font.setFamily(face);
         w->setFont(font);
     }
-}
-
-bool chartJapaneseTexts() {
-    return japaneseMarker(ResourceTextOr(1101));
 }
 
 ChartWindow::ChartWindow(ChartHost& host, ChartWindowKind kind, const QString& formName,
@@ -71,6 +69,24 @@ void ChartWindow::makeSelectorBoxes(int count, int left, const std::function<int
         box->setGeometry(px(left), px(topOf(i)), px(width), px(255));
         GRGraphCheck << box;
     }
+}
+
+void ChartWindow::fitOptionsFrame() {
+    int right = 0; // pixels, in the frame
+    for (QWidget* w : frmGraph->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+            text = l->text();
+        if (text.isEmpty()) continue;
+        const int wanted = w->sizeHint().width();
+        if (wanted > w->width()) w->resize(wanted, w->height());
+        right = std::max(right, w->x() + w->width());
+    }
+    // The margin the frame keeps right of its controls.
+    const int needed = (right + 8) * kTwipsPerPixel;
+    if (needed > m_layout.frameWidth) m_layout.frameWidth = needed;
 }
 
 void ChartWindow::chkGROption_Click(int index) {

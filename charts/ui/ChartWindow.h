@@ -29,8 +29,6 @@ namespace cvn {
 // marker (resource 1101) is not ".", the window and its controls take the
 // face of the default user-interface font (sizes and styles kept).
 void applyModuleWindowFonts(QWidget* window);
-// True when the loaded library's marker asks for the fixed English chart texts.
-bool chartJapaneseTexts();
 
 constexpr int kTwipsPerPixel = 15;
 inline int px(int twips) {
@@ -96,6 +94,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void makeSelectorBoxes(int count, int left, const std::function<int(int)>& topOf, int width);
+    // Once the frame's boxes, buttons and heading have their captions: the
+    // options frame grows (and the chart gives way) until every caption
+    // shows whole, in whatever language they came.
+    void fitOptionsFrame();
     void reportSaveFailure(const QString& fileName, const QString& reason);
 
     ChartHost& m_host;

@@ -85,7 +85,6 @@ frmEcGraph2D::frmEcGraph2D(ChartHost& host, QWidget* parent)
 
 void frmEcGraph2D::Form_Load() {
     applyModuleWindowFonts(this);
-    m_japaneseTexts = chartJapaneseTexts();
     setWindowTitle(GetResourceText(6500));
     resize(px(12500), px(9000));
     m_dataImported = false;
@@ -102,7 +101,7 @@ void frmEcGraph2D::Form_Load() {
         m_firstGraphStep = hourly ? 1 : 2;
         CreateGraph(*m_chart);
         applyResultsGraphTitles(m_chart->model(),
-                                resultsGraphTitles(hourly, m_japaneseTexts, resourceTextSource()));
+                                resultsGraphTitles(hourly, resourceTextSource()));
         m_chart->refresh();
     }
     m_homeSource = nullptr; // the graph is built: the home window is not read again
@@ -117,6 +116,7 @@ void frmEcGraph2D::Form_Load() {
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
     cmdRawData->setText(GetResourceText(6614));
+    fitOptionsFrame();
     setSeriesControlsEnabled(false);
     Form_Resize();
 }
@@ -158,8 +158,7 @@ void frmEcGraph2D::CreateGraph(ChartControl& chart) {
     // An imported file is drawn in its own units; the program's Units
     // setting stays as the user left it.
     const bool metric = m_dataImported ? m_imported.metric : m_host.metricChecked();
-    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, metric, m_japaneseTexts,
-                       resourceTextSource());
+    CreateResultsGraph(chart.model(), *source, steps, m_firstGraphStep, metric, resourceTextSource());
     chart.draw();
     for (int i = 0; i < 8; ++i)
         GRGraphCheck[i]->setChecked(i == 5);
@@ -241,7 +240,7 @@ void frmEcGraph2D::Import_Selected(int16_t option) {
                 m_firstGraphStep = hourly ? 1 : 2;
                 CreateGraph(*m_chart);
                 applyResultsGraphTitles(m_chart->model(),
-                                        resultsGraphTitles(hourly, m_japaneseTexts, resourceTextSource()));
+                                        resultsGraphTitles(hourly, resourceTextSource()));
                 m_chart->refresh();
             }
         }

@@ -50,7 +50,6 @@ public:
     int firstGraphStep() const { return m_firstGraphStep; }
     QString importFolder() const { return m_importFolder; }
     QString importFileName() const { return m_importFileName; }
-    bool japaneseTexts() const { return m_japaneseTexts; }
     const ImportedResults& imported() const { return m_imported; }
     // The enabled series controls of an opener: all eight boxes (true) or only EWT.
     void enableSeriesControls(bool allSeries, bool options, bool rawData);
@@ -68,7 +67,6 @@ private:
     DesignHome m_home;
     const ResultsGraphSource* m_homeSource = nullptr; // valid during the load only
     int m_homeGraphType = 1;
-    bool m_japaneseTexts = false;
     bool m_dataImported = false;
     int m_firstGraphStep = 1;
     QString m_importFolder;

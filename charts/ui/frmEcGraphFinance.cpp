@@ -44,7 +44,6 @@ frmEcGraphFinance::frmEcGraphFinance(ChartHost& host, QWidget* parent)
 
 void frmEcGraphFinance::Form_Load() {
     applyModuleWindowFonts(this);
-    m_japaneseTexts = chartJapaneseTexts();
     setWindowTitle(GetResourceText(6748));
     SaveCommand->setToolTip(GetResourceText(6512));
     PrintCommand->setToolTip(GetResourceText(6511));
@@ -55,6 +54,7 @@ void frmEcGraphFinance::Form_Load() {
     optGraphType[3]->setText(GetResourceText(6751));
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
+    fitOptionsFrame();
 
     resize(px(10780), px(7200));
     const int left = m_host.mainScaleWidthTwips() / 2 + m_host.mainLeftTwips() - 10780 / 2;
@@ -88,7 +88,7 @@ void frmEcGraphFinance::optGraphType_Click(int index) {
 
 void frmEcGraphFinance::build(ChartControl& graph) {
     CreateFinanceGraph(graph.model(), m_currentGraphType, m_host.finance(), m_host.metricChecked(),
-                       m_japaneseTexts, resourceTextSource());
+                       resourceTextSource());
     graph.draw();
 }
 

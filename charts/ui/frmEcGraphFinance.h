@@ -40,7 +40,6 @@ protected:
 private:
     void build(ChartControl& graph);
     int m_currentGraphType = 1;
-    bool m_japaneseTexts = false;
 };
 
 } // namespace cvn

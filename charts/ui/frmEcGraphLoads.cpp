@@ -92,6 +92,7 @@ void frmEcGraphLoads::Form_Load() {
         GRGraphCheck[i]->setText(GetResourceText(6594 + i));
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
+    fitOptionsFrame();
     placeWindow(10780, 7200);
     Form_Resize();
     CreateGraph(*m_chart);
@@ -99,8 +100,7 @@ void frmEcGraphLoads::Form_Load() {
 }
 
 void frmEcGraphLoads::CreateGraph(ChartControl& chart) {
-    CreateLoadsGraph(chart.model(), m_host.avgBlock(), m_host.metricChecked(), chartJapaneseTexts(),
-                     resourceTextSource());
+    CreateLoadsGraph(chart.model(), m_host.avgBlock(), m_host.metricChecked(), resourceTextSource());
     chart.draw();
     for (int i = 0; i < 4; ++i)
         GRGraphCheck[i]->setChecked(true);
@@ -132,6 +132,7 @@ void frmEcGraphHybrid::Form_Load() {
         GRGraphCheck[i]->setText(hybridBoxCaption(i, text));
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
+    fitOptionsFrame();
     placeWindow(11700, 7200);
     Form_Resize();
     CreateGraph(*m_chart);

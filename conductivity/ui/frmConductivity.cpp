@@ -293,7 +293,7 @@ void frmConductivity::buildResultsPage(QWidget* page) {
             [this, i](double v) { m_test.intervalTime[i] = v; }, this);
     }
 
-    m_calculate = new QPushButton(QStringLiteral("Calculate"), page);
+    m_calculate = new QPushButton(text(2002), page); // Calculate
     m_calculate->setObjectName(QStringLiteral("cmdCalculate"));
     connect(m_calculate, &QPushButton::clicked, this, &frmConductivity::cmdCalculate_Click);
     auto* graph = new QPushButton(text(6528), page);

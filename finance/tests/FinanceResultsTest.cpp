@@ -50,7 +50,7 @@ TEST_F(FinanceResults, CostLabelsAndChartData) {
 
     // The finance chart window's annual chart: the five cost lines of each system.
     ChartModel chart;
-    CreateFinanceGraph(chart, 1, &adapter, false, false, englishTexts());
+    CreateFinanceGraph(chart, 1, &adapter, false, englishTexts());
     ASSERT_EQ(chart.seriesCount(), 2);
     ASSERT_EQ(chart.series(0).points.size(), 5);
     EXPECT_EQ(chart.series(0).points[3].y(), 3500.0);
