@@ -40,6 +40,12 @@ QString text(int id) {
     return GetResourceText(id);
 }
 
+// The start of the message of a borehole resistance that could not be worked out.
+QString resistanceNotCalculated() {
+    return ProgramText(16166, QStringLiteral("The borehole thermal resistance could not be calculated.")) +
+           QLatin1Char(' ');
+}
+
 } // namespace
 
 BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
@@ -221,9 +227,7 @@ void BoreholeCalculation::calculateRun(int index) {
         // 1. Coaxial guard.
         if (d.timeModeValue != 1 && d.configuration == 3 &&
             (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
-            m_host.message(QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode.") +
-                               QStringLiteral("\n") + QStringLiteral("Exiting calculation."),
-                           OkOnly);
+            m_host.message(text(12736), OkOnly); // the coaxial simulators run in Monthly only
             return;
         }
         // Inputs that cannot be calculated are refused before any step: no
@@ -433,17 +437,16 @@ bool BoreholeCalculation::fieldSound() {
 bool BoreholeCalculation::resistanceAndFluidSound() {
     if (!d.fluidDataFound) {
         m_host.message(
-            QStringLiteral("The fluid tables hold no properties for this fluid at this freezing point and "
-                           "design temperature (No Data Available). Choose another design temperature "
-                           "or enter the fluid properties by hand."),
+            ProgramText(16165, QStringLiteral("The fluid tables hold no properties for this fluid at "
+                                              "this freezing point and design temperature (No Data "
+                                              "Available). Choose another design temperature or "
+                                              "enter the fluid properties by hand.")),
             Exclamation);
         return false;
     }
     const CalcStatus st = m_host.recalculateBoreholeResistance();
     if (!st) {
-        m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") +
-                           st.message(),
-                       Exclamation);
+        m_host.message(resistanceNotCalculated() + st.message(), Exclamation);
         return false;
     }
     return true;
@@ -480,9 +483,7 @@ bool BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
         d.boreFlowRate = perBore;
         const CalcStatus st = m_host.recalculateBoreholeResistance();
         if (!st) {
-            m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") +
-                               st.message(),
-                           Exclamation);
+            m_host.message(resistanceNotCalculated() + st.message(), Exclamation);
             return false;
         }
     }
@@ -705,8 +706,10 @@ bool BoreholeCalculation::runMonthly() {
     if (writeResultFile(folder, name, monthlyResultHeader(header, m_texts), pub.rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error,
-                       Exclamation);
+        m_host.message(
+            ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
+                QLatin1Char(' ') + error,
+            Exclamation);
     return true;
 }
 
@@ -763,15 +766,18 @@ bool BoreholeCalculation::runQuendra() {
             w.line(l);
         QDir().mkpath(paths.dataFolder);
         if (!w.commit(paths.inputFile)) {
-            m_host.message(QStringLiteral("*The coaxial simulator input file could not be written. ") +
-                               w.errorString(),
-                           Exclamation);
+            m_host.message(
+                ProgramText(16170,
+                            QStringLiteral("The coaxial simulator's input file could not be written.")) +
+                    QLatin1Char(' ') + w.errorString(),
+                Exclamation);
             return false;
         }
     }
     const QuendraPaths resolved = quendraPaths(m_host.documentsFolder(), d.quendraCalculateBTR);
     if (!QFileInfo(resolved.program).isFile()) {
-        m_host.message(resolved.program + QStringLiteral(" not found"), Information);
+        m_host.message(ProgramText(16178, QStringLiteral("%1 was not found.")).arg(resolved.program),
+                       Information);
         return false;
     }
     m_host.message(text(12733), OkOnly);
@@ -877,8 +883,10 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
                         monthlyResultHeader(header, m_texts), rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error,
-                       Exclamation);
+        m_host.message(
+            ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
+                QLatin1Char(' ') + error,
+            Exclamation);
     return true;
 }
 
@@ -921,9 +929,7 @@ bool BoreholeCalculation::runHourly() {
         m_view.setProgress(1, false, 0);
     };
     if (d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
-        m_host.message(
-            QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode. Exiting calculation."),
-            OkOnly);
+        m_host.message(text(12736), OkOnly);
         return false;
     }
     if (m_comparing) {
@@ -1062,8 +1068,10 @@ bool BoreholeCalculation::runHourly() {
                         hourlyResultHeader(header, m_texts), pub.rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The hourly result data file could not be written. ") + error,
-                       Exclamation);
+        m_host.message(
+            ProgramText(16168, QStringLiteral("The hourly result data file could not be written.")) +
+                QLatin1Char(' ') + error,
+            Exclamation);
     d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
     d.timeCountIn = std::move(pub.series.timeCountIn);
     d.Qin = std::move(pub.series.Qin);
@@ -1089,7 +1097,8 @@ bool BoreholeCalculation::runHourly() {
             m_host.setExportApsEnabled(true);
         } else {
             m_host.setExportApsEnabled(false);
-            m_host.message(QStringLiteral("*The APS data file could not be written. ") + apsError,
+            m_host.message(ProgramText(16169, QStringLiteral("The APS data file could not be written.")) +
+                               QLatin1Char(' ') + apsError,
                            Exclamation);
         }
     }

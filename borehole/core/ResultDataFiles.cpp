@@ -199,7 +199,8 @@ QStringList apsDataRows(const HourlyRunResult& run) {
 bool writeResultFile(const QString& folder, const QString& name, const QStringList& header,
                      const QStringList& rows, QString* error) {
     if (!QDir().mkpath(folder)) {
-        if (error) *error = QStringLiteral("The folder %1 could not be created.").arg(folder);
+        if (error)
+            *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created.")).arg(folder);
         return false;
     }
     TextFileWriter w;
