@@ -240,9 +240,12 @@ void BoreholeCalculation::calculateRun(int index) {
         // Where the inlet temperatures are calculated (fixed length mode, the
         // time-step methods) every run starts from the same start values, in
         // the loads window too: two identical Calculates give the same results.
-        if ((d.fixedLengthMode || d.timeModeValue != 0) && linkedLoadsOpen()) {
-            m_sentInletTemperatures = true;
-            m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
+        if (d.fixedLengthMode || d.timeModeValue != 0) {
+            d.inletTemp = kStartInletTemp;
+            if (linkedLoadsOpen()) {
+                m_sentInletTemperatures = true;
+                m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
+            }
         }
         // 3. Pull the loads.
         if (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen())
@@ -287,7 +290,7 @@ void BoreholeCalculation::calculateRun(int index) {
             if (!d.hybridRecalculation) m_view.resetLoadBalanceControls();
             // 8. The chain (the g-function when stale).
             const bool bigField = d.numberOfBoreholes >= 300;
-            if (bigField && d.gFunctionStale) {
+            if (bigField) {
                 m_view.setProgress(0, true, 0);
                 m_host.processEvents();
             }
@@ -455,8 +458,8 @@ bool BoreholeCalculation::resistanceAndFluidSound() {
 // ---- shared pieces of the time-step runs -----------------------------------------
 
 bool BoreholeCalculation::ensureGFunction() {
-    if (!d.gFunctionStale) return true;
     DesignDaySizing sizing(d, m_state, sizingHooks());
+    if (sizing.gFunctionTableFits()) return true;
     const bool bigField = d.numberOfBoreholes >= 300;
     ViewProgress progress(m_view);
     if (bigField) {

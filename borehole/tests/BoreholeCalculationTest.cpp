@@ -15,6 +15,7 @@
 #include "borehole/core/QuendraRun.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace cvn;
@@ -173,6 +174,95 @@ TEST(BoreholeCalculation, DesignDayLengthCarriesIntoTheFixedBoreLength) {
     calc.calculate(0);
     EXPECT_EQ(d.fixedBoreLength, 250);
     EXPECT_DOUBLE_EQ(d.totalLength[0], 9 * 250.0);
+}
+
+namespace {
+
+// The record of the last run without the per-method table (which the runs
+// in between fill for their own methods).
+BoreholeResults runResults(const BoreholeDesign& d) {
+    BoreholeResults r = d.results.value();
+    r.methods = {};
+    return r;
+}
+
+// Names the first number in which two records differ.
+std::string firstDifference(BoreholeResults a, BoreholeResults b) {
+    std::vector<double> x, y;
+    forEachResultNumber(a, [&](double v) { x.push_back(v); });
+    forEachResultNumber(b, [&](double v) { y.push_back(v); });
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (std::memcmp(&x[i], &y[i], sizeof(double)) != 0)
+            return "number " + std::to_string(i) + ": " + std::to_string(x[i]) + " vs " +
+                   std::to_string(y[i]);
+    return "whole values";
+}
+
+} // namespace
+
+// A Calculate is a function of the design's inputs alone: nothing a previous
+// run left (its temperatures, the field table built for its depth) changes
+// the next run's results by a single bit.
+TEST(BoreholeCalculation, IdenticalCalculatesGiveIdenticalResults) {
+    struct Case {
+        const char* what;
+        bool fixedLength, gFunction;
+        // A calculation of other inputs run in between; the inputs are put back after it.
+        std::function<void(BoreholeDesign&, BoreholeCalculation&)> between;
+    } cases[] = {
+        {"fixed length, line source", true, false,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = false;
+             c.calculate(0);
+         }},
+        {"fixed length, g-function", true, true,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = false;
+             c.calculate(0);
+         }},
+        {"fixed length, g-function, after a longer field", true, true,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedBoreLength *= 1.5;
+             c.calculate(0);
+         }},
+        {"sizing, g-function, after a fixed field", false, true,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = true;
+             d.fixedBoreLength = 400;
+             c.calculate(0);
+         }},
+        {"sizing, line source, after a fixed field", false, false,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = true;
+             d.fixedBoreLength = 150;
+             c.calculate(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        BoreholeDesign d = blockDesign();
+        d.useGFunction = c.gFunction;
+        d.fixedLengthMode = c.fixedLength;
+        d.fixedBoreLength = 260;
+        FakeHost host;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        const BoreholeDesign inputs = d;
+        calc.calculate(0);
+        ASSERT_TRUE(d.results.isCurrent()) << c.what;
+        const BoreholeResults first = runResults(d);
+        calc.calculate(0);
+        EXPECT_TRUE(runResults(d) == first) << c.what << ", again: " << firstDifference(runResults(d), first);
+
+        c.between(d, calc);
+        ASSERT_TRUE(d.results.isCurrent()) << c.what;
+        d.fixedLengthMode = inputs.fixedLengthMode;
+        d.fixedBoreLength = inputs.fixedBoreLength;
+        if (!d.fixedLengthMode) d.inletTemp = inputs.inletTemp; // an input of a sizing alone
+        calc.calculate(0);
+        EXPECT_TRUE(runResults(d) == first)
+            << c.what << ", after another calculation: " << firstDifference(runResults(d), first);
+        EXPECT_TRUE(host.messages.empty()) << c.what << ": " << host.messages[0].toStdString();
+    }
 }
 
 TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
