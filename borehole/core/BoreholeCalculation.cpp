@@ -1006,17 +1006,21 @@ bool BoreholeCalculation::runHourly() {
     }
     in.gTable = simulationTable();
     in.method = m_method;
-    m_view.setProgress(1, true, 0);
+    // Two phases, each with its caption and its progress from 0 to 100 %:
+    // the hours, then the rows of the result files (as long for a run of
+    // many years). Cancel stops either; nothing is shown or written then.
     m_view.setProcessing(true);
+    m_view.setProgressCaption(ProgramText(16190, QStringLiteral("Simulating hour by hour...")));
+    m_view.setProgress(1, true, 0);
     m_host.processEvents();
     long lastShown = -1;
-    in.progress = [&](long i, long n) {
-        const long percent = 100 * i / n;
+    const auto showPercent = [&](long percent) {
         if (percent != lastShown) {
             lastShown = percent;
             m_view.setProgress(1, true, static_cast<double>(percent));
         }
     };
+    in.progress = [&](long i, long n) { showPercent(100 * i / n); };
     in.checkpoint = [this](long) {
         m_host.animateLinkLights(0);
         m_host.animateLinkLights(1);
@@ -1034,14 +1038,40 @@ bool BoreholeCalculation::runHourly() {
         m_sim.hourlyPeakPower[x] = r.hourlyPeakPower[x];
     }
     m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
-    if (r.cancelled) {
+    const auto cancelled = [&] {
+        resetDisplay();
         m_host.message(text(6610), OkOnly);
         m_cancel = 0;
-        m_view.setCancelVisible(false);
         return false; // series, panel and files keep the previous run's values
+    };
+    if (r.cancelled) return cancelled();
+
+    // The rows of the hourly result file and, for a run of at most one
+    // year, of the APS data file; the files are written once all are formed.
+    const bool metric = m_view.metric();
+    const bool apsFile = r.hours <= 8760;
+    const long rowsToForm = r.hours * (apsFile ? 2 : 1);
+    long rowsBefore = 0;
+    m_view.setProgressCaption(ProgramText(16191, QStringLiteral("Writing the hourly results...")));
+    lastShown = -1;
+    showPercent(0);
+    m_host.processEvents();
+    const RowProgress rowsDone = [&](long done, long) {
+        showPercent(rowsToForm > 0 ? 100 * (rowsBefore + done) / rowsToForm : 100);
+        m_host.animateLinkLights(0);
+        m_host.animateLinkLights(1);
+        m_host.processEvents();
+        return m_cancel != 1;
+    };
+    HourlyPublication pub = publishHourly(r, metric, rowsDone);
+    if (pub.stopped) return cancelled();
+    std::optional<QStringList> apsRows;
+    if (apsFile) {
+        rowsBefore = r.hours;
+        apsRows = apsDataRows(r, rowsDone);
+        if (!apsRows) return cancelled();
     }
     resetDisplay();
-    m_view.setCancelVisible(true);
     m_host.processEvents();
     recordRunExtremes(d.inletAvgMaxMin);
     d.seasonalCOP[0] = r.seasonalCOP[0];
@@ -1060,8 +1090,6 @@ bool BoreholeCalculation::runHourly() {
     }
 
     // The hourly result data file and the series.
-    const bool metric = m_view.metric();
-    HourlyPublication pub = publishHourly(r, metric);
     const QDateTime now = QDateTime::currentDateTime();
     ResultFileHeader header = fileHeader(metric);
     header.when = now;
@@ -1089,14 +1117,14 @@ bool BoreholeCalculation::runHourly() {
     d.graphType = 0;
 
     // The APS data file of a run of at most one year.
-    if (d.numberOfTimeSteps > 8760) {
+    if (!apsRows) {
         m_host.setExportApsEnabled(false);
     } else {
         ResultFileHeader apsHeader = fileHeader(true);
         apsHeader.when = now;
         QString apsError;
         if (writeResultFile(m_host.documentsFolder(), QStringLiteral("APS_tempData.txt"),
-                            apsDataHeader(apsHeader, m_texts), apsDataRows(r), &apsError)) {
+                            apsDataHeader(apsHeader, m_texts), *apsRows, &apsError)) {
             m_host.setExportApsEnabled(true);
         } else {
             m_host.setExportApsEnabled(false);

@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/tests/StandardDesign.h"
 
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "loads/core/LoadsModel.h"
@@ -107,8 +108,14 @@ struct FakeView : CalculationView {
     void colourTimeStepResults() override {}
     void showGraphButton() override {}
     void setProcessing(bool) override {}
-    void setProgress(int, bool, double) override {}
-    void setCancelVisible(bool) override {}
+    // The values bar 1 showed under each caption, in order.
+    std::vector<std::pair<QString, std::vector<double>>> phases;
+    void setProgress(int bar, bool visible, double value) override {
+        if (bar == 1 && visible && !phases.empty()) phases.back().second.push_back(value);
+    }
+    void setProgressCaption(const QString& caption) override { phases.push_back({caption, {}}); }
+    bool cancelVisible = false;
+    void setCancelVisible(bool v) override { cancelVisible = v; }
     void setInletBoxes(double, double) override {}
     void setAnnualEnergy(double, double) override {}
     void copyBoreholeNumberCaption() override {}
@@ -120,6 +127,11 @@ struct FakeView : CalculationView {
 };
 
 // A block of one zone: design-day blocks, monthly totals and a year of hourly loads.
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 BoreholeDesign blockDesign() {
     BoreholeDesign d;
     d.linkType = QStringLiteral("frmAvgBlock");
@@ -410,6 +422,67 @@ TEST(BoreholeCalculation, HourlyRunCanBeCancelledAndCannotBeReentered) {
     ASSERT_EQ(host.messages.size(), 3u);
     EXPECT_EQ(d.numberOfTimeSteps, 0); // no series published
     EXPECT_EQ(calc.hourlyCancelRequested(), 0);
+    EXPECT_FALSE(view.busyNow);
+}
+
+// Both phases of an hourly run, the hours and the rows of its files, show
+// their caption and a bar that moves from 0 to 100 %; Cancel in the second
+// phase stops the run with nothing shown or written.
+TEST(BoreholeCalculation, HourlyRunShowsTheProgressOfEachPhaseAndCancelsInTheSecond) {
+    const QString hours = QStringLiteral("Simulating hour by hour...");
+    const QString rows = QStringLiteral("Writing the hourly results...");
+    BoreholeDesign d = blockDesign();
+    d.numberOfYears = 1;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(2);
+    calc.calculate(0);
+    ASSERT_TRUE(d.results.isCurrent());
+    ASSERT_EQ(view.phases.size(), 2u);
+    for (const auto& [caption, values] : view.phases) {
+        EXPECT_GE(values.size(), 50u) << caption.toStdString();
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << caption.toStdString();
+        EXPECT_EQ(values.front(), 0.0) << caption.toStdString();
+        EXPECT_EQ(values.back(), 100.0) << caption.toStdString();
+    }
+    EXPECT_EQ(view.phases[0].first, hours);
+    EXPECT_EQ(view.phases[1].first, rows);
+
+    // Cancel half-way through the rows: the results, the series and the
+    // files stay those of the run before.
+    const BoreholeResults shown = d.results.value();
+    const QString file = d.resultDataFileName;
+    const int steps = d.numberOfTimeSteps;
+    const QDir docs(host.docs.path());
+    const QStringList hourlyFiles = QDir(docs.filePath(QStringLiteral("Hourly Data"))).entryList(QDir::Files);
+    const QByteArray aps = readBytes(docs.filePath(QStringLiteral("APS_tempData.txt")));
+    view.phases.clear();
+    bool cancelVisibleWhenCancelled = false;
+    host.onEvents = [&] {
+        if (!view.phases.empty() && view.phases.back().first == rows && !view.phases.back().second.empty() &&
+            view.phases.back().second.back() >= 50 && calc.hourlyCancelRequested() == 0) {
+            cancelVisibleWhenCancelled = view.cancelVisible;
+            calc.cancelHourly();
+        }
+    };
+    d.ZoneList[0]->setHourlyLoads(100, 0, 60); // another run, of other loads
+    d.results.markStale();
+    host.messages.clear();
+    calc.hourlySimulation();
+    EXPECT_TRUE(cancelVisibleWhenCancelled);
+    ASSERT_EQ(view.phases.size(), 2u);
+    EXPECT_LT(view.phases[1].second.back(), 100.0);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(), GetResourceText(6610));
+    EXPECT_TRUE(d.results.isStale());
+    EXPECT_EQ(d.results.value(), shown);
+    EXPECT_EQ(d.resultDataFileName, file);
+    EXPECT_EQ(d.numberOfTimeSteps, steps);
+    EXPECT_EQ(QDir(docs.filePath(QStringLiteral("Hourly Data"))).entryList(QDir::Files), hourlyFiles);
+    EXPECT_EQ(readBytes(docs.filePath(QStringLiteral("APS_tempData.txt"))), aps);
+    EXPECT_FALSE(view.cancelVisible);
     EXPECT_FALSE(view.busyNow);
 }
 
