@@ -42,6 +42,12 @@ QString text(int id) {
     return GetResourceText(id);
 }
 
+// The start of the message of a borehole resistance that could not be worked out.
+QString resistanceNotCalculated() {
+    return ProgramText(16166, QStringLiteral("The borehole thermal resistance could not be calculated.")) +
+           QLatin1Char(' ');
+}
+
 } // namespace
 
 BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
@@ -223,9 +229,7 @@ void BoreholeCalculation::calculateRun(int index) {
         // 1. Coaxial guard.
         if (d.timeModeValue != 1 && d.configuration == 3 &&
             (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
-            m_host.message(QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode.") +
-                               QStringLiteral("\n") + QStringLiteral("Exiting calculation."),
-                           OkOnly);
+            m_host.message(text(12736), OkOnly); // the coaxial simulators run in Monthly only
             return;
         }
         // Inputs that cannot be calculated are refused before any step: no
@@ -238,9 +242,12 @@ void BoreholeCalculation::calculateRun(int index) {
         // Where the inlet temperatures are calculated (fixed length mode, the
         // time-step methods) every run starts from the same start values, in
         // the loads window too: two identical Calculates give the same results.
-        if ((d.fixedLengthMode || d.timeModeValue != 0) && linkedLoadsOpen()) {
-            m_sentInletTemperatures = true;
-            m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
+        if (d.fixedLengthMode || d.timeModeValue != 0) {
+            d.inletTemp = kStartInletTemp;
+            if (linkedLoadsOpen()) {
+                m_sentInletTemperatures = true;
+                m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
+            }
         }
         // 3. Pull the loads.
         if (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen())
@@ -285,7 +292,7 @@ void BoreholeCalculation::calculateRun(int index) {
             if (!d.hybridRecalculation) m_view.resetLoadBalanceControls();
             // 8. The chain (the g-function when stale).
             const bool bigField = d.numberOfBoreholes >= 300;
-            if (bigField && d.gFunctionStale) {
+            if (bigField) {
                 m_view.setProgress(0, true, 0);
                 m_host.processEvents();
             }
@@ -435,17 +442,16 @@ bool BoreholeCalculation::fieldSound() {
 bool BoreholeCalculation::resistanceAndFluidSound() {
     if (!d.fluidDataFound) {
         m_host.message(
-            QStringLiteral("The fluid tables hold no properties for this fluid at this freezing point and "
-                           "design temperature (No Data Available). Choose another design temperature "
-                           "or enter the fluid properties by hand."),
+            ProgramText(16165, QStringLiteral("The fluid tables hold no properties for this fluid at "
+                                              "this freezing point and design temperature (No Data "
+                                              "Available). Choose another design temperature or "
+                                              "enter the fluid properties by hand.")),
             Exclamation);
         return false;
     }
     const CalcStatus st = m_host.recalculateBoreholeResistance();
     if (!st) {
-        m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") +
-                           st.message(),
-                       Exclamation);
+        m_host.message(resistanceNotCalculated() + st.message(), Exclamation);
         return false;
     }
     return true;
@@ -454,8 +460,8 @@ bool BoreholeCalculation::resistanceAndFluidSound() {
 // ---- shared pieces of the time-step runs -----------------------------------------
 
 bool BoreholeCalculation::ensureGFunction() {
-    if (!d.gFunctionStale) return true;
     DesignDaySizing sizing(d, m_state, sizingHooks());
+    if (sizing.gFunctionTableFits()) return true;
     const bool bigField = d.numberOfBoreholes >= 300;
     ViewProgress progress(m_view);
     if (bigField) {
@@ -482,9 +488,7 @@ bool BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
         d.boreFlowRate = perBore;
         const CalcStatus st = m_host.recalculateBoreholeResistance();
         if (!st) {
-            m_host.message(QStringLiteral("The borehole thermal resistance could not be calculated. ") +
-                               st.message(),
-                           Exclamation);
+            m_host.message(resistanceNotCalculated() + st.message(), Exclamation);
             return false;
         }
     }
@@ -707,8 +711,10 @@ bool BoreholeCalculation::runMonthly() {
     if (writeResultFile(folder, name, monthlyResultHeader(header, m_texts), pub.rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error,
-                       Exclamation);
+        m_host.message(
+            ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
+                QLatin1Char(' ') + error,
+            Exclamation);
     return true;
 }
 
@@ -779,15 +785,18 @@ bool BoreholeCalculation::runQuendra() {
             w.line(l);
         QDir().mkpath(paths.dataFolder);
         if (!w.commit(paths.inputFile)) {
-            m_host.message(QStringLiteral("*The coaxial simulator input file could not be written. ") +
-                               w.errorString(),
-                           Exclamation);
+            m_host.message(
+                ProgramText(16170,
+                            QStringLiteral("The coaxial simulator's input file could not be written.")) +
+                    QLatin1Char(' ') + w.errorString(),
+                Exclamation);
             return false;
         }
     }
     const QuendraPaths resolved = quendraPaths(m_host.documentsFolder(), d.quendraCalculateBTR);
     if (!QFileInfo(resolved.program).isFile()) {
-        m_host.message(resolved.program + QStringLiteral(" not found"), Information);
+        m_host.message(ProgramText(16178, QStringLiteral("%1 was not found.")).arg(resolved.program),
+                       Information);
         return false;
     }
     m_host.message(text(12733), OkOnly);
@@ -893,8 +902,10 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
                         monthlyResultHeader(header, m_texts), rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The monthly result data file could not be written. ") + error,
-                       Exclamation);
+        m_host.message(
+            ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
+                QLatin1Char(' ') + error,
+            Exclamation);
     return true;
 }
 
@@ -937,9 +948,7 @@ bool BoreholeCalculation::runHourly() {
         m_view.setProgress(1, false, 0);
     };
     if (d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2)) {
-        m_host.message(
-            QStringLiteral("*Quendra calculations are only possible in 'Monthly' mode. Exiting calculation."),
-            OkOnly);
+        m_host.message(text(12736), OkOnly);
         return false;
     }
     if (m_comparing) {
@@ -1013,17 +1022,21 @@ bool BoreholeCalculation::runHourly() {
     }
     in.gTable = simulationTable();
     in.method = m_method;
-    m_view.setProgress(1, true, 0);
+    // Two phases, each with its caption and its progress from 0 to 100 %:
+    // the hours, then the rows of the result files (as long for a run of
+    // many years). Cancel stops either; nothing is shown or written then.
     m_view.setProcessing(true);
+    m_view.setProgressCaption(ProgramText(16190, QStringLiteral("Simulating hour by hour...")));
+    m_view.setProgress(1, true, 0);
     m_host.processEvents();
     long lastShown = -1;
-    in.progress = [&](long i, long n) {
-        const long percent = 100 * i / n;
+    const auto showPercent = [&](long percent) {
         if (percent != lastShown) {
             lastShown = percent;
             m_view.setProgress(1, true, static_cast<double>(percent));
         }
     };
+    in.progress = [&](long i, long n) { showPercent(100 * i / n); };
     in.checkpoint = [this](long) {
         m_host.animateLinkLights(0);
         m_host.animateLinkLights(1);
@@ -1041,14 +1054,40 @@ bool BoreholeCalculation::runHourly() {
         m_sim.hourlyPeakPower[x] = r.hourlyPeakPower[x];
     }
     m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
-    if (r.cancelled) {
+    const auto cancelled = [&] {
+        resetDisplay();
         m_host.message(text(6610), OkOnly);
         m_cancel = 0;
-        m_view.setCancelVisible(false);
         return false; // series, panel and files keep the previous run's values
+    };
+    if (r.cancelled) return cancelled();
+
+    // The rows of the hourly result file and, for a run of at most one
+    // year, of the APS data file; the files are written once all are formed.
+    const bool metric = m_view.metric();
+    const bool apsFile = r.hours <= 8760;
+    const long rowsToForm = r.hours * (apsFile ? 2 : 1);
+    long rowsBefore = 0;
+    m_view.setProgressCaption(ProgramText(16191, QStringLiteral("Writing the hourly results...")));
+    lastShown = -1;
+    showPercent(0);
+    m_host.processEvents();
+    const RowProgress rowsDone = [&](long done, long) {
+        showPercent(rowsToForm > 0 ? 100 * (rowsBefore + done) / rowsToForm : 100);
+        m_host.animateLinkLights(0);
+        m_host.animateLinkLights(1);
+        m_host.processEvents();
+        return m_cancel != 1;
+    };
+    HourlyPublication pub = publishHourly(r, metric, rowsDone);
+    if (pub.stopped) return cancelled();
+    std::optional<QStringList> apsRows;
+    if (apsFile) {
+        rowsBefore = r.hours;
+        apsRows = apsDataRows(r, rowsDone);
+        if (!apsRows) return cancelled();
     }
     resetDisplay();
-    m_view.setCancelVisible(true);
     m_host.processEvents();
     recordRunExtremes(d.inletAvgMaxMin);
     d.seasonalCOP[0] = r.seasonalCOP[0];
@@ -1067,8 +1106,6 @@ bool BoreholeCalculation::runHourly() {
     }
 
     // The hourly result data file and the series.
-    const bool metric = m_view.metric();
-    HourlyPublication pub = publishHourly(r, metric);
     const QDateTime now = QDateTime::currentDateTime();
     ResultFileHeader header = fileHeader(metric);
     header.when = now;
@@ -1078,8 +1115,10 @@ bool BoreholeCalculation::runHourly() {
                         hourlyResultHeader(header, m_texts), pub.rows, &error))
         d.resultDataFileName = name;
     else
-        m_host.message(QStringLiteral("*The hourly result data file could not be written. ") + error,
-                       Exclamation);
+        m_host.message(
+            ProgramText(16168, QStringLiteral("The hourly result data file could not be written.")) +
+                QLatin1Char(' ') + error,
+            Exclamation);
     d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
     d.timeCountIn = std::move(pub.series.timeCountIn);
     d.Qin = std::move(pub.series.Qin);
@@ -1094,18 +1133,19 @@ bool BoreholeCalculation::runHourly() {
     d.graphType = 0;
 
     // The APS data file of a run of at most one year.
-    if (d.numberOfTimeSteps > 8760) {
+    if (!apsRows) {
         m_host.setExportApsEnabled(false);
     } else {
         ResultFileHeader apsHeader = fileHeader(true);
         apsHeader.when = now;
         QString apsError;
         if (writeResultFile(m_host.documentsFolder(), QStringLiteral("APS_tempData.txt"),
-                            apsDataHeader(apsHeader, m_texts), apsDataRows(r), &apsError)) {
+                            apsDataHeader(apsHeader, m_texts), *apsRows, &apsError)) {
             m_host.setExportApsEnabled(true);
         } else {
             m_host.setExportApsEnabled(false);
-            m_host.message(QStringLiteral("*The APS data file could not be written. ") + apsError,
+            m_host.message(ProgramText(16169, QStringLiteral("The APS data file could not be written.")) +
+                               QLatin1Char(' ') + apsError,
                            Exclamation);
         }
     }

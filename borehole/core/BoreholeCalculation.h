@@ -129,6 +129,8 @@ public:
     virtual void showGraphButton() = 0;                                // the graph button of the visible view
     virtual void setProcessing(bool visible) = 0;                      // CACalcProgressLabel(1)
     virtual void setProgress(int bar, bool visible, double value) = 0; // pbrGFunction(bar)
+    // What the run is doing while bar 1 moves (the label beside it); setProcessing(false) hides it.
+    virtual void setProgressCaption(const QString& caption) = 0;
     virtual void setCancelVisible(bool visible) = 0;
     virtual void setInletBoxes(double cooling, double heating) = 0;   // FLInletTempText 0..3 (F held)
     virtual void setAnnualEnergy(double cooling, double heating) = 0; // CAEnergyUsageLabel(0), (1)

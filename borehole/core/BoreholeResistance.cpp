@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeResistance.h"
 
 #include "borehole/core/BoreholeDesign.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "engineering/core/CoaxialResistance.h"
 #include "engineering/core/PipeDiameterList.h"
@@ -99,7 +100,9 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
         if (!d.fluidDataFound) {
             r.status = CalcStatus::fail(
                 CalcFailure::ZeroFluidProperty,
-                QStringLiteral("The fluid tables hold no data for this fluid and temperature."));
+                ProgramText(16714,
+                            QStringLiteral(
+                                "The fluid properties are not known: no data is available for this fluid.")));
             return r;
         }
         try {
@@ -135,12 +138,14 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
         if (!(in.pipeOutside > 0) || !(in.boreholeDiameter > 0))
             r.status = CalcStatus::fail(CalcFailure::NonPositiveDiameter);
         else if (!(in.groutConductivity > 0))
-            r.status = CalcStatus::fail(CalcFailure::NonPositiveConductivity,
-                                        QStringLiteral("The grout conductivity must be above 0."));
+            r.status = CalcStatus::fail(
+                CalcFailure::NonPositiveConductivity,
+                ProgramText(16712, QStringLiteral("The grout conductivity must be above 0.")));
         else
             r.status = CalcStatus::fail(
                 CalcFailure::InvalidPipeDiameters,
-                QStringLiteral("The selected pipes will not fit in a borehole of this diameter."));
+                ProgramText(16172, QStringLiteral(
+                                       "The selected pipes will not fit in a borehole of this diameter.")));
         return r;
     }
     // A pipe known only by its outer diameter has no wall and no bore for

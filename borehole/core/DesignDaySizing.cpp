@@ -133,19 +133,37 @@ void DesignDaySizing::countNeighbours() {
     CountGridNeighbours(s.neighbourCounts, CInt(d.patternRows[0]), CInt(d.patternRows[1]));
 }
 
+double DesignDaySizing::gFunctionDepthNow() const {
+    if (d.fixedLengthMode) return d.fixedBoreLength;
+    if (d.numberOfBoreholes == 0) return 0;
+    return (d.totalLength[0] > d.totalLength[1] ? d.totalLength[0] : d.totalLength[1]) / d.numberOfBoreholes;
+}
+
+DesignDayState::FieldKey DesignDaySizing::fieldKey() const {
+    DesignDayState::FieldKey k;
+    k.diffusivity = d.soilDiffusivity;
+    k.diameter = d.boreholeDiameter;
+    k.separation = d.separationDistance;
+    k.rows = CInt(d.patternRows[0]);
+    k.columns = CInt(d.patternRows[1]);
+    k.gridFile = d.useExternalGrid != 0;
+    k.gridFileName = d.gridFileName;
+    return k;
+}
+
+bool DesignDaySizing::gFunctionTableFits() const {
+    return !d.gFunctionStale && s.gFunctionTable.complete() && s.gFunctionDepth > 0 &&
+           s.gFunctionDepth == gFunctionDepthNow() && s.gFunctionField == fieldKey();
+}
+
 CalcStatus DesignDaySizing::computeFieldGFunction(GFunctionProgress* progress) {
-    double H;
-    if (d.fixedLengthMode)
-        H = d.fixedBoreLength;
-    else if (d.numberOfBoreholes == 0)
-        H = 0;
-    else
-        H = (d.totalLength[0] > d.totalLength[1] ? d.totalLength[0] : d.totalLength[1]) / d.numberOfBoreholes;
+    const double H = gFunctionDepthNow();
     int boreCount = d.numberOfBoreholes; // a copy: a grid file's count does not change the design
     const CalcStatus status = modGFunction::CalculateGFunction(
         progress, s.gFunctionTable, H, d.soilDiffusivity, d.boreholeDiameter / 12.0, CInt(d.patternRows[0]),
         CInt(d.patternRows[1]), d.separationDistance, d.useExternalGrid != 0, d.gridFileName, boreCount);
     s.gFunctionDepth = status ? H : 0.0;
+    s.gFunctionField = status ? fieldKey() : DesignDayState::FieldKey{};
     publishGFunctionTable();
     return status;
 }
@@ -204,7 +222,9 @@ CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctio
     calculateDesignLengths();
     countNeighbours();
     m_progress = progress;
-    if (d.gFunctionStale) {
+    // The table of another depth or field (a previous run's) is built again:
+    // the run starts from its own inputs only.
+    if (!gFunctionTableFits()) {
         const CalcStatus st = computeFieldGFunction(progress);
         if (st)
             d.gFunctionStale = false;
@@ -395,6 +415,10 @@ ModeValues DesignDaySizing::lengthsWithoutPenalty() const {
 }
 
 bool DesignDaySizing::calculateFixedLengthTemperatures() {
+    // Converged once a pass moves the inlet temperature and the penalty by
+    // less than these (F): tight enough that the temperatures found do not
+    // depend on where the iteration started.
+    constexpr double InletTolerance = 0.0001, PenaltyTolerance = 0.0001;
     const double L = d.numberOfBoreholes * d.fixedBoreLength;
     const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
     const ModeValues savedLengths = d.totalLength;
@@ -406,8 +430,8 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
         const double sign = m == 0 ? -1.0 : 1.0;
         const double fsc = ShortCircuitHeatLossFactor(d.parallelLoop, d.flowRate);
         int iterations = 0;
-        while ((std::abs(previousInlet[m] - d.inletTemp[m]) > 0.1 ||
-                std::abs(previousPenalty[m] - d.temperaturePenalty[m]) > 0.01) &&
+        while ((std::abs(previousInlet[m] - d.inletTemp[m]) > InletTolerance ||
+                std::abs(previousPenalty[m] - d.temperaturePenalty[m]) > PenaltyTolerance) &&
                iterations < 100 && d.inletTemp[m] > 0 && d.inletTemp[m] < 212) {
             if (h.animateLinkLights) h.animateLinkLights(0);
             previousInlet[m] = d.inletTemp[m];

@@ -35,6 +35,15 @@ struct DesignDayState {
     ModeValues previousTotalLength{};
     GFunctionTable gFunctionTable;
     double gFunctionDepth = 0.0; // ft, the bore depth gFunctionTable was built for (0: none)
+    // The other inputs the table was built from: a table is used only for
+    // exactly the field it describes, so no run depends on the one before.
+    struct FieldKey {
+        double diffusivity = 0, diameter = 0, separation = 0;
+        int rows = 0, columns = 0;
+        bool gridFile = false;
+        QString gridFileName;
+        bool operator==(const FieldKey&) const = default;
+    } gFunctionField;
     int heatCoolIndex = 0;
 };
 
@@ -130,6 +139,9 @@ public:
     void calculateDesignLengths(); // any error: both lengths 1
     void countNeighbours();
     CalcStatus computeFieldGFunction(GFunctionProgress* progress);
+    // The table holds the field of the design at the depth computeFieldGFunction
+    // would build it for now (and no input has marked it stale since).
+    bool gFunctionTableFits() const;
     // During the length iteration: the table built again at the trial depth
     // when it was built for a depth more than 1 % away.
     CalcStatus followTrialDepth();
@@ -138,7 +150,8 @@ public:
     CalcStatus updateTemperaturePenalty(ModeValues* unclamped = nullptr);
 
     // The chain of steps 5 to 8 of Calculate after the loads are in (the hybrid
-    // share included); the g-function is computed when stale.
+    // share included); the field table is built unless it holds this field at
+    // this depth already.
     CalcStatus runChain(CondenserCapacityControl* control, GFunctionProgress* progress);
 
     // The length iteration with its result selection (and the fixed length
@@ -163,6 +176,8 @@ public:
     void publishGFunctionTable();
 
 private:
+    double gFunctionDepthNow() const; // ft, the depth the table is built for
+    DesignDayState::FieldKey fieldKey() const;
     // The lengths the equation gives with no penalty (0 where it gives none).
     ModeValues lengthsWithoutPenalty() const;
 

@@ -7,12 +7,6 @@
 
 namespace cvn::bh {
 
-namespace {
-
-Refusal literal(const char* text) { return Refusal{0, QString::fromUtf8(text)}; }
-
-} // namespace
-
 std::variant<HourlyPlan, Refusal> planHourlyRun(const HourlyPlanRequest& r) {
     HourlyPlan plan;
     plan.controllingMode = r.totalLength[0] > r.totalLength[1] ? 0 : 1;
@@ -32,11 +26,10 @@ std::variant<HourlyPlan, Refusal> planHourlyRun(const HourlyPlanRequest& r) {
     // A run without a defined result is refused before any hour is computed.
     if (r.numberOfBoreholes <= 0) return Refusal{12892, {}};
     if (r.fixedLengthMode && r.fixedBoreLength <= 0) return Refusal{12891, {}};
-    if (plan.totalLength <= 0 || plan.boreLength <= 0)
-        return literal("*The bore length is zero. Calculate the design before the simulation.");
-    if (r.soilDiffusivity <= 0) return literal("*The soil thermal diffusivity must be greater than zero.");
-    if (r.soilConductivity <= 0) return literal("*The soil thermal conductivity must be greater than zero.");
-    if (plan.systemFlow <= 0) return literal("*The system flow rate is zero: the design carries no load.");
+    if (plan.totalLength <= 0 || plan.boreLength <= 0) return Refusal{16161, {}};
+    if (r.soilDiffusivity <= 0) return Refusal{16151, {}};
+    if (r.soilConductivity <= 0) return Refusal{16162, {}};
+    if (plan.systemFlow <= 0) return Refusal{16163, {}};
     if (r.hourlyTableEntries < 8760) return Refusal{6535, {}};
     plan.ts = fieldTimeScale(plan.boreLength, r.soilDiffusivity);
     return plan;

@@ -9,12 +9,6 @@ namespace cvn::bh {
 
 const int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-namespace {
-
-Refusal literal(const char* text) { return Refusal{0, QString::fromUtf8(text)}; }
-
-} // namespace
-
 std::variant<MonthlyPlan, Refusal> planMonthlyRun(const MonthlyPlanRequest& r) {
     MonthlyPlan plan;
     plan.controllingMode = r.totalLength[0] > r.totalLength[1] ? 0 : 1;
@@ -34,16 +28,13 @@ std::variant<MonthlyPlan, Refusal> planMonthlyRun(const MonthlyPlanRequest& r) {
     plan.months = static_cast<int>(months);
     // Inputs that leave the run without a defined result.
     if (r.numberOfBoreholes <= 0) return Refusal{12892, {}};
-    if (plan.totalLength <= 0 || plan.boreLength <= 0)
-        return literal("*The bore length is zero. Calculate the design before the simulation.");
-    if (r.soilDiffusivity <= 0) return literal("*The soil thermal diffusivity must be greater than zero.");
-    if (r.soilConductivity <= 0) return literal("*The soil thermal conductivity must be greater than zero.");
-    if (r.boreholeDiameter <= 0) return literal("*The borehole diameter must be greater than zero.");
-    if (plan.systemFlow <= 0) return literal("*The system flow rate is zero: the design carries no load.");
+    if (plan.totalLength <= 0 || plan.boreLength <= 0) return Refusal{16161, {}};
+    if (r.soilDiffusivity <= 0) return Refusal{16151, {}};
+    if (r.soilConductivity <= 0) return Refusal{16162, {}};
+    if (r.boreholeDiameter <= 0) return Refusal{16710, {}};
+    if (plan.systemFlow <= 0) return Refusal{16163, {}};
     plan.peakHours = (r.hoursAtPeak[0] + r.hoursAtPeak[1]) / 2.0;
-    if (r.hoursAtPeak[0] <= 0 || r.hoursAtPeak[1] <= 0 || plan.peakHours >= 744.0)
-        return literal("*The hours at the monthly peak must be above 0 and leave part of the month at the "
-                       "average load (less than 744 hours).");
+    if (r.hoursAtPeak[0] <= 0 || r.hoursAtPeak[1] <= 0 || plan.peakHours >= 744.0) return Refusal{16164, {}};
     plan.timeAxis.assign(static_cast<std::size_t>(2 * plan.months + 1), 0.0);
     for (int k = 1; k <= plan.months; ++k) {
         plan.timeAxis[2 * k - 1] = plan.timeAxis[2 * k - 2] + 2678400.0 - 3600.0 * plan.peakHours;

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
@@ -140,7 +141,9 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
         const QStringList lines = readTextLines(path);
         if (lines.isEmpty()) {
             out.emptyFile = true;
-            out.message = QStringLiteral("*No Data in Quendra-output.csv file!");
+            out.message = ProgramText(
+                16173,
+                QStringLiteral("The coaxial simulator's output file Quendra-output.csv holds no data."));
             return out;
         }
         LineReader reader(lines);

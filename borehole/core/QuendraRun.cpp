@@ -30,16 +30,17 @@ QString QuendraRunOutcome::message(const QuendraPaths& paths) const {
     case QuendraRunStatus::Finished:
         return {};
     case QuendraRunStatus::ProgramMissing:
-        return paths.program + QStringLiteral(" not found");
+        return ProgramText(16178, QStringLiteral("%1 was not found.")).arg(paths.program);
     case QuendraRunStatus::StartFailed:
-        return QStringLiteral("Error starting task! ");
+        return ProgramText(16177, QStringLiteral("The coaxial simulator could not be started."));
     case QuendraRunStatus::SimulationFailed:
-        return QStringLiteral("*The coaxial simulation failed (exit code %1).").arg(exitCode) +
+        return ProgramText(16174, QStringLiteral("The coaxial simulation failed (exit code %1)."))
+                   .arg(exitCode) +
                (errorOutput.isEmpty() ? QString() : QStringLiteral("\n") + errorOutput.trimmed());
     case QuendraRunStatus::InputMissing:
-        return QStringLiteral("*The coaxial simulator found no input file (exit code 2).");
+        return ProgramText(16175, QStringLiteral("The coaxial simulator found no input file (exit code 2)."));
     case QuendraRunStatus::NoNewOutput:
-        return QStringLiteral("*The coaxial simulator left no new Quendra-output.csv.");
+        return ProgramText(16176, QStringLiteral("The coaxial simulator left no new Quendra-output.csv."));
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "common/core/Units.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace cvn::bh {
 
@@ -150,13 +151,33 @@ MonthlyPublication publishMonthly(const MonthlyRunResult& run, bool metric) {
     return pub;
 }
 
-HourlyPublication publishHourly(const HourlyRunResult& run, bool metric) {
+namespace {
+
+// Reports row i of n where the percentage moves on (and the last row); false: stop.
+class RowReporter {
+public:
+    RowReporter(const RowProgress& report, long total)
+        : m_report(report), m_total(total), m_step(std::max(1L, total / 100)) {}
+    bool operator()(long done) const {
+        if (!m_report || (done % m_step != 0 && done != m_total)) return true;
+        return m_report(done, m_total);
+    }
+
+private:
+    const RowProgress& m_report;
+    long m_total, m_step;
+};
+
+} // namespace
+
+HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone) {
     HourlyPublication pub;
     const long N = run.hours;
     pub.series.resize(static_cast<int32_t>(N));
     pub.series.seriesMetric = metric ? 1 : 0;
     const char* p = "###,###.##";
     pub.rows.reserve(N);
+    const RowReporter report(rowsDone, N);
     for (long i = 1; i <= N; ++i) {
         TimeStepSeries& s = pub.series;
         s.timeCountIn[i] = static_cast<int32_t>(i);
@@ -173,12 +194,17 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric) {
                                fileField(run.P1[i], p), fileField(s.TBoreIn[i], p), fileField(s.TfIn[i], p),
                                fileField(s.ExWTIn[i], p), fileField(s.EWTIn[i], p),
                                fileField(s.MinEWTIn[i], p), fileField(s.MaxEWTIn[i], p)});
+        if (!report(i)) {
+            pub.stopped = true;
+            break;
+        }
     }
     return pub;
 }
 
-QStringList apsDataRows(const HourlyRunResult& run) {
+std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone) {
     QStringList rows;
+    const RowReporter report(rowsDone, run.hours);
     const char* p = "###,###.##";
     // The mode's building load as a mean power over the hours of this run
     // (kW), divided by the hour's heat pump power: a run shorter than a year
@@ -192,6 +218,7 @@ QStringList apsDataRows(const HourlyRunResult& run) {
         rows << resultRow(i, {fileField(run.P1[i], p), fileField(run.P0[i], p), fileField(rh, p),
                               fileField(rc, p), fileField(units::fToC(run.EWT[i]), p),
                               fileField(units::fToC(run.ExWT[i]), p)});
+        if (!report(i)) return std::nullopt;
     }
     return rows;
 }
@@ -199,7 +226,8 @@ QStringList apsDataRows(const HourlyRunResult& run) {
 bool writeResultFile(const QString& folder, const QString& name, const QStringList& header,
                      const QStringList& rows, QString* error) {
     if (!QDir().mkpath(folder)) {
-        if (error) *error = QStringLiteral("The folder %1 could not be created.").arg(folder);
+        if (error)
+            *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created.")).arg(folder);
         return false;
     }
     TextFileWriter w;

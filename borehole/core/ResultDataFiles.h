@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace cvn::bh {
@@ -63,14 +64,20 @@ struct MonthlyPublication {
 };
 MonthlyPublication publishMonthly(const MonthlyRunResult& run, bool metric);
 
+// Forming the rows of a long run takes a while: rowsDone(done, total) is
+// called as the rows are formed (at least every 1 % of them and at the end);
+// returning false stops the forming there.
+using RowProgress = std::function<bool(long done, long total)>;
+
 struct HourlyPublication {
     TimeStepSeries series;
     QStringList rows;
+    bool stopped = false; // rowsDone stopped the forming: series and rows are partial
 };
-HourlyPublication publishHourly(const HourlyRunResult& run, bool metric);
+HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone = {});
 
-// The rows of the APS data file (always metric).
-QStringList apsDataRows(const HourlyRunResult& run);
+// The rows of the APS data file (always metric); none when rowsDone stopped them.
+std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone = {});
 
 // Writes header and rows whole into folder/name, creating the folder when it
 // is missing. Returns false with the reason in error when the file could not

@@ -2,6 +2,7 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/tests/StandardDesign.h"
 
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "loads/core/LoadsModel.h"
@@ -16,6 +17,7 @@
 #include "borehole/core/QuendraRun.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace cvn;
@@ -107,8 +109,14 @@ struct FakeView : CalculationView {
     void colourTimeStepResults() override {}
     void showGraphButton() override {}
     void setProcessing(bool) override {}
-    void setProgress(int, bool, double) override {}
-    void setCancelVisible(bool) override {}
+    // The values bar 1 showed under each caption, in order.
+    std::vector<std::pair<QString, std::vector<double>>> phases;
+    void setProgress(int bar, bool visible, double value) override {
+        if (bar == 1 && visible && !phases.empty()) phases.back().second.push_back(value);
+    }
+    void setProgressCaption(const QString& caption) override { phases.push_back({caption, {}}); }
+    bool cancelVisible = false;
+    void setCancelVisible(bool v) override { cancelVisible = v; }
     void setInletBoxes(double, double) override {}
     void setAnnualEnergy(double, double) override {}
     void copyBoreholeNumberCaption() override {}
@@ -120,6 +128,11 @@ struct FakeView : CalculationView {
 };
 
 // A block of one zone: design-day blocks, monthly totals and a year of hourly loads.
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 BoreholeDesign blockDesign() {
     BoreholeDesign d;
     d.linkType = QStringLiteral("frmAvgBlock");
@@ -174,6 +187,95 @@ TEST(BoreholeCalculation, DesignDayLengthCarriesIntoTheFixedBoreLength) {
     calc.calculate(0);
     EXPECT_EQ(d.fixedBoreLength, 250);
     EXPECT_DOUBLE_EQ(d.totalLength[0], 9 * 250.0);
+}
+
+namespace {
+
+// The record of the last run without the per-method table (which the runs
+// in between fill for their own methods).
+BoreholeResults runResults(const BoreholeDesign& d) {
+    BoreholeResults r = d.results.value();
+    r.methods = {};
+    return r;
+}
+
+// Names the first number in which two records differ.
+std::string firstDifference(BoreholeResults a, BoreholeResults b) {
+    std::vector<double> x, y;
+    forEachResultNumber(a, [&](double v) { x.push_back(v); });
+    forEachResultNumber(b, [&](double v) { y.push_back(v); });
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (std::memcmp(&x[i], &y[i], sizeof(double)) != 0)
+            return "number " + std::to_string(i) + ": " + std::to_string(x[i]) + " vs " +
+                   std::to_string(y[i]);
+    return "whole values";
+}
+
+} // namespace
+
+// A Calculate is a function of the design's inputs alone: nothing a previous
+// run left (its temperatures, the field table built for its depth) changes
+// the next run's results by a single bit.
+TEST(BoreholeCalculation, IdenticalCalculatesGiveIdenticalResults) {
+    struct Case {
+        const char* what;
+        bool fixedLength, gFunction;
+        // A calculation of other inputs run in between; the inputs are put back after it.
+        std::function<void(BoreholeDesign&, BoreholeCalculation&)> between;
+    } cases[] = {
+        {"fixed length, line source", true, false,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = false;
+             c.calculate(0);
+         }},
+        {"fixed length, g-function", true, true,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = false;
+             c.calculate(0);
+         }},
+        {"fixed length, g-function, after a longer field", true, true,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedBoreLength *= 1.5;
+             c.calculate(0);
+         }},
+        {"sizing, g-function, after a fixed field", false, true,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = true;
+             d.fixedBoreLength = 400;
+             c.calculate(0);
+         }},
+        {"sizing, line source, after a fixed field", false, false,
+         [](BoreholeDesign& d, BoreholeCalculation& c) {
+             d.fixedLengthMode = true;
+             d.fixedBoreLength = 150;
+             c.calculate(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        BoreholeDesign d = blockDesign();
+        d.useGFunction = c.gFunction;
+        d.fixedLengthMode = c.fixedLength;
+        d.fixedBoreLength = 260;
+        FakeHost host;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        const BoreholeDesign inputs = d;
+        calc.calculate(0);
+        ASSERT_TRUE(d.results.isCurrent()) << c.what;
+        const BoreholeResults first = runResults(d);
+        calc.calculate(0);
+        EXPECT_TRUE(runResults(d) == first) << c.what << ", again: " << firstDifference(runResults(d), first);
+
+        c.between(d, calc);
+        ASSERT_TRUE(d.results.isCurrent()) << c.what;
+        d.fixedLengthMode = inputs.fixedLengthMode;
+        d.fixedBoreLength = inputs.fixedBoreLength;
+        if (!d.fixedLengthMode) d.inletTemp = inputs.inletTemp; // an input of a sizing alone
+        calc.calculate(0);
+        EXPECT_TRUE(runResults(d) == first)
+            << c.what << ", after another calculation: " << firstDifference(runResults(d), first);
+        EXPECT_TRUE(host.messages.empty()) << c.what << ": " << host.messages[0].toStdString();
+    }
 }
 
 TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
@@ -321,6 +423,67 @@ TEST(BoreholeCalculation, HourlyRunCanBeCancelledAndCannotBeReentered) {
     ASSERT_EQ(host.messages.size(), 3u);
     EXPECT_EQ(d.numberOfTimeSteps, 0); // no series published
     EXPECT_EQ(calc.hourlyCancelRequested(), 0);
+    EXPECT_FALSE(view.busyNow);
+}
+
+// Both phases of an hourly run, the hours and the rows of its files, show
+// their caption and a bar that moves from 0 to 100 %; Cancel in the second
+// phase stops the run with nothing shown or written.
+TEST(BoreholeCalculation, HourlyRunShowsTheProgressOfEachPhaseAndCancelsInTheSecond) {
+    const QString hours = QStringLiteral("Simulating hour by hour...");
+    const QString rows = QStringLiteral("Writing the hourly results...");
+    BoreholeDesign d = blockDesign();
+    d.numberOfYears = 1;
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    calc.selectDesignMethod(2);
+    calc.calculate(0);
+    ASSERT_TRUE(d.results.isCurrent());
+    ASSERT_EQ(view.phases.size(), 2u);
+    for (const auto& [caption, values] : view.phases) {
+        EXPECT_GE(values.size(), 50u) << caption.toStdString();
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << caption.toStdString();
+        EXPECT_EQ(values.front(), 0.0) << caption.toStdString();
+        EXPECT_EQ(values.back(), 100.0) << caption.toStdString();
+    }
+    EXPECT_EQ(view.phases[0].first, hours);
+    EXPECT_EQ(view.phases[1].first, rows);
+
+    // Cancel half-way through the rows: the results, the series and the
+    // files stay those of the run before.
+    const BoreholeResults shown = d.results.value();
+    const QString file = d.resultDataFileName;
+    const int steps = d.numberOfTimeSteps;
+    const QDir docs(host.docs.path());
+    const QStringList hourlyFiles = QDir(docs.filePath(QStringLiteral("Hourly Data"))).entryList(QDir::Files);
+    const QByteArray aps = readBytes(docs.filePath(QStringLiteral("APS_tempData.txt")));
+    view.phases.clear();
+    bool cancelVisibleWhenCancelled = false;
+    host.onEvents = [&] {
+        if (!view.phases.empty() && view.phases.back().first == rows && !view.phases.back().second.empty() &&
+            view.phases.back().second.back() >= 50 && calc.hourlyCancelRequested() == 0) {
+            cancelVisibleWhenCancelled = view.cancelVisible;
+            calc.cancelHourly();
+        }
+    };
+    d.ZoneList[0]->setHourlyLoads(100, 0, 60); // another run, of other loads
+    d.results.markStale();
+    host.messages.clear();
+    calc.hourlySimulation();
+    EXPECT_TRUE(cancelVisibleWhenCancelled);
+    ASSERT_EQ(view.phases.size(), 2u);
+    EXPECT_LT(view.phases[1].second.back(), 100.0);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back(), GetResourceText(6610));
+    EXPECT_TRUE(d.results.isStale());
+    EXPECT_EQ(d.results.value(), shown);
+    EXPECT_EQ(d.resultDataFileName, file);
+    EXPECT_EQ(d.numberOfTimeSteps, steps);
+    EXPECT_EQ(QDir(docs.filePath(QStringLiteral("Hourly Data"))).entryList(QDir::Files), hourlyFiles);
+    EXPECT_EQ(readBytes(docs.filePath(QStringLiteral("APS_tempData.txt"))), aps);
+    EXPECT_FALSE(view.cancelVisible);
     EXPECT_FALSE(view.busyNow);
 }
 

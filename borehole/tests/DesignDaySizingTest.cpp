@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 using namespace cvn;
 using namespace cvn::bh;
@@ -400,6 +401,110 @@ INSTANTIATE_TEST_SUITE_P(
                       GFunctionField{"Field5x5At26ftFor20Years", 2000, 600, 85, 26.2, 5, 20},
                       GFunctionField{"Field10x10At20ft", 1500, 1500, 85, 20, 10, 20}),
     [](const ::testing::TestParamInfo<GFunctionField>& i) { return std::string(i.param.name); });
+
+namespace {
+
+// The field's penalty written apart from the sizing: the library's table of
+// the a x b field built at the bore depth H (ft), read at the prediction time
+// by linear interpolation between its rows, less ln(r / rb) at the diffusion
+// limit; Tp L = 1000 qa gr / (2 pi k) is the same for every length L.
+double penaltyTimesLength(const BoreholeDesign& d, double H) {
+    GFunctionTable table;
+    int bores = 0;
+    const int a = static_cast<int>(d.patternRows[0]), b = static_cast<int>(d.patternRows[1]);
+    EXPECT_TRUE(modGFunction::CalculateGFunction(nullptr, table, H, d.soilDiffusivity,
+                                                 d.boreholeDiameter / 12.0, a, b, d.separationDistance, false,
+                                                 QString(), bores));
+    EXPECT_EQ(bores, a * b);
+    const double alpha = d.soilDiffusivity / 930001.85856; // m2/s
+    const double Hm = H * 0.3048;
+    const double lnt = std::log(d.numberOfYears * 365 * 24 * 3600.0 / (Hm * Hm / (9 * alpha)));
+    double g = table.value(0, 1);
+    for (int row = 0; row < GFunctionTable::LastTimeRow; ++row) {
+        const double x0 = table.value(row, 0), x1 = table.value(row + 1, 0);
+        if (lnt >= x0 && lnt <= x1)
+            g = table.value(row, 1) +
+                (lnt - x0) / (x1 - x0) * (table.value(row + 1, 1) - table.value(row, 1));
+    }
+    if (lnt > table.value(GFunctionTable::LastTimeRow, 0)) g = table.value(GFunctionTable::LastTimeRow, 1);
+    const double gr = g - std::log(d.diffusionLimit / (d.boreholeDiameter / 24.0));
+    return 1000 * d.annualGroundLoad * gr / (2 * std::numbers::pi * d.soilConductivity);
+}
+
+// The longer side's length per bore (ft) that the three-pulse equation gives
+// with the penalty of a field of bore depth H: L = (N + Tp L) / B per side.
+double requiredDepth(const BoreholeDesign& d, const std::array<SideEquation, 2>& sides, double H) {
+    const double TpL = penaltyTimesLength(d, H);
+    double longest = 0;
+    for (const SideEquation& side : sides)
+        longest = std::max(longest, (side.N + TpL) / side.B);
+    return longest / d.numberOfBoreholes;
+}
+
+// The bore depth H whose own field penalty asks for H again, by bisection
+// between a depth that asks for more and one that asks for less.
+double consistentDepth(const BoreholeDesign& d, const std::array<SideEquation, 2>& sides) {
+    double low = 20, high = 2000; // ft
+    EXPECT_GT(requiredDepth(d, sides, low), low);
+    EXPECT_LT(requiredDepth(d, sides, high), high);
+    while (high - low > 1e-4) {
+        const double H = 0.5 * (low + high);
+        (requiredDepth(d, sides, H) > H ? low : high) = H;
+    }
+    return 0.5 * (low + high);
+}
+
+} // namespace
+
+// Two fields sized with the g-function where the first pass's depth lies far
+// from the root: a dense 7 x 7 field at 5 m heated for 10 years (24 % deeper
+// at the first pass) and a 5 x 5 field at 8 m cooled for 20 years (42 %
+// deeper). A table kept at the first pass's depth gave 44.0 m and 115.8 m
+// per bore. The sized depth must be the one whose own field table
+// satisfies the three-pulse equation, found here by a second calculation.
+struct ConsistentField {
+    const char* name;
+    double coolingHours, heatingHours, coolingInlet; // h, h, F
+    double separation;                               // m
+    double rows, years, loads;                       // loads: times the example's zones
+    int controlling;                                 // 0 cooling, 1 heating
+};
+
+class FieldTableAtTheSizedDepth : public ::testing::TestWithParam<ConsistentField> {};
+
+TEST_P(FieldTableAtTheSizedDepth, SizedDepthSolvesTheEquationWithItsOwnTable) {
+    const ConsistentField f = GetParam();
+    BoreholeDesign d = fieldDesign(f.coolingHours, f.heatingHours, f.coolingInlet, f.separation / 0.3048);
+    for (int z = 0; z < d.zoneNumber; ++z) {
+        const auto& zone = d.ZoneList[z];
+        for (int m = 0; m < 2; ++m) {
+            for (int b = 0; b < 4; ++b)
+                zone->setGains(b, m, f.loads * zone->gains(b, m));
+            zone->pump()->capacity[m] *= f.loads;
+            zone->pump()->watts[m] *= f.loads;
+        }
+    }
+    d.patternRows = {f.rows, f.rows};
+    d.numberOfBoreholes = int16_t(f.rows * f.rows);
+    d.numberOfYears = f.years;
+    d.useGFunction = true;
+    const Sized r = size(d);
+    ASSERT_TRUE(r.messages.empty()) << r.messages[0].toStdString();
+    EXPECT_GT(r.length[f.controlling], r.length[1 - f.controlling]);
+    const double sized = r.length[f.controlling] / d.numberOfBoreholes;
+    const double first = std::max(r.start[0], r.start[1]) / d.numberOfBoreholes;
+    ASSERT_GT(std::abs(first / sized - 1), 0.2) << "the first pass lies far from the root";
+
+    const double H = consistentDepth(d, r.sides);
+    EXPECT_NEAR(sized / H, 1.0, 0.01)
+        << "sized " << sized * 0.3048 << " m, consistent " << H * 0.3048 << " m";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldTableAtTheSizedDepth,
+    ::testing::Values(ConsistentField{"Field7x7At5mHeatedFor10Years", 300, 2500, 90, 5, 7, 10, 6, 1},
+                      ConsistentField{"Field5x5At8mCooledFor20Years", 2000, 600, 85, 8, 5, 20, 5, 0}),
+    [](const ::testing::TestParamInfo<ConsistentField>& i) { return std::string(i.param.name); });
 
 TEST(DesignDaySizing, NoLoadOnEitherSideIsReported) {
     BoreholeDesign d = exampleDesign();

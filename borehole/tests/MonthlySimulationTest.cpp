@@ -1,8 +1,12 @@
 #include "borehole/core/MonthlySimulation.h"
+#include "borehole/core/HourlySimulation.h"
+#include "common/core/Resources.h"
+#include "engineering/core/EngineeringTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace cvn::bh;
 
@@ -155,4 +159,79 @@ TEST(MonthlySimulation, SeasonalCopOfAConstantEfficiencyPumpIsThatEfficiency) {
     EXPECT_NEAR(r.seasonalCOP[1], 3.0, 1e-12);
     // Energy of the cooling base step of month 1: qc / (4 3.412) W/ft over the month.
     EXPECT_NEAR(r.E0[1], 1000.0 * 1000.0 / 3000.0 / 24 / 31 / (4 * 3.412) * 3000 * 24 * 31 / 1000, 1e-9);
+}
+
+// The checks that refuse a simulation, and the engine's own checks that stop
+// a Calculate, speak the user's language: in Japanese and Spanish none of
+// them is the English text (nor a placeholder marked with '*').
+TEST(MonthlySimulation, RefusalsAreInTheUsersLanguage) {
+    struct Case {
+        const char* what;
+        std::function<QString()> message;
+    };
+    const auto monthly = [](std::function<void(MonthlyPlanRequest&)> spoil) {
+        return [spoil] {
+            MonthlyPlanRequest r = request();
+            spoil(r);
+            const auto plan = planMonthlyRun(r);
+            return std::holds_alternative<Refusal>(plan) ? std::get<Refusal>(plan).text() : QString();
+        };
+    };
+    const auto hourly = [](std::function<void(HourlyPlanRequest&)> spoil) {
+        return [spoil] {
+            HourlyPlanRequest r;
+            r.fixedLengthMode = true;
+            r.numberOfBoreholes = 10;
+            r.fixedBoreLength = 300;
+            r.systemFlowRate[0] = 30;
+            r.numberOfYears = 1;
+            r.soilDiffusivity = 1.0;
+            r.soilConductivity = 1.2;
+            r.hourlyTableEntries = 8760;
+            spoil(r);
+            const auto plan = planHourlyRun(r);
+            return std::holds_alternative<Refusal>(plan) ? std::get<Refusal>(plan).text() : QString();
+        };
+    };
+    const auto status = [](cvn::CalcFailure f) { return [f] { return cvn::CalcStatus::fail(f).message(); }; };
+    const Case cases[] = {
+        {"monthly: no bore length", monthly([](MonthlyPlanRequest& r) { r.fixedLengthMode = false; })},
+        {"monthly: no diffusivity", monthly([](MonthlyPlanRequest& r) { r.soilDiffusivity = 0; })},
+        {"monthly: no conductivity", monthly([](MonthlyPlanRequest& r) { r.soilConductivity = 0; })},
+        {"monthly: no bore diameter", monthly([](MonthlyPlanRequest& r) { r.boreholeDiameter = 0; })},
+        {"monthly: no flow",
+         monthly([](MonthlyPlanRequest& r) { r.systemFlowRate[0] = r.systemFlowRate[1] = 0; })},
+        {"monthly: peak hours fill the month",
+         monthly([](MonthlyPlanRequest& r) { r.hoursAtPeak[0] = r.hoursAtPeak[1] = 744; })},
+        {"hourly: no diffusivity", hourly([](HourlyPlanRequest& r) { r.soilDiffusivity = 0; })},
+        {"hourly: no conductivity", hourly([](HourlyPlanRequest& r) { r.soilConductivity = 0; })},
+        {"hourly: no flow", hourly([](HourlyPlanRequest& r) { r.systemFlowRate[0] = 0; })},
+        {"engine: conductivity", status(cvn::CalcFailure::NonPositiveConductivity)},
+        {"engine: diffusivity", status(cvn::CalcFailure::NonPositiveDiffusivity)},
+        {"engine: prediction time", status(cvn::CalcFailure::NonPositiveYears)},
+        {"engine: pipe diameters", status(cvn::CalcFailure::InvalidPipeDiameters)},
+        {"engine: flow", status(cvn::CalcFailure::ZeroFlow)},
+        {"engine: fluid", status(cvn::CalcFailure::ZeroFluidProperty)},
+        {"engine: negative length", status(cvn::CalcFailure::NegativeLength)},
+        {"engine: penalty", status(cvn::CalcFailure::PenaltyOutOfRange)},
+        {"engine: no table", status(cvn::CalcFailure::NoGFunctionTable)},
+        {"engine: no bores", status(cvn::CalcFailure::NoBores)},
+        {"engine: grid file", status(cvn::CalcFailure::GridFileError)},
+    };
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033) << "the language libraries must be built";
+    std::vector<QString> english;
+    for (const Case& c : cases) {
+        english.push_back(c.message());
+        EXPECT_FALSE(english.back().isEmpty()) << c.what;
+    }
+    for (int lcid : {1041, 3082}) {
+        ASSERT_EQ(cvn::loadResourceLibrary(lcid), lcid);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const QString text = cases[i].message();
+            EXPECT_FALSE(text.isEmpty()) << cases[i].what;
+            EXPECT_FALSE(text.startsWith(QLatin1Char('*'))) << cases[i].what;
+            EXPECT_NE(text, english[i]) << lcid << " " << cases[i].what << ": " << text.toStdString();
+        }
+    }
+    cvn::loadResourceLibrary(1033);
 }

@@ -160,7 +160,8 @@ TEST(QuendraOutputFile, EmptyMissingAndShortTables) {
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("empty.csv"));
     QFile(empty).open(QIODevice::WriteOnly);
-    EXPECT_EQ(readQuendraOutput(empty, 12).message, QStringLiteral("*No Data in Quendra-output.csv file!"));
+    EXPECT_EQ(readQuendraOutput(empty, 12).message,
+              QStringLiteral("The coaxial simulator's output file Quendra-output.csv holds no data."));
     const QuendraReadOutcome missing = readQuendraOutput(dir.filePath(QStringLiteral("none.csv")), 12);
     EXPECT_TRUE(missing.message.endsWith(QStringLiteral(" - 53")));
     const QString headOnly = dir.filePath(QStringLiteral("head.csv"));

@@ -124,7 +124,7 @@ TEST(ResultDataFiles, ApsRowsHoldTheRatiosAndMetricTemperatures) {
     // run: RC = 1 / 2 kW. The mean is over the hours run, not over a year.
     run.loadSum[0] = 2.0 * 3.412 * 1000.0;
     run.loadSum[1] = 2.0 * 3.412 * 1000.0 * 6.0;
-    const QStringList rows = apsDataRows(run);
+    const QStringList rows = apsDataRows(run).value();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].split(QLatin1Char(' '), Qt::SkipEmptyParts),
               (QStringList{"1", ".", "2.", ".", ".5", "10.", "5."}));
@@ -148,7 +148,7 @@ TEST(ResultDataFiles, ApsRatioIsTheRunsMeanLoadOverTheHoursPower) {
         run.EWT.assign(std::size_t(hours) + 2, 32.0);
         run.ExWT.assign(std::size_t(hours) + 2, 32.0);
         run.loadSum[0] = double(hours) * 2.0 * 3.412 * 1000.0; // Btu over the run
-        const QStringList rows = apsDataRows(run);
+        const QStringList rows = apsDataRows(run).value();
         ASSERT_EQ(rows.size(), hours);
         for (const QString& row : {rows.first(), rows.last()}) {
             const QStringList f = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);

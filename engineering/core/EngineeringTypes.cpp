@@ -4,56 +4,62 @@
 
 namespace cvn {
 
-QString CalcStatus::message() const {
-    QString text;
+namespace {
+
+struct FailureText {
+    int id;
+    const char* english; // what the English library says, for a run without a library
+};
+
+FailureText failureText(CalcFailure failure) {
     switch (failure) {
     case CalcFailure::None:
-        return {};
+        break;
     case CalcFailure::NonPositiveConductivity:
-        text = QStringLiteral("The thermal conductivity must be greater than zero.");
-        break;
+        return {16150, "The thermal conductivity must be greater than zero."};
     case CalcFailure::NonPositiveDiffusivity:
-        text = QStringLiteral("The soil thermal diffusivity must be greater than zero.");
-        break;
+        return {16151, "The soil thermal diffusivity must be greater than zero."};
     case CalcFailure::NonPositiveYears:
-        text = QStringLiteral("The prediction time must be greater than zero.");
-        break;
+        return {16152, "The prediction time must be greater than zero."};
     case CalcFailure::NonPositiveDiameter:
-        text = QStringLiteral("The bore diameter must be greater than zero.");
-        break;
+        return {16710, "The borehole diameter must be above 0."};
     case CalcFailure::NonPositiveDepth:
-        text = QStringLiteral("The bore depth must be greater than zero.");
-        break;
+        return {16711, "The borehole depth must be above 0."};
     case CalcFailure::InvalidPipeDiameters:
-        text = QStringLiteral("The pipe's outer diameter must be greater than its inner diameter.");
-        break;
+        return {16153, "The pipe's outer diameter must be greater than its inner diameter."};
     case CalcFailure::ZeroFlow:
-        text = QStringLiteral("The system flow is zero.");
-        break;
+        return {16154, "The system flow is zero."};
     case CalcFailure::ZeroFluidProperty:
-        text = QStringLiteral("The fluid density and specific heat must be greater than zero.");
-        break;
+        return {16155, "The fluid density and specific heat must be greater than zero."};
     case CalcFailure::NegativeLength:
-        text =
-            QStringLiteral("No length can meet the design temperatures: the mean fluid temperature lies on "
-                           "the wrong side of the ground temperature.");
-        break;
+        return {16156,
+                "No length can meet the design temperatures: the mean fluid temperature lies on the wrong "
+                "side of the ground temperature."};
     case CalcFailure::PenaltyOutOfRange:
-        text = QStringLiteral("The temperature penalty of the field exceeds 100 F.");
-        break;
+        return {16157, "The ground temperature change of the field exceeds 100 °F (55.6 K)."};
     case CalcFailure::NoGFunctionTable:
-        text = QStringLiteral("The g-function of the field has not been calculated.");
-        break;
+        return {16158, "The g-function of the field has not been calculated."};
     case CalcFailure::NoBores:
-        text = QStringLiteral("The bore field holds no bore.");
-        break;
+        return {16159, "The bore field holds no borehole."};
     case CalcFailure::GridFileError:
-        text = QStringLiteral("The grid file could not be read.");
-        break;
+        return {16160, "The grid file could not be read."};
     case CalcFailure::PipeOuterDiameterOnly:
-        text = GetResourceText(16903);
-        break;
+        return {16903, "The selected pipe type gives only its outer diameter; choose a pipe type whose inner "
+                       "diameter is known."};
     }
+    return {0, ""};
+}
+
+} // namespace
+
+int CalcStatus::textId() const {
+    return failureText(failure).id;
+}
+
+QString CalcStatus::message() const {
+    const FailureText t = failureText(failure);
+    if (t.id == 0) return {};
+    QString text = ProgramText(t.id, QString::fromUtf8(t.english));
     if (!detail.isEmpty()) text += QLatin1Char(' ') + detail;
     return text;
 }

@@ -49,9 +49,11 @@ struct CalcStatus {
 
     bool ok() const { return failure == CalcFailure::None; }
     explicit operator bool() const { return ok(); }
-    // A sentence for the user: what is wrong with the inputs (English, but
-    // for the failures whose text comes from the language library).
+    // A sentence for the user: what is wrong with the inputs, in the
+    // language of the loaded library, followed by the detail.
     QString message() const;
+    // The library text of the failure (0 for none); the detail is not part of it.
+    int textId() const;
 
     static CalcStatus success() { return {}; }
     static CalcStatus fail(CalcFailure f, QString detail = {}) { return {f, std::move(detail)}; }

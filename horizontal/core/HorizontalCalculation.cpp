@@ -39,8 +39,13 @@ CalcMessage literal(const QString& text) {
     return CalcMessage{0, text, {}};
 }
 
+// The library's text of the failure, with its detail (if any) after it.
 CalcMessage statusMessage(const CalcStatus& s) {
-    return literal(QStringLiteral("*") + s.message());
+    return CalcMessage{s.textId(), {}, s.detail.isEmpty() ? QString() : QLatin1Char(' ') + s.detail};
+}
+
+CalcMessage libraryText(int id) {
+    return CalcMessage{id, {}, {}};
 }
 
 bool linkedOpen(const CalculateHooks& h) {
@@ -306,23 +311,17 @@ std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFluidProperty)));
     if (d.flowRate <= 0) m.push_back(statusMessage(CalcStatus::fail(CalcFailure::ZeroFlow)));
     if (d.energySlabModeOn) {
-        if (d.energySlabPipeLines <= 0)
-            m.push_back(literal(QStringLiteral("*The energy slab needs at least one pipe line.")));
-        if (d.energySlabPipeSpacing <= 0)
-            m.push_back(literal(QStringLiteral("*The energy slab pipe spacing must be greater than zero.")));
+        if (d.energySlabPipeLines <= 0) m.push_back(libraryText(MsgSlabNoPipeLine));
+        if (d.energySlabPipeSpacing <= 0) m.push_back(libraryText(MsgSlabNoPipeSpacing));
     } else {
-        if (d.pipeNumber <= 0) m.push_back(literal(QStringLiteral("*Each trench needs at least one pipe.")));
+        if (d.pipeNumber <= 0) m.push_back(libraryText(MsgNoPipePerTrench));
         if (d.trenchNumber <= 0) {
-            m.push_back(
-                literal(d.fixedLengthModeOn
-                            ? QStringLiteral("*The field area holds no trench at this trench separation.")
-                            : QStringLiteral("*The design needs at least one trench.")));
+            m.push_back(libraryText(d.fixedLengthModeOn ? MsgNoTrenchInField : MsgNoTrench));
         }
         if (isSlinky(d.configurationType) && d.slinkyDimension[0] <= 0)
-            m.push_back(literal(QStringLiteral("*The slinky loop pitch must be greater than zero.")));
+            m.push_back(libraryText(MsgNoSlinkyPitch));
     }
-    if (d.fixedLengthModeOn && d.fixedAreaDimensions[1] <= 0)
-        m.push_back(literal(QStringLiteral("*The field length must be greater than zero.")));
+    if (d.fixedLengthModeOn && d.fixedAreaDimensions[1] <= 0) m.push_back(libraryText(MsgNoFieldLength));
     return m;
 }
 

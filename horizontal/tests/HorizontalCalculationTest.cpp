@@ -337,33 +337,33 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         QString message;
     } cases[] = {
         {"zero soil conductivity", [](HorizontalDesign& d) { d.soilConductivity = 0; },
-         "*The thermal conductivity must be greater than zero."},
+         "The thermal conductivity must be greater than zero."},
         {"zero soil diffusivity", [](HorizontalDesign& d) { d.soilDiffusivity = 0; },
-         "*The soil thermal diffusivity must be greater than zero."},
+         "The soil thermal diffusivity must be greater than zero."},
         {"no prediction time", [](HorizontalDesign& d) { d.numberOfYears = 0; },
          horizontalRule(HzInput::PredictionTime).refusal(0)},
-        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; }, "*The system flow is zero."},
+        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; }, "The system flow is zero."},
         {"no fluid density", [](HorizontalDesign& d) { d.fluidDensity = 0; },
-         "*The fluid density and specific heat must be greater than zero."},
+         "The fluid density and specific heat must be greater than zero."},
         {"inner diameter above the outer",
          [](HorizontalDesign& d) {
              d.pipeDiameter = {1.0, 1.2};
          },
-         "*The pipe's outer diameter must be greater than its inner diameter."},
+         "The pipe's outer diameter must be greater than its inner diameter."},
         {"field narrower than one trench separation",
          [](HorizontalDesign& d) {
              d.fixedLengthModeOn = true;
              d.trenchNumber = 0;
          },
-         "*The field area holds no trench at this trench separation."},
+         "The field area holds no trench at this trench separation."},
         {"no trench", [](HorizontalDesign& d) { d.trenchNumber = 0; },
-         "*The design needs at least one trench."},
+         "The design needs at least one trench."},
         {"no pipe lines in the slab",
          [](HorizontalDesign& d) {
              d.energySlabModeOn = true;
              d.energySlabPipeLines = 0;
          },
-         "*The energy slab needs at least one pipe line."},
+         "The energy slab needs at least one pipe line."},
         {"zero slab diffusivity",
          [](HorizontalDesign& d) {
              d.energySlabModeOn = true;
@@ -371,7 +371,7 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
              d.energySlabDepth = 3; // no soil above the pipes, and layers without diffusivity
              d.energySlabDiffusivity = {0, 0};
          },
-         "*The soil thermal diffusivity must be greater than zero."},
+         "The soil thermal diffusivity must be greater than zero."},
     };
     for (const Case& c : cases) {
         HorizontalDesign d = standardDesign();
@@ -386,6 +386,78 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444})) << c.what;
         EXPECT_EQ(d.results.state(), ResultsState::None) << c.what;
     }
+}
+
+// The design checks speak the user's language: in Japanese and Spanish no
+// message of a refused design is the English text.
+TEST(HorizontalCalculate, RefusedInputsAreExplainedInTheUsersLanguage) {
+    const struct {
+        const char* what;
+        std::function<void(HorizontalDesign&)> change;
+    } cases[] = {
+        {"zero soil conductivity", [](HorizontalDesign& d) { d.soilConductivity = 0; }},
+        {"zero soil diffusivity", [](HorizontalDesign& d) { d.soilDiffusivity = 0; }},
+        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; }},
+        {"no fluid density", [](HorizontalDesign& d) { d.fluidDensity = 0; }},
+        {"inner diameter above the outer",
+         [](HorizontalDesign& d) {
+             d.pipeDiameter = {1.0, 1.2};
+         }},
+        {"no pipe in the trench", [](HorizontalDesign& d) { d.pipeNumber = 0; }},
+        {"no trench", [](HorizontalDesign& d) { d.trenchNumber = 0; }},
+        {"no trench in the field",
+         [](HorizontalDesign& d) {
+             d.fixedLengthModeOn = true;
+             d.trenchNumber = 0;
+         }},
+        {"no field length",
+         [](HorizontalDesign& d) {
+             d.fixedLengthModeOn = true;
+             d.fixedAreaDimensions[1] = 0;
+         }},
+        {"no slinky pitch",
+         [](HorizontalDesign& d) {
+             d.configurationType = cvn::hz::SlinkyAtDepth;
+             d.slinkyDimension[0] = 0;
+         }},
+        {"no pipe lines in the slab",
+         [](HorizontalDesign& d) {
+             d.energySlabModeOn = true;
+             d.energySlabPipeLines = 0;
+         }},
+        {"no pipe spacing in the slab",
+         [](HorizontalDesign& d) {
+             d.energySlabModeOn = true;
+             d.energySlabPipeSpacing = 0;
+         }},
+    };
+    const auto messages = [&](const auto& c) {
+        HorizontalDesign d = standardDesign();
+        c.change(d);
+        QStringList texts;
+        for (const CalcMessage& m : ValidateDesign(d))
+            texts << m.text(resourceTexts());
+        return texts;
+    };
+    ASSERT_EQ(loadResourceLibrary(1033), 1033) << "the language libraries must be built";
+    std::vector<QStringList> english;
+    for (const auto& c : cases) {
+        english.push_back(messages(c));
+        EXPECT_FALSE(english.back().isEmpty()) << c.what;
+    }
+    for (int lcid : {1041, 3082}) {
+        ASSERT_EQ(loadResourceLibrary(lcid), lcid);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const QStringList texts = messages(cases[i]);
+            ASSERT_EQ(texts.size(), english[i].size()) << lcid << " " << cases[i].what;
+            for (qsizetype k = 0; k < texts.size(); ++k) {
+                EXPECT_FALSE(texts[k].isEmpty() || texts[k].startsWith(QLatin1Char('*'))) << cases[i].what;
+                EXPECT_NE(texts[k], english[i][k])
+                    << lcid << " " << cases[i].what << ": " << texts[k].toStdString();
+            }
+        }
+    }
+    loadResourceLibrary(1033);
 }
 
 // A pipe type known only by its outer diameter (SCH40-OD and SCH80-OD) has
@@ -408,8 +480,8 @@ TEST(HorizontalCalculate, PipeKnownOnlyByItsOuterDiameterIsRefusedForThatReason)
         const CalculateOutcome out = Calculate(d);
         EXPECT_EQ(out.result, CalculateResult::InvalidInput) << language.lcid;
         ASSERT_EQ(out.messages.size(), 1u) << language.lcid;
-        const QString text = out.messages[0].text(cvn::hz::test::englishText);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("*") + QString::fromUtf8(language.start)))
+        const QString text = out.messages[0].text(resourceTexts());
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(language.start)))
             << language.lcid << ": " << text.toStdString();
     }
     loadResourceLibrary(1033);

@@ -85,6 +85,19 @@ inline QString englishText(int id) {
         {12855, "Optional Hybrid System: "},
         {9000, "On"},
         {9001, "Off"},
+        {16150, "The thermal conductivity must be greater than zero."},
+        {16151, "The soil thermal diffusivity must be greater than zero."},
+        {16152, "The prediction time must be greater than zero."},
+        {16153, "The pipe's outer diameter must be greater than its inner diameter."},
+        {16154, "The system flow is zero."},
+        {16155, "The fluid density and specific heat must be greater than zero."},
+        {16180, "The energy slab needs at least one pipe line."},
+        {16181, "The energy slab's pipe spacing must be greater than zero."},
+        {16182, "Each trench needs at least one pipe."},
+        {16183, "The field area holds no trench at this trench separation."},
+        {16184, "The design needs at least one trench."},
+        {16185, "The slinky loop pitch must be greater than zero."},
+        {16186, "The field length must be greater than zero."},
     };
     const auto it = texts.find(id);
     return it != texts.end() ? it->second : QString::number(id);

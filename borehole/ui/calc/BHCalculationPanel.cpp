@@ -1353,6 +1353,13 @@ void BHCalculationPanel::setProgress(int bar, bool visible, double value) {
     if (bar == 0 && w.CACalcProgressLabel[0]) w.CACalcProgressLabel[0]->setVisible(visible);
 }
 
+void BHCalculationPanel::setProgressCaption(const QString& caption) {
+    if (QLabel* l = w.CACalcProgressLabel[1]) {
+        l->setText(caption);
+        l->setVisible(true);
+    }
+}
+
 void BHCalculationPanel::setCancelVisible(bool visible) {
     if (w.cmdCancelHrly) w.cmdCancelHrly->setVisible(visible);
 }

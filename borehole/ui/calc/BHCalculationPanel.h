@@ -122,6 +122,7 @@ public:
     void showGraphButton() override;
     void setProcessing(bool visible) override;
     void setProgress(int bar, bool visible, double value) override;
+    void setProgressCaption(const QString& caption) override;
     void setCancelVisible(bool visible) override;
     void setInletBoxes(double cooling, double heating) override;
     void setAnnualEnergy(double cooling, double heating) override;
