@@ -120,7 +120,9 @@ int readIndexField(QStringView field, const QString& name, int min, int max, con
 
 std::optional<double> statedVersion(QStringView header)
 {
-    static const QRegularExpression re(QStringLiteral("Version\\s+([0-9]+(?:\\.[0-9]+)?)"),
+    // The last "Version" of the line: a series header may hold the word in
+    // the manufacturer's or the series name before its own.
+    static const QRegularExpression re(QStringLiteral(".*Version\\s+([0-9]+(?:\\.[0-9]+)?)"),
                                        QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(header.toString());
     if (!m.hasMatch())

@@ -118,6 +118,10 @@ TEST(HeaderVersion, ReadsTheWholeNumber)
     EXPECT_EQ(statedVersion(u"Version 11.0"), 11.0);
     EXPECT_EQ(statedVersion(u"Version 99"), 99.0);
     EXPECT_FALSE(statedVersion(u"Corvane Zone File"));
+    // A heat pump series header holds the manufacturer and series names
+    // before its own version: the last one is the file's.
+    EXPECT_EQ(statedVersion(u"Version Two Heat GX List Version 7.0"), 7.0);
+    EXPECT_EQ(statedVersion(u"Acme Version 2 List Version 10.0"), 10.0);
 }
 
 TEST(TypedNumber, DecimalCommaIsReadAsMeantOrRefused)

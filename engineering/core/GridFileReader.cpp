@@ -1,5 +1,6 @@
 #include "engineering/core/GridFileReader.h"
 
+#include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
@@ -24,6 +25,7 @@ constexpr int TextX = 16724;          // Borehole x
 constexpr int TextY = 16725;          // Borehole y
 constexpr int TextGroup = 16726;      // Group
 constexpr int TextNumber = 16727;     // Borehole number
+constexpr int TextNewerVersion = 16202; // the file was written by a newer version of the program ...
 
 [[noreturn]] void refuse(const QString& file, int line, const QString& what, bool unitLine = false) {
     throw GridFileRefused({file, line, what}, unitLine);
@@ -66,11 +68,7 @@ QStringList rowFields(const QString& row) {
 } // namespace
 
 double gridHeaderVersion(const QString& firstLine) {
-    try {
-        return Val(QStringView(firstLine).right(4));
-    } catch (const VbError&) {
-        return 0;
-    }
+    return statedVersion(QStringView(firstLine)).value_or(0);
 }
 
 bool isGridUnitWord(const QString& line) {
@@ -89,6 +87,10 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
     if (end == 0) refuse(file, 1, GetResourceText(TextNoBorehole));
     const double version = gridHeaderVersion(allLines.first());
     int unitIndex = -1;
+    if (version > NewestGridFileVersion + 1e-9)
+        refuse(file, 1,
+               GetResourceText(TextNewerVersion)
+                   .arg(fileNumber(version), QString::number(NewestGridFileVersion, 'f', 1)));
     if (version == 0)
         unitIndex = 0;
     else if (version >= 7)

@@ -53,9 +53,13 @@ private:
     bool m_unitLine;
 };
 
-// The version of a grid file's first line: the leading number of its last
-// four characters (0 when none).
+// The version of a grid file's first line: the number after "Version ",
+// read whole ("10.12" is 10.12); 0 when the line states none (a plain grid
+// file, whose first line is its unit line).
 double gridHeaderVersion(const QString& firstLine);
+// The version of the grid files this program writes; a file of a later
+// version may hold lines it would misread and is refused on line 1.
+inline constexpr double NewestGridFileVersion = 10.0;
 // One of "English", "ENGLISH", "english", "Metric", "METRIC", "metric".
 bool isGridUnitWord(const QString& line);
 

@@ -140,6 +140,20 @@ TEST(GridFileReader, Rules) {
          "Group must be between -32768 and 32767."},
         {"header version 6", {"Grid Builder Data File Version 6.2", "d", "", "English", "1,2"}, -1, 1,
          "The header version of the grid file is not one this program reads."},
+        // The version is the number after "Version", read whole: 10.12 is
+        // later than the 10.0 this program writes, not .12.
+        {"header version 10.12", {"Corvane Grid Builder Data File Version 10.12", "d", "", "English", "1,2"}, -1, 1,
+         "the file was written by a newer version of the program (version 10.12); this version reads files up "
+         "to version 10.0"},
+        {"header version 11.0", {"Corvane Grid Builder Data File Version 11.0", "d", "", "English", "1,2"}, -1, 1,
+         "the file was written by a newer version of the program (version 11); this version reads files up to "
+         "version 10.0"},
+        {"header version 99", {"Corvane Grid Builder Data File Version 99", "d", "", "English", "1,2"}, -1, 1,
+         "the file was written by a newer version of the program (version 99); this version reads files up to "
+         "version 10.0"},
+        {"header without a version", {"Corvane Grid Builder Data File", "d", "", "English", "1,2"}, -1, 1,
+         "The unit line must be English or Metric."},
+        {"header version 7.1", {"Grid Data File Version 7.1", "d", "", "metric", "1,2"}, 1, 0, ""},
     };
     for (const Case& c : cases) {
         try {

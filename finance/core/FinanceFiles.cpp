@@ -398,9 +398,27 @@ QStringList fileLines(const QString& path, FinanceFileResult& r) {
 
 } // namespace
 
-double financeHeaderVersion(const QString& header) {
-    return Val(header.right(4));
+std::optional<double> financeHeaderVersion(const QString& header) {
+    return statedVersion(QStringView(header));
 }
+
+namespace {
+
+constexpr int kNoVersionTextId = 16307;    // The first line holds no version: ...
+constexpr int kNewerVersionTextId = 16202; // the file was written by a newer version ...
+
+// The version of the file's first line; refused when it states none or one
+// later than `newest`, the version this program writes.
+double readHeaderVersion(LineReader& in, double newest, const QString& newestText) {
+    const std::optional<double> version = financeHeaderVersion(in.line());
+    if (!version) throw InputRefused({in.fileName(), 1, GetResourceText(kNoVersionTextId)});
+    if (*version > newest + 1e-9)
+        throw InputRefused(
+            {in.fileName(), 1, GetResourceText(kNewerVersionTextId).arg(fileNumber(*version), newestText)});
+    return *version;
+}
+
+} // namespace
 
 // ---- Project file ---------------------------------------------------------------------
 
@@ -420,7 +438,7 @@ FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& li
     FinanceModel read = m;
     Reader io(lines, file);
     try {
-        r.version = financeHeaderVersion(io.in.line());
+        r.version = readHeaderVersion(io.in, versionText().toDouble(), versionText());
         // A file older than the results record opens without results.
         read.results.clear();
         projectBody(io, read, r.version >= kFinanceExtendedVersion,
@@ -472,7 +490,8 @@ FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& l
     FinanceModel read = m;
     Reader io(lines, file);
     try {
-        r.version = financeHeaderVersion(io.in.line());
+        r.version = readHeaderVersion(io.in, kFinanceDefaultsVersion,
+                                      QString::number(kFinanceDefaultsVersion, 'f', 1));
         io.in.skip();
         defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
     } catch (const VbError& e) {

@@ -30,8 +30,15 @@ constexpr double kFinanceResultsVersion = 10.1;
 // nor the subsurface, replacement, controls and maintenance-inflation rows.
 constexpr double kFinanceExtendedVersion = 7.3;
 
-// The version of a header line: the leading number of its last four characters.
-double financeHeaderVersion(const QString& header);
+// The version the defaults file's lines are those of.
+constexpr double kFinanceDefaultsVersion = 10.0;
+
+// The version a header line states: the number after "Version ", read whole
+// ("10.12" is 10.12); none when the line states no version. A file whose
+// first line states none is not one of these files, and a file of a later
+// version than this program writes may hold lines it would misread: both are
+// refused on line 1, naming the file.
+std::optional<double> financeHeaderVersion(const QString& header);
 
 struct FinanceFileResult {
     bool ok = false;

@@ -96,20 +96,66 @@ TEST_F(FinanceFiles, ProjectRoundTripKeepsEveryValue) {
     EXPECT_EQ(back.project.projectName, QStringLiteral("kept"));
 }
 
-TEST_F(FinanceFiles, HeaderVersionIsTheLastFourCharacters) {
+TEST_F(FinanceFiles, HeaderVersionIsTheNumberAfterVersion) {
     const struct {
         const char* header;
-        double version;
+        std::optional<double> version;
     } cases[] = {
         {"Corvane Finance Data File Version 10.0", 10.0},
-        {"Anything at all 7.3", 7.3},
+        {"Corvane Finance Data File Version 10.12", 10.12}, // not .12
         {"Version 7.10", 7.1},
-        {"x 9.5", 9.5},
-        {"Version 12", 0}, // "n 12" does not begin with a number
-        {"", 0},
+        {"Version 12", 12.0},
+        {"Anything at all 7.3", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(financeHeaderVersion(QString::fromLatin1(c.header)), c.version) << c.header;
+}
+
+// Both readers open the versions this program writes and older ones; a file
+// of a later version, or a first line stating none, is refused on line 1,
+// naming the file, and leaves the model as it was.
+TEST_F(FinanceFiles, ReadersRefuseANewerVersionOrNone) {
+    useDistinctValues();
+    const QString noVersion = GetResourceText(16307);
+    const auto newer = [](const char* version, const char* newest) {
+        return GetResourceText(16202).arg(QLatin1String(version), QLatin1String(newest));
+    };
+    struct Case {
+        const char* header;
+        bool project;    // else the defaults file
+        QString refusal; // empty: opens
+    };
+    const std::vector<Case> cases{
+        {"Corvane Finance Data File Version 10.1", true, {}},
+        {"Corvane Finance Data File Version 10.12", true, newer("10.12", "10.1")},
+        {"Corvane Finance Data File Version 11.0", true, newer("11", "10.1")},
+        {"Corvane Finance Data File Version 99", true, newer("99", "10.1")},
+        {"Corvane Finance Data File", true, noVersion},
+        {"Corvane Initialization File Version 10.0", false, {}},
+        {"Corvane Initialization File Version 10.12", false, newer("10.12", "10.0")},
+        {"Corvane Initialization File Version 11.0", false, newer("11", "10.0")},
+        {"Corvane Initialization File Version 99", false, newer("99", "10.0")},
+        {"Corvane Initialization File", false, noVersion},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = c.project ? financeProjectLines(m) : financeDefaultsLines(m);
+        lines[0] = QString::fromLatin1(c.header);
+        FinanceModel back;
+        InitializeFinanceDefaults(back, englishTexts());
+        const QStringList before = financeProjectLines(back);
+        const QString file = QStringLiteral("read.fin");
+        const FinanceFileResult r = c.project ? readFinanceProjectLines(back, lines, file)
+                                              : readFinanceDefaultsLines(back, lines, file);
+        EXPECT_EQ(r.ok, c.refusal.isEmpty()) << c.header;
+        if (c.refusal.isEmpty()) continue;
+        ASSERT_TRUE(r.refusal.has_value()) << c.header;
+        EXPECT_EQ(r.refusal->file, file) << c.header;
+        EXPECT_EQ(r.refusal->line, 1) << c.header;
+        EXPECT_EQ(r.refusal->what, c.refusal) << c.header;
+        EXPECT_TRUE(r.message.contains(file)) << c.header;
+        EXPECT_EQ(financeProjectLines(back), before) << c.header;
+    }
 }
 
 TEST_F(FinanceFiles, OlderProjectStopsAfterTheOptionRows) {

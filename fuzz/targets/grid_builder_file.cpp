@@ -1,6 +1,7 @@
 // Grid Builder files: a layout of at most 32767 finite points or a refusal.
 // What is read is edited as the window edits it (a point added and removed)
-// and saved in both units; each save reads back as the same file.
+// and saved in both units; each save reads back as the same file, or is
+// refused when its file could not be opened again.
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
@@ -38,7 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QDate day(2026, 1, 1);
     for (const bool metric : {false, true}) {
-        const QStringList saved = gridBuilderFileLines(read.points, metric, 10, 0, day);
+        // A save whose file could not be opened again is refused (two points
+        // at one position once rounded to the file's two decimals); any other
+        // must read back.
+        const GridBuilderSave save = gridBuilderSave(read.points, metric, 10, 0, day);
+        if (save.refusal) {
+            if (save.refusal->line <= 4 || save.refusal->what.isEmpty())
+                fuzz::broken("a save refused without a reason");
+            continue;
+        }
+        const QStringList& saved = save.lines;
         const GridBuilderReadResult again = parseGridBuilderLines(saved);
         if (again.status != GridBuilderReadStatus::Ok || again.points.size() != read.points.size())
             fuzz::broken("a saved layout does not read back");

@@ -1,6 +1,8 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 
 #include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
@@ -205,6 +207,23 @@ PumpFileError errorOf(const VbError& e) {
     return {e.number(), e.messageText()};
 }
 
+constexpr int kNoVersionTextId = 16307;    // The first line holds no version: ...
+constexpr int kNewerVersionTextId = 16202; // the file was written by a newer version ...
+
+// A catalogue file's first line must state a version no later than the one
+// this program writes: a later file may hold lines this one would misread.
+// Otherwise the reading stops before anything is taken, naming the file.
+std::optional<PumpFileError> versionRefusal(const std::optional<double>& version, const QString& path) {
+    QString what;
+    if (!version)
+        what = GetResourceText(kNoVersionTextId);
+    else if (*version > programVersionText().toDouble() + 1e-9)
+        what = GetResourceText(kNewerVersionTextId).arg(fileNumber(*version), programVersionText());
+    else
+        return std::nullopt;
+    return PumpFileError{ErrBadFileFormat, InputRefusal{QFileInfo(path).fileName(), 1, what}.message()};
+}
+
 } // namespace
 
 bool isPlainSeriesFileName(const QString& name) {
@@ -230,8 +249,8 @@ bool pumpFileExists(const QString& path) {
     return true;
 }
 
-double PumpSeriesFileVersion(const QString& header) {
-    return Val(QStringView(header).right(4));
+std::optional<double> PumpSeriesFileVersion(const QString& header) {
+    return statedVersion(QStringView(header));
 }
 
 QString PumpListFileHeader() {
@@ -246,7 +265,10 @@ PumpListFileContents ParsePumpListFile(const QString& path) {
     PumpListFileContents out;
     try {
         LineReader r(path);
-        r.skip(); // the header is not read
+        if (const auto refused = versionRefusal(statedVersion(QStringView(r.line())), path)) {
+            out.error = *refused;
+            return out;
+        }
         out.mfgCount = readCount(r);
         out.countRead = true;
         for (int k = 0; k < out.mfgCount; ++k) {
@@ -279,7 +301,12 @@ PumpSeriesFileContents ParsePumpSeriesFile(const QString& path) {
     size_t complete = 0; // pumps with every section of the file's version read
     try {
         LineReader r(path);
-        out.version = PumpSeriesFileVersion(r.line());
+        const std::optional<double> version = PumpSeriesFileVersion(r.line());
+        if (const auto refused = versionRefusal(version, path)) {
+            out.error = *refused;
+            return out;
+        }
+        out.version = *version;
         const int n = readCount(r);
         out.count = n;
         out.countRead = true;

@@ -4,10 +4,11 @@
 // series file per series (name + ".hpd") holding its pump models.
 //
 // Both are text files of one value a line: texts as stored, numbers with a
-// point (a line's leading number is its value), dates as #yyyy-mm-dd#. A
-// series file's version is the numeric value of the last four characters of
-// its first line: from 1.1 on it has the "Version 1.2 Additions" section,
-// from 7 on also the "Version 7.0 Additions" section.
+// point (a line's leading number is its value), dates as #yyyy-mm-dd#. The
+// first line of each states the version of the program that wrote it, as the
+// number after "Version ". From series file version 1.1 on it has the
+// "Version 1.2 Additions" section, from 7 on also the "Version 7.0 Additions"
+// section.
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpMessages.h"
@@ -15,6 +16,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cvn {
@@ -59,8 +61,11 @@ struct PumpSeriesFileContents {
 };
 PumpSeriesFileContents ParsePumpSeriesFile(const QString& path);
 
-// The version of a series file header: its last four characters as a number.
-double PumpSeriesFileVersion(const QString& header);
+// The version of a series file header: the number after its last
+// "Version ", read whole ("10.12" is 10.12); none when it states no version.
+// Both readers refuse a first line that states no version, or a version
+// later than this program writes, naming the file (error 321).
+std::optional<double> PumpSeriesFileVersion(const QString& header);
 
 // Read the catalogue index into a loads window's manufacturer list. A missing
 // index: "Pump file is missing." with the path, nothing changed. Otherwise

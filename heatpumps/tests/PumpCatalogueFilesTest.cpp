@@ -2,6 +2,8 @@
 
 #include "RecordingSink.h"
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 
 #include <QDir>
@@ -279,11 +281,12 @@ TEST_F(CatalogueFiles, SeriesVersionDecidesTheSections) {
         {QStringLiteral("Norvale Thermal GX List Version 1.2"), 1.2, true, false},
         {QStringLiteral("Norvale Thermal GX List Version 1.1"), 1.1, true, false},
         {QStringLiteral("Norvale Thermal GX List Version 1.0"), 1.0, false, false},
-        {QStringLiteral("Norvale Thermal GX List Version 10.12"), 0.12, false, false},
-        {QStringLiteral("1.5"), 1.5, true, false}, // shorter than four characters: taken whole
+        // The last "Version" of the line is the file's, whatever the names hold.
+        {QStringLiteral("Version 2 Thermal GX List Version 7.0"), 7, true, true},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(PumpSeriesFileVersion(c.header), c.version) << c.header.toStdString();
+        EXPECT_EQ(PumpSeriesFileVersion(c.header), std::optional<double>(c.version))
+            << c.header.toStdString();
         QStringList lines = full;
         lines[0] = c.header;
         writeLines(seriesPath(QStringLiteral("Versions")), lines);
@@ -298,6 +301,74 @@ TEST_F(CatalogueFiles, SeriesVersionDecidesTheSections) {
         EXPECT_EQ(got.recommendedFlow[0], c.additions70 ? p1.recommendedFlow[0] : 0.0)
             << c.header.toStdString();
         EXPECT_EQ(got.recommendedPressureDrop[1], c.additions70 ? p1.recommendedPressureDrop[1] : 0.0);
+    }
+}
+
+// A first line stating a version later than this program writes (read
+// whole: 10.12 is not .12), or none, stops either reader before anything is
+// taken, naming the file; the window keeps what it held.
+TEST_F(CatalogueFiles, ReadersRefuseANewerVersionOrNone) {
+    const QStringList series = writeSeries(QStringLiteral("NorvaleGX"), 2);
+    ASSERT_TRUE(WritePumpListFile(PumpListFilePath(), {}));
+    const QStringList index{QStringLiteral("Pump List File Version 10.0"),
+                            QStringLiteral("1"),
+                            QString(),
+                            QStringLiteral("Norvale Thermal"),
+                            QString(),
+                            QString(),
+                            QString(),
+                            QString(),
+                            QStringLiteral("1"),
+                            QStringLiteral("GX"),
+                            QStringLiteral("NorvaleGX"),
+                            QStringLiteral("#2009-06-24#")};
+    const QString noVersion = GetResourceText(16307);
+    const auto newer = [](const char* version) {
+        return GetResourceText(16202).arg(QLatin1String(version), QStringLiteral("10.0"));
+    };
+    struct Case {
+        const char* version; // after "... Version"; nullptr: the line states none
+        QString refusal;     // empty: read
+    };
+    const std::vector<Case> cases{
+        {" 10.0", {}},          {" 7.0", {}},         {" 10.12", newer("10.12")},
+        {" 11.0", newer("11")}, {" 99", newer("99")}, {nullptr, noVersion},
+    };
+    for (const Case& c : cases) {
+        const QString tail = c.version ? QStringLiteral(" Version") + QLatin1String(c.version) : QString();
+        // The series file.
+        QStringList lines = series;
+        lines[0] = QStringLiteral("Norvale Thermal GX List") + tail;
+        writeLines(seriesPath(QStringLiteral("Versions")), lines);
+        FakeLoadsWindow w;
+        sink.messages.clear();
+        ReadPumpSeriesFile(QStringLiteral("Versions"), 0, w, sink);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(sink.messages.isEmpty()) << lines[0].toStdString();
+            EXPECT_EQ(w.Size(0), 2) << lines[0].toStdString();
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1) << lines[0].toStdString();
+            EXPECT_EQ(sink.messages[0].text,
+                      (InputRefusal{QStringLiteral("Versions.hpd"), 1, c.refusal}.message()));
+            EXPECT_EQ(w.Size(0), 0) << lines[0].toStdString();
+        }
+        // The index.
+        lines = index;
+        lines[0] = QStringLiteral("Pump List File") + tail;
+        writeLines(PumpListFilePath(), lines);
+        FakeLoadsWindow v;
+        v.mfgCount = 4;
+        sink.messages.clear();
+        ReadPumpManufacturerList(v, sink);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(sink.messages.isEmpty()) << lines[0].toStdString();
+            EXPECT_EQ(v.cvnMfgCount(), 1) << lines[0].toStdString();
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1) << lines[0].toStdString();
+            EXPECT_EQ(sink.messages[0].text,
+                      (InputRefusal{QStringLiteral("PumpList.cvn"), 1, c.refusal}.message()));
+            EXPECT_EQ(v.cvnMfgCount(), 4) << lines[0].toStdString();
+        }
     }
 }
 
@@ -424,12 +495,12 @@ TEST_F(CatalogueFiles, TruncatedSeriesFileKeepsTheCompletePumps) {
     const int s70 = s12 + 2 + 3 * 55;
     // A pump counts once every section of the file's version is read for it.
     const Case cases[] = {
-        {"inside the third pump's main block", "10.0", 13 + 2 * 154 + 40, 0},
-        {"inside the first pump's main block", "10.0", 13 + 100, 0},
-        {"before the 1.2 section", "10.0", s12, 0},
-        {"inside the second pump's 1.2 block", "10.0", s12 + 2 + 55 + 30, 0},
-        {"inside the third pump's 7.0 block", "10.0", s70 + 2 + 2 * 6 + 3, 2},
-        {"last line missing", "10.0", 17 + 215 * 3 - 1, 2},
+        {"inside the third pump's main block", " 10.0", 13 + 2 * 154 + 40, 0},
+        {"inside the first pump's main block", " 10.0", 13 + 100, 0},
+        {"before the 1.2 section", " 10.0", s12, 0},
+        {"inside the second pump's 1.2 block", " 10.0", s12 + 2 + 55 + 30, 0},
+        {"inside the third pump's 7.0 block", " 10.0", s70 + 2 + 2 * 6 + 3, 2},
+        {"last line missing", " 10.0", 17 + 215 * 3 - 1, 2},
         {"inside the second pump's 1.2 block of a 1.2 file", " 1.2", s12 + 2 + 55 + 30, 1},
         {"inside the third pump's main block of a 1.0 file", " 1.0", 13 + 2 * 154 + 40, 2},
     };
@@ -445,7 +516,7 @@ TEST_F(CatalogueFiles, TruncatedSeriesFileKeepsTheCompletePumps) {
         EXPECT_EQ(sink.messages[0].style, PumpMessageStyle::Warning);
         ASSERT_EQ(w.Size(0), c.pumps) << c.what;
         for (int j = 0; j < c.pumps; ++j) {
-            if (std::string(c.version) == "10.0")
+            if (std::string(c.version) == " 10.0")
                 EXPECT_EQ(w.PumpList(0, j), distinctPump(j + 1)) << c.what;
             else
                 EXPECT_EQ(w.PumpList(0, j).ewt, distinctPump(j + 1).ewt) << c.what;

@@ -12,6 +12,13 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "WARNING";
     case 4512:
         return "Check input fitting values.";
+    case 16000:
+        return "The file \"%1\" was not opened: line %2: %3";
+    case 16202:
+        return "the file was written by a newer version of the program (version %1); this version reads "
+               "files up to version %2";
+    case 16307:
+        return "The first line holds no version: this is not a file of this kind.";
     case 16707:
         return "Fitting error.";
     default:

@@ -146,9 +146,18 @@ QStringList gridBuilderFileLines(const GridPointList& points, bool metric, int m
     return out;
 }
 
-namespace {
-
-} // namespace
+GridBuilderSave gridBuilderSave(const GridPointList& points, bool metric, int majorVersion, int minorVersion,
+                                const QDate& date) {
+    GridBuilderSave save;
+    save.lines = gridBuilderFileLines(points, metric, majorVersion, minorVersion, date);
+    if (points.empty()) return save;
+    try {
+        (void)parseGridFile(save.lines, QString());
+    } catch (const InputRefused& e) {
+        save.refusal = e.refusal();
+    }
+    return save;
+}
 
 GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QString& fileName) {
     // The one grid-file reader; the builder holds feet.

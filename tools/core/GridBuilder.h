@@ -4,11 +4,14 @@
 // circle) and its grid files. Lengths are held in feet; metres are a display
 // and file unit only (0.3048 m per ft).
 
+#include "common/core/InputRules.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace cvn::tools {
@@ -85,6 +88,19 @@ QString gridBuilderHeader(int majorVersion, int minorVersion);
 // one "x,y,group,ID" row per point, in metres when metric.
 QStringList gridBuilderFileLines(const GridPointList& points, bool metric, int majorVersion, int minorVersion,
                                  const QDate& date);
+
+// The lines of a save, checked against the reader: a file holds each
+// position rounded to two decimals in its unit, so two points that round to
+// one position, or a position beyond the reader's range, would give a file
+// that cannot be opened again. Such a save is refused with the reader's
+// reason and the line that would not read back; nothing is written then.
+// A layout without points is saved unchecked (the window saves it as is).
+struct GridBuilderSave {
+    QStringList lines;
+    std::optional<InputRefusal> refusal; // set: the save is refused
+};
+GridBuilderSave gridBuilderSave(const GridPointList& points, bool metric, int majorVersion, int minorVersion,
+                                const QDate& date);
 
 enum class GridBuilderReadStatus {
     Ok,

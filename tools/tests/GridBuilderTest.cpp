@@ -238,6 +238,43 @@ TEST(GridBuilderFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(r.points[1].group, 2);
 }
 
+// A file holds positions with two decimals in its unit: a save whose file
+// could not be opened again is refused, naming the line, in either unit.
+TEST(GridBuilderFile, RefusesASaveThatWouldNotReadBack) {
+    ASSERT_NE(cvn::loadResourceLibrary(1033), 0); // refusals are library texts
+    struct Case {
+        const char* name;
+        GridPointList points;
+        int refusedLineEnglish; // 0: saved
+        int refusedLineMetric;
+    };
+    // 0.01 ft is 0.003048 m: distinct in feet, one position in metres.
+    // 50 000 m is 164 041.99 ft, beyond the reader's 100 000 in the file's unit.
+    const std::vector<Case> cases{
+        {"apart in both units", {{1, 0, 0, 1}, {2, 15, 0, 1}, {3, 0, 15, 1}}, 0, 0},
+        {"two points 0.00002 ft apart", {{1, 0, 0, 1}, {2, 97, 0, 1}, {3, 0.00002, 0, 1}}, 7, 7},
+        {"two points 0.01 ft apart", {{1, 0, 0, 1}, {2, 0.01, 0, 1}}, 0, 6},
+        // 0.0164 and 0.0166 ft: 0.02 and 0.02 ft, but 0.00 and 0.01 m.
+        {"one position in feet only", {{1, 0.0164, 0, 1}, {2, 0.0166, 0, 1}}, 6, 0},
+        {"beyond the range in feet", {{1, 0, 0, 1}, {2, 50000 / 0.3048, 0, 1}}, 6, 0},
+        {"no points", {}, 0, 0},
+    };
+    const QDate day(2026, 1, 1);
+    for (const Case& c : cases)
+        for (const bool metric : {false, true}) {
+            const GridBuilderSave save = gridBuilderSave(c.points, metric, 10, 0, day);
+            const int expected = metric ? c.refusedLineMetric : c.refusedLineEnglish;
+            EXPECT_EQ(save.lines, gridBuilderFileLines(c.points, metric, 10, 0, day)) << c.name;
+            ASSERT_EQ(save.refusal.has_value(), expected != 0) << c.name << (metric ? " metric" : " English");
+            if (save.refusal) {
+                EXPECT_EQ(save.refusal->line, expected) << c.name;
+                EXPECT_FALSE(save.refusal->what.isEmpty()) << c.name;
+            } else if (!c.points.empty()) {
+                EXPECT_EQ(parseGridBuilderLines(save.lines).status, GridBuilderReadStatus::Ok) << c.name;
+            }
+        }
+}
+
 TEST(GridBuilderFile, AcceptsAndRejectsByTheFileRules) {
     ASSERT_NE(cvn::loadResourceLibrary(1033), 0); // refusals are library texts
     using S = GridBuilderReadStatus;

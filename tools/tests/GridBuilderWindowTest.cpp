@@ -279,6 +279,32 @@ TEST_F(GridBuilderWindow, SavesOpensAndKeepsThePointsWhenAnOpenFails) {
     EXPECT_EQ(w.saveFileName(), QStringLiteral("field.txt"));
 }
 
+TEST_F(GridBuilderWindow, ASaveThatCouldNotBeOpenedAgainWritesNothingAndSaysWhy) {
+    frmGridBuilder w;
+    // Two boreholes 0.004 ft apart: distinct as read, one position once
+    // written with two decimals.
+    const QString close = gridFilesFolder(true) + QStringLiteral("/close.txt");
+    QFile f(close);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("English\r\n0,0\r\n0.004,0\r\n");
+    f.close();
+    chosenPath = close;
+    w.cmdOpenFile_Click();
+    ASSERT_EQ(w.pointCount(), 2);
+    const QString target = gridFilesFolder(true) + QStringLiteral("/saved.txt");
+    chosenPath = target;
+    const size_t dialogsBefore = dialogs.size();
+    EXPECT_FALSE(w.cmdSaveFile_Click());
+    EXPECT_EQ(dialogs.size(), dialogsBefore); // refused before a name is asked for
+    EXPECT_FALSE(QFile::exists(target));
+    ASSERT_EQ(lastMessages(1).size(), 1);
+    const QString message = lastMessages(1)[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The grid was not saved"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("line 6"))) << message.toStdString();
+    EXPECT_EQ(w.pointCount(), 2);
+    EXPECT_TRUE(w.saveFileName().isEmpty());
+}
+
 TEST_F(GridBuilderWindow, ExportChecksPointsThenFileThenHandsOverMetres) {
     frmGridBuilder w;
     std::vector<GridHandOver> handed;

@@ -866,6 +866,13 @@ void frmGridBuilder::lsvGrid_ColumnClick(int column) {
 // ---- Files ------------------------------------------------------------------------------------------
 
 bool frmGridBuilder::cmdSaveFile_Click() {
+    // A layout whose file could not be opened again is not saved.
+    const GridBuilderSave save =
+        gridBuilderSave(m_points, metric(), TOOLS_VERSION_MAJOR, TOOLS_VERSION_MINOR, QDate::currentDate());
+    if (save.refusal) {
+        MsgBox(this, GetResourceText(16008).arg(save.refusal->line).arg(save.refusal->what), vbExclamation);
+        return false;
+    }
     const QString documents = documentsPath();
     QString initial;
     if (m_fileSaved) {
@@ -878,8 +885,7 @@ bool frmGridBuilder::cmdSaveFile_Click() {
     QDir::setCurrent(documents);
     if (path.isEmpty()) return false;
     TextFileWriter w;
-    for (const QString& line : gridBuilderFileLines(m_points, metric(), TOOLS_VERSION_MAJOR,
-                                                    TOOLS_VERSION_MINOR, QDate::currentDate()))
+    for (const QString& line : save.lines)
         w.line(line);
     if (!w.commit(path)) {
         MsgBox(this, QStringLiteral("The file %1 could not be written. %2").arg(path, w.errorString()),
