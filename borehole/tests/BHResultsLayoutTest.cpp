@@ -143,6 +143,31 @@ TEST_P(ResultsLayoutTest, ResultsPageShowsWholeAtTheDefaultSize) {
     }
 }
 
+// The captions the window once wrote in English come from the language
+// library, whichever language it is.
+TEST_P(ResultsLayoutTest, CaptionsComeFromTheLanguageLibrary) {
+    w->menuItem("NewBorehole")->setEnabled(true);
+    w->menuItem("NewBorehole")->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+    ASSERT_TRUE(sub);
+    QWidget* window = sub->widget();
+    auto text = [window](const char* name) {
+        auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        if (b) return b->text();
+        auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text() : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(text("SOTimeLabel_1"), GetResourceText(16102));
+    EXPECT_EQ(text("CAPeakOnlyCheck_0"), GetResourceText(1512));
+    EXPECT_EQ(text("CAGFunctionCheck"), GetResourceText(16103));
+    EXPECT_EQ(text("cbHybridOn"), GetResourceText(16104));
+    if (GetParam() != 1033) {
+        EXPECT_NE(text("SOTimeLabel_1"), QStringLiteral("Diffusion Limit:"));
+        EXPECT_NE(text("cbHybridOn"), QStringLiteral("Hybrid On"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ResultsLayoutTest, ::testing::Values(1033, 1041, 3082, 2052, 1042),
                          [](const auto& info) {
                              return QStringLiteral("L%1").arg(info.param).toStdString();
