@@ -109,6 +109,7 @@ struct RoundTripCase {
 
 const RoundTripCase kRoundTrips[] = {
     {"DesignDaySizedEnglish", 0, false, 0, false},
+    {"DesignDaySizedHybridMetric", 0, false, 35, true},
     {"DesignDayFixedLengthMetric", 0, true, 0, true},
     {"DesignDayHybridEnglish", 0, false, 30, false},
     {"DesignDayFixedHybridMetric", 0, true, 20, true},

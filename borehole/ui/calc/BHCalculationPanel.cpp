@@ -69,6 +69,12 @@ const char* const kRows[] = {"CATotalLengthLabel",   "CABoreholeLengthLabel", "C
                              "CASystemCOPLabel",     "CAEnergyUsageLabel",    "CAFlowRateLabel",
                              "CASoilTempChangeLabel"};
 
+// A caption that may take two lines where the page is narrow.
+QLabel* wrapped(QLabel* label) {
+    label->setWordWrap(true);
+    return label;
+}
+
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
@@ -123,11 +129,14 @@ void BHCalculationPanel::buildResultsPage() {
     add(QStringLiteral("CATopLabel_1"), 0, 2, frame);
     int row = 1;
     for (const char* r : kRows) {
-        add(indexed(r, 2), row, 0, frame);
+        // A caption longer than the page is wide (Spanish, at the main
+        // window's default size) wraps rather than cutting the values off.
+        wrapped(add(indexed(r, 2), row, 0, frame));
         add(indexed(r, 0), row, 1, frame)->setAlignment(Qt::AlignRight);
         add(indexed(r, 1), row, 2, frame)->setAlignment(Qt::AlignRight);
         ++row;
     }
+    grid->setColumnStretch(0, 1); // room goes to the captions first
     // Spare labels, kept hidden.
     for (const char* r : {"CAUnitInletLabel", "CAUnitOutletLabel"})
         for (int i : {3, 4, 8, 9})
@@ -169,15 +178,22 @@ void BHCalculationPanel::buildResultsPage() {
     outer->addWidget(tower);
     auto* tg = new QGridLayout(tower);
     tg->setVerticalSpacing(2);
+    // The captions wrap where the page is narrow, but keep a few words a line.
+    const int charWidth = tower->fontMetrics().averageCharWidth();
+    tg->setColumnMinimumWidth(0, 18 * charWidth);
+    tg->setColumnMinimumWidth(1, 10 * charWidth);
+    tg->setColumnMinimumWidth(3, 12 * charWidth);
+    tg->setColumnStretch(0, 2);
+    tg->setColumnStretch(3, 1);
     auto tadd = [&](const QString& name, int r, int c) {
         auto* l = new QLabel(tower);
         l->setObjectName(name);
         tg->addWidget(l, r, c);
         return l;
     };
-    tadd(QStringLiteral("CACondenserCapacityLabel_4"), 0, 1)->setText(rt(2141, "Cooling Tower"));
-    tadd(QStringLiteral("CACondenserCapacityLabel_5"), 0, 3)->setText(rt(9088, "Boiler"));
-    tadd(QStringLiteral("CAPercentHybridLabel_4"), 1, 0)->setText(rt(9089, "Load Balance"));
+    wrapped(tadd(QStringLiteral("CACondenserCapacityLabel_4"), 0, 1))->setText(rt(2141, "Cooling Tower"));
+    wrapped(tadd(QStringLiteral("CACondenserCapacityLabel_5"), 0, 3))->setText(rt(9088, "Boiler"));
+    wrapped(tadd(QStringLiteral("CAPercentHybridLabel_4"), 1, 0))->setText(rt(9089, "Load Balance"));
     tadd(QStringLiteral("CAPercentHybridLabel_0"), 1, 1);
     tadd(QStringLiteral("CAPercentHybridLabel_1"), 1, 3);
     for (int i = 0; i < 2; ++i) {
@@ -188,15 +204,15 @@ void BHCalculationPanel::buildResultsPage() {
         s->setPageStep(5);
         s->hide();
     }
-    tadd(QStringLiteral("CACondenserCapacityLabel_2"), 2, 0);
+    wrapped(tadd(QStringLiteral("CACondenserCapacityLabel_2"), 2, 0));
     tadd(QStringLiteral("CACondenserCapacityLabel_0"), 2, 1);
     tadd(QStringLiteral("CACondenserCapacityLabel_1"), 2, 2);
-    tadd(QStringLiteral("CACondenserCapacityLabel_3"), 2, 3);
-    tadd(QStringLiteral("CACoolingTowerFlowRateLabel_2"), 3, 0);
+    wrapped(tadd(QStringLiteral("CACondenserCapacityLabel_3"), 2, 3));
+    wrapped(tadd(QStringLiteral("CACoolingTowerFlowRateLabel_2"), 3, 0));
     tadd(QStringLiteral("CACoolingTowerFlowRateLabel_0"), 3, 1);
-    tadd(QStringLiteral("CACoolingTowerRangeLabel_2"), 4, 0);
+    wrapped(tadd(QStringLiteral("CACoolingTowerRangeLabel_2"), 4, 0));
     tadd(QStringLiteral("CACoolingTowerRangeLabel_0"), 4, 1);
-    tadd(QStringLiteral("CACoolingTowerHoursLabel_2"), 5, 0);
+    wrapped(tadd(QStringLiteral("CACoolingTowerHoursLabel_2"), 5, 0));
     tadd(QStringLiteral("CACoolingTowerHoursLabel_0"), 5, 1);
     struct UpDown {
         const char* name;
