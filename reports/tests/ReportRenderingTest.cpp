@@ -554,6 +554,20 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
         }
+        // A design linked to no loads window prints its loads reports too,
+        // with the loads block's headings and no placeholder.
+        window.link.clear();
+        window.loadsHome = nullptr;
+        for (ProjectReportKind kind : {ProjectReportKind::BHLoads, ProjectReportKind::BHLoadsTemps}) {
+            ReportPreparation prepared = prepareBoreholeReport(kind, window, ReportLogo{}, 12000);
+            ASSERT_TRUE(prepared.document)
+                << prepared.databaseError.toStdString()
+                << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
+            const QString stem = prepared.document->layout().layoutName + QStringLiteral("-unlinked-") +
+                                 QLatin1String(run.tag);
+            const ReportLayout drawn = buildProjectReportLayout(kind);
+            checkAndExport(*prepared.document, stem, dir, &drawn, english);
+        }
     }
 }
 
@@ -629,7 +643,7 @@ TEST(RenderedReports, ZoneLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildZoneReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            if (kind != ZoneReportKind::Concise) continue;
+            if (kind != ZoneReportKind::Concise && kind != ZoneReportKind::Equipment) continue;
             // The power heading is one word ("消費電力"): never broken over two lines.
             bool seen = false;
             for (const PlacedBand& band : prepared.document->bands())
