@@ -17,6 +17,12 @@ ReportFont tnr(double size, bool bold = false, bool italic = false, bool underli
     return reportFont(TNR, size, bold, italic, underline);
 }
 
+// Pump data cells stand right-aligned, the short one-decimal COP centred,
+// clear of the numbers either side ("4.8 1362.7", not "4.81362.7").
+ReportAlign cellAlign(const QString& column) {
+    return column == QLatin1String("COP") ? ReportAlign::Center : ReportAlign::Right;
+}
+
 void setCommon(ReportLayout& l, ZoneReportKind kind, int width, const QString& storedTag) {
     l.layoutName = zoneLayoutName(kind);
     l.name = l.layoutName.chopped(1);
@@ -336,10 +342,10 @@ ReportLayout conciseLayout() {
     for (const Value& v : values) {
         const QString c = QLatin1String(v.column);
         b.textBox(QStringLiteral("txt") + c + QStringLiteral("Cool"), v.at.left, 0, v.at.width, RowHeight,
-                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(cellSize, v.bold));
-        auto& heat =
-            b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width,
-                      RowHeight, QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(cellSize, v.bold));
+                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(cellSize, v.bold), cellAlign(c));
+        auto& heat = b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width,
+                               RowHeight, QStringLiteral("Pumps"), c + QStringLiteral(" Heat"),
+                               tnr(cellSize, v.bold), cellAlign(c));
         if (c != QLatin1String("LoadFlow")) heat.foreColor = Grey48;
     }
     b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 0, 1);
@@ -619,9 +625,10 @@ ReportLayout equipmentLayout() {
         const QString c = QLatin1String(v.column);
         const int height = c == QLatin1String("LoadFlow") ? 240 : RowHeight;
         b.textBox(QStringLiteral("txt") + c + QStringLiteral("Cool"), v.at.left, 0, v.at.width, height,
-                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(9, v.bold));
-        auto& heat = b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width,
-                               height, QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(9, v.bold));
+                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(9, v.bold), cellAlign(c));
+        auto& heat =
+            b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width, height,
+                      QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(9, v.bold), cellAlign(c));
         if (c != QLatin1String("LoadFlow")) heat.foreColor = Grey48;
     }
     b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 165, 1);
