@@ -73,6 +73,25 @@ std::optional<QString> loadsSectionText(const QString& name, BoreholeReportSourc
     if (name == QLatin1String("PeakCoolingUnits") || name == QLatin1String("PeakHeatingUnits"))
         return GetResourceText(metric ? 4234 : 4235);
 
+    // A design linked to no loads window has no loads to list: the block
+    // keeps its headings and leaves its cells blank.
+    const bool linked = !w.linkType().isEmpty();
+    auto isValue = [&name]() {
+        static const QStringList prefixes = {
+            QStringLiteral("GainsEightToNoon"),  QStringLiteral("GainsNoonToFour"),
+            QStringLiteral("GainsFourToEight"),  QStringLiteral("GainsEightToEight"),
+            QStringLiteral("LossesEightToNoon"), QStringLiteral("LossesNoonToFour"),
+            QStringLiteral("LossesFourToEight"), QStringLiteral("LossesEightToEight"),
+            QStringLiteral("TextTotalCool"),     QStringLiteral("TextPeakCool"),
+            QStringLiteral("TextTotalHeat"),     QStringLiteral("TextPeakHeat")};
+        for (const QString& p : prefixes)
+            if (name.startsWith(p)) return true;
+        return name == QLatin1String("CoolingAnnualEquivHoursTextLabel") ||
+               name == QLatin1String("HeatingAnnualEquivHoursTextLabel") ||
+               name == QLatin1String("DaysOccupiedTextLabel");
+    };
+    if (!linked) return isValue() ? std::optional<QString>(QString()) : std::nullopt;
+
     static const QStringList periods = {QStringLiteral("EightToNoon"), QStringLiteral("NoonToFour"),
                                         QStringLiteral("FourToEight"), QStringLiteral("EightToEight")};
     for (int i = 0; i < 4; ++i) {
@@ -344,6 +363,7 @@ std::optional<QString> loadsDataText(const QString& name, BoreholeReportSource& 
     if (name == QLatin1String("HourlyLoadsDataFileNameLabel")) return resourceWithColon(1503);
     if (name == QLatin1String("HourlyLoadsDataIncludedTextLabel") ||
         name == QLatin1String("HourlyLoadsDataFileNameTextLabel")) {
+        if (w.linkType().isEmpty()) return GetResourceText(9052); // no loads window, no hourly data
         ZoneReportSource* home = w.reportLoadsHome();
         if (!home) raise(ErrObjectNotSet);
         if (!home->includesHourlyData()) return GetResourceText(9052);
@@ -374,17 +394,17 @@ void FillBoreholeReportPart(ReportLayout& report, BoreholeReportSource& window) 
         const int count = int(controls.size());
         for (int j = 0; j < count; ++j) {
             ReportControl& c = controls[size_t(j)];
-            if (!window.linkType().isEmpty())
-                if (const auto text = loadsSectionText(c.name, window)) {
-                    SetProjectReportLabel(c, *text);
-                    continue;
-                }
+            if (const auto text = loadsSectionText(c.name, window)) {
+                SetProjectReportLabel(c, *text);
+                continue;
+            }
             if (const auto text = designInputText(c.name, reportName, window)) {
                 SetProjectReportLabel(c, *text);
                 continue;
             }
             if (reportName == QLatin1String("rptBHLoads") &&
-                windowKindOfFormName(window.linkType()) == WindowKind::AverageBlock)
+                (window.linkType().isEmpty() ||
+                 windowKindOfFormName(window.linkType()) == WindowKind::AverageBlock))
                 if (const auto text = loadsDataText(c.name, window)) SetProjectReportLabel(c, *text);
         }
     }

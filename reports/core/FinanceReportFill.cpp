@@ -102,20 +102,9 @@ OtherFuels otherFuels(const FinanceReportSource& w) {
     return f;
 }
 
-QString otherFuelAmountTitle(const FinanceReportSource& w) {
-    const OtherFuels f = otherFuels(w);
-    const QString o = R(11230);
-    if (f.cooling && f.heating)
-        return o + QStringLiteral(" (") + f.u[0] + QLatin1Char(' ') + f.u[2] + QStringLiteral(" / ") +
-               f.u[1] + QLatin1Char(' ') + f.u[3] + QStringLiteral("): ");
-    if (f.heating)
-        return o + QStringLiteral(" (") + f.u[1] + QLatin1Char(' ') + f.u[3] + QStringLiteral("): ");
-    if (f.cooling)
-        return o + QStringLiteral(" (") + f.u[0] + QLatin1Char(' ') + f.u[2] + QStringLiteral("): ");
-    return o + QStringLiteral(": ");
-}
-
-QString otherFuelCostTitle(const FinanceReportSource& w) {
+// The other-fuel rows' title names the fuels burnt; each amount carries its
+// own unit (otherFuelAmountText), so the title stays short enough to read.
+QString otherFuelTitle(const FinanceReportSource& w) {
     const OtherFuels f = otherFuels(w);
     const QString o = R(11230);
     if (f.cooling && f.heating)
@@ -185,7 +174,7 @@ Text breakdownTitles(const QString& name, const FinanceReportSource& w) {
         if (name == p + QStringLiteral("GeothermalPower")) return R(11201) + kwh;
         if (name == p + QStringLiteral("HybridPower")) return R(11202) + kwh;
         if (name == p + QStringLiteral("TotalPower")) return R(11203) + kwh;
-        if (name == p + QStringLiteral("Other")) return otherFuelAmountTitle(w);
+        if (name == p + QStringLiteral("Other")) return otherFuelTitle(w);
         if (name == p + QStringLiteral("WaterUsage"))
             return R(2224) + QStringLiteral(" (") + R(metric ? 11127 : 11126) + QStringLiteral("):");
         if (name == p + QStringLiteral("CO2Emissions"))
@@ -203,7 +192,7 @@ Text breakdownTitles(const QString& name, const FinanceReportSource& w) {
     };
     if (const auto it = annualCosts.find(name); it != annualCosts.end())
         return R(it.value()) + QStringLiteral(": ");
-    if (name == QLatin1String("lblAnnualOtherCost")) return otherFuelCostTitle(w);
+    if (name == QLatin1String("lblAnnualOtherCost")) return otherFuelTitle(w);
     return std::nullopt;
 }
 
@@ -211,7 +200,7 @@ Text lifecycleHeadings(const QString& name, const FinanceReportSource& w) {
     if (name == QLatin1String("lblLifecycleCosts"))
         return R(11262) + QStringLiteral(" (") + R(11141) + QStringLiteral(")") + QStringLiteral(" - ") +
                years(w.financeModel()) + QLatin1Char(' ') + R(2511);
-    if (name == QLatin1String("lblLifecycleOtherCost")) return otherFuelCostTitle(w);
+    if (name == QLatin1String("lblLifecycleOtherCost")) return otherFuelTitle(w);
     static const QHash<QString, int> single = {
         {QStringLiteral("lblLifecycleGeothermalPowerCost"), 11201},
         {QStringLiteral("lblLifecycleHybridPowerCost"), 11202},
@@ -432,7 +421,9 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
         if (at("TotalPower")) return Format(factor * amounts.totalPower[i], Amount);
         if (!total && at("Other")) {
             if (!amounts.otherFuel[i]) return R(9052);
-            return Format(factor * *amounts.otherFuel[i], Amount);
+            const int source = m.sources.indexOf(hyb.fuelType[i], fin::kWater);
+            return Format(factor * *amounts.otherFuel[i], Amount) + QLatin1Char(' ') +
+                   R(fin::fuelAmountUnitId(source, w.MetricCheck() == 1));
         }
         if (at("WaterUsage")) return Format(factor * amounts.water[i], Amount);
         if (at("CO2Emissions")) return Format(factor * k * co2, Amount);
@@ -835,6 +826,8 @@ void FillFinanceDetailedCaptions(ReportLayout& report, const FinanceReportSource
             if (name == QStringLiteral("lblTotal%1").arg(d)) return R(1511);
         }
         static const QHash<QString, int> fixed = {
+            {QStringLiteral("Label3"), 16614}, // "Cooling Equipment:"
+            {QStringLiteral("Label4"), 16615}, // "Heating Equipment:"
             {QStringLiteral("lblAlternateSystem"), 11219},
             {QStringLiteral("lblAltAmountsUsedorGenerated"), 11218},
             {QStringLiteral("lblAltAnnualAmounts"), 11300},
@@ -842,9 +835,11 @@ void FillFinanceDetailedCaptions(ReportLayout& report, const FinanceReportSource
         if (const auto it = fixed.find(name); it != fixed.end()) return R(it.value());
         if (name == QLatin1String("lblAltAnnualTotalPower"))
             return R(11203) + QStringLiteral(" (") + R(5105) + QStringLiteral("):");
+        // On one line (a long caption prints smaller rather than break into
+        // the row below): its words are joined by no-break spaces.
         if (name == QLatin1String("lblAltAnnualOther") || name == QLatin1String("lblAltAnnualOtherCost") ||
             name == QLatin1String("lblAltLifecycleOtherCost"))
-            return R(11230) + QStringLiteral(": ");
+            return R(11230).replace(QLatin1Char(' '), QChar(0x00A0)) + QStringLiteral(": ");
         if (name == QLatin1String("lblAltAnnualWaterUsage"))
             return R(2224) + QStringLiteral(" (") + R(metric ? 11127 : 11126) + QStringLiteral("):");
         if (name == QLatin1String("lblAltAnnualCO2Emissions"))

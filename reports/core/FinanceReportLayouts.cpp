@@ -904,6 +904,13 @@ void inputsBlock(ReportLayoutBuilder& b, bool d) {
         b.label(f + QStringLiteral("InflationRateTextLabel"), 4605, top, 1125, 225, QStringLiteral("0.0"),
                 text, ReportAlign::Right);
     }
+    // The input groups with column heads, the fuel rates and the inflation
+    // rates are tables: a page end moves each whole to the next page rather
+    // than leave its rows without their title and heads.
+    table(b, "PrimaryGeothermalInputsLabel", QStringLiteral("lblHeating0"), "Line13");
+    table(b, "HybridGeothermalInputsLabel", QStringLiteral("lblHeating1"), "Line12");
+    table(b, "UtilityCostsLabel", QStringLiteral("lblWinter0"), "WaterCostsWinterTextLabel");
+    table(b, "InflationRatesLabel", QStringLiteral("Line6"), "WaterInflationRateTextLabel");
 }
 
 // The alternate-system inputs band of the detailed inputs layout.

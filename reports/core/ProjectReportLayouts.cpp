@@ -1147,25 +1147,28 @@ void residentialHeatPumpBlock(ProjectLayout& p, int top, int nextTop) {
             p.captionFont);
     b.label(QStringLiteral("SeriesTextLabel"), left + cap + 60, y + Pitch, width - cap - 60, RowHeight,
             QStringLiteral("*Series"), p.valueFont);
-    // The load temperatures on the right: heat pump rows 3 to 6.
+    // The load temperatures on the right: heat pump rows 3 to 6, their two
+    // columns in the room the short row captions leave, a gutter apart.
     const int r = RightHalf + 120;
-    const int col = (width - cap - 120) / 2;
+    const int tempCap = 1260;
+    const int col = (width - tempCap - 180) / 2;
+    const int coolLeft = r + tempCap + 60, heatLeft = coolLeft + col + 60;
     b.label(QStringLiteral("LoadTempsLabel"), r, y, width, RowHeight,
             QStringLiteral("*Design Heat Pump Inlet Load Temperatures:"), p.captionFont);
-    b.label(QStringLiteral("CoolingLabel2"), r + cap + 60, y + Pitch, col, RowHeight,
+    b.label(QStringLiteral("CoolingLabel2"), coolLeft, y + Pitch, col, RowHeight,
             QStringLiteral("*Cooling (WB)"), sideCaptionFont(), ReportAlign::Center);
-    b.label(QStringLiteral("HeatingLabel2"), r + cap + 60 + col, y + Pitch, col, RowHeight,
+    b.label(QStringLiteral("HeatingLabel2"), heatLeft, y + Pitch, col, RowHeight,
             QStringLiteral("*Heating (DB)"), sideCaptionFont(), ReportAlign::Center);
     const char* rows[][3] = {{"WaterToAirLabel", "WALoadTempCoolLabel", "WALoadTempHeatLabel"},
                              {"WaterToWaterLabel", "WWLoadTempCoolLabel", "WWLoadTempHeatLabel"}};
     for (int i = 0; i < 2; ++i) {
         const int ry = y + (2 + i) * Pitch;
-        b.label(QLatin1String(rows[i][0]), r, ry, cap, RowHeight,
+        b.label(QLatin1String(rows[i][0]), r, ry, tempCap, RowHeight,
                 QStringLiteral("*") + QLatin1String(rows[i][0]), p.captionFont);
-        b.label(QLatin1String(rows[i][1]), r + cap + 60, ry, col, RowHeight, QStringLiteral("0.0"),
-                p.valueFont, ReportAlign::Center);
-        b.label(QLatin1String(rows[i][2]), r + cap + 60 + col, ry, col, RowHeight, QStringLiteral("0.0"),
-                p.valueFont, ReportAlign::Center);
+        b.label(QLatin1String(rows[i][1]), coolLeft, ry, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
+        b.label(QLatin1String(rows[i][2]), heatLeft, ry, col, RowHeight, QStringLiteral("0.0"), p.valueFont,
+                ReportAlign::Center);
     }
 }
 

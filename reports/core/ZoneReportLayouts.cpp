@@ -17,6 +17,12 @@ ReportFont tnr(double size, bool bold = false, bool italic = false, bool underli
     return reportFont(TNR, size, bold, italic, underline);
 }
 
+// Pump data cells stand right-aligned, the short one-decimal COP centred,
+// clear of the numbers either side ("4.8 1362.7", not "4.81362.7").
+ReportAlign cellAlign(const QString& column) {
+    return column == QLatin1String("COP") ? ReportAlign::Center : ReportAlign::Right;
+}
+
 void setCommon(ReportLayout& l, ZoneReportKind kind, int width, const QString& storedTag) {
     l.layoutName = zoneLayoutName(kind);
     l.name = l.layoutName.chopped(1);
@@ -336,10 +342,10 @@ ReportLayout conciseLayout() {
     for (const Value& v : values) {
         const QString c = QLatin1String(v.column);
         b.textBox(QStringLiteral("txt") + c + QStringLiteral("Cool"), v.at.left, 0, v.at.width, RowHeight,
-                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(cellSize, v.bold));
-        auto& heat =
-            b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width,
-                      RowHeight, QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(cellSize, v.bold));
+                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(cellSize, v.bold), cellAlign(c));
+        auto& heat = b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width,
+                               RowHeight, QStringLiteral("Pumps"), c + QStringLiteral(" Heat"),
+                               tnr(cellSize, v.bold), cellAlign(c));
         if (c != QLatin1String("LoadFlow")) heat.foreColor = Grey48;
     }
     b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 0, 1);
@@ -543,6 +549,14 @@ ReportLayout equipmentLayout() {
     b.label(QStringLiteral("PumpDataLabel"), 4650, 870, 4290, RowHeight, QStringLiteral("*Pump Data"),
             tnr(9.75, true), ReportAlign::Center);
     b.line(QStringLiteral("Line4"), 4650, 1140, 4290, 0);
+    // The pump data columns: one geometry for headings and cells, each wide
+    // enough for the widest value it prints ("1440.0", "123.45", "1362.7")
+    // and the power heading wide enough for "消費電力" on one line.
+    struct Column {
+        int left, width;
+    };
+    const Column modeCol{4155, 660}, capacityCol{4830, 600}, powerCol{5445, 690}, copCol{6150, 375},
+        flowCol{6540, 570}, plfCol{7125, 435}, loadTempCol{7575, 525}, loadFlowCol{8115, 840};
     struct Head {
         const char* name;
         int left, top, width;
@@ -555,21 +569,21 @@ ReportLayout equipmentLayout() {
         {"PumpLabel", 630, 1605, 1125, 9.75, false, "*Pump"},
         {"UnitNumberLabel", 1800, 1605, 315, 9.75, false, "*#"},
         {"PumpInfoLabel", 2115, 1605, 1905, 9.75, true, "*Pump Information"},
-        {"ModeLabel", 4245, 1515, 510, 8.25, false, "*Mode"},
-        {"CapacityLabel", 4755, 1380, 750, 8.25, false, "*Capacity"},
-        {"CapacityUnitsLabel", 4740, 1605, 795, 8.25, false, "(MBtu/Hr)"},
-        {"PowerLabel", 5505, 1380, 480, 8.25, false, "Power (kW)"},
-        {"PowerUnitsLabel", 5520, 1605, 450, 8.25, false, "*(kW)"},
-        {"COPLabel", 6000, 1485, 510, 8.25, false, "*COP"},
-        {"FlowRateLabel", 6570, 1380, 510, 8.25, false, "*Flow"},
-        {"FlowRateUnitsLabel", 6525, 1605, 600, 8.25, false, "*(gpm)"},
-        {"PLFLabel", 7080, 1485, 660, 8.25, false, "*PLF"},
-        {"LoadTempLabel", 7680, 1380, 690, 8.25, false, "*Load T"},
-        {"LoadTempUnitsLabel", 7740, 1605, 585, 8.25, false, "(deg C)"},
-        {"LoadFlowLabel1", 8370, 1155, 570, 8.25, false, "*Load"},
-        {"LoadFlowLabel2", 8370, 1335, 570, 8.25, false, "*Flow"},
-        {"LoadFlowUnitsLabel1", 8370, 1515, 570, 8.25, false, "*( L/s )"},
-        {"LoadFlowUnitsLabel2", 8355, 1695, 600, 8.25, false, "*( L/min )"},
+        {"ModeLabel", modeCol.left, 1515, modeCol.width, 8.25, false, "*Mode"},
+        {"CapacityLabel", capacityCol.left, 1380, capacityCol.width, 8.25, false, "*Capacity"},
+        {"CapacityUnitsLabel", capacityCol.left, 1605, capacityCol.width, 8.25, false, "(MBtu/Hr)"},
+        {"PowerLabel", powerCol.left, 1380, powerCol.width, 8.25, false, "Power (kW)"},
+        {"PowerUnitsLabel", powerCol.left, 1605, powerCol.width, 8.25, false, "*(kW)"},
+        {"COPLabel", copCol.left, 1485, copCol.width, 8.25, false, "*COP"},
+        {"FlowRateLabel", flowCol.left, 1380, flowCol.width, 8.25, false, "*Flow"},
+        {"FlowRateUnitsLabel", flowCol.left, 1605, flowCol.width, 8.25, false, "*(gpm)"},
+        {"PLFLabel", plfCol.left, 1485, plfCol.width, 8.25, false, "*PLF"},
+        {"LoadTempLabel", loadTempCol.left, 1380, loadTempCol.width, 8.25, false, "*Load T"},
+        {"LoadTempUnitsLabel", loadTempCol.left, 1605, loadTempCol.width, 8.25, false, "(deg C)"},
+        {"LoadFlowLabel1", loadFlowCol.left, 1155, loadFlowCol.width, 8.25, false, "*Load"},
+        {"LoadFlowLabel2", loadFlowCol.left, 1335, loadFlowCol.width, 8.25, false, "*Flow"},
+        {"LoadFlowUnitsLabel1", loadFlowCol.left, 1515, loadFlowCol.width, 8.25, false, "*( L/s )"},
+        {"LoadFlowUnitsLabel2", loadFlowCol.left, 1695, loadFlowCol.width, 8.25, false, "*( L/min )"},
     };
     for (const Head& h : heads) {
         auto& c = b.label(QLatin1String(h.name), h.left, h.top, h.width, RowHeight, QLatin1String(h.stored),
@@ -592,28 +606,29 @@ ReportLayout equipmentLayout() {
               QStringLiteral("Manufacturer"), tnr(9.75), ReportAlign::Center);
     b.textBox(QStringLiteral("txtSeries"), 1935, 255, 2280, RowHeight, QStringLiteral("Pumps"),
               QStringLiteral("Series"), tnr(8.25), ReportAlign::Center);
-    b.label(QStringLiteral("CoolingLabel1"), 4155, 0, 735, RowHeight, QStringLiteral("*Cooling"), tnr(9),
-            ReportAlign::Center);
-    b.label(QStringLiteral("HeatingLabel1"), 4155, 255, 735, RowHeight, QStringLiteral("*Heating"), tnr(9),
-            ReportAlign::Center)
+    b.label(QStringLiteral("CoolingLabel1"), modeCol.left, 0, modeCol.width, RowHeight,
+            QStringLiteral("*Cooling"), tnr(9), ReportAlign::Center);
+    b.label(QStringLiteral("HeatingLabel1"), modeCol.left, 255, modeCol.width, RowHeight,
+            QStringLiteral("*Heating"), tnr(9), ReportAlign::Center)
         .foreColor = Grey48;
     struct Value {
         const char* column;
-        int left, width;
+        Column at;
         bool bold;
     };
-    const Value values[] = {{"Capacity", 4875, 480, true}, {"Watts", 5430, 495, false},
-                            {"COP", 5955, 450, false},     {"FlowRate", 6495, 495, false},
-                            {"PLF", 7095, 495, false},     {"LoadTemp", 7710, 495, false},
-                            {"LoadFlow", 8325, 525, false}};
+    const Value values[] = {{"Capacity", capacityCol, true}, {"Watts", powerCol, false},
+                            {"COP", copCol, false},          {"FlowRate", flowCol, false},
+                            {"PLF", plfCol, false},          {"LoadTemp", loadTempCol, false},
+                            {"LoadFlow", loadFlowCol, false}};
+    // The cells print in 9 points so that the columns of numbers keep apart.
     for (const Value& v : values) {
         const QString c = QLatin1String(v.column);
         const int height = c == QLatin1String("LoadFlow") ? 240 : RowHeight;
-        b.textBox(QStringLiteral("txt") + c + QStringLiteral("Cool"), v.left, 0, v.width, height,
-                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(9.75, v.bold));
+        b.textBox(QStringLiteral("txt") + c + QStringLiteral("Cool"), v.at.left, 0, v.at.width, height,
+                  QStringLiteral("Pumps"), c + QStringLiteral(" Cool"), tnr(9, v.bold), cellAlign(c));
         auto& heat =
-            b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.left, 255, v.width, height,
-                      QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(9.75, v.bold));
+            b.textBox(QStringLiteral("txt") + c + QStringLiteral("Heat"), v.at.left, 255, v.at.width, height,
+                      QStringLiteral("Pumps"), c + QStringLiteral(" Heat"), tnr(9, v.bold), cellAlign(c));
         if (c != QLatin1String("LoadFlow")) heat.foreColor = Grey48;
     }
     b.section(QStringLiteral("Zones_Footer"), ReportSectionKind::GroupFooter, 165, 1);

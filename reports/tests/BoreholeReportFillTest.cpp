@@ -543,15 +543,23 @@ TEST(BoreholeReportFill, HeatPumpBlockFollowsTheLink) {
 TEST(BoreholeReportFill, LoadsSectionCopiesTheLinkedAverageBlockWindow) {
     FakeBoreholeWindow w;
     fillWindow(w);
-    // Not linked: the stored captions stay.
+    // Not linked: no loads to list. The block keeps its headings, its cells
+    // are blank and the hourly data note says None; no layout placeholder
+    // ("*Monthly Loads Data", "Load", "hours", "0") reaches the page.
     {
         const ReportLayout l = filled(ProjectReportKind::BHLoads, w);
-        EXPECT_EQ(caption(l, QStringLiteral("GainsEightToNoonTextLabel")), QStringLiteral("0"));
-        EXPECT_EQ(caption(l, QStringLiteral("HeatGainsUnitsLabel")), QStringLiteral("(KBtu/Hr)"));
-        EXPECT_EQ(caption(l, QStringLiteral("TextTotalCoolJan")), QStringLiteral("Load"));
-        EXPECT_EQ(caption(l, QStringLiteral("TextPeakHeat")), QStringLiteral("hours"));
-        EXPECT_EQ(caption(l, QStringLiteral("MonthlyLoadsDataLabel")), QStringLiteral("*Monthly Loads Data"));
-        EXPECT_EQ(caption(l, QStringLiteral("HourlyLoadsDataFileNameTextLabel")), QStringLiteral("*None"));
+        EXPECT_EQ(caption(l, QStringLiteral("GainsEightToNoonTextLabel")), QString());
+        EXPECT_EQ(caption(l, QStringLiteral("HeatGainsUnitsLabel")), QStringLiteral("(kBtu/Hr)"));
+        EXPECT_EQ(caption(l, QStringLiteral("TextTotalCoolJan")), QString());
+        EXPECT_EQ(caption(l, QStringLiteral("TextPeakHeat")), QString());
+        EXPECT_EQ(caption(l, QStringLiteral("DaysOccupiedTextLabel")), QString());
+        EXPECT_EQ(caption(l, QStringLiteral("MonthlyLoadsDataLabel")), QStringLiteral("Monthly Loads Data"));
+        EXPECT_EQ(caption(l, QStringLiteral("HourlyLoadsDataFileNameTextLabel")), QStringLiteral("None"));
+        for (const ReportSection& s : l.sections)
+            for (const ReportControl& c : s.controls)
+                if (c.visible && c.isText()) {
+                    EXPECT_FALSE(c.caption.startsWith(QLatin1Char('*'))) << c.name.toStdString();
+                }
     }
     FakeAvgBlock avg;
     avg.hourly = true;

@@ -173,8 +173,9 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
         // year; in metric the gas burnt, 125,000 kBtu = 1.25E+8 Btu x 0.000293071
         // kWh/Btu = 36,633.9 kWh. Over 20 years 24,248.3 therms (732,677.5 kWh):
         // twenty times the model value, not the rounded annual caption.
-        {"lblAnnualOtherHeating", "1,212.4", "36,633.9"},
-        {"lblLifecycleOtherHeating", "24,248.3", "732,677.5"},
+        // Each amount prints with its unit.
+        {"lblAnnualOtherHeating", "1,212.4 therm", "36,633.9 kWh"},
+        {"lblLifecycleOtherHeating", "24,248.3 therm", "732,677.5 kWh"},
     };
     for (int metric : {0, 1}) {
         w->MetricCheck()->setChecked(metric == 1);
@@ -205,9 +206,8 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
                                                                   : QStringLiteral("CO2 Emissions (tons): "));
             EXPECT_EQ(caption(l, "lblLifecycleCosts"), QStringLiteral("NPV Lifecycle Costs ($) - 20 years"));
             EXPECT_EQ(caption(l, "lblLifecycleOtherCost"), QStringLiteral("Other Fuel (Natural Gas): "));
-            EXPECT_EQ(caption(l, "lblAnnualOther"),
-                      QStringLiteral("Other Fuel (%1 Natural Gas): ")
-                          .arg(metric ? QStringLiteral("kWh") : QStringLiteral("therm")));
+            // The amount rows name the fuel; the unit stands with each amount.
+            EXPECT_EQ(caption(l, "lblAnnualOther"), QStringLiteral("Other Fuel (Natural Gas): "));
             // The label face is the report face of the language.
             EXPECT_EQ(l.control(QStringLiteral("lblAnnualGeothermalPowerCooling"))->font.name,
                       QStringLiteral("Times New Roman"));
@@ -219,6 +219,10 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
               QStringLiteral("Installation Equipment:"));
     EXPECT_EQ(caption(detailed, "lblAltAnnualWaterUsage"), QStringLiteral("Water (Liters):"));
     EXPECT_EQ(caption(detailed, "lblCooling4"), QStringLiteral("Cooling"));
+    EXPECT_EQ(caption(detailed, "Label3"), QStringLiteral("Cooling Equipment:"));
+    EXPECT_EQ(caption(detailed, "Label4"), QStringLiteral("Heating Equipment:"));
+    // The other-fuel caption of the band keeps to one line beside the fuel names.
+    EXPECT_EQ(caption(detailed, "lblAltAnnualOther"), QStringLiteral("Other\u00a0Fuel: "));
     EXPECT_TRUE(caption(detailed, "TitleLabel").startsWith(QStringLiteral("Finance Module Report  -  ")));
 }
 
@@ -388,10 +392,15 @@ TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
         ASSERT_TRUE(
             p.document->findControl(QStringLiteral("txtAnnualFuelAmountCooling"), &page, &rect, &text));
         EXPECT_EQ(text, QStringLiteral("None"));
-        // The geothermal block names the unit of the hybrid heater's gas in its row title.
+        // The geothermal block: the hybrid heater's gas with its unit, the fuel named in the row title.
         const ReportLayout& l = p.document->layout();
-        EXPECT_EQ(caption(l, "lblAnnualOther"),
-                  QStringLiteral("Other Fuel (%1 Natural Gas): ").arg(metric ? "kWh" : "therm"));
+        const QString unit = metric ? QStringLiteral(" kWh") : QStringLiteral(" therm");
+        ASSERT_TRUE(p.document->findControl(QStringLiteral("lblAnnualOtherHeating"), &page, &rect, &text));
+        EXPECT_TRUE(text.endsWith(unit)) << text.toStdString();
+        ASSERT_TRUE(p.document->findControl(QStringLiteral("lblLifecycleOtherHeating"), &page, &rect, &text));
+        EXPECT_TRUE(text.endsWith(unit)) << text.toStdString();
+        EXPECT_EQ(caption(l, "lblAnnualOtherCooling"), QStringLiteral("None"));
+        EXPECT_EQ(caption(l, "lblAnnualOther"), QStringLiteral("Other Fuel (Natural Gas): "));
         EXPECT_EQ(caption(l, "lblLifecycleOther"), caption(l, "lblAnnualOther"));
     }
 }

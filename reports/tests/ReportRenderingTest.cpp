@@ -4,6 +4,7 @@
 // split across pages, no two texts run into each other or across a rule or frame, no placeholder caption
 // is left, and long tables repeat their column headings. Every page is kept as a picture in the build
 // folder (report-pages) for a look by eye.
+#include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -167,8 +168,9 @@ void standardDesign(FakeBoreholeWindow& w, bool metric) {
     w.pkMaxMin[1][1] = 1;
     w.steps.clear();
     for (int i = 1; i <= 120; ++i)
-        w.steps.push_back(
-            {i, {1234.56 + i, -98765.43 + i, 61.2 + (i % 12), 71.8, 74.2, 68.4, 38.85, 100.0 + (i % 3)}});
+        w.steps.push_back({i,
+                           {1234.56 + i, -42.7 + 0.35 * (i % 24), 61.2 + (i % 12), 71.8, 74.2, 68.4, 38.85,
+                            100.0 + (i % 3)}});
 }
 
 // 30 zones whose annual hours are not whole (95000 / 60 = 1583.33...), with
@@ -228,6 +230,35 @@ void standardZones(FakeZoneManager& w, bool metric) {
     }
     w.info.projectName = QStringLiteral("North Campus Library and Student Centre");
 }
+
+// An average block window holding a school's monthly loads (its totals and
+// peaks as the window shows them) and design-day gains, in its units.
+class MonthlyBlock : public FakeAvgBlock {
+public:
+    MonthlyBlock() {
+        const double cooling[12] = {1.2, 2.5, 6.8, 14.9, 28.4, 41.7, 52.3, 49.8, 33.6, 15.2, 4.1, 1.6};
+        const double heating[12] = {61.4, 52.8, 38.2, 21.7, 8.3, 1.9, 0.4, 0.6, 5.2, 19.8, 37.5, 55.9};
+        for (int m = 0; m < 12; ++m) {
+            totals[m] = Format(1000 * cooling[m], u"###0.0");
+            peaks[m] = Format(2.2 * cooling[m] + 60, u"###0.0");
+            totals[13 + m] = Format(1000 * heating[m], u"###0.0");
+            peaks[13 + m] = Format(1.9 * heating[m] + 40, u"###0.0");
+        }
+        calculateTotalsAndPeakMax();
+        const double gain[8] = {182.4, 236.7, 201.3, 64.8, 48.2, 91.5, 120.6, 214.9};
+        for (int i = 0; i < 8; ++i)
+            gains[i] = Format(gain[i], u"###0.0");
+    }
+    void calculateTotalsAndPeakMax() override {
+        for (int mode = 0; mode < 2; ++mode) {
+            double total = 0;
+            for (int m = 0; m < 12; ++m)
+                total += totals[13 * mode + m].toDouble();
+            totals[13 * mode + 12] = Format(total, u"###0.0");
+            peaks[13 * mode + 12] = QStringLiteral("12");
+        }
+    }
+};
 
 struct Problems {
     QStringList list;
@@ -507,7 +538,7 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
             ADD_FAILURE() << "language library " << run.lcid << " not built";
             continue;
         }
-        FakeAvgBlock loads;
+        MonthlyBlock loads;
         loads.metric = run.metric;
         FakeBoreholeWindow window;
         standardDesign(window, run.metric);
@@ -520,6 +551,20 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
                 << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
             const QString stem =
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
+            const ReportLayout drawn = buildProjectReportLayout(kind);
+            checkAndExport(*prepared.document, stem, dir, &drawn, english);
+        }
+        // A design linked to no loads window prints its loads reports too,
+        // with the loads block's headings and no placeholder.
+        window.link.clear();
+        window.loadsHome = nullptr;
+        for (ProjectReportKind kind : {ProjectReportKind::BHLoads, ProjectReportKind::BHLoadsTemps}) {
+            ReportPreparation prepared = prepareBoreholeReport(kind, window, ReportLogo{}, 12000);
+            ASSERT_TRUE(prepared.document)
+                << prepared.databaseError.toStdString()
+                << (prepared.fillError ? prepared.fillError->description().toStdString() : std::string());
+            const QString stem = prepared.document->layout().layoutName + QStringLiteral("-unlinked-") +
+                                 QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
         }
@@ -598,7 +643,7 @@ TEST(RenderedReports, ZoneLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildZoneReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            if (kind != ZoneReportKind::Concise) continue;
+            if (kind != ZoneReportKind::Concise && kind != ZoneReportKind::Equipment) continue;
             // The power heading is one word ("消費電力"): never broken over two lines.
             bool seen = false;
             for (const PlacedBand& band : prepared.document->bands())
