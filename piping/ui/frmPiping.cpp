@@ -362,6 +362,13 @@ void frmPiping::Form_Load() {
     const int pageTexts[5] = {12016, 2003, 12022, 12003, 12854};
     for (int i = 0; i < 5; ++i)
         PITabs->setTabText(i, GetResourceText(pageTexts[i]));
+    // The command strip: the main window's File menu words where it has them.
+    PIOpenCommand->setText(GetResourceText(1005));
+    PISaveCommand->setText(GetResourceText(1007));
+    PIPrintCommand->setText(GetResourceText(16357));
+    PIImportCommand->setText(GetResourceText(1500));
+    PIClearCommand->setText(GetResourceText(2833));
+    m_metricCheck->setText(GetResourceText(1015));
     PIOpenCommand->setToolTip(GetResourceText(12010));
     PISaveCommand->setToolTip(GetResourceText(12011));
     PIPrintCommand->setToolTip(GetResourceText(1010));
