@@ -635,6 +635,8 @@ void frmPiping::ShowElementProperties(const QString& key) {
     }
     PropertyWindow1->endFill();
     updatingPropertyGrid = false;
+    // The grid pane takes the width its names and values need.
+    if (m_loaded) Form_Resize();
 }
 
 bool frmPiping::displayMetric() const {
@@ -750,6 +752,7 @@ TreePaneInput paneInput(const frmPiping& w) {
     in.sideBySide = w.treeViewPaneSideBySide;
     in.widthRatio = w.treeViewPaneWidthRatio;
     in.heightRatio = w.treeViewPaneHeightRatio;
+    in.gridNeededWidth = tw(w.PropertyWindow1->neededWidth());
     in.tree = twipsOf(w.TreeView1);
     in.bottom = twipsOf(w.pbBottom);
     return in;
