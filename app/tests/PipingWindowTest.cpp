@@ -15,9 +15,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace cvn;
 
@@ -154,3 +161,120 @@ TEST_F(PipingInMainWindow, TheBuilderExportOpensThePipingWindowAndImportsWithThe
     builder->btnExport_Click();
     EXPECT_EQ(w->registry().windowCounter, 2);
 }
+
+// The piping window in the main window at its default size (1024 x 768), in
+// every language: its command strip speaks the library's language, every
+// page keeps the window inside the frame, and the property grid shows its
+// names and values whole. Pictures of each page are kept in the build
+// folder's "window-pictures" for a person to look at.
+namespace {
+
+struct PipingAtDefaultSize : ::testing::TestWithParam<int> {
+    void SetUp() override {
+        if (!libraryBuilt(GetParam())) GTEST_SKIP() << "library not built";
+        cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall& c) {
+            return (c.style & 7) == cvn::vbYesNoCancel ? cvn::vbNo : cvn::vbOK;
+        });
+        cvn::setFileDialogAnswerer([](const cvn::FileDialogCall&) { return QString(); });
+        w = std::make_unique<Corvane>();
+        w->setWindowManager(createWindowManager(*w));
+        w->Form_Load(optionsWithLibrary(GetParam()));
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (w) w->close();
+        w.reset();
+        cvn::setMsgBoxAnswerer(nullptr);
+        cvn::setFileDialogAnswerer(nullptr);
+    }
+    // Rows of the grid whose name or value does not fit its column.
+    static QStringList cutRows(QTreeWidget* grid) {
+        QStringList cut;
+        for (QTreeWidgetItemIterator it(grid); *it; ++it) {
+            QTreeWidgetItem* row = *it;
+            if (!row->parent() || !row->parent()->isExpanded()) continue;
+            for (int column : {0, 1}) {
+                const QRect cell = grid->visualRect(grid->indexFromItem(row, column));
+                const int needed = grid->fontMetrics().horizontalAdvance(row->text(column)) + 6;
+                if (needed > cell.width())
+                    cut << QStringLiteral("%1 [%2]").arg(row->text(column)).arg(column);
+            }
+        }
+        return cut;
+    }
+
+    std::unique_ptr<Corvane> w;
+};
+
+} // namespace
+
+TEST_P(PipingAtDefaultSize, EveryPageStaysInsideTheFrameAndShowsItsTextsWhole) {
+    const int lcid = GetParam();
+    EXPECT_EQ(w->size(), QSize(1024, 768)) << "the main window's default size";
+    w->menuItem("mnuPiping")->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto* p = dynamic_cast<frmPiping*>(sub->widget());
+    ASSERT_NE(p, nullptr);
+    const QRect frame = w->mdiArea()->viewport()->rect();
+
+    // The command strip: the library's words, whole.
+    const std::tuple<QAbstractButton*, int, const char*> strip[] = {
+        {p->PIOpenCommand, 1005, "Open"},    {p->PISaveCommand, 1007, "Save"},
+        {p->PIPrintCommand, 16357, "Print"}, {p->PIImportCommand, 1500, "Import"},
+        {p->PIClearCommand, 2833, "Clear"},  {p->MetricCheck(), 1015, "Metric"}};
+    for (const auto& [button, id, english] : strip) {
+        EXPECT_EQ(button->text(), GetResourceText(id)) << english;
+        if (lcid != 1033) {
+            EXPECT_NE(button->text(), QLatin1String(english)) << english;
+        }
+        EXPECT_LE(button->sizeHint().width(), button->width()) << english;
+    }
+
+    // A pipe pair selected: the grid shows its rows, every category open.
+    cvn::piping::PipingNetwork& net = p->network();
+    const QString key = net.MakeNodeKey(cvn::piping::kPipePairKeyPrefix);
+    net.AddPipingUnit(cvn::piping::PipePairUnit, 0, 0, "Header", QString(), key, 2, 0, 200, 0, {4, 4},
+                      {1, 1});
+    net.tree.addNode(QString(), key, "Header", cvn::piping::nodeImage(cvn::piping::PipePairUnit, false));
+    p->RefreshTreeView();
+    p->selectNode(key);
+    for (int c = 1; c <= p->PropertyWindow1->categoryCount(); ++c)
+        p->PropertyWindow1->setCategoryExpanded(p->PropertyWindow1->categoryName(c), true);
+
+    const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures");
+    QDir().mkpath(folder);
+    auto* grid = p->PropertyWindow1->findChild<QTreeWidget*>(QStringLiteral("PropertyGridTree"));
+    ASSERT_NE(grid, nullptr);
+    for (int i = 0; i < p->PITabs->count(); ++i) {
+        SCOPED_TRACE(p->PITabs->tabText(i).toStdString());
+        p->PITabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        EXPECT_TRUE(frame.contains(sub->geometry()))
+            << "window " << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
+            << sub->height() << " in a frame of " << frame.width() << "x" << frame.height();
+        w->grab().save(QStringLiteral("%1/%2-piping-page%3.png").arg(folder).arg(lcid).arg(i));
+        // No text pressed below its height, none cut at its end.
+        QStringList pressed;
+        for (QLabel* l : p->PITabs->widget(i)->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(p) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) continue;
+            if (l->height() < l->fontMetrics().height()) pressed << l->objectName() + "=" + l->text();
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                pressed << l->objectName() + " cut=" + l->text();
+        }
+        EXPECT_EQ(pressed.join(QStringLiteral(", ")).toStdString(), "");
+        if (i == 0) {
+            EXPECT_EQ(cutRows(grid).join(QStringLiteral(", ")).toStdString(), "");
+        }
+    }
+    // Back on the first page after every other: still inside.
+    p->PITabs->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.contains(sub->geometry()));
+    p->setChanged(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PipingAtDefaultSize, ::testing::Values(1033, 1041, 3082, 2052, 1042),
+                         [](const auto& info) { return "L" + std::to_string(info.param); });

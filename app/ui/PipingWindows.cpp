@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <algorithm>
 
 namespace cvn::app {
 
@@ -136,7 +137,10 @@ bool openPiping(CorvaneWindowManager& m) {
     r.windowCounter += 1;
     window->setWindowTitle(GetResourceText(12000));
     QMdiSubWindow* sub = main.addChildWindow(window);
-    sub->resize(window->size());
+    // Opened inside the frame, as tall as the frame lets it be so that its
+    // summary shows whole; a page that needs more scrolls.
+    const QSize frame = area->viewport()->size();
+    sub->resize(std::min(window->width(), frame.width() - sub->x()), frame.height() - sub->y());
     QObject::connect(area, &QMdiArea::subWindowActivated, window, [window](QMdiSubWindow* active) {
         if (active && active->widget() == window) window->Form_Activate();
     });

@@ -140,3 +140,52 @@ TEST(NumericBoxTest, MismatchVariantStoresRangeDefault) {
     e->setText("");
     EXPECT_DOUBLE_EQ(win.member, 3);
 }
+
+// A rule applied on leaving (VariantL): entries the rule refuses, and text
+// that is no number, are not stored while typing; leaving puts the rule's
+// replacement (or the value held, when the rule has none) in their place,
+// marks stale only when the value changed, and says why.
+TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
+    InputRule density;
+    density.name = QStringLiteral("Density");
+    density.min = 0;
+    density.minExclusive = true;
+    density.max = 10000;
+    density.replacement = 62.4;
+    struct Case {
+        const char* typed;
+        std::optional<double> replacement; // the rule's
+        double held;                       // after leaving
+        bool told;
+    };
+    const Case cases[] = {
+        {"0.8", 62.4, 0.8, false}, // passes through the refused "0" on the way
+        {"10000", 62.4, 10000, false}, {"0", 62.4, 62.4, true},
+        {"10000.5", 62.4, 62.4, true}, {"abc", 62.4, 62.4, true},
+        {"", 62.4, 62.4, true},        {"-3", std::nullopt, 50, true}, // no replacement: the value held stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Window win;
+        win.member = 50;
+        auto* e = new QLineEdit(&win.w);
+        BoxConfig cfg;
+        cfg.pattern = "###0.00";
+        cfg.inputRule = density;
+        cfg.inputRule->replacement = c.replacement;
+        cfg.variants = VariantL;
+        NumericBox* box = win.box(e, cfg);
+        QStringList told;
+        box->onRefused = [&told](const QString& why) { told << why; };
+        for (int n = 1; n <= static_cast<int>(qstrlen(c.typed)); ++n)
+            e->setText(QString::fromLatin1(c.typed, n));
+        if (!*c.typed) e->setText(QString());
+        EXPECT_EQ(e->text(), QLatin1String(c.typed)) << "nothing replaced while typing";
+        box->leave();
+        EXPECT_DOUBLE_EQ(win.member, c.held);
+        EXPECT_EQ(told.size(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(e->text(), box->displayText());
+        }
+    }
+}

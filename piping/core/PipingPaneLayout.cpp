@@ -16,6 +16,12 @@ int whole(double twips) {
     return static_cast<int>(std::nearbyint(twips));
 }
 
+// Side by side, the grid pane keeps at least the width its names and values
+// need (with the 40 twips the grid leaves inside its pane).
+int gridPaneMinimum(const TreePaneInput& in) {
+    return std::max(kMinSideBySidePane, in.gridNeededWidth > 0 ? in.gridNeededWidth + 40 : 0);
+}
+
 void fitGrid(TreePaneLayout& out, const TreePaneInput& in, bool direction) {
     if (direction) {
         out.gridWidth = out.bottom.width - 40 > 0 ? out.bottom.width - 40 : 3000;
@@ -41,10 +47,11 @@ TreePaneLayout resizeTreeViewPane(const TreePaneInput& in) {
     if (in.sideBySide) {
         double f = (wi - kSplitter) * in.widthRatio;
         // The grid pane's limit is tested second and so wins over the tree's.
+        const int gridMin = gridPaneMinimum(in);
         if (f < kMinSideBySidePane)
             f = kMinSideBySidePane;
-        else if (f > wi - kSplitter - kMinSideBySidePane)
-            f = wi - kSplitter - kMinSideBySidePane;
+        else if (f > wi - kSplitter - gridMin)
+            f = wi - kSplitter - gridMin;
         const int fw = whole(f);
         if (hi - ch + 20 > 0) out.tree = {0, ch + 50, std::max(0, fw), hi - ch + 20};
         const int g = wi - kSplitter - fw;
@@ -73,10 +80,11 @@ TreePaneLayout setTreeViewPaneDirection(const TreePaneInput& in) {
     if (in.sideBySide) {
         out.tree.height = hi - ch - 30 > 0 ? hi - ch - 30 : 100;
         int h = whole((wi - kSplitter) * in.widthRatio);
+        const int gridMin = gridPaneMinimum(in);
         if (h < kMinSideBySidePane)
             h = kMinSideBySidePane;
-        else if (h > wi - kSplitter - kMinSideBySidePane)
-            h = wi - kSplitter - kMinSideBySidePane;
+        else if (h > wi - kSplitter - gridMin)
+            h = wi - kSplitter - gridMin;
         out.tree.width = std::max(0, h);
         out.bottom = {h + kSplitter, -30, wi - h - kSplitter > 0 ? wi - h - kSplitter : 3000,
                       std::max(0, in.outerHeight)};

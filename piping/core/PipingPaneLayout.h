@@ -25,6 +25,10 @@ struct TreePaneInput {
     bool sideBySide = true;
     double widthRatio = 0.75;
     double heightRatio = 0.25;
+    // Width the property grid needs for its names and values whole (0: no
+    // need): side by side the splitter leaves the grid pane at least that,
+    // taking it from the tree.
+    int gridNeededWidth = 0;
     TwipsRect tree;   // where the tree is now (kept where a rule does not move it)
     TwipsRect bottom; // where the grid pane is now
 };

@@ -131,3 +131,36 @@ TEST(CalculationRow, ButtonsFollowEachOtherWithSixtyTwipGaps) {
     EXPECT_EQ(buttonRowLefts({1455, 375, 375, 375, 375}), (std::vector<int>{0, 1515, 1950, 2385, 2820}));
     EXPECT_EQ(buttonRowLefts({1455, 375, 375, 375}), (std::vector<int>{0, 1515, 1950, 2385}));
 }
+
+// The grid pane keeps the width its names and values need (plus the 40
+// twips the grid leaves in its pane), taking it from the tree; a need below
+// 3000 twips changes nothing. Worked by hand for an inner width of 12000.
+TEST(SideBySideSplit, TheGridPaneKeepsTheWidthItsTextsNeed) {
+    struct Case {
+        const char* regime;
+        int needed;
+        int treeWidth;
+        int gridWidth;
+    };
+    const Case cases[] = {
+        // (12000 - 60) x 0.75 = 8955 > 12000 - 60 - 3000 = 8940.
+        {"no need", 0, 8940, 3000},
+        {"a need under the 3000 kept anyway", 2000, 8940, 3000},
+        // 12000 - 60 - (5000 + 40) = 6900 for the tree.
+        {"names and values need 5000", 5000, 6900, 5040},
+        // The grid wins over the tree's 3000: 12000 - 60 - 9540 = 2400.
+        {"a need past the tree's share", 9500, 2400, 9540},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime);
+        TreePaneInput in = sideBySide(12000, 0.75);
+        in.gridNeededWidth = c.needed;
+        const TreePaneLayout resized = resizeTreeViewPane(in);
+        EXPECT_EQ(resized.tree.width, c.treeWidth);
+        EXPECT_EQ(resized.bottom.width, c.gridWidth);
+        EXPECT_EQ(resized.gridWidth, c.gridWidth - 40);
+        const TreePaneLayout turned = setTreeViewPaneDirection(in);
+        EXPECT_EQ(turned.tree.width, c.treeWidth);
+        EXPECT_EQ(turned.bottom.width, c.gridWidth);
+    }
+}

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -117,6 +118,9 @@ PipingSummaryPage::PipingSummaryPage(QWidget* parent) : QTabWidget(parent) {
         auto* f = new QGroupBox(overview);
         f->setObjectName(QLatin1String(name));
         auto* g = new QGridLayout(f);
+        // Rows close together, so that the overview fits a window of the
+        // frame's default size.
+        g->setVerticalSpacing(2);
         int r = 0;
         if (title) g->addWidget(addLabel(f, QLatin1String(title)), r++, 0, 1, 3);
         for (const Row& row : rows) {
@@ -160,7 +164,14 @@ PipingSummaryPage::PipingSummaryPage(QWidget* parent) : QTabWidget(parent) {
             {"lblResultsPurgePressureDrop_1", "lblResultsPurgePressureDrop_2"}},
            {"lblRequiredPurgePumpPower_0", {"lblRequiredPurgePumpPower_1"}}});
     v->addStretch();
-    addTab(overview, QString());
+    // Where the window is still too low for it, the overview scrolls rather
+    // than pressing its rows together.
+    auto* overviewScroll = new QScrollArea(this);
+    overviewScroll->setObjectName(QStringLiteral("SUOverviewScroll"));
+    overviewScroll->setWidgetResizable(true);
+    overviewScroll->setFrameShape(QFrame::NoFrame);
+    overviewScroll->setWidget(overview);
+    addTab(overviewScroll, QString());
 
     // Piping Materials List.
     auto* materials = new QWidget(this);

@@ -4,15 +4,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cvn::piping {
 
 namespace {
 constexpr int kItemRole = Qt::UserRole + 1;
 constexpr int kTwipsPerPixel = 15;
+// The name column before a fill sizes it; and the room a cell keeps beside its text.
+constexpr int kNameColumnWidth = 170;
+constexpr int kCellPadding = 12;
 } // namespace
 
 // The editors of the value column: a line edit for texts, a list for choices
@@ -82,7 +87,9 @@ PropertyGrid::PropertyGrid(QWidget* parent) : QWidget(parent) {
     m_tree->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_tree->header()->setStretchLastSection(true);
-    m_tree->setColumnWidth(0, 170);
+    m_tree->setColumnWidth(0, kNameColumnWidth);
+    // The columns are fitted to the grid's width (the names give way first): no sideways scrolling.
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tree->setItemDelegate(new PropertyGridDelegate(this));
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("PropertyGridDescription"));
@@ -164,6 +171,41 @@ void PropertyGrid::addChoice(const QString& name, const QString& text) {
     }
 }
 
+int PropertyGrid::namesWidth() const {
+    int widest = 0;
+    for (const auto& i : m_items)
+        widest = std::max(widest, m_tree->fontMetrics().horizontalAdvance(i->name));
+    // The rows sit two levels in (the categories are decorated too), and the cell keeps its padding.
+    return widest == 0 ? kNameColumnWidth : widest + 2 * m_tree->indentation() + kCellPadding;
+}
+
+int PropertyGrid::valuesWidth() const {
+    int widest = 0;
+    for (const auto& i : m_items) {
+        QFont f = m_tree->font();
+        f.setBold(i->modified);
+        widest = std::max(widest, QFontMetrics(f).horizontalAdvance(displayText(*i)));
+    }
+    return widest + kCellPadding;
+}
+
+int PropertyGrid::neededWidth() const {
+    if (m_items.empty()) return 0;
+    const int frame = 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width();
+    return namesWidth() + valuesWidth() + frame;
+}
+
+void PropertyGrid::fitColumns() {
+    if (m_items.empty()) return;
+    const int room = m_tree->viewport()->width() - valuesWidth();
+    m_tree->setColumnWidth(0, std::max(kNameColumnWidth / 2, std::min(namesWidth(), room)));
+}
+
+void PropertyGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitColumns();
+}
+
 void PropertyGrid::endFill() {
     for (const auto& [name, row] : m_categories) {
         bool expanded = false;
@@ -173,6 +215,7 @@ void PropertyGrid::endFill() {
         row->setExpanded(expanded);
     }
     m_tree->setUpdatesEnabled(true);
+    fitColumns();
 }
 
 QString PropertyGrid::categoryName(int i) const {

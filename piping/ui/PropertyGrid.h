@@ -85,11 +85,24 @@ public:
 
     QTreeWidget* tree() const { return m_tree; }
 
+    // The width in pixels the grid needs to show every name and every value
+    // of its current fill whole (0 with no items). The name column is sized
+    // to the longest name; where the grid is narrower the names give way
+    // first, down to what the values leave them.
+    int neededWidth() const;
+
 signals:
     void itemChanged(const QString& name);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showValue(PropertyItem& item);
+    // The widths the names and the values need (pixels, with the padding of their cells).
+    int namesWidth() const;
+    int valuesWidth() const;
+    void fitColumns();
     void showDescription();
     QTreeWidgetItem* categoryRow(const QString& name);
 

@@ -362,6 +362,13 @@ void frmPiping::Form_Load() {
     const int pageTexts[5] = {12016, 2003, 12022, 12003, 12854};
     for (int i = 0; i < 5; ++i)
         PITabs->setTabText(i, GetResourceText(pageTexts[i]));
+    // The command strip: the main window's File menu words where it has them.
+    PIOpenCommand->setText(GetResourceText(1005));
+    PISaveCommand->setText(GetResourceText(1007));
+    PIPrintCommand->setText(GetResourceText(16357));
+    PIImportCommand->setText(GetResourceText(1500));
+    PIClearCommand->setText(GetResourceText(2833));
+    m_metricCheck->setText(GetResourceText(1015));
     PIOpenCommand->setToolTip(GetResourceText(12010));
     PISaveCommand->setToolTip(GetResourceText(12011));
     PIPrintCommand->setToolTip(GetResourceText(1010));
@@ -628,6 +635,8 @@ void frmPiping::ShowElementProperties(const QString& key) {
     }
     PropertyWindow1->endFill();
     updatingPropertyGrid = false;
+    // The grid pane takes the width its names and values need.
+    if (m_loaded) Form_Resize();
 }
 
 bool frmPiping::displayMetric() const {
@@ -743,6 +752,7 @@ TreePaneInput paneInput(const frmPiping& w) {
     in.sideBySide = w.treeViewPaneSideBySide;
     in.widthRatio = w.treeViewPaneWidthRatio;
     in.heightRatio = w.treeViewPaneHeightRatio;
+    in.gridNeededWidth = tw(w.PropertyWindow1->neededWidth());
     in.tree = twipsOf(w.TreeView1);
     in.bottom = twipsOf(w.pbBottom);
     return in;

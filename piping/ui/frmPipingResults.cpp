@@ -118,8 +118,11 @@ void installPipingResults(frmPiping& w) {
     auto* monitorLayout = new QVBoxLayout(w.frmCircuitMonitor);
     monitorLayout->setContentsMargins(2, 2, 2, 2);
     monitorLayout->addWidget(c->monitor);
-    if (auto* page = qobject_cast<QVBoxLayout*>(w.PISummaryPage->layout()))
+    if (auto* page = qobject_cast<QVBoxLayout*>(w.PISummaryPage->layout())) {
         page->insertWidget(page->count() - 1, c->summary, 1);
+        // The summary takes the page's height; the stretch below it none.
+        page->setStretch(page->count() - 1, 0);
+    }
     c->selector->attach(w.FlowRateTypeCombo[0], c->summary->FlowRateTypeCombo);
     w.reportSource = std::make_shared<WindowReportSource>(w);
 
