@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QHash>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -396,6 +398,46 @@ TEST_F(FinanceWindow, IncentivesPage) {
     c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
     EXPECT_FALSE(c<QLineEdit>(QStringLiteral("txtTaxCredit_3"))->isEnabled());
     EXPECT_TRUE(m().macrsCheck);
+}
+
+// The page captions the finance input reports copy come from the library in
+// every language, never the English words.
+TEST_F(FinanceWindow, PageCaptionsFollowTheLanguageLibrary) {
+    struct Caption {
+        const char* label;
+        int id;
+        bool title; // group titles start with a blank, row labels end in a colon
+    };
+    const Caption captions[] = {
+        {"lblFinanceTitle_7", 16408, true}, {"lblInflation_0", 16409, false},  {"lblInflation_2", 16411, false},
+        {"lblFinanceTitle_8", 16412, true}, {"lblFinanceTitle_9", 16413, true}, {"lblFinanceTitle_5", 16414, true},
+        {"lblEmissions_0", 16415, false},   {"lblEmissions_2", 16417, false},   {"lblFacilityCosts_1", 16420, false},
+        {"lblFacilityCosts_3", 16421, false}, {"lblFinanceTitle_11", 16422, true}, {"lblTaxCredit_0", 16423, false},
+        {"lblTaxCredit_5", 16425, false},   {"lblTaxCredit_3", 16428, false}};
+    QHash<QString, QString> english;
+    for (const Caption& cap : captions)
+        english.insert(QString::fromLatin1(cap.label), text(QString::fromLatin1(cap.label)));
+    EXPECT_EQ(english.value(QStringLiteral("lblFinanceTitle_8")), QStringLiteral(" Emissions Costs"));
+    EXPECT_EQ(english.value(QStringLiteral("lblTaxCredit_0")), QStringLiteral("Investment Tax Credit:"));
+    for (int lcid : {0x411, 0xC0A, 0x804, 0x412}) {
+        const QString file =
+            QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(lcid) + QStringLiteral(".so");
+        if (!QFileInfo::exists(file)) continue;
+        unloadResourceLibrary();
+        ASSERT_TRUE(loadResourceLibraryFile(file));
+        frmFinance* f = open();
+        for (const Caption& cap : captions) {
+            const QString name = QString::fromLatin1(cap.label);
+            const QString t = GetResourceText(cap.id);
+            EXPECT_EQ(text(name, f), cap.title ? QStringLiteral(" ") + t : t + QStringLiteral(":"))
+                << name.toStdString() << " in " << lcid;
+            EXPECT_NE(text(name, f), english.value(name)) << name.toStdString() << " in " << lcid;
+        }
+    }
+    unloadResourceLibrary();
+#ifdef FINANCE_TEST_TEXTS
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(FINANCE_TEST_TEXTS)));
+#endif
 }
 
 TEST_F(FinanceWindow, UnitSwitchTwiceGivesTheSameTexts) {

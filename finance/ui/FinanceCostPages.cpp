@@ -120,7 +120,7 @@ QWidget* frmFinance::buildUtilitiesPage() {
 void frmFinance::SetUtilitiesTabCaptions() {
     auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
     set(QStringLiteral("lblFinanceTitle_0"), QLatin1Char(' ') + T_(11100));
-    set(QStringLiteral("lblFinanceTitle_7"), QStringLiteral(" Annual Inflation Rates"));
+    set(QStringLiteral("lblFinanceTitle_7"), QLatin1Char(' ') + T_(16408));
     set(QStringLiteral("lblFuelRate_2"), T_(11102));
     set(QStringLiteral("lblFuelRate_1"), T_(11151));
     set(QStringLiteral("lblFuelRate_0"), T_(11150));
@@ -128,9 +128,9 @@ void frmFinance::SetUtilitiesTabCaptions() {
         set(QStringLiteral("lblFuel_%1").arg(i), colon(m.sources.name[i]));
     set(QStringLiteral("lblSummerRateUnit_0"), per(T_(11141), T_(5105)));
     set(QStringLiteral("lblWinterRateUnit_0"), per(T_(11141), T_(5105)));
-    const char* rows[3] = {"Discount/Inflation Rate", "Fuel Inflation Rate", "Maintenance Inflation Rate"};
+    const int rows[3] = {16409, 16410, 16411}; // discount, fuel and maintenance inflation
     for (int i = 0; i < 3; ++i) {
-        set(QStringLiteral("lblInflation_%1").arg(i), colon(QString::fromLatin1(rows[i])));
+        set(QStringLiteral("lblInflation_%1").arg(i), colon(T_(rows[i])));
         set(QStringLiteral("lblInflationRateUnits_%1").arg(i), T_(11064));
     }
     auto* sources = ctl<QComboBox>(QStringLiteral("cbxEnergyInflationRate"));
@@ -316,16 +316,16 @@ void frmFinance::SetOtherCostsTabCaptions() {
     auto set = [this](const QString& name, const QString& t) {
         if (auto* l = ctl<QLabel>(name)) l->setText(t);
     };
-    set(QStringLiteral("lblFinanceTitle_8"), QStringLiteral(" Emissions Costs"));
-    set(QStringLiteral("lblFinanceTitle_9"), QStringLiteral(" Average Building Costs"));
-    set(QStringLiteral("lblFinanceTitle_5"), QStringLiteral(" System Related Costs"));
-    set(QStringLiteral("lblEmissions_0"), QStringLiteral("CO2 Emission Rate:"));
-    set(QStringLiteral("lblEmissions_1"), QStringLiteral("CO2 Emissions Cost:"));
-    set(QStringLiteral("lblEmissions_2"), QStringLiteral("Effective Initiation Delay:"));
-    set(QStringLiteral("lblFacilityCosts_7"), QStringLiteral("Total Structure Floor Space:"));
-    set(QStringLiteral("lblFacilityCosts_0"), QStringLiteral("Average Building Construction Cost:"));
-    set(QStringLiteral("lblFacilityCosts_1"), QStringLiteral("Lease Value:"));
-    set(QStringLiteral("lblFacilityCosts_3"), QStringLiteral("System Type:"));
+    set(QStringLiteral("lblFinanceTitle_8"), QLatin1Char(' ') + T_(16412));
+    set(QStringLiteral("lblFinanceTitle_9"), QLatin1Char(' ') + T_(16413));
+    set(QStringLiteral("lblFinanceTitle_5"), QLatin1Char(' ') + T_(16414));
+    set(QStringLiteral("lblEmissions_0"), colon(T_(16415)));
+    set(QStringLiteral("lblEmissions_1"), colon(T_(16416)));
+    set(QStringLiteral("lblEmissions_2"), colon(T_(16417)));
+    set(QStringLiteral("lblFacilityCosts_7"), colon(T_(16418)));
+    set(QStringLiteral("lblFacilityCosts_0"), colon(T_(16419)));
+    set(QStringLiteral("lblFacilityCosts_1"), colon(T_(16420)));
+    set(QStringLiteral("lblFacilityCosts_3"), colon(T_(16421)));
     set(QStringLiteral("lblFacilityCosts_2"), colon(T_(11210)));
     set(QStringLiteral("lblFacilityCosts_4"), colon(T_(11259)));
     set(QStringLiteral("lblFacilityCosts_5"), colon(T_(11256)));
@@ -337,7 +337,7 @@ void frmFinance::SetOtherCostsTabCaptions() {
     auto* inner = ctl<QTabWidget>(QStringLiteral("sstOtherCosts"));
     inner->setTabText(0, T_(6705));
     inner->setTabText(1, T_(9215));
-    ctl<QRadioButton>(QStringLiteral("optLA_2"))->setText(QStringLiteral("      Cost per unit Length:"));
+    ctl<QRadioButton>(QStringLiteral("optLA_2"))->setText(QStringLiteral("      ") + colon(T_(16430)));
     ctl<QRadioButton>(QStringLiteral("optLA_3"))->setText(QStringLiteral("      ") + colon(T_(6722)));
     const TextSource text = resourceTexts();
     auto* type = ctl<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"));
@@ -507,19 +507,13 @@ void frmFinance::ShowIncentivesTab() {
     auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
     set(QStringLiteral("lblFinanceTitle_1"), QLatin1Char(' ') + T_(11072));
     set(QStringLiteral("lblFinanceTitle_6"), QLatin1Char(' ') + T_(6731));
-    set(QStringLiteral("lblFinanceTitle_11"), QStringLiteral(" Renewable Heat Incentive"));
+    set(QStringLiteral("lblFinanceTitle_11"), QLatin1Char(' ') + T_(16422));
     const struct {
         int label;
-        const char* text;
-    } rows[] = {{0, "Investment Tax Credit"},
-                {1, "Fixed Tax Credit"},
-                {5, "Tax Rate"},
-                {4, "1st Year Bonus Depreciation"},
-                {2, "Conventional Depreciation Schedule"},
-                {6, "Renewable Heat Incentive"},
-                {3, "Geothermal Depreciation Schedule"}};
+        int text;
+    } rows[] = {{0, 16423}, {1, 16424}, {5, 16425}, {4, 16426}, {2, 16427}, {6, 16422}, {3, 16428}};
     for (const auto& row : rows)
-        set(QStringLiteral("lblTaxCredit_%1").arg(row.label), colon(QString::fromLatin1(row.text)));
+        set(QStringLiteral("lblTaxCredit_%1").arg(row.label), colon(T_(row.text)));
     set(QStringLiteral("lblTaxCredit_7"), colon(T_(6728)));
     set(QStringLiteral("lblTaxCredit_8"), colon(T_(6730)));
     ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setText(T_(6729));
@@ -527,7 +521,7 @@ void frmFinance::ShowIncentivesTab() {
     const QString dollar = T_(11141);
     for (int i : {0, 4, 5})
         set(QStringLiteral("lblTaxCreditUnits_%1").arg(i), T_(11064));
-    set(QStringLiteral("lblTaxCreditUnits_1"), per(dollar, QStringLiteral("Project")));
+    set(QStringLiteral("lblTaxCreditUnits_1"), per(dollar, T_(16429)));
     for (int i : {2, 3})
         set(QStringLiteral("lblTaxCreditUnits_%1").arg(i), QStringLiteral("yr"));
     set(QStringLiteral("lblTaxCreditUnits_6"), per(dollar, metric() ? T_(5105) : T_(5109)));
