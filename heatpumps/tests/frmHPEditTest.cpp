@@ -145,6 +145,34 @@ TEST_F(HeatPumpEditor, StartsWithTheFixedListItemsOfAnEmptyIndex) {
     EXPECT_EQ(text(w, "lblRecommend", 4), "( L/min )");
 }
 
+// The command buttons speak the loaded library's language.
+TEST_F(HeatPumpEditor, CommandCaptionsComeFromTheLanguageLibrary) {
+    writeEmptyIndex();
+    const struct {
+        const char* button;
+        const char* english;
+    } commands[] = {{"NewCommand", "New"},   {"CopyCommand", "Copy"},  {"RemoveCommand", "Remove"},
+                    {"ReorderCommand", "Sort"}, {"ClearCommand", "Clear"}, {"SaveCommand", "Save"},
+                    {"EditSeriesCommand", "Edit Series"}, {"DeleteSeriesCommand", "Delete Series"},
+                    {"ExitCommand", "Exit"}};
+    {
+        frmHPEdit w;
+        w.Form_Load();
+        for (const auto& c : commands) EXPECT_EQ(button(w, c.button)->text(), QLatin1String(c.english));
+    }
+    for (int lcid : {0x411, 0xC0A}) {
+        if (loadResourceLibrary(lcid) != lcid) continue; // that library is not built
+        frmHPEdit w;
+        w.Form_Load();
+        for (const auto& c : commands) {
+            const QString shown = button(w, c.button)->text();
+            EXPECT_FALSE(shown.isEmpty()) << c.button;
+            EXPECT_NE(shown, QLatin1String(c.english)) << c.button << " in " << lcid;
+        }
+    }
+    loadResourceLibrary(1033);
+}
+
 TEST_F(HeatPumpEditor, NewManufacturerAndSeriesAreWrittenAndChecked) {
     writeEmptyIndex();
     frmHPEdit w;

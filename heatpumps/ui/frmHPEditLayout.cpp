@@ -1,6 +1,8 @@
 // The controls of the heat pump editor and their places.
 #include "heatpumps/ui/frmHPEdit.h"
 
+#include "common/core/Resources.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -157,24 +159,23 @@ void frmHPEdit::buildWindow() {
     struct B {
         QPushButton** button;
         const char* name;
-        const char* text;
+        int text; // library text of the caption
         void (frmHPEdit::*handler)();
     };
     const B list[] = {
-        {&NewCommand, "NewCommand", "New", &frmHPEdit::NewCommand_Click},
-        {&CopyCommand, "CopyCommand", "Copy", &frmHPEdit::CopyCommand_Click},
-        {&RemoveCommand, "RemoveCommand", "Remove", &frmHPEdit::RemoveCommand_Click},
-        {&ReorderCommand, "ReorderCommand", "Sort", &frmHPEdit::ReorderCommand_Click},
-        {&ClearCommand, "ClearCommand", "Clear", &frmHPEdit::ClearCommand_Click},
-        {&SaveCommand, "SaveCommand", "Save", nullptr},
-        {&EditSeriesCommand, "EditSeriesCommand", "Edit Series", &frmHPEdit::EditSeriesCommand_Click},
-        {&DeleteSeriesCommand, "DeleteSeriesCommand", "Delete Series", &frmHPEdit::DeleteSeriesCommand_Click},
-        {&ExitCommand, "ExitCommand", "Exit", &frmHPEdit::ExitCommand_Click},
+        {&NewCommand, "NewCommand", 16803, &frmHPEdit::NewCommand_Click},
+        {&CopyCommand, "CopyCommand", 4215, &frmHPEdit::CopyCommand_Click},
+        {&RemoveCommand, "RemoveCommand", 16804, &frmHPEdit::RemoveCommand_Click},
+        {&ReorderCommand, "ReorderCommand", 12020, &frmHPEdit::ReorderCommand_Click},
+        {&ClearCommand, "ClearCommand", 2833, &frmHPEdit::ClearCommand_Click},
+        {&SaveCommand, "SaveCommand", 1007, nullptr},
+        {&EditSeriesCommand, "EditSeriesCommand", 16805, &frmHPEdit::EditSeriesCommand_Click},
+        {&DeleteSeriesCommand, "DeleteSeriesCommand", 16806, &frmHPEdit::DeleteSeriesCommand_Click},
+        {&ExitCommand, "ExitCommand", 1011, &frmHPEdit::ExitCommand_Click},
     };
     int k = 0;
     for (const B& b : list) {
-        *b.button =
-            named(new QPushButton(QString::fromLatin1(b.text), PumpDataPicture), QString::fromLatin1(b.name));
+        *b.button = named(new QPushButton(GetResourceText(b.text), PumpDataPicture), QString::fromLatin1(b.name));
         if (b.handler) connect(*b.button, &QPushButton::clicked, this, b.handler);
         buttons->addWidget(*b.button, k / 3, k % 3);
         ++k;

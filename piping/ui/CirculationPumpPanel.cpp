@@ -87,15 +87,15 @@ void CirculationPumpPanel::buildControls() {
     lblPipingTitle[1] = named(new QLabel(this), "lblPipingTitle", 1);
     outer->addWidget(lblPipingTitle[1]);
     auto* commands = new QHBoxLayout;
-    PICircPumpNewCommand = named(new QPushButton(QStringLiteral("New"), this), "PICircPumpNewCommand");
-    PICircPumpCopyCommand = named(new QPushButton(QStringLiteral("Copy"), this), "PICircPumpCopyCommand");
+    PICircPumpNewCommand = named(new QPushButton(text(16803), this), "PICircPumpNewCommand");
+    PICircPumpCopyCommand = named(new QPushButton(text(4215), this), "PICircPumpCopyCommand");
     PICircPumpRemoveCommand =
-        named(new QPushButton(QStringLiteral("Remove"), this), "PICircPumpRemoveCommand");
+        named(new QPushButton(text(16804), this), "PICircPumpRemoveCommand");
     PICircPumpRenumberCommand =
-        named(new QPushButton(QStringLiteral("Sort"), this), "PICircPumpRenumberCommand");
-    PICircPumpClearCommand = named(new QPushButton(QStringLiteral("Clear"), this), "PICircPumpClearCommand");
+        named(new QPushButton(text(12020), this), "PICircPumpRenumberCommand");
+    PICircPumpClearCommand = named(new QPushButton(text(2833), this), "PICircPumpClearCommand");
     PICircPumpSummaryCommand =
-        named(new QPushButton(QStringLiteral("Summary"), this), "PICircPumpSummaryCommand");
+        named(new QPushButton(text(12854), this), "PICircPumpSummaryCommand");
     for (QPushButton* b : {PICircPumpNewCommand, PICircPumpCopyCommand, PICircPumpRemoveCommand,
                            PICircPumpRenumberCommand, PICircPumpClearCommand, PICircPumpSummaryCommand})
         commands->addWidget(b);
