@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace cvn;
 using namespace cvn::tools;
 
@@ -187,18 +189,24 @@ TEST_F(CoaxialWindow, AntifreezeConcentrationAndMissingData) {
     EXPECT_NE(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
 }
 
-// The result frame's caption is a text of the language library, in every language.
+// The frame captions are texts of the language library, in every language.
 TEST_F(CoaxialWindow, ResultFrameCaptionComesFromTheLanguageLibrary) {
     const struct {
         int lcid;
         const char* caption;
-    } cases[] = {{1033, "Borehole Equivalent Thermal Resistance"},
-                 {1041, "ボアホール等価熱抵抗"},
-                 {3082, "Resistencia térmica equivalente del pozo"}};
+        const char* fluid;
+    } cases[] = {{1033, "Borehole Equivalent Thermal Resistance", "Solution Properties"},
+                 {1041, "ボアホール等価熱抵抗", "溶液の物性"},
+                 {3082, "Resistencia térmica equivalente del pozo", "Propiedades de la solución"}};
     for (const auto& c : cases) {
         ASSERT_EQ(loadResourceLibrary(c.lcid), c.lcid);
         frmCoaxial w;
         EXPECT_EQ(find<QGroupBox>(w, "fraResult")->title(), QString::fromUtf8(c.caption)) << c.lcid;
+        const QList<QGroupBox*> frames = w.findChildren<QGroupBox*>();
+        const bool fluidShown = std::any_of(frames.begin(), frames.end(), [&](QGroupBox* g) {
+            return g->title() == QString::fromUtf8(c.fluid);
+        });
+        EXPECT_TRUE(fluidShown) << c.lcid;
     }
     loadResourceLibrary(1033);
 }

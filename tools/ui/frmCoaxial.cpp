@@ -300,7 +300,7 @@ void frmCoaxial::buildControls() {
     fg->addLayout(designCell, 7, 1);
     fg->addWidget(FLDesignTemperatureUnitsLabel, 7, 2);
 
-    FLFrame4 = new QGroupBox(QStringLiteral("Solution Properties"), fluidTab);
+    FLFrame4 = new QGroupBox(GetResourceText(2211), fluidTab);
     FLFrame4->setObjectName(QStringLiteral("FLFrame_4"));
     auto* sp = new QGridLayout(FLFrame4);
     FLSpecificHeatLabel = label(FLFrame4, QStringLiteral("FLSpecificHeatLabel"));
