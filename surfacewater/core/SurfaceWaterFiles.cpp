@@ -57,6 +57,9 @@ ModeValues readPairLine(LineReader& in) {
         bool ok = false;
         v[size_t(i)] = QLocale::c().toDouble(items[i].trimmed(), &ok);
         if (!ok || !std::isfinite(v[size_t(i)])) in.refuse(ErrTypeMismatch);
+        // The record's values go back into the design's kept-value lines on
+        // the next save: hold them to the range those lines are read with.
+        if (!anyValue.contains(v[size_t(i)])) in.refuse(ErrInvalidPropertyValue);
     }
     return v;
 }

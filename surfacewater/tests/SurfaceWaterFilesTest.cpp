@@ -129,11 +129,19 @@ TEST(SurfaceWaterDesignFile, ShortOrBadFilesChangeNothing) {
     zeroCircuits[bodyLine(72)] = QStringLiteral("0"); // E7: parallel circuits
     QStringList otherKind = good;
     otherKind[1] = QStringLiteral("Borehole Design");
+    // The record's circuit lengths become the kept lengths of the next save,
+    // which read only up to 1e9 ft: a record beyond that would save a file
+    // that cannot be opened again.
+    QStringList hugeRecord = good;
+    const int record = int(good.lastIndexOf(QStringLiteral("current"))) + 1; // the first pair
+    ASSERT_GT(record, kHeadLines + 94);
+    hugeRecord[record] = QStringLiteral("1073.6,1968366230.33161");
     const Bad cases[] = {{"cut short", shortFile, 62},
                          {"unknown loads window", badLink, 380},
                          {"text in a number line", badNumber, 380},
                          {"no parallel circuit", zeroCircuits, 380},
-                         {"another window's file", otherKind, 321}};
+                         {"another window's file", otherKind, 321},
+                         {"a result no kept line can hold", hugeRecord, 380}};
     for (const Bad& c : cases) {
         SurfaceWaterDesign back;
         initializeDesign(back, QDir::tempPath());
