@@ -71,6 +71,39 @@ endfunction()
 # Qt gets the Qt and standard headers its sources share parsed once, the
 # window libraries with the widgets, the tests with GoogleTest. A clean build
 # spends most of its time parsing these headers again for each source.
+#
+# A precompiled header of these is well over 100 MB, too much to build one
+# per target. One is built for each kind (core or widgets, with or without
+# GoogleTest, library or program) by a small target of its own that defines
+# nothing beyond what its Qt and GoogleTest libraries define, and every
+# target of the kind reuses it. GCC takes a precompiled header only where
+# each macro defined when it was built is defined alike; a target may define
+# more, which is why the donors define as little as they can.
+function(corvane_pch_donor kind widgets gtest type out)
+  set(_name corvane_pch_${kind})
+  if(NOT TARGET ${_name})
+    # No definition of its own here: the reusers would lack it.
+    if(type STREQUAL "EXECUTABLE")
+      add_executable(${_name} EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/cmake/pch/PchDonorMain.cpp)
+    else()
+      add_library(${_name} STATIC EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/cmake/pch/PchDonor.cpp)
+    endif()
+    set(_pch ${CMAKE_SOURCE_DIR}/cmake/pch/CorePch.h)
+    target_link_libraries(${_name} PRIVATE Qt6::Core)
+    if(widgets)
+      set(_pch ${CMAKE_SOURCE_DIR}/cmake/pch/UiPch.h)
+      target_link_libraries(${_name} PRIVATE Qt6::Widgets)
+    endif()
+    if(gtest)
+      target_link_libraries(${_name} PRIVATE GTest::gtest)
+      target_precompile_headers(${_name} PRIVATE ${_pch} <gtest/gtest.h>)
+    else()
+      target_precompile_headers(${_name} PRIVATE ${_pch})
+    endif()
+  endif()
+  set(${out} ${_name} PARENT_SCOPE)
+endfunction()
+
 function(corvane_precompile_headers dir)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS _targets)
@@ -104,16 +137,14 @@ function(corvane_precompile_headers dir)
     if(NOT _qt)
       continue()
     endif()
-    if(_widgets)
-      set(_pch ${CMAKE_SOURCE_DIR}/cmake/pch/UiPch.h)
+    if(_type STREQUAL "EXECUTABLE")
+      set(_kind "${_widgets}_${_gtest}_program")
     else()
-      set(_pch ${CMAKE_SOURCE_DIR}/cmake/pch/CorePch.h)
+      set(_kind "${_widgets}_${_gtest}_library")
     endif()
-    if(_gtest)
-      target_precompile_headers(${t} PRIVATE ${_pch} <gtest/gtest.h>)
-    else()
-      target_precompile_headers(${t} PRIVATE ${_pch})
-    endif()
+    string(TOLOWER "${_kind}" _kind)
+    corvane_pch_donor(${_kind} ${_widgets} ${_gtest} ${_type} _donor)
+    target_precompile_headers(${t} REUSE_FROM ${_donor})
   endforeach()
   get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(s IN LISTS _subdirs)
