@@ -145,7 +145,13 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     resize(1024, 768);
 }
 
-Corvane::~Corvane() = default;
+Corvane::~Corvane() {
+    // The frame's child windows are hidden while QWidget's destructor runs,
+    // after this object's own members are gone: the frame must hear nothing
+    // of it any more.
+    m_mdi->disconnect(this);
+    qApp->removeEventFilter(this);
+}
 
 void Corvane::setWindowManager(std::unique_ptr<WindowManager> manager) {
     if (manager) m_windowManager = std::move(manager);
