@@ -38,7 +38,8 @@ TEST(ShippedDataTest, TheBuildShipsTheTablePages) {
     qunsetenv("CORVANE_DATA_DIR");
     for (const char* page : {"FluidTables", "FluidTablesMetric", "PipeTables", "PipeTablesMetric",
                              "SoilTables", "SoilTablesMetric", "ConversionTable"}) {
-        for (const char* help : {"HelpFiles", "ヘルプ_JP", "HelpFiles_ZH-CN", "HelpFiles_KO"}) {
+        for (const char* help :
+             {"HelpFiles", "ヘルプ_JP", "HelpFiles_ES", "HelpFiles_ZH-CN", "HelpFiles_KO"}) {
             const QString path = folder + "/" + QString::fromUtf8(help) + "/" + page + ".html";
             EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
         }

@@ -13,6 +13,7 @@
 
 #include "AppTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -312,6 +313,32 @@ TEST(BrowserTest, AMissingPageSaysSoAndWebAddressesGoToTheUsersBrowser) {
     b.Navigate("https://example.org/tutorial");
     ASSERT_EQ(cvn::app::desktopOpenLog().size(), 1);
     EXPECT_EQ(cvn::app::desktopOpenLog().first().host(), "example.org");
+}
+
+// The viewer's own texts are the library's: in Japanese its buttons and the
+// page it shows for a missing file are Japanese.
+TEST(BrowserTest, SpeaksTheLibrarysLanguage) {
+    if (!libraryBuilt(1041)) GTEST_SKIP() << "Japanese library not built";
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1041)));
+    {
+        frmBrowser b;
+        b.StartingAddress = "/no/such/page.html";
+        b.Form_Load();
+        const QString back = b.findChild<QAction*>("Back")->text();
+        const QString forward = b.findChild<QAction*>("Forward")->text();
+        const QString page = b.browser()->toPlainText();
+        const QString title = b.windowTitle();
+        EXPECT_EQ(back, cvn::GetResourceText(17460));
+        EXPECT_EQ(forward, cvn::GetResourceText(17461));
+        EXPECT_EQ(title, cvn::GetResourceText(17462));
+        EXPECT_TRUE(page.contains(cvn::GetResourceText(17463))) << page.toStdString();
+        EXPECT_TRUE(page.contains("/no/such/page.html"));
+        for (const char* english : {"Back", "Forward", "Page not found", "cannot be displayed"}) {
+            EXPECT_FALSE(back == english || forward == english || title == english || page.contains(english))
+                << english;
+        }
+    }
+    cvn::unloadResourceLibrary();
 }
 
 // ---- Language fonts ----------------------------------------------------------

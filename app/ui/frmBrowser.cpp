@@ -27,10 +27,11 @@ frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
 
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    m_back = tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"));
+    m_back = tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                                  ProgramText(17460, QStringLiteral("Back")));
     m_back->setObjectName(QStringLiteral("Back"));
-    m_forward =
-        tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"));
+    m_forward = tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                                     ProgramText(17461, QStringLiteral("Forward")));
     m_forward->setObjectName(QStringLiteral("Forward"));
     layout->addWidget(tbToolBar);
 
@@ -108,9 +109,11 @@ void frmBrowser::Navigate(const QString& address) {
 }
 
 void frmBrowser::showMissingPage(const QString& address) {
-    brwWebBrowser->setHtml(QStringLiteral("<html><head><title>Page not found</title></head><body>"
-                                          "<h3>The page cannot be displayed</h3><p>%1</p></body></html>")
-                               .arg(address.toHtmlEscaped()));
+    const QString title = ProgramText(17462, QStringLiteral("Page not found"));
+    const QString heading = ProgramText(17463, QStringLiteral("The page cannot be displayed"));
+    brwWebBrowser->setHtml(
+        QStringLiteral("<html><head><title>%1</title></head><body><h3>%2</h3><p>%3</p></body></html>")
+            .arg(title.toHtmlEscaped(), heading.toHtmlEscaped(), address.toHtmlEscaped()));
     updateCaption();
 }
 

@@ -32,14 +32,12 @@ void valueAxis(ChartModel& chart, int axis, const QString& title) {
     chart.setSoleAxis(false);
 }
 
-// "Time (Months)": the unit text brings its own brackets ("(Months)",
-// "（月）"); a blank goes between only where they are narrow ones.
-QString monthsTitle(const ChartTextSource& text) {
+} // namespace
+
+QString monthsAxisTitle(const ChartTextSource& text) {
     const QString unit = text(9091);
     return text(9094) + (unit.startsWith(QLatin1Char('(')) ? QStringLiteral(" ") : QString()) + unit;
 }
-
-} // namespace
 
 double loadsGraphValue(double tableValue, bool metric) {
     const double y = tableValue / 1000.0;
@@ -76,7 +74,7 @@ void CreateLoadsGraph(ChartModel& chart, const LoadsGraphSource* source, bool me
                               : source->TotalLoadsGraph(month, info.mode);
             chart.addPoint(month + 1, loadsGraphValue(v, metric));
         }
-        if (s == 0) monthsAxis(chart, monthsTitle(text));
+        if (s == 0) monthsAxis(chart, monthsAxisTitle(text));
     }
     valueAxis(chart, 1, text(metric ? 6598 : 6600));
     valueAxis(chart, 2, text(metric ? 6599 : 6601));
@@ -141,7 +139,7 @@ void CreateHybridGraph(ChartModel& chart, const LoadsGraphSource* source, bool m
         if (s == 0) chart.selectYAxis(1);
         for (int month = 0; month < 12; ++month)
             chart.addPoint(month + 1, source ? hybridGraphValue(*source, s, month, metric) : 0.0);
-        if (s == 0) monthsAxis(chart, monthsTitle(text));
+        if (s == 0) monthsAxis(chart, monthsAxisTitle(text));
     }
     valueAxis(chart, 1, text(metric ? 6598 : 6600));
     valueAxis(chart, 2, text(metric ? 6599 : 6601));

@@ -12,6 +12,9 @@ namespace cvn {
 // ---- Monthly loads profile: four series (total cooling, total heating on
 // Y axis 1; peak cooling, peak heating on Y axis 2), twelve months each.
 
+// "Time (Months)": the unit text brings its own brackets ("(Months)",
+// "（月）"); a blank goes between only where they are narrow ones.
+QString monthsAxisTitle(const ChartTextSource& text);
 // The point of a month: the table value / 1000, further / 3.412 in metric units.
 double loadsGraphValue(double tableValue, bool metric);
 // Builds the chart from the source (zeros without one).

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -137,5 +138,74 @@ TEST_F(MonthlyGraph, PrintHidesThePanelAndSaysWhenItCannotPrint) {
     EXPECT_EQ(messages(), QStringList{"The form can't be printed."});
     EXPECT_TRUE(panelButton->isVisibleTo(&g));
 }
+
+#ifdef CHARTS_TEST_JAPANESE_TEXTS
+// Every caption, series name, axis title, the title and the message come from
+// the loaded library: in Japanese none of them is English where the library
+// has a text of its own ("Q" and "EWT" are the same in every language).
+TEST_F(MonthlyGraph, WithTheJapaneseLibraryNoCaptionIsEnglish) {
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CHARTS_TEST_JAPANESE_TEXTS)));
+    struct Shown {
+        QString text;
+        int id;
+        const char* english;
+    };
+    QList<Shown> shown;
+    {
+        frmGraph w;
+        const ChartModel& chart = w.chart()->model();
+        shown << Shown{w.windowTitle(), 6500, "Graph of Results"}
+              << Shown{w.findChild<QLabel*>("GRPlotOptionsLabel")->text(), 6501, "Graph Data"};
+        const std::pair<const char*, std::pair<int, const char*>> buttons[] = {
+            {"cmdAddTitle", {17453, "Add Title"}},
+            {"cmdAddLegend", {17454, "Add Legend"}},
+            {"cmdPrintGraph", {16357, "Print"}},
+            {"Command1", {17455, "Save as Bitmap"}}};
+        for (const auto& [name, text] : buttons)
+            shown << Shown{w.findChild<QPushButton*>(name)->text(), text.first, text.second};
+        const std::pair<int, const char*> series[frmGraph::kSeriesCount] = {{9074, "Q"},
+                                                                            {9075, "Power"},
+                                                                            {17450, "Borewall Temperature"},
+                                                                            {17451, "Fluid Temperature, Tf"},
+                                                                            {17452, "Exit WT"},
+                                                                            {10000, "EWT"},
+                                                                            {9080, "Minimum EWT"},
+                                                                            {9081, "Maximum EWT"}};
+        for (int i = 0; i < frmGraph::kSeriesCount; ++i) {
+            shown << Shown{w.findChild<QCheckBox*>(QStringLiteral("GRGraphCheck_%1").arg(i))->text(),
+                           series[i].first, series[i].second}
+                  << Shown{chart.series(i).name, series[i].first, series[i].second};
+        }
+        shown << Shown{chart.yAxis(1).title.text, 9083, "Temperature (F)"}
+              << Shown{chart.yAxis(2).name, 2009, "Loads"};
+        EXPECT_EQ(chart.xAxis().title.text, GetResourceText(9094) + GetResourceText(9091))
+            << "（月） brings its brackets";
+
+        w.findChild<QPushButton*>("cmdAddTitle")->click();
+        shown << Shown{chart.title().text, 17456, "Monthly Results"};
+        setPrinterAnswerer([](QPrinter&) { return false; });
+        w.findChild<QPushButton*>("cmdPrintGraph")->click();
+        ASSERT_EQ(messages().size(), 1);
+        shown << Shown{messages().front(), 17457, "The form can't be printed."};
+        QString filter;
+        setFileDialogAnswerer([&](const FileDialogCall& c) {
+            filter = c.filter;
+            return QString();
+        });
+        w.findChild<QPushButton*>("Command1")->click();
+        EXPECT_EQ(filter, GetResourceText(15000) + " (*.*)|*.*|" + GetResourceText(17458) + "(*.bmp)|*.bmp");
+        EXPECT_FALSE(filter.contains("Files")) << filter.toStdString();
+    }
+    int own = 0;
+    for (const Shown& s : shown) {
+        EXPECT_EQ(s.text, GetResourceText(s.id)) << s.english;
+        if (GetResourceText(s.id) == QLatin1String(s.english)) continue;
+        ++own;
+        EXPECT_NE(s.text, QLatin1String(s.english));
+    }
+    EXPECT_GE(own, 20);
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CHARTS_TEST_TEXTS)));
+}
+#endif
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "charts/ui/frmGraph.h"
 
+#include "charts/core/LoadsGraphs.h"
 #include "charts/ui/ChartControl.h"
 #include "charts/ui/GraphOptionDialogs.h"
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
@@ -27,7 +29,7 @@ QRect twips(int left, int top, int width, int height) {
 }
 
 struct SeriesLook {
-    const char* caption;
+    int caption;      // library text of the box and the series
     int yAxis;        // 1 temperatures, 2 loads
     VbColour checked; // given when the box is checked; -1 none
     VbColour initial; // the colour the chart starts with
@@ -35,14 +37,14 @@ struct SeriesLook {
 
 // The chart's own colours for the series that get no fixed one.
 const SeriesLook kSeries[frmGraph::kSeriesCount] = {
-    {"Q", 2, kDefaultColour, rgbColour(0, 128, 0)},
-    {"Power", 2, kDefaultColour, rgbColour(128, 0, 128)},
-    {"Borewall Temperature", 1, rgbColour(128, 128, 0), rgbColour(255, 0, 0)},
-    {"Fluid Temperature, Tf", 1, rgbColour(0, 0, 255), rgbColour(0, 128, 128)},
-    {"Exit WT", 1, kDefaultColour, rgbColour(255, 128, 0)},
-    {"EWT", 1, rgbColour(0, 0, 128), rgbColour(0, 0, 128)},
-    {"Minimum EWT", 1, kDefaultColour, rgbColour(0, 160, 255)},
-    {"Maximum EWT", 1, kDefaultColour, rgbColour(192, 0, 0)},
+    {9074, 2, kDefaultColour, rgbColour(0, 128, 0)},          // "Q"
+    {9075, 2, kDefaultColour, rgbColour(128, 0, 128)},        // "Power"
+    {17450, 1, rgbColour(128, 128, 0), rgbColour(255, 0, 0)}, // "Borewall Temperature"
+    {17451, 1, rgbColour(0, 0, 255), rgbColour(0, 128, 128)}, // "Fluid Temperature, Tf"
+    {17452, 1, kDefaultColour, rgbColour(255, 128, 0)},       // "Exit WT"
+    {10000, 1, rgbColour(0, 0, 128), rgbColour(0, 0, 128)},   // "EWT"
+    {9080, 1, kDefaultColour, rgbColour(0, 160, 255)},        // "Minimum EWT"
+    {9081, 1, kDefaultColour, rgbColour(192, 0, 0)},          // "Maximum EWT"
 };
 
 // Controls that stay on the printed picture.
@@ -78,23 +80,23 @@ QImage CaptureWindowPicture(QWidget& window) {
 
 frmGraph::frmGraph(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmGraph"));
-    setWindowTitle(QStringLiteral("Graph of Results"));
+    setWindowTitle(GetResourceText(6500)); // "Graph of Results"
     layOut();
 
     ChartModel& m = MSChart1->model();
     m.setLegendShown(false);
     m.setTitleShown(false);
     m.selectXAxis();
-    m.setAxisTitle(QStringLiteral("Time (Months)"), QString(), 0);
+    m.setAxisTitle(monthsAxisTitle([](int id) { return GetResourceText(id); }), QString(), 0);
     m.setXAxisRange(1, 12, 11);
     m.selectYAxis(1);
-    m.setAxisTitle(QStringLiteral("Temperature (F)"), QString(), 0);
-    const int loadsAxis = m.addYAxis(QStringLiteral("Loads"));
+    m.setAxisTitle(GetResourceText(9083), QString(), 0);     // "Temperature (F)"
+    const int loadsAxis = m.addYAxis(GetResourceText(2009)); // "Loads"
     m.selectYAxis(loadsAxis);
     m.setYAxisRight(true);
     for (int i = 0; i < kSeriesCount; ++i) {
         m.selectYAxis(kSeries[i].yAxis);
-        m.addSeries(QString::fromLatin1(kSeries[i].caption));
+        m.addSeries(GetResourceText(kSeries[i].caption));
         m.setLine(kSeries[i].initial, 2);
     }
     // As laid out only EWT is shown.
@@ -120,16 +122,16 @@ void frmGraph::layOut() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twips(8640, 0, 3000, 6600));
 
-    auto button = [this](const char* name, const char* caption, int top) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), Frame2);
+    auto button = [this](const char* name, int caption, int top) {
+        auto* b = new QPushButton(GetResourceText(caption), Frame2);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(twips(120, top, 2040, 400));
         return b;
     };
-    cmdAddTitle = button("cmdAddTitle", "Add Title", 120);
-    cmdAddLegend = button("cmdAddLegend", "Add Legend", 600);
-    cmdPrintGraph = button("cmdPrintGraph", "Print", 1080);
-    Command1 = button("Command1", "Save as Bitmap", 1560);
+    cmdAddTitle = button("cmdAddTitle", 17453, 120);      // "Add Title"
+    cmdAddLegend = button("cmdAddLegend", 17454, 600);    // "Add Legend"
+    cmdPrintGraph = button("cmdPrintGraph", 16357, 1080); // "Print"
+    Command1 = button("Command1", 17455, 1560);           // "Save as Bitmap"
 
     auto* line = new QFrame(Frame2);
     line->setObjectName(QStringLiteral("Line1"));
@@ -139,7 +141,7 @@ void frmGraph::layOut() {
     Frame1 = new QFrame(Frame2);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(60, 2200, 2880, 4300));
-    GRPlotOptionsLabel = new QLabel(QStringLiteral("Graph Data"), Frame1);
+    GRPlotOptionsLabel = new QLabel(GetResourceText(6501), Frame1); // "Graph Data"
     GRPlotOptionsLabel->setObjectName(QStringLiteral("GRPlotOptionsLabel"));
     GRPlotOptionsLabel->setGeometry(twips(60, 60, 2060, 300));
     auto* line2 = new QFrame(Frame1);
@@ -147,7 +149,7 @@ void frmGraph::layOut() {
     line2->setFrameShape(QFrame::HLine);
     line2->setGeometry(twips(60, 400, 2060, 30));
     for (int i = 0; i < kSeriesCount; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(kSeries[i].caption), Frame1);
+        auto* box = new QCheckBox(GetResourceText(kSeries[i].caption), Frame1);
         box->setObjectName(QStringLiteral("GRGraphCheck_%1").arg(i));
         box->setGeometry(twips(60, 480 + i * 460, 2780, 400));
         GRGraphCheck[size_t(i)] = box;
@@ -173,7 +175,7 @@ void frmGraph::setMonthlyResults(int series, const QVector<double>& values) {
 
 void frmGraph::cmdAddTitle_Click() {
     titleShown = !titleShown;
-    ShowChartTitle(*MSChart1, QStringLiteral("Monthly Results"), titleShown);
+    ShowChartTitle(*MSChart1, GetResourceText(17456), titleShown); // "Monthly Results"
 }
 
 void frmGraph::cmdAddLegend_Click() {
@@ -228,7 +230,7 @@ void frmGraph::cmdPrintGraph_Click() {
             printed = painter.end();
         }
     }
-    if (!printed) MsgBox(this, QStringLiteral("The form can't be printed."), vbOKOnly);
+    if (!printed) MsgBox(this, GetResourceText(17457), vbOKOnly); // "The form can't be printed."
     ShowNonPrintControls(true);
 }
 
@@ -245,9 +247,10 @@ void frmGraph::Command1_Click() {
     QDir().mkpath(folder);
     const QString name = QStringLiteral("CVNImage_") + now.toString(QStringLiteral("ddMMyy")) +
                          QLatin1Char('_') + now.toString(QStringLiteral("HHmmss"));
-    const QString path =
-        GetSaveFileName(this, QString(), QStringLiteral("All Files (*.*)|*.*|Bitmap Files(*.bmp)|*.bmp"),
-                        QDir(folder).filePath(name));
+    // "All Files (*.*)|*.*|Bitmap Files(*.bmp)|*.bmp"
+    const QString filter = GetResourceText(15000) + QStringLiteral(" (*.*)|*.*|") + GetResourceText(17458) +
+                           QStringLiteral("(*.bmp)|*.bmp");
+    const QString path = GetSaveFileName(this, QString(), filter, QDir(folder).filePath(name));
     if (path.isEmpty()) return;
     // Written whole or not at all; a failure ends the command quietly.
     QSaveFile file(path);

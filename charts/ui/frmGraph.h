@@ -2,7 +2,8 @@
 // "Graph of Results": a chart of monthly results with a choice of the eight
 // series shown, legend and title switches, printing of the window and saving
 // the chart as a bitmap. No command of the program opens it; a caller gives
-// it its monthly values with setMonthlyResults.
+// it its monthly values with setMonthlyResults. Its captions, series names,
+// axis titles and message are the loaded language library's.
 
 #include <QImage>
 #include <QVector>

@@ -11,15 +11,16 @@ using namespace cvn;
 using namespace cvn::modSoils;
 
 namespace {
-// The soil and rock rows of the shipped soil table page: name and the
-// middle of each "low &ndash; high" range of conductivity and diffusivity.
+// The soil and rock rows of the English soil table page that the build
+// writes: name and the middle of each "low &ndash; high" range of
+// conductivity and diffusivity.
 struct PageRow {
     QString name;
     double conductivity;
     double diffusivity;
 };
 QList<PageRow> soilTablePageRows() {
-    QFile page(QStringLiteral(CORVANE_SOURCE_DIR "/data/HelpFiles/SoilTables.html"));
+    QFile page(QStringLiteral(CORVANE_BINARY_DIR "/data/HelpFiles/SoilTables.html"));
     if (!page.open(QIODevice::ReadOnly)) return {};
     const QString html = QString::fromUtf8(page.readAll());
     static const QRegularExpression row(

@@ -37,7 +37,7 @@ void PrintTo(const Language& l, std::ostream* os) {
 const Language languages[] = {
     {1033, "409", "\\HelpFiles", ".", "\\", "Times New Roman"},
     {1041, "411", "\\ヘルプ", "_JP.", "_JP\\", "ＭＳ Ｐゴシック"},
-    {3082, "C0A", "\\HelpFiles", ".", "\\", "Times New Roman"},
+    {3082, "C0A", "\\HelpFiles", ".", "_ES\\", "Times New Roman"},
     {2052, "804", "\\HelpFiles", "_ZH-CN.", "_ZH-CN\\", "微软雅黑"},
     {1042, "412", "\\HelpFiles", "_KO.", "_KO\\", "굴림"},
 };

@@ -3,6 +3,7 @@
 // and the translated tables.
 
 #include "common/core/ResourceLibraryAbi.h"
+#include "resources/tests/TableFiles.h"
 
 #include <QFile>
 #include <QLibrary>
@@ -14,37 +15,7 @@ namespace {
 
 const QString libraryDir = QStringLiteral(CORVANE_BINARY_DIR "/resources");
 
-// The table format of resources/text: id, a tab, the text with \t \n \r \\ escapes.
-QString unescape(const QString& s) {
-    QString out;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] != QLatin1Char('\\') || i + 1 == s.size()) {
-            out += s[i];
-            continue;
-        }
-        const QChar c = s[++i];
-        out += c == QLatin1Char('t')   ? QChar('\t')
-               : c == QLatin1Char('n') ? QChar('\n')
-               : c == QLatin1Char('r') ? QChar('\r')
-                                       : c;
-    }
-    return out;
-}
-
-QMap<int, QString> readTable(const QString& name) {
-    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/") + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    QMap<int, QString> table;
-    for (QByteArray raw : f.readAll().split('\n')) {
-        if (raw.endsWith('\r')) raw.chop(1);
-        if (raw.isEmpty() || raw.startsWith('#')) continue;
-        const QString line = QString::fromUtf8(raw);
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        EXPECT_GT(tab, 0) << raw.toStdString();
-        table.insert(line.left(tab).toInt(), unescape(line.mid(tab + 1)));
-    }
-    return table;
-}
+using cvn::test::readTextTable;
 
 struct Texts {
     QLibrary lib;
@@ -60,7 +31,7 @@ struct Texts {
 };
 
 TEST(QuotedTexts, EnglishLibraryHoldsEveryQuotedTextExactly) {
-    const QMap<int, QString> quoted = readTable(QStringLiteral("quoted-409.tsv"));
+    const QMap<int, QString> quoted = readTextTable(QStringLiteral("quoted-409.tsv"));
     ASSERT_GT(quoted.size(), 1300);
     Texts en("409");
     ASSERT_TRUE(en.fn);
@@ -156,7 +127,7 @@ TEST(SharedNames, OnlyTheKoreanLibraryHoldsTheProductAddress) {
 // the English ones (names, units and file names stay), and every one of them
 // holds characters of its own script or language.
 TEST(Translations, TranslatedTablesDifferFromEnglish) {
-    const QMap<int, QString> en = readTable(QStringLiteral("409.tsv"));
+    const QMap<int, QString> en = readTextTable(QStringLiteral("409.tsv"));
     ASSERT_GE(en.size(), 1817);
     struct Case {
         const char* file;
@@ -164,7 +135,7 @@ TEST(Translations, TranslatedTablesDifferFromEnglish) {
     };
     for (const Case c : {Case{"411.tsv", 0x3040, 0x30FF}, Case{"804.tsv", 0x4E00, 0x9FFF},
                          Case{"412.tsv", 0xAC00, 0xD7A3}, Case{"C0A.tsv", 0x00C1, 0x00FA}}) {
-        const QMap<int, QString> t = readTable(QLatin1String(c.file));
+        const QMap<int, QString> t = readTextTable(QLatin1String(c.file));
         ASSERT_EQ(t.size(), en.size()) << c.file;
         int same = 0, script = 0;
         for (auto it = t.cbegin(); it != t.cend(); ++it) {

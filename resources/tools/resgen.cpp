@@ -9,12 +9,23 @@
 //   resgen pictures OUT_CPP
 //       Draws the four pictures of the libraries and writes them, as complete
 //       24-bit BMP files, into a C++ source.
+//   resgen pages IDS_FILE TABLE_FILE TEMPLATE_DIR DATA_DIR STAMP_FILE
+//       Writes one language's help and table pages: every page of the
+//       template folder with each placeholder {{id}} replaced by that text of
+//       the table (HTML-escaped), into the language's help folder under
+//       DATA_DIR (texts 1100 and 1102 joined, as the program finds it). A
+//       page ending in ".html" is also written under the name the design
+//       windows ask for, with the language marker (text 1101) in place of
+//       the dot when the marker is not ".". Other files are copied as they
+//       are. Fails on a placeholder that is not closed, not a number, or
+//       names an id the table has no text for.
 //
 // The formats of the two input files are described in resources/text/README.md.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -183,7 +194,8 @@ void writeFileIfChanged(const std::string& file, const std::string& content) {
     if (!out) fail(file, 0, "cannot write");
 }
 
-int texts(const std::string& idsFile, const std::string& tableFile, const std::string& outFile) {
+// One language's table, checked against the id list (see texts below).
+std::map<long, std::string> readTable(const std::string& idsFile, const std::string& tableFile) {
     const std::set<long> ids = readIds(idsFile);
     std::map<long, std::string> table;
     const auto lines = readLines(tableFile);
@@ -213,7 +225,11 @@ int texts(const std::string& idsFile, const std::string& tableFile, const std::s
         fail(tableFile, 0,
              std::to_string(missingCount) + " ids without text:" + missing +
                  (missingCount > 20 ? " ..." : ""));
+    return table;
+}
 
+int texts(const std::string& idsFile, const std::string& tableFile, const std::string& outFile) {
+    const std::map<long, std::string> table = readTable(idsFile, tableFile);
     std::ostringstream out;
     out << "// Generated from " << tableFile.substr(tableFile.find_last_of('/') + 1)
         << " by resgen. Do not edit.\n"
@@ -231,6 +247,127 @@ int texts(const std::string& idsFile, const std::string& tableFile, const std::s
     out << "    ;\n\nconst StringTable stringTable = {entries, " << table.size() << ", blob};\n\n"
         << "} // namespace cvnres\n";
     writeFileIfChanged(outFile, out.str());
+    return 0;
+}
+
+// ------------------------------------------------------------------- pages
+
+std::string readFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) fail(file, 0, "cannot open");
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// A library text as HTML text: the markup characters escaped, line feeds as
+// line breaks.
+std::string htmlText(const std::string& text) {
+    std::string s;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            s += "&amp;";
+            break;
+        case '<':
+            s += "&lt;";
+            break;
+        case '>':
+            s += "&gt;";
+            break;
+        case '"':
+            s += "&quot;";
+            break;
+        case '\r':
+            break;
+        case '\n':
+            s += "<br>";
+            break;
+        default:
+            s += c;
+        }
+    }
+    return s;
+}
+
+// The template with every {{id}} replaced by the table's text.
+std::string fillPage(const std::string& file, const std::string& page,
+                     const std::map<long, std::string>& table) {
+    std::string out;
+    size_t at = 0;
+    while (true) {
+        const size_t open = page.find("{{", at);
+        if (open == std::string::npos) break;
+        const int line = int(std::count(page.begin(), page.begin() + long(open), '\n')) + 1;
+        const size_t close = page.find("}}", open + 2);
+        if (close == std::string::npos) fail(file, line, "placeholder not closed");
+        long id = 0;
+        const std::string name = page.substr(open + 2, close - open - 2);
+        if (!parseInt(name, id)) fail(file, line, "placeholder '" + name + "' is not a text id");
+        const auto text = table.find(id);
+        if (text == table.end()) fail(file, line, "no text for id " + name);
+        out.append(page, at, open - at);
+        out += htmlText(text->second);
+        at = close + 2;
+    }
+    out.append(page, at, std::string::npos);
+    return out;
+}
+
+// The help folder of a language, relative to the data folder: texts 1100
+// ("\HelpFiles") and 1102 ("_JP\") joined, without the outer separators.
+std::string helpFolder(const std::string& tableFile, const std::map<long, std::string>& table) {
+    std::string folder = table.at(1100) + table.at(1102);
+    std::replace(folder.begin(), folder.end(), '\\', '/');
+    while (!folder.empty() && folder.front() == '/')
+        folder.erase(folder.begin());
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    if (folder.empty() || folder.find("..") != std::string::npos || folder.find('/') != std::string::npos)
+        fail(tableFile, 0, "texts 1100 and 1102 do not name one help folder");
+    return folder;
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+int pages(const std::string& idsFile, const std::string& tableFile, const std::string& templateDir,
+          const std::string& dataDir, const std::string& stampFile) {
+    namespace fs = std::filesystem;
+    const std::map<long, std::string> table = readTable(idsFile, tableFile);
+    const std::string folder = helpFolder(tableFile, table);
+    const std::string marker = table.at(1101);
+    const fs::path outDir = fs::path(dataDir) / folder;
+    std::error_code error;
+    fs::create_directories(outDir, error);
+    if (error) fail(outDir.string(), 0, "cannot make the folder");
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(templateDir))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::ostringstream written;
+    for (const std::string& name : names) {
+        const std::string file = (fs::path(templateDir) / name).string();
+        const std::string content = readFile(file);
+        const bool html = endsWith(name, ".html");
+        if (!html && !endsWith(name, ".htm")) {
+            writeFileIfChanged((outDir / name).string(), content);
+            written << folder << '/' << name << '\n';
+            continue;
+        }
+        const std::string page = fillPage(file, content, table);
+        writeFileIfChanged((outDir / name).string(), page);
+        written << folder << '/' << name << '\n';
+        // The design windows ask for "FluidTables" + marker + "html".
+        if (html && marker != "." && endsWith(marker, ".")) {
+            const std::string other = name.substr(0, name.size() - 5) + marker + "html";
+            writeFileIfChanged((outDir / other).string(), page);
+            written << folder << '/' << other << '\n';
+        }
+    }
+    writeFileIfChanged(stampFile, written.str());
     return 0;
 }
 
@@ -443,6 +580,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> a(argv, argv + argc);
     if (a.size() == 5 && a[1] == "texts") return texts(a[2], a[3], a[4]);
     if (a.size() == 3 && a[1] == "pictures") return pictures(a[2]);
-    std::cerr << "usage: resgen texts IDS_FILE TABLE_FILE OUT_CPP | resgen pictures OUT_CPP\n";
+    if (a.size() == 7 && a[1] == "pages") return pages(a[2], a[3], a[4], a[5], a[6]);
+    std::cerr << "usage: resgen texts IDS_FILE TABLE_FILE OUT_CPP | resgen pictures OUT_CPP\n"
+                 "       resgen pages IDS_FILE TABLE_FILE TEMPLATE_DIR DATA_DIR STAMP_FILE\n";
     return 2;
 }
