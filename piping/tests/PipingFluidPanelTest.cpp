@@ -169,6 +169,19 @@ TEST_F(FluidPanelTest, FluidTablesPageFollowsTheUnits) {
     EXPECT_TRUE(panel->fluidTablesPage().endsWith(QStringLiteral("HelpFiles/FluidTablesMetric.html")));
 }
 
+#ifdef PIPING_TEST_TEXTS_JP
+TEST_F(FluidPanelTest, FluidTablesPageIsTheOneOfTheLanguage) {
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS_JP)));
+    const QString page = panel->fluidTablesPage();
+    panel->setMetric(true);
+    const QString metric = panel->fluidTablesPage();
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS)));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("/ヘルプ_JP/FluidTables_JP.html"))) << page.toStdString();
+    EXPECT_TRUE(metric.endsWith(QStringLiteral("/ヘルプ_JP/FluidTablesMetric_JP.html"))) << metric.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("//")));
+}
+#endif
+
 TEST_F(FluidPanelTest, ThePercentSpinControlStepsTheBoxAndFollowsItsState) {
     QWidget* upDown = child<QWidget>("FLPercentAntifreezeUpDown");
     QLineEdit* box = child<QLineEdit>("FLPercentAntifreezeText");
