@@ -75,8 +75,24 @@ BranchMatrix BuildBranchFlowMatrix(int N, double Qf, const std::vector<double>& 
     return c;
 }
 
+namespace {
+
+bool usableStart(const BranchFlowStart& start, int N) {
+    if (!start.p || !start.q) return false;
+    if (start.p->size() != static_cast<size_t>(N + 2) || start.q->size() != static_cast<size_t>(N + 1))
+        return false;
+    for (int i = 1; i <= N; ++i)
+        if (!std::isfinite((*start.p)[static_cast<size_t>(i)])) return false;
+    for (int j = 2; j <= N; ++j)
+        for (size_t s = 0; s < 2; ++s)
+            if (!std::isfinite((*start.q)[static_cast<size_t>(j)][s])) return false;
+    return true;
+}
+
+} // namespace
+
 void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p,
-                      HeaderFractions& q, double& r, int balance, int sweepLimit) {
+                      HeaderFractions& q, double& r, int balance, int sweepLimit, BranchFlowStart start) {
     p.assign(static_cast<size_t>(N >= 0 ? N + 2 : 0), 0.0);
     q.assign(static_cast<size_t>(N >= 0 ? N + 1 : 0), {0.0, 0.0});
     branchFlowFailure = BranchFlowFailure::None;
@@ -176,6 +192,17 @@ void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector
     for (int j = 2; j <= N; ++j)
         for (size_t s = 0; s < 2; ++s)
             q[static_cast<size_t>(j)][s] = fraction(h[static_cast<size_t>(j)][s]);
+
+    // A usable start replaces the linear estimate as the balance's first guess.
+    if (balance != 0 && Qf != 0.0 && usableStart(start, N)) {
+        for (int i = 1; i <= N; ++i)
+            p[static_cast<size_t>(i)] = (*start.p)[static_cast<size_t>(i)];
+        for (int j = 2; j <= N; ++j)
+            for (size_t s = 0; s < 2; ++s) {
+                q[static_cast<size_t>(j)][s] = (*start.q)[static_cast<size_t>(j)][s];
+                h[static_cast<size_t>(j)][s] = q[static_cast<size_t>(j)][s] * Qf;
+            }
+    }
 
     // Square-law node pressures from the outlet back to the inlet.
     std::vector<double> d(static_cast<size_t>(2 * N - 2), 0.0);

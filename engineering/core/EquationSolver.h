@@ -76,8 +76,19 @@ BranchMatrix BuildBranchFlowMatrix(int N, double Qf, const std::vector<double>& 
 // balancing, or a ladder that cannot be solved (a coefficient of 1..3N-4 that
 // is 0, negative or not finite, or a singular system); then every fraction is
 // 0 and branchFlowFailure says why.
+//
+// With balancing, a start (the fractions a balance of the same ladder gave
+// before, say with the friction of the previous pass) may stand in for the
+// linear estimate as the balance's starting point; one whose sizes do not fit
+// the ladder or that holds a value that is not finite is ignored. The balance
+// settles on the same tolerance either way, in fewer sweeps from a near start.
+struct BranchFlowStart {
+    const std::vector<double>* p = nullptr; // 0..N+1, as p above
+    const HeaderFractions* q = nullptr;     // 0..N, as q above
+};
 void SolveBranchFlows(int N, const std::vector<double>& K, double Q, std::vector<double>& p,
-                      HeaderFractions& q, double& r, int balance, int sweepLimit = BranchBalanceSweepLimit);
+                      HeaderFractions& q, double& r, int balance, int sweepLimit = BranchBalanceSweepLimit,
+                      BranchFlowStart start = {});
 
 // Square-law balance starting from the linear estimate in p and q, node
 // pressures d (1..2N-3; d[1] receives the inlet pressure). A sweep whose

@@ -267,3 +267,78 @@ TEST(BranchFlows, BalanceThatGivesUp) {
     EXPECT_EQ(p, linearP) << "the linear estimate stays";
     EXPECT_EQ(q, linearQ);
 }
+
+// A balance may start from fractions a balance gave before (the piping
+// calculation's previous pass). From the settled fractions of the same ladder
+// it settles in one sweep; from those of a different ladder it reaches the
+// same split as from the linear estimate, to the balance's tolerance; a start
+// that does not fit the ladder changes nothing.
+TEST(BranchFlows, BalanceFromAStart) {
+    cvn::test::loadEngineeringTestTexts();
+    const int N = 6;
+    std::vector<double> K = ladder(N, 3000, 3000, 60000);
+    K[9] = 150000;
+    std::vector<double> p0;
+    HeaderFractions q0;
+    double r0 = 0;
+    SolveBranchFlows(N, K, 100, p0, q0, r0, 1);
+    ASSERT_GT(r0, 0);
+    const int fromLinear = branchBalanceSweeps;
+    ASSERT_GT(fromLinear, 1);
+
+    auto sameSplit = [&](const std::vector<double>& p, const HeaderFractions& q, double r, double tolerance) {
+        ASSERT_EQ(p.size(), p0.size());
+        for (int i = 1; i <= N; ++i)
+            EXPECT_NEAR(p[static_cast<size_t>(i)], p0[static_cast<size_t>(i)], tolerance) << "branch " << i;
+        for (int j = 2; j <= N; ++j)
+            for (size_t s = 0; s < 2; ++s)
+                EXPECT_NEAR(q[static_cast<size_t>(j)][s], q0[static_cast<size_t>(j)][s], tolerance);
+        EXPECT_NEAR(r, r0, r0 * tolerance);
+    };
+
+    {
+        std::vector<double> p;
+        HeaderFractions q;
+        double r = 0;
+        SolveBranchFlows(N, K, 100, p, q, r, 1, BranchBalanceSweepLimit, {&p0, &q0});
+        EXPECT_EQ(branchBalanceSweeps, 1);
+        sameSplit(p, q, r, 1e-6);
+    }
+    {
+        // The settled split of a ladder whose fourth branch is easier to pass.
+        std::vector<double> K2 = ladder(N, 3000, 3000, 60000);
+        K2[9] = 90000;
+        std::vector<double> p2;
+        HeaderFractions q2;
+        double r2 = 0;
+        SolveBranchFlows(N, K2, 100, p2, q2, r2, 1);
+        ASSERT_GT(p2[4], p0[4] + 0.01) << "a start visibly apart from the answer";
+        std::vector<double> p;
+        HeaderFractions q;
+        double r = 0;
+        SolveBranchFlows(N, K, 100, p, q, r, 1, BranchBalanceSweepLimit, {&p2, &q2});
+        EXPECT_EQ(branchBalanceFailed, 0);
+        sameSplit(p, q, r, 1e-4);
+    }
+    std::vector<double> shortP(p0.begin(), p0.end() - 1);
+    std::vector<double> nanP = p0;
+    nanP[3] = std::numeric_limits<double>::quiet_NaN();
+    const HeaderFractions shortQ(q0.begin(), q0.end() - 1);
+    const struct {
+        const char* what;
+        BranchFlowStart start;
+    } unusable[] = {{"p one short", {&shortP, &q0}},
+                    {"q one short", {&p0, &shortQ}},
+                    {"p not finite", {&nanP, &q0}},
+                    {"no q", {&p0, nullptr}}};
+    for (const auto& c : unusable) {
+        std::vector<double> p;
+        HeaderFractions q;
+        double r = 0;
+        SolveBranchFlows(N, K, 100, p, q, r, 1, BranchBalanceSweepLimit, c.start);
+        EXPECT_EQ(branchBalanceSweeps, fromLinear) << c.what;
+        EXPECT_EQ(p, p0) << c.what;
+        EXPECT_EQ(q, q0) << c.what;
+        EXPECT_EQ(r, r0) << c.what;
+    }
+}

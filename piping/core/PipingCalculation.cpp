@@ -285,6 +285,9 @@ void PipingCalculation::takeResults() {
 }
 
 CalculationOutcome PipingCalculation::Calculate() {
+    // Every Calculate balances its ladders from the linear estimate first:
+    // two runs of the same inputs give the same results.
+    m_balanceStarts.clear();
     ResetSummaryResults();
     lastCycleCount = 0;
     m_failed = false;
@@ -838,8 +841,14 @@ bool PipingCalculation::solveRootLadders(int root, int pass, int firstLadder) {
             std::vector<double> p;
             modEquationSolver::HeaderFractions q;
             double r = 0.0;
+            // A later pass only changes the friction a little: its balance
+            // starts from where the pass before settled.
+            BalanceStart& last = m_balanceStarts[ladder.head][mi];
+            modEquationSolver::BranchFlowStart start;
+            if (pass > 0) start = {&last.p, &last.q};
             modEquationSolver::SolveBranchFlows(n + 1, ladder.coefficients[mi], inlet.flowRate, p, q, r,
-                                                pass == 0 ? 0 : 1);
+                                                pass == 0 ? 0 : 1, modEquationSolver::BranchBalanceSweepLimit,
+                                                start);
             if (r == -1.0) {
                 const bool notConverged = modEquationSolver::branchFlowFailure ==
                                           modEquationSolver::BranchFlowFailure::NotConverged;
@@ -851,6 +860,10 @@ bool PipingCalculation::solveRootLadders(int root, int pass, int firstLadder) {
                 return false;
             }
             ladder.equivalent[mi] = r;
+            if (pass > 0) {
+                last.p = p;
+                last.q = q;
+            }
             ladder.branchFractions[mi] = std::move(p);
             ladder.headerFractions[mi].assign(q.begin(), q.end());
         }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace cvn::piping {
@@ -174,6 +175,13 @@ private:
     int m_reverseReturnPairCount = 0;
     std::vector<Ladder> m_ladders;   // recorded in the pass, in meeting order
     std::vector<int> m_ladderOfHead; // per node: its ladder, or -1
+    // Per ladder head node and flow mode: the fractions its last balance in
+    // this Calculate gave, the next pass's starting point.
+    struct BalanceStart {
+        std::vector<double> p;
+        std::vector<std::array<double, 2>> q;
+    };
+    std::map<int, std::array<BalanceStart, kFlowModeCount>> m_balanceStarts;
     int m_rootLadderCount = 0;
     bool m_failed = false;
     bool m_adjustmentGivenUp = false;
