@@ -44,12 +44,13 @@ bool openGLAvailable() {
 
 // The map's labels (points of the 3D scene's font) and the corner it is
 // seen from (degrees), and how near.
-constexpr int kLabelPoints = 28;
+constexpr int kLabelPoints = 32;
 constexpr float kViewTurn = -40.0f;
 constexpr float kViewElevation = 28.0f;
 // Zoom (percent) at which the whole field, its labels and axis titles
 // included, fits the chart.
-constexpr float kViewZoom = 75.0f;
+constexpr float kViewZoom = 80.0f;
+constexpr float kViewAimBelow = -0.7f;
 
 QColor colourOf(unsigned rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -140,7 +141,11 @@ public:
         g->addSeries(series);
         // Seen from a corner, above the field: both of its axes run across
         // the picture, so that their tick labels stand apart.
-        g->scene()->activeCamera()->setCameraPosition(kViewTurn, kViewElevation, kViewZoom);
+        Q3DCamera* camera = g->scene()->activeCamera();
+        camera->setCameraPosition(kViewTurn, kViewElevation, kViewZoom);
+        // Aimed below the centre, so that the near corner's labels and the
+        // floor axes' titles stay inside the chart.
+        camera->setTarget(QVector3D(0.0f, kViewAimBelow, 0.0f));
         m_form.m_values = values;
     }
     void redraw() override { m_form.update(); }
