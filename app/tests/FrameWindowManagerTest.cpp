@@ -453,6 +453,10 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
                 bh->GMapButton_Click();
                 QTest::qWait(400);
                 if (frmEcGraph3DForm* map = bh->gMapWindow()) {
+                    // The 3D surface draws its first picture a while after
+                    // the window shows.
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(map, 3000));
+                    QTest::qWait(400);
                     shoot(QStringLiteral("GMap"));
                     checkWindow(QStringLiteral("g-function map"), map, false);
                     map->close();
