@@ -32,6 +32,9 @@ QWidget* frmSWDesign::buildResultsPage() {
     CATitleFrame->setObjectName(QStringLiteral("CATitleFrame"));
     v->addWidget(CATitleFrame);
     auto* g = new QGridLayout(CATitleFrame);
+    // Nineteen rows: close together, they fit the default window in every
+    // language (the Asian fonts' lines are taller).
+    g->setVerticalSpacing(1);
     int row = 0;
     for (int m = 0; m < 2; ++m) {
         CATopLabel[m] = newLabel(CATitleFrame, QStringLiteral("CATopLabel"), m);
