@@ -5,7 +5,8 @@
 // inside the screen and the frame, in all five languages, at the main
 // window's default size and maximized, with its captions whole and none of
 // them English where the language's library has the text. Pictures of the
-// screen are kept in the build folder's "window-pictures-wm".
+// screen, one for each window and each of its pages, are kept in the build
+// folder's "window-pictures-wm".
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
@@ -350,25 +351,6 @@ const char* const kMenuWindows[] = {
     "mnuGridBuilder", "mnuCoaxialBTRCalculator", "FluidProperties",      "SoilProperties",
     "PipeProperties", "Conversions",           "mnuDesignerInformation"};
 
-// Windows whose layouts are mended in their own folders (borehole/, piping/,
-// tools/, and the design summaries of horizontal/ and surfacewater/, whose
-// Spanish length captions and specific-heat unit do not fit at the default
-// size): their cut or English captions are listed in the test's output, not
-// failed here. Where they stand (inside the screen and the frame) is the
-// frame's and always checked.
-bool layoutOwnedElsewhere(const QString& what) {
-    static const QStringList owned = {QStringLiteral("NewBorehole"),       QStringLiteral("g-function map"),
-                                      QStringLiteral("NewHorizontal"),     QStringLiteral("NewEnergySlab"),
-                                      QStringLiteral("NewSurfaceWater"),
-                                      QStringLiteral("mnuPiping"),         QStringLiteral("mnuPipingSystemBuilder"),
-                                      QStringLiteral("mnuDiffCalc"),       QStringLiteral("mnuEqvHours"),
-                                      QStringLiteral("mnuPumpPowerCalc"),  QStringLiteral("mnuGridBuilder"),
-                                      QStringLiteral("mnuCoaxialBTRCalculator")};
-    for (const QString& o : owned)
-        if (what == o || what.startsWith(o + QLatin1Char(' '))) return true;
-    return false;
-}
-
 } // namespace
 
 TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
@@ -376,7 +358,7 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
     const QSet<QString> leaks = GetParam().lcid == 1033 ? QSet<QString>() : untranslatedEnglish(GetParam().lcid);
     const QRect screen = availableScreenArea(*w);
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "main window";
-    QStringList faults, elsewhere;
+    QStringList faults;
     auto checkWindow = [&](const QString& what, QWidget* window, bool inFrame) {
         if (inFrame) {
             auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -385,12 +367,11 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         }
         if (!screen.contains(window->window()->frameGeometry()))
             faults << what + QStringLiteral(": outside the screen");
-        QStringList& captions = layoutOwnedElsewhere(what) ? elsewhere : faults;
         const QStringList cut = cutCaptions(window);
-        if (!cut.isEmpty()) captions << what + QStringLiteral(": ") + cut.join(QStringLiteral(", "));
+        if (!cut.isEmpty()) faults << what + QStringLiteral(": ") + cut.join(QStringLiteral(", "));
         const QStringList english = englishCaptions(window, leaks);
         if (!english.isEmpty())
-            captions << what + QStringLiteral(" in English: ") + english.join(QStringLiteral(", "));
+            faults << what + QStringLiteral(" in English: ") + english.join(QStringLiteral(", "));
     };
     for (const char* item : kMenuWindows) {
         const QString what = QString::fromLatin1(item);
@@ -410,6 +391,7 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
                 tabs->setCurrentIndex(i);
                 QTest::qWait(60);
+                shoot(what + QStringLiteral("-page%1").arg(i));
                 checkWindow(what + QStringLiteral(" page ") + tabs->tabText(i), sub->widget(), true);
             }
             tabs->setCurrentIndex(0);
@@ -471,6 +453,10 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
                 bh->GMapButton_Click();
                 QTest::qWait(400);
                 if (frmEcGraph3DForm* map = bh->gMapWindow()) {
+                    // The 3D surface draws its first picture a while after
+                    // the window shows.
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(map, 3000));
+                    QTest::qWait(400);
                     shoot(QStringLiteral("GMap"));
                     checkWindow(QStringLiteral("g-function map"), map, false);
                     map->close();
@@ -481,9 +467,6 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         sub->close();
         QTest::qWait(100);
     }
-    if (!elsewhere.isEmpty())
-        std::cout << "Captions of windows laid out in other folders:\n"
-                  << elsewhere.join(QStringLiteral("\n")).toStdString() << std::endl;
     EXPECT_EQ(faults.join(QStringLiteral("\n")).toStdString(), "");
 }
 

@@ -917,20 +917,34 @@ TEST_F(FrmBHDesignTest, GFunctionMapWindowLayoutHintsAndPrint) {
         EXPECT_NE(map->findChild<QLabel*>(QStringLiteral("Label6_%1").arg(i)), nullptr) << i;
     ASSERT_NE(map->findChild<QToolButton*>(QStringLiteral("PrintButton")), nullptr);
     ASSERT_NE(map->findChild<QPushButton*>(QStringLiteral("CloseButton")), nullptr);
-    EXPECT_EQ(map->PrintButton->geometry(), QRect(472, 6, 33, 33));
+    // The Close button where the layout puts it, the print button just left
+    // of it; the hints fill the room left of both.
     EXPECT_EQ(map->CloseButton->geometry(), QRect(696, 6, 73, 25));
+    EXPECT_EQ(map->PrintButton->geometry(), QRect(696 - 8 - 33, 6, 33, 33));
     if (resourceLibraryLoaded()) {
         EXPECT_EQ(map->windowTitle(), QStringLiteral("G-Function 3D Map"));
         EXPECT_EQ(map->Label6[0]->text(), QStringLiteral("Using the mouse..."));
         EXPECT_EQ(map->CloseButton->text(), QStringLiteral("Close"));
     }
-    // The chart fills the window less 300 twips at the right and 650 at the
-    // bottom, never less than 1000 twips each way.
+    const QRect hints = map->Frame2->geometry();
+    EXPECT_EQ(hints.topLeft(), QPoint(8, 0));
+    EXPECT_EQ(hints.right(), map->PrintButton->x() - 8 - 1);
+    EXPECT_GE(hints.height(), px(1070));
+    // Every hint shows whole, however its language's text wraps.
+    for (QLabel* hint : map->Label6) {
+        EXPECT_TRUE(hints.contains(QRect(hint->mapTo(map, QPoint(0, 0)), hint->size())))
+            << hint->objectName().toStdString();
+        EXPECT_GE(hint->height(), hint->heightForWidth(hint->width())) << hint->text().toStdString();
+    }
+    // The chart starts below the hints (at 1080 twips when they fit the
+    // layout's 1070) and fills the window less 300 twips at the right and
+    // 650 at the bottom, never less than 1000 twips each way.
+    const int top = std::max(72, hints.bottom() + 2);
     map->resize(px(9000), px(6000));
-    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, 72, px(9000 - 120 - 300), px(6000 - 1080 - 650)));
+    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, top, px(9000 - 120 - 300), px(6000 - top * 15 - 650)));
     map->resize(px(1200), px(1500));
-    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, 72, px(1000), px(1000)));
-    EXPECT_EQ(map->Frame2->geometry(), QRect(8, 0, px(6795), px(1070)));
+    EXPECT_EQ(map->chartArea()->geometry(), QRect(8, top, px(1000), px(1000)));
+    EXPECT_EQ(map->Frame2->geometry(), hints);
 
     if (!map->hasChart()) {
         map->close();

@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
@@ -39,6 +41,16 @@ bool openGLAvailable() {
     surface.create();
     return context.makeCurrent(&surface);
 }
+
+// The map's labels (points of the 3D scene's font) and the corner it is
+// seen from (degrees), and how near.
+constexpr int kLabelPoints = 32;
+constexpr float kViewTurn = -40.0f;
+constexpr float kViewElevation = 28.0f;
+// Zoom (percent) at which the whole field, its labels and axis titles
+// included, fits the chart.
+constexpr float kViewZoom = 80.0f;
+constexpr float kViewAimBelow = -0.7f;
 
 QColor colourOf(unsigned rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -91,9 +103,10 @@ public:
         }
         Q3DTheme* theme = g->activeTheme();
         theme->setLabelTextColor(colourOf(rgb));
-        // Labels large enough to read at the window's size, on a light ground.
+        // Labels large enough to read at the window's size, on a light
+        // ground, yet small enough that neighbouring ticks stay apart.
         QFont font = theme->font();
-        font.setPointSize(std::max(font.pointSize(), 40));
+        font.setPointSize(kLabelPoints);
         theme->setFont(font);
         theme->setLabelBackgroundEnabled(true);
         theme->setLabelBackgroundColor(QColor(255, 255, 255, 200));
@@ -126,6 +139,13 @@ public:
         g->axisZ()->setRange(float(yMin), float(yMax));
         g->axisY()->setRange(0.0f, 1.0f);
         g->addSeries(series);
+        // Seen from a corner, above the field: both of its axes run across
+        // the picture, so that their tick labels stand apart.
+        Q3DCamera* camera = g->scene()->activeCamera();
+        camera->setCameraPosition(kViewTurn, kViewElevation, kViewZoom);
+        // Aimed below the centre, so that the near corner's labels and the
+        // floor axes' titles stay inside the chart.
+        camera->setTarget(QVector3D(0.0f, kViewAimBelow, 0.0f));
         m_form.m_values = values;
     }
     void redraw() override { m_form.update(); }
@@ -141,9 +161,12 @@ int px(int twips) {
     return twips / 15;
 }
 
-// The chart control's place in the window, twips.
+// The chart control's place in the window, twips: its top edge lies at
+// least this low, below the hints.
 constexpr int kChartLeft = 120;
 constexpr int kChartTop = 1080;
+// Pixels between the hints and the buttons.
+constexpr int kButtonGap = 8;
 
 } // namespace
 
@@ -151,28 +174,35 @@ frmEcGraph3DForm::frmEcGraph3DForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmEcGraph3DForm"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // The mouse hints.
+    // The mouse hints, in the room left of the two buttons: each hint wraps
+    // where its language's text is longer than a line, and the box grows
+    // down to hold them all (the chart starts below it).
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2_0"));
-    Frame2->setGeometry(px(120), px(0), px(6795), px(1070));
+    auto* hints = new QVBoxLayout(Frame2);
+    hints->setContentsMargins(4, 4, 4, 4);
+    hints->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(Frame2);
         l->setObjectName(QStringLiteral("Label6_%1").arg(i));
-        l->setGeometry(px(0), px(120 + 225 * i), px(6735), px(255));
+        l->setWordWrap(true);
+        hints->addWidget(l);
         Label6[size_t(i)] = l;
     }
-
-    PrintButton = new QToolButton(this);
-    PrintButton->setObjectName(QStringLiteral("PrintButton"));
-    PrintButton->setIcon(
-        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
-    PrintButton->setGeometry(px(7080), px(100), px(495), px(495));
-    connect(PrintButton, &QToolButton::clicked, this, &frmEcGraph3DForm::PrintButton_Click);
 
     CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry(px(10440), px(100), px(1095), px(375));
     connect(CloseButton, &QPushButton::clicked, this, &frmEcGraph3DForm::CloseButton_Click);
+
+    // The print button just left of the Close button.
+    PrintButton = new QToolButton(this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PrintButton->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+    PrintButton->setGeometry(CloseButton->x() - kButtonGap - px(495), px(100), px(495), px(495));
+    connect(PrintButton, &QToolButton::clicked, this, &frmEcGraph3DForm::PrintButton_Click);
+    placeHints();
 
     // The chart control: its title above the surface.
     m_chartArea = new QWidget(this);
@@ -214,7 +244,26 @@ void frmEcGraph3DForm::Form_Load() {
     for (int i = 0; i < 4; ++i)
         Label6[size_t(i)]->setText(ResourceTextOr(6506 + i, QString::fromLatin1(hints[i])));
     CloseButton->setText(ResourceTextOr(5126, QStringLiteral("Close")));
+    // A translated Close wider than its button widens it to the left.
+    const int closeWidth = std::max(
+        px(1095), CloseButton->fontMetrics().horizontalAdvance(CloseButton->text().remove(u'&')) + 16);
+    CloseButton->setGeometry(CloseButton->geometry().right() + 1 - closeWidth, CloseButton->y(), closeWidth,
+                             CloseButton->height());
+    PrintButton->move(CloseButton->x() - kButtonGap - PrintButton->width(), PrintButton->y());
     PrintButton->setToolTip(ResourceTextOr(6511, QStringLiteral("Print Graph")));
+    placeHints();
+    Form_Resize();
+}
+
+void frmEcGraph3DForm::placeHints() {
+    const int left = px(120);
+    const int width = std::max(px(1000), PrintButton->x() - kButtonGap - left);
+    const int height = std::max(px(1070), Frame2->heightForWidth(width));
+    Frame2->setGeometry(left, 0, width, height);
+}
+
+int frmEcGraph3DForm::chartTop() const {
+    return std::max(px(kChartTop), Frame2->geometry().bottom() + 2);
 }
 
 QString frmEcGraph3DForm::titleText() const {
@@ -223,11 +272,13 @@ QString frmEcGraph3DForm::titleText() const {
 
 void frmEcGraph3DForm::Form_Resize() {
     if (isMinimized()) return;
-    // The chart keeps its left and top edges and fills the window, at least
-    // 1000 twips each way; the hints and the buttons stay where they are.
+    // The chart keeps its left edge, starts below the hints and fills the
+    // window, at least 1000 twips each way; the hints and the buttons stay
+    // where they are.
+    const int top = chartTop();
     const int w = std::max(width() * 15 - kChartLeft - 300, 1000);
-    const int h = std::max(height() * 15 - kChartTop - 650, 1000);
-    m_chartArea->setGeometry(px(kChartLeft), px(kChartTop), px(w), px(h));
+    const int h = std::max((height() - top) * 15 - 650, 1000);
+    m_chartArea->setGeometry(px(kChartLeft), top, px(w), px(h));
 }
 
 void frmEcGraph3DForm::resizeEvent(QResizeEvent* event) {

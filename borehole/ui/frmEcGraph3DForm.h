@@ -81,6 +81,10 @@ protected:
 private:
     class Chart;
     void Form_Resize();
+    // The hint box left of the buttons, tall enough for its wrapped hints.
+    void placeHints();
+    // The chart's top edge, pixels: below the hints.
+    int chartTop() const;
     QWidget* m_chartArea = nullptr;
     QLabel* m_title = nullptr;
     Q3DSurface* m_graph = nullptr;

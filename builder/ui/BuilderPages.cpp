@@ -362,9 +362,11 @@ QWidget* frmPipingSystemBuilder::buildModuleTab() {
     m_moduleSummaryButton = named(new QPushButton(QStringLiteral("☰")), QStringLiteral("btnModuleSummary"));
     for (QPushButton* b :
          {m_moduleNew, m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleClear, m_moduleSummaryButton}) {
-        b->setFixedWidth(34);
+        b->setFixedWidth(32);
         buttons->addWidget(b);
     }
+    // Packed close: the list column is no wider than its six buttons.
+    buttons->setSpacing(2);
     buttons->addStretch();
     left->addLayout(buttons);
     m_moduleList = named(new QListWidget, QStringLiteral("lstModule"));
@@ -629,9 +631,11 @@ QWidget* frmPipingSystemBuilder::buildManifoldTab() {
         named(new QPushButton(QStringLiteral("☰")), QStringLiteral("btnManifoldSummary"));
     for (QPushButton* b : {m_manifoldNew, m_manifoldCopy, m_manifoldRemove, m_manifoldSort, m_manifoldClear,
                            m_manifoldSummaryButton}) {
-        b->setFixedWidth(34);
+        b->setFixedWidth(32);
         buttons->addWidget(b);
     }
+    // Packed close: the list column is no wider than its six buttons.
+    buttons->setSpacing(2);
     buttons->addStretch();
     left->addLayout(buttons);
     m_manifoldList = named(new QListWidget, QStringLiteral("lstManifold"));

@@ -192,10 +192,15 @@ QWidget* frmPipingSystemBuilder::buildOverview() {
     g->addWidget(named(new QLabel, QStringLiteral("lblTotalModuleNumberText")), 3, 0);
     m_lblModuleNumber = named(new QLabel, QStringLiteral("lblTotalModuleNumber"));
     g->addWidget(m_lblModuleNumber, 3, 1);
-    g->addWidget(named(new QLabel, arrayName("lblSingleCircuitPipeLengthText", 0)), 4, 0, 1, 2);
+    // The two long captions wrap, so that the pane leaves the pages their room.
+    auto* singleText = named(new QLabel, arrayName("lblSingleCircuitPipeLengthText", 0));
+    auto* totalText = named(new QLabel, arrayName("lblTotalCircuitPipeLengthText", 0));
+    singleText->setWordWrap(true);
+    totalText->setWordWrap(true);
+    g->addWidget(singleText, 4, 0, 1, 2);
     m_lblSingleLength = named(new QLabel, arrayName("lblSingleCircuitPipeLength", 0));
     g->addWidget(m_lblSingleLength, 4, 2);
-    g->addWidget(named(new QLabel, arrayName("lblTotalCircuitPipeLengthText", 0)), 5, 0, 1, 2);
+    g->addWidget(totalText, 5, 0, 1, 2);
     m_lblTotalLength = named(new QLabel, arrayName("lblTotalCircuitPipeLength", 0));
     g->addWidget(m_lblTotalLength, 5, 2);
     v->addLayout(g);

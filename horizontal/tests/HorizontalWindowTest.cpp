@@ -319,6 +319,43 @@ TEST_F(HorizontalWindow, FullLayoutTogglesAndItsCopiesShowOneValue) {
     }
 }
 
+// The summary above the tabs: its lengths beside its temperatures where the
+// window has the room, below them where it has not (a narrow frame, a long
+// language); its captions show whole either way, and it follows the window
+// back and forth.
+TEST_F(HorizontalWindow, SummaryPutsItsLengthsBelowItsTemperaturesWhenNarrow) {
+    frmHZDesign* w = newWindow(1);
+    w->show();
+    auto* temperatures = in<QLabel>(w, QStringLiteral("HZTitleLabel_0"));
+    auto* lengths = in<QLabel>(w, QStringLiteral("HZTitleLabel_1"));
+    const struct {
+        int width;
+        bool below;
+    } cases[] = {{1280, false}, {700, true}, {1280, false}, {760, true}};
+    for (const auto& c : cases) {
+        w->resize(c.width, 760);
+        QApplication::processEvents();
+        w->layout()->activate();
+        const QPoint t = temperatures->mapTo(w, QPoint(0, 0)), l = lengths->mapTo(w, QPoint(0, 0));
+        if (c.below) {
+            EXPECT_EQ(l.x(), t.x()) << c.width;
+            EXPECT_GT(l.y(), t.y() + temperatures->height()) << c.width;
+        } else {
+            EXPECT_EQ(l.y(), t.y()) << c.width;
+            EXPECT_GT(l.x(), t.x() + temperatures->width()) << c.width;
+        }
+        auto* frame = in(w, QStringLiteral("CATopFrame_0"));
+        for (const char* name :
+             {"HZTitleLabel_0", "HZTitleLabel_1", "CATopLabel_2", "CATopLabel_5", "CAUnitInletLabel_5",
+              "CAUnitOutletLabel_5", "CATotalLengthLabel_3", "CATrenchLengthLabel_3"}) {
+            auto* caption = in<QLabel>(w, QString::fromLatin1(name));
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << name << " at " << c.width;
+            EXPECT_TRUE(frame->rect().contains(QRect(caption->mapTo(frame, QPoint(0, 0)), caption->size())))
+                << name << " at " << c.width;
+        }
+    }
+}
+
 TEST_F(HorizontalWindow, LengthModeOptionsSwitchFixedAreaMode) {
     frmHZDesign* w = newWindow(1);
     const HorizontalDesign& d = w->designValues();

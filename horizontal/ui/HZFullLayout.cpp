@@ -91,6 +91,7 @@ void frmHZDesign::buildTopFrames() {
     }
     s->setColumnMinimumWidth(3, 24);
     s->setColumnStretch(7, 1);
+    m_summaryGrid = s;
 
     // Inputs: the length mode, the inlet temperatures, the layout and the
     // load balance, with the second Calculate button.
@@ -109,6 +110,7 @@ void frmHZDesign::buildTopFrames() {
     auto twinEdit = [&](const char* name, int index, const char* pageName, int pageIndex) {
         auto* e = named(new QLineEdit(this), name, index);
         e->setMaximumWidth(90);
+        e->setMinimumWidth(60); // a value such as "1000.0" shows whole
         twinBox(QStringLiteral("%1_%2").arg(QLatin1String(pageName)).arg(pageIndex), e);
         return e;
     };
@@ -159,6 +161,7 @@ void frmHZDesign::buildTopFrames() {
     for (int m = 0; m < 2; ++m) {
         QSlider* slider = named(new QSlider(Qt::Horizontal, this), "CAHybridSlider", 2 + m);
         slider->setRange(0, 100);
+        slider->setMinimumWidth(60);
         CAHybridSlider[size_t(2 + m)] = slider;
         CAPercentHybridLabel[size_t(4 + 2 * m)] =
             named(new QLabel(QStringLiteral("0%"), this), "CAPercentHybridLabel", 4 + 2 * m);
@@ -222,6 +225,66 @@ void frmHZDesign::setTopFrameCaptions() {
         if (auto* from = control<QLabel>(QLatin1String(page))) set(QLatin1String(copy), from->text());
     set("CACalculateCommand_1", rt(2002, "Calculate"));
     set("CATimeGraphCommand_1", rt(6500, "Graph of Results"));
+    arrangeSummary();
+}
+
+void frmHZDesign::arrangeSummary() {
+    if (!m_summaryGrid) return;
+    QGridLayout* s = m_summaryGrid;
+    auto block = [this](const char* heading, const char* top, int topFirst, const char* first, int firstIndex,
+                        const char* second, int secondIndex) {
+        std::array<std::array<QWidget*, 3>, 3> cells{};
+        cells[0][0] = control<QWidget>(QLatin1String(heading));
+        for (int c = 0; c < 3; ++c) {
+            if (c > 0)
+                cells[0][size_t(c)] =
+                    control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(top)).arg(topFirst + c - 1));
+            cells[1][size_t(c)] =
+                control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(first)).arg(firstIndex + c));
+            cells[2][size_t(c)] =
+                control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(second)).arg(secondIndex + c));
+        }
+        return cells;
+    };
+    const auto temperatures =
+        block("HZTitleLabel_0", "CATopLabel", 2, "CAUnitInletLabel", 5, "CAUnitOutletLabel", 5);
+    const auto lengths =
+        block("HZTitleLabel_1", "CATopLabel", 4, "CATotalLengthLabel", 3, "CATrenchLengthLabel", 3);
+    const int gap = s->horizontalSpacing();
+    auto widthOf = [gap](const std::array<std::array<QWidget*, 3>, 3>& cells) {
+        int w = 2 * gap;
+        for (int c = 0; c < 3; ++c) {
+            int column = 0;
+            for (int r = 0; r < 3; ++r)
+                if (QWidget* cell = cells[size_t(r)][size_t(c)])
+                    column = std::max(column, cell->sizeHint().width());
+            w += column;
+        }
+        return w;
+    };
+    // Both blocks side by side, with the frame's own margins.
+    const QMargins m = s->contentsMargins();
+    const int frame = CATopFrame[0]->width() - CATopFrame[0]->contentsRect().width();
+    const int sideBySide =
+        widthOf(temperatures) + 2 * gap + 24 + widthOf(lengths) + m.left() + m.right() + frame;
+    // The room beside the input frame.
+    const QMargins outer = layout() ? layout()->contentsMargins() : QMargins();
+    const int inputs = CATopFrame[1]->isVisible() ? CATopFrame[1]->sizeHint().width() + gap : 0;
+    const int room = width() - outer.left() - outer.right() - inputs;
+    const bool stacked = sideBySide > room;
+    if (stacked == m_summaryStacked) return;
+    m_summaryStacked = stacked;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (QWidget* cell = lengths[size_t(r)][size_t(c)]) {
+                s->removeWidget(cell);
+                s->addWidget(cell, stacked ? 3 + r : r, stacked ? c : 4 + c);
+            }
+}
+
+void frmHZDesign::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrangeSummary();
 }
 
 void frmHZDesign::showTopFrameState() {

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -201,6 +202,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class TransferHost;
@@ -214,6 +216,9 @@ private:
     void buildTopFrames();
     NumericBox* twinBox(const QString& pageBox, QLineEdit* edit);
     void setTopFrameCaptions();
+    // The summary's lengths beside its temperatures where the window is wide
+    // enough for both, else below them.
+    void arrangeSummary();
     void showTopFrameState();
     void colourInletRows();
     // The controls the Residential or Commercial view shows; the residential
@@ -279,6 +284,8 @@ private:
     QSpinBox* PAConfigurationUpDown2 = nullptr;  // objectName "PAConfigurationUpDown_2"
     bool m_pushingInletTemp = false;
     QSize m_layoutSize{1000, 760}; // the window size of the layout shown
+    QGridLayout* m_summaryGrid = nullptr;
+    bool m_summaryStacked = false;
     std::array<QCheckBox*, 2> CAPeakOnlyCheck{};
     QSpinBox* CACondenserCapacityUpDown = nullptr;
     QSpinBox* CACoolingRangeUpDown = nullptr;

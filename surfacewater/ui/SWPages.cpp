@@ -32,6 +32,9 @@ QWidget* frmSWDesign::buildResultsPage() {
     CATitleFrame->setObjectName(QStringLiteral("CATitleFrame"));
     v->addWidget(CATitleFrame);
     auto* g = new QGridLayout(CATitleFrame);
+    // Nineteen rows: close together, they fit the default window in every
+    // language (the Asian fonts' lines are taller).
+    g->setVerticalSpacing(1);
     int row = 0;
     for (int m = 0; m < 2; ++m) {
         CATopLabel[m] = newLabel(CATitleFrame, QStringLiteral("CATopLabel"), m);
@@ -118,14 +121,19 @@ void frmSWDesign::buildTopFrames(QWidget* top) {
     styleRow->addWidget(PICoilOption[1]);
     styleRow->addWidget(PISlinkyOption[1]);
     side->addWidget(styleGroup, row++, 0, 1, 2);
-    side->addWidget(newLabel(CATopFrame[1], QStringLiteral("PILoopParametersLabel"), 0), row++, 0, 1, 2);
+    // The long headings wrap, so that the column stays as narrow as its boxes.
+    QLabel* parallelHeading = newLabel(CATopFrame[1], QStringLiteral("PILoopParametersLabel"), 0);
+    parallelHeading->setWordWrap(true);
+    side->addWidget(parallelHeading, row++, 0, 1, 2);
     for (int m = 0; m < 2; ++m) {
         side->addWidget(newLabel(CATopFrame[1], QStringLiteral("PIParallelLoopsLabel"), 2 + m), row, 0);
         PIParallelLoopsText[size_t(2 + m)] =
             newEdit(CATopFrame[1], QStringLiteral("PIParallelLoopsText"), 2 + m);
         side->addWidget(PIParallelLoopsText[size_t(2 + m)], row++, 1);
     }
-    side->addWidget(newLabel(CATopFrame[1], QStringLiteral("SWTitleLabel"), 6), row++, 0, 1, 2);
+    QLabel* inletHeading = newLabel(CATopFrame[1], QStringLiteral("SWTitleLabel"), 6);
+    inletHeading->setWordWrap(true);
+    side->addWidget(inletHeading, row++, 0, 1, 2);
     for (int m = 0; m < 2; ++m) {
         side->addWidget(newLabel(CATopFrame[1], QStringLiteral("FLInletTempLabel"), 2 + m), row, 0);
         FLInletTempText[size_t(2 + m)] = newEdit(CATopFrame[1], QStringLiteral("FLInletTempText"), 2 + m);

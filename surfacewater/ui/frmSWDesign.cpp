@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabBar>
@@ -166,7 +167,14 @@ void frmSWDesign::buildWindow() {
     SWTabs->addTab(buildPipingPage(), QString());
     SWTabs->addTab(buildWaterPage(), QString());
     SWTabs->addTab(buildExtraPowerPage(), QString());
-    SWTabs->addTab(buildInformationPage(), QString());
+    {
+        // The project information is taller than the default window: it scrolls.
+        auto* info = new QScrollArea;
+        info->setWidget(buildInformationPage());
+        info->setWidgetResizable(true);
+        info->setFrameShape(QFrame::NoFrame);
+        SWTabs->addTab(info, QString());
+    }
     SWTabs->tabBar()->installEventFilter(this);
     mv->addWidget(SWTabs);
     body->addWidget(sideColumn);
