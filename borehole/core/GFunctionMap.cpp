@@ -165,8 +165,7 @@ GMapSurface gMapSurface(const GMapField& map, double width, double height) {
     return s;
 }
 
-QString gMapTitle(const BoreholeDesign& d, bool metric, const QString& languageTag,
-                  const std::function<QString(int)>& text) {
+QString gMapTitle(const BoreholeDesign& d, bool metric, const std::function<QString(int)>& text) {
     const double S = metric ? d.separationDistance * units::MetrePerFoot : d.separationDistance;
     const double H = metric ? d.fixedBoreLength * units::MetrePerFoot : d.fixedBoreLength;
     const double D = metric ? d.boreholeDiameter * units::CentimetrePerInch : d.boreholeDiameter;
@@ -175,27 +174,14 @@ QString gMapTitle(const BoreholeDesign& d, bool metric, const QString& languageT
     const QString nb = Format(d.numberOfBoreholes, u"###0");
     const QString sS = Format(S, u"###0.0"), sH = Format(H, u"###0.0"), sD = Format(D, u"###0.00");
     const QString nl = QStringLiteral("\r\n");
-    const bool custom = d.useExternalGrid != 0;
-    const bool fixedWords = languageTag == QLatin1String("_JP.") || languageTag == QLatin1String("_KO.") ||
-                            languageTag == QLatin1String("_ZH-CN.");
-    if (!fixedWords) {
-        QString t = text(6503) + nl + text(9056) + QStringLiteral(" = ") + nb + nl;
-        if (custom)
-            t += text(6505) + nl;
-        else
-            t += text(2506) + QStringLiteral(" (") + uL + QStringLiteral(") = ") + sS + nl;
-        t += text(9033) + QStringLiteral(" (") + uL + QStringLiteral(") = ") + sH + nl;
-        t += text(2423) + QStringLiteral(" (") + uD + QStringLiteral(") = ") + sD;
-        return t;
-    }
-    const QString unit = metric ? QStringLiteral(" (m)") : QStringLiteral(" (ft)");
-    QString t = QStringLiteral("G-Function 3D Map") + nl + QStringLiteral("Boreholes = ") + nb + nl;
-    if (custom)
-        t += QStringLiteral("Custom Grid File") + nl;
+    // Every language in its own words: the chart draws any script.
+    QString t = text(6503) + nl + text(9056) + QStringLiteral(" = ") + nb + nl;
+    if (d.useExternalGrid != 0)
+        t += text(6505) + nl;
     else
-        t += QStringLiteral("Borehole Separation") + unit + QStringLiteral(" = ") + sS + nl;
-    t += QStringLiteral("Borehole Length") + unit + QStringLiteral(" = ") + sH + nl;
-    t += QStringLiteral("Borehole Diameter (") + uD + QStringLiteral(") = ") + sD;
+        t += text(2506) + QStringLiteral(" (") + uL + QStringLiteral(") = ") + sS + nl;
+    t += text(9033) + QStringLiteral(" (") + uL + QStringLiteral(") = ") + sH + nl;
+    t += text(2423) + QStringLiteral(" (") + uD + QStringLiteral(") = ") + sD;
     return t;
 }
 

@@ -93,10 +93,8 @@ struct GMapSurface {
 };
 GMapSurface gMapSurface(const GMapField& map, double width = 200, double height = 200);
 
-// The chart title (lines joined by CR LF). text gives resource texts;
-// languageTag is resource 1101 ("_JP.", "_KO.", "_ZH-CN." choose the fixed
-// English words).
-QString gMapTitle(const BoreholeDesign& d, bool metric, const QString& languageTag,
-                  const std::function<QString(int)>& text);
+// The chart title (lines joined by CR LF) in the words of the language
+// library; text gives resource texts.
+QString gMapTitle(const BoreholeDesign& d, bool metric, const std::function<QString(int)>& text);
 
 } // namespace cvn

@@ -172,15 +172,14 @@ TEST(GFunctionMap, Titles) {
     d.fixedBoreLength = 300;
     d.boreholeDiameter = 5;
     auto text = [](int id) { return QStringLiteral("T") + QString::number(id); };
-    EXPECT_EQ(gMapTitle(d, false, QStringLiteral("."), text),
+    EXPECT_EQ(gMapTitle(d, false, text),
               "T6503\r\nT9056 = 24\r\nT2506 (T3307) = 20.0\r\nT9033 (T3307) = 300.0\r\nT2423 (T2417) = 5.00");
-    EXPECT_EQ(gMapTitle(d, true, QStringLiteral("_KO."), text),
-              "G-Function 3D Map\r\nBoreholes = 24\r\nBorehole Separation (m) = 6.1\r\n"
-              "Borehole Length (m) = 91.4\r\nBorehole Diameter (T5022) = 12.70");
+    // 20 ft = 6.096 m, 300 ft = 91.44 m, 5 in = 12.7 cm.
+    EXPECT_EQ(gMapTitle(d, true, text),
+              "T6503\r\nT9056 = 24\r\nT2506 (T3306) = 6.1\r\nT9033 (T3306) = 91.4\r\nT2423 (T5022) = 12.70");
     d.useExternalGrid = 1;
-    EXPECT_EQ(gMapTitle(d, false, QStringLiteral("_JP."), text),
-              "G-Function 3D Map\r\nBoreholes = 24\r\nCustom Grid File\r\nBorehole Length (ft) = 300.0\r\n"
-              "Borehole Diameter (T2417) = 5.00");
-    EXPECT_EQ(gMapTitle(d, true, QStringLiteral("."), text),
+    EXPECT_EQ(gMapTitle(d, false, text),
+              "T6503\r\nT9056 = 24\r\nT6505\r\nT9033 (T3307) = 300.0\r\nT2423 (T2417) = 5.00");
+    EXPECT_EQ(gMapTitle(d, true, text),
               "T6503\r\nT9056 = 24\r\nT6505\r\nT9033 (T3306) = 91.4\r\nT2423 (T5022) = 12.70");
 }
