@@ -1,6 +1,7 @@
 #include "borehole/ui/BHInformationTab.h"
 
 #include "common/core/Resources.h"
+#include "common/ui/DateBox.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -69,9 +70,7 @@ BHInformationTab::BHInformationTab(ProjectInfo& info, QWidget* parent) : QWidget
         return e;
     };
     auto dateEdit = [this](const char* name, QDate* member) {
-        auto* e = new QDateEdit(INTitleFrame);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setCalendarPopup(true);
+        auto* e = newDateBox(INTitleFrame, QString::fromLatin1(name));
         connect(e, &QDateEdit::dateChanged, this, [this, member](const QDate& d) {
             if (!m_filling) *member = d;
         });

@@ -6,6 +6,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/DateBox.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -1079,10 +1080,8 @@ void frmHZDesign::buildInformationPage() {
         });
     }
     for (int k = 0; k < 2; ++k) {
-        m_infoDates[size_t(k)] = new QDateEdit(page);
-        m_infoDates[size_t(k)]->setObjectName(k == 0 ? QStringLiteral("INDateDTPicker")
-                                                     : QStringLiteral("INStartDateDTPicker"));
-        m_infoDates[size_t(k)]->setCalendarPopup(true);
+        m_infoDates[size_t(k)] =
+            newDateBox(page, k == 0 ? QStringLiteral("INDateDTPicker") : QStringLiteral("INStartDateDTPicker"));
         auto* l = new QLabel(page);
         l->setObjectName(k == 0 ? QStringLiteral("INDateLabel") : QStringLiteral("INProjectStartDateLabel"));
         l->setProperty("resourceId", k == 0 ? 2904 : 2905);

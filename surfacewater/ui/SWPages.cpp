@@ -3,6 +3,7 @@
 // "_<index>") and their captions.
 
 #include "surfacewater/ui/SWPageSupport.h"
+#include "common/ui/DateBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -464,13 +465,9 @@ QWidget* frmSWDesign::buildInformationPage() {
     addText("INDesignerNameText", "INDesignerNameLabel", &ProjectInfo::designerName);
     addText("INDesignerPhoneText", "INDesignerPhoneLabel", &ProjectInfo::designerPhone);
     addText("INDesignerEmailText", "INDesignerEmailLabel", &ProjectInfo::designerEmail);
-    INDateDTPicker = new QDateEdit(frame);
-    INDateDTPicker->setObjectName(QStringLiteral("INDateDTPicker"));
-    INDateDTPicker->setCalendarPopup(true);
+    INDateDTPicker = newDateBox(frame, QStringLiteral("INDateDTPicker"));
     f->addRow(newLabel(frame, QStringLiteral("INDateLabel")), INDateDTPicker);
-    INStartDateDTPicker = new QDateEdit(frame);
-    INStartDateDTPicker->setObjectName(QStringLiteral("INStartDateDTPicker"));
-    INStartDateDTPicker->setCalendarPopup(true);
+    INStartDateDTPicker = newDateBox(frame, QStringLiteral("INStartDateDTPicker"));
     f->addRow(newLabel(frame, QStringLiteral("INProjectStartDateLabel")), INStartDateDTPicker);
     addText("INClientNameText", "INClientNameLabel", &ProjectInfo::clientName);
     addText("INAddressLine1Text", "INAddressLine1Label", &ProjectInfo::addressLine1);
