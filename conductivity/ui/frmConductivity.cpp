@@ -6,6 +6,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/DateBox.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,6 +160,16 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 5; ++i) {
         pages[i] = new QWidget(m_tabs);
         pages[i]->setObjectName(QStringLiteral("TCTabs_%1").arg(i));
+        if (i == 4) {
+            // The project information is taller than the default window: it scrolls.
+            auto* scroll = new QScrollArea(m_tabs);
+            scroll->setObjectName(QStringLiteral("TCTabs_4Scroll"));
+            scroll->setWidget(pages[i]);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            m_tabs->addTab(scroll, text(tabTexts[i]));
+            continue;
+        }
         m_tabs->addTab(pages[i], text(tabTexts[i]));
     }
 
@@ -617,9 +629,7 @@ void frmConductivity::buildInformationPage(QWidget* page) {
             // The drill date and the test dates.
             const char* names[3] = {"INDateDTPicker", "INStartDateDTPicker", "INEndDateDTPicker"};
             for (int i = 0; i < 3; ++i) {
-                m_dates[i] = new QDateEdit(page);
-                m_dates[i]->setObjectName(QString::fromLatin1(names[i]));
-                m_dates[i]->setCalendarPopup(true);
+                m_dates[i] = newDateBox(page, QString::fromLatin1(names[i]));
                 connect(m_dates[i], &QDateEdit::dateChanged, this, [this, i](const QDate& d) {
                     QDate P::*dm = i == 0   ? &P::currentDate
                                    : i == 1 ? &P::projectStartDate
@@ -640,6 +650,7 @@ void frmConductivity::buildInformationPage(QWidget* page) {
     g->addWidget(label(page, QStringLiteral("INCommentsLabel")), r, 0, Qt::AlignTop);
     m_comments = new QPlainTextEdit(page);
     m_comments->setObjectName(QStringLiteral("INCommentsRichTextBox"));
+    m_comments->setMinimumHeight(48);
     m_comments->setMaximumHeight(70);
     connect(m_comments, &QPlainTextEdit::textChanged, this,
             [this] { m_test.info.comments = m_comments->toPlainText(); });
