@@ -1,6 +1,6 @@
 // Replays files through a fuzz target without libFuzzer: every file of the
 // folders given must come back from its reader (a refusal or a result),
-// each within a second. Crashes end the process; the test then fails.
+// each within CORVANE_REPLAY_LIMIT_MS. Crashes end the process; the test then fails.
 
 #include "fuzz/FuzzSupport.h"
 
@@ -9,6 +9,11 @@
 #include <QFile>
 #include <cstdio>
 #include <exception>
+
+// How long one file may take before it counts as hung (set by the build).
+#ifndef CORVANE_REPLAY_LIMIT_MS
+#define CORVANE_REPLAY_LIMIT_MS 1000
+#endif
 
 int main(int argc, char** argv) {
     int files = 0;
@@ -40,7 +45,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             const qint64 ms = timer.elapsed();
-            if (ms >= 1000) {
+            if (ms >= CORVANE_REPLAY_LIMIT_MS) {
                 std::fprintf(stderr, "%s: took %lld ms\n", qPrintable(path), static_cast<long long>(ms));
                 ++failures;
             }
