@@ -15,6 +15,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "fuzz/WindowReplaySupport.h"
 #include "piping/ui/frmPiping.h"
 
 #include <QAction>
@@ -27,29 +28,11 @@
 
 using namespace cvn;
 
-namespace {
-
-QStringList builderFiles() {
-    QStringList files;
-    for (const char* folder : {"corpus/builder_file", "regression/builder_file"}) {
-        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/") + QLatin1String(folder), QDir::Files);
-        while (it.hasNext())
-            files << it.next();
-    }
-    files.sort();
-    return files;
-}
-
-QString englishLibrary() {
-    return QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(1033) +
-           QStringLiteral(".so");
-}
-
-} // namespace
+using fuzz::englishLibrary;
 
 TEST(BuilderWindowReplay, OpenThenExportNeverEndsTheProgram) {
     if (!QFileInfo::exists(englishLibrary())) GTEST_SKIP() << "the English library is not built";
-    const QStringList files = builderFiles();
+    const QStringList files = fuzz::replayFiles("builder_file");
     ASSERT_GE(files.size(), 8);
     QStringList messages;
     setMsgBoxAnswerer([&messages](const MsgBoxCall& c) {
@@ -73,15 +56,7 @@ TEST(BuilderWindowReplay, OpenThenExportNeverEndsTheProgram) {
             readable = false;
         }
 
-        auto main = std::make_unique<Corvane>();
-        main->setWindowManager(createWindowManager(*main));
-        Corvane::StartupOptions options;
-        options.openResourceLibrary = [] {
-            unloadResourceLibrary();
-            return loadResourceLibraryFile(englishLibrary());
-        };
-        main->Form_Load(options);
-        main->show();
+        std::unique_ptr<Corvane> main = fuzz::startEnglishMainWindow();
         main->menuItem(QStringLiteral("mnuPipingSystemBuilder"))->trigger();
         auto* builder = dynamic_cast<frmPipingSystemBuilder*>(main->ActiveForm());
         ASSERT_NE(builder, nullptr);

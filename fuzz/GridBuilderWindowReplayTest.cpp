@@ -16,6 +16,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "fuzz/WindowReplaySupport.h"
 #include "tools/core/GridBuilder.h"
 #include "tools/ui/frmGridBuilder.h"
 
@@ -31,29 +32,11 @@
 
 using namespace cvn;
 
-namespace {
-
-QStringList gridBuilderFiles() {
-    QStringList files;
-    for (const char* folder : {"corpus/grid_builder_file", "regression/grid_builder_file"}) {
-        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/") + QLatin1String(folder), QDir::Files);
-        while (it.hasNext())
-            files << it.next();
-    }
-    files.sort();
-    return files;
-}
-
-QString englishLibrary() {
-    return QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(1033) +
-           QStringLiteral(".so");
-}
-
-} // namespace
+using fuzz::englishLibrary;
 
 TEST(GridBuilderWindowReplay, OpenThenExportNeverEndsTheProgram) {
     if (!QFileInfo::exists(englishLibrary())) GTEST_SKIP() << "the English library is not built";
-    const QStringList files = gridBuilderFiles();
+    const QStringList files = fuzz::replayFiles("grid_builder_file");
     ASSERT_GE(files.size(), 5);
     QStringList messages;
     setMsgBoxAnswerer([&messages](const MsgBoxCall& c) {
@@ -77,15 +60,7 @@ TEST(GridBuilderWindowReplay, OpenThenExportNeverEndsTheProgram) {
         }
         const bool readable = read.status == tools::GridBuilderReadStatus::Ok;
 
-        auto main = std::make_unique<Corvane>();
-        main->setWindowManager(createWindowManager(*main));
-        Corvane::StartupOptions options;
-        options.openResourceLibrary = [] {
-            unloadResourceLibrary();
-            return loadResourceLibraryFile(englishLibrary());
-        };
-        main->Form_Load(options);
-        main->show();
+        std::unique_ptr<Corvane> main = fuzz::startEnglishMainWindow();
         main->menuItem(QStringLiteral("NewBorehole"))->trigger();
         auto* design = dynamic_cast<frmBHDesign*>(main->ActiveForm());
         ASSERT_NE(design, nullptr);
