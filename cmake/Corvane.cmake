@@ -16,10 +16,10 @@ function(corvane_add_test name)
     PROPERTIES ENVIRONMENT "CORVANE_TEST=1")
 endfunction()
 
-# Libraries whose tests need a widgets event loop link corvane_test_ui_main
-# instead of gtest_main (see common/tests/TestUiMain.cpp).
 # A widget test program without CTest entries of its own: the folder adds
-# the command that runs it (a wrapper that sets up its display, say).
+# the command that runs it (a wrapper that sets up its display, say). Widget
+# tests need an event loop, so they link corvane_test_ui_main instead of
+# gtest_main (see common/tests/TestUiMain.cpp).
 function(corvane_add_ui_test_program name)
   if(NOT CORVANE_BUILD_TESTS)
     return()
@@ -37,11 +37,7 @@ function(corvane_add_ui_test name)
     return()
   endif()
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} corvane_test_ui_main GTest::gtest)
-  target_compile_definitions(${name} PRIVATE
-    CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    CORVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  corvane_add_ui_test_program(${name} SOURCES ${T_SOURCES} LIBS ${T_LIBS})
   # Widget tests run on Qt's offscreen platform: each process then has its
   # own focus and clipboard, so tests can run side by side. Tests that draw
   # with OpenGL (3D charts) need the X display; they share its focus and
