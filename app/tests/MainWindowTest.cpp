@@ -120,11 +120,8 @@ TEST(MenusTest, StartStatesAfterStartUp) {
     EXPECT_TRUE(s.item("mnuUseCustomReportLogo")->isChecked());
     EXPECT_FALSE(s.item("mnuIncludeDesignerDetailsInProjects")->isChecked());
     EXPECT_NE(s.item("Metric")->isChecked(), s.item("English")->isChecked());
-    // Captions no library changes; the Feasibility menu is named, not left as a placeholder.
+    // The Feasibility menu is named, not left as a placeholder.
     EXPECT_EQ(withoutAccessKey(s.w.menu("mnuFeasibility")->title()), "Feasibility");
-    EXPECT_EQ(withoutAccessKey(s.item("mnuCommercial")->text()), "Commercial");
-    EXPECT_EQ(withoutAccessKey(s.item("mnuResidential")->text()), "Residential");
-    EXPECT_EQ(withoutAccessKey(s.item("mnuRemoveUnits")->text()), "*Remove Units on Export");
 }
 
 TEST(MenusTest, EnglishLibraryCaptions) {
@@ -147,12 +144,24 @@ TEST(MenusTest, EnglishLibraryCaptions) {
         {"mnuDisplaySupply", "Pipe 1"},
         {"mnuDisplayReturn", "(Pipe 2)"},
         {"mnuDisplayTotalBranchPressureDrop", "Total Branch Pressure Drop"},
+        {"mnuCommercial", "Commercial"},
+        {"mnuResidential", "Residential"},
+        {"mnuRemoveUnits", "Remove Units on Export"},
     };
     for (auto [name, text] : cases)
         EXPECT_EQ(withoutAccessKey(s.item(name)->text()), QString::fromUtf8(text)) << name;
     EXPECT_EQ(s.w.toolbarButton(17)->toolTip(), "Metric - English");
     EXPECT_EQ(s.w.toolbarButton(11)->toolTip(), "Zone Manager");
     EXPECT_EQ(s.w.toolbarButton(27)->toolTip(), "New Grid Builder");
+}
+
+// The view and piping display items are the library's words in Japanese too.
+TEST(MenusTest, JapaneseLibraryCaptionsOfTheViewAndDisplayItems) {
+    if (!libraryBuilt(1041)) GTEST_SKIP() << "Japanese library not built";
+    Started s(1041);
+    EXPECT_EQ(withoutAccessKey(s.item("mnuCommercial")->text()), QStringLiteral("業務用"));
+    EXPECT_EQ(withoutAccessKey(s.item("mnuResidential")->text()), QStringLiteral("住宅用"));
+    EXPECT_EQ(withoutAccessKey(s.item("mnuRemoveUnits")->text()), QStringLiteral("エクスポート時に単位を除く"));
 }
 
 TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {

@@ -28,7 +28,7 @@ TEST_F(ManagerFixture, TheProjectExplorerShowsTheSampleProject) {
     QStringList branches;
     for (int i = 0; i < root->childCount(); ++i)
         branches << root->child(i)->text(0);
-    EXPECT_EQ(branches, QStringList({"*Designers", "Loads", "Piping", "Grid Files", "Finance",
+    EXPECT_EQ(branches, QStringList({"Designers", "Loads", "Piping", "Grid Files", "Finance",
                                      "Thermal Conductivity"}));
     QTreeWidgetItem* designers = x->node("Designers");
     QStringList children;
@@ -75,7 +75,7 @@ TEST_F(ManagerFixture, TheNewProjectDialogMakesTheProjectFolder) {
     auto* d =
         static_cast<frmProjectNameEntry*>(openWorkspaceWindow(w, *m, WorkspaceWindowKind::ProjectNameEntry));
     EXPECT_EQ(d->txtProjectName->text(), "Project1");
-    EXPECT_EQ(d->windowTitle(), "*Project Name Entry");
+    EXPECT_EQ(d->windowTitle(), "Project Name Entry");
     d->cmdProjName[1]->click();
     QApplication::processEvents();
     EXPECT_TRUE(QFileInfo::exists(docs + "/Projects/Project1/Project1.cvn"));

@@ -310,10 +310,10 @@ void Corvane::buildMenus() {
     caption(showToolbar, id(1039, "Show Toolbar"), QStringLiteral("Show Toolbar"));
     checkable(showToolbar, &Corvane::mnuShowToolbar_Click, true);
     QAction* commercial = addItem(view, QStringLiteral("mnuCommercial"));
-    commercial->setText(QStringLiteral("Commercial"));
+    caption(commercial, id(501, "Commercial"), QStringLiteral("Commercial"));
     checkable(commercial, &Corvane::mnuCommercial_Click, true);
     QAction* residential = addItem(view, QStringLiteral("mnuResidential"));
-    residential->setText(QStringLiteral("Residential"));
+    caption(residential, id(500, "Residential"), QStringLiteral("Residential"));
     checkable(residential, &Corvane::mnuResidential_Click, false);
 
     // 3. Loads
@@ -499,7 +499,8 @@ void Corvane::buildMenus() {
     piping(display, QStringLiteral("mnuDisplayMultiSelect"), id(12497, "Multi-Select"),
            QStringLiteral("Multi-Select"), true);
     piping(display, QStringLiteral("mnuDisplayReview"), id(12125, "Review"), QStringLiteral("Review"), true);
-    piping(display, QStringLiteral("mnuRemoveUnits"), {}, QStringLiteral("*Remove Units on Export"), true);
+    piping(display, QStringLiteral("mnuRemoveUnits"), id(16369, "Remove Units on Export"),
+           QStringLiteral("Remove Units on Export"), true);
     addSeparator(display, QStringLiteral("mnuDisplaySplit1"));
     piping(display, QStringLiteral("mnuDisplayPipePair"), id(12411, "Pipe Pair"), QStringLiteral("Pipe Pair"),
            true);

@@ -202,8 +202,7 @@ bool CorvaneWindowManager::newDesignWindow(DesignKind kind) {
             if (e.number() != ErrSubscript) throw;
             // Every slot up to 50 of the kind is taken.
             MsgBox(&m_main,
-                   QStringLiteral("*%1: no more than 50 windows of this kind can be open at once. "
-                                  "Please close the window of the highest number first.")
+                   GetResourceText(16819)
                        .arg(designTitle(kind)),
                    vbExclamation);
             return;
@@ -474,7 +473,7 @@ bool CorvaneWindowManager::MakeNewProject(const QString& prjName) {
     } catch (const VbError& e) {
         MsgBox(
             &m_main,
-            QStringLiteral("*The project folder \"%1\" could not be made: %2").arg(prjName, e.messageText()),
+            GetResourceText(16816).arg(prjName, e.messageText()),
             vbExclamation);
         documentsCurrent();
         return false;

@@ -44,7 +44,7 @@ bool CorvaneWindowManager::copyToChosenFile(const QString& source, const QString
     if (target.isEmpty()) return false;
     QString error;
     if (!copyFileExactly(source, target, &error)) {
-        MsgBox(&m_main, QStringLiteral("*The file %1 could not be written. %2").arg(target, error),
+        MsgBox(&m_main, GetResourceText(16814).arg(target, error),
                vbExclamation);
         return false;
     }
@@ -176,7 +176,7 @@ bool CorvaneWindowManager::WriteGridScript(int unitCode) {
             w.line(l);
         if (!w.commit(target))
             MsgBox(&m_main,
-                   QStringLiteral("*The file %1 could not be written. %2").arg(target, w.errorString()),
+                   GetResourceText(16814).arg(target, w.errorString()),
                    vbExclamation);
     } catch (const VbError& e) {
         if (e.number() == ErrFileNotFound || e.number() == ErrPastEndOfFile)
@@ -290,15 +290,14 @@ bool CorvaneWindowManager::ExportAPSFile() {
         const QString apsPath = joinPath(docs, QStringLiteral("newAPSFile.aps"));
         QString error;
         if (!writeFileAtomically(xmlPath, apsXmlDocument(results), &error)) {
-            MsgBox(&m_main, QStringLiteral("*The file %1 could not be written. %2").arg(xmlPath, error),
+            MsgBox(&m_main, GetResourceText(16814).arg(xmlPath, error),
                    vbExclamation);
             return false;
         }
         if (!m_apsTransform->available()) {
             MsgBox(
                 &m_main,
-                QStringLiteral("*The APS results file format is not available on this system: its converter "
-                               "exists only for Windows. The results are saved as the XML document %1.")
+                GetResourceText(16815)
                     .arg(QDir::toNativeSeparators(xmlPath)),
                 vbExclamation);
             return false;

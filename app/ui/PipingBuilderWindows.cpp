@@ -87,7 +87,7 @@ void exportDesignToBuilder(CorvaneWindowManager& m, DesignModule& design) {
     openBuilder(m);
     frmPipingSystemBuilder* builder = builderWindow().data();
     if (!builder || !m.registry().frmPipingSystemBuilderWindowExists) {
-        MsgBox(&main, QStringLiteral("*Piping System Builder is not available."), vbOKOnly);
+        MsgBox(&main, GetResourceText(16368), vbOKOnly);
         return;
     }
     const DesignSlot s = decodeDesignLinkId(design.myID());

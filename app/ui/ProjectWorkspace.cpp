@@ -87,10 +87,11 @@ frmProjectExplorer::frmProjectExplorer(Corvane& mainWindow)
 
     mnuPopupExplorer = new QMenu(this);
     mnuPopupExplorer->setObjectName(QStringLiteral("mnuPopupExplorer"));
-    QMenu* add = mnuPopupExplorer->addMenu(QStringLiteral("*Add"));
+    QMenu* add = mnuPopupExplorer->addMenu(ResourceTextOr(14209, QStringLiteral("Add")));
     add->menuAction()->setObjectName(QStringLiteral("mnuAdd"));
-    for (const char* text : {"*New Borehole", "*New Horizontal", "*New Surface Water"})
-        add->addAction(QString::fromUtf8(text));
+    add->addAction(ResourceTextOr(1003, QStringLiteral("New Borehole")));
+    add->addAction(ResourceTextOr(1025, QStringLiteral("New Horizontal")));
+    add->addAction(ResourceTextOr(1004, QStringLiteral("New Surface Water")));
     mnuPopupExplorer->addAction(QStringLiteral("**Do That"))->setObjectName(QStringLiteral("mnuDoThat"));
 
     connect(cmdBackColor, &QPushButton::clicked, this, &frmProjectExplorer::cmdBackColor_Click);
@@ -103,7 +104,7 @@ frmProjectExplorer::frmProjectExplorer(Corvane& mainWindow)
     const int width = twipsToPixels(4000);
     resize(width, client.height());
     move(client.width() - width, 0);
-    setWindowTitle(QStringLiteral("*Project Explorer"));
+    setWindowTitle(ProgramText(16807, QStringLiteral("Project Explorer")));
     FillTree();
     FillDemoProperties();
     layOut();
@@ -134,7 +135,7 @@ void frmProjectExplorer::FillTree() {
         QList<QPair<QString, int>> children;
     };
     const QList<Branch> branches = {
-        {"Designers", "*Designers", {{"Borehole ", 1}, {"Borehole ", 2}, {"Horizontal ", 1}}},
+        {"Designers", "Designers", {{"Borehole ", 1}, {"Borehole ", 2}, {"Horizontal ", 1}}},
         {"Loads", "Loads", {{"Average Block Load ", 1}, {"Average Block Load ", 2}, {"Zone Manager ", 1}}},
         {"Piping", "Piping", {{"Piping ", 1}, {"Piping ", 2}}},
         {"Grid Files", "Grid Files", {{"Grid ", 1}, {"Grid ", 2}}},
@@ -142,7 +143,9 @@ void frmProjectExplorer::FillTree() {
         {"Thermal Conductivity", "Thermal Conductivity", {{"TC ", 1}, {"TC ", 2}}},
     };
     for (const Branch& b : branches) {
-        auto* item = new QTreeWidgetItem(root, {QString::fromUtf8(b.text)});
+        const QString text = qstrcmp(b.key, "Designers") == 0 ? ProgramText(16808, QStringLiteral("Designers"))
+                                                              : QString::fromUtf8(b.text);
+        auto* item = new QTreeWidgetItem(root, {text});
         item->setData(0, Qt::UserRole, QString::fromUtf8(b.key));
         item->setIcon(0, picture);
         for (const auto& [prefix, number] : b.children)
@@ -358,7 +361,9 @@ frmProjectNameEntry::frmProjectNameEntry(Corvane& mainWindow, CorvaneWindowManag
     row->addStretch();
     for (int i = 0; i < 2; ++i) {
         cmdProjName[size_t(i)] =
-            new QPushButton(i == 0 ? QStringLiteral("*Cancel") : QStringLiteral("*OK"), this);
+            new QPushButton(i == 0 ? ResourceTextOr(2861, QStringLiteral("Cancel"))
+                                  : ResourceTextOr(9310, QStringLiteral("OK")),
+                            this);
         cmdProjName[size_t(i)]->setObjectName(QStringLiteral("cmdProjName_%1").arg(i));
         connect(cmdProjName[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdProjName_Click(i); });
     }
@@ -373,8 +378,8 @@ frmProjectNameEntry::frmProjectNameEntry(Corvane& mainWindow, CorvaneWindowManag
     const QSize client = clientSize(m_main);
     const QPointF at = placement(pixelsToTwips(client.width()), pixelsToTwips(client.height()));
     move(twipsToPixels(at.x()), twipsToPixels(at.y()));
-    lblProjectName->setText(QStringLiteral("*Project Name (without extension)") + u':');
-    setWindowTitle(QStringLiteral("*Project Name Entry"));
+    lblProjectName->setText(ProgramText(16810, QStringLiteral("Project Name (without extension)")) + u':');
+    setWindowTitle(ProgramText(16809, QStringLiteral("Project Name Entry")));
     txtProjectName->setText(QStringLiteral("Project1"));
 }
 

@@ -176,7 +176,7 @@ bool frmDesignerDetails::logoFileExists() const {
 bool frmDesignerDetails::loadPicture(const QString& path) {
     const QPixmap picture(findFileCaseInsensitive(path));
     if (picture.isNull()) {
-        MsgBox(this, QStringLiteral("*The logo %1 cannot be read as a picture.").arg(path), vbExclamation);
+        MsgBox(this, GetResourceText(16811).arg(path), vbExclamation);
         return false;
     }
     Picture1->setPixmap(picture.scaledToHeight(Picture1->height() - 4, Qt::SmoothTransformation));
@@ -271,7 +271,7 @@ void frmDesignerDetails::cmdClearForm_Click() {
         m_main.specialFolderDocumentsPath().isEmpty() ? documentsPath() : m_main.specialFolderDocumentsPath();
     const QString file = findFileCaseInsensitive(joinPath(docs, DesignerFileName));
     if (QFile::exists(file) && !QFile::remove(file))
-        MsgBox(this, QStringLiteral("*The designer file %1 could not be deleted.").arg(file), vbExclamation);
+        MsgBox(this, GetResourceText(16812).arg(file), vbExclamation);
 }
 
 void frmDesignerDetails::cmdOK_Click() {
@@ -286,7 +286,7 @@ bool frmDesignerDetails::saveINIFile() {
         m_main.specialFolderDocumentsPath().isEmpty() ? documentsPath() : m_main.specialFolderDocumentsPath();
     QString error;
     if (writeDesignerFile(joinPath(docs, DesignerFileName), m_data, &error)) return true;
-    MsgBox(this, QStringLiteral("*The designer file could not be written. %1").arg(error), vbExclamation);
+    MsgBox(this, GetResourceText(16813).arg(error), vbExclamation);
     return false;
 }
 
@@ -302,7 +302,7 @@ void frmDesignerDetails::closeEvent(QCloseEvent* event) {
                 const QString path = joinPath(logosFolder(), m_data.logoFileName);
                 const QImage logo(findFileCaseInsensitive(path));
                 if (logo.isNull()) {
-                    MsgBox(this, QStringLiteral("*The logo %1 cannot be read as a picture.").arg(path),
+                    MsgBox(this, GetResourceText(16811).arg(path),
                            vbExclamation);
                 } else {
                     r.logoFileName = m_data.logoFileName;

@@ -584,7 +584,7 @@ TEST_F(BuilderImportTest, TheBoreholeLayoutBecomesOneModuleOfCircuits) {
     w->externalImport = true;
     w->btnImport_Click();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping System Builder - north"));
-    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("*Number of bores must be divisible")));
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Number of bores must be divisible")));
     EXPECT_TRUE(c<QRadioButton>("optImport_1")->isChecked());
     EXPECT_EQ(m().manifold(0)->module(0)->GetCircuitUBound(), 0);
 }

@@ -225,14 +225,13 @@ QWidget* frmPipingSystemBuilder::buildOverview() {
     }
     v->addWidget(review);
     m_warnDiameter = named(
-        new QLabel(QStringLiteral("*For this circuit length, pipe diameter may result in high head loss.")),
+        new QLabel(rt(16370)),
         QStringLiteral("lblCircuitDiameterWarning"));
     m_warnNumber =
-        named(new QLabel(QStringLiteral("*For the selected runout pipe diameter, the large number of "
-                                        "circuits per module may make flushing difficult.")),
+        named(new QLabel(rt(16371)),
               QStringLiteral("lblCircuitNumberWarning"));
     m_warnPerModule =
-        named(new QLabel(QStringLiteral("*The number of circuits per module may make flushing difficult.")),
+        named(new QLabel(rt(16372)),
               QStringLiteral("lblCircuitsPerModuleWarning"));
     for (QLabel* w : {m_warnDiameter, m_warnNumber, m_warnPerModule}) {
         w->setWordWrap(true);
@@ -392,18 +391,13 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     if (outcome == ImportOutcome::NoSource) return;
     if (outcome == ImportOutcome::NotDivisible) {
         MsgBox(this,
-               QStringLiteral(
-                   "*Number of bores must be divisible by the bore trips per circuit. Please manually "
-                   "configure system."),
+               rt(16373),
                vbOKOnly);
         optImport_Click(1);
         m_optImport[1]->setChecked(true);
     } else if (outcome == ImportOutcome::IncompleteCircuit) {
         MsgBox(this,
-               QStringLiteral(
-                   "Error: Configuration Problem! One incomplete circuit.\rPlease check the Bore or Trench "
-                   "Number per Parallel Circuit,\ror modify the layout to add or remove bores or "
-                   "trenches."),
+               rt(16378),
                vbOKOnly);
     }
     m_b.currentModule = 0;
@@ -948,7 +942,7 @@ void frmPipingSystemBuilder::SetCircuitTabbedPaneVariables() {
     setLabel(this, arrayName("optCircuitFlowPathType", 1), rt(13070));
     setLabel(this, arrayName("optCircuitFlowPathType", 2), rt(12700));
     setLabel(this, QStringLiteral("lblBoreorTrenchNumber"),
-             QStringLiteral("*Installation Units (Bores, Trenches, etc):"));
+             rt(16374) + u':');
     psbui::fillList(m_circuitPipeSize, psbui::pipeSizeNames(), GetPipeSizeName(m_b.circuitPipeSize));
     psbui::fillList(m_outerPipeSize, psbui::pipeSizeNames(), GetPipeSizeName(m_b.coaxialOuterPipeSize));
     psbui::fillList(m_circuitPipeType, psbui::pipeTypeNames(), GetPipeTypeName(m_b.circuitPipeType));
@@ -983,7 +977,7 @@ void frmPipingSystemBuilder::SetCircuitTabbedPaneSwitchVariables() {
     setLabel(this, arrayName("lblCircuitSeparation", 0), rt(12456) + u);
     setLabel(this, arrayName("lblCircuitSeparation", 1), rt(12456) + u);
     setLabel(this, QStringLiteral("lblInstallationUnitLength"),
-             QStringLiteral("*Installation Unit Length (") + unitWord(metric()) + QStringLiteral("):"));
+             rt(16375) + u);
     // Extra length and the separations show two decimals in metres.
     for (int i = 0; i < m_circuitBoxes.size() - 1; ++i) {
         NumericBox* b = m_circuitBoxes[i];

@@ -2,6 +2,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -76,7 +77,7 @@ bool encode(const QImage& picture, const char* format, int quality, QByteArray* 
 bool writeWhole(const QString& fileName, const QByteArray& bytes, QString* error) {
     const QFileInfo info(fileName);
     if (!QDir().mkpath(info.absolutePath())) {
-        if (error) *error = QStringLiteral("The folder %1 could not be created.").arg(info.absolutePath());
+        if (error) *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created.")).arg(info.absolutePath());
         return false;
     }
     return writeFileAtomically(fileName, bytes, error);
@@ -100,7 +101,7 @@ bool SaveJPG(const cDIBSection& section, const QString& fileName, int32_t qualit
 bool saveBitmapFile(const QImage& picture, const QString& fileName, QString* error) {
     QByteArray bytes;
     if (picture.isNull() || !encode(picture.convertToFormat(QImage::Format_RGB888), "BMP", -1, &bytes)) {
-        if (error) *error = QStringLiteral("The chart holds no picture.");
+        if (error) *error = ProgramText(16617, QStringLiteral("The chart holds no picture."));
         return false;
     }
     return writeWhole(fileName, bytes, error);
@@ -121,7 +122,7 @@ bool saveChartPicture(const QImage& picture, const QString& fileName, QString* e
     if (suffix == QLatin1String("png")) {
         QByteArray bytes;
         if (picture.isNull() || !encode(picture, "PNG", -1, &bytes)) {
-            if (error) *error = QStringLiteral("The chart holds no picture.");
+            if (error) *error = ProgramText(16617, QStringLiteral("The chart holds no picture."));
             return false;
         }
         return writeWhole(fileName, bytes, error);

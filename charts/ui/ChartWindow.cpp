@@ -194,7 +194,7 @@ void ChartWindow::Save_Select_Choice(int16_t option) {
 
 void ChartWindow::reportSaveFailure(const QString& fileName, const QString& reason) {
     QString text =
-        QStringLiteral("The picture could not be saved as %1.").arg(QDir::toNativeSeparators(fileName));
+        ProgramText(16616, QStringLiteral("The picture could not be saved as %1.")).arg(QDir::toNativeSeparators(fileName));
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
     MsgBox(this, text, vbExclamation | vbOKOnly);
 }

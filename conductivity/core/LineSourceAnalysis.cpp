@@ -50,11 +50,12 @@ double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, d
 }
 
 QString noGroundTemperatureText(bool prompted) {
-    const QString ask = QStringLiteral(
-        "Please set an undisturbed ground temperature or select Automatic Estimator Mode on the Bore Tab.");
+    const QString ask = ResourceTextOr(
+        6582,
+        QStringLiteral("Please set an undisturbed ground temperature or select Automatic Estimator Mode on the Bore Tab."));
     if (prompted) return ask;
     return ask + QStringLiteral("\r\n") +
-           QStringLiteral("Import cancelled.  Please address error and re-import CSV file.");
+           ProgramText(16782, QStringLiteral("Import cancelled.  Please address error and re-import CSV file."));
 }
 
 AnalysisOutcome analyseTest(ConductivityTest& t) {
@@ -72,8 +73,8 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     const int end = t.endMarker;
     if (end < 2) {
         out.status = AnalysisOutcome::NoTestData;
-        out.messages << QStringLiteral(
-            "There are no test data to evaluate.  Please import a test data file.");
+        out.messages << ProgramText(
+            16783, QStringLiteral("There are no test data to evaluate.  Please import a test data file."));
         return out;
     }
     int s = -1, e = -1;
@@ -86,7 +87,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     // An interval that selects no rows, or whose start is not before its end,
     // is evaluated over the whole test.
     if (s < 0 || e < 0 || s >= e) {
-        out.messages << QStringLiteral("Time range inputs incorrect.  Using full range.");
+        out.messages << ProgramText(16784, QStringLiteral("Time range inputs incorrect.  Using full range."));
         s = 1;
         e = end - 1;
         t.intervalTime[1] = t.rows[end - 1].elapsedHours;
@@ -94,7 +95,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     }
     if (s >= e || t.rows[s].elapsedHours <= 0) {
         out.status = AnalysisOutcome::NoTestData;
-        out.messages << QStringLiteral("There are too few test data rows to evaluate.");
+        out.messages << ProgramText(16785, QStringLiteral("There are too few test data rows to evaluate."));
         return out;
     }
     t.intervalRows = {s, e};

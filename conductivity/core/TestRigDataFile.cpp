@@ -294,9 +294,7 @@ TestRigData readTestRigData(const QStringList& allLines) {
             if (row.elapsedHours == 0 || std::fabs(row.elapsedHours - prev.elapsedHours) > 2.0)
                 return refuse(GetResourceText(6584));
             if (std::abs(row.elapsedSeconds - prev.elapsedSeconds) < 60)
-                return refuse(
-                    QStringLiteral("*Invalid time data in CSV file.  Please check that TIME column has "
-                                   "time steps greater than 1 min, a 2 minute interval is recommended."));
+                return refuse(GetResourceText(16781));
             if (row.elapsedHours < 0) return refuse(formattingErrorMessage());
         }
         if (step > 120 && row.heaterCurrent == 0) {

@@ -115,7 +115,8 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
         QString startsWith;
     } cases[] = {
         {"rows 30 s apart", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(30), 1, 1, 1, 1)}),
-         QStringLiteral("*Invalid time data in CSV file.")},
+         QStringLiteral("Invalid time data in CSV file.  Please check that TIME column has time steps greater "
+                        "than 1 min")},
         {"gap over two hours", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(3 * 3600), 1, 1, 1, 1)}),
          QStringLiteral(
              "Invalid time data in CSV file.  Please check that TIME column has the correct format")},

@@ -2,6 +2,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "finance/core/FinanceEntryRules.h"
 #include "finance/core/FinanceInputRules.h"
@@ -250,27 +251,27 @@ FinanceCheck checkFinanceInputs(const FinanceModel& m) {
         return fail(FinanceStatus::BadCO2, *why);
     if (m.numberOfAlternateSystems < 1 || m.numberOfAlternateSystems > 5)
         return fail(FinanceStatus::NoAlternates,
-                    QStringLiteral("The analysis needs one to five alternate systems."));
+                    ProgramText(16431, QStringLiteral("The analysis needs one to five alternate systems.")));
     if (m.currentAltSystem < 0 || m.currentAltSystem >= m.numberOfAlternateSystems)
         return fail(FinanceStatus::NoAlternates,
-                    QStringLiteral("Alternate system %1 does not exist.").arg(m.currentAltSystem + 1));
+                    ProgramText(16432, QStringLiteral("Alternate system %1 does not exist.")).arg(m.currentAltSystem + 1));
     if (m.numberOfCostSystems < 1 || m.numberOfCostSystems > 11 || m.numberOfFuelTypes < 1 ||
         m.numberOfFuelTypes > 11)
         return fail(FinanceStatus::BadCostTable,
-                    QStringLiteral("The cost table must have 1 to 11 system types and fuel slots."));
+                    ProgramText(16433, QStringLiteral("The cost table must have 1 to 11 system types and fuel slots.")));
     for (int t = 0; t < m.numberOfCostSystems; ++t)
         for (int s = 0; s < m.numberOfFuelTypes; ++s)
             if (m.systemTypeCosts[t].replacementPeriod[s] < 0)
                 return fail(FinanceStatus::NegativeReplacementPeriod,
-                            QStringLiteral("The replacement period of %1 (%2) is negative.")
+                            ProgramText(16434, QStringLiteral("The replacement period of %1 (%2) is negative."))
                                 .arg(m.systemTypeCosts[t].name, m.systemTypeCosts[t].fuelType[s]));
     if (m.taxData.geothermalDepreciationSchedule < 0 || m.taxData.conventionalDepreciationSchedule < 0)
         return fail(FinanceStatus::NegativeDepreciationSchedule,
-                    QStringLiteral("A depreciation schedule is negative."));
+                    ProgramText(16435, QStringLiteral("A depreciation schedule is negative.")));
     auto badPercent = [](double p) { return !finite(p) || p < 0 || p > 100; };
     if (badPercent(m.taxData.firstYearPercentageTaxCredit) || badPercent(m.taxData.percentageTaxRate))
         return fail(FinanceStatus::BadTaxPercentage,
-                    QStringLiteral("The bonus depreciation and the tax rate must be 0 to 100 %."));
+                    ProgramText(16436, QStringLiteral("The bonus depreciation and the tax rate must be 0 to 100 %.")));
     return {};
 }
 
@@ -1077,8 +1078,8 @@ FinanceRun CalculateFinanceResults(FinanceModel& m, const FinanceRunOptions& opt
 
     if (!finiteResults(w)) {
         run.check = fail(FinanceStatus::Overflow,
-                         QStringLiteral("The rates are too large for the analysis period: a result is beyond "
-                                        "the range of numbers."));
+                         ProgramText(16437, QStringLiteral("The rates are too large for the analysis period: a result "
+                                                            "is beyond the range of numbers.")));
         return run;
     }
     m = std::move(w);

@@ -5,9 +5,9 @@
 
 namespace cvn::hz {
 
-// Message shown when the slab layers are thicker than the slab depth (the
-// depth is then raised to their sum).
-inline constexpr const char* SlabDepthsMessage = "*Energy Slab Depths must sum properly.  Adjusting Depth.";
+// Text of the message shown when the slab layers are thicker than the slab
+// depth (the depth is then raised to their sum).
+inline constexpr int SlabDepthsMessage = 16265;
 
 // Keeps energySlabDepth at least the sum of the two layer thicknesses (returns true
 // when it had to raise it: the caller shows SlabDepthsMessage) and sets

@@ -40,7 +40,6 @@ TEST(EnergySlab, LayersThickerThanTheDepthRaiseIt) {
     EXPECT_DOUBLE_EQ(d.energySlabDepth, 3);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12); // no soil share left
     EXPECT_TRUE(d.results.isStale());
-    EXPECT_STREQ(SlabDepthsMessage, "*Energy Slab Depths must sum properly.  Adjusting Depth.");
 
     d.energySlabDepth = 3; // a sum equal to the depth is accepted silently
     EXPECT_FALSE(CheckEnergySlabDepths(d));

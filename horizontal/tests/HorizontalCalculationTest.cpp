@@ -259,8 +259,7 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
     const CalculateOutcome out = Calculate(d);
     ASSERT_TRUE(out.ok());
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText),
-              "*Energy Slab Depths must sum properly.  Adjusting Depth.");
+    EXPECT_EQ(out.messages[0].id, SlabDepthsMessage);
     EXPECT_DOUBLE_EQ(d.energySlabDepth, 3);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12);
 

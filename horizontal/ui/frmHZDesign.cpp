@@ -827,7 +827,7 @@ void frmHZDesign::buildLayoutPage() {
         NumericBox* b = box(e, c, std::move(get), std::move(set));
         b->afterLeave = [this] {
             if (CheckEnergySlabDepths(m_d))
-                MsgBox(this, QString::fromLatin1(SlabDepthsMessage), vbExclamation);
+                MsgBox(this, GetResourceText(SlabDepthsMessage), vbExclamation);
             calculateEnergySlabThermalResistance(m_d);
             CalculatePipeLinesFromWidthAndSpacing();
             calculateDepthGroundTemperatures(m_d);
@@ -1666,8 +1666,7 @@ bool frmHZDesign::saveCVNFile(const QString& path) {
     m_d.fluidName = FLFluidTypeCombo->currentText();
     const DesignFileResult r = writeHorizontalDesignFile(path, m_d);
     if (!r.ok) {
-        showError(QStringLiteral("The design file could not be written: ") + QDir::toNativeSeparators(path) +
-                  QStringLiteral("\n") + r.message);
+        showError(GetResourceText(16105).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
         return false;
     }
     return true;
@@ -1678,8 +1677,7 @@ bool frmHZDesign::saveINIFile() {
     m_d.fluidName = FLFluidTypeCombo->currentText();
     const SettingsFileResult r = writeHorizontalSettingsFile(path, m_d);
     if (!r.ok) {
-        showError(QStringLiteral("The defaults file could not be written: ") +
-                  QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message);
+        showError(GetResourceText(16106).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
         return false;
     }
     return true;

@@ -36,6 +36,9 @@ constexpr int TextPipeWithoutBore = 15083;
 constexpr int TextFlowsNotSettled = 16900;
 constexpr int TextValveCannotBalance = 16901;
 constexpr int TextValvesNeedCurrentResults = 16355;
+constexpr int TextNodeIndexError = 16358;
+constexpr int TextReverseReturnNeedsCircuit = 16359;
+constexpr int TextPipeSizeLimit = 16360;
 
 QString text(int id) {
     return GetResourceText(id);
@@ -304,7 +307,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         return CalculationOutcome::Refused;
     }
     if (!buildRunTree()) {
-        message(QStringLiteral("*Node index error."));
+        message(text(TextNodeIndexError));
         return CalculationOutcome::Refused;
     }
     if (const QString bad = checkPipes(); !bad.isEmpty()) {
@@ -709,8 +712,7 @@ bool PipingCalculation::testReverseReturnSiblingForCircuit(int node, int positio
     const std::vector<int>& siblings = parent >= 0 ? childrenOf(parent) : m_roots;
     if (position != 0) {
         if (isCircuit(unitOf(siblings[static_cast<size_t>(position - 1)]))) return true;
-        layoutMessage(QStringLiteral("*Reverse return system requires ") + CR +
-                      QStringLiteral("at least one circuit per pipe pair."));
+        layoutMessage(text(TextReverseReturnNeedsCircuit));
         select(node);
         return false;
     }
@@ -1090,7 +1092,7 @@ void PipingCalculation::AutoSizeHeaders() {
                     do {
                         if (size >= sizeCount) {
                             pipe.pipeSize = static_cast<int16_t>(sizeCount - 1);
-                            message(QStringLiteral("*Pipe size limit reached.  Auto-size abort."));
+                            message(text(TextPipeSizeLimit));
                             return;
                         }
                         ++size;

@@ -732,7 +732,7 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
         QFile file(treePath);
         if (!file.open(QIODevice::ReadOnly))
             throw VbError(ErrPathFileAccess,
-                          QStringLiteral("Could not load file") + QDir::toNativeSeparators(treePath));
+                          ProgramText(16377, QStringLiteral("Could not load file")) + QDir::toNativeSeparators(treePath));
         const QByteArray bytes = file.readAll();
         {
             QXmlStreamReader check(bytes);
@@ -740,7 +740,7 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
                 check.readNext();
             if (check.hasError())
                 throw VbError(ErrPathFileAccess,
-                              QStringLiteral("Could not load file") + QDir::toNativeSeparators(treePath));
+                              ProgramText(16377, QStringLiteral("Could not load file")) + QDir::toNativeSeparators(treePath));
         }
         loadPipingTree(bytes, net, pumpCount > 0);
         QSet<QString> unitKeys;

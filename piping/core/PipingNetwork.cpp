@@ -325,15 +325,14 @@ bool PipingNetwork::CanCopyNode(const QString& targetKey, const QString& sourceK
     if (!source || !target) return false;
     const int s = source->unitType;
     const int t = target->unitType;
-    const QString cr = QStringLiteral("\r");
-    auto refuse = [&](const QString& text) {
-        if (showMessage) showMessage(text);
+    auto refuse = [&](int textId) {
+        if (showMessage) showMessage(GetResourceText(textId));
         return false;
     };
     if ((s == PipePairUnit || s == ReverseReturnPipePairUnit) && t == CircuitUnit)
-        return refuse(QStringLiteral("*Can't copy pipe pairs to circuits."));
+        return refuse(16361);
     if (s == PipePairUnit && t == ReverseReturnPipePairUnit)
-        return refuse(QStringLiteral("*Can't copy Pipe Pairs to Reverse Return Pipe Pairs."));
+        return refuse(16362);
     if (s == t && (s == PipePairUnit || s == CircuitUnit)) return true;
     bool reverseReturnChild = false;
     int circuitChildren = 0;
@@ -345,23 +344,19 @@ bool PipingNetwork::CanCopyNode(const QString& targetKey, const QString& sourceK
     }
     if (s == ReverseReturnPipePairUnit) {
         if (reverseReturnChild)
-            return refuse(QStringLiteral("*Can't copy reverse return pipe pairs to ") + cr +
-                          QStringLiteral("elements with existing reverse return pairs."));
+            return refuse(16363);
         if (circuitChildren >= 2)
-            return refuse(QStringLiteral("*Can't copy reverse return pipe pairs to ") + cr +
-                          QStringLiteral("elements with more than one circuit."));
+            return refuse(16364);
         return true;
     }
     if (s == CircuitUnit) {
         if (reverseReturnChild) {
             if (circuitChildren >= 1)
-                return refuse(QStringLiteral("*Can't copy circuits to elements with Reverse Return ") + cr +
-                              QStringLiteral("pipes and one or more existing circuits."));
+                return refuse(16365);
             return true;
         }
         if (t == ReverseReturnPipePairUnit && circuitChildren >= 1)
-            return refuse(QStringLiteral("*Can't copy circuits to Reverse Return elements") + cr +
-                          QStringLiteral("with one or more existing circuits."));
+            return refuse(16366);
     }
     return true;
 }
@@ -432,13 +427,13 @@ PipingNetwork::PasteResult PipingNetwork::PasteNode(const QString& copiedKey, co
     if (targetKey.isEmpty()) {
         if (copied && copied->unitType == ReverseReturnPipePairUnit) {
             if (showMessage)
-                showMessage(QStringLiteral("*Reverse return elements can't be placed at the root level."));
+                showMessage(GetResourceText(16367));
             return PasteResult::Refused;
         }
     } else {
         if (!CanCopyNode(targetKey, copiedKey)) return PasteResult::Refused;
         if (tree.isInSubtree(targetKey, copiedKey)) {
-            if (showMessage) showMessage(QStringLiteral("Can't create circular relations."));
+            if (showMessage) showMessage(ProgramText(16376, QStringLiteral("Can't create circular relations.")));
             return PasteResult::Refused;
         }
     }
@@ -575,7 +570,7 @@ PipingNetwork::MoveResult PipingNetwork::MoveNodeToTop(const QString& key, QHash
     const PipingUnit* unit = unitByKey(key);
     if (unit && unit->unitType == ReverseReturnPipePairUnit) {
         if (showMessage)
-            showMessage(QStringLiteral("*Reverse return elements can't be placed at the root level."));
+            showMessage(GetResourceText(16367));
         return MoveResult::Refused;
     }
     const PipingTreeNode moved = tree.node(key);
@@ -603,7 +598,7 @@ PipingNetwork::MoveResult PipingNetwork::MoveNodeToTop(const QString& key, QHash
 PipingNetwork::MoveResult PipingNetwork::MoveNodeUnder(const QString& key, const QString& targetKey) {
     if (!CanCopyNode(targetKey, key)) return MoveResult::Refused;
     if (!tree.moveNode(key, targetKey)) {
-        if (showMessage) showMessage(QStringLiteral("Can't create circular relations."));
+        if (showMessage) showMessage(ProgramText(16376, QStringLiteral("Can't create circular relations.")));
         return MoveResult::Refused;
     }
     return MoveResult::Moved;

@@ -532,7 +532,7 @@ TEST(PipingCalculation, HeaderSizingBringsHeadersIntoTheBand) {
         header.pipeSection[p]->pipeFlowInfo[PurgeFlowMode]->velocity = 500;
     }
     t.calc.AutoSizeHeaders();
-    EXPECT_EQ(t.seen.texts, QStringList{QStringLiteral("*Pipe size limit reached.  Auto-size abort.")});
+    EXPECT_EQ(t.seen.texts, QStringList{QStringLiteral("Pipe size limit reached.  Auto-size abort.")});
     EXPECT_EQ(header.pipeSection[0]->pipeSize, 21);
 }
 

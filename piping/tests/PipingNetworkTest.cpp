@@ -240,14 +240,14 @@ TEST_F(NetworkTest, CopyOfAnUnknownKeyShowsItAndAddsNothing) {
 // The placement rules of a pasted or dropped node, by the kinds of source,
 // target and the target's children.
 TEST_F(NetworkTest, PlacementRulesByKindsAndChildren) {
-    const QString A = "*Can't copy pipe pairs to circuits.";
-    const QString B = "*Can't copy Pipe Pairs to Reverse Return Pipe Pairs.";
+    const QString A = "Can't copy pipe pairs to circuits.";
+    const QString B = "Can't copy Pipe Pairs to Reverse Return Pipe Pairs.";
     const QString C1 =
-        "*Can't copy reverse return pipe pairs to \relements with existing reverse return pairs.";
-    const QString C2 = "*Can't copy reverse return pipe pairs to \relements with more than one circuit.";
+        "Can't copy reverse return pipe pairs to \relements with existing reverse return pairs.";
+    const QString C2 = "Can't copy reverse return pipe pairs to \relements with more than one circuit.";
     const QString D =
-        "*Can't copy circuits to elements with Reverse Return \rpipes and one or more existing circuits.";
-    const QString E = "*Can't copy circuits to Reverse Return elements\rwith one or more existing circuits.";
+        "Can't copy circuits to elements with Reverse Return \rpipes and one or more existing circuits.";
+    const QString E = "Can't copy circuits to Reverse Return elements\rwith one or more existing circuits.";
     struct Case {
         int16_t source, target;
         std::vector<int16_t> children;
@@ -290,7 +290,7 @@ TEST_F(NetworkTest, GrandchildrenDoNotCountAndOwnParentCounts) {
     // A reverse-return pair dropped on its own parent counts as that parent's child.
     EXPECT_FALSE(net.CanCopyNode(top, rr));
     EXPECT_TRUE(
-        messages.last().startsWith("*Can't copy reverse return pipe pairs to \relements with existing"));
+        messages.last().startsWith("Can't copy reverse return pipe pairs to \relements with existing"));
 }
 
 TEST_F(NetworkTest, PasteNumbersKeysDepthFirstAndAppendsUnitsInOrder) {
@@ -327,7 +327,7 @@ TEST_F(NetworkTest, PasteRefusesRootReverseReturnAndCircles) {
     EXPECT_EQ(net.PasteNode(top, child), PipingNetwork::PasteResult::Refused);
     EXPECT_EQ(net.PasteNode(top, top), PipingNetwork::PasteResult::Refused);
     EXPECT_EQ(messages,
-              QStringList({"*Reverse return elements can't be placed at the root level.",
+              QStringList({"Reverse return elements can't be placed at the root level.",
                            "Can't create circular relations.", "Can't create circular relations."}));
     EXPECT_EQ(net.pipingUnitCount(), 4);
     EXPECT_EQ(net.nodeKeyCounter, 4);

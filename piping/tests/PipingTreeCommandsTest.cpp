@@ -175,8 +175,8 @@ TEST_F(NetworkTest, MovesRefusedChangeNothing) {
         QString message;
     };
     const Case cases[] = {
-        {rr, {}, "*Reverse return elements can't be placed at the root level."},
-        {other, circuit, "*Can't copy pipe pairs to circuits."},
+        {rr, {}, "Reverse return elements can't be placed at the root level."},
+        {other, circuit, "Can't copy pipe pairs to circuits."},
         {pair, child, "Can't create circular relations."},
         {pair, pair, "Can't create circular relations."},
     };

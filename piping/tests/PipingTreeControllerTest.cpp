@@ -192,7 +192,7 @@ TEST_F(TreeControllerTest, CopyPasteAndDeleteFollowTheCopyState) {
     EXPECT_TRUE(tree->topLevelItem(2)->isExpanded()) << "the pasted subtree is shown";
     // A paste into the copied node's own subtree is refused.
     rightClick(at("CKey - 1"), "mnuPasteNode");
-    EXPECT_EQ(messages.last(), "*Can't copy pipe pairs to circuits.");
+    EXPECT_EQ(messages.last(), "Can't copy pipe pairs to circuits.");
     EXPECT_EQ(design.network.pipingUnitCount(), 6);
     // Deleting the copied node's circuit cancels the copy; paste is off.
     rightClick(at("CKey - 1"), "mnuDeleteNode");
@@ -212,7 +212,7 @@ TEST_F(TreeControllerTest, ReverseReturnPairsStayOffTheTopLevel) {
     rightClick(at("PRRKey - 1"), "mnuCopyNode");
     messages.clear();
     rightClick(emptySpace(), "mnuPasteNode");
-    EXPECT_EQ(messages, QStringList{"*Reverse return elements can't be placed at the root level."});
+    EXPECT_EQ(messages, QStringList{"Reverse return elements can't be placed at the root level."});
     // The pair with a reverse-return child offers circuits only.
     rightClick(at("PKey - 0"));
     for (const char* off : {"mnuAddPipePair", "mnuAddReverseReturnPipePair", "mnuAddGHXModule",
@@ -222,7 +222,7 @@ TEST_F(TreeControllerTest, ReverseReturnPairsStayOffTheTopLevel) {
     // Dropped on empty space it is refused too.
     messages.clear();
     sendDrag(emptySpace(), "PRRKey - 1", true);
-    EXPECT_EQ(messages, QStringList{"*Reverse return elements can't be placed at the root level."});
+    EXPECT_EQ(messages, QStringList{"Reverse return elements can't be placed at the root level."});
     EXPECT_EQ(design.network.tree.parentKey("PRRKey - 1"), "PKey - 0");
     EXPECT_EQ(design.network.pipingUnitCount(), 2);
 }
@@ -315,7 +315,7 @@ TEST_F(TreeControllerTest, DropsMoveNodesOrChangeNothing) {
     // A pipe pair on a circuit: refused.
     messages.clear();
     sendDrag(at("CKey - 4"), "PKey - 1", true);
-    EXPECT_EQ(messages, QStringList{"*Can't copy pipe pairs to circuits."});
+    EXPECT_EQ(messages, QStringList{"Can't copy pipe pairs to circuits."});
     // A node on its own child: circular.
     messages.clear();
     sendDrag(at("CKey - 2"), "PKey - 0", true);

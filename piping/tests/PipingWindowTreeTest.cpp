@@ -138,7 +138,7 @@ TEST_F(PipingWindowTreeTest, AddRenameCopyPasteDragDeleteAndClear) {
     // A reverse-return pair dropped on empty space is refused.
     messages.clear();
     drop(emptySpace(), "PRRKey - 5");
-    EXPECT_EQ(messages, QStringList{"*Reverse return elements can't be placed at the root level."});
+    EXPECT_EQ(messages, QStringList{"Reverse return elements can't be placed at the root level."});
 
     // Delete the pasted pair: its units go, the others stay paired with their nodes.
     rightClick(at("PKey - 3"), "mnuDeleteNode");

@@ -90,7 +90,6 @@ frmGridBuilder::frmGridBuilder(QWidget* parent) : CalculatorWindow(parent) {
     resize(10695 / 15, 8235 / 15);
     buildControls();
     applyLanguageFonts(this);
-    m_japaneseLayout = GetResourceText(1101) == QStringLiteral("_JP.");
     SetCaptions();
     m_loading = true;
     m_refreshing = true;
@@ -424,7 +423,7 @@ void frmGridBuilder::PlotGridPoints() {
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis);
-    chart->setTitle(m_japaneseLayout ? QStringLiteral("Plot of Grid Points") : GetResourceText(14224));
+    chart->setTitle(GetResourceText(14224));
     chart->setBackgroundBrush(QColor(224, 255, 255));
     chart->setPlotAreaBackgroundBrush(Qt::white);
     chart->setPlotAreaBackgroundVisible(true);
@@ -621,7 +620,7 @@ void frmGridBuilder::cmdAutoBuild_Click() {
         return;
     case AutoBuildStatus::TooMany:
         MsgBox(this,
-               QStringLiteral("The layout would hold more than %1 points. Build aborted.").arg(MaxGridPoints),
+               GetResourceText(16818).arg(MaxGridPoints),
                vbOKOnly);
         return;
     case AutoBuildStatus::Added:
@@ -888,7 +887,7 @@ bool frmGridBuilder::cmdSaveFile_Click() {
     for (const QString& line : save.lines)
         w.line(line);
     if (!w.commit(path)) {
-        MsgBox(this, QStringLiteral("The file %1 could not be written. %2").arg(path, w.errorString()),
+        MsgBox(this, GetResourceText(16814).arg(path, w.errorString()),
                vbExclamation);
         return false;
     }
@@ -974,7 +973,7 @@ void frmGridBuilder::cmdPrint_Click() {
     QPrinter printer;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        MsgBox(this, QStringLiteral("The plot could not be printed: no printer is available."),
+        MsgBox(this, GetResourceText(16817),
                vbExclamation);
         return;
     }

@@ -102,7 +102,6 @@ private:
     QString m_saveFolder;
     QString m_saveFileName;
     bool m_fileSaved = false;
-    bool m_japaneseLayout = false;
     bool m_refreshing = false;
     bool m_sortAscending = false;
 

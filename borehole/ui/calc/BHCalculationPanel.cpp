@@ -554,7 +554,7 @@ void BHCalculationPanel::CAPSBCommand_Click() {
         pipingBuilderOpener()(*this);
         return;
     }
-    MsgBox(&w, QStringLiteral("*Piping System Builder is not available."), vbOKOnly);
+    MsgBox(&w, GetResourceText(16368), vbOKOnly);
 }
 
 // ---- stale mark and highlighting -------------------------------------------------------------
