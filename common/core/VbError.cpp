@@ -1,37 +1,60 @@
 #include "common/core/VbError.h"
 
+#include "common/core/Resources.h"
+
+#include <iterator>
+
 namespace cvn {
 
+namespace {
+
+// The runtime's own error descriptions, in the words of the language library
+// (the English ones when no library is loaded); number 0 stands for every
+// number without a description of its own.
+struct Description {
+    int number;
+    int textId;
+    const char* english;
+};
+constexpr Description kDescriptions[] = {
+    {3, 16010, "Return without GoSub"},
+    {5, 16011, "Invalid procedure call or argument"},
+    {6, 16012, "Overflow"},
+    {7, 16013, "Out of memory"},
+    {9, 16014, "Subscript out of range"},
+    {10, 16015, "This array is fixed or temporarily locked"},
+    {11, 16016, "Division by zero"},
+    {13, 16017, "Type mismatch"},
+    {52, 16018, "Bad file name or number"},
+    {53, 16019, "File not found"},
+    {54, 16020, "Bad file mode"},
+    {55, 16021, "File already open"},
+    {57, 16022, "Device I/O error"},
+    {58, 16023, "File already exists"},
+    {61, 16024, "Disk full"},
+    {62, 16025, "Input past end of file"},
+    {70, 16026, "Permission denied"},
+    {75, 16027, "Path/File access error"},
+    {76, 16028, "Path not found"},
+    {91, 16029, "Object variable or With block variable not set"},
+    {94, 16030, "Invalid use of Null"},
+    {321, 16031, "Invalid file format"},
+    {326, 16032, "Resource with identifier not found"},
+    {340, 16037, "Control array element does not exist"},
+    {380, 16033, "Invalid property value"},
+    {424, 16034, "Object required"},
+    {438, 16038, "Object doesn't support this property or method"},
+    {481, 16035, "Invalid picture"},
+    {0, 16036, "Application-defined or object-defined error"},
+};
+
+} // namespace
+
 QString VbError::standardDescription(int number) {
-    switch (number) {
-    case 3: return QStringLiteral("Return without GoSub");
-    case 5: return QStringLiteral("Invalid procedure call or argument");
-    case 6: return QStringLiteral("Overflow");
-    case 7: return QStringLiteral("Out of memory");
-    case 9: return QStringLiteral("Subscript out of range");
-    case 10: return QStringLiteral("This array is fixed or temporarily locked");
-    case 11: return QStringLiteral("Division by zero");
-    case 13: return QStringLiteral("Type mismatch");
-    case 52: return QStringLiteral("Bad file name or number");
-    case 53: return QStringLiteral("File not found");
-    case 54: return QStringLiteral("Bad file mode");
-    case 55: return QStringLiteral("File already open");
-    case 57: return QStringLiteral("Device I/O error");
-    case 58: return QStringLiteral("File already exists");
-    case 61: return QStringLiteral("Disk full");
-    case 62: return QStringLiteral("Input past end of file");
-    case 70: return QStringLiteral("Permission denied");
-    case 75: return QStringLiteral("Path/File access error");
-    case 76: return QStringLiteral("Path not found");
-    case 91: return QStringLiteral("Object variable or With block variable not set");
-    case 94: return QStringLiteral("Invalid use of Null");
-    case 321: return QStringLiteral("Invalid file format");
-    case 326: return QStringLiteral("Resource with identifier not found");
-    case 380: return QStringLiteral("Invalid property value");
-    case 424: return QStringLiteral("Object required");
-    case 481: return QStringLiteral("Invalid picture");
-    default: return QStringLiteral("Application-defined or object-defined error");
-    }
+    const Description* d = &kDescriptions[std::size(kDescriptions) - 1];
+    for (const Description& candidate : kDescriptions)
+        if (candidate.number == number) d = &candidate;
+    return ProgramText(d->textId, QString::fromUtf8(d->english));
 }
 
 static std::string whatText(int number, const QString& description) {

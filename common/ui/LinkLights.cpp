@@ -24,7 +24,7 @@ void AnimateLinkLights(QWidget* window, int mode, const std::function<void(doubl
     for (int i = 0; i < 4; ++i) {
         lights[i] =
             window ? window->findChild<QWidget*>(QStringLiteral("imgLinkLight_%1").arg(i * 2)) : nullptr;
-        if (!lights[i]) throw VbError(340, QStringLiteral("Control array element does not exist"));
+        if (!lights[i]) throw VbError(340);
     }
     std::array<bool, 4> wasVisible{};
     for (int i = 0; i < 4; ++i)

@@ -141,7 +141,7 @@ QString FinanceReportAdapter::controlText(FinanceControl control, int index) con
     if (auto* e = qobject_cast<QLineEdit*>(found)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(found)) return c->currentText();
     throw VbError(
-        438, QStringLiteral("Object doesn't support this property or method (%1(%2))").arg(base).arg(index));
+        438, VbError::standardDescription(438) + QStringLiteral(" (%1(%2))").arg(base).arg(index));
 }
 
 } // namespace cvn::fin

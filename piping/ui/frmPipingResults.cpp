@@ -72,7 +72,7 @@ public:
             if (control == PipingControl::PIDesignTemperatureCombo)
                 return fluid->PIDesignTemperatureCombo->currentText();
         }
-        throw VbError(438, QStringLiteral("Object doesn't support this property or method"));
+        throw VbError(438);
     }
 
 private:

@@ -25,7 +25,7 @@ QString resourceWithColon(int id) {
 }
 
 VbError missingMemberError() {
-    return VbError(ErrMissingMember, QStringLiteral("Object doesn't support this property or method"));
+    return VbError(ErrMissingMember);
 }
 
 } // namespace cvn

@@ -228,6 +228,28 @@ TEST(ResourceLibraries, JapaneseTextArrivesIntact) {
     cvn::unloadResourceLibrary();
 }
 
+// The runtime's error descriptions speak the loaded library's language, and
+// English when none is loaded; a number without its own description takes
+// the general one.
+TEST(ResourceLibraries, RuntimeErrorDescriptionsFollowTheLibrary) {
+    const struct {
+        int lcid;
+        const char* fileNotFound;
+        const char* general;
+    } cases[] = {
+        {0, "File not found", "Application-defined or object-defined error"},
+        {1041, "ファイルが見つかりません", "アプリケーション定義またはオブジェクト定義のエラーです"},
+        {3082, "No se encontró el archivo", "Error definido por la aplicación o el objeto"},
+    };
+    for (const auto& c : cases) {
+        if (c.lcid) ASSERT_EQ(cvn::loadResourceLibrary(c.lcid), c.lcid);
+        EXPECT_EQ(VbError(53).description(), QString::fromUtf8(c.fileNotFound)) << c.lcid;
+        EXPECT_EQ(VbError(12345).description(), QString::fromUtf8(c.general)) << c.lcid;
+        EXPECT_EQ(VbError(53).messageText(), QString::fromUtf8(c.fileNotFound) + QStringLiteral(" - 53"));
+        cvn::unloadResourceLibrary();
+    }
+}
+
 TEST(ResourceLibraries, UnknownLocaleFallsBackToEnglish) {
     EXPECT_EQ(cvn::loadResourceLibrary(1031), 1033); // German: no library of its own
     EXPECT_EQ(cvn::GetResourceText(1101), QStringLiteral("."));
