@@ -190,7 +190,7 @@ void PipingNetwork::AddImportedPipingUnit(const ImportedPipingUnit& in) {
 bool PipingNetwork::DeletePipingUnit(const QString& key) {
     const int k = FindPipingUnitIndex(key);
     if (k < 0) {
-        if (showMessage) showMessage(QStringLiteral("Delete: Node Key not found: ") + key);
+        if (showMessage) showMessage(ProgramText(16387, QStringLiteral("Delete: Node Key not found: %1")).arg(key));
         return false;
     }
     // The later units move down one slot unchanged, in order.
@@ -285,7 +285,7 @@ void PipingNetwork::CopyPipingUnitData(int source, int destination) {
 bool PipingNetwork::CopyAddPipingUnit(const QString& key) {
     const int source = FindPipingUnitIndex(key);
     if (source < 0) {
-        if (showMessage) showMessage(QStringLiteral("CopyAdd: Node Key not found: ") + key);
+        if (showMessage) showMessage(ProgramText(16388, QStringLiteral("CopyAdd: Node Key not found: %1")).arg(key));
         return false;
     }
     if (pipingUnitCount() >= 32767) raise(ErrOverflow);
