@@ -83,7 +83,7 @@ frmAbout::frmAbout(QWidget* parent, std::function<void()> onActivate)
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(ResourceTextOr(9310, QStringLiteral("OK")), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(px(5160), px(3660), px(1260), px(345));
     cmdOK->setFont(sans);

@@ -26,7 +26,7 @@ frmGridFileData::frmGridFileData(QWidget* parent) : QDialog(parent) {
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setText(ResourceTextOr(9310, QStringLiteral("OK")));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmGridFileData::cmdOK_Click);
 

@@ -87,9 +87,9 @@ frmGHXModuleOptions::frmGHXModuleOptions(QWidget* parent) : QDialog(parent) {
     cbxSectionOutletPipeSize = makeCombo(QStringLiteral("cbxSectionOutletPipeSize"));
     cbxLeadPipeType = makeCombo(QStringLiteral("cbxLeadPipeType"));
     cbxLeadPipeSize = makeCombo(QStringLiteral("cbxLeadPipeSize"));
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(ResourceTextOr(9310, QStringLiteral("OK")), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(ResourceTextOr(2861, QStringLiteral("Cancel")), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     m_lengths = {{

@@ -82,8 +82,8 @@ frmPipeAndFittingManager::frmPipeAndFittingManager(PipeAndFittingWork& work,
         lblMode[static_cast<size_t>(i)]->installEventFilter(this);
         top->addWidget(lblMode[static_cast<size_t>(i)], 1, i);
     }
-    lblMode[0]->setText(QStringLiteral("Pipes"));
-    lblMode[1]->setText(QStringLiteral("Fittings"));
+    lblMode[0]->setText(ProgramText(16389, QStringLiteral("Pipes")));
+    lblMode[1]->setText(ResourceTextOr(12301, QStringLiteral("Fittings")));
     lblMode[0]->setStyleSheet(QStringLiteral("color: ") + rgb(0, 0, 128));
     lblMode[1]->setStyleSheet(QStringLiteral("color: ") + rgb(192, 160, 192));
     lblMode[0]->setProperty("modeColor", QStringLiteral("active"));
