@@ -174,6 +174,28 @@ TEST_P(DesignToolButtons, OpenTheSoilTablesAndCalculators) {
 
 INSTANTIATE_TEST_SUITE_P(RealWindows, DesignToolButtons, ::testing::Values("NewBorehole", "NewHorizontal"));
 
+// The surface-water window's Check Fluid Tables opens the fluid property
+// tables in the units of the main window's Units menu.
+TEST_F(RealWindows, SurfaceWaterFluidTablesButtonOpensTheFluidTables) {
+    w->menuItem("NewSurfaceWater")->trigger();
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(dynamic_cast<cvn::DesignModule*>(design), nullptr);
+    for (bool metric : {false, true}) {
+        w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(design->parentWidget()));
+        QApplication::processEvents();
+        w->menuItem(metric ? "Metric" : "English")->trigger();
+        ASSERT_EQ(w->menuItem("Metric")->isChecked(), metric);
+        auto* button = design->findChild<QPushButton*>(QStringLiteral("FLTablesButton"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+        auto* browser = active<frmBrowser>();
+        ASSERT_NE(browser, nullptr) << metric;
+        EXPECT_EQ(QFileInfo(browser->StartingAddress).fileName(),
+                  metric ? QStringLiteral("FluidTablesMetric.html") : QStringLiteral("FluidTables.html"));
+    }
+}
+
 TEST_F(RealWindows, NewEnergySlabOpensAHorizontalWindowThatDesignsASlab) {
     w->menuItem("NewEnergySlab")->trigger();
     auto* slab = active<cvn::hz::frmHZDesign>();

@@ -44,6 +44,7 @@ public:
     void fileSave(DesignModule& window) override { host().fileSave(window); }
     void openPumpPowerCalculator() override { m.mainWindow().mnupumpPowerCalc_Click(); }
     void openSoilTables() override { m.mainWindow().SoilProperties_Click(); }
+    void openFluidTables() override { m.mainWindow().FluidProperties_Click(); }
     void showProjectReport(SurfaceWaterReport report, frmSWDesign& window) override {
         // The window answers the report through an adapter made for this report.
         const auto source = makeSurfaceWaterReportSource(window);

@@ -63,9 +63,11 @@ public:
     // ---- Commands ----
     // File > Save for this window (Save As when it has no file yet).
     virtual void fileSave(DesignModule& window) = 0;
-    // The pump power calculator and the soil property tables; nothing without a main window.
+    // The pump power calculator and the soil and fluid property tables (in
+    // the units of the main window's Units menu); nothing without a main window.
     virtual void openPumpPowerCalculator() {}
     virtual void openSoilTables() {}
+    virtual void openFluidTables() {}
     // The project report of the window in a new preview; nothing without a main window.
     virtual void showProjectReport(SurfaceWaterReport, frmSWDesign&) {}
     // The Piping Builder button: hands the window to the piping system

@@ -501,7 +501,7 @@ void frmSWDesign::bindBoxes() {
             if (m_d.settingUnits) return;
             m_d.byWeightOn = optPercent[0]->isChecked();
         });
-    connect(FLTablesButton, &QPushButton::clicked, this, [] {});
+    connect(FLTablesButton, &QPushButton::clicked, this, [this] { m_host->openFluidTables(); });
 
     // Soil type.
     connect(SOSoilTypeCombo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
