@@ -62,10 +62,7 @@ bool openFinance(CorvaneWindowManager& m) {
         reg.windowCounter -= 1;
     };
     window->openHelpPage = [&main](const QString& page) {
-        const QString relative =
-            GetResourceText(1100) + GetResourceText(1102) + page + QStringLiteral(".htm");
-        main.openBrowserWindow(findFileCaseInsensitive(joinPath(main.specialFolderAppdataPath(), relative)),
-                               11000);
+        main.openBrowserWindow(languageHelpPage(page + QStringLiteral(".htm")), 11000);
     };
     window->openGraph = [] { openFinanceGraph(chartHost()); };
     window->printReports = [window] { PrintFinanceReport(window->reportSource()); };

@@ -1,4 +1,5 @@
 #include "common/core/Resources.h"
+#include "common/core/Folders.h"
 
 #include "common/core/ResourceLibraryAbi.h"
 #include "common/core/VbError.h"
@@ -182,6 +183,17 @@ QString ProgramText(int id, const QString& english) {
     const LoadedLibrary& c = current();
     const char* t = c.text ? c.text(id) : nullptr;
     return t ? QString::fromUtf8(t) : english;
+}
+
+QString languageHelpPage(const QString& page) {
+    const QString relative =
+        ResourceTextOr(1100, QStringLiteral("\\HelpFiles")) + ResourceTextOr(1102, QStringLiteral("\\")) + page;
+    return findFileCaseInsensitive(joinPath(appDataPath(), relative));
+}
+
+QString languageTablePageName(const QString& table, bool metric) {
+    return table + (metric ? QStringLiteral("Metric") : QString()) + ResourceTextOr(1101, QStringLiteral(".")) +
+           QStringLiteral("html");
 }
 
 QImage GetResourceImage(int id) {

@@ -43,6 +43,15 @@ QString ResourceTextOr(int id, const QString& fallback = QString());
 // library's text, or the English given here when no library is loaded or
 // the library lacks the id.
 QString ProgramText(int id, const QString& english);
+
+// The help and table pages of the loaded language. A page's path: the
+// application-data folder, the language's help folder (text 1100) and its
+// ending (text 1102, "\" in English), then the page, as a path of this
+// system and looked up case-insensitively.
+QString languageHelpPage(const QString& page);
+// The file name of a table page: the table ("FluidTables"), "Metric" in metric
+// units, then the language marker (text 1101, "." in English) and "html".
+QString languageTablePageName(const QString& table, bool metric);
 // The picture of a resource id; with no library loaded, the splash picture
 // given by setFallbackPicture. An id without a picture raises error 326.
 QImage GetResourceImage(int id);

@@ -914,14 +914,11 @@ void frmHZDesign::buildLayoutPage() {
 // ---- Help and table pages -----------------------------------------------------------------------
 
 QString frmHZDesign::helpAddress(const QString& page, const QString& extension) const {
-    QString address = appDataPath() + rt(1100, "\\HelpFiles") + rt(1102, "\\") + page + extension;
-    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return address;
+    return languageHelpPage(page + extension);
 }
 
 QString frmHZDesign::tableAddress(const QString& table) const {
-    const QString metric = m_host->metricMenuChecked() ? QStringLiteral("Metric") : QString();
-    return helpAddress(table + metric, rt(1101, ".") + QStringLiteral("html"));
+    return languageHelpPage(languageTablePageName(table, m_host->metricMenuChecked()));
 }
 
 void frmHZDesign::FLTablesButton_Click() {

@@ -1514,10 +1514,8 @@ void frmZoneManage::createOrigGains() {
 
 void frmZoneManage::LOHelpRunTimeButton_Click() {
     const bool metric = loadsHost().metricMenuChecked();
-    QString relative = R(1100) + R(1102) + QStringLiteral("RunTimeHelp") +
-                       (metric ? QStringLiteral("Metric") : QString()) + R(1101) + QStringLiteral("html");
-    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    zoneManageHost().openBrowser(findFileCaseInsensitive(joinPath(appDataPath(), relative)), 11000);
+    zoneManageHost().openBrowser(languageHelpPage(languageTablePageName(QStringLiteral("RunTimeHelp"), metric)),
+                                 11000);
 }
 
 // ---------------------------------------------------------------------------

@@ -646,14 +646,7 @@ void PipingFluidPanel::FLFlowRateText_Enter(int index) {
 }
 
 QString PipingFluidPanel::fluidTablesPage() const {
-    // The language's help folder (texts 1100 and 1102), then "FluidTables",
-    // "Metric" in metric units, the language marker ("." in English), "html".
-    QString address = appDataPath() + ResourceTextOr(1100, QStringLiteral("\\HelpFiles")) +
-                      ResourceTextOr(1102, QStringLiteral("\\")) + QStringLiteral("FluidTables") +
-                      (m_metric ? QStringLiteral("Metric") : QString()) + ResourceTextOr(1101, QStringLiteral(".")) +
-                      QStringLiteral("html");
-    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return address;
+    return languageHelpPage(languageTablePageName(QStringLiteral("FluidTables"), m_metric));
 }
 
 void PipingFluidPanel::FLTablesButton_Click() {

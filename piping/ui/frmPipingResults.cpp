@@ -236,9 +236,7 @@ void installPipingResults(frmPiping& w) {
     });
     QObject::connect(c, &PipingResultsController::helpRequested, &w, [&w] {
         if (!w.openBrowser) return;
-        const QString page = appDataPath() + GetResourceText(1100) + GetResourceText(1102) +
-                             QStringLiteral("PipingSummaryResults.htm");
-        w.openBrowser(QDir::fromNativeSeparators(page), 11000);
+        w.openBrowser(languageHelpPage(QStringLiteral("PipingSummaryResults.htm")), 11000);
     });
     // The report prints current results only: none or stale ones say why instead.
     QObject::connect(w.PIPrintCommand, &QPushButton::clicked, &w, [&w] {

@@ -1,5 +1,6 @@
 // The five language libraries, loaded at run time by name as the program does.
 
+#include "common/core/Folders.h"
 #include "common/core/ResourceLibraryAbi.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -246,6 +247,25 @@ TEST(ResourceLibraries, RuntimeErrorDescriptionsFollowTheLibrary) {
         EXPECT_EQ(VbError(53).description(), QString::fromUtf8(c.fileNotFound)) << c.lcid;
         EXPECT_EQ(VbError(12345).description(), QString::fromUtf8(c.general)) << c.lcid;
         EXPECT_EQ(VbError(53).messageText(), QString::fromUtf8(c.fileNotFound) + QStringLiteral(" - 53"));
+        cvn::unloadResourceLibrary();
+    }
+}
+
+// Each language's help and table pages lie in its own help folder, and a
+// table page's name carries the language marker.
+TEST(ResourceLibraries, HelpPagesOfTheLoadedLanguage) {
+    const struct {
+        int lcid;
+        const char* folder;
+        const char* metricFluidTables;
+    } cases[] = {{1033, "/HelpFiles/", "FluidTablesMetric.html"},
+                 {1041, "/ヘルプ_JP/", "FluidTablesMetric_JP.html"},
+                 {3082, "/HelpFiles_ES/", "FluidTablesMetric.html"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(cvn::loadResourceLibrary(c.lcid), c.lcid);
+        const QString name = cvn::languageTablePageName(QStringLiteral("FluidTables"), true);
+        EXPECT_EQ(name, QString::fromUtf8(c.metricFluidTables)) << c.lcid;
+        EXPECT_EQ(cvn::languageHelpPage(name), cvn::appDataPath() + QString::fromUtf8(c.folder) + name) << c.lcid;
         cvn::unloadResourceLibrary();
     }
 }

@@ -773,11 +773,8 @@ void BHBorePage::ReapplyBoreConfiguration() {
 }
 
 void BHBorePage::PIPipeTablesCommand_Click() {
-    QString address = appDataPath() + text(1100) + text(1102) + QStringLiteral("PipeTables") +
-                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) +
-                      QStringLiteral("html");
-    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    m_ctx.openBrowser(address, 0);
+    m_ctx.openBrowser(languageHelpPage(languageTablePageName(QStringLiteral("PipeTables"), m_ctx.mainMetric())),
+                      0);
 }
 
 // ---------------------------------------------------------------------------

@@ -547,11 +547,8 @@ void BHFluidPage::percentStep(int delta) {
 }
 
 void BHFluidPage::FLTablesButton_Click() {
-    QString address = appDataPath() + text(1100) + text(1102) + QStringLiteral("FluidTables") +
-                      (m_ctx.mainMetric() ? QStringLiteral("Metric") : QString()) + text(1101) +
-                      QStringLiteral("html");
-    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    m_ctx.openBrowser(address, 0);
+    m_ctx.openBrowser(languageHelpPage(languageTablePageName(QStringLiteral("FluidTables"), m_ctx.mainMetric())),
+                      0);
 }
 
 // ---------------------------------------------------------------------------

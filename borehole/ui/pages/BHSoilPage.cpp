@@ -419,10 +419,7 @@ void BHSoilPage::SOSoilTypeCombo_Click() {
 }
 
 void BHSoilPage::SOModelingTimeButton_Click() {
-    // The help pages lie in the application-data folder's help-files folder.
-    QString address = appDataPath() + text(1100) + text(1102) + QStringLiteral("ModelingTimeinfo.htm");
-    address.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    m_ctx.openBrowser(address, 11000);
+    m_ctx.openBrowser(languageHelpPage(QStringLiteral("ModelingTimeinfo.htm")), 11000);
 }
 
 void BHSoilPage::SOSoilCommand_Click(int index) {
