@@ -132,19 +132,20 @@ void frmProjectExplorer::FillTree() {
     struct Branch {
         const char* key;
         const char* text;
+        int textId; // the library's words for the text; 0: the text as it stands
         QList<QPair<QString, int>> children;
     };
     const QList<Branch> branches = {
-        {"Designers", "Designers", {{"Borehole ", 1}, {"Borehole ", 2}, {"Horizontal ", 1}}},
-        {"Loads", "Loads", {{"Average Block Load ", 1}, {"Average Block Load ", 2}, {"Zone Manager ", 1}}},
-        {"Piping", "Piping", {{"Piping ", 1}, {"Piping ", 2}}},
-        {"Grid Files", "Grid Files", {{"Grid ", 1}, {"Grid ", 2}}},
-        {"Finance", "Finance", {{"Finance ", 1}, {"Finance ", 2}}},
-        {"Thermal Conductivity", "Thermal Conductivity", {{"TC ", 1}, {"TC ", 2}}},
+        {"Designers", "Designers", 16808, {{"Borehole ", 1}, {"Borehole ", 2}, {"Horizontal ", 1}}},
+        {"Loads", "Loads", 0, {{"Average Block Load ", 1}, {"Average Block Load ", 2}, {"Zone Manager ", 1}}},
+        {"Piping", "Piping", 0, {{"Piping ", 1}, {"Piping ", 2}}},
+        {"Grid Files", "Grid Files", 0, {{"Grid ", 1}, {"Grid ", 2}}},
+        {"Finance", "Finance", 0, {{"Finance ", 1}, {"Finance ", 2}}},
+        {"Thermal Conductivity", "Thermal Conductivity", 0, {{"TC ", 1}, {"TC ", 2}}},
     };
     for (const Branch& b : branches) {
-        const QString text = qstrcmp(b.key, "Designers") == 0 ? ProgramText(16808, QStringLiteral("Designers"))
-                                                              : QString::fromUtf8(b.text);
+        const QString text =
+            b.textId ? ProgramText(b.textId, QString::fromUtf8(b.text)) : QString::fromUtf8(b.text);
         auto* item = new QTreeWidgetItem(root, {text});
         item->setData(0, Qt::UserRole, QString::fromUtf8(b.key));
         item->setIcon(0, picture);

@@ -2,6 +2,7 @@
 #include "heatpumps/ui/frmHPEdit.h"
 
 #include "common/core/Resources.h"
+#include "common/ui/DateBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,9 +128,7 @@ void frmHPEdit::buildWindow() {
         SeriesInfoText[i]->installEventFilter(this);
         seriesGrid->addWidget(SeriesInfoText[i], i, 1);
     }
-    SeriesInfoDTPicker = named(new QDateEdit(SeriesInfoFrame), QStringLiteral("SeriesInfoDTPicker"));
-    SeriesInfoDTPicker->setCalendarPopup(true);
-    SeriesInfoDTPicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    SeriesInfoDTPicker = newDateBox(SeriesInfoFrame, QStringLiteral("SeriesInfoDTPicker"));
     seriesGrid->addWidget(SeriesInfoDTPicker, 2, 1);
     inside->addWidget(SeriesInfoFrame);
     auto* proceedRow = new QHBoxLayout;
