@@ -19,7 +19,8 @@ namespace cvn::fuzz {
 inline QStringList replayFiles(const char* target) {
     QStringList files;
     for (const char* kind : {"corpus/", "regression/"}) {
-        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/") + QLatin1String(kind) + QLatin1String(target),
+        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/") + QLatin1String(kind) +
+                            QLatin1String(target),
                         QDir::Files);
         while (it.hasNext())
             files << it.next();

@@ -161,7 +161,8 @@ TEST(MenusTest, JapaneseLibraryCaptionsOfTheViewAndDisplayItems) {
     Started s(1041);
     EXPECT_EQ(withoutAccessKey(s.item("mnuCommercial")->text()), QStringLiteral("業務用"));
     EXPECT_EQ(withoutAccessKey(s.item("mnuResidential")->text()), QStringLiteral("住宅用"));
-    EXPECT_EQ(withoutAccessKey(s.item("mnuRemoveUnits")->text()), QStringLiteral("エクスポート時に単位を除く"));
+    EXPECT_EQ(withoutAccessKey(s.item("mnuRemoveUnits")->text()),
+              QStringLiteral("エクスポート時に単位を除く"));
 }
 
 TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {

@@ -28,8 +28,8 @@ TEST_F(ManagerFixture, TheProjectExplorerShowsTheSampleProject) {
     QStringList branches;
     for (int i = 0; i < root->childCount(); ++i)
         branches << root->child(i)->text(0);
-    EXPECT_EQ(branches, QStringList({"Designers", "Loads", "Piping", "Grid Files", "Finance",
-                                     "Thermal Conductivity"}));
+    EXPECT_EQ(branches,
+              QStringList({"Designers", "Loads", "Piping", "Grid Files", "Finance", "Thermal Conductivity"}));
     QTreeWidgetItem* designers = x->node("Designers");
     QStringList children;
     for (int i = 0; i < designers->childCount(); ++i)

@@ -201,10 +201,7 @@ bool CorvaneWindowManager::newDesignWindow(DesignKind kind) {
         } catch (const VbError& e) {
             if (e.number() != ErrSubscript) throw;
             // Every slot up to 50 of the kind is taken.
-            MsgBox(&m_main,
-                   GetResourceText(16819)
-                       .arg(designTitle(kind)),
-                   vbExclamation);
+            MsgBox(&m_main, GetResourceText(16819).arg(designTitle(kind)), vbExclamation);
             return;
         }
         DesignList& l = list(kind);
@@ -471,10 +468,7 @@ bool CorvaneWindowManager::MakeNewProject(const QString& prjName) {
         cvn::app::MakeNewProject(documents(), prjName);
         return true;
     } catch (const VbError& e) {
-        MsgBox(
-            &m_main,
-            GetResourceText(16816).arg(prjName, e.messageText()),
-            vbExclamation);
+        MsgBox(&m_main, GetResourceText(16816).arg(prjName, e.messageText()), vbExclamation);
         documentsCurrent();
         return false;
     }

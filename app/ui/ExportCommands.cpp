@@ -44,8 +44,7 @@ bool CorvaneWindowManager::copyToChosenFile(const QString& source, const QString
     if (target.isEmpty()) return false;
     QString error;
     if (!copyFileExactly(source, target, &error)) {
-        MsgBox(&m_main, GetResourceText(16814).arg(target, error),
-               vbExclamation);
+        MsgBox(&m_main, GetResourceText(16814).arg(target, error), vbExclamation);
         return false;
     }
     return true;
@@ -175,9 +174,7 @@ bool CorvaneWindowManager::WriteGridScript(int unitCode) {
         for (const QString& l : lines)
             w.line(l);
         if (!w.commit(target))
-            MsgBox(&m_main,
-                   GetResourceText(16814).arg(target, w.errorString()),
-                   vbExclamation);
+            MsgBox(&m_main, GetResourceText(16814).arg(target, w.errorString()), vbExclamation);
     } catch (const VbError& e) {
         if (e.number() == ErrFileNotFound || e.number() == ErrPastEndOfFile)
             ShowErrorMessage(&m_main, e.messageText());
@@ -290,16 +287,11 @@ bool CorvaneWindowManager::ExportAPSFile() {
         const QString apsPath = joinPath(docs, QStringLiteral("newAPSFile.aps"));
         QString error;
         if (!writeFileAtomically(xmlPath, apsXmlDocument(results), &error)) {
-            MsgBox(&m_main, GetResourceText(16814).arg(xmlPath, error),
-                   vbExclamation);
+            MsgBox(&m_main, GetResourceText(16814).arg(xmlPath, error), vbExclamation);
             return false;
         }
         if (!m_apsTransform->available()) {
-            MsgBox(
-                &m_main,
-                GetResourceText(16815)
-                    .arg(QDir::toNativeSeparators(xmlPath)),
-                vbExclamation);
+            MsgBox(&m_main, GetResourceText(16815).arg(QDir::toNativeSeparators(xmlPath)), vbExclamation);
             return false;
         }
         m_apsTransform->XML2APSTransform(0, xmlPath, apsPath);

@@ -361,10 +361,9 @@ frmProjectNameEntry::frmProjectNameEntry(Corvane& mainWindow, CorvaneWindowManag
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (int i = 0; i < 2; ++i) {
-        cmdProjName[size_t(i)] =
-            new QPushButton(i == 0 ? ResourceTextOr(2861, QStringLiteral("Cancel"))
-                                  : ResourceTextOr(9310, QStringLiteral("OK")),
-                            this);
+        cmdProjName[size_t(i)] = new QPushButton(i == 0 ? ResourceTextOr(2861, QStringLiteral("Cancel"))
+                                                        : ResourceTextOr(9310, QStringLiteral("OK")),
+                                                 this);
         cmdProjName[size_t(i)]->setObjectName(QStringLiteral("cmdProjName_%1").arg(i));
         connect(cmdProjName[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdProjName_Click(i); });
     }

@@ -302,8 +302,7 @@ void frmDesignerDetails::closeEvent(QCloseEvent* event) {
                 const QString path = joinPath(logosFolder(), m_data.logoFileName);
                 const QImage logo(findFileCaseInsensitive(path));
                 if (logo.isNull()) {
-                    MsgBox(this, GetResourceText(16811).arg(path),
-                           vbExclamation);
+                    MsgBox(this, GetResourceText(16811).arg(path), vbExclamation);
                 } else {
                     r.logoFileName = m_data.logoFileName;
                     r.logoImagePath = path;

@@ -1285,7 +1285,8 @@ void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, 
                                  int16_t customGrid) {
     (void)customGrid; // the title follows the window's layout choice
     const GMapSurface s = gMapSurface(map, width, height);
-    const QString title = gMapTitle(m_d, MetricCheck() == 1, [](int id) { return ResourceTextOr(id, QString()); });
+    const QString title =
+        gMapTitle(m_d, MetricCheck() == 1, [](int id) { return ResourceTextOr(id, QString()); });
     chart.clear();
     chart.setTitle(title, QStringLiteral("font=Arial|bold|9"));
     // The axes say what they hold: the field's two directions and the

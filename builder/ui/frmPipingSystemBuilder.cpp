@@ -224,15 +224,9 @@ QWidget* frmPipingSystemBuilder::buildOverview() {
         rg->addLayout(cell, r, 1);
     }
     v->addWidget(review);
-    m_warnDiameter = named(
-        new QLabel(rt(16370)),
-        QStringLiteral("lblCircuitDiameterWarning"));
-    m_warnNumber =
-        named(new QLabel(rt(16371)),
-              QStringLiteral("lblCircuitNumberWarning"));
-    m_warnPerModule =
-        named(new QLabel(rt(16372)),
-              QStringLiteral("lblCircuitsPerModuleWarning"));
+    m_warnDiameter = named(new QLabel(rt(16370)), QStringLiteral("lblCircuitDiameterWarning"));
+    m_warnNumber = named(new QLabel(rt(16371)), QStringLiteral("lblCircuitNumberWarning"));
+    m_warnPerModule = named(new QLabel(rt(16372)), QStringLiteral("lblCircuitsPerModuleWarning"));
     for (QLabel* w : {m_warnDiameter, m_warnNumber, m_warnPerModule}) {
         w->setWordWrap(true);
         w->setStyleSheet(QStringLiteral("color: rgb(200,0,0);"));
@@ -390,15 +384,11 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     const ImportOutcome outcome = psb::importDesignLayout(m_b, s);
     if (outcome == ImportOutcome::NoSource) return;
     if (outcome == ImportOutcome::NotDivisible) {
-        MsgBox(this,
-               rt(16373),
-               vbOKOnly);
+        MsgBox(this, rt(16373), vbOKOnly);
         optImport_Click(1);
         m_optImport[1]->setChecked(true);
     } else if (outcome == ImportOutcome::IncompleteCircuit) {
-        MsgBox(this,
-               rt(16378),
-               vbOKOnly);
+        MsgBox(this, rt(16378), vbOKOnly);
     }
     m_b.currentModule = 0;
     const bool was = updatingControls;
@@ -941,8 +931,7 @@ void frmPipingSystemBuilder::SetCircuitTabbedPaneVariables() {
     setLabel(this, arrayName("optCircuitFlowPathType", 0), rt(13071));
     setLabel(this, arrayName("optCircuitFlowPathType", 1), rt(13070));
     setLabel(this, arrayName("optCircuitFlowPathType", 2), rt(12700));
-    setLabel(this, QStringLiteral("lblBoreorTrenchNumber"),
-             rt(16374) + u':');
+    setLabel(this, QStringLiteral("lblBoreorTrenchNumber"), rt(16374) + u':');
     psbui::fillList(m_circuitPipeSize, psbui::pipeSizeNames(), GetPipeSizeName(m_b.circuitPipeSize));
     psbui::fillList(m_outerPipeSize, psbui::pipeSizeNames(), GetPipeSizeName(m_b.coaxialOuterPipeSize));
     psbui::fillList(m_circuitPipeType, psbui::pipeTypeNames(), GetPipeTypeName(m_b.circuitPipeType));
@@ -976,8 +965,7 @@ void frmPipingSystemBuilder::SetCircuitTabbedPaneSwitchVariables() {
     setLabel(this, arrayName("lblSingleCircuitPipeLengthText", 1), rt(13067) + u);
     setLabel(this, arrayName("lblCircuitSeparation", 0), rt(12456) + u);
     setLabel(this, arrayName("lblCircuitSeparation", 1), rt(12456) + u);
-    setLabel(this, QStringLiteral("lblInstallationUnitLength"),
-             rt(16375) + u);
+    setLabel(this, QStringLiteral("lblInstallationUnitLength"), rt(16375) + u);
     // Extra length and the separations show two decimals in metres.
     for (int i = 0; i < m_circuitBoxes.size() - 1; ++i) {
         NumericBox* b = m_circuitBoxes[i];

@@ -77,7 +77,9 @@ bool encode(const QImage& picture, const char* format, int quality, QByteArray* 
 bool writeWhole(const QString& fileName, const QByteArray& bytes, QString* error) {
     const QFileInfo info(fileName);
     if (!QDir().mkpath(info.absolutePath())) {
-        if (error) *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created.")).arg(info.absolutePath());
+        if (error)
+            *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created."))
+                         .arg(info.absolutePath());
         return false;
     }
     return writeFileAtomically(fileName, bytes, error);

@@ -193,8 +193,8 @@ void ChartWindow::Save_Select_Choice(int16_t option) {
 }
 
 void ChartWindow::reportSaveFailure(const QString& fileName, const QString& reason) {
-    QString text =
-        ProgramText(16616, QStringLiteral("The picture could not be saved as %1.")).arg(QDir::toNativeSeparators(fileName));
+    QString text = ProgramText(16616, QStringLiteral("The picture could not be saved as %1."))
+                       .arg(QDir::toNativeSeparators(fileName));
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
     MsgBox(this, text, vbExclamation | vbOKOnly);
 }

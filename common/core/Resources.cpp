@@ -186,14 +186,14 @@ QString ProgramText(int id, const QString& english) {
 }
 
 QString languageHelpPage(const QString& page) {
-    const QString relative =
-        ResourceTextOr(1100, QStringLiteral("\\HelpFiles")) + ResourceTextOr(1102, QStringLiteral("\\")) + page;
+    const QString relative = ResourceTextOr(1100, QStringLiteral("\\HelpFiles")) +
+                             ResourceTextOr(1102, QStringLiteral("\\")) + page;
     return findFileCaseInsensitive(joinPath(appDataPath(), relative));
 }
 
 QString languageTablePageName(const QString& table, bool metric) {
-    return table + (metric ? QStringLiteral("Metric") : QString()) + ResourceTextOr(1101, QStringLiteral(".")) +
-           QStringLiteral("html");
+    return table + (metric ? QStringLiteral("Metric") : QString()) +
+           ResourceTextOr(1101, QStringLiteral(".")) + QStringLiteral("html");
 }
 
 QImage GetResourceImage(int id) {

@@ -50,12 +50,13 @@ double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, d
 }
 
 QString noGroundTemperatureText(bool prompted) {
-    const QString ask = ResourceTextOr(
-        6582,
-        QStringLiteral("Please set an undisturbed ground temperature or select Automatic Estimator Mode on the Bore Tab."));
+    const QString ask =
+        ResourceTextOr(6582, QStringLiteral("Please set an undisturbed ground temperature or select "
+                                            "Automatic Estimator Mode on the Bore Tab."));
     if (prompted) return ask;
     return ask + QStringLiteral("\r\n") +
-           ProgramText(16782, QStringLiteral("Import cancelled.  Please address error and re-import CSV file."));
+           ProgramText(16782,
+                       QStringLiteral("Import cancelled.  Please address error and re-import CSV file."));
 }
 
 AnalysisOutcome analyseTest(ConductivityTest& t) {

@@ -115,8 +115,9 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
         QString startsWith;
     } cases[] = {
         {"rows 30 s apart", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(30), 1, 1, 1, 1)}),
-         QStringLiteral("Invalid time data in CSV file.  Please check that TIME column has time steps greater "
-                        "than 1 min")},
+         QStringLiteral(
+             "Invalid time data in CSV file.  Please check that TIME column has time steps greater "
+             "than 1 min")},
         {"gap over two hours", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(3 * 3600), 1, 1, 1, 1)}),
          QStringLiteral(
              "Invalid time data in CSV file.  Please check that TIME column has the correct format")},
@@ -136,7 +137,8 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
         {"empty header", QStringList{QStringLiteral("t"), QString(), QStringLiteral("1,2")},
          QStringLiteral("The CSV file has a formatting error.")},
         {"no row readable", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
-         QStringLiteral("The CSV file has no readable data row. Line 3: Time, GMT: \"soon\" is not a date and time.")},
+         QStringLiteral(
+             "The CSV file has no readable data row. Line 3: Time, GMT: \"soon\" is not a date and time.")},
         {"no current column",
          rigFile({row(1, at(0), 1, 1, 1, 1)},
                  QStringLiteral("\"#\",\"Time, GMT\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")),

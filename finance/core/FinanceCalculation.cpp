@@ -254,24 +254,28 @@ FinanceCheck checkFinanceInputs(const FinanceModel& m) {
                     ProgramText(16431, QStringLiteral("The analysis needs one to five alternate systems.")));
     if (m.currentAltSystem < 0 || m.currentAltSystem >= m.numberOfAlternateSystems)
         return fail(FinanceStatus::NoAlternates,
-                    ProgramText(16432, QStringLiteral("Alternate system %1 does not exist.")).arg(m.currentAltSystem + 1));
+                    ProgramText(16432, QStringLiteral("Alternate system %1 does not exist."))
+                        .arg(m.currentAltSystem + 1));
     if (m.numberOfCostSystems < 1 || m.numberOfCostSystems > 11 || m.numberOfFuelTypes < 1 ||
         m.numberOfFuelTypes > 11)
         return fail(FinanceStatus::BadCostTable,
-                    ProgramText(16433, QStringLiteral("The cost table must have 1 to 11 system types and fuel slots.")));
+                    ProgramText(16433, QStringLiteral(
+                                           "The cost table must have 1 to 11 system types and fuel slots.")));
     for (int t = 0; t < m.numberOfCostSystems; ++t)
         for (int s = 0; s < m.numberOfFuelTypes; ++s)
             if (m.systemTypeCosts[t].replacementPeriod[s] < 0)
-                return fail(FinanceStatus::NegativeReplacementPeriod,
-                            ProgramText(16434, QStringLiteral("The replacement period of %1 (%2) is negative."))
-                                .arg(m.systemTypeCosts[t].name, m.systemTypeCosts[t].fuelType[s]));
+                return fail(
+                    FinanceStatus::NegativeReplacementPeriod,
+                    ProgramText(16434, QStringLiteral("The replacement period of %1 (%2) is negative."))
+                        .arg(m.systemTypeCosts[t].name, m.systemTypeCosts[t].fuelType[s]));
     if (m.taxData.geothermalDepreciationSchedule < 0 || m.taxData.conventionalDepreciationSchedule < 0)
         return fail(FinanceStatus::NegativeDepreciationSchedule,
                     ProgramText(16435, QStringLiteral("A depreciation schedule is negative.")));
     auto badPercent = [](double p) { return !finite(p) || p < 0 || p > 100; };
     if (badPercent(m.taxData.firstYearPercentageTaxCredit) || badPercent(m.taxData.percentageTaxRate))
         return fail(FinanceStatus::BadTaxPercentage,
-                    ProgramText(16436, QStringLiteral("The bonus depreciation and the tax rate must be 0 to 100 %.")));
+                    ProgramText(16436, QStringLiteral(
+                                           "The bonus depreciation and the tax rate must be 0 to 100 %.")));
     return {};
 }
 
@@ -1077,9 +1081,10 @@ FinanceRun CalculateFinanceResults(FinanceModel& m, const FinanceRunOptions& opt
     FillAnalysisGraphData(w);
 
     if (!finiteResults(w)) {
-        run.check = fail(FinanceStatus::Overflow,
-                         ProgramText(16437, QStringLiteral("The rates are too large for the analysis period: a result "
-                                                            "is beyond the range of numbers.")));
+        run.check = fail(
+            FinanceStatus::Overflow,
+            ProgramText(16437, QStringLiteral("The rates are too large for the analysis period: a result "
+                                              "is beyond the range of numbers.")));
         return run;
     }
     m = std::move(w);

@@ -19,7 +19,8 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
     r.baseName = s.fileName.isEmpty() ? s.caption : s.fileName.section(QLatin1Char('.'), 0, 0);
     r.suggestedFileName = r.baseName + QStringLiteral(".fin");
     if (!s.linked) {
-        r.message = ProgramText(16438, QStringLiteral("The design window has no loads window linked: nothing was imported."));
+        r.message = ProgramText(
+            16438, QStringLiteral("The design window has no loads window linked: nothing was imported."));
         return r;
     }
     FinanceModel m = model;
@@ -51,7 +52,8 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
                 for (double t : building)
                     peak = std::max(peak, t);
                 if (peak == 0) {
-                    r.message = ProgramText(16439, QStringLiteral("The linked zones have no peak load: nothing was imported."));
+                    r.message = ProgramText(
+                        16439, QStringLiteral("The linked zones have no peak load: nothing was imported."));
                     return r;
                 }
                 g.eqvFullLoadHours[mode] = CInt(energy / peak);

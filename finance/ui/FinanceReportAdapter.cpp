@@ -140,8 +140,7 @@ QString FinanceReportAdapter::controlText(FinanceControl control, int index) con
     if (auto* l = qobject_cast<QLabel*>(found)) return l->text();
     if (auto* e = qobject_cast<QLineEdit*>(found)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(found)) return c->currentText();
-    throw VbError(
-        438, VbError::standardDescription(438) + QStringLiteral(" (%1(%2))").arg(base).arg(index));
+    throw VbError(438, VbError::standardDescription(438) + QStringLiteral(" (%1(%2))").arg(base).arg(index));
 }
 
 } // namespace cvn::fin

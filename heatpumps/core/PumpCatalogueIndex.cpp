@@ -59,8 +59,9 @@ bool PumpCatalogueIndex::ReadPumpList(PumpMessageSink& messages) {
 bool PumpCatalogueIndex::WritePumpList(QString* error) const {
     if (readIncomplete) {
         if (error)
-            *error = ProgramText(16786, QStringLiteral("The pump list file was not read completely; it is not "
-                                                       "written over, so that no manufacturer is lost."));
+            *error =
+                ProgramText(16786, QStringLiteral("The pump list file was not read completely; it is not "
+                                                  "written over, so that no manufacturer is lost."));
         return false;
     }
     QList<PumpList> entries;
@@ -71,12 +72,13 @@ bool PumpCatalogueIndex::WritePumpList(QString* error) const {
 
 QString PumpCatalogueIndex::invalidFileNameText() {
     return ProgramText(
-        16787, QStringLiteral("The filename must be a plain file name, without a folder or the characters / \\ :."));
+        16787,
+        QStringLiteral("The filename must be a plain file name, without a folder or the characters / \\ :."));
 }
 
 QString PumpCatalogueIndex::seriesLimitText() {
-    return ProgramText(16788,
-                       QStringLiteral("This manufacturer already has 101 series, the most a manufacturer can hold."));
+    return ProgramText(
+        16788, QStringLiteral("This manufacturer already has 101 series, the most a manufacturer can hold."));
 }
 
 QString PumpCatalogueIndex::checkMessage(int result) {

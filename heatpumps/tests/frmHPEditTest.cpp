@@ -151,14 +151,20 @@ TEST_F(HeatPumpEditor, CommandCaptionsComeFromTheLanguageLibrary) {
     const struct {
         const char* button;
         const char* english;
-    } commands[] = {{"NewCommand", "New"},   {"CopyCommand", "Copy"},  {"RemoveCommand", "Remove"},
-                    {"ReorderCommand", "Sort"}, {"ClearCommand", "Clear"}, {"SaveCommand", "Save"},
-                    {"EditSeriesCommand", "Edit Series"}, {"DeleteSeriesCommand", "Delete Series"},
+    } commands[] = {{"NewCommand", "New"},
+                    {"CopyCommand", "Copy"},
+                    {"RemoveCommand", "Remove"},
+                    {"ReorderCommand", "Sort"},
+                    {"ClearCommand", "Clear"},
+                    {"SaveCommand", "Save"},
+                    {"EditSeriesCommand", "Edit Series"},
+                    {"DeleteSeriesCommand", "Delete Series"},
                     {"ExitCommand", "Exit"}};
     {
         frmHPEdit w;
         w.Form_Load();
-        for (const auto& c : commands) EXPECT_EQ(button(w, c.button)->text(), QLatin1String(c.english));
+        for (const auto& c : commands)
+            EXPECT_EQ(button(w, c.button)->text(), QLatin1String(c.english));
     }
     for (int lcid : {0x411, 0xC0A}) {
         if (loadResourceLibrary(lcid) != lcid) continue; // that library is not built

@@ -174,7 +174,8 @@ void frmHPEdit::buildWindow() {
     };
     int k = 0;
     for (const B& b : list) {
-        *b.button = named(new QPushButton(GetResourceText(b.text), PumpDataPicture), QString::fromLatin1(b.name));
+        *b.button =
+            named(new QPushButton(GetResourceText(b.text), PumpDataPicture), QString::fromLatin1(b.name));
         if (b.handler) connect(*b.button, &QPushButton::clicked, this, b.handler);
         buttons->addWidget(*b.button, k / 3, k % 3);
         ++k;

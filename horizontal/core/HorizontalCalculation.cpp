@@ -373,7 +373,8 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
 
     // The slab's blended ground properties follow the current soil and layer
     // inputs; layers thicker than the slab depth raise the depth.
-    if (d.energySlabModeOn && CheckEnergySlabDepths(d)) out.messages.push_back(libraryText(SlabDepthsMessage));
+    if (d.energySlabModeOn && CheckEnergySlabDepths(d))
+        out.messages.push_back(libraryText(SlabDepthsMessage));
 
     if (const auto invalid = ValidateDesign(d); !invalid.empty()) {
         out.messages.insert(out.messages.end(), invalid.begin(), invalid.end());

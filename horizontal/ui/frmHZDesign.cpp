@@ -826,8 +826,7 @@ void frmHZDesign::buildLayoutPage() {
         auto* e = named(new QLineEdit(page), name, index);
         NumericBox* b = box(e, c, std::move(get), std::move(set));
         b->afterLeave = [this] {
-            if (CheckEnergySlabDepths(m_d))
-                MsgBox(this, GetResourceText(SlabDepthsMessage), vbExclamation);
+            if (CheckEnergySlabDepths(m_d)) MsgBox(this, GetResourceText(SlabDepthsMessage), vbExclamation);
             calculateEnergySlabThermalResistance(m_d);
             CalculatePipeLinesFromWidthAndSpacing();
             calculateDepthGroundTemperatures(m_d);
@@ -1077,8 +1076,8 @@ void frmHZDesign::buildInformationPage() {
         });
     }
     for (int k = 0; k < 2; ++k) {
-        m_infoDates[size_t(k)] =
-            newDateBox(page, k == 0 ? QStringLiteral("INDateDTPicker") : QStringLiteral("INStartDateDTPicker"));
+        m_infoDates[size_t(k)] = newDateBox(page, k == 0 ? QStringLiteral("INDateDTPicker")
+                                                         : QStringLiteral("INStartDateDTPicker"));
         auto* l = new QLabel(page);
         l->setObjectName(k == 0 ? QStringLiteral("INDateLabel") : QStringLiteral("INProjectStartDateLabel"));
         l->setProperty("resourceId", k == 0 ? 2904 : 2905);
@@ -1663,7 +1662,8 @@ bool frmHZDesign::saveCVNFile(const QString& path) {
     m_d.fluidName = FLFluidTypeCombo->currentText();
     const DesignFileResult r = writeHorizontalDesignFile(path, m_d);
     if (!r.ok) {
-        showError(GetResourceText(16105).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
+        showError(
+            GetResourceText(16105).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
         return false;
     }
     return true;
@@ -1674,7 +1674,8 @@ bool frmHZDesign::saveINIFile() {
     m_d.fluidName = FLFluidTypeCombo->currentText();
     const SettingsFileResult r = writeHorizontalSettingsFile(path, m_d);
     if (!r.ok) {
-        showError(GetResourceText(16106).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
+        showError(
+            GetResourceText(16106).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
         return false;
     }
     return true;

@@ -16,8 +16,9 @@ namespace {
 } // namespace
 
 int32_t UnavailableApsLibrary::APSOpenFile(const QByteArray&, int32_t&) {
-    throw VbError(48, ProgramText(16507, QStringLiteral("IES APS results files cannot be read on this system: "
-                                                       "the IES results library is not available")));
+    throw VbError(48,
+                  ProgramText(16507, QStringLiteral("IES APS results files cannot be read on this system: "
+                                                    "the IES results library is not available")));
 }
 int32_t UnavailableApsLibrary::APSGetResultsPerDay(int32_t&) {
     unavailable();

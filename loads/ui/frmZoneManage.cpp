@@ -1514,8 +1514,8 @@ void frmZoneManage::createOrigGains() {
 
 void frmZoneManage::LOHelpRunTimeButton_Click() {
     const bool metric = loadsHost().metricMenuChecked();
-    zoneManageHost().openBrowser(languageHelpPage(languageTablePageName(QStringLiteral("RunTimeHelp"), metric)),
-                                 11000);
+    zoneManageHost().openBrowser(
+        languageHelpPage(languageTablePageName(QStringLiteral("RunTimeHelp"), metric)), 11000);
 }
 
 // ---------------------------------------------------------------------------

@@ -241,7 +241,9 @@ void setOlderFileValues(PipingDesign& d) {
 
 void appendChildren(QXmlStreamWriter& xml, const PipingNetwork& network, const QString& key) {
     const PipingUnit* unit = network.unitByKey(key);
-    if (!unit) throw VbError(ErrInvalidCall, ProgramText(16385, QStringLiteral("Node key without its unit: %1")).arg(key));
+    if (!unit)
+        throw VbError(ErrInvalidCall,
+                      ProgramText(16385, QStringLiteral("Node key without its unit: %1")).arg(key));
     const PipingTreeNode& node = network.tree.node(key);
     xml.writeStartElement(QStringLiteral("NODE"));
     xml.writeAttribute(QStringLiteral("Caption"), unit->name);
@@ -522,7 +524,8 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
     const PipingNetwork& net = design.network;
     for (const PipingUnitPtr& u : net.pipingUnits)
         if (!net.tree.contains(u->key))
-            throw VbError(ErrInvalidCall, ProgramText(16386, QStringLiteral("Unit without its node: %1")).arg(u->key));
+            throw VbError(ErrInvalidCall,
+                          ProgramText(16386, QStringLiteral("Unit without its node: %1")).arg(u->key));
     const QStringList lines = pipingDataFileLines(design);
     const QString treePath = pipingTreeFilePath(dataPath);
     const bool writeTree = !design.network.tree.isEmpty();
@@ -564,10 +567,12 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("NODE")) continue;
         const QXmlStreamAttributes a = xml.attributes();
         for (const QString& name : attributes)
-            if (!a.hasAttribute(name)) badTree(ProgramText(16379, QStringLiteral("a node without %1")).arg(name));
+            if (!a.hasAttribute(name))
+                badTree(ProgramText(16379, QStringLiteral("a node without %1")).arg(name));
         const QString key = a.value(QStringLiteral("Key")).toString();
         const QString parent = a.value(QStringLiteral("ParentKey")).toString();
-        if (key.isEmpty() || tree.contains(key)) badTree(ProgramText(16380, QStringLiteral("node key not new: %1")).arg(key));
+        if (key.isEmpty() || tree.contains(key))
+            badTree(ProgramText(16380, QStringLiteral("node key not new: %1")).arg(key));
         if (!parent.isEmpty() && !tree.contains(parent))
             badTree(ProgramText(16381, QStringLiteral("parent key not found: %1")).arg(parent));
         QString image = nodeImage(PipePairUnit, false);
@@ -731,26 +736,29 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
         const QString treePath = pipingTreeFilePath(dataPath);
         QFile file(treePath);
         if (!file.open(QIODevice::ReadOnly))
-            throw VbError(ErrPathFileAccess,
-                          ProgramText(16377, QStringLiteral("Could not load file")) + QDir::toNativeSeparators(treePath));
+            throw VbError(ErrPathFileAccess, ProgramText(16377, QStringLiteral("Could not load file")) +
+                                                 QDir::toNativeSeparators(treePath));
         const QByteArray bytes = file.readAll();
         {
             QXmlStreamReader check(bytes);
             while (!check.atEnd())
                 check.readNext();
             if (check.hasError())
-                throw VbError(ErrPathFileAccess,
-                              ProgramText(16377, QStringLiteral("Could not load file")) + QDir::toNativeSeparators(treePath));
+                throw VbError(ErrPathFileAccess, ProgramText(16377, QStringLiteral("Could not load file")) +
+                                                     QDir::toNativeSeparators(treePath));
         }
         loadPipingTree(bytes, net, pumpCount > 0);
         QSet<QString> unitKeys;
         for (const PipingUnitPtr& u : net.pipingUnits) {
-            if (!net.tree.contains(u->key)) badTree(ProgramText(16382, QStringLiteral("a unit without its node: %1")).arg(u->key));
+            if (!net.tree.contains(u->key))
+                badTree(ProgramText(16382, QStringLiteral("a unit without its node: %1")).arg(u->key));
             unitKeys.insert(u->key);
         }
         for (const QString& key : net.tree.keys())
-            if (!unitKeys.contains(key)) badTree(ProgramText(16383, QStringLiteral("a node without its unit: %1")).arg(key));
-        if (net.tree.count() != net.pipingUnitCount()) badTree(ProgramText(16384, QStringLiteral("two units with one key")));
+            if (!unitKeys.contains(key))
+                badTree(ProgramText(16383, QStringLiteral("a node without its unit: %1")).arg(key));
+        if (net.tree.count() != net.pipingUnitCount())
+            badTree(ProgramText(16384, QStringLiteral("two units with one key")));
     } else {
         net.tree.clear();
     }

@@ -190,7 +190,8 @@ void PipingNetwork::AddImportedPipingUnit(const ImportedPipingUnit& in) {
 bool PipingNetwork::DeletePipingUnit(const QString& key) {
     const int k = FindPipingUnitIndex(key);
     if (k < 0) {
-        if (showMessage) showMessage(ProgramText(16387, QStringLiteral("Delete: Node Key not found: %1")).arg(key));
+        if (showMessage)
+            showMessage(ProgramText(16387, QStringLiteral("Delete: Node Key not found: %1")).arg(key));
         return false;
     }
     // The later units move down one slot unchanged, in order.
@@ -285,7 +286,8 @@ void PipingNetwork::CopyPipingUnitData(int source, int destination) {
 bool PipingNetwork::CopyAddPipingUnit(const QString& key) {
     const int source = FindPipingUnitIndex(key);
     if (source < 0) {
-        if (showMessage) showMessage(ProgramText(16388, QStringLiteral("CopyAdd: Node Key not found: %1")).arg(key));
+        if (showMessage)
+            showMessage(ProgramText(16388, QStringLiteral("CopyAdd: Node Key not found: %1")).arg(key));
         return false;
     }
     if (pipingUnitCount() >= 32767) raise(ErrOverflow);
@@ -329,10 +331,8 @@ bool PipingNetwork::CanCopyNode(const QString& targetKey, const QString& sourceK
         if (showMessage) showMessage(GetResourceText(textId));
         return false;
     };
-    if ((s == PipePairUnit || s == ReverseReturnPipePairUnit) && t == CircuitUnit)
-        return refuse(16361);
-    if (s == PipePairUnit && t == ReverseReturnPipePairUnit)
-        return refuse(16362);
+    if ((s == PipePairUnit || s == ReverseReturnPipePairUnit) && t == CircuitUnit) return refuse(16361);
+    if (s == PipePairUnit && t == ReverseReturnPipePairUnit) return refuse(16362);
     if (s == t && (s == PipePairUnit || s == CircuitUnit)) return true;
     bool reverseReturnChild = false;
     int circuitChildren = 0;
@@ -343,20 +343,16 @@ bool PipingNetwork::CanCopyNode(const QString& targetKey, const QString& sourceK
         if (unit->unitType == CircuitUnit) ++circuitChildren;
     }
     if (s == ReverseReturnPipePairUnit) {
-        if (reverseReturnChild)
-            return refuse(16363);
-        if (circuitChildren >= 2)
-            return refuse(16364);
+        if (reverseReturnChild) return refuse(16363);
+        if (circuitChildren >= 2) return refuse(16364);
         return true;
     }
     if (s == CircuitUnit) {
         if (reverseReturnChild) {
-            if (circuitChildren >= 1)
-                return refuse(16365);
+            if (circuitChildren >= 1) return refuse(16365);
             return true;
         }
-        if (t == ReverseReturnPipePairUnit && circuitChildren >= 1)
-            return refuse(16366);
+        if (t == ReverseReturnPipePairUnit && circuitChildren >= 1) return refuse(16366);
     }
     return true;
 }
@@ -426,14 +422,14 @@ PipingNetwork::PasteResult PipingNetwork::PasteNode(const QString& copiedKey, co
     const PipingUnit* copied = unitByKey(copiedKey);
     if (targetKey.isEmpty()) {
         if (copied && copied->unitType == ReverseReturnPipePairUnit) {
-            if (showMessage)
-                showMessage(GetResourceText(16367));
+            if (showMessage) showMessage(GetResourceText(16367));
             return PasteResult::Refused;
         }
     } else {
         if (!CanCopyNode(targetKey, copiedKey)) return PasteResult::Refused;
         if (tree.isInSubtree(targetKey, copiedKey)) {
-            if (showMessage) showMessage(ProgramText(16376, QStringLiteral("Can't create circular relations.")));
+            if (showMessage)
+                showMessage(ProgramText(16376, QStringLiteral("Can't create circular relations.")));
             return PasteResult::Refused;
         }
     }
@@ -569,8 +565,7 @@ QString PipingNetwork::AddTreeNode(int16_t unitType, const QString& parentKey, d
 PipingNetwork::MoveResult PipingNetwork::MoveNodeToTop(const QString& key, QHash<QString, QString>* renamed) {
     const PipingUnit* unit = unitByKey(key);
     if (unit && unit->unitType == ReverseReturnPipePairUnit) {
-        if (showMessage)
-            showMessage(GetResourceText(16367));
+        if (showMessage) showMessage(GetResourceText(16367));
         return MoveResult::Refused;
     }
     const PipingTreeNode moved = tree.node(key);

@@ -177,7 +177,8 @@ TEST_F(FluidPanelTest, FluidTablesPageIsTheOneOfTheLanguage) {
     const QString metric = panel->fluidTablesPage();
     ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS)));
     EXPECT_TRUE(page.endsWith(QStringLiteral("/ヘルプ_JP/FluidTables_JP.html"))) << page.toStdString();
-    EXPECT_TRUE(metric.endsWith(QStringLiteral("/ヘルプ_JP/FluidTablesMetric_JP.html"))) << metric.toStdString();
+    EXPECT_TRUE(metric.endsWith(QStringLiteral("/ヘルプ_JP/FluidTablesMetric_JP.html")))
+        << metric.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("//")));
 }
 #endif

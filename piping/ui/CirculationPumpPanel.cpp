@@ -89,13 +89,10 @@ void CirculationPumpPanel::buildControls() {
     auto* commands = new QHBoxLayout;
     PICircPumpNewCommand = named(new QPushButton(text(16803), this), "PICircPumpNewCommand");
     PICircPumpCopyCommand = named(new QPushButton(text(4215), this), "PICircPumpCopyCommand");
-    PICircPumpRemoveCommand =
-        named(new QPushButton(text(16804), this), "PICircPumpRemoveCommand");
-    PICircPumpRenumberCommand =
-        named(new QPushButton(text(12020), this), "PICircPumpRenumberCommand");
+    PICircPumpRemoveCommand = named(new QPushButton(text(16804), this), "PICircPumpRemoveCommand");
+    PICircPumpRenumberCommand = named(new QPushButton(text(12020), this), "PICircPumpRenumberCommand");
     PICircPumpClearCommand = named(new QPushButton(text(2833), this), "PICircPumpClearCommand");
-    PICircPumpSummaryCommand =
-        named(new QPushButton(text(12854), this), "PICircPumpSummaryCommand");
+    PICircPumpSummaryCommand = named(new QPushButton(text(12854), this), "PICircPumpSummaryCommand");
     for (QPushButton* b : {PICircPumpNewCommand, PICircPumpCopyCommand, PICircPumpRemoveCommand,
                            PICircPumpRenumberCommand, PICircPumpClearCommand, PICircPumpSummaryCommand})
         commands->addWidget(b);

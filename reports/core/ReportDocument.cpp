@@ -993,7 +993,8 @@ bool ReportDocument::exportPdf(const QString& path, QString* error) {
     }
     if (!painted) {
         file.cancelWriting();
-        if (error) *error = ProgramText(16618, QStringLiteral("the report could not be drawn into the PDF file"));
+        if (error)
+            *error = ProgramText(16618, QStringLiteral("the report could not be drawn into the PDF file"));
         return false;
     }
     if (file.error() != QFileDevice::NoError) {

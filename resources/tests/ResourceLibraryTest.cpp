@@ -265,7 +265,8 @@ TEST(ResourceLibraries, HelpPagesOfTheLoadedLanguage) {
         ASSERT_EQ(cvn::loadResourceLibrary(c.lcid), c.lcid);
         const QString name = cvn::languageTablePageName(QStringLiteral("FluidTables"), true);
         EXPECT_EQ(name, QString::fromUtf8(c.metricFluidTables)) << c.lcid;
-        EXPECT_EQ(cvn::languageHelpPage(name), cvn::appDataPath() + QString::fromUtf8(c.folder) + name) << c.lcid;
+        EXPECT_EQ(cvn::languageHelpPage(name), cvn::appDataPath() + QString::fromUtf8(c.folder) + name)
+            << c.lcid;
         cvn::unloadResourceLibrary();
     }
 }

@@ -2,8 +2,8 @@
 // the names the reports and tests find them by; indexed controls carry
 // "_<index>") and their captions.
 
-#include "surfacewater/ui/SWPageSupport.h"
 #include "common/ui/DateBox.h"
+#include "surfacewater/ui/SWPageSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

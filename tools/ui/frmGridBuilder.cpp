@@ -619,9 +619,7 @@ void frmGridBuilder::cmdAutoBuild_Click() {
         MsgBox(this, GetResourceText(14222), vbOKOnly);
         return;
     case AutoBuildStatus::TooMany:
-        MsgBox(this,
-               GetResourceText(16818).arg(MaxGridPoints),
-               vbOKOnly);
+        MsgBox(this, GetResourceText(16818).arg(MaxGridPoints), vbOKOnly);
         return;
     case AutoBuildStatus::Added:
         break;
@@ -887,8 +885,7 @@ bool frmGridBuilder::cmdSaveFile_Click() {
     for (const QString& line : save.lines)
         w.line(line);
     if (!w.commit(path)) {
-        MsgBox(this, GetResourceText(16814).arg(path, w.errorString()),
-               vbExclamation);
+        MsgBox(this, GetResourceText(16814).arg(path, w.errorString()), vbExclamation);
         return false;
     }
     const QFileInfo info(path);
@@ -973,8 +970,7 @@ void frmGridBuilder::cmdPrint_Click() {
     QPrinter printer;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        MsgBox(this, GetResourceText(16817),
-               vbExclamation);
+        MsgBox(this, GetResourceText(16817), vbExclamation);
         return;
     }
     const QRect page = painter.viewport();

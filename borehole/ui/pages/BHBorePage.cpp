@@ -773,8 +773,8 @@ void BHBorePage::ReapplyBoreConfiguration() {
 }
 
 void BHBorePage::PIPipeTablesCommand_Click() {
-    m_ctx.openBrowser(languageHelpPage(languageTablePageName(QStringLiteral("PipeTables"), m_ctx.mainMetric())),
-                      0);
+    m_ctx.openBrowser(
+        languageHelpPage(languageTablePageName(QStringLiteral("PipeTables"), m_ctx.mainMetric())), 0);
 }
 
 // ---------------------------------------------------------------------------

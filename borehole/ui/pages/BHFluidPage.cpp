@@ -547,8 +547,8 @@ void BHFluidPage::percentStep(int delta) {
 }
 
 void BHFluidPage::FLTablesButton_Click() {
-    m_ctx.openBrowser(languageHelpPage(languageTablePageName(QStringLiteral("FluidTables"), m_ctx.mainMetric())),
-                      0);
+    m_ctx.openBrowser(
+        languageHelpPage(languageTablePageName(QStringLiteral("FluidTables"), m_ctx.mainMetric())), 0);
 }
 
 // ---------------------------------------------------------------------------
