@@ -1,6 +1,10 @@
 #include "common/ui/NumericBox.h"
+#include "common/ui/InputWidgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -188,4 +192,38 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
             EXPECT_EQ(e->text(), box->displayText());
         }
     }
+}
+
+TEST(InputWidgetsTest, FindsEveryNamedInputAndTheRuleItsBoxHolds) {
+    Window win;
+    auto* ruled = new QLineEdit(&win.w);
+    ruled->setObjectName("RuledText");
+    BoxConfig cfg = inletTempConfig();
+    cfg.inputRule = InputRule{QStringLiteral("Inlet"), 0.0, 100.0};
+    win.box(ruled, cfg);
+    auto* plain = new QLineEdit(&win.w);
+    plain->setObjectName("PlainText");
+    win.box(plain, inletTempConfig());
+    auto* list = new QComboBox(&win.w);
+    list->setObjectName("TypeCombo");
+    list->setEditable(true); // its own line edit is not an input of its own
+    auto* spin = new QSpinBox(&win.w);
+    spin->setObjectName("CountSpin");
+    auto* check = new QCheckBox(&win.w);
+    check->setObjectName("MetricCheck");
+    new QLineEdit(&win.w); // no name: not an input a test can name
+    auto* page = new QWidget(&win.w);
+    page->hide();
+    auto* hidden = new QLineEdit(page); // inputs on hidden pages count
+    hidden->setObjectName("HiddenText");
+
+    QStringList names;
+    for (QWidget* w : inputWidgets(&win.w)) names << w->objectName();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"CountSpin", "HiddenText", "MetricCheck", "PlainText", "RuledText", "TypeCombo"}));
+    ASSERT_NE(boundRule(ruled), nullptr);
+    EXPECT_EQ(boundRule(ruled)->max, 100.0);
+    EXPECT_NE(numericBoxOf(plain), nullptr);
+    EXPECT_EQ(boundRule(plain), nullptr);
+    EXPECT_EQ(boundRule(list), nullptr);
 }

@@ -29,6 +29,8 @@ NumericBox::NumericBox(QLineEdit* edit, BoxConfig config, BoxContext context, st
       m_context(std::move(context)), m_get(std::move(get)), m_set(std::move(set)) {
     connect(edit, &QLineEdit::textChanged, this, &NumericBox::textChanged);
     edit->installEventFilter(this);
+    // So that the input enumeration finds the box (and its rule) from the edit.
+    edit->setProperty("cvnNumericBox", QVariant::fromValue<QObject*>(this));
 }
 
 void NumericBox::makeTwins(NumericBox* a, NumericBox* b) {
