@@ -3,7 +3,9 @@
 // - a 32 x 32 rectangular field (1024 bores), 300 ft deep, 20 ft apart;
 // - a 1000-bore irregular field read from a grid file (bores jittered about
 //   a 20 ft grid, so nearly every distance is its own 0.1 m group).
-// Both with 6 in bores and a soil diffusivity of 1 ft2/day.
+// - square fields from 1024 to 32 767 bores, with the peak memory of each
+//   and the fitted growth of the time with the bores.
+// All with 6 in bores and a soil diffusivity of 1 ft2/day.
 // Run by hand: build-dir/engineering/bench/engineering_gfunction_bench
 #include "engineering/core/GFunction.h"
 
@@ -11,6 +13,7 @@
 #include "common/core/Units.h"
 
 #include <QFile>
+#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -57,8 +60,23 @@ private:
     std::multimap<double, int> m_byValue;
 };
 
-void sum(cvn::GFunctionTable& table, const cvn::BoreDistanceTable& boreDistances, double rb, double H,
-         double alpha, int n) {
+// The n x n distance table the closed form sums over.
+struct DistanceTable {
+    int side;
+    std::vector<double> data;
+    explicit DistanceTable(const cvn::BoreField& field)
+        : side(field.count), data(static_cast<size_t>(side) * static_cast<size_t>(side)) {
+        for (int i = 0; i < side; ++i)
+            for (int j = 0; j < side; ++j)
+                data[static_cast<size_t>(i) * static_cast<size_t>(side) + static_cast<size_t>(j)] =
+                    field.distance(i, j);
+    }
+    double at(int i, int j) const { return data[static_cast<size_t>(i) * static_cast<size_t>(side) + static_cast<size_t>(j)]; }
+    const double* row(int i) const { return data.data() + static_cast<size_t>(i) * static_cast<size_t>(side); }
+};
+
+void sum(cvn::GFunctionTable& table, const DistanceTable& boreDistances, double rb, double H, double alpha,
+         int n) {
     const double ts = H * H / (9.0 * alpha);
     DistanceList list;
     const size_t side = static_cast<size_t>(n);
@@ -151,14 +169,16 @@ void fieldGFunction(benchmark::State& state) {
 
 void fieldGFunctionClosedForm(benchmark::State& state) {
     const Field& field = fields[state.range(0)];
-    cvn::BoreDistanceTable distances;
-    int count = 0;
+    cvn::BoreField bores;
     const double ft = cvn::units::MetrePerFootFile;
-    if (!cvn::modGFunction::BuildBoreDistances(distances, field.a, field.b, Spacing * ft, field.gridFile,
-                                               QLatin1String(IrregularGrid), count)) {
+    if (!cvn::modGFunction::BuildBoreField(bores, field.a, field.b, Spacing * ft, field.gridFile,
+                                           QLatin1String(IrregularGrid)) ||
+        bores.count == 0) {
         state.SkipWithError("no bores");
         return;
     }
+    const int count = bores.count;
+    const closedform::DistanceTable distances(bores);
     cvn::GFunctionTable table;
     table.redim();
     for (auto _ : state) {
@@ -171,11 +191,45 @@ void fieldGFunctionClosedForm(benchmark::State& state) {
     state.counters["g(5)"] = table.value(40, 1);
 }
 
+// Peak resident memory of the process so far, in MB. The sizes run in
+// increasing order, so each reading is that size's peak.
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Square fields of side x side bores at 20 ft (the last one 151 x 217, the
+// most bores the grid reader takes): time and memory against the bores.
+void squareFieldGFunction(benchmark::State& state) {
+    const int a = static_cast<int>(state.range(0)), b = static_cast<int>(state.range(1));
+    cvn::GFunctionTable table;
+    int count = 0;
+    for (auto _ : state) {
+        const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(nullptr, table, Depth, Diffusivity, Diameter,
+                                                                        a, b, Spacing, false, {}, count);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetComplexityN(count);
+    state.counters["bores"] = count;
+    state.counters["peak MB"] = peakMegabytes();
+    state.counters["g(-3)"] = table.value(24, 1);
+    state.counters["g(5)"] = table.value(40, 1);
+}
+
 } // namespace
 
 // 0: 32 x 32 rectangular field, 1: 1000-bore irregular grid file.
 BENCHMARK(fieldGFunction)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(fieldGFunctionClosedForm)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(squareFieldGFunction)
+    ->Args({32, 32})
+    ->Args({64, 64})
+    ->Args({100, 100})
+    ->Args({151, 217})
+    ->Complexity(benchmark::oAuto)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir documents;

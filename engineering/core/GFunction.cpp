@@ -15,19 +15,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 namespace cvn {
 
-void BoreDistanceTable::redim(int n) {
-    m_n = n;
-    const size_t side = n >= 0 ? static_cast<size_t>(n) + 1 : 0;
-    m_data.assign(side * side, 0.0);
-}
-
-size_t BoreDistanceTable::index(int i, int j) const {
-    if (i < 0 || j < 0 || i > m_n || j > m_n) raise(ErrSubscript);
-    return static_cast<size_t>(i) * (static_cast<size_t>(m_n) + 1) + static_cast<size_t>(j);
+double BoreField::distance(int i, int j) const {
+    const auto& p = coordinates[static_cast<size_t>(i)];
+    const auto& q = coordinates[static_cast<size_t>(j)];
+    return std::sqrt(modCalculations::IntegerPower(p[1] - q[1], 2) + modCalculations::IntegerPower(p[0] - q[0], 2));
 }
 
 namespace modGFunction {
@@ -41,25 +37,33 @@ void setProgress(GFunctionProgress* progress, double value) {
 
 // Representative distances in order of first appearance, found by value
 // through 0.1 m buckets (a match lies in the bucket of d or a neighbour).
+// Representatives lie 0.1 m or more apart, so a bucket holds one or two: a
+// chain per bucket, the buckets in a plain array up to the field's largest
+// distance (a hash beyond it).
 class DistanceList {
 public:
+    explicit DistanceList(double largest) {
+        const double keys = std::floor(largest * 10.0) + 3.0;
+        if (keys > 0.0 && keys < 1.0e7) m_dense.assign(static_cast<size_t>(keys), -1);
+    }
     // List position of the first listed distance within 0.1 m of d, or -1.
     int find(double d) const {
         const int64_t key = bucket(d);
         int best = -1;
-        for (int64_t b = key - 2; b <= key + 2; ++b) {
-            const auto [first, last] = m_buckets.equal_range(b);
-            for (auto it = first; it != last; ++it)
-                if (std::fabs(d - m_values[static_cast<size_t>(it->second)]) < 0.1 &&
-                    (best < 0 || it->second < best))
-                    best = it->second;
-        }
+        for (int64_t b = key - 2; b <= key + 2; ++b)
+            for (int k = head(b); k >= 0; k = m_next[static_cast<size_t>(k)])
+                if (std::fabs(d - m_values[static_cast<size_t>(k)]) < 0.1 && (best < 0 || k < best)) best = k;
         return best;
     }
     int append(double d) {
         const int k = static_cast<int>(m_values.size());
-        m_buckets.emplace(bucket(d), k);
+        const int64_t key = bucket(d);
         m_values.push_back(d);
+        m_next.push_back(head(key));
+        if (dense(key))
+            m_dense[static_cast<size_t>(key)] = k;
+        else
+            m_sparse[key] = k;
         return k;
     }
     const std::vector<double>& values() const { return m_values; }
@@ -69,9 +73,31 @@ private:
         const double b = std::floor(d * 10.0);
         return b > 1e15 ? int64_t(1e15) : b < -1e15 ? int64_t(-1e15) : b == b ? static_cast<int64_t>(b) : 0;
     }
+    bool dense(int64_t key) const { return key >= 0 && key < static_cast<int64_t>(m_dense.size()); }
+    int head(int64_t key) const {
+        if (dense(key)) return m_dense[static_cast<size_t>(key)];
+        const auto it = m_sparse.find(key);
+        return it == m_sparse.end() ? -1 : it->second;
+    }
     std::vector<double> m_values;
-    std::unordered_multimap<int64_t, int> m_buckets;
+    std::vector<int> m_next; // the next representative in the same bucket
+    std::vector<int> m_dense;
+    std::unordered_map<int64_t, int> m_sparse;
 };
+
+// The largest distance between two of the bores (the bounding box's diagonal bounds it).
+double largestDistance(const BoreField& field) {
+    if (field.count < 2) return 0.0;
+    double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
+    for (int i = 1; i < field.count; ++i) {
+        const auto& p = field.coordinates[static_cast<size_t>(i)];
+        x0 = std::min(x0, p[0]);
+        x1 = std::max(x1, p[0]);
+        y0 = std::min(y0, p[1]);
+        y1 = std::max(y1, p[1]);
+    }
+    return std::hypot(x1 - x0, y1 - y0);
+}
 } // namespace
 
 void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count) {
@@ -89,42 +115,119 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
     count = static_cast<int>(c.rows.size());
 }
 
-CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, double separation,
-                              bool useGridFile, const QString& gridFileName, int& boreCount) {
-    BoreCoordinates coordinates;
+CalcStatus BuildBoreField(BoreField& field, int a, int b, double separation, bool useGridFile,
+                          const QString& gridFileName) {
+    field = BoreField{};
     if (useGridFile) {
         try {
-            ReadGridFile(gridFileName, coordinates, boreCount);
+            ReadGridFile(gridFileName, field.coordinates, field.count);
         } catch (const VbError& e) {
+            field = BoreField{};
             return CalcStatus::fail(CalcFailure::GridFileError, e.messageText());
         } catch (const InputRefused& e) {
+            field = BoreField{};
             return CalcStatus::fail(CalcFailure::GridFileError, e.refusal().message());
         }
-    } else {
-        boreCount = a * b;
-        if (boreCount < 0) boreCount = 0;
-        coordinates.assign(static_cast<size_t>(boreCount) + 1, {0.0, 0.0, 0.0});
-        for (int j = 0; j < b; ++j)
-            for (int i = 0; i < a; ++i) {
-                auto& row = coordinates[static_cast<size_t>(a * j + i)];
-                row[0] = i * separation;
-                row[1] = j * separation;
-            }
+        return CalcStatus::success();
     }
+    const int64_t count = int64_t(a) * int64_t(b);
+    if (a <= 0 || b <= 0 || count > std::numeric_limits<int>::max()) return CalcStatus::success(); // no bores
+    field.count = static_cast<int>(count);
+    field.columns = a;
+    field.rows = b;
+    field.spacing = separation;
+    field.coordinates.assign(static_cast<size_t>(count) + 1, {0.0, 0.0, 0.0});
+    for (int j = 0; j < b; ++j)
+        for (int i = 0; i < a; ++i) {
+            auto& row = field.coordinates[static_cast<size_t>(a * j + i)];
+            row[0] = i * separation;
+            row[1] = j * separation;
+        }
+    return CalcStatus::success();
+}
 
-    const int n = boreCount;
-    boreDistances.redim(n);
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            const auto& p = coordinates[static_cast<size_t>(i)];
-            const auto& q = coordinates[static_cast<size_t>(j)];
-            const double d = std::sqrt(modCalculations::IntegerPower(p[1] - q[1], 2) +
-                                       modCalculations::IntegerPower(p[0] - q[0], 2));
-            boreDistances.at(i, j) = d;
-            boreDistances.at(j, i) = d;
+std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionProgress* progress) {
+    const int n = field.count;
+    std::vector<DistanceGroup> groups;
+    if (n < 2) return groups;
+    DistanceList list(largestDistance(field));
+    const auto take = [&](double d, double orderedPairs) {
+        int k = list.find(d);
+        if (k < 0) {
+            k = list.append(d);
+            groups.push_back({d, 0.0});
+        }
+        groups[static_cast<size_t>(k)].orderedPairs += orderedPairs;
+    };
+    if (field.isGrid()) {
+        // Every pair of a grid is one of its offsets (dc columns, dr rows on;
+        // dr >= 0, dc > 0 on the same row). Bore positions are i S, so the
+        // same offset can give distances a last bit apart at different places
+        // of the grid, and a last bit decides a distance that falls on a
+        // 0.1 m step. Each offset is therefore split by the exact squared
+        // differences its column pairs and row pairs give, each with its count
+        // and the first column or row where it occurs; that first place gives
+        // the position of the variant's first pair in the pair order.
+        const int a = field.columns, b = field.rows;
+        struct Variant {
+            double square; // of the coordinate difference
+            int64_t count;
+            int first; // column or row of the pair's first bore
+        };
+        const auto variants = [&field](int along, int span, int step, int axis) {
+            // Column (axis 0) or row (axis 1) differences of step, over the
+            // places it fits; the bore at place k of row 0 or column 0 is
+            // k or k * columns.
+            std::vector<Variant> out;
+            const int from = std::max(0, -step), to = std::min(along, along - step);
+            for (int k = from; k < to; ++k) {
+                const auto& p = field.coordinates[static_cast<size_t>(k * span)];
+                const auto& q = field.coordinates[static_cast<size_t>((k + step) * span)];
+                const double square = modCalculations::IntegerPower(p[axis] - q[axis], 2);
+                auto it = std::find_if(out.begin(), out.end(), [square](const Variant& v) { return v.square == square; });
+                if (it == out.end())
+                    out.push_back({square, 1, k});
+                else
+                    ++it->count;
+            }
+            return out;
+        };
+        std::vector<std::vector<Variant>> columnVariants, rowVariants;
+        for (int dc = 1 - a; dc < a; ++dc)
+            columnVariants.push_back(variants(a, 1, dc, 0));
+        for (int dr = 0; dr < b; ++dr)
+            rowVariants.push_back(variants(b, a, dr, 1));
+
+        struct Entry {
+            int64_t position; // of the entry's first pair in the order (0, 1), (0, 2) ... (1, 2) ...
+            double distance, pairs;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(static_cast<size_t>(2) * static_cast<size_t>(n));
+        const int64_t bores = n;
+        for (int dr = 0; dr < b; ++dr)
+            for (int dc = dr == 0 ? 1 : 1 - a; dc < a; ++dc)
+                for (const Variant& y : rowVariants[static_cast<size_t>(dr)])
+                    for (const Variant& x : columnVariants[static_cast<size_t>(dc + a - 1)]) {
+                        const int64_t p = int64_t(a) * y.first + x.first, q = p + int64_t(a) * dr + dc;
+                        const int64_t pairsBefore = p * (bores - 1) - p * (p - 1) / 2;
+                        entries.push_back({pairsBefore + (q - p - 1), std::sqrt(y.square + x.square),
+                                           static_cast<double>(x.count * y.count)});
+                    }
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& x, const Entry& y) { return x.position < y.position; });
+        for (size_t k = 0; k < entries.size(); ++k) {
+            if (k % 4096 == 0) setProgress(progress, 50.0 * static_cast<double>(k) / entries.size());
+            take(entries[k].distance, 2.0 * entries[k].pairs);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            setProgress(progress, 50.0 * i / n);
+            for (int j = i + 1; j < n; ++j)
+                take(field.distance(i, j), 2.0);
         }
     }
-    return CalcStatus::success();
+    return groups;
 }
 
 double SingleBoreGValue(double rb, double H, double t, double alpha, double lambda) {
@@ -258,40 +361,12 @@ double BorePairGValue(double r, double H, double t, double alpha) {
     return g;
 }
 
-void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table,
-                         const BoreDistanceTable& boreDistances, double rb, double H, double alpha, int n) {
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
+                         double H, double alpha) {
+    const int n = field.count;
     const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
-
-    // Group the distances: each pair takes the first listed distance within
-    // 0.1 m. A distance listed later lies 0.1 m or more from every earlier
-    // one, so the first listed match found while listing stays the first.
-    DistanceList list;
-    const size_t side = n > 0 ? static_cast<size_t>(n) : 0;
-    std::vector<int32_t> pairIndex; // pairs i < j, row by row
-    pairIndex.reserve(side * (side > 0 ? side - 1 : 0) / 2);
-    if (n > 0) {
-        list.append(boreDistances.at(0, 1));
-        for (int i = 0; i < n; ++i) {
-            setProgress(progress, 25.0 * i / n);
-            const double* row = boreDistances.row(i);
-            for (int j = i + 1; j < n; ++j) {
-                int k = list.find(row[j]);
-                if (k < 0) k = list.append(row[j]);
-                pairIndex.push_back(k);
-            }
-        }
-    }
-    // Every bore sums the responses of all others: count the ordered pairs
-    // that share each representative distance.
-    const std::vector<double>& representatives = list.values();
-    std::vector<double> pairCount(representatives.size(), 0.0);
-    size_t next = 0;
-    for (int i = 0; i < n; ++i) {
-        setProgress(progress, 25.0 + 25.0 * i / n);
-        for (int j = i + 1; j < n; ++j)
-            pairCount[static_cast<size_t>(pairIndex[next++])] += 2.0;
-    }
+    const std::vector<DistanceGroup> groups = GroupBoreDistances(field, progress);
 
     // Pair responses by distance, built up from the latest time point back:
     // the value at row r is the sum of panels 40 - r and above.
@@ -302,12 +377,11 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table,
     std::vector<Pair> pairs;
     int panelCount = GFunctionTable::LastTimeRow + 1;
     if (ts != 0.0 && H != 0.0) {
-        for (size_t k = 0; k < representatives.size(); ++k) {
-            if (pairCount[k] == 0.0) continue;
-            const double r = representatives[k] != 0.0 ? representatives[k] : rb;
+        for (const DistanceGroup& group : groups) {
+            const double r = group.distance != 0.0 ? group.distance : rb;
             const double rho = std::fabs(r / H);
             if (rho == 0.0) raise(ErrDivisionByZero);
-            pairs.push_back({rho * rho, pairCount[k], 0.0, panelsNeeded(rho)});
+            pairs.push_back({rho * rho, group.orderedPairs, 0.0, panelsNeeded(rho)});
             panelCount = std::max(panelCount, pairs.back().panels);
         }
     }
@@ -346,15 +420,15 @@ CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table
     const double rb = (D / 2.0) * MetrePerFoot;
     const double alpha = diffusivity / units::SqftDayPerSqmSecond;
 
-    BoreDistanceTable distances;
-    boreCount = 0;
-    const CalcStatus built = BuildBoreDistances(distances, a, b, Sm, useGridFile, gridFileName, boreCount);
+    BoreField field;
+    const CalcStatus built = BuildBoreField(field, a, b, Sm, useGridFile, gridFileName);
+    boreCount = field.count;
     if (!built) return built;
     if (boreCount <= 0) return CalcStatus::fail(CalcFailure::NoBores);
 
     GFunctionTable working;
     working.redim();
-    SumFiniteLineSource(progress, working, distances, rb, Hm, alpha, boreCount);
+    SumFiniteLineSource(progress, working, field, rb, Hm, alpha);
     table.redim();
     for (int r = 0; r < GFunctionTable::LastRow; ++r)
         for (int c = 0; c < 2; ++c)

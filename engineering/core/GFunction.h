@@ -27,19 +27,26 @@ public:
 // Bore positions in m: [bore][0 x, 1 y, 2 unused]; rows 0..count (row count spare).
 using BoreCoordinates = std::vector<std::array<double, 3>>;
 
-// A square table of doubles with indexes 0..n in both directions.
-class BoreDistanceTable {
-public:
-    void redim(int n); // (0..n) x (0..n), all 0
-    int upper() const { return m_n; }
-    double& at(int i, int j) { return m_data[index(i, j)]; }
-    double at(int i, int j) const { return m_data[index(i, j)]; }
-    const double* row(int i) const { return m_data.data() + index(i, 0); }
+// The bores of a field in m, and the grid they were laid out on: columns x
+// rows at one spacing, bore columns * row + column at (column S, row S); 0 x 0
+// for a grid file's bores. No table of all pairs is kept: pair distances are
+// computed as they are needed, so memory grows with the bores, not their square.
+struct BoreField {
+    BoreCoordinates coordinates; // bores 0..count-1
+    int count = 0;
+    int columns = 0, rows = 0;
+    double spacing = 0;
+    bool isGrid() const { return columns > 0 && rows > 0; }
+    // Distance in m between bores i and j.
+    double distance(int i, int j) const;
+};
 
-private:
-    size_t index(int i, int j) const;
-    int m_n = -1;
-    std::vector<double> m_data;
+// One representative distance of the field and the ordered pairs (i, j and
+// j, i) that take its response.
+struct DistanceGroup {
+    double distance;
+    double orderedPairs;
+    bool operator==(const DistanceGroup&) const = default;
 };
 
 namespace modGFunction {
@@ -51,11 +58,19 @@ namespace modGFunction {
 // GridFileRefused naming the file and the line.
 void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count);
 
-// Fills the distance table (m) and the bore count: a x b grid at spacing
-// separation (m), or the bores of the grid file. A grid file that cannot be
-// read or is refused leaves the count at 0; its error is returned.
-[[nodiscard]] CalcStatus BuildBoreDistances(BoreDistanceTable& boreDistances, int a, int b, double separation,
-                                            bool useGridFile, const QString& gridFileName, int& boreCount);
+// The field's bores: a x b grid at spacing separation (m), or the bores of
+// the grid file. A grid file that cannot be read or is refused leaves the
+// count at 0; its error is returned.
+[[nodiscard]] CalcStatus BuildBoreField(BoreField& field, int a, int b, double separation, bool useGridFile,
+                                        const QString& gridFileName);
+
+// The field's pairs grouped by distance: each pair takes the first listed
+// representative within 0.1 m, representatives listed in the order the pairs
+// (i < j, row by row) first reach them. A grid is grouped by its offsets
+// (about 2 N of them), a grid file by streaming its pairs; both give the
+// groups of the pair-by-pair listing. Groups no pair takes are left out.
+// progress (0..50) may be null.
+std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionProgress* progress = nullptr);
 
 // Single-bore and bore-pair responses: rb, r and H in m, t in s, alpha in
 // m2/s, lambda = ln(t/ts).
@@ -69,13 +84,13 @@ double SingleBoreGValue(double rb, double H, double t, double alpha, double lamb
 // t <= 0 or alpha <= 0; r = 0 raises VbError 11.
 double BorePairGValue(double r, double H, double t, double alpha);
 
-// Rows 0..40 of the table from the distance table of n bores; rb and H in m,
-// alpha in m2/s. Bore distances within 0.1 m of an already listed one share
-// its response (at its distance, or rb for 0). The finite-line-source
-// response is evaluated once per representative distance for all 41 time
-// points. progress may be null.
-void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table,
-                         const BoreDistanceTable& boreDistances, double rb, double H, double alpha, int n);
+// Rows 0..40 of the table for the field's bores; rb and H in m, alpha in
+// m2/s. Bore distances within 0.1 m of an already listed one share its
+// response (at its distance, or rb for 0). The finite-line-source response
+// is evaluated once per representative distance for all 41 time points.
+// progress may be null.
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
+                         double H, double alpha);
 
 // The window's table rebuilt whole: H bore depth ft, alpha ft2/day, D bore
 // diameter ft, a x b grid at separation S ft, or the grid file's bores.

@@ -19,12 +19,11 @@ namespace {
 constexpr double H = 100, rb = 0.06, alpha = 1e-6;
 
 GFunctionTable sumGrid(int a, int b, double spacing) {
-    BoreDistanceTable d;
-    int n = 0;
-    EXPECT_TRUE(BuildBoreDistances(d, a, b, spacing, false, {}, n));
+    BoreField field;
+    EXPECT_TRUE(BuildBoreField(field, a, b, spacing, false, {}));
     GFunctionTable t;
     t.redim();
-    SumFiniteLineSource(nullptr, t, d, rb, H, alpha, n);
+    SumFiniteLineSource(nullptr, t, field, rb, H, alpha);
     return t;
 }
 // Row of ln(t/ts) = lambda.
@@ -187,13 +186,12 @@ TEST(GFunction, CloseDistancesShareTheirRepresentative) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("Metric\r\n0,0\r\n0.2,0\r\n0,0.29\r\n");
     f.close();
-    BoreDistanceTable d;
-    int n = 0;
-    ASSERT_TRUE(BuildBoreDistances(d, 0, 0, 0, true, "close.grd", n));
-    ASSERT_EQ(n, 3);
+    BoreField field;
+    ASSERT_TRUE(BuildBoreField(field, 0, 0, 0, true, "close.grd"));
+    ASSERT_EQ(field.count, 3);
     GFunctionTable t;
     t.redim();
-    SumFiniteLineSource(nullptr, t, d, rb, H, alpha, n);
+    SumFiniteLineSource(nullptr, t, field, rb, H, alpha);
     for (double lambda : {-10.0, -9.0, -3.0, 2.0}) {
         const double expected =
             SingleBoreGValue(rb, H, timeOf(lambda), alpha, lambda) +
@@ -372,5 +370,52 @@ TEST(GFunctionPenalty, LimitsAndZeros) {
         FAIL() << "a diffusivity of 0 has no time scale";
     } catch (const VbError& e) {
         EXPECT_EQ(e.number(), 11);
+    }
+}
+
+namespace {
+// Second method for the grouping: every pair i < j in turn, row by row, takes
+// the first listed representative within 0.1 m, found by a plain scan.
+std::vector<DistanceGroup> groupPairByPair(const BoreField& field) {
+    std::vector<DistanceGroup> groups;
+    for (int i = 0; i < field.count; ++i)
+        for (int j = i + 1; j < field.count; ++j) {
+            const auto& p = field.coordinates[static_cast<size_t>(i)];
+            const auto& q = field.coordinates[static_cast<size_t>(j)];
+            const double d = std::sqrt((p[1] - q[1]) * (p[1] - q[1]) + (p[0] - q[0]) * (p[0] - q[0]));
+            size_t k = 0;
+            while (k < groups.size() && !(std::fabs(d - groups[k].distance) < 0.1))
+                ++k;
+            if (k == groups.size()) groups.push_back({d, 0.0});
+            groups[k].orderedPairs += 2;
+        }
+    return groups;
+}
+} // namespace
+
+// A grid is grouped by its offsets, a grid file pair by pair: both give the
+// representatives, their order and their pair counts that a plain pass over
+// every pair gives, also where spacings below 0.1 m merge neighbouring
+// distances and where sqrt(2) and whole multiples of the spacing fall close.
+TEST(GFunction, GroupsByOffsetAreThoseOfEveryPair) {
+    struct Case {
+        int a, b;
+        double spacing;
+    };
+    const Case cases[] = {{1, 1, 6},   {2, 1, 6},    {1, 7, 6},    {3, 2, 6},     {5, 5, 6},   {12, 7, 4.5},
+                          {9, 9, 0.05}, {8, 3, 0.07}, {6, 6, 0.099}, {10, 4, 0.15}, {7, 11, 0.3}};
+    for (const Case& c : cases) {
+        BoreField grid;
+        ASSERT_TRUE(BuildBoreField(grid, c.a, c.b, c.spacing, false, {}));
+        ASSERT_EQ(grid.count, c.a * c.b);
+        const std::vector<DistanceGroup> expected = groupPairByPair(grid);
+        EXPECT_EQ(GroupBoreDistances(grid), expected) << c.a << " x " << c.b << " at " << c.spacing;
+        BoreField streamed = grid; // the same bores as a grid file would give them
+        streamed.columns = streamed.rows = 0;
+        EXPECT_EQ(GroupBoreDistances(streamed), expected) << c.a << " x " << c.b << " at " << c.spacing;
+        double pairs = 0;
+        for (const DistanceGroup& g : expected)
+            pairs += g.orderedPairs;
+        EXPECT_EQ(pairs, double(c.a * c.b) * (c.a * c.b - 1));
     }
 }

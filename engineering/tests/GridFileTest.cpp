@@ -192,20 +192,19 @@ TEST(GridFileReader, AtMost32767Boreholes) {
 }
 
 TEST(GridFile, DistancesFromGridsAndFiles) {
-    BoreDistanceTable d;
-    int n = 0;
-    ASSERT_TRUE(BuildBoreDistances(d, 3, 2, 6.0, false, {}, n));
-    EXPECT_EQ(n, 6);
-    EXPECT_EQ(d.upper(), 6);
+    BoreField d;
+    ASSERT_TRUE(BuildBoreField(d, 3, 2, 6.0, false, {}));
+    EXPECT_EQ(d.count, 6);
+    EXPECT_TRUE(d.isGrid());
     // Bore a*j + i stands at (i S, j S): bore 5 is (12, 6), bore 0 (0, 0).
-    EXPECT_NEAR(d.at(0, 5), std::sqrt(144.0 + 36.0), 1e-12);
-    EXPECT_EQ(d.at(5, 0), d.at(0, 5));
-    EXPECT_EQ(d.at(3, 3), 0.0);
+    EXPECT_NEAR(d.distance(0, 5), std::sqrt(144.0 + 36.0), 1e-12);
+    EXPECT_EQ(d.distance(5, 0), d.distance(0, 5));
+    EXPECT_EQ(d.distance(3, 3), 0.0);
 
     cvn::test::loadEngineeringTestTexts();
     writeGridFile("partial.grd", "Metric\r\n0,0\r\n5,0\r\nbad\r\n");
-    const CalcStatus s = BuildBoreDistances(d, 1, 1, 0, true, "partial.grd", n);
+    const CalcStatus s = BuildBoreField(d, 1, 1, 0, true, "partial.grd");
     EXPECT_EQ(s.failure, CalcFailure::GridFileError);
-    EXPECT_EQ(n, 0); // nothing of a refused file is used
+    EXPECT_EQ(d.count, 0); // nothing of a refused file is used
     EXPECT_TRUE(s.message().contains(QStringLiteral("partial.grd\" was not opened: line 4:"))) << s.message().toStdString();
 }
