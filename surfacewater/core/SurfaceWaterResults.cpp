@@ -1,6 +1,7 @@
 #include "surfacewater/core/SurfaceWaterResults.h"
 
 #include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 
 namespace cvn {
@@ -42,9 +43,20 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         t.primaryFlow[m] = show(flow, r.primaryHeaderFlowRate[m], p1);
         t.branchFlow[m] = show(flow, r.branchHeaderFlowRate[m], p1);
         t.circuitFlow[m] = show(flow, r.circuitFlowRate[m], p1);
-        t.circuitLoss[m] = show(length, r.circuitLoss[m], p1);
-        t.headerLoss[m] = show(length, r.headerLoss[m], p1);
-        t.totalLoss[m] = show(length, r.circuitLoss[m] + r.headerLoss[m], p1);
+        // The losses come from the head losses per 100 ft entered on the
+        // piping page: pipe that runs with none entered (0) has a loss not
+        // worked out, which is no loss of 0.
+        const bool circuitKnown = d.loopHeadLoss[m] > 0;
+        const bool primaryRuns = d.headerLength[0] + d.headerLength[1] > 0;
+        const bool branchRuns = d.headerNumber[1] > 0 && d.headerLength[2] + d.headerLength[3] > 0;
+        const bool headerKnown = (!primaryRuns || d.headerHeadLoss[size_t(m)] > 0) &&
+                                 (!branchRuns || d.headerHeadLoss[size_t(m + 2)] > 0);
+        const QString notComputed = GetResourceText(18703);
+        t.circuitLoss[m] = circuitKnown ? show(length, r.circuitLoss[m], p1) : notComputed;
+        t.headerLoss[m] = headerKnown ? show(length, r.headerLoss[m], p1) : notComputed;
+        t.totalLoss[m] =
+            circuitKnown && headerKnown ? show(length, r.circuitLoss[m] + r.headerLoss[m], p1) : notComputed;
+        if (!circuitKnown || !headerKnown) t.lossNote = GetResourceText(18705);
     }
     return t;
 }
