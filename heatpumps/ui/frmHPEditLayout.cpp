@@ -69,6 +69,10 @@ void frmHPEdit::buildWindow() {
     SeriesCombo = named(new QComboBox(PumpStylePicture), QStringLiteral("SeriesCombo"));
     MfgCombo->setMinimumWidth(220);
     SeriesCombo->setMinimumWidth(220);
+    // Their prompts ("Select a manufacturer or 'New Series'") are read whole
+    // in every language.
+    MfgCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    SeriesCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     style->addWidget(MfgCombo, 1);
     style->addWidget(SeriesCombo, 1);
     outer->addWidget(PumpStylePicture);
