@@ -533,7 +533,8 @@ TEST(WindowListTest, TheWindowMenuListsTheChildWindows) {
     QStringList titles;
     for (QAction* a : list->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"frmBHDesign", "frmZoneManage"}));
+    // Numbered 1, 2, ... as desktop programs number them, the digit the access key.
+    EXPECT_EQ(titles, QStringList({"&1 frmBHDesign", "&2 frmZoneManage"}));
     list->actions().first()->trigger();
     EXPECT_EQ(s.w.ActiveForm()->objectName(), "frmBHDesign");
 }

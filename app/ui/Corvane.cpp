@@ -936,9 +936,16 @@ void Corvane::setMenuAndToolbarTexts() {
 void Corvane::rebuildWindowList() {
     m_windowMenu->clear();
     const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    int number = 0;
     for (QMdiSubWindow* sub : windows) {
         if (sub == m_splashWindow) continue;
-        QAction* a = m_windowMenu->addAction(sub->windowTitle());
+        // Numbered as desktop programs number their open windows: the first
+        // nine take their digit as access key.
+        ++number;
+        QString title = sub->windowTitle();
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = m_windowMenu->addAction(
+            number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title) : QStringLiteral("%1 %2").arg(number).arg(title));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
