@@ -944,8 +944,8 @@ void Corvane::rebuildWindowList() {
         ++number;
         QString title = sub->windowTitle();
         title.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* a = m_windowMenu->addAction(
-            number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title) : QStringLiteral("%1 %2").arg(number).arg(title));
+        QAction* a = m_windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                         : QStringLiteral("%1 %2").arg(number).arg(title));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
