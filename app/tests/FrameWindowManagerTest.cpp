@@ -13,6 +13,8 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/ui/AccessKeys.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WindowPlacement.h"
@@ -307,6 +309,38 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
     // In front of the block window, not behind it.
     const auto order = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
     EXPECT_GT(order.indexOf(active()), order.indexOf(block));
+}
+
+// ---- The first click on a window that is not the active one ----
+
+// With another window in front, the first click on a button of the design
+// window activates it and presses the button, as in any desktop program:
+// Calculate before any loads link says how to link them.
+TEST_F(WmFrame, TheFirstClickOnAnInactiveWindowsButtonPressesIt) {
+    start(1033, false);
+    if (HasFatalFailure() || IsSkipped()) return;
+    QMdiSubWindow* borehole = open("NewBorehole");
+    QMdiSubWindow* zones = open("mnuZoneManage");
+    ASSERT_TRUE(borehole && zones && borehole != zones);
+    for (int round = 0; round < 2; ++round) {
+        w->mdiArea()->setActiveSubWindow(zones);
+        QTest::qWait(200);
+        ASSERT_EQ(name(active()), name(zones));
+        QAbstractButton* calculate = nullptr;
+        for (auto* b : borehole->widget()->findChildren<QAbstractButton*>())
+            if (b->objectName().startsWith(QLatin1String("CACalculateCommand")) && b->isVisible()) calculate = b;
+        ASSERT_TRUE(calculate);
+        int clicks = 0;
+        const auto c = QObject::connect(calculate, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        messages.clear();
+        QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
+        QTest::qWait(300);
+        QObject::disconnect(c);
+        EXPECT_EQ(name(active()), name(borehole)) << round;
+        EXPECT_EQ(clicks, 1) << round;
+        // Calculate ran: with no loads it says how to link them.
+        EXPECT_TRUE(messages.join(QLatin1Char('|')).contains(cvn::GetResourceText(18701))) << round;
+    }
 }
 
 // ---- Placement and captions of every window of the main menu ----
