@@ -339,9 +339,6 @@ void BoreholeCalculation::calculateRun(int index) {
             }
             // Design Day.
             m_host.setExportApsEnabled(false);
-            // Without a heat pump the run goes on without its capacity and
-            // power, and says so as the time-step methods do.
-            if (linkedAverageBlock() && !representativePump()) m_host.message(text(9021), OkOnly);
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {

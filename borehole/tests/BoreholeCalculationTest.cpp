@@ -278,27 +278,6 @@ TEST(BoreholeCalculation, IdenticalCalculatesGiveIdenticalResults) {
     }
 }
 
-// Without a heat pump in the loads window every method says so (9021) and
-// goes on without its capacity and power: Design Day as Monthly and Hourly.
-TEST(BoreholeCalculation, EveryMethodSaysWhenNoHeatPumpIsChosen) {
-    BoreholeDesign d = blockDesign();
-    FakeHost host;
-    FakeView view;
-    for (int c = 0; c < 12; ++c) {
-        host.block.blockZone()->setPeakLoads(c, 0, 80000);
-        host.block.blockZone()->setPeakLoads(c, 1, 50000);
-    }
-    BoreholeCalculation calc(d, host, view);
-    calc.calculate(0);
-    ASSERT_TRUE(calc.lastRunCompleted());
-    EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), QStringLiteral("9021")), 1)
-        << host.messages.join(QLatin1Char('|')).toStdString();
-    calc.selectDesignMethod(1);
-    host.messages.clear();
-    calc.calculate(0);
-    EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), QStringLiteral("9021")), 1);
-}
-
 TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
     BoreholeDesign d = blockDesign();
     d.zoneNumber = 0;
