@@ -40,11 +40,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -155,13 +158,48 @@ QStringList cutCaptions(QWidget* window) {
         } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)) {
             auto* b = static_cast<QAbstractButton*>(c);
             if (b->sizeHint().width() > b->width() + 1) cut << name;
-        } else if (auto* b = qobject_cast<QPushButton*>(c)) {
-            QString t = b->text();
-            t.remove(u'&');
-            if (!b->icon().isNull() || t.contains(u'\n')) continue;
-            // Wider than the button itself (a caption may touch its border).
-            if (b->fontMetrics().horizontalAdvance(t) > b->width()) cut << name;
+        } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            // The title and its check box within the frame's width.
+            const int check = g->isCheckable() ? g->fontMetrics().height() + 6 : 0;
+            if (g->fontMetrics().horizontalAdvance(withoutAccessKey(g->title())) + check + 8 > g->width())
+                cut << name;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            QString t = withoutAccessKey(b->text());
+            if (t.contains(u'\n')) continue;
+            if (auto* tool = qobject_cast<QToolButton*>(b);
+                tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                continue;
+            // Wider than the button itself (a caption may touch its border),
+            // beside its picture when it has one.
+            const int picture = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            if (b->fontMetrics().horizontalAdvance(t) + picture > b->width()) cut << name;
         }
+    }
+    // A list's shown item (or its prompt while nothing is chosen) against
+    // the part of the list that shows it.
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(window) || box->isEditable()) continue;
+        const QString text = box->currentIndex() < 0 ? box->placeholderText() : box->currentText();
+        if (text.trimmed().isEmpty()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = false;
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int picture = box->itemIcon(box->currentIndex()).isNull() ? 0 : box->iconSize().width() + 4;
+        if (box->fontMetrics().horizontalAdvance(text) + picture > field.width() + 1)
+            cut << box->objectName() + QLatin1Char('=') + text.simplified();
+    }
+    // Two buttons side by side that read the same cannot be told apart.
+    QHash<QPair<QWidget*, QString>, QAbstractButton*> seen;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(window)) continue;
+        const QString t = withoutAccessKey(b->text()).simplified();
+        if (t.isEmpty()) continue;
+        const auto key = qMakePair(b->parentWidget(), t);
+        if (QAbstractButton* other = seen.value(key); other && other->toolTip() != b->toolTip())
+            cut << QStringLiteral("reads the same as %1: %2=%3").arg(other->objectName(), b->objectName(), t);
+        seen.insert(key, b);
     }
     return cut;
 }
