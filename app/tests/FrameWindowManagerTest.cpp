@@ -13,6 +13,8 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/ui/AccessKeys.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WindowPlacement.h"
@@ -38,11 +40,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -153,13 +158,48 @@ QStringList cutCaptions(QWidget* window) {
         } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)) {
             auto* b = static_cast<QAbstractButton*>(c);
             if (b->sizeHint().width() > b->width() + 1) cut << name;
-        } else if (auto* b = qobject_cast<QPushButton*>(c)) {
-            QString t = b->text();
-            t.remove(u'&');
-            if (!b->icon().isNull() || t.contains(u'\n')) continue;
-            // Wider than the button itself (a caption may touch its border).
-            if (b->fontMetrics().horizontalAdvance(t) > b->width()) cut << name;
+        } else if (auto* g = qobject_cast<QGroupBox*>(c)) {
+            // The title and its check box within the frame's width.
+            const int check = g->isCheckable() ? g->fontMetrics().height() + 6 : 0;
+            if (g->fontMetrics().horizontalAdvance(withoutAccessKey(g->title())) + check + 8 > g->width())
+                cut << name;
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            QString t = withoutAccessKey(b->text());
+            if (t.contains(u'\n')) continue;
+            if (auto* tool = qobject_cast<QToolButton*>(b);
+                tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                continue;
+            // Wider than the button itself (a caption may touch its border),
+            // beside its picture when it has one.
+            const int picture = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            if (b->fontMetrics().horizontalAdvance(t) + picture > b->width()) cut << name;
         }
+    }
+    // A list's shown item (or its prompt while nothing is chosen) against
+    // the part of the list that shows it.
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(window) || box->isEditable()) continue;
+        const QString text = box->currentIndex() < 0 ? box->placeholderText() : box->currentText();
+        if (text.trimmed().isEmpty()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = false;
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int picture = box->itemIcon(box->currentIndex()).isNull() ? 0 : box->iconSize().width() + 4;
+        if (box->fontMetrics().horizontalAdvance(text) + picture > field.width() + 1)
+            cut << box->objectName() + QLatin1Char('=') + text.simplified();
+    }
+    // Two buttons side by side that read the same cannot be told apart.
+    QHash<QPair<QWidget*, QString>, QAbstractButton*> seen;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(window)) continue;
+        const QString t = withoutAccessKey(b->text()).simplified();
+        if (t.isEmpty()) continue;
+        const auto key = qMakePair(b->parentWidget(), t);
+        if (QAbstractButton* other = seen.value(key); other && other->toolTip() != b->toolTip())
+            cut << QStringLiteral("reads the same as %1: %2=%3").arg(other->objectName(), b->objectName(), t);
+        seen.insert(key, b);
     }
     return cut;
 }
@@ -307,6 +347,38 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
     // In front of the block window, not behind it.
     const auto order = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
     EXPECT_GT(order.indexOf(active()), order.indexOf(block));
+}
+
+// ---- The first click on a window that is not the active one ----
+
+// With another window in front, the first click on a button of the design
+// window activates it and presses the button, as in any desktop program:
+// Calculate before any loads link says how to link them.
+TEST_F(WmFrame, TheFirstClickOnAnInactiveWindowsButtonPressesIt) {
+    start(1033, false);
+    if (HasFatalFailure() || IsSkipped()) return;
+    QMdiSubWindow* borehole = open("NewBorehole");
+    QMdiSubWindow* zones = open("mnuZoneManage");
+    ASSERT_TRUE(borehole && zones && borehole != zones);
+    for (int round = 0; round < 2; ++round) {
+        w->mdiArea()->setActiveSubWindow(zones);
+        QTest::qWait(200);
+        ASSERT_EQ(name(active()), name(zones));
+        QAbstractButton* calculate = nullptr;
+        for (auto* b : borehole->widget()->findChildren<QAbstractButton*>())
+            if (b->objectName().startsWith(QLatin1String("CACalculateCommand")) && b->isVisible()) calculate = b;
+        ASSERT_TRUE(calculate);
+        int clicks = 0;
+        const auto c = QObject::connect(calculate, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        messages.clear();
+        QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
+        QTest::qWait(300);
+        QObject::disconnect(c);
+        EXPECT_EQ(name(active()), name(borehole)) << round;
+        EXPECT_EQ(clicks, 1) << round;
+        // Calculate ran: with no loads it says how to link them.
+        EXPECT_TRUE(messages.join(QLatin1Char('|')).contains(cvn::GetResourceText(18701))) << round;
+    }
 }
 
 // ---- Placement and captions of every window of the main menu ----

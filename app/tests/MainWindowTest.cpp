@@ -177,6 +177,11 @@ TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
                 if (a->isSeparator() || a->text().isEmpty()) continue;
                 const QKeySequence key = QKeySequence::mnemonic(a->text());
                 EXPECT_FALSE(key.isEmpty()) << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
+                // Latin-script languages mark a letter of the caption itself
+                // ("E&xit", "Save &As..."), never a key in parentheses.
+                if (lcid != 1041)
+                    EXPECT_FALSE(a->text().contains(QLatin1String("(&")))
+                        << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
                 if (!key.isEmpty()) {
                     EXPECT_FALSE(keys.contains(key[0].toCombined()))
                         << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
@@ -533,7 +538,8 @@ TEST(WindowListTest, TheWindowMenuListsTheChildWindows) {
     QStringList titles;
     for (QAction* a : list->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"frmBHDesign", "frmZoneManage"}));
+    // Numbered 1, 2, ... as desktop programs number them, the digit the access key.
+    EXPECT_EQ(titles, QStringList({"&1 frmBHDesign", "&2 frmZoneManage"}));
     list->actions().first()->trigger();
     EXPECT_EQ(s.w.ActiveForm()->objectName(), "frmBHDesign");
 }

@@ -38,6 +38,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
@@ -135,6 +136,8 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (!m_restoringActivation) noteActivated(sub);
+        // Activated by a mouse press inside it (see clickThroughActivation).
+        m_activatedByPress = QGuiApplication::mouseButtons() & Qt::LeftButton ? sub : nullptr;
     });
     // Dialogs and previews closing anywhere in the program: see restoreActiveWindowCommands.
     qApp->installEventFilter(this);
@@ -936,9 +939,16 @@ void Corvane::setMenuAndToolbarTexts() {
 void Corvane::rebuildWindowList() {
     m_windowMenu->clear();
     const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    int number = 0;
     for (QMdiSubWindow* sub : windows) {
         if (sub == m_splashWindow) continue;
-        QAction* a = m_windowMenu->addAction(sub->windowTitle());
+        // Numbered as desktop programs number their open windows: the first
+        // nine take their digit as access key.
+        ++number;
+        QString title = sub->windowTitle();
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = m_windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                         : QStringLiteral("%1 %2").arg(number).arg(title));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
@@ -1200,7 +1210,34 @@ void Corvane::Form_Resize() {
     m_splashWindow->move(twipsToPixels(at.x()), twipsToPixels(at.y()));
 }
 
+bool Corvane::clickThroughActivation(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (type == QEvent::MouseButtonPress) {
+        // The press that activated a child window, on one of its buttons.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !m_activatedByPress || !m_activatedByPress->isAncestorOf(button)) return false;
+        m_activatedByPress = nullptr;
+        m_pressActivating = button;
+        return false;
+    }
+    if (watched != m_pressActivating) return false;
+    QPointer<QAbstractButton> button = m_pressActivating;
+    m_pressActivating = nullptr;
+    // A press the activation did not cancel clicks as usual.
+    if (button->isDown() || !button->isEnabled() || !button->isVisible() ||
+        !button->rect().contains(mouse->position().toPoint()))
+        return false;
+    QTimer::singleShot(0, button, [button] {
+        if (button && button->isEnabled() && button->isVisible()) button->click();
+    });
+    return false;
+}
+
 bool Corvane::eventFilter(QObject* watched, QEvent* event) {
+    clickThroughActivation(watched, event);
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) Form_Resize();
     const QEvent::Type type = event->type();
     auto* sub = type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QAbstractButton>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -219,6 +220,14 @@ private:
     bool m_restoringActivation = false;
     void noteActivated(QMdiSubWindow* sub);
     void childWindowHidden(QMdiSubWindow* sub);
+    // The first click on a button of a child window that was not the active
+    // one activates the window and presses the button. The window's own
+    // activation step (which sets its controls up again) may cancel the
+    // press under way; the click the user made is then made once the mouse
+    // is released over the button.
+    QPointer<QMdiSubWindow> m_activatedByPress;
+    QPointer<QAbstractButton> m_pressActivating;
+    bool clickThroughActivation(QObject* watched, QEvent* event);
     void activateFromHistory();
 
     void buildMenus();

@@ -261,14 +261,14 @@ void BoreholeCalculation::calculateRun(int index) {
         DesignDaySizing sizing(d, m_state, sizingHooks());
         if (d.zoneNumber == 0) {
             // 4. No loads: nothing to size, and no result.
-            m_host.message(text(2814), Information);
+            m_host.message(text(18701), Information);
             return fail();
         } else {
             // 5, 6.
             sizing.findPeakLoads();
             sizing.calculatePartLoadRatios();
             if (!(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0)) {
-                m_host.message(text(2814), Information);
+                m_host.message(text(18701), Information);
                 fail();
                 m_view.arrangeTimeStepButtons(false, linkedAverageBlock(), d.includesHourlyData);
                 return;

@@ -27,11 +27,21 @@ TEST(AccessKeys, EachCaptionOfALevelGetsItsOwnKey)
         {{"ファイル", "表示", "開く..."},
          {"File", "mnuView", "mnuOpen"},
          {"ファイル(&F)", "表示(&V)", "開く(&O)..."}},
+        // A caption whose initial is taken takes another of its letters, the
+        // initial of a later word first; never a key in parentheses while a
+        // letter of its own can be had.
+        {{"New", "Open", "Save", "Save As...", "Print", "Print Report(s)", "Export", "Exit"},
+         {},
+         {"&New", "&Open", "&Save", "Save &As...", "&Print", "Print &Report(s)", "&Export", "E&xit"}},
+        // An earlier caption gives up its letter for another of its own when a
+        // later one has no other free letter.
+        {{"Ab", "Bc", "A"}, {}, {"A&b", "B&c", "&A"}},
         // Spanish keeps its own letters; accented ones are skipped.
         {{"Árbol", "Archivo"}, {}, {"Á&rbol", "&Archivo"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(withAccessKeys(c.captions, c.names), c.expected) << c.captions.join('|').toStdString();
+        EXPECT_EQ(withAccessKeys(c.captions, c.names).join('|').toStdString(),
+                  c.expected.join('|').toStdString());
 }
 
 TEST(AccessKeys, CaptionsReadBackWithoutTheirKeys)

@@ -1,6 +1,7 @@
 #include "common/ui/AccessKeys.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -64,70 +65,157 @@ QString withoutAccessKey(const QString& caption)
     return out;
 }
 
+namespace {
+
+// The letters of a caption a key may take, best first: the initials of its
+// words, then its other letters and digits, each once.
+QList<QChar> keyCandidates(const QString& caption) {
+    QList<QChar> initials, others;
+    bool wordStart = true;
+    for (qsizetype j = 0; j < caption.size(); ++j) {
+        const QChar c = caption[j];
+        if (c == QLatin1Char('&')) {
+            ++j; // "&&" is a literal ampersand, and neither half starts a word
+            wordStart = true;
+            continue;
+        }
+        if (usableKey(c)) {
+            const QChar k = c.toUpper();
+            QList<QChar>& list = wordStart ? initials : others;
+            if (!list.contains(k)) list << k;
+        }
+        wordStart = !c.isLetterOrNumber();
+    }
+    QList<QChar> all = initials;
+    for (QChar k : others)
+        if (!all.contains(k)) all << k;
+    return all;
+}
+
+// Kuhn's augmenting path: gives item i a key of its own, moving an earlier
+// item to another of its letters when that frees one.
+bool placeKey(qsizetype i, const QList<QList<QChar>>& candidates, QHash<QChar, qsizetype>& owner,
+              QList<QChar>& key, QSet<QChar>& visited) {
+    for (QChar k : candidates[i]) {
+        if (visited.contains(k)) continue;
+        visited.insert(k);
+        const auto it = owner.constFind(k);
+        if (it == owner.cend()) {
+            owner.insert(k, i);
+            key[i] = k;
+            return true;
+        }
+        const qsizetype other = it.value();
+        if (other < 0) continue; // a key the caption marks itself
+        if (placeKey(other, candidates, owner, key, visited)) {
+            owner.insert(k, i);
+            key[i] = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The caption with '&' before key (in either case): where a word starts
+// with it if one does ("Save &As"), else at its first occurrence.
+QString markKey(const QString& text, QChar key) {
+    qsizetype first = -1;
+    bool wordStart = true;
+    for (qsizetype j = 0; j < text.size(); ++j) {
+        if (text[j] == QLatin1Char('&')) {
+            ++j;
+            wordStart = true;
+            continue;
+        }
+        if (text[j].toUpper() == key) {
+            if (wordStart) return text.left(j) + QLatin1Char('&') + text.mid(j);
+            if (first < 0) first = j;
+        }
+        wordStart = !text[j].isLetterOrNumber();
+    }
+    return first < 0 ? text : text.left(first) + QLatin1Char('&') + text.mid(first);
+}
+
+bool hasLatinLetter(const QString& caption) {
+    for (QChar c : caption)
+        if (usableKey(c) && c.isLetter()) return true;
+    return false;
+}
+
+} // namespace
+
 QStringList withAccessKeys(const QStringList& captions, const QStringList& fallbackNames)
 {
-    QSet<QChar> used;
+    const qsizetype n = captions.size();
+    // Keys a caption marks itself are taken first (owner -1).
+    QHash<QChar, qsizetype> owner;
     for (const QString& c : captions) {
         const QChar k = markedKey(c);
-        if (!k.isNull())
-            used.insert(k);
+        if (!k.isNull()) owner.insert(k, -1);
     }
+    // Literal ampersands stay literal.
+    QList<QString> texts(n);
+    QList<QList<QChar>> candidates(n);
+    QList<QChar> key(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        texts[i] = captions[i];
+        texts[i].replace(QLatin1Char('&'), QLatin1String("&&"));
+        // A caption written in Latin letters takes one of its own letters;
+        // one without (Japanese, Chinese, Korean) gets a key after it.
+        if (!captions[i].isEmpty() && markedKey(captions[i]).isNull() && hasLatinLetter(captions[i]))
+            candidates[i] = keyCandidates(texts[i]);
+    }
+    // Each caption in order takes its best free letter; one left without
+    // then takes a letter another caption can give up.
+    for (qsizetype i = 0; i < n; ++i)
+        for (QChar k : candidates[i])
+            if (!owner.contains(k)) {
+                owner.insert(k, i);
+                key[i] = k;
+                break;
+            }
+    for (qsizetype i = 0; i < n; ++i)
+        if (key[i].isNull() && !candidates[i].isEmpty()) {
+            QSet<QChar> visited;
+            placeKey(i, candidates, owner, key, visited);
+        }
+
     QStringList out;
-    out.reserve(captions.size());
-    for (qsizetype i = 0; i < captions.size(); ++i) {
+    out.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
         const QString& caption = captions[i];
         if (caption.isEmpty() || !markedKey(caption).isNull()) {
             out << caption;
             continue;
         }
-        // Literal ampersands stay literal.
-        QString text = caption;
-        text.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QString marked;
-        for (qsizetype j = 0; j < text.size(); ++j) {
-            const QChar c = text[j];
-            if (c == QLatin1Char('&')) {
-                ++j;
-                continue;
-            }
-            if (usableKey(c) && !used.contains(c.toUpper())) {
-                used.insert(c.toUpper());
-                marked = text.left(j) + QLatin1Char('&') + text.mid(j);
+        if (!key[i].isNull()) {
+            out << markKey(texts[i], key[i]);
+            continue;
+        }
+        // No letter of its own: the key goes in parentheses after it, taken
+        // from the item's name.
+        const QString letters = i < fallbackNames.size() ? fallbackLetters(fallbackNames[i]) : QString();
+        QChar k;
+        for (QChar c : letters + QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
+            if (usableKey(c) && !owner.contains(c.toUpper())) {
+                k = c.toUpper();
                 break;
             }
         }
-        bool ownLatin = false;
-        for (QChar c : caption)
-            ownLatin = ownLatin || (usableKey(c) && c.isLetter());
-        if (marked.isEmpty() || !ownLatin) {
-            // No Latin caption to mark: the key goes in parentheses after it.
-            const QString letters = i < fallbackNames.size() ? fallbackLetters(fallbackNames[i]) : QString();
-            QChar key;
-            for (QChar c : letters + QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
-                if (usableKey(c) && !used.contains(c.toUpper())) {
-                    key = c.toUpper();
-                    break;
-                }
-            }
-            if (!marked.isEmpty()) // a digit was marked in a non-Latin caption: undo it
-                used.remove(markedKey(marked));
-            if (key.isNull()) {
-                out << text;
-                continue;
-            }
-            used.insert(key);
-            // Any ellipsis stays last: "開く(&O)...".
-            QString body = text;
-            QString tail;
-            for (const QString& e : {QStringLiteral("..."), QStringLiteral("…")})
-                if (body.endsWith(e)) {
-                    body.chop(e.size());
-                    tail = e;
-                }
-            out << body + QStringLiteral("(&") + key + QLatin1Char(')') + tail;
+        if (k.isNull()) {
+            out << texts[i];
             continue;
         }
-        out << marked;
+        owner.insert(k, i);
+        // Any ellipsis stays last: "開く(&O)...".
+        QString body = texts[i];
+        QString tail;
+        for (const QString& e : {QStringLiteral("..."), QStringLiteral("…")})
+            if (body.endsWith(e)) {
+                body.chop(e.size());
+                tail = e;
+            }
+        out << body + QStringLiteral("(&") + k + QLatin1Char(')') + tail;
     }
     return out;
 }

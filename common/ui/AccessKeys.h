@@ -1,10 +1,13 @@
 #pragma once
 // Keyboard access keys (Alt+letter) for menus. The language libraries hold
 // plain captions, so the keys are chosen here, the same way in every
-// language: at each menu level the first letter of a caption that no earlier
-// item of that level has taken. A caption without a free Latin letter or
-// digit (Japanese, Chinese, Korean) gets one in parentheses after it, taken
-// from the item's own name ("ファイル(&F)"), as those languages write it.
+// language: at each menu level every caption written in Latin letters takes
+// a letter of its own, the initial of one of its words where it can ("Save
+// &As..."), another of its letters where not ("E&xit"), an earlier caption
+// giving up its letter for another of its own where that frees one. A
+// caption without Latin letters (Japanese, Chinese, Korean) gets a key in
+// parentheses after it, taken from the item's own name ("ファイル(&F)"), as
+// those languages write it.
 
 #include <QString>
 #include <QStringList>

@@ -73,6 +73,12 @@ struct ConductivityResults {
     double boreholeResistance = 0;     // h ft °F/Btu; 0 when it cannot be computed
     std::array<bool, 11> qualityPassed{};
     bool operator==(const ConductivityResults&) const = default;
+    // The bore length the run divided the heater power by (ft): the heat
+    // flux is the average power per foot of it. 0 without a heat flux.
+    double boreholeLengthUsed() const { return averageHeatFlux > 0 ? averagePower / averageHeatFlux : 0.0; }
+    // A run without a soil diffusivity computes neither the diffusivity nor
+    // the borehole resistance, which needs it.
+    bool diffusivityComputed() const { return thermalDiffusivity > 0; }
 };
 
 // The rule of each numeric input (US units): the boxes, the project file

@@ -1,3 +1,4 @@
+#include "common/core/Resources.h"
 #include "conductivity/ui/frmConductivity.h"
 
 #include "ConductivityTestSupport.h"
@@ -167,6 +168,20 @@ TEST_F(ConductivityWindow, ImportEvaluatesTheTest) {
     EXPECT_EQ(child<QLabel>("lblResultUnits_0")->text(), QString::fromUtf8("Btu/(h*ft*°F)"));
     EXPECT_EQ(child<QLabel>("lblResultValues_5")->text(), QStringLiteral("3000.0"));
     EXPECT_EQ(child<QLabel>("lblResultValues_1")->text(), QStringLiteral("10.0"));
+    // The bore length the results were worked out over stands beside them:
+    // 3000 W at 10 W/ft is 300 ft.
+    EXPECT_EQ(child<QLabel>("lblBoreholeLengthUsedValue")->text(), QStringLiteral("300.0"));
+    EXPECT_EQ(child<QLabel>("lblBoreholeLengthUsedUnits")->text(), GetResourceText(3307));
+    // No soil diffusivity was given: the diffusivity and the borehole
+    // resistance read "not computed", and the page says why.
+    ASSERT_EQ(t.thermalDiffusivity, 0.0);
+    EXPECT_EQ(child<QLabel>("lblResultValues_4")->text(), GetResourceText(18703));
+    EXPECT_EQ(child<QLabel>("lblResultValues_6")->text(), GetResourceText(18703));
+    EXPECT_TRUE(child<QLabel>("lblNotComputedNote")->isVisibleTo(window));
+    // Another length on the Bore page leaves the results (now out of date)
+    // with the length they were worked out over.
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("492"));
+    EXPECT_EQ(child<QLabel>("lblBoreholeLengthUsedValue")->text(), QStringLiteral("300.0"));
     // The graph window opened, with the fitted line shown.
     ASSERT_TRUE(window->graphWindow());
     EXPECT_FALSE(window->graphWindow()->chkGROption(2)->isChecked()); // an import hides the fit

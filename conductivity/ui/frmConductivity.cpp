@@ -219,6 +219,19 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         g->addWidget(m_resultValues[k], k, 1);
         g->addWidget(m_resultUnits[k], k, 2);
     }
+    // The bore length the heat flux and conductivity were worked out over,
+    // whatever the Bore page holds now.
+    g->addWidget(label(page, QStringLiteral("lblBoreholeLengthUsed"), colon(18702)), 7, 0);
+    m_lengthUsedValue = label(page, QStringLiteral("lblBoreholeLengthUsedValue"));
+    m_lengthUsedValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lengthUsedValue->setFrameShape(QFrame::StyledPanel);
+    m_lengthUsedUnits = label(page, QStringLiteral("lblBoreholeLengthUsedUnits"));
+    g->addWidget(m_lengthUsedValue, 7, 1);
+    g->addWidget(m_lengthUsedUnits, 7, 2);
+    m_notComputedNote = label(page, QStringLiteral("lblNotComputedNote"), text(18704));
+    m_notComputedNote->setWordWrap(true);
+    m_notComputedNote->hide();
+    g->addWidget(m_notComputedNote, 8, 0, 1, 3);
 
     auto* quality = new QGridLayout;
     quality->addWidget(label(page, QStringLiteral("lblDataQuality_0"), text(11513)), 0, 0);
@@ -798,9 +811,20 @@ void frmConductivity::SetResultsPaneUnits() {
         m_resultValues[6]->setText(Format(resistance, u"###0.00"));
     }
     m_resultUnits[3]->clear();
-    if (!m_test.results.hasResults())
+    const double length = t.boreholeLengthUsed();
+    m_lengthUsedValue->setText(Format(metricUnits ? length * units::MetrePerFoot : length, u"###0.0"));
+    m_lengthUsedUnits->setText(text(metricUnits ? 3306 : 3307));
+    // A value the run could not work out says so rather than showing 0.
+    const bool has = m_test.results.hasResults();
+    if (has && !t.diffusivityComputed())
+        for (int row : {4, 6})
+            m_resultValues[row]->setText(text(18703));
+    m_notComputedNote->setVisible(has && !t.diffusivityComputed());
+    if (!has) {
         for (QLabel* value : m_resultValues)
             value->clear();
+        m_lengthUsedValue->clear();
+    }
 }
 
 QString frmConductivity::resultValueText(int row) const {

@@ -117,6 +117,9 @@ private:
     QLineEdit* m_projectName = nullptr;
     // Results
     std::array<QLabel*, 7> m_resultValues{}, m_resultUnits{};
+    QLabel* m_lengthUsedValue = nullptr;  // the bore length the results were worked out over
+    QLabel* m_lengthUsedUnits = nullptr;
+    QLabel* m_notComputedNote = nullptr; // why the diffusivity and resistance have no value
     std::array<QLabel*, 4> m_picPower{}, m_picSlope{};
     std::array<QLabel*, 2> m_picTemperature{}, m_picFlow{};
     QPushButton* m_calculate = nullptr;

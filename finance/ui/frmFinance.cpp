@@ -187,8 +187,10 @@ void frmFinance::Form_Load() {
             b->setToolTip(T_(t.tip));
             if (b->text().isEmpty()) b->setText(T_(t.tip));
         }
-    ctl<QPushButton>(QStringLiteral("FIOpenCommand"))->setText(T_(11285).section(QLatin1Char(' '), 0, 0));
-    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setText(T_(11286).section(QLatin1Char(' '), 0, 0));
+    // The buttons read the command's own word ("Open", "Save"); the whole
+    // caption is their tip.
+    ctl<QPushButton>(QStringLiteral("FIOpenCommand"))->setText(T_(1005));
+    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setText(T_(1007));
 
     fillingControls = true;
     InitializeFinanceDefaults(m, resourceTexts(), [this](FinanceModel& model, const QString& path) {

@@ -67,9 +67,13 @@ void frmHPEdit::buildWindow() {
     style->setContentsMargins(0, 0, 0, 0);
     MfgCombo = named(new QComboBox(PumpStylePicture), QStringLiteral("MfgCombo"));
     SeriesCombo = named(new QComboBox(PumpStylePicture), QStringLiteral("SeriesCombo"));
+    // The manufacturer list's prompt ("Select a manufacturer or 'New
+    // Series'") is read whole in every language: the list keeps the width
+    // of its widest item, the series list takes what is left.
     MfgCombo->setMinimumWidth(220);
-    SeriesCombo->setMinimumWidth(220);
-    style->addWidget(MfgCombo, 1);
+    SeriesCombo->setMinimumWidth(140);
+    MfgCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    style->addWidget(MfgCombo, 0);
     style->addWidget(SeriesCombo, 1);
     outer->addWidget(PumpStylePicture);
     connect(MfgCombo, &QComboBox::activated, this, [this] { MfgCombo_Click(); });

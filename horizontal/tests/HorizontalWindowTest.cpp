@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -208,6 +209,12 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
     EXPECT_NEAR(Val(label(w, "CATotalLengthLabel_0").remove(',')), d.requiredLength[0], 0.51);
     EXPECT_NEAR(Val(label(w, "CATotalPipeLengthLabel_0").remove(',')), d.totalPipeLengthPerMode[0], 0.51);
     EXPECT_NEAR(Val(label(w, "CAUnitInletLabel_0")), 90.0, 0.05);
+    // The cooling range label repeats the input the design holds, and its
+    // up-down steps from that value, whatever the smallest range the run
+    // allows (a minimum above it used to push the box past it).
+    EXPECT_NEAR(Val(label(w, "CACoolingTowerRangeLabel_0")), d.coolingRange, 0.051);
+    EXPECT_EQ(w->findChild<QSpinBox*>(QStringLiteral("CACoolingRangeUpDown"))->value(),
+              int(std::nearbyint(d.coolingRange)));
 
     // The finance import takes the coil pipe of the mode needing the longer
     // trench and the trenched area: that trench length times the 8 in width.

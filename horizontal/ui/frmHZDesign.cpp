@@ -6,6 +6,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/UpDownArrows.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
@@ -307,6 +308,8 @@ void frmHZDesign::buildResultsPage() {
     CACoolingRangeUpDown->setRange(0, 50);
     CACoolingTowerFlowRateUpDown = named(new QSpinBox(page), "CACoolingTowerFlowRateUpDown");
     CACoolingTowerFlowRateUpDown->setRange(0, 100000);
+    for (QSpinBox* upDown : {CACondenserCapacityUpDown, CACoolingRangeUpDown, CACoolingTowerFlowRateUpDown})
+        showArrowsOnly(upDown);
     addValue(2, "CACondenserCapacityLabel", 2, "CACondenserCapacityLabel", 0, CACondenserCapacityUpDown);
     addValue(3, "CACoolingTowerFlowRateLabel", 2, "CACoolingTowerFlowRateLabel", 0,
              CACoolingTowerFlowRateUpDown);
@@ -1917,13 +1920,16 @@ void frmHZDesign::applyResultsTexts() {
         CAHybridTotalSlider[size_t(m)]->setEnabled(t.hybridPeakSlider[m] != 0 && !m_d.includesHourlyData);
         CAPercentTotalHybridLabel[size_t(m)]->setText(t.percentTotalHybrid[m]);
     }
-    CACoolingRangeUpDown->setMinimum(t.coolingRangeMinimum);
-    CACondenserCapacityUpDown->setMinimum(t.condenserCapacityMinimum);
+    // The up-downs step from the values the design holds (as their labels
+    // show them): a minimum never pushes a box past the value held.
     const bool metric = m_metric == 1;
-    CACondenserCapacityUpDown->setValue(
-        int(roundHalfEven(metric ? m_d.condenserCapacity * units::KwPerKbtuh : m_d.condenserCapacity)));
-    CACoolingRangeUpDown->setValue(
-        int(roundHalfEven(metric ? units::fDiffToC(m_d.coolingRange) : m_d.coolingRange)));
+    const int capacity =
+        int(roundHalfEven(metric ? m_d.condenserCapacity * units::KwPerKbtuh : m_d.condenserCapacity));
+    const int range = int(roundHalfEven(metric ? units::fDiffToC(m_d.coolingRange) : m_d.coolingRange));
+    CACoolingRangeUpDown->setMinimum(std::min(t.coolingRangeMinimum, range));
+    CACondenserCapacityUpDown->setMinimum(std::min(t.condenserCapacityMinimum, capacity));
+    CACondenserCapacityUpDown->setValue(capacity);
+    CACoolingRangeUpDown->setValue(range);
     CACoolingTowerFlowRateUpDown->setValue(
         int(roundHalfEven(metric ? m_d.coolingTowerFlow * units::LitrePerGallon : m_d.coolingTowerFlow)));
     cbHybridOn->setChecked(m_d.hybridOn);

@@ -402,6 +402,8 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
         } else if (calculator) {
             fromCalculator = true;
         } else {
+            // Nothing open to transfer from: say where the loads come from.
+            MsgBox(this, R(18700), vbInformation);
             return;
         }
         if (fromCalculator) {

@@ -1868,7 +1868,11 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
     if (index != 1) return;
     const bool calculator = zoneManageHost().frmEqvHoursCalcExists();
     frmImport1* import = host.importWindow();
-    if (!calculator && !import) return;
+    if (!calculator && !import) {
+        // Nothing open to transfer from: say where the loads come from.
+        MsgBox(this, R(18700), vbInformation);
+        return;
+    }
     if (refusedWhileSplit()) return;
     if (!calculator) {
         TransferValuesFromImport1ToLoadsModule(*import, *this);

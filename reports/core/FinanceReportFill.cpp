@@ -64,6 +64,8 @@ double captionNumber(const QString& caption) {
     return negative ? -*v : *v;
 }
 
+// Money below 0 prints as its amount in parentheses, as the finance window
+// shows it: one form for negative money on every page of every report.
 QString bracketed(double value, const QString& pattern) {
     return value < 0 ? QLatin1Char('(') + Format(-value, pattern) + QLatin1Char(')') : Format(value, pattern);
 }
@@ -264,7 +266,7 @@ Text annualComparison(const QString& name, const Comparison& c) {
         const QString stem = QLatin1String(r.stem);
         if (name == stem + QStringLiteral("Geothermal")) return c.G(r.line);
         if (name == stem + QStringLiteral("Alternate1")) return c.A(r.line);
-        if (name == QLatin1String(r.savings)) return Format(c.a(r.line) - c.g(r.line), Money);
+        if (name == QLatin1String(r.savings)) return bracketed(c.a(r.line) - c.g(r.line), Money);
     }
     auto tons = [&](int which) {
         const double e = c.E();
@@ -306,7 +308,7 @@ Text lifecycleComparison(const QString& name, const Comparison& c) {
         const QString stem = QLatin1String(r.stem);
         if (name == stem + QStringLiteral("Geothermal")) return c.G(r.line);
         if (name == stem + QStringLiteral("Alternate1")) return c.A(r.line);
-        if (name == stem + QStringLiteral("Savings")) return Format(c.a(r.line) - c.g(r.line), Money);
+        if (name == stem + QStringLiteral("Savings")) return bracketed(c.a(r.line) - c.g(r.line), Money);
     }
     static const Row bracketedRows[] = {
         {"lblLifecycleInstallationControlsCost", 15},
@@ -348,15 +350,14 @@ Text lifecycleComparison(const QString& name, const Comparison& c) {
     if (name == QLatin1String("lblLifecycleSubSurfaceCostGeothermal")) return c.G(14);
     if (name == QLatin1String("lblLifecycleSubSurfaceCostSavings")) return bracketed(-c.g(14), Money);
     const double I = c.w.financeModel().geoLifecycleCosts.Installation;
-    if (name == QLatin1String("lblLifecycleEquipmentInstallationCostGeothermal")) return Format(I, Money);
+    if (name == QLatin1String("lblLifecycleEquipmentInstallationCostGeothermal")) return bracketed(I, Money);
     if (name == QLatin1String("lblLifecycleEquipmentInstallationCostAlternate1")) return c.A(9);
     if (name == QLatin1String("lblLifecycleEquipmentInstallationCostSavings")) {
-        const double d = c.a(9) - I;
-        return d >= 0 ? Format(d, Money) : QLatin1Char('(') + Format(I - c.a(9), Money) + QLatin1Char(')');
+        return bracketed(c.a(9) - I, Money);
     }
     if (name == QLatin1String("lblLifecycleIncentivesCostGeothermal")) return c.G(16);
     if (name == QLatin1String("lblLifecycleIncentivesCostAlternate1")) return Format(0.0, Money);
-    if (name == QLatin1String("lblLifecycleIncentivesCostSavings")) return Format(-1 * c.g(16), Money);
+    if (name == QLatin1String("lblLifecycleIncentivesCostSavings")) return bracketed(-1 * c.g(16), Money);
     return std::nullopt;
 }
 
@@ -402,7 +403,7 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
     auto is = [&](const char* stem, int mode) {
         return name == QLatin1String(stem) + QLatin1String(modes[mode]);
     };
-    auto money = [](double v) { return Format(v, Money); };
+    auto money = [](double v) { return bracketed(v, Money); };
 
     for (int i = 0; i < 3; ++i) {
         const bool total = i == 2;

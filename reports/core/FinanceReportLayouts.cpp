@@ -328,7 +328,8 @@ void alternateBand(ReportLayoutBuilder& b) {
         }
     };
     const char* amount = "#,##0.0";
-    const char* money = "#,##0.00";
+    // Negative money in parentheses, as on every other page of the report.
+    const char* money = "#,##0.00;(#,##0.00)";
     row({"lblAltAnnualTotalPower",
          2775,
          {"Annual Power Cooling", "Annual Power Heating", "Total Annual Power"},

@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -185,6 +186,31 @@ ReportTextLines layOut(QTextLayout& layout, int width, ReportAlign align,
     return out;
 }
 
+// One line of text as filled outlines of its glyphs, with its underline
+// and strike-out, in the pen's colour.
+void drawGlyphOutlines(QPainter& painter, const QTextLine& line, QPointF origin) {
+    const QBrush ink = painter.pen().brush();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const auto indexes = run.glyphIndexes();
+        const auto positions = run.positions();
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (qsizetype g = 0; g < indexes.size(); ++g)
+            path.addPath(raw.pathForGlyph(indexes[g]).translated(positions[g] + origin));
+        painter.fillPath(path, ink);
+        if (positions.isEmpty() || !(run.underline() || run.strikeOut())) continue;
+        const QRectF box = run.boundingRect().translated(origin);
+        const double thickness = std::max(raw.lineThickness(), 1.0);
+        const double baseline = positions.front().y() + origin.y();
+        if (run.underline())
+            painter.fillRect(QRectF(box.left(), baseline + raw.underlinePosition(), box.width(), thickness),
+                             ink);
+        if (run.strikeOut())
+            painter.fillRect(QRectF(box.left(), baseline - raw.ascent() / 3.0, box.width(), thickness), ink);
+    }
+}
+
 // Draws the lines of a text whose tops lie in band coordinates [from, to):
 // a text broken across pages prints each line once, whole.
 // `offset`: where the first line stands in the box (padding, centring).
@@ -193,11 +219,21 @@ void drawText(QPainter& painter, const ReportFont& font, const QString& text, co
     QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
     const ReportTextLines lines = layOut(layout, width, align, linePitch(font));
     const QPointF origin = QPointF(r.topLeft()) + offset;
+    // A recording of the page (the print preview's) keeps a text as its
+    // font's name and draws it later with whatever face the machine gives
+    // that name, which need not be the one loaded from the report's files.
+    // There the glyphs go in as their outlines, taken from the very face
+    // the page was laid out in.
+    const bool recorded = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const double top = r.top() + lines.lines[size_t(i)].top();
         if (top < from - 0.5 || top >= to - 0.5) continue;
-        line.draw(&painter, origin);
+        if (!recorded) {
+            line.draw(&painter, origin);
+            continue;
+        }
+        drawGlyphOutlines(painter, line, origin);
     }
 }
 

@@ -115,11 +115,20 @@ TEST(frmPROptions, OkCancelAndTheCloseBox) {
     EXPECT_EQ(choice.printOption, 3);
     EXPECT_TRUE(allFileCommands(false)) << "OK leaves them off until the design window is activated";
 
-    // OK with nothing chosen: no report, the previous choice stays.
-    setReportDialogHandler([](QDialog& d) { static_cast<frmPROptions&>(d).cmdOK->click(); });
+    // Nothing chosen: OK waits for a form (it used to close the dialog and
+    // print nothing); choosing one enables it.
+    setReportDialogHandler([](QDialog& d) {
+        auto& dialog = static_cast<frmPROptions&>(d);
+        EXPECT_FALSE(dialog.cmdOK->isEnabled());
+        dialog.cmdOK->click();
+        EXPECT_EQ(dialog.PrintOption(), 100) << "a disabled OK chooses nothing";
+        dialog.PrintOptionButton[4]->setChecked(true);
+        EXPECT_TRUE(dialog.cmdOK->isEnabled());
+        dialog.cmdOK->click();
+    });
     choice = chooseProjectReport(&window, false, 3);
-    EXPECT_FALSE(choice.print);
-    EXPECT_EQ(choice.printOption, 3);
+    EXPECT_TRUE(choice.print);
+    EXPECT_EQ(choice.printOption, 4);
 
     // Cancel: no report, the commands come back.
     setReportDialogHandler([](QDialog& d) {

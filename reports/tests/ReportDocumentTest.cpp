@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextItem>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -188,6 +193,73 @@ TEST(ReportDocument, PageImageShowsTheControlsWhereTheyStand) {
     QString text;
     ASSERT_TRUE(doc.findControl(QStringLiteral("PageNumberLabel"), nullptr, nullptr, &text));
     EXPECT_EQ(text, QStringLiteral("1 / 3"));
+}
+
+namespace {
+
+// A recording of pages, as the print preview makes one: what it is asked
+// to draw, counted.
+class RecordingEngine : public QPaintEngine {
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath& path) override {
+        if (!path.isEmpty()) ++paths;
+    }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override {
+        if (!item.text().trimmed().isEmpty()) ++texts;
+    }
+    Type type() const override { return QPaintEngine::Picture; }
+    int paths = 0, texts = 0;
+};
+
+class RecordingDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return 816;
+        case PdmHeight:
+            return 1056;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+    mutable RecordingEngine engine;
+};
+
+} // namespace
+
+// A recording keeps a text as its font's name, which the machine may give
+// to another face (an older "Liberation Sans" installed beside the loaded
+// files): the preview's recording gets the glyphs' outlines instead, from
+// the face the page was laid out in, so it shows what the paper shows.
+TEST(ReportDocument, ARecordedPageHoldsOutlinesNotFontNames) {
+    ReportDocument doc(smallLayout(), rows(30));
+    ASSERT_GE(doc.pageCount(), 1);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        doc.paintPage(painter, 0);
+    }
+    EXPECT_EQ(device.engine.texts, 0);
+    EXPECT_GT(device.engine.paths, 10); // title, heading, values, page number
 }
 
 TEST(ReportDocument, PdfExportWritesEveryPage) {

@@ -510,6 +510,17 @@ void checkCaptions(const ReportLayout& filled, const ReportLayout& drawn, const 
         }
 }
 
+// A report printed again at once, from the same window, prints the same
+// pages: the printing itself changes nothing it prints from.
+void expectSameAgain(ReportDocument& first, const ReportPreparation& again, const QString& stem) {
+    ASSERT_TRUE(again.document) << stem.toStdString() << ": the second print failed";
+    ReportDocument& second = *again.document;
+    ASSERT_EQ(first.pageCount(), second.pageCount()) << stem.toStdString();
+    for (int page = 0; page < first.pageCount(); ++page)
+        EXPECT_TRUE(first.pageImage(page, 48) == second.pageImage(page, 48))
+            << stem.toStdString() << ": page " << page + 1 << " differs the second time";
+}
+
 void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir,
                     const ReportLayout* drawn = nullptr, const QSet<QString>& english = {}) {
     Problems problems = check(doc);
@@ -553,6 +564,7 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
+            expectSameAgain(*prepared.document, prepareBoreholeReport(kind, window, ReportLogo{}, 12000), stem);
         }
         // A design linked to no loads window prints its loads reports too,
         // with the loads block's headings and no placeholder.
@@ -602,6 +614,7 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanis
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
+            expectSameAgain(*prepared.document, prepareHorizontalReport(kind, *hzSource, ReportLogo{}, 12000), stem);
         }
         StandaloneSWHost host;
         std::unique_ptr<frmSWDesign> surfaceWater(calculatedSurfaceWaterWindow(host, run.metric));
@@ -618,6 +631,7 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanis
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
+            expectSameAgain(*prepared.document, prepareSurfaceWaterReport(kind, *swSource, ReportLogo{}, 12000), stem);
         }
     }
     setMsgBoxAnswerer(nullptr);
@@ -643,6 +657,7 @@ TEST(RenderedReports, ZoneLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildZoneReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
+            expectSameAgain(*prepared.document, prepareZoneReport(kind, window, ReportLogo{}), stem);
             if (kind != ZoneReportKind::Concise && kind != ZoneReportKind::Equipment) continue;
             // The power heading is one word ("消費電力"): never broken over two lines.
             bool seen = false;
@@ -744,6 +759,15 @@ TEST(RenderedReports, FinanceLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildFinanceReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
+            expectSameAgain(*prepared.document, prepareFinanceReport(kind, window->reportSource(), ReportLogo{}), stem);
+            // One form for negative money on every page: in parentheses, as
+            // the finance window shows it, never a leading minus.
+            static const QRegularExpression minusMoney(QStringLiteral("^[-\u2212]\\s*[0-9][0-9,. ]*[.,][0-9]{2}$"));
+            for (const PlacedBand& band : prepared.document->bands())
+                for (const PlacedControl& placed : band.controls)
+                    EXPECT_FALSE(minusMoney.match(placed.text.trimmed()).hasMatch())
+                        << stem.toStdString() << " " << (placed.control ? placed.control->name.toStdString() : "")
+                        << " \"" << placed.text.toStdString() << "\"";
         }
         window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
         delete window;
@@ -818,6 +842,7 @@ TEST(RenderedReports, PipingLayoutInEnglishJapaneseAndSpanish) {
         const QString stem = QStringLiteral("rptPIShort2-") + QLatin1String(run.tag);
         const ReportLayout drawn = buildPipingReportLayout();
         checkAndExport(*prepared.document, stem, dir, &drawn, english);
+        expectSameAgain(*prepared.document, preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17)), stem);
     }
 }
 

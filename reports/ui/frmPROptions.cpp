@@ -122,6 +122,15 @@ frmPROptions::frmPROptions(const ProjectReportSource* active, bool residentialVi
         for (int i = 1; i < 6; ++i)
             PrintOptionButton[i]->setVisible(false);
     }
+    // OK prints the form chosen: it waits until there is one.
+    const auto chosen = [this] {
+        for (auto* b : PrintOptionButton)
+            if (b->isChecked()) return true;
+        return false;
+    };
+    cmdOK->setEnabled(chosen());
+    for (auto* b : PrintOptionButton)
+        connect(b, &QRadioButton::toggled, this, [this, chosen] { cmdOK->setEnabled(chosen()); });
 }
 
 void frmPROptions::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #include "surfacewater/core/SurfaceWaterResults.h"
 
 #include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 
 namespace cvn {
@@ -42,9 +43,20 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         t.primaryFlow[m] = show(flow, r.primaryHeaderFlowRate[m], p1);
         t.branchFlow[m] = show(flow, r.branchHeaderFlowRate[m], p1);
         t.circuitFlow[m] = show(flow, r.circuitFlowRate[m], p1);
-        t.circuitLoss[m] = show(length, r.circuitLoss[m], p1);
-        t.headerLoss[m] = show(length, r.headerLoss[m], p1);
-        t.totalLoss[m] = show(length, r.circuitLoss[m] + r.headerLoss[m], p1);
+        // The losses come from the head losses per 100 ft entered on the
+        // piping page: pipe that runs gives a loss above 0 for any entry,
+        // so a loss of 0 over running pipe is one whose entry is missing,
+        // not worked out, which is no loss of 0.
+        const bool circuitKnown = r.circuitLoss[m] > 0 || !(perCircuit + d.extraEqvLength > 0);
+        const bool headerRuns = d.headerLength[0] + d.headerLength[1] > 0 ||
+                                (d.headerNumber[1] > 0 && d.headerLength[2] + d.headerLength[3] > 0);
+        const bool headerKnown = r.headerLoss[m] > 0 || !headerRuns;
+        const QString notComputed = GetResourceText(18703);
+        t.circuitLoss[m] = circuitKnown ? show(length, r.circuitLoss[m], p1) : notComputed;
+        t.headerLoss[m] = headerKnown ? show(length, r.headerLoss[m], p1) : notComputed;
+        t.totalLoss[m] =
+            circuitKnown && headerKnown ? show(length, r.circuitLoss[m] + r.headerLoss[m], p1) : notComputed;
+        if (!circuitKnown || !headerKnown) t.lossNote = GetResourceText(18705);
     }
     return t;
 }

@@ -32,6 +32,9 @@ struct SurfaceWaterResultTexts {
     Pair circuitLoss;                    // CALoopLossLabel
     Pair headerLoss;                     // CAHeaderLossLabel
     Pair totalLoss;                      // CATotalLossLabel
+    // Why a head loss reads "not computed" (empty when every loss is worked
+    // out): the losses per 100 ft of pipe are inputs of the piping page.
+    QString lossNote;
 };
 
 SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, bool metric);

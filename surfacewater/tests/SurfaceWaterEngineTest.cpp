@@ -1,7 +1,10 @@
 // The surface water sizing engine against values worked out by hand from
 // the fitted tables, the header heat balance solved in closed form, and the
 // soil page's ground temperature at depth.
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
+#include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
 #include <cmath>
@@ -184,6 +187,62 @@ TEST(SurfaceWaterEngine, HeadLossesCountSupplyAndReturn) {
     d.headerNumber = {1, 2};
     calculateHeadLosses(d);
     EXPECT_DOUBLE_EQ(d.headerLoss[0], 2 * (2 * 0.5 + 2 * 0.4) + 2 * (5 * 0.2));
+}
+
+// 35 gpm of water at 50 °F through one 1753-ft circuit of 1-in SDR 11
+// polyethylene: the loss over the circuit is that of Darcy-Weisbach with
+// the Colebrook friction factor over the whole length, worked out here
+// apart from the design's per-100-ft form.
+TEST(SurfaceWaterEngine, CircuitHeadLossAgreesWithDarcyWeisbach) {
+    const double gpm = 35.0, lengthFt = 1753.0;
+    const double diameterFt = 1.315 * (1.0 - 2.0 / 11.0) / 12.0; // inside diameter of SDR 11
+    const double nu = 1.41e-5;                                  // ft²/s, water at 50 °F
+    const double roughnessFt = 5e-6;                            // drawn plastic
+    const double q = gpm * 0.1336806 / 60.0;                    // ft³/s
+    const double v = q / (3.14159265358979 * diameterFt * diameterFt / 4.0);
+    const double re = v * diameterFt / nu;
+    double f = 0.02;
+    for (int i = 0; i < 50; ++i) // Colebrook, by fixed point
+        f = std::pow(-2.0 * std::log10(roughnessFt / (3.7 * diameterFt) + 2.51 / (re * std::sqrt(f))), -2.0);
+    const auto loss = [&](double l) { return f * l / diameterFt * v * v / (2.0 * 32.174); };
+    ASSERT_GT(re, 4000.0); // turbulent: the regime the circuit runs in
+    SurfaceWaterDesign d;
+    d.totalCircuitLength = {lengthFt, lengthFt};
+    d.parallelLoopNumber = {1, 1};
+    d.extraEqvLength = 0;
+    d.loopHeadLoss = {loss(100.0), loss(100.0)}; // the piping page's entry, ft per 100 ft
+    calculateHeadLosses(d);
+    EXPECT_NEAR(d.circuitLoss[0], loss(lengthFt), 1e-9 * loss(lengthFt));
+    // Some 850 ft of head: far from the 0.0 a missing entry used to show.
+    EXPECT_GT(d.circuitLoss[0], 700.0);
+    EXPECT_LT(d.circuitLoss[0], 1000.0);
+}
+
+// A loss whose per-100-ft entry is missing (0) while its pipe runs is shown
+// as not computed, with the reason, never as 0.0.
+TEST(SurfaceWaterResults, HeadLossesWithoutTheirEntriesAreNotShownAsZero) {
+    SurfaceWaterDesign d = test::standardSurfaceWaterDesign(); // no losses per 100 ft entered
+    ASSERT_TRUE(runSurfaceWaterCalculate(d, false, false).completed);
+    const QString notComputed = GetResourceText(18703);
+    SurfaceWaterResultTexts t = surfaceWaterResultTexts(d, false);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_EQ(t.circuitLoss[m], notComputed) << m;
+        EXPECT_EQ(t.headerLoss[m], notComputed) << m;
+        EXPECT_EQ(t.totalLoss[m], notComputed) << m;
+    }
+    EXPECT_EQ(t.lossNote, GetResourceText(18705));
+    // Entered: the numbers, circuit plus header.
+    d.loopHeadLoss = {4, 3};
+    d.headerHeadLoss = {2, 1, 0, 0}; // no branch lines run
+    ASSERT_TRUE(runSurfaceWaterCalculate(d, false, false).completed);
+    t = surfaceWaterResultTexts(d, false);
+    for (int m = 0; m < 2; ++m) {
+        const SurfaceWaterResults& r = d.results.value();
+        EXPECT_GT(r.circuitLoss[m], 0.0);
+        EXPECT_EQ(t.circuitLoss[m], Format(r.circuitLoss[m], u"###0.0")) << m;
+        EXPECT_EQ(t.totalLoss[m], Format(r.circuitLoss[m] + r.headerLoss[m], u"###0.0")) << m;
+    }
+    EXPECT_TRUE(t.lossNote.isEmpty());
 }
 
 TEST(SurfaceWaterEngine, LoadsMissingOrOverTheResidentialLimit) {

@@ -1748,6 +1748,8 @@ void frmSWDesign::ShowResults() {
         CALoopLossLabel[i]->setText(t.circuitLoss[i]);
         CAHeaderLossLabel[i]->setText(t.headerLoss[i]);
         CATotalLossLabel[i]->setText(t.totalLoss[i]);
+        for (QLabel* loss : {CALoopLossLabel[i], CAHeaderLossLabel[i], CATotalLossLabel[i]})
+            loss->setToolTip(t.lossNote);
         const bool fallback = m_d.results.hasResults() && m_d.results.value().approachFallback[i];
         setBackground(CAApproachTempLabel[i], fallback ? kLightPink : QColor());
     }

@@ -13,6 +13,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/UpDownArrows.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
@@ -225,6 +226,7 @@ void BHCalculationPanel::buildResultsPage() {
         sb->setObjectName(QString::fromLatin1(u.name));
         sb->setRange(0, u.maximum);
         sb->setSingleStep(1);
+        showArrowsOnly(sb); // the label beside it shows the value
         tg->addWidget(sb, u.row, 4);
     }
 

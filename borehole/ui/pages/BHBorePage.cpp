@@ -120,13 +120,20 @@ void BHBorePage::buildControls() {
         PIPipeDiameterText[static_cast<size_t>(i)] = edit(F(2), "PIPipeDiameterText", i);
         PIPipeDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterUnitsLabel", i);
     }
+    // The lists are filled after they are first laid out: they keep the
+    // width of their widest item ("1 1/2 in. (40 mm)", "Turbulento").
+    for (QComboBox* list : PIPipeDiameterCombo)
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QComboBox* list : PIPipeResistanceCombo)
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Inner (U-tube) pipe column, and the outer pipe column inside frame 8.
     p->addWidget(PIPipeResistanceLabel[3], 2, 0);
-    p->addWidget(PIPipeDiameterCombo[0], 2, 1);
+    // The lists have no units beside them: they take the units column too.
+    p->addWidget(PIPipeDiameterCombo[0], 2, 1, 1, 2);
     p->addWidget(PIPipeResistanceLabel[1], 3, 0);
-    p->addWidget(PIPipeResistanceCombo[0], 3, 1);
+    p->addWidget(PIPipeResistanceCombo[0], 3, 1, 1, 2);
     p->addWidget(PIPipeResistanceLabel[2], 4, 0);
-    p->addWidget(PIPipeResistanceCombo[1], 4, 1);
+    p->addWidget(PIPipeResistanceCombo[1], 4, 1, 1, 2);
     p->addWidget(PIPipeDiameterLabel[0], 5, 0);
     p->addWidget(PIPipeDiameterText[0], 5, 1);
     p->addWidget(PIPipeDiameterUnitsLabel[0], 5, 2);

@@ -106,20 +106,27 @@ void BHPatternPage::buildControls() {
     outer->addWidget(grid);
 
     auto* circuit = named(new QGroupBox(this), "PAFrame", 1);
-    auto* c = new QHBoxLayout(circuit);
+    // Each frame's heading on a line of its own, as the first frame's, and
+    // its inputs below it.
+    auto* circuitRows = new QVBoxLayout(circuit);
+    auto* c = new QHBoxLayout;
     BHTitleLabel[4] = named(new QLabel(circuit), "BHTitleLabel", 4);
     PABoresPerParallelLoopLabel = named(new QLabel(circuit), "PABoresPerParallelLoopLabel");
     PABoresPerParallelLoopText = named(new QLineEdit(circuit), "PABoresPerParallelLoopText");
-    c->addWidget(BHTitleLabel[4]);
+    circuitRows->addWidget(BHTitleLabel[4]);
+    circuitRows->addLayout(c);
     c->addWidget(PABoresPerParallelLoopLabel);
     c->addWidget(PABoresPerParallelLoopText);
+    c->addStretch(1);
     outer->addWidget(circuit);
 
     auto* mode = named(new QGroupBox(this), "PAFrame", 2);
-    auto* m = new QHBoxLayout(mode);
+    auto* modeRows = new QVBoxLayout(mode);
+    auto* m = new QHBoxLayout;
     BHTitleLabel[3] = named(new QLabel(mode), "BHTitleLabel", 3);
     PAFixedLengthModeCheck = named(new QCheckBox(mode), "PAFixedLengthModeCheck");
-    m->addWidget(BHTitleLabel[3]);
+    modeRows->addWidget(BHTitleLabel[3]);
+    modeRows->addLayout(m);
     m->addWidget(PAFixedLengthModeCheck);
     // The length mode options; a top panel that has its own takes their place (attachTopPanel).
     for (int i = 0; i < 2; ++i) {
@@ -902,7 +909,7 @@ void BHPatternPage::SetPatternTabCaptions() {
     PASeparationLabel[2]->setText(text(9033));
     if (PASeparationLabel[3])
         PASeparationLabel[3]->setText(ProgramText(15017, QStringLiteral("Borehole Length:")));
-    PABoresPerParallelLoopLabel->setText(text(9024));
+    PABoresPerParallelLoopLabel->setText(text(9024) + QStringLiteral(":"));
     GMapButton->setText(text(6502));
     GBCommand->setText(text(14200));
     if (d().energyPileMode) {

@@ -1,0 +1,26 @@
+#pragma once
+// An up-down beside a label that shows the value: only its arrows are shown,
+// so the value is read in one place, with the label's decimals, and never a
+// rounded twin of it beside the label.
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+namespace cvn {
+
+inline void showArrowsOnly(QAbstractSpinBox* box) {
+    if (!box) return;
+    if (auto* edit = box->findChild<QLineEdit*>()) edit->setVisible(false);
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, 100, box->sizeHint().height());
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.buttonSymbols = box->buttonSymbols();
+    option.frame = box->hasFrame();
+    const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+    box->setFixedWidth(100 - up.left() + 2);
+}
+
+} // namespace cvn
