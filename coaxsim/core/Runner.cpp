@@ -256,7 +256,8 @@ private:
             // input that makes the ground or the loop change faster than the
             // tolerance lets it step, so the message names those inputs.
             const std::string message =
-                "error: " + GetResourceText(18160).arg(QString::number(s.time() / SecondsPerDay, 'f', 1)).toStdString() +
+                "error: " +
+                GetResourceText(18160).arg(QString::number(s.time() / SecondsPerDay, 'f', 1)).toStdString() +
                 "\n";
             log(message);
             m_capturedErr += message;

@@ -1,13 +1,13 @@
 #include "conductivity/core/TestRigModels.h"
 
 #include "common/core/Folders.h"
-#include <QFileInfo>
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/PolyFit.h"
+#include <QFileInfo>
 
 namespace cvn::conductivity {
 

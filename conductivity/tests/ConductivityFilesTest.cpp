@@ -1,8 +1,8 @@
 #include "conductivity/core/ConductivityFiles.h"
-#include "conductivity/core/LineSourceAnalysis.h"
-#include "conductivity/core/TestRigModels.h"
 #include "common/core/Format.h"
 #include "common/tests/FileFieldTable.h"
+#include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/core/TestRigModels.h"
 
 #include "ConductivityTestSupport.h"
 #include "common/core/Folders.h"
@@ -359,7 +359,8 @@ TEST(ModelFile, EveryNumberLineReadByItsRule) {
         const cvn::test::FieldWalk walk = cvn::test::walkFileFields(
             testRigModelFields(good), good, "rigs.txt", [&](const QStringList& lines) {
                 const TestRigModelList list = readTestRigModels(lines, "rigs.txt");
-                cvn::test::FieldRead r{!list.refusal && list.message.isEmpty(), list.refusal, list.message, {}};
+                cvn::test::FieldRead r{
+                    !list.refusal && list.message.isEmpty(), list.refusal, list.message, {}};
                 if (!r.ok) return r;
                 // The program never writes the file: the list read is written
                 // the way the file holds it, to be read again.

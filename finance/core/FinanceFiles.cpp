@@ -169,21 +169,11 @@ template <typename IO> void systemBlock(IO& io, SystemDetails& s) {
         io.ruled(r.power, s.annualAdditionalPower[mode]);
         io.ruled(r.installationArea, s.installationArea[mode]);
         io.ruled(r.waterUsage, s.waterUsage[mode]);
-        for (ModeArray* a : {&s.annualCO2Amount,
-                             &s.annualCO2Cost,
-                             &s.annualFuelAmount,
-                             &s.annualOtherEnergy,
-                             &s.annualOtherEnergyCO2Amount,
-                             &s.annualOtherEnergyCost,
-                             &s.annualPower,
-                             &s.annualPowerCO2Amount,
-                             &s.annualPowerCost,
-                             &s.annualWaterAmount,
-                             &s.annualWaterCost,
-                             &s.lifecycleCO2Cost,
-                             &s.lifecycleOtherEnergyCost,
-                             &s.lifecyclePowerCost,
-                             &s.lifecycleWaterCost})
+        for (ModeArray* a :
+             {&s.annualCO2Amount, &s.annualCO2Cost, &s.annualFuelAmount, &s.annualOtherEnergy,
+              &s.annualOtherEnergyCO2Amount, &s.annualOtherEnergyCost, &s.annualPower,
+              &s.annualPowerCO2Amount, &s.annualPowerCost, &s.annualWaterAmount, &s.annualWaterCost,
+              &s.lifecycleCO2Cost, &s.lifecycleOtherEnergyCost, &s.lifecyclePowerCost, &s.lifecycleWaterCost})
             io.ruled(r.computed, (*a)[mode]);
     }
 }
@@ -476,7 +466,7 @@ QStringList financeProjectLines(const FinanceModel& model) {
 
 FileFields financeProjectFields(const FinanceModel& model) {
     Lister l;
-    l.out << QString(); // the header line
+    l.out << QString();                                           // the header line
     projectBody(l, const_cast<FinanceModel&>(model), true, true); // the lister only reads the model
     return l.fields;
 }

@@ -99,15 +99,14 @@ std::optional<QString> firstFinanceRefusal(const FinanceModel& m) {
     for (const SystemDetails* s : systems)
         for (int mode : {kCooling, kHeating}) {
             const double eff = s->unitEfficiency[mode];
-            values.insert(values.end(),
-                          {{&r.fullLoadHours, double(s->eqvFullLoadHours[mode])},
-                           {&r.installedCapacity, s->installedCapacity[mode]},
-                           {eff == 0 ? &r.unitEfficiency : &r.unitEfficiencyInUse, eff},
-                           {&r.power, s->circulationPumpPower[mode]},
-                           {&r.pumpMotorEfficiency, s->circulationPumpMotorEfficiency[mode]},
-                           {&r.power, s->annualAdditionalPower[mode]},
-                           {&r.installationArea, s->installationArea[mode]},
-                           {&r.waterUsage, s->waterUsage[mode]}});
+            values.insert(values.end(), {{&r.fullLoadHours, double(s->eqvFullLoadHours[mode])},
+                                         {&r.installedCapacity, s->installedCapacity[mode]},
+                                         {eff == 0 ? &r.unitEfficiency : &r.unitEfficiencyInUse, eff},
+                                         {&r.power, s->circulationPumpPower[mode]},
+                                         {&r.pumpMotorEfficiency, s->circulationPumpMotorEfficiency[mode]},
+                                         {&r.power, s->annualAdditionalPower[mode]},
+                                         {&r.installationArea, s->installationArea[mode]},
+                                         {&r.waterUsage, s->waterUsage[mode]}});
         }
     for (int k = 0; k <= kWater; ++k)
         values.push_back({&r.fuelInflationRate, m.utility[k].inflationRate});

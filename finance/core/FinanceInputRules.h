@@ -33,12 +33,12 @@ struct FinanceInputRules {
     InputRule waterUsage;          // gpm per ton, 0 to 100
 
     // The other numbers the files hold.
-    InputRule price;     // $ per unit of energy, per ft², per ft or per kBtu, 0 to 1E+06
-    InputRule money;     // $ (a fixed tax credit), 0 to 1E+12
-    InputRule percent;   // %, 0 to 100 (tax credits and rate)
-    InputRule years;     // whole years, 0 to 999 (replacement periods, depreciation schedules)
-    InputRule extent;    // ft² or ft (floor space, subsurface area and pipe length), 0 to 1E+09
-    InputRule computed;  // an amount the analysis computes: any number within ±1E+300
+    InputRule price;    // $ per unit of energy, per ft², per ft or per kBtu, 0 to 1E+06
+    InputRule money;    // $ (a fixed tax credit), 0 to 1E+12
+    InputRule percent;  // %, 0 to 100 (tax credits and rate)
+    InputRule years;    // whole years, 0 to 999 (replacement periods, depreciation schedules)
+    InputRule extent;   // ft² or ft (floor space, subsurface area and pipe length), 0 to 1E+09
+    InputRule computed; // an amount the analysis computes: any number within ±1E+300
 };
 
 // The rules with their names in the user's language.

@@ -1,10 +1,10 @@
 // The project file (.fin) and the defaults file (cvnfi.ini): line layout,
 // round trip, older versions and files that cannot be read whole.
 #include "finance/core/FinanceFiles.h"
-#include "finance/core/FinanceInputRules.h"
 #include "FinanceTestCase.h"
 #include "common/core/Folders.h"
 #include "common/tests/FileFieldTable.h"
+#include "finance/core/FinanceInputRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,19 +225,21 @@ TEST_F(FinanceFiles, EveryNumberLineReadByItsRule) {
     useDistinctValues();
     ASSERT_TRUE(calculate().ok()); // the results lines are written too
     const QString file = QStringLiteral("/jobs/job.fin");
-    const cvn::test::FieldWalk project =
-        cvn::test::walkFileFields(financeProjectFields(m), financeProjectLines(m), file, [&](const QStringList& lines) {
+    const cvn::test::FieldWalk project = cvn::test::walkFileFields(
+        financeProjectFields(m), financeProjectLines(m), file, [&](const QStringList& lines) {
             FinanceModel back = m;
             const FinanceFileResult r = readFinanceProjectLines(back, lines, file);
-            return cvn::test::FieldRead{r.ok, r.refusal, r.message, r.ok ? financeProjectLines(back) : QStringList()};
+            return cvn::test::FieldRead{r.ok, r.refusal, r.message,
+                                        r.ok ? financeProjectLines(back) : QStringList()};
         });
     EXPECT_GT(project.fields, 1000);
     const QString ini = QStringLiteral("cvnfi.ini");
-    const cvn::test::FieldWalk defaults =
-        cvn::test::walkFileFields(financeDefaultsFields(m), financeDefaultsLines(m), ini, [&](const QStringList& lines) {
+    const cvn::test::FieldWalk defaults = cvn::test::walkFileFields(
+        financeDefaultsFields(m), financeDefaultsLines(m), ini, [&](const QStringList& lines) {
             FinanceModel back = m;
             const FinanceFileResult r = readFinanceDefaultsLines(back, lines, ini);
-            return cvn::test::FieldRead{r.ok, r.refusal, r.message, r.ok ? financeDefaultsLines(back) : QStringList()};
+            return cvn::test::FieldRead{r.ok, r.refusal, r.message,
+                                        r.ok ? financeDefaultsLines(back) : QStringList()};
         });
     EXPECT_GT(defaults.fields, 400);
     // Only amounts the analysis computes (costs, savings, a salvage) may be
@@ -267,9 +269,9 @@ TEST_F(FinanceFiles, EfficiencyAndAreaRefused) {
         int line;
         const char* text;
         bool read;
-    } cases[] = {{copLine, "-1e-300", false}, {copLine, "-5", false},  {copLine, "1e-300", false},
-                 {copLine, "0.009", false},   {copLine, "0", true},    {copLine, "0.01", true},
-                 {copLine, "100", true},      {copLine, "101", false}, {hybridAreaLine, "1E+299", false},
+    } cases[] = {{copLine, "-1e-300", false},    {copLine, "-5", false},  {copLine, "1e-300", false},
+                 {copLine, "0.009", false},      {copLine, "0", true},    {copLine, "0.01", true},
+                 {copLine, "100", true},         {copLine, "101", false}, {hybridAreaLine, "1E+299", false},
                  {hybridAreaLine, "1E+07", true}};
     for (const auto& c : cases) {
         QStringList lines = good;
@@ -331,7 +333,8 @@ TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_EQ(r.errorNumber, c.error) << c.what;
         if (c.error == 380) // a rule's refusal names the input
-            EXPECT_TRUE(r.message.contains(financeInputRules().fullLoadHours.name)) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(financeInputRules().fullLoadHours.name))
+                << r.message.toStdString();
         else
             EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
         EXPECT_EQ(financeProjectLines(back), untouched) << c.what;

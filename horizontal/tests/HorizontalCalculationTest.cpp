@@ -2,11 +2,11 @@
 #include "horizontal/core/HorizontalInputRules.h"
 
 #include "HorizontalFixture.h"
-#include "horizontal/core/HorizontalDesignFile.h"
-#include "common/core/VbError.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "engineering/core/PipeResistance.h"
 #include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalResults.h"
 
 #include <gtest/gtest.h>

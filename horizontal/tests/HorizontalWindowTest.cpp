@@ -23,7 +23,6 @@
 #include "loads/ui/frmAvgBlock.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -33,6 +32,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <functional>
@@ -560,7 +560,8 @@ TEST_F(HorizontalWindow, ShortPredictionTimeIsRefusedAndTheWindowStaysUsable) {
             messages.clear();
             click(w, button);
             ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
-            EXPECT_TRUE(messages[0].contains(horizontalRule(HzInput::PredictionTime).name)) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains(horizontalRule(HzInput::PredictionTime).name))
+                << messages[0].toStdString();
             EXPECT_TRUE(in<QPushButton>(w, "CACalculateCommand_0")->isEnabled());
             EXPECT_TRUE(in<QPushButton>(w, "CACalculateCommand_1")->isEnabled());
             EXPECT_EQ(horizontalDesignFileLines(w->designValues()), held);

@@ -356,8 +356,8 @@ TEST_F(ZoneFileTest, HeatPumpAndConditionsOutOfRuleAreRefused) {
     const struct {
         int line;
         const char* value;
-    } cases[] = {{3 + 12, "-48"},  {3 + 11, "abc"},     {3 + 10, "NaN"},          {3 + 28, "0"},
-                 {3 + 28, "-2"},   {conditions, "1e300"}, {conditions + 1, "1e9"}, {3 + 15, "1e9"}};
+    } cases[] = {{3 + 12, "-48"}, {3 + 11, "abc"},       {3 + 10, "NaN"},         {3 + 28, "0"},
+                 {3 + 28, "-2"},  {conditions, "1e300"}, {conditions + 1, "1e9"}, {3 + 15, "1e9"}};
     for (const auto& c : cases) {
         QStringList lines = good;
         lines[c.line - 1] = QString::fromLatin1(c.value);

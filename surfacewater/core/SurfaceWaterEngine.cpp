@@ -291,8 +291,8 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
     // A length that is no number, none for a mode with a load, or longer than
     // any lake holds is no result; nor is an approach or an outlet beyond
     // what water in a loop can be (-50 to 150 C).
-    constexpr double kLongestCircuits = 1e6;              // ft
-    constexpr double kLowestF = -58, kHighestF = 302;     // F
+    constexpr double kLongestCircuits = 1e6;                  // ft
+    constexpr double kLowestF = -58, kHighestF = 302;         // F
     constexpr double kLargestApproach = kHighestF - kLowestF; // F
     for (int m = 0; m < 2; ++m) {
         const double l = work.totalCircuitLength[m];

@@ -300,8 +300,8 @@ namespace {
 
 // What Calculate shows must be a result: lengths above 0 ft for a mode with
 // a load, no NaN, and temperatures inside what water in a loop can be.
-void expectResultOrMessage(const SurfaceWaterDesign& before, const SurfaceWaterRun& run, const SurfaceWaterDesign& d,
-                           const std::string& what) {
+void expectResultOrMessage(const SurfaceWaterDesign& before, const SurfaceWaterRun& run,
+                           const SurfaceWaterDesign& d, const std::string& what) {
     if (!run.completed) {
         EXPECT_FALSE(run.refusal.isEmpty()) << what << ": neither a result nor a message";
         EXPECT_EQ(d.results.state(), before.results.state()) << what;
@@ -353,7 +353,10 @@ TEST(SurfaceWaterEngine, InputsAtTheEndsOfTheirRulesGiveAResultOrAMessage) {
         {SwInput::CoolingInlet, [](SurfaceWaterDesign& d, double v) { d.inletTemp[0] = v; }},
         {SwInput::HeatingInlet, [](SurfaceWaterDesign& d, double v) { d.inletTemp[1] = v; }},
         {SwInput::FlowRate, [](SurfaceWaterDesign& d, double v) { d.flowRate = v; }},
-        {SwInput::MinimumFlow, [](SurfaceWaterDesign& d, double v) { d.minflowRate = {v, v}; }},
+        {SwInput::MinimumFlow,
+         [](SurfaceWaterDesign& d, double v) {
+             d.minflowRate = {v, v};
+         }},
         {SwInput::SpecificHeat, [](SurfaceWaterDesign& d, double v) { d.specificHeat = v; }},
         {SwInput::FluidDensity, [](SurfaceWaterDesign& d, double v) { d.fluidDensity = v; }},
         {SwInput::HeaderLength, [](SurfaceWaterDesign& d, double v) { d.headerLength[0] = v; }},
@@ -362,8 +365,13 @@ TEST(SurfaceWaterEngine, InputsAtTheEndsOfTheirRulesGiveAResultOrAMessage) {
         {SwInput::WinterWaterTemperature, [](SurfaceWaterDesign& d, double v) { d.loopWaterTemp[1] = v; }},
         {SwInput::HeaderWaterTemperature, [](SurfaceWaterDesign& d, double v) { d.headerWaterTemp[0] = v; }},
         {SwInput::CorrectedGroundTemperature,
-         [](SurfaceWaterDesign& d, double v) { d.correctedGroundTemp = {v, v}; }},
-        {SwInput::CircuitHeadLoss, [](SurfaceWaterDesign& d, double v) { d.loopHeadLoss = {v, v}; }},
+         [](SurfaceWaterDesign& d, double v) {
+             d.correctedGroundTemp = {v, v};
+         }},
+        {SwInput::CircuitHeadLoss,
+         [](SurfaceWaterDesign& d, double v) {
+             d.loopHeadLoss = {v, v};
+         }},
         {SwInput::ExtraEquivalentLength, [](SurfaceWaterDesign& d, double v) { d.extraEqvLength = v; }},
         {SwInput::AdditionalPower, [](SurfaceWaterDesign& d, double v) { d.extraKW[0] = v; }},
     };

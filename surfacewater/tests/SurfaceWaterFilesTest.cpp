@@ -169,9 +169,9 @@ TEST(SurfaceWaterDesignFile, OutOfListAndOutOfRangeValuesNameTheirLine) {
         int body; // body line, from 1
         const char* text;
         int nameId;
-    } cases[] = {{54, "0", 18152},   {54, "2", 18152},   {54, "7", 18152},     {11, "0", 18153},
-                 {24, "13", 18153},  {7, "1e9", 18150},  {20, "-1e9", 18150},  {10, "2.5", 16252},
-                 {23, "0.5", 16252}, {10, "0", 16252},   {7, "abc", 18150}};
+    } cases[] = {{54, "0", 18152},   {54, "2", 18152},  {54, "7", 18152},    {11, "0", 18153},
+                 {24, "13", 18153},  {7, "1e9", 18150}, {20, "-1e9", 18150}, {10, "2.5", 16252},
+                 {23, "0.5", 16252}, {10, "0", 16252},  {7, "abc", 18150}};
     for (const auto& c : cases) {
         QStringList lines = good;
         lines[bodyLine(c.body)] = QString::fromLatin1(c.text);
@@ -194,7 +194,8 @@ TEST(SurfaceWaterDesignFile, OutOfListAndOutOfRangeValuesNameTheirLine) {
         lines[bodyLine(11)] = QString::number(size == 3 ? 3 : 12);
         SurfaceWaterDesign back;
         initializeDesign(back, QDir::tempPath());
-        ASSERT_TRUE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("lake.cvn")).ok);
+        ASSERT_TRUE(
+            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("lake.cvn")).ok);
         EXPECT_EQ(back.loopPipeSize, size);
     }
 }

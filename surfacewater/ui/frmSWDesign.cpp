@@ -623,7 +623,9 @@ void frmSWDesign::storeHeaderNumber(int h) {
             const QSignalBlocker block(PIHeaderNumberText[size_t(h)]);
             PIHeaderNumberText[size_t(h)]->setText(Format(m_d.headerNumber[size_t(h)], u"###0"));
         }
-        MsgBox(this, GetResourceText(18151).arg(typed.trimmed(), Format(*rule.min, u"###0"), Format(*rule.max, u"###0")),
+        MsgBox(this,
+               GetResourceText(18151).arg(typed.trimmed(), Format(*rule.min, u"###0"),
+                                          Format(*rule.max, u"###0")),
                vbExclamation);
         return;
     }
