@@ -149,8 +149,11 @@ std::vector<InputRule> inputRules(GapVariant variant) {
     r[1] = anyNumber(1);
     r[2] = anyNumber(2);
     r[3] = anyNumber(3);
-    r[4] = rule(4, 0.0, 1.0, "");
-    r[4].minExclusive = r[4].maxExclusive = true;
+    // The solver's relative and absolute tolerance: below 1E-09 it asks more
+    // than the temperatures' double precision holds over a run of years (the
+    // solver stops with "Dassl failed"), above 1E-02 the result is no design
+    // value.
+    r[4] = rule(4, 1e-9, 1e-2, "");
     // The probe: lengths in m, conductivities in W/(m K), densities in
     // kg/m3, heat capacities in J/(kg K), temperatures in C.
     r[5] = rule(5, 1.0, 2000.0, "m");
@@ -195,8 +198,11 @@ std::vector<InputRule> inputRules(GapVariant variant) {
     r[83] = rule(83, 0.0, 86400.0, "s");
     r[84] = rule(84, 0.0, 1000.0, "m");
     r[85] = rule(85, -40.0, 80.0, "°C");
+    // g-function values: a field's response grows with the number of bores
+    // and ln(t/ts); the largest fields of a design reach some tens. 100
+    // keeps every field's values and the steps the solver can follow.
     for (int line = 86; line <= 126; ++line)
-        r[static_cast<std::size_t>(line)] = rule(line, -10.0, 1000.0, "");
+        r[static_cast<std::size_t>(line)] = rule(line, -10.0, 100.0, "");
     for (int line = 127; line <= 150; ++line)
         r[static_cast<std::size_t>(line)] = rule(line, -1e9, 1e9, "");
     r[151] = rule(151, 1.0, 100000.0, "");

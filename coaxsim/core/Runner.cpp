@@ -252,7 +252,15 @@ private:
             log(message);
             m_capturedErr += message;
         } else {
-            log("error: simulation step failed\n");
+            // The solver gave up: what it can not follow is almost always an
+            // input that makes the ground or the loop change faster than the
+            // tolerance lets it step, so the message names those inputs.
+            const std::string message =
+                "error: " +
+                GetResourceText(18160).arg(QString::number(s.time() / SecondsPerDay, 'f', 1)).toStdString() +
+                "\n";
+            log(message);
+            m_capturedErr += message;
         }
     }
     int longTermPhase(Stepper& s, double N, LongTermRecord& lt);

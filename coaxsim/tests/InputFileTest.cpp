@@ -142,7 +142,11 @@ TEST_F(InputFileTest, EachRuleTakesItsRangeAndRefusesTheRest) {
         const char* refusal; // after "line N: "
     };
     const Case cases[] = {
-        {4, "1e-4", "0.999", "1", "Solver tolerance must be"},
+        // The tolerance and the g-values within what the solver can follow: a
+        // tolerance of 1E-300 once ended "Dassl failed: -22.", g-values of 1000
+        // ran 736 s and ended "Dassl failed: -1.".
+        {4, "1e-4", "0.01", "0.02", "Solver tolerance must be"},
+        {4, "1e-4", "1e-9", "1e-300", "Solver tolerance must be"},
         {5, "150", "2000", "2000.5", "Probe length must be between 1 m and 2000 m."},
         {5, "150", "1", "0", "Probe length must be between 1 m and 2000 m."},
         {6, "0.2", "1", "1.5", "Borehole diameter must be between 0.01 m and 1 m."},
@@ -165,7 +169,8 @@ TEST_F(InputFileTest, EachRuleTakesItsRangeAndRefusesTheRest) {
         {80, "30000", "1e8", "1e9", "Heat flow of the heat pump must be between 0 W and 1e+08 W."},
         {85, "12", "80", "81",
          "Start temperature of pipe walls, grout and soil must be between -40 °C and 80 °C."},
-        {100, "7.5", "-10", "-11", "g-function value at ln(t/ts) = -8 must be between -10 and 1000."},
+        {100, "7.5", "-10", "-11", "g-function value at ln(t/ts) = -8 must be between -10 and 100."},
+        {100, "7.5", "100", "1000", "g-function value at ln(t/ts) = -8 must be between -10 and 100."},
         {151, "8", "100000", "2.5", "Number of boreholes must be a whole number."},
         {151, "8", "1", "0", "Number of boreholes must be between 1 and 100000."},
     };

@@ -1,23 +1,70 @@
 #include "conductivity/core/TestRigModels.h"
 
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/PolyFit.h"
+#include <QFileInfo>
 
 namespace cvn::conductivity {
 
-TestRigModelList readTestRigModels(const QStringList& lines) {
+namespace {
+
+constexpr int kModelCountTextId = 18141;  // "Number of models"
+constexpr int kCoefficientTextId = 18142; // "Flow coefficient %1"
+constexpr int kEndsBeforeTextId = 18140;  // "%1: the file ends before this line."
+
+InputRule modelCountRule() {
+    InputRule r;
+    r.name = GetResourceText(kModelCountTextId);
+    r.min = 0;
+    r.max = 1000;
+    r.integer = true;
+    return r;
+}
+
+// A coefficient as the file holds it (gpm against psi, or L/s against kPa):
+// the flow of a rig's pump is a few hundred gpm at most, so a coefficient of
+// 1E+04 or more is no rig's.
+InputRule coefficientRule(int k) {
+    InputRule r;
+    r.name = GetResourceText(kCoefficientTextId).arg(QChar(u'a' + k));
+    r.min = -1e4;
+    r.max = 1e4;
+    return r;
+}
+
+struct ModelFieldReader {
+    const QStringList& lines;
+    const QString& file;
+    FileFields* list;
+    int pos = 0;
+    QString next(const QString& name) {
+        if (pos >= lines.size())
+            throw InputRefused({file, pos + 1, GetResourceText(kEndsBeforeTextId).arg(name)});
+        return lines[pos++];
+    }
+    double ruled(const InputRule& rule) {
+        const QString field = next(rule.name);
+        if (list) list->push_back({pos, rule, false});
+        return readRuled(rule, field, file, pos);
+    }
+};
+
+} // namespace
+
+TestRigModelList readTestRigModels(const QStringList& lines, const QString& file, FileFields* fields) {
     TestRigModelList list;
     list.models.push_back(TCUnit{GetResourceText(11204), {}});
     try {
-        LineReader in(lines);
-        in.skip(2);
-        const QString unitWord = in.line();
-        const int count = in.integer16();
-        if (count < -1 || count + 1 > 32767) return list;
+        ModelFieldReader in{lines, file, fields};
+        const QString fileName = QFileInfo(file).fileName();
+        in.next(fileName);
+        in.next(fileName);
+        const QString unitWord = in.next(fileName);
         static const QStringList accepted{QStringLiteral("English"), QStringLiteral("english"),
                                           QStringLiteral("ENGLISH"), QStringLiteral("Metric"),
                                           QStringLiteral("metric"),  QStringLiteral("METRIC")};
@@ -25,12 +72,15 @@ TestRigModelList readTestRigModels(const QStringList& lines) {
             list.message = GetResourceText(9059);
             return list;
         }
+        const int count = static_cast<int>(in.ruled(modelCountRule()));
+        if (fields) fields->back().structural = true;
         const bool metric = unitWord.compare(QLatin1String("metric"), Qt::CaseInsensitive) == 0;
         std::vector<TCUnit> read;
         for (int i = 1; i <= count; ++i) {
             TCUnit unit;
-            unit.name = in.line();
-            const double a = in.number(), b = in.number(), c = in.number();
+            unit.name = in.next(GetResourceText(11204));
+            const double a = in.ruled(coefficientRule(0)), b = in.ruled(coefficientRule(1)),
+                         c = in.ruled(coefficientRule(2));
             if (metric)
                 unit.flowCoefficients = {a / 0.0630902, b / 0.0091505, c / 0.0013272};
             else
@@ -38,10 +88,19 @@ TestRigModelList readTestRigModels(const QStringList& lines) {
             read.push_back(unit);
         }
         list.models.insert(list.models.end(), read.begin(), read.end());
-    } catch (const VbError&) {
-        // A file cut short: "Other" alone.
+    } catch (const InputRefused& e) {
+        // A file cut short or a number its rule refuses: "Other" alone, and
+        // a message that names the file, the line and the input.
+        list.refusal = e.refusal();
+        list.message = e.refusal().message();
     }
     return list;
+}
+
+FileFields testRigModelFields(const QStringList& lines) {
+    FileFields fields;
+    (void)readTestRigModels(lines, QStringLiteral("ModelCoefficients.txt"), &fields);
+    return fields;
 }
 
 QString testRigModelsPath() {
@@ -57,7 +116,7 @@ QString LoadTestRigModels(ConductivityTest& test) {
         if (test.testRigModels.empty()) test.testRigModels.push_back(TCUnit{GetResourceText(11204), {}});
         return GetResourceText(2455) + QStringLiteral("\r\r") + path;
     }
-    TestRigModelList list = readTestRigModels(lines);
+    TestRigModelList list = readTestRigModels(lines, path);
     test.testRigModels = std::move(list.models);
     return list.message;
 }

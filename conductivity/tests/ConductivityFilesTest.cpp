@@ -1,4 +1,6 @@
 #include "conductivity/core/ConductivityFiles.h"
+#include "common/core/Format.h"
+#include "common/tests/FileFieldTable.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/core/TestRigModels.h"
 
@@ -308,10 +310,72 @@ TEST(ModelFile, EnglishMetricAndBrokenLists) {
     EXPECT_EQ(badWord.message,
               QStringLiteral("Unit designation in file must be either 'English' or 'Metric'."));
 
+    // A file cut inside its second model: "Other" alone, and a message that
+    // names the file and the line the file ends before (it once said nothing).
     const TestRigModelList cut =
-        readTestRigModels({"t", "n", "English", "2", "Rig A", "1", "2", "3", "Rig B", "4"});
+        readTestRigModels({"t", "n", "English", "2", "Rig A", "1", "2", "3", "Rig B", "4"}, "rigs.txt");
     EXPECT_EQ(cut.models.size(), 1u);
-    EXPECT_TRUE(cut.message.isEmpty());
+    ASSERT_TRUE(cut.refusal.has_value());
+    EXPECT_EQ(cut.refusal->line, 11);
+    EXPECT_TRUE(cut.message.contains("rigs.txt")) << cut.message.toStdString();
+}
+
+// A coefficient that is no number (once read as 0), one of 1E+308 in a
+// metric file (once infinity after the conversion), a count that is no
+// whole number: "Other" alone, with a message naming the file, the line and
+// the input.
+TEST(ModelFile, RefusedNumbersNameFileLineAndInput) {
+    ASSERT_TRUE(englishTexts());
+    const struct {
+        QStringList lines;
+        int line;
+    } cases[] = {
+        {{"t", "n", "English", "3", "A", "1", "2", "3", "B", "1", "abc", "3", "C", "1", "2", "3"}, 11},
+        {{"t", "n", "Metric", "1", "M", "1e308", "2", "3"}, 6},
+        {{"t", "n", "Metric", "1", "M", "1", "2", "-1e308"}, 8},
+        {{"t", "n", "English", "1.5", "A", "1", "2", "3"}, 4},
+        {{"t", "n", "English", "3", "A", "1", "2", "3", "B", "1", "2", "3", "C", "1"}, 15},
+    };
+    for (const auto& c : cases) {
+        const TestRigModelList list = readTestRigModels(c.lines, "/docs/ModelCoefficients.txt");
+        EXPECT_EQ(list.models.size(), 1u) << c.line;
+        ASSERT_TRUE(list.refusal.has_value()) << c.line;
+        EXPECT_EQ(list.refusal->line, c.line);
+        EXPECT_TRUE(list.message.contains("/docs/ModelCoefficients.txt")) << list.message.toStdString();
+    }
+}
+
+// Every number line of a model file, found through the reader's own field
+// list, edited to out of range, 0, negative, 1E+308, NaN, text and empty.
+TEST(ModelFile, EveryNumberLineReadByItsRule) {
+    ASSERT_TRUE(englishTexts());
+    for (const char* unit : {"English", "Metric"}) {
+        const QStringList good{"t", "n", unit, "2", "Rig A", "0.5", "2.25", "-0.125", "Rig B", "4", "5", "6"};
+        const auto text = [](const TCUnit& m, int k, bool metric) {
+            const double f[] = {0.0630902, 0.0091505, 0.0013272};
+            return cvn::fileNumber(metric ? m.flowCoefficients[k] * f[k] : m.flowCoefficients[k]);
+        };
+        const bool metric = QString::fromLatin1(unit) == "Metric";
+        const cvn::test::FieldWalk walk = cvn::test::walkFileFields(
+            testRigModelFields(good), good, "rigs.txt", [&](const QStringList& lines) {
+                const TestRigModelList list = readTestRigModels(lines, "rigs.txt");
+                cvn::test::FieldRead r{
+                    !list.refusal && list.message.isEmpty(), list.refusal, list.message, {}};
+                if (!r.ok) return r;
+                // The program never writes the file: the list read is written
+                // the way the file holds it, to be read again.
+                r.written = QStringList{"t", "n", unit, QString::number(list.models.size() - 1)};
+                for (size_t i = 1; i < list.models.size(); ++i) {
+                    r.written << list.models[i].name;
+                    for (int k = 0; k < 3; ++k)
+                        r.written << text(list.models[i], k, metric);
+                }
+                return r;
+            });
+        EXPECT_EQ(walk.fields, 7) << unit;
+        // A fitted quadratic's coefficients take any sign, 0 among them.
+        EXPECT_EQ(walk.tookNegative.size(), 3u) << unit;
+    }
 }
 
 TEST(ModelFile, CoefficientsOfOtherFromTheFitPoints) {

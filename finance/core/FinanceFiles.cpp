@@ -36,64 +36,71 @@ class Writer {
 public:
     static constexpr bool reading = false;
     void text(QString& v) { out << v; }
-    void number(double& v) { out << fileNumber(v); }
-    void ruled(const InputRule&, double& v) { number(v); }
+    void ruled(const InputRule&, double& v) { out << fileNumber(v); }
+    // An efficiency: 0 for no equipment, else within the efficiency rule.
+    void efficiency(double& v) { out << fileNumber(v); }
     // A result: the shortest text that reads back as the same number, so a
     // reopened analysis shows exactly what it showed.
     void exact(double& v) { out << QString::number(v, 'g', QLocale::FloatingPointShortest); }
-    void ruledInteger(const InputRule&, int16_t& v) { integer(v); }
-    void integer(int16_t& v) { out << fileInteger(v); }
+    void ruledInteger(const InputRule&, int16_t& v) { out << fileInteger(v); }
     // A count, bounded on reading (error 9 when the model cannot hold it).
-    void count(int16_t& v, int /*max*/) { integer(v); }
+    void count(int16_t& v, int /*max*/, int /*nameId*/) { out << fileInteger(v); }
     // An index held as a number line, bounded on reading.
-    void index(int16_t& v, int /*max*/) { out << fileNumber(v); }
+    void index(int16_t& v, int /*max*/, int /*nameId*/) { out << fileNumber(v); }
     void trueFalse(bool& v) { out << (v ? kTrue : kFalse); }
     void state(ResultsState& v) { out << resultsStateWord(v); }
     QStringList out;
 };
+
+constexpr int kCountTextId = 18112;  // "Count": how many records follow
+constexpr int kChoiceTextId = 18113; // "Selection": the record chosen
+
+// The rule of a count or an index line: a whole number from 0 to max.
+InputRule countRule(int max, int nameId) {
+    InputRule r;
+    r.name = GetResourceText(nameId);
+    r.min = 0;
+    r.max = max;
+    r.integer = true;
+    return r;
+}
 
 class Reader {
 public:
     static constexpr bool reading = true;
     Reader(const QStringList& lines, const QString& file) : in(lines) { in.setFileName(file); }
     void text(QString& v) { v = in.line(); }
-    // A number line read whole: text that is no number, NaN or infinity refuses the file.
-    // Beyond 1E+300 a number is of no use to the analysis, and its 15-digit
-    // text could overflow when the saved file is read again.
-    void number(double& v) {
-        const QString field = in.line(); // read first: its number is the line's
-        v = readRuled(anyNumber(), field, in.fileName(), in.lineNumber());
-    }
-    void exact(double& v) { number(v); }
-    // A number line that an input rule checks (and that is within 1E+300).
+    // A number line read whole by its rule: text that is no number, NaN,
+    // infinity or a value the rule refuses refuses the file, naming the line
+    // and the input.
     void ruled(const InputRule& rule, double& v) {
-        const QString field = in.line();
-        (void)readRuled(anyNumber(), field, in.fileName(), in.lineNumber());
+        const QString field = in.line(); // read first: its number is the line's
         v = readRuled(rule, field, in.fileName(), in.lineNumber());
     }
-    static InputRule anyNumber() {
-        InputRule any;
-        any.name = GetResourceText(kValueTextId);
-        any.min = -kLargestNumber;
-        any.max = kLargestNumber;
-        return any;
+    void efficiency(double& v) {
+        const FinanceInputRules& r = financeInputRules();
+        ruled(r.unitEfficiency, v);
+        if (v != 0 && !r.unitEfficiencyInUse.accepts(v))
+            throw InputRefused({in.fileName(), in.lineNumber(), r.unitEfficiencyInUse.refusal(v)});
     }
+    // Results are any finite number within 1E+300 (beyond it the written text
+    // could overflow when the file is read again).
+    void exact(double& v) { ruled(financeInputRules().computed, v); }
     void ruledInteger(const InputRule& rule, int16_t& v) {
         double d = 0;
         ruled(rule, d);
-        v = int16_t(roundHalfEven(d));
+        v = int16_t(roundHalfEven(d)); // the CO2 delay is held rounded to whole years
     }
-    void integer(int16_t& v) { v = in.integer16(); }
-    void count(int16_t& v, int max) {
-        const int16_t n = in.integer16();
-        if (n < 0 || n > max) raise(ErrSubscript);
-        v = n;
+    // A count or an index beyond what the model holds is error 9, as it
+    // always was; the message names the input and its range.
+    void count(int16_t& v, int max, int nameId) {
+        const InputRule rule = countRule(max, nameId);
+        const QString field = in.line();
+        const double n = readNumberField(field, rule.name, in.fileName(), in.lineNumber());
+        if (!rule.accepts(n)) throw VbError(ErrSubscript, rule.refusal(n));
+        v = int16_t(n);
     }
-    void index(int16_t& v, int max) {
-        const int16_t n = in.integer16();
-        if (n < 0 || n > max) raise(ErrSubscript);
-        v = n;
-    }
+    void index(int16_t& v, int max, int nameId) { count(v, max, nameId); }
     void trueFalse(bool& v) { v = in.line() == kTrue; }
     void state(ResultsState& v) {
         const QString word = in.line().trimmed();
@@ -104,54 +111,82 @@ public:
     LineReader in;
 };
 
+// The writer's pass that notes, for every number line, the rule its reader
+// reads it by.
+class Lister : public Writer {
+public:
+    void ruled(const InputRule& rule, double& v) {
+        add(rule);
+        Writer::ruled(rule, v);
+    }
+    void efficiency(double& v) {
+        add(financeInputRules().unitEfficiency);
+        Writer::efficiency(v);
+    }
+    void exact(double& v) {
+        add(financeInputRules().computed);
+        Writer::exact(v);
+    }
+    void ruledInteger(const InputRule& rule, int16_t& v) {
+        add(rule);
+        Writer::ruledInteger(rule, v);
+    }
+    void count(int16_t& v, int max, int nameId) {
+        add(countRule(max, nameId), true);
+        Writer::count(v, max, nameId);
+    }
+    void index(int16_t& v, int max, int nameId) {
+        add(countRule(max, nameId), true);
+        Writer::index(v, max, nameId);
+    }
+    FileFields fields;
+
+private:
+    void add(const InputRule& rule, bool structural = false) {
+        fields.push_back({int(out.size()) + 1, rule, structural});
+    }
+};
+
 template <typename IO> void systemBlock(IO& io, SystemDetails& s) {
+    const FinanceInputRules& r = financeInputRules();
     io.text(s.name);
+    // Amounts and costs the analysis computes from the inputs below.
     for (double* v :
          {&s.totalAnnualWaterAmount, &s.totalAnnualWaterCost, &s.totalLifecycleWaterCost, &s.totalAnnualPower,
           &s.totalAnnualPowerCost, &s.totalLifeCyclePowerCost, &s.totalAnnualOtherEnergy,
           &s.totalAnnualOtherEnergyCost, &s.totalLifecycleOtherEnergyCost, &s.totalAnnualCO2Amount,
           &s.totalAnnualCO2Cost, &s.totalLifecycleCO2Cost})
-        io.number(*v);
+        io.ruled(r.computed, *v);
     for (int mode : {kCooling, kHeating}) {
         io.text(s.equipmentName[mode]);
         io.text(s.fuelType[mode]);
-        io.integer(s.eqvFullLoadHours[mode]);
-        for (ModeArray* a : {&s.installedCapacity,
-                             &s.unitEfficiency,
-                             &s.circulationPumpInputPower,
-                             &s.circulationPumpMotorEfficiency,
-                             &s.circulationPumpPower,
-                             &s.annualAdditionalPower,
-                             &s.installationArea,
-                             &s.waterUsage,
-                             &s.annualCO2Amount,
-                             &s.annualCO2Cost,
-                             &s.annualFuelAmount,
-                             &s.annualOtherEnergy,
-                             &s.annualOtherEnergyCO2Amount,
-                             &s.annualOtherEnergyCost,
-                             &s.annualPower,
-                             &s.annualPowerCO2Amount,
-                             &s.annualPowerCost,
-                             &s.annualWaterAmount,
-                             &s.annualWaterCost,
-                             &s.lifecycleCO2Cost,
-                             &s.lifecycleOtherEnergyCost,
-                             &s.lifecyclePowerCost,
-                             &s.lifecycleWaterCost})
-            io.number((*a)[mode]);
+        io.ruledInteger(r.fullLoadHours, s.eqvFullLoadHours[mode]);
+        io.ruled(r.installedCapacity, s.installedCapacity[mode]);
+        io.efficiency(s.unitEfficiency[mode]);
+        io.ruled(r.computed, s.circulationPumpInputPower[mode]);
+        io.ruled(r.power, s.circulationPumpPower[mode]);
+        io.ruled(r.pumpMotorEfficiency, s.circulationPumpMotorEfficiency[mode]);
+        io.ruled(r.power, s.annualAdditionalPower[mode]);
+        io.ruled(r.installationArea, s.installationArea[mode]);
+        io.ruled(r.waterUsage, s.waterUsage[mode]);
+        for (ModeArray* a :
+             {&s.annualCO2Amount, &s.annualCO2Cost, &s.annualFuelAmount, &s.annualOtherEnergy,
+              &s.annualOtherEnergyCO2Amount, &s.annualOtherEnergyCost, &s.annualPower,
+              &s.annualPowerCO2Amount, &s.annualPowerCost, &s.annualWaterAmount, &s.annualWaterCost,
+              &s.lifecycleCO2Cost, &s.lifecycleOtherEnergyCost, &s.lifecyclePowerCost, &s.lifecycleWaterCost})
+            io.ruled(r.computed, (*a)[mode]);
     }
 }
 
 template <typename IO> void annualBlock(IO& io, AnnualCosts& a) {
     for (double* v : {&a.CO2Emissions, &a.Energy, &a.Maintenance, &a.MechanicalRoomLease, &a.Total, &a.Water})
-        io.number(*v);
+        io.ruled(financeInputRules().computed, *v);
 }
 
 template <typename IO> void lifecycleBlock(IO& io, LifeCycleCosts& l) {
     for (double* v : {&l.CO2Emissions, &l.Energy, &l.Installation, &l.Maintenance, &l.MechanicalRoomLease,
                       &l.Salvage, &l.Total, &l.Water})
-        io.number(*v);
+        io.ruled(financeInputRules().computed, *v);
 }
 
 template <typename IO> void utilities(IO& io, FinanceModel& m) {
@@ -160,8 +195,8 @@ template <typename IO> void utilities(IO& io, FinanceModel& m) {
         io.text(u.name);
         io.ruled(financeInputRules().fuelInflationRate, u.inflationRate);
         for (int season : {0, 1}) {
-            io.number(u.cost[season]);
-            io.number(u.nightCost[season]);
+            io.ruled(financeInputRules().price, u.cost[season]);
+            io.ruled(financeInputRules().price, u.nightCost[season]);
         }
     }
 }
@@ -172,9 +207,9 @@ template <typename IO> void costRows(IO& io, FinanceModel& m) {
         io.text(row.name);
         for (int f = 0; f < m.numberOfFuelTypes; ++f) {
             io.text(row.fuelType[f]);
-            io.number(row.installationCost[f]);
-            io.number(row.maintenanceCost[f]);
-            io.number(row.salvageValue[f]);
+            io.ruled(financeInputRules().price, row.installationCost[f]);
+            io.ruled(financeInputRules().price, row.maintenanceCost[f]);
+            io.ruled(financeInputRules().computed, row.salvageValue[f]); // the salvage last computed
         }
     }
 }
@@ -182,8 +217,8 @@ template <typename IO> void costRows(IO& io, FinanceModel& m) {
 template <typename IO> void replacementRows(IO& io, FinanceModel& m) {
     for (int t = 0; t < m.numberOfCostSystems; ++t)
         for (int f = 0; f < m.numberOfFuelTypes; ++f) {
-            io.integer(m.systemTypeCosts[t].replacementPeriod[f]);
-            io.number(m.systemTypeCosts[t].controlsCost[f]);
+            io.ruledInteger(financeInputRules().years, m.systemTypeCosts[t].replacementPeriod[f]);
+            io.ruled(financeInputRules().price, m.systemTypeCosts[t].controlsCost[f]);
         }
 }
 
@@ -209,7 +244,7 @@ template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
     io.state(state);
     if (state != ResultsState::None) {
         int16_t years = int16_t(std::clamp(r.years, 0, 999));
-        io.count(years, 999);
+        io.count(years, 999, 16401);
         r.years = years;
         io.trueFalse(r.salvageCounted);
         exactAnnualBlock(io, r.geoAnnual);
@@ -217,7 +252,7 @@ template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
         io.exact(r.totalTaxCredit);
         io.exact(r.geoDepreciation);
         int16_t alternates = int16_t(r.alternates);
-        io.count(alternates, kMaxAlternates);
+        io.count(alternates, kMaxAlternates, kCountTextId);
         r.alternates = alternates;
         for (int i = 0; i < r.alternates; ++i) {
             FinanceAlternateResults& a = r.alternate[size_t(i)];
@@ -243,7 +278,7 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     systemBlock(io, m.hybridSystem);
     annualBlock(io, m.geoAnnualCosts);
     lifecycleBlock(io, m.geoLifecycleCosts);
-    io.count(m.numberOfAlternateSystems, 6);
+    io.count(m.numberOfAlternateSystems, 6, kCountTextId);
     for (int i = 0; i < m.numberOfAlternateSystems; ++i) {
         systemBlock(io, m.alternateSystem[i]);
         annualBlock(io, m.altAnnualCosts[i]);
@@ -251,26 +286,26 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     }
     io.ruled(financeInputRules().discountRate, m.discountRate);
     io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
-    io.count(m.numberOfAlternateSystems, 6);
-    io.index(m.currentAltSystem, 5);
-    io.index(m.currentInflationSource, 7);
-    io.count(m.energySourceCount, 8);
+    io.count(m.numberOfAlternateSystems, 6, kCountTextId);
+    io.index(m.currentAltSystem, 5, kChoiceTextId);
+    io.index(m.currentInflationSource, 7, kChoiceTextId);
+    io.count(m.energySourceCount, 8, kCountTextId);
     utilities(io, m);
-    io.count(m.numberOfCostSystems, 11);
-    io.count(m.numberOfFuelTypes, 11);
-    io.index(m.currentCostSystemType, 10);
-    io.index(m.currentCostFuelSlot, 10);
+    io.count(m.numberOfCostSystems, 11, kCountTextId);
+    io.count(m.numberOfFuelTypes, 11, kCountTextId);
+    io.index(m.currentCostSystemType, 10, kChoiceTextId);
+    io.index(m.currentCostFuelSlot, 10, kChoiceTextId);
     costRows(io, m);
     io.ruled(financeInputRules().co2Cost, m.co2Data.cost);
     io.ruledInteger(financeInputRules().co2Delay, m.co2Data.delay);
     io.ruled(financeInputRules().co2Rate, m.co2Data.rate);
-    io.number(m.floorSpace);
-    io.number(m.buildingConstructionCost);
-    io.number(m.leaseValue);
+    io.ruled(financeInputRules().extent, m.floorSpace);
+    io.ruled(financeInputRules().price, m.buildingConstructionCost);
+    io.ruled(financeInputRules().price, m.leaseValue);
     io.text(m.taxData.name);
-    io.number(m.taxData.fixedTaxCredit);
-    io.number(m.taxData.percentageTaxCredit);
-    io.integer(m.taxData.conventionalDepreciationSchedule);
+    io.ruled(financeInputRules().money, m.taxData.fixedTaxCredit);
+    io.ruled(financeInputRules().percent, m.taxData.percentageTaxCredit);
+    io.ruledInteger(financeInputRules().years, m.taxData.conventionalDepreciationSchedule);
     // The Import and Manual options: a line other than "False" selects its option.
     if constexpr (IO::reading) {
         const QString importLine = io.in.line();
@@ -285,24 +320,24 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
         io.trueFalse(import);
         io.trueFalse(manual);
     }
-    io.index(m.currentCostSystemType, 10);
-    io.index(m.currentCostFuelSlot, 10);
+    io.index(m.currentCostSystemType, 10, kChoiceTextId);
+    io.index(m.currentCostFuelSlot, 10, kChoiceTextId);
     if (!extended) return;
-    io.integer(m.taxData.geothermalDepreciationSchedule);
-    io.number(m.taxData.firstYearPercentageTaxCredit);
-    io.number(m.taxData.percentageTaxRate);
-    io.number(m.taxData.renewableHeatIncentive);
+    io.ruledInteger(financeInputRules().years, m.taxData.geothermalDepreciationSchedule);
+    io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
+    io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
+    io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
     if constexpr (IO::reading) {
         m.macrsCheck = io.in.line() == kChecked;
         m.salvageCheck = io.in.line() == kChecked;
     } else {
         io.out << (m.macrsCheck ? kChecked : kCleared) << (m.salvageCheck ? kChecked : kCleared);
     }
-    io.number(m.subsurfaceCostPerLength);
-    io.number(m.subsurfaceCostPerArea);
+    io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
+    io.ruled(financeInputRules().price, m.subsurfaceCostPerArea);
     io.trueFalse(m.pipeLengthBasis);
-    io.number(m.totalPipeLength);
-    io.number(m.totalArea);
+    io.ruled(financeInputRules().extent, m.totalPipeLength);
+    io.ruled(financeInputRules().extent, m.totalArea);
     replacementRows(io, m);
     io.ruled(financeInputRules().maintenanceInflationRate, m.maintenanceInflationRate);
     if (withResults) resultsBlock(io, m);
@@ -312,41 +347,41 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
 template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended) {
     io.ruled(financeInputRules().discountRate, m.discountRate);
     io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
-    io.index(m.currentAltSystem, 5);
-    io.index(m.currentInflationSource, 7);
-    io.count(m.energySourceCount, 8);
+    io.index(m.currentAltSystem, 5, kChoiceTextId);
+    io.index(m.currentInflationSource, 7, kChoiceTextId);
+    io.count(m.energySourceCount, 8, kCountTextId);
     utilities(io, m);
-    io.count(m.numberOfCostSystems, 11);
-    io.count(m.numberOfFuelTypes, 11);
-    io.index(m.currentCostSystemType, 10);
-    io.index(m.currentCostFuelSlot, 10);
+    io.count(m.numberOfCostSystems, 11, kCountTextId);
+    io.count(m.numberOfFuelTypes, 11, kCountTextId);
+    io.index(m.currentCostSystemType, 10, kChoiceTextId);
+    io.index(m.currentCostFuelSlot, 10, kChoiceTextId);
     costRows(io, m);
     io.ruled(financeInputRules().co2Cost, m.co2Data.cost);
     io.ruledInteger(financeInputRules().co2Delay, m.co2Data.delay);
     io.ruled(financeInputRules().co2Rate, m.co2Data.rate);
-    io.number(m.floorSpace);
-    io.number(m.buildingConstructionCost);
-    io.number(m.leaseValue);
+    io.ruled(financeInputRules().extent, m.floorSpace);
+    io.ruled(financeInputRules().price, m.buildingConstructionCost);
+    io.ruled(financeInputRules().price, m.leaseValue);
     io.text(m.taxData.name);
-    io.number(m.taxData.fixedTaxCredit);
-    io.number(m.taxData.percentageTaxCredit);
-    io.integer(m.taxData.conventionalDepreciationSchedule);
+    io.ruled(financeInputRules().money, m.taxData.fixedTaxCredit);
+    io.ruled(financeInputRules().percent, m.taxData.percentageTaxCredit);
+    io.ruledInteger(financeInputRules().years, m.taxData.conventionalDepreciationSchedule);
     if (!extended) return;
-    io.integer(m.taxData.geothermalDepreciationSchedule);
-    io.number(m.taxData.firstYearPercentageTaxCredit);
-    io.number(m.taxData.percentageTaxRate);
-    io.number(m.taxData.renewableHeatIncentive);
+    io.ruledInteger(financeInputRules().years, m.taxData.geothermalDepreciationSchedule);
+    io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
+    io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
+    io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
     if constexpr (IO::reading) {
         m.macrsCheck = io.in.line() == QLatin1String("1");
         m.salvageCheck = io.in.line() == QLatin1String("1");
     } else {
         io.out << fileFlag(m.macrsCheck) << fileFlag(m.salvageCheck);
     }
-    io.number(m.subsurfaceCostPerLength);
-    io.number(m.subsurfaceCostPerArea);
+    io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
+    io.ruled(financeInputRules().price, m.subsurfaceCostPerArea);
     if constexpr (IO::reading) {
         m.pipeLengthBasis = io.in.line() == QLatin1String("1");
-        io.number(m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
+        io.ruled(financeInputRules().extent, m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
     } else {
         io.out << fileFlag(m.pipeLengthBasis);
         io.out << fileNumber(m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
@@ -429,6 +464,13 @@ QStringList financeProjectLines(const FinanceModel& model) {
     return w.out;
 }
 
+FileFields financeProjectFields(const FinanceModel& model) {
+    Lister l;
+    l.out << QString();                                           // the header line
+    projectBody(l, const_cast<FinanceModel&>(model), true, true); // the lister only reads the model
+    return l.fields;
+}
+
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path) {
     return written(financeProjectLines(m), path);
 }
@@ -479,6 +521,13 @@ QStringList financeDefaultsLines(const FinanceModel& model) {
           << QStringLiteral("Finance");
     defaultsBody(w, const_cast<FinanceModel&>(model), true); // the writer only reads the model
     return w.out;
+}
+
+FileFields financeDefaultsFields(const FinanceModel& model) {
+    Lister l;
+    l.out << QString() << QString(); // the two header lines
+    defaultsBody(l, const_cast<FinanceModel&>(model), true);
+    return l.fields;
 }
 
 FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& path) {

@@ -12,6 +12,7 @@
 // results record and its state; an older one opens without results. Writing goes through a temporary file,
 // so a failed write leaves the previous file as it was.
 
+#include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
 #include "finance/core/FinanceModel.h"
 
@@ -51,6 +52,8 @@ struct FinanceFileResult {
 // ---- Project file -------------------------------------------------------------------
 QStringList financeProjectLines(const FinanceModel& m);
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path);
+// Every number line of the model's project file with the rule it is read by.
+FileFields financeProjectFields(const FinanceModel& m);
 // Reads a project file over the model (the project information, the unit
 // system and the file names are kept).
 FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path);
@@ -61,6 +64,7 @@ FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& li
 QString financeDefaultsPath(); // <documents>/cvnfi.ini
 QStringList financeDefaultsLines(const FinanceModel& m);
 FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& path = financeDefaultsPath());
+FileFields financeDefaultsFields(const FinanceModel& m);
 FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path = financeDefaultsPath());
 FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines,
                                            const QString& file = QString());

@@ -19,8 +19,11 @@ InputRule rule(int nameId, std::optional<double> min, std::optional<double> max,
     return r;
 }
 
-InputRule rateRule(int nameId) {
-    InputRule r = rule(nameId, 0.0, std::nullopt, 0);
+// A yearly rate. 999 years of a cost escalating at 50 % a year stay within
+// the numbers a file holds (1.5^999 is about 1E+176); a discount rate of
+// 100 % already leaves nothing of the second year's costs.
+InputRule rateRule(int nameId, double max) {
+    InputRule r = rule(nameId, 0.0, max, 0);
     r.unitSuffixUs = r.unitSuffixMetric = " %";
     return r;
 }
@@ -28,15 +31,45 @@ InputRule rateRule(int nameId) {
 FinanceInputRules makeRules() {
     FinanceInputRules r;
     r.analysisPeriod = rule(16401, 1.0, 999.0, 1);
-    r.discountRate = rateRule(16402);
-    r.fuelInflationRate = rateRule(16403);
-    r.maintenanceInflationRate = rateRule(16404);
-    r.co2Rate = rule(16405, 0.0, std::nullopt, 0);
+    r.discountRate = rateRule(16402, 100);
+    r.fuelInflationRate = rateRule(16403, 50);
+    r.maintenanceInflationRate = rateRule(16404, 50);
+    r.co2Rate = rule(16405, 0.0, 100.0, 0); // lb per kWh: coal plants emit about 2
     r.co2Rate.unit = UnitConversion::scale(1.0 / units::LbPerKgFinance); // as its box shows it
     r.co2Rate.unitSuffixUs = " lb/kWh";
     r.co2Rate.unitSuffixMetric = " kg/kWh";
-    r.co2Cost = rule(16406, 0.0, std::nullopt, 0);
+    r.co2Cost = rule(16406, 0.0, 1e6, 0);
     r.co2Delay = rule(16407, 0.0, 999.0, 0); // stored rounded to whole years
+
+    r.fullLoadHours = rule(18100, 0.0, 8760.0, 0); // a year has 8760 hours
+    r.fullLoadHours.integer = true;
+    r.fullLoadHours.unitSuffixUs = r.fullLoadHours.unitSuffixMetric = "h";
+    r.installedCapacity = rule(18101, 0.0, 1e6, 0);
+    r.installedCapacity.unit = UnitConversion::scale(units::KwPerKbtuh);
+    r.installedCapacity.unitSuffixUs = "kBtu/h";
+    r.installedCapacity.unitSuffixMetric = "kW";
+    r.unitEfficiency = rule(18102, 0.0, 100.0, 0);
+    r.unitEfficiencyInUse = rule(18102, 0.01, 100.0, 0);
+    r.power = rule(18103, 0.0, 1e5, 0);
+    r.power.unitSuffixUs = r.power.unitSuffixMetric = "kW";
+    r.pumpMotorEfficiency = rule(18104, 0.0, 100.0, 0);
+    r.pumpMotorEfficiency.unitSuffixUs = r.pumpMotorEfficiency.unitSuffixMetric = "%";
+    r.installationArea = rule(18105, 0.0, 1e7, 0);
+    r.installationArea.unit = UnitConversion::scale(1.0 / units::SqftPerSqm);
+    r.installationArea.unitSuffixUs = "ft²";
+    r.installationArea.unitSuffixMetric = "m²";
+    r.waterUsage = rule(18106, 0.0, 100.0, 0);
+    r.waterUsage.unitSuffixUs = r.waterUsage.unitSuffixMetric = "gpm/ton";
+
+    r.price = rule(18107, 0.0, 1e6, 0);
+    r.money = rule(18108, 0.0, 1e12, 0);
+    r.money.unitSuffixUs = r.money.unitSuffixMetric = "$";
+    r.percent = rule(18109, 0.0, 100.0, 0);
+    r.percent.unitSuffixUs = r.percent.unitSuffixMetric = "%";
+    r.years = rule(18110, 0.0, 999.0, 0);
+    r.years.integer = true;
+    r.extent = rule(18111, 0.0, 1e9, 0);
+    r.computed = rule(16400, -1e300, 1e300, 0);
     return r;
 }
 
@@ -49,11 +82,32 @@ const FinanceInputRules& financeInputRules() {
     return rules;
 }
 
+bool acceptsEfficiency(double value) {
+    const FinanceInputRules& r = financeInputRules();
+    return value == 0 ? r.unitEfficiency.accepts(value) : r.unitEfficiencyInUse.accepts(value);
+}
+
 std::optional<QString> firstFinanceRefusal(const FinanceModel& m) {
     const FinanceInputRules& r = financeInputRules();
     std::vector<RuledValue> values{{&r.analysisPeriod, m.numberOfYears},
                                    {&r.discountRate, m.discountRate},
                                    {&r.maintenanceInflationRate, m.maintenanceInflationRate}};
+    // The per-mode inputs of every system in the analysis.
+    std::vector<const SystemDetails*> systems{&m.geoSystem, &m.hybridSystem};
+    for (int i = 0; i < m.numberOfAlternateSystems && i <= 5; ++i)
+        systems.push_back(&m.alternateSystem[i]);
+    for (const SystemDetails* s : systems)
+        for (int mode : {kCooling, kHeating}) {
+            const double eff = s->unitEfficiency[mode];
+            values.insert(values.end(), {{&r.fullLoadHours, double(s->eqvFullLoadHours[mode])},
+                                         {&r.installedCapacity, s->installedCapacity[mode]},
+                                         {eff == 0 ? &r.unitEfficiency : &r.unitEfficiencyInUse, eff},
+                                         {&r.power, s->circulationPumpPower[mode]},
+                                         {&r.pumpMotorEfficiency, s->circulationPumpMotorEfficiency[mode]},
+                                         {&r.power, s->annualAdditionalPower[mode]},
+                                         {&r.installationArea, s->installationArea[mode]},
+                                         {&r.waterUsage, s->waterUsage[mode]}});
+        }
     for (int k = 0; k <= kWater; ++k)
         values.push_back({&r.fuelInflationRate, m.utility[k].inflationRate});
     values.push_back({&r.co2Rate, m.co2Data.rate});

@@ -13,16 +13,40 @@ namespace cvn::fin {
 
 struct FinanceInputRules {
     InputRule analysisPeriod;           // years, 1 to 999
-    InputRule discountRate;             // %, 0 or more
-    InputRule fuelInflationRate;        // %, 0 or more (every energy source)
-    InputRule maintenanceInflationRate; // %, 0 or more
-    InputRule co2Rate;                  // lb per kWh, 0 or more
-    InputRule co2Cost;                  // $ per short ton, 0 or more
+    InputRule discountRate;             // %, 0 to 100
+    InputRule fuelInflationRate;        // %, 0 to 50 (every energy source)
+    InputRule maintenanceInflationRate; // %, 0 to 50
+    InputRule co2Rate;                  // lb per kWh, 0 to 100
+    InputRule co2Cost;                  // $ per short ton, 0 to 1E+06
     InputRule co2Delay;                 // whole years, 0 to 999
+
+    // The inputs of a system, per mode (geothermal, hybrid and alternates).
+    // The ranges hold every plant a building can have, and keep every amount
+    // the analysis derives from them far inside what a file can hold.
+    InputRule fullLoadHours;       // whole hours a year, 0 to 8760
+    InputRule installedCapacity;   // kBtu/h, 0 to 1E+06
+    InputRule unitEfficiency;      // COP or fraction, 0 (no equipment) to 100
+    InputRule unitEfficiencyInUse; // an efficiency other than 0: 0.01 to 100
+    InputRule power;               // kW, 0 to 1E+05 (pump and additional power)
+    InputRule pumpMotorEfficiency; // %, 0 to 100 (0: no circulation pump)
+    InputRule installationArea;    // ft², 0 to 1E+07
+    InputRule waterUsage;          // gpm per ton, 0 to 100
+
+    // The other numbers the files hold.
+    InputRule price;    // $ per unit of energy, per ft², per ft or per kBtu, 0 to 1E+06
+    InputRule money;    // $ (a fixed tax credit), 0 to 1E+12
+    InputRule percent;  // %, 0 to 100 (tax credits and rate)
+    InputRule years;    // whole years, 0 to 999 (replacement periods, depreciation schedules)
+    InputRule extent;   // ft² or ft (floor space, subsurface area and pipe length), 0 to 1E+09
+    InputRule computed; // an amount the analysis computes: any number within ±1E+300
 };
 
 // The rules with their names in the user's language.
 const FinanceInputRules& financeInputRules();
+
+// The rules of the per-mode inputs of a system, in the order of the file.
+// An efficiency of 0 means no equipment; any other must be at least 0.01.
+bool acceptsEfficiency(double value);
 
 // The first ruled input of an analysis that its rule refuses, with the reason.
 std::optional<QString> firstFinanceRefusal(const FinanceModel& m);

@@ -3,6 +3,8 @@
 #include "finance/core/FinanceFiles.h"
 #include "FinanceTestCase.h"
 #include "common/core/Folders.h"
+#include "common/tests/FileFieldTable.h"
+#include "finance/core/FinanceInputRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,14 +179,25 @@ TEST_F(FinanceFiles, OlderProjectStopsAfterTheOptionRows) {
 TEST_F(FinanceFiles, LineFormsAsRead) {
     QStringList lines = financeProjectLines(m);
     const int hoursLine = 1 + 1 + 12 + 2; // header, name, 12 totals, equipment, fuel
+    // Full-load hours are whole hours of a year: anything else is refused on
+    // its line (it was once read by its leading number, "12abc" as 12).
     const struct {
         const char* text;
-        int hours;
-    } cases[] = {{"2.5", 2}, {"3.5", 4}, {"  12abc", 12}, {"", 0}, {"-7", -7}};
+        int hours; // -1: refused
+    } cases[] = {{"2000", 2000}, {" 8760 ", 8760}, {"2.5", -1}, {"  12abc", -1}, {"", -1},
+                 {"-7", -1},     {"8761", -1},     {"1,5", -1}, {"nan", -1},     {"abc", -1}};
     for (const auto& c : cases) {
         lines[hoursLine] = QString::fromLatin1(c.text);
         FinanceModel back = m;
-        ASSERT_TRUE(readFinanceProjectLines(back, lines).ok) << c.text;
+        const FinanceFileResult r = readFinanceProjectLines(back, lines, QStringLiteral("a.fin"));
+        if (c.hours < 0) {
+            EXPECT_FALSE(r.ok) << c.text;
+            ASSERT_TRUE(r.refusal.has_value()) << c.text;
+            EXPECT_EQ(r.refusal->line, hoursLine + 1) << c.text;
+            EXPECT_EQ(back.geoSystem.eqvFullLoadHours[kCooling], m.geoSystem.eqvFullLoadHours[kCooling]);
+            continue;
+        }
+        ASSERT_TRUE(r.ok) << c.text;
         EXPECT_EQ(back.geoSystem.eqvFullLoadHours[kCooling], c.hours) << c.text;
     }
     // Check lines: only " 1 " ticks; flag lines: only "False" leaves an option unselected.
@@ -202,6 +215,80 @@ TEST_F(FinanceFiles, LineFormsAsRead) {
     EXPECT_TRUE(back.importOption);
     EXPECT_TRUE(back.importedFromDesign);
     EXPECT_FALSE(back.pipeLengthBasis);
+}
+
+// Every number line of the project and defaults files, found through the
+// readers' own field lists, edited to out of range, 0, negative, 1E+308, NaN,
+// text and empty: refused naming the file, the line and the input, or read,
+// written and read back to the same file.
+TEST_F(FinanceFiles, EveryNumberLineReadByItsRule) {
+    useDistinctValues();
+    ASSERT_TRUE(calculate().ok()); // the results lines are written too
+    const QString file = QStringLiteral("/jobs/job.fin");
+    const cvn::test::FieldWalk project = cvn::test::walkFileFields(
+        financeProjectFields(m), financeProjectLines(m), file, [&](const QStringList& lines) {
+            FinanceModel back = m;
+            const FinanceFileResult r = readFinanceProjectLines(back, lines, file);
+            return cvn::test::FieldRead{r.ok, r.refusal, r.message,
+                                        r.ok ? financeProjectLines(back) : QStringList()};
+        });
+    EXPECT_GT(project.fields, 1000);
+    const QString ini = QStringLiteral("cvnfi.ini");
+    const cvn::test::FieldWalk defaults = cvn::test::walkFileFields(
+        financeDefaultsFields(m), financeDefaultsLines(m), ini, [&](const QStringList& lines) {
+            FinanceModel back = m;
+            const FinanceFileResult r = readFinanceDefaultsLines(back, lines, ini);
+            return cvn::test::FieldRead{r.ok, r.refusal, r.message,
+                                        r.ok ? financeDefaultsLines(back) : QStringList()};
+        });
+    EXPECT_GT(defaults.fields, 400);
+    // Only amounts the analysis computes (costs, savings, a salvage) may be
+    // negative: a salvage or a saving is money back.
+    const QString computed = GetResourceText(16400);
+    EXPECT_EQ(project.tookNegative, QSet<QString>{computed});
+    EXPECT_EQ(defaults.tookNegative, QSet<QString>{computed}); // the salvage of each cost-table slot
+    // Every input may be 0 but the analysis period (at least one year): 0
+    // hours, capacity, efficiency, pump or area means "none of it" in the
+    // formulas, and 0 % or $0 is a rate or price of nothing.
+    for (const QSet<QString>& zero : {project.tookZero, defaults.tookZero})
+        EXPECT_FALSE(zero.contains(financeInputRules().analysisPeriod.name));
+    EXPECT_TRUE(project.tookZero.contains(financeInputRules().unitEfficiency.name));
+}
+
+// The efficiency of a system: 0 (no equipment) or from 0.01 to 100; the
+// analysis gave a life-cycle total of -6.4E+304 $ for a COP of -1E-300 and
+// moved the savings with no message for a COP of -5.
+TEST_F(FinanceFiles, EfficiencyAndAreaRefused) {
+    useDistinctValues();
+    const QStringList good = financeProjectLines(m);
+    const int copLine = 1 + 1 + 12 + 2 + 1 + 1 + 1; // the geothermal cooling COP
+    const int hybridAreaLine = 89;                  // the hybrid's cooling installation area
+    ASSERT_EQ(good[copLine - 1].toDouble(), m.geoSystem.unitEfficiency[kCooling]);
+    ASSERT_EQ(good[hybridAreaLine - 1].toDouble(), m.hybridSystem.installationArea[kCooling]);
+    const struct {
+        int line;
+        const char* text;
+        bool read;
+    } cases[] = {{copLine, "-1e-300", false},    {copLine, "-5", false},  {copLine, "1e-300", false},
+                 {copLine, "0.009", false},      {copLine, "0", true},    {copLine, "0.01", true},
+                 {copLine, "100", true},         {copLine, "101", false}, {hybridAreaLine, "1E+299", false},
+                 {hybridAreaLine, "1E+07", true}};
+    for (const auto& c : cases) {
+        QStringList lines = good;
+        lines[c.line - 1] = QString::fromLatin1(c.text);
+        FinanceModel back = m;
+        const FinanceFileResult r = readFinanceProjectLines(back, lines, QStringLiteral("p.fin"));
+        EXPECT_EQ(r.ok, c.read) << c.text << " " << r.message.toStdString();
+        if (!c.read) {
+            ASSERT_TRUE(r.refusal.has_value());
+            EXPECT_EQ(r.refusal->line, c.line);
+            continue;
+        }
+        // What opens, saves and opens again as it was.
+        FinanceModel again = m;
+        ASSERT_TRUE(readFinanceProjectLines(again, financeProjectLines(back)).ok) << c.text;
+        EXPECT_EQ(financeProjectLines(again), financeProjectLines(back)) << c.text;
+    }
 }
 
 TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
@@ -224,13 +311,14 @@ TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
              return l;
          }(),
          9},
-        {"hours beyond 16 bits",
+        // Once error 6 (beyond 16 bits); now refused by the hours' own rule.
+        {"hours beyond a year",
          [&] {
              QStringList l = good;
              l[16] = QStringLiteral("40000");
              return l;
          }(),
-         6},
+         380},
         {"negative source count",
          [&] {
              QStringList l = good;
@@ -244,7 +332,11 @@ TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
         const FinanceFileResult r = readFinanceProjectLines(back, c.lines);
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_EQ(r.errorNumber, c.error) << c.what;
-        EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
+        if (c.error == 380) // a rule's refusal names the input
+            EXPECT_TRUE(r.message.contains(financeInputRules().fullLoadHours.name))
+                << r.message.toStdString();
+        else
+            EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
         EXPECT_EQ(financeProjectLines(back), untouched) << c.what;
     }
     FinanceModel back = before;

@@ -115,8 +115,10 @@ TEST_F(FinanceMetrics, BadInputsGiveAStatusAndKeepTheLastResults) {
         {[](FinanceModel& f) { f.co2Data.delay = -2; }, FinanceStatus::NegativeEmissionDelay},
         {[](FinanceModel& f) { f.taxData.firstYearPercentageTaxCredit = 150; },
          FinanceStatus::BadTaxPercentage},
+        // 10000 % a year over 200 years once ran into the overflow guard; the
+        // inflation rule (at most 50 %) now refuses it before any step.
         {[](FinanceModel& f) { f.utility[kNaturalGas].inflationRate = 10000, f.numberOfYears = 200; },
-         FinanceStatus::Overflow},
+         FinanceStatus::BadRate},
     };
     for (const auto& c : cases) {
         FinanceModel spoilt = m;

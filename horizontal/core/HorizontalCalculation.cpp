@@ -535,7 +535,17 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
     // Pulling the loads is an input change of its own, kept whatever the run gives.
     if (!d.skipLoadsTransfer && linkedOpen(h) && h.transferLoadsVariablesIn) h.transferLoadsVariablesIn();
     const HorizontalDesign before = d;
-    CalculateOutcome out = runCalculate(d, h);
+    CalculateOutcome out;
+    try {
+        out = runCalculate(d, h);
+    } catch (const VbError& e) {
+        // A run-time error inside the run (an overflow of the ground
+        // response) is a failed run like any other: no result, the design as
+        // it was, and a message that names the inputs it depends on.
+        out = CalculateOutcome{};
+        out.result = CalculateResult::InvalidInput;
+        out.messages = {CalcMessage{MsgRunFailed, {}, QStringLiteral(" (") + e.messageText() + u')'}};
+    }
     if (!out.ok()) {
         // A refused or failed run leaves the design as it was: its inputs, its
         // working values and the results on show with their state. A loads

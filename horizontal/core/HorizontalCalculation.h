@@ -35,6 +35,7 @@ enum : int {
     MsgNotConverged = 9049,       // "Calculation Failed: Results do not converge. ..."
     MsgFixedLengthFailed = 9050,  // "Fixed Length calculation failed. ..."
     MsgIterations = 9068,         // "Iterations"
+    MsgRunFailed = 18170,         // the run stopped on an error: check the soil, time and loads inputs
     MsgNoCoolingLength = 16200,   // no cooling length: the inlet leaves no difference to the ground
     MsgNoHeatingLength = 16201,   // no heating length
     // Inputs that leave no sound result.

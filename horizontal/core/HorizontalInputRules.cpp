@@ -75,7 +75,11 @@ const RuleRow kRows[] = {
     {HzInput::HorizontalSeparation, 16231, 0, 1000, 12, inchesAsCm(), "in", "cm"},
     {HzInput::LoopPitch, 16232, 10, 56, 18, inchesAsCm(), "in", "cm"},
     {HzInput::LoopDiameter, 16233, 10, 56, 36, inchesAsCm(), "in", "cm"},
-    {HzInput::PredictionTime, 16234, 0, 100, 10, UnitConversion::none(), "", ""},
+    // The ground's response is an annual pulse over the prediction time on
+    // top of a 30-day monthly pulse: a time shorter than that month is no
+    // yearly pulse (1E-04 years ended in an overflow), and 0.1 is also the
+    // least time the box's "###0.0" shows as it is held.
+    {HzInput::PredictionTime, 16234, 0.1, 100, 10, UnitConversion::none(), "", ""},
     {HzInput::FieldWidth, 16235, 0, 100000, 300, feet(), "ft", "m"},
     {HzInput::FieldLength, 16236, 0, 100000, 300, feet(), "ft", "m"},
     {HzInput::SlabDepth, 16237, 0, 100000, 6, feet(), "ft", "m"},
@@ -104,10 +108,7 @@ InputRule ruleOf(const RuleRow& row) {
 InputRule horizontalRule(HzInput input) {
     for (const RuleRow& row : kRows)
         if (row.input == input) {
-            InputRule r = ruleOf(row);
-            // The prediction time must be more than zero years.
-            if (input == HzInput::PredictionTime) r.minExclusive = true;
-            return r;
+            return ruleOf(row);
         }
     return {};
 }
@@ -127,7 +128,7 @@ double settleSlinkyDimension(double inches) {
 
 InputRule predictionTimeTypingRule() {
     InputRule r = horizontalRule(HzInput::PredictionTime);
-    r.minExclusive = false;
+    r.min = 0; // the entry passes through 0 on its way to 0.5
     return r;
 }
 

@@ -3,8 +3,10 @@
 
 #include "HorizontalFixture.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "engineering/core/PipeResistance.h"
 #include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalResults.h"
 
 #include <gtest/gtest.h>
@@ -550,4 +552,25 @@ TEST(HorizontalHybrid, TowerUpDowns) {
     EXPECT_DOUBLE_EQ(d.condenserCapacity, 20);
     EXPECT_TRUE(SetCoolingTowerFlow(d, kept * 2));
     EXPECT_NEAR(d.condenserCapacity, 40, 1e-9);
+}
+
+// An error raised inside a run is a failed run: no result, a message, and
+// the design exactly as it was (it once escaped the Calculate and left the
+// window with its buttons disabled and the design half-changed).
+TEST(HorizontalCalculate, AnErrorInsideTheRunLeavesTheDesignAsItWas) {
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(Calculate(d).ok());
+    d.numberOfYears = 12;
+    d.results.markStale();
+    const QStringList before = horizontalDesignFileLines(d);
+    CalculateHooks h; // linked: the run shows its steps on the link lights
+    h.linkedLoadsOpen = [] { return true; };
+    h.transferLoadsVariablesIn = [] {};
+    h.animateLinkLights = [](int, int) { throw VbError(ErrOverflow); };
+    const CalculateOutcome out = Calculate(d, h);
+    EXPECT_FALSE(out.ok());
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].id, MsgRunFailed);
+    EXPECT_EQ(horizontalDesignFileLines(d), before);
+    EXPECT_EQ(d.results.state(), ResultsState::Stale);
 }

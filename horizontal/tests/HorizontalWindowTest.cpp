@@ -13,6 +13,7 @@
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
 #include "finance/ui/FinanceDesignSource.h"
+#include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/core/TrenchLengths.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
 #include "horizontal/ui/frmHZDesign.h"
@@ -31,6 +32,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -544,6 +546,44 @@ TEST_F(HorizontalWindow, FailedCalculationShowsNoLength) {
     // The refused run shows nothing new: the last length stays, marked stale.
     EXPECT_TRUE(w->calculationStale());
     EXPECT_EQ(label(w, "CATotalLengthLabel_0"), shown);
+}
+
+// A prediction time too short for the ground response (1E-04 years once
+// ended Calculate with "Overflow - 6" and left both Calculate buttons
+// disabled) is refused before any step, naming the input; the window stays
+// usable and the design and its shown results stay as they were.
+TEST_F(HorizontalWindow, ShortPredictionTimeIsRefusedAndTheWindowStaysUsable) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    click(w, "CACalculateCommand_0");
+    ASSERT_FALSE(w->calculationStale());
+    const QString shown = label(w, "CATotalLengthLabel_0");
+    for (double years : {1e-4, 0.05}) {
+        w->design().numberOfYears = years; // as a design file of an older version could hold it
+        w->MarkCalculationStale();
+        const QStringList held = horizontalDesignFileLines(w->designValues());
+        for (const char* button : {"CACalculateCommand_0", "CACalculateCommand_1"}) {
+            messages.clear();
+            click(w, button);
+            ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+            EXPECT_TRUE(messages[0].contains(horizontalRule(HzInput::PredictionTime).name))
+                << messages[0].toStdString();
+            EXPECT_TRUE(in<QPushButton>(w, "CACalculateCommand_0")->isEnabled());
+            EXPECT_TRUE(in<QPushButton>(w, "CACalculateCommand_1")->isEnabled());
+            EXPECT_EQ(horizontalDesignFileLines(w->designValues()), held);
+            EXPECT_EQ(label(w, "CATotalLengthLabel_0"), shown);
+            EXPECT_TRUE(w->calculationStale());
+        }
+    }
+    // The shortest time the rule takes gives a result.
+    w->design().numberOfYears = 0.1;
+    w->MarkCalculationStale();
+    messages.clear();
+    click(w, "CACalculateCommand_0");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_FALSE(w->calculationStale());
+    EXPECT_GT(w->designValues().requiredLength[0], 0);
 }
 
 // Every version group opened through the window and saved again: every

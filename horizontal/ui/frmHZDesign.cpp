@@ -1810,10 +1810,20 @@ void frmHZDesign::CACalculateCommand_Click() {
          {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
         b->setEnabled(false);
     rangeErrorLbl->hide();
-    const CalculateOutcome out = Calculate(m_d, hooks());
-    for (QPushButton* b :
-         {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
-        b->setEnabled(true);
+    // The buttons come back whatever the run ends with, an error included.
+    struct Enable {
+        frmHZDesign* w;
+        ~Enable() {
+            for (QPushButton* b : {w->CACalculateCommand[0], w->CACalculateCommand[1], w->CATimeGraphCommand,
+                                   w->CATimeGraphCommand1})
+                b->setEnabled(true);
+        }
+    };
+    CalculateOutcome out;
+    {
+        const Enable enable{this};
+        out = Calculate(m_d, hooks());
+    }
     showMessages(out.messages);
     if (out.ok() && !m_d.fixedLengthModeOn)
         HighlightControllingSide(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);

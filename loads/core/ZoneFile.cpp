@@ -27,32 +27,48 @@ QString noHourlyFileText() {
 
 namespace {
 
-// Loads, totals, peaks, hours and days are magnitudes.
-constexpr ValueRange kMagnitude{0, kLoadsFileMaximum};
+// Reads each number line of a zone file by its rule, noting the line and the
+// rule when a field list is wanted.
+struct FieldReader {
+    LineReader& in;
+    FileFields* list;
+    double ruled(const InputRule& rule) {
+        const QString field = in.line();
+        if (list) list->push_back({in.lineNumber(), rule});
+        try {
+            return readRuled(rule, field, in.fileName(), in.lineNumber());
+        } catch (const InputRefused& e) {
+            throw ZoneFieldRefused(e.refusal());
+        }
+    }
+    int16_t whole(const InputRule& rule) { return static_cast<int16_t>(ruled(rule)); }
+};
 
-void readZoneRecord(LineReader& in, Zone& z) {
+void readZoneRecord(FieldReader& f, Zone& z) {
+    const ZoneFileRules& r = zoneFileRules();
     MiniPump& p = *z.pump();
     for (int mode = 0; mode < 2; ++mode)
         for (int block = 0; block < 4; ++block)
-            z.setGains(block, mode, in.number(kMagnitude));
-    z.setHours(0, in.number(kMagnitude));
-    z.setHours(1, in.number(kMagnitude));
+            z.setGains(block, mode, f.ruled(r.load));
+    z.setHours(0, f.ruled(r.hours));
+    z.setHours(1, f.ruled(r.hours));
     for (int mode = 0; mode < 2; ++mode) {
-        p.efficiency[mode] = in.number();
-        p.watts[mode] = in.number();
-        p.capacity[mode] = in.number();
-        p.flowRate[mode] = in.number();
-        p.plf[mode] = in.number();
-        p.elt[mode] = in.number();
+        p.efficiency[mode] = f.ruled(r.efficiency);
+        p.watts[mode] = f.ruled(r.power);
+        p.capacity[mode] = f.ruled(r.capacity);
+        p.flowRate[mode] = f.ruled(r.sourceFlow);
+        p.plf[mode] = f.ruled(r.partLoadFactor);
+        p.elt[mode] = f.ruled(r.loadTemperature);
     }
-    z.setDays(in.number(kMagnitude));
-    z.setTitle(in.line());
-    p.mfgName = in.line();
-    p.seriesName = in.line();
-    p.name = in.line();
-    p.pumpType = in.integer16();
-    p.number = in.integer16();
-    p.customPump = in.integer16();
+    z.setDays(f.ruled(r.days));
+    z.setTitle(f.in.line());
+    p.mfgName = f.in.line();
+    p.seriesName = f.in.line();
+    p.name = f.in.line();
+    p.pumpType = f.whole(r.pumpType);
+    // A zone whose heat pump has a capacity holds at least one unit of it.
+    p.number = f.whole(p.capacity[0] > 0 || p.capacity[1] > 0 ? r.unitsOfAPump : r.units);
+    p.customPump = f.whole(r.customPump);
 }
 
 void writeZoneRecord(TextFileWriter& out, const Zone& z, bool hybrid) {
@@ -82,11 +98,68 @@ void writeZoneRecord(TextFileWriter& out, const Zone& z, bool hybrid) {
 
 } // namespace
 
-ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries) {
+ZoneFieldRefused::ZoneFieldRefused(InputRefusal refusal)
+    : VbError(ErrInvalidPropertyValue, refusal.message()), m_refusal(std::move(refusal)) {}
+
+namespace {
+
+InputRule zoneRule(int nameId, double min, double max, const char* unit = "", bool integer = false) {
+    InputRule r;
+    r.name = GetResourceText(nameId);
+    r.min = min;
+    r.max = max;
+    r.integer = integer;
+    r.unitSuffixUs = unit;
+    return r;
+}
+
+ZoneFileRules makeZoneFileRules() {
+    constexpr double lowestF = -58, highestF = 302; // -50 to 150 °C
+    ZoneFileRules r;
+    r.zones = zoneRule(18120, 0, 32767, "", true);
+    r.load = zoneRule(18121, 0, kLoadsFileMaximum);
+    r.hours = zoneRule(18122, 0, kLoadsFileMaximum);
+    r.efficiency = zoneRule(18123, 0, 100);
+    r.power = zoneRule(18124, 0, 1e5, "kW");
+    r.capacity = zoneRule(18125, 0, 1e6, "kBtu/h");
+    r.sourceFlow = zoneRule(18126, 0, 1e5, "gpm");
+    r.partLoadFactor = zoneRule(18127, 0, 1000);
+    r.loadTemperature = zoneRule(18128, lowestF, highestF, "°F");
+    r.days = zoneRule(18129, 0, 7);
+    r.pumpType = zoneRule(18130, 0, 1, "", true);
+    r.units = zoneRule(18131, 0, 10000, "", true);
+    r.unitsOfAPump = zoneRule(18131, 1, 10000, "", true);
+    r.customPump = zoneRule(18132, 0, 1, "", true);
+    r.nominalFlow = zoneRule(18133, 0, 32767, "", true);
+    r.loadFlow = zoneRule(18134, 0, 1e6);
+    r.loopFlow = zoneRule(18135, 0.1, 100, "gpm/ton");
+    r.loopTemperature = zoneRule(18136, lowestF, highestF, "°F");
+    r.hoursAtPeak = zoneRule(18137, 0, kLoadsFileMaximum);
+    r.monthlyLoad = zoneRule(18138, 0, kLoadsFileMaximum);
+    return r;
+}
+
+} // namespace
+
+const ZoneFileRules& zoneFileRules() {
+    static const ZoneFileRules rules = makeZoneFileRules();
+    return rules;
+}
+
+FileFields zoneFileFields(const QString& path) {
+    FileFields fields;
+    (void)readZoneFile(path, QStringLiteral("Zone"), QString(), &fields);
+    return fields;
+}
+
+ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries,
+                             FileFields* fields) {
     LineReader in(path);
-    // Numbers by the leading-number rule; loads, hours and days are refused
-    // when negative or absurd, naming the file and the line.
+    // Every number by its rule: a line that is no number, or a value its rule
+    // refuses, refuses the file naming the file, the line and the input.
     in.setFileName(QFileInfo(path).fileName());
+    FieldReader f{in, fields};
+    const ZoneFileRules& r = zoneFileRules();
     ZoneFileContent c;
     // The number after "Version ", read whole (10.12, not .12). A file of a
     // newer major version may hold lines this program does not know, and is
@@ -100,41 +173,42 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
                                                            "(file version %2) and cannot be opened."))
                           .arg(QFileInfo(path).fileName())
                           .arg(fileNumber(c.version)));
-    const int n = in.integer(0, 32767);
+    const int n = f.whole(r.zones);
+    if (fields && !fields->empty()) fields->back().structural = true;
     for (int k = 0; k < n; ++k) {
         auto z = newZoneWithPump();
         z->setName(zoneWord + QLatin1Char(' ') + QString::number(k + 1));
-        readZoneRecord(in, *z);
+        readZoneRecord(f, *z);
         c.zones.push_back(z);
     }
     if (c.version >= 1.1) {
         for (auto& z : c.zones) {
-            z->pump()->nominalFlow = in.integer16();
-            z->pump()->elf[0] = in.number();
-            z->pump()->elf[1] = in.number();
+            z->pump()->nominalFlow = f.whole(r.nominalFlow);
+            z->pump()->elf[0] = f.ruled(r.loadFlow);
+            z->pump()->elf[1] = f.ruled(r.loadFlow);
         }
     }
     ZoneFileConditions& d = c.conditions;
     if (c.version >= 2) {
-        d.flowRate = in.number();
-        d.inletTemp[0] = in.number();
-        d.inletTemp[1] = in.number();
+        d.flowRate = f.ruled(r.loopFlow);
+        d.inletTemp[0] = f.ruled(r.loopTemperature);
+        d.inletTemp[1] = f.ruled(r.loopTemperature);
     }
     d.activeSeries = defaultSeries;
     if (c.version >= 2.1) {
         d.activeSeries = in.line();
-        d.inletLoadAirTemp[0] = in.number();
-        d.inletLoadWaterTemp[0] = in.number();
-        d.inletLoadAirTemp[1] = in.number();
-        d.inletLoadWaterTemp[1] = in.number();
+        d.inletLoadAirTemp[0] = f.ruled(r.loadTemperature);
+        d.inletLoadWaterTemp[0] = f.ruled(r.loadTemperature);
+        d.inletLoadAirTemp[1] = f.ruled(r.loadTemperature);
+        d.inletLoadWaterTemp[1] = f.ruled(r.loadTemperature);
     }
     if (c.version >= 5) {
         for (auto& z : c.zones) {
             for (int mode = 0; mode < 2; ++mode) {
-                z->setHoursAtPeak(mode, in.number(kMagnitude));
+                z->setHoursAtPeak(mode, f.ruled(r.hoursAtPeak));
                 for (int month = 0; month < 12; ++month) {
-                    z->setTotalLoads(month, mode, in.number(kMagnitude));
-                    z->setPeakLoads(month, mode, in.number(kMagnitude));
+                    z->setTotalLoads(month, mode, f.ruled(r.monthlyLoad));
+                    z->setPeakLoads(month, mode, f.ruled(r.monthlyLoad));
                 }
             }
         }

@@ -11,6 +11,9 @@
 //   since 7:   the hourly data file, relative to the hourly data folder, or "No Hourly File"
 // Zone names are not stored: the k-th zone of a file is named "Zone k".
 
+#include "common/core/FileFields.h"
+#include "common/core/InputRules.h"
+#include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
 #include <QString>
@@ -47,11 +50,52 @@ struct ZoneFileContent {
 // The text a zone file's hourly line holds when the loads have no hourly data.
 QString noHourlyFileText();
 
+// The rules the zone file's numbers are read by (US customary units).
+struct ZoneFileRules {
+    InputRule zones;           // the number of zone records, whole
+    InputRule load;            // block load, kBtu/h, 0 or more
+    InputRule hours;           // hours of the loads, 0 or more
+    InputRule efficiency;      // heat pump COP, 0 (none chosen) to 100
+    InputRule power;           // heat pump power, kW, 0 to 1E+05
+    InputRule capacity;        // heat pump capacity, kBtu/h, 0 to 1E+06
+    InputRule sourceFlow;      // source flow, gpm, 0 to 1E+05
+    InputRule partLoadFactor;  // 0 to 1000 (peak load over capacity)
+    InputRule loadTemperature; // load-side entering air or water, °F, -58 to 302 (-50 to 150 °C)
+    InputRule days;            // days a week, 0 to 7
+    InputRule pumpType;        // 0 water-to-air, 1 water-to-water
+    InputRule units;           // number of units, whole, 0 (no heat pump) to 10000
+    InputRule unitsOfAPump;    // of a heat pump with a capacity: 1 to 10000
+    InputRule customPump;      // 0 or 1
+    InputRule nominalFlow;     // whole cfm or gpm, 0 to 32767
+    InputRule loadFlow;        // load-side flow, cfm or gpm, 0 to 1E+06
+    InputRule loopFlow;        // loop flow, gpm per ton, 0.1 to 100
+    InputRule loopTemperature; // loop entering water, °F, -58 to 302
+    InputRule hoursAtPeak;     // 0 or more
+    InputRule monthlyLoad;     // monthly total or peak, 0 or more
+};
+const ZoneFileRules& zoneFileRules();
+
+// A number of a zone file its rule refuses: error 380 whose description
+// names the file, the line and the input.
+class ZoneFieldRefused : public VbError {
+public:
+    explicit ZoneFieldRefused(InputRefusal refusal);
+    const InputRefusal& refusal() const { return m_refusal; }
+
+private:
+    InputRefusal m_refusal;
+};
+
 // Reads a whole zone file into a new content; the caller's state is touched
 // only after this returned. zoneWord names the zones ("Zone"); defaultSeries
 // is the active series put in for files older than 2.1 (the first series of
-// the catalogue). A missing file raises error 53, a file that ends early 62.
-ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries);
+// the catalogue). A missing file raises error 53, a file that ends early 62,
+// a number its rule refuses ZoneFieldRefused. With `fields`, every number
+// line read is noted there with its rule.
+ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries,
+                             FileFields* fields = nullptr);
+// The number lines of a zone file that reads whole, with their rules.
+FileFields zoneFileFields(const QString& path);
 
 // The zone file lines of a loads window. With hybrid set, the loads from
 // before the split are written in place of the split ones (hours at peak as

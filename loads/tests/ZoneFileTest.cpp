@@ -2,6 +2,7 @@
 
 #include "LoadsTestSupport.h"
 #include "common/core/TextFile.h"
+#include "common/tests/FileFieldTable.h"
 #include "loads/core/LoadsIO.h"
 
 #include <QTemporaryDir>
@@ -309,28 +310,100 @@ TEST_F(ZoneFileTest, NegativeOrAbsurdLoadsHoursAndDaysAreRefused) {
             cvn::readZoneFile(path("bad.zon"), "Zone", "");
             ADD_FAILURE() << c.what;
         } catch (const cvn::VbError& e) {
+            // The message names the file, the line and the input.
             EXPECT_EQ(e.number(), 380) << c.what;
-            EXPECT_EQ(e.messageText(),
-                      QStringLiteral("Invalid property value (bad.zon, line %1) - 380").arg(c.index + 3))
-                << c.what;
+            EXPECT_TRUE(e.messageText().contains(QStringLiteral("bad.zon"))) << e.messageText().toStdString();
+            const auto* refused = dynamic_cast<const cvn::ZoneFieldRefused*>(&e);
+            ASSERT_NE(refused, nullptr) << c.what;
+            EXPECT_EQ(refused->refusal().line, c.index + 3) << c.what;
+            EXPECT_TRUE(e.messageText().contains(QStringLiteral("line %1").arg(c.index + 3)))
+                << e.messageText().toStdString();
         }
     }
 }
 
-TEST_F(ZoneFileTest, NumbersAreReadByTheLeadingNumberRule) {
-    QStringList lines{"Zone Data File Version 1.0", "1"};
-    QStringList rec = zoneRecord("A", 0);
-    rec[0] = "12.5 kBtu"; // leading number
-    rec[1] = "none";      // no number: 0
-    rec[27] = "2.5";      // whole-number member: halves to even
-    rec[28] = "3.5";
-    lines += rec;
-    cvn::test::writeLines(path("n.zon"), lines);
-    const cvn::ZoneFileContent c = cvn::readZoneFile(path("n.zon"), "Zone", "");
-    EXPECT_EQ(c.zones[0]->gains(0, 0), 12.5);
-    EXPECT_EQ(c.zones[0]->gains(1, 0), 0);
-    EXPECT_EQ(c.zones[0]->pump()->pumpType, 2);
-    EXPECT_EQ(c.zones[0]->pump()->number, 4);
+// A number line is one number and nothing else: "12.5 kBtu" and "none" were
+// once read by their leading number (12.5 and 0), and a whole-number member
+// was rounded; each is now refused on its line.
+TEST_F(ZoneFileTest, NumbersAreReadWhole) {
+    const struct {
+        int index; // in the zone record, which starts on line 3
+        const char* value;
+    } cases[] = {{0, "12.5 kBtu"}, {1, "none"}, {27, "2.5"}, {28, "3.5"}, {9, ""}};
+    for (const auto& c : cases) {
+        QStringList lines{"Zone Data File Version 1.0", "1"};
+        QStringList rec = zoneRecord("A", 0);
+        rec[c.index] = QString::fromLatin1(c.value);
+        lines += rec;
+        cvn::test::writeLines(path("n.zon"), lines);
+        try {
+            cvn::readZoneFile(path("n.zon"), "Zone", "");
+            ADD_FAILURE() << c.value;
+        } catch (const cvn::ZoneFieldRefused& e) {
+            EXPECT_EQ(e.refusal().line, c.index + 3) << c.value;
+        }
+    }
+}
+
+// The heat pump and conditions fields that once opened whatever they held:
+// capacity -48, power "abc", COP NaN, 0 or -2 units of a heat pump with a
+// capacity, a loop flow of 1E+300 and a loop inlet of 1E+09 °F.
+TEST_F(ZoneFileTest, HeatPumpAndConditionsOutOfRuleAreRefused) {
+    const QStringList good = cvn::zoneFileLines(sampleZones(), sampleConditions(), false, "No Hourly File");
+    // Lines: header, count, then 30 per zone; the conditions follow the two
+    // zones' records and their 3 lines each.
+    const int conditions = 2 + 2 * 30 + 2 * 3 + 1;
+    const struct {
+        int line;
+        const char* value;
+    } cases[] = {{3 + 12, "-48"}, {3 + 11, "abc"},       {3 + 10, "NaN"},         {3 + 28, "0"},
+                 {3 + 28, "-2"},  {conditions, "1e300"}, {conditions + 1, "1e9"}, {3 + 15, "1e9"}};
+    for (const auto& c : cases) {
+        QStringList lines = good;
+        lines[c.line - 1] = QString::fromLatin1(c.value);
+        cvn::test::writeLines(path("p.zon"), lines);
+        try {
+            cvn::readZoneFile(path("p.zon"), "Zone", "");
+            ADD_FAILURE() << c.line << " " << c.value;
+        } catch (const cvn::ZoneFieldRefused& e) {
+            EXPECT_EQ(e.refusal().line, c.line) << c.value;
+            EXPECT_EQ(e.refusal().file, "p.zon");
+        }
+    }
+}
+
+// Every number line of a zone file, found through the reader's own field
+// list, edited to out of range, 0, negative, 1E+308, NaN, text and empty.
+TEST_F(ZoneFileTest, EveryNumberLineReadByItsRule) {
+    const QStringList good = cvn::zoneFileLines(sampleZones(), sampleConditions(), false, "No Hourly File");
+    cvn::test::writeLines(path("good.zon"), good);
+    const cvn::FileFields fields = cvn::zoneFileFields(path("good.zon"));
+    const cvn::test::FieldWalk walk =
+        cvn::test::walkFileFields(fields, good, "f.zon", [&](const QStringList& lines) {
+            cvn::test::writeLines(path("f.zon"), lines);
+            cvn::test::FieldRead r;
+            try {
+                const cvn::ZoneFileContent c = cvn::readZoneFile(path("f.zon"), "Zone", "");
+                r.ok = true;
+                r.written = cvn::zoneFileLines(c.zones, c.conditions, false, c.hourlyDataFile);
+            } catch (const cvn::ZoneFieldRefused& e) {
+                r.refusal = e.refusal();
+                r.message = e.messageText();
+            } catch (const cvn::VbError& e) {
+                r.message = e.messageText();
+            }
+            return r;
+        });
+    EXPECT_GT(walk.fields, 150);
+    // No number of the file may be negative but the load-side entering
+    // temperatures (°F below 0 are cold, not wrong).
+    const cvn::ZoneFileRules& r = cvn::zoneFileRules();
+    EXPECT_EQ(walk.tookNegative, (QSet<QString>{r.loadTemperature.name, r.loopTemperature.name}));
+    // 0 is read where it means "none": a load, hours, a heat pump not yet
+    // chosen (COP, power, capacity, flow, factor, nominal and load flows), days,
+    // the water-to-air type, the catalogue flag, and 0 °F; never a loop flow.
+    EXPECT_FALSE(walk.tookZero.contains(r.loopFlow.name));
+    EXPECT_FALSE(walk.tookZero.contains(r.units.name)) << "a heat pump with a capacity has units";
 }
 
 TEST(HourlyFileEntryTest, NamesInTheHourlyFolderAreStoredRelative) {

@@ -288,12 +288,20 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
     SurfaceWaterDesign work = d;
     run.outcome = calculateSurfaceWater(work, residentialView);
     if (!run.outcome.calculated) return run;
-    // A length that is no number, or longer than any lake holds, is no result.
-    constexpr double kLongestCircuits = 1e6; // ft
+    // A length that is no number, none for a mode with a load, or longer than
+    // any lake holds is no result; nor is an approach or an outlet beyond
+    // what water in a loop can be (-50 to 150 C).
+    constexpr double kLongestCircuits = 1e6;                  // ft
+    constexpr double kLowestF = -58, kHighestF = 302;         // F
+    constexpr double kLargestApproach = kHighestF - kLowestF; // F
     for (int m = 0; m < 2; ++m) {
         const double l = work.totalCircuitLength[m];
-        if (!std::isfinite(l) || l < 0 || l > kLongestCircuits || !std::isfinite(work.approachTemp[m]) ||
-            !std::isfinite(work.circuitLoss[m]) || !std::isfinite(work.headerLoss[m])) {
+        const bool loaded = work.peakLoad[m] > 0;
+        const double outlet = work.unitOutletTemp[m];
+        if (!std::isfinite(l) || l < 0 || (loaded && l == 0) || l > kLongestCircuits ||
+            !std::isfinite(work.approachTemp[m]) || std::fabs(work.approachTemp[m]) > kLargestApproach ||
+            (loaded && !(outlet >= kLowestF && outlet <= kHighestF)) || !std::isfinite(work.circuitLoss[m]) ||
+            !std::isfinite(work.headerLoss[m])) {
             run.outcome.calculated = false;
             run.refusal = GetResourceText(MsgNoCircuitLength);
             return run;

@@ -18,7 +18,8 @@ namespace {
 using namespace designRange;
 
 constexpr ValueRange kCoefficient{0, 1};   // gpm per ft of header line
-constexpr int kPipeSizes = 24;             // the pipe catalogue's nominal sizes 0..23
+// The sizes the piping page lists: circuits 3/4 to 1 1/2 in., headers 3/4 to 4 in.
+constexpr int kSmallestPipe = 3, kLargestCircuitPipe = 6, kLargestHeaderPipe = 12;
 
 // A value line that may be empty (a result never set): empty reads 0.
 double value(LineReader& in, ValueRange range) {
@@ -32,6 +33,18 @@ double value(LineReader& in, ValueRange range) {
 // A 16-bit integer line within a range.
 int16_t integer(LineReader& in, int min, int max) {
     return int16_t(in.integer(min, max));
+}
+
+// A pipe size index among those the piping page lists (older files count
+// from the 3/4 in. size: `shift` is 3 for them).
+int16_t pipeSize(LineReader& in, int nameId, int largest, int shift) {
+    InputRule rule;
+    rule.name = GetResourceText(nameId);
+    rule.min = kSmallestPipe - shift;
+    rule.max = largest - shift;
+    rule.integer = true;
+    const QString line = in.line();
+    return int16_t(readRuled(rule, line, in.fileName(), in.lineNumber()) + shift);
 }
 
 // A value with a rule: refused with the file, the line and the reason.
@@ -170,12 +183,12 @@ void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& do
         d.inletLoadWaterTemp[i] = in.number(temperature);
         d.minflowRate[i] = ruled(in, SwInput::MinimumFlow);
         d.extremeDay[i] = int16_t(ruled(in, i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-        d.correctedGroundTemp[i] = in.number(anyValue);
+        d.correctedGroundTemp[i] = ruled(in, SwInput::CorrectedGroundTemperature);
         d.loopWaterTemp[i] =
             ruled(in, i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
         d.loopHeadLoss[i] = ruled(in, SwInput::CircuitHeadLoss);
         d.headerNumber[i] = ruled(in, i == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
-        d.headerPipeSize[i] = int16_t(integer(in, 0, kPipeSizes - 1 - sizeShift) + sizeShift);
+        d.headerPipeSize[i] = pipeSize(in, 18153, kLargestHeaderPipe, sizeShift);
         d.headerWaterCoefficient[i] = value(in, kCoefficient);
         d.headerSoilCoefficient[i] = in.number(kCoefficient);
     }
@@ -198,7 +211,7 @@ void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& do
     d.soilType = int16_t(value(in, ValueRange{0, 2}));
     d.soilDiffusivity = in.number(soilProperty);
     d.loopStyle = int16_t(value(in, ValueRange{0, 1})); // D12
-    d.loopPipeSize = int16_t(integer(in, 0, kPipeSizes - 1 - sizeShift) + sizeShift);
+    d.loopPipeSize = pipeSize(in, 18152, kLargestCircuitPipe, sizeShift);
     d.loopPipeDiameter = value(in, diameter);
     d.extraEqvLength = ruled(in, SwInput::ExtraEquivalentLength);
     d.surfaceArea = ruled(in, SwInput::SurfaceArea); // D16
@@ -460,7 +473,7 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
             p.inletLoadWaterTemp[i] = in.number(temperature);
             p.minflowRate[i] = ruled(in, SwInput::MinimumFlow);
             p.extremeDay[i] = int16_t(ruled(in, i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-            p.correctedGroundTemp[i] = in.number(anyValue);
+            p.correctedGroundTemp[i] = ruled(in, SwInput::CorrectedGroundTemperature);
             p.loopWaterTemp[i] =
                 ruled(in, i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
         }
@@ -476,7 +489,7 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
         p.soilType = int16_t(value(in, ValueRange{0, 2}));
         p.soilDiffusivity = in.number(soilProperty);
         p.loopStyle = int16_t(value(in, ValueRange{0, 1}));
-        p.loopPipeSize = int16_t(integer(in, 0, kPipeSizes - 1 - sizeShift) + sizeShift);
+        p.loopPipeSize = pipeSize(in, 18152, kLargestCircuitPipe, sizeShift);
         p.loopPipeDiameter = value(in, diameter);
         p.extraEqvLength = ruled(in, SwInput::ExtraEquivalentLength);
         p.pumpMotorEfficiency = ruled(in, SwInput::PumpMotorEfficiency);

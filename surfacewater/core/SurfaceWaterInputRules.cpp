@@ -58,8 +58,10 @@ const RuleRow kRows[] = {
     {SwInput::HeaderHeadLoss, 16261, 0, 1000, std::nullopt, headLoss(), "ft/100 ft", "kPa/100 m"},
     {SwInput::ExtraEquivalentLength, 16262, 0, 100000, std::nullopt, feet(), "ft", "m"},
     {SwInput::HeaderLength, 16250, 0, 10000, std::nullopt, feet(), "ft", "m"},
-    {SwInput::HeaderLines, 16252, 1, 1000, 1, UnitConversion::none(), "", ""},
-    {SwInput::BranchHeaderLines, 16252, 0, 1000, 0, UnitConversion::none(), "", ""},
+    // Header lines are whole lines: the flow of one line is the system flow
+    // divided by their number, and the box shows them as whole numbers.
+    {SwInput::HeaderLines, 16252, 1, 1000, 1, UnitConversion::none(), "", "", true},
+    {SwInput::BranchHeaderLines, 16252, 0, 1000, 0, UnitConversion::none(), "", "", true},
     {SwInput::SummerWaterTemperature, 16255, 0, 212, 46, temperature(), "°F", "°C"},
     {SwInput::WinterWaterTemperature, 16256, 0, 212, 39.2, temperature(), "°F", "°C"},
     {SwInput::HeaderWaterTemperature, 16259, 0, 212, std::nullopt, temperature(), "°F", "°C"},
@@ -68,6 +70,10 @@ const RuleRow kRows[] = {
     {SwInput::CircuitDepth, 16254, 0, 1000, std::nullopt, feet(), "ft", "m"},
     {SwInput::AdditionalPower, 16263, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
     {SwInput::PumpMotorEfficiency, 16264, 0, 100, 100, UnitConversion::none(), "%", "%"},
+    // The ground temperature at header depth, computed by the soil page from
+    // the ground temperature (0 to 212 F) and the air temperature swing (0 to
+    // 100 F) about it: the range those two rules allow.
+    {SwInput::CorrectedGroundTemperature, 18150, -100, 312, std::nullopt, temperature(), "°F", "°C"},
 };
 
 } // namespace
@@ -128,6 +134,8 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
     for (int i = 0; i < 3; ++i)
         add(SwInput::AdditionalPower, d.extraKW[size_t(i)]);
     add(SwInput::PumpMotorEfficiency, d.pumpMotorEfficiency);
+    add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[0]);
+    add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[1]);
     for (size_t i = 0; i < values.size(); ++i)
         values[i].rule = &rules[i];
     if (auto refused = firstRefusal(values, metric)) return refused;

@@ -38,6 +38,7 @@ enum class SwInput {
     CircuitDepth,
     AdditionalPower,
     PumpMotorEfficiency,
+    CorrectedGroundTemperature,
 };
 
 // The rule of an input, with its name in the user's language.

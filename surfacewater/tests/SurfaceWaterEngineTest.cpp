@@ -4,6 +4,7 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
@@ -347,6 +348,102 @@ TEST(SurfaceWaterDesignGetters, EqualLengthsPickAsThePipingBuilderExpects) {
     d.totalCircuitLength = {600, 500};
     EXPECT_EQ(maxLoads(d), 80);
     EXPECT_EQ(loopNumber(d), 3);
+}
+
+} // namespace
+} // namespace cvn
+
+namespace cvn {
+namespace {
+
+// What Calculate shows must be a result: lengths above 0 ft for a mode with
+// a load, no NaN, and temperatures inside what water in a loop can be.
+void expectResultOrMessage(const SurfaceWaterDesign& before, const SurfaceWaterRun& run,
+                           const SurfaceWaterDesign& d, const std::string& what) {
+    if (!run.completed) {
+        EXPECT_FALSE(run.refusal.isEmpty()) << what << ": neither a result nor a message";
+        EXPECT_EQ(d.results.state(), before.results.state()) << what;
+        return;
+    }
+    for (int m = 0; m < 2; ++m) {
+        const double l = d.totalCircuitLength[m];
+        EXPECT_TRUE(std::isfinite(l) && l >= 0) << what << ": length " << l;
+        if (d.peakLoad[m] > 0) {
+            EXPECT_GT(l, 0) << what << ": mode " << m;
+            EXPECT_GE(d.unitOutletTemp[m], -58) << what;
+            EXPECT_LE(d.unitOutletTemp[m], 302) << what;
+        }
+        EXPECT_TRUE(std::isfinite(d.approachTemp[m])) << what;
+        EXPECT_LE(std::fabs(d.approachTemp[m]), 360) << what;
+    }
+}
+
+// A corrected ground temperature of 1E+09 F once ran to 0 ft and an approach
+// of -7.16E+06 F reported as completed; a circuit pipe size of 0 to 0 ft.
+TEST(SurfaceWaterEngine, UnusableInputsGiveAMessageNotAResult) {
+    if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    {
+        SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+        d.correctedGroundTemp[0] = 1e9;
+        const SurfaceWaterDesign before = d;
+        const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+        EXPECT_FALSE(run.completed);
+        EXPECT_TRUE(run.refusal.contains(GetResourceText(18150))) << run.refusal.toStdString();
+        EXPECT_EQ(d.totalCircuitLength, before.totalCircuitLength);
+    }
+    {
+        SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+        d.loopPipeSize = 0;
+        const SurfaceWaterDesign before = d;
+        const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+        expectResultOrMessage(before, run, d, "pipe size 0");
+    }
+}
+
+// Every ruled input at each end of its rule: a result or a message naming
+// the cause, never 0 ft, NaN or an impossible temperature.
+TEST(SurfaceWaterEngine, InputsAtTheEndsOfTheirRulesGiveAResultOrAMessage) {
+    using Set = void (*)(SurfaceWaterDesign&, double);
+    const struct {
+        SwInput input;
+        Set set;
+    } rows[] = {
+        {SwInput::CoolingInlet, [](SurfaceWaterDesign& d, double v) { d.inletTemp[0] = v; }},
+        {SwInput::HeatingInlet, [](SurfaceWaterDesign& d, double v) { d.inletTemp[1] = v; }},
+        {SwInput::FlowRate, [](SurfaceWaterDesign& d, double v) { d.flowRate = v; }},
+        {SwInput::MinimumFlow,
+         [](SurfaceWaterDesign& d, double v) {
+             d.minflowRate = {v, v};
+         }},
+        {SwInput::SpecificHeat, [](SurfaceWaterDesign& d, double v) { d.specificHeat = v; }},
+        {SwInput::FluidDensity, [](SurfaceWaterDesign& d, double v) { d.fluidDensity = v; }},
+        {SwInput::HeaderLength, [](SurfaceWaterDesign& d, double v) { d.headerLength[0] = v; }},
+        {SwInput::HeaderLines, [](SurfaceWaterDesign& d, double v) { d.headerNumber[0] = v; }},
+        {SwInput::SummerWaterTemperature, [](SurfaceWaterDesign& d, double v) { d.loopWaterTemp[0] = v; }},
+        {SwInput::WinterWaterTemperature, [](SurfaceWaterDesign& d, double v) { d.loopWaterTemp[1] = v; }},
+        {SwInput::HeaderWaterTemperature, [](SurfaceWaterDesign& d, double v) { d.headerWaterTemp[0] = v; }},
+        {SwInput::CorrectedGroundTemperature,
+         [](SurfaceWaterDesign& d, double v) {
+             d.correctedGroundTemp = {v, v};
+         }},
+        {SwInput::CircuitHeadLoss,
+         [](SurfaceWaterDesign& d, double v) {
+             d.loopHeadLoss = {v, v};
+         }},
+        {SwInput::ExtraEquivalentLength, [](SurfaceWaterDesign& d, double v) { d.extraEqvLength = v; }},
+        {SwInput::AdditionalPower, [](SurfaceWaterDesign& d, double v) { d.extraKW[0] = v; }},
+    };
+    for (const auto& row : rows) {
+        const InputRule rule = surfaceWaterRule(row.input);
+        for (double v : {*rule.min, *rule.max, (*rule.min + *rule.max) / 2}) {
+            if (!rule.accepts(v)) continue;
+            SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+            row.set(d, rule.integer ? std::floor(v) : v);
+            const SurfaceWaterDesign before = d;
+            const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+            expectResultOrMessage(before, run, d, rule.name.toStdString() + " = " + std::to_string(v));
+        }
+    }
 }
 
 } // namespace

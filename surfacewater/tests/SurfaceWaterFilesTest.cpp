@@ -2,6 +2,7 @@
 // and a read, the line layout (94 body lines, the version gates), older
 // files, and files that are cut short or hold a bad value.
 #include "surfacewater/core/SurfaceWaterFiles.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
@@ -151,6 +152,51 @@ TEST(SurfaceWaterDesignFile, ShortOrBadFilesChangeNothing) {
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_EQ(r.errorNumber, c.error) << c.what;
         test::expectSameStoredValues(before, back);
+    }
+}
+
+// Values the window cannot offer or the engine cannot use: a circuit pipe
+// size outside the four the list offers (size 0 once gave 0 ft), a header
+// size outside the ten, a corrected ground temperature of 1E+09 F (once an
+// approach of -7.16E+06 F), a fraction of a header line. Each is refused
+// naming the file, the line and the input.
+TEST(SurfaceWaterDesignFile, OutOfListAndOutOfRangeValuesNameTheirLine) {
+    if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    SurfaceWaterDesign d = test::everyValueSet();
+    d.project.comments.clear();
+    const QStringList good = surfaceWaterDesignFileLines(d);
+    const struct {
+        int body; // body line, from 1
+        const char* text;
+        int nameId;
+    } cases[] = {{54, "0", 18152},   {54, "2", 18152},  {54, "7", 18152},    {11, "0", 18153},
+                 {24, "13", 18153},  {7, "1e9", 18150}, {20, "-1e9", 18150}, {10, "2.5", 16252},
+                 {23, "0.5", 16252}, {10, "0", 16252},  {7, "abc", 18150}};
+    for (const auto& c : cases) {
+        QStringList lines = good;
+        lines[bodyLine(c.body)] = QString::fromLatin1(c.text);
+        SurfaceWaterDesign back;
+        initializeDesign(back, QDir::tempPath());
+        const SurfaceWaterDesign before = back;
+        const DesignFileResult r =
+            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("lake.cvn"));
+        EXPECT_FALSE(r.ok) << c.body << " " << c.text;
+        EXPECT_TRUE(r.message.contains(QStringLiteral("lake.cvn"))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QStringLiteral("line %1").arg(bodyLine(c.body) + 1)))
+            << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(GetResourceText(c.nameId))) << r.message.toStdString();
+        test::expectSameStoredValues(before, back);
+    }
+    // The four circuit sizes and the ten header sizes the lists offer are read.
+    for (int size : {3, 6}) {
+        QStringList lines = good;
+        lines[bodyLine(54)] = QString::number(size);
+        lines[bodyLine(11)] = QString::number(size == 3 ? 3 : 12);
+        SurfaceWaterDesign back;
+        initializeDesign(back, QDir::tempPath());
+        ASSERT_TRUE(
+            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("lake.cvn")).ok);
+        EXPECT_EQ(back.loopPipeSize, size);
     }
 }
 

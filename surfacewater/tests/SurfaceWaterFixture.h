@@ -73,7 +73,7 @@ inline SurfaceWaterDesign everyValueSet() {
     d.correctedGroundTemp = {75.25, 48.5};
     d.loopWaterTemp = {50.5, 40.5};
     d.loopHeadLoss = {3.5, 4.5};
-    d.headerNumber = {2, 2.5};
+    d.headerNumber = {2, 3}; // whole lines
     d.headerPipeSize = {8, 7};
     d.headerWaterCoefficient = {0.014, 0.013};
     d.headerSoilCoefficient = {0.0019, 0.0018};

@@ -281,11 +281,20 @@ TEST_F(SurfaceWaterWindow, HeaderLinesAndLengthsExcludeEachOther) {
     EXPECT_EQ(w->design().headerNumber[1], 0);
     EXPECT_EQ(w->design().headerLength[3], 0);
     EXPECT_EQ(text(w, QStringLiteral("PIHeaderLengthText_3")), QStringLiteral("0.0"));
-    // A primary count below 1 is 1; a fraction is kept.
+    // A primary count below 1 is 1. Header lines are whole lines: a fraction
+    // (once kept as 2.5 while the box showed "3") is refused with a message,
+    // and the box shows the number held.
     type(w, QStringLiteral("PIHeaderNumberText_0"), QStringLiteral("0"));
     EXPECT_EQ(w->design().headerNumber[0], 1);
+    messages.clear();
     type(w, QStringLiteral("PIHeaderNumberText_0"), QStringLiteral("2.5"));
-    EXPECT_EQ(w->design().headerNumber[0], 2.5);
+    EXPECT_EQ(w->design().headerNumber[0], 1);
+    EXPECT_EQ(text(w, QStringLiteral("PIHeaderNumberText_0")), QStringLiteral("1"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("2.5"))) << messages[0].toStdString();
+    type(w, QStringLiteral("PIHeaderNumberText_0"), QStringLiteral("3"));
+    EXPECT_EQ(w->design().headerNumber[0], 3);
+    EXPECT_EQ(text(w, QStringLiteral("PIHeaderNumberText_0")), QStringLiteral("3"));
     // Choosing the 5 in. branch header takes its coefficients.
     auto* branch = in<QComboBox>(w, QStringLiteral("PIHeaderPipeSizeCombo_1"));
     branch->setCurrentIndex(9);

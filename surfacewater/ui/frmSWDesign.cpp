@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace cvn {
 
@@ -612,10 +613,24 @@ void frmSWDesign::storeParallelLoops(int index) {
 }
 
 void frmSWDesign::storeHeaderNumber(int h) {
-    const std::optional<double> v = parseLocaleNumber(PIHeaderNumberText[size_t(h)]->text(), displayLocale());
+    const QString typed = PIHeaderNumberText[size_t(h)]->text();
+    const std::optional<double> v = parseLocaleNumber(typed, displayLocale());
+    const InputRule rule = surfaceWaterRule(h == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
+    // Header lines are whole lines: an entry that is no number or no whole
+    // number says so and leaves the held number (and the box) as they were.
+    if (!typed.trimmed().isEmpty() && (!v || !std::isfinite(*v) || *v != std::floor(*v))) {
+        {
+            const QSignalBlocker block(PIHeaderNumberText[size_t(h)]);
+            PIHeaderNumberText[size_t(h)]->setText(Format(m_d.headerNumber[size_t(h)], u"###0"));
+        }
+        MsgBox(this,
+               GetResourceText(18151).arg(typed.trimmed(), Format(*rule.min, u"###0"),
+                                          Format(*rule.max, u"###0")),
+               vbExclamation);
+        return;
+    }
     double n = v ? *v : 0.0;
     // Within the rule of the header lines.
-    const InputRule rule = surfaceWaterRule(h == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
     if (n > *rule.max) n = *rule.max;
     if (h == 0 && n < 1) n = 1;
     if (h == 1 && n < 1) {

@@ -1,0 +1,22 @@
+#pragma once
+// The numeric fields of a file as its reader reads them: the line of each and
+// the rule the reader reads it by. A reader lists its fields from the same
+// sequence of reads it runs, so a field read without a rule cannot be listed,
+// and a test can edit every listed line and see the reader refuse exactly
+// what the rule refuses.
+
+#include "common/core/InputRules.h"
+
+#include <vector>
+
+namespace cvn {
+
+struct FileField {
+    int line = 0;            // counted from 1
+    InputRule rule;          // the rule the line's number is read by
+    bool structural = false; // a count or a choice: it decides which lines follow
+};
+
+using FileFields = std::vector<FileField>;
+
+} // namespace cvn

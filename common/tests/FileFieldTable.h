@@ -1,0 +1,103 @@
+#pragma once
+// Walks the number fields a reader lists and edits each line of a good file
+// to out of range, 0, negative, 1E+308, NaN, text and empty. A value the
+// field's rule refuses must be refused naming the file, the line and the
+// input, and leave nothing read; a value it accepts must be read, written
+// again and read back to the same file. The walk reports which fields took 0
+// and which took a negative value, so a test can hold them against its own
+// commented list of fields where that is right.
+
+#include "common/core/FileFields.h"
+#include "common/core/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QStringList>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace cvn::test {
+
+// What a reader made of a file.
+struct FieldRead {
+    bool ok = false;
+    std::optional<InputRefusal> refusal; // file, line and what, when refused
+    QString message;                     // the whole message shown, when refused
+    QStringList written;                 // when read: the file the read content writes
+};
+
+struct FieldWalk {
+    QSet<QString> tookZero;     // names of the rules of fields that read 0
+    QSet<QString> tookNegative; // names of the rules of fields that read -1
+    int fields = 0;
+};
+
+// `read` reads lines as the file `file` (the name the refusals must state).
+inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& good, const QString& file,
+                                const std::function<FieldRead(const QStringList&)>& read) {
+    FieldWalk walk;
+    const FieldRead first = read(good);
+    EXPECT_TRUE(first.ok) << first.message.toStdString();
+    for (const FileField& f : fields) {
+        ++walk.fields;
+        const std::string where = QStringLiteral("line %1 (%2)").arg(f.line).arg(f.rule.name).toStdString();
+        // Every field has a range of its own, finite on both sides.
+        EXPECT_TRUE(f.rule.min && f.rule.max) << where << ": no range";
+        if (!f.rule.min || !f.rule.max) continue;
+        EXPECT_GE(f.line, 1) << where;
+        EXPECT_LE(f.line, good.size()) << where;
+        if (f.line < 1 || f.line > good.size()) continue;
+        struct Edit {
+            QString text;
+            double value; // NaN: no number
+        };
+        const double nan = std::nan("");
+        std::vector<Edit> edits{{QStringLiteral("1e308"), nan}, {QStringLiteral("nan"), nan},
+                                {QStringLiteral("abc"), nan},   {QString(), nan},
+                                {QStringLiteral("12abc"), nan}, {QStringLiteral("1,5"), nan}};
+        if (!f.structural) {
+            // Counts and choices decide which lines follow: 0 or -1 there reads
+            // other lines as other fields, which the other edits cover.
+            const double above = *f.rule.max + std::max(1.0, std::fabs(*f.rule.max));
+            edits.push_back({fileNumber(above), above});
+            edits.push_back({QStringLiteral("0"), 0});
+            edits.push_back({QStringLiteral("-1"), -1});
+            edits.push_back({fileNumber(*f.rule.max), *f.rule.max});
+            edits.push_back({fileNumber(*f.rule.min), *f.rule.min});
+        } else {
+            edits.push_back({QStringLiteral("-1"), nan});
+            edits.push_back({fileNumber(*f.rule.max + 1), nan});
+        }
+        for (const Edit& e : edits) {
+            QStringList lines = good;
+            lines[f.line - 1] = e.text;
+            const FieldRead r = read(lines);
+            const bool accept = !std::isnan(e.value) && f.rule.accepts(e.value);
+            const std::string what = where + " = \"" + e.text.toStdString() + "\"";
+            if (!accept) {
+                EXPECT_FALSE(r.ok) << what << " was read";
+                EXPECT_TRUE(r.refusal.has_value()) << what << ": " << r.message.toStdString();
+                if (!r.refusal) continue;
+                EXPECT_EQ(r.refusal->file, file) << what;
+                EXPECT_EQ(r.refusal->line, f.line) << what << ": " << r.message.toStdString();
+                EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << what << ": " << r.message.toStdString();
+                EXPECT_TRUE(r.message.contains(file)) << what << ": " << r.message.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(r.ok) << what << ": " << r.message.toStdString();
+            if (!r.ok) continue;
+            // Accepted: written as the value, and read back to the same file.
+            EXPECT_EQ(r.written.value(f.line - 1).toDouble(), e.value) << what;
+            const FieldRead again = read(r.written);
+            EXPECT_TRUE(again.ok) << what << " written cannot be read back: " << again.message.toStdString();
+            EXPECT_EQ(again.written, r.written) << what;
+            if (e.value == 0) walk.tookZero.insert(f.rule.name);
+            if (e.value < 0) walk.tookNegative.insert(f.rule.name);
+        }
+    }
+    return walk;
+}
+
+} // namespace cvn::test
