@@ -1,0 +1,77 @@
+#pragma once
+// Every input of a window held by a rule, found by walking the window's widget
+// tree: a design window's test lists the inputs that need no rule (a name, a
+// free text, a file path), each with the reason, and everything else the walk
+// finds must be bound to its rule. A box added to a page without one then
+// fails the window's test the day it arrives.
+//
+// Kinds of input and what the walk asks of them:
+// - a line edit (a numeric or text box): a bound rule, or an entry in the
+//   exempt list;
+// - a list whose text can be typed (an editable combo box): the same, since
+//   its text reaches the design as typed;
+// - a fixed list, a check box, an option button or a list view: none. Each
+//   offers only the choices its window put in it, so nothing outside them can
+//   be entered; the readers hold the same inputs to their index rules
+//   (readIndexField), which the readers' own tests enumerate;
+// - a spin box: a bound rule or an entry, like a line edit (no design window
+//   has one yet).
+#include "common/ui/InputWidgets.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QWidget>
+
+namespace cvn::test {
+
+// An input that needs no rule: its objectName (or a pattern over the names
+// of an indexed group, "INTitleText_\\d+") and why.
+struct RuleExemption {
+    const char* namePattern;
+    const char* why;
+};
+
+inline bool isExempt(const QString& name, const QList<RuleExemption>& exempt) {
+    for (const RuleExemption& e : exempt) {
+        const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(e.namePattern)));
+        if (re.match(name).hasMatch()) return true;
+    }
+    return false;
+}
+
+// The inputs the walk finds that need a rule and have none, by objectName.
+inline QStringList inputsWithoutRule(const QWidget* window, const QList<RuleExemption>& exempt) {
+    QStringList out;
+    for (QWidget* w : inputWidgets(window)) {
+        const bool typed = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                           (qobject_cast<QComboBox*>(w) && static_cast<QComboBox*>(w)->isEditable());
+        if (!typed || boundRule(w) || isExempt(w->objectName(), exempt)) continue;
+        out << w->objectName();
+    }
+    out.sort();
+    out.removeDuplicates();
+    return out;
+}
+
+// The exempt entries that match no input of the window: a list kept short
+// and current, so a renamed box cannot hide behind a stale entry.
+inline QStringList unusedExemptions(const QWidget* window, const QList<RuleExemption>& exempt) {
+    QStringList names;
+    for (QWidget* w : inputWidgets(window))
+        names << w->objectName();
+    QStringList out;
+    for (const RuleExemption& e : exempt) {
+        const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(e.namePattern)));
+        bool used = false;
+        for (const QString& n : names)
+            used = used || re.match(n).hasMatch();
+        if (!used) out << QString::fromLatin1(e.namePattern);
+    }
+    return out;
+}
+
+} // namespace cvn::test
