@@ -26,21 +26,24 @@ protected:
 };
 
 // The inputs of the borehole window that take no number: each with why.
-const QList<test::RuleExemption> kExempt = {
+const QList<coverage::RuleExemption> kExempt = {
     {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"},
     {"SOLayerNameText", "a soil layer's name: free text"},
     {"PAFileNameText_\\d", "shows the grid file in use; an edit is undone at once"},
     {"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"},
     {"PICoaxialSourceCombo", "the coaxial source list; a typed text is undone and a listed one chosen"},
+    {"SOSoilTypeCombo", "the soil list; a typed text that names no soil chooses nothing"},
+    {"CA(CondenserCapacity|CoolingTowerFlowRate|CoolingRange)UpDown",
+     "arrows stepping a hybrid result shown beside them, held to their range by the control"},
 };
 
 } // namespace
 
 TEST_F(BHInputRulesWindow, EveryNumericInputOfEveryPageHasItsRule) {
     frmBHDesign* w = newDesign();
-    const QStringList missing = test::inputsWithoutRule(w, kExempt);
+    const QStringList missing = coverage::inputsWithoutRule(w, kExempt);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
-    const QStringList stale = test::unusedExemptions(w, kExempt);
+    const QStringList stale = coverage::unusedExemptions(w, kExempt);
     EXPECT_TRUE(stale.isEmpty()) << stale.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -63,6 +66,7 @@ TEST_F(BHInputRulesWindow, RefusedEntryShowsTheValueHeldAndSaysWhy) {
         {"SOThermalConductivityText", "0.01", BhInput::SoilConductivity, "1.30"},
         {"SOThermalConductivityText", "nan", BhInput::SoilConductivity, "1.30"},
         {"PIGroutConductivityText_0", "0", BhInput::GroutConductivity, "0.85"},
+        {"SOTimeText_0", "10", BhInput::PredictionTime, "10"},
         {"SOTimeText_0", "0.0001", BhInput::PredictionTime, "10.0"},
     };
     for (const auto& c : cases) {
@@ -71,10 +75,11 @@ TEST_F(BHInputRulesWindow, RefusedEntryShowsTheValueHeldAndSaysWhy) {
         messages.clear();
         type(w, QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
         EXPECT_EQ(in<QLineEdit>(w, QString::fromLatin1(c.box))->text(), QString::fromLatin1(c.shownAfter));
+        if (QByteArray(c.typed) == "10") continue; // puts the value the next case keeps
         ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(messages[0].contains(boreholeRule(c.input).name)) << messages[0].toStdString();
-        // The new design already held the value shown: nothing else changed.
-        EXPECT_EQ(boreholeDesignFileLines(d), before);
+        // The design already held the value shown: nothing changed.
+        EXPECT_TRUE(boreholeDesignFileLines(d) == before);
     }
 }
 
@@ -111,7 +116,7 @@ TEST_F(BHInputRulesWindow, MonthlyRunTheFieldCannotCarryIsRefused) {
     }
 }
 
-// Design Day with a cooling inlet at the ground's own temperature: the
+// Design Day with a cooling inlet below the ground's temperature: the
 // cooling side has a load and no length, and the window says why instead of
 // showing 0.0 ft as if it were a length.
 TEST_F(BHInputRulesWindow, SideWithoutLengthSaysWhy) {
@@ -124,6 +129,6 @@ TEST_F(BHInputRulesWindow, SideWithoutLengthSaysWhy) {
     ASSERT_EQ(d.inletTemp[0], 50);
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE(messages.contains(GetResourceText(18040)) || messages.contains(GetResourceText(18042)))
+    EXPECT_TRUE(messages.contains(GetResourceText(16200)))
         << messages.join(QStringLiteral(" | ")).toStdString();
 }

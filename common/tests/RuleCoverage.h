@@ -8,25 +8,27 @@
 // Kinds of input and what the walk asks of them:
 // - a line edit (a numeric or text box): a bound rule, or an entry in the
 //   exempt list;
-// - a list whose text can be typed (an editable combo box): the same, since
-//   its text reaches the design as typed;
-// - a fixed list, a check box, an option button or a list view: none. Each
-//   offers only the choices its window put in it, so nothing outside them can
-//   be entered; the readers hold the same inputs to their index rules
-//   (readIndexField), which the readers' own tests enumerate;
-// - a spin box: a bound rule or an entry, like a line edit (no design window
-//   has one yet).
+// - a list whose text can be typed (an editable combo box whose own line
+//   edit takes typing): the same, since its text reaches the design as typed;
+// - a fixed list (one whose line edit, if any, is read-only), a check box, an
+//   option button or a list view: none. Each offers only the choices its
+//   window put in it, so nothing outside them can be entered; the readers
+//   hold the same inputs to their index rules, which the readers' own tests
+//   enumerate;
+// - a date box: none; it takes only valid dates;
+// - any other spin box: a bound rule or an entry, like a line edit.
 #include "common/ui/InputWidgets.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
-namespace cvn::test {
+namespace cvn::coverage {
 
 // An input that needs no rule: its objectName (or a pattern over the names
 // of an indexed group, "INTitleText_\\d+") and why.
@@ -47,8 +49,11 @@ inline bool isExempt(const QString& name, const QList<RuleExemption>& exempt) {
 inline QStringList inputsWithoutRule(const QWidget* window, const QList<RuleExemption>& exempt) {
     QStringList out;
     for (QWidget* w : inputWidgets(window)) {
-        const bool typed = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-                           (qobject_cast<QComboBox*>(w) && static_cast<QComboBox*>(w)->isEditable());
+        const auto* combo = qobject_cast<QComboBox*>(w);
+        const bool typedList =
+            combo && combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+        const bool typed = qobject_cast<QLineEdit*>(w) || typedList ||
+                           (qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QDateTimeEdit*>(w));
         if (!typed || boundRule(w) || isExempt(w->objectName(), exempt)) continue;
         out << w->objectName();
     }
@@ -74,4 +79,4 @@ inline QStringList unusedExemptions(const QWidget* window, const QList<RuleExemp
     return out;
 }
 
-} // namespace cvn::test
+} // namespace cvn::coverage

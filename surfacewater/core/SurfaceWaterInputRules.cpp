@@ -68,6 +68,8 @@ const RuleRow kRows[] = {
     {SwInput::CircuitDepth, 16254, 0, 1000, std::nullopt, feet(), "ft", "m"},
     {SwInput::AdditionalPower, 16263, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
     {SwInput::PumpMotorEfficiency, 16264, 0, 100, 100, UnitConversion::none(), "%", "%"},
+    {SwInput::PumpShaftPower, 18004, 0, 10000, 0, UnitConversion::none(), "hP", "kW"},
+    {SwInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
 };
 
 } // namespace
