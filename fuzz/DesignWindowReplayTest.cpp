@@ -6,6 +6,7 @@
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 
@@ -35,6 +36,8 @@ QStringList designFiles() {
 } // namespace
 
 TEST(DesignWindowReplay, CraftedDesignFilesNeverCrashTheWindow) {
+    // A refusal names the file, the line and the input in the user's language.
+    ASSERT_NE(loadResourceLibrary(1033), 0);
     const QStringList files = designFiles();
     ASSERT_GE(files.size(), 10);
     QStringList messages;

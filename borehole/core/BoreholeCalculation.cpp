@@ -1,4 +1,5 @@
 #include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/BoreholeInputRules.h"
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeResistance.h"
@@ -171,6 +172,16 @@ bool BoreholeCalculation::linkedLoadsOpen() const {
 
 bool BoreholeCalculation::refuse(const Refusal& r) {
     m_host.message(r.text(), OkOnly);
+    return false;
+}
+
+bool BoreholeCalculation::refuseUncarriedLoads() {
+    m_view.setProcessing(false);
+    m_host.message(ProgramText(16100, QStringLiteral("The bore field cannot carry the design loads: the heat "
+                                                     "pump inlet temperature would leave the range the "
+                                                     "calculation can hold. Add bores or bore length and "
+                                                     "calculate again.")),
+                   Exclamation);
     return false;
 }
 
@@ -351,7 +362,8 @@ void BoreholeCalculation::calculateRun(int index) {
             // found: the per-bore length of the longer mode, held exactly.
             if (!d.fixedLengthMode) {
                 const double length = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
-                if (length > 0) d.fixedBoreLength = length;
+                // Only a length its rule takes: the design file must open again.
+                if (boreholeRule(BhInput::BoreLength).accepts(length)) d.fixedBoreLength = length;
             }
             m_view.setProcessing(false);
             completeRun();
@@ -424,6 +436,12 @@ void BoreholeCalculation::restore(const Snapshot& s) {
 // A field with bores, and a bore length in fixed length mode (the time-step
 // methods are always in it).
 bool BoreholeCalculation::fieldSound() {
+    // Every input within its rule: a value a file or a box let through
+    // another way is refused here, naming the input.
+    if (const std::optional<QString> refused = boreholeInputRefusal(d, m_view.metric())) {
+        m_host.message(*refused, Exclamation);
+        return false;
+    }
     if (d.numberOfBoreholes < 1) {
         m_host.message(
             ResourceTextOr(12892, QStringLiteral("Please check borehole configuration.  Zero Boreholes.")),
@@ -665,6 +683,9 @@ bool BoreholeCalculation::runMonthly() {
         m_view.setProcessing(false);
         m_host.processEvents();
     }
+    // A field that cannot carry the loads has no result to show, nor to hand
+    // to the loads window.
+    if (!r.extremes.carried(r.seasonalCOP)) return refuseUncarriedLoads();
     for (int x = 0; x < 2; ++x) {
         for (int y = 0; y < 2; ++y) {
             d.inletAvgMaxMin[x][y] = r.extremes.inletAvgMaxMin[x][y];
@@ -1061,6 +1082,10 @@ bool BoreholeCalculation::runHourly() {
         return false; // series, panel and files keep the previous run's values
     };
     if (r.cancelled) return cancelled();
+    if (!r.extremes.carried(r.seasonalCOP)) {
+        resetDisplay();
+        return refuseUncarriedLoads();
+    }
 
     // The rows of the hourly result file and, for a run of at most one
     // year, of the APS data file; the files are written once all are formed.

@@ -207,6 +207,9 @@ private:
     bool linkedLoadsOpen() const;
     SizingHooks sizingHooks();
     bool refuse(const Refusal& r);
+    // The time-step run's temperatures left what the field can carry: says
+    // so (as Design Day does) and returns false.
+    bool refuseUncarriedLoads();
     void showError(const QString& descriptionAndNumber);
     bool ensureGFunction();
     bool adjustCoaxialFlow(double systemFlow, bool allowed);

@@ -1,9 +1,11 @@
 #include "borehole/core/BoreholeDesignFile.h"
 
 #include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/ExtraPower.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -21,6 +23,77 @@ QString oneLine(const QString& text) {
     s.replace(u'\r', u' ');
     s.replace(u'\n', u' ');
     return s;
+}
+
+namespace {
+
+// Texts of the language library that name the lines without a box.
+constexpr int TextStoredResult = 18006;
+constexpr int TextFluidType = 18007;
+constexpr int TextPipeSize = 18008;
+constexpr int TextPipeType = 18009;
+constexpr int TextFlowRegime = 18010;
+constexpr int TextPipePlacement = 18011;
+constexpr int TextConfiguration = 18012;
+constexpr int TextZoneNumber = 18013;
+constexpr int TextBoreCount = 18014;
+constexpr int TextSoilType = 18015;
+constexpr int TextLayerCount = 18016;
+constexpr int TextSelectedLayer = 18017;
+constexpr int TextCheckValue = 18018;
+constexpr int TextPileSize = 18019;
+constexpr int TextCoaxialSource = 18020;
+constexpr int TextCoaxialOption = 18021;
+constexpr int TextDesignMethod = 18022;
+constexpr int TextGraphType = 18023;
+constexpr int TextLayerNumber = 18024;
+constexpr int TextParallelLoops = 18025;
+constexpr int TextTooManyBores = 18026; // %1 bores
+constexpr int TextResultsState = 18027; // "%1"
+constexpr int TextMoreLines = 18028;
+constexpr int TextNotBoreholeDesign = 18029;
+
+QString nameOf(int id) {
+    QString t = GetResourceText(id).trimmed();
+    while (t.endsWith(u':'))
+        t.chop(1);
+    return t.trimmed();
+}
+
+double anyNumber(LineReader& in, const QString& name) {
+    const QString field = in.line();
+    return readNumberField(field, name, in.fileName(), in.lineNumber());
+}
+
+[[noreturn]] void refuseLine(const LineReader& in, const QString& what, int atLine = -1) {
+    throw InputRefused({in.fileName(), atLine > 0 ? atLine : in.lineNumber(), what});
+}
+
+} // namespace
+
+double readRuledLine(LineReader& in, BhInput input) {
+    const InputRule rule = boreholeRule(input);
+    if (!in.checksRanges()) return anyNumber(in, rule.name);
+    const QString field = in.line();
+    return readRuled(rule, field, in.fileName(), in.lineNumber());
+}
+
+int readIndexLine(LineReader& in, int nameId, int min, int max) {
+    if (!in.checksRanges()) return CInt(roundHalfEven(anyNumber(in, nameOf(nameId))));
+    const QString field = in.line();
+    return readIndexField(field, nameOf(nameId), min, max, in.fileName(), in.lineNumber());
+}
+
+bool readFlagLine(LineReader& in) {
+    return anyNumber(in, nameOf(TextCheckValue)) != 0;
+}
+
+double readStoredLine(LineReader& in) {
+    return anyNumber(in, nameOf(TextStoredResult));
+}
+
+QString refusalMessage(const InputRefused& e) {
+    return e.refusal().message();
 }
 
 // Line numbers in the comments are those of the design file body.
@@ -66,39 +139,42 @@ void setSecondPipeSeriesDefaults(BoreholeDesign& d) {
 }
 
 void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
-    using namespace designRange;
-    d.flowRate = in.number(flowPerTon);
-    d.percentAntifreeze = in.number(percent);
-    d.fluidType = in.integer(0, maxCount);
+    constexpr int maxCount = designRange::maxCount;
+    d.flowRate = readRuledLine(in, BhInput::FlowRate);
+    d.percentAntifreeze = readRuledLine(in, BhInput::PercentAntifreeze);
+    d.fluidType = readIndexLine(in, TextFluidType, 0, maxCount);
     d.fluidName = in.line();
-    d.fluidDensity = in.number(fluidProperty);
-    d.specificHeat = in.number(fluidProperty);
-    d.groundTemp = in.number(temperature);
-    d.soilConductivity = in.number(soilProperty);
-    d.soilDiffusivity = in.number(soilProperty);
+    d.fluidDensity = readRuledLine(in, BhInput::FluidDensity);
+    d.specificHeat = readRuledLine(in, BhInput::SpecificHeat);
+    d.groundTemp = readRuledLine(in, BhInput::GroundTemperature);
+    d.soilConductivity = readRuledLine(in, BhInput::SoilConductivity);
+    d.soilDiffusivity = readRuledLine(in, BhInput::SoilDiffusivity);
     // Pipe sizes and types index the pipe tables; files before version 7
     // count sizes from the fourth.
-    d.pipeSize[0] = in.integer(v < 7 ? -3 : 0, modPipeDiameterList::PipeSizeCount - 1 - (v < 7 ? 3 : 0));
+    d.pipeSize[0] = readIndexLine(in, TextPipeSize, v < 7 ? -3 : 0,
+                                  modPipeDiameterList::PipeSizeCount - 1 - (v < 7 ? 3 : 0));
     if (v < 7) d.pipeSize[0] += 3;
-    d.pipeType[0] = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
-    d.flowRegime[0] = in.integer(0, 2);
-    d.pipePlacement = static_cast<int16_t>(in.integer(0, 2));
-    d.configuration = in.integer(0, 3);
-    d.boreholeDiameter = in.number(diameter);
-    d.groutConductivity = in.number(groutConductivity);
-    d.pipeResistance[0] = in.number(resistance);
-    d.boreholeResistance = in.number(resistance);
-    d.patternRows[0] = in.number(patternRows);
-    d.patternRows[1] = in.number(patternRows);
+    d.pipeType[0] = readIndexLine(in, TextPipeType, 0, modPipeDiameterList::PipeTypeCount - 1);
+    d.flowRegime[0] = readIndexLine(in, TextFlowRegime, 0, 2);
+    d.pipePlacement = static_cast<int16_t>(readIndexLine(in, TextPipePlacement, 0, 2));
+    d.configuration = readIndexLine(in, TextConfiguration, 0, 3);
+    d.boreholeDiameter = readRuledLine(in, BhInput::BoreholeDiameter);
+    d.groutConductivity = readRuledLine(in, BhInput::GroutConductivity);
+    d.pipeResistance[0] = readRuledLine(in, BhInput::PipeResistance);
+    d.boreholeResistance = readRuledLine(in, BhInput::BoreholeResistance);
+    d.patternRows[0] = readRuledLine(in, BhInput::RowsAcross);
+    d.patternRows[1] = readRuledLine(in, BhInput::RowsDown);
     // The bore count of a rectangular pattern is a 16-bit number.
-    if (in.checksRanges() && roundHalfEven(d.patternRows[0]) * roundHalfEven(d.patternRows[1]) > maxCount)
-        in.refuse(ErrInvalidPropertyValue);
-    d.separationDistance = in.number(separation);
-    d.parallelLoop = in.integer(0, 3);
-    d.numberOfYears = in.number(years);
+    if (in.checksRanges()) {
+        const double bores = roundHalfEven(d.patternRows[0]) * roundHalfEven(d.patternRows[1]);
+        if (bores > maxCount) refuseLine(in, GetResourceText(TextTooManyBores).arg(bores, 0, 'f', 0));
+    }
+    d.separationDistance = readRuledLine(in, BhInput::Separation);
+    d.parallelLoop = readIndexLine(in, TextParallelLoops, 0, 3);
+    d.numberOfYears = readRuledLine(in, BhInput::PredictionTime);
     for (double& r : d.reservedCDE)
-        r = in.number(anyValue);
-    d.pumpMotorEfficiency = in.number(percent);
+        r = readStoredLine(in);
+    d.pumpMotorEfficiency = readRuledLine(in, BhInput::MotorEfficiency);
     d.activeSeries = in.line();
 }
 
@@ -184,20 +260,21 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
 }
 
 void readResultsBlock(LineReader& in, BoreholeDesign& d) {
-    using namespace designRange;
-    d.timeModeValue = static_cast<int16_t>(in.integer(0, 2));
+    constexpr int maxCount = designRange::maxCount;
+    d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
     d.resultDataFileName = in.line();
-    d.graphType = in.integer(0, 1);
-    const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
-    if (!state) in.refuse(ErrBadFileFormat);
+    d.graphType = readIndexLine(in, TextGraphType, 0, 1);
+    const QString stateWord = in.line().trimmed();
+    const std::optional<ResultsState> state = parseResultsState(stateWord);
+    if (!state) refuseLine(in, GetResourceText(TextResultsState).arg(stateWord));
     BoreholeResults r;
-    r.method = in.integer(0, 2);
-    r.fixedLengthMode = in.flag();
-    r.numberOfBoreholes = in.integer(0, maxCount);
-    r.cbHybridOn = in.integer(0, 2);
+    r.method = readIndexLine(in, TextDesignMethod, 0, 2);
+    r.fixedLengthMode = readFlagLine(in);
+    r.numberOfBoreholes = readIndexLine(in, TextBoreCount, 0, maxCount);
+    r.cbHybridOn = readIndexLine(in, TextCheckValue, 0, 2);
     for (int& n : r.methods.savedNumOfBoreholes)
-        n = in.integer(0, maxCount);
-    forEachResultNumber(r, [&in](double& v) { v = in.number(anyValue); });
+        n = readIndexLine(in, TextBoreCount, 0, maxCount);
+    forEachResultNumber(r, [&in](double& v) { v = readStoredLine(in); });
     d.results.restore(std::move(r), *state);
 }
 
@@ -330,55 +407,57 @@ DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesi
 namespace {
 
 void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
-    using namespace designRange;
+    constexpr int maxCount = designRange::maxCount;
     for (int m = 0; m < 2; ++m) { // B1-B18
-        d.inletTemp[m] = in.number(temperature);
-        d.unitOutletTemp[m] = in.number(temperature);
-        d.inletLoadAirTemp[m] = in.number(temperature);
-        d.inletLoadWaterTemp[m] = in.number(temperature);
-        d.borePipeDiameter[0][m] = in.number(diameter);
-        d.minflowRate[m] = in.number(anyValue);
-        d.parallelLoopNumber[m] = in.integer(-maxCount - 1, maxCount);
-        d.reservedA[m] = in.number(anyValue);
-        d.reservedB[m] = in.number(anyValue);
+        d.inletTemp[m] = readRuledLine(in, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
+        d.unitOutletTemp[m] = readRuledLine(in, BhInput::OutletTemperature);
+        d.inletLoadAirTemp[m] = readRuledLine(in, BhInput::LoadAirTemperature);
+        d.inletLoadWaterTemp[m] = readRuledLine(in, BhInput::LoadWaterTemperature);
+        d.borePipeDiameter[0][m] =
+            readRuledLine(in, m == 0 ? BhInput::PipeOuterDiameter : BhInput::PipeInnerDiameter);
+        d.minflowRate[m] = readStoredLine(in);
+        d.parallelLoopNumber[m] = readIndexLine(in, TextParallelLoops, -maxCount - 1, maxCount);
+        d.reservedA[m] = readStoredLine(in);
+        d.reservedB[m] = readStoredLine(in);
     }
-    for (int i = 0; i < 3; ++i)
-        d.extraKW[i] = in.number(extraPower); // B19-B21
+    d.extraKW[0] = readRuledLine(in, BhInput::InputPower); // B19-B21
+    d.extraKW[1] = readRuledLine(in, BhInput::ShaftPower);
+    d.extraKW[2] = readRuledLine(in, BhInput::AdditionalPower);
     readFluidSoilBoreBlock(in, d, v);
     d.workingZoneFile = in.line(); // B50
     const QString zoneDirectory = in.line();
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
-    d.zoneNumber = in.integer(0, maxCount);
-    d.annualGroundLoad = in.number(anyValue);
+    d.zoneNumber = readIndexLine(in, TextZoneNumber, 0, maxCount);
+    d.annualGroundLoad = readStoredLine(in);
     for (int m = 0; m < 2; ++m) { // B54-B71
-        d.peakLoad[m] = in.number(anyValue);
-        d.heatPumpPower[m] = in.number(anyValue);
-        d.heatPumpCOP[m] = in.number(anyValue);
-        d.systemCOP[m] = in.number(anyValue);
-        d.systemFlow[m] = in.number(anyValue);
-        d.totalLength[m] = in.number(anyValue);
-        d.resultReservedInteger[m] = in.integer(-maxCount - 1, maxCount);
-        d.resultReservedX[m] = in.number(anyValue);
-        d.resultReservedY[m] = in.number(anyValue);
+        d.peakLoad[m] = readStoredLine(in);
+        d.heatPumpPower[m] = readStoredLine(in);
+        d.heatPumpCOP[m] = readStoredLine(in);
+        d.systemCOP[m] = readStoredLine(in);
+        d.systemFlow[m] = readStoredLine(in);
+        d.totalLength[m] = readStoredLine(in);
+        d.resultReservedInteger[m] = readIndexLine(in, TextStoredResult, -maxCount - 1, maxCount);
+        d.resultReservedX[m] = readStoredLine(in);
+        d.resultReservedY[m] = readStoredLine(in);
         d.seasonalCOP[m] = d.heatPumpCOP[m];
     }
 
     d.linkType = v >= 2 ? in.line() : QString(); // B72
 
     if (v >= 2.1) { // B73-B86
-        d.hybridLoadPercent[0] = in.number(anyValue);
-        d.condenserCapacity = in.number(anyValue);
-        d.minCondenserCapacity = in.number(anyValue);
-        d.coolingTowerFlow = in.number(anyValue);
-        d.coolingRange = in.number(anyValue);
-        d.coolingTowerHours = in.number(anyValue);
-        d.towerMotorEfficiency[0] = in.number(percent);
-        d.temperaturePenalty[0] = in.number(anyValue);
-        d.towerMotorEfficiency[1] = in.number(percent);
-        d.temperaturePenalty[1] = in.number(anyValue);
+        d.hybridLoadPercent[0] = readStoredLine(in);
+        d.condenserCapacity = readStoredLine(in);
+        d.minCondenserCapacity = readStoredLine(in);
+        d.coolingTowerFlow = readStoredLine(in);
+        d.coolingRange = readStoredLine(in);
+        d.coolingTowerHours = readStoredLine(in);
+        d.towerMotorEfficiency[0] = readRuledLine(in, BhInput::MotorEfficiency);
+        d.temperaturePenalty[0] = readStoredLine(in);
+        d.towerMotorEfficiency[1] = readRuledLine(in, BhInput::MotorEfficiency);
+        d.temperaturePenalty[1] = readStoredLine(in);
         for (int i = 3; i < 7; ++i)
-            d.extraKW[i] = in.number(extraPower);
+            d.extraKW[i] = readRuledLine(in, isShaftPower(i) ? BhInput::ShaftPower : BhInput::InputPower);
     } else {
         d.hybridLoadPercent[0] = 0;
         d.condenserCapacity = 0;
@@ -393,17 +472,17 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     if (v >= 5) { // B87-B97
-        d.hybridLoadPercent[1] = in.number(anyValue);
-        d.boilerCapacity = in.number(anyValue);
-        d.freezingTemp = in.number(freezingTemperature);
-        d.diffusionLimit = in.number(diffusionLimit);
-        d.fixedBoreLength = in.number(fixedBoreLength);
-        d.peakOnly[0] = in.number(anyValue);
-        d.peakOnly[1] = in.number(anyValue);
-        d.fixedLengthMode = in.flag();
-        d.useExternalGrid = in.flag() ? 1 : 0;
+        d.hybridLoadPercent[1] = readStoredLine(in);
+        d.boilerCapacity = readStoredLine(in);
+        d.freezingTemp = readRuledLine(in, BhInput::FreezingPoint);
+        d.diffusionLimit = readRuledLine(in, BhInput::DiffusionLimit);
+        d.fixedBoreLength = readRuledLine(in, BhInput::BoreLength);
+        d.peakOnly[0] = readStoredLine(in);
+        d.peakOnly[1] = readStoredLine(in);
+        d.fixedLengthMode = readFlagLine(in);
+        d.useExternalGrid = readFlagLine(in) ? 1 : 0;
         d.gridFileName = in.line();
-        d.numberOfBoreholes = static_cast<int16_t>(in.integer(0, maxCount));
+        d.numberOfBoreholes = static_cast<int16_t>(readIndexLine(in, TextBoreCount, 0, maxCount));
         d.inletAvgMaxMin = {};
         d.inletPkMaxMin = {};
         d.outletAvgMaxMin = {};
@@ -421,7 +500,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.numberOfBoreholes = CInt(d.patternRows[0] * d.patternRows[1]);
     }
 
-    d.soilTypeIndex = v >= 5.1 ? in.integer(-1, maxCount) : 3; // B98
+    d.soilTypeIndex = v >= 5.1 ? readIndexLine(in, TextSoilType, -1, maxCount) : 3; // B98
 
     if (v >= 7) { // B99-B100
         d.project.designerEmail = in.line();
@@ -432,37 +511,37 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     if (v >= 7.1) { // B101-B102
-        d.byWeightOn = in.flag();
-        d.designTemp = in.number(temperature);
+        d.byWeightOn = readFlagLine(in);
+        d.designTemp = readRuledLine(in, BhInput::DesignTemperature);
     } else {
         d.byWeightOn = true;
         d.designTemp = 32;
     }
 
     if (v >= 7.2) { // B103, the layers, C1-C7
-        const int count = in.integer(0, maxCount);
+        const int count = readIndexLine(in, TextLayerCount, 0, maxCount);
         d.soilLayers.clear();
         for (int k = 0; k < count; ++k) {
             BoreholeDesign::SoilLayer l;
-            l.ID = in.integer(-maxCount - 1, maxCount);
+            l.ID = readIndexLine(in, TextLayerNumber, -maxCount - 1, maxCount);
             l.name = in.line();
-            l.soilType.ID = in.integer(-maxCount - 1, maxCount);
+            l.soilType.ID = readIndexLine(in, TextSoilType, -maxCount - 1, maxCount);
             l.soilType.name = in.line();
-            l.thickness = in.number(layerThickness);
-            l.soilType.thermalConductivity = in.number(soilProperty);
-            l.soilType.thermalDiffusivity = in.number(soilProperty);
-            l.soilType.volumetricHeatCapacity = in.number(anyValue);
+            l.thickness = readRuledLine(in, BhInput::LayerThickness);
+            l.soilType.thermalConductivity = readRuledLine(in, BhInput::LayerConductivity);
+            l.soilType.thermalDiffusivity = readRuledLine(in, BhInput::LayerDiffusivity);
+            l.soilType.volumetricHeatCapacity = readStoredLine(in);
             d.soilLayers.push_back(l);
         }
         d.soilLayerCount = count;
-        d.selectedSoilLayer =
-            in.integer(-1, std::max(0, count - 1)); // the window checks it against the layers
-        d.chkUseLayerCalculator = in.integer(0, 2);
-        d.cementConductivity = in.number(groutConductivity);
-        d.pileDimension[0] = in.number(diameter);
-        d.pileDimension[1] = in.number(diameter);
-        d.pileSizeIndex = in.integer(-1, 8);
-        d.insulationDepth = in.number(insulationDepth);
+        d.selectedSoilLayer = readIndexLine(
+            in, TextSelectedLayer, -1, std::max(0, count - 1)); // the window checks it against the layers
+        d.chkUseLayerCalculator = readIndexLine(in, TextCheckValue, 0, 2);
+        d.cementConductivity = readRuledLine(in, BhInput::CementConductivity);
+        d.pileDimension[0] = readRuledLine(in, BhInput::PileDiameter);
+        d.pileDimension[1] = readRuledLine(in, BhInput::PileWallThickness);
+        d.pileSizeIndex = readIndexLine(in, TextPileSize, -1, 8);
+        d.insulationDepth = readRuledLine(in, BhInput::InsulationDepth);
     } else {
         d.soilLayers.clear();
         d.soilLayerCount = 0;
@@ -474,14 +553,14 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.insulationDepth = 0;
     }
 
-    d.FLAutoEntryCheck = v >= 7.4 ? in.integer(0, 2) : 0; // C8
+    d.FLAutoEntryCheck = v >= 7.4 ? readIndexLine(in, TextCheckValue, 0, 2) : 0; // C8
 
     if (v >= 8) { // C9-C13
-        d.cbHybridOn = in.integer(0, 2);
-        d.percentPeakHybrid[0] = in.number(anyValue);
-        d.percentTotalHybrid[0] = in.number(anyValue);
-        d.percentPeakHybrid[1] = in.number(anyValue);
-        d.percentTotalHybrid[1] = in.number(anyValue);
+        d.cbHybridOn = readIndexLine(in, TextCheckValue, 0, 2);
+        d.percentPeakHybrid[0] = readStoredLine(in);
+        d.percentTotalHybrid[0] = readStoredLine(in);
+        d.percentPeakHybrid[1] = readStoredLine(in);
+        d.percentTotalHybrid[1] = readStoredLine(in);
     } else {
         d.cbHybridOn = 0;
         d.percentPeakHybrid = {0.0, 0.0};
@@ -489,15 +568,15 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     if (v >= 9.1) { // C14-C22
-        d.pipeResistance[1] = in.number(resistance);
-        d.pipeSize[1] = in.integer(0, modPipeDiameterList::PipeSizeCount - 1);
-        d.pipeType[1] = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
-        d.flowRegime[1] = in.integer(0, 2);
-        d.borePipeDiameter[1][0] = in.number(diameter);
-        d.borePipeDiameter[1][1] = in.number(diameter);
-        d.viscosity = in.number(viscosity);
-        d.boreFlowRate = in.number(boreFlow);
-        d.chkAutoAdjustFlow = in.integer(0, 2);
+        d.pipeResistance[1] = readRuledLine(in, BhInput::PipeResistance);
+        d.pipeSize[1] = readIndexLine(in, TextPipeSize, 0, modPipeDiameterList::PipeSizeCount - 1);
+        d.pipeType[1] = readIndexLine(in, TextPipeType, 0, modPipeDiameterList::PipeTypeCount - 1);
+        d.flowRegime[1] = readIndexLine(in, TextFlowRegime, 0, 2);
+        d.borePipeDiameter[1][0] = readRuledLine(in, BhInput::PipeOuterDiameter);
+        d.borePipeDiameter[1][1] = readRuledLine(in, BhInput::PipeInnerDiameter);
+        d.viscosity = readRuledLine(in, BhInput::Viscosity);
+        d.boreFlowRate = readRuledLine(in, BhInput::BoreFlowRate);
+        d.chkAutoAdjustFlow = readIndexLine(in, TextCheckValue, 0, 2);
     } else {
         setSecondPipeSeriesDefaults(d);
     }
@@ -505,13 +584,13 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
                               pipeWallConductivityOfType(d.pipeType[1])};
 
     if (v >= 9.2) { // C23-C29
-        d.coaxialSourceMode = in.integer(0, 2);
-        d.quendraOption[0] = in.integer(0, maxCount);
-        d.quendraOption[1] = in.integer(0, maxCount);
-        d.quendraCycleTime[0] = in.integer(0, maxCount);
-        d.quendraCycleTime[1] = in.integer(0, maxCount);
-        d.quendraCalculateBTR = in.integer(0, 2);
-        d.quendraWriteInput = in.integer(0, 2);
+        d.coaxialSourceMode = readIndexLine(in, TextCoaxialSource, 0, 2);
+        d.quendraOption[0] = readIndexLine(in, TextCoaxialOption, 0, maxCount);
+        d.quendraOption[1] = readIndexLine(in, TextCoaxialOption, 0, maxCount);
+        d.quendraCycleTime[0] = readIndexLine(in, 18001, 0, maxCount);
+        d.quendraCycleTime[1] = readIndexLine(in, 18001, 0, maxCount);
+        d.quendraCalculateBTR = readIndexLine(in, TextCheckValue, 0, 2);
+        d.quendraWriteInput = readIndexLine(in, TextCheckValue, 0, 2);
     } else {
         d.coaxialSourceMode = 0;
         d.quendraOption = {0, 0};
@@ -551,15 +630,22 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
         in.setRangeChecks(checkRanges);
         in.setFileName(fileName);
         // Another window's design file, or no design file at all.
-        if (lines.size() >= 2 && lines[1] != kBoreholeDesignKind) in.refuse(ErrBadFileFormat, 2);
+        if (lines.size() >= 2 && lines[1] != kBoreholeDesignKind)
+            refuseLine(in, GetResourceText(TextNotBoreholeDesign), 2);
         const double v = readDesignFileHeader(in, parsed.project);
         readBody(in, v, parsed, documentsFolder);
         // The file ends where its version says it ends: more lines mean the
         // lines were not where they were read (a line missing or added above).
         while (!in.atEnd())
-            if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
+            if (!in.line().trimmed().isEmpty()) refuseLine(in, GetResourceText(TextMoreLines));
     } catch (const VbError& e) {
         return failure(e);
+    } catch (const InputRefused& e) {
+        DesignFileResult r;
+        r.ok = false;
+        r.errorNumber = ErrInvalidPropertyValue;
+        r.message = refusalMessage(e);
+        return r;
     }
     d = std::move(parsed);
     return {};

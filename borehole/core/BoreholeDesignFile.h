@@ -5,6 +5,7 @@
 // group of lines and the value an older file gives.
 
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "common/core/TextFile.h"
 
 #include <QString>
@@ -12,10 +13,9 @@
 
 namespace cvn {
 
-// Ranges of the values a design or settings file may hold, in the units the
-// design holds: those of the window's boxes, and for values without a box the
-// widest the engine and the result displays can hold. A file value outside
-// its range is refused when the file is read.
+// Ranges of the values the horizontal and surface-water files may hold, in
+// the units the design holds. The borehole files read every value by its
+// input's rule (BoreholeInputRules.h) instead.
 namespace designRange {
 inline constexpr ValueRange temperature{0, 212};            // F: loop, load, ground and design temperatures
 inline constexpr ValueRange freezingTemperature{-150, 212}; // F
@@ -45,6 +45,23 @@ QString dataFileProgramVersion();
 
 // A text that lives on one line of a file: its line breaks become blanks.
 QString oneLine(const QString& text);
+
+// ---- Reading a borehole file line by its rule ---------------------------------
+// Every number line of the borehole design and settings files is read by one
+// of these. Text, NaN, infinity, an empty line or a value the rule refuses
+// refuses the file with InputRefused naming the file, the line and the input
+// in the user's language. With the reader's range checks off any finite
+// number is taken (the layout tests).
+double readRuledLine(LineReader& in, BhInput input);
+// A whole number from min to max (a list index, a count, a check value);
+// nameId is the text that names it.
+int readIndexLine(LineReader& in, int nameId, int min, int max);
+// A check value: any finite number, non-zero is true.
+bool readFlagLine(LineReader& in);
+// A stored result or a kept value that no box edits: any finite number.
+double readStoredLine(LineReader& in);
+// The message of a refused file, as its DesignFileResult or SettingsFileResult holds it.
+QString refusalMessage(const InputRefused& e);
 
 // The fluid, soil, bore and pattern values that the design file and the
 // settings file keep in the same order (flow rate to the active series).
@@ -87,8 +104,8 @@ struct DesignFileResult {
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d);
 
 // Reads a design file into d. The file must be a borehole design file that
-// ends where its version says it ends, every number line a number within its
-// range (designRange); a refusal names the file and the line. The file is parsed into a copy of d that is
+// ends where its version says it ends, every number line a number its input's
+// rule takes; a refusal names the file, the line and the input. The file is parsed into a copy of d that is
 // committed only when every line the file's version promises was read: a
 // file cut short or holding a bad value leaves d untouched and says why.
 // documentsFolder: the program's documents folder (zone folder of old files).

@@ -97,9 +97,20 @@ SettingsFileResult writeBoreholeSettingsFile(const QString& path, const Borehole
     return r;
 }
 
+namespace {
+// Texts naming the lines without a box (as the design file names them).
+constexpr int TextPipeSize = 18008;
+constexpr int TextPipeType = 18009;
+constexpr int TextFlowRegime = 18010;
+constexpr int TextSoilType = 18015;
+constexpr int TextCheckValue = 18018;
+constexpr int TextPileSize = 18019;
+constexpr int TextParallelLoops = 18025;
+} // namespace
+
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
                                             bool includeDesignerDetails, const QString& designerFile) {
-    using namespace designRange;
+    constexpr int maxCount = designRange::maxCount;
     // The file is read into a copy that replaces the design only when every
     // line its version promises was read and held a value in range: a file
     // cut short or holding a bad value changes nothing.
@@ -110,24 +121,25 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
         in.setFileName(QFileInfo(path).fileName());
         const double v = readDesignDefaultsFileHeader(in);
         for (int m = 0; m < 2; ++m) {
-            p.inletTemp[m] = in.number(temperature);
-            p.unitOutletTemp[m] = in.number(temperature);
-            p.inletLoadAirTemp[m] = in.number(temperature);
-            p.inletLoadWaterTemp[m] = in.number(temperature);
-            p.borePipeDiameter[0][m] = in.number(diameter);
-            p.minflowRate[m] = in.number(anyValue);
-            p.parallelLoopNumber[m] = in.integer(-maxCount - 1, maxCount);
-            p.reservedA[m] = in.number(anyValue);
-            p.reservedB[m] = in.number(anyValue);
+            p.inletTemp[m] = readRuledLine(in, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
+            p.unitOutletTemp[m] = readRuledLine(in, BhInput::OutletTemperature);
+            p.inletLoadAirTemp[m] = readRuledLine(in, BhInput::LoadAirTemperature);
+            p.inletLoadWaterTemp[m] = readRuledLine(in, BhInput::LoadWaterTemperature);
+            p.borePipeDiameter[0][m] =
+                readRuledLine(in, m == 0 ? BhInput::PipeOuterDiameter : BhInput::PipeInnerDiameter);
+            p.minflowRate[m] = readStoredLine(in);
+            p.parallelLoopNumber[m] = readIndexLine(in, TextParallelLoops, -maxCount - 1, maxCount);
+            p.reservedA[m] = readStoredLine(in);
+            p.reservedB[m] = readStoredLine(in);
         }
         readFluidSoilBoreBlock(in, p, v);
         if (v >= 5) {
-            p.freezingTemp = in.number(freezingTemperature);
-            p.diffusionLimit = in.number(diffusionLimit);
-            p.fixedBoreLength = in.number(fixedBoreLength);
-            p.fixedLengthMode = in.flag();
+            p.freezingTemp = readRuledLine(in, BhInput::FreezingPoint);
+            p.diffusionLimit = readRuledLine(in, BhInput::DiffusionLimit);
+            p.fixedBoreLength = readRuledLine(in, BhInput::BoreLength);
+            p.fixedLengthMode = readFlagLine(in);
         }
-        p.soilTypeIndex = v >= 5.1 ? in.integer(-1, maxCount) : 3;
+        p.soilTypeIndex = v >= 5.1 ? readIndexLine(in, TextSoilType, -1, maxCount) : 3;
         if (v >= 7) {
             p.project.designerName = in.line();
             p.project.designerEmail = in.line();
@@ -138,19 +150,19 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
             p.project.designerPhone.clear();
         }
         if (v >= 7.1) {
-            p.byWeightOn = in.flag();
-            p.designTemp = in.number(temperature);
+            p.byWeightOn = readFlagLine(in);
+            p.designTemp = readRuledLine(in, BhInput::DesignTemperature);
         } else {
             p.byWeightOn = true;
             p.designTemp = 32;
         }
         if (v >= 7.2) {
-            p.chkUseLayerCalculator = in.integer(0, 2);
-            p.cementConductivity = in.number(groutConductivity);
-            p.pileDimension[0] = in.number(diameter);
-            p.pileDimension[1] = in.number(diameter);
-            p.pileSizeIndex = in.integer(-1, 8);
-            p.insulationDepth = in.number(insulationDepth);
+            p.chkUseLayerCalculator = readIndexLine(in, TextCheckValue, 0, 2);
+            p.cementConductivity = readRuledLine(in, BhInput::CementConductivity);
+            p.pileDimension[0] = readRuledLine(in, BhInput::PileDiameter);
+            p.pileDimension[1] = readRuledLine(in, BhInput::PileWallThickness);
+            p.pileSizeIndex = readIndexLine(in, TextPileSize, -1, 8);
+            p.insulationDepth = readRuledLine(in, BhInput::InsulationDepth);
         } else {
             p.chkUseLayerCalculator = 0;
             p.cementConductivity = 1.1555784;
@@ -158,22 +170,28 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
             p.pileSizeIndex = 8;
             p.insulationDepth = 0;
         }
-        p.FLAutoEntryCheck = v >= 7.4 ? in.integer(0, 2) : 0;
+        p.FLAutoEntryCheck = v >= 7.4 ? readIndexLine(in, TextCheckValue, 0, 2) : 0;
         if (v >= 9.1) {
-            p.pipeResistance[1] = in.number(resistance);
-            p.pipeSize[1] = in.integer(0, modPipeDiameterList::PipeSizeCount - 1);
-            p.pipeType[1] = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
-            p.flowRegime[1] = in.integer(0, 2);
-            p.borePipeDiameter[1][0] = in.number(diameter);
-            p.borePipeDiameter[1][1] = in.number(diameter);
-            p.viscosity = in.number(viscosity);
-            p.boreFlowRate = in.number(boreFlow);
-            p.chkAutoAdjustFlow = in.integer(0, 2);
+            p.pipeResistance[1] = readRuledLine(in, BhInput::PipeResistance);
+            p.pipeSize[1] = readIndexLine(in, TextPipeSize, 0, modPipeDiameterList::PipeSizeCount - 1);
+            p.pipeType[1] = readIndexLine(in, TextPipeType, 0, modPipeDiameterList::PipeTypeCount - 1);
+            p.flowRegime[1] = readIndexLine(in, TextFlowRegime, 0, 2);
+            p.borePipeDiameter[1][0] = readRuledLine(in, BhInput::PipeOuterDiameter);
+            p.borePipeDiameter[1][1] = readRuledLine(in, BhInput::PipeInnerDiameter);
+            p.viscosity = readRuledLine(in, BhInput::Viscosity);
+            p.boreFlowRate = readRuledLine(in, BhInput::BoreFlowRate);
+            p.chkAutoAdjustFlow = readIndexLine(in, TextCheckValue, 0, 2);
         } else {
             setSecondPipeSeriesDefaults(p);
         }
     } catch (const VbError& e) {
         return failure(e);
+    } catch (const InputRefused& e) {
+        SettingsFileResult r;
+        r.ok = false;
+        r.errorNumber = ErrInvalidPropertyValue;
+        r.message = refusalMessage(e);
+        return r;
     }
     p.pipeWallConductivity = {pipeWallConductivityOfType(p.pipeType[0]),
                               pipeWallConductivityOfType(p.pipeType[1])};

@@ -386,6 +386,18 @@ int DesignDaySizing::iterateLengths() {
         m_failed = true;
         return iterations;
     }
+    // A side with a load and no length says why rather than showing 0 ft as
+    // a length: its inlet temperature leaves no temperature difference to the
+    // ground, or the field's yearly heat balance and long-term temperature
+    // change cover its load (the other side's length sizes the field).
+    if (!d.fixedLengthMode && h.message) {
+        for (int m = 0; m < 2; ++m) {
+            if (!failed[m] || d.peakLoad[m] == 0.0) continue;
+            const bool noDifference =
+                m == 0 ? d.inletTemp[0] <= d.groundTemp : d.inletTemp[1] >= d.groundTemp;
+            h.message(GetResourceText(noDifference ? (m == 0 ? 16200 : 16201) : (m == 0 ? 18042 : 18043)));
+        }
+    }
 
     if (d.fixedLengthMode) {
         if (h.highlightFixedLengthResults) h.highlightFixedLengthResults();

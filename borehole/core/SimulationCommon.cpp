@@ -1,9 +1,25 @@
 #include "borehole/core/SimulationCommon.h"
 
+#include <cmath>
+
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 
 namespace cvn::bh {
+
+bool RunExtremes::carried(const double seasonalCOP[2]) const {
+    const auto within = [](double v, double low, double high) {
+        return std::isfinite(v) && v >= low && v <= high;
+    };
+    for (int x = 0; x < 2; ++x) {
+        if (!within(inletAvgMaxMin[x][0], 0.0, 212.0) || !within(inletPkMaxMin[x][0], 0.0, 212.0))
+            return false;
+        if (!within(outletAvgMaxMin[x], -58.0, 302.0) || !within(outletPkMaxMin[x], -58.0, 302.0))
+            return false;
+        if (!std::isfinite(seasonalCOP[x]) || seasonalCOP[x] < 0) return false;
+    }
+    return true;
+}
 
 RunExtremes RunExtremes::startingAt(double t0) {
     RunExtremes e;

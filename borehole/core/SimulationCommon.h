@@ -33,6 +33,11 @@ struct RunExtremes {
 
     // Every temperature T0, the steps 0.
     static RunExtremes startingAt(double t0);
+    // The field carried the loads: every inlet temperature within 0 to 212 F
+    // (the range a heat pump and the sizing take), every outlet temperature
+    // within -58 to 302 F (-50 to 150 C) and every seasonal COP a finite
+    // number of 0 or more. Otherwise the run has no result to show.
+    bool carried(const double seasonalCOP[2]) const;
 };
 
 // A run refused before its first step: the resource text to show (id > 0) or

@@ -138,11 +138,11 @@ const EntryCase kEntries[] = {
      [](const BoreholeDesign& d) { return d.patternRows[0]; }, 1.0},
     {"RowsDownSpanishIsNoCount", "es_ES", false, "PAPatternRowsText_3", "4,5", 1.0,
      [](const BoreholeDesign& d) { return d.patternRows[1]; }, 1.0},
-    // A text that is no number at all: the temperature zero rule's 32 F,
-    // shown, whatever number the text starts with.
-    {"GroundTempNoNumber", "C", false, "SOGroundTempText", "5,5,5", 32.0, groundTemp, 32.0},
-    {"InletNoNumberMetric", "C", true, "FLInletTempText_1", "4,5 C", 32.0,
-     [](const BoreholeDesign& d) { return d.inletTemp[1]; }, 0.0},
+    // A text that is no number at all is never stored: leaving shows the
+    // value the design holds (62 F; 40 F, 4.4 C) and says why.
+    {"GroundTempNoNumber", "C", false, "SOGroundTempText", "5,5,5", 62.0, groundTemp, 62.0},
+    {"InletNoNumberMetric", "C", true, "FLInletTempText_1", "4,5 C", 40.0,
+     [](const BoreholeDesign& d) { return d.inletTemp[1]; }, 4.4},
 };
 
 class DecimalCommaTest : public BoxEntryTest, public ::testing::WithParamInterface<EntryCase> {};

@@ -158,6 +158,8 @@ protected:
     void type(const char* name, const QString& text) {
         QLineEdit* e = box(name);
         e->setText(text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(e, &out);
     }
     QStringList messages() const {
         QStringList out;
@@ -263,9 +265,9 @@ TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     w.metric = false;
     setPagesUnits(w);
 
-    // Zero on leaving: the flow becomes 3.0, the ground temperature 32 F.
+    // Zero on leaving: the flow becomes 3.0, the ground temperature 32 F. Text
+    // that is no number is never stored: leaving shows the rule's 3.0.
     type("FLFlowRateText", "abc");
-    EXPECT_EQ(w.des.flowRate, 0.0);
     fluid->FLFlowRateText_LostFocus();
     EXPECT_EQ(w.des.flowRate, 3.0);
     EXPECT_EQ(box("FLFlowRateText")->text(), "3.0");
@@ -312,7 +314,6 @@ TEST_F(InputPagesTest, BoreholeResistanceWorkedValues) {
 
     // A typed resistance lasts until the next computation; out of range it becomes 0 on leaving.
     type("PIThermalResistanceText", "1200");
-    EXPECT_EQ(w.des.boreholeResistance, 1200);
     bore->PIThermalResistanceText_LostFocus();
     EXPECT_EQ(w.des.boreholeResistance, 0.0);
     EXPECT_EQ(box("PIThermalResistanceText")->text(), "0.000");
@@ -406,13 +407,11 @@ TEST_F(InputPagesTest, CycleTimeAndSingleBoreFlow) {
     EXPECT_EQ(w.des.quendraCycleTime[1], 1200);
     EXPECT_EQ(box("txtQuendraCycleTime_1")->text(), "1200");
 
-    // 200000 gpm stores 0 without rewriting; leaving keeps 0 and shows 0.00.
+    // 200000 gpm is beyond the rule: leaving puts the rule's 3 gpm in its place.
     type("txtSingleBoreFlowRate", "200000");
-    EXPECT_EQ(w.des.boreFlowRate, 0.0);
-    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), "200000");
     bore->txtSingleBoreFlowRate_LostFocus();
-    EXPECT_EQ(w.des.boreFlowRate, 0.0);
-    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), "0.00");
+    EXPECT_EQ(w.des.boreFlowRate, 3.0);
+    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), "3.00");
     // 1 L/s with the main window in metric units: 15.8503230745 gpm, shown 1.0000.
     w.metric = true;
     type("txtSingleBoreFlowRate", "1");
@@ -743,16 +742,16 @@ TEST_F(InputPagesTest, BoxRangesAndDefaultsTable) {
         {"SOThermalConductivityText", true, "0", soilK, 1.3, "2.25"},
         {"SOThermalDiffusivityText", true, "0", soilA, 0.75, "0.070"},
         {"SOTimeText_1", true, "305", limit, 30, "9.1"},
-        {"SOTimeText_1", false, "x", limit, 30, nullptr},
+        {"SOTimeText_1", false, "x", limit, 30, "30.0"}, // no number: the value held is shown
         {"PADepthOfInsulationText", false, "100001", insulation, 0, "0.00"},
-        {"PASeparationText_2", false, "y", length, 300, nullptr},
+        {"PASeparationText_2", false, "y", length, 300, "300.0"}, // no number: the value held is shown
         {"PASeparationText_2", false, "0", length, 300, "300.0"},
         {"PIGroutConductivityText_0", true, "20", grout, 0.85, "1.47"},
         {"PIGroutConductivityText_0", true, "12", grout, 12 * 0.5777892, "12.00"},
         {"PIGroutConductivityText_1", false, "0", grout, 0.85, "0.85"},
         {"PICementConductivityText", false, "-1", cement, 2.0, "2.00"},
         {"PICementConductivityText", true, "-1", cement, 2.0, "3.46"},
-        {"PIPipeDiameterText_0", false, "2000", outside, 2000, "2000.000"},
+        {"PIPipeDiameterText_0", false, "2000", outside, 1.9, "1.900"}, // beyond its rule: the value held
         {"PIPipeDiameterText_0", true, "40", outside, 40 * 12 / 304.8, nullptr},
         {"EKWPumpPowerText_2", false, "10000.1", power, 0, "0.0"},
         {"EKWPumpPowerText_2", false, "10000", power, 10000, nullptr},

@@ -759,12 +759,14 @@ TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
     EXPECT_EQ(d.inletPkMaxMin[0][0], 32.0); // still the neutral value of the method switch
 }
 
-TEST(BoreholeCalculation, ASideThatNeedsNoLengthIsShownAsZeroWithoutAMessage) {
+TEST(BoreholeCalculation, ASideThatNeedsNoLengthSaysWhy) {
     // 4000 cooling hours at an 80 kBtu/h peak put about 12/8760 x 1.25 x
     // 26,700 = 46 kBtu/h into the ground the year round; the small heating
     // load (10 kBtu/h peak, 50 hours) then needs no bore at all: its length
     // equation, 0.31 x (-46) + 0.45 x (10 - 2.8) = -11 in the numerator, gives
-    // less than nothing. Cooling governs; the heating side shows 0, no message.
+    // less than nothing. Cooling governs; the heating side has no length, and
+    // the message says why instead of showing 0 ft as a length.
+    ASSERT_NE(loadResourceLibrary(1033), 0);
     BoreholeDesign d = blockDesign();
     const double heat[4] = {10, 5, 5, 10};
     for (int b = 0; b < 4; ++b)
@@ -775,20 +777,21 @@ TEST(BoreholeCalculation, ASideThatNeedsNoLengthIsShownAsZeroWithoutAMessage) {
     FakeView view;
     BoreholeCalculation calc(d, host, view);
     calc.calculate(0);
-    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], GetResourceText(18043));
     EXPECT_GT(d.totalLength[0], 1.0);
     EXPECT_EQ(d.totalLength[1], 0.0);
     EXPECT_EQ(calc.heatCoolIndex(), 0);
 }
 
 TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesKeepsItsRootAndIsNotAFailure) {
-    // A soil that takes almost no heat and a cooling-dominated load: the
+    // A soil that takes little heat (the lowest its rule takes) and a cooling-dominated load: the
     // field warms by more than 20 F, which works for the heating side (its
     // penalty is negative), yet heating still has a length that satisfies its
     // equation. Cooling governs; heating shows that length; nothing is
     // reported as failed.
     BoreholeDesign d = blockDesign();
-    d.soilConductivity = 0.05;
+    d.soilConductivity = 0.1;
     d.separationDistance = 10;
     FakeHost host;
     FakeView view;
@@ -807,7 +810,8 @@ TEST(BoreholeCalculation, ASideWhosePenaltyRanAwayUnderSubstitutionIsSized) {
     // penalty-then-length overshoots on the heating side, but the heating
     // length that satisfies its equation has a penalty below 20 F. The same
     // cooling of the ground covers the cooling demand: cooling needs no
-    // length. Heating governs; no message.
+    // length, and says so. Heating governs.
+    ASSERT_NE(loadResourceLibrary(1033), 0);
     BoreholeDesign d = blockDesign();
     const double heat[4] = {20, 20, 20, 20};
     for (int b = 0; b < 4; ++b)
@@ -820,7 +824,8 @@ TEST(BoreholeCalculation, ASideWhosePenaltyRanAwayUnderSubstitutionIsSized) {
     FakeView view;
     BoreholeCalculation calc(d, host, view);
     calc.calculate(0);
-    EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], GetResourceText(18042));
     EXPECT_EQ(d.totalLength[0], 0.0);
     EXPECT_EQ(d.temperaturePenalty[0], 0.0);
     EXPECT_GT(d.totalLength[1], 1.0);

@@ -3,6 +3,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
 
 #include <QDir>
@@ -420,7 +421,8 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
 }
 
 TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {
-    BoreholeDesign d;
+    BoreholeDesign d; // a new design: its values are ones the reader's rules take
+    applyBuiltInDefaults(d, false, kDocs);
     d.project.comments = QStringLiteral("a\r\nb");
     QStringList lines = boreholeDesignFileLines(d);
     EXPECT_EQ(lines[16], "2");
@@ -440,6 +442,7 @@ TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {
 
 TEST(BoreholeDesignFile, SingleLineTextsCarryNoLineBreaks) {
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, kDocs);
     d.project.projectName = QStringLiteral("Name\n");
     d.project.city = QStringLiteral("Two\r\nlines");
     d.activeSeries = QStringLiteral("A\rB");
@@ -508,7 +511,11 @@ TEST(BoreholeDesignFile, TheSampleFileReadsWithItsRangesChecked) {
 }
 
 TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
     enum Edit { Replace, Remove, Append };
+    // A value a line's rule refuses names the file, the line and the input
+    // (the text id of its name, or 0 for the line's own refusal text); a file
+    // cut short names the file and the line of error 62.
     const struct {
         const char* what;
         Edit edit;
@@ -516,24 +523,25 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         const char* text;
         int error;     // 0: whichever the shifted lines meet first
         int namedLine; // 0: not checked
+        int nameId;    // the input named; 0: not checked
     } cases[] = {
-        {"not a number", Replace, 21, "abc", 13, 21},
-        {"NaN", Replace, 21, "NaN", 13, 21},
-        {"infinite", Replace, 21, "-inf", 13, 21},
-        {"a number with letters after it", Replace, 20, "90abc", 13, 20},
-        {"an empty number line", Replace, 20, "", 13, 20},
-        {"a temperature of 1E+300", Replace, 21, "1E+300", 380, 21},
-        {"a temperature below its box's range", Replace, 20, "-5", 380, 20},
-        {"a borehole resistance of 1E+300", Replace, 58, "1E+300", 380, 58},
-        {"a negative borehole resistance", Replace, 58, "-0.2", 380, 58},
-        {"rows -1", Replace, 59, "-1", 380, 59},
-        {"rows 40000", Replace, 59, "40000", 380, 59},
-        {"more bores than a 16-bit count", Replace, 60, "20000", 380, 60},
-        {"a pipe size beyond the pipe table", Replace, 50, "99", 380, 50},
-        {"a comment line missing (every later line shifted)", Remove, 18, "", 0, 0},
-        {"a line added at the end", Append, 0, "7", 321, 168},
-        {"another kind of design file", Replace, 2, "Borehole Desig", 321, 2},
-        {"cut short", Remove, 167, "", 62, 167},
+        {"not a number", Replace, 21, "abc", 380, 21, 18032},
+        {"NaN", Replace, 21, "NaN", 380, 21, 18032},
+        {"infinite", Replace, 21, "-inf", 380, 21, 18032},
+        {"a number with letters after it", Replace, 20, "90abc", 380, 20, 16210},
+        {"an empty number line", Replace, 20, "", 380, 20, 16210},
+        {"a temperature of 1E+300", Replace, 21, "1E+300", 380, 21, 18032},
+        {"a temperature below its box's range", Replace, 20, "-5", 380, 20, 16210},
+        {"a borehole resistance of 1E+300", Replace, 58, "1E+300", 380, 58, 2403},
+        {"a negative borehole resistance", Replace, 58, "-0.2", 380, 58, 2403},
+        {"rows -1", Replace, 59, "-1", 380, 59, 9022},
+        {"rows 40000", Replace, 59, "40000", 380, 59, 9022},
+        {"more bores than a 16-bit count", Replace, 60, "20000", 380, 60, 0},
+        {"a pipe size beyond the pipe table", Replace, 50, "99", 380, 50, 18008},
+        {"a comment line missing (every later line shifted)", Remove, 18, "", 0, 0, 0},
+        {"a line added at the end", Append, 0, "7", 380, 168, 18028},
+        {"another kind of design file", Replace, 2, "Borehole Desig", 380, 2, 18029},
+        {"cut short", Remove, 167, "", 62, 167, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -548,12 +556,22 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         d.patternRows = {3, 3};
         const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn"));
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line "))) << r.message.toStdString();
-        if (c.error != 0) {
+        EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn"))) << r.message.toStdString();
+        if (c.error == 62) {
             EXPECT_EQ(r.errorNumber, c.error);
             EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line %1)").arg(c.namedLine)))
                 << r.message.toStdString();
             EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
+        } else if (c.error != 0) {
+            EXPECT_EQ(r.errorNumber, c.error);
+            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(c.namedLine)))
+                << r.message.toStdString();
+            if (c.nameId != 0) {
+                QString name = GetResourceText(c.nameId);
+                while (name.endsWith(u':'))
+                    name.chop(1);
+                EXPECT_TRUE(r.message.contains(name.trimmed())) << r.message.toStdString();
+            }
         }
         EXPECT_EQ(d.project.projectName, "kept");
         EXPECT_EQ(d.inletTemp[0], 85);

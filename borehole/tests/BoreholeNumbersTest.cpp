@@ -321,12 +321,8 @@ TEST_F(BoreholeNumbersTest, UnsoundInputsAreRefusedBeforeAnyStep) {
              typing("PAPatternRowsText_1", "0")(t);
          },
          "Zero Boreholes"},
-        {"no bore length",
-         [&](BoreholeNumbersTest& t) {
-             fixedLength(t);
-             typing("PASeparationText_2", "0")(t);
-         },
-         "Bore Length cannot be zero"},
+        // A bore length of 0 no longer reaches the design: its box's rule
+        // refuses it while it is typed (BHInputRulesWindowTest).
         {"pipe known by its outer diameter only",
          [](BoreholeNumbersTest& t) {
              auto* types = t.in<QComboBox>(t.design, QStringLiteral("PIPipeResistanceCombo_0"));
@@ -372,8 +368,10 @@ TEST_F(BoreholeNumbersTest, TimeStepRunsCompareTheirOwnExtremes) {
         const char* across;
         const char* down;
     };
-    // The new design's 24 bores, and a field of 2 bores that the same loads overheat.
-    const Case cases[] = {{1, "6", "4"}, {1, "2", "1"}, {2, "6", "4"}, {2, "2", "1"}};
+    // The new design's 24 bores, and a field of 6 bores that the same loads
+    // overheat beyond the heat pump's range (2 bores take the fluid beyond
+    // what any heat pump takes: that run is refused, BHInputRulesWindowTest).
+    const Case cases[] = {{1, "6", "4"}, {1, "3", "2"}, {2, "6", "4"}, {2, "3", "2"}};
     int warnings = 0, clean = 0;
     for (const Case& c : cases) {
         enterBlockLoads(c.method == 2);

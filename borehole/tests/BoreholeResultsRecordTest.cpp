@@ -4,6 +4,7 @@
 // calculated by each method, saved, closed and opened again; and runs that
 // are refused, fail or are cancelled leave the results, their state and the
 // result files as they were.
+#include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/EnergyPlusFile.h"
 #include "borehole/tests/LinkedDesignFixture.h"
@@ -255,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, ResultsRoundTripTest, ::testing::ValuesIn(kRou
 // An older design file holds no results: it opens with none, in Design Day.
 TEST(BoreholeResultsFile, OlderFileWithoutResultsOpensWithNone) {
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.timeModeValue = 1;
     d.results.take(BoreholeResults{});
     QStringList lines = boreholeDesignFileLines(d);
@@ -281,6 +283,7 @@ TEST(BoreholeResultsFile, OlderFileWithoutResultsOpensWithNone) {
 // a state word the reader does not know refuses the file, naming the line.
 TEST(BoreholeResultsFile, RecordIsKeptExactlyAndABadStateIsRefused) {
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.timeModeValue = 2;
     BoreholeResults r;
     r.method = 2;

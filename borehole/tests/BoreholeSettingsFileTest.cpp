@@ -23,22 +23,26 @@ void writeLines(const QString& path, const QStringList& lines) {
 // own within the range, so that every value shows which line it came from.
 QStringList numberedSettings(const QString& version, int last) {
     static const QMap<int, QString> narrow{
-        {30, QStringLiteral("5")},    // pipe size (table index)
-        {31, QStringLiteral("31")},   // pipe type (table index)
-        {32, QStringLiteral("2")},    // flow regime 0..2
-        {33, QStringLiteral("1")},    // pipe placement 0..2
-        {34, QStringLiteral("3")},    // configuration 0..3
-        {36, QStringLiteral("0.36")}, // grout conductivity 0..10
-        {42, QStringLiteral("2")},    // parallel loop 0..3
-        {59, QStringLiteral("2")},    // layer calculator check
-        {60, QStringLiteral("0.6")},  // pile cement conductivity 0..10
-        {63, QStringLiteral("6")},    // pile size index -1..8
-        {65, QStringLiteral("1")},    // automatic entry check
-        {67, QStringLiteral("17")},   // second pipe size
-        {68, QStringLiteral("8")},    // second pipe type
-        {69, QStringLiteral("1")},    // second flow regime
-        {72, QStringLiteral("0.72")}, // viscosity 0..1
-        {74, QStringLiteral("2")},    // automatic flow adjustment check
+        {30, QStringLiteral("5")},      // pipe size (table index)
+        {31, QStringLiteral("31")},     // pipe type (table index)
+        {32, QStringLiteral("2")},      // flow regime 0..2
+        {33, QStringLiteral("1")},      // pipe placement 0..2
+        {34, QStringLiteral("3")},      // configuration 0..3
+        {36, QStringLiteral("0.36")},   // grout conductivity 0..10
+        {42, QStringLiteral("2")},      // parallel loop 0..3
+        {59, QStringLiteral("2")},      // layer calculator check
+        {60, QStringLiteral("0.6")},    // pile cement conductivity 0..10
+        {63, QStringLiteral("6")},      // pile size index -1..8
+        {65, QStringLiteral("1")},      // automatic entry check
+        {67, QStringLiteral("17")},     // second pipe size
+        {68, QStringLiteral("8")},      // second pipe type
+        {69, QStringLiteral("1")},      // second flow regime
+        {25, QStringLiteral("62.5")},   // fluid density 40..100
+        {26, QStringLiteral("0.526")},  // specific heat 0.3..1.5
+        {28, QStringLiteral("2.8")},    // soil conductivity 0.1..10
+        {29, QStringLiteral("2.9")},    // soil diffusivity 0.1..10
+        {72, QStringLiteral("0.0072")}, // viscosity up to 0.01
+        {74, QStringLiteral("2")},      // automatic flow adjustment check
     };
     QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
                   QStringLiteral("Borehole Design")};
@@ -96,7 +100,7 @@ TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
     EXPECT_EQ(d.fluidType, 23);
     EXPECT_EQ(d.fluidName, "24");
     EXPECT_EQ(d.groundTemp, 27);
-    EXPECT_EQ(d.soilDiffusivity, 29);
+    EXPECT_EQ(d.soilDiffusivity, 2.9);
     EXPECT_EQ(d.pipeSize[0], 5);
     EXPECT_EQ(d.pipeType[0], 31);
     EXPECT_EQ(d.flowRegime[0], 2);
@@ -137,7 +141,7 @@ TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
     EXPECT_EQ(d.flowRegime[1], 1);
     EXPECT_EQ(d.borePipeDiameter[1][0], 70);
     EXPECT_EQ(d.borePipeDiameter[1][1], 71);
-    EXPECT_EQ(d.viscosity, 0.72);
+    EXPECT_EQ(d.viscosity, 0.0072);
     EXPECT_EQ(d.boreFlowRate, 73);
     EXPECT_EQ(d.chkAutoAdjustFlow, 2);
     // The project information other than the designer values is not in the file.
@@ -256,7 +260,7 @@ namespace {
 struct BadSettingsValue {
     int line;
     const char* value;
-    int error; // 380 out of range, 13 not a finite number
+    int error; // 380: refused by the line's rule (out of range or not a finite number)
 };
 
 void PrintTo(const BadSettingsValue& c, std::ostream* os) {
@@ -281,8 +285,8 @@ TEST_P(BoreholeSettingsFileRefuses, BadValueWithFileAndLine) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, c.error);
     EXPECT_TRUE(r.report());
-    EXPECT_TRUE(r.message.contains(QStringLiteral("(cvnbh.ini, line %1)").arg(c.line)))
-        << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("cvnbh.ini"))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(c.line))) << r.message.toStdString();
     EXPECT_EQ(boreholeSettingsFileLines(d), before);
 }
 
@@ -290,18 +294,18 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeAndNonFinite, BoreholeSettingsFileRefuses,
                          ::testing::Values(BadSettingsValue{3, "213", 380},    // loop temperature above 212 F
                                            BadSettingsValue{3, "-1", 380},     // ... below 0 F
                                            BadSettingsValue{7, "1E+300", 380}, // pipe diameter
-                                           BadSettingsValue{8, "inf", 13},     // a kept value, not finite
+                                           BadSettingsValue{8, "inf", 380},    // a kept value, not finite
                                            BadSettingsValue{9, "40000", 380},  // beyond a 16-bit count
-                                           BadSettingsValue{27, "nan", 13},    // ground temperature
+                                           BadSettingsValue{27, "nan", 380},   // ground temperature
                                            BadSettingsValue{30, "24", 380},    // pipe size beyond the table
                                            BadSettingsValue{38, "1E+300", 380}, // borehole resistance
                                            BadSettingsValue{39, "32768", 380},  // pattern rows
                                            BadSettingsValue{39, "-1", 380},
                                            BadSettingsValue{49, "-151", 380}, // freezing temperature
-                                           BadSettingsValue{53, "abc", 13},   // soil type index
+                                           BadSettingsValue{53, "abc", 380},  // soil type index
                                            BadSettingsValue{63, "9", 380},    // pile size index
                                            BadSettingsValue{72, "2", 380},    // viscosity
-                                           BadSettingsValue{73, "-inf", 13},  // bore flow rate
+                                           BadSettingsValue{73, "-inf", 380}, // bore flow rate
                                            BadSettingsValue{74, "3", 380}));  // a check value
 
 TEST(BoreholeSettingsFile, PatternOfMoreThan32767BoresIsRefused) {
@@ -315,7 +319,8 @@ TEST(BoreholeSettingsFile, PatternOfMoreThan32767BoresIsRefused) {
     const QStringList before = boreholeSettingsFileLines(d);
     const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
     EXPECT_EQ(r.errorNumber, 380);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("(cvnbh.ini, line 40)"))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("cvnbh.ini"))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral("line 40:"))) << r.message.toStdString();
     EXPECT_EQ(boreholeSettingsFileLines(d), before);
 }
 

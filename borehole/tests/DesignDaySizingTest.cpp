@@ -1,4 +1,5 @@
 #include "borehole/core/DesignDaySizing.h"
+#include "common/core/Resources.h"
 
 #include "borehole/tests/StandardDesign.h"
 #include "loads/core/Zone.h"
@@ -320,14 +321,15 @@ TEST(DesignDaySizing, AFieldWhosePenaltyMakesSubstitutionRunAwayIsSizedAtItsRoot
     // side's map falls with slope below -1 (substitution overshoots further
     // each pass and leaves the positive lengths), while its root lies at a
     // penalty below 20 F. The same warming covers all the heating demand:
-    // heating has no positive root and needs no length. No message.
+    // heating has no positive root and needs no length, and says so.
     BoreholeDesign d = fieldDesign(2500, 300, 80, 10);
     const Sized r = size(d);
     const SideEquation& cooling = r.sides[0];
     ASSERT_LT(cooling.slope(), -1);
     ASSERT_LT(std::abs(cooling.K / cooling.root()), 20);
     EXPECT_EQ(substitute(cooling, r.start[0]), 0.0) << "runs away under substitution";
-    EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].toStdString());
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], GetResourceText(18043)); // heating: covered by the field
     EXPECT_NEAR(r.length[0] / cooling.root(), 1.0, 0.01);
     EXPECT_NEAR(r.penalty[0] / (cooling.K / cooling.root()), 1.0, 0.01);
     ASSERT_LT(r.sides[1].root(), 0);
@@ -339,13 +341,14 @@ TEST(DesignDaySizing, AFieldWhosePenaltyMakesSubstitutionRunAwayIsSizedAtItsRoot
 TEST(DesignDaySizing, ARootBeyondTheRangeOfThePenaltyNeedsNoLength) {
     // 1700 cooling hours against 300 heating: the warming of the field all
     // but covers the heating demand. Heating's root is a few dozen feet with
-    // a penalty of well over 100 F: shown as no length, without a message.
+    // a penalty of well over 100 F: no length, and the message says why.
     BoreholeDesign d = fieldDesign(1700, 300, 90, 20);
     const Sized r = size(d);
     const SideEquation& heating = r.sides[1];
     ASSERT_GT(heating.root(), 1);
     ASSERT_GT(std::abs(heating.K / heating.root()), 100);
-    EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].toStdString());
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0], GetResourceText(18043));
     EXPECT_EQ(r.length[1], 0.0);
     EXPECT_EQ(r.penalty[1], 0.0);
     EXPECT_NEAR(r.length[0] / r.sides[0].root(), 1.0, 0.01);
@@ -373,7 +376,9 @@ TEST_P(GFunctionSizing, LengthSatisfiesItsEquationWithTheTableOfItsOwnDepth) {
     d.numberOfYears = f.years;
     d.useGFunction = true;
     const Sized r = size(d);
-    EXPECT_TRUE(r.messages.empty()) << (r.messages.empty() ? "" : r.messages[0].toStdString());
+    // A side the field covers says so; no other message.
+    for (const QString& m : r.messages)
+        EXPECT_TRUE(m == GetResourceText(18042) || m == GetResourceText(18043)) << m.toStdString();
     const int c = r.length[0] >= r.length[1] ? 0 : 1;
     ASSERT_GT(r.length[c], 1.0);
 
@@ -489,7 +494,9 @@ TEST_P(FieldTableAtTheSizedDepth, SizedDepthSolvesTheEquationWithItsOwnTable) {
     d.numberOfYears = f.years;
     d.useGFunction = true;
     const Sized r = size(d);
-    ASSERT_TRUE(r.messages.empty()) << r.messages[0].toStdString();
+    // The side that does not control may need no length of its own, and says so.
+    for (const QString& m : r.messages)
+        ASSERT_EQ(m, GetResourceText(f.controlling == 0 ? 18043 : 18042));
     EXPECT_GT(r.length[f.controlling], r.length[1 - f.controlling]);
     const double sized = r.length[f.controlling] / d.numberOfBoreholes;
     const double first = std::max(r.start[0], r.start[1]) / d.numberOfBoreholes;

@@ -2,7 +2,9 @@
 // unit switch, closing, design and defaults files, information tab, range
 // check, reports, graphs, g-function map and EnergyPlus object.
 #include "borehole/ui/frmBHDesign.h"
+#include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/tests/FakeLoadsModule.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
@@ -530,6 +532,7 @@ TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
 TEST_F(FrmBHDesignTest, CorruptFileOpensNothing) {
     const QString path = joinPath(documentsPath(), QStringLiteral("Cut.cvn"));
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     QStringList lines = boreholeDesignFileLines(d);
     lines = lines.mid(0, 60);
     QFile f(path);
@@ -552,6 +555,7 @@ TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
     ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
     zone.close();
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.linkType = QStringLiteral("frmAvgBlock");
     d.workingZoneFile = QStringLiteral("house.zon");
     d.workingZoneDirectory = QStringLiteral("/nowhere");
@@ -593,6 +597,7 @@ TEST_F(FrmBHDesignTest, ResidentialViewLinksAnOpenedFileToTheZoneManager) {
     ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
     zone.close();
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.linkType = QStringLiteral("frmAvgBlock");
     d.workingZoneFile = QStringLiteral("house.zon");
     const QString path = joinPath(documentsPath(), QStringLiteral("Res.cvn"));
@@ -611,6 +616,7 @@ TEST_F(FrmBHDesignTest, ResidentialViewLinksAnOpenedFileToTheZoneManager) {
 
 TEST_F(FrmBHDesignTest, MissingZoneFileUnlinksTheOpenedDesign) {
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.linkType = QStringLiteral("frmAvgBlock");
     d.workingZoneFile = QStringLiteral("gone.zon");
     const QString path = joinPath(documentsPath(), QStringLiteral("Gone.cvn"));
@@ -661,8 +667,11 @@ TEST_F(FrmBHDesignTest, RefusedDefaultsFileOpensOnTheBuiltInDefaults) {
     messages.clear();
     frmBHDesign* v = newWindow(2);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("(cvnbh.ini, line 38)"))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 380")));
+    // The refusal names the file, the line and the input.
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("cvnbh.ini"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("line 38:"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(boreholeRule(BhInput::BoreholeResistance).name))
+        << messages[0].toStdString();
     EXPECT_EQ(v->designValues().inletTemp[0], 90); // nothing taken from the file
     EXPECT_EQ(v->designValues().boreholeResistance, newWindow(3)->designValues().boreholeResistance);
 }

@@ -52,7 +52,10 @@ NumericBox* NumericBox::twin(QLineEdit* edit, QObject* parent) {
 bool NumericBox::guarded() const { return m_context.settingUnits && m_context.settingUnits(); }
 
 bool NumericBox::inRange(double v) const {
-    if (m_config.inputRule) return m_config.inputRule->accepts(v);
+    // A rule and a check of the box's own (one that involves other inputs)
+    // must both take the value.
+    if (m_config.inputRule && !m_config.inputRule->accepts(v)) return false;
+    if (m_config.inputRule && !m_config.accepts) return true;
     if (m_config.accepts) return m_config.accepts(v);
     if (m_config.minValue && v < *m_config.minValue) return false;
     if (m_config.maxValue && v > *m_config.maxValue) return false;
@@ -123,7 +126,8 @@ void NumericBox::textChanged(const QString& text) {
             }
         }
         if (refused) {
-            const double replacement = m_config.inputRule ? m_config.inputRule->boxValue(us, held) : m_config.rangeDefault;
+            const double replacement =
+                m_config.inputRule ? m_config.inputRule->replacement.value_or(held) : m_config.rangeDefault;
             m_set(replacement);
             show();
             if (onRefused) onRefused(m_config.inputRule ? m_config.inputRule->refusal(us, metric) : QString());
@@ -165,7 +169,7 @@ void NumericBox::applyRuleOnLeaving() {
     if (us && inRange(*us)) return; // stored while typing
     const InputRule& rule = *m_config.inputRule;
     const double held = m_get();
-    const double replacement = rule.boxValue(us.value_or(std::nan("")), held);
+    const double replacement = rule.replacement.value_or(held);
     if (replacement != held) {
         m_set(replacement);
         if (m_context.markStale) m_context.markStale();

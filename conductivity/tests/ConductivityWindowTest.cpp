@@ -1,4 +1,5 @@
 #include "common/core/Resources.h"
+#include "common/tests/RuleCoverage.h"
 #include "conductivity/ui/frmConductivity.h"
 
 #include "ConductivityTestSupport.h"
@@ -534,3 +535,18 @@ TEST_F(ConductivityWindow, BoxesFollowTheInputRules) {
 }
 
 } // namespace
+
+// Every input the widget walk finds on every page of the window is held by
+// its rule, or is named here with the reason it needs none.
+TEST_F(ConductivityWindow, EveryNumericInputOfEveryPageHasItsRule) {
+    const QList<cvn::coverage::RuleExemption> exempt = {
+        {"txtImportFileName", "shows the name of the data file imported"},
+        {"txtWorkingConductivityFile", "shows the name of the test file in use"},
+        {"txtDrillingMethod", "the drilling method: free text"},
+        {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"},
+    };
+    open();
+    const QStringList missing = cvn::coverage::inputsWithoutRule(window, exempt);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(cvn::coverage::unusedExemptions(window, exempt).isEmpty());
+}

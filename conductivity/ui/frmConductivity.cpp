@@ -495,6 +495,7 @@ void frmConductivity::buildFlowPage(QWidget* page) {
         fc.minValue = 0;
         fc.maxValue = 1000;
         fc.variants = VariantZ;
+        fc.inputRule = conductivityInputRules().fitFlowRate;
         m_fitFlowBox[i] = new NumericBox(
             flow, fc, context, [this, i] { return m_test.fitFlowRate[i]; },
             [this, i](double v) { m_test.fitFlowRate[i] = v; }, this);
@@ -503,6 +504,7 @@ void frmConductivity::buildFlowPage(QWidget* page) {
         pc.unit = UnitConversion::scale(6.89475);
         pc.pattern = QStringLiteral("###0.00");
         pc.metricPattern.clear();
+        pc.inputRule = conductivityInputRules().fitPressureDrop;
         m_fitDropBox[i] = new NumericBox(
             drop, pc, context, [this, i] { return m_test.fitPressureDrop[i]; },
             [this, i](double v) { m_test.fitPressureDrop[i] = v; }, this);

@@ -3,6 +3,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -876,3 +877,96 @@ TEST_F(FinanceWindow, UnreadableProjectChangesNothing) {
 }
 
 } // namespace cvn::fin::test
+
+// Every input the widget walk finds on every page of the window is held by
+// its rule, or is named here with the reason it needs none.
+using FinanceWindowForRules = cvn::fin::test::FinanceWindow;
+TEST_F(FinanceWindowForRules, EveryNumericInputOfEveryPageHasItsRule) {
+    const QList<cvn::coverage::RuleExemption> exempt = {
+        {"txtWorkingFinanceFile", "shows the name of the project file in use"},
+        {"updCurrentSystem_\\d", "arrows choosing the system shown, held to the systems there are"},
+    };
+    // Boxes and typed lists that still want a rule of the finance rules
+    // table: giving one its rule takes it off this list; any input added
+    // without a rule fails the test.
+    const QStringList notYetRuled = {"cbxAltEquipmentType_0",
+                                     "cbxAltEquipmentType_1",
+                                     "cbxAltFuelType_0",
+                                     "cbxAltFuelType_1",
+                                     "cbxHybridEquipmentType_0",
+                                     "cbxHybridEquipmentType_1",
+                                     "cbxHybridFuelType_0",
+                                     "cbxHybridFuelType_1",
+                                     "txtAltAdditionalPower_0",
+                                     "txtAltAdditionalPower_1",
+                                     "txtAltInstallationArea_0",
+                                     "txtAltInstallationArea_1",
+                                     "txtAltInstalledCapacity_0",
+                                     "txtAltInstalledCapacity_1",
+                                     "txtAltUnitEfficiency_0",
+                                     "txtAltUnitEfficiency_1",
+                                     "txtAltWaterUsage_0",
+                                     "txtAltWaterUsage_1",
+                                     "txtEquipmentCosts_0",
+                                     "txtEquipmentCosts_1",
+                                     "txtEquipmentCosts_3",
+                                     "txtEquipmentCosts_4",
+                                     "txtGeoAdditionalPower_0",
+                                     "txtGeoAdditionalPower_1",
+                                     "txtGeoCirculationPumpMotorEfficiency_0",
+                                     "txtGeoCirculationPumpMotorEfficiency_1",
+                                     "txtGeoCirculationPumpPower_0",
+                                     "txtGeoCirculationPumpPower_1",
+                                     "txtGeoEqvFullLoadHours_0",
+                                     "txtGeoEqvFullLoadHours_1",
+                                     "txtGeoInstallationArea_0",
+                                     "txtGeoInstallationArea_1",
+                                     "txtGeoInstalledCapacity_0",
+                                     "txtGeoInstalledCapacity_1",
+                                     "txtGeoSeasonalEfficiency_0",
+                                     "txtGeoSeasonalEfficiency_1",
+                                     "txtHybridAdditionalPower_0",
+                                     "txtHybridAdditionalPower_1",
+                                     "txtHybridEqvFullLoadHours_0",
+                                     "txtHybridEqvFullLoadHours_1",
+                                     "txtHybridInstallationArea_0",
+                                     "txtHybridInstallationArea_1",
+                                     "txtHybridInstalledCapacity_0",
+                                     "txtHybridInstalledCapacity_1",
+                                     "txtHybridUnitEfficiency_0",
+                                     "txtHybridUnitEfficiency_1",
+                                     "txtHybridWaterUsage_0",
+                                     "txtHybridWaterUsage_1",
+                                     "txtLAbox",
+                                     "txtMechanicalRoom_0",
+                                     "txtMechanicalRoom_1",
+                                     "txtMechanicalRoom_2",
+                                     "txtSubsurfaceCosts_0",
+                                     "txtSubsurfaceCosts_1",
+                                     "txtSummerRate_0",
+                                     "txtSummerRate_1",
+                                     "txtSummerRate_2",
+                                     "txtSummerRate_3",
+                                     "txtSummerRate_4",
+                                     "txtSummerRate_5",
+                                     "txtSummerRate_6",
+                                     "txtSummerRate_7",
+                                     "txtTaxCredit_0",
+                                     "txtTaxCredit_1",
+                                     "txtTaxCredit_2",
+                                     "txtTaxCredit_3",
+                                     "txtTaxCredit_4",
+                                     "txtTaxCredit_5",
+                                     "txtTaxCredit_6",
+                                     "txtWinterRate_0",
+                                     "txtWinterRate_1",
+                                     "txtWinterRate_2",
+                                     "txtWinterRate_3",
+                                     "txtWinterRate_4",
+                                     "txtWinterRate_5",
+                                     "txtWinterRate_6",
+                                     "txtWinterRate_7"};
+    const QStringList missing = cvn::coverage::inputsWithoutRule(w, exempt);
+    EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
+}

@@ -2,6 +2,7 @@
 // that is read holds only values the window's boxes accept, and the results
 // panel can form its texts from it in both unit systems.
 #include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -20,14 +21,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::broken("a refused file changed the design");
         return 0;
     }
-    using namespace designRange;
-    for (int m = 0; m < 2; ++m)
-        for (double t : {d.inletTemp[m], d.unitOutletTemp[m], d.inletLoadAirTemp[m], d.inletLoadWaterTemp[m]})
-            if (!temperature.contains(t)) fuzz::broken("a temperature outside its box's range");
-    if (!patternRows.contains(d.patternRows[0]) || !patternRows.contains(d.patternRows[1]) ||
-        d.numberOfBoreholes < 0)
-        fuzz::broken("a pattern outside its range");
-    if (!resistance.contains(d.boreholeResistance)) fuzz::broken("a resistance outside its range");
+    // Every value its input's rule takes.
+    for (int m = 0; m < 2; ++m) {
+        const bool sound =
+            boreholeRule(m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet).accepts(d.inletTemp[m]) &&
+            boreholeRule(BhInput::OutletTemperature).accepts(d.unitOutletTemp[m]) &&
+            boreholeRule(BhInput::LoadAirTemperature).accepts(d.inletLoadAirTemp[m]) &&
+            boreholeRule(BhInput::LoadWaterTemperature).accepts(d.inletLoadWaterTemp[m]);
+        if (!sound) fuzz::broken("a temperature outside its rule");
+    }
+    if (!boreholeRule(BhInput::RowsAcross).accepts(d.patternRows[0]) ||
+        !boreholeRule(BhInput::RowsDown).accepts(d.patternRows[1]) || d.numberOfBoreholes < 0)
+        fuzz::broken("a pattern outside its rule");
+    if (!boreholeRule(BhInput::BoreholeResistance).accepts(d.boreholeResistance))
+        fuzz::broken("a resistance outside its rule");
     for (double v : {d.totalLength[0], d.totalLength[1], d.minCondenserCapacity, d.coolingTowerHours})
         if (!std::isfinite(v)) fuzz::broken("a value that is not finite");
     bh::DesignDayState state;

@@ -88,6 +88,11 @@ const RuleRow kRows[] = {
     {HzInput::SlabConductivity, 16240, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {HzInput::SlabDiffusivity, 16241, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
     {HzInput::PipesPerTrench, 16242, 0, 99, 1, UnitConversion::none(), "", "", true},
+    // The box's metric switch is the other way round (hP in English units).
+    {HzInput::ShaftPower, 18004, 0, 10000, 0, UnitConversion::scale(1.0 / units::KwPerHp), "kW", "hP"},
+    {HzInput::MotorEfficiency, 18005, 0, 100, 100, UnitConversion::none(), "%", "%"},
+    {HzInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
+    {HzInput::AdditionalPower, 2604, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
 };
 
 InputRule ruleOf(const RuleRow& row) {

@@ -48,6 +48,13 @@ enum class HzInput {
     SlabConductivity,
     SlabDiffusivity,
     PipesPerTrench,
+    // The extra power page: pump and fan shaft powers (typed in hP in English
+    // units), their motor efficiencies, the input powers derived from them
+    // and the additional power (kW).
+    ShaftPower,
+    MotorEfficiency,
+    InputPower,
+    AdditionalPower,
 };
 
 // The rule of an input, with its name in the user's language.

@@ -997,8 +997,7 @@ void frmHZDesign::buildExtraPowerPage() {
         c.settingUnits = [this] { return m_settingUnits; };
         c.markStale = [this] { MarkCalculationStale(); };
         auto* b = new NumericBox(
-            EKWPumpPowerText[size_t(i)],
-            cfg(UnitConversion::scale(1.0 / units::KwPerHp), 0, 10000, 0, "###0.0"), c,
+            EKWPumpPowerText[size_t(i)], ruled(horizontalRule(HzInput::ShaftPower), "###0.0"), c,
             [this, i] { return m_d.extraKW[size_t(i)]; },
             [this, i, derive](double v) {
                 m_d.extraKW[size_t(i)] = v;
@@ -1009,7 +1008,7 @@ void frmHZDesign::buildExtraPowerPage() {
         b->afterLeave = [this] { SetAllUnits(); };
         auto* e = named(new QLineEdit(page), "EKWPumpEfficiencyText", k);
         NumericBox* eb = box(
-            e, cfg(UnitConversion::none(), 0, 100, 100, "#0"),
+            e, ruled(horizontalRule(HzInput::MotorEfficiency), "#0"),
             [this, k] {
                 return k == 0 ? m_d.pumpMotorEfficiency : m_d.coolingTowerMotorEfficiency[size_t(k - 1)];
             },
@@ -1028,14 +1027,14 @@ void frmHZDesign::buildExtraPowerPage() {
     }
     auto* other = EKWPumpPowerText[2];
     box(
-        other, cfg(UnitConversion::none(), 0, 10000, 0, "###0.0"), [this] { return m_d.extraKW[2]; },
+        other, ruled(horizontalRule(HzInput::AdditionalPower), "###0.0"), [this] { return m_d.extraKW[2]; },
         [this](double v) { m_d.extraKW[2] = v; });
     for (int i : {0, 3, 5}) {
         EKWPumpPowerText[size_t(i)]->setReadOnly(true);
         EKWPumpPowerText[size_t(i)]->setStyleSheet(
             QStringLiteral("QLineEdit { background: palette(button); }"));
         box(
-            EKWPumpPowerText[size_t(i)], cfg(UnitConversion::none(), 0, 1e9, 0, "###0.0"),
+            EKWPumpPowerText[size_t(i)], ruled(horizontalRule(HzInput::InputPower), "###0.0"),
             [this, i] { return m_d.extraKW[size_t(i)]; }, [](double) {});
     }
     auto* calculator = named(new QPushButton(page), "EKWPumpPowerCommand");

@@ -2,6 +2,7 @@
 // unit, grid edits in both unit systems, the pipe and fitting manager
 // hand-over, saving, reopening and the save question on closing.
 #include "piping/ui/frmPiping.h"
+#include "common/tests/RuleCoverage.h"
 
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/PropertyGrid.h"
@@ -337,4 +338,66 @@ TEST_F(PipingWindowTest, CalculateShowsTheResultsOfTheFlowModeOnDisplay) {
     const PipingUnit& h = *w->network().unitByKey(header);
     EXPECT_NEAR(h.branchTotalPressureDrop[2], h.localPressureDrop[2] + h.childPressureDropMax[2], 1e-9);
     EXPECT_GT(h.localPressureDrop[2], 0.0);
+}
+
+// Every input the widget walk finds on every page and pane of the window is
+// held by its rule, or is named here with the reason it needs none.
+TEST_F(PipingWindowTest, EveryNumericInputOfEveryPageHasItsRule) {
+    const QList<cvn::coverage::RuleExemption> exempt = {
+        {"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"},
+        {"PICirculationPumpNameText", "a circulation pump's name: free text"},
+        {"PIWorkingPipingFileText", "shows the name of the piping file in use"},
+        {"txtLinkedElement", "read-only: the element the pump is linked to"},
+    };
+    // Boxes and typed lists that still want a rule of the piping rules
+    // table: giving one its rule takes it off this list; any input added
+    // without a rule fails the test.
+    const QStringList notYetRuled = {"EKWPumpEfficiencyText_0",
+                                     "EKWPumpPowerText_0",
+                                     "EKWPumpPowerText_1",
+                                     "PITotalCircuitLengthText",
+                                     "PITotalCircuitNumberText",
+                                     "cbxCircuitPipeType",
+                                     "cbxLeadPipeType_0",
+                                     "cbxLeadPipeType_1",
+                                     "cbxLeadPipeType_2",
+                                     "cbxPipeTypeAssignmentType",
+                                     "cbxSectionOutletPipeType_0",
+                                     "cbxSectionOutletPipeType_1",
+                                     "cbxSectionOutletPipeType_2",
+                                     "txtBalancingValve_0",
+                                     "txtBalancingValve_1",
+                                     "txtBalancingValve_2",
+                                     "txtCircPumpFlowRate",
+                                     "txtCircPumpPressureDrop",
+                                     "txtCircuitExtraLength",
+                                     "txtCircuitLength",
+                                     "txtCircuitNumber_0",
+                                     "txtCircuitNumber_1",
+                                     "txtCircuitNumber_2",
+                                     "txtCircuitsPerOneWayLength",
+                                     "txtCircuitsPerParallelLoop",
+                                     "txtLeadPipeDistance_0",
+                                     "txtLeadPipeDistance_1",
+                                     "txtLeadPipeDistance_2",
+                                     "txtLeadPipeExtraDistance_0",
+                                     "txtLeadPipeExtraDistance_1",
+                                     "txtLeadPipeExtraDistance_2",
+                                     "txtMaxPDperGHX",
+                                     "txtMaxPurgeFlowRate",
+                                     "txtMaxPurgePD",
+                                     "txtMaxReynolds",
+                                     "txtMinReynolds",
+                                     "txtPeakLoad",
+                                     "txtPressureDropImbalance",
+                                     "txtPurgePumpMotorEfficiency",
+                                     "txtSectionOutletExtraSeparation_0",
+                                     "txtSectionOutletExtraSeparation_1",
+                                     "txtSectionOutletExtraSeparation_2",
+                                     "txtSectionOutletSeparation_0",
+                                     "txtSectionOutletSeparation_1",
+                                     "txtSectionOutletSeparation_2"};
+    const QStringList missing = cvn::coverage::inputsWithoutRule(w, exempt);
+    EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
 }

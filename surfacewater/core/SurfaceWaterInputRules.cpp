@@ -74,6 +74,8 @@ const RuleRow kRows[] = {
     // the ground temperature (0 to 212 F) and the air temperature swing (0 to
     // 100 F) about it: the range those two rules allow.
     {SwInput::CorrectedGroundTemperature, 18150, -100, 312, std::nullopt, temperature(), "°F", "°C"},
+    {SwInput::PumpShaftPower, 18004, 0, 10000, 0, UnitConversion::none(), "hP", "kW"},
+    {SwInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
 };
 
 } // namespace

@@ -39,6 +39,8 @@ enum class SwInput {
     AdditionalPower,
     PumpMotorEfficiency,
     CorrectedGroundTemperature,
+    PumpShaftPower, // typed in hP in English units, kW in metric
+    InputPower,     // derived from the shaft power and the efficiency, kW
 };
 
 // The rule of an input, with its name in the user's language.

@@ -9,6 +9,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MessageBox.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -815,6 +816,26 @@ TEST_F(SurfaceWaterWindow, RefusedAndFailedRunsShowNothingNew) {
         static_cast<LoadsModule*>(loads)->setInletTemp(0, goodInlets[0]);
         static_cast<LoadsModule*>(loads)->setInletTemp(1, goodInlets[1]);
     }
+}
+
+// Every input the widget walk finds on every page of the window is held by
+// its rule, or is named here with the reason it needs none.
+TEST_F(SurfaceWaterWindow, EveryNumericInputOfEveryPageHasItsRule) {
+    const QList<coverage::RuleExemption> exempt = {
+        {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"},
+        {"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"},
+        {"FLPercentAntifreezeUpDown", "arrows stepping the percentage box, which holds its rule"},
+        {"SOCorrectedTempText_\\d", "read-only: the corrected temperatures the window works out"},
+    };
+    // Boxes that still want a rule of the design's table: giving one its rule
+    // takes it off this list; any box added without a rule fails the test.
+    const QStringList notYetRuled = {"PIHeaderNumberText_0",  "PIHeaderNumberText_1",
+                                     "PIParallelLoopsText_0", "PIParallelLoopsText_1",
+                                     "PIParallelLoopsText_2", "PIParallelLoopsText_3"};
+    frmSWDesign* w = newWindow();
+    const QStringList missing = coverage::inputsWithoutRule(w, exempt);
+    EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(coverage::unusedExemptions(w, exempt).isEmpty());
 }
 
 } // namespace

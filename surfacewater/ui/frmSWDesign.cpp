@@ -351,8 +351,9 @@ void frmSWDesign::bindBoxes() {
         const double fallback = i == 0 ? 225.0 : 34.0;
         NumericBox* day = box(
             SODayText[size_t(i)],
-            cfg(ReadRule::LeadingNumber, UnitConversion::none(), "###0", 0.0, 365.0, fallback, fallback,
-                VariantG),
+            ruled(cfg(ReadRule::LeadingNumber, UnitConversion::none(), "###0", 0.0, 365.0, fallback, fallback,
+                      VariantG),
+                  i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay),
             ctx, [this, i] { return double(m_d.extremeDay[size_t(i)]); },
             [this, i](double v) {
                 // A day far outside the year is kept from the 16-bit member.
@@ -459,8 +460,9 @@ void frmSWDesign::bindBoxes() {
     // Additional power page: the pump power in hP (US) or kW (metric), the rest in kW.
     NumericBox* pump = box(
         EKWPumpPowerText[1],
-        cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ), ctx,
-        [this] { return MetricCheck() == 1 ? m_d.extraKW[1] : m_d.extraKW[1] / units::KwPerHp; },
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
+              SwInput::PumpShaftPower),
+        ctx, [this] { return MetricCheck() == 1 ? m_d.extraKW[1] : m_d.extraKW[1] / units::KwPerHp; },
         [this](double v) { m_d.extraKW[1] = MetricCheck() == 1 ? v : v * units::KwPerHp; });
     pump->config().accepts = [this](double) { return m_d.extraKW[1] >= 0 && m_d.extraKW[1] <= 10000; };
     pump->afterStore = [this] { UpdateRequiredInputPower(); };
@@ -468,12 +470,15 @@ void frmSWDesign::bindBoxes() {
     for (int i : {0, 2})
         box(
             EKWPumpPowerText[size_t(i)],
-            cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ), ctx,
-            [this, i] { return m_d.extraKW[size_t(i)]; },
+            ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
+                  i == 0 ? SwInput::InputPower : SwInput::AdditionalPower),
+            ctx, [this, i] { return m_d.extraKW[size_t(i)]; },
             [this, i](double v) { m_d.extraKW[size_t(i)] = v; });
     NumericBox* eff = box(
         EKWPumpEfficiencyText,
-        cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0, 100.0, VariantG | VariantU),
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0, 100.0,
+                  VariantG | VariantU),
+              SwInput::PumpMotorEfficiency),
         ctx, [this] { return m_d.pumpMotorEfficiency; }, [this](double v) { m_d.pumpMotorEfficiency = v; });
     eff->afterStore = [this] { UpdateRequiredInputPower(); };
     eff->afterLeave = [this] { UpdateRequiredInputPower(); };

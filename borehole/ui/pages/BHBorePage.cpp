@@ -400,7 +400,8 @@ void BHBorePage::makeBoxes() {
         c.accepts = always;
         c.variants = VariantZ;
         auto* box = new NumericBox(
-            PIPipeDiameterText[static_cast<size_t>(i)], c, ctx,
+            PIPipeDiameterText[static_cast<size_t>(i)],
+            ruled(c, k == 0 ? BhInput::PipeOuterDiameter : BhInput::PipeInnerDiameter), ctx,
             [this, pipe, k] {
                 return d().borePipeDiameter[static_cast<size_t>(pipe)][static_cast<size_t>(k)];
             },
@@ -441,7 +442,7 @@ void BHBorePage::makeBoxes() {
             }
             calculateResistance();
         };
-        m_pipeDiameter[static_cast<size_t>(i)] = box;
+        m_pipeDiameter[static_cast<size_t>(i)] = told(box, m_ctx);
     }
 
     for (int pipe = 0; pipe < 2; ++pipe) {
@@ -451,7 +452,7 @@ void BHBorePage::makeBoxes() {
         c.accepts = always;
         c.variants = VariantS | VariantZ | VariantR;
         auto* box = new NumericBox(
-            PIPipeResistanceText[static_cast<size_t>(pipe)], c, ctx,
+            PIPipeResistanceText[static_cast<size_t>(pipe)], ruled(c, BhInput::PipeResistance), ctx,
             [this, pipe] { return d().pipeResistance[static_cast<size_t>(pipe)]; },
             [this, pipe](double v) { d().pipeResistance[static_cast<size_t>(pipe)] = v; }, this);
         box->afterStore = [this, pipe] {
@@ -459,6 +460,11 @@ void BHBorePage::makeBoxes() {
             if (v > 1000 || v < 0) UpdatePipeResistance(pipe);
         };
         box->afterLeave = [this] { calculateResistance(); };
+        // A refused resistance gives way to the one the pipe data give.
+        box->onRefused = [this, pipe](const QString& why) {
+            UpdatePipeResistance(pipe);
+            MsgBox(m_ctx.messageParent(), why, vbExclamation);
+        };
         m_pipeResistance[static_cast<size_t>(pipe)] = box;
     }
 
@@ -468,9 +474,11 @@ void BHBorePage::makeBoxes() {
     bd.metricPattern = QStringLiteral("###0.0");
     bd.accepts = always;
     bd.variants = VariantZ;
-    m_boreDiameter = new NumericBox(
-        PIBoreholeDiameterText, bd, ctx, [this] { return d().boreholeDiameter; },
-        [this](double v) { d().boreholeDiameter = v; }, this);
+    m_boreDiameter = told(new NumericBox(
+                              PIBoreholeDiameterText, ruled(bd, BhInput::BoreholeDiameter), ctx,
+                              [this] { return d().boreholeDiameter; },
+                              [this](double v) { d().boreholeDiameter = v; }, this),
+                          m_ctx);
     m_boreDiameter->afterLeave = [this] { PIBoreholeDiameterText_LostFocus(); };
 
     for (int i = 0; i < 2; ++i) {
@@ -480,9 +488,12 @@ void BHBorePage::makeBoxes() {
         g.accepts = always;
         g.zeroDefault = 0.85;
         g.variants = VariantS;
-        auto* box = new NumericBox(
-            PIGroutConductivityText[static_cast<size_t>(i)], g, ctx, [this] { return d().groutConductivity; },
-            [this](double v) { d().groutConductivity = v; }, this);
+        auto* box =
+            told(new NumericBox(
+                     PIGroutConductivityText[static_cast<size_t>(i)], ruled(g, BhInput::GroutConductivity),
+                     ctx, [this] { return d().groutConductivity; },
+                     [this](double v) { d().groutConductivity = v; }, this),
+                 m_ctx);
         box->afterStore = [this] {
             if (d().groutConductivity > 10 || d().groutConductivity < 0) {
                 d().groutConductivity = 0.85;
@@ -506,9 +517,11 @@ void BHBorePage::makeBoxes() {
     cem.rangeDefault = 2.0;
     cem.zeroDefault = 2.0;
     cem.variants = VariantR;
-    m_cement = new NumericBox(
-        PICementConductivityText, cem, ctx, [this] { return d().cementConductivity; },
-        [this](double v) { d().cementConductivity = v; }, this);
+    m_cement = told(new NumericBox(
+                        PICementConductivityText, ruled(cem, BhInput::CementConductivity), ctx,
+                        [this] { return d().cementConductivity; },
+                        [this](double v) { d().cementConductivity = v; }, this),
+                    m_ctx);
     m_cement->afterStore = [this] { calculateResistance(); };
 
     for (int i = 0; i < 2; ++i) {
@@ -519,7 +532,8 @@ void BHBorePage::makeBoxes() {
         c.accepts = always;
         c.variants = VariantZ;
         auto* box = new NumericBox(
-            PIPileDiameterText[static_cast<size_t>(i)], c, ctx,
+            PIPileDiameterText[static_cast<size_t>(i)],
+            ruled(c, i == 0 ? BhInput::PileDiameter : BhInput::PileWallThickness), ctx,
             [this, i] { return d().pileDimension[static_cast<size_t>(i)]; },
             [this, i](double v) { d().pileDimension[static_cast<size_t>(i)] = v; }, this);
         box->afterStore = [this, box, i] {
@@ -538,7 +552,7 @@ void BHBorePage::makeBoxes() {
                 calculateResistance();
             }
         };
-        m_pileDiameter[static_cast<size_t>(i)] = box;
+        m_pileDiameter[static_cast<size_t>(i)] = told(box, m_ctx);
     }
 
     BoxConfig rb;
@@ -546,9 +560,11 @@ void BHBorePage::makeBoxes() {
     rb.pattern = QStringLiteral("###0.000");
     rb.accepts = always;
     rb.variants = VariantS | VariantZ;
-    m_resistance = new NumericBox(
-        PIThermalResistanceText, rb, ctx, [this] { return d().boreholeResistance; },
-        [this](double v) { d().boreholeResistance = v; }, this);
+    m_resistance = told(new NumericBox(
+                            PIThermalResistanceText, ruled(rb, BhInput::BoreholeResistance), ctx,
+                            [this] { return d().boreholeResistance; },
+                            [this](double v) { d().boreholeResistance = v; }, this),
+                        m_ctx);
     new BeforeLeave(PIThermalResistanceText, [this] {
         if (d().settingUnits) return;
         if (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)) d().boreholeResistance = 0;
@@ -562,7 +578,7 @@ void BHBorePage::makeBoxes() {
         c.rangeDefault = 1200;
         c.variants = VariantG | VariantU | VariantZ;
         auto* box = new NumericBox(
-            txtQuendraCycleTime[static_cast<size_t>(i)], c, ctx,
+            txtQuendraCycleTime[static_cast<size_t>(i)], ruled(c, BhInput::CycleTime), ctx,
             [this, i] { return static_cast<double>(d().quendraCycleTime[static_cast<size_t>(i)]); },
             [this, i](double v) {
                 // Out of 0..1,000,000 the range default follows; a whole number
@@ -576,7 +592,7 @@ void BHBorePage::makeBoxes() {
             d().quendraCycleTime[static_cast<size_t>(i)] = 1200;
             showText(box, box->displayText());
         });
-        m_cycleTime[static_cast<size_t>(i)] = box;
+        m_cycleTime[static_cast<size_t>(i)] = told(box, m_ctx);
     }
 
     BoxContext flowCtx = boxContext(m_ctx, false);
@@ -587,9 +603,12 @@ void BHBorePage::makeBoxes() {
     fl.metricPattern = QStringLiteral("###0.0000");
     fl.accepts = always;
     fl.variants = VariantZ;
-    m_singleBoreFlow = new NumericBox(
-        txtSingleBoreFlowRate, fl, flowCtx, [this] { return d().boreFlowRate; },
-        [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this);
+    m_singleBoreFlow =
+        told(new NumericBox(
+                 txtSingleBoreFlowRate, ruled(fl, BhInput::BoreFlowRate), flowCtx,
+                 [this] { return d().boreFlowRate; },
+                 [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this),
+             m_ctx);
     // Leaving reads the text as it stands, by the box's own rule, before the
     // box shows anything: "0,5" is half a gallon, not a text that reads zero.
     new BeforeLeave(txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = flowTextReadsZero(); });

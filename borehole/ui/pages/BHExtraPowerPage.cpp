@@ -15,9 +15,6 @@ namespace cvn {
 using namespace bhpages;
 
 namespace {
-bool isShaftPower(int i) {
-    return i == 1 || i == 4 || i == 6;
-}
 bool isDerived(int i) {
     return i == 0 || i == 3 || i == 5;
 }
@@ -131,8 +128,11 @@ void BHExtraPowerPage::makeBoxes() {
             c.unit = UnitConversion::scale(1.0 / kKwPerHp);
             ctx.metric = [this] { return !m_ctx.metricCheck(); };
         }
+        const BhInput input = i == 2            ? BhInput::AdditionalPower
+                              : isShaftPower(i) ? BhInput::ShaftPower
+                                                : BhInput::InputPower;
         auto* box = new NumericBox(
-            EKWPumpPowerText[static_cast<size_t>(i)], c, ctx,
+            EKWPumpPowerText[static_cast<size_t>(i)], ruled(c, input), ctx,
             [this, i] { return d().extraKW[static_cast<size_t>(i)]; },
             [this, i](double v) { d().extraKW[static_cast<size_t>(i)] = v; }, this);
         if (isShaftPower(i)) {
@@ -143,7 +143,7 @@ void BHExtraPowerPage::makeBoxes() {
         box->afterLeave = [this, i] {
             if (d().extraKW[static_cast<size_t>(i)] == 0 && isShaftPower(i)) derive(i);
         };
-        m_power[static_cast<size_t>(i)] = box;
+        m_power[static_cast<size_t>(i)] = told(box, m_ctx);
     }
     for (int j = 0; j < 3; ++j) {
         BoxConfig c;
@@ -157,14 +157,14 @@ void BHExtraPowerPage::makeBoxes() {
             return j == 0 ? d().pumpMotorEfficiency : d().towerMotorEfficiency[static_cast<size_t>(j - 1)];
         };
         auto* box = new NumericBox(
-            EKWPumpEfficiencyText[static_cast<size_t>(j)], c, boxContext(m_ctx),
-            [member] { return member(); }, [member](double v) { member() = v; }, this);
+            EKWPumpEfficiencyText[static_cast<size_t>(j)], ruled(c, BhInput::MotorEfficiency),
+            boxContext(m_ctx), [member] { return member(); }, [member](double v) { member() = v; }, this);
         const int shaft = j == 0 ? 1 : 2 * j + 2; // 1, 4, 6
         box->afterStore = [this, member, shaft] {
             if (member() != 0) derive(shaft);
         };
         box->afterLeave = [this, shaft] { derive(shaft); };
-        m_efficiency[static_cast<size_t>(j)] = box;
+        m_efficiency[static_cast<size_t>(j)] = told(box, m_ctx);
     }
 }
 

@@ -245,10 +245,12 @@ void BHFluidPage::makeBoxes() {
         c.rangeDefault = m == 0 ? 90 : 40;
         c.zeroDefault = 32;
         c.variants = VariantT;
-        auto* box = new NumericBox(
-            FLInletTempText[static_cast<size_t>(m)], c, boxContext(m_ctx),
-            [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
-            [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this);
+        auto* box = told(new NumericBox(
+                             FLInletTempText[static_cast<size_t>(m)],
+                             ruled(c, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet),
+                             boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
+                             [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this),
+                         m_ctx);
         box->afterLeave = [this] {
             d().leavingInletBox = true;
             m_ctx.ShowLinkedPumpRangeError();
@@ -271,9 +273,10 @@ void BHFluidPage::makeBoxes() {
     flow.maxValue = 212;
     flow.rangeDefault = 3.0;
     flow.zeroDefault = 3.0;
-    m_flowRate = new NumericBox(
-        FLFlowRateText, flow, boxContext(m_ctx), [this] { return d().flowRate; },
-        [this](double v) { d().flowRate = v; }, this);
+    m_flowRate = told(new NumericBox(
+                          FLFlowRateText, ruled(flow, BhInput::FlowRate), boxContext(m_ctx),
+                          [this] { return d().flowRate; }, [this](double v) { d().flowRate = v; }, this),
+                      m_ctx);
     m_flowRate->afterLeave = [this] { pushFlowRate(true); };
     m_flowRate->onEnter = [this] {
         FLFlowRateText_Enter();
@@ -286,13 +289,15 @@ void BHFluidPage::makeBoxes() {
     pct.rangeDefault = 20;
     pct.variants = VariantU | VariantZ | VariantG;
     m_percent = new NumericBox(
-        FLPercentAntifreezeText, pct, boxContext(m_ctx), [this] { return d().percentAntifreeze; },
+        FLPercentAntifreezeText, ruled(pct, BhInput::PercentAntifreeze), boxContext(m_ctx),
+        [this] { return d().percentAntifreeze; },
         [this](double v) {
             // Water keeps its 100: a value outside 0..100 is not stored.
             if (d().fluidType == 0 && (v < 0 || v > 100)) return;
             d().percentAntifreeze = v;
         },
         this);
+    told(m_percent, m_ctx);
     new BeforeLeave(FLPercentAntifreezeText, [this] {
         if (!FLPercentAntifreezeText->text().trimmed().isEmpty()) return;
         d().percentAntifreeze = 20;
@@ -307,9 +312,11 @@ void BHFluidPage::makeBoxes() {
     dt.rangeDefault = 32;
     dt.zeroDefault = 32;
     dt.variants = VariantT;
-    m_designTemp = new NumericBox(
-        FLDesignTemperatureText, dt, boxContext(m_ctx), [this] { return d().designTemp; },
-        [this](double v) { d().designTemp = v; }, this);
+    m_designTemp =
+        told(new NumericBox(
+                 FLDesignTemperatureText, ruled(dt, BhInput::DesignTemperature), boxContext(m_ctx),
+                 [this] { return d().designTemp; }, [this](double v) { d().designTemp = v; }, this),
+             m_ctx);
     auto coaxialRecalc = [this] {
         if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
     };
@@ -323,9 +330,11 @@ void BHFluidPage::makeBoxes() {
     cp.maxValue = 10000;
     cp.rangeDefault = 1.0;
     cp.zeroDefault = 1.0;
-    m_specificHeat = new NumericBox(
-        FLSpecificHeatText, cp, boxContext(m_ctx), [this] { return d().specificHeat; },
-        [this](double v) { d().specificHeat = v; }, this);
+    m_specificHeat =
+        told(new NumericBox(
+                 FLSpecificHeatText, ruled(cp, BhInput::SpecificHeat), boxContext(m_ctx),
+                 [this] { return d().specificHeat; }, [this](double v) { d().specificHeat = v; }, this),
+             m_ctx);
     m_specificHeat->afterLeave = coaxialRecalc;
 
     BoxConfig rho;
@@ -335,9 +344,11 @@ void BHFluidPage::makeBoxes() {
     rho.maxValue = 10000;
     rho.rangeDefault = 62.4;
     rho.zeroDefault = 62.4;
-    m_density = new NumericBox(
-        FLFluidDensityText, rho, boxContext(m_ctx), [this] { return d().fluidDensity; },
-        [this](double v) { d().fluidDensity = v; }, this);
+    m_density =
+        told(new NumericBox(
+                 FLFluidDensityText, ruled(rho, BhInput::FluidDensity), boxContext(m_ctx),
+                 [this] { return d().fluidDensity; }, [this](double v) { d().fluidDensity = v; }, this),
+             m_ctx);
     m_density->afterLeave = coaxialRecalc;
 }
 
@@ -358,6 +369,7 @@ void BHFluidPage::attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText,
             e, c, boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
             [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this);
         box->afterLeave = m_inlet[static_cast<size_t>(m)]->afterLeave;
+        box->onRefused = m_inlet[static_cast<size_t>(m)]->onRefused;
         box->onEnter = [this, i] {
             FLInletTempText_Enter(i);
             return true;

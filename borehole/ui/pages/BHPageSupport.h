@@ -3,9 +3,11 @@
 // box context of a page, the settingUnits guard and writing display texts.
 
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/ui/pages/BHPageContext.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 
 #include <QEvent>
@@ -35,6 +37,23 @@ inline BoxContext boxContext(BHPageContext& ctx, bool markStale = true) {
     c.settingUnits = [&ctx] { return ctx.design().settingUnits; };
     if (markStale) c.markStale = [&ctx] { ctx.MarkCalculationStale(); };
     return c;
+}
+
+// A box held to its input's rule (BoreholeInputRules.h): the rule decides
+// what is accepted and what replaces a refused entry, in place of the box's
+// own range. An entry the rule refuses, or text that is no number, is not
+// stored while it is typed (the design keeps its value); leaving the box
+// shows the value held, or the rule's replacement, and says why.
+inline BoxConfig ruled(BoxConfig c, BhInput input) {
+    c.inputRule = boreholeRule(input);
+    c.variants |= VariantL;
+    return c;
+}
+
+// The box tells the user why an entry was refused, in a message box.
+inline NumericBox* told(NumericBox* box, BHPageContext& ctx) {
+    box->onRefused = [&ctx](const QString& why) { MsgBox(ctx.messageParent(), why, vbExclamation); };
+    return box;
 }
 
 // Sets settingUnits for its lifetime and then puts back the value it found.

@@ -180,7 +180,8 @@ void BHPatternPage::makeBoxes() {
         r.zeroDefault = 1;
         r.variants = VariantG | VariantR; // leaving shows the count held
         auto* box = new NumericBox(
-            PAPatternRowsText[static_cast<size_t>(i)], r, ctx,
+            PAPatternRowsText[static_cast<size_t>(i)],
+            ruled(r, i == 0 ? BhInput::RowsAcross : BhInput::RowsDown), ctx,
             [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
             [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
         box->afterStore = [this] {
@@ -188,7 +189,7 @@ void BHPatternPage::makeBoxes() {
             showBoreCount();
         };
         box->afterLeave = [this, i] { PAPatternRowsText_LostFocus(i); };
-        m_rows[static_cast<size_t>(i)] = box;
+        m_rows[static_cast<size_t>(i)] = told(box, m_ctx);
     }
 
     BoxConfig s;
@@ -198,9 +199,11 @@ void BHPatternPage::makeBoxes() {
     s.rangeDefault = 20;
     s.zeroDefault = 20;
     s.variants = VariantM;
-    m_separation[0] = new NumericBox(
-        PASeparationText[0], s, ctx, [this] { return d().separationDistance; },
-        [this](double v) { d().separationDistance = v; }, this);
+    m_separation[0] = told(new NumericBox(
+                               PASeparationText[0], ruled(s, BhInput::Separation), ctx,
+                               [this] { return d().separationDistance; },
+                               [this](double v) { d().separationDistance = v; }, this),
+                           m_ctx);
     m_separation[0]->afterStore = [this] { d().gFunctionStale = true; };
 
     BoxConfig l;
@@ -211,9 +214,11 @@ void BHPatternPage::makeBoxes() {
     l.rangeDefault = 300;
     l.zeroDefault = 300;
     l.variants = VariantM;
-    m_separation[2] = new NumericBox(
-        PASeparationText[2], l, ctx, [this] { return d().fixedBoreLength; },
-        [this](double v) { d().fixedBoreLength = v; }, this);
+    m_separation[2] =
+        told(new NumericBox(
+                 PASeparationText[2], ruled(l, BhInput::BoreLength), ctx,
+                 [this] { return d().fixedBoreLength; }, [this](double v) { d().fixedBoreLength = v; }, this),
+             m_ctx);
     // The page's length box shows a replaced value with one decimal, the top panel's without.
     auto lengthPatterns = [this] {
         NumericBox* page = m_separation[2];
@@ -240,9 +245,11 @@ void BHPatternPage::makeBoxes() {
     ins.maxValue = 100000;
     ins.rangeDefault = 0;
     ins.variants = VariantZ | VariantU;
-    m_insulation = new NumericBox(
-        PADepthOfInsulationText, ins, ctx, [this] { return d().insulationDepth; },
-        [this](double v) { d().insulationDepth = v; }, this);
+    m_insulation =
+        told(new NumericBox(
+                 PADepthOfInsulationText, ruled(ins, BhInput::InsulationDepth), ctx,
+                 [this] { return d().insulationDepth; }, [this](double v) { d().insulationDepth = v; }, this),
+             m_ctx);
 
     BoxConfig bpc;
     bpc.rule = ReadRule::Locale;
@@ -254,9 +261,11 @@ void BHPatternPage::makeBoxes() {
     bpc.rangeDefault = 1;
     bpc.zeroDefault = 1;
     bpc.variants = VariantU | VariantG;
-    m_boresPerCircuit = new NumericBox(
-        PABoresPerParallelLoopText, bpc, ctx, [this] { return double(d().parallelLoop); },
-        [this](double v) { d().parallelLoop = CInt(v); }, this);
+    m_boresPerCircuit = told(new NumericBox(
+                                 PABoresPerParallelLoopText, ruled(bpc, BhInput::BoresPerCircuit), ctx,
+                                 [this] { return double(d().parallelLoop); },
+                                 [this](double v) { d().parallelLoop = CInt(v); }, this),
+                             m_ctx);
 }
 
 void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
@@ -275,6 +284,7 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
             [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
             [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
         box->afterStore = m_rows[static_cast<size_t>(i)]->afterStore;
+        box->onRefused = m_rows[static_cast<size_t>(i)]->onRefused;
         box->afterLeave = [this, idx] { PAPatternRowsText_LostFocus(idx); };
         NumericBox::makeTwins(m_rows[static_cast<size_t>(i)], box);
         m_rows[static_cast<size_t>(idx)] = box;
@@ -296,6 +306,7 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
             [this, page](double v) { (page == 0 ? d().separationDistance : d().fixedBoreLength) = v; }, this);
         box->afterStore = pageBox->afterStore;
         box->afterLeave = pageBox->afterLeave;
+        box->onRefused = pageBox->onRefused;
         NumericBox::makeTwins(pageBox, box);
         m_separation[static_cast<size_t>(top)] = box;
         showText(box, PASeparationText[static_cast<size_t>(page)]->text());

@@ -259,9 +259,11 @@ void BHSoilPage::makeBoxes() {
     g.rangeDefault = 62;
     g.zeroDefault = 32;
     g.variants = VariantT | VariantU;
-    m_groundTemp = new NumericBox(
-        SOGroundTempText, g, ctx, [this] { return d().groundTemp; }, [this](double v) { d().groundTemp = v; },
-        this);
+    m_groundTemp =
+        told(new NumericBox(
+                 SOGroundTempText, ruled(g, BhInput::GroundTemperature), ctx,
+                 [this] { return d().groundTemp; }, [this](double v) { d().groundTemp = v; }, this),
+             m_ctx);
 
     BoxConfig k;
     k.unit = UnitConversion::scale(1.0 / kConductivityFactor);
@@ -271,9 +273,11 @@ void BHSoilPage::makeBoxes() {
     k.rangeDefault = 1.3;
     k.zeroDefault = 1.3;
     k.variants = VariantU;
-    m_conductivity = new NumericBox(
-        SOThermalConductivityText, k, ctx, [this] { return d().soilConductivity; },
-        [this](double v) { d().soilConductivity = v; }, this);
+    m_conductivity = told(new NumericBox(
+                              SOThermalConductivityText, ruled(k, BhInput::SoilConductivity), ctx,
+                              [this] { return d().soilConductivity; },
+                              [this](double v) { d().soilConductivity = v; }, this),
+                          m_ctx);
 
     BoxConfig a;
     a.unit = UnitConversion::scale(1.0 / kDiffusivityFactor);
@@ -284,9 +288,11 @@ void BHSoilPage::makeBoxes() {
     a.rangeDefault = 0.75;
     a.zeroDefault = 0.75;
     a.variants = VariantU;
-    m_diffusivity = new NumericBox(
-        SOThermalDiffusivityText, a, ctx, [this] { return d().soilDiffusivity; },
-        [this](double v) { d().soilDiffusivity = v; }, this);
+    m_diffusivity =
+        told(new NumericBox(
+                 SOThermalDiffusivityText, ruled(a, BhInput::SoilDiffusivity), ctx,
+                 [this] { return d().soilDiffusivity; }, [this](double v) { d().soilDiffusivity = v; }, this),
+             m_ctx);
     m_diffusivity->afterStore = [this] { d().gFunctionStale = true; };
 
     // Layer boxes: fields of the selected layer.
@@ -302,11 +308,13 @@ void BHSoilPage::makeBoxes() {
     t.rangeDefault = 0;
     t.variants = VariantZ;
     m_layerThickness = new NumericBox(
-        SOLayerThicknessText, t, ctx, [layer] { return layer() ? layer()->thickness : 0.0; },
+        SOLayerThicknessText, ruled(t, BhInput::LayerThickness), ctx,
+        [layer] { return layer() ? layer()->thickness : 0.0; },
         [layer](double v) {
             if (auto* l = layer()) l->thickness = v;
         },
         this);
+    told(m_layerThickness, m_ctx);
     m_layerThickness->afterLeave = [this] { AverageSoilLayers(); };
     new EnterMoves(SOLayerThicknessText, [this] { return SOLayerSoilTypeCombo; });
 
@@ -315,12 +323,13 @@ void BHSoilPage::makeBoxes() {
     lk.zeroDefault = 0;
     lk.variants = VariantZ | VariantU;
     m_layerConductivity = new NumericBox(
-        SOLayerConductivityText, lk, ctx,
+        SOLayerConductivityText, ruled(lk, BhInput::LayerConductivity), ctx,
         [layer] { return layer() ? layer()->soilType.thermalConductivity : 0.0; },
         [layer](double v) {
             if (auto* l = layer()) l->soilType.thermalConductivity = v;
         },
         this);
+    told(m_layerConductivity, m_ctx);
     m_layerConductivity->afterLeave = [this] { AverageSoilLayers(); };
     new EnterMoves(SOLayerConductivityText, [this] { return SOLayerDiffusivityText; });
 
@@ -329,12 +338,13 @@ void BHSoilPage::makeBoxes() {
     la.zeroDefault = 0;
     la.variants = VariantZ | VariantU;
     m_layerDiffusivity = new NumericBox(
-        SOLayerDiffusivityText, la, ctx,
+        SOLayerDiffusivityText, ruled(la, BhInput::LayerDiffusivity), ctx,
         [layer] { return layer() ? layer()->soilType.thermalDiffusivity : 0.0; },
         [layer](double v) {
             if (auto* l = layer()) l->soilType.thermalDiffusivity = v;
         },
         this);
+    told(m_layerDiffusivity, m_ctx);
     m_layerDiffusivity->afterLeave = [this] { AverageSoilLayers(); };
     new EnterMoves(SOLayerDiffusivityText, [this] { return SOTimeText[0]; });
 
@@ -347,9 +357,11 @@ void BHSoilPage::makeBoxes() {
     years.rangeDefault = 10;
     years.zeroDefault = 10;
     years.variants = VariantG;
-    m_time[0] = new NumericBox(
-        SOTimeText[0], years, ctx, [this] { return d().numberOfYears; },
-        [this](double v) { d().numberOfYears = v; }, this);
+    m_time[0] =
+        told(new NumericBox(
+                 SOTimeText[0], ruled(years, BhInput::PredictionTime), ctx,
+                 [this] { return d().numberOfYears; }, [this](double v) { d().numberOfYears = v; }, this),
+             m_ctx);
 
     BoxConfig limit;
     limit.unit = UnitConversion::scale(units::MetrePerFoot);
@@ -359,9 +371,11 @@ void BHSoilPage::makeBoxes() {
     limit.rangeDefault = 30;
     limit.zeroDefault = 30;
     limit.variants = VariantM | VariantG;
-    m_time[1] = new NumericBox(
-        SOTimeText[1], limit, ctx, [this] { return d().diffusionLimit; },
-        [this](double v) { d().diffusionLimit = v; }, this);
+    m_time[1] =
+        told(new NumericBox(
+                 SOTimeText[1], ruled(limit, BhInput::DiffusionLimit), ctx,
+                 [this] { return d().diffusionLimit; }, [this](double v) { d().diffusionLimit = v; }, this),
+             m_ctx);
     m_time[1]->afterLeave = [this] { d().gFunctionStale = true; };
 }
 
@@ -374,9 +388,11 @@ void BHSoilPage::attachTopPanel(QLineEdit* predictionTime, QLabel* predictionLab
     if (!predictionTime) return;
     if (predictionTime->objectName().isEmpty()) named(predictionTime, "SOTimeText", 2);
     SOTimeText[2] = predictionTime;
-    m_time[2] = new NumericBox(
-        predictionTime, m_time[0]->config(), boxContext(m_ctx), [this] { return d().numberOfYears; },
-        [this](double v) { d().numberOfYears = v; }, this);
+    m_time[2] =
+        told(new NumericBox(
+                 predictionTime, m_time[0]->config(), boxContext(m_ctx), [this] { return d().numberOfYears; },
+                 [this](double v) { d().numberOfYears = v; }, this),
+             m_ctx);
     // The top-panel box also shows a value of exactly 10 again when left.
     m_time[2]->afterLeave = [this] {
         if (d().numberOfYears == 10.0) m_time[2]->show();

@@ -1,0 +1,76 @@
+#pragma once
+// The borehole design's input rules: one rule per input (its range in the
+// units the design holds, the value a box puts in place of a refused entry,
+// its name for messages and the units its limits are shown in). The boxes of
+// the borehole pages, the design and settings file readers and the check
+// Calculate runs before any step all consult this one table, so a value one
+// of them refuses never reaches the design by another way.
+//
+// The ranges are those the sizing and the simulations can compute over: a
+// fluid, soil or grout property of 0 (or one far outside any real fluid or
+// ground) gives lengths of 0 or of tens of thousands of feet, so those
+// ranges are narrower than what a box once took.
+#include "borehole/core/BoreholeDesign.h"
+#include "common/core/InputRules.h"
+
+#include <QString>
+#include <optional>
+
+namespace cvn {
+
+enum class BhInput {
+    CoolingInlet,
+    HeatingInlet,
+    FlowRate,
+    PercentAntifreeze,
+    DesignTemperature,
+    SpecificHeat,
+    FluidDensity,
+    Viscosity,
+    FreezingPoint,
+    GroundTemperature,
+    SoilConductivity,
+    SoilDiffusivity,
+    LayerThickness,
+    LayerConductivity,
+    LayerDiffusivity,
+    PredictionTime,
+    DiffusionLimit,
+    PipeOuterDiameter,
+    PipeInnerDiameter,
+    PipeResistance,
+    BoreholeResistance,
+    BoreholeDiameter,
+    GroutConductivity,
+    CementConductivity,
+    PileDiameter,
+    PileWallThickness,
+    CycleTime,
+    BoreFlowRate,
+    RowsAcross,
+    RowsDown,
+    Separation,
+    BoreLength,
+    InsulationDepth,
+    BoresPerCircuit,
+    InputPower,         // the derived input powers, kW
+    ShaftPower,         // pump and fan powers typed in hP (English) or kW
+    AdditionalPower,    // kW
+    MotorEfficiency,    // percent
+    LoadAirTemperature, // the loads side's entering air and water, F (no box here)
+    LoadWaterTemperature,
+    // The heat pump outlet temperature a run found, F: what the result
+    // displays can hold (-50 to 150 C).
+    OutletTemperature,
+};
+
+// The rule of an input, with its name in the user's language.
+InputRule boreholeRule(BhInput input);
+
+// The check before Calculate: the first input of the design whose rule
+// refuses it, as the message that says why; none when every input passes.
+// Inputs the design does not use (the outer pipe of a U-tube bore, the pile
+// of a bore that is no energy pile) are not checked.
+std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric = false);
+
+} // namespace cvn

@@ -1,0 +1,134 @@
+// The borehole window's inputs and their rules, in the real window: every
+// input the widget walk finds on every page is held by its rule (or named
+// below with the reason it needs none), a refused entry leaves the design as
+// it was and says why, and a run whose field cannot carry the loads shows
+// nothing and hands nothing on.
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeInputRules.h"
+#include "borehole/tests/LinkedDesignFixture.h"
+#include "common/tests/RuleCoverage.h"
+
+using namespace cvn;
+
+namespace {
+
+class BHInputRulesWindow : public test::LinkedDesignFixture {
+protected:
+    frmBHDesign* newDesign() {
+        design = new frmBHDesign(&host);
+        design->setTransferPauseMs(0);
+        design->setMyID(1);
+        design->setCounter(1);
+        design->Form_Load();
+        design->Form_Activate();
+        return design;
+    }
+};
+
+// The inputs of the borehole window that take no number: each with why.
+const QList<coverage::RuleExemption> kExempt = {
+    {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"},
+    {"SOLayerNameText", "a soil layer's name: free text"},
+    {"PAFileNameText_\\d", "shows the grid file in use; an edit is undone at once"},
+    {"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"},
+    {"PICoaxialSourceCombo", "the coaxial source list; a typed text is undone and a listed one chosen"},
+    {"SOSoilTypeCombo", "the soil list; a typed text that names no soil chooses nothing"},
+    {"CA(CondenserCapacity|CoolingTowerFlowRate|CoolingRange)UpDown",
+     "arrows stepping a hybrid result shown beside them, held to their range by the control"},
+};
+
+} // namespace
+
+TEST_F(BHInputRulesWindow, EveryNumericInputOfEveryPageHasItsRule) {
+    frmBHDesign* w = newDesign();
+    const QStringList missing = coverage::inputsWithoutRule(w, kExempt);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+    const QStringList stale = coverage::unusedExemptions(w, kExempt);
+    EXPECT_TRUE(stale.isEmpty()) << stale.join(QStringLiteral(", ")).toStdString();
+}
+
+// Text that is no number, or a value the rule refuses, does not stay on show
+// while the design keeps another value: leaving the box shows the value held
+// (or the rule's replacement) and says why.
+TEST_F(BHInputRulesWindow, RefusedEntryShowsTheValueHeldAndSaysWhy) {
+    frmBHDesign* w = newDesign();
+    const BoreholeDesign& d = w->designValues();
+    const struct {
+        const char* box;
+        const char* typed;
+        BhInput input;
+        const char* shownAfter;
+    } cases[] = {
+        {"PASeparationText_0", "nan", BhInput::Separation, "20.0"},
+        {"PASeparationText_1", "abc", BhInput::Separation, "20.0"},
+        {"PASeparationText_0", "1.5", BhInput::Separation, "20.0"},
+        {"FLFluidDensityText", "1.5", BhInput::FluidDensity, "62.4"},
+        {"SOThermalConductivityText", "0.01", BhInput::SoilConductivity, "1.30"},
+        {"SOThermalConductivityText", "nan", BhInput::SoilConductivity, "1.30"},
+        {"PIGroutConductivityText_0", "0", BhInput::GroutConductivity, "0.85"},
+        {"SOTimeText_0", "10", BhInput::PredictionTime, "10"},
+        {"SOTimeText_0", "0.0001", BhInput::PredictionTime, "10.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const QStringList before = boreholeDesignFileLines(d);
+        messages.clear();
+        type(w, QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+        EXPECT_EQ(in<QLineEdit>(w, QString::fromLatin1(c.box))->text(), QString::fromLatin1(c.shownAfter));
+        if (QByteArray(c.typed) == "10") continue; // puts the value the next case keeps
+        ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(messages[0].contains(boreholeRule(c.input).name)) << messages[0].toStdString();
+        // The design already held the value shown: nothing changed.
+        EXPECT_TRUE(boreholeDesignFileLines(d) == before);
+    }
+}
+
+// Monthly, one bore of 30 ft: the run's temperatures leave what a heat pump
+// takes (the review measured an inlet of 2136.8 / -370.3 F and a COP of
+// -2.3). The run is refused as Design Day refuses such a field; the results
+// stay as they were and the loads window is handed nothing.
+TEST_F(BHInputRulesWindow, MonthlyRunTheFieldCannotCarryIsRefused) {
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    const BoreholeDesign& d = design->designValues();
+    auto* method = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    ASSERT_EQ(d.timeModeValue, 1);
+    type(design, QStringLiteral("PAPatternRowsText_0"), QStringLiteral("1"));
+    type(design, QStringLiteral("PAPatternRowsText_1"), QStringLiteral("1"));
+    type(design, QStringLiteral("PASeparationText_2"), QStringLiteral("30"));
+    ASSERT_EQ(d.numberOfBoreholes, 1);
+    ASSERT_EQ(d.fixedBoreLength, 30);
+    const std::array<double, 2> loadsInlet = {loads->inletTemp(0), loads->inletTemp(1)};
+    const ResultsState stateBefore = d.results.state();
+    messages.clear();
+    click(design, QStringLiteral("CACalculateCommand_1"));
+    EXPECT_TRUE(messages.contains(GetResourceText(16100))) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(d.results.state(), stateBefore);
+    EXPECT_NE(d.results.state(), ResultsState::Current);
+    EXPECT_EQ(loads->inletTemp(0), loadsInlet[0]);
+    EXPECT_EQ(loads->inletTemp(1), loadsInlet[1]);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_GE(d.inletTemp[m], 0.0);
+        EXPECT_LE(d.inletTemp[m], 212.0);
+    }
+}
+
+// Design Day with a cooling inlet below the ground's temperature: the
+// cooling side has a load and no length, and the window says why instead of
+// showing 0.0 ft as if it were a length.
+TEST_F(BHInputRulesWindow, SideWithoutLengthSaysWhy) {
+    enterBlockLoads();
+    if (HasFatalFailure()) return;
+    newLinkedDesign();
+    const BoreholeDesign& d = design->designValues();
+    type(design, QStringLiteral("SOGroundTempText"), QStringLiteral("62"));
+    type(design, QStringLiteral("FLInletTempText_0"), QStringLiteral("50"));
+    ASSERT_EQ(d.inletTemp[0], 50);
+    messages.clear();
+    click(design, QStringLiteral("CACalculateCommand_1"));
+    EXPECT_TRUE(messages.contains(GetResourceText(16200)))
+        << messages.join(QStringLiteral(" | ")).toStdString();
+}

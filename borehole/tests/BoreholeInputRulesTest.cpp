@@ -1,0 +1,251 @@
+// The borehole design's input rules against the design file: every rule's
+// member is found by enumeration (each input of the rule table has a member
+// below, or the test fails), and for each of them a value the rule takes is
+// written and read back unchanged, while every kind of bad value on its line
+// is refused naming the file, the line and the input.
+#include "borehole/core/BoreholeInputRules.h"
+#include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "common/core/Resources.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace cvn;
+
+namespace {
+
+class BoreholeRules : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+constexpr int kInputCount = int(BhInput::OutletTemperature) + 1;
+
+using Member = std::function<double&(BoreholeDesign&)>;
+
+// The member of the design file each input is held in (one of them where an
+// input serves several).
+std::map<BhInput, Member> members() {
+    return {
+        {BhInput::CoolingInlet, [](BoreholeDesign& d) -> double& { return d.inletTemp[0]; }},
+        {BhInput::HeatingInlet, [](BoreholeDesign& d) -> double& { return d.inletTemp[1]; }},
+        {BhInput::FlowRate, [](BoreholeDesign& d) -> double& { return d.flowRate; }},
+        {BhInput::PercentAntifreeze, [](BoreholeDesign& d) -> double& { return d.percentAntifreeze; }},
+        {BhInput::DesignTemperature, [](BoreholeDesign& d) -> double& { return d.designTemp; }},
+        {BhInput::SpecificHeat, [](BoreholeDesign& d) -> double& { return d.specificHeat; }},
+        {BhInput::FluidDensity, [](BoreholeDesign& d) -> double& { return d.fluidDensity; }},
+        {BhInput::Viscosity, [](BoreholeDesign& d) -> double& { return d.viscosity; }},
+        {BhInput::FreezingPoint, [](BoreholeDesign& d) -> double& { return d.freezingTemp; }},
+        {BhInput::GroundTemperature, [](BoreholeDesign& d) -> double& { return d.groundTemp; }},
+        {BhInput::SoilConductivity, [](BoreholeDesign& d) -> double& { return d.soilConductivity; }},
+        {BhInput::SoilDiffusivity, [](BoreholeDesign& d) -> double& { return d.soilDiffusivity; }},
+        {BhInput::LayerThickness, [](BoreholeDesign& d) -> double& { return d.soilLayers[0].thickness; }},
+        {BhInput::LayerConductivity,
+         [](BoreholeDesign& d) -> double& { return d.soilLayers[0].soilType.thermalConductivity; }},
+        {BhInput::LayerDiffusivity,
+         [](BoreholeDesign& d) -> double& { return d.soilLayers[0].soilType.thermalDiffusivity; }},
+        {BhInput::PredictionTime, [](BoreholeDesign& d) -> double& { return d.numberOfYears; }},
+        {BhInput::DiffusionLimit, [](BoreholeDesign& d) -> double& { return d.diffusionLimit; }},
+        {BhInput::PipeOuterDiameter, [](BoreholeDesign& d) -> double& { return d.borePipeDiameter[1][0]; }},
+        {BhInput::PipeInnerDiameter, [](BoreholeDesign& d) -> double& { return d.borePipeDiameter[1][1]; }},
+        {BhInput::PipeResistance, [](BoreholeDesign& d) -> double& { return d.pipeResistance[1]; }},
+        {BhInput::BoreholeResistance, [](BoreholeDesign& d) -> double& { return d.boreholeResistance; }},
+        {BhInput::BoreholeDiameter, [](BoreholeDesign& d) -> double& { return d.boreholeDiameter; }},
+        {BhInput::GroutConductivity, [](BoreholeDesign& d) -> double& { return d.groutConductivity; }},
+        {BhInput::CementConductivity, [](BoreholeDesign& d) -> double& { return d.cementConductivity; }},
+        {BhInput::PileDiameter, [](BoreholeDesign& d) -> double& { return d.pileDimension[0]; }},
+        {BhInput::PileWallThickness, [](BoreholeDesign& d) -> double& { return d.pileDimension[1]; }},
+        {BhInput::BoreFlowRate, [](BoreholeDesign& d) -> double& { return d.boreFlowRate; }},
+        {BhInput::RowsAcross, [](BoreholeDesign& d) -> double& { return d.patternRows[0]; }},
+        {BhInput::RowsDown, [](BoreholeDesign& d) -> double& { return d.patternRows[1]; }},
+        {BhInput::Separation, [](BoreholeDesign& d) -> double& { return d.separationDistance; }},
+        {BhInput::BoreLength, [](BoreholeDesign& d) -> double& { return d.fixedBoreLength; }},
+        {BhInput::InsulationDepth, [](BoreholeDesign& d) -> double& { return d.insulationDepth; }},
+        {BhInput::InputPower, [](BoreholeDesign& d) -> double& { return d.extraKW[3]; }},
+        {BhInput::ShaftPower, [](BoreholeDesign& d) -> double& { return d.extraKW[4]; }},
+        {BhInput::AdditionalPower, [](BoreholeDesign& d) -> double& { return d.extraKW[2]; }},
+        {BhInput::MotorEfficiency, [](BoreholeDesign& d) -> double& { return d.towerMotorEfficiency[1]; }},
+        {BhInput::LoadAirTemperature, [](BoreholeDesign& d) -> double& { return d.inletLoadAirTemp[1]; }},
+        {BhInput::LoadWaterTemperature, [](BoreholeDesign& d) -> double& { return d.inletLoadWaterTemp[1]; }},
+        {BhInput::OutletTemperature, [](BoreholeDesign& d) -> double& { return d.unitOutletTemp[1]; }},
+    };
+}
+
+// Inputs held as whole numbers in the file: their members are integers.
+// CycleTime: quendraCycleTime; BoresPerCircuit: parallelLoop.
+bool heldAsInteger(BhInput input) {
+    return input == BhInput::CycleTime || input == BhInput::BoresPerCircuit;
+}
+
+BoreholeDesign newDesign() {
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, QStringLiteral("/docs"));
+    BoreholeDesign::SoilLayer layer;
+    layer.ID = 1;
+    layer.name = QStringLiteral("Clay");
+    layer.thickness = 100;
+    layer.soilType.thermalConductivity = 0.8;
+    layer.soilType.thermalDiffusivity = 0.5;
+    d.soilLayers = {layer};
+    d.soilLayerCount = 1;
+    d.selectedSoilLayer = 0;
+    return d;
+}
+
+// Values a rule takes: its ends (inside them where they are excluded), a
+// value between and its replacement.
+std::vector<double> takenValues(const InputRule& r) {
+    const double lo = *r.min, hi = *r.max;
+    std::vector<double> v{r.minExclusive ? lo + (hi - lo) * 1e-6 : lo,
+                          r.maxExclusive ? hi - (hi - lo) * 1e-6 : hi, lo + (hi - lo) * 0.37};
+    if (r.replacement) v.push_back(*r.replacement);
+    for (double& x : v)
+        x = r.integer ? std::ceil(x) : QString::number(x, 'g', 12).toDouble(); // as typed: a few digits
+    return v;
+}
+
+} // namespace
+
+TEST_F(BoreholeRules, EveryInputHasANamedRuleThatTakesItsOwnReplacement) {
+    for (int i = 0; i < kInputCount; ++i) {
+        const InputRule r = boreholeRule(BhInput(i));
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(r.name.isEmpty());
+        ASSERT_TRUE(r.min && r.max);
+        EXPECT_LT(*r.min, *r.max);
+        if (r.replacement) {
+            EXPECT_TRUE(r.accepts(*r.replacement)) << *r.replacement;
+        }
+        EXPECT_FALSE(r.accepts(std::nan("")));
+        EXPECT_FALSE(r.accepts(*r.max * 2 + 1));
+    }
+}
+
+// The new design passes the check Calculate runs; each of the values the
+// review measured as turning into 0 ft or runaway lengths is refused by it,
+// naming the input.
+TEST_F(BoreholeRules, CalculateRefusesValuesTheSizingCannotUse) {
+    const BoreholeDesign fresh = newDesign();
+    EXPECT_FALSE(boreholeInputRefusal(fresh).has_value());
+    const struct {
+        Member member;
+        double value;
+        BhInput input;
+    } cases[] = {
+        {[](BoreholeDesign& d) -> double& { return d.separationDistance; }, 1.5, BhInput::Separation},
+        {[](BoreholeDesign& d) -> double& { return d.separationDistance; }, 0, BhInput::Separation},
+        {[](BoreholeDesign& d) -> double& { return d.fluidDensity; }, 1.5, BhInput::FluidDensity},
+        {[](BoreholeDesign& d) -> double& { return d.soilConductivity; }, 0.01, BhInput::SoilConductivity},
+        {[](BoreholeDesign& d) -> double& { return d.soilConductivity; }, 0, BhInput::SoilConductivity},
+        {[](BoreholeDesign& d) -> double& { return d.soilDiffusivity; }, 0, BhInput::SoilDiffusivity},
+        {[](BoreholeDesign& d) -> double& { return d.specificHeat; }, 0, BhInput::SpecificHeat},
+        {[](BoreholeDesign& d) -> double& { return d.flowRate; }, 0, BhInput::FlowRate},
+        {[](BoreholeDesign& d) -> double& { return d.numberOfYears; }, 1e-4, BhInput::PredictionTime},
+        {[](BoreholeDesign& d) -> double& { return d.inletTemp[1]; }, std::nan(""), BhInput::HeatingInlet},
+    };
+    for (const auto& c : cases) {
+        BoreholeDesign d = fresh;
+        c.member(d) = c.value;
+        const auto why = boreholeInputRefusal(d);
+        ASSERT_TRUE(why.has_value()) << c.value;
+        EXPECT_TRUE(why->contains(boreholeRule(c.input).name)) << why->toStdString();
+    }
+}
+
+// What the rule takes, the writer writes and the reader reads back to the
+// same value; the settings file likewise for the inputs it keeps.
+TEST_F(BoreholeRules, ValuesTheRuleTakesComeBackFromTheFile) {
+    const auto table = members();
+    for (int i = 0; i < kInputCount; ++i) {
+        const BhInput input = BhInput(i);
+        if (heldAsInteger(input)) continue; // whole-number members: below
+        ASSERT_TRUE(table.count(input)) << "input " << i << " has no member in this test";
+        const InputRule rule = boreholeRule(input);
+        for (double v : takenValues(rule)) {
+            SCOPED_TRACE(rule.name.toStdString() + " = " + std::to_string(v));
+            BoreholeDesign d = newDesign();
+            table.at(input)(d) = v;
+            // One row the other way: the bore count stays a 16-bit number.
+            if (input == BhInput::RowsAcross) d.patternRows[1] = 1;
+            if (input == BhInput::RowsDown) d.patternRows[0] = 1;
+            BoreholeDesign back = newDesign();
+            const DesignFileResult r = readBoreholeDesignLines(
+                boreholeDesignFileLines(d), back, QStringLiteral("/docs"), QStringLiteral("R.cvn"));
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+            EXPECT_EQ(table.at(input)(back), v);
+        }
+    }
+    // The whole-number inputs.
+    for (int t : {0, 1, 1200, 32767}) {
+        BoreholeDesign d = newDesign();
+        d.quendraCycleTime = {t, t};
+        d.parallelLoop = t % 4;
+        BoreholeDesign back;
+        ASSERT_TRUE(readBoreholeDesignLines(boreholeDesignFileLines(d), back, QStringLiteral("/docs")).ok);
+        EXPECT_EQ(back.quendraCycleTime[1], t);
+        EXPECT_EQ(back.parallelLoop, t % 4);
+    }
+}
+
+// Each rule's line, found by writing a marked value and looking for the line
+// that changed, edited to every kind of bad value: the file is refused naming
+// the file, that line and the input, and the open design keeps its values.
+TEST_F(BoreholeRules, EveryRuledLineRefusesBadValuesNamingFileLineAndInput) {
+    const auto table = members();
+    const BoreholeDesign base = newDesign();
+    const QStringList baseLines = boreholeDesignFileLines(base);
+    for (const auto& [input, member] : table) {
+        const InputRule rule = boreholeRule(input);
+        SCOPED_TRACE(rule.name.toStdString());
+        BoreholeDesign marked = base;
+        member(marked) = rule.integer ? 3 : *rule.min + (*rule.max - *rule.min) * 0.4321;
+        const QStringList markedLines = boreholeDesignFileLines(marked);
+        int line = -1;
+        for (int k = 0; k < baseLines.size(); ++k)
+            if (baseLines[k] != markedLines[k]) line = k;
+        ASSERT_GE(line, 0) << "the member is not written";
+        QStringList bad{QStringLiteral("nan"),   QStringLiteral("inf"),    QStringLiteral("abc"),  QString(),
+                        QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("12abc")};
+        bad << QString::number(*rule.max + std::max(1.0, std::abs(*rule.max)), 'g', 17)
+            << QString::number(*rule.min - std::max(1.0, std::abs(*rule.min)), 'g', 17);
+        if (rule.minExclusive) bad << QString::number(*rule.min, 'g', 17);
+        for (const QString& value : bad) {
+            SCOPED_TRACE(value.toStdString());
+            QStringList lines = markedLines;
+            lines[line] = value;
+            BoreholeDesign open = base;
+            const DesignFileResult r =
+                readBoreholeDesignLines(lines, open, QStringLiteral("/docs"), QStringLiteral("Edit.cvn"));
+            ASSERT_FALSE(r.ok);
+            EXPECT_TRUE(r.message.contains(QStringLiteral("Edit.cvn"))) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(line + 1)))
+                << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(rule.name)) << r.message.toStdString();
+            EXPECT_EQ(boreholeDesignFileLines(open), baseLines);
+        }
+    }
+}
+
+// The settings file keeps the fluid, soil, bore and pattern inputs by the
+// same rules: what they take comes back.
+TEST_F(BoreholeRules, SettingsFileKeepsRuledValues) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    BoreholeDesign d = newDesign();
+    d.separationDistance = 5;
+    d.soilConductivity = 0.1;
+    d.fluidDensity = 100;
+    d.numberOfYears = 1;
+    ASSERT_TRUE(writeBoreholeSettingsFile(path, d).ok);
+    BoreholeDesign back = newDesign();
+    const SettingsFileResult r = readBoreholeSettingsFile(path, back, false, QString());
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(back.separationDistance, 5);
+    EXPECT_EQ(back.soilConductivity, 0.1);
+    EXPECT_EQ(back.fluidDensity, 100);
+    EXPECT_EQ(back.numberOfYears, 1);
+}

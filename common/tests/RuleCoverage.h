@@ -1,0 +1,82 @@
+#pragma once
+// Every input of a window held by a rule, found by walking the window's widget
+// tree: a design window's test lists the inputs that need no rule (a name, a
+// free text, a file path), each with the reason, and everything else the walk
+// finds must be bound to its rule. A box added to a page without one then
+// fails the window's test the day it arrives.
+//
+// Kinds of input and what the walk asks of them:
+// - a line edit (a numeric or text box): a bound rule, or an entry in the
+//   exempt list;
+// - a list whose text can be typed (an editable combo box whose own line
+//   edit takes typing): the same, since its text reaches the design as typed;
+// - a fixed list (one whose line edit, if any, is read-only), a check box, an
+//   option button or a list view: none. Each offers only the choices its
+//   window put in it, so nothing outside them can be entered; the readers
+//   hold the same inputs to their index rules, which the readers' own tests
+//   enumerate;
+// - a date box: none; it takes only valid dates;
+// - any other spin box: a bound rule or an entry, like a line edit.
+#include "common/ui/InputWidgets.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QWidget>
+
+namespace cvn::coverage {
+
+// An input that needs no rule: its objectName (or a pattern over the names
+// of an indexed group, "INTitleText_\\d+") and why.
+struct RuleExemption {
+    const char* namePattern;
+    const char* why;
+};
+
+inline bool isExempt(const QString& name, const QList<RuleExemption>& exempt) {
+    for (const RuleExemption& e : exempt) {
+        const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(e.namePattern)));
+        if (re.match(name).hasMatch()) return true;
+    }
+    return false;
+}
+
+// The inputs the walk finds that need a rule and have none, by objectName.
+inline QStringList inputsWithoutRule(const QWidget* window, const QList<RuleExemption>& exempt) {
+    QStringList out;
+    for (QWidget* w : inputWidgets(window)) {
+        const auto* combo = qobject_cast<QComboBox*>(w);
+        const bool typedList =
+            combo && combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
+        const bool typed = qobject_cast<QLineEdit*>(w) || typedList ||
+                           (qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QDateTimeEdit*>(w));
+        if (!typed || boundRule(w) || isExempt(w->objectName(), exempt)) continue;
+        out << w->objectName();
+    }
+    out.sort();
+    out.removeDuplicates();
+    return out;
+}
+
+// The exempt entries that match no input of the window: a list kept short
+// and current, so a renamed box cannot hide behind a stale entry.
+inline QStringList unusedExemptions(const QWidget* window, const QList<RuleExemption>& exempt) {
+    QStringList names;
+    for (QWidget* w : inputWidgets(window))
+        names << w->objectName();
+    QStringList out;
+    for (const RuleExemption& e : exempt) {
+        const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromLatin1(e.namePattern)));
+        bool used = false;
+        for (const QString& n : names)
+            used = used || re.match(n).hasMatch();
+        if (!used) out << QString::fromLatin1(e.namePattern);
+    }
+    return out;
+}
+
+} // namespace cvn::coverage
