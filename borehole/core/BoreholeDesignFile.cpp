@@ -346,7 +346,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.extraKW[i] = in.number(extraPower); // B19-B21
     readFluidSoilBoreBlock(in, d, v);
     d.workingZoneFile = in.line(); // B50
+    // The zone file is a name in its folder, and the folder climbs nowhere.
+    if (!isPlainFileName(d.workingZoneFile)) in.refuse(ErrBadFileName);
     const QString zoneDirectory = in.line();
+    if (hasParentFolderPart(zoneDirectory)) in.refuse(ErrBadFileName);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     d.zoneNumber = in.integer(0, maxCount);
@@ -403,6 +406,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.fixedLengthMode = in.flag();
         d.useExternalGrid = in.flag() ? 1 : 0;
         d.gridFileName = in.line();
+        // A name in the "Grid Files" folder or below it.
+        if (!staysInsideFolder(d.gridFileName)) in.refuse(ErrBadFileName);
         d.numberOfBoreholes = static_cast<int16_t>(in.integer(0, maxCount));
         d.inletAvgMaxMin = {};
         d.inletPkMaxMin = {};
@@ -587,6 +592,8 @@ QString findWorkingZoneFile(BoreholeDesign& d, const QString& documentsFolder) {
     for (const auto& t : tries) {
         if (d.workingZoneFile.isEmpty()) break;
         const QString found = findFileCaseInsensitive(t[0]);
+        // Only files in the documents folder or the design's own folder.
+        if (!liesInside(found, documentsFolder) && !liesInside(found, d.directoryName)) continue;
         if (QFileInfo(found).isFile()) {
             d.workingZoneDirectory = t[1];
             return found;
