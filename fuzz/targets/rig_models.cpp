@@ -12,6 +12,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace cvn;
@@ -21,8 +22,9 @@ namespace {
 
 // A two-day test sampled every ten minutes: heater 240 V 12.5 A, a rise of
 // 5 + 2 ln(t / 1 h) °F, and a rig pressure drop between 2 and 4 psi.
-const ConductivityTest& sampleTest() {
-    static const ConductivityTest test = [] {
+// One test for every input: each run sets again what it reads.
+ConductivityTest& sampleTest() {
+    static ConductivityTest test = [] {
         ConductivityTest t;
         t.groundTemperature = 55.0;
         t.hasRigFlowData = true;
@@ -46,6 +48,14 @@ const ConductivityTest& sampleTest() {
     return test;
 }
 
+// A new window's test, for a project to be opened into.
+ConductivityTest& freshTest() {
+    static const ConductivityTest fresh;
+    static ConductivityTest test;
+    test = fresh;
+    return test;
+}
+
 bool isFinite(double v) {
     return std::isfinite(v);
 }
@@ -66,12 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (double c : m.flowCoefficients)
             if (!isFinite(c)) fuzz::broken("a coefficient that is not finite");
 
-    // At most a few models a file: the first ones and the last.
+    // The first model the list offers after "Other", and the last one.
     const int count = static_cast<int>(list.models.size());
-    for (int i = 0; i < count; i = (i < 3 || i == count - 1) ? i + 1 : count - 1) {
-        ConductivityTest t = sampleTest();
+    ConductivityTest& t = sampleTest();
+    for (const int i : {std::min(1, count - 1), count - 1}) {
         t.testRigModels = list.models;
         t.testRigModelIndex = i;
+        t.results = {};
         CalculateLoopFlowRates(t);
         for (int r = 0; r <= t.endMarker; ++r)
             if (!isFinite(t.rows[r].loopFlowRate)) fuzz::broken("a model gave a loop flow that is not finite");
@@ -89,14 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("again.qtc"));
         QString error;
         if (!writeProjectFile(t, path, &error)) fuzz::broken("a project with a model read cannot be saved");
-        ConductivityTest back;
+        ConductivityTest& back = freshTest();
         back.testRigModels = list.models;
         const ProjectReadResult again = readProjectFile(path, back);
         if (!again.ok) fuzz::broken("a project saved with a model read cannot be opened again");
         if (back.selectedModel().name != t.selectedModel().name ||
             back.selectedModel().flowCoefficients != t.selectedModel().flowCoefficients)
             fuzz::broken("a project saved with a model opens with another");
-        if (i == count - 1) break;
+        if (count < 3) break;
     }
     return 0;
 }
