@@ -122,9 +122,17 @@ public:
             main->menuItem(QStringLiteral("mnuFileOpen"))->trigger();
             setFileDialogAnswerer(nullptr);
             QApplication::processEvents();
-            QWidget* form = main->ActiveForm();
-            DesignModule* design = dynamic_cast<DesignModule*>(form);
-            const bool isDesign = design && design->name() == QLatin1String(m_kind.formName);
+            // The design window (its Zone Manager may have opened after it).
+            QWidget* form = nullptr;
+            DesignModule* design = nullptr;
+            for (QMdiSubWindow* sub : main->mdiArea()->subWindowList()) {
+                auto* d = dynamic_cast<DesignModule*>(sub->widget());
+                if (d && d->name() == QLatin1String(m_kind.formName)) {
+                    form = sub->widget();
+                    design = d;
+                }
+            }
+            const bool isDesign = design != nullptr;
             if (!readable) {
                 EXPECT_FALSE(isDesign) << "a refused file opens no window";
                 EXPECT_FALSE(m_messages.isEmpty());
