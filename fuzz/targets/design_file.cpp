@@ -161,7 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         const QStringList calculated = boreholeDesignFileLines(d);
         BoreholeDesign reread;
-        if (!readBoreholeDesignLines(calculated, reread, fuzz::documentsFolder(), QStringLiteral("Again.cvn")).ok)
+        if (!readBoreholeDesignLines(calculated, reread, fuzz::documentsFolder(), QStringLiteral("Again.cvn"))
+                 .ok)
             fuzz::broken("a calculated design cannot be read back");
     } else {
         if (host.messages.isEmpty()) fuzz::broken("a run that stopped without a message");

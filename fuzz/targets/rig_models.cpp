@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         t.results = {};
         CalculateLoopFlowRates(t);
         for (int r = 0; r <= t.endMarker; ++r)
-            if (!isFinite(t.rows[r].loopFlowRate)) fuzz::broken("a model gave a loop flow that is not finite");
+            if (!isFinite(t.rows[r].loopFlowRate))
+                fuzz::broken("a model gave a loop flow that is not finite");
         const AnalysisOutcome out = analyseTest(t);
         if (out.status == AnalysisOutcome::Evaluated) {
             const ConductivityResults& res = t.results.value();
