@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace cvn;
 
@@ -25,10 +26,16 @@ std::vector<ReportValues> valuesOf(const Rows& rows) {
     return values;
 }
 
+// A folder in memory when the system has one: the database engine syncs
+// every transaction, which on a busy disk takes seconds an input.
+QString databaseFolder() {
+    static QTemporaryDir memory(QStringLiteral("/dev/shm/corvane-fuzz-XXXXXX"));
+    return memory.isValid() ? memory.path() : QDir(fuzz::documentsFolder()).filePath(QStringLiteral("in"));
+}
+
 void openAs(ReportDatabaseKind kind, const uint8_t* data, size_t size) {
     const ReportDatabaseSchema& schema = reportDatabaseSchema(kind);
-    const QString path = fuzz::writeInput(
-        data, size, QDir(fuzz::documentsFolder()).filePath(QStringLiteral("in/") + schema.fileName));
+    const QString path = fuzz::writeInput(data, size, QDir(databaseFolder()).filePath(schema.fileName));
     QFile::remove(path + QStringLiteral(".damaged"));
     QString error;
     auto db = ReportDatabase::openFile(kind, path, &error);
