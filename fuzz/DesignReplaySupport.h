@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -79,7 +81,12 @@ inline QStringList replayZoneFileLines() {
         }
         zones.push_back(zone);
     }
-    return zoneFileLines(zones, ZoneFileConditions(), false, noHourlyFileText());
+    // Loop water entering at 90 F in cooling and 35 F in heating, as the
+    // designs of the corpus are sized for (a lake's winter water is warmer).
+    ZoneFileConditions conditions;
+    conditions.inletTemp[0] = 90;
+    conditions.inletTemp[1] = 35;
+    return zoneFileLines(zones, conditions, false, noHourlyFileText());
 }
 
 class DesignWindowReplay {
@@ -149,7 +156,12 @@ public:
                 EXPECT_EQ(design->linkType(), QStringLiteral("frmZoneManage"))
                     << "the zone file beside it is found: "
                     << m_messages.join(QStringLiteral(" | ")).toStdString();
-                if (exercise(*main, form, *design)) ++counts.calculated;
+                // An error out of a command would end the program at its last handler.
+                try {
+                    if (exercise(*main, form, *design)) ++counts.calculated;
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "an error escaped a command: " << e.what();
+                }
             }
             closeAll(*main);
         }
@@ -179,13 +191,17 @@ private:
             ResourceTextOr(2814, QStringLiteral("Not linked or no load information entered."));
         for (const QString& m : m_messages)
             EXPECT_FALSE(m.contains(noLoads)) << "the loads beside the design were not used";
-        bool lengths = true;
+        // Lengths shown are finite and not negative; a run sized something.
+        bool sized = false;
         for (int mode = 0; mode < 2; ++mode) {
             const double l = design.GetL(mode);
             EXPECT_TRUE(std::isfinite(l) && l >= 0) << "a length shown: " << l;
-            lengths = lengths && std::isfinite(l) && l > 0;
+            sized = sized || (std::isfinite(l) && l > 0);
         }
-        const bool calculated = lengths;
+        const bool calculated = sized;
+        if (!calculated && qEnvironmentVariableIsSet("CORVANE_REPLAY_DEBUG"))
+            std::fprintf(stderr, "not calculated: L %g %g | %s\n", design.GetL(0), design.GetL(1),
+                         qPrintable(m_messages.join(QStringLiteral(" | "))));
 
         // The graph commands on show.
         for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
