@@ -120,9 +120,10 @@ public:
             EXPECT_TRUE(QFile::copy(source, path));
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             const bool readable = m_kind.linkLoads(path, QStringLiteral("Replay.zon"));
-            if (readable)
+            if (readable) {
                 EXPECT_TRUE(writeZoneFile(QDir(folder).filePath(QStringLiteral("Replay.zon")),
                                           replayZoneFileLines()));
+            }
 
             m_messages.clear();
             setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
@@ -143,10 +144,11 @@ public:
             if (!readable) {
                 EXPECT_FALSE(isDesign) << "a refused file opens no window";
                 EXPECT_FALSE(m_messages.isEmpty());
-                if (!m_messages.isEmpty())
+                if (!m_messages.isEmpty()) {
                     EXPECT_TRUE(m_messages.first().contains(QStringLiteral("Replay.cvn")) ||
                                 m_messages.first().contains(QStringLiteral("53")))
                         << m_messages.first().toStdString();
+                }
             } else if (!isDesign) {
                 ADD_FAILURE() << "the file did not open: "
                               << m_messages.join(QStringLiteral(" | ")).toStdString();
