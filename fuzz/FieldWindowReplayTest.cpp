@@ -1,154 +1,74 @@
 // Every horizontal and surface water design file of their corpus and
-// regression folders opened in the real design window, then Calculate
-// pressed: a file the reader refuses gives a message naming the file and no
-// window; any other opens, calculates or says why not, and keeps its results
-// and their state unless the run completed.
+// regression folders opened in the real main window with a zone file of
+// loads beside it: a file the reader refuses gives a message naming the file
+// and no window; any other opens linked to its loads, calculates (finite,
+// non-negative lengths), draws its graph, prints and saves to a file that
+// opens again.
 
-#include "common/core/Folders.h"
-#include "common/core/Resources.h"
-#include "common/ui/MessageBox.h"
+#include "fuzz/DesignReplaySupport.h"
 #include "horizontal/core/HorizontalDesignFile.h"
-#include "horizontal/ui/HZDesignHost.h"
 #include "horizontal/ui/frmHZDesign.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
-#include "surfacewater/ui/SWHost.h"
 #include "surfacewater/ui/frmSWDesign.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QPointer>
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace cvn;
 
-namespace {
-
-QStringList filesOf(const char* target) {
-    QStringList files;
-    for (const char* kind : {"corpus/", "regression/"}) {
-        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/") + QLatin1String(kind) +
-                            QLatin1String(target),
-                        QDir::Files);
-        while (it.hasNext())
-            files << it.next();
-    }
-    files.sort();
-    return files;
+TEST(FieldWindowReplay, HorizontalDesignFilesOpenWithLoadsAndCalculate) {
+    if (!QFileInfo::exists(fuzz::englishLibrary())) GTEST_SKIP() << "the English library is not built";
+    fuzz::DesignKindReplay kind;
+    kind.target = "horizontal_design_file";
+    kind.formName = "frmHZDesign";
+    kind.linkLoads = [](const QString& path, const QString& zoneFile) {
+        hz::HorizontalDesign d;
+        hz::InitializeDesign(d, documentsPath());
+        if (!hz::readHorizontalDesignFile(path, d, documentsPath()).ok) return false;
+        d.workingZoneFile = zoneFile;
+        d.workingZoneDirectory = QFileInfo(path).absolutePath();
+        d.workingFileCheck = true;
+        d.linkType = QStringLiteral("frmZoneManage");
+        return hz::writeHorizontalDesignFile(path, d).ok;
+    };
+    kind.readsBack = [](const QString& path) {
+        hz::HorizontalDesign d;
+        hz::InitializeDesign(d, documentsPath());
+        return hz::readHorizontalDesignFile(path, d, documentsPath()).ok;
+    };
+    kind.prepareWindow = [](QWidget* w) {
+        if (auto* hzw = dynamic_cast<hz::frmHZDesign*>(w)) hzw->setTransferPauseMs(0);
+    };
+    const auto counts = fuzz::DesignWindowReplay(kind).run();
+    EXPECT_GE(counts.files, 10);
+    EXPECT_GE(counts.opened, 5) << "the program's own files open";
+    EXPECT_GE(counts.calculated, 3) << "the program's own files calculate with their loads";
 }
 
-// The file copied to the documents folder under the name the window opens.
-QString placed(const QString& source) {
-    QDir().mkpath(documentsPath());
-    const QString path = joinPath(documentsPath(), QStringLiteral("Replay.cvn"));
-    QFile::remove(path);
-    if (!QFile::copy(source, path)) return {};
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return path;
-}
-
-class FieldWindowReplay : public ::testing::Test {
-public:
-    void SetUp() override {
-        if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
-        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
-            messages << c.text;
-            return int(vbNo);
-        });
-    }
-    void TearDown() override { setMsgBoxAnswerer(nullptr); }
-    QStringList messages;
-};
-
-} // namespace
-
-TEST_F(FieldWindowReplay, HorizontalDesignFilesOpenAndCalculate) {
-    const QStringList files = filesOf("horizontal_design_file");
-    ASSERT_GE(files.size(), 10);
-    int opened = 0;
-    for (const QString& source : files) {
-        SCOPED_TRACE(source.toStdString());
-        const QString path = placed(source);
-        ASSERT_FALSE(path.isEmpty());
-        hz::HorizontalDesign probe;
-        hz::InitializeDesign(probe, documentsPath());
-        const DesignFileResult read = hz::readHorizontalDesignFile(path, probe, documentsPath());
-        messages.clear();
-        auto host = std::make_unique<hz::StandaloneHZDesignHost>();
-        host->opening = true;
-        host->openingFile = path;
-        QPointer<hz::frmHZDesign> w = new hz::frmHZDesign(std::move(host));
-        w->setTransferPauseMs(0);
-        w->Form_Load();
-        if (!read.ok) {
-            EXPECT_FALSE(w->openedOk());
-            ASSERT_FALSE(messages.isEmpty());
-            EXPECT_TRUE(messages.first().contains(QStringLiteral("Replay.cvn")))
-                << messages.first().toStdString();
-        } else {
-            ASSERT_TRUE(w->openedOk()) << messages.join(QStringLiteral(" | ")).toStdString();
-            ++opened;
-            EXPECT_EQ(w->design().results.state(), probe.results.state());
-            w->show();
-            QApplication::processEvents();
-            const ResultsState before = w->design().results.state();
-            const hz::HorizontalResults shown = w->design().results.value();
-            messages.clear();
-            w->findChild<QAbstractButton*>(QStringLiteral("CACalculateCommand_0"))->click();
-            // Without loads the run is refused: nothing changes, and it says why.
-            EXPECT_FALSE(messages.isEmpty());
-            EXPECT_EQ(w->design().results.state(), before);
-            EXPECT_EQ(w->design().results.value(), shown);
-        }
-        delete w.data();
-        QApplication::processEvents();
-    }
-    EXPECT_GE(opened, 5) << "the program's own files open";
-}
-
-TEST_F(FieldWindowReplay, SurfaceWaterDesignFilesOpenAndCalculate) {
-    const QStringList files = filesOf("surfacewater_design_file");
-    ASSERT_GE(files.size(), 5);
-    int opened = 0;
-    for (const QString& source : files) {
-        SCOPED_TRACE(source.toStdString());
-        const QString path = placed(source);
-        ASSERT_FALSE(path.isEmpty());
-        SurfaceWaterDesign probe;
-        initializeDesign(probe, documentsPath());
-        const DesignFileResult read = readSurfaceWaterDesignFile(path, probe, documentsPath());
-        messages.clear();
-        StandaloneSWHost host;
-        host.opening = true;
-        host.openingFile = path;
-        QPointer<frmSWDesign> w = new frmSWDesign(&host);
-        w->setTransferPauseMs(0);
-        w->Form_Load();
-        if (!read.ok) {
-            EXPECT_FALSE(w->openedOk());
-            ASSERT_FALSE(messages.isEmpty());
-            EXPECT_TRUE(messages.first().contains(QStringLiteral("Replay.cvn")))
-                << messages.first().toStdString();
-        } else {
-            ASSERT_TRUE(w->openedOk()) << messages.join(QStringLiteral(" | ")).toStdString();
-            ++opened;
-            EXPECT_EQ(w->design().results.state(), probe.results.state());
-            w->show();
-            QApplication::processEvents();
-            const ResultsState before = w->design().results.state();
-            const SurfaceWaterResults shown = w->design().results.value();
-            messages.clear();
-            w->findChild<QAbstractButton*>(QStringLiteral("CACalculateCommand_0"))->click();
-            // Without loads the run is refused: nothing changes, and it says why.
-            EXPECT_FALSE(messages.isEmpty());
-            EXPECT_EQ(w->design().results.state(), before);
-            EXPECT_EQ(w->design().results.value(), shown);
-        }
-        delete w.data();
-        QApplication::processEvents();
-    }
-    EXPECT_GE(opened, 3) << "the program's own files open";
+TEST(FieldWindowReplay, SurfaceWaterDesignFilesOpenWithLoadsAndCalculate) {
+    if (!QFileInfo::exists(fuzz::englishLibrary())) GTEST_SKIP() << "the English library is not built";
+    fuzz::DesignKindReplay kind;
+    kind.target = "surfacewater_design_file";
+    kind.formName = "frmSWDesign";
+    kind.linkLoads = [](const QString& path, const QString& zoneFile) {
+        SurfaceWaterDesign d;
+        initializeDesign(d, documentsPath());
+        if (!readSurfaceWaterDesignFile(path, d, documentsPath()).ok) return false;
+        d.workingZoneFile = zoneFile;
+        d.workingZoneDirectory = QFileInfo(path).absolutePath();
+        d.workingFileCheck = true;
+        d.linkType = QStringLiteral("frmZoneManage");
+        return writeSurfaceWaterDesignFile(path, d).ok;
+    };
+    kind.readsBack = [](const QString& path) {
+        SurfaceWaterDesign d;
+        initializeDesign(d, documentsPath());
+        return readSurfaceWaterDesignFile(path, d, documentsPath()).ok;
+    };
+    kind.prepareWindow = [](QWidget* w) {
+        if (auto* sw = dynamic_cast<frmSWDesign*>(w)) sw->setTransferPauseMs(0);
+    };
+    const auto counts = fuzz::DesignWindowReplay(kind).run();
+    EXPECT_GE(counts.files, 5);
+    EXPECT_GE(counts.opened, 3) << "the program's own files open";
+    EXPECT_GE(counts.calculated, 2) << "the program's own files calculate with their loads";
 }

@@ -425,7 +425,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.extraKW[2] = readRuledLine(in, BhInput::AdditionalPower);
     readFluidSoilBoreBlock(in, d, v);
     d.workingZoneFile = in.line(); // B50
+    // The zone file is a name in its folder, and the folder climbs nowhere.
+    if (!isPlainFileName(d.workingZoneFile)) in.refuse(ErrBadFileName);
     const QString zoneDirectory = in.line();
+    if (hasParentFolderPart(zoneDirectory)) in.refuse(ErrBadFileName);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     d.zoneNumber = readIndexLine(in, TextZoneNumber, 0, maxCount);
@@ -482,6 +485,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.fixedLengthMode = readFlagLine(in);
         d.useExternalGrid = readFlagLine(in) ? 1 : 0;
         d.gridFileName = in.line();
+        // A name in the "Grid Files" folder or below it.
+        if (!staysInsideFolder(d.gridFileName)) in.refuse(ErrBadFileName);
         d.numberOfBoreholes = static_cast<int16_t>(readIndexLine(in, TextBoreCount, 0, maxCount));
         d.inletAvgMaxMin = {};
         d.inletPkMaxMin = {};
@@ -673,6 +678,8 @@ QString findWorkingZoneFile(BoreholeDesign& d, const QString& documentsFolder) {
     for (const auto& t : tries) {
         if (d.workingZoneFile.isEmpty()) break;
         const QString found = findFileCaseInsensitive(t[0]);
+        // Only files in the documents folder or the design's own folder.
+        if (!liesInside(found, documentsFolder) && !liesInside(found, d.directoryName)) continue;
         if (QFileInfo(found).isFile()) {
             d.workingZoneDirectory = t[1];
             return found;

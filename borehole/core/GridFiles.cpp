@@ -35,6 +35,8 @@ QString gridFilesFolder(bool create) {
 }
 
 QString gridFilePath(const QString& relativeName) {
+    // A name that would leave the folder names no file.
+    if (!staysInsideFolder(relativeName)) return {};
     return joinPath(gridFilesFolder(), relativeName);
 }
 

@@ -60,7 +60,8 @@ struct GridReadResult {
 
 // The "Grid Files" folder of the documents folder (created when asked).
 QString gridFilesFolder(bool create = false);
-// A grid file name relative to the folder ("a.txt" or "old\a.txt") as a path.
+// A grid file name relative to the folder ("a.txt" or "old\a.txt") as a path;
+// empty for a name that would leave the folder.
 QString gridFilePath(const QString& relativeName);
 
 // The version of a grid file's first line: the leading number of its last four characters (0 when none).

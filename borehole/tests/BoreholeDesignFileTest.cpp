@@ -542,6 +542,15 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"a line added at the end", Append, 0, "7", 380, 168, 18028},
         {"another kind of design file", Replace, 2, "Borehole Desig", 380, 2, 18029},
         {"cut short", Remove, 167, "", 62, 167, 0},
+        // Names of other files: the zone file a plain name, its folder
+        // climbing nowhere, the grid file inside "Grid Files".
+        {"a zone file name with a folder", Replace, 69, "../../../etc/passwd", 52, 69, 0},
+        {"a zone file name with a Windows folder", Replace, 69, "..\\secret.zon", 52, 69, 0},
+        {"a zone file name of ..", Replace, 69, "..", 52, 69, 0},
+        {"a zone folder climbing out", Replace, 70, "/home/user/Documents/Corvane/../../..", 52, 70, 0},
+        {"a grid file above its folder", Replace, 115, "..\\..\\.ssh\\id_rsa", 52, 115, 0},
+        {"a rooted grid file", Replace, 115, "/etc/passwd", 52, 115, 0},
+        {"a grid file on a drive", Replace, 115, "C:\\grid.txt", 52, 115, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -600,7 +609,7 @@ TEST(BoreholeDesignFile, CaptionsOfOpenedFiles) {
               "Zone Manager -  House");
 }
 
-TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlaces) {
+TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlacesOfTheProgramsFolders) {
     QTemporaryDir docs, design, elsewhere;
     auto touch = [](const QString& p) {
         QDir().mkpath(QFileInfo(p).path());
@@ -610,34 +619,45 @@ TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlaces) {
     BoreholeDesign d;
     d.workingZoneFile = QStringLiteral("house.zon");
     d.directoryName = design.path();
+    const QString named = docs.path() + QStringLiteral("/Jobs/zones");
+    const QString link = docs.path() + QStringLiteral("/linked");
 
     struct Case {
         QString where;  // folder holding the zone file
-        QString folder; // workingZoneDirectory afterwards
+        QString named;  // the folder the design file names
+        QString folder; // workingZoneDirectory afterwards; empty: no file found
     };
     const Case cases[] = {
-        {elsewhere.path(), elsewhere.path()},
-        {design.path(), design.path()},
-        {docs.path() + QStringLiteral("/zones"), docs.path() + QStringLiteral("/zones")},
-        {design.path() + QStringLiteral("/zones"), design.path() + QStringLiteral("/zones")},
+        // The folder the file names comes first, when it lies in the documents folder ...
+        {named, named, named},
+        // ... or in the design's own folder,
+        {design.path() + QStringLiteral("/old"), design.path() + QStringLiteral("/old"),
+         design.path() + QStringLiteral("/old")},
+        // but a folder anywhere else is passed over, even through a link.
+        {elsewhere.path(), elsewhere.path(), QString()},
+        {elsewhere.path(), link, QString()},
+        // Then the design's folder, the documents' zones, the design's zones.
+        {design.path(), elsewhere.path(), design.path()},
+        {docs.path() + QStringLiteral("/zones"), elsewhere.path(), docs.path() + QStringLiteral("/zones")},
+        {design.path() + QStringLiteral("/zones"), elsewhere.path(),
+         design.path() + QStringLiteral("/zones")},
     };
     for (const Case& c : cases) {
-        QDir(elsewhere.path()).removeRecursively();
-        QDir(design.path()).removeRecursively();
-        QDir(docs.path()).removeRecursively();
-        QDir().mkpath(elsewhere.path());
-        QDir().mkpath(design.path());
+        SCOPED_TRACE(c.where.toStdString() + " named " + c.named.toStdString());
+        for (const QTemporaryDir* t : {&elsewhere, &design, &docs}) {
+            QDir(t->path()).removeRecursively();
+            QDir().mkpath(t->path());
+        }
+        ASSERT_TRUE(QFile::link(elsewhere.path(), link));
         touch(c.where + QStringLiteral("/house.zon"));
-        d.workingZoneDirectory = elsewhere.path();
+        d.workingZoneDirectory = c.named;
         const QString found = findWorkingZoneFile(d, docs.path());
-        EXPECT_EQ(QDir::cleanPath(found), QDir::cleanPath(c.where + QStringLiteral("/house.zon")));
-        EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory), QDir::cleanPath(c.folder));
+        if (c.folder.isEmpty()) {
+            EXPECT_EQ(found, "");
+            EXPECT_EQ(d.workingZoneDirectory, c.named);
+        } else {
+            EXPECT_EQ(QDir::cleanPath(found), QDir::cleanPath(c.folder + QStringLiteral("/house.zon")));
+            EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory), QDir::cleanPath(c.folder));
+        }
     }
-    QDir(design.path()).removeRecursively();
-    QDir().mkpath(design.path());
-    QDir(docs.path()).removeRecursively();
-    d.workingZoneDirectory = elsewhere.path();
-    QDir(elsewhere.path()).removeRecursively();
-    EXPECT_EQ(findWorkingZoneFile(d, docs.path()), "");
-    EXPECT_EQ(d.workingZoneDirectory, elsewhere.path());
 }

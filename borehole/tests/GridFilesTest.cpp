@@ -1,5 +1,7 @@
 #include "borehole/core/GridFiles.h"
+#include "engineering/core/GFunction.h"
 
+#include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -196,4 +198,28 @@ TEST(GridFilesTest, GridArrayBounds) {
         EXPECT_EQ(e.number(), 9);
     }
     EXPECT_THROW(a.set(0, 3, 1), VbError);
+}
+
+TEST(GridFilesTest, NamesThatLeaveTheGridFilesFolderNameNoFile) {
+    // A grid file beside the "Grid Files" folder that a crafted name would reach.
+    QDir(documentsPath()).mkpath(QStringLiteral("Grid Files"));
+    QFile beside(QDir(documentsPath()).filePath(QStringLiteral("beside.txt")));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.write("Grid\r\nEnglish\r\n0,0\r\n10,0\r\n");
+    beside.close();
+    for (const char* name : {"..\\beside.txt", "../beside.txt", "old/../../beside.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(gridFilePath(QString::fromLatin1(name)), QString());
+        BoreCoordinates bores;
+        int count = -1;
+        try {
+            modGFunction::ReadGridFile(QString::fromLatin1(name), bores, count);
+            ADD_FAILURE() << "a name above the folder was read";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), ErrBadFileName);
+        }
+        EXPECT_EQ(count, 0);
+    }
+    EXPECT_EQ(QDir::cleanPath(gridFilePath(QStringLiteral("old\\a.txt"))),
+              QDir(gridFilesFolder()).filePath(QStringLiteral("old/a.txt")));
 }

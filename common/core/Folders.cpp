@@ -91,4 +91,44 @@ QString canonicalPath(const QString& path) {
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
 }
 
+namespace {
+QStringList nameParts(const QString& name) {
+    QString n = name;
+    n.replace(u'\\', u'/');
+    return n.split(u'/');
+}
+} // namespace
+
+bool isPlainFileName(const QString& name) {
+    return !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+
+bool hasParentFolderPart(const QString& name) {
+    return nameParts(name).contains(QStringLiteral(".."));
+}
+
+bool staysInsideFolder(const QString& relativeName) {
+    if (relativeName.startsWith(u'/') || relativeName.startsWith(u'\\')) return false;
+    if (relativeName.size() >= 2 && relativeName[1] == u':' && relativeName[0].isLetter()) return false;
+    int depth = 0;
+    for (const QString& part : nameParts(relativeName)) {
+        if (part == QLatin1String("..")) {
+            if (--depth < 0) return false;
+        } else if (!part.isEmpty() && part != QLatin1String(".")) {
+            ++depth;
+        }
+    }
+    return true;
+}
+
+bool liesInside(const QString& path, const QString& folder) {
+    if (path.isEmpty() || folder.isEmpty()) return false;
+    const QString p = canonicalPath(path);
+    QString f = canonicalPath(folder);
+    if (p == f) return true;
+    if (!f.endsWith(u'/')) f += u'/';
+    return p.startsWith(f);
+}
+
 } // namespace cvn

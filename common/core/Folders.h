@@ -28,4 +28,17 @@ bool fileExists(const QString& path);
 // Canonical form of a path for comparing open files (the path itself when it does not exist).
 QString canonicalPath(const QString& path);
 
+// Names read from files. A plain file name holds no folder part (no slash
+// or backslash) and is not "." or ".."; an empty name counts as plain.
+bool isPlainFileName(const QString& name);
+// A name with a ".." part (slashes and backslashes both separate parts).
+bool hasParentFolderPart(const QString& name);
+// A relative name that, joined to a folder, stays in it or below it: not
+// rooted (a slash, a backslash or a drive letter first) and no ".." that climbs above
+// the folder.
+bool staysInsideFolder(const QString& relativeName);
+// True when path lies in folder or below it, both with their symbolic links
+// followed as far as they exist.
+bool liesInside(const QString& path, const QString& folder);
+
 } // namespace cvn

@@ -46,3 +46,53 @@ TEST(FoldersTest, CanonicalPathsCompareEqual) {
     f.close();
     EXPECT_EQ(canonicalPath(dir.path() + "/sub/../a.cvn"), canonicalPath(dir.path() + "/a.cvn"));
 }
+
+TEST(FoldersTest, NamesReadFromFilesStayInTheirFolders) {
+    const struct {
+        const char* name;
+        bool plain;  // a file name alone
+        bool parent; // holds a ".." part
+        bool inside; // joined to a folder, stays in it
+    } cases[] = {
+        {"house.zon", true, false, true},
+        {"", true, false, true},
+        {"..hidden..zon", true, false, true},
+        {"old\\grid.txt", false, false, true},
+        {"old/../grid.txt", false, true, true},
+        {"./grid.txt", false, false, true},
+        {"..", false, true, false},
+        {".", false, false, true},
+        {"../grid.txt", false, true, false},
+        {"old\\..\\..\\grid.txt", false, true, false},
+        {"/etc/passwd", false, false, false},
+        {"\\\\server\\share\\grid.txt", false, false, false},
+        {"C:\\grids\\a.txt", false, false, false},
+        {"c:a.txt", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(cvn::isPlainFileName(name), c.plain);
+        EXPECT_EQ(cvn::hasParentFolderPart(name), c.parent);
+        EXPECT_EQ(cvn::staysInsideFolder(name), c.inside);
+    }
+}
+
+TEST(FoldersTest, LiesInsideFollowsLinks) {
+    QTemporaryDir root;
+    QDir r(root.path());
+    r.mkpath(QStringLiteral("docs/zones"));
+    r.mkpath(QStringLiteral("docs2"));
+    r.mkpath(QStringLiteral("outside"));
+    const QString docs = r.filePath(QStringLiteral("docs"));
+    ASSERT_TRUE(QFile::link(r.filePath(QStringLiteral("outside")), r.filePath(QStringLiteral("docs/link"))));
+    EXPECT_TRUE(cvn::liesInside(r.filePath(QStringLiteral("docs/zones/a.zon")), docs));
+    EXPECT_TRUE(cvn::liesInside(docs, docs));
+    EXPECT_FALSE(cvn::liesInside(r.filePath(QStringLiteral("docs2/a.zon")), docs))
+        << "a sibling sharing a prefix";
+    EXPECT_FALSE(cvn::liesInside(r.filePath(QStringLiteral("docs/../outside/a.zon")), docs));
+    EXPECT_FALSE(cvn::liesInside(r.filePath(QStringLiteral("docs/link")), docs))
+        << "a link out of the folder";
+    EXPECT_FALSE(cvn::liesInside(QString(), docs));
+    EXPECT_FALSE(cvn::liesInside(docs, QString()));
+}

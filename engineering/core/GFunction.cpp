@@ -102,6 +102,8 @@ double largestDistance(const BoreField& field) {
 
 void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count) {
     count = 0;
+    // Only names in the "Grid Files" folder or below it.
+    if (!staysInsideFolder(gridFileName)) raise(ErrBadFileName);
     const QString path =
         findFileCaseInsensitive(documentsFile(QStringLiteral("\\Grid Files\\") + gridFileName));
     // The one grid-file reader: the whole file is read, or refused.

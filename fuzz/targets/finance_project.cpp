@@ -8,6 +8,8 @@
 #include "finance/core/FinanceInputRules.h"
 #include "fuzz/FuzzSupport.h"
 
+#include <QDir>
+
 using namespace cvn;
 using namespace cvn::fin;
 
@@ -23,6 +25,13 @@ void savedReadsBackTheSame(const FinanceModel& m) {
     if (financeProjectLines(back) != saved) fuzz::broken("a saved project reads back otherwise");
     if (back.results.state() != m.results.state() || !(back.results.value() == m.results.value()))
         fuzz::broken("the results of a saved project read back otherwise");
+    // The file Save writes opens again as the same project.
+    const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("saved.fin"));
+    if (!writeFinanceProject(m, path).ok) fuzz::broken("a project read cannot be saved");
+    FinanceModel reopened;
+    InitializeFinanceDefaults(reopened);
+    if (!readFinanceProject(reopened, path).ok) fuzz::broken("a saved project file cannot be opened again");
+    if (financeProjectLines(reopened) != saved) fuzz::broken("a saved project file opens otherwise");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // that is read holds only values its input rules accept, saves to lines that
 // read back to the same lines, and the Calculate runs on it with a zone of
 // loads, giving finite results or a refusal.
+#include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesignFile.h"
@@ -56,15 +57,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     d.ZoneList = {zone};
     d.zoneNumber = 1;
     const ResultsState state = d.results.state();
-    const CalculateOutcome out = Calculate(d);
+    CalculateOutcome out;
+    try {
+        out = Calculate(d);
+    } catch (const VbError& e) {
+        // The window would show "Overflow - 6" and the like: an error, not a refusal.
+        fuzz::broken(qPrintable(QStringLiteral("an error escaped Calculate: ") + e.messageText()));
+    }
     if (out.ok()) {
         if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
         const HorizontalResults& res = d.results.value();
         for (int m = 0; m < 2; ++m)
             if (!std::isfinite(res.requiredLength[m]) || res.requiredLength[m] < 0 ||
-                !std::isfinite(res.totalPipeLengthPerMode[m]) || !std::isfinite(res.inletTemp[m]) ||
-                !std::isfinite(res.outletTemp[m]))
+                !std::isfinite(res.totalPipeLengthPerMode[m]) || res.totalPipeLengthPerMode[m] < 0 ||
+                !std::isfinite(res.inletTemp[m]) || !std::isfinite(res.outletTemp[m]))
                 fuzz::broken("a completed run gave a result that is no length or temperature");
+        // The results saved with the design read back the same.
+        const QStringList calculated = horizontalDesignFileLines(d);
+        HorizontalDesign reread;
+        InitializeDesign(reread, docs);
+        if (!readHorizontalDesignLines(calculated, reread, docs, QStringLiteral("Again.cvn")).ok)
+            fuzz::broken("a calculated design cannot be read back");
+        if (horizontalDesignFileLines(reread) != calculated)
+            fuzz::broken("a calculated design reads back otherwise");
     } else {
         if (out.messages.empty()) fuzz::broken("a run that failed without a reason");
         if (d.results.state() != state) fuzz::broken("a failed run changed the state of the results");

@@ -2,6 +2,7 @@
 // design that is read holds only values its input rules accept, saves to
 // lines that read back to the same lines, and the Calculate runs on it with a
 // zone of loads, giving finite lengths or a refusal.
+#include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
@@ -51,13 +52,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     d.ZoneList[0] = zone;
     d.zoneNumber = 1;
     const ResultsState state = d.results.state();
-    const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+    SurfaceWaterRun run;
+    try {
+        run = runSurfaceWaterCalculate(d, false);
+    } catch (const VbError& e) {
+        fuzz::broken(qPrintable(QStringLiteral("an error escaped Calculate: ") + e.messageText()));
+    }
     if (run.completed) {
         if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
         for (int m = 0; m < 2; ++m) {
             const double l = d.results.value().totalCircuitLength[m];
             if (!std::isfinite(l) || l < 0 || l > 1e6) fuzz::broken("a completed run gave no usable length");
         }
+        // The results saved with the design read back the same.
+        const QStringList calculated = surfaceWaterDesignFileLines(d);
+        SurfaceWaterDesign reread;
+        initializeDesign(reread, docs);
+        if (!readSurfaceWaterDesignLines(calculated, reread, docs, QStringLiteral("Again.cvn")).ok)
+            fuzz::broken("a calculated design cannot be read back");
+        if (surfaceWaterDesignFileLines(reread) != calculated)
+            fuzz::broken("a calculated design reads back otherwise");
     } else if (d.results.state() != state) {
         fuzz::broken("a failed run changed the state of the results");
     }

@@ -1,15 +1,33 @@
-// Zone files (.zon): read whole or refused with the program's error.
+// Zone files (.zon): read whole or refused with the program's error; what is
+// read saves (as the loads windows save it) to a file that reads back to the
+// same lines.
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/ZoneFile.h"
 
+#include <QDir>
+
 using namespace cvn;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ZoneFileContent read;
     try {
-        readZoneFile(fuzz::inputFile(data, size, QStringLiteral("House.zon")), QStringLiteral("Zone"),
-                     QStringLiteral("Maker Series"));
+        read = readZoneFile(fuzz::inputFile(data, size, QStringLiteral("House.zon")), QStringLiteral("Zone"),
+                            QStringLiteral("Maker Series"));
     } catch (const VbError&) {
+        return 0;
+    }
+    const QString hourly = read.hourlyDataFile.isEmpty() ? noHourlyFileText() : read.hourlyDataFile;
+    const QStringList saved = zoneFileLines(read.zones, read.conditions, false, hourly);
+    const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("Again.zon"));
+    if (!writeZoneFile(path, saved)) fuzz::broken("zones read cannot be saved");
+    try {
+        const ZoneFileContent back =
+            readZoneFile(path, QStringLiteral("Zone"), QStringLiteral("Maker Series"));
+        if (zoneFileLines(back.zones, back.conditions, false, hourly) != saved)
+            fuzz::broken("a saved zone file reads back otherwise");
+    } catch (const VbError& e) {
+        fuzz::broken(qPrintable(QStringLiteral("a saved zone file cannot be read back: ") + e.messageText()));
     }
     return 0;
 }

@@ -233,8 +233,11 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     d.zoneNumber = in.integer(0, maxCount); // B44
     d.activeSeries = in.line();
     d.workingZoneFile = in.line();
+    // The zone file is a name in its folder, and the folder climbs nowhere.
+    if (!isPlainFileName(d.workingZoneFile)) in.refuse(ErrBadFileName);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     d.workingZoneDirectory = in.line(); // B47
+    if (hasParentFolderPart(d.workingZoneDirectory)) in.refuse(ErrBadFileName);
     if (v < 7.4) d.workingZoneDirectory = joinPath(documentsFolder, QStringLiteral("zones"));
     d.annualGroundLoad = in.number(anyValue); // B48
     const std::vector<double> r = readList(in, 3, anyValue);
@@ -644,6 +647,8 @@ QString findWorkingZoneFile(HorizontalDesign& d, const QString& documentsFolder)
     if (d.workingZoneFile.isEmpty()) return {};
     for (const auto& t : tries) {
         const QString found = findFileCaseInsensitive(t[0]);
+        // Only files in the documents folder or the design's own folder.
+        if (!liesInside(found, documentsFolder) && !liesInside(found, d.directoryName)) continue;
         if (QFileInfo(found).isFile()) {
             d.workingZoneDirectory = t[1];
             return found;

@@ -224,6 +224,17 @@ TEST(HorizontalDesignFile, BadFilesChangeNothing) {
     QStringList newer = good;
     newer[0] = "Corvane Data File Version 99";
     cases.push_back({"a file of a newer version", newer, 380});
+    // Names of other files: the zone file a plain name, its folder climbing nowhere.
+    const qsizetype zoneLine = good.indexOf("house.zon");
+    ASSERT_GT(zoneLine, kHead);
+    for (const char* name : {"../../../etc/passwd", "..\\house.zon", ".."}) {
+        QStringList l = good;
+        l[zoneLine] = name;
+        cases.push_back({"a zone file name with a folder", l, 52});
+    }
+    QStringList climbing = good;
+    climbing[zoneLine + 1] = "/work/zones/../../..";
+    cases.push_back({"a zone folder climbing out", climbing, 52});
 
     for (const Bad& c : cases) {
         HorizontalDesign d;
@@ -290,6 +301,13 @@ TEST(HorizontalDesignFile, ZoneFileIsLookedForInTheFourPlaces) {
     d.workingZoneDirectory = QDir(docs).filePath("zones");
     findWorkingZoneFile(d, docs);
     EXPECT_EQ(d.workingZoneDirectory, QDir(docs).filePath("zones"));
+    // A named folder outside the documents folder and the design's folder is
+    // passed over, even when it holds the file.
+    root.mkpath("outside");
+    touch(root.filePath("outside/house.zon"));
+    d.workingZoneDirectory = root.filePath("outside");
+    EXPECT_EQ(QDir::cleanPath(findWorkingZoneFile(d, docs)), QDir(designDir).filePath("house.zon"));
+    EXPECT_EQ(d.workingZoneDirectory, designDir);
 }
 
 // ---- Defaults file ----

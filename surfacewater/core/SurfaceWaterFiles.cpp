@@ -220,8 +220,11 @@ void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& do
     d.pumpMotorEfficiency = ruled(in, SwInput::PumpMotorEfficiency);
     d.activeSeries = in.line(); // D20
     d.workingZoneFile = in.line();
+    // The zone file is a name in its folder, and the folder climbs nowhere.
+    if (!isPlainFileName(d.workingZoneFile)) in.refuse(ErrBadFileName);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     const QString zoneDirectory = in.line();
+    if (hasParentFolderPart(zoneDirectory)) in.refuse(ErrBadFileName);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.zoneNumber = in.integer(0, maxCount);
     d.reservedValue = in.number(anyValue); // D24
@@ -393,6 +396,8 @@ QString findSurfaceWaterZoneFile(SurfaceWaterDesign& d, const QString& documents
                                 joinPath(d.directoryName, zones)};
     for (const QString& folder : folders) {
         const QString found = findFileCaseInsensitive(joinPath(folder, d.workingZoneFile));
+        // Only files in the documents folder or the design's own folder.
+        if (!liesInside(found, documentsFolder) && !liesInside(found, d.directoryName)) continue;
         if (QFileInfo(found).isFile()) {
             d.workingZoneDirectory = folder;
             return found;

@@ -137,12 +137,21 @@ TEST(SurfaceWaterDesignFile, ShortOrBadFilesChangeNothing) {
     const int record = int(good.lastIndexOf(QStringLiteral("current"))) + 1; // the first pair
     ASSERT_GT(record, kHeadLines + 94);
     hugeRecord[record] = QStringLiteral("1073.6,1968366230.33161");
+    // Names of other files: the zone file a plain name, its folder climbing nowhere.
+    const qsizetype zoneLine = good.indexOf(QStringLiteral("house.zon"));
+    ASSERT_GT(zoneLine, kHeadLines);
+    QStringList zoneWithFolder = good;
+    zoneWithFolder[zoneLine] = QStringLiteral("../../../etc/passwd");
+    QStringList zoneClimbing = good;
+    zoneClimbing[zoneLine + 1] = QStringLiteral("/tmp/zones/../../home");
     const Bad cases[] = {{"cut short", shortFile, 62},
                          {"unknown loads window", badLink, 380},
                          {"text in a number line", badNumber, 380},
                          {"no parallel circuit", zeroCircuits, 380},
                          {"another window's file", otherKind, 321},
-                         {"a result no kept line can hold", hugeRecord, 380}};
+                         {"a result no kept line can hold", hugeRecord, 380},
+                         {"a zone file name with a folder", zoneWithFolder, 52},
+                         {"a zone folder climbing out", zoneClimbing, 52}};
     for (const Bad& c : cases) {
         SurfaceWaterDesign back;
         initializeDesign(back, QDir::tempPath());
@@ -236,6 +245,15 @@ TEST(SurfaceWaterDesignFile, ZoneFileIsLookedForInTheDesignFolders) {
     z.close();
     EXPECT_FALSE(findSurfaceWaterZoneFile(d, docs.path()).isEmpty());
     EXPECT_EQ(d.workingZoneDirectory, QDir(design.path()).filePath(QStringLiteral("zones")));
+    // A named folder outside the documents folder and the design's folder is
+    // passed over, even when it holds the file.
+    QTemporaryDir outside;
+    QFile o(QDir(outside.path()).filePath(QStringLiteral("house.zon")));
+    ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+    o.close();
+    d.workingZoneDirectory = outside.path();
+    EXPECT_EQ(QDir::cleanPath(findSurfaceWaterZoneFile(d, docs.path())),
+              QDir(design.path()).filePath(QStringLiteral("zones/house.zon")));
 }
 
 TEST(SurfaceWaterSettingsFile, EveryDefaultComesBack) {
