@@ -220,7 +220,7 @@ double annualFuelAmount(const FinanceModel& m, const SystemDetails& s, int mode)
     case kFuelOil:
         return input / 139;
     case kNaturalGas:
-        return input / 1.031 / 100; // kKbtuPerGasAmount a unit
+        return input / kKbtuPerTherm;
     case kPropane:
         return input / 91.6;
     case kWood:

@@ -24,9 +24,9 @@ TEST_F(FinanceMetrics, WorkedCaseSavingsPaybackAndRateOfReturn) {
 
     // Annual totals by hand (see the annual-cost test): electricity 0.09 $/kWh, gas 1.5 $/therm,
     // CO2 20 $ per ton, maintenance per ft2 of the 10000 ft2 floor.
-    const double geoKwh = 2 * (2000 + 120.0 / (4 * 3.412) * 1000) + 500, gas = 125000 / 1.031 / 100;
+    const double geoKwh = 2 * (2000 + 120.0 / (4 * 3.412) * 1000) + 500, gas = 125000 / 100.0;
     const double geoTotal = 0.09 * geoKwh + 1.5 * gas + 20 * (1.5 * geoKwh + 11.84526 * gas) / 2000 + 3500;
-    const double altKwh = 120.0 / (3 * 3.412) * 1000, altGas = 150000 / 1.031 / 100;
+    const double altKwh = 120.0 / (3 * 3.412) * 1000, altGas = 150000 / 100.0;
     const double altTotal =
         0.09 * altKwh + 1.5 * altGas + 20 * (1.5 * altKwh + 11.84526 * altGas) / 2000 + 7500;
     EXPECT_NEAR(m.annualSavings, altTotal - geoTotal, 1e-8);
