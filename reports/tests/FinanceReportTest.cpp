@@ -363,9 +363,9 @@ TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
 }
 
 // Wherever a report prints an amount of fuel, its unit stands with it and
-// follows the unit switch: natural gas in the finance window's gas units
-// ("therm", 103.1 kBtu as the existing breakdown values count it) in English
-// units, in kWh of gas burnt in metric; an electric mode burns none.
+// follows the unit switch: natural gas in therms of 100 kBtu in English
+// units, in kWh (29.3001111 a therm, the factor its price converts with) in
+// metric; an electric mode burns none.
 TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
     enterGeothermal();
     enterAlternate(0);
@@ -377,8 +377,8 @@ TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
         ASSERT_GT(hours, 100.0);
         const double kBtu = 120 * hours / 0.8;
         const QString expected = metric
-                                     ? Format(kBtu * 1000 * 0.000293071, u"#,##0.0") + QStringLiteral(" kWh")
-                                     : Format(kBtu / 103.1, u"#,##0.0") + QStringLiteral(" therm");
+                                     ? Format(kBtu / 100 * 29.3001111, u"#,##0.0") + QStringLiteral(" kWh")
+                                     : Format(kBtu / 100, u"#,##0.0") + QStringLiteral(" therm");
         ReportPreparation p =
             prepareFinanceReport(FinanceReportKind::Detailed, w->reportSource(), ReportLogo{});
         ASSERT_TRUE(p.document) << p.databaseError.toStdString();
