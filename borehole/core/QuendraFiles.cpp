@@ -19,10 +19,9 @@ double antifreezeVolumePercent(bool byWeight, double p, double specificGravity) 
 }
 
 std::array<double, 3> curveInCelsius(const double a[3], double scale) {
-    constexpr double p = 1.0 / units::KelvinPerFahrenheit; // F per C
-    constexpr double q = units::cToF(0.0);                 // F at 0 C
-    return {scale * (a[0] + a[1] * q + a[2] * q * q), scale * (a[1] * p + 2.0 * a[2] * p * q),
-            scale * a[2] * p * p};
+    const double f[3] = {a[0], a[1], a[2]};
+    const units::PolynomialInCelsius<3> c = units::polynomialFToC(f, scale);
+    return {c.c[0], c.c[1], c.c[2]};
 }
 
 QStringList quendraInputLines(const QuendraInputValues& v) {

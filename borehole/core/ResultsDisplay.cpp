@@ -28,7 +28,7 @@ void clearResultValues(ResultsPanelTexts& t) {
     for (ModeResultTexts& v : t.mode) {
         for (QString* text : {&v.unitInlet, &v.totalLength, &v.boreLength, &v.unitOutlet, &v.peakLoad,
                               &v.totalCapacity, &v.flowRate, &v.soilTempChange, &v.pumpCOP, &v.systemCOP,
-                              &v.peakDemand, &v.boreholeNumber, &v.energyUsage})
+                              &v.peakDemand, &v.boreholeNumber, &v.energyUsage, &v.capacityNote})
             text->clear();
     }
     for (QString* text : {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange, &t.towerHours})
@@ -138,6 +138,12 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         else
             v.totalCapacity =
                 f1(load(balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m]));
+        if (!t.timeStepMethod) {
+            const double capacity =
+                balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m];
+            if (d.peakLoad[m] > 0 && capacity < d.peakLoad[m])
+                v.capacityNote = text(18500).arg(v.totalCapacity, v.peakLoad);
+        }
         double systemFlow = coaxial ? coaxialFlow : d.systemFlow[m];
         if (balance != 0) systemFlow *= 1.0 - balance / 100.0;
         v.flowRate = f1(flow(systemFlow));

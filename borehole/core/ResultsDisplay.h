@@ -15,6 +15,9 @@ struct ModeResultTexts {
     QString unitInlet, totalLength, boreLength, unitOutlet, peakLoad, totalCapacity, flowRate, soilTempChange,
         pumpCOP, systemCOP, peakDemand, boreholeNumber, energyUsage;
     bool pumpCOPEnabled = true;
+    // Design Day: why the units' efficiency is that of the load they carry,
+    // when their total capacity is below the peak load; empty otherwise.
+    QString capacityNote;
 };
 
 struct ResultsPanelTexts {

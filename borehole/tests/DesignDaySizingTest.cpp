@@ -1,4 +1,5 @@
 #include "borehole/core/DesignDaySizing.h"
+#include "borehole/core/ResultsDisplay.h"
 #include "common/core/Resources.h"
 
 #include "borehole/tests/StandardDesign.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::bh;
@@ -92,6 +94,90 @@ TEST(DesignDaySizing, ChainReproducesTheTwoZoneWorkedValues) {
     sizing.calculateDesignLengths();
     EXPECT_NEAR(d.totalLength[0], 1051.31, 0.01);
     EXPECT_NEAR(d.totalLength[1], 662.47, 0.01);
+}
+
+// Heat pumps that cannot carry their zone's peak-block load run at full power
+// and carry their capacity: the system COP is that of the load carried, and
+// never above the best unit's COP; the results panel says so.
+TEST(DesignDaySizing, UnitsShortOfThePeakLoadGiveTheCOPOfTheLoadCarried) {
+    struct Zone {
+        double coolingGains[4], capacity, watts;
+    };
+    const struct {
+        std::vector<Zone> zones;
+        double extra0, extra2;
+        double systemEER; // worked by hand, 0 where not given
+        const char* regime;
+    } cases[] = {
+        {{{{300, 250, 200, 100}, 36, 2.6}}, 0, 0, 36 / 2.6, "one 36 kBtu/h unit against 300 kBtu/h"},
+        {{{{300, 250, 200, 100}, 36, 2.6}}, 1.0, 0.5, 36 / 4.1, "the same with 1.5 kW of pumps"},
+        {{{{60, 40, 30, 10}, 48, 3.5}, {{20, 15, 10, 5}, 24, 2.0}}, 1.0, 0.5, 0, "one zone of two short"},
+        {{{{30, 40, 35, 10}, 48, 3.5}, {{12, 18, 24, 6}, 24, 2.0}},
+         1.0,
+         0.5,
+         0,
+         "units larger than the loads"},
+    };
+    for (const auto& c : cases) {
+        BoreholeDesign d;
+        test::standardField(d);
+        d.ReDimZoneList(int(c.zones.size()));
+        d.zoneNumber = int(c.zones.size());
+        for (size_t i = 0; i < c.zones.size(); ++i) {
+            auto z = newZoneWithPump();
+            for (int b = 0; b < 4; ++b)
+                z->setGains(b, 0, c.zones[i].coolingGains[b]);
+            z->setDays(7);
+            z->setHours(0, 1000);
+            z->pump()->capacity[0] = c.zones[i].capacity;
+            z->pump()->watts[0] = c.zones[i].watts;
+            d.ZoneList[i] = z;
+        }
+        d.extraKW[0] = c.extra0;
+        d.extraKW[2] = c.extra2;
+        DesignDayState s;
+        DesignDaySizing sizing(d, s, {});
+        sizing.findPeakLoads();
+        sizing.calculatePartLoadRatios();
+        sizing.applyHybridShare();
+        sizing.calculatePartLoadFactors();
+        sizing.calculateSystemCOP();
+        // By hand: at the peak block each unit carries its load up to its capacity and draws
+        // its power in proportion.
+        int peak = 0;
+        for (int b = 1; b < 4; ++b) {
+            double sb = 0, sp = 0;
+            for (const Zone& z : c.zones) {
+                sb += z.coolingGains[b];
+                sp += z.coolingGains[peak];
+            }
+            if (sb > sp) peak = b;
+        }
+        double carried = 0, power = 0, load = 0, bestCOP = 0;
+        for (const Zone& z : c.zones) {
+            const double share = std::min(z.coolingGains[peak] / z.capacity, 1.0);
+            load += z.coolingGains[peak];
+            carried += share * z.capacity;
+            power += share * z.watts;
+            bestCOP = std::max(bestCOP, z.capacity / 3.412 / z.watts);
+        }
+        EXPECT_NEAR(d.peakLoad[0], load, 1e-12) << c.regime;
+        EXPECT_NEAR(d.heatPumpPower[0], power, 1e-12) << c.regime;
+        EXPECT_NEAR(d.systemCOP[0], carried / 3.412 / (power + c.extra0 + c.extra2), 1e-12) << c.regime;
+        EXPECT_LE(d.systemCOP[0], bestCOP + 1e-12) << c.regime;
+        // The panel says so when the units' total capacity is below the peak load.
+        const ResultsPanelTexts t = resultsPanelTexts(
+            d, s, {}, {}, [](int id) { return id == 18500 ? QStringLiteral("%1 < %2") : QString(); });
+        const bool totalShort = s.totalCapacity[0] < d.peakLoad[0];
+        EXPECT_EQ(!t.mode[0].capacityNote.isEmpty(), totalShort) << c.regime;
+        if (totalShort) {
+            EXPECT_EQ(t.mode[0].capacityNote, t.mode[0].totalCapacity + " < " + t.mode[0].peakLoad);
+        }
+        // One 36 kBtu/h unit at 2.6 kW: EER 13.8 for the unit and the system (not 115.4).
+        if (c.systemEER > 0) {
+            EXPECT_NEAR(d.systemCOP[0] * 3.412, c.systemEER, 1e-9) << c.regime;
+        }
+    }
 }
 
 TEST(DesignDaySizing, HybridShareScalesThePeaksAndSizesTheTower) {

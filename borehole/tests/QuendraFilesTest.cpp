@@ -1,5 +1,6 @@
 #include "borehole/core/QuendraFiles.h"
 #include "borehole/core/QuendraRun.h"
+#include "heatpumps/core/CoefficientDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,24 @@ TEST(QuendraInputFile, CurvesInCelsiusAgreeWithTheCurvesInFahrenheit) {
             EXPECT_NEAR(c[0] + c[1] * t + c[2] * t * t, scale * (a[0] + a[1] * f + a[2] * f * f), 1e-12)
                 << t;
         }
+    }
+}
+
+// The heat pump editor's metric coefficients are the curves the simulator
+// reads: one conversion for both.
+TEST(QuendraInputFile, SimulatorCurvesAreTheEditorsMetricCoefficients) {
+    cvn::pump p;
+    const double capacity[3] = {35.2, -0.41, 0.0027}, watts[3] = {2.1, 0.012, -0.00004};
+    for (int k = 0; k < 3; ++k) {
+        p.coefficients.capacity[k][1] = capacity[k];
+        p.coefficients.watts[k][1] = watts[k];
+    }
+    const cvn::CoefficientDisplay shown = cvn::ConvertCoefficientUnits(p);
+    const std::array<double, 3> A = curveInCelsius(capacity, 0.293071);
+    const std::array<double, 3> B = curveInCelsius(watts, 1.0);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(shown.capacity[k][1], A[size_t(k)]) << k;
+        EXPECT_EQ(shown.watts[k][1], B[size_t(k)]) << k;
     }
 }
 

@@ -125,6 +125,34 @@ constexpr double cDiffToF(double d) {
     return d * 9.0 / 5.0;
 }
 
+// A polynomial in the temperature in F, f[0] + f[1] T + ... + f[N-1] T^(N-1),
+// as the same polynomial in the temperature in C: T = 1.8 t + 32 substituted
+// and expanded exactly (binomial terms), every coefficient multiplied by
+// scale (a unit factor of the polynomial's value, or 1). Evaluated at any t
+// it gives scale times the first polynomial at cToF(t).
+template <int N> struct PolynomialInCelsius {
+    double c[N] = {};
+};
+template <int N> constexpr PolynomialInCelsius<N> polynomialFToC(const double (&f)[N], double scale = 1.0) {
+    constexpr double p = 9.0 / 5.0; // F per C
+    constexpr double q = 32.0;      // F at 0 C
+    PolynomialInCelsius<N> out;
+    for (int k = 0; k < N; ++k) {
+        // f[k] (p t + q)^k = f[k] sum over j of C(k, j) p^j q^(k - j) t^j.
+        double binomial = 1.0;
+        for (int j = 0; j <= k; ++j) {
+            double term = scale * f[k] * binomial;
+            for (int i = 0; i < j; ++i)
+                term *= p;
+            for (int i = 0; i < k - j; ++i)
+                term *= q;
+            out.c[j] += term;
+            binomial = binomial * (k - j) / (j + 1);
+        }
+    }
+    return out;
+}
+
 // Finance: rounded factors the finance pages and the finance project files
 // are worked out with (each exact value in brackets).
 constexpr double FeetPerMetreFinance = 3.2808;                // (3.280839895)

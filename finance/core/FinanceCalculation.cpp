@@ -220,7 +220,7 @@ double annualFuelAmount(const FinanceModel& m, const SystemDetails& s, int mode)
     case kFuelOil:
         return input / 139;
     case kNaturalGas:
-        return input / 1.031 / 100; // kKbtuPerGasAmount a unit
+        return input / kKbtuPerTherm;
     case kPropane:
         return input / 91.6;
     case kWood:
@@ -710,13 +710,12 @@ void CalculateGeoLifecycleCosts(FinanceModel& m) {
         PresentWorthOfReplacements(heatPumps, d, m.systemTypeCosts[0].replacementPeriod[0], N) +
         hybridReplacements;
 
-    // Salvage: the ground loop less the present worth of its write-off over 50
-    // years, for every year of the period; the equipment in service at the end
-    // of the period. Nothing is salvaged of a system that cost nothing.
+    // Salvage: the residual values at the end of the period of the ground loop
+    // (50 years, never renewed) and of the equipment in service. Nothing is
+    // salvaged of a system that cost nothing.
     const bool installed = line.totalInstall != 0;
     const double loop = installed ? line.SubsurfaceEquipmentCost : 0;
-    const double writeOff = PresentWorthOfSeries(loop / 50, 0, d, N, 0);
-    line.subsurfaceSalvage = std::max(0.0, loop - writeOff);
+    line.subsurfaceSalvage = SubsurfaceSalvage(loop, d, N);
 
     for (int mode : kModes) {
         h.lifeCycleSalvageCost[mode] = 0;
@@ -766,66 +765,75 @@ void CalculateGeoLifecycleCosts(FinanceModel& m) {
     line.MechanicalRoomLease = PresentWorthOfSeries(m.geoAnnualCosts.MechanicalRoomLease, 0, d, N, 0);
 }
 
-void CalculateGeoDepreciation(FinanceModel& m) {
-    TaxIncentives& tax = m.taxData;
+DepreciationSchedule geoDepreciationSchedule(const FinanceModel& m) {
+    const TaxIncentives& tax = m.taxData;
     const double N = m.numberOfYears;
-    const double d = rate(m.discountRate);
     const double p = rate(tax.firstYearPercentageTaxCredit);
     const double t = rate(tax.percentageTaxRate);
-    tax.geoFirstYearBonusDep = 0;
+    DepreciationSchedule s;
     const double B = m.geoLifecycleCosts.totalInstall - 0.5 * tax.totalTaxCredit;
-    tax.geoDepreciationBasis = B;
-
+    s.basis = B;
     if (m.macrsCheck) {
         static const double macrs[6] = {0.2, 0.32, 0.192, 0.1152, 0.1152, 0.0576};
         if (tax.firstYearPercentageTaxCredit == 100) {
-            tax.geoFirstYearBonusDep = B * t;
-            tax.geoDepreciation = tax.geoFirstYearBonusDep;
-            return;
+            s.bonus = B * t;
+            return s;
         }
         const double T = t * (B - p * B);
-        tax.geoFirstYearBonusDep = p * B * t;
+        s.bonus = p * B * t;
         const int n = static_cast<int>(std::min(N, 6.0));
-        double sum = tax.geoFirstYearBonusDep;
         for (int k = 0; k < n; ++k)
-            sum += macrs[k] * T / RaiseToPower(1 + d, k);
-        tax.geoDepreciation = sum;
-        return;
+            s.yearly.push_back(macrs[k] * T);
+        return s;
     }
-    if (B == 0) {
-        tax.geoDepreciation = 0;
-        return;
-    }
+    if (B == 0) return s;
     if (tax.firstYearPercentageTaxCredit == 100) {
-        tax.geoFirstYearBonusDep = B * t;
-        tax.geoDepreciation = tax.geoFirstYearBonusDep;
-        return;
+        s.bonus = B * t;
+        return s;
     }
-    tax.geoFirstYearBonusDep = p * B * t;
+    s.bonus = p * B * t;
     const int L = tax.geothermalDepreciationSchedule;
     const double S = L != 0 ? (B - p * B) / L * t : 0;
     const int n = static_cast<int>(std::min(N, double(L)));
-    double sum = tax.geoFirstYearBonusDep;
-    for (int k = 0; k < n; ++k)
-        sum += S / RaiseToPower(1 + d, k);
-    tax.geoDepreciation = sum;
+    s.yearly.assign(size_t(std::max(n, 0)), S);
+    return s;
+}
+
+DepreciationSchedule altDepreciationSchedule(const FinanceModel& m, int i) {
+    const TaxIncentives& tax = m.taxData;
+    const int Lc = tax.conventionalDepreciationSchedule;
+    DepreciationSchedule s;
+    s.basis = Lc != 0 ? m.altLifecycleCosts[i].totalInstall / Lc : 0;
+    if (s.basis == 0) return s;
+    const double S = rate(tax.percentageTaxRate) * s.basis;
+    const int n = static_cast<int>(std::min(m.numberOfYears, double(Lc)));
+    s.yearly.assign(size_t(std::max(n, 0)), S);
+    return s;
+}
+
+namespace {
+
+// Present worth of a schedule: the bonus undiscounted, year index k discounted k years.
+double presentWorth(const DepreciationSchedule& s, double discount) {
+    double sum = s.bonus;
+    for (size_t k = 0; k < s.yearly.size(); ++k)
+        sum += s.yearly[k] / RaiseToPower(1 + discount, int(k));
+    return sum;
+}
+
+} // namespace
+
+void CalculateGeoDepreciation(FinanceModel& m) {
+    const DepreciationSchedule s = geoDepreciationSchedule(m);
+    m.taxData.geoDepreciationBasis = s.basis;
+    m.taxData.geoFirstYearBonusDep = s.bonus;
+    m.taxData.geoDepreciation = presentWorth(s, rate(m.discountRate));
 }
 
 void CalculateAltDepreciation(FinanceModel& m, int i) {
-    TaxIncentives& tax = m.taxData;
-    const int Lc = tax.conventionalDepreciationSchedule;
-    tax.altDepreciationBasis[i] = Lc != 0 ? m.altLifecycleCosts[i].totalInstall / Lc : 0;
-    if (tax.altDepreciationBasis[i] == 0) {
-        tax.altDepreciation[i] = 0;
-        return;
-    }
-    const double d = rate(m.discountRate);
-    const double S = rate(tax.percentageTaxRate) * tax.altDepreciationBasis[i];
-    const int n = static_cast<int>(std::min(m.numberOfYears, double(Lc)));
-    double sum = 0;
-    for (int k = 0; k < n; ++k)
-        sum += S / RaiseToPower(1 + d, k);
-    tax.altDepreciation[i] = sum;
+    const DepreciationSchedule s = altDepreciationSchedule(m, i);
+    m.taxData.altDepreciationBasis[i] = s.basis;
+    m.taxData.altDepreciation[i] = presentWorth(s, rate(m.discountRate));
 }
 
 void FinishAltLifecycleCosts(FinanceModel& m) {
@@ -886,6 +894,91 @@ void FinishGeoLifecycleCosts(FinanceModel& m) {
     m.graph.graphGeoLifecycleFixMax = largest(m.graph.graphDataLifecycle[0], 5, 11);
 }
 
+namespace {
+
+// The salvage a life-cycle total is lowered by, as a nominal amount at the
+// end of the period (index wholeYears()).
+double nominalSalvage(const FinanceModel& m, double salvage) {
+    if (!m.salvageCheck || !(salvage > 0)) return 0;
+    return salvage * RaiseToPower(1 + rate(m.discountRate), m.wholeYears());
+}
+
+void addDepreciationFlows(VbArray<double>& flows, const DepreciationSchedule& s) {
+    flows[0] -= s.bonus;
+    for (size_t k = 0; k < s.yearly.size() && int(k) <= flows.ubound(); ++k)
+        flows[int(k)] -= s.yearly[k];
+}
+
+} // namespace
+
+VbArray<double> geoNominalCashFlow(const FinanceModel& m) {
+    const int Nw = m.wholeYears();
+    const double N = m.numberOfYears;
+    const double e0 = rate(m.utility[kElectricity].inflationRate);
+    const double ew = rate(m.utility[kWater].inflationRate);
+    const double em = rate(m.maintenanceInflationRate);
+    const int D = m.co2Data.delay;
+    const SystemDetails& g = m.geoSystem;
+    const SystemDetails& h = m.hybridSystem;
+    const LifeCycleCosts& line = m.geoLifecycleCosts;
+    VbArray<double> f(0, std::max(Nw, 0));
+
+    f[0] += line.controlsInstallationCost + line.SubsurfaceEquipmentCost + line.Installation -
+            m.taxData.totalTaxCredit;
+    const double heatPumps = m.systemTypeCosts[0].installationCost[0] * m.floorSpace;
+    addReplacementFlows(f, heatPumps, m.systemTypeCosts[0].replacementPeriod[0], N, 1);
+    for (int mode : kModes) {
+        const CostRow row = hybridRow(m, h, mode);
+        const int period = row.found() ? m.systemTypeCosts[row.type].replacementPeriod[row.slot] : 0;
+        addReplacementFlows(f, h.lifecycleInstallationCost[mode], period, N, 1);
+        addSeriesFlows(f, g.annualPowerCost[mode], e0, N, 0, 1);
+        addSeriesFlows(f, h.annualPowerCost[mode], e0, N, 0, 1);
+        addSeriesFlows(f, h.annualOtherEnergyCost[mode], fuelEscalation(m, h.fuelType[mode]), N, 0, 1);
+        addSeriesFlows(f, h.annualWaterCost[mode], ew, N, 0, 1);
+        addSeriesFlows(f, g.annualCO2Cost[mode], 0, N, D, 1);
+        addSeriesFlows(f, h.annualCO2Cost[mode], 0, N, D, 1);
+    }
+    addSeriesFlows(f, m.geoAnnualCosts.Maintenance, em, N, 0, 1);
+    addSeriesFlows(f, m.geoAnnualCosts.MechanicalRoomLease, 0, N, 0, 1);
+    addDepreciationFlows(f, geoDepreciationSchedule(m));
+    f[Nw] -= nominalSalvage(m, line.Salvage);
+    return f;
+}
+
+VbArray<double> altNominalCashFlow(const FinanceModel& m, int i) {
+    const int Nw = m.wholeYears();
+    const double N = m.numberOfYears;
+    const double e0 = rate(m.utility[kElectricity].inflationRate);
+    const double ew = rate(m.utility[kWater].inflationRate);
+    const double em = rate(m.maintenanceInflationRate);
+    const SystemDetails& a = m.alternateSystem[i];
+    const LifeCycleCosts& line = m.altLifecycleCosts[i];
+    VbArray<double> f(0, std::max(Nw, 0));
+
+    f[0] += line.Installation + line.controlsInstallationCost;
+    addSeriesFlows(f, a.totalAnnualPowerCost, e0, N, 0, 1);
+    for (int mode : kModes) {
+        addReplacementFlows(f, a.lifecycleInstallationCost[mode], a.lifecycleReplacementPeriod[mode], N, 1);
+        addSeriesFlows(f, a.annualOtherEnergyCost[mode], fuelEscalation(m, a.fuelType[mode]), N, 0, 1);
+        addSeriesFlows(f, a.annualMaintenanceCost[mode], em, N, 0, 1);
+        addSeriesFlows(f, a.annualMechanicalRoomLeaseCost[mode], 0, N, 0, 1);
+    }
+    addSeriesFlows(f, m.altAnnualCosts[i].CO2Emissions, 0, N, m.co2Data.delay, 1);
+    addSeriesFlows(f, a.totalAnnualWaterCost, ew, N, 0, 1);
+    addDepreciationFlows(f, altDepreciationSchedule(m, i));
+    f[Nw] -= nominalSalvage(m, line.Salvage);
+    return f;
+}
+
+VbArray<double> rateOfReturnCashFlow(const FinanceModel& m, int c) {
+    const VbArray<double> geo = geoNominalCashFlow(m);
+    const VbArray<double> alt = altNominalCashFlow(m, c);
+    VbArray<double> f(0, std::max(geo.ubound(), alt.ubound()));
+    for (int y = 0; y <= f.ubound(); ++y)
+        f[y] = (y <= alt.ubound() ? alt[y] : 0) - (y <= geo.ubound() ? geo[y] : 0);
+    return f;
+}
+
 FinanceMetrics financialMetrics(const FinanceModel& m, int c) {
     FinanceMetrics x;
     if (c < 0 || c >= m.numberOfAlternateSystems) return x;
@@ -914,10 +1007,7 @@ FinanceMetrics financialMetrics(const FinanceModel& m, int c) {
         x.internalRateOfReturn = kNoCashFlowData;
         return x;
     }
-    VbArray<double> flows(0, N);
-    for (int y = 0; y <= N; ++y)
-        flows[y] = m.altYearlyCashFlow[c][y] - m.geoYearlyCashFlow[y];
-    const std::optional<double> irr = internalRateOfReturn(flows);
+    const std::optional<double> irr = internalRateOfReturn(rateOfReturnCashFlow(m, c));
     x.internalRateOfReturn = irr ? 100 * *irr : kNoRateOfReturn;
     return x;
 }
@@ -936,11 +1026,7 @@ void CalculateFinancialMetrics(FinanceModel& m) {
     m.totalRHIPresentWorth = x.totalRHIPresentWorth;
     m.internalRateOfReturn = x.internalRateOfReturn;
     const int N = m.wholeYears();
-    if (N >= 2 && m.internalRateOfReturn != kNoCashFlowData) {
-        m.irrCashFlow.redim(0, N);
-        for (int y = 0; y <= N; ++y)
-            m.irrCashFlow[y] = m.altYearlyCashFlow[c][y] - m.geoYearlyCashFlow[y];
-    }
+    if (N >= 2 && m.internalRateOfReturn != kNoCashFlowData) m.irrCashFlow = rateOfReturnCashFlow(m, c);
     m.irrPending = false;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <vector>
 
 namespace cvn::fin {
 
@@ -82,6 +83,31 @@ void CalculateGeoLifecycleCosts(FinanceModel& m);
 void FinishGeoLifecycleCosts(FinanceModel& m); // depreciation and the final total
 void CalculateGeoDepreciation(FinanceModel& m);
 void CalculateAltDepreciation(FinanceModel& m, int alternate);
+
+// The tax savings of a system's depreciation as they fall due: the bonus at
+// the start, then one amount at each year index k from 0 (nominal dollars;
+// the present worth discounts index k over k years).
+struct DepreciationSchedule {
+    double basis = 0; // geothermal: the depreciation basis; alternate: the yearly straight-line amount
+    double bonus = 0; // first-year bonus depreciation (geothermal)
+    std::vector<double> yearly;
+};
+DepreciationSchedule geoDepreciationSchedule(const FinanceModel& m);
+DepreciationSchedule altDepreciationSchedule(const FinanceModel& m, int alternate);
+
+// The nominal cash flows of a system over year indexes 0 to wholeYears(),
+// index i the start of year i + 1: first cost less tax credit, every yearly
+// cost escalated (not discounted), replacements in their years, less the
+// tax savings of depreciation and, when salvage is counted, less the salvage
+// at the end of the period. Their present worth at the discount rate is the
+// system's life-cycle total; the rate of return zeroes the present worth of
+// the alternate's flows less the geothermal ones. Run after the life-cycle
+// costs of the same calculation.
+VbArray<double> geoNominalCashFlow(const FinanceModel& m);
+VbArray<double> altNominalCashFlow(const FinanceModel& m, int alternate);
+// Of the alternate c against the geothermal system: the flows the rate of
+// return is computed from (the alternate's less the geothermal ones).
+VbArray<double> rateOfReturnCashFlow(const FinanceModel& m, int c);
 void CalculateFinancialMetrics(FinanceModel& m); // the metrics fields of the alternate on show
 // The metrics of the geothermal system against alternate c, from the cost
 // lines and the per-year cash flows of the last steps.

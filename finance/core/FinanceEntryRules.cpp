@@ -147,9 +147,8 @@ double priceFactor(int source) {
 }
 
 double fuelAmountToDisplay(int source, double amount, bool metric) {
-    // Natural gas in metric: the energy of the gas burnt (its amount is counted
-    // in units of kKbtuPerGasAmount).
-    if (metric && source == kNaturalGas) return amount * kKbtuPerGasAmount * 1000 * units::KwhPerBtu;
+    // Every amount converts with the factor of its price, so that the amount
+    // shown times the price shown is the cost in both unit systems.
     return metric && source != kWater ? amount * priceFactor(source) : amount;
 }
 

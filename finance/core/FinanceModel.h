@@ -30,8 +30,9 @@ enum EnergySource : int {
     kWater = 7,
 };
 
-// Heat of one unit of a natural-gas amount, kBtu (100 ft3 at 1031 Btu/ft3).
-constexpr double kKbtuPerGasAmount = 103.1;
+// Heat of one therm of natural gas, kBtu: gas amounts are counted, shown
+// and priced in therms, so the amount shown times the price shown is the cost.
+constexpr double kKbtuPerTherm = 100.0;
 
 // The energy-source names of the user's language, the texts with which the
 // fuel and equipment choices are compared (exactly, case-sensitive).

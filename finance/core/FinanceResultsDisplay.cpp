@@ -130,6 +130,7 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
         t.geothermal[26] = QStringLiteral("0.0");
     else
         t.geothermal[26] = signedValue(R, u"#,##0.0");
+    t.rateOfReturnNote = text(18501);
     t.geothermal[27] = signedValue(x.annualRHI, u"#,##0.00");
     t.geothermal[28] = signedValue(x.totalRHIPresentWorth, u"#,##0.00");
     return t;

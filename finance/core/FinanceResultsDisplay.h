@@ -20,6 +20,9 @@ struct FinanceResultsTexts {
     QString npvSavingsCaption; // "NPV Total Savings (20 years)"
     QString totalCO2Caption;   // "Total CO2 Reduction (20 years)"
     QString co2Units;          // "tons" or "tonnes"
+    // Which rate of return is shown when several zero the net present value
+    // (the tip of the rate's label).
+    QString rateOfReturnNote;
 };
 
 // The geothermal side's yearly amounts as the Geothermal page and the

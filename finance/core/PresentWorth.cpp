@@ -45,109 +45,176 @@ double PresentWorthOfReplacements(double installedCost, double discount, int per
     return sum;
 }
 
-double EquipmentSalvage(double installedCost, int period, double discount, double years) {
-    if (period <= 0) return 0;
-    if (years <= period)
-        return installedCost - PresentWorthOfSeries(installedCost / period, 0, discount, years, 0);
-    const int r = replacementsWithin(years, period);
-    if (r <= 0) return 0;
-    // The last replacement, at year L r, is discounted over those L r years.
-    return 0.5 * installedCost / RaiseToPower(1 + discount, period * r) -
-           PresentWorthOfSeries(0.5 * installedCost / period, 0, discount, years + 1, period * r + 1);
-}
-
 namespace {
 
-// Present worth of the flows at a rate, year 0 undiscounted.
-double presentWorthAt(const VbArray<double>& cashFlow, double rate) {
-    double value = 0;
-    double factor = 1; // (1 + rate)^-y
-    const double step = 1.0 / (1.0 + rate);
-    for (int y = cashFlow.lbound(); y <= cashFlow.ubound(); ++y) {
-        value += cashFlow[y] * factor;
-        factor *= step;
-    }
-    return value;
+// The share of a unit's life still ahead at the given age.
+double lifeAhead(double life, double age) {
+    return life > 0 ? std::max(0.0, life - age) / life : 0.0;
 }
 
-// The rates at which the present worth is looked at for a change of sign:
-// near -100 %, every 1 % from -99 % to 100 %, every 5 % to 1000 %, then widening to 10^6 %.
-const std::vector<double>& searchRates() {
-    static const std::vector<double> rates = [] {
-        std::vector<double> r{-0.9999, -0.999, -0.995};
-        for (int p = -99; p <= 100; ++p)
-            r.push_back(p / 100.0);
-        for (int p = 105; p <= 1000; p += 5)
-            r.push_back(p / 100.0);
-        for (double x = 12; x <= 1e4; x *= 1.2)
-            r.push_back(x);
-        return r;
-    }();
-    return rates;
-}
-
-// A root of the present worth inside [a, b], where its signs differ: Newton's
-// step where it stays inside the bracket, else halving it.
-double solveInBracket(const VbArray<double>& cashFlow, double a, double b, double fa) {
-    double x = 0.5 * (a + b);
-    for (int i = 0; i < 200; ++i) {
-        const double fx = presentWorthAt(cashFlow, x);
-        if (fx == 0) return x;
-        if ((fx < 0) == (fa < 0)) {
-            a = x;
-            fa = fx;
-        } else {
-            b = x;
-        }
-        // Slope of the present worth at x.
-        double slope = 0, factor = 1;
-        const double step = 1.0 / (1.0 + x);
-        for (int y = cashFlow.lbound(); y <= cashFlow.ubound(); ++y) {
-            slope -= y * cashFlow[y] * factor * step;
-            factor *= step;
-        }
-        double next = slope != 0 ? x - fx / slope : 0.5 * (a + b);
-        if (!std::isfinite(next) || next <= a || next >= b) next = 0.5 * (a + b);
-        if (std::fabs(next - x) < 1e-12 * std::max(1.0, std::fabs(x)) || b - a < 1e-12) return next;
-        x = next;
-    }
-    return x;
+// (1 + d)^N, by RaiseToPower for a whole N like every other discount.
+double discountOver(double discount, double years) {
+    const double whole = std::floor(years);
+    return whole == years && whole <= 32767 ? RaiseToPower(1 + discount, static_cast<int>(whole))
+                                            : std::pow(1 + discount, years);
 }
 
 } // namespace
 
-std::optional<double> internalRateOfReturn(const VbArray<double>& cashFlow) {
-    bool negative = false, positive = false;
-    for (double v : cashFlow) {
-        negative = negative || v < 0;
-        positive = positive || v > 0;
+double EquipmentSalvage(double installedCost, int period, double discount, double years) {
+    if (period <= 0) return 0;
+    double value = 0; // straight-line value left at the end of the period
+    if (years <= period) {
+        value = installedCost * lifeAhead(period, years);
+    } else {
+        // The unit in service is the last replacement, bought at year L r for half of C.
+        const int r = replacementsWithin(years, period);
+        if (r <= 0) return 0;
+        value = 0.5 * installedCost * lifeAhead(period, years - double(period) * r);
     }
-    if (!negative || !positive) return std::nullopt;
+    return value / discountOver(discount, years);
+}
 
-    // Every bracket of a change of sign; of their roots, the one nearest 10 %.
-    constexpr double kNear = 0.1;
-    std::optional<double> best;
-    auto consider = [&](double root) {
-        if (!best || std::fabs(root - kNear) < std::fabs(*best - kNear)) best = root;
+double SubsurfaceSalvage(double loopCost, double discount, double years) {
+    return loopCost * lifeAhead(kGroundLoopLife, years) / discountOver(discount, years);
+}
+
+void addSeriesFlows(VbArray<double>& flows, double amount, double escalation, double years, int start,
+                    double sign) {
+    if (amount == 0) return;
+    for (int i = start;; ++i) {
+        const bool firstAlwaysCounted = start == 0 && i == 0;
+        if (!firstAlwaysCounted && i > years - 1) break;
+        flows[i] += sign * amount * RaiseToPower(1 + escalation, i);
+    }
+}
+
+void addReplacementFlows(VbArray<double>& flows, double installedCost, int period, double years,
+                         double sign) {
+    if (period >= years || period <= 0) return;
+    const int r = replacementsWithin(years, period);
+    for (int j = 1; j <= r; ++j)
+        flows[period * j] += sign * 0.5 * installedCost;
+}
+
+namespace {
+
+// The present worth at x = 1 / (1 + r) of flows c[0..n] (c[i] x^i), times a
+// positive factor (x^-n above x = 1) so that no power overflows: its sign
+// and roots are those of the present worth.
+double scaledWorth(const std::vector<double>& c, double x) {
+    double v = 0;
+    if (x <= 1) {
+        for (size_t i = c.size(); i-- > 0;)
+            v = v * x + c[i];
+    } else {
+        const double y = 1 / x;
+        for (double ci : c)
+            v = v * y + ci;
+    }
+    return v;
+}
+
+int signChanges(const std::vector<double>& c) {
+    int changes = 0, last = 0;
+    for (double v : c) {
+        const int s = v > 0 ? 1 : v < 0 ? -1 : 0;
+        if (s != 0 && last != 0 && s != last) ++changes;
+        if (s != 0) last = s;
+    }
+    return changes;
+}
+
+// The derivative in x, scaled to a largest coefficient of 1 (roots unchanged).
+std::vector<double> derivative(const std::vector<double>& c) {
+    std::vector<double> d(c.size() > 1 ? c.size() - 1 : 0);
+    double largest = 0;
+    for (size_t j = 0; j < d.size(); ++j) {
+        d[j] = double(j + 1) * c[j + 1];
+        largest = std::max(largest, std::fabs(d[j]));
+    }
+    if (largest > 0 && std::isfinite(largest))
+        for (double& v : d)
+            v /= largest;
+    return d;
+}
+
+// The root in [a, b] of a polynomial whose values at a and b differ in sign.
+double bisect(const std::vector<double>& c, double a, double b, double fa) {
+    for (int i = 0; i < 400 && b - a > 1e-16 * b; ++i) {
+        // Halve the ratio while the bracket spans decades, then the width.
+        const double mid = b > 4 * a ? std::sqrt(a * b) : 0.5 * (a + b);
+        if (mid <= a || mid >= b) break;
+        const double fm = scaledWorth(c, mid);
+        if (fm == 0) return mid;
+        if ((fm < 0) == (fa < 0)) {
+            a = mid;
+            fa = fm;
+        } else {
+            b = mid;
+        }
+    }
+    return 0.5 * (a + b);
+}
+
+// The roots of c in [lo, hi] (0 < lo < hi), ascending, appended to roots.
+// Descartes' rule bounds the positive roots by the sign changes of the
+// coefficients: with one there is at most one root; with more, the roots of
+// the derivative split [lo, hi] into pieces on which c is monotone.
+void rootsIn(std::vector<double> c, double lo, double hi, std::vector<double>& roots) {
+    // A factor x^k has no root above 0, and a vanishing top coefficient no term.
+    size_t first = 0;
+    while (first < c.size() && c[first] == 0)
+        ++first;
+    c.erase(c.begin(), c.begin() + std::ptrdiff_t(first));
+    while (!c.empty() && c.back() == 0)
+        c.pop_back();
+    if (c.size() < 2 || signChanges(c) == 0) return;
+    std::vector<double> points{lo};
+    if (signChanges(c) >= 2) rootsIn(derivative(c), lo, hi, points);
+    points.push_back(hi);
+    double last = -1;
+    auto add = [&](double x) {
+        if (x != last) roots.push_back(x);
+        last = x;
     };
-    const std::vector<double>& rates = searchRates();
-    double lastRate = 0, lastValue = 0;
-    bool haveLast = false;
-    for (double r : rates) {
-        const double v = presentWorthAt(cashFlow, r);
-        if (!std::isfinite(v)) {
-            haveLast = false;
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        const double a = points[k], b = points[k + 1];
+        if (!(b > a)) continue;
+        const double fa = scaledWorth(c, a), fb = scaledWorth(c, b);
+        if (fa == 0) {
+            add(a);
             continue;
         }
-        if (v == 0) {
-            consider(r);
-        } else if (haveLast && lastValue != 0 && (v < 0) != (lastValue < 0)) {
-            consider(solveInBracket(cashFlow, lastRate, r, lastValue));
+        if (fb == 0) {
+            add(b);
+            continue;
         }
-        lastRate = r;
-        lastValue = v;
-        haveLast = true;
+        if ((fa < 0) != (fb < 0)) add(bisect(c, a, b, fa));
     }
+}
+
+} // namespace
+
+std::vector<double> ratesOfReturn(const VbArray<double>& cashFlow) {
+    std::vector<double> c;
+    for (int y = cashFlow.lbound(); y <= cashFlow.ubound(); ++y)
+        c.push_back(cashFlow[y]);
+    for (double v : c)
+        if (!std::isfinite(v)) return {};
+    // Rates from 10^6 % (x = 1 / 10001) down to -99.99 % (x = 10^4).
+    std::vector<double> xs;
+    rootsIn(c, 1.0 / 10001.0, 1e4, xs);
+    std::vector<double> rates;
+    for (auto it = xs.rbegin(); it != xs.rend(); ++it)
+        rates.push_back(1 / *it - 1);
+    return rates;
+}
+
+std::optional<double> internalRateOfReturn(const VbArray<double>& cashFlow) {
+    std::optional<double> best;
+    for (double r : ratesOfReturn(cashFlow))
+        if (!best || std::fabs(r - kRateOfReturnGuess) < std::fabs(*best - kRateOfReturnGuess)) best = r;
     return best;
 }
 

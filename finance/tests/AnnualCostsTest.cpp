@@ -1,5 +1,6 @@
 // Annual energy, fuel, water, costs and CO2 of the geothermal, hybrid and alternate systems.
 #include "FinanceTestCase.h"
+#include "finance/core/FinanceEntryRules.h"
 
 namespace cvn::fin::test {
 
@@ -18,14 +19,15 @@ TEST_F(AnnualEnergy, WorkedCaseAmountsAndCosts) {
     EXPECT_NEAR(g.annualPower[kCooling], geoMode, 1e-9);
     EXPECT_NEAR(g.totalAnnualPower, 2 * geoMode, 1e-9);
 
-    // The gas boiler: 1000 h x 100 kBtu/h / 0.8 / 1.031 kBtu per ft3 / 100 ft3 per therm.
-    EXPECT_NEAR(h.annualFuelAmount[kHeating], 1212.415, 5e-4);
+    // The gas boiler: 1000 h x 100 kBtu/h / 0.8 = 125000 kBtu, at 100 kBtu a therm 1250 therms.
+    EXPECT_NEAR(h.annualFuelAmount[kHeating], 1250.0, 1e-9);
     EXPECT_DOUBLE_EQ(h.annualPower[kHeating], 500.0); // only its additional power is electric
     EXPECT_NEAR(m.geoTotalPower[2], 2 * geoMode + 500, 1e-9);
 
     // Energy cost: electricity at 0.09 $/kWh, gas at 1.5 $/therm.
-    const double gas = 1000 * 100 / 0.8 / 1.031 / 100;
+    const double gas = 1000 * 100 / 0.8 / 100;
     EXPECT_NEAR(m.geoAnnualCosts.Energy, 0.09 * (2 * geoMode + 500) + 1.5 * gas, 1e-9);
+    EXPECT_NEAR(h.annualOtherEnergyCost[kHeating], 1875.0, 1e-9); // 1250 therms x 1.5 $/therm
     // Maintenance: the geothermal row 0.10 $/ft2 x 10000 ft2, plus the boiler row 0.25 $/ft2.
     EXPECT_DOUBLE_EQ(g.annualMaintenanceCost[kCooling], 500.0);
     EXPECT_DOUBLE_EQ(m.geoAnnualCosts.Maintenance, 1000.0 + 2500.0);
@@ -36,9 +38,9 @@ TEST_F(AnnualEnergy, WorkedCaseAmountsAndCosts) {
     EXPECT_NEAR(m.geoAnnualCosts.Total, m.geoAnnualCosts.Energy + 20 * geoTons + 3500.0,
                 1e-9); // no water, no lease
 
-    // Alternate: chiller 120 / (3 x 3.412) x 1000 kWh; boiler 120000 / 0.8 / 1.031 / 100 therm.
+    // Alternate: chiller 120 / (3 x 3.412) x 1000 kWh; boiler 120000 / 0.8 / 100 therm.
     const double chiller = 120.0 / (3 * 3.412) * 1000;
-    const double altGas = 1000 * 120 / 0.8 / 1.031 / 100;
+    const double altGas = 1000 * 120 / 0.8 / 100;
     EXPECT_NEAR(a.totalAnnualPower, chiller, 1e-9);
     EXPECT_NEAR(a.annualFuelAmount[kHeating], altGas, 1e-9);
     const double altTons = 1.5 * chiller / 2000 + altGas * 11.84526 / 2000;
@@ -54,7 +56,7 @@ TEST_F(AnnualEnergy, FuelAmountsOfEveryFuel) {
         double amount;
     } cases[] = {
         {"Fuel Oil", 125000 / 139.0},
-        {"Natural Gas", 125000 / 1.031 / 100},
+        {"Natural Gas", 125000 / 100.0}, // therms of 100 kBtu
         {"Propane", 125000 / 91.6},
         {"Wood", 125000 / 3.5 / 2000},
         {"Coal", 125000 / 12.0 / 2000},
@@ -75,6 +77,45 @@ TEST_F(AnnualEnergy, FuelAmountsOfEveryFuel) {
     a.unitEfficiency[kHeating] = 0; // no division: no fuel
     CalculateAltAnnualEnergy(m);
     EXPECT_EQ(a.annualFuelAmount[kHeating], 0);
+}
+
+// The amount a page shows times the price it shows is the cost, for every
+// fuel in both unit systems: a metric amount and its price convert with one
+// factor per unit (litres, kWh of gas, tonnes).
+TEST_F(AnnualEnergy, AmountShownTimesPriceShownIsTheCost) {
+    SystemDetails& a = m.alternateSystem[2];
+    a.installedCapacity[kHeating] = 100;
+    a.unitEfficiency[kHeating] = 0.8;
+    a.eqvFullLoadHours[kHeating] = 1000;
+    const struct {
+        const char* fuel;
+        int source;
+        double metricPerUnit; // the metric unit shown per unit held
+    } fuels[] = {
+        {"Fuel Oil", kFuelOil, 3.785412}, {"Natural Gas", kNaturalGas, 29.3001111},
+        {"Propane", kPropane, 3.785412},  {"Wood", kWood, 0.907185},
+        {"Coal", kCoal, 0.907185},        {"Biomass", kBiomass, 0.907185},
+    };
+    for (const auto& f : fuels) {
+        a.fuelType[kHeating] = QString::fromLatin1(f.fuel);
+        m.utility[f.source].cost[kHeating] = 1.5;
+        CalculateAltAnnualEnergy(m);
+        CalculateAltAnnualCosts(m);
+        const double cost = a.annualOtherEnergyCost[kHeating];
+        ASSERT_GT(cost, 0) << f.fuel;
+        const double amount = a.annualFuelAmount[kHeating];
+        EXPECT_NEAR(fuelAmountToDisplay(f.source, amount, false) * 1.5, cost, 1e-9 * cost) << f.fuel;
+        const double metricAmount = fuelAmountToDisplay(f.source, amount, true);
+        EXPECT_NEAR(metricAmount, amount * f.metricPerUnit, 1e-9 * metricAmount) << f.fuel;
+        EXPECT_NEAR(metricAmount * (1.5 / priceFactor(f.source)), cost, 1e-9 * cost) << f.fuel;
+    }
+    // 125000 kBtu of gas: 1250 therms at 1.5 $ is 1875.00 $, and in metric
+    // 36625.14 kWh at 0.0511944 $/kWh is the same 1875.00 $.
+    a.fuelType[kHeating] = QStringLiteral("Natural Gas");
+    CalculateAltAnnualEnergy(m);
+    CalculateAltAnnualCosts(m);
+    EXPECT_NEAR(a.annualOtherEnergyCost[kHeating], 1875.0, 1e-9);
+    EXPECT_NEAR(fuelAmountToDisplay(kNaturalGas, a.annualFuelAmount[kHeating], true), 36625.138875, 1e-6);
 }
 
 TEST_F(AnnualEnergy, SeasonsWaterLeaseAndCO2) {

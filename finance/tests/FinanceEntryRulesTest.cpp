@@ -53,9 +53,8 @@ TEST_F(FinanceEntryRules, PageConversions) {
     EXPECT_NEAR(waterUsageFromEntry(0.05, true), 2.78780, 1e-5);
     EXPECT_NEAR(waterUsageToDisplay(3.0, true), 0.0538, 5e-5);
     EXPECT_EQ(waterUsageToDisplay(3.0, false), 3.0);
-    // Natural gas in metric: the kWh of gas burnt. Ten units of 103.1 kBtu are 1,031,000 Btu,
-    // at 3412.14163 Btu a kWh 302.156 kWh.
-    EXPECT_NEAR(fuelAmountToDisplay(kNaturalGas, 10, true), 1.031e6 / 3412.14163, 1e-3);
+    // Natural gas in metric: ten therms at 29.3001111 kWh a therm, the factor its price converts with.
+    EXPECT_NEAR(fuelAmountToDisplay(kNaturalGas, 10, true), 293.001111, 1e-9);
     EXPECT_EQ(fuelAmountToDisplay(kNaturalGas, 10, false), 10);
     EXPECT_EQ(fuelAmountUnitId(kNaturalGas, true), 5105);
     EXPECT_EQ(fuelAmountUnitId(kNaturalGas, false), 11165);

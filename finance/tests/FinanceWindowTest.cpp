@@ -248,17 +248,16 @@ TEST_F(FinanceWindow, HybridEquipmentRules) {
     choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Natural Gas"));
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("therm"));
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_3")), QStringLiteral("Natural Gas"));
-    // A natural-gas boiler of 100 kBtu/h at 80 % for 1000 h burns 1000 x 100 / 0.8 / 1.031 / 100
-    // therms, about 1212.415; in metric the gas burnt, 125,000 kBtu at 3.41214163 kBtu a kWh,
-    // about 36633.88 kWh.
+    // A natural-gas boiler of 100 kBtu/h at 80 % for 1000 h burns 1000 x 100 / 0.8 / 100 = 1250
+    // therms; in metric 1250 x 29.3001111 = 36625.14 kWh.
     choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Boiler"));
     choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Natural Gas"));
     type(QStringLiteral("txtHybridInstalledCapacity_1"), QStringLiteral("100"));
     type(QStringLiteral("txtHybridEqvFullLoadHours_1"), QStringLiteral("1000"));
-    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("1212.4"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("1250.0"));
     setMetric(true);
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("kWh"));
-    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("36633.9"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("36625.1"));
     setMetric(false);
     // Water-cooled chiller at COP 4: 12 / (3.412 x 4) = 0.879 kW/Ton in English units.
     h.unitEfficiency[0] = 4;

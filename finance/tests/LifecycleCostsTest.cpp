@@ -2,19 +2,10 @@
 // hybrid and alternate systems over the analysis period.
 #include "FinanceTestCase.h"
 
-#include <tuple>
-
 namespace cvn::fin::test {
 
 namespace {
 const double v = 1 / 1.04; // one year's discount at 4 %
-
-double sumV(int from, int to) {
-    double s = 0;
-    for (int i = from; i <= to; ++i)
-        s += std::pow(v, i);
-    return s;
-}
 } // namespace
 
 class LifecycleCosts : public FinanceTest {
@@ -56,25 +47,25 @@ TEST_F(LifecycleCosts, InstallationAndTaxCredits) {
 }
 
 TEST_F(LifecycleCosts, ReplacementsAndSalvageFollowOneRuleForEverySystem) {
-    // Every piece of equipment is replaced every 5 years: at years 5, 10 and 15 of 20.
-    row(0).replacementPeriod[0] = 5; // geothermal heat pumps
-    row(1).replacementPeriod[2] = 5; // boiler on natural gas: the hybrid's and alternate 1's heater
-    row(7).replacementPeriod[0] = 5; // electric air-cooled chiller: alternate 1's cooler
+    // Every piece of equipment is replaced every 6 years: at years 6, 12 and 18 of 20.
+    row(0).replacementPeriod[0] = 6; // geothermal heat pumps
+    row(1).replacementPeriod[2] = 6; // boiler on natural gas: the hybrid's and alternate 1's heater
+    row(7).replacementPeriod[0] = 6; // electric air-cooled chiller: alternate 1's cooler
     m.salvageCheck = true;
     // Alternate 2 shares alternate 1's chiller row but has its own 100 ft2 room: its own salvage.
     m.alternateSystem[1].installationArea[kCooling] = 100;
     ASSERT_TRUE(calculate().ok());
 
-    // Only the equipment bought at year 15 is in service at the end: half its cost
-    // discounted over the 15 years to its purchase, less its write-off (C / 2 / 5 a year)
-    // over year indexes 16..20.
-    auto salvage = [](double cost) { return cost / 2 * std::pow(v, 15) - cost / 2 / 5 * sumV(16, 20); };
+    // The unit in service at the end was bought at year 18 for half the cost and
+    // has 4 of its 6 years ahead: its residual value, discounted over the 20 years.
+    auto salvage = [](double cost) { return cost / 2 * 4.0 / 6.0 * std::pow(v, 20); };
     auto replacements = [](double cost) {
-        return cost / 2 * (std::pow(v, 5) + std::pow(v, 10) + std::pow(v, 15));
+        return cost / 2 * (std::pow(v, 6) + std::pow(v, 12) + std::pow(v, 18));
     };
 
     const double heatPumps = 55000, geoInstalled = 55000 + 150 * 160.0, boiler = 20000, chiller = 30000;
-    const double loop = 1000 - 20 * sumV(0, 19); // written off at 1000 / 50 a year over 20 years
+    // The 1000 $ loop has 30 of its 50 years ahead.
+    const double loop = 1000 * 30.0 / 50.0 * std::pow(v, 20);
     EXPECT_NEAR(m.geoLifecycleCosts.subsurfaceSalvage, loop, 1e-9);
     EXPECT_NEAR(m.geoSystem.totalLifecycleSalvageCost, salvage(geoInstalled), 1e-9);
     EXPECT_NEAR(m.hybridSystem.lifeCycleSalvageCost[kHeating], salvage(boiler), 1e-9);
@@ -109,22 +100,28 @@ TEST_F(LifecycleCosts, SalvageMarkersAndUnusedEquipment) {
 }
 
 TEST_F(LifecycleCosts, SubsurfaceSalvageOverLongPeriods) {
-    // A 20000 $ loop written off over 50 years at 400 $ a year: the salvage falls by one more
-    // discounted year's write-off from 25 to 26 years, with no jump between them.
+    // A 20000 $ loop written off over 50 years: its book value at the end of the
+    // period (400 $ less a year), discounted over the period; nothing past its life.
     m.subsurfaceCostPerLength = 1000;
-    for (const auto& [years, byHand, worked] : {std::tuple{25, 20000 - 400 * sumV(0, 24), 13501.2147},
-                                                std::tuple{26, 20000 - 400 * sumV(0, 25), 13351.1680},
-                                                std::tuple{40, 20000 - 400 * sumV(0, 39), 11766.2061}}) {
-        m.numberOfYears = years;
+    const struct {
+        double years, discountPercent, bookValue, worked;
+    } cases[] = {
+        {25, 4, 10000, 3751.1680},
+        {26, 4, 9600, 3462.6166},
+        {40, 4, 4000, 833.1562},
+        {30, 6.5, 8000, 1209.4885},
+        {50, 6.5, 0, 0},
+        {51, 6.5, 0, 0},
+        {60, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        m.numberOfYears = c.years;
+        m.discountRate = c.discountPercent;
         ASSERT_TRUE(calculate().ok());
-        EXPECT_NEAR(m.geoLifecycleCosts.subsurfaceSalvage, byHand, 1e-7);
-        EXPECT_NEAR(m.geoLifecycleCosts.subsurfaceSalvage, worked, 1e-4);
+        const double byDefinition = c.bookValue / std::pow(1 + c.discountPercent / 100, c.years);
+        EXPECT_NEAR(m.geoLifecycleCosts.subsurfaceSalvage, byDefinition, 1e-9) << c.years;
+        EXPECT_NEAR(m.geoLifecycleCosts.subsurfaceSalvage, c.worked, 1e-4) << c.years;
     }
-    // Without discount, 60 years write off 60 x 400 = 24000 of a 20000 loop: no negative salvage.
-    m.discountRate = 0;
-    m.numberOfYears = 60;
-    ASSERT_TRUE(calculate().ok());
-    EXPECT_EQ(m.geoLifecycleCosts.subsurfaceSalvage, 0);
 }
 
 } // namespace cvn::fin::test

@@ -3,6 +3,7 @@
 #include "finance/core/PresentWorth.h"
 #include "FinanceTestCase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -63,36 +64,64 @@ TEST(PresentWorth, ReplacementsOfTenThousandOverTwentyYears) {
     }
 }
 
-TEST(PresentWorth, SalvageOfTheEquipmentInServiceAtTheEnd) {
-    const double v = 1 / 1.04;
-    struct Case {
-        int period;
-        double byHand;
-        double worked;
-    } cases[] = {
-        // Replaced once, at year 10: half the cost discounted 10 years, less 500 a year over indexes 11..20.
-        {10, 5000 * std::pow(v, 10) - 500 * geometricSum(v, 11, 20), 638.1056},
-        // Replaced at years 7 and 14: the one bought at year 14 is discounted 14 years, written off
-        // at 5000 / 7 a year over indexes 15..20.
-        {7, 5000 * std::pow(v, 14) - 5000.0 / 7 * geometricSum(v, 15, 20), 725.0873},
-        // Replaced at year 15: written off at 5000 / 15 a year over indexes 16..20.
-        {15, 5000 * std::pow(v, 15) - 5000.0 / 15 * geometricSum(v, 16, 20), 1952.3429},
-        // Never replaced within the period: the cost less 20 years of its write-off.
-        {20, 10000 - 500 * geometricSum(v, 0, 19), 2933.0303},
-        {25, 10000 - 400 * geometricSum(v, 0, 19), 4346.4242},
-        {0, 0, 0},
-    };
-    // An air-cooled chiller of 90000 replaced every 7 years over 20 years at 5 %: the unit bought at
-    // year 14, 45000 discounted 14 years, less 45000 / 7 a year over indexes 15..20 (6247.97).
-    const double w = 1 / 1.05;
-    EXPECT_NEAR(EquipmentSalvage(90000, 7, 0.05, 20),
-                45000 * std::pow(w, 14) - 45000.0 / 7 * geometricSum(w, 15, 20), 1e-7);
-    EXPECT_NEAR(EquipmentSalvage(90000, 7, 0.05, 20), 6247.9689, 1e-4);
-    for (const Case& c : cases) {
-        const double s = EquipmentSalvage(10000, c.period, 0.04, 20);
-        EXPECT_NEAR(s, c.byHand, 1e-7) << c.period;
-        EXPECT_NEAR(s, c.worked, 1e-4) << c.period;
+// The residual value by its definition: the unit in service at the end of
+// the period (the original, or the last replacement bought for half the
+// cost), its cost times the share of its life still ahead, discounted over
+// the period.
+double residualByDefinition(double cost, int life, int years, double d) {
+    if (life <= 0) return 0;
+    double bought = 0, price = cost;
+    for (int y = life; y < years; y += life) { // replaced at the end of each life inside the period
+        bought = y;
+        price = cost / 2;
     }
+    const double ahead = std::max(0.0, bought + life - years) / life;
+    return price * ahead / std::pow(1 + d, years);
+}
+
+TEST(PresentWorth, SalvageIsTheResidualValueOfTheUnitInService) {
+    const struct {
+        double cost;
+        int life, years;
+        double d, worked;
+        const char* regime;
+    } cases[] = {
+        {10000, 10, 20, 0.04, 0, "replaced at 10, worn out at 20"},
+        {10000, 7, 20, 0.04, 5000.0 / 7 / std::pow(1.04, 20), "replaced at 7 and 14, one year ahead"},
+        {10000, 15, 20, 0.04, 1521.2898, "replaced at 15, ten years ahead"},
+        {10000, 20, 20, 0.04, 0, "worn out at the end"},
+        {10000, 25, 20, 0.04, 912.7739, "never replaced, 5 of 25 years ahead"},
+        {10000, 6, 20, 0.04, 5000.0 * 4 / 6 / std::pow(1.04, 20), "replaced at 6, 12 and 18"},
+        {90000, 7, 20, 0.05, 2422.8610, "chiller replaced at 7 and 14"},
+        {10000, 0, 20, 0.04, 0, "never replaced: no salvage"},
+        {10000, 30, 1, 0.0, 10000.0 * 29 / 30, "one year, no discount"},
+    };
+    for (const auto& c : cases) {
+        const double s = EquipmentSalvage(c.cost, c.life, c.d, c.years);
+        EXPECT_NEAR(s, residualByDefinition(c.cost, c.life, c.years, c.d), 1e-9) << c.regime;
+        EXPECT_NEAR(s, c.worked, 1e-4) << c.regime;
+    }
+}
+
+TEST(PresentWorth, GroundLoopSalvageIsItsResidualValueOverFiftyYears) {
+    const struct {
+        int years;
+        double d, worked;
+    } cases[] = {
+        {30, 0.065, 1209.4885}, // book value 8000 at year 30
+        {25, 0.04, 3751.1680},
+        {26, 0.04, 9600 / std::pow(1.04, 26)},
+        {49, 0.065, 400 / std::pow(1.065, 49)},
+        {50, 0.065, 0},
+        {51, 0.065, 0}, // past its life
+        {60, 0.0, 0},
+    };
+    for (const auto& c : cases) {
+        const double byDefinition = 20000.0 * std::max(0, 50 - c.years) / 50 / std::pow(1 + c.d, c.years);
+        EXPECT_NEAR(SubsurfaceSalvage(20000, c.d, c.years), byDefinition, 1e-9) << c.years;
+        EXPECT_NEAR(SubsurfaceSalvage(20000, c.d, c.years), c.worked, 1e-4) << c.years;
+    }
+    EXPECT_NEAR(SubsurfaceSalvage(20000, 0.065, 30), 1209.4885, 1e-4);
 }
 
 TEST(PresentWorth, RateOfReturn) {
@@ -161,6 +190,58 @@ TEST(PresentWorth, RateOfReturnBelowZeroIsFound) {
         EXPECT_LT(*r, 0) << c.regime;
         EXPECT_NEAR(*r, bisectedRate(c.flows, -0.99, 0.0), 1e-9) << c.regime;
     }
+}
+
+// Flows whose present worth is, in x = 1 / (1 + r), the product of the
+// factors (1 + r_k) x - 1 and of a factor without a positive root: their
+// rates of return are exactly the r_k.
+std::vector<double> flowsWithRates(const std::vector<double>& rates, const std::vector<double>& rest) {
+    std::vector<double> c = rest;
+    for (double r : rates) {
+        std::vector<double> next(c.size() + 1, 0.0);
+        for (size_t i = 0; i < c.size(); ++i) {
+            next[i] -= c[i];
+            next[i + 1] += (1 + r) * c[i];
+        }
+        c = next;
+    }
+    return c;
+}
+
+TEST(PresentWorth, EveryRateOfReturnIsFound) {
+    const struct {
+        std::vector<double> rates;
+        std::vector<double> rest;
+        const char* regime;
+    } cases[] = {
+        {{0.102, 0.107}, {1}, "two roots half a percent apart"},
+        {{0.1, 0.1001}, {1}, "two roots a hundredth of a percent apart"},
+        {{-0.5, 0.05, 0.3}, {2, 1}, "three roots, one below zero"},
+        {{0.0625}, {1, 0, 1, 0, 1}, "one root with a factor 1 + x^2 + x^4"},
+        {{-0.95, 3.0}, {1, 1}, "roots near -100 % and at 300 %"},
+        {{0.08, 0.081, 0.5, 1.2}, {5}, "four roots, two close"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> found = ratesOfReturn(flowArray(flowsWithRates(c.rates, c.rest)));
+        ASSERT_EQ(found.size(), c.rates.size()) << c.regime;
+        std::vector<double> expected = c.rates;
+        std::sort(expected.begin(), expected.end());
+        for (size_t k = 0; k < found.size(); ++k)
+            EXPECT_NEAR(found[k], expected[k], 1e-9 * (1 + std::fabs(expected[k])))
+                << c.regime << " root " << k;
+    }
+    // The close pair: the one nearest 10 % is shown.
+    const std::optional<double> shown = internalRateOfReturn(flowArray(flowsWithRates({0.102, 0.107}, {1})));
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(*shown, 0.102, 1e-9);
+    // A long series (60 years) with a removal cost at the end: a second rate
+    // below zero, where the last flow outweighs the rest; each as found by halving.
+    std::vector<double> flows = firstCostThenYears(-100000, 7000, 59);
+    flows.push_back(-30000);
+    const std::vector<double> r = ratesOfReturn(flowArray(flows));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NEAR(r[0], bisectedRate(flows, -0.5, -0.01), 1e-9);
+    EXPECT_NEAR(r[1], bisectedRate(flows, 0.0, 0.5), 1e-9);
 }
 
 TEST(PresentWorth, RateOfReturnWithoutRootOrWithTwo) {

@@ -377,6 +377,7 @@ void frmFinance::ShowFinanceResults() {
     for (int i = 0; i < 29; ++i)
         if (auto* l = ctl<QLabel>(QStringLiteral("lblGeothermalCosts_%1").arg(i)))
             l->setText(t.geothermal[i]);
+    if (auto* l = ctl<QLabel>(QStringLiteral("lblGeothermalCosts_26"))) l->setToolTip(t.rateOfReturnNote);
     for (int i = 0; i < 19; ++i)
         if (auto* l = ctl<QLabel>(QStringLiteral("lblAlternateCosts_%1").arg(i))) l->setText(t.alternate[i]);
     for (int i = 0; i < 6; ++i)

@@ -25,14 +25,17 @@ CoefficientDisplay LoadPumpCoefficients(const pump& p) {
 
 namespace {
 
-// A load-temperature correction cubic in °F re-expressed in °C.
-void convertTemperatureCorrection(const VbArray<VbArray<double>>& from, VbArray<VbArray<double>>& to, int m,
-                                  double k) {
-    const double a = from[0][m], b = from[1][m], c = from[2][m], d = from[3][m];
-    to[0][m] = a + 32.004 * b + 1021.43 * c + 32768 * d;
-    to[1][m] = 1.8 * b + k * c + 5529.6 * d;
-    to[2][m] = 3.236 * c + 311.04 * d;
-    to[3][m] = 5.832 * d;
+// Terms 0..N-1 of mode m of a stored table in F re-expressed in C (values
+// multiplied by scale), by the exact substitution the simulators use too.
+template <int N>
+void convertToCelsius(const VbArray<VbArray<double>>& from, VbArray<VbArray<double>>& to, int m,
+                      double scale) {
+    double f[N];
+    for (int k = 0; k < N; ++k)
+        f[k] = from[k][m];
+    const units::PolynomialInCelsius<N> c = units::polynomialFToC(f, scale);
+    for (int k = 0; k < N; ++k)
+        to[k][m] = c.c[k];
 }
 
 } // namespace
@@ -41,20 +44,12 @@ CoefficientDisplay ConvertCoefficientUnits(const pump& p) {
     const coefficients& c = p.coefficients;
     CoefficientDisplay d;
     for (int m = 0; m <= 1; ++m) {
-        {
-            const double a = c.capacity[0][m], b = c.capacity[1][m], cc = c.capacity[2][m];
-            d.capacity[0][m] = units::KwPerKbtuh * a + 9.382 * b + 300.075 * cc;
-            d.capacity[1][m] = 0.528 * b + 33.75 * cc;
-            d.capacity[2][m] = 0.949 * cc;
-        }
-        {
-            const double a = c.watts[0][m], b = c.watts[1][m], cc = c.watts[2][m];
-            d.watts[0][m] = a + 32.004 * b + 1021.43 * cc;
-            d.watts[1][m] = 1.8 * b + 114.97 * cc;
-            d.watts[2][m] = 3.236 * cc;
-        }
-        convertTemperatureCorrection(c.capacityCorrection, d.capacityCorrection, m, 114.97);
-        convertTemperatureCorrection(c.wattsCorrection, d.wattsCorrection, m, m == 0 ? 115.2 : 114.97);
+        // Capacity in kBtu/h becomes kW with the simulators' factor; power
+        // (kW) and the dimensionless corrections keep their scale.
+        convertToCelsius<3>(c.capacity, d.capacity, m, units::KwPerKbtuhFine);
+        convertToCelsius<3>(c.watts, d.watts, m, 1.0);
+        convertToCelsius<4>(c.capacityCorrection, d.capacityCorrection, m, 1.0);
+        convertToCelsius<4>(c.wattsCorrection, d.wattsCorrection, m, 1.0);
         for (int k = 0; k <= 3; ++k) {
             d.capacityFlowCorrection[k][m] = c.capacityFlowCorrection[k][m];
             d.wattsFlowCorrection[k][m] = c.wattsFlowCorrection[k][m];

@@ -1,8 +1,9 @@
 #pragma once
 // The coefficients of a pump as the catalogue editor shows them: as stored
 // (English units: polynomials in °F, capacity in kBtu/h) or re-expressed for
-// the metric display (polynomials in °C, capacity in kW) with the program's
-// own rounded expansion constants. Display only: nothing is converted back.
+// the metric display (polynomials in °C, capacity in kW) by the exact
+// substitution T = 1.8 t + 32 that the simulators' input uses too. Display
+// only: nothing is converted back.
 
 #include "heatpumps/core/PumpRecords.h"
 

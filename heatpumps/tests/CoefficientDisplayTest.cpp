@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace cvn;
 
 namespace {
@@ -17,13 +20,15 @@ TEST(CoefficientDisplay, SourceCapacityInBothUnitSystems) {
     pump p = blankPump();
     p.coefficients.capacity[0][0] = 10;
     EXPECT_EQ(ShowCoefficients(LoadPumpCoefficients(p)).CoolingCoefficientsCapacityText[0], "10.00000");
-    EXPECT_EQ(ShowCoefficients(ConvertCoefficientUnits(p)).CoolingCoefficientsCapacityText[0], "2.93100");
+    // 10 kBtu/h at 0.293071 kW per kBtu/h, the factor of the simulators' input.
+    EXPECT_EQ(ShowCoefficients(ConvertCoefficientUnits(p)).CoolingCoefficientsCapacityText[0], "2.93071");
 
+    // b T with T = 1.8 t + 32: 32 b + 1.8 b t, in kW 9.378272 + 0.5275278 t.
     p = blankPump();
     p.coefficients.capacity[1][0] = 1;
     const CoefficientTexts metric = ShowCoefficients(ConvertCoefficientUnits(p));
-    EXPECT_EQ(metric.CoolingCoefficientsCapacityText[0], "9.38200");
-    EXPECT_EQ(metric.CoolingCoefficientsCapacityText[1], "0.52800");
+    EXPECT_EQ(metric.CoolingCoefficientsCapacityText[0], "9.37827");
+    EXPECT_EQ(metric.CoolingCoefficientsCapacityText[1], "0.52753");
     EXPECT_EQ(metric.CoolingCoefficientsCapacityText[2], "0.00000");
 
     p = blankPump();
@@ -32,7 +37,9 @@ TEST(CoefficientDisplay, SourceCapacityInBothUnitSystems) {
 }
 
 TEST(CoefficientDisplay, MetricExpansionTable) {
-    // Each stored coefficient alone, with the display values its expansion gives.
+    // Each stored coefficient alone, with the display values its exact expansion gives:
+    // T^2 = (1.8 t + 32)^2 = 1024 + 115.2 t + 3.24 t^2, T^3 = 32768 + 5529.6 t + 311.04 t^2 + 5.832 t^3;
+    // capacity also in kW (0.293071 per kBtu/h).
     struct Case {
         const char* what;
         int set; // 0 capacity, 1 watts, 2 capacityCorrection, 3 wattsCorrection
@@ -40,13 +47,14 @@ TEST(CoefficientDisplay, MetricExpansionTable) {
         double expected[4]; // a', b', c', d'
     };
     const Case cases[] = {
-        {"capacity c", 0, 1, 2, {300.075, 33.75, 0.949, 0}},
-        {"power b", 1, 0, 1, {32.004, 1.8, 0, 0}},
-        {"power c", 1, 1, 2, {1021.43, 114.97, 3.236, 0}},
-        {"cooling capacity correction c", 2, 0, 2, {1021.43, 114.97, 3.236, 0}},
+        {"capacity a", 0, 0, 0, {0.293071, 0, 0, 0}},
+        {"capacity c", 0, 1, 2, {0.293071 * 1024, 0.293071 * 115.2, 0.293071 * 3.24, 0}},
+        {"power b", 1, 0, 1, {32, 1.8, 0, 0}},
+        {"power c", 1, 1, 2, {1024, 115.2, 3.24, 0}},
+        {"cooling capacity correction c", 2, 0, 2, {1024, 115.2, 3.24, 0}},
         {"heating capacity correction d", 2, 1, 3, {32768, 5529.6, 311.04, 5.832}},
-        {"cooling power correction c", 3, 0, 2, {1021.43, 115.2, 3.236, 0}},
-        {"heating power correction c", 3, 1, 2, {1021.43, 114.97, 3.236, 0}},
+        {"cooling power correction c", 3, 0, 2, {1024, 115.2, 3.24, 0}},
+        {"heating power correction c", 3, 1, 2, {1024, 115.2, 3.24, 0}},
     };
     for (const auto& c : cases) {
         pump p = blankPump();
@@ -63,7 +71,8 @@ TEST(CoefficientDisplay, MetricExpansionTable) {
                                       : &d.wattsCorrection;
         const int terms = c.set < 2 ? 3 : 4;
         for (int k = 0; k < terms; ++k)
-            EXPECT_DOUBLE_EQ((*to)[k][c.mode], c.expected[k]) << c.what << " term " << k;
+            EXPECT_NEAR((*to)[k][c.mode], c.expected[k], 1e-12 * std::max(1.0, c.expected[k]))
+                << c.what << " term " << k;
         for (int k = 0; k < terms; ++k)
             EXPECT_EQ((*to)[k][1 - c.mode], 0.0) << c.what; // other mode untouched
     }
@@ -89,15 +98,56 @@ TEST(CoefficientDisplay, CorrectionTexts) {
     EXPECT_EQ(metric.HeatingCorrectionsPowerCoefficientsText[3], "0.0000058");
 }
 
-TEST(CoefficientDisplay, CoolingAndHeatingPowerCorrectionsDifferByTheirConstant) {
+// One conversion for every set: cooling and heating power corrections with
+// the same stored values show the same metric values.
+TEST(CoefficientDisplay, CoolingAndHeatingPowerCorrectionsConvertAlike) {
     pump p = blankPump();
     for (int m = 0; m <= 1; ++m) {
         p.coefficients.wattsCorrection[1][m] = 0.01;
         p.coefficients.wattsCorrection[2][m] = 0.002;
     }
     const CoefficientDisplay d = ConvertCoefficientUnits(p);
-    EXPECT_NEAR(d.wattsCorrection[1][0] - d.wattsCorrection[1][1], 0.23 * 0.002, 1e-15);
-    EXPECT_DOUBLE_EQ(d.wattsCorrection[0][0], d.wattsCorrection[0][1]);
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_EQ(d.wattsCorrection[k][0], d.wattsCorrection[k][1]) << k;
+}
+
+// The metric polynomials evaluated at t in C give the stored polynomials at
+// the same temperature in F (capacity times 0.293071 kW per kBtu/h), over the
+// range of entering temperatures a catalogue covers.
+TEST(CoefficientDisplay, MetricCurvesAgreeWithTheStoredCurvesAtEveryTemperature) {
+    pump p;
+    NewDefaultPump(p, 0);
+    const double cap[2][3] = {{38.2, -0.121, -0.00041}, {21.5, 0.312, 0.00087}};
+    const double watts[2][3] = {{1.92, 0.0118, 0.000061}, {2.41, 0.0072, -0.000019}};
+    const double corr[4] = {0.71, 0.0058, -0.0000213, 0.00000012};
+    for (int m = 0; m <= 1; ++m) {
+        for (int k = 0; k <= 2; ++k) {
+            p.coefficients.capacity[k][m] = cap[m][k];
+            p.coefficients.watts[k][m] = watts[m][k];
+        }
+        for (int k = 0; k <= 3; ++k) {
+            p.coefficients.capacityCorrection[k][m] = corr[k] * (m + 1);
+            p.coefficients.wattsCorrection[k][m] = -corr[k];
+        }
+    }
+    const CoefficientDisplay d = ConvertCoefficientUnits(p);
+    auto at = [](const VbArray<VbArray<double>>& t, int m, int terms, double x) {
+        double v = 0, power = 1;
+        for (int k = 0; k < terms; ++k, power *= x)
+            v += t[k][m] * power;
+        return v;
+    };
+    const coefficients& s = p.coefficients;
+    for (double t = -5.0; t <= 40.0; t += 2.5) {
+        const double f = t * 9.0 / 5.0 + 32.0;
+        for (int m = 0; m <= 1; ++m) {
+            const double capacity = 0.293071 * at(s.capacity, m, 3, f);
+            EXPECT_NEAR(at(d.capacity, m, 3, t), capacity, 1e-12 * std::fabs(capacity)) << t;
+            EXPECT_NEAR(at(d.watts, m, 3, t), at(s.watts, m, 3, f), 1e-12) << t;
+            EXPECT_NEAR(at(d.capacityCorrection, m, 4, t), at(s.capacityCorrection, m, 4, f), 1e-12) << t;
+            EXPECT_NEAR(at(d.wattsCorrection, m, 4, t), at(s.wattsCorrection, m, 4, f), 1e-12) << t;
+        }
+    }
 }
 
 TEST(CoefficientDisplay, FlowCorrectionsAreTheSameInBothUnitSystems) {

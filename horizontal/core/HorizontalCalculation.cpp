@@ -512,20 +512,22 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         }
         d.savedFixedAreaDimensions[1] = d.fixedAreaDimensions[1];
     }
-    if (d.fixedLengthModeOn) {
+    // The finance area is the ground excavated or trenched, the quantity the
+    // per-area subsurface cost prices, the same in both modes for the same
+    // field: the slab's length along the pipe lines times its width, or the
+    // trenches' total length times their width. A fixed field has its
+    // trenches as long as the field; a sized one the length found (the pipe
+    // length over the pipes in a trench), before the field length shown is
+    // rounded.
+    if (d.energySlabModeOn) {
         d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
-        d.totalLengthFinance = d.totalPipeLengthPerMode[k];
-    } else if (d.energySlabModeOn) {
-        // The slab: its length along the pipe lines times its width.
-        d.totalAreaFinance = d.fixedAreaDimensions[1] * d.fixedAreaDimensions[0];
-        d.totalLengthFinance = d.totalPipeLengthPerMode[m];
     } else {
-        // The trenches: their total length (the pipe length over the pipes
-        // in a trench) times the trench width.
-        const double trenchLength = d.pipeNumber > 0 ? d.requiredLength[m] / d.pipeNumber : 0.0;
+        const double trenchLength = d.fixedLengthModeOn ? d.trenchNumber * d.fixedAreaDimensions[1]
+                                    : d.pipeNumber > 0  ? d.requiredLength[m] / d.pipeNumber
+                                                        : 0.0;
         d.totalAreaFinance = trenchLength * d.trenchDimension[2] / 12.0;
-        d.totalLengthFinance = d.totalPipeLengthPerMode[m];
     }
+    d.totalLengthFinance = d.totalPipeLengthPerMode[d.fixedLengthModeOn ? k : m];
     return out;
 }
 

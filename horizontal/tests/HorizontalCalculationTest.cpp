@@ -129,6 +129,41 @@ TEST(HorizontalCalculate, SizesTheTrenchesByTheLengthEquation) {
     EXPECT_NEAR(d.totalAreaFinance, 4 * d.fixedAreaDimensions[1] * (8.0 / 12.0), 1e-9 * d.totalAreaFinance);
 }
 
+// The finance area is the trenched ground, the quantity the finance window's
+// per-area cost prices: the same field hands over the same area whether it
+// was sized or given as a fixed field.
+TEST(HorizontalCalculate, BothModesHandOverTheTrenchedAreaOfTheSameField) {
+    const struct {
+        int trenches, pipes;
+        double widthInches;
+        const char* regime;
+    } cases[] = {
+        {4, 2, 8, "four trenches of two pipes, 8 in wide"},
+        {2, 1, 6, "two trenches of one pipe, 6 in wide"},
+        {6, 2, 24, "six trenches of two pipes, 24 in wide"},
+        {1, 2, 12, "one trench of two pipes, a foot wide"},
+    };
+    for (const auto& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.trenchNumber = c.trenches;
+        d.pipeNumber = c.pipes;
+        d.trenchDimension[2] = c.widthInches;
+        ASSERT_TRUE(Calculate(d).ok()) << c.regime;
+        const int m = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
+        // The pipe of the controlling mode lies in trenches of `pipes` pipes.
+        const double trenchLength = d.requiredLength[m] / c.pipes;
+        const double byHand = trenchLength * c.widthInches / 12.0;
+        EXPECT_NEAR(d.totalAreaFinance, byHand, 1e-9 * byHand) << c.regime;
+        const double sizedArea = d.totalAreaFinance;
+
+        // The field found, given as a fixed field of 80 ft across: the same trenches.
+        d.fixedLengthModeOn = true;
+        ASSERT_TRUE(Calculate(d).ok()) << c.regime;
+        EXPECT_NEAR(d.totalAreaFinance, sizedArea, 1e-9 * sizedArea) << c.regime;
+        EXPECT_LT(d.totalAreaFinance, d.fixedAreaDimensions[0] * d.fixedAreaDimensions[1]) << c.regime;
+    }
+}
+
 TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
     HorizontalDesign d = standardDesign();
     ASSERT_TRUE(Calculate(d).ok());

@@ -169,13 +169,12 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
         // The cooling mode burns no fuel: its other-fuel cells print "None".
         {"lblAnnualOtherCooling", "None", nullptr},
         {"lblLifecycleOtherCooling", "None", nullptr},
-        // The heater burns 1000 x 100 / 0.8 / 1.031 / 100 = 1212.4 therms a
-        // year; in metric the gas burnt, 125,000 kBtu = 1.25E+8 Btu x 0.000293071
-        // kWh/Btu = 36,633.9 kWh. Over 20 years 24,248.3 therms (732,677.5 kWh):
-        // twenty times the model value, not the rounded annual caption.
-        // Each amount prints with its unit.
-        {"lblAnnualOtherHeating", "1,212.4 therm", "36,633.9 kWh"},
-        {"lblLifecycleOtherHeating", "24,248.3 therm", "732,677.5 kWh"},
+        // The heater burns 1000 x 100 / 0.8 / 100 = 1250 therms of 100 kBtu a
+        // year; in metric 1250 x 29.3001111 kWh a therm = 36,625.1 kWh. Over 20
+        // years 25,000.0 therms (732,502.8 kWh): twenty times the model value,
+        // not the rounded annual caption. Each amount prints with its unit.
+        {"lblAnnualOtherHeating", "1,250.0 therm", "36,625.1 kWh"},
+        {"lblLifecycleOtherHeating", "25,000.0 therm", "732,502.8 kWh"},
     };
     for (int metric : {0, 1}) {
         w->MetricCheck()->setChecked(metric == 1);
@@ -364,9 +363,9 @@ TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
 }
 
 // Wherever a report prints an amount of fuel, its unit stands with it and
-// follows the unit switch: natural gas in the finance window's gas units
-// ("therm", 103.1 kBtu as the existing breakdown values count it) in English
-// units, in kWh of gas burnt in metric; an electric mode burns none.
+// follows the unit switch: natural gas in therms of 100 kBtu in English
+// units, in kWh (29.3001111 a therm, the factor its price converts with) in
+// metric; an electric mode burns none.
 TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
     enterGeothermal();
     enterAlternate(0);
@@ -378,8 +377,8 @@ TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
         ASSERT_GT(hours, 100.0);
         const double kBtu = 120 * hours / 0.8;
         const QString expected = metric
-                                     ? Format(kBtu * 1000 * 0.000293071, u"#,##0.0") + QStringLiteral(" kWh")
-                                     : Format(kBtu / 103.1, u"#,##0.0") + QStringLiteral(" therm");
+                                     ? Format(kBtu / 100 * 29.3001111, u"#,##0.0") + QStringLiteral(" kWh")
+                                     : Format(kBtu / 100, u"#,##0.0") + QStringLiteral(" therm");
         ReportPreparation p =
             prepareFinanceReport(FinanceReportKind::Detailed, w->reportSource(), ReportLogo{});
         ASSERT_TRUE(p.document) << p.databaseError.toStdString();

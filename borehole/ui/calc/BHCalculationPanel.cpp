@@ -138,6 +138,13 @@ void BHCalculationPanel::buildResultsPage() {
         ++row;
     }
     grid->setColumnStretch(0, 1); // room goes to the captions first
+    // Heat pumps that cannot carry the peak load: said below the rows.
+    auto* note = new QLabel(frame);
+    note->setObjectName(QStringLiteral("CACapacityNoteLabel"));
+    grid->addWidget(note, row++, 0, 1, 3);
+    wrapped(note);
+    setTextColour(note, Qt::red);
+    note->hide();
     // Spare labels, kept hidden.
     for (const char* r : {"CAUnitInletLabel", "CAUnitOutletLabel"})
         for (int i : {3, 4, 8, 9})
@@ -840,8 +847,17 @@ void BHCalculationPanel::ShowResults() {
         set("CASoilTempChangeLabel", m, v.soilTempChange);
         set("CAPumpCOPLabel", m, v.pumpCOP);
         set("CASystemCOPLabel", m, v.systemCOP);
+        for (const char* n : {"CATotalCapacityLabel", "CASystemCOPLabel"})
+            if (QWidget* l = widget(n, m)) l->setToolTip(v.capacityNote);
         if (QWidget* l = widget("CAPumpCOPLabel", m)) l->setEnabled(v.pumpCOPEnabled);
         if (t.timeStepMethod && v.pumpCOPEnabled) setModeColour("CAPumpCOPLabel", m, rgb(d.methodColor));
+    }
+    if (QLabel* note = named<QLabel>(QStringLiteral("CACapacityNoteLabel"))) {
+        QStringList notes;
+        for (const bh::ModeResultTexts& v : t.mode)
+            if (!v.capacityNote.isEmpty()) notes << v.capacityNote;
+        note->setText(notes.join(QLatin1Char('\n')));
+        note->setVisible(!notes.isEmpty());
     }
     for (int i = 0; i < 3; ++i)
         if (QWidget* l = widget("CASoilTempChangeLabel", i)) l->setEnabled(t.soilTempChangeEnabled);
