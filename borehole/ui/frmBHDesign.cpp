@@ -786,8 +786,15 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
 
 bool frmBHDesign::Form_Unload() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    // A design its file holds whole, beside loads their own file holds,
+    // closes without a question.
+    LoadsModule* home = linkedLoadsWindow();
+    const bool nothingToSave =
+        !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+    const int answer =
+        nothingToSave ? int(vbYes)
+                      : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                               vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
     auto keepOpen = [this] {
         m_host->setCommandEnabled(HostCommand::FileSaveAs, true);
         m_host->setCommandEnabled(HostCommand::FileSave, true);
@@ -795,7 +802,9 @@ bool frmBHDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved) {
+    if (nothingToSave) {
+        m_host->setSaveCancelled(false);
+    } else if (saved) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {
@@ -954,7 +963,7 @@ void frmBHDesign::CheckHeatPumpInletRange() {
     if (m_d.timeModeValue != 1 && m_d.timeModeValue != 2) return;
     if (m_d.extremeInletTemps[0] == 0 && m_d.extremeInletTemps[1] == 0) {
         // No run of the method yet: nothing to judge, and no warning.
-        colourUnitInletLabels(false, false, colourOf(m_d.methodColor));
+        colourUnitInletLabels(false, false, colourOf(m_d.methodColor()));
         rangeErrorLbl->hide();
         return;
     }
@@ -967,7 +976,7 @@ void frmBHDesign::CheckHeatPumpInletRange() {
     if (!p || p->name == QLatin1String("No Pump")) return;
     const bool tooHot = m_d.extremeInletTemps[0] > p->ewt[5].temperature;
     const bool tooCold = m_d.extremeInletTemps[1] < p->ewt[0].temperature;
-    colourUnitInletLabels(tooHot, tooCold, colourOf(m_d.methodColor));
+    colourUnitInletLabels(tooHot, tooCold, colourOf(m_d.methodColor()));
     rangeErrorLbl->setVisible(tooHot || tooCold);
 }
 
@@ -1132,6 +1141,7 @@ bool frmBHDesign::saveCVNFile(const QString& path) {
                   QLatin1Char('\n') + r.message);
         return false;
     }
+    m_d.results.markSaved();
     return true;
 }
 
@@ -1493,7 +1503,9 @@ PipingLayoutSource frmBHDesign::pipingLayout() const {
     s.autoFluidEntryOn = m_d.FLAutoEntryCheck == 1;
     s.percentAntifreeze = m_d.percentAntifreeze;
     s.numberOfBoreholes = m_d.numberOfBoreholes;
-    s.rowsDown = m_d.rowsDown;
+    // A rectangular field's columns are its pattern's; a custom grid's are
+    // what its page set.
+    s.rowsDown = m_d.useExternalGrid == 0 ? int(CInt(m_d.patternRows[1])) : m_d.rowsDown;
     s.configuration = m_d.configuration;
     s.parallelLoop = m_d.parallelLoop;
     s.pipeSize = m_d.pipeSize;

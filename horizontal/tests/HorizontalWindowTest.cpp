@@ -220,6 +220,16 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
         EXPECT_TRUE(r.areaBasisAvailable);
         EXPECT_NEAR(finance.totalPipeLength, coilPipeLength(trench, 18, 36), 1e-6);
         EXPECT_NEAR(finance.totalArea, trench * 8 / 12, 1e-6);
+        // Stale results are not imported: the import says why and changes nothing.
+        w->MarkCalculationStale();
+        fin::FinanceModel untouched;
+        const double length = untouched.totalPipeLength;
+        const fin::FinanceImportResult refused = fin::importFromDesign(untouched, fin::financeImportSource(*w));
+        EXPECT_FALSE(refused.ok);
+        EXPECT_FALSE(refused.message.isEmpty());
+        EXPECT_EQ(untouched.totalPipeLength, length);
+        click(w, "CACalculateCommand_0");
+        ASSERT_TRUE(w->designValues().results.isCurrent());
     }
 
     // Viewing the time graph changes no input and no result.
@@ -470,7 +480,8 @@ TEST_F(HorizontalWindow, ShaftPowersAreInHorsepowerInEnglishUnits) {
 TEST_F(HorizontalWindow, ResidentialViewShowsTheShortForm) {
     frmHZDesign* w = newWindow(1);
     auto& host = dynamic_cast<StandaloneHZDesignHost&>(w->host());
-    // Manual entry first: the residential view ticks automatic entry again.
+    // Manual entry first: the residential view shows the design as it is and
+    // changes none of its inputs.
     if (in<QCheckBox>(w, "FLAutoEntryCheck")->isChecked()) in<QCheckBox>(w, "FLAutoEntryCheck")->click();
     ASSERT_FALSE(w->designValues().autoFluidEntryOn);
     const struct {
@@ -503,21 +514,23 @@ TEST_F(HorizontalWindow, ResidentialViewShowsTheShortForm) {
     for (const auto& c : cases)
         EXPECT_EQ(!in(w, QString::fromLatin1(c.name))->isHidden(), c.commercial) << "commercial " << c.name;
 
+    const HorizontalDesign before = w->designValues();
     host.residential = true;
     w->Form_Activate();
-    EXPECT_TRUE(w->designValues().autoFluidEntryOn);
+    EXPECT_FALSE(w->designValues().autoFluidEntryOn);
     for (const auto& c : cases)
         EXPECT_EQ(!in(w, QString::fromLatin1(c.name))->isHidden(), c.residential) << "residential " << c.name;
-    // The soil type's values are applied, and a second activation changes nothing.
-    const HorizontalDesign before = w->designValues();
+    // The view changes no input, and neither does a second activation.
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), horizontalDesignFileLines(before));
     w->Form_Activate();
     EXPECT_EQ(horizontalDesignFileLines(w->designValues()), horizontalDesignFileLines(before));
 
     host.residential = false;
     w->Form_Activate();
     EXPECT_FALSE(in(w, "FLAutoEntryCheck")->isHidden());
-    EXPECT_FALSE(in(w, "FLFreezePointCombo")->isHidden()); // automatic entry is on now
+    EXPECT_TRUE(in(w, "FLFreezePointCombo")->isHidden()); // automatic entry is still off
     EXPECT_TRUE(in(w, "SOSoilTypeCombo")->isHidden());
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), horizontalDesignFileLines(before));
 }
 
 TEST_F(HorizontalWindow, FailedCalculationShowsNoLength) {

@@ -1535,15 +1535,21 @@ void frmHZDesign::Form_Activate() {
           static_cast<QWidget*>(CAPercentTotalHybridLabel[1]), static_cast<QWidget*>(CAHybridTotalSlider[0]),
           static_cast<QWidget*>(CAHybridTotalSlider[1])})
         if (m_d.includesHourlyData) w->setEnabled(false);
-    if (m_host->residentialView()) applyResidentialEntries();
     SetAllUnits();
     m_inActivate = false;
 }
 
 bool frmHZDesign::Form_Unload() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    // A design its file holds whole, beside loads their own file holds,
+    // closes without a question.
+    LoadsModule* home = openLoadsWindow();
+    const bool nothingToSave = !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck &&
+                               (!home || home != LoadsHome() || !home->LOSaveCommandEnabled());
+    const int answer =
+        nothingToSave ? int(vbYes)
+                      : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                               vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
     auto keepOpen = [] {
         mainWindowHost().setCommandEnabled(MainCommand::FileSaveAs, true);
         mainWindowHost().setCommandEnabled(MainCommand::FileSave, true);
@@ -1551,7 +1557,9 @@ bool frmHZDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved) {
+    if (nothingToSave) {
+        m_host->setSaveCancelled(false);
+    } else if (saved) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {
@@ -1666,6 +1674,7 @@ bool frmHZDesign::saveCVNFile(const QString& path) {
             GetResourceText(16105).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
         return false;
     }
+    m_d.results.markSaved();
     return true;
 }
 
