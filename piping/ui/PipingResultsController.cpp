@@ -87,7 +87,9 @@ PipingSummary PipingResultsController::summaryNow() const {
     SummaryState s;
     s.mode = m_design.currentFlowMode;
     s.metric = windowMetric && windowMetric();
-    s.results = results ? results() : nullptr;
+    // The design's record: current numbers, or stale ones shown marked.
+    s.results = m_design.results.hasResults() ? &m_design.results.value() : nullptr;
+    s.stale = m_design.results.isStale();
     s.fluidName = fluidName ? fluidName() : QString();
     return BuildPipingSummary(m_design, s);
 }
