@@ -72,6 +72,8 @@ struct ConductivityResults {
     double averagePower = 0;           // W
     double boreholeResistance = 0;     // h ft °F/Btu; 0 when it cannot be computed
     std::array<bool, 11> qualityPassed{};
+    // The fingerprint of the data file the run read (empty: not known).
+    QString dataFileChecksum;
     bool operator==(const ConductivityResults&) const = default;
 };
 
@@ -139,6 +141,8 @@ struct ConductivityTest {
     bool hasFlowCounts = false;
     bool hasRigFlowData = false;
     bool importNamedFile = false;
+    // The fingerprint of the data file the rows were imported from.
+    QString importChecksum;
 
     // Results (nullopt: never calculated)
     std::optional<double> temperatureSlope;
