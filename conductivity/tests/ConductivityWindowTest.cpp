@@ -519,3 +519,45 @@ TEST_F(ConductivityWindow, BoxesFollowTheInputRules) {
 }
 
 } // namespace
+
+// The data are an input: a project whose data file changed on disk after
+// the save opens with its results out of date and says so; the same file
+// (or one with the same bytes) opens current.
+TEST_F(ConductivityWindow, ReopenedProjectWhoseDataFileChangedOpensStale) {
+    const QString data = writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    const QString project = documentsFile(QStringLiteral("Thermal Conductivity/site.qtc"), true);
+    setFileDialogAnswerer([&](const FileDialogCall& call) {
+        if (call.filter.contains(QStringLiteral("CSV"))) return data;
+        return project;
+    });
+    window->TCImportCommand_Click();
+    ASSERT_TRUE(window->test().results.isCurrent());
+    ASSERT_TRUE(window->TCSaveCommand_Click());
+    const ConductivityResults saved = window->test().results.value();
+    EXPECT_FALSE(saved.dataFileChecksum.isEmpty());
+
+    // The same bytes written again (a new time): current.
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    messages.clear();
+    window->TCOpenCommand_Click();
+    EXPECT_TRUE(window->test().results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(window->test().results.value(), saved);
+
+    // Other rows in the file: stale, the stored numbers kept, and a message
+    // naming the file.
+    QStringList changed = lineTestFile(48.0);
+    changed[40] = changed[40].replace(QStringLiteral(",12.5,"), QStringLiteral(",12.4,"));
+    writeData(QStringLiteral("line.csv"), changed);
+    messages.clear();
+    window->TCOpenCommand_Click();
+    EXPECT_TRUE(window->test().results.isStale());
+    EXPECT_EQ(window->test().results.value(), saved);
+    EXPECT_TRUE(window->calculateStale());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.join(QLatin1Char('\n')).contains(QStringLiteral("line.csv")));
+    // A Calculate makes them current again, with the new file's fingerprint.
+    window->cmdCalculate_Click();
+    EXPECT_TRUE(window->test().results.isCurrent());
+    EXPECT_NE(window->test().results.value().dataFileChecksum, saved.dataFileChecksum);
+}

@@ -6,8 +6,11 @@
 #include "HydraulicsTestNetwork.h"
 
 #include "common/core/Units.h"
+#include "common/tests/InputChanges.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "piping/core/PipingFiles.h"
+#include "piping/ui/CirculationPumpPanel.h"
 #include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/frmPiping.h"
 
@@ -405,4 +408,82 @@ TEST_F(PipingResultsState, OlderFilesOpen) {
     EXPECT_EQ(r.systemPurgeFlowRate, asStored(w->resultsRecord().value().systemPurgeFlowRate));
     EXPECT_EQ(r.systemPurgePressureDrop, asStored(w->resultsRecord().value().systemPurgePressureDrop));
     EXPECT_EQ(summary(*other), calculated);
+}
+
+// The purge options and the pump list steer the run: a change makes the
+// results stale (and the design unsaved); changing an option back leaves them
+// stale.
+TEST_F(PipingResultsState, PurgeOptionsAndPumpsMakeTheResultsStale) {
+    buildNetwork(*w);
+    ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    PipingDesign& d = w->design;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Auto Flow", [&] { w->fluidPanel->chkAutoFlow->click(); }},
+        {"Auto Size", [&] { w->fluidPanel->chkAutoSize->click(); }},
+        {"Auto Size back", [&] { w->fluidPanel->chkAutoSize->click(); }},
+        {"Auto Flow back", [&] { w->fluidPanel->chkAutoFlow->click(); }},
+        {"a new pump", [&] { w->pumpPanel->PICircPumpNewCommand->click(); }},
+        {"a copied pump", [&] { w->pumpPanel->PICircPumpCopyCommand->click(); }},
+        {"a pump removed", [&] { w->pumpPanel->PICircPumpRemoveCommand->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.results.restore(d.results.value(), ResultsState::Current);
+        ASSERT_FALSE(w->changed());
+        c.act();
+        EXPECT_TRUE(d.results.isStale());
+        EXPECT_TRUE(w->changed());
+    }
+}
+
+// Every input of the window, found by walking it: a change marks the results
+// stale and the design unsaved; changing it back leaves them stale.
+TEST_F(PipingResultsState, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+    buildNetwork(*w);
+    w->pumpPanel->PICircPumpNewCommand->click();
+    ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    PipingDesign& d = w->design;
+    // Not inputs of the design: the unit switch shows it in other units; the
+    // result views' choices pick what is shown.
+    const QStringList shownOnly = {QStringLiteral("MetricCheck"), QStringLiteral("cboSelectMode"),
+                                   QStringLiteral("lstDisplayOptions")};
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : inputWidgets(w.get())) {
+        if (shownOnly.contains(input->objectName())) continue;
+        d.results.restore(d.results.value(), ResultsState::Current);
+        const test::InputChange c = test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        if (!d.results.isStale()) notStale << c.what;
+        if (!w->changed()) notUnsaved << c.what;
+        c.undo();
+        if (d.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_GT(changed.size(), 10) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
+}
+
+// A stale design's summary keeps its numbers, marked; a single Calculate of
+// the peak-load mode shows no purge numbers as current.
+TEST_F(PipingResultsState, StaleSummaryKeepsItsNumbersMarked) {
+    buildNetwork(*w);
+    w->cmdCalculate[0]->click();
+    ASSERT_EQ(w->lastOutcome(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    EXPECT_EQ(label(*w, "lblResultsPurgeFlowRate_1"), QStringLiteral("--"));
+    EXPECT_EQ(label(*w, "lblResultsPurgePressureDrop_1"), QStringLiteral("--"));
+    const QString head = label(*w, "lblResultsSystemPressureDrop_1");
+    EXPECT_EQ(head, QStringLiteral("17.3"));
+    w->fluidPanel->chkAutoFlow->click();
+    ASSERT_TRUE(w->resultsRecord().isStale());
+    emit w->panesNeedRefresh();
+    auto* shown = w->findChild<QLabel*>(QStringLiteral("lblResultsSystemPressureDrop_1"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), head);
+    EXPECT_EQ(shown->palette().color(QPalette::WindowText), QColor(150, 150, 150));
 }

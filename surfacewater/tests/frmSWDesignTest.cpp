@@ -808,5 +808,43 @@ TEST_F(SurfaceWaterWindow, RefusedAndFailedRunsShowNothingNew) {
     }
 }
 
+// A linked design reopened beside its loads window: the inlet boxes show
+// what the design holds, and results stay current only while the design
+// holds the inputs they were calculated from.
+TEST_F(SurfaceWaterWindow, ReopenedLinkedDesignShowsItsOwnInletsOrStaleResults) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* w = newWindow();
+    link(w);
+    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
+    click(w, QStringLiteral("CACalculateCommand_0"));
+    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+    const SurfaceWaterResults results = w->design().results.value();
+    const QString path = QDir(documentsPath()).filePath(QStringLiteral("linked.cvn"));
+    ASSERT_TRUE(w->saveCVNFile(path));
+    EXPECT_FALSE(w->design().results.hasUnsavedChanges());
+    windows.removeAll(w);
+    delete w;
+    // The loads window meanwhile holds another heating inlet.
+    static_cast<LoadsModule*>(loads)->setInletTemp(1, 40);
+
+    frmSWDesign* back = openWindow(path);
+    ASSERT_TRUE(back->openedOk());
+    back->Form_Activate();
+    const SurfaceWaterDesign& d = back->design();
+    EXPECT_EQ(QLocale::c().toDouble(text(back, QStringLiteral("FLInletTempText_1"))), d.inletTemp[1]);
+    if (d.inletTemp[1] != 35.0) {
+        EXPECT_FALSE(d.results.isCurrent())
+            << "the inlet moved to " << d.inletTemp[1] << " with results current";
+    } else {
+        EXPECT_TRUE(d.results.isCurrent());
+        EXPECT_EQ(d.results.value(), results);
+    }
+    // A second activation changes nothing more.
+    const SurfaceWaterDesign once = back->design();
+    back->Form_Activate();
+    EXPECT_EQ(back->design().inletTemp, once.inletTemp);
+    EXPECT_EQ(back->design().results.state(), once.results.state());
+}
+
 } // namespace
 } // namespace cvn
