@@ -1250,6 +1250,7 @@ bool frmConductivity::TCSaveCommand_Click() {
                vbExclamation);
         return false;
     }
+    m_test.results.markSaved();
     takeProjectFileName(m_test, path, docs);
     showFileNames();
     if (!writeSettingsFile(m_test, QDir(docs).filePath(QStringLiteral("cvntc.ini")), &error))
