@@ -6,6 +6,8 @@
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
+#include "common/tests/InputChanges.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -560,4 +562,34 @@ TEST_F(ConductivityWindow, ReopenedProjectWhoseDataFileChangedOpensStale) {
     window->cmdCalculate_Click();
     EXPECT_TRUE(window->test().results.isCurrent());
     EXPECT_NE(window->test().results.value().dataFileChecksum, saved.dataFileChecksum);
+}
+
+// Every input of the window, found by walking it: a change marks the results
+// stale and the project unsaved; changing it back leaves them stale.
+TEST_F(ConductivityWindow, EveryInputChangeMarksTheResultsStaleAndTheProjectUnsaved) {
+    const QString data = writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    setFileDialogAnswerer([&](const FileDialogCall&) { return data; });
+    window->TCImportCommand_Click();
+    ASSERT_TRUE(window->test().results.isCurrent()) << messages.join('|').toStdString();
+    ConductivityTest& t = window->test();
+    // The unit switch shows the same test in other units.
+    const QStringList notInputs = {QStringLiteral("MetricCheck"), QStringLiteral("MetricCheckBox")};
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : cvn::inputWidgets(window)) {
+        if (notInputs.contains(input->objectName())) continue;
+        t.results.restore(t.results.value(), ResultsState::Current);
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        if (!t.results.isStale()) notStale << c.what;
+        if (!t.results.hasUnsavedChanges()) notUnsaved << c.what;
+        c.undo();
+        if (t.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_GT(changed.size(), 10) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }

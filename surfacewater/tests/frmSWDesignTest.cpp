@@ -9,6 +9,8 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
+#include "common/tests/InputChanges.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -844,6 +846,37 @@ TEST_F(SurfaceWaterWindow, ReopenedLinkedDesignShowsItsOwnInletsOrStaleResults) 
     back->Form_Activate();
     EXPECT_EQ(back->design().inletTemp, once.inletTemp);
     EXPECT_EQ(back->design().results.state(), once.results.state());
+}
+
+// Every input of every page, found by walking the window: a change marks the
+// results stale and the design unsaved; changing it back leaves them stale.
+TEST_F(SurfaceWaterWindow, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* w = newWindow();
+    link(w);
+    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
+    click(w, QStringLiteral("CACalculateCommand_0"));
+    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+    SurfaceWaterDesign& d = w->design();
+    // The unit switch shows the same design in other units.
+    const QStringList notInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : cvn::inputWidgets(w)) {
+        if (notInputs.contains(input->objectName())) continue;
+        d.results.restore(d.results.value(), ResultsState::Current);
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        if (!d.results.isStale()) notStale << c.what;
+        if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
+        c.undo();
+        if (d.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_GT(changed.size(), 20) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
