@@ -6,6 +6,7 @@
 #include "HydraulicsTestNetwork.h"
 
 #include "common/core/Units.h"
+#include "common/core/VbError.h"
 #include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -245,6 +246,15 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
              emit f.captionsNeedRefresh();
          },
          All, CalculationOutcome::Stopped},
+        {"the engine raising an error inside Calculate", true,
+         [](frmPiping& f) {
+             f.MarkCalculationStale();
+             f.calculation()->processEvents = [] { raise(ErrOverflow); };
+         },
+         One, CalculationOutcome::Failed},
+        {"the engine raising an error inside Calculate All", false,
+         [](frmPiping& f) { f.calculation()->processEvents = [] { raise(ErrSubscript); }; }, All,
+         CalculationOutcome::Failed},
         {"balancing valves from stale results", true, [](frmPiping& f) { f.MarkCalculationStale(); }, Valves,
          CalculationOutcome::Refused},
         {"balancing valves, never calculated", false, [](frmPiping&) {}, Valves, CalculationOutcome::Refused},
