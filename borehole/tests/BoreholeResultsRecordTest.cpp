@@ -534,7 +534,7 @@ namespace {
 
 // Controls the walk finds that are no input of the design: the unit switch
 // shows the same design in other units.
-const QStringList kNotDesignInputs = {QStringLiteral("MetricCheckBox")};
+const QStringList kNotDesignInputs = {QStringLiteral("MetricCheck")};
 
 // The design as its file holds it, with the members the file leaves out
 // that a redraw once wrote.

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
