@@ -457,12 +457,20 @@ TEST_F(PipingResultsState, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsav
     ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
     PipingDesign& d = w->design;
     // Not inputs of the design: the unit switch shows it in other units; the
-    // result views' choices pick what is shown.
-    const QStringList shownOnly = {QStringLiteral("MetricCheck"), QStringLiteral("cboSelectMode"),
-                                   QStringLiteral("lstDisplayOptions")};
+    // display options pick what the tree shows; the automation pane holds
+    // the settings of a network not yet generated (its Generate command
+    // changes the design, as the tree commands do).
+    auto shownOnly = [](const QWidget* input) {
+        if (input->objectName() == QLatin1String("MetricCheck")) return true;
+        for (const QObject* o = input; o; o = o->parent())
+            if (o->objectName() == QLatin1String("frmMultiSelect") ||
+                o->objectName() == QLatin1String("AutomationPane"))
+                return true;
+        return false;
+    };
     QStringList notStale, notUnsaved, currentAgain, changed;
     for (QWidget* input : inputWidgets(w.get())) {
-        if (shownOnly.contains(input->objectName())) continue;
+        if (shownOnly(input)) continue;
         d.results.restore(d.results.value(), ResultsState::Current);
         const test::InputChange c = test::changeInput(input);
         if (!c.changed) continue;
