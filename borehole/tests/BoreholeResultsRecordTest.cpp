@@ -590,6 +590,11 @@ public:
 TEST_F(DesignStateFixture, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
     calculatedAndSaved(0);
     if (HasFatalFailure()) return;
+    // No to every question: a change starts no run of its own.
+    setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+        messages << c.text;
+        return int(vbNo);
+    });
     BoreholeDesign& d = design->design();
     const QList<QWidget*> inputs = inputWidgets(design);
     ASSERT_GT(inputs.size(), 40);
