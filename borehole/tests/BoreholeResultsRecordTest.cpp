@@ -692,8 +692,9 @@ const ReadingCase kReadings[] = {
              const ReportPreparation p = prepareBoreholeReport(*kind, *source, ReportLogo{}, 12000);
              // Design Day holds no time data for the temperature reports.
              const bool timeData = option < 3 || w.designValues().timeModeValue != 0;
-             if (timeData)
+             if (timeData) {
                  EXPECT_TRUE(p.notCalculated.isEmpty()) << option << " " << p.notCalculated.toStdString();
+             }
              w.Form_Activate();
          }
      }},
@@ -755,11 +756,12 @@ TEST_P(ReadingChangesNothingTest, ResultsStateInputsAndFilesStay) {
     EXPECT_EQ(resultLabels(design), labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, ReadingChangesNothingTest, ::testing::ValuesIn(readingParams()),
-                         [](const ::testing::TestParamInfo<ReadingParam>& i) {
-                             static const char* const methods[] = {"DesignDay", "MonthlyMetric", "Hourly"};
-                             return std::string(i.param.reading.name) + methods[i.param.method];
-                         });
+std::string readingName(const ::testing::TestParamInfo<ReadingParam>& i) {
+    static const char* const methods[] = {"DesignDay", "MonthlyMetric", "Hourly"};
+    return std::string(i.param.reading.name) + methods[i.param.method];
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ReadingChangesNothingTest, ::testing::ValuesIn(readingParams()), readingName);
 
 // A hybrid system that takes the whole load, its loads applied: Calculate
 // says the hybrid share is why, not that loads are missing.
