@@ -234,6 +234,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchInputs();
     class TransferHost;
     static double seriesAt(const std::vector<double>& s, int step);
     LoadsModule* openLoadsWindow() const; // the loads window of linkType when it is open

@@ -40,6 +40,7 @@ inline void typeAndLeave(QLineEdit* e, const QString& text) {
     QApplication::sendEvent(e, &in);
     e->setText(text);
     e->setModified(true);
+    emit e->textEdited(text); // what typing tells the window besides the new text
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(e, &out);
 }
@@ -125,16 +126,22 @@ inline InputChange changeInput(QWidget* w) {
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
         if (spin->isReadOnly()) return c;
         const QString before = spin->text();
-        spin->stepBy(1);
+        // Stepped with its arrows, then left.
+        auto stepAndLeave = [spin](int step) {
+            spin->stepBy(step);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(spin, &out);
+        };
         int step = 1;
+        stepAndLeave(step);
         if (spin->text() == before) {
-            spin->stepBy(-1);
             step = -1;
+            stepAndLeave(step);
         }
         if (spin->text() == before) return c;
         c.changed = true;
         c.what = name + QStringLiteral(": ") + before + QStringLiteral(" -> ") + spin->text();
-        c.undo = [spin, step] { spin->stepBy(-step); };
+        c.undo = [stepAndLeave, step] { stepAndLeave(-step); };
         return c;
     }
     if (auto* list = qobject_cast<QListWidget*>(w)) {

@@ -291,9 +291,6 @@ TEST(SurfaceWaterDesignGetters, EqualLengthsPickAsThePipingBuilderExpects) {
     EXPECT_EQ(loopNumber(d), 3);
 }
 
-} // namespace
-} // namespace cvn
-
 // An inlet temperature on the wrong side of the water temperature at the
 // circuits (header exchange included) leaves no circuit length to find: the
 // run is refused, says why, and the design keeps its results.
@@ -329,3 +326,6 @@ TEST(SurfaceWaterEngine, InletOnTheWrongSideOfTheWaterIsRefused) {
         EXPECT_EQ(d.results.value(), results);
     }
 }
+
+} // namespace
+} // namespace cvn
