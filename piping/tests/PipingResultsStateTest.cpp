@@ -249,11 +249,11 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
         {"the engine raising an error inside Calculate", true,
          [](frmPiping& f) {
              f.MarkCalculationStale();
-             f.calculation()->processEvents = [] { raise(ErrOverflow); };
+             f.calculation()->processEvents = [] { cvn::raise(ErrOverflow); };
          },
          One, CalculationOutcome::Failed},
         {"the engine raising an error inside Calculate All", false,
-         [](frmPiping& f) { f.calculation()->processEvents = [] { raise(ErrSubscript); }; }, All,
+         [](frmPiping& f) { f.calculation()->processEvents = [] { cvn::raise(ErrSubscript); }; }, All,
          CalculationOutcome::Failed},
         {"balancing valves from stale results", true, [](frmPiping& f) { f.MarkCalculationStale(); }, Valves,
          CalculationOutcome::Refused},
@@ -472,7 +472,7 @@ TEST_F(PipingResultsState, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsav
     for (QWidget* input : inputWidgets(w.get())) {
         if (shownOnly(input)) continue;
         d.results.restore(d.results.value(), ResultsState::Current);
-        const test::InputChange c = test::changeInput(input);
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
         if (!c.changed) continue;
         changed << c.what;
         if (!d.results.isStale()) notStale << c.what;
