@@ -91,10 +91,11 @@ bool sameForCalculation(const Zone& a, const Zone& b, bool inletIsInput) {
     if (!a.pump() || !b.pump()) return !a.pump() && !b.pump();
     const MiniPump& p = *a.pump();
     const MiniPump& q = *b.pump();
-    if (p.customPump != q.customPump || p.pumpType != q.pumpType || p.name != q.name ||
-        p.mfgName != q.mfgName || p.seriesName != q.seriesName)
+    const bool performanceIsInput = inletIsInput || p.customPump == 1 || q.customPump == 1;
+    // Where the performance is not compared, the pump chosen stands for it.
+    if (!performanceIsInput && (p.pumpType != q.pumpType || p.name != q.name || p.mfgName != q.mfgName ||
+                                p.seriesName != q.seriesName))
         return false;
-    const bool performanceIsInput = inletIsInput || p.customPump == 1;
     for (int m = 0; m < 2; ++m) {
         if (p.elt[m] != q.elt[m] || p.elf[m] != q.elf[m]) return false;
         if (performanceIsInput &&

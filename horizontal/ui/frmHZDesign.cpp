@@ -1541,15 +1541,8 @@ void frmHZDesign::Form_Activate() {
 
 bool frmHZDesign::Form_Unload() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    // A design its file holds whole, beside loads their own file holds,
-    // closes without a question.
-    LoadsModule* home = openLoadsWindow();
-    const bool nothingToSave = !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck &&
-                               (!home || home != LoadsHome() || !home->LOSaveCommandEnabled());
-    const int answer =
-        nothingToSave ? int(vbYes)
-                      : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                               vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
     auto keepOpen = [] {
         mainWindowHost().setCommandEnabled(MainCommand::FileSaveAs, true);
         mainWindowHost().setCommandEnabled(MainCommand::FileSave, true);
@@ -1557,9 +1550,7 @@ bool frmHZDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (nothingToSave) {
-        m_host->setSaveCancelled(false);
-    } else if (saved) {
+    if (saved) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {

@@ -87,9 +87,12 @@ PipingSummary PipingResultsController::summaryNow() const {
     SummaryState s;
     s.mode = m_design.currentFlowMode;
     s.metric = windowMetric && windowMetric();
-    // The design's record: current numbers, or stale ones shown marked.
-    s.results = m_design.results.hasResults() ? &m_design.results.value() : nullptr;
-    s.stale = m_design.results.isStale();
+    s.results = results ? results() : nullptr;
+    // Numbers of earlier inputs are shown marked, not replaced by zeros.
+    if (!s.results && m_design.results.isStale()) {
+        s.results = &m_design.results.value();
+        s.stale = true;
+    }
     s.fluidName = fluidName ? fluidName() : QString();
     return BuildPipingSummary(m_design, s);
 }

@@ -1431,15 +1431,8 @@ void frmSWDesign::changeEvent(QEvent* event) {
 
 bool frmSWDesign::Form_Unload() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    // A design its file holds whole, beside loads their own file holds,
-    // closes without a question.
-    LoadsModule* home = openLoadsWindow();
-    const bool nothingToSave = !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck &&
-                               (!home || home != LoadsHome() || !home->LOSaveCommandEnabled());
-    const int answer =
-        nothingToSave ? int(vbYes)
-                      : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                               vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
     auto keepOpen = [this] {
         // A cancelled close leaves the window and its linked loads window as they were.
         m_host->setCommandEnabled(SWCommand::FileSaveAs, true);
@@ -1448,9 +1441,7 @@ bool frmSWDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (nothingToSave) {
-        m_host->setSaveCancelled(false);
-    } else if (saved) {
+    if (saved) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {
