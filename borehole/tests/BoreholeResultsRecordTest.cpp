@@ -638,13 +638,14 @@ TEST_F(DesignStateFixture, EveryLoadsInputChangeMarksTheResultsStaleAtThePull) {
     // Loads-window controls the design does not pull: the window's own
     // units, its file and zone choices, and its project block (names and
     // addresses, which enter no calculation).
-    // The zone's reference name, and the entries a loads-window command
-    // applies (units and days take effect through the zone's Update or
-    // Select Pump, which the pull then sees).
+    // The zone's reference name, the entries a loads-window command applies
+    // (units and days take effect through the zone's Update or Select Pump,
+    // which the pull then sees), and the custom pump tick (a way of entry:
+    // the performance typed with it is what the pull compares).
     auto pulled = [](const QString& name) {
         for (const char* prefix :
              {"MetricCheck", "LOWorkingZone", "LOZoneList", "PI", "txt", "LOPumpName", "LOMfg", "LOSeries",
-              "cbx", "opt", "LOZoneReferenceText", "LONumberOfUnitsText", "LODaysperWeekText"})
+              "cbx", "opt", "LOZoneReferenceText", "LONumberOfUnitsText", "LODaysperWeekText", "LOCustomPumpCheck"})
             if (name.startsWith(QLatin1String(prefix))) return false;
         return true;
     };
