@@ -643,9 +643,9 @@ TEST_F(DesignStateFixture, EveryLoadsInputChangeMarksTheResultsStaleAtThePull) {
     // which the pull then sees), and the custom pump tick (a way of entry:
     // the performance typed with it is what the pull compares).
     auto pulled = [](const QString& name) {
-        for (const char* prefix :
-             {"MetricCheck", "LOWorkingZone", "LOZoneList", "PI", "txt", "LOPumpName", "LOMfg", "LOSeries",
-              "cbx", "opt", "LOZoneReferenceText", "LONumberOfUnitsText", "LODaysperWeekText", "LOCustomPumpCheck"})
+        for (const char* prefix : {"MetricCheck", "LOWorkingZone", "LOZoneList", "PI", "txt", "LOPumpName",
+                                   "LOMfg", "LOSeries", "cbx", "opt", "LOZoneReferenceText",
+                                   "LONumberOfUnitsText", "LODaysperWeekText", "LOCustomPumpCheck"})
             if (name.startsWith(QLatin1String(prefix))) return false;
         return true;
     };
@@ -771,7 +771,8 @@ std::string readingName(const ::testing::TestParamInfo<ReadingParam>& i) {
     return std::string(i.param.reading.name) + methods[i.param.method];
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, ReadingChangesNothingTest, ::testing::ValuesIn(readingParams()), readingName);
+INSTANTIATE_TEST_SUITE_P(Readings, ReadingChangesNothingTest, ::testing::ValuesIn(readingParams()),
+                         readingName);
 
 // The unsaved mark: right after a save, closing asks nothing; after an input
 // change it asks.

@@ -825,10 +825,10 @@ bool frmBHDesign::Form_Unload() {
     LoadsModule* home = linkedLoadsWindow();
     const bool nothingToSave =
         !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
-    const int answer =
-        nothingToSave ? int(vbYes)
-                      : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                               vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    const int answer = nothingToSave
+                           ? int(vbYes)
+                           : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                                    vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
     auto keepOpen = [this] {
         m_host->setCommandEnabled(HostCommand::FileSaveAs, true);
         m_host->setCommandEnabled(HostCommand::FileSave, true);

@@ -4,10 +4,10 @@
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/TextFile.h"
-#include "common/ui/FileDialogs.h"
-#include "common/ui/MainWindowHost.h"
 #include "common/tests/InputChanges.h"
+#include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
+#include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
-#include "common/ui/FileDialogs.h"
 #include "common/tests/InputChanges.h"
+#include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -910,4 +910,3 @@ TEST_F(FinanceWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheAnalysi
 }
 
 } // namespace cvn::fin::test
-

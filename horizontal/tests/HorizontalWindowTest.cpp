@@ -9,8 +9,8 @@
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/InputChanges.h"
-#include "common/ui/InputWidgets.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
@@ -226,7 +226,8 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
         w->MarkCalculationStale();
         fin::FinanceModel untouched;
         const double length = untouched.totalPipeLength;
-        const fin::FinanceImportResult refused = fin::importFromDesign(untouched, fin::financeImportSource(*w));
+        const fin::FinanceImportResult refused =
+            fin::importFromDesign(untouched, fin::financeImportSource(*w));
         EXPECT_FALSE(refused.ok);
         EXPECT_FALSE(refused.message.isEmpty());
         EXPECT_EQ(untouched.totalPipeLength, length);
