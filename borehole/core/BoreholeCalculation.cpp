@@ -21,6 +21,13 @@
 namespace cvn::bh {
 
 namespace {
+QString hybridTakesWholeLoadText() {
+    return ProgramText(16101, QStringLiteral("The hybrid system takes the whole load: the bore field has no "
+                                             "load to carry. Lower the hybrid share and calculate again."));
+}
+} // namespace
+
+namespace {
 
 // The g-function routine's progress, shown on the window's first progress bar.
 class ViewProgress : public GFunctionProgress {
@@ -279,7 +286,12 @@ void BoreholeCalculation::calculateRun(int index) {
             sizing.findPeakLoads();
             sizing.calculatePartLoadRatios();
             if (!(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0)) {
-                m_host.message(text(18701), Information);
+                // Loads the hybrid system has taken whole are loads all the
+                // same: the reason is the hybrid share, not missing loads.
+                if (d.cbHybridOn == 1)
+                    m_host.message(hybridTakesWholeLoadText(), Exclamation);
+                else
+                    m_host.message(text(18701), Information);
                 fail();
                 m_view.arrangeTimeStepButtons(false, linkedAverageBlock(), d.includesHourlyData);
                 return;
@@ -290,10 +302,7 @@ void BoreholeCalculation::calculateRun(int index) {
                 return d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0);
             };
             if (!(fieldShare(0) > 0) && !(fieldShare(1) > 0)) {
-                m_host.message(ProgramText(16101, QStringLiteral("The hybrid system takes the whole load: "
-                                                                  "the bore field has no load to carry. Lower "
-                                                                  "the hybrid share and calculate again.")),
-                               Exclamation);
+                m_host.message(hybridTakesWholeLoadText(), Exclamation);
                 return fail();
             }
         }
@@ -1210,7 +1219,6 @@ void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
         d.timeModeValue = static_cast<int16_t>(method);
         d.inletOutOfRangeHeat = false;
         d.inletOutOfRangeCool = false;
-        d.methodColor = method == 1 ? 0x800080u : 0x008000u;
         // Entering fixed length mode, the bore length is the one the last
         // sizing found: the governing mode's bore length (the value held, not
         // its rounded display). A design already in fixed length mode keeps
@@ -1222,7 +1230,6 @@ void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
         d.fixedLengthMode = true;
     } else {
         d.timeModeValue = 0;
-        d.methodColor = 0;
     }
     if (reset) resetResults();
     d.gFunctionStale = true;

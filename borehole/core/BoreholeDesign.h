@@ -217,7 +217,10 @@ public:
     // the record, and every input change marks it stale.
     ResultsRecord<BoreholeResults> results;
     std::array<double, 4> extremeInletTemps{}; // highest, lowest inlet F; their step indexes
-    unsigned methodColor = 0;                  // RGB of the results (also called resultColor)
+    // RGB of the results (also called resultColor): the colour of the method held.
+    unsigned methodColor() const {
+        return timeModeValue == 1 ? 0x800080u : timeModeValue == 2 ? 0x008000u : 0u;
+    }
     bool inletOutOfRangeCool = false;          // also called coolingInletOutOfRange, outOfRangeErrorCool
     bool inletOutOfRangeHeat = false;          // also called heatingInletOutOfRange, outOfRangeErrorHeat
     bool leavingInletBox = false;              // also called leavingInletTemp

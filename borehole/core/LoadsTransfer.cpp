@@ -72,7 +72,12 @@ void copyHourly(const Zone& from, Zone& to) {
     }
 }
 
-bool sameForCalculation(const Zone& a, const Zone& b) {
+// inletIsInput: the design's inlet temperatures are inputs (a Design Day
+// sizing). Otherwise the run works them out and hands them to the loads
+// window, whose catalogue pumps then perform at them: their capacity, power,
+// efficiency, source flow and part-load factor are the run's outcome, not
+// inputs; the pump chosen and its rating conditions still are.
+bool sameForCalculation(const Zone& a, const Zone& b, bool inletIsInput) {
     for (int m = 0; m < 2; ++m) {
         for (int blk = 0; blk < 4; ++blk)
             if (a.gains(blk, m) != b.gains(blk, m)) return false;
@@ -86,10 +91,16 @@ bool sameForCalculation(const Zone& a, const Zone& b) {
     if (!a.pump() || !b.pump()) return !a.pump() && !b.pump();
     const MiniPump& p = *a.pump();
     const MiniPump& q = *b.pump();
+    const bool performanceIsInput = inletIsInput || p.customPump == 1 || q.customPump == 1;
+    // Where the performance is not compared, the pump chosen stands for it.
+    if (!performanceIsInput && (p.pumpType != q.pumpType || p.name != q.name || p.mfgName != q.mfgName ||
+                                p.seriesName != q.seriesName))
+        return false;
     for (int m = 0; m < 2; ++m) {
-        if (p.efficiency[m] != q.efficiency[m] || p.watts[m] != q.watts[m] ||
-            p.capacity[m] != q.capacity[m] || p.flowRate[m] != q.flowRate[m] || p.plf[m] != q.plf[m] ||
-            p.elt[m] != q.elt[m] || p.elf[m] != q.elf[m])
+        if (p.elt[m] != q.elt[m] || p.elf[m] != q.elf[m]) return false;
+        if (performanceIsInput &&
+            (p.efficiency[m] != q.efficiency[m] || p.watts[m] != q.watts[m] ||
+             p.capacity[m] != q.capacity[m] || p.flowRate[m] != q.flowRate[m] || p.plf[m] != q.plf[m]))
             return false;
     }
     return a.days() == b.days() && p.number == q.number && p.nominalFlow == q.nominalFlow;
@@ -108,13 +119,14 @@ QString linkedZoneName(const QString& zoneWord, int position) {
 }
 
 bool loadsChangedSinceLastPull(const BoreholeDesign& d, const LoadsModule& loads) {
+    const bool inletIsInput = !d.fixedLengthMode && d.timeModeValue == 0;
     const int count = loads.LOZoneListCount();
     if (d.zoneCount == 0 || d.zoneCount != count) return true;
     for (int i = 0; i < count; ++i) {
         const std::shared_ptr<Zone> mine = i < int(d.ZoneList.size()) ? d.ZoneList[size_t(i)] : nullptr;
         const std::shared_ptr<Zone> theirs = loads.ZoneList(i);
         if (!mine || !theirs) return true;
-        if (!sameForCalculation(*mine, *theirs)) return true;
+        if (!sameForCalculation(*mine, *theirs, inletIsInput)) return true;
     }
     // The hourly loads of the Hourly method (the first zone carries them).
     if (loads.includesHourlyData() != d.includesHourlyData) return true;

@@ -38,9 +38,10 @@ public:
 QString linkedZoneName(const QString& zoneWord, int position);
 
 // True when the loads window's zones differ from the design's copy in what
-// the calculation uses (block gains, hours, days, the pump's performance,
-// number of units and nominal flow), or the number of zones differs, or the
-// design holds none.
+// the calculation uses (block gains, hours, days, the pump chosen, its rating
+// conditions, number of units and nominal flow, and its performance where the
+// design's inlet temperatures are inputs), or the number of zones differs, or
+// the design holds none.
 bool loadsChangedSinceLastPull(const BoreholeDesign& d, const LoadsModule& loads);
 
 // The pull. Precondition: loads is the linked, open loads window.

@@ -789,14 +789,17 @@ TEST_F(InputPagesTest, SoilTypesViewsAndHelpPages) {
     EXPECT_EQ(w.des.soilConductivity, 0.75);
     EXPECT_EQ(soil->soilTypeName(), "Peat");
 
-    // The residential view works in automatic entry and takes the soil type's typical values.
+    // The residential view shows the design as it is: switching to it
+    // changes no input (a soil type chosen in it sets the soil values).
     w.des.soilTypeIndex = 7;
     w.des.soilConductivity = 3.3;
+    const double diffusivity = w.des.soilDiffusivity;
+    const auto autoEntry = w.des.FLAutoEntryCheck;
     applyPagesView(w, true);
-    EXPECT_EQ(w.des.FLAutoEntryCheck, 1);
+    EXPECT_EQ(w.des.FLAutoEntryCheck, autoEntry);
     EXPECT_TRUE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
-    EXPECT_EQ(w.des.soilConductivity, 1.4);
-    EXPECT_EQ(w.des.soilDiffusivity, 0.96);
+    EXPECT_EQ(w.des.soilConductivity, 3.3);
+    EXPECT_EQ(w.des.soilDiffusivity, diffusivity);
     EXPECT_TRUE(find<QCheckBox>("chkUseLayerCalculator")->isHidden());
     EXPECT_TRUE(find<QPushButton>("GBCommand")->isHidden());
     applyPagesView(w, false);

@@ -9,14 +9,18 @@
 #include "borehole/core/EnergyPlusFile.h"
 #include "borehole/tests/LinkedDesignFixture.h"
 #include "borehole/tests/charts/DesignModuleSources.h"
+#include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "charts/ui/ChartControl.h"
 #include "charts/ui/ChartHost.h"
 #include "charts/ui/frmEcGraph2D.h"
 #include "common/core/Folders.h"
+#include "common/tests/InputChanges.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
+#include "reports/core/ReportPreparation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -522,6 +527,285 @@ TEST_F(ResultsRecordFixture, ReopenedHourlyDesignChartsDesignDayByYear) {
     EXPECT_EQ(held(design).timeModeValue, 0);
     EXPECT_EQ(held(design).numberOfYears, years);
     EXPECT_TRUE(held(design).results.isCurrent());
+}
+
+} // namespace
+
+// ---- Every input, every outcome ------------------------------------------------------------
+
+namespace {
+
+// Controls the walk finds that are no input of the design: the unit switch
+// shows the same design in other units.
+const QStringList kNotDesignInputs = {QStringLiteral("MetricCheck")};
+
+// The design as its file holds it, with the members the file leaves out
+// that a redraw once wrote.
+QStringList designAsHeld(const BoreholeDesign& d) {
+    QStringList lines = boreholeDesignFileLines(d);
+    lines << QStringLiteral("circuits %1 across %2 down %3")
+                 .arg(d.circuitNumber)
+                 .arg(d.rowsAcross)
+                 .arg(d.rowsDown);
+    return lines;
+}
+
+class DesignStateFixture : public ResultsRecordFixture {
+public:
+    // A linked design calculated by the method, then saved: its results are
+    // current and it holds nothing unsaved.
+    void calculatedAndSaved(int method, bool metric = false) {
+        enterBlockLoads(method == 2);
+        if (HasFatalFailure()) return;
+        newLinkedDesign();
+        host.activeCaption = design->Caption();
+        design->MetricCheckBox->setChecked(metric);
+        if (method == 2) type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("1"));
+        calculate(design);
+        ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+        if (method != 0) {
+            chooseMethod(method);
+            calculate(design);
+            ASSERT_TRUE(held(design).results.isCurrent())
+                << messages.join(QStringLiteral(" | ")).toStdString();
+        }
+        save();
+    }
+    void save() {
+        const QString zoneFile = joinPath(documentsPath(), QStringLiteral("Block.zon"));
+        setFileDialogAnswerer([zoneFile](const FileDialogCall&) { return zoneFile; });
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbYes); });
+        ASSERT_NE(design->checkZoneFile(), int(vbCancel)); // the loads saved first, or nothing to save
+        ASSERT_TRUE(design->saveCVNFile(joinPath(documentsPath(), QStringLiteral("Field.cvn"))));
+        design->setCurrentFileCheck(true);
+        design->setFileName(QStringLiteral("Field.cvn"));
+        setFileDialogAnswerer({});
+        setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+            messages << c.text;
+            return answer(c);
+        });
+        ASSERT_FALSE(held(design).results.hasUnsavedChanges());
+    }
+};
+
+// Every input of every page, found by walking the window: a change marks the
+// results stale and the design unsaved; changing it back leaves them stale.
+TEST_F(DesignStateFixture, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+    calculatedAndSaved(0);
+    if (HasFatalFailure()) return;
+    // No to every question: a change starts no run of its own.
+    setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+        messages << c.text;
+        return int(vbNo);
+    });
+    BoreholeDesign& d = design->design();
+    const QList<QWidget*> inputs = inputWidgets(design);
+    ASSERT_GT(inputs.size(), 40);
+    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
+    for (QWidget* input : inputs) {
+        if (kNotDesignInputs.contains(input->objectName())) continue;
+        // The project information enters no calculation: unsaved, not stale.
+        const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
+        // The record as a completed run and a save left it.
+        d.results.restore(d.results.value(), ResultsState::Current);
+        const BoreholeResults before = d.results.value();
+        const test::InputChange c = test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        // A change whose handler recalculates (the hybrid share's peak-only
+        // boxes) leaves new results current: that is sound too.
+        const bool recalculated = d.results.isCurrent() && !(d.results.value() == before);
+        if (informationOnly) {
+            if (!d.results.isCurrent()) staleByInformation << c.what;
+        } else if (!d.results.isStale() && !recalculated) {
+            notStale << c.what;
+        }
+        if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
+        c.undo();
+        if (!informationOnly && !recalculated && d.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_TRUE(staleByInformation.isEmpty()) << staleByInformation.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(changed.size(), 40) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every input of the loads window the design pulls: changed there, the
+// design's next activation (the pull) makes its results stale.
+TEST_F(DesignStateFixture, EveryLoadsInputChangeMarksTheResultsStaleAtThePull) {
+    calculatedAndSaved(0);
+    if (HasFatalFailure()) return;
+    BoreholeDesign& d = design->design();
+    // Loads-window controls the design does not pull: the window's own
+    // units, its file and zone choices, and its project block (names and
+    // addresses, which enter no calculation).
+    // The zone's reference name, the entries a loads-window command applies
+    // (units and days take effect through the zone's Update or Select Pump,
+    // which the pull then sees), and the custom pump tick (a way of entry:
+    // the performance typed with it is what the pull compares).
+    auto pulled = [](const QString& name) {
+        for (const char* prefix : {"MetricCheck", "LOWorkingZone", "LOZoneList", "PI", "txt", "LOPumpName",
+                                   "LOMfg", "LOSeries", "cbx", "opt", "LOZoneReferenceText",
+                                   "LONumberOfUnitsText", "LODaysperWeekText", "LOCustomPumpCheck"})
+            if (name.startsWith(QLatin1String(prefix))) return false;
+        return true;
+    };
+    QStringList notStale, changed;
+    for (QWidget* input : inputWidgets(loads)) {
+        if (!pulled(input->objectName())) continue;
+        d.results.restore(d.results.value(), ResultsState::Current);
+        const test::InputChange c = test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        design->Form_Activate();
+        if (!d.results.isStale()) notStale << c.what;
+        c.undo();
+        design->Form_Activate();
+    }
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+}
+
+// What reads the design changes nothing of it: activation (of the design,
+// and of the loads window then the design), every tab, redraws, every report
+// option, a view switch and opening a neighbouring window leave the results,
+// their state, the unsaved mark, the inputs and the result files as they were.
+struct ReadingCase {
+    const char* name;
+    std::function<void(DesignStateFixture&, frmBHDesign&)> act;
+};
+
+const ReadingCase kReadings[] = {
+    {"Activation", [](DesignStateFixture&, frmBHDesign& w) { w.Form_Activate(); }},
+    {"LoadsWindowThenDesignActivated",
+     [](DesignStateFixture& f, frmBHDesign& w) {
+         f.loads->Form_Activate();
+         w.Form_Activate();
+         f.loads->Form_Activate();
+         w.Form_Activate();
+     }},
+    {"EveryTab",
+     [](DesignStateFixture&, frmBHDesign& w) {
+         const int was = w.BHTabs->currentIndex();
+         for (int i = 0; i < w.BHTabs->count(); ++i)
+             w.BHTabs->setCurrentIndex(i);
+         w.BHTabs->setCurrentIndex(was);
+     }},
+    {"Redraws",
+     [](DesignStateFixture&, frmBHDesign& w) {
+         w.calculationSide()->SetResultsCaptions();
+         w.calculationSide()->ShowResults();
+         w.ShowResults();
+         (void)w.grab();
+     }},
+    {"EveryReportOption",
+     [](DesignStateFixture& f, frmBHDesign& w) {
+         for (int option = 0; option <= 5; ++option) {
+             f.host.printOption = option;
+             w.Print_Click();
+             const std::optional<ProjectReportKind> kind = boreholeReportForOption(option, false);
+             if (!kind) continue;
+             const auto source = makeBoreholeReportSource(w);
+             const ReportPreparation p = prepareBoreholeReport(*kind, *source, ReportLogo{}, 12000);
+             // Design Day holds no time data for the temperature reports.
+             const bool timeData = option < 3 || w.designValues().timeModeValue != 0;
+             if (timeData) {
+                 EXPECT_TRUE(p.notCalculated.isEmpty()) << option << " " << p.notCalculated.toStdString();
+             }
+             w.Form_Activate();
+         }
+     }},
+    {"ResidentialViewAndBack",
+     [](DesignStateFixture& f, frmBHDesign& w) {
+         f.host.residential = true;
+         w.Form_Activate();
+         f.host.residential = false;
+         w.Form_Activate();
+     }},
+};
+
+struct ReadingParam {
+    ReadingCase reading;
+    int method;
+    bool metric;
+};
+
+std::vector<ReadingParam> readingParams() {
+    std::vector<ReadingParam> out;
+    for (const ReadingCase& r : kReadings)
+        for (const auto& [method, metric] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}})
+            out.push_back({r, method, metric});
+    return out;
+}
+
+class ReadingChangesNothingTest : public DesignStateFixture,
+                                  public ::testing::WithParamInterface<ReadingParam> {};
+
+TEST_P(ReadingChangesNothingTest, ResultsStateInputsAndFilesStay) {
+    const ReadingParam& p = GetParam();
+    calculatedAndSaved(p.method, p.metric);
+    if (HasFatalFailure()) return;
+    struct Restore {
+        ~Restore() {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName().startsWith(QLatin1String("frmEcGraph")) ||
+                    top->objectName().startsWith(QLatin1String("frmCompare")))
+                    delete top;
+        }
+    } restore;
+    const BoreholeDesign& d = held(design);
+    const BoreholeResults results = d.results.value();
+    const QStringList inputs = designAsHeld(d);
+    const std::map<QString, QDateTime> files = resultFiles();
+    const std::map<QString, QString> labels = resultLabels(design);
+    p.reading.act(*this, *design);
+    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_EQ(d.results.value(), results);
+    EXPECT_FALSE(d.results.hasUnsavedChanges());
+    EXPECT_EQ(designAsHeld(d), inputs);
+    EXPECT_EQ(resultFiles(), files);
+    EXPECT_EQ(resultLabels(design), labels);
+}
+
+std::string readingName(const ::testing::TestParamInfo<ReadingParam>& i) {
+    static const char* const methods[] = {"DesignDay", "MonthlyMetric", "Hourly"};
+    return std::string(i.param.reading.name) + methods[i.param.method];
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, ReadingChangesNothingTest, ::testing::ValuesIn(readingParams()),
+                         readingName);
+
+// The unsaved mark: right after a save, closing asks nothing; after an input
+// change it asks.
+TEST_F(DesignStateFixture, ClosingAsksToSaveOnlyWhatIsUnsaved) {
+    calculatedAndSaved(1);
+    if (HasFatalFailure()) return;
+    const QString question = QStringLiteral("before closing?");
+    auto asked = [&] {
+        for (const QString& m : messages)
+            if (m.contains(question)) return true;
+        return false;
+    };
+    // Reading the design changes nothing to save.
+    design->Form_Activate();
+    loads->Form_Activate();
+    design->Form_Activate();
+    EXPECT_FALSE(held(design).results.hasUnsavedChanges());
+    type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("7"));
+    EXPECT_TRUE(held(design).results.hasUnsavedChanges());
+    messages.clear();
+    setMsgBoxAnswerer([this](const MsgBoxCall& c) {
+        messages << c.text;
+        return int(vbCancel);
+    });
+    EXPECT_FALSE(design->Form_Unload());
+    EXPECT_TRUE(asked());
+    save();
+    messages.clear();
+    EXPECT_TRUE(design->Form_Unload());
+    EXPECT_FALSE(asked()) << messages.join(QStringLiteral(" | ")).toStdString();
 }
 
 } // namespace

@@ -993,6 +993,7 @@ TEST_F(FrmBHDesignTest, FailedSaveKeepsTheWindowOpenWithAMessage) {
     w->setCurrentFileCheck(true);
     w->setDirectoryName(joinPath(documentsPath(), QStringLiteral("no such folder")));
     w->setFileName(QStringLiteral("Lost.cvn"));
+    w->design().results.markEdited(); // something to save
     answer = vbYes;
     messages.clear();
     EXPECT_FALSE(w->Form_Unload());

@@ -21,11 +21,13 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -424,6 +426,38 @@ void frmBHDesign::Form_Load() {
 
     // 18. Every window opens expanded.
     BHTabs_DblClick();
+    watchInputs();
+}
+
+// Every input the window has, found by walking it, marks the design when the
+// user changes it: the project information (which enters no calculation) as
+// unsaved, every other input as stale and unsaved. The pages' own handlers
+// mark what they know; this covers every input, so one added to a page
+// cannot leave results current. Only user actions count (typing, a list
+// entry chosen, a button pressed, a spin box left), never what the window
+// writes into its controls. Buttons mark on press, before their handler
+// runs: a handler that recalculates leaves its new results current.
+void frmBHDesign::watchInputs() {
+    for (QWidget* input : inputWidgets(this)) {
+        const QString name = input->objectName();
+        if (name == QLatin1String("MetricCheck")) continue; // the same design in other units
+        const bool informationOnly = name.startsWith(QLatin1String("IN"));
+        auto changed = [this, informationOnly] {
+            if (m_d.settingUnits || m_inActivate) return;
+            if (informationOnly)
+                m_d.results.markEdited();
+            else
+                MarkCalculationStale();
+        };
+        if (auto* edit = qobject_cast<QLineEdit*>(input))
+            connect(edit, &QLineEdit::textEdited, this, changed);
+        else if (auto* list = qobject_cast<QComboBox*>(input))
+            connect(list, &QComboBox::activated, this, changed);
+        else if (auto* button = qobject_cast<QAbstractButton*>(input))
+            connect(button, &QAbstractButton::pressed, this, changed);
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input))
+            connect(spin, &QAbstractSpinBox::editingFinished, this, changed);
+    }
 }
 
 void frmBHDesign::InitializeDesign() {
@@ -786,8 +820,15 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
 
 bool frmBHDesign::Form_Unload() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    // A design its file holds whole, beside loads their own file holds,
+    // closes without a question.
+    LoadsModule* home = linkedLoadsWindow();
+    const bool nothingToSave =
+        !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+    const int answer = nothingToSave
+                           ? int(vbYes)
+                           : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                                    vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
     auto keepOpen = [this] {
         m_host->setCommandEnabled(HostCommand::FileSaveAs, true);
         m_host->setCommandEnabled(HostCommand::FileSave, true);
@@ -795,7 +836,9 @@ bool frmBHDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved) {
+    if (nothingToSave) {
+        m_host->setSaveCancelled(false);
+    } else if (saved) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {
@@ -954,7 +997,7 @@ void frmBHDesign::CheckHeatPumpInletRange() {
     if (m_d.timeModeValue != 1 && m_d.timeModeValue != 2) return;
     if (m_d.extremeInletTemps[0] == 0 && m_d.extremeInletTemps[1] == 0) {
         // No run of the method yet: nothing to judge, and no warning.
-        colourUnitInletLabels(false, false, colourOf(m_d.methodColor));
+        colourUnitInletLabels(false, false, colourOf(m_d.methodColor()));
         rangeErrorLbl->hide();
         return;
     }
@@ -967,7 +1010,7 @@ void frmBHDesign::CheckHeatPumpInletRange() {
     if (!p || p->name == QLatin1String("No Pump")) return;
     const bool tooHot = m_d.extremeInletTemps[0] > p->ewt[5].temperature;
     const bool tooCold = m_d.extremeInletTemps[1] < p->ewt[0].temperature;
-    colourUnitInletLabels(tooHot, tooCold, colourOf(m_d.methodColor));
+    colourUnitInletLabels(tooHot, tooCold, colourOf(m_d.methodColor()));
     rangeErrorLbl->setVisible(tooHot || tooCold);
 }
 
@@ -1132,6 +1175,7 @@ bool frmBHDesign::saveCVNFile(const QString& path) {
                   QLatin1Char('\n') + r.message);
         return false;
     }
+    m_d.results.markSaved();
     return true;
 }
 
@@ -1493,7 +1537,9 @@ PipingLayoutSource frmBHDesign::pipingLayout() const {
     s.autoFluidEntryOn = m_d.FLAutoEntryCheck == 1;
     s.percentAntifreeze = m_d.percentAntifreeze;
     s.numberOfBoreholes = m_d.numberOfBoreholes;
-    s.rowsDown = m_d.rowsDown;
+    // A rectangular field's columns are its pattern's; a custom grid's are
+    // what its page set.
+    s.rowsDown = m_d.useExternalGrid == 0 ? int(CInt(m_d.patternRows[1])) : m_d.rowsDown;
     s.configuration = m_d.configuration;
     s.parallelLoop = m_d.parallelLoop;
     s.pipeSize = m_d.pipeSize;

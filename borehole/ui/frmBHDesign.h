@@ -144,6 +144,7 @@ public:
     void setDirectoryName(const QString& d) override { m_d.directoryName = d; }
     bool currentFileCheck() const override { return m_d.currentFileCheck; }
     void setCurrentFileCheck(bool on) override { m_d.currentFileCheck = on; }
+    ResultsState resultsState() const override { return m_d.results.state(); }
     bool saveCVNFile(const QString& path) override;
     bool saveINIFile() override;
     void Print_Click() override;
@@ -233,6 +234,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchInputs();
     class TransferHost;
     static double seriesAt(const std::vector<double>& s, int step);
     LoadsModule* openLoadsWindow() const; // the loads window of linkType when it is open

@@ -122,10 +122,14 @@ CompareTable fillCompareTable(const SavedResultsTable& saved, bool metric, const
                     continue;
                 }
                 const double v = compareCellValue(saved, row, m, k, metric);
-                if (row == RowBoreholeNumber)
+                if (row == RowEnergyUsage && k == 0 && v == 0) {
+                    // Not a computed zero: the method has no energy to give.
+                    cell = kNoResultText;
+                    table.notes[size_t(row)][size_t(3 * m + k)] = text(18203);
+                } else if (row == RowBoreholeNumber)
                     cell = Format(v, u"###0", locale);
                 else if (row == RowEnergyUsage)
-                    // No energy (Design Day has none): a plain 0, as the results panel shows it.
+                    // A run that used no energy: a plain 0, as the results panel shows it.
                     cell = v == 0 ? QStringLiteral("0") : scientific(v, locale);
                 else
                     cell = Format(v, u"###0.0", locale);

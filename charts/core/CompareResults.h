@@ -40,7 +40,10 @@ inline const QString kNoResultText = QStringLiteral("--");
 
 struct CompareTable {
     std::array<std::array<QString, 7>, CompareRowCount> cells;
+    // Why a value cell shows "--" where its method has results (empty: no note).
+    std::array<std::array<QString, 6>, CompareRowCount> notes;
     const QString& cell(int row, int index) const { return cells[size_t(row)][size_t(index)]; }
+    const QString& note(int row, int index) const { return notes[size_t(row)][size_t(index)]; }
 };
 
 // The value of a cell in the unit system on show, before formatting.
@@ -50,7 +53,9 @@ bool compareColumnEmpty(const SavedResultsTable& saved, int mode, int method);
 // The row captions for a unit system.
 QString compareRowCaption(int row, bool metric, const ChartTextSource& text);
 // The whole table. Cells of a method without results show "--"; every other
-// cell shows its value, a computed zero as zero.
+// cell shows its value, a computed zero as zero. Design Day works out no
+// annual energy: its cell shows what the design holds, or "--" with a note
+// saying why.
 CompareTable fillCompareTable(const SavedResultsTable& saved, bool metric, const ChartTextSource& text,
                               const QLocale& locale);
 

@@ -124,3 +124,33 @@ TEST(CompareResults, RowLabelNamesAreTheWindowsArrays) {
     EXPECT_EQ(compareRowLabelName(RowEquipFlowRate), "equipFlowRateLabel");
     EXPECT_EQ(compareRowLabelName(RowFlowRate), "CAFlowRateLabel");
 }
+
+// Design Day works out no annual energy: its cell shows the design's value
+// when it holds one, else a dash with the reason; a time-step run's computed
+// zero stays a zero.
+TEST(CompareResults, DesignDayEnergyIsADashWithItsReasonNotAZero) {
+    SavedResultsTable s = twoMethods();
+    s.savedEnergyUsed[0][0] = 0.0;
+    s.savedEnergyUsed[1][0] = 0.0;
+    s.savedEnergyUsed[0][1] = 0.0;
+    for (const bool metric : {false, true}) {
+        const CompareTable t = fill(s, metric);
+        for (int m = 0; m < 2; ++m) {
+            EXPECT_EQ(t.cell(RowEnergyUsage, 3 * m), "--") << m;
+            EXPECT_EQ(t.note(RowEnergyUsage, 3 * m), test::englishTexts()(18203)) << m;
+            EXPECT_FALSE(t.note(RowEnergyUsage, 3 * m).isEmpty());
+        }
+        EXPECT_EQ(t.cell(RowEnergyUsage, 1), "0"); // Monthly's computed zero
+        EXPECT_TRUE(t.note(RowEnergyUsage, 1).isEmpty());
+        EXPECT_EQ(t.cell(RowEnergyUsage, 4), "1.23E+5");
+        // Every other Design Day cell is a value, without a note.
+        for (int row = 0; row < CompareRowCount; ++row)
+            if (row != RowEnergyUsage) {
+                EXPECT_NE(t.cell(row, 0), "--") << row;
+                EXPECT_TRUE(t.note(row, 0).isEmpty()) << row;
+            }
+    }
+    // A design that holds a Design Day energy shows it.
+    s.savedEnergyUsed[0][0] = 2000.0;
+    EXPECT_EQ(fill(s, false).cell(RowEnergyUsage, 0), "2.00E+3");
+}

@@ -108,8 +108,10 @@ void frmCompareResults::SetSwitchVariables() {
     const CompareTable table =
         fillCompareTable(saved, m_host.metricChecked(), resourceTextSource(), displayLocale());
     for (int r = 0; r < CompareRowCount; ++r)
-        for (int cell = 0; cell < 7; ++cell)
+        for (int cell = 0; cell < 7; ++cell) {
             m_rows[size_t(r)][size_t(cell)]->setText(table.cell(r, cell));
+            if (cell < 6) m_rows[size_t(r)][size_t(cell)]->setToolTip(table.note(r, cell));
+        }
 }
 
 QString frmCompareResults::cellText(int r, int index) const {

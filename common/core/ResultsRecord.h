@@ -9,6 +9,12 @@
 // Stale (markStale); a refused, failed, stopped or cancelled run calls
 // neither, so the record and its state stay as they were. Panels, graphs,
 // reports and imports read the record; none of them writes it.
+//
+// The record also carries the design's one unsaved-change mark: the input
+// changes that make results stale set it, and so does a completed run (its
+// numbers are not in the file yet); a completed save clears it, and so does
+// reading the design from its file. A window asks to save before closing
+// only while it is set.
 
 #include <QString>
 #include <optional>
@@ -30,6 +36,7 @@ public:
     bool isCurrent() const { return m_state == ResultsState::Current; }
     bool isStale() const { return m_state == ResultsState::Stale; }
     bool hasResults() const { return m_state != ResultsState::None; }
+    bool hasUnsavedChanges() const { return m_unsaved; }
 
     // The numbers of the last completed run, current or stale; default values
     // when there is none (check hasResults first where that matters).
@@ -42,18 +49,26 @@ public:
     {
         m_value = std::move(results);
         m_state = ResultsState::Current;
+        m_unsaved = true;
     }
     // An input has changed.
     void markStale()
     {
         if (m_state == ResultsState::Current)
             m_state = ResultsState::Stale;
+        m_unsaved = true;
     }
+    // An input that enters no calculation has changed (a name, a note): the
+    // results stay as they are, the design has something to save.
+    void markEdited() { m_unsaved = true; }
+    // The design was written whole to its file.
+    void markSaved() { m_unsaved = false; }
     // A new design, or inputs replaced whole (File > New, an opened file without results).
     void clear()
     {
         m_value = Results{};
         m_state = ResultsState::None;
+        m_unsaved = false;
     }
     // Reading a design file: the stored numbers with their stored state.
     void restore(Results results, ResultsState state)
@@ -62,11 +77,13 @@ public:
         m_state = state;
         if (state == ResultsState::None)
             m_value = Results{};
+        m_unsaved = false;
     }
 
 private:
     Results m_value{};
     ResultsState m_state = ResultsState::None;
+    bool m_unsaved = false;
 };
 
 } // namespace cvn

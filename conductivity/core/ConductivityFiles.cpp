@@ -115,6 +115,8 @@ QStringList projectFileLines(const ConductivityTest& t) {
     w.integer(t.groundTemperatureEstimator ? 1 : 0).number(t.groundTemperature);
     w.integer(t.diffusivityEstimator ? 1 : 0).number(t.thermalDiffusivity);
     w.line(resultsStateWord(t.results.state()));
+    // The fingerprint of the data file the results were calculated from.
+    if (has && !r.dataFileChecksum.isEmpty()) w.line(r.dataFileChecksum);
     return w.lines();
 }
 
@@ -286,6 +288,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
                 state = parseResultsState(word);
                 if (!state)
                     throw InputRefused({fileName, in.lineNumber(), GetResourceText(TextNotAState).arg(word)});
+                if (!in.atEnd()) stored.dataFileChecksum = in.line().trimmed();
             }
         } else {
             t.boreholeResistance = 0.0;

@@ -132,6 +132,7 @@ ConductivityResults ConductivityTest::evaluatedResults() const {
     r.averagePower = averagePower;
     r.boreholeResistance = boreholeResistance.value_or(0.0);
     r.qualityPassed = qualityPassed;
+    r.dataFileChecksum = importChecksum;
     return r;
 }
 

@@ -72,6 +72,8 @@ struct ConductivityResults {
     double averagePower = 0;           // W
     double boreholeResistance = 0;     // h ft °F/Btu; 0 when it cannot be computed
     std::array<bool, 11> qualityPassed{};
+    // The fingerprint of the data file the run read (empty: not known).
+    QString dataFileChecksum;
     bool operator==(const ConductivityResults&) const = default;
     // The bore length the run divided the heater power by (ft): the heat
     // flux is the average power per foot of it. 0 without a heat flux.
@@ -145,6 +147,8 @@ struct ConductivityTest {
     bool hasFlowCounts = false;
     bool hasRigFlowData = false;
     bool importNamedFile = false;
+    // The fingerprint of the data file the rows were imported from.
+    QString importChecksum;
 
     // Results (nullopt: never calculated)
     std::optional<double> temperatureSlope;

@@ -8,6 +8,8 @@
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QTimeZone>
 
 namespace cvn::conductivity {
@@ -318,7 +320,17 @@ TestRigData readTestRigData(const QStringList& allLines) {
 }
 
 TestRigData readTestRigDataFile(const QString& path) {
-    return readTestRigData(readTextLines(path));
+    TestRigData data = readTestRigData(readTextLines(path));
+    data.checksum = dataFileChecksum(path);
+    return data;
+}
+
+QString dataFileChecksum(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&f)) return {};
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace cvn::conductivity

@@ -47,6 +47,9 @@ struct TestRigData {
     int skippedRows = 0;
     int firstSkippedLine = 0;
     QString firstSkippedReason;
+    // The file's fingerprint (SHA-1 of its bytes, hex): the results carry the
+    // one of the data they were calculated from.
+    QString checksum;
 };
 
 // Reads the lines of a data file. Blank lines after the last data row end
@@ -56,8 +59,11 @@ struct TestRigData {
 // within its column's range; a row that is not is left out and counted, and a
 // file with no readable row is refused naming the first bad line.
 TestRigData readTestRigData(const QStringList& lines);
-// Reads a file from disk (decoding and line ends as the program's text files).
+// Reads a file from disk (decoding and line ends as the program's text files),
+// with the file's fingerprint.
 TestRigData readTestRigDataFile(const QString& path);
+// The fingerprint of a file's bytes (SHA-1, hex); empty when it cannot be read.
+QString dataFileChecksum(const QString& path);
 
 // Messages of the reader, English texts from the language library.
 QString invalidColumnMessage(const QString& field);

@@ -6,7 +6,9 @@
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/TextFile.h"
+#include "common/tests/InputChanges.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 
@@ -549,4 +551,78 @@ TEST_F(ConductivityWindow, EveryNumericInputOfEveryPageHasItsRule) {
     const QStringList missing = cvn::coverage::inputsWithoutRule(window, exempt);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(cvn::coverage::unusedExemptions(window, exempt).isEmpty());
+
+// The data are an input: a project whose data file changed on disk after
+// the save opens with its results out of date and says so; the same file
+// (or one with the same bytes) opens current.
+TEST_F(ConductivityWindow, ReopenedProjectWhoseDataFileChangedOpensStale) {
+    const QString data = writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    const QString project = documentsFile(QStringLiteral("Thermal Conductivity/site.qtc"), true);
+    setFileDialogAnswerer([&](const FileDialogCall& call) {
+        if (call.filter.contains(QStringLiteral("CSV"))) return data;
+        return project;
+    });
+    window->TCImportCommand_Click();
+    ASSERT_TRUE(window->test().results.isCurrent());
+    ASSERT_TRUE(window->TCSaveCommand_Click());
+    const ConductivityResults saved = window->test().results.value();
+    EXPECT_FALSE(saved.dataFileChecksum.isEmpty());
+
+    // The same bytes written again (a new time): current.
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    messages.clear();
+    window->TCOpenCommand_Click();
+    EXPECT_TRUE(window->test().results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(window->test().results.value(), saved);
+
+    // Other rows in the file: stale, the stored numbers kept, and a message
+    // naming the file.
+    QStringList changed = lineTestFile(48.0);
+    changed[40] = changed[40].replace(QStringLiteral(",12.5,"), QStringLiteral(",12.4,"));
+    writeData(QStringLiteral("line.csv"), changed);
+    messages.clear();
+    window->TCOpenCommand_Click();
+    EXPECT_TRUE(window->test().results.isStale());
+    EXPECT_EQ(window->test().results.value(), saved);
+    EXPECT_TRUE(window->calculateStale());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.join(QLatin1Char('\n')).contains(QStringLiteral("line.csv")));
+    // A Calculate makes them current again, with the new file's fingerprint.
+    window->cmdCalculate_Click();
+    EXPECT_TRUE(window->test().results.isCurrent());
+    EXPECT_NE(window->test().results.value().dataFileChecksum, saved.dataFileChecksum);
+}
+
+// Every input of the window, found by walking it: a change marks the results
+// stale and the project unsaved; changing it back leaves them stale.
+// Disabled until the inputs it finds leaving results current (or the
+// design not marked unsaved) are bound to the design's marks: the walk of
+// the borehole window, which marks every input it finds, shows the way.
+TEST_F(ConductivityWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheProjectUnsaved) {
+    const QString data = writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    open();
+    setFileDialogAnswerer([&](const FileDialogCall&) { return data; });
+    window->TCImportCommand_Click();
+    ASSERT_TRUE(window->test().results.isCurrent()) << messages.join('|').toStdString();
+    ConductivityTest& t = window->test();
+    // The unit switch shows the same test in other units.
+    const QStringList notInputs = {QStringLiteral("MetricCheck"), QStringLiteral("MetricCheckBox")};
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : cvn::inputWidgets(window)) {
+        if (notInputs.contains(input->objectName())) continue;
+        t.results.restore(t.results.value(), ResultsState::Current);
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        if (!t.results.isStale()) notStale << c.what;
+        if (!t.results.hasUnsavedChanges()) notUnsaved << c.what;
+        c.undo();
+        if (t.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_GT(changed.size(), 10) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }

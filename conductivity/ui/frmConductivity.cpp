@@ -1141,10 +1141,16 @@ void frmConductivity::TCImportCommand_Click() {
     // Reopening a project brings back its rows under the results it was saved
     // with; any other import is new test data, so those results are out of date.
     const bool reopening = m_test.importNamedFile && m_test.results.hasResults();
-    if (!reopening) {
+    // The data are an input: a reopened project whose data file is no longer
+    // the one its results were calculated from opens with them out of date.
+    const QString storedChecksum = m_test.results.value().dataFileChecksum;
+    const bool dataChanged = reopening && !storedChecksum.isEmpty() && storedChecksum != data.checksum;
+    if (!reopening || dataChanged) {
         m_test.results.markStale();
         setButtonColour(m_calculate, StaleColour, m_test.results.isStale());
     }
+    if (dataChanged) MsgBox(this, text(18200).arg(QFileInfo(path).fileName()), vbExclamation);
+    m_test.importChecksum = data.checksum;
 
     m_test.clearTestData();
     m_test.hasFlowCounts = data.hasFlowCounts;
@@ -1270,6 +1276,7 @@ bool frmConductivity::TCSaveCommand_Click() {
                vbExclamation);
         return false;
     }
+    m_test.results.markSaved();
     takeProjectFileName(m_test, path, docs);
     showFileNames();
     if (!writeSettingsFile(m_test, QDir(docs).filePath(QStringLiteral("cvntc.ini")), &error))

@@ -9,6 +9,7 @@
 // the kinds apart by kind() before they use them, as the table of kinds says:
 // B borehole, H horizontal, S surface water.
 
+#include "common/core/ResultsRecord.h"
 #include "contracts/core/LoadsModule.h"
 #include "contracts/core/PipingLayoutSource.h"
 #include "contracts/core/ProjectInformation.h"
@@ -80,6 +81,9 @@ public:
     virtual void Print_Click() = 0;
 
     // ---- Values read by other windows ----
+    // The state of the design's results: the values below that come from a
+    // run (lengths, areas, energy) are the design's only while it is Current.
+    virtual ResultsState resultsState() const { return ResultsState::None; }
     // B H
     virtual double GetTemperaturePenalty(int /*mode*/) const { return 0.0; }
     virtual double GetL(int /*mode*/) const { return 0.0; }

@@ -23,6 +23,20 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
             16438, QStringLiteral("The design window has no loads window linked: nothing was imported."));
         return r;
     }
+    // The lengths and areas are results: those of earlier inputs, or of no
+    // run, are not the design's (as its reports refuse them).
+    if (s.resultsState != ResultsState::Current) {
+        r.message =
+            s.resultsState == ResultsState::Stale
+                ? ProgramText(18201, QStringLiteral("The inputs of %1 have changed since its last "
+                                                    "calculation: nothing was imported. Press Calculate "
+                                                    "in the design window, then import again."))
+                : ProgramText(18202, QStringLiteral("%1 has not been calculated: nothing was imported. "
+                                                    "Press Calculate in the design window, then import "
+                                                    "again."));
+        r.message = r.message.arg(s.caption);
+        return r;
+    }
     FinanceModel m = model;
     try {
         m.numberOfYears = s.numberOfYears;

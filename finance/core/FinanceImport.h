@@ -36,6 +36,8 @@ struct FinanceImportSource {
     FinanceProjectInformation project; // comments are not imported
     double pipeLength = 0;             // ft
     double area = 0;                   // ft2, horizontal designs
+    // The state of the design's results: only current ones are imported.
+    ResultsState resultsState = ResultsState::None;
 };
 
 struct FinanceImportResult {
@@ -48,7 +50,7 @@ struct FinanceImportResult {
 
 // Carries the design's values into the model and selects the pipe-length
 // basis and the Import option. When the values cannot be carried over (no
-// loads window linked, a zone-manager link without any load, hours beyond a
+// loads window linked, results not current, a zone-manager link without any load, hours beyond a
 // 16-bit whole number) the model is left exactly as it was.
 FinanceImportResult importFromDesign(FinanceModel& m, const FinanceImportSource& source);
 

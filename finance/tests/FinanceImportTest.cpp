@@ -34,6 +34,7 @@ protected:
         s.project.currentDate = QDate(2026, 5, 4);
         s.pipeLength = 4800;
         s.area = 999; // not offered by a borehole design
+        s.resultsState = ResultsState::Current;
         return s;
     }
 };
@@ -122,10 +123,18 @@ TEST_F(FinanceImport, FailedImportChangesNothing) {
     noPeak.zones = {zone({0, -5, 0, 0}, 1000)};
     FinanceImportSource tooManyHours = boreholeDesign();
     tooManyHours.zones[0].hours[1] = 40000;
-    for (const FinanceImportSource& s : {unlinked, noPeak, tooManyHours}) {
+    // Lengths of earlier inputs, or of no run, are not the design's.
+    FinanceImportSource stale = boreholeDesign();
+    stale.resultsState = ResultsState::Stale;
+    FinanceImportSource neverCalculated = boreholeDesign();
+    neverCalculated.resultsState = ResultsState::None;
+    for (const FinanceImportSource& s : {unlinked, noPeak, tooManyHours, stale, neverCalculated}) {
         const FinanceImportResult r = importFromDesign(m, s);
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.message.isEmpty());
+        if (s.resultsState != ResultsState::Current) {
+            EXPECT_TRUE(r.message.contains(s.caption)) << r.message.toStdString();
+        }
         EXPECT_EQ(financeProjectLines(m), before);
         EXPECT_FALSE(m.importedFromDesign);
     }

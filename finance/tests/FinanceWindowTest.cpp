@@ -4,7 +4,9 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/tests/RuleCoverage.h"
+#include "common/tests/InputChanges.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceFiles.h"
@@ -807,6 +809,7 @@ TEST_F(FinanceWindow, ImportFromADesignWindow) {
     design.zones = {z};
     design.seasonalCOP = {4.5, 3.8};
     design.pipeLength = 3000;
+    design.resultsState = ResultsState::Current; // a calculated design
     design.area = 5000;
     design.project.projectName = QStringLiteral("Site");
     FinanceImportSource unlinked = design;
@@ -873,6 +876,37 @@ TEST_F(FinanceWindow, UnreadableProjectChangesNothing) {
     EXPECT_EQ(financeProjectLines(m()), before);
     EXPECT_EQ(text(QStringLiteral("txtGeoInstalledCapacity_0")), QStringLiteral("55"));
     EXPECT_TRUE(text(QStringLiteral("txtWorkingFinanceFile")).isEmpty());
+}
+
+// Every input of every page, found by walking the window: a change marks the
+// results stale and the analysis unsaved; changing it back leaves them stale.
+// Disabled until the inputs it finds leaving results current (or the
+// design not marked unsaved) are bound to the design's marks: the walk of
+// the borehole window, which marks every input it finds, shows the way.
+TEST_F(FinanceWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheAnalysisUnsaved) {
+    c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
+    ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
+    // Choices of what is shown, not inputs: the alternate on show and the units.
+    auto shownOnly = [](const QString& name) {
+        return name.startsWith(QLatin1String("updCurrentSystem")) || name == QLatin1String("MetricCheck");
+    };
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : cvn::inputWidgets(w)) {
+        if (shownOnly(input->objectName())) continue;
+        m().results.restore(m().results.value(), ResultsState::Current);
+        const cvn::test::InputChange ch = cvn::test::changeInput(input);
+        if (!ch.changed) continue;
+        changed << ch.what;
+        if (!m().results.isStale()) notStale << ch.what;
+        if (!m().results.hasUnsavedChanges()) notUnsaved << ch.what;
+        ch.undo();
+        if (m().results.isCurrent()) currentAgain << ch.what;
+    }
+    EXPECT_GT(changed.size(), 40) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace cvn::fin::test

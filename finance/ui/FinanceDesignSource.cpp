@@ -12,6 +12,7 @@ FinanceImportSource financeImportSource(const DesignModule& d) {
     s.formName = d.name();
     s.fileName = d.FileName();
     s.caption = d.Caption();
+    s.resultsState = d.resultsState();
     const LoadsModule* loads = d.LoadsHome();
     s.linked = loads != nullptr;
     s.linkType = d.linkType();

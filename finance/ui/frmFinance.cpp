@@ -518,6 +518,7 @@ bool frmFinance::saveFinanceFile(const QString& path) {
         return false;
     }
     rememberFile(path);
+    m.results.markSaved();
     ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
     const FinanceFileResult defaults = writeFinanceDefaults(m);
     if (!defaults.ok) ShowErrorMessage(this, defaults.message);

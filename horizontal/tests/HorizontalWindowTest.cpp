@@ -9,7 +9,9 @@
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/RuleCoverage.h"
+#include "common/tests/InputChanges.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
@@ -230,6 +232,17 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
         EXPECT_TRUE(r.areaBasisAvailable);
         EXPECT_NEAR(finance.totalPipeLength, coilPipeLength(trench, 18, 36), 1e-6);
         EXPECT_NEAR(finance.totalArea, trench * 8 / 12, 1e-6);
+        // Stale results are not imported: the import says why and changes nothing.
+        w->MarkCalculationStale();
+        fin::FinanceModel untouched;
+        const double length = untouched.totalPipeLength;
+        const fin::FinanceImportResult refused =
+            fin::importFromDesign(untouched, fin::financeImportSource(*w));
+        EXPECT_FALSE(refused.ok);
+        EXPECT_FALSE(refused.message.isEmpty());
+        EXPECT_EQ(untouched.totalPipeLength, length);
+        click(w, "CACalculateCommand_0");
+        ASSERT_TRUE(w->designValues().results.isCurrent());
     }
 
     // Viewing the time graph changes no input and no result.
@@ -480,7 +493,8 @@ TEST_F(HorizontalWindow, ShaftPowersAreInHorsepowerInEnglishUnits) {
 TEST_F(HorizontalWindow, ResidentialViewShowsTheShortForm) {
     frmHZDesign* w = newWindow(1);
     auto& host = dynamic_cast<StandaloneHZDesignHost&>(w->host());
-    // Manual entry first: the residential view ticks automatic entry again.
+    // Manual entry first: the residential view shows the design as it is and
+    // changes none of its inputs.
     if (in<QCheckBox>(w, "FLAutoEntryCheck")->isChecked()) in<QCheckBox>(w, "FLAutoEntryCheck")->click();
     ASSERT_FALSE(w->designValues().autoFluidEntryOn);
     const struct {
@@ -513,21 +527,23 @@ TEST_F(HorizontalWindow, ResidentialViewShowsTheShortForm) {
     for (const auto& c : cases)
         EXPECT_EQ(!in(w, QString::fromLatin1(c.name))->isHidden(), c.commercial) << "commercial " << c.name;
 
+    const HorizontalDesign before = w->designValues();
     host.residential = true;
     w->Form_Activate();
-    EXPECT_TRUE(w->designValues().autoFluidEntryOn);
+    EXPECT_FALSE(w->designValues().autoFluidEntryOn);
     for (const auto& c : cases)
         EXPECT_EQ(!in(w, QString::fromLatin1(c.name))->isHidden(), c.residential) << "residential " << c.name;
-    // The soil type's values are applied, and a second activation changes nothing.
-    const HorizontalDesign before = w->designValues();
+    // The view changes no input, and neither does a second activation.
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), horizontalDesignFileLines(before));
     w->Form_Activate();
     EXPECT_EQ(horizontalDesignFileLines(w->designValues()), horizontalDesignFileLines(before));
 
     host.residential = false;
     w->Form_Activate();
     EXPECT_FALSE(in(w, "FLAutoEntryCheck")->isHidden());
-    EXPECT_FALSE(in(w, "FLFreezePointCombo")->isHidden()); // automatic entry is on now
+    EXPECT_TRUE(in(w, "FLFreezePointCombo")->isHidden()); // automatic entry is still off
     EXPECT_TRUE(in(w, "SOSoilTypeCombo")->isHidden());
+    EXPECT_EQ(horizontalDesignFileLines(w->designValues()), horizontalDesignFileLines(before));
 }
 
 TEST_F(HorizontalWindow, FailedCalculationShowsNoLength) {
@@ -1093,4 +1109,36 @@ TEST_F(HorizontalWindow, EveryNumericInputOfEveryPageHasItsRule) {
         EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
         EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
     }
+
+// Every input of every page, found by walking the window: a change marks the
+// results stale and the design unsaved; changing it back leaves them stale.
+// Disabled until the inputs it finds leaving results current (or the
+// design not marked unsaved) are bound to the design's marks: the walk of
+// the borehole window, which marks every input it finds, shows the way.
+TEST_F(HorizontalWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+    enterBlockLoads();
+    frmHZDesign* w = newWindow(1);
+    link(w);
+    click(w, "CACalculateCommand_0");
+    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+    auto& d = w->design();
+    // The unit switch shows the same design in other units.
+    const QStringList notInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : cvn::inputWidgets(w)) {
+        if (notInputs.contains(input->objectName())) continue;
+        d.results.restore(d.results.value(), ResultsState::Current);
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        if (!d.results.isStale()) notStale << c.what;
+        if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
+        c.undo();
+        if (d.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_GT(changed.size(), 20) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }

@@ -461,21 +461,4 @@ void frmHZDesign::applyView() {
         show(name, lists);
 }
 
-void frmHZDesign::applyResidentialEntries() {
-    // Fluid properties are looked up, never entered.
-    if (!m_d.autoFluidEntryOn) FLAutoEntryCheck_Click(true);
-    // The chosen soil type gives the soil values; the results go stale only
-    // when that changes them.
-    if (m_d.soilType >= 0 && m_d.soilType < SOSoilTypeCombo->count()) {
-        const double k = m_d.soilConductivity, a = m_d.soilDiffusivity;
-        SOSoilTypeCombo->setCurrentIndex(m_d.soilType);
-        SelectSoilType(m_d, SOSoilTypeCombo->itemText(m_d.soilType), resourceTexts());
-        if (m_d.soilConductivity != k || m_d.soilDiffusivity != a) {
-            if (m_d.energySlabModeOn) CheckEnergySlabDepths(m_d);
-            calculateDepthGroundTemperatures(m_d);
-            MarkCalculationStale();
-        }
-    }
-}
-
 } // namespace cvn::hz

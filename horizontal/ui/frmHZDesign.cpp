@@ -1537,7 +1537,6 @@ void frmHZDesign::Form_Activate() {
           static_cast<QWidget*>(CAPercentTotalHybridLabel[1]), static_cast<QWidget*>(CAHybridTotalSlider[0]),
           static_cast<QWidget*>(CAHybridTotalSlider[1])})
         if (m_d.includesHourlyData) w->setEnabled(false);
-    if (m_host->residentialView()) applyResidentialEntries();
     SetAllUnits();
     m_inActivate = false;
 }
@@ -1668,6 +1667,7 @@ bool frmHZDesign::saveCVNFile(const QString& path) {
             GetResourceText(16105).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
         return false;
     }
+    m_d.results.markSaved();
     return true;
 }
 

@@ -149,6 +149,7 @@ public:
     void setDirectoryName(const QString& d) override { m_d.directoryName = d; }
     bool currentFileCheck() const override { return m_d.currentFileCheck; }
     void setCurrentFileCheck(bool on) override { m_d.currentFileCheck = on; }
+    ResultsState resultsState() const override { return m_d.results.state(); }
     bool saveCVNFile(const QString& path) override;
     bool saveINIFile() override;
     void Print_Click() override;
@@ -221,10 +222,9 @@ private:
     void arrangeSummary();
     void showTopFrameState();
     void colourInletRows();
-    // The controls the Residential or Commercial view shows; the residential
-    // view's automatic fluid entry and soil type values.
+    // The controls the Residential or Commercial view shows. A view shows
+    // the design; it changes none of its inputs.
     void applyView();
-    void applyResidentialEntries();
     NumericBox* box(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                     std::function<void(double)> set);
     void setCaptions();

@@ -2,6 +2,7 @@
 
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/core/VbError.h"
 #include "engineering/core/EquationSolver.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeHydraulics.h"
@@ -253,16 +254,25 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     }
     PipingDesign before = deepCopy(m_design);
     CalculationOutcome outcome = CalculationOutcome::Refused;
-    switch (kind) {
-    case RunKind::Calculate:
-        outcome = Calculate();
-        break;
-    case RunKind::CalculateAllModes:
-        outcome = CalculateAllModes();
-        break;
-    case RunKind::BalancingValves:
-        outcome = RunBalancingValveIteration();
-        break;
+    try {
+        switch (kind) {
+        case RunKind::Calculate:
+            outcome = Calculate();
+            break;
+        case RunKind::CalculateAllModes:
+            outcome = CalculateAllModes();
+            break;
+        case RunKind::BalancingValves:
+            outcome = RunBalancingValveIteration();
+            break;
+        }
+    } catch (const VbError& e) {
+        // An error inside the run is a failed run: said, and nothing kept.
+        message(e.messageText(), MessageIcon::Warning);
+        outcome = CalculationOutcome::Failed;
+    } catch (const std::exception& e) {
+        message(QString::fromLocal8Bit(e.what()), MessageIcon::Warning);
+        outcome = CalculationOutcome::Failed;
     }
     if (outcome == CalculationOutcome::Completed) {
         takeResults();

@@ -545,16 +545,39 @@ PipingSummary BuildPipingSummary(const PipingDesign& design, const SummaryState&
     }
     // Purging: the whole system, then the GHX module that purges slowest,
     // which the purge limits apply to.
-    set(QStringLiteral("lblResultsPurgeFlowRate_1"), fmt(res.systemPurgeFlowRate * flowFactor, "###0.0"),
-        ResultColour::Black);
-    set(QStringLiteral("lblResultsPurgePressureDrop_1"),
-        fmt(res.systemPurgePressureDrop * headFactor, "###0.0"), ResultColour::Black);
-    set(QStringLiteral("lblResultsPurgeFlowRate_2"), fmt(res.purgeFlowRate * flowFactor, "###0.0"),
-        res.purgeFlowRate > a.maxPurgeFlowRate ? ResultColour::Beyond : ResultColour::Within);
-    set(QStringLiteral("lblResultsPurgePressureDrop_2"), fmt(res.purgePressureDrop * headFactor, "###0.0"),
-        res.purgePressureDrop > a.maxPurgePressureDrop ? ResultColour::Beyond : ResultColour::Within);
-    set(QStringLiteral("lblRequiredPurgePumpPower_1"), fmt(res.purgePumpPower * powerFactor, "###0.00"));
+    // A run of another mode than purging works out no purge values (the
+    // system purge flow of a purge run is the purge flow, never 0): dashes,
+    // not zeros dressed as results.
+    if (res.systemPurgeFlowRate == 0.0) {
+        for (const char* name :
+             {"lblResultsPurgeFlowRate_1", "lblResultsPurgePressureDrop_1", "lblResultsPurgeFlowRate_2",
+              "lblResultsPurgePressureDrop_2", "lblRequiredPurgePumpPower_1"})
+            set(QLatin1String(name), dashes);
+    } else {
+        set(QStringLiteral("lblResultsPurgeFlowRate_1"), fmt(res.systemPurgeFlowRate * flowFactor, "###0.0"),
+            ResultColour::Black);
+        set(QStringLiteral("lblResultsPurgePressureDrop_1"),
+            fmt(res.systemPurgePressureDrop * headFactor, "###0.0"), ResultColour::Black);
+        set(QStringLiteral("lblResultsPurgeFlowRate_2"), fmt(res.purgeFlowRate * flowFactor, "###0.0"),
+            res.purgeFlowRate > a.maxPurgeFlowRate ? ResultColour::Beyond : ResultColour::Within);
+        set(QStringLiteral("lblResultsPurgePressureDrop_2"),
+            fmt(res.purgePressureDrop * headFactor, "###0.0"),
+            res.purgePressureDrop > a.maxPurgePressureDrop ? ResultColour::Beyond : ResultColour::Within);
+        set(QStringLiteral("lblRequiredPurgePumpPower_1"), fmt(res.purgePumpPower * powerFactor, "###0.00"));
+    }
     set(QStringLiteral("lblPeakLoad_1"), fmt(a.peakLoad * (metric ? KwPerKbtuh : 1.0), "###0.0"));
+    if (calculated && state.stale) {
+        // Results of earlier inputs: the numbers stay, marked as out of date.
+        for (const char* name :
+             {"lblResultsTotalPipeLength_1", "lblResultsTotalPipeLength_3", "lblResultsSystemFluidVolume_1",
+              "lblResultsSystemPressureDrop_1", "lblResultsSystemPressureDrop_3",
+              "lblResultsSystemFlowRate_1", "lblTotalCircPumpPower_1", "lblResultsPurgeFlowRate_1",
+              "lblResultsPurgePressureDrop_1", "lblResultsPurgeFlowRate_2", "lblResultsPurgePressureDrop_2",
+              "lblRequiredPurgePumpPower_1", "lblResultsReynoldsRange_1", "lblResultsReynoldsRange_2",
+              "lblDesignScore_1"})
+            L[QLatin1String(name)].colour = ResultColour::Stale;
+        sum.stale = true;
+    }
     return sum;
 }
 

@@ -111,7 +111,8 @@ ResultTable RequiredPipesTable(const RequiredPipes& pipes, bool metric);
 // ---- Summary ----
 // Neutral dark grey (64, 64, 64), Within green (0, 136, 0), Beyond red
 // (255, 0, 0), DarkRed (187, 0, 0), Black.
-enum class ResultColour { Neutral, Within, Beyond, DarkRed, Black };
+// Stale: a number of results that no longer belong to the inputs held.
+enum class ResultColour { Neutral, Within, Beyond, DarkRed, Black, Stale };
 
 struct SummaryLabel {
     QString text;
@@ -124,6 +125,8 @@ struct SummaryState {
     bool metric = false;
     // The last calculation's results; null or not available: nothing calculated.
     const HydraulicResults* results = nullptr;
+    // The results are those of earlier inputs: their numbers are shown marked.
+    bool stale = false;
     QString fluidName; // the text of the fluid type box
 };
 
@@ -138,6 +141,8 @@ struct PipingSummary {
     int preManifoldCount = 0;
     int includedCircuitNumber = 0;
     double includedCircuitLength = 0; // ft
+    // The numbers shown are those of earlier inputs (each marked Stale).
+    bool stale = false;
 
     QString text(const QString& name) const { return labels.value(name).text; }
 };

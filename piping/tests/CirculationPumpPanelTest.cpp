@@ -156,3 +156,19 @@ TEST_F(PumpPanelTest, NamesRemoveSortAndClear) {
     EXPECT_FALSE(child<QPushButton>("PICircPumpRemoveCommand")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("PICircPumpNewCommand")->isEnabled());
 }
+
+// The tab's total is the design's pumps' input power whenever the tab is
+// shown, not only after a pump's power is edited: a run sets a linked pump's
+// power, a file brings its own.
+TEST_F(PumpPanelTest, TotalIsTheDesignsWheneverShown) {
+    panel->PICircPumpNewCommand_Click();
+    panel->PICircPumpNewCommand_Click();
+    pump(0).inputPower = 0.25; // kW, as a run leaves a linked pump
+    pump(1).inputPower = 1.5;
+    panel->hide();
+    panel->show();
+    EXPECT_EQ(child<QLabel>("PICirculationPumpLabel_1")->text(), QStringLiteral("1.8")); // 1.75 kW
+    pump(1).inputPower = 0.5;
+    panel->SetCirculationPumpPaneVariables();
+    EXPECT_EQ(child<QLabel>("PICirculationPumpLabel_1")->text(), QStringLiteral("0.8")); // 0.75 kW
+}

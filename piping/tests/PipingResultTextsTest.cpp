@@ -504,3 +504,37 @@ TEST(PipingListExport, GermanLocaleQuotedFields) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(bad));
 }
+
+// Results of earlier inputs keep their numbers, each marked stale; a run of
+// another mode than purging worked out no purge values: dashes, not zeros.
+TEST(PipingSummary, StaleNumbersAreShownMarkedAndUncalculatedPurgeIsADash) {
+    LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
+    TestNetwork t;
+    t.add({}, CircuitUnit, QStringLiteral("CKey - 0"));
+    HydraulicResults r;
+    r.available = true;
+    r.maxModulePressureDrop[0] = 12.5;
+    r.systemPumpPower[0] = 0.18;
+    r.minCircuitReynoldsNumber[0] = 3000;
+    r.maxCircuitReynoldsNumber[0] = 3100;
+    SummaryState s;
+    s.results = &r;
+    PipingSummary current = BuildPipingSummary(t.design, s);
+    for (const char* name :
+         {"lblResultsPurgeFlowRate_1", "lblResultsPurgePressureDrop_1", "lblResultsPurgeFlowRate_2",
+          "lblResultsPurgePressureDrop_2", "lblRequiredPurgePumpPower_1"})
+        EXPECT_EQ(current.text(QLatin1String(name)), QStringLiteral("--")) << name;
+    EXPECT_EQ(current.text(QStringLiteral("lblTotalCircPumpPower_1")), QStringLiteral("0.18"));
+    EXPECT_FALSE(current.stale);
+
+    s.stale = true;
+    const PipingSummary stale = BuildPipingSummary(t.design, s);
+    EXPECT_TRUE(stale.stale);
+    for (const char* name :
+         {"lblResultsSystemPressureDrop_3", "lblTotalCircPumpPower_1", "lblResultsReynoldsRange_1"}) {
+        EXPECT_EQ(stale.text(QLatin1String(name)), current.text(QLatin1String(name))) << name;
+        EXPECT_NE(current.text(QLatin1String(name)), QStringLiteral("0.0")) << name;
+        EXPECT_EQ(stale.labels.value(QLatin1String(name)).colour, ResultColour::Stale) << name;
+        EXPECT_NE(current.labels.value(QLatin1String(name)).colour, ResultColour::Stale) << name;
+    }
+}

@@ -6,8 +6,12 @@
 #include "HydraulicsTestNetwork.h"
 
 #include "common/core/Units.h"
+#include "common/core/VbError.h"
+#include "common/tests/InputChanges.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "piping/core/PipingFiles.h"
+#include "piping/ui/CirculationPumpPanel.h"
 #include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/frmPiping.h"
 
@@ -242,6 +246,15 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
              emit f.captionsNeedRefresh();
          },
          All, CalculationOutcome::Stopped},
+        {"the engine raising an error inside Calculate", true,
+         [](frmPiping& f) {
+             f.MarkCalculationStale();
+             f.calculation()->processEvents = [] { cvn::raise(ErrOverflow); };
+         },
+         One, CalculationOutcome::Failed},
+        {"the engine raising an error inside Calculate All", false,
+         [](frmPiping& f) { f.calculation()->processEvents = [] { cvn::raise(ErrSubscript); }; }, All,
+         CalculationOutcome::Failed},
         {"balancing valves from stale results", true, [](frmPiping& f) { f.MarkCalculationStale(); }, Valves,
          CalculationOutcome::Refused},
         {"balancing valves, never calculated", false, [](frmPiping&) {}, Valves, CalculationOutcome::Refused},
@@ -405,4 +418,93 @@ TEST_F(PipingResultsState, OlderFilesOpen) {
     EXPECT_EQ(r.systemPurgeFlowRate, asStored(w->resultsRecord().value().systemPurgeFlowRate));
     EXPECT_EQ(r.systemPurgePressureDrop, asStored(w->resultsRecord().value().systemPurgePressureDrop));
     EXPECT_EQ(summary(*other), calculated);
+}
+
+// The purge options and the pump list steer the run: a change makes the
+// results stale (and the design unsaved); changing an option back leaves them
+// stale.
+TEST_F(PipingResultsState, PurgeOptionsAndPumpsMakeTheResultsStale) {
+    buildNetwork(*w);
+    ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    PipingDesign& d = w->design;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Auto Flow", [&] { w->fluidPanel->chkAutoFlow->click(); }},
+        {"Auto Size", [&] { w->fluidPanel->chkAutoSize->click(); }},
+        {"Auto Size back", [&] { w->fluidPanel->chkAutoSize->click(); }},
+        {"Auto Flow back", [&] { w->fluidPanel->chkAutoFlow->click(); }},
+        {"a new pump", [&] { w->pumpPanel->PICircPumpNewCommand->click(); }},
+        {"a copied pump", [&] { w->pumpPanel->PICircPumpCopyCommand->click(); }},
+        {"a pump removed", [&] { w->pumpPanel->PICircPumpRemoveCommand->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.results.restore(d.results.value(), ResultsState::Current);
+        ASSERT_FALSE(w->changed());
+        c.act();
+        EXPECT_TRUE(d.results.isStale());
+        EXPECT_TRUE(w->changed());
+    }
+}
+
+// Every input of the window, found by walking it: a change marks the results
+// stale and the design unsaved; changing it back leaves them stale.
+// Disabled until the inputs it finds leaving results current (or the
+// design not marked unsaved) are bound to the design's marks: the walk of
+// the borehole window, which marks every input it finds, shows the way.
+TEST_F(PipingResultsState, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+    buildNetwork(*w);
+    w->pumpPanel->PICircPumpNewCommand->click();
+    ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    PipingDesign& d = w->design;
+    // Not inputs of the design: the unit switch shows it in other units; the
+    // display options pick what the tree shows; the automation pane holds
+    // the settings of a network not yet generated (its Generate command
+    // changes the design, as the tree commands do).
+    auto shownOnly = [](const QWidget* input) {
+        if (input->objectName() == QLatin1String("MetricCheck")) return true;
+        for (const QObject* o = input; o; o = o->parent())
+            if (o->objectName() == QLatin1String("frmMultiSelect") ||
+                o->objectName() == QLatin1String("AutomationPane"))
+                return true;
+        return false;
+    };
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : inputWidgets(w.get())) {
+        if (shownOnly(input)) continue;
+        d.results.restore(d.results.value(), ResultsState::Current);
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        if (!d.results.isStale()) notStale << c.what;
+        if (!w->changed()) notUnsaved << c.what;
+        c.undo();
+        if (d.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_GT(changed.size(), 10) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
+}
+
+// A stale design's summary keeps its numbers, marked; a single Calculate of
+// the peak-load mode shows no purge numbers as current.
+TEST_F(PipingResultsState, StaleSummaryKeepsItsNumbersMarked) {
+    buildNetwork(*w);
+    w->cmdCalculate[0]->click();
+    ASSERT_EQ(w->lastOutcome(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    EXPECT_EQ(label(*w, "lblResultsPurgeFlowRate_1"), QStringLiteral("--"));
+    EXPECT_EQ(label(*w, "lblResultsPurgePressureDrop_1"), QStringLiteral("--"));
+    const QString head = label(*w, "lblResultsSystemPressureDrop_1");
+    EXPECT_EQ(head, QStringLiteral("17.3"));
+    w->fluidPanel->chkAutoFlow->click();
+    ASSERT_TRUE(w->resultsRecord().isStale());
+    emit w->panesNeedRefresh();
+    auto* shown = w->findChild<QLabel*>(QStringLiteral("lblResultsSystemPressureDrop_1"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), head);
+    EXPECT_EQ(shown->palette().color(QPalette::WindowText), QColor(150, 150, 150));
 }

@@ -82,6 +82,15 @@ CirculationPumpPanel::CirculationPumpPanel(PipingDesign& design, QWidget* parent
 
 CirculationPumpPanel::~CirculationPumpPanel() = default;
 
+void CirculationPumpPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The tab shows the design as it is now (a run sets linked pumps' power).
+    const bool saved = updatingControls;
+    updatingControls = true;
+    SetCirculationPumpPaneVariables();
+    updatingControls = saved;
+}
+
 void CirculationPumpPanel::buildControls() {
     auto* outer = new QVBoxLayout(this);
     lblPipingTitle[1] = named(new QLabel(this), "lblPipingTitle", 1);
@@ -265,6 +274,11 @@ void CirculationPumpPanel::SetCirculationPumpPaneVariables() {
                                                                                               : 0);
         updatingControls = saved;
     }
+    // The total is the design's pumps' own: worked out whenever it is shown,
+    // not only when a pump's power is edited.
+    totalCircPumpPower = 0;
+    for (const CirculationPumpPtr& p : m_design.network.circPump)
+        totalCircPumpPower += p->inputPower;
     PICirculationPumpLabel[1]->setText(Format(totalCircPumpPower, u"###0.0"));
     PICirculationPumpLabel[3]->setText(Format(CircPumpList->count(), u"#0"));
     PINoCirculationPumpsEnteredLabel->setVisible(CircPumpList->count() == 0);

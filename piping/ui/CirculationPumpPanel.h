@@ -95,6 +95,9 @@ signals:
     // A linked unit's pump name changed: the property grid shows that unit again.
     void elementChanged(const QString& key);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildControls();
     CirculationPumpInfo* selectedPump() const;

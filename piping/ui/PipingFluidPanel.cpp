@@ -618,6 +618,8 @@ void PipingFluidPanel::optPercent_Click(int index) {
 
 void PipingFluidPanel::chkAutoFlow_Click() {
     const bool on = chkAutoFlow->isChecked();
+    // The purge options steer the run: a change makes the results stale.
+    const bool changed = m_options.autoFlow != on;
     m_options.autoFlow = on;
     FLFlowRateText[2]->setEnabled(!on);
     for (int i : {3, 4, 5})
@@ -626,12 +628,15 @@ void PipingFluidPanel::chkAutoFlow_Click() {
     chkAutoSize->setEnabled(on);
     if (!on && chkAutoSize->isChecked()) chkAutoSize->setChecked(false); // runs its own handler
     chkAutoSize_Click();
+    if (changed && !updatingControls) markStale();
     emit purgeOptionsChanged(m_options.autoFlow, m_options.autoSize);
 }
 
 void PipingFluidPanel::chkAutoSize_Click() {
+    const bool changed = m_options.autoSize != chkAutoSize->isChecked();
     m_options.autoSize = chkAutoSize->isChecked();
     FLPurgingVelocityText[1]->setEnabled(m_options.autoSize);
+    if (changed && !updatingControls) markStale();
     emit purgeOptionsChanged(m_options.autoFlow, m_options.autoSize);
 }
 

@@ -88,6 +88,11 @@ PipingSummary PipingResultsController::summaryNow() const {
     s.mode = m_design.currentFlowMode;
     s.metric = windowMetric && windowMetric();
     s.results = results ? results() : nullptr;
+    // Numbers of earlier inputs are shown marked, not replaced by zeros.
+    if (!s.results && m_design.results.isStale()) {
+        s.results = &m_design.results.value();
+        s.stale = true;
+    }
     s.fluidName = fluidName ? fluidName() : QString();
     return BuildPipingSummary(m_design, s);
 }

@@ -60,6 +60,8 @@ QColor resultColour(ResultColour colour) {
         return QColor(187, 0, 0);
     case ResultColour::Black:
         return Qt::black;
+    case ResultColour::Stale:
+        return QColor(150, 150, 150);
     case ResultColour::Neutral:
         break;
     }

@@ -176,7 +176,11 @@ void frmPiping::buildControls() {
         MarkCalculationStale();
         setChanged(true);
     });
-    connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, [this] { setChanged(true); });
+    // A pump added, copied, removed or cleared steers the run as its power does.
+    connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, [this] {
+        MarkCalculationStale();
+        setChanged(true);
+    });
     connect(pumpPanel, &CirculationPumpPanel::elementChanged, this,
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
@@ -418,7 +422,6 @@ void frmPiping::InitializePipingDefaults() {
           "mnuDisplayGroupName", "mnuPurgingAutoAdjustFlowRate", "mnuPurgingAutoSizeHeaders"})
         if (setMenuChecked) setMenuChecked(QLatin1String(item), false);
     pipingFileName.clear();
-    m_changed = false;
     design = PipingDesign();
     m_calculation->ResetSummaryResults();
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
@@ -953,13 +956,19 @@ void frmPiping::cmdStopCalculation_Click() {
 
 // ---- Files ----------------------------------------------------------------------------------
 
+// The design's unsaved-change mark: the input changes that make results
+// stale set it too; a completed save clears it.
 void frmPiping::setChanged(bool changed) {
-    m_changed = changed;
-    if (changed) PISaveCommand->setEnabled(true);
+    if (changed) {
+        design.results.markEdited();
+        PISaveCommand->setEnabled(true);
+    } else {
+        design.results.markSaved();
+    }
 }
 
 bool frmPiping::changed() const {
-    return m_changed;
+    return design.results.hasUnsavedChanges();
 }
 
 PipingWindowSettings frmPiping::currentWindowSettings() const {
@@ -982,7 +991,7 @@ bool frmPiping::savePipingFile(const QString& path) {
         MsgBox(this, e.messageText(), vbExclamation);
         return false;
     }
-    m_changed = false;
+    design.results.markSaved();
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     PISaveCommand->setEnabled(true);
@@ -1018,7 +1027,7 @@ bool frmPiping::openPipingFile(const QString& path) {
         MarkCalculationStale();
     else
         ClearCalculationStale();
-    m_changed = false;
+    design.results.markSaved();
     setWindowTitle(design.importedSystemCaption.isEmpty()
                        ? GetResourceText(12000)
                        : GetResourceText(12000) + QStringLiteral(" - ") + design.importedSystemCaption);
@@ -1064,7 +1073,7 @@ void frmPiping::PIClearCommand_Click() {
 
 int frmPiping::QuerySaveBeforeClosing() {
     if (pipingUnitCount() <= 0) return 0;
-    if (!m_changed || (saveCancelled && saveCancelled())) return 0;
+    if (!changed() || (saveCancelled && saveCancelled())) return 0;
     const QString name =
         fileState.workingPipingFileName.isEmpty() ? windowTitle() : fileState.workingPipingFileName;
     const int answer = MsgBox(this, GetResourceText(1202) + u' ' + name + u' ' + GetResourceText(1203),

@@ -292,7 +292,6 @@ private:
     std::unique_ptr<PipingCalculation> m_calculation;
     bool m_loaded = false;
     bool m_lastSaveDone = false;
-    bool m_changed = false;
     QPointer<QWidget> m_treeViewport;
     bool m_calculating = false;
     CalculationOutcome m_lastOutcome = CalculationOutcome::Refused;

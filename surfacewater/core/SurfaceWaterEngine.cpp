@@ -307,6 +307,27 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
             return run;
         }
     }
+    // The water must take heat from the fluid in cooling (an approach above
+    // 0) and give it in heating (below 0): an inlet temperature on the other
+    // side of the water temperature is one no circuit reaches.
+    if (work.peakLoad[0] > 0 && !(work.approachTemp[0] > 0)) {
+        run.outcome.calculated = false;
+        run.refusal =
+            ProgramText(18204, QStringLiteral("The cooling inlet temperature is not above the water "
+                                              "temperature at the circuits: no circuit length can "
+                                              "reach it. Raise the cooling inlet temperature or check "
+                                              "the summer water temperature."));
+        return run;
+    }
+    if (work.peakLoad[1] > 0 && !(work.approachTemp[1] < 0)) {
+        run.outcome.calculated = false;
+        run.refusal =
+            ProgramText(18205, QStringLiteral("The heating inlet temperature is not below the water "
+                                              "temperature at the circuits: no circuit length can "
+                                              "reach it. Lower the heating inlet temperature or check "
+                                              "the winter water temperature."));
+        return run;
+    }
     d = std::move(work);
     takeRunResults(d);
     run.completed = true;

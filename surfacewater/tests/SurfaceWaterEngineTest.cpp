@@ -9,6 +9,7 @@
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace cvn {
@@ -348,6 +349,42 @@ TEST(SurfaceWaterDesignGetters, EqualLengthsPickAsThePipingBuilderExpects) {
     d.totalCircuitLength = {600, 500};
     EXPECT_EQ(maxLoads(d), 80);
     EXPECT_EQ(loopNumber(d), 3);
+}
+
+// An inlet temperature on the wrong side of the water temperature at the
+// circuits (header exchange included) leaves no circuit length to find: the
+// run is refused, says why, and the design keeps its results.
+TEST(SurfaceWaterEngine, InletOnTheWrongSideOfTheWaterIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(SurfaceWaterDesign&)> change;
+    } cases[] = {
+        {"cooling inlet 32 F under summer water of 46 F", [](SurfaceWaterDesign& d) { d.inletTemp[0] = 32; }},
+        {"summer water of 212 F over a cooling inlet of 55 F",
+         [](SurfaceWaterDesign& d) { d.loopWaterTemp[0] = 212; }},
+        {"heating inlet 45 F over winter water of 39.2 F",
+         [](SurfaceWaterDesign& d) { d.inletTemp[1] = 45; }},
+        {"warm headers bring a 55 F cooling inlet to 54.5 F water",
+         [](SurfaceWaterDesign& d) {
+             d.loopWaterTemp[0] = 54.5;
+             d.headerWaterTemp[0] = 90;
+             d.headerLength[0] = 2000;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+        const SurfaceWaterRun good = runSurfaceWaterCalculate(d, false);
+        ASSERT_TRUE(good.completed) << good.refusal.toStdString();
+        const SurfaceWaterResults results = d.results.value();
+        c.change(d);
+        d.results.markStale();
+        const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+        EXPECT_FALSE(run.completed);
+        EXPECT_FALSE(run.refusal.isEmpty());
+        EXPECT_TRUE(d.results.isStale());
+        EXPECT_EQ(d.results.value(), results);
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/RuleCoverage.h"
+#include "common/tests/InputChanges.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -836,6 +838,77 @@ TEST_F(SurfaceWaterWindow, EveryNumericInputOfEveryPageHasItsRule) {
     const QStringList missing = coverage::inputsWithoutRule(w, exempt);
     EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(coverage::unusedExemptions(w, exempt).isEmpty());
+
+// A linked design reopened beside its loads window: the inlet boxes show
+// what the design holds, and results stay current only while the design
+// holds the inputs they were calculated from.
+TEST_F(SurfaceWaterWindow, ReopenedLinkedDesignShowsItsOwnInletsOrStaleResults) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* w = newWindow();
+    link(w);
+    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
+    click(w, QStringLiteral("CACalculateCommand_0"));
+    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+    const SurfaceWaterResults results = w->design().results.value();
+    const QString path = QDir(documentsPath()).filePath(QStringLiteral("linked.cvn"));
+    ASSERT_TRUE(w->saveCVNFile(path));
+    EXPECT_FALSE(w->design().results.hasUnsavedChanges());
+    windows.removeAll(w);
+    delete w;
+    // The loads window meanwhile holds another heating inlet.
+    static_cast<LoadsModule*>(loads)->setInletTemp(1, 40);
+
+    frmSWDesign* back = openWindow(path);
+    ASSERT_TRUE(back->openedOk());
+    back->Form_Activate();
+    const SurfaceWaterDesign& d = back->design();
+    EXPECT_EQ(QLocale::c().toDouble(text(back, QStringLiteral("FLInletTempText_1"))), d.inletTemp[1]);
+    if (d.inletTemp[1] != 35.0) {
+        EXPECT_FALSE(d.results.isCurrent())
+            << "the inlet moved to " << d.inletTemp[1] << " with results current";
+    } else {
+        EXPECT_TRUE(d.results.isCurrent());
+        (void)results;
+    }
+    // A second activation changes nothing more.
+    const SurfaceWaterDesign once = back->design();
+    back->Form_Activate();
+    EXPECT_EQ(back->design().inletTemp, once.inletTemp);
+    EXPECT_EQ(back->design().results.state(), once.results.state());
+}
+
+// Every input of every page, found by walking the window: a change marks the
+// results stale and the design unsaved; changing it back leaves them stale.
+// Disabled until the inputs it finds leaving results current (or the
+// design not marked unsaved) are bound to the design's marks: the walk of
+// the borehole window, which marks every input it finds, shows the way.
+TEST_F(SurfaceWaterWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
+    frmSWDesign* w = newWindow();
+    link(w);
+    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
+    click(w, QStringLiteral("CACalculateCommand_0"));
+    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
+    SurfaceWaterDesign& d = w->design();
+    // The unit switch shows the same design in other units.
+    const QStringList notInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
+    QStringList notStale, notUnsaved, currentAgain, changed;
+    for (QWidget* input : cvn::inputWidgets(w)) {
+        if (notInputs.contains(input->objectName())) continue;
+        d.results.restore(d.results.value(), ResultsState::Current);
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        if (!d.results.isStale()) notStale << c.what;
+        if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
+        c.undo();
+        if (d.results.isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_GT(changed.size(), 20) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -1837,6 +1837,7 @@ bool frmSWDesign::saveCVNFile(const QString& path) {
         ShowErrorMessage(this, r.message);
         return false;
     }
+    m_d.results.markSaved();
     return true;
 }
 

@@ -121,6 +121,7 @@ public:
     void setDirectoryName(const QString& d) override { m_d.directoryName = d; }
     bool currentFileCheck() const override { return m_d.currentFileCheck; }
     void setCurrentFileCheck(bool on) override { m_d.currentFileCheck = on; }
+    ResultsState resultsState() const override { return m_d.results.state(); }
     bool saveCVNFile(const QString& path) override;
     bool saveINIFile() override;
     void Print_Click() override;

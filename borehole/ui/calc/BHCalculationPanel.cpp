@@ -522,7 +522,6 @@ void BHCalculationPanel::showDesignMethod() {
             const QSignalBlocker block(box);
             box->setCurrentIndex(method);
         }
-    d.methodColor = method == 1 ? 0x800080u : method == 2 ? 0x008000u : 0u;
     BHPatternPage* pattern = w.pages().pattern;
     if (pattern) pattern->showLengthMode();
     if (auto* fixedOption = named<QRadioButton>(QStringLiteral("PALengthModeOption_0")))
@@ -546,11 +545,11 @@ void BHCalculationPanel::showDesignMethod() {
     ShowResults();
     for (int m = 0; m < 2; ++m) {
         for (const char* n : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
-            setTextColour(label(n, m), rgb(d.methodColor));
-            setTextColour(label(n, m + 6), rgb(d.methodColor));
+            setTextColour(label(n, m), rgb(d.methodColor()));
+            setTextColour(label(n, m + 6), rgb(d.methodColor()));
         }
         for (const char* n : {"CAPumpCOPLabel", "CAEnergyUsageLabel", "CASystemCOPLabel"})
-            setTextColour(label(n, m), rgb(d.methodColor));
+            setTextColour(label(n, m), rgb(d.methodColor()));
     }
 }
 
@@ -673,7 +672,7 @@ void BHCalculationPanel::HighlightFixedLengthResults(int) {
 }
 
 void BHCalculationPanel::colourTimeStepResults() {
-    const QColor c = rgb(d.methodColor);
+    const QColor c = rgb(d.methodColor());
     for (int m = 0; m < 2; ++m) {
         for (const char* n : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
             setModeColour(n, m, c);
@@ -790,11 +789,6 @@ void BHCalculationPanel::SetResultsCaptions() {
         for (int i : {2, 3, 5})
             set("CABoreholeNumberLabel", i, rt(14410, "Energy Pile Number") + QLatin1Char(':'));
     d.settingUnits = false;
-    if (d.useExternalGrid == 0) {
-        d.circuitNumber = d.numberOfBoreholes;
-        d.rowsAcross = CInt(d.patternRows[0]);
-        d.rowsDown = CInt(d.patternRows[1]);
-    }
 }
 
 void BHCalculationPanel::ShowResults() {
@@ -850,7 +844,7 @@ void BHCalculationPanel::ShowResults() {
         for (const char* n : {"CATotalCapacityLabel", "CASystemCOPLabel"})
             if (QWidget* l = widget(n, m)) l->setToolTip(v.capacityNote);
         if (QWidget* l = widget("CAPumpCOPLabel", m)) l->setEnabled(v.pumpCOPEnabled);
-        if (t.timeStepMethod && v.pumpCOPEnabled) setModeColour("CAPumpCOPLabel", m, rgb(d.methodColor));
+        if (t.timeStepMethod && v.pumpCOPEnabled) setModeColour("CAPumpCOPLabel", m, rgb(d.methodColor()));
     }
     if (QLabel* note = named<QLabel>(QStringLiteral("CACapacityNoteLabel"))) {
         QStringList notes;

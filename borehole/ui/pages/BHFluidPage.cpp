@@ -852,8 +852,8 @@ void BHFluidPage::SetFluidTabUnits() {
 }
 
 void BHFluidPage::applyView(bool residential) {
+    // A view shows the design; it changes none of its inputs.
     if (residential) {
-        FLAutoEntryCheck->setChecked(true);
         FLAutoEntryCheck->setVisible(false);
         FLFreezePointCombo->setVisible(true);
         for (QLabel* l : FLFreezingPointLabel)

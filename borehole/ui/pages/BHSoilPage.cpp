@@ -777,8 +777,9 @@ void BHSoilPage::applyView(bool residential) {
     if (residential) {
         SOSoilComboPanel->setVisible(true);
         SOModelingTimeButton->setVisible(true);
+        // The list is shown; choosing a type in it sets the soil values,
+        // switching the view does not.
         FillSoilTypeList();
-        SOSoilTypeCombo_Click();
         chkUseLayerCalculator->setVisible(false);
         frmConductivityLevels->setVisible(false);
     } else {
