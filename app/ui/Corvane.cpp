@@ -1073,6 +1073,8 @@ void Corvane::LoadDesignerDetails() {
     // cut short or one that cannot be read is reported.
     if (d.errorNumber == ErrPastEndOfFile || d.errorNumber == ErrPathFileAccess)
         ShowErrorMessage(this, VbError(d.errorNumber).messageText());
+    else if (d.errorNumber == ErrBadFileFormat)
+        ShowErrorMessage(this, d.message); // refused on its first line, naming the file
 }
 
 #define CVN_CAPTION(name)                                                                                    \

@@ -3,6 +3,7 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
@@ -144,8 +145,8 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
         out.line(l);
 }
 
-double readDesignFileHeader(LineReader& in, ProjectInfo& p) {
-    const double version = headerVersion(in.line());
+double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
+    const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
     in.line(); // kind
     p.projectName = in.line();
     p.designerName = in.line();
@@ -552,7 +553,8 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
         in.setFileName(fileName);
         // Another window's design file, or no design file at all.
         if (lines.size() >= 2 && lines[1] != kBoreholeDesignKind) in.refuse(ErrBadFileFormat, 2);
-        const double v = readDesignFileHeader(in, parsed.project);
+        const double v = readDesignFileHeader(in, parsed.project, VersionedFile::BoreholeDesign,
+                                              kBoreholeDesignFileVersion.toDouble());
         readBody(in, v, parsed, documentsFolder);
         // The file ends where its version says it ends: more lines mean the
         // lines were not where they were read (a line missing or added above).
@@ -560,6 +562,12 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
     } catch (const VbError& e) {
         return failure(e);
+    } catch (const InputRefused& e) {
+        DesignFileResult r;
+        r.ok = false;
+        r.errorNumber = ErrBadFileFormat;
+        r.message = e.refusal().message();
+        return r;
     }
     d = std::move(parsed);
     return {};

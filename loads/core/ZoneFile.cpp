@@ -1,5 +1,7 @@
 #include "loads/core/ZoneFile.h"
 
+#include "common/core/FileVersion.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -9,6 +11,7 @@
 #include "common/core/VbError.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
+#include "loads/core/ZoneHourlyData.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -88,18 +91,10 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
     // when negative or absurd, naming the file and the line.
     in.setFileName(QFileInfo(path).fileName());
     ZoneFileContent c;
-    // The number after "Version ", read whole (10.12, not .12). A file of a
-    // newer major version may hold lines this program does not know, and is
-    // refused; a newer minor version only adds lines after those read here.
-    const QString header = in.line();
-    const std::optional<double> version = statedVersion(QStringView(header));
-    c.version = version.value_or(0);
-    if (std::floor(c.version) > zoneFileMajorVersion)
-        throw VbError(ErrBadFileFormat,
-                      ResourceTextOr(16505, QStringLiteral("%1 was written by a newer version of the program "
-                                                           "(file version %2) and cannot be opened."))
-                          .arg(QFileInfo(path).fileName())
-                          .arg(fileNumber(c.version)));
+    // A file that states no version, or a later one than this program
+    // writes, is refused on its first line.
+    c.version = readVersionLine(VersionedFile::ZoneFile, in.line(), QFileInfo(path).fileName(),
+                                zoneFileMajorVersion + zoneFileMinorVersion / 10.0);
     const int n = in.integer(0, 32767);
     for (int k = 0; k < n; ++k) {
         auto z = newZoneWithPump();
