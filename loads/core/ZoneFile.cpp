@@ -215,6 +215,51 @@ bool zoneFileHolds(const QString& path, const QStringList& lines) {
     }
 }
 
+KeptZoneFile keptZoneFileFor(const QString& designPath, const QString& namedPath, const QStringList& lines) {
+    // The file the design names already holds these loads: nothing to write.
+    if (!namedPath.isEmpty() && zoneFileHolds(namedPath, lines)) return {namedPath, false};
+    // Never over another file: <design>.zon, else the first "<design> (n).zon"
+    // that is free or already holds these loads.
+    const QString first = designZoneFilePath(designPath);
+    const QFileInfo fi(first);
+    QString candidate = first;
+    for (int n = 2; QFileInfo::exists(candidate) && !zoneFileHolds(candidate, lines); ++n)
+        candidate =
+            QDir(fi.absolutePath()).filePath(fi.completeBaseName() + QStringLiteral(" (%1).zon").arg(n));
+    return {candidate, !QFileInfo::exists(candidate)};
+}
+
+KeptZoneFile keepZonesInFile(const QString& designPath, const QString& namedPath, const QStringList& lines,
+                             QString* error) {
+    KeptZoneFile k = keptZoneFileFor(designPath, namedPath, lines);
+    if (k.write && !writeZoneFile(k.path, lines, error)) k.path.clear();
+    return k;
+}
+
+KeptZonesRead readKeptZones(const QString& path, const QString& zoneWord, const QString& defaultSeries) {
+    KeptZonesRead r;
+    try {
+        r.content = readZoneFile(path, zoneWord, defaultSeries);
+    } catch (const InputRefused& e) {
+        r.message = e.refusal().message();
+        return r;
+    } catch (const VbError& e) {
+        r.message = e.messageText();
+        return r;
+    }
+    r.ok = true;
+    const QString hourly = r.content.hourlyDataFile;
+    if (r.content.zones.empty() || hourly.trimmed().isEmpty() || hourly == noHourlyFileText()) return r;
+    try {
+        const ZoneHourlyReadResult h = readZoneHourlyData(hourly, *r.content.zones.front());
+        r.includesHourlyData = h.ranToEnd && h.includesHourlyData.value_or(false);
+    } catch (const VbError&) {
+        r.includesHourlyData = false; // the monthly loads stay; the hourly ones were not read whole
+    }
+    if (r.includesHourlyData) r.hourlyDataFileName = hourly;
+    return r;
+}
+
 double temporaryInletTempFor(const ZoneFileContent& c, int mode) {
     const bool air = c.zones.empty() || c.zones.front()->pump()->pumpType == 0;
     return air ? c.conditions.inletLoadAirTemp[mode] : c.conditions.inletLoadWaterTemp[mode];
