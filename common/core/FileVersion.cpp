@@ -19,7 +19,7 @@ namespace {
 constexpr int kNoVersionTextId = 16307;    // The first line holds no version: ...
 constexpr int kNewerVersionTextId = 16202; // the file was written by a newer version ... (%1, %2)
 
-// "10.0", "10.1", "10.12", "99": as a header writes it.
+// The version this program writes: "10.0", "10.1" (at least one decimal, as a header writes it).
 QString versionNumber(double v) {
     const QString t = QString::number(v, 'f', 6);
     QString s = t;
@@ -73,7 +73,7 @@ double readVersionLine(VersionedFile, const QString& line, const QString& fileNa
     if (*version > newest + 1e-9)
         throw InputRefused(
             {fileName, 1,
-             GetResourceText(kNewerVersionTextId).arg(versionNumber(*version), versionNumber(newest))});
+             GetResourceText(kNewerVersionTextId).arg(fileNumber(*version), versionNumber(newest))});
     return *version;
 }
 

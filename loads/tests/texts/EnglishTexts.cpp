@@ -180,8 +180,14 @@ const std::map<int32_t, std::string>& texts() {
         {16502, "%1 holds %2 zones; saving writes %3 of them and the others are lost.\n\nSave anyway?"},
         {16503, "Can not use Hourly Loads in Zone Manager"},
         {16505, "%1 was written by a newer version of the program (file version %2) and cannot be opened."},
-        {16506, "The ground loop's share of the energy of these months was more than its peak load can carry in "
-                "all the hours of the month, and was cut to that: %1."},
+        {16000, "The file \"%1\" was not opened: line %2: %3"},
+        {16202,
+         "the file was written by a newer version of the program (version %1); this version reads files up "
+         "to version %2"},
+        {16307, "The first line holds no version: this is not a file of this kind."},
+        {16506,
+         "The ground loop's share of the energy of these months was more than its peak load can carry in "
+         "all the hours of the month, and was cut to that: %1."},
     };
     return t;
 }
