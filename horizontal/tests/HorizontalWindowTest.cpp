@@ -234,10 +234,11 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
     ASSERT_TRUE(w->saveCVNFile(path));
     frmHZDesign* again = newWindow(2, false, path);
     ASSERT_TRUE(again->openedOk());
-    // The zone file was never saved: the reopened design is not linked
-    // ("Loads file not found."), and holds every other value the file keeps.
-    EXPECT_TRUE(messages.contains("Loads file not found."));
-    EXPECT_TRUE(again->linkType().isEmpty());
+    // The loads window never saved its zone file: the design saved its loads
+    // in a zone file of its own and names it, so the reopened design finds
+    // its loads, and holds every other value the file keeps.
+    EXPECT_FALSE(messages.contains("Loads file not found."));
+    EXPECT_TRUE(QFile::exists(QDir(documentsPath()).filePath("slinky.zon")));
     HorizontalDesign reopened = again->designValues();
     reopened.linkType = d.linkType;
     reopened.workingZoneFile = d.workingZoneFile;
