@@ -688,7 +688,9 @@ TEST_F(HorizontalWindow, PullAndPushCarryZonesAndProject) {
     const double gain = w->ZoneList(0)->gains(1, 0);
     loads->ResetLoadsModule();
     w->setLoadsHome(loads);
+    // The loads window shows another design (its link id, not its caption, says so).
     loads->setCaption("Average Block Loads - other");
+    loads->setDesignLinkID(w->myID() + 1);
     w->Form_Activate();
     EXPECT_EQ(loads->zoneNumber(), w->zoneNumber());
     EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), gain);

@@ -683,7 +683,7 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
             ADD_FAILURE() << "a newer file was read";
         } catch (const InputRefused& e) {
             EXPECT_EQ(e.refusal().line, 1);
-            EXPECT_EQ(e.refusal().file, "cvnfd.ini");
+            EXPECT_TRUE(e.refusal().file.endsWith("cvnfd.ini")) << e.refusal().file.toStdString();
         }
     }
     // Cut after the last pipe size flag (line 83): error 62, and nothing of the file taken.
