@@ -1,6 +1,7 @@
 #include "app/core/DesignerFile.h"
 
 #include "app/core/StartupRules.h"
+#include "common/core/DesignerDetailsFile.h"
 #include "common/core/Folders.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -8,19 +9,13 @@
 namespace cvn::app {
 
 DesignerFileRead readDesignerFile(const QString& path) {
+    const DesignerDetailsContent c = readDesignerDetailsFile(path);
     DesignerFileRead r;
-    try {
-        LineReader reader(findFileCaseInsensitive(path));
-        const double version = designerFileVersion(reader.line());
-        reader.line();
-        if (version >= 7) {
-            for (QString& value : r.data.values)
-                value = reader.line();
-            r.data.logoFileName = reader.line();
-        }
-    } catch (const VbError& e) {
-        r.errorNumber = e.number();
-    }
+    for (int i = 0; i < DesignerValueCount; ++i)
+        r.data.values[size_t(i)] = c.values[size_t(i)];
+    r.data.logoFileName = c.logoFileName;
+    r.errorNumber = c.errorNumber;
+    r.message = c.message;
     return r;
 }
 

@@ -9,8 +9,7 @@
 //   6  address line 2    12  fax
 //   7  country           13  e-mail
 //   8  city              14  logo file name (relative to the Logos folder)
-// Readers use lines 3 to 14 only when the header's version (its last four
-// characters) is 7 or more.
+// The file is read by the one reader of common/core/DesignerDetailsFile.h.
 
 #include <QString>
 #include <array>
@@ -45,8 +44,9 @@ struct DesignerFileRead {
     DesignerData data;
     // 0 read through (or an old version, all empty); 53 no file; 62 the file
     // ended early (the values before the end are kept, the logo is empty);
-    // 75 unreadable.
+    // 75 unreadable; 321 the first line states no version or a newer one.
     int errorNumber = 0;
+    QString message; // why, naming the file, when errorNumber is not 0
 };
 DesignerFileRead readDesignerFile(const QString& path);
 

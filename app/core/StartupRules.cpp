@@ -1,5 +1,7 @@
 #include "app/core/StartupRules.h"
 
+#include "common/core/DesignerDetailsFile.h"
+
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
@@ -133,40 +135,15 @@ DesignKind readDesignFileKind(const QString& path) {
     return designKindOfLine(reader.line());
 }
 
-double designerFileVersion(const QString& headerLine) {
-    return Val(headerLine.right(4));
-}
-
 DesignerDetails readDesignerDetails(const QString& path) {
+    const DesignerDetailsContent c = readDesignerDetailsFile(path);
     DesignerDetails d;
-    try {
-        LineReader reader(findFileCaseInsensitive(path));
-        const double version = designerFileVersion(reader.line());
-        reader.line();
-        if (version >= 7) {
-            for (int lineNo = 3; lineNo <= 14; ++lineNo) {
-                const QString text = reader.line();
-                switch (lineNo) {
-                case 4:
-                    d.designerName = text;
-                    break;
-                case 11:
-                    d.designerPhone = text;
-                    break;
-                case 13:
-                    d.designerEmail = text;
-                    break;
-                case 14:
-                    d.logoFileName = text;
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-    } catch (const VbError& e) {
-        d.errorNumber = e.number();
-    }
+    d.designerName = c.values[1];    // line 4
+    d.designerPhone = c.values[8];   // line 11
+    d.designerEmail = c.values[10];  // line 13
+    d.logoFileName = c.logoFileName; // line 14
+    d.errorNumber = c.errorNumber;
+    d.message = c.message;
     return d;
 }
 

@@ -98,16 +98,15 @@ struct DesignerDetails {
     QString designerEmail; // line 13
     QString logoFileName;  // line 14
     // 0 when the file was read through; 53 when there is no file, 62 when it
-    // ended before a line it is read for, 75 when it could not be read.
+    // ended before a line it is read for, 75 when it could not be read, 321
+    // when its first line states no version or a newer one.
     int errorNumber = 0;
+    QString message; // why, naming the file, when errorNumber is not 0
 };
-// The designer details file as the start-up reads it: the version is the
-// leading number of the header's last four characters; from version 7 on,
-// lines 3 to 14 are read and lines 4, 11, 13 and 14 kept. Lines read before
-// the file ends keep their values; the others stay empty.
+// The designer details file as the start-up reads it (the one reader of
+// common/core/DesignerDetailsFile.h): from version 7 on lines 4, 11, 13 and
+// 14 are kept. Lines read before the file ends keep their values; the others
+// stay empty.
 DesignerDetails readDesignerDetails(const QString& path);
-// The version of a designer details header: the leading number of its last
-// four characters (leading blanks passed over; 0 when no digit starts them).
-double designerFileVersion(const QString& headerLine);
 
 } // namespace cvn::app

@@ -5,6 +5,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
+#include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
@@ -454,7 +455,7 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
              EXPECT_TRUE(t.messages.isEmpty()) << t.messages.join('|').toStdString();
              EXPECT_TRUE(zoneFileText(again).trimmed().endsWith(cvn::noHourlyFileText()));
          }},
-        {"a zone file's version is read whole; a newer major version is refused",
+        {"a zone file's version is read whole; a newer version or none is refused on line 1",
          [docs](LoadsLinks& t) {
              QWidget* block = t.blockWithLoads(30000);
              const QString file = docs + "/zones/versions.zon";
@@ -468,8 +469,10 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
                  bool opens;
              };
              for (const Row r :
-                  {Row{"Zone Data File Version 10.12", true}, Row{"Zone Data File Version 11.0", false},
-                   Row{"Zone Data File Version 99", false}}) {
+                  {Row{"Zone Data File Version 10.0", true}, Row{"Zone Data File Version 10.12", false},
+                   Row{"Zone Data File Version 11.0", false}, Row{"Zone Data File Version 99", false},
+                   Row{"Zone Data File Version x", false}, Row{"Zone Data File", false},
+                   Row{"garbage", false}, Row{"", false}}) {
                  SCOPED_TRACE(r.header);
                  writeFile(file, (QString::fromLatin1(r.header) + "\r\n" + body).toUtf8());
                  // The window holds other loads before each open.
@@ -877,10 +880,23 @@ TEST_F(LoadsLinks, ClosingTheLastLinkedDesignKeepsAnUnsavedEdit) {
         EXPECT_EQ(coolingPeak(block), c.blockPeak);
         EXPECT_EQ(L(block)->LOSaveCommandEnabled(), c.blockPeak > 0);
         EXPECT_FALSE(QFile::exists(docs + "/Untitled.zon"));
-        EXPECT_FALSE(QFile::exists(docs + "/five.zon")) << "the loads window held the loads";
+        // A design saved while its loads window had written no zone file
+        // keeps the loads it held when saved (the save takes the loads
+        // window's edit in) in a file it names, never in one not written.
+        const bool saved = c.answers[0] == cvn::vbYes;
+        EXPECT_EQ(QFile::exists(docs + "/five.cvn"), saved);
+        if (saved) {
+            EXPECT_EQ(zoneFileLoads(docs + "/five.zon"), std::make_pair(30000.0, 55.0));
+            const QStringList designLines = readTextLines(docs + "/five.cvn");
+            EXPECT_TRUE(designLines.contains("five.zon")) << "the design file names the file written";
+            EXPECT_FALSE(designLines.contains("Untitled.zon"));
+        } else {
+            EXPECT_FALSE(QFile::exists(docs + "/five.zon"));
+        }
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
         QFile::remove(docs + "/five.cvn");
+        QFile::remove(docs + "/five.zon");
     }
 }
 
@@ -1052,3 +1068,254 @@ TEST(LoadsLinksStartup, ADesignFileOnTheCommandLineOpensLikeFileOpen) {
 }
 
 } // namespace
+
+// ======================================================================
+// Loads kept by every design kind, and the questions of two windows
+// ======================================================================
+
+namespace {
+
+struct DesignKindRow {
+    const char* what;
+    const char* newItem; // the File menu item that opens a new design of the kind
+};
+const DesignKindRow kDesignKinds[] = {
+    {"borehole", "NewBorehole"},
+    {"horizontal", "NewHorizontal"},
+    {"surface water", "NewSurfaceWater"},
+};
+
+} // namespace
+
+// Every design kind that keeps its loads when its loads window closes (No to
+// its zones) saves them in a zone file of its own, names it and reopens with
+// them; a file of that name holding other loads is never written over.
+TEST_F(LoadsLinks, EveryDesignKindKeepsItsLoadsThroughSaveAndReopen) {
+    const QString docs = documentsFolder();
+    for (const DesignKindRow& k : kDesignKinds) {
+        SCOPED_TRACE(k.what);
+        const QString name = QString::fromLatin1(k.newItem);
+        // A zone file of the design's name written earlier by the user.
+        QWidget* first = blockWithLoads(12345);
+        dialogAnswer = docs + "/" + name + ".zon";
+        click(first, "LOSaveCommand");
+        ASSERT_EQ(zoneFileLoads(docs + "/" + name + ".zon").first, 12345);
+        const QString users = zoneFileText(docs + "/" + name + ".zon");
+        ASSERT_TRUE(closeWindow(first));
+
+        QWidget* block = blockWithLoads(41000);
+        w->menuItem(name)->trigger();
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(D(design), nullptr);
+        link(design);
+        ASSERT_EQ(july(design), 41000);
+        ASSERT_TRUE(closeWindow(block)); // No to saving the zones
+        ASSERT_TRUE(D(design)->linkType().isEmpty());
+        ASSERT_EQ(july(design), 41000) << "the design keeps its loads";
+
+        saveDesignAs(design, docs + "/" + name + ".cvn");
+        ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
+        EXPECT_EQ(zoneFileText(docs + "/" + name + ".zon"), users) << "the user's file is untouched";
+        const QString kept = D(design)->workingZoneFile();
+        EXPECT_EQ(kept, name + " (2).zon");
+        EXPECT_EQ(zoneFileLoads(docs + "/" + kept).first, 41000);
+        EXPECT_TRUE(readTextLines(docs + "/" + name + ".cvn").contains(kept));
+        EXPECT_TRUE(closeWindow(design));
+        ASSERT_EQ(w->registry().windowCounter, 0);
+
+        messages.clear();
+        w->LoadDesignerFile(docs + "/" + name + ".cvn");
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        EXPECT_EQ(D(reopened)->zoneNumber(), 1);
+        EXPECT_EQ(july(reopened), 41000);
+        EXPECT_EQ(coolingPeak(reopened), 100);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// A design linked to the Average Block Loads window, closed with Yes (save the
+// design) and No (its zones): the design file names the zone file written
+// with the design's loads, and reopens with them.
+TEST_F(LoadsLinks, EveryDesignKindSavedWithUnwrittenZonesNamesAFileThatHoldsThem) {
+    const QString docs = documentsFolder();
+    for (const DesignKindRow& k : kDesignKinds) {
+        SCOPED_TRACE(k.what);
+        const QString name = QStringLiteral("linked ") + QString::fromLatin1(k.newItem);
+        QWidget* block = blockWithLoads(8000);
+        w->menuItem(QString::fromLatin1(k.newItem))->trigger();
+        QWidget* design = w->ActiveForm();
+        link(design);
+        ASSERT_EQ(july(design), 8000);
+        activate(design);
+        answers = {cvn::vbYes, cvn::vbNo};
+        dialogAnswer = docs + "/" + name + ".cvn";
+        EXPECT_TRUE(closeWindow(design));
+        ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
+        EXPECT_FALSE(QFile::exists(docs + "/Untitled.zon"));
+        EXPECT_EQ(zoneFileLoads(docs + "/" + name + ".zon").first, 8000);
+        EXPECT_EQ(july(block), 8000);
+        closeAll();
+        messages.clear();
+        w->LoadDesignerFile(docs + "/" + name + ".cvn");
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        EXPECT_EQ(july(reopened), 8000);
+        EXPECT_FALSE(messages.join('|').contains("not found")) << messages.join('|').toStdString();
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// Activating another design and then the first never moves the other's
+// unsaved loads into the first, whatever kind the other is.
+TEST_F(LoadsLinks, ActivationNeverMovesAnotherDesignsLoadsIn) {
+    for (const DesignKindRow& k : kDesignKinds) {
+        SCOPED_TRACE(k.what);
+        QWidget* block = blockWithLoads(30000);
+        QWidget* a = newBorehole();
+        link(a);
+        typePeak(block, 52);
+        dialogAnswer = documentsFolder() + "/a.zon";
+        click(block, "LOSaveCommand");
+        ASSERT_EQ(coolingPeak(a), 52);
+        w->menuItem(QString::fromLatin1(k.newItem))->trigger();
+        QWidget* b = w->ActiveForm();
+        link(b);
+        typePeak(block, 45); // B's edit, unsaved
+        activate(b);
+        activate(a);
+        EXPECT_EQ(coolingPeak(a), 52) << "A keeps its own loads";
+        EXPECT_EQ(D(a)->workingZoneFile(), "a.zon");
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// File > Open of a design that names a zone file asks about the Zone
+// Manager's unsaved zones before its file replaces them; Cancel keeps them.
+TEST_F(LoadsLinks, OpeningADesignAsksBeforeReplacingUnsavedZones) {
+    const QString docs = documentsFolder();
+    // A design linked to the Zone Manager, saved with its zone file.
+    QWidget* zm = openLoads("mnuZoneManage");
+    click(zm, "LONewCommand");
+    in<QLineEdit>(zm, "LOGainsText_1")->setText("77");
+    dialogAnswer = docs + "/seventy.zon";
+    click(zm, "LOSaveCommand");
+    QWidget* design = newBorehole();
+    link(design);
+    saveDesignAs(design, docs + "/seventy.cvn");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+
+    struct Case {
+        const char* what;
+        int answer;
+        double peakAfter;
+    };
+    for (const Case c : {Case{"Cancel keeps the unsaved zones", cvn::vbCancel, 45},
+                         Case{"No lets the file's zones in", cvn::vbNo, 77}}) {
+        SCOPED_TRACE(c.what);
+        zm = openLoads("mnuZoneManage");
+        click(zm, "LONewCommand");
+        in<QLineEdit>(zm, "LOGainsText_1")->setText("45");
+        ASSERT_TRUE(L(zm)->LOSaveCommandEnabled());
+        messages.clear();
+        answers = {c.answer};
+        w->LoadDesignerFile(docs + "/seventy.cvn");
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_EQ(zone(zm, 0).gains(1, 0), c.peakAfter);
+        EXPECT_EQ(L(zm)->LOSaveCommandEnabled(), c.answer == cvn::vbCancel);
+        answers = {cvn::vbNo, cvn::vbNo, cvn::vbNo};
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// Closing the main window with two designs answered No, No, Cancel closes
+// nothing: every question is asked before any window closes.
+TEST_F(LoadsLinks, ClosingTheMainWindowWithTwoDesignsAsksAllBeforeClosingAny) {
+    for (const DesignKindRow& k : kDesignKinds) {
+        SCOPED_TRACE(k.what);
+        QWidget* block = blockWithLoads(30000);
+        QWidget* a = newBorehole();
+        link(a);
+        w->menuItem(QString::fromLatin1(k.newItem))->trigger();
+        QWidget* b = w->ActiveForm();
+        link(b);
+        typePeak(block, 55);
+        messages.clear();
+        answers = {cvn::vbNo, cvn::vbNo, cvn::vbCancel};
+        EXPECT_FALSE(w->close());
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
+        EXPECT_EQ(w->registry().windowCounter, 3) << "no window closed";
+        EXPECT_EQ(july(a), 30000);
+        EXPECT_EQ(july(b), 30000);
+        EXPECT_EQ(coolingPeak(block), 55);
+        EXPECT_TRUE(L(block)->LOSaveCommandEnabled());
+        // Asked again, every window asks again.
+        answers = {cvn::vbNo, cvn::vbNo, cvn::vbNo};
+        messages.clear();
+        EXPECT_TRUE(w->close());
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
+        EXPECT_EQ(w->registry().windowCounter, 0);
+        w->show();
+    }
+}
+
+// Hourly loads a design keeps reopen hourly; the hourly file is the design's
+// own: a loads window reading a monthly file later changes nothing of it.
+TEST_F(LoadsLinks, HourlyLoadsADesignKeepsReopenHourly) {
+    const QString docs = documentsFolder();
+    QStringList hours;
+    for (int h = 0; h < 8760; ++h)
+        hours << QStringLiteral("%1,2").arg(h == 4000 ? 50 : 10);
+    writeCsv(docs + "/year.csv", hours);
+    for (const DesignKindRow& k : kDesignKinds) {
+        if (QString(k.newItem) == "NewSurfaceWater") continue; // no hourly loads there
+        SCOPED_TRACE(k.what);
+        const QString name = QStringLiteral("hourly ") + QString::fromLatin1(k.newItem);
+        QWidget* block = openLoads("mnuAvgBlock");
+        click(block, "LONewCommand");
+        dialogAnswer = docs + "/year.csv";
+        click(block, "LOImportCommand");
+        ASSERT_TRUE(L(block)->includesHourlyData());
+        w->menuItem(QString::fromLatin1(k.newItem))->trigger();
+        QWidget* design = w->ActiveForm();
+        link(design);
+        ASSERT_TRUE(D(design)->includesHourlyData());
+        ASSERT_TRUE(closeWindow(block)); // No to saving the zones
+        // Another loads window reads a monthly file: the program-wide name goes.
+        QWidget* other = blockWithLoads(30000);
+        dialogAnswer = docs + "/monthly.zon";
+        click(other, "LOSaveCommand");
+        answers = {cvn::vbNo};
+        click(other, "LOOpenCommand");
+        ASSERT_TRUE(closeWindow(other));
+        ASSERT_TRUE(D(design)->includesHourlyData());
+
+        saveDesignAs(design, docs + "/" + name + ".cvn");
+        const QString kept = docs + "/" + D(design)->workingZoneFile();
+        EXPECT_FALSE(zoneFileText(kept).trimmed().endsWith(cvn::noHourlyFileText()))
+            << "the zone file names the design's hourly file";
+        EXPECT_TRUE(closeWindow(design));
+        messages.clear();
+        w->LoadDesignerFile(docs + "/" + name + ".cvn");
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        EXPECT_TRUE(D(reopened)->includesHourlyData());
+        EXPECT_TRUE(D(reopened)->linkType().isEmpty()) << "no loads window that cannot hold hourly loads";
+        EXPECT_EQ(D(reopened)->ZoneList(0)->hourlyLoads(4000, 0), 50);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}

@@ -257,17 +257,40 @@ TEST(DesignFileTest, ReadsTheKindOrRaisesTheFileError) {
 
 // ---- Designer details ---------------------------------------------------
 
-TEST(DesignerDetailsTest, VersionIsTheLeadingNumberOfTheLastFourCharacters) {
-    const std::pair<const char*, double> cases[] = {
-        {"Corvane Initialization File Version 10.0", 10.0},
-        {"Corvane Initialization File Version 7.0", 7.0}, // " 7.0": the blank is passed over
-        {"Corvane Initialization File Version 6.5", 6.5},
-        {"Header", 0.0}, // "ader"
-        {"x12.5", 12.5},
-        {"", 0.0},
+// The version is the number after "Version", read whole: a header stating
+// none, or one later than this program writes, is refused (321) naming the
+// file; an older one gives empty details and no error.
+TEST(DesignerDetailsTest, TheHeaderVersionIsReadWholeAndRefusedWhenMissingOrNewer) {
+    struct Case {
+        const char* header;
+        int error;
+        bool details;
     };
-    for (auto [header, version] : cases)
-        EXPECT_DOUBLE_EQ(designerFileVersion(header), version) << header;
+    const Case cases[] = {
+        {"Corvane Initialization File Version 10.0", 0, true},
+        {"Corvane Initialization File Version 7.0", 0, true},
+        {"Corvane Initialization File Version 6.5", 0, false},
+        {"Corvane Initialization File Version 10.12", 321, false}, // not ".12"
+        {"Corvane Initialization File Version 99", 321, false},
+        {"Header", 321, false},
+        {"x12.5", 321, false},
+        {"", 321, false},
+    };
+    ASSERT_EQ(loadResourceLibrary(1033), 1033) << "the English language library is not built";
+    struct Unload {
+        ~Unload() { unloadResourceLibrary(); }
+    } unload;
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/cvndes.ini";
+    for (const Case& c : cases) {
+        writeFile(path, designerFile(14, c.header));
+        const DesignerDetails d = readDesignerDetails(path);
+        EXPECT_EQ(d.errorNumber, c.error) << c.header;
+        EXPECT_EQ(d.designerName, c.details ? "Ann Driller" : "") << c.header;
+        if (c.error) {
+            EXPECT_TRUE(d.message.contains("cvndes.ini")) << d.message.toStdString();
+        }
+    }
 }
 
 TEST(DesignerDetailsTest, AFullVersionTenFileFillsTheFourMembers) {

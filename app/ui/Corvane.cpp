@@ -1083,6 +1083,8 @@ void Corvane::LoadDesignerDetails() {
     // cut short or one that cannot be read is reported.
     if (d.errorNumber == ErrPastEndOfFile || d.errorNumber == ErrPathFileAccess)
         ShowErrorMessage(this, VbError(d.errorNumber).messageText());
+    else if (d.errorNumber == ErrBadFileFormat)
+        ShowErrorMessage(this, d.message); // refused on its first line, naming the file
 }
 
 #define CVN_CAPTION(name)                                                                                    \
@@ -1292,6 +1294,20 @@ void Corvane::closeEvent(QCloseEvent* event) {
             notSaved.push_back(sub->widget());
         }
     }
+    // Then every design window's question, before any window closes: Cancel
+    // on any of them (or a save that did not happen) closes nothing.
+    std::vector<QPointer<QWidget>> asked;
+    for (QMdiSubWindow* sub : windows) {
+        auto* d = dynamic_cast<cvn::DesignModule*>(sub->widget());
+        if (!d) continue;
+        if (d->askBeforeClosing() == cvn::vbCancel) {
+            for (const QPointer<QWidget>& wdg : asked)
+                if (auto* a = dynamic_cast<cvn::DesignModule*>(wdg.data())) a->forgetCloseAnswer();
+            stop();
+            return;
+        }
+        asked.push_back(sub->widget());
+    }
     // Then every child window in turn, the design windows first; one that
     // refuses keeps the program open.
     std::vector<QMdiSubWindow*> order;
@@ -1302,6 +1318,8 @@ void Corvane::closeEvent(QCloseEvent* event) {
     for (QMdiSubWindow* sub : order) {
         QPointer<QMdiSubWindow> alive(sub);
         if (alive && !alive->close()) {
+            for (const QPointer<QWidget>& wdg : asked)
+                if (auto* a = dynamic_cast<cvn::DesignModule*>(wdg.data())) a->forgetCloseAnswer();
             stop();
             return;
         }

@@ -192,6 +192,10 @@ void frmDesignerDetails::readDesignerDetails() {
         ShowErrorMessage(this, VbError(ErrPastEndOfFile).messageText());
         return; // the logo part of the reading is skipped
     }
+    if (r.errorNumber == ErrBadFileFormat) {
+        ShowErrorMessage(this, r.message); // refused on its first line, naming the file
+        return;
+    }
     if (r.errorNumber != 0 || m_data.logoFileName.isEmpty()) return;
     INUseExternalLogoFileCheck->setChecked(true);
     if (logoFileExists() && loadPicture(joinPath(logosFolder(), m_data.logoFileName))) {

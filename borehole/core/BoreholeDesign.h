@@ -71,6 +71,9 @@ public:
     QString workingZoneDirectory;
     bool workingFileCheck = false;
     bool includesHourlyData = false;
+    // The hourly data file of the design's own hourly loads: the design keeps
+    // it with its loads, whatever the loads windows read later.
+    QString hourlyDataFileName;
     QString activeSeries;
     int selectedZoneIndex = 0;
     bool loadsSaveEnabled = false;

@@ -4,6 +4,7 @@
 #include "borehole/core/ExtraPower.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -220,8 +221,8 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
         out.line(l);
 }
 
-double readDesignFileHeader(LineReader& in, ProjectInfo& p) {
-    const double version = headerVersion(in.line());
+double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
+    const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
     in.line(); // kind
     p.projectName = in.line();
     p.designerName = in.line();
@@ -637,7 +638,8 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
         // Another window's design file, or no design file at all.
         if (lines.size() >= 2 && lines[1] != kBoreholeDesignKind)
             refuseLine(in, GetResourceText(TextNotBoreholeDesign), 2);
-        const double v = readDesignFileHeader(in, parsed.project);
+        const double v = readDesignFileHeader(in, parsed.project, VersionedFile::BoreholeDesign,
+                                              kBoreholeDesignFileVersion.toDouble());
         readBody(in, v, parsed, documentsFolder);
         // The file ends where its version says it ends: more lines mean the
         // lines were not where they were read (a line missing or added above).
@@ -648,7 +650,8 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
     } catch (const InputRefused& e) {
         DesignFileResult r;
         r.ok = false;
-        r.errorNumber = ErrInvalidPropertyValue;
+        // A refused first line: not a file of this kind or version.
+        r.errorNumber = e.refusal().line == 1 ? ErrBadFileFormat : ErrInvalidPropertyValue;
         r.message = refusalMessage(e);
         return r;
     }

@@ -6,6 +6,7 @@
 
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BoreholeInputRules.h"
+#include "common/core/FileVersion.h"
 #include "common/core/TextFile.h"
 
 #include <QString>
@@ -83,7 +84,7 @@ inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.1");
 void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const ProjectInfo& info);
 // Reads the head; returns the file version (the number after "Version ").
 // Raises VbError 62 when the file ends inside the head.
-double readDesignFileHeader(LineReader& in, ProjectInfo& info);
+double readDesignFileHeader(LineReader& in, ProjectInfo& info, VersionedFile kind, double newest);
 
 // A date line: "#yyyy-mm-dd#", or "#yyyy-mm-dd hh:mm:ss#"; the date part is
 // taken, a line without a date gives a null date.

@@ -2,6 +2,9 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
+#include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileVersion.h"
+#include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -28,8 +31,8 @@ void writeDesignDefaultsFileHeader(TextFileWriter& out, const QString& kind) {
     out.line(kind);
 }
 
-double readDesignDefaultsFileHeader(LineReader& in) {
-    const double v = headerVersion(in.line());
+double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind) {
+    const double v = readVersionLine(kind, in.line(), in.fileName(), dataFileProgramVersion().toDouble());
     in.line();
     return v;
 }
@@ -119,7 +122,7 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
         LineReader in(path);
         in.setStrict(true);
         in.setFileName(QFileInfo(path).fileName());
-        const double v = readDesignDefaultsFileHeader(in);
+        const double v = readDesignDefaultsFileHeader(in, VersionedFile::BoreholeSettings);
         for (int m = 0; m < 2; ++m) {
             p.inletTemp[m] = readRuledLine(in, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
             p.unitOutletTemp[m] = readRuledLine(in, BhInput::OutletTemperature);
@@ -189,7 +192,8 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
     } catch (const InputRefused& e) {
         SettingsFileResult r;
         r.ok = false;
-        r.errorNumber = ErrInvalidPropertyValue;
+        // A refused first line: not a file of this kind or version.
+        r.errorNumber = e.refusal().line == 1 ? ErrBadFileFormat : ErrInvalidPropertyValue;
         r.message = refusalMessage(e);
         return r;
     }
@@ -201,21 +205,19 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
 }
 
 SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info) {
-    try {
-        LineReader in(path);
-        const double v = readDesignDefaultsFileHeader(in);
-        if (v < 7) return {};
-        in.skip(1);                     // 3 company
-        info.designerName = in.line();  // 4
-        in.skip(6);                     // 5-10
-        info.designerPhone = in.line(); // 11
-        in.skip(1);                     // 12 fax
-        info.designerEmail = in.line(); // 13
-        in.line();                      // 14 logo file
-    } catch (const VbError& e) {
-        return failure(e);
+    const DesignerDetailsContent c = readDesignerDetailsFile(path);
+    // The values read before a failure stay, as they did line by line.
+    if (c.version >= 7) {
+        info.designerName = c.values[1];   // line 4
+        info.designerPhone = c.values[8];  // line 11
+        info.designerEmail = c.values[10]; // line 13
     }
-    return {};
+    if (c.errorNumber == 0) return {};
+    SettingsFileResult r;
+    r.ok = false;
+    r.errorNumber = c.errorNumber;
+    r.message = c.message;
+    return r;
 }
 
 } // namespace cvn

@@ -4,6 +4,7 @@
 // values from.
 
 #include "borehole/core/BoreholeDesign.h"
+#include "common/core/FileVersion.h"
 #include "common/core/TextFile.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ inline const QString kDesignerDetailsFileName = QStringLiteral("cvndes.ini");
 // kind line ("Borehole Design", "Horizontal Design", "Surface Water Design").
 void writeDesignDefaultsFileHeader(TextFileWriter& out, const QString& kind);
 // Reads the two head lines; returns the version.
-double readDesignDefaultsFileHeader(LineReader& in);
+double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind);
 
 // The 74 lines of cvnbh.ini from the current inputs.
 QStringList boreholeSettingsFileLines(const BoreholeDesign& d);

@@ -3,6 +3,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "loads/core/LoadsIO.h"
 #include "loads/core/Zone.h"
 
 #include <algorithm>
@@ -169,10 +170,12 @@ void pullLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
         Zone& first = *d.ZoneList[0];
         if (loads.includesHourlyData() && i == 0) {
             d.includesHourlyData = true;
+            d.hourlyDataFileName = loadsIO().hourlyDataFileName;
             host.setHybridTotalControlsEnabled(false);
             copyHourly(*source, first);
         } else {
             d.includesHourlyData = false;
+            d.hourlyDataFileName.clear();
             host.setHybridTotalControlsEnabled(true);
             first.ReDimHourlyLoads(1);
             first.ReDimOrigHourlyLoads(1);

@@ -52,6 +52,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+#include <utility>
 
 namespace cvn {
 
@@ -509,6 +510,11 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
             m_d.linkType.clear();
             setImgLinkLight(0, false);
             setImgLinkLight(8, false);
+        } else if (m_d.linkType.isEmpty() && m_d.zoneNumber > 0) {
+            // Loads the design kept without a loads window come back into
+            // the design itself, hourly loads included: no loads window is
+            // linked (the Zone Manager holds no hourly loads).
+            takeKeptZones(findWorkingZoneFile(m_d, docs));
         } else {
             restoreLink();
         }
@@ -517,6 +523,23 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
         forgetZones();
     }
     return true;
+}
+
+void frmBHDesign::takeKeptZones(const QString& zonePath) {
+    const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), m_d.activeSeries);
+    if (!r.ok) {
+        showError(r.message);
+        forgetZones();
+        return;
+    }
+    const int n = int(r.content.zones.size());
+    m_d.ReDimZoneList(n);
+    for (int i = 0; i < n; ++i)
+        m_d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
+    m_d.zoneNumber = n;
+    m_d.zoneCount = n;
+    m_d.includesHourlyData = r.includesHourlyData;
+    m_d.hourlyDataFileName = r.hourlyDataFileName;
 }
 
 void frmBHDesign::forgetZones() {
@@ -544,13 +567,19 @@ void frmBHDesign::restoreLink() {
         return;
     }
     if (!lw) return;
+    // Zones the loads window holds unsaved go to the design they were made
+    // for; any still unsaved are asked about before the file's replace them.
+    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_d.myID) lw->TransferCall(m_d.myID);
+    if (lw->LOSaveCommandEnabled() && lw->CheckForSave() == -1) {
+        m_d.linkType.clear(); // Cancel: the loads window keeps its zones, this design stays unlinked
+        return;
+    }
     setLoadsHome(lw);
     lw->setCaption(title + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
-    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_d.myID) lw->TransferCall(m_d.myID);
     lw->setDesignLinkID(m_d.myID);
     lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
     lw->setActiveSeries(m_d.activeSeries);
@@ -818,17 +847,40 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-bool frmBHDesign::Form_Unload() {
+int frmBHDesign::askSaveBeforeClosing() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    // A design its file holds whole, beside loads their own file holds,
-    // closes without a question.
+    return MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                  vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+}
+
+// A design its file holds whole, beside loads their own file holds, closes
+// without a question.
+bool frmBHDesign::closesWithoutQuestion() {
     LoadsModule* home = linkedLoadsWindow();
-    const bool nothingToSave =
-        !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
-    const int answer = nothingToSave
-                           ? int(vbYes)
-                           : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                                    vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    return !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+}
+
+int frmBHDesign::askBeforeClosing() {
+    m_closeAnswer = 0;
+    if (closesWithoutQuestion()) {
+        m_closeAnswer = vbYes;
+        return vbYes;
+    }
+    const int answer = askSaveBeforeClosing();
+    if (answer == vbCancel) return vbCancel;
+    if (answer == vbYes) {
+        m_host->fileSave(*this);
+        if (m_host->saveCancelled()) return vbCancel;
+    }
+    m_closeAnswer = answer;
+    return answer;
+}
+
+bool frmBHDesign::Form_Unload() {
+    // An answer given ahead (the program's close) is taken without asking again.
+    const int given = std::exchange(m_closeAnswer, 0);
+    const bool nothingToSave = !given && closesWithoutQuestion();
+    const int answer = given ? given : nothingToSave ? int(vbYes) : askSaveBeforeClosing();
     auto keepOpen = [this] {
         m_host->setCommandEnabled(HostCommand::FileSaveAs, true);
         m_host->setCommandEnabled(HostCommand::FileSave, true);
@@ -838,7 +890,7 @@ bool frmBHDesign::Form_Unload() {
     const bool saved = answer == vbYes;
     if (nothingToSave) {
         m_host->setSaveCancelled(false);
-    } else if (saved) {
+    } else if (saved && !given) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {
@@ -1125,7 +1177,19 @@ void frmBHDesign::showError(const QString& descriptionAndNumber) {
 }
 
 bool frmBHDesign::keepOwnZones(const QString& designPath) {
-    if (linkedLoadsWindow() || m_d.zoneNumber <= 0) return true;
+    if (m_d.zoneNumber <= 0) return true;
+    // The file the design names now.
+    QString named;
+    if (!m_d.workingZoneFile.isEmpty()) {
+        BoreholeDesign probe;
+        probe.workingZoneFile = m_d.workingZoneFile;
+        probe.workingZoneDirectory = m_d.workingZoneDirectory;
+        probe.directoryName = QFileInfo(designPath).absolutePath();
+        named = findWorkingZoneFile(probe, documentsPath());
+    }
+    // A loads window that holds the zones keeps them in the file it names;
+    // a file it has not written yet is no file to name.
+    if (linkedLoadsWindow() && !named.isEmpty()) return true;
     std::vector<std::shared_ptr<Zone>> zones;
     for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
         if (m_d.ZoneList[size_t(i)] && m_d.ZoneList[size_t(i)]->pump())
@@ -1139,29 +1203,20 @@ bool frmBHDesign::keepOwnZones(const QString& designPath) {
         c.inletLoadAirTemp[m] = m_d.inletLoadAirTemp[size_t(m)];
         c.inletLoadWaterTemp[m] = m_d.inletLoadWaterTemp[size_t(m)];
     }
-    const QString hourly = loadsIO().hourlyDataFileName;
+    const QString hourly = m_d.hourlyDataFileName;
     const QString hourlyLine =
         m_d.includesHourlyData && !hourly.isEmpty() ? hourlyFileEntry(hourly) : noHourlyFileText();
     // A split design keeps its loads as entered in the file; Calculate splits them again.
     const QStringList lines = zoneFileLines(zones, c, m_d.cbHybridOn == 1, hourlyLine);
-    // The zone file the design names already holds these loads: nothing to write.
-    if (!m_d.workingZoneFile.isEmpty()) {
-        BoreholeDesign probe;
-        probe.workingZoneFile = m_d.workingZoneFile;
-        probe.workingZoneDirectory = m_d.workingZoneDirectory;
-        probe.directoryName = QFileInfo(designPath).absolutePath();
-        const QString named = findWorkingZoneFile(probe, documentsPath());
-        if (!named.isEmpty() && zoneFileHolds(named, lines)) return true;
-    }
-    const QString path = designZoneFilePath(designPath);
     QString error;
-    if (!writeZoneFile(path, lines, &error)) {
+    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
+    if (kept.path.isEmpty()) {
         showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
-                  QDir::toNativeSeparators(path) + QLatin1Char('\n') + error);
+                  QDir::toNativeSeparators(designZoneFilePath(designPath)) + QLatin1Char('\n') + error);
         return false;
     }
-    m_d.workingZoneFile = QFileInfo(path).fileName();
-    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(path).absolutePath());
+    m_d.workingZoneFile = QFileInfo(kept.path).fileName();
+    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
     m_d.workingFileCheck = true;
     return true;
 }

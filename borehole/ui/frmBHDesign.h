@@ -67,6 +67,8 @@ public:
     void BHTabs_Click(int previousTab);
     void BHTabs_DblClick(); // the layout toggle
     // Returns true when the window may close.
+    int askBeforeClosing() override;
+    void forgetCloseAnswer() override { m_closeAnswer = 0; }
     bool Form_Unload();
     // False when the window was created to open a file that could not be read:
     // the creator then closes it instead of showing it.
@@ -253,6 +255,7 @@ private:
     // window holds them and the zone file it names does not; false (with a
     // message shown) when that file could not be written.
     bool keepOwnZones(const QString& designPath);
+    void takeKeptZones(const QString& zonePath);
     // No zones: what a design file without a zone file gives.
     void forgetZones();
     void colourInletBoxes(bool coolRed, bool heatRed);
@@ -281,6 +284,11 @@ private:
     bool m_subWindowConnected = false;
     bool m_byYearCancelled = false; // the Cancel button during the by-year runs
     QPointer<frmEcGraph3DForm> m_gMapWindow;
+
+    // The close question and the answer given to it ahead of the close.
+    int askSaveBeforeClosing();
+    bool closesWithoutQuestion();
+    int m_closeAnswer = 0;
 };
 
 } // namespace cvn

@@ -1,5 +1,7 @@
 #include "builder/core/BuilderFile.h"
 
+#include "common/core/FileVersion.h"
+
 #include "builder/core/BuilderModel.h"
 #include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
@@ -193,7 +195,8 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
     LineReader lines(path);
     lines.setFileName(QFileInfo(path).fileName());
     RuledLines r(lines);
-    const double version = headerVersion(r.text());
+    const double version = readVersionLine(VersionedFile::BuilderFile, r.text(), lines.fileName(),
+                                           CORVANE_VERSION_MAJOR + CORVANE_VERSION_MINOR / 10.0);
     r.skip(3);
 
     b.totalCircuitNumber = r.whole(rules::count());

@@ -1,5 +1,7 @@
 #include "conductivity/core/ConductivityFiles.h"
 
+#include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileVersion.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -172,12 +174,12 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         };
 
         const QString header = in.line();
-        const std::optional<double> version = statedVersion(QStringView(header));
-        if (!header.startsWith(QLatin1String("Corvane Data File")) || !version)
+        const double v =
+            readVersionLine(VersionedFile::ConductivityProject, header, fileName, versionText().toDouble());
+        if (!header.startsWith(QLatin1String("Corvane Data File")))
             throw InputRefused({fileName, 1, GetResourceText(15002).arg(fileName)});
         if (in.line().trimmed() != QLatin1String("Thermal Conductivity Design"))
             throw InputRefused({fileName, 2, GetResourceText(15002).arg(fileName)});
-        const double v = *version;
         p.projectName = in.line();
         p.designerName = in.line();
         p.currentDate = in.date();
@@ -376,17 +378,13 @@ bool writeSettingsFile(const ConductivityTest& test, const QString& path, QStrin
 }
 
 std::optional<DesignerDetails> readDesignerDetails(const QStringList& lines) {
-    LineReader in(lines);
-    const double version = Val(in.line().right(4));
-    in.skip();
-    if (version < 7) return std::nullopt;
+    const DesignerDetailsContent c = readDesignerDetailsLines(lines, QStringLiteral("cvndes.ini"));
+    // A file refused, cut short or older than version 7 gives no details.
+    if (c.errorNumber != 0 || c.version < 7) return std::nullopt;
     DesignerDetails d;
-    in.skip();
-    d.name = in.line();
-    in.skip(6);
-    d.phone = in.line();
-    in.skip();
-    d.email = in.line();
+    d.name = c.values[1];   // line 4
+    d.phone = c.values[8];  // line 11
+    d.email = c.values[10]; // line 13
     return d;
 }
 

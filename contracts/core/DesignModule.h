@@ -37,6 +37,16 @@ public:
     virtual int Counter() const = 0; // slot among the windows of its kind, 1..50
     virtual void setCounter(int slot) = 0;
 
+    // ---- Closing with the program (B H S) ----
+    // The close question ("Save X before closing?") asked ahead of the close,
+    // so that the program asks every window before it closes any: Yes saves
+    // at once. Returns 6 (Yes, saved), 7 (No) or 2 (Cancel, or a save that was
+    // cancelled or failed: nothing is remembered). The close that follows
+    // takes the answer without asking again.
+    virtual int askBeforeClosing() { return 7; }
+    // The program's close stopped: the next close asks again.
+    virtual void forgetCloseAnswer() {}
+
     // ---- Loads link (B H S) ----
     virtual LoadsModule* LoadsHome() const = 0; // none when unlinked
     virtual void setLoadsHome(LoadsModule* loads) = 0;

@@ -1,5 +1,7 @@
 #include "engineering/core/GridFileReader.h"
 
+#include "common/core/FileVersion.h"
+
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -25,7 +27,6 @@ constexpr int TextX = 16724;          // Borehole x
 constexpr int TextY = 16725;          // Borehole y
 constexpr int TextGroup = 16726;      // Group
 constexpr int TextNumber = 16727;     // Borehole number
-constexpr int TextNewerVersion = 16202; // the file was written by a newer version of the program ...
 
 [[noreturn]] void refuse(const QString& file, int line, const QString& what, bool unitLine = false) {
     throw GridFileRefused({file, line, what}, unitLine);
@@ -85,12 +86,15 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
     while (end > 0 && allLines[end - 1].trimmed().isEmpty())
         --end;
     if (end == 0) refuse(file, 1, GetResourceText(TextNoBorehole));
-    const double version = gridHeaderVersion(allLines.first());
+    // A file without a header starts with its unit word (version 0).
+    double version = 0;
+    try {
+        version = readVersionLine(VersionedFile::GridFile, allLines.first(), file, NewestGridFileVersion,
+                                  VersionLineRule::HeaderOptional);
+    } catch (const InputRefused& e) {
+        refuse(file, 1, e.refusal().what);
+    }
     int unitIndex = -1;
-    if (version > NewestGridFileVersion + 1e-9)
-        refuse(file, 1,
-               GetResourceText(TextNewerVersion)
-                   .arg(fileNumber(version), QString::number(NewestGridFileVersion, 'f', 1)));
     if (version == 0)
         unitIndex = 0;
     else if (version >= 7)

@@ -1,5 +1,7 @@
 #include "finance/core/FinanceFiles.h"
 
+#include "common/core/FileVersion.h"
+
 #include "finance/core/FinanceInputRules.h"
 
 #include "common/core/Folders.h"
@@ -439,18 +441,10 @@ std::optional<double> financeHeaderVersion(const QString& header) {
 
 namespace {
 
-constexpr int kNoVersionTextId = 16307;    // The first line holds no version: ...
-constexpr int kNewerVersionTextId = 16202; // the file was written by a newer version ...
-
 // The version of the file's first line; refused when it states none or one
 // later than `newest`, the version this program writes.
-double readHeaderVersion(LineReader& in, double newest, const QString& newestText) {
-    const std::optional<double> version = financeHeaderVersion(in.line());
-    if (!version) throw InputRefused({in.fileName(), 1, GetResourceText(kNoVersionTextId)});
-    if (*version > newest + 1e-9)
-        throw InputRefused(
-            {in.fileName(), 1, GetResourceText(kNewerVersionTextId).arg(fileNumber(*version), newestText)});
-    return *version;
+double readHeaderVersion(LineReader& in, VersionedFile kind, double newest) {
+    return readVersionLine(kind, in.line(), in.fileName(), newest);
 }
 
 } // namespace
@@ -480,7 +474,7 @@ FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& li
     FinanceModel read = m;
     Reader io(lines, file);
     try {
-        r.version = readHeaderVersion(io.in, versionText().toDouble(), versionText());
+        r.version = readHeaderVersion(io.in, VersionedFile::FinanceProject, versionText().toDouble());
         // A file older than the results record opens without results.
         read.results.clear();
         projectBody(io, read, r.version >= kFinanceExtendedVersion,
@@ -539,8 +533,7 @@ FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& l
     FinanceModel read = m;
     Reader io(lines, file);
     try {
-        r.version = readHeaderVersion(io.in, kFinanceDefaultsVersion,
-                                      QString::number(kFinanceDefaultsVersion, 'f', 1));
+        r.version = readHeaderVersion(io.in, VersionedFile::FinanceSettings, kFinanceDefaultsVersion);
         io.in.skip();
         defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
     } catch (const VbError& e) {

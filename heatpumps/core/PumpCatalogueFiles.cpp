@@ -1,5 +1,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 
+#include "common/core/FileVersion.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -207,21 +209,17 @@ PumpFileError errorOf(const VbError& e) {
     return {e.number(), e.messageText()};
 }
 
-constexpr int kNoVersionTextId = 16307;    // The first line holds no version: ...
-constexpr int kNewerVersionTextId = 16202; // the file was written by a newer version ...
-
 // A catalogue file's first line must state a version no later than the one
 // this program writes: a later file may hold lines this one would misread.
 // Otherwise the reading stops before anything is taken, naming the file.
-std::optional<PumpFileError> versionRefusal(const std::optional<double>& version, const QString& path) {
-    QString what;
-    if (!version)
-        what = GetResourceText(kNoVersionTextId);
-    else if (*version > programVersionText().toDouble() + 1e-9)
-        what = GetResourceText(kNewerVersionTextId).arg(fileNumber(*version), programVersionText());
-    else
-        return std::nullopt;
-    return PumpFileError{ErrBadFileFormat, InputRefusal{QFileInfo(path).fileName(), 1, what}.message()};
+std::optional<PumpFileError> versionRefusal(VersionedFile kind, const QString& line, const QString& path,
+                                            double* version) {
+    try {
+        *version = readVersionLine(kind, line, QFileInfo(path).fileName(), programVersionText().toDouble());
+    } catch (const InputRefused& e) {
+        return PumpFileError{ErrBadFileFormat, e.refusal().message()};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -265,7 +263,8 @@ PumpListFileContents ParsePumpListFile(const QString& path) {
     PumpListFileContents out;
     try {
         LineReader r(path);
-        if (const auto refused = versionRefusal(statedVersion(QStringView(r.line())), path)) {
+        double version = 0;
+        if (const auto refused = versionRefusal(VersionedFile::PumpList, r.line(), path, &version)) {
             out.error = *refused;
             return out;
         }
@@ -301,12 +300,10 @@ PumpSeriesFileContents ParsePumpSeriesFile(const QString& path) {
     size_t complete = 0; // pumps with every section of the file's version read
     try {
         LineReader r(path);
-        const std::optional<double> version = PumpSeriesFileVersion(r.line());
-        if (const auto refused = versionRefusal(version, path)) {
+        if (const auto refused = versionRefusal(VersionedFile::PumpSeries, r.line(), path, &out.version)) {
             out.error = *refused;
             return out;
         }
-        out.version = *version;
         const int n = readCount(r);
         out.count = n;
         out.countRead = true;

@@ -61,6 +61,8 @@ struct HorizontalDesign {
     bool workingFileCheck = false;
     int zoneCount = 0;
     bool includesHourlyData = false;
+    // The hourly data file of the design's own hourly loads (kept with them).
+    QString hourlyDataFileName;
     int selectedZoneIndex = 0;
     bool loadsSaveEnabled = false;
     bool transferringLoadsIn = false;

@@ -397,15 +397,6 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
     applyResults(d, r);
 }
 
-// A file of a later version than this program writes is refused: its lines
-// may mean something else.
-void refuseNewerVersion(const LineReader& in, double version) {
-    const double ours = dataFileProgramVersion().toDouble();
-    if (version > ours)
-        throw InputRefused({in.fileName(), 1,
-                            GetResourceText(16202).arg(QString::number(version), dataFileProgramVersion())});
-}
-
 template <typename Result> Result refusal(const InputRefused& e) {
     Result r;
     r.ok = false;
@@ -602,8 +593,8 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         in.setFileName(fileName);
         // Another window's design file, or no design file at all.
         if (lines.size() < 2 || lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
-        const double v = readDesignFileHeader(in, parsed.project);
-        refuseNewerVersion(in, v);
+        const double v = readDesignFileHeader(in, parsed.project, VersionedFile::HorizontalDesign,
+                                              dataFileProgramVersion().toDouble());
         readDesignBody(in, v, parsed, documentsFolder);
         // The energy-slab line after the last line of the layout (files of
         // this program); older files end before it.
@@ -713,8 +704,7 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
         in.setFileName(QFileInfo(path).fileName());
         // Another window's defaults file.
         if (lines.size() >= 2 && lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
-        const double v = readDesignDefaultsFileHeader(in);
-        refuseNewerVersion(in, v);
+        const double v = readDesignDefaultsFileHeader(in, VersionedFile::HorizontalSettings);
         readLoadSideBlock(in, parsed);
         readFluidSoilBlock(in, parsed);
         readPipeBlock(in, parsed, v);

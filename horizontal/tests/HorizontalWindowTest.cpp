@@ -257,10 +257,11 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
     ASSERT_TRUE(w->saveCVNFile(path));
     frmHZDesign* again = newWindow(2, false, path);
     ASSERT_TRUE(again->openedOk());
-    // The zone file was never saved: the reopened design is not linked
-    // ("Loads file not found."), and holds every other value the file keeps.
-    EXPECT_TRUE(messages.contains("Loads file not found."));
-    EXPECT_TRUE(again->linkType().isEmpty());
+    // The loads window never saved its zone file: the design saved its loads
+    // in a zone file of its own and names it, so the reopened design finds
+    // its loads, and holds every other value the file keeps.
+    EXPECT_FALSE(messages.contains("Loads file not found."));
+    EXPECT_TRUE(QFile::exists(QDir(documentsPath()).filePath("slinky.zon")));
     HorizontalDesign reopened = again->designValues();
     reopened.linkType = d.linkType;
     reopened.workingZoneFile = d.workingZoneFile;
@@ -751,7 +752,9 @@ TEST_F(HorizontalWindow, PullAndPushCarryZonesAndProject) {
     const double gain = w->ZoneList(0)->gains(1, 0);
     loads->ResetLoadsModule();
     w->setLoadsHome(loads);
+    // The loads window shows another design (its link id, not its caption, says so).
     loads->setCaption("Average Block Loads - other");
+    loads->setDesignLinkID(w->myID() + 1);
     w->Form_Activate();
     EXPECT_EQ(loads->zoneNumber(), w->zoneNumber());
     EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), gain);

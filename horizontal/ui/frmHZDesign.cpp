@@ -7,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/ui/UpDownArrows.h"
+#include "common/core/VbError.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
@@ -24,6 +25,7 @@
 #include "horizontal/core/HorizontalTimeGraph.h"
 #include "horizontal/core/TrenchLengths.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,6 +50,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn::hz {
 
@@ -1523,14 +1526,18 @@ void frmHZDesign::Form_Activate() {
     if (LoadsModule* lw = openLoadsWindow()) {
         const QString expected = loadsTitle(linkKind()) + QStringLiteral(" - ") + captionTail(Caption());
         setLoadsHome(lw);
-        if (lw->Caption() == expected) {
+        // The loads window shows this window's loads when it holds its link
+        // id (a caption may be another window's of the same file name): the
+        // loads of the window it showed before never come in here.
+        if (lw->designLinkID() == m_myID) {
             TransferLoadsVariablesIn();
         } else {
             setImgLinkLight(linkKind() == WindowKind::ZoneManager ? 0 : 8, true);
             lw->setImgLinkLight(0, true);
             if (m_d.zoneNumber != 0) TransferLoadsVariablesOut();
-            lw->setCaption(expected);
+            lw->setDesignLinkID(m_myID);
         }
+        lw->setCaption(expected);
     }
     for (QWidget* w :
          {static_cast<QWidget*>(CAPercentTotalHybridLabel[0]),
@@ -1541,10 +1548,28 @@ void frmHZDesign::Form_Activate() {
     m_inActivate = false;
 }
 
-bool frmHZDesign::Form_Unload() {
+int frmHZDesign::askSaveBeforeClosing() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    return MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                  vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+}
+
+int frmHZDesign::askBeforeClosing() {
+    m_closeAnswer = 0;
+    const int answer = askSaveBeforeClosing();
+    if (answer == vbCancel) return vbCancel;
+    if (answer == vbYes) {
+        m_host->fileSave(*this);
+        if (m_host->saveCancelled()) return vbCancel;
+    }
+    m_closeAnswer = answer;
+    return answer;
+}
+
+bool frmHZDesign::Form_Unload() {
+    // An answer given ahead (the program's close) is taken without asking again.
+    const int given = std::exchange(m_closeAnswer, 0);
+    const int answer = given ? given : askSaveBeforeClosing();
     auto keepOpen = [] {
         mainWindowHost().setCommandEnabled(MainCommand::FileSaveAs, true);
         mainWindowHost().setCommandEnabled(MainCommand::FileSave, true);
@@ -1552,7 +1577,7 @@ bool frmHZDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved) {
+    if (saved && !given) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {
@@ -1617,11 +1642,33 @@ bool frmHZDesign::loadCVNFile(const QString& path) {
             m_d.linkType.clear();
             setImgLinkLight(0, false);
             setImgLinkLight(8, false);
+        } else if (m_d.linkType.isEmpty() && m_d.zoneNumber > 0) {
+            // Loads the design kept without a loads window come back into
+            // the design itself: no loads window is linked.
+            takeKeptZones(findWorkingZoneFile(m_d, docs));
         } else {
             restoreLink();
         }
     }
     return true;
+}
+
+void frmHZDesign::takeKeptZones(const QString& zonePath) {
+    const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), m_d.activeSeries);
+    if (!r.ok) {
+        showError(r.message);
+        m_d.ZoneList.assign(1, nullptr);
+        m_d.zoneNumber = 0;
+        return;
+    }
+    const int n = int(r.content.zones.size());
+    m_d.ZoneList.assign(size_t(n) + 1, nullptr);
+    for (int i = 0; i < n; ++i)
+        m_d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
+    m_d.zoneNumber = n;
+    m_d.zoneCount = n;
+    m_d.includesHourlyData = r.includesHourlyData;
+    m_d.hourlyDataFileName = r.hourlyDataFileName;
 }
 
 void frmHZDesign::restoreLink() {
@@ -1637,13 +1684,19 @@ void frmHZDesign::restoreLink() {
         lw = m_host->openZoneManager();
     }
     if (!lw) return;
+    // Zones the loads window holds unsaved go to the design they were made
+    // for; any still unsaved are asked about before the file's replace them.
+    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_myID) lw->TransferCall(m_myID);
+    if (lw->LOSaveCommandEnabled() && lw->CheckForSave() == -1) {
+        m_d.linkType.clear(); // Cancel: the loads window keeps its zones, this design stays unlinked
+        return;
+    }
     setLoadsHome(lw);
     lw->setCaption(loadsTitle(linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
-    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_myID) lw->TransferCall(m_myID);
     lw->setDesignLinkID(m_myID);
     lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
     lw->setActiveSeries(m_d.activeSeries);
@@ -1659,7 +1712,51 @@ void frmHZDesign::restoreLink() {
     }
 }
 
+// Loads that no open loads window holds are kept in a zone file the design
+// names; a file that a loads window named but never wrote is no file to name.
+bool frmHZDesign::keepOwnZones(const QString& designPath) {
+    if (m_d.zoneNumber <= 0) return true;
+    QString named;
+    if (!m_d.workingZoneFile.isEmpty()) {
+        HorizontalDesign probe;
+        probe.workingZoneFile = m_d.workingZoneFile;
+        probe.workingZoneDirectory = m_d.workingZoneDirectory;
+        probe.directoryName = QFileInfo(designPath).absolutePath();
+        named = findWorkingZoneFile(probe, documentsPath());
+    }
+    if (LoadsHome() && !m_d.linkType.isEmpty() && !named.isEmpty()) return true;
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
+        if (m_d.ZoneList[size_t(i)] && m_d.ZoneList[size_t(i)]->pump())
+            zones.push_back(m_d.ZoneList[size_t(i)]);
+    if (zones.empty()) return true;
+    ZoneFileConditions c;
+    c.flowRate = m_d.flowRate;
+    c.activeSeries = m_d.activeSeries;
+    for (int m = 0; m < 2; ++m) {
+        c.inletTemp[m] = m_d.inletTemp[size_t(m)];
+        c.inletLoadAirTemp[m] = m_d.inletLoadAirTemp[size_t(m)];
+        c.inletLoadWaterTemp[m] = m_d.inletLoadWaterTemp[size_t(m)];
+    }
+    const QString hourlyLine = m_d.includesHourlyData && !m_d.hourlyDataFileName.isEmpty()
+                                   ? hourlyFileEntry(m_d.hourlyDataFileName)
+                                   : noHourlyFileText();
+    const QStringList lines = zoneFileLines(zones, c, m_d.hybridOn, hourlyLine);
+    QString error;
+    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
+    if (kept.path.isEmpty()) {
+        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
+                  QDir::toNativeSeparators(designZoneFilePath(designPath)) + QLatin1Char('\n') + error);
+        return false;
+    }
+    m_d.workingZoneFile = QFileInfo(kept.path).fileName();
+    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
+    m_d.workingFileCheck = true;
+    return true;
+}
+
 bool frmHZDesign::saveCVNFile(const QString& path) {
+    if (!keepOwnZones(path)) return false;
     m_d.fluidName = FLFluidTypeCombo->currentText();
     const DesignFileResult r = writeHorizontalDesignFile(path, m_d);
     if (!r.ok) {

@@ -50,6 +50,8 @@ public:
     void Form_Load();
     void Form_Activate() override;
     // True when the window may close (the closing prompt was answered).
+    int askBeforeClosing() override;
+    void forgetCloseAnswer() override { m_closeAnswer = 0; }
     bool Form_Unload();
     // False when the window was made to open a file that could not be read.
     bool openedOk() const { return m_openedOk; }
@@ -151,6 +153,8 @@ public:
     void setCurrentFileCheck(bool on) override { m_d.currentFileCheck = on; }
     ResultsState resultsState() const override { return m_d.results.state(); }
     bool saveCVNFile(const QString& path) override;
+    bool keepOwnZones(const QString& designPath);
+    void takeKeptZones(const QString& zonePath);
     bool saveINIFile() override;
     void Print_Click() override;
     double GetTemperaturePenalty(int mode) const override {
@@ -314,6 +318,10 @@ private:
     QTextEdit* INCommentsRichTextBox = nullptr;
     std::array<QDateEdit*, 2> m_infoDates{};
     std::array<QLineEdit*, 7> EKWPumpPowerText{};
+
+    // The close question and the answer given to it ahead of the close.
+    int askSaveBeforeClosing();
+    int m_closeAnswer = 0;
 };
 
 } // namespace cvn::hz

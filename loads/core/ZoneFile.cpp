@@ -1,5 +1,7 @@
 #include "loads/core/ZoneFile.h"
 
+#include "common/core/FileVersion.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -9,6 +11,7 @@
 #include "common/core/VbError.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
+#include "loads/core/ZoneHourlyData.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -161,18 +164,10 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
     FieldReader f{in, fields};
     const ZoneFileRules& r = zoneFileRules();
     ZoneFileContent c;
-    // The number after "Version ", read whole (10.12, not .12). A file of a
-    // newer major version may hold lines this program does not know, and is
-    // refused; a newer minor version only adds lines after those read here.
-    const QString header = in.line();
-    const std::optional<double> version = statedVersion(QStringView(header));
-    c.version = version.value_or(0);
-    if (std::floor(c.version) > zoneFileMajorVersion)
-        throw VbError(ErrBadFileFormat,
-                      ResourceTextOr(16505, QStringLiteral("%1 was written by a newer version of the program "
-                                                           "(file version %2) and cannot be opened."))
-                          .arg(QFileInfo(path).fileName())
-                          .arg(fileNumber(c.version)));
+    // A file that states no version, or a later one than this program
+    // writes, is refused on its first line.
+    c.version = readVersionLine(VersionedFile::ZoneFile, in.line(), QFileInfo(path).fileName(),
+                                zoneFileMajorVersion + zoneFileMinorVersion / 10.0);
     const int n = f.whole(r.zones);
     if (fields && !fields->empty()) fields->back().structural = true;
     for (int k = 0; k < n; ++k) {
@@ -292,6 +287,51 @@ bool zoneFileHolds(const QString& path, const QStringList& lines) {
     } catch (const VbError&) {
         return false;
     }
+}
+
+KeptZoneFile keptZoneFileFor(const QString& designPath, const QString& namedPath, const QStringList& lines) {
+    // The file the design names already holds these loads: nothing to write.
+    if (!namedPath.isEmpty() && zoneFileHolds(namedPath, lines)) return {namedPath, false};
+    // Never over another file: <design>.zon, else the first "<design> (n).zon"
+    // that is free or already holds these loads.
+    const QString first = designZoneFilePath(designPath);
+    const QFileInfo fi(first);
+    QString candidate = first;
+    for (int n = 2; QFileInfo::exists(candidate) && !zoneFileHolds(candidate, lines); ++n)
+        candidate =
+            QDir(fi.absolutePath()).filePath(fi.completeBaseName() + QStringLiteral(" (%1).zon").arg(n));
+    return {candidate, !QFileInfo::exists(candidate)};
+}
+
+KeptZoneFile keepZonesInFile(const QString& designPath, const QString& namedPath, const QStringList& lines,
+                             QString* error) {
+    KeptZoneFile k = keptZoneFileFor(designPath, namedPath, lines);
+    if (k.write && !writeZoneFile(k.path, lines, error)) k.path.clear();
+    return k;
+}
+
+KeptZonesRead readKeptZones(const QString& path, const QString& zoneWord, const QString& defaultSeries) {
+    KeptZonesRead r;
+    try {
+        r.content = readZoneFile(path, zoneWord, defaultSeries);
+    } catch (const InputRefused& e) {
+        r.message = e.refusal().message();
+        return r;
+    } catch (const VbError& e) {
+        r.message = e.messageText();
+        return r;
+    }
+    r.ok = true;
+    const QString hourly = r.content.hourlyDataFile;
+    if (r.content.zones.empty() || hourly.trimmed().isEmpty() || hourly == noHourlyFileText()) return r;
+    try {
+        const ZoneHourlyReadResult h = readZoneHourlyData(hourly, *r.content.zones.front());
+        r.includesHourlyData = h.ranToEnd && h.includesHourlyData.value_or(false);
+    } catch (const VbError&) {
+        r.includesHourlyData = false; // the monthly loads stay; the hourly ones were not read whole
+    }
+    if (r.includesHourlyData) r.hourlyDataFileName = hourly;
+    return r;
 }
 
 double temporaryInletTempFor(const ZoneFileContent& c, int mode) {

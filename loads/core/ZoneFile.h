@@ -26,8 +26,8 @@ namespace cvn {
 constexpr int zoneFileMajorVersion = 10;
 constexpr int zoneFileMinorVersion = 0;
 
-// The first line of the zone files this program writes. A file of a newer
-// major version is refused when read.
+// The first line of the zone files this program writes. A file of a later
+// version, or one whose first line states none, is refused when read.
 QString zoneFileHeaderLine();
 
 // The design conditions a zone file keeps besides the zones.
@@ -116,6 +116,36 @@ QString designZoneFilePath(const QString& designPath);
 
 // True when the file at path exists and holds exactly these lines.
 bool zoneFileHolds(const QString& path, const QStringList& lines);
+
+// Where a design file's zones go when no loads window holds them: the zone
+// file the design names (namedPath, may be empty) when it already holds these
+// lines; else <design>.zon beside the design file, or, when a file of that
+// name holds other loads, the first "<design> (n).zon" that is free or holds
+// these lines. An existing file is never written over. write: the lines
+// still have to be written.
+struct KeptZoneFile {
+    QString path;
+    bool write = false;
+};
+KeptZoneFile keptZoneFileFor(const QString& designPath, const QString& namedPath, const QStringList& lines);
+// The same, and writes the file when it has to: path empty (reason in error)
+// when the write failed.
+KeptZoneFile keepZonesInFile(const QString& designPath, const QString& namedPath, const QStringList& lines,
+                             QString* error = nullptr);
+
+// A design's own zones read back from the zone file that keeps them (a
+// design that held its loads without a loads window): the zones with their
+// heat pumps, and, when the file names an hourly data file, the first zone's
+// hourly loads from it. ok false with the reason (naming the file) when the
+// zone file was refused; the hourly file's own messages go the usual way.
+struct KeptZonesRead {
+    bool ok = false;
+    QString message;
+    ZoneFileContent content;
+    bool includesHourlyData = false;
+    QString hourlyDataFileName; // as the zone file names it; empty without hourly loads
+};
+KeptZonesRead readKeptZones(const QString& path, const QString& zoneWord, const QString& defaultSeries);
 
 // The load-side entering temperature in use for the first zone's pump type:
 // air temperatures for water-to-air (type 0), water temperatures otherwise.

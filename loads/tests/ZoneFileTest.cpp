@@ -1,6 +1,7 @@
 #include "loads/core/ZoneFile.h"
 
 #include "LoadsTestSupport.h"
+#include "common/core/InputRules.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FileFieldTable.h"
 #include "loads/core/LoadsIO.h"
@@ -241,10 +242,11 @@ TEST_F(ZoneFileTest, BadFiles) {
     }
 }
 
-// The version is the whole number after "Version ": 10.12 is a version 10
-// file with its monthly loads (read as .12 they would be skipped); a newer
-// major version is refused, naming the file.
-TEST_F(ZoneFileTest, TheVersionIsReadWholeAndANewerMajorVersionIsRefused) {
+// The version is the whole number after "Version ": 10.12 is later than the
+// 10.0 this program writes (read as .12 its monthly loads would be skipped)
+// and is refused on line 1, naming the file, as is any later version and a
+// header that states none.
+TEST_F(ZoneFileTest, TheVersionIsReadWholeAndANewerVersionIsRefused) {
     const auto zones = sampleZones();
     QStringList lines = cvn::zoneFileLines(zones, sampleConditions(), false, "No Hourly File");
     const struct {
@@ -252,9 +254,14 @@ TEST_F(ZoneFileTest, TheVersionIsReadWholeAndANewerMajorVersionIsRefused) {
         bool read;
         double version;
     } cases[] = {
-        {"Zone Data File Version 10.12", true, 10.12}, {"Zone Data File Version 10.0", true, 10.0},
-        {"Zone Data File Version 7", true, 7},         {"Zone Data File Version 11.0", false, 11},
+        {"Zone Data File Version 10.12", false, 10.12},
+        {"Zone Data File Version 10.0", true, 10.0},
+        {"Zone Data File Version 7", true, 7},
+        {"Zone Data File Version 11.0", false, 11},
         {"Zone Data File Version 99", false, 99},
+        {"Zone Data File Version x", false, 0},
+        {"Zone Data File", false, 0},
+        {"", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
@@ -268,10 +275,10 @@ TEST_F(ZoneFileTest, TheVersionIsReadWholeAndANewerMajorVersionIsRefused) {
             // Version 5 and later files hold the monthly loads.
             EXPECT_EQ(r.zones[0]->totalLoads(6, 0), zones[0]->totalLoads(6, 0));
             EXPECT_EQ(r.hourlyDataFile, "No Hourly File");
-        } catch (const cvn::VbError& e) {
+        } catch (const cvn::InputRefused& e) {
             EXPECT_FALSE(c.read);
-            EXPECT_EQ(e.number(), cvn::ErrBadFileFormat);
-            EXPECT_TRUE(e.description().contains("v.zon")) << e.description().toStdString();
+            EXPECT_EQ(e.refusal().file, "v.zon");
+            EXPECT_EQ(e.refusal().line, 1);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "loads/ui/ZoneFileCommands.h"
 
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
@@ -95,6 +96,12 @@ bool OpenZoneFile(LoadsWindow& w) {
     } catch (const VbError& e) {
         if (openCall) throw;
         MsgBox(w.loadsWidget(), e.messageText(), vbOKOnly | vbExclamation);
+        return false;
+    } catch (const InputRefused& e) {
+        // Refused on its first line: a design file's open reports it as the
+        // other failures of its zone file.
+        if (openCall) throw VbError(ErrBadFileFormat, e.refusal().message());
+        MsgBox(w.loadsWidget(), e.refusal().message(), vbOKOnly | vbExclamation);
         return false;
     }
 

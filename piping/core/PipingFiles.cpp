@@ -279,10 +279,6 @@ QString pipingTreeFilePath(const QString& dataPath) {
     return folder + base + QStringLiteral(".xml");
 }
 
-double lastFourCharactersVersion(const QString& line) {
-    return Val(QStringView(line).right(std::min<qsizetype>(4, line.size())));
-}
-
 namespace {
 
 void writeResults(DataLines& out, const PipingResultsRecord& record, const PipingNetwork& net) {
@@ -606,7 +602,7 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
     net.pipingUnits.clear();
     net.circPump.clear();
 
-    const double version = pipingFileVersion(in);
+    const double version = pipingFileVersion(in, VersionedFile::PipingDesign);
     lines.skip(2);
     const int16_t unitCount = count16(in);
     for (int u = 0; u < unitCount; ++u)

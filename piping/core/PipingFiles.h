@@ -29,9 +29,6 @@ inline const QString kPipingFileSelectedFilter = QStringLiteral("Piping Files (*
 // The tree file of a data file: the extension of the file name (from its
 // last ".") replaced by ".xml"; a name without "." gets ".xml" appended.
 QString pipingTreeFilePath(const QString& dataPath);
-// Version of a header line: the leading number of its last four characters
-// (of the whole line when shorter).
-double lastFourCharactersVersion(const QString& line);
 
 // The data file's lines (header, units, sections, later blocks, unit kinds).
 // After the unit kinds come the caption of an imported system and the

@@ -40,7 +40,6 @@ constexpr int TextFittingRate = 16305;
 constexpr int TextIterations = 9068;
 constexpr int TextPeakLoad = 12005;
 constexpr int TextValue = 16306;
-constexpr int TextNoVersion = 16307;
 constexpr int TextSectionExpected = 16308;
 
 // A caption as an input name: without the colon a label ends with.
@@ -204,12 +203,8 @@ void RuledLines::refuse(const QString& what) const {
     throw InputRefused({m_file, m_in.lineNumber(), what});
 }
 
-double pipingFileVersion(RuledLines& in) {
-    // The rule-set reading (a view): "Version" followed by a number, or none.
-    const QString header = in.line();
-    const std::optional<double> version = statedVersion(QStringView(header));
-    if (!version) in.refuse(GetResourceText(TextNoVersion));
-    return *version;
+double pipingFileVersion(RuledLines& in, VersionedFile kind) {
+    return readVersionLine(kind, in.line(), in.fileName(), programFileVersion());
 }
 
 } // namespace cvn::piping

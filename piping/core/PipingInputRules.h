@@ -4,6 +4,7 @@
 // readers refuse a value a rule refuses (naming file and line), and Calculate
 // checks the design against the same rules before any step.
 
+#include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
 #include "common/core/TextFile.h"
 #include "piping/core/PipingDesign.h"
@@ -93,6 +94,7 @@ public:
     [[noreturn]] void refuse(const QString& what) const;
     int lineNumber() const { return m_in.lineNumber(); }
     LineReader& reader() { return m_in; }
+    const QString& fileName() const { return m_file; }
 
 private:
     LineReader& m_in;
@@ -100,7 +102,7 @@ private:
 };
 
 // The first line of a piping file: its version ("… Version 10.0"); a line
-// without one refuses the file.
-double pipingFileVersion(RuledLines& in);
+// stating none or a later one than this program writes refuses the file.
+double pipingFileVersion(RuledLines& in, VersionedFile kind);
 
 } // namespace cvn::piping

@@ -112,7 +112,7 @@ void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowS
     PipingDesign d = design;
     PipingWindowSettings w = window;
     auto flag = [&] { return in.number() == 1; };
-    const double version = pipingFileVersion(in);
+    const double version = pipingFileVersion(in, VersionedFile::PipingSettings);
     lines.skip(2);
     w.treeViewPanesSideBySide = flag();
     w.circuitMonitorShown = flag();

@@ -655,8 +655,7 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
         double designTemp; // read from version 8 on, else the default 32 stays
         bool older;
     };
-    for (const Case& c :
-         {Case{"10.0", 40, false}, Case{"8.5", 40, true}, Case{"7.3", 32, true}, Case{"10.25", 40, false}}) {
+    for (const Case& c : {Case{"10.0", 40, false}, Case{"8.5", 40, true}, Case{"7.3", 32, true}}) {
         QStringList l = lines;
         l[0] = "Corvane Initialization File Version " + c.version;
         writeLines(ini, l);
@@ -671,6 +670,21 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
         EXPECT_EQ(back.sizeOptions.pipeTypeAssignmentSize, c.older ? 4 : 0);
         EXPECT_EQ(back.sizeOptions.pipeTypeBySize[3], c.older ? 1 : 7);
         EXPECT_EQ(back.sizeOptions.pipeTypeBySize[9], 22);
+    }
+    // A later version than this program writes (10.25 is not .25) is refused on line 1.
+    {
+        QStringList l = lines;
+        l[0] = "Corvane Initialization File Version 10.25";
+        writeLines(ini, l);
+        PipingDesign back;
+        PipingWindowSettings w;
+        try {
+            readPipingSettings(ini, back, w);
+            ADD_FAILURE() << "a newer file was read";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.refusal().line, 1);
+            EXPECT_TRUE(e.refusal().file.endsWith("cvnfd.ini")) << e.refusal().file.toStdString();
+        }
     }
     // Cut after the last pipe size flag (line 83): error 62, and nothing of the file taken.
     QStringList cut = lines.mid(0, 83);

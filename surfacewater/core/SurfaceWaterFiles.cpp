@@ -142,14 +142,6 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     applyResults(d, r);
 }
 
-// A file of a later version than this program writes is refused: its lines
-// may mean something else.
-void refuseNewerVersion(const LineReader& in, double version) {
-    if (version > dataFileProgramVersion().toDouble())
-        throw InputRefused({in.fileName(), 1,
-                            GetResourceText(16202).arg(QString::number(version), dataFileProgramVersion())});
-}
-
 template <typename Result> Result refusal(const InputRefused& e) {
     Result r;
     r.ok = false;
@@ -364,8 +356,8 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
         in.setFileName(fileName);
         // Another window's design file, or no design file at all.
         if (lines.size() >= 2 && lines[1] != kSurfaceWaterDesignKind) in.refuse(ErrBadFileFormat, 2);
-        const double v = readDesignFileHeader(in, parsed.project);
-        refuseNewerVersion(in, v);
+        const double v = readDesignFileHeader(in, parsed.project, VersionedFile::SurfaceWaterDesign,
+                                              dataFileProgramVersion().toDouble());
         readBody(in, v, parsed, documentsFolder);
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
@@ -468,8 +460,7 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
         LineReader in(path);
         in.setStrict(true);
         in.setFileName(QFileInfo(path).fileName());
-        const double v = readDesignDefaultsFileHeader(in);
-        refuseNewerVersion(in, v);
+        const double v = readDesignDefaultsFileHeader(in, VersionedFile::SurfaceWaterSettings);
         const int sizeShift = v < 7 ? 3 : 0;
         for (int i = 0; i < 2; ++i) {
             p.inletTemp[i] = ruled(in, i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);

@@ -722,13 +722,16 @@ TEST_F(SurfaceWaterWindow, ReopenedDesignShowsWhatItShowedWhenSaved) {
         EXPECT_EQ(w->calculationStale(), state != ResultsState::Current);
         const std::map<QString, QString> before = shownTexts(w);
         SurfaceWaterDesign held = w->design();
-        // Not linked when reopened here: no zone file was saved.
-        held.workingZoneFile.clear();
+        // Not linked when reopened here: the design keeps its zones in a zone
+        // file of its own, which the save writes and names.
         held.linkType.clear();
         w->design().workingZoneFile.clear();
         w->design().linkType.clear();
         const QString path = QDir(documentsPath()).filePath(QStringLiteral("sw%1.cvn").arg(++n));
         ASSERT_TRUE(w->saveCVNFile(path));
+        held.workingZoneFile = w->design().workingZoneFile;
+        held.workingZoneDirectory = w->design().workingZoneDirectory;
+        held.workingFileCheck = w->design().workingFileCheck;
         windows.removeAll(w);
         delete w;
         delete loads;

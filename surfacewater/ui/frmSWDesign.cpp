@@ -13,6 +13,7 @@
 #include "common/ui/NumericBox.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
@@ -41,6 +42,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace cvn {
 
@@ -1347,6 +1349,10 @@ bool frmSWDesign::loadCVNFile(const QString& path) {
             m_d.linkType.clear();
             setImgLinkLight(0, false);
             setImgLinkLight(8, false);
+        } else if (m_d.linkType.isEmpty() && m_d.zoneNumber > 0) {
+            // Loads the design kept without a loads window come back into
+            // the design itself: no loads window is linked.
+            takeKeptZones(findSurfaceWaterZoneFile(m_d, documentsPath()));
         } else {
             restoreLink();
         }
@@ -1358,6 +1364,22 @@ bool frmSWDesign::loadCVNFile(const QString& path) {
         HighlightGoverningMode(0);
     QDir::setCurrent(documentsPath());
     return true;
+}
+
+void frmSWDesign::takeKeptZones(const QString& zonePath) {
+    const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), m_d.activeSeries);
+    if (!r.ok) {
+        ShowErrorMessage(this, r.message);
+        m_d.ZoneList.assign(1, nullptr);
+        m_d.zoneNumber = 0;
+        return;
+    }
+    const int n = int(r.content.zones.size());
+    m_d.ZoneList.assign(size_t(n) + 1, nullptr);
+    for (int i = 0; i < n; ++i)
+        m_d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
+    m_d.zoneNumber = n;
+    m_d.zoneCount = n;
 }
 
 void frmSWDesign::restoreLink() {
@@ -1373,13 +1395,19 @@ void frmSWDesign::restoreLink() {
         m_d.linkType = windowFormName(WindowKind::ZoneManager);
     }
     if (!lw) return;
+    // Zones the loads window holds unsaved go to the design they were made
+    // for; any still unsaved are asked about before the file's replace them.
+    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_d.myID) lw->TransferCall(m_d.myID);
+    if (lw->LOSaveCommandEnabled() && lw->CheckForSave() == -1) {
+        m_d.linkType.clear(); // Cancel: the loads window keeps its zones, this design stays unlinked
+        return;
+    }
     setLoadsHome(lw);
     lw->setCaption(loadsTitle(m_d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
-    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_d.myID) lw->TransferCall(m_d.myID);
     lw->setDesignLinkID(m_d.myID);
     lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
     lw->setActiveSeries(m_d.activeSeries);
@@ -1449,10 +1477,28 @@ void frmSWDesign::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-bool frmSWDesign::Form_Unload() {
+int frmSWDesign::askSaveBeforeClosing() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    return MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                  vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+}
+
+int frmSWDesign::askBeforeClosing() {
+    m_closeAnswer = 0;
+    const int answer = askSaveBeforeClosing();
+    if (answer == vbCancel) return vbCancel;
+    if (answer == vbYes) {
+        m_host->fileSave(*this);
+        if (m_host->saveCancelled()) return vbCancel;
+    }
+    m_closeAnswer = answer;
+    return answer;
+}
+
+bool frmSWDesign::Form_Unload() {
+    // An answer given ahead (the program's close) is taken without asking again.
+    const int given = std::exchange(m_closeAnswer, 0);
+    const int answer = given ? given : askSaveBeforeClosing();
     auto keepOpen = [this] {
         // A cancelled close leaves the window and its linked loads window as they were.
         m_host->setCommandEnabled(SWCommand::FileSaveAs, true);
@@ -1461,7 +1507,7 @@ bool frmSWDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved) {
+    if (saved && !given) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {
@@ -1831,7 +1877,49 @@ void frmSWDesign::CAPSBCommand_Click() {
 
 // ---- Files and printing -----------------------------------------------------------------------------
 
+// Loads that no open loads window holds are kept in a zone file the design
+// names; a file that a loads window named but never wrote is no file to name.
+bool frmSWDesign::keepOwnZones(const QString& designPath) {
+    if (m_d.zoneNumber <= 0) return true;
+    QString named;
+    if (!m_d.workingZoneFile.isEmpty()) {
+        SurfaceWaterDesign probe;
+        probe.workingZoneFile = m_d.workingZoneFile;
+        probe.workingZoneDirectory = m_d.workingZoneDirectory;
+        probe.directoryName = QFileInfo(designPath).absolutePath();
+        named = findSurfaceWaterZoneFile(probe, documentsPath());
+    }
+    if (LoadsHome() && !m_d.linkType.isEmpty() && !named.isEmpty()) return true;
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
+        if (m_d.ZoneList[size_t(i)] && m_d.ZoneList[size_t(i)]->pump())
+            zones.push_back(m_d.ZoneList[size_t(i)]);
+    if (zones.empty()) return true;
+    ZoneFileConditions c;
+    c.flowRate = m_d.flowRate;
+    c.activeSeries = m_d.activeSeries;
+    for (int m = 0; m < 2; ++m) {
+        c.inletTemp[m] = m_d.inletTemp[size_t(m)];
+        c.inletLoadAirTemp[m] = m_d.inletLoadAirTemp[size_t(m)];
+        c.inletLoadWaterTemp[m] = m_d.inletLoadWaterTemp[size_t(m)];
+    }
+    const QStringList lines = zoneFileLines(zones, c, false, noHourlyFileText());
+    QString error;
+    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
+    if (kept.path.isEmpty()) {
+        ShowErrorMessage(this, VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
+                                   QDir::toNativeSeparators(designZoneFilePath(designPath)) +
+                                   QLatin1Char('\n') + error);
+        return false;
+    }
+    m_d.workingZoneFile = QFileInfo(kept.path).fileName();
+    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
+    m_d.workingFileCheck = true;
+    return true;
+}
+
 bool frmSWDesign::saveCVNFile(const QString& path) {
+    if (!keepOwnZones(path)) return false;
     const DesignFileResult r = writeSurfaceWaterDesignFile(path, m_d);
     if (!r.ok) {
         ShowErrorMessage(this, r.message);

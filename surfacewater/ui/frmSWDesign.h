@@ -46,6 +46,8 @@ public:
     void Form_Load();
     void Form_Activate() override;
     // Returns true when the window may close.
+    int askBeforeClosing() override;
+    void forgetCloseAnswer() override { m_closeAnswer = 0; }
     bool Form_Unload();
     bool openedOk() const { return m_openedOk; }
     void ToggleSummaryLayout();
@@ -123,6 +125,8 @@ public:
     void setCurrentFileCheck(bool on) override { m_d.currentFileCheck = on; }
     ResultsState resultsState() const override { return m_d.results.state(); }
     bool saveCVNFile(const QString& path) override;
+    bool keepOwnZones(const QString& designPath);
+    void takeKeptZones(const QString& zonePath);
     bool saveINIFile() override;
     void Print_Click() override;
     // The finance import takes the governing circuit length (0 at the other mode).
@@ -286,6 +290,10 @@ private:
     QDateEdit* INStartDateDTPicker = nullptr;
     QTextEdit* INCommentsRichTextBox = nullptr;
     std::vector<std::pair<QLineEdit*, QString ProjectInfo::*>> m_infoBoxes;
+
+    // The close question and the answer given to it ahead of the close.
+    int askSaveBeforeClosing();
+    int m_closeAnswer = 0;
 };
 
 } // namespace cvn

@@ -210,6 +210,10 @@ const std::map<int32_t, std::string>& texts() {
         {18136, "Loop entering water temperature"},
         {18137, "Hours at peak"},
         {18138, "Monthly load"},
+        {16202,
+         "the file was written by a newer version of the program (version %1); this version reads files up "
+         "to version %2"},
+        {16307, "The first line holds no version: this is not a file of this kind."},
     };
     return t;
 }

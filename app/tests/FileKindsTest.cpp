@@ -1,0 +1,472 @@
+// Every kind of file the program reads back states its version on line 1, and
+// every reader takes that line through the one version routine: a header that
+// states no version, a garbage or empty line, or a version later than the
+// program writes is refused on line 1, naming the file; an older version is
+// read. The table below lists one row per file kind; a second test walks the
+// sources and fails on a reader of a kind not in the table, and on any reader
+// that reads a version line in a way of its own.
+
+#include "app/core/DesignerFile.h"
+#include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "builder/core/BuilderFile.h"
+#include "builder/core/BuilderModel.h"
+#include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileVersion.h"
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
+#include "common/core/ResultsRecord.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+#include "conductivity/core/ConductivityFiles.h"
+#include "engineering/core/GridFileReader.h"
+#include "finance/core/FinanceDefaults.h"
+#include "finance/core/FinanceFiles.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "horizontal/core/HorizontalDesignFile.h"
+#include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
+#include "piping/core/PipingFiles.h"
+#include "piping/core/PipingSettingsFile.h"
+#include "surfacewater/core/SurfaceWaterDesign.h"
+#include "surfacewater/core/SurfaceWaterFiles.h"
+#include "tools/core/GridBuilder.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+// What a reader made of a file: read, or refused with a message.
+struct Outcome {
+    bool ok = false;
+    QString message;
+};
+
+Outcome caught(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const InputRefused& e) {
+        return {false, e.refusal().message()};
+    } catch (const VbError& e) {
+        return {false, e.messageText()};
+    }
+    return {true, {}};
+}
+
+void writeLines(const QString& path, const QStringList& lines) {
+    TextFileWriter w;
+    for (const QString& l : lines)
+        w.line(l);
+    ASSERT_TRUE(w.commit(path)) << path.toStdString();
+}
+
+struct FileKindRow {
+    VersionedFile kind;
+    QString fileName;
+    QString headerPrefix;               // line 1 without the version number
+    QString current;                    // the version this program writes
+    QString older;                      // an older version the program still reads
+    std::function<QStringList()> lines; // a current file
+    std::function<QStringList(QStringList)> olderLines =
+        nullptr; // the same file as the older version wrote it
+    std::function<Outcome(const QString& path)> read;
+};
+
+std::shared_ptr<Zone> oneZone() {
+    auto z = newZoneWithPump();
+    z->setName(QStringLiteral("Zone 1"));
+    for (int m = 0; m < 12; ++m) {
+        z->setTotalLoads(m, 0, 3000);
+        z->setTotalLoads(m, 1, 1000);
+    }
+    return z;
+}
+
+std::vector<FileKindRow> fileKinds(const QString& docs) {
+    const QString data = QStringLiteral("Corvane Data File Version ");
+    const QString ini = QStringLiteral("Corvane Initialization File Version ");
+    std::vector<FileKindRow> rows;
+    rows.push_back(
+        {VersionedFile::ZoneFile, "House.zon", "Zone Data File Version ", "10.0", "2.1",
+         [] { return zoneFileLines({oneZone()}, ZoneFileConditions{}, false, noHourlyFileText()); }, nullptr,
+         [](const QString& p) {
+             return caught([&] { (void)readZoneFile(p, QStringLiteral("Zone"), QString()); });
+         }});
+    rows.push_back({VersionedFile::BoreholeDesign, "Field.cvn", data, kBoreholeDesignFileVersion, "10.0",
+                    [docs] {
+                        BoreholeDesign d;
+                        applyBuiltInDefaults(d, false, docs);
+                        return boreholeDesignFileLines(d);
+                    },
+                    // Version 10.0 ends before the method and the results record
+                    // (three lines before the state word).
+                    [](QStringList l) {
+                        const qsizetype state = l.lastIndexOf(resultsStateWord(ResultsState::None));
+                        EXPECT_GT(state, 3);
+                        return l.mid(0, state - 3);
+                    },
+                    [docs](const QString& p) {
+                        BoreholeDesign d;
+                        const DesignFileResult r = readBoreholeDesignFile(p, d, docs);
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({VersionedFile::BoreholeSettings, "cvnbh.ini", ini, "10.0", "9.1",
+                    [docs] {
+                        BoreholeDesign d;
+                        applyBuiltInDefaults(d, false, docs);
+                        return boreholeSettingsFileLines(d);
+                    },
+                    nullptr,
+                    [docs](const QString& p) {
+                        BoreholeDesign d;
+                        applyBuiltInDefaults(d, false, docs);
+                        const SettingsFileResult r = readBoreholeSettingsFile(p, d, false, QString());
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({VersionedFile::HorizontalDesign, "Trench.cvn", data, "10.0", "9.2",
+                    [docs] {
+                        hz::HorizontalDesign d;
+                        hz::InitializeDesign(d, docs);
+                        return hz::horizontalDesignFileLines(d);
+                    },
+                    nullptr,
+                    [docs](const QString& p) {
+                        hz::HorizontalDesign d;
+                        hz::InitializeDesign(d, docs);
+                        const DesignFileResult r = hz::readHorizontalDesignFile(p, d, docs);
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({VersionedFile::HorizontalSettings, "cvnhz.ini", ini, "10.0", "9.2",
+                    [docs] {
+                        hz::HorizontalDesign d;
+                        hz::InitializeDesign(d, docs);
+                        return hz::horizontalSettingsFileLines(d);
+                    },
+                    nullptr,
+                    [docs](const QString& p) {
+                        hz::HorizontalDesign d;
+                        hz::InitializeDesign(d, docs);
+                        const SettingsFileResult r = hz::readHorizontalSettingsFile(p, d, false, QString());
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({VersionedFile::SurfaceWaterDesign, "Pond.cvn", data, "10.0", "9.2",
+                    [docs] {
+                        SurfaceWaterDesign d;
+                        initializeDesign(d, docs);
+                        return surfaceWaterDesignFileLines(d);
+                    },
+                    nullptr,
+                    [docs](const QString& p) {
+                        SurfaceWaterDesign d;
+                        initializeDesign(d, docs);
+                        const DesignFileResult r = readSurfaceWaterDesignFile(p, d, docs);
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({VersionedFile::SurfaceWaterSettings, "cvnsw.ini", ini, "10.0", "9.2",
+                    [docs] {
+                        SurfaceWaterDesign d;
+                        initializeDesign(d, docs);
+                        return surfaceWaterSettingsFileLines(d);
+                    },
+                    nullptr,
+                    [docs](const QString& p) {
+                        SurfaceWaterDesign d;
+                        initializeDesign(d, docs);
+                        const SettingsFileResult r = readSurfaceWaterSettingsFile(p, d, false, QString());
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back(
+        {VersionedFile::DesignerDetails, "cvndes.ini", ini, "10.0", "6.5",
+         [] {
+             QStringList l{app::designerFileHeader(), QStringLiteral("Company and Designer Information")};
+             for (int i = 3; i <= 14; ++i)
+                 l << QStringLiteral("value %1").arg(i);
+             return l;
+         },
+         nullptr,
+         [](const QString& p) {
+             const DesignerDetailsContent c = readDesignerDetailsFile(p);
+             return Outcome{c.errorNumber == 0, c.message};
+         }});
+    rows.push_back({VersionedFile::ConductivityProject, "Rig.qtc", data, "10.0", "9.0",
+                    [] {
+                        conductivity::ConductivityTest t;
+                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
+                        t.initializeDefaults(QDate(2024, 3, 15));
+                        return conductivity::projectFileLines(t);
+                    },
+                    nullptr,
+                    [](const QString& p) {
+                        conductivity::ConductivityTest t;
+                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
+                        t.initializeDefaults(QDate(2024, 3, 15));
+                        const conductivity::ProjectReadResult r = conductivity::readProjectFile(p, t);
+                        return Outcome{r.ok, r.error};
+                    }});
+    rows.push_back({VersionedFile::PipingDesign, "Loop.qfd", "Corvane Piping Data File Version ", "10.0",
+                    "9.5", [] { return piping::pipingDataFileLines(piping::PipingDesign()); }, nullptr,
+                    [](const QString& p) {
+                        return caught([&] { (void)piping::readPipingDesign(p, piping::PipingDesign()); });
+                    }});
+    rows.push_back(
+        {VersionedFile::PipingSettings, "cvnfd.ini", ini, "10.0", "9.5",
+         [] { return piping::pipingSettingsLines(piping::PipingDesign(), piping::PipingWindowSettings()); },
+         nullptr,
+         [](const QString& p) {
+             piping::PipingDesign d;
+             piping::PipingWindowSettings w;
+             return caught([&] { piping::readPipingSettings(p, d, w); });
+         }});
+    rows.push_back({VersionedFile::FinanceProject, "Costs.cvf", "Corvane Finance Data File Version ", "10.1",
+                    "10.0",
+                    [] {
+                        fin::FinanceModel m;
+                        fin::InitializeFinanceDefaults(m);
+                        return fin::financeProjectLines(m);
+                    },
+                    nullptr,
+                    [](const QString& p) {
+                        fin::FinanceModel m;
+                        fin::InitializeFinanceDefaults(m);
+                        const fin::FinanceFileResult r = fin::readFinanceProject(m, p);
+                        return Outcome{r.ok, r.refusal ? r.refusal->message() : r.message};
+                    }});
+    rows.push_back({VersionedFile::FinanceSettings, "cvnfi.ini", ini, "10.0", "9.0",
+                    [] {
+                        fin::FinanceModel m;
+                        fin::InitializeFinanceDefaults(m);
+                        return fin::financeDefaultsLines(m);
+                    },
+                    nullptr,
+                    [](const QString& p) {
+                        fin::FinanceModel m;
+                        fin::InitializeFinanceDefaults(m);
+                        const fin::FinanceFileResult r = fin::readFinanceDefaults(m, p);
+                        return Outcome{r.ok, r.refusal ? r.refusal->message() : r.message};
+                    }});
+    rows.push_back({VersionedFile::BuilderFile, "System.psb",
+                    "Corvane Piping System Builder Data File Version ", "10.0", "9.0",
+                    [docs] {
+                        const QString p = docs + QStringLiteral("/written.psb");
+                        EXPECT_TRUE(psb::writeBuilderFile(psb::BuilderModel(), p));
+                        return readTextLines(p);
+                    },
+                    nullptr,
+                    [](const QString& p) {
+                        return caught([&] { (void)psb::readBuilderFile(p, psb::BuilderModel()); });
+                    }});
+    rows.push_back({VersionedFile::GridFile, "Field.txt", "Corvane Grid Builder Data File Version ", "10.0",
+                    "7.0",
+                    [] {
+                        tools::GridPointList points;
+                        points.push_back({1, 0, 0, 1});
+                        points.push_back({2, 20, 0, 1});
+                        return tools::gridBuilderFileLines(points, false, 10, 0, QDate(2024, 3, 15));
+                    },
+                    nullptr,
+                    [](const QString& p) {
+                        return caught([&] { (void)readGridFile(p, QStringLiteral("Field.txt")); });
+                    }});
+    rows.push_back({VersionedFile::PumpList, "PumpList.cvn", "Pump List File Version ", "10.0", "9.0",
+                    [docs] {
+                        const QString p = docs + QStringLiteral("/written.cvn");
+                        EXPECT_TRUE(WritePumpListFile(p, {}));
+                        return readTextLines(p);
+                    },
+                    nullptr,
+                    [](const QString& p) {
+                        const PumpListFileContents c = ParsePumpListFile(p);
+                        return Outcome{c.error.number == 0, c.error.messageText};
+                    }});
+    rows.push_back({VersionedFile::PumpSeries, "Series.hpd", "Acme GX List Version ", "10.0", "1.1",
+                    [docs] {
+                        const QString p = docs + QStringLiteral("/written.hpd");
+                        PumpManufacturerInfo mfg;
+                        mfg.mfgName = QStringLiteral("Acme");
+                        PumpSeriesInfo series;
+                        series.seriesName = QStringLiteral("GX");
+                        EXPECT_TRUE(WritePumpSeriesFile(p, mfg, series, {}));
+                        return readTextLines(p);
+                    },
+                    nullptr,
+                    [](const QString& p) {
+                        const PumpSeriesFileContents c = ParsePumpSeriesFile(p);
+                        return Outcome{c.error.number == 0, c.error.messageText};
+                    }});
+    return rows;
+}
+
+// The messages in English: the file name and line are parts of them.
+struct EnglishTexts {
+    bool loaded = loadResourceLibrary(1033) == 1033;
+    ~EnglishTexts() { unloadResourceLibrary(); }
+};
+
+struct Variant {
+    const char* what;
+    std::function<QString(const FileKindRow&)> header;
+    bool read;
+};
+
+} // namespace
+
+TEST(FileKinds, EveryKindIsInTheTableOnce) {
+    QTemporaryDir dir;
+    QSet<int> inTable;
+    for (const FileKindRow& r : fileKinds(dir.path()))
+        EXPECT_FALSE(inTable.contains(int(r.kind))) << r.fileName.toStdString();
+    for (const FileKindRow& r : fileKinds(dir.path()))
+        inTable.insert(int(r.kind));
+    for (const VersionedFileKind& k : versionedFileKinds())
+        EXPECT_TRUE(inTable.contains(int(k.kind))) << k.name << " has no row in the file-kind table";
+}
+
+TEST(FileKinds, EveryReaderTakesLineOneThroughTheVersionRoutine) {
+    const EnglishTexts texts;
+    ASSERT_TRUE(texts.loaded) << "the English language library is not built";
+    QTemporaryDir dir;
+    const QString newer = GetResourceText(16202).section(QLatin1Char('('), 0, 0);
+    const QString none = GetResourceText(16307);
+    const std::vector<Variant> variants{
+        {"current", [](const FileKindRow& r) { return r.headerPrefix + r.current; }, true},
+        {"older", [](const FileKindRow& r) { return r.headerPrefix + r.older; }, true},
+        {"newer", [](const FileKindRow& r) { return r.headerPrefix + QStringLiteral("99"); }, false},
+        {"10.12", [](const FileKindRow& r) { return r.headerPrefix + QStringLiteral("10.12"); }, false},
+        {"no version", [](const FileKindRow& r) { return r.headerPrefix.trimmed(); }, false},
+        {"Version x", [](const FileKindRow& r) { return r.headerPrefix + QStringLiteral("x"); }, false},
+        {"garbage", [](const FileKindRow&) { return QStringLiteral("#!garbage 7Q"); }, false},
+        {"empty", [](const FileKindRow&) { return QString(); }, false},
+    };
+    for (const FileKindRow& row : fileKinds(dir.path())) {
+        SCOPED_TRACE(row.fileName.toStdString());
+        const QStringList current = row.lines();
+        ASSERT_FALSE(current.isEmpty());
+        // The writer's own header is the table's current one.
+        EXPECT_EQ(current[0], row.headerPrefix + row.current);
+        for (const Variant& v : variants) {
+            SCOPED_TRACE(v.what);
+            QStringList lines = QString(v.what) == QLatin1String("older") && row.olderLines
+                                    ? row.olderLines(current)
+                                    : current;
+            lines[0] = v.header(row);
+            const QString path = dir.filePath(row.fileName);
+            writeLines(path, lines);
+            const Outcome o = row.read(path);
+            EXPECT_EQ(o.ok, v.read) << o.message.toStdString();
+            if (v.read) continue;
+            // Refused on line 1, naming the file.
+            EXPECT_TRUE(o.message.contains(row.fileName)) << o.message.toStdString();
+            if (row.kind == VersionedFile::GridFile &&
+                (QString(v.what) == "garbage" || QString(v.what) == "empty")) {
+                // A grid file may start without a header: line 1 is then its unit word.
+                const QStringList around =
+                    InputRefusal{QStringLiteral("@@"), 1, QStringLiteral("##")}.message().split("@@");
+                EXPECT_TRUE(o.message.contains(row.fileName + around.value(1).section("##", 0, 0)))
+                    << "refused on line 1: " << o.message.toStdString();
+                continue;
+            }
+            // "The file "…/<name>" was not opened: line 1: <why>", why the version routine's.
+            const QStringList around =
+                InputRefusal{QStringLiteral("@@"), 1, QStringLiteral("##")}.message().split("@@");
+            ASSERT_EQ(around.size(), 2);
+            EXPECT_TRUE(o.message.startsWith(around[0])) << o.message.toStdString();
+            EXPECT_TRUE(o.message.contains(row.fileName + around[1].section("##", 0, 0)))
+                << "refused on line 1: " << o.message.toStdString();
+            EXPECT_TRUE(o.message.contains(none) || o.message.contains(newer.trimmed()))
+                << o.message.toStdString();
+        }
+    }
+}
+
+// The sources: every call of the version routine names a kind of the table;
+// every kind has a reader; no reader reads a version line another way; and
+// every core source that reads text files either reads a version line or is
+// on the short list of files that hold none.
+TEST(FileKinds, NoReaderOutsideTheTable) {
+    const QString root = QStringLiteral(CORVANE_SOURCE_DIR);
+    // Core sources that read files without a version line, and why.
+    const QSet<QString> headerless{
+        QStringLiteral("app/core/ApsExport.cpp"),                // hourly results written moments before
+        QStringLiteral("app/core/StartupRules.cpp"),             // the design kind of line 2 alone
+        QStringLiteral("borehole/core/GridFiles.cpp"),           // through the grid file reader
+        QStringLiteral("borehole/core/QuendraFiles.cpp"),        // the simulator's output
+        QStringLiteral("charts/core/ResultDataImport.cpp"),      // result data exports (no version line)
+        QStringLiteral("conductivity/core/TestRigDataFile.cpp"), // the test rig's logger file
+        QStringLiteral("conductivity/core/TestRigModels.cpp"),   // the shipped list of rigs
+        QStringLiteral("loads/core/LoadsFiles.cpp"),             // imported loads tables
+        QStringLiteral("common/core/TextFile.cpp"),              // the line reader itself
+    };
+    // Version parsers that are views for tests and windows, not readers.
+    const QSet<QString> parsers{
+        QStringLiteral("common/core/InputRules.cpp"),
+        QStringLiteral("common/core/TextFile.cpp"),
+        QStringLiteral("common/core/FileVersion.cpp"),
+        QStringLiteral("finance/core/FinanceFiles.cpp"),         // financeHeaderVersion
+        QStringLiteral("heatpumps/core/PumpCatalogueFiles.cpp"), // PumpSeriesFileVersion
+        QStringLiteral("engineering/core/GridFileReader.cpp")};  // gridHeaderVersion
+    const QRegularExpression call(QStringLiteral("readVersionLine\\(\\s*VersionedFile::(\\w+)"));
+    const QRegularExpression viaParameter(QStringLiteral("readVersionLine\\(\\s*kind\\b"));
+    const QRegularExpression kindArgument(QStringLiteral("VersionedFile::(\\w+)"));
+    const QRegularExpression lenient(
+        QStringLiteral("\\bheaderVersion\\(|\\bstatedVersion\\(|Val\\([^;]*right\\(4\\)|lastFourCharacters"));
+    const QRegularExpression readsText(QStringLiteral("\\bLineReader\\b|\\breadTextLines\\("));
+    QSet<QString> kindsCalled;
+    QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    int scanned = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (!rel.contains(QLatin1String("/core/")) || rel.startsWith(QLatin1String("build/")) ||
+            rel.contains(QLatin1String("/tests/")))
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        ++scanned;
+        bool readsVersion = false;
+        for (auto m = call.globalMatch(text); m.hasNext();) {
+            kindsCalled.insert(m.next().captured(1));
+            readsVersion = true;
+        }
+        // A reader shared by several kinds passes the kind on: its callers name it.
+        if (viaParameter.match(text).hasMatch()) readsVersion = true;
+        if (text.contains(QLatin1String("pipingFileVersion(")) ||
+            text.contains(QLatin1String("readDesignFileHeader(")) ||
+            text.contains(QLatin1String("readDesignDefaultsFileHeader(")) ||
+            text.contains(QLatin1String("readHeaderVersion(")) ||
+            text.contains(QLatin1String("versionRefusal(")) ||
+            text.contains(QLatin1String("readDesignerDetails"))) {
+            for (auto m = kindArgument.globalMatch(text); m.hasNext();)
+                kindsCalled.insert(m.next().captured(1));
+            readsVersion = true;
+        }
+        if (!parsers.contains(rel)) {
+            EXPECT_FALSE(lenient.match(text).hasMatch())
+                << rel.toStdString() << " reads a version line by a routine of its own";
+        }
+        if (readsText.match(text).hasMatch() && !readsVersion && !headerless.contains(rel) &&
+            !text.contains(QLatin1String("readDesignerDetailsFile(")) &&
+            !text.contains(QLatin1String("readDesignerDetailsLines(")) &&
+            !text.contains(QLatin1String("parseGridFile(")))
+            ADD_FAILURE() << rel.toStdString()
+                          << " reads text files with no version line through the version routine; "
+                             "add its kind to VersionedFile and the table, or say why it has none";
+    }
+    EXPECT_GT(scanned, 100);
+    QSet<QString> listed;
+    for (const VersionedFileKind& k : versionedFileKinds())
+        listed.insert(QString::fromLatin1(k.name));
+    for (const QString& k : kindsCalled)
+        EXPECT_TRUE(listed.contains(k)) << k.toStdString() << " is read but not listed";
+    for (const QString& k : listed)
+        EXPECT_TRUE(kindsCalled.contains(k)) << k.toStdString() << " is listed but no reader names it";
+}
