@@ -125,13 +125,13 @@ void writeUnit(DataLines& out, const PipingUnit& u) {
     }
 }
 
-FlowInfoPtr readFlow(RuledLines& in) {
+FlowInfoPtr readFlow(RuledLines& in, const PipingInputRules& rules) {
     auto f = std::make_shared<FlowInfo>();
-    f->flowRate = in.number();
-    f->velocity = in.number();
-    f->reynoldsNumber = in.number();
-    f->pressureDrop = in.number();
-    f->resistanceCoefficient = in.number();
+    f->flowRate = in.ruled(rules.storedFlowRate);
+    f->velocity = in.ruled(rules.storedVelocity);
+    f->reynoldsNumber = in.ruled(rules.storedReynoldsNumber);
+    f->pressureDrop = in.ruled(rules.storedPressureDrop);
+    f->resistanceCoefficient = in.ruled(rules.storedResistance);
     return f;
 }
 
@@ -186,7 +186,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         pipe->pipeFluidVolume = in.number();
         pipe->ReDimPipeFlowInfo(u->flowCount);
         for (int f = 0; f < u->flowCount; ++f)
-            pipe->pipeFlowInfo[f] = readFlow(in);
+            pipe->pipeFlowInfo[f] = readFlow(in, rules);
         u->pipeSection[p] = pipe;
     }
     u->fittingCategoryCount = in.integer16();
@@ -208,7 +208,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
             fitting->volume = in.number();
             fitting->ReDimFittingFlowInfo(u->flowCount);
             for (int f = 0; f < u->flowCount; ++f)
-                fitting->fittingFlowInfo[f] = readFlow(in);
+                fitting->fittingFlowInfo[f] = readFlow(in, rules);
             list->fitting[j] = fitting;
         }
         u->fittingList[c] = list;

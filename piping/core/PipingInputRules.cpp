@@ -40,6 +40,11 @@ constexpr int TextFittingRate = 16305;
 constexpr int TextIterations = 9068;
 constexpr int TextPeakLoad = 12005;
 constexpr int TextValue = 16306;
+constexpr int TextFlowRate = 3213;
+constexpr int TextVelocity = 12007;
+constexpr int TextPressureDrop = 11545;
+constexpr int TextReynoldsNumber = 18400;
+constexpr int TextResistanceCoefficient = 18401;
 constexpr int TextNoVersion = 16307;
 constexpr int TextSectionExpected = 16308;
 
@@ -80,6 +85,10 @@ InputRule boxed(InputRule r, double replacement, UnitConversion unit, const char
 // Longest pipe or fitting a unit may hold (ft): far beyond any field, short
 // enough that sums over a large network stay finite.
 constexpr double kLongestLength = 1.0e6;
+// Largest stored result: any run of inputs inside their rules stays below
+// it (a viscosity near 0 gives Reynolds numbers far beyond any pipe's), and
+// sums of such values stay finite.
+constexpr double kLargestResult = 1.0e300;
 
 } // namespace
 
@@ -126,6 +135,11 @@ PipingInputRules pipingInputRules() {
     r.valveFittingRate = index(TextFittingRate, 1, 10000);
     r.valveIterationLimit = index(TextIterations, 1, 1000);
     r.peakLoad = ranged(TextPeakLoad, 0.0, 1.0e9);
+    r.storedFlowRate = ranged(TextFlowRate, 0.0, kLargestResult);
+    r.storedVelocity = ranged(TextVelocity, 0.0, kLargestResult);
+    r.storedReynoldsNumber = ranged(TextReynoldsNumber, 0.0, kLargestResult);
+    r.storedPressureDrop = ranged(TextPressureDrop, 0.0, kLargestResult);
+    r.storedResistance = ranged(TextResistanceCoefficient, 0.0, kLargestResult);
     return r;
 }
 

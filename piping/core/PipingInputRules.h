@@ -64,6 +64,14 @@ struct PipingInputRules {
     InputRule valveFittingRate;
     InputRule valveIterationLimit;
     InputRule peakLoad; // kBtu/h
+    // The stored flow state of a pipe or fitting in one flow mode (a result
+    // of a run): not negative, and not beyond what a double carries through
+    // the sums of a network.
+    InputRule storedFlowRate;       // gpm
+    InputRule storedVelocity;       // ft/s
+    InputRule storedReynoldsNumber; //
+    InputRule storedPressureDrop;   // ft of head
+    InputRule storedResistance;     // lbf s2/ft8
 };
 
 // The rules, with their names in the user's language.
