@@ -144,8 +144,6 @@ void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, con
     }
 }
 
-
-
 HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, double startReynoldsNumber,
                                                   const std::function<bool()>& step) {
     const size_t E = m_from.size();
@@ -191,7 +189,8 @@ HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, doub
     setWeights();
     solveNodeEquations(weight, injection);
     for (size_t e = 0; e < E; ++e)
-        m_flow[e] = (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])]) * weight[e];
+        m_flow[e] =
+            (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])]) * weight[e];
     // From here on the lossless slope is a share of the largest slope at
     // the start flows.
     largest = 0.0;
