@@ -195,19 +195,26 @@ double RuledLines::ruled(const InputRule& rule) {
     return readRuled(rule, field, m_file, m_in.lineNumber());
 }
 
+const InputRule& RuledLines::wholeNumber() {
+    if (!m_whole) {
+        InputRule whole;
+        whole.name = nameOf(TextValue);
+        whole.min = -32768;
+        whole.max = 32767;
+        whole.integer = true;
+        m_whole = std::move(whole);
+    }
+    return *m_whole;
+}
+
 double RuledLines::number() {
     const QString field = m_in.line();
-    return readNumberField(field, nameOf(TextValue), m_file, m_in.lineNumber());
+    return readNumberField(field, wholeNumber().name, m_file, m_in.lineNumber());
 }
 
 int16_t RuledLines::integer16() {
     const QString field = m_in.line();
-    InputRule whole;
-    whole.name = nameOf(TextValue);
-    whole.min = -32768;
-    whole.max = 32767;
-    whole.integer = true;
-    return static_cast<int16_t>(readRuled(whole, field, m_file, m_in.lineNumber()));
+    return static_cast<int16_t>(readRuled(wholeNumber(), field, m_file, m_in.lineNumber()));
 }
 
 void RuledLines::section(const QString& marker) {

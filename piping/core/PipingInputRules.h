@@ -103,8 +103,11 @@ public:
     LineReader& reader() { return m_in; }
 
 private:
+    // The rule of a 16-bit whole number line, named once per file.
+    const InputRule& wholeNumber();
     LineReader& m_in;
     QString m_file;
+    std::optional<InputRule> m_whole;
 };
 
 // The first line of a piping file: its version ("… Version 10.0"); a line
