@@ -53,41 +53,70 @@ QByteArray encodeWindows1252(const QString& text) {
     return out;
 }
 
-QStringList readTextLines(const QString& path) {
+namespace {
+
+// The text of a file and where each of its lines lies in it (CR LF, CR or
+// LF ends a line; a last line without its end counts when not empty).
+QString readTextSpans(const QString& path, std::vector<std::pair<qsizetype, qsizetype>>& spans) {
     QFileInfo fi(path);
     if (path.isEmpty() || !fi.exists() || fi.isDir()) raise(ErrFileNotFound);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) raise(ErrPathFileAccess);
-    const QString text = decodeText(f.readAll());
-    QStringList lines;
-    QString cur;
+    QString text = decodeText(f.readAll());
     const qsizetype n = text.size();
+    const QChar* data = text.constData();
+    spans.clear();
+    qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            lines.append(cur);
-            cur.clear();
-            if (i + 1 < n && text[i + 1] == u'\n') ++i;
-        } else if (c == u'\n') {
-            lines.append(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
+        const QChar c = data[i];
+        if (c != u'\r' && c != u'\n') continue;
+        spans.emplace_back(start, i - start);
+        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ++i;
+        start = i + 1;
     }
-    if (!cur.isEmpty()) lines.append(cur);
+    if (start < n) spans.emplace_back(start, n - start);
+    return text;
+}
+
+} // namespace
+
+QStringList readTextLines(const QString& path) {
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    const QString text = readTextSpans(path, spans);
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(spans.size()));
+    for (const auto& [start, length] : spans)
+        lines.append(text.mid(start, length));
     return lines;
 }
 
-LineReader::LineReader(const QString& path) : m_lines(readTextLines(path)) {}
-LineReader::LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+LineReader::LineReader(const QString& path) {
+    m_text = readTextSpans(path, m_spans);
+}
+
+LineReader::LineReader(QStringList lines) {
+    qsizetype size = 0;
+    for (const QString& l : lines)
+        size += l.size();
+    m_text.reserve(size);
+    m_spans.reserve(static_cast<size_t>(lines.size()));
+    for (const QString& l : lines) {
+        m_spans.emplace_back(m_text.size(), l.size());
+        m_text += l;
+    }
+}
+
+QString LineReader::lineAt(qsizetype i) const {
+    const auto& [start, length] = m_spans[static_cast<size_t>(i)];
+    return m_text.mid(start, length);
+}
 
 QString LineReader::line() {
-    if (m_pos >= m_lines.size()) {
+    if (atEnd()) {
         if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
         raise(ErrPastEndOfFile);
     }
-    return m_lines[m_pos++];
+    return lineAt(m_pos++);
 }
 
 void refuseFileLine(int number, const QString& fileName, int line) {
@@ -137,7 +166,9 @@ QDate LineReader::date() {
     return d;
 }
 
-QString LineReader::peek() const { return m_pos < m_lines.size() ? m_lines[m_pos] : QString(); }
+QString LineReader::peek() const {
+    return atEnd() ? QString() : lineAt(m_pos);
+}
 
 TextFileWriter& TextFileWriter::line(const QString& text) {
     m_lines.append(text);
@@ -150,6 +181,10 @@ TextFileWriter& TextFileWriter::date(const QDate& d) { return line(fileDate(d));
 
 bool TextFileWriter::commit(const QString& path) {
     QString text;
+    qsizetype size = 0;
+    for (const QString& l : m_lines)
+        size += l.size() + 2;
+    text.reserve(size);
     for (const QString& l : m_lines) {
         text += l;
         text += QStringLiteral("\r\n");

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace cvn {
 
@@ -56,9 +58,9 @@ public:
     // naming the file and the line.
     [[noreturn]] void refuse(int number, int atLine = -1) const;
 
-    bool atEnd() const { return m_pos >= m_lines.size(); }
+    bool atEnd() const { return m_pos >= static_cast<qsizetype>(m_spans.size()); }
     int lineNumber() const { return static_cast<int>(m_pos); } // lines read so far
-    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    int lineCount() const { return static_cast<int>(m_spans.size()); }
 
     QString line();                 // the next line as stored
     void skip(int count = 1);       // skip lines (62 past the end)
@@ -70,7 +72,11 @@ public:
     QString peek() const;           // the next line without consuming it ("" at the end)
 
 private:
-    QStringList m_lines;
+    QString lineAt(qsizetype i) const;
+    // The whole text and each line's start and length in it: a line becomes
+    // a string of its own only when it is read.
+    QString m_text;
+    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
     qsizetype m_pos = 0;
     bool m_strict = false;
     bool m_rangeChecks = true;

@@ -3,13 +3,38 @@
 // feed their circuits from a reverse-return header (19 cascaded pairs, a
 // circuit beside each and one under the last), odd modules directly, all
 // 20 circuits beside one another. One Calculate computes all three flow
-// modes, pass after pass until the flows settle; the purge variant adds the
-// flow adjustment.
+// modes (the layout pass, the network solution, the filling pass); the
+// purge variant adds the flow adjustment.
+//
+// Then the growth table: per size, in a process of its own, the CPU time and
+// the peak memory of a Calculate of one reverse-return header of N circuits,
+// of a Calculate All (the window's run, the design copy included) of a
+// field of modules of 20 circuits, and of saving and reading that field's
+// piping file; and the growth exponent fitted over the sizes (time ~ N^k).
+// Only the growth table: piping_calculation_bench --growth
+// (PIPING_BENCH_ONLY=<words of a title> keeps one table, PIPING_BENCH_LIMIT
+// the seconds a size may take, PIPING_BENCH_MESSAGES=1 prints the run's
+// messages).
 // Run by hand: build-dir/piping/bench/piping_calculation_bench
+#include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipingCalculation.h"
+#include "piping/core/PipingFiles.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
 #include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace cvn::piping;
 
@@ -62,6 +87,22 @@ struct Generated {
         return *design.network.pipingUnits.back();
     }
 
+    // One reverse-return header of `circuits` circuits under a supply pair.
+    static Generated ladder(int circuits) {
+        Generated g;
+        QString level = g.add({}, PipePairUnit, "PKey - ", 200, 8.0).key;
+        for (int c = 0; c < circuits - 1; ++c) {
+            g.add(level, CircuitUnit, "CKey - ", 300, 1.0);
+            level = g.add(level, ReverseReturnPipePairUnit, "PRRKey - ", 20, 4.0).key;
+        }
+        g.add(level, CircuitUnit, "CKey - ", 300, 1.0);
+        g.design.flowRate[0] = 3.0 * circuits;
+        g.design.flowRate[1] = 3.5 * circuits;
+        g.design.flowRate[2] = 6.0 * circuits;
+        return g;
+    }
+
+    Generated() = default;
     Generated(int modules, int circuits) {
         const QString root = add({}, PipePairUnit, "PKey - ", 200, 8.0).key;
         for (int m = 0; m < modules; ++m) {
@@ -115,6 +156,138 @@ void BM_PurgeWithFlowAdjustment(benchmark::State& state) {
 }
 BENCHMARK(BM_PurgeWithFlowAdjustment)->Unit(benchmark::kMillisecond);
 
+// ---------------------------------------------------------------------------
+// Growth table
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+struct Measure {
+    double seconds = -1;
+    double peakMb = -1;
+};
+
+// Runs `work` in a child process: its CPU time (from `work`'s return: the
+// seconds of the timed part) and the child's peak resident memory.
+Measure inChild(const std::function<double()>& work) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        // A size that takes longer than the limit (PIPING_BENCH_LIMIT s,
+        // default 120) is reported as not finished (-1).
+        const char* limit = std::getenv("PIPING_BENCH_LIMIT");
+        alarm(limit ? static_cast<unsigned>(std::atoi(limit)) : 120u);
+        const double seconds = work();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double result[2] = {seconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
+        if (write(fds[1], result, sizeof result) != sizeof result) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    double result[2] = {-1, -1};
+    const bool read = ::read(fds[0], result, sizeof result) == sizeof result;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!read) return {};
+    return {result[0], result[1]};
+}
+
+// Least-squares slope of log time over log size.
+double growthExponent(const std::vector<int>& sizes, const std::vector<double>& seconds) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int n = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (!(seconds[i] > 0)) continue;
+        const double x = std::log(sizes[i]), y = std::log(seconds[i]);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+        ++n;
+    }
+    if (n < 2) return NAN;
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+void table(const char* what, const std::vector<int>& sizes, const std::function<double(int)>& run) {
+    // PIPING_BENCH_ONLY=<words> keeps the tables whose title holds them.
+    if (const char* only = std::getenv("PIPING_BENCH_ONLY"); only && !std::strstr(what, only)) return;
+    std::printf("\n%s\n%10s %12s %12s\n", what, "circuits", "CPU s", "peak MB");
+    std::vector<double> seconds;
+    for (int n : sizes) {
+        const Measure m = inChild([&] { return run(n); });
+        seconds.push_back(m.seconds);
+        std::printf("%10d %12.4f %12.1f\n", n, m.seconds, m.peakMb);
+        std::fflush(stdout);
+    }
+    std::printf("growth exponent: %.2f\n", growthExponent(sizes, seconds));
+}
+
+void growthTables() {
+    const std::vector<int> ladders = {500, 1000, 2000, 4000, 8000, 16000, 32000};
+    table("Calculate, one reverse-return header of N circuits", ladders, [](int n) {
+        Generated g = Generated::ladder(n);
+        HydraulicOptions options;
+        PipingCalculation calc(g.design, options);
+        const double t0 = cpuSeconds();
+        const bool done = calc.Run(PipingCalculation::RunKind::Calculate) == CalculationOutcome::Completed;
+        const double t = cpuSeconds() - t0;
+        return done ? t : -t;
+    });
+    const std::vector<int> fields = {1000, 2000, 4000, 8000, 16000, 32000};
+    table("Calculate All, modules of 20 circuits (half on reverse-return headers)", fields, [](int n) {
+        Generated g(n / 20, 20);
+        HydraulicOptions options;
+        PipingCalculation calc(g.design, options);
+        if (std::getenv("PIPING_BENCH_MESSAGES"))
+            calc.showMessage = [](const QString& t, MessageIcon) {
+                std::fprintf(stderr, "%s\n", qPrintable(t));
+            };
+        const double t0 = cpuSeconds();
+        const bool done =
+            calc.Run(PipingCalculation::RunKind::CalculateAllModes) == CalculationOutcome::Completed;
+        const double t = cpuSeconds() - t0;
+        return done ? t : -t;
+    });
+    const std::vector<int> files = {1000, 2000, 4000, 5000, 8000, 16000};
+    table("Save the piping file (data and tree file) of a field of modules", files, [](int n) {
+        Generated g(n / 20, 20);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("field.qfd"));
+        const double t0 = cpuSeconds();
+        savePipingDesign(g.design, path);
+        return cpuSeconds() - t0;
+    });
+    table("Read the piping file (data and tree file) of a field of modules", files, [](int n) {
+        Generated g(n / 20, 20);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("field.qfd"));
+        savePipingDesign(g.design, path);
+        const double t0 = cpuSeconds();
+        const PipingDesign read = readPipingDesign(path, PipingDesign{});
+        const double t = cpuSeconds() - t0;
+        return read.network.pipingUnitCount() == g.design.network.pipingUnitCount() ? t : -t;
+    });
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Header sizing looks bores up in the pipe table.
+    cvn::modPipeDiameterList::InitializePipeDiameterList();
+    const bool growthOnly = argc > 1 && std::strcmp(argv[1], "--growth") == 0;
+    if (!growthOnly) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    growthTables();
+    return 0;
+}

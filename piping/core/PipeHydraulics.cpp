@@ -41,14 +41,62 @@ double ReynoldsNumber(double density, double velocity, double innerDiameter, dou
     return v * rho * d / mu;
 }
 
+namespace {
+// The turbulent fit and its slope d f / d Re.
+double turbulentFit(double re) {
+    const double L = std::log(re) / LnTen;
+    const double P = 0.0030466 * IntegerPower(L, 3) - 0.072988 * IntegerPower(L, 2) + 0.71359 * L - 0.37616;
+    return std::exp(LnTen * -P);
+}
+double turbulentFitSlope(double re) {
+    const double L = std::log(re) / LnTen;
+    const double dP = 3.0 * 0.0030466 * L * L - 2.0 * 0.072988 * L + 0.71359;
+    return -turbulentFit(re) * dP / re;
+}
+
+// The transition cubic in Hermite form over [2000, 4000]: value (slope
+// false) or d f / d Re (slope true).
+double transition(double re, bool slope) {
+    const double width = TurbulentReynoldsLimit - LaminarReynoldsLimit;
+    const double f0 = LaminarFrictionNumerator / LaminarReynoldsLimit;
+    const double m0 = -LaminarFrictionNumerator / (LaminarReynoldsLimit * LaminarReynoldsLimit);
+    const double f1 = turbulentFit(TurbulentReynoldsLimit);
+    const double m1 = turbulentFitSlope(TurbulentReynoldsLimit);
+    const double t = (re - LaminarReynoldsLimit) / width;
+    if (!slope) {
+        const double t2 = t * t, t3 = t2 * t;
+        return (2 * t3 - 3 * t2 + 1) * f0 + (t3 - 2 * t2 + t) * width * m0 + (-2 * t3 + 3 * t2) * f1 +
+               (t3 - t2) * width * m1;
+    }
+    const double t2 = t * t;
+    return ((6 * t2 - 6 * t) * f0 + (3 * t2 - 4 * t + 1) * width * m0 + (-6 * t2 + 6 * t) * f1 +
+            (3 * t2 - 2 * t) * width * m1) /
+           width;
+}
+} // namespace
+
 double CalculateFrictionFactor(double reynoldsNumber) {
-    if (reynoldsNumber < LaminarReynoldsLimit) {
+    if (reynoldsNumber <= LaminarReynoldsLimit) {
         if (reynoldsNumber == 0.0) return 0.0;
         return LaminarFrictionNumerator / reynoldsNumber;
     }
-    const double L = std::log(reynoldsNumber) / LnTen;
-    const double P = 0.0030466 * IntegerPower(L, 3) - 0.072988 * IntegerPower(L, 2) + 0.71359 * L - 0.37616;
-    return std::exp(LnTen * -P);
+    if (reynoldsNumber < TurbulentReynoldsLimit) return transition(reynoldsNumber, false);
+    return turbulentFit(reynoldsNumber);
+}
+
+double FrictionFactorSlope(double reynoldsNumber) {
+    if (reynoldsNumber <= LaminarReynoldsLimit) {
+        if (reynoldsNumber == 0.0) return 0.0;
+        return -LaminarFrictionNumerator / (reynoldsNumber * reynoldsNumber);
+    }
+    if (reynoldsNumber < TurbulentReynoldsLimit) return transition(reynoldsNumber, true);
+    return turbulentFitSlope(reynoldsNumber);
+}
+
+double ResistancePerFrictionFactor(double length, double innerDiameter, double fluidDensity) {
+    if (!(innerDiameter > 0.0)) return 0.0;
+    return DarcyFactor * fluidDensity * length /
+           (PiSquaredG * IntegerPower(innerDiameter / units::InchPerFoot, 5));
 }
 
 double CalculateResistanceCoefficient(double reynoldsNumber, double length, double innerDiameter,

@@ -24,6 +24,9 @@ constexpr double FeetOfHeadPerPoundPerSquareFoot = 0.016018463451;
 constexpr double VelocityPerGpmInSquareInch = 0.4085;
 // Reynolds number below which the flow is laminar.
 constexpr double LaminarReynoldsLimit = 2000.0;
+// Reynolds number from which the turbulent fit holds; between the two the
+// friction factor is interpolated (transition zone).
+constexpr double TurbulentReynoldsLimit = 4000.0;
 // Water of the purge mode, whatever the loop fluid.
 constexpr double PurgeWaterDensity = 62.42;            // lb/ft3
 constexpr double PurgeWaterViscosity = 0.000037384927; // lbf s/ft2
@@ -42,10 +45,25 @@ double FlowFromVelocity(double velocity, double innerDiameter);
 // Reynolds number, worked in SI; 0 for a viscosity of 0.
 double ReynoldsNumber(double density, double velocity, double innerDiameter, double viscosity);
 
-// Darcy friction factor: 64/Re below 2000 (0 at Re = 0), else the turbulent
-// fit 10^-(0.0030466 L^3 - 0.072988 L^2 + 0.71359 L - 0.37616), L = log10 Re,
-// with ln 10 taken as 2.303.
+// Darcy friction factor, continuous over the whole range of Reynolds numbers:
+// - laminar, Re <= 2000: 64/Re (0 at Re = 0);
+// - turbulent, Re >= 4000: the fit
+//   10^-(0.0030466 L^3 - 0.072988 L^2 + 0.71359 L - 0.37616), L = log10 Re,
+//   with ln 10 taken as 2.303;
+// - transition, 2000 < Re < 4000: the cubic in Re that meets the laminar law
+//   at 2000 and the turbulent fit at 4000 in value and in slope (Dunlop's
+//   interpolation of the transition zone, as EPANET 2 uses it, here joined
+//   to this turbulent fit). Value and slope are continuous everywhere, and
+//   the head loss f Re^2 grows strictly with the flow, so a network of such
+//   pipes has exactly one solution.
 double CalculateFrictionFactor(double reynoldsNumber);
+
+// d f / d Re of CalculateFrictionFactor (0 at Re = 0).
+double FrictionFactorSlope(double reynoldsNumber);
+
+// K of a length of pipe per unit of friction factor: 8 L rho / (pi^2 g D^5),
+// D in ft; 0 for a bore of 0 or below.
+double ResistancePerFrictionFactor(double length, double innerDiameter, double fluidDensity);
 
 // K (lbf s2/ft8) of a length of pipe at a Reynolds number and fluid density:
 // 8 f L rho / (pi^2 g D^5), D in ft. A bore of 0 or below has no finite

@@ -3,8 +3,8 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
-#include "engineering/core/EquationSolver.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "piping/core/HydraulicNetwork.h"
 #include "piping/core/PipeHydraulics.h"
 #include "piping/core/PipingInputRules.h"
 
@@ -76,6 +76,11 @@ PipingCalculation::PipingCalculation(PipingDesign& design, HydraulicOptions& opt
 
 int PipingCalculation::findUnitIndex(const QString& key) const {
     const auto& units = m_design.network.pipingUnits;
+    // The run's index of keys, when it still describes the units.
+    const auto it = m_unitOfKey.constFind(key);
+    if (it != m_unitOfKey.constEnd() && static_cast<size_t>(*it) < units.size() &&
+        units[static_cast<size_t>(*it)]->key == key)
+        return *it;
     for (size_t i = 0; i < units.size(); ++i)
         if (units[i]->key == key) return static_cast<int>(i);
     return -1;
@@ -200,7 +205,8 @@ bool PipingCalculation::buildRunTree() {
     nodeOfKey.reserve(keys.size());
     for (int i = 0; i < keys.size(); ++i)
         nodeOfKey.insert(keys[i], i);
-    QHash<QString, int> unitOfKey;
+    QHash<QString, int>& unitOfKey = m_unitOfKey;
+    unitOfKey.clear();
     unitOfKey.reserve(m_design.network.pipingUnitCount());
     for (int i = 0; i < m_design.network.pipingUnitCount(); ++i)
         if (!unitOfKey.contains(m_design.network.pipingUnits[static_cast<size_t>(i)]->key))
@@ -298,9 +304,6 @@ void PipingCalculation::takeResults() {
 }
 
 CalculationOutcome PipingCalculation::Calculate() {
-    // Every Calculate balances its ladders from the linear estimate first:
-    // two runs of the same inputs give the same results.
-    m_balanceStarts.clear();
     ResetSummaryResults();
     lastCycleCount = 0;
     m_failed = false;
@@ -326,28 +329,19 @@ CalculationOutcome PipingCalculation::Calculate() {
     }
 
     bool headersSized = false;
-    bool unsettledReported = false;
+    m_unsettledReported = false;
     int adjustments = 0;
     lastPassCount = 0;
     for (;;) {
         ++lastCycleCount;
-        // Pass 0 evaluates every pipe at the first-pass Reynolds number; each
-        // later pass at the Reynolds numbers of the pass before, until no pipe
-        // flow moves by more than the tolerance.
-        std::vector<double> before;
-        for (int pass = 0; !stopCalculation; ++pass) {
-            m_firstPassOfRun = lastCycleCount == 1 && pass == 0;
-            ++lastPassCount;
-            if (runPass(pass) == PassResult::Failed) return CalculationOutcome::Failed;
-            if (stopCalculation) break;
-            if (pass > 0 && flowsSettled(before)) break;
-            if (pass >= flowPassLimit) {
-                results.flowsSettled = false;
-                if (!unsettledReported) message(text(TextFlowsNotSettled), MessageIcon::Warning);
-                unsettledReported = true;
-                break;
-            }
-            captureFlows(before);
+        // Pass 0 checks the layout and records the ladders; the network is
+        // then solved as a whole (every pipe at the Reynolds number of its
+        // own flow), and pass 1 fills every unit's values from that solution.
+        m_firstPassOfRun = lastCycleCount == 1;
+        if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
+        m_firstPassOfRun = false;
+        if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
+            if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
         }
         CalculateCircuitReynoldsRange();
         if (shown == PeakLoadFlowMode) {
@@ -418,32 +412,11 @@ void PipingCalculation::refreshPumpsAndPurgeResults() {
     if (shown == PurgeMode) CalculatePurgePumpPower();
 }
 
-void PipingCalculation::captureFlows(std::vector<double>& flows) const {
-    flows.clear();
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
-        for (int m = 0; m < kFlowModeCount; ++m)
-            for (int p = 0; p < 2; ++p)
-                flows.push_back(pipeFlow(*u, p, m).flowRate);
-}
-
-bool PipingCalculation::flowsSettled(const std::vector<double>& before) const {
-    size_t i = 0;
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
-        for (int m = 0; m < kFlowModeCount; ++m) {
-            const double allowed = FlowSettlingTolerance * std::fabs(m_design.flowRate[m]);
-            for (int p = 0; p < 2; ++p, ++i) {
-                if (i >= before.size()) return false;
-                const double q = pipeFlow(*u, p, m).flowRate;
-                if (!(std::fabs(q - before[i]) <= allowed)) return false;
-            }
-        }
-    return i == before.size();
-}
-
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     const bool useLocal = pass > 0;
     m_ladders.clear();
     std::fill(m_ladderOfHead.begin(), m_ladderOfHead.end(), -1);
+    if (pass == 0) m_rootUsesLadders.assign(m_roots.size(), false);
     if (m_nodes.empty()) return PassResult::Done;
 
     for (size_t r = 0; r < m_roots.size(); ++r) {
@@ -491,8 +464,13 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
             }
             coefficient[static_cast<size_t>(m)] = resistanceWalk(root, false, m, useLocal);
         }
-        if (m_reverseReturnLayoutValid && !stopCalculation && m_rootLadderCount != 0) {
-            if (!solveRootLadders(root, pass, firstLadder)) return PassResult::Failed;
+        const bool ladders = m_reverseReturnLayoutValid && !stopCalculation && m_rootLadderCount != 0;
+        if (pass == 0) {
+            m_rootUsesLadders[r] = ladders;
+            continue;
+        }
+        if (ladders) {
+            if (!applyLadderFlows(firstLadder)) return PassResult::Failed;
             for (int m = 0; m < kFlowModeCount; ++m)
                 coefficient[static_cast<size_t>(m)] = resistanceWalk(root, true, m, useLocal);
         }
@@ -507,6 +485,7 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
             if (!isReverseReturn(unit)) unit.childPressureDrop[m] = pressureWalk(root, m);
         }
     }
+    if (pass == 0) return PassResult::Done;
     distributeReverseReturnFlows();
     accumulateReverseReturnPressureDrops();
     for (int root : m_roots) {
@@ -777,18 +756,17 @@ void PipingCalculation::checkReverseReturnLayout(int head, int position) {
 // ---------------------------------------------------------------------------
 // Reverse-return ladders
 
-std::vector<double> PipingCalculation::GetResistanceCoefficientKMatrix(int mode, const QString& headKey,
-                                                                       int pairCount) {
-    int head = -1;
-    for (size_t i = 0; i < m_nodes.size(); ++i)
-        if (m_nodes[i].key == headKey) head = static_cast<int>(i);
+void PipingCalculation::ladderCoefficients(int mode, int head, int pairCount, std::vector<double>& S,
+                                           std::vector<double>& R, std::vector<double>& G) const {
     const int n = pairCount;
-    std::vector<double> S(static_cast<size_t>(n) + 2, 0.0), R(static_cast<size_t>(n) + 2, 0.0),
-        G(static_cast<size_t>(n) + 2, 0.0);
+    S.assign(static_cast<size_t>(n) + 2, 0.0);
+    R.assign(static_cast<size_t>(n) + 2, 0.0);
+    G.assign(static_cast<size_t>(n) + 2, 0.0);
     int node = head >= 0 ? m_nodes[static_cast<size_t>(head)].parent : -1;
+    std::vector<double> circuits;
     for (int L = 1; node >= 0 && L <= n + 1; ++L) {
         int next = -1;
-        std::vector<double> circuits;
+        circuits.clear();
         for (int child : childrenOf(node)) {
             const PipingUnit& u = unitOf(child);
             if (isReverseReturn(u)) {
@@ -818,6 +796,12 @@ std::vector<double> PipingCalculation::GetResistanceCoefficientKMatrix(int mode,
         G[static_cast<size_t>(L)] = CombineParallelResistanceCoefficients(circuits);
         node = next;
     }
+}
+
+namespace {
+// The coefficient vector k(0..3n) of a ladder from its sides and groups.
+std::vector<double> coefficientVector(int n, const std::vector<double>& S, const std::vector<double>& R,
+                                      const std::vector<double>& G) {
     std::vector<double> k(static_cast<size_t>(3 * n) + 1, 0.0);
     auto at = [&k](int i) -> double& { return k[static_cast<size_t>(i)]; };
     auto s = [&S](int j) { return S[static_cast<size_t>(j)]; };
@@ -837,47 +821,260 @@ std::vector<double> PipingCalculation::GetResistanceCoefficientKMatrix(int mode,
     at(3 * n) = s(n);
     return k;
 }
+} // namespace
 
-bool PipingCalculation::solveRootLadders(int root, int pass, int firstLadder) {
-    Q_UNUSED(root);
+std::vector<double> PipingCalculation::GetResistanceCoefficientKMatrix(int mode, const QString& headKey,
+                                                                       int pairCount) {
+    int head = -1;
+    for (size_t i = 0; i < m_nodes.size(); ++i)
+        if (m_nodes[i].key == headKey) head = static_cast<int>(i);
+    std::vector<double> S, R, G;
+    ladderCoefficients(mode, head, pairCount, S, R, G);
+    return coefficientVector(pairCount, S, R, G);
+}
+
+bool PipingCalculation::applyLadderFlows(int firstLadder) {
     for (size_t P = static_cast<size_t>(firstLadder); P < m_ladders.size(); ++P) {
         Ladder& ladder = m_ladders[P];
         const int n = ladder.pairCount;
-        const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
+        const auto found = m_ladderFlows.find(ladder.head);
+        if (found == m_ladderFlows.end()) {
+            select(ladder.head);
+            message(text(TextLadderUnsolvable) + CR + unitOf(ladder.head).name, MessageIcon::Warning);
+            m_failed = true;
+            return false;
+        }
         for (int m = 0; m < kFlowModeCount; ++m) {
             const size_t mi = static_cast<size_t>(m);
-            ladder.coefficients[mi] =
-                GetResistanceCoefficientKMatrix(m, m_nodes[static_cast<size_t>(ladder.head)].key, n);
-            FlowInfo& inlet = pipeFlow(unitOf(parentNode), 0, m);
-            if (pass == 0 || inlet.flowRate == 0.0) inlet.flowRate = AssumedLadderFlow;
-            std::vector<double> p;
-            modEquationSolver::HeaderFractions q;
+            std::vector<double> S, R, G;
+            ladderCoefficients(m, ladder.head, n, S, R, G);
+            ladder.coefficients[mi] = coefficientVector(n, S, R, G);
+            const LadderFlows& f = found->second[mi];
+            std::vector<double> p(static_cast<size_t>(n) + 2, 0.0);
+            std::vector<std::array<double, 2>> q(static_cast<size_t>(n) + 2, {0.0, 0.0});
             double r = 0.0;
-            // A later pass only changes the friction a little: its balance
-            // starts from where the pass before settled.
-            BalanceStart& last = m_balanceStarts[ladder.head][mi];
-            modEquationSolver::BranchFlowStart start;
-            if (pass > 0) start = {&last.p, &last.q};
-            modEquationSolver::SolveBranchFlows(n + 1, ladder.coefficients[mi], inlet.flowRate, p, q, r,
-                                                pass == 0 ? 0 : 1, modEquationSolver::BranchBalanceSweepLimit,
-                                                start);
-            if (r == -1.0) {
-                const bool notConverged = modEquationSolver::branchFlowFailure ==
-                                          modEquationSolver::BranchFlowFailure::NotConverged;
-                select(ladder.head);
-                message(notConverged ? text(9049)
-                                     : text(TextLadderUnsolvable) + CR + unitOf(ladder.head).name,
-                        MessageIcon::Warning);
-                m_failed = true;
-                return false;
+            const double Q = f.inflow;
+            if (Q > 0.0) {
+                auto share = [Q](const std::vector<double>& v, int i) {
+                    return i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] / Q : 0.0;
+                };
+                for (int L = 1; L <= n + 1; ++L)
+                    p[static_cast<size_t>(L)] = share(f.group, L);
+                for (int L = 1; L <= n; ++L) {
+                    q[static_cast<size_t>(L + 1)][0] = share(f.supply, L);
+                    q[static_cast<size_t>(n + 2 - L)][1] = share(f.ret, L);
+                }
+                // The ladder's coefficient: the head lost on the path through
+                // the first group (every path loses the same), over Q^2.
+                r = G[1] * p[1] * p[1];
+                for (int L = 1; L <= n; ++L)
+                    r += R[static_cast<size_t>(L)] * share(f.ret, L) * share(f.ret, L);
             }
             ladder.equivalent[mi] = r;
-            if (pass > 0) {
-                last.p = p;
-                last.q = q;
-            }
             ladder.branchFractions[mi] = std::move(p);
-            ladder.headerFractions[mi].assign(q.begin(), q.end());
+            ladder.headerFractions[mi] = std::move(q);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Network solution
+
+struct PipingCalculation::NetworkPlacement {
+    HydraulicNetwork net;
+    bool ladders = false;
+    struct Placed {
+        int node;
+        int element;       // the unit's element (a ladder pair: its supply side)
+        int returnElement; // a ladder pair's return side, else -1
+    };
+    std::vector<Placed> placed;
+    struct LadderLevels {
+        int head;
+        std::vector<std::vector<int>> groups; // per level 1..: placed circuits
+        std::vector<int> pairs;               // per level 1..: placed pair, -1 when none
+    };
+    std::vector<LadderLevels> ladderLevels;
+};
+
+void PipingCalculation::placeUnit(NetworkPlacement& np, int node, int in, int out) {
+    const PipingUnit& u = unitOf(node);
+    const std::vector<int>& children = childrenOf(node);
+    // A reverse-return pair outside a solved ladder resists with its own
+    // pipes only, as in the tree's walks.
+    if (isReverseReturn(u) || children.empty()) {
+        np.placed.push_back({node, np.net.addElement(in, out), -1});
+        return;
+    }
+    // The unit's supply and return sides carry the same flow, in series with
+    // its children: one element before them.
+    const int x = np.net.addNode();
+    np.placed.push_back({node, np.net.addElement(in, x), -1});
+    placeChildren(np, node, x, out);
+}
+
+void PipingCalculation::placeChildren(NetworkPlacement& np, int node, int in, int out) {
+    const std::vector<int>& children = childrenOf(node);
+    if (np.ladders && !isReverseReturn(unitOf(node))) {
+        // A solved ladder stands for the whole group of children.
+        for (int child : children)
+            if (isReverseReturn(unitOf(child)) && m_ladderOfHead[static_cast<size_t>(child)] >= 0) {
+                placeLadder(np, child, in, out);
+                return;
+            }
+    }
+    for (int child : children)
+        placeUnit(np, child, in, out);
+}
+
+void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int out) {
+    const int n = m_ladders[static_cast<size_t>(m_ladderOfHead[static_cast<size_t>(head)])].pairCount;
+    // Level L's parent: the head's parent for L = 1, pair L - 1 after it.
+    std::vector<int> levelParent;
+    for (int node = m_nodes[static_cast<size_t>(head)].parent, L = 1; node >= 0 && L <= n + 1; ++L) {
+        levelParent.push_back(node);
+        int next = -1;
+        for (int child : childrenOf(node))
+            if (isReverseReturn(unitOf(child))) next = child;
+        node = L <= n ? next : -1;
+    }
+    const size_t levels = levelParent.size();
+    // Supply nodes s(0..levels-1), s(0) the inlet, and return nodes
+    // t(1..levels), t(levels) the outlet; pair L joins s(L-1) to s(L) on
+    // the supply side and t(L) to t(L+1) on the return side; the circuits of
+    // level L join s(L-1) to t(L).
+    std::vector<int> s(levels, in), t(levels + 1, out);
+    for (size_t L = 1; L < levels; ++L) {
+        s[L] = np.net.addNode();
+        t[L] = np.net.addNode();
+    }
+    NetworkPlacement::LadderLevels record{head, std::vector<std::vector<int>>(levels + 1),
+                                          std::vector<int>(levels + 1, -1)};
+    for (size_t L = 1; L < levels; ++L) {
+        const int pair = levelParent[L];
+        record.pairs[L] = static_cast<int>(np.placed.size());
+        const int supply = np.net.addElement(s[L - 1], s[L]);
+        const int ret = np.net.addElement(t[L], t[L + 1]);
+        np.placed.push_back({pair, supply, ret});
+    }
+    for (size_t L = 1; L <= levels; ++L)
+        for (int child : childrenOf(levelParent[L - 1])) {
+            if (!isCircuit(unitOf(child))) continue;
+            record.groups[L].push_back(static_cast<int>(np.placed.size()));
+            placeUnit(np, child, s[L - 1], t[L]);
+        }
+    np.ladderLevels.push_back(std::move(record));
+}
+
+void PipingCalculation::addUnitRuns(NetworkPlacement& np, int index, int mode) const {
+    const NetworkPlacement::Placed& placed = np.placed[static_cast<size_t>(index)];
+    const PipingUnit& u = unitOf(placed.node);
+    const bool purge = mode == PurgeMode;
+    // As CalculateLocalResistanceCoefficient and CalculatePipeFlowInfo take them.
+    const double density = purge ? PurgeWaterDensity : m_design.fluid.fluidDensity;
+    const double viscosity = purge ? PurgeWaterViscosity : m_design.fluid.viscosity;
+    for (int side = 0; side < 2; ++side) {
+        const Pipe& pipe = *u.pipeSection[side];
+        const double bore = pipe.pipeDiameter[1];
+        double length = pipe.Length + pipe.extraEqvLength;
+        for (int c = 0; c < u.fittingCategoryCount; ++c) {
+            if ((c == ReturnFittings ? 1 : 0) != side) continue;
+            const PipeFittingList& list = *u.fittingList[c];
+            for (int j = 0; j < list.fittingCount; ++j) {
+                const PipeFitting& f = *list.fitting[j];
+                if (purge && f.fittingTypeID == kBalancingValveFitting) continue;
+                length += f.eqvLength;
+            }
+        }
+        const int element = side == 1 && placed.returnElement >= 0 ? placed.returnElement : placed.element;
+        np.net.addRun(element, ResistancePerFrictionFactor(length, bore, density),
+                      ReynoldsNumber(density, FlowVelocity(1.0, bore), bore, viscosity));
+    }
+}
+
+bool PipingCalculation::solveNetworkFlows() {
+    m_ladderFlows.clear();
+    auto setPipe = [this](PipingUnit& u, int p, int mode, double flow) {
+        const bool purge = mode == PurgeMode;
+        const Pipe& pipe = *u.pipeSection[p];
+        FlowInfo& fi = pipeFlow(u, p, mode);
+        fi.flowRate = std::fabs(flow);
+        fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
+        fi.reynoldsNumber =
+            ReynoldsNumber(purge ? PurgeWaterDensity : m_design.fluid.fluidDensity, fi.velocity,
+                           pipe.pipeDiameter[1], purge ? PurgeWaterViscosity : m_design.fluid.viscosity);
+    };
+    // A pipe the solution gives no flow keeps none, and the filling pass
+    // evaluates it at the first-pass Reynolds number.
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+        for (int m = 0; m < kFlowModeCount; ++m)
+            for (int p = 0; p < 2; ++p) {
+                FlowInfo& fi = pipeFlow(*u, p, m);
+                fi.flowRate = 0.0;
+                fi.velocity = 0.0;
+                fi.reynoldsNumber = 0.0;
+            }
+    const auto step = [this] {
+        yieldToEvents();
+        return !stopCalculation;
+    };
+    for (size_t r = 0; r < m_roots.size(); ++r) {
+        const int root = m_roots[r];
+        PipingUnit& rootUnit = unitOf(root);
+        for (int m = 0; m < kFlowModeCount; ++m)
+            for (int p = 0; p < 2; ++p)
+                setPipe(rootUnit, p, m, m_design.flowRate[m]);
+        if (childrenOf(root).empty()) continue;
+        NetworkPlacement np;
+        np.ladders = m_rootUsesLadders[r];
+        const int inlet = np.net.addNode();
+        placeChildren(np, root, inlet, 0);
+        np.net.iterationLimit = flowPassLimit;
+        for (int m = 0; m < kFlowModeCount; ++m) {
+            np.net.clearRuns();
+            for (size_t i = 0; i < np.placed.size(); ++i)
+                addUnitRuns(np, static_cast<int>(i), m);
+            // A mode without flow still gives its ladders their shares.
+            const double flow = m_design.flowRate[m];
+            const HydraulicNetwork::Outcome outcome = np.net.solve(
+                inlet, flow != 0.0 ? flow : AssumedLadderFlow, m_options.firstPassReynoldsNumber, step);
+            lastPassCount += np.net.iterations();
+            if (outcome == HydraulicNetwork::Outcome::Stopped) return false;
+            if (outcome == HydraulicNetwork::Outcome::NotSettled) {
+                results.flowsSettled = false;
+                if (!m_unsettledReported) message(text(TextFlowsNotSettled), MessageIcon::Warning);
+                m_unsettledReported = true;
+            }
+            const std::vector<double>& q = np.net.flows();
+            auto flowOf = [&q](int element) { return std::fabs(q[static_cast<size_t>(element)]); };
+            if (flow != 0.0)
+                for (const NetworkPlacement::Placed& placed : np.placed) {
+                    PipingUnit& u = unitOf(placed.node);
+                    setPipe(u, 0, m, q[static_cast<size_t>(placed.element)]);
+                    setPipe(u, 1, m,
+                            q[static_cast<size_t>(placed.returnElement >= 0 ? placed.returnElement
+                                                                            : placed.element)]);
+                }
+            for (const NetworkPlacement::LadderLevels& levels : np.ladderLevels) {
+                LadderFlows& f = m_ladderFlows[levels.head][static_cast<size_t>(m)];
+                const size_t count = levels.groups.size();
+                f.group.assign(count, 0.0);
+                f.supply.assign(count, 0.0);
+                f.ret.assign(count, 0.0);
+                f.inflow = 0.0;
+                for (size_t L = 1; L < count; ++L) {
+                    for (int i : levels.groups[L])
+                        f.group[L] += flowOf(np.placed[static_cast<size_t>(i)].element);
+                    f.inflow += f.group[L];
+                    if (levels.pairs[L] >= 0) {
+                        const NetworkPlacement::Placed& pair =
+                            np.placed[static_cast<size_t>(levels.pairs[L])];
+                        f.supply[L] = flowOf(pair.element);
+                        f.ret[L] = flowOf(pair.returnElement);
+                    }
+                }
+            }
         }
     }
     return true;
@@ -981,16 +1178,21 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
                 }
                 node = next;
             }
+            // Path of group L: the supply sides before it, the group, the
+            // return sides from it on (running sums from both ends).
             std::vector<double> path(static_cast<size_t>(n) + 2, 0.0);
+            std::vector<double> returnsFrom(static_cast<size_t>(n) + 2, 0.0);
+            for (int L = n; L >= 1; --L)
+                returnsFrom[static_cast<size_t>(L)] =
+                    returnsFrom[static_cast<size_t>(L + 1)] + r[static_cast<size_t>(L)];
             double largest = 0.0;
+            double suppliesBefore = 0.0;
             for (int L = 1; L <= n + 1; ++L) {
-                double p = c[static_cast<size_t>(L)];
-                for (int j = 1; j <= L - 1; ++j)
-                    p += s[static_cast<size_t>(j)];
-                for (int j = L; j <= n; ++j)
-                    p += r[static_cast<size_t>(j)];
+                const double p =
+                    c[static_cast<size_t>(L)] + suppliesBefore + returnsFrom[static_cast<size_t>(L)];
                 path[static_cast<size_t>(L)] = p;
                 if (p > largest) largest = p;
+                if (L <= n) suppliesBefore += s[static_cast<size_t>(L)];
             }
             PipingUnit& parent = unitOf(parentNode);
             parent.childPressureDrop[m] = largest;
@@ -1160,17 +1362,20 @@ void PipingCalculation::calculateModuleAverages(int mode, bool velocities) {
     averages.assign(n, 0.0);
     results.moduleCircuitCount.assign(n, 0);
     if (velocities) results.moduleCount = static_cast<int>(n);
+    // The first node of each key.
+    QHash<QString, int> nodeOfKey;
+    nodeOfKey.reserve(static_cast<qsizetype>(m_nodes.size()));
+    for (size_t node = 0; node < m_nodes.size(); ++node)
+        if (!nodeOfKey.contains(m_nodes[node].key))
+            nodeOfKey.insert(m_nodes[node].key, static_cast<int>(node));
     for (size_t i = 0; i < n; ++i) {
-        const QString& key = unitAt(results.moduleRunoutIndices[i]).key;
-        for (size_t node = 0; node < m_nodes.size(); ++node) {
-            if (m_nodes[node].key != key) continue;
-            double sum = 0.0;
-            int count = 0;
-            sumCircuitValues(static_cast<int>(node), mode, velocities, sum, count);
-            results.moduleCircuitCount[i] = count;
-            averages[i] = count != 0 ? sum / count : 0.0;
-            break;
-        }
+        const auto node = nodeOfKey.constFind(unitAt(results.moduleRunoutIndices[i]).key);
+        if (node == nodeOfKey.constEnd()) continue;
+        double sum = 0.0;
+        int count = 0;
+        sumCircuitValues(*node, mode, velocities, sum, count);
+        results.moduleCircuitCount[i] = count;
+        averages[i] = count != 0 ? sum / count : 0.0;
     }
 }
 

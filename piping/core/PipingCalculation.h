@@ -15,6 +15,7 @@
 
 #include "piping/core/PipingDesign.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
@@ -106,12 +107,14 @@ public:
     // Coefficient vector k(0..3n) of the ladder whose head has that key.
     std::vector<double> GetResistanceCoefficientKMatrix(int mode, const QString& headKey, int pairCount);
 
-    // Most passes of one cycle before a run reports that the flows did not
-    // settle and shows the last pass.
-    int flowPassLimit = 60;
+    // Most Newton steps of one network solution (one root, one flow mode)
+    // before a run reports that the flows did not settle and shows the last
+    // step's flows.
+    int flowPassLimit = 200;
 
-    // Cycles of the last Calculate (each a first pass and the passes that
-    // follow it until the flows settle), and its passes over all cycles.
+    // Cycles of the last Calculate (each the layout pass, the network
+    // solution of every root and flow mode, and the pass that fills every
+    // unit's values from it), and the Newton steps over all cycles.
     int lastCycleCount = 0;
     int lastPassCount = 0;
 
@@ -146,16 +149,31 @@ private:
     QString checkPipes() const;
 
     enum class PassResult { Done, Failed };
+    // Pass 0 walks the tree at the first-pass Reynolds number, checks the
+    // layout and records the ladders; pass 1 fills every unit's values at
+    // the Reynolds numbers of the network solution.
     PassResult runPass(int pass);
-    void captureFlows(std::vector<double>& flows) const;
-    bool flowsSettled(const std::vector<double>& before) const;
+    // The network solution of every root and flow mode (Newton on the whole
+    // network, HydraulicNetwork): writes every pipe's flow, velocity and
+    // Reynolds number and keeps each ladder's flows. False when stopped.
+    bool solveNetworkFlows();
+    struct NetworkPlacement;
+    void placeUnit(NetworkPlacement& net, int node, int in, int out);
+    void placeChildren(NetworkPlacement& net, int node, int in, int out);
+    void placeLadder(NetworkPlacement& net, int head, int in, int out);
+    void addUnitRuns(NetworkPlacement& net, int node, int mode) const;
+    // The ladder's shares and equivalent coefficient from the network solution.
+    bool applyLadderFlows(int firstLadder);
+    // Coefficients of a ladder's supply sides S, return sides R (1..n) and
+    // circuit groups G (1..n+1).
+    void ladderCoefficients(int mode, int head, int pairCount, std::vector<double>& S, std::vector<double>& R,
+                            std::vector<double>& G) const;
     double resistanceWalk(int node, bool ladderPass, int mode, bool useLocal);
     double pressureWalk(int node, int mode);
     void branchTotalWalk(int node, int mode);
     void reportOpenLoop(int node);
     void calculateRootTotals();
     double subtreeTotal(int node, int quantity);
-    bool solveRootLadders(int root, int pass, int firstLadder);
     void distributeReverseReturnFlows();
     void accumulateReverseReturnPressureDrops();
     // Reverse-return layout checks.
@@ -175,15 +193,19 @@ private:
     int m_reverseReturnPairCount = 0;
     std::vector<Ladder> m_ladders;   // recorded in the pass, in meeting order
     std::vector<int> m_ladderOfHead; // per node: its ladder, or -1
-    // Per ladder head node and flow mode: the fractions its last balance in
-    // this Calculate gave, the next pass's starting point.
-    struct BalanceStart {
-        std::vector<double> p;
-        std::vector<std::array<double, 2>> q;
+    // Per ladder head node and flow mode, from the network solution: the
+    // ladder's inflow, its group flows (1..n+1) and its pairs' supply and
+    // return flows (1..n), gpm.
+    struct LadderFlows {
+        double inflow = 0;
+        std::vector<double> group, supply, ret;
     };
-    std::map<int, std::array<BalanceStart, kFlowModeCount>> m_balanceStarts;
+    std::map<int, std::array<LadderFlows, kFlowModeCount>> m_ladderFlows;
+    std::vector<bool> m_rootUsesLadders; // per root: its ladders were recorded and are solved
+    QHash<QString, int> m_unitOfKey;     // first unit of a key
     int m_rootLadderCount = 0;
     bool m_failed = false;
+    bool m_unsettledReported = false;
     bool m_adjustmentGivenUp = false;
     bool m_firstPassOfRun = true;
 };

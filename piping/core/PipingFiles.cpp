@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -43,13 +44,14 @@ const QString kSystemPurgeMarker = QStringLiteral("System Purge");
 constexpr int kStoredSizeFlags = 22;
 
 // Lines of a data file: reals without a zero before the point (.5), with "."
-// whatever the locale; integers; flags 1 and 0.
+// whatever the locale; integers; flags 1 and 0. The lines are gathered in
+// one text, each ended by CR LF, as the file holds them.
 class DataLines {
 public:
-    void text(const QString& t) { m_lines << t; }
-    void real(double v) { m_lines << fileNumber(v, LeadingZero::Drop); }
-    void integer(long long v) { m_lines << fileInteger(v); }
-    void flag(bool v) { m_lines << fileFlag(v); }
+    void text(const QString& t) { end(m_text += t); }
+    void real(double v) { end(m_text += fileNumber(v, LeadingZero::Drop)); }
+    void integer(long long v) { end(m_text += fileInteger(v)); }
+    void flag(bool v) { end(m_text += v ? u'1' : u'0'); }
     void flow(const FlowInfo& f) {
         real(f.flowRate);
         real(f.velocity);
@@ -57,10 +59,30 @@ public:
         real(f.pressureDrop);
         real(f.resistanceCoefficient);
     }
-    QStringList take() { return std::move(m_lines); }
+    // The lines, and the whole text with its line ends.
+    QStringList takeLines() {
+        QStringList lines;
+        lines.reserve(m_count);
+        const QStringView all(m_text);
+        qsizetype start = 0;
+        for (qsizetype i = 0; i + 1 < all.size(); ++i)
+            if (all[i] == u'\r' && all[i + 1] == u'\n') {
+                lines.append(all.mid(start, i - start).toString());
+                start = i + 2;
+                ++i;
+            }
+        m_text.clear();
+        return lines;
+    }
+    QString takeText() { return std::move(m_text); }
 
 private:
-    QStringList m_lines;
+    void end(QString&) {
+        m_text += QStringLiteral("\r\n");
+        ++m_count;
+    }
+    QString m_text;
+    qsizetype m_count = 0;
 };
 
 template <typename T> const T& object(const std::shared_ptr<T>& p) {
@@ -125,13 +147,13 @@ void writeUnit(DataLines& out, const PipingUnit& u) {
     }
 }
 
-FlowInfoPtr readFlow(RuledLines& in) {
+FlowInfoPtr readFlow(RuledLines& in, const PipingInputRules& rules) {
     auto f = std::make_shared<FlowInfo>();
-    f->flowRate = in.number();
-    f->velocity = in.number();
-    f->reynoldsNumber = in.number();
-    f->pressureDrop = in.number();
-    f->resistanceCoefficient = in.number();
+    f->flowRate = in.ruled(rules.storedFlowRate);
+    f->velocity = in.ruled(rules.storedVelocity);
+    f->reynoldsNumber = in.ruled(rules.storedReynoldsNumber);
+    f->pressureDrop = in.ruled(rules.storedPressureDrop);
+    f->resistanceCoefficient = in.ruled(rules.storedResistance);
     return f;
 }
 
@@ -186,7 +208,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         pipe->pipeFluidVolume = in.number();
         pipe->ReDimPipeFlowInfo(u->flowCount);
         for (int f = 0; f < u->flowCount; ++f)
-            pipe->pipeFlowInfo[f] = readFlow(in);
+            pipe->pipeFlowInfo[f] = readFlow(in, rules);
         u->pipeSection[p] = pipe;
     }
     u->fittingCategoryCount = in.integer16();
@@ -208,7 +230,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
             fitting->volume = in.number();
             fitting->ReDimFittingFlowInfo(u->flowCount);
             for (int f = 0; f < u->flowCount; ++f)
-                fitting->fittingFlowInfo[f] = readFlow(in);
+                fitting->fittingFlowInfo[f] = readFlow(in, rules);
             list->fitting[j] = fitting;
         }
         u->fittingList[c] = list;
@@ -239,8 +261,18 @@ void setOlderFileValues(PipingDesign& d) {
     d.analytic.maxReynoldsNumber = 4000;
 }
 
-void appendChildren(QXmlStreamWriter& xml, const PipingNetwork& network, const QString& key) {
-    const PipingUnit* unit = network.unitByKey(key);
+// The first unit of each key, as PipingNetwork::unitByKey finds it.
+QHash<QString, const PipingUnit*> unitsByKey(const PipingNetwork& network) {
+    QHash<QString, const PipingUnit*> units;
+    units.reserve(network.pipingUnitCount());
+    for (const PipingUnitPtr& u : network.pipingUnits)
+        if (u && !units.contains(u->key)) units.insert(u->key, u.get());
+    return units;
+}
+
+void appendChildren(QXmlStreamWriter& xml, const PipingNetwork& network,
+                    const QHash<QString, const PipingUnit*>& units, const QString& key) {
+    const PipingUnit* unit = units.value(key, nullptr);
     if (!unit)
         throw VbError(ErrInvalidCall,
                       ProgramText(16385, QStringLiteral("Node key without its unit: %1")).arg(key));
@@ -251,7 +283,7 @@ void appendChildren(QXmlStreamWriter& xml, const PipingNetwork& network, const Q
     xml.writeAttribute(QStringLiteral("Tag"), QString());
     xml.writeAttribute(QStringLiteral("ParentKey"), node.parentKey);
     for (const QString& child : node.children)
-        appendChildren(xml, network, child);
+        appendChildren(xml, network, units, child);
     xml.writeEndElement();
 }
 
@@ -391,9 +423,10 @@ void deriveSystemPurge(PipingDesign& d) {
 
 } // namespace
 
-QStringList pipingDataFileLines(const PipingDesign& d) {
+namespace {
+
+void writeDataFile(DataLines& out, const PipingDesign& d) {
     const PipingNetwork& net = d.network;
-    DataLines out;
     out.text(QStringLiteral("Corvane Piping Data File Version %1.%2")
                  .arg(CORVANE_VERSION_MAJOR)
                  .arg(CORVANE_VERSION_MINOR));
@@ -499,7 +532,14 @@ QStringList pipingDataFileLines(const PipingDesign& d) {
     out.text(kImportedSystemMarker);
     out.text(d.importedSystemCaption);
     writeResults(out, d.results, net);
-    return out.take();
+}
+
+} // namespace
+
+QStringList pipingDataFileLines(const PipingDesign& d) {
+    DataLines out;
+    writeDataFile(out, d);
+    return out.takeLines();
 }
 
 QByteArray pipingTreeXml(const PipingNetwork& network) {
@@ -508,8 +548,9 @@ QByteArray pipingTreeXml(const PipingNetwork& network) {
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("NODES"));
+    const QHash<QString, const PipingUnit*> units = unitsByKey(network);
     for (const QString& key : network.tree.rootKeys())
-        appendChildren(xml, network, key);
+        appendChildren(xml, network, units, key);
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
@@ -522,7 +563,9 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
         if (!net.tree.contains(u->key))
             throw VbError(ErrInvalidCall,
                           ProgramText(16386, QStringLiteral("Unit without its node: %1")).arg(u->key));
-    const QStringList lines = pipingDataFileLines(design);
+    DataLines data;
+    writeDataFile(data, design);
+    const QByteArray bytes = data.takeText().toUtf8();
     const QString treePath = pipingTreeFilePath(dataPath);
     const bool writeTree = !design.network.tree.isEmpty();
     QByteArray oldTree;
@@ -538,10 +581,8 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
         QString error;
         if (!writeFileAtomically(treePath, xml, &error)) throw VbError(ErrPathFileAccess, error);
     }
-    TextFileWriter writer;
-    for (const QString& line : lines)
-        writer.line(line);
-    if (!writer.commit(dataPath)) {
+    QString error;
+    if (!writeFileAtomically(dataPath, bytes, &error)) {
         // Keep the pair consistent: the tree file goes back to what it was.
         if (writeTree) {
             if (hadTree)
@@ -549,7 +590,7 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
             else
                 QFile::remove(treePath);
         }
-        throw VbError(ErrPathFileAccess, writer.errorString());
+        throw VbError(ErrPathFileAccess, error);
     }
 }
 
@@ -582,8 +623,9 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
     }
     if (xml.hasError()) badTree(xml.errorString());
     if (pumpImages) {
+        const QHash<QString, const PipingUnit*> units = unitsByKey(net);
         for (const QString& key : tree.keys()) {
-            const PipingUnit* unit = net.unitByKey(key);
+            const PipingUnit* unit = units.value(key, nullptr);
             if (unit && unit->circulationPumpExists && unit->unitType >= 0 && unit->unitType <= 2)
                 tree.node(key).image = nodeImage(unit->unitType, true);
         }

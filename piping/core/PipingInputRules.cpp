@@ -40,6 +40,11 @@ constexpr int TextFittingRate = 16305;
 constexpr int TextIterations = 9068;
 constexpr int TextPeakLoad = 12005;
 constexpr int TextValue = 16306;
+constexpr int TextFlowRate = 3213;
+constexpr int TextVelocity = 12007;
+constexpr int TextPressureDrop = 11545;
+constexpr int TextReynoldsNumber = 18400;
+constexpr int TextResistanceCoefficient = 18401;
 constexpr int TextSectionExpected = 16308;
 
 // A caption as an input name: without the colon a label ends with.
@@ -79,6 +84,10 @@ InputRule boxed(InputRule r, double replacement, UnitConversion unit, const char
 // Longest pipe or fitting a unit may hold (ft): far beyond any field, short
 // enough that sums over a large network stay finite.
 constexpr double kLongestLength = 1.0e6;
+// Largest stored result: any run of inputs inside their rules stays below
+// it (a viscosity near 0 gives Reynolds numbers far beyond any pipe's), and
+// sums of such values stay finite.
+constexpr double kLargestResult = 1.0e300;
 
 } // namespace
 
@@ -125,6 +134,11 @@ PipingInputRules pipingInputRules() {
     r.valveFittingRate = index(TextFittingRate, 1, 10000);
     r.valveIterationLimit = index(TextIterations, 1, 1000);
     r.peakLoad = ranged(TextPeakLoad, 0.0, 1.0e9);
+    r.storedFlowRate = ranged(TextFlowRate, 0.0, kLargestResult);
+    r.storedVelocity = ranged(TextVelocity, 0.0, kLargestResult);
+    r.storedReynoldsNumber = ranged(TextReynoldsNumber, 0.0, kLargestResult);
+    r.storedPressureDrop = ranged(TextPressureDrop, 0.0, kLargestResult);
+    r.storedResistance = ranged(TextResistanceCoefficient, 0.0, kLargestResult);
     return r;
 }
 
@@ -180,19 +194,26 @@ double RuledLines::ruled(const InputRule& rule) {
     return readRuled(rule, field, m_file, m_in.lineNumber());
 }
 
+const InputRule& RuledLines::wholeNumber() {
+    if (!m_whole) {
+        InputRule whole;
+        whole.name = nameOf(TextValue);
+        whole.min = -32768;
+        whole.max = 32767;
+        whole.integer = true;
+        m_whole = std::move(whole);
+    }
+    return *m_whole;
+}
+
 double RuledLines::number() {
     const QString field = m_in.line();
-    return readNumberField(field, nameOf(TextValue), m_file, m_in.lineNumber());
+    return readNumberField(field, wholeNumber().name, m_file, m_in.lineNumber());
 }
 
 int16_t RuledLines::integer16() {
     const QString field = m_in.line();
-    InputRule whole;
-    whole.name = nameOf(TextValue);
-    whole.min = -32768;
-    whole.max = 32767;
-    whole.integer = true;
-    return static_cast<int16_t>(readRuled(whole, field, m_file, m_in.lineNumber()));
+    return static_cast<int16_t>(readRuled(wholeNumber(), field, m_file, m_in.lineNumber()));
 }
 
 void RuledLines::section(const QString& marker) {

@@ -65,6 +65,14 @@ struct PipingInputRules {
     InputRule valveFittingRate;
     InputRule valveIterationLimit;
     InputRule peakLoad; // kBtu/h
+    // The stored flow state of a pipe or fitting in one flow mode (a result
+    // of a run): not negative, and not beyond what a double carries through
+    // the sums of a network.
+    InputRule storedFlowRate;       // gpm
+    InputRule storedVelocity;       // ft/s
+    InputRule storedReynoldsNumber; //
+    InputRule storedPressureDrop;   // ft of head
+    InputRule storedResistance;     // lbf s2/ft8
 };
 
 // The rules, with their names in the user's language.
@@ -97,8 +105,11 @@ public:
     const QString& fileName() const { return m_file; }
 
 private:
+    // The rule of a 16-bit whole number line, named once per file.
+    const InputRule& wholeNumber();
     LineReader& m_in;
     QString m_file;
+    std::optional<InputRule> m_whole;
 };
 
 // The first line of a piping file: its version ("… Version 10.0"); a line

@@ -6,6 +6,7 @@
 
 #include "engineering/core/PipeDiameterList.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numeric>
@@ -19,8 +20,8 @@ const QString kOpenLoop = QStringLiteral("Open loop detected.\rPlease close all 
 } // namespace
 
 // One circuit of 2 x 50 ft of 1 in. bore at 10 gpm, with a viscosity that
-// puts 10 gpm at Reynolds number 3000: both passes evaluate the pipes at
-// 3000, so the circuit loses what 100 ft of that pipe loses, 13.871 ft.
+// puts 10 gpm at Reynolds number 3000: the circuit loses what 100 ft of that
+// pipe loses at 3000, in the transition zone (f = 0.0331655), 10.3168 ft.
 TEST(PipingCalculation, SingleCircuitReproducesTheWorkedPressureDrop) {
     TestNetwork t;
     t.add({}, CircuitUnit, QStringLiteral("CKey - 0"));
@@ -31,7 +32,7 @@ TEST(PipingCalculation, SingleCircuitReproducesTheWorkedPressureDrop) {
     PipingUnit& c = t.unit(QStringLiteral("CKey - 0"));
     for (int m : {0, 1}) {
         EXPECT_NEAR(t.pipe(c.key, 0, m).reynoldsNumber, 3000, 1e-6) << m;
-        EXPECT_NEAR(c.localPressureDrop[m], 13.871, 5e-4) << m;
+        EXPECT_NEAR(c.localPressureDrop[m], 10.3168, 5e-4) << m;
         EXPECT_NEAR(c.branchTotalPressureDrop[m], c.localPressureDrop[m], 1e-12);
         EXPECT_EQ(c.childPressureDrop[m], 0.0);
         EXPECT_EQ(c.childPressureDropMax[m], 0.0);
@@ -225,18 +226,27 @@ TEST(PipingCalculation, SymmetricLadderSplitsSymmetrically) {
         EXPECT_NEAR(t.flow("CKey - 1", m), t.flow("CKey - 5", m), 1e-4 * t.flow("CKey - 1", m)) << m;
 }
 
-// A header pipe without resistance leaves the ladder without a solution: the
-// run says so and shows no result, rather than zero flows.
-TEST(PipingCalculation, UnsolvableLadderIsReported) {
-    Ladder t;
+// A header pipe without resistance passes its flow without loss: the ladder
+// still has a solution, and the run finds it (every path loses the same).
+TEST(PipingCalculation, HeaderPipeWithoutResistanceIsSolved) {
+    Ladder t(100, 160, 220);
     PipingUnit& pair = t.unit(QStringLiteral("PRRKey - 2"));
     pair.pipeSection[0]->Length = 0; // supply pipe of the head pair, no fittings
-    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
-    ASSERT_EQ(t.seen.texts.size(), 1);
-    EXPECT_TRUE(t.seen.texts[0].startsWith(QStringLiteral("Calculation Failed: a reverse-return ladder")));
-    EXPECT_TRUE(t.seen.texts[0].endsWith(QStringLiteral("\rPRRKey - 2"))) << "the head is named";
-    EXPECT_EQ(t.seen.icons[0], MessageIcon::Warning);
-    EXPECT_FALSE(t.calc.results.available);
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_TRUE(t.seen.texts.isEmpty()) << t.seen.texts.join('|').toStdString();
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        const double q1 = t.flow("CKey - 1", m), q2 = t.flow("CKey - 3", m), q3 = t.flow("CKey - 5", m);
+        EXPECT_NEAR(q1 + q2 + q3, t.design.flowRate[m], 1e-6 * t.design.flowRate[m]) << m;
+        EXPECT_EQ(t.drop("PRRKey - 2", 0, m), 0.0);
+        const double c1 = t.unit(QStringLiteral("CKey - 1")).localPressureDrop[m];
+        const double c2 = t.unit(QStringLiteral("CKey - 3")).localPressureDrop[m];
+        const double c3 = t.unit(QStringLiteral("CKey - 5")).localPressureDrop[m];
+        const double p1 = c1 + t.drop("PRRKey - 2", 1, m) + t.drop("PRRKey - 4", 1, m);
+        const double p2 = c2 + t.drop("PRRKey - 4", 1, m);
+        const double p3 = t.drop("PRRKey - 4", 0, m) + c3;
+        EXPECT_NEAR(p1, p2, 1e-5 * p1) << m;
+        EXPECT_NEAR(p1, p3, 1e-5 * p1) << m;
+    }
 }
 
 TEST(PipingCalculation, ReverseReturnLayoutFaults) {
@@ -270,15 +280,16 @@ TEST(PipingCalculation, ReverseReturnLayoutFaults) {
     }
 }
 
-// A Stop handled at any of the run's event points, in every pass until the
-// flows settle, leaves no result on show.
+// A Stop handled at any of the run's event points (its start, every step of
+// the network solution, the two ladder steps of the filling pass) leaves no
+// result on show.
 TEST(PipingCalculation, StoppedCalculationShowsNoResults) {
     Ladder full(100, 160, 220);
     int calls = 0;
     full.calc.processEvents = [&] { ++calls; };
     EXPECT_EQ(full.calc.Calculate(), CalculationOutcome::Completed);
-    EXPECT_GT(full.calc.lastPassCount, 2) << "unequal circuits take more than two passes to settle";
-    EXPECT_EQ(calls, 1 + 2 * full.calc.lastPassCount) << "the start and the two ladder steps of each pass";
+    EXPECT_GE(full.calc.lastPassCount, 3) << "at least one step per flow mode";
+    EXPECT_EQ(calls, 1 + full.calc.lastPassCount + 2) << "the start, each step and the two ladder steps";
     for (int stopAt = 1; stopAt <= calls; ++stopAt) {
         Ladder t(100, 160, 220);
         int seen = 0;
@@ -287,7 +298,7 @@ TEST(PipingCalculation, StoppedCalculationShowsNoResults) {
         };
         EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped) << stopAt;
         EXPECT_FALSE(t.calc.results.available) << stopAt;
-        EXPECT_LE(seen, stopAt + 1) << "no pass starts after the Stop";
+        EXPECT_LE(seen, stopAt + 1) << "no step starts after the Stop";
     }
 }
 
@@ -606,7 +617,9 @@ TEST(PipingCalculation, CalculateAllKeepsThePurgeResults) {
 
 // ---------------------------------------------------------------------------
 // A second solution of the same networks, written apart from the engine:
-// Darcy-Weisbach with the turbulent friction fit (log10 taken exactly),
+// Darcy-Weisbach with the laminar law below Reynolds number 2000, the
+// turbulent friction fit (log10 taken exactly) from 4000 and between them
+// the cubic in Re / 2000 that meets both in value and slope,
 // Reynolds number in US units with g = 32.174 ft/s2, and the circuit flows
 // of a reverse-return ladder (or of plain parallel circuits, a ladder whose
 // headers lose nothing) found by Newton's method on the path equations.
@@ -619,10 +632,38 @@ struct Fluid {
 };
 constexpr Fluid kPurgeWater{62.42, 0.000037384927};
 
-double frictionFactor(double re) {
-    if (re < 2000) return 64 / re;
+double turbulentFit(double re) {
     const double L = std::log10(re);
     return std::pow(10.0, -(0.0030466 * L * L * L - 0.072988 * L * L + 0.71359 * L - 0.37616));
+}
+
+double frictionFactor(double re) {
+    if (re <= 2000) return 64 / re;
+    if (re >= 4000) return turbulentFit(re);
+    // a + b R + c R^2 + d R^3 with value 0.032 and slope -0.032 at R = 1,
+    // the fit's value and slope at R = 2: solved once by elimination.
+    static const std::array<double, 4> x = [] {
+        const double h = 1e-3;
+        const double fa = turbulentFit(4000);
+        const double slope = (turbulentFit(4000 + h) - turbulentFit(4000 - h)) / (2 * h) * 2000;
+        double m[4][5] = {{1, 1, 1, 1, 0.032}, {0, 1, 2, 3, -0.032}, {1, 2, 4, 8, fa}, {0, 1, 4, 12, slope}};
+        for (int k = 0; k < 4; ++k)
+            for (int i = k + 1; i < 4; ++i) {
+                const double f = m[i][k] / m[k][k];
+                for (int j = k; j < 5; ++j)
+                    m[i][j] -= f * m[k][j];
+            }
+        std::array<double, 4> r{};
+        for (int k = 3; k >= 0; --k) {
+            double t = m[k][4];
+            for (int j = k + 1; j < 4; ++j)
+                t -= m[k][j] * r[size_t(j)];
+            r[size_t(k)] = t / m[k][k];
+        }
+        return r;
+    }();
+    const double R = re / 2000;
+    return x[0] + R * (x[1] + R * (x[2] + R * x[3]));
 }
 
 // Head (ft of water) lost by q gpm in `length` ft of a bore of `bore` in.
@@ -746,35 +787,83 @@ struct ShapedNetwork : TestNetwork {
 } // namespace
 
 // The engine's circuit flows and the head across the circuits agree with
-// the second solution once the flows have settled. Two passes alone left
-// the flows of a ladder of unequal circuits up to several per cent off.
+// the second solution, whichever regime the circuits run in. The glycol
+// field puts its circuits in the transition zone at 24 and 30 gpm and in
+// turbulent flow at 48 gpm; earlier the friction factor's step at
+// Reynolds number 2000 left it unsettled at 24 gpm (up to 17.7 % off) and
+// unsolved at 30 and 48 gpm.
+namespace {
+const Fluid kGlycol{64.3, 8e-5};
+const LadderShape kGlycolField{{150, 240, 110, 200, 180, 260, 130, 220}, 1.0, 20, 1.5, 40, 15};
+
+// Runs the shape at one flow in every mode; checks the run settled without
+// a message and returns its circuit flows per mode.
+std::array<std::vector<double>, kFlowModeCount> settledFlows(const LadderShape& shape, bool reverseReturn,
+                                                             const Fluid& loop, double flow,
+                                                             const std::string& what) {
+    ShapedNetwork t(shape, reverseReturn);
+    t.setFlows(flow, flow, flow);
+    t.design.fluid.fluidDensity = loop.density;
+    t.design.fluid.viscosity = loop.viscosity;
+    std::array<std::vector<double>, kFlowModeCount> flows;
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed) << what;
+    EXPECT_TRUE(t.seen.texts.isEmpty()) << what << ": " << t.seen.texts.join('|').toStdString();
+    EXPECT_TRUE(t.calc.results.flowsSettled) << what;
+    for (int m = 0; m < kFlowModeCount; ++m)
+        for (const QString& c : t.circuits)
+            flows[size_t(m)].push_back(t.unit(c).localEquivalentFlowRate[m]);
+    return flows;
+}
+} // namespace
+
 TEST(PipingCalculation, FlowsSettleOnTheNetworkSolution) {
     const Fluid loop{62.4, 2.5e-5};
+    const Fluid water{62.4, 3.73849e-5};
     const std::vector<double> unequal = {120, 180, 150, 260, 90, 300, 210, 140, 330, 170};
     struct Case {
         const char* what;
         LadderShape shape;
         bool reverseReturn;
+        Fluid fluid;
+        std::array<double, 3> flows;
+        // The second solution takes log10 exactly where the engine's fit
+        // takes ln 10 as 2.303: 2e-4 in the friction of turbulent headers.
+        double tolerance = 2e-4;
     };
     const std::vector<Case> cases = {
-        {"reverse return, 10 unequal circuits", {unequal, 1.0, 20, 1.5}, true},
-        {"reverse return, header fittings", {{150, 240, 110, 200}, 1.0, 25, 1.25, 40, 15}, true},
-        {"plain parallel, 5 unequal circuits", {{60, 400, 150, 250, 90}, 1.0}, false},
+        {"reverse return, 10 unequal circuits", {unequal, 1.0, 20, 1.5}, true, loop, {40, 28, 55}},
+        {"reverse return, header fittings",
+         {{150, 240, 110, 200}, 1.0, 25, 1.25, 40, 15},
+         true,
+         loop,
+         {40, 28, 55}},
+        {"plain parallel, 5 unequal circuits", {{60, 400, 150, 250, 90}, 1.0}, false, loop, {40, 28, 55}},
+        {"glycol field, 24 gpm (transition)", kGlycolField, true, kGlycol, {24, 24, 24}},
+        {"glycol field, 30 gpm", kGlycolField, true, kGlycol, {30, 30, 30}},
+        {"glycol field, 48 gpm", kGlycolField, true, kGlycol, {48, 48, 48}},
+        {"water field, 24 gpm", kGlycolField, true, water, {24, 30, 48}},
+        {"laminar glycol field, 6 gpm", kGlycolField, true, kGlycol, {6, 6, 6}},
+        {"reverse return, 40 circuits (header losses weigh most)",
+         {std::vector<double>(40, 200.0), 1.0, 10, 2.0, 5, 5},
+         true,
+         kGlycol,
+         {60, 90, 150},
+         5e-4},
     };
     for (const Case& c : cases) {
         ShapedNetwork t(c.shape, c.reverseReturn);
-        t.setFlows(40, 28, 55);
-        t.design.fluid.fluidDensity = loop.density;
-        t.design.fluid.viscosity = loop.viscosity;
+        t.setFlows(c.flows[0], c.flows[1], c.flows[2]);
+        t.design.fluid.fluidDensity = c.fluid.density;
+        t.design.fluid.viscosity = c.fluid.viscosity;
         ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed) << c.what;
         EXPECT_TRUE(t.seen.texts.isEmpty()) << c.what << ": " << t.seen.texts.join('|').toStdString();
         EXPECT_TRUE(t.calc.results.flowsSettled) << c.what;
         for (int m = 0; m < kFlowModeCount; ++m) {
-            const Fluid& fluid = m == PurgeFlowMode ? kPurgeWater : loop;
+            const Fluid& fluid = m == PurgeFlowMode ? kPurgeWater : c.fluid;
             const LadderSolution expected = solveLadder(c.shape, fluid, t.design.flowRate[m]);
             for (qsizetype i = 0; i < t.circuits.size(); ++i)
                 EXPECT_NEAR(t.unit(t.circuits[i]).localEquivalentFlowRate[m], expected.flows[size_t(i)],
-                            2e-4 * expected.flows[size_t(i)])
+                            c.tolerance * expected.flows[size_t(i)])
                     << c.what << ", mode " << m << ", circuit " << i + 1;
             // The head across the circuit group, header fittings included
             // (g and the friction fit differ from the engine's in the fifth digit).
@@ -785,10 +874,45 @@ TEST(PipingCalculation, FlowsSettleOnTheNetworkSolution) {
     }
 }
 
-// What the settling mends: two passes alone (the first pass at Reynolds
-// number 3000 and one pass at its flows) leave the circuits of an unequal
-// reverse-return field off the network's solution.
-TEST(PipingCalculation, TwoPassesAloneMissTheNetworkSolution) {
+// A sweep of the system flow through the laminar, transition and turbulent
+// ranges of the circuits (Reynolds number about 700 to 5000), on water and
+// on glycol: every run settles, and the circuit flows move by no more than
+// a share of each step of the system flow (no jump where a circuit crosses
+// Re 2000 or 4000).
+TEST(PipingCalculation, FlowSweepAcrossTheTransitionSettlesContinuously) {
+    struct Sweep {
+        const char* what;
+        Fluid fluid;
+        double from, to, step; // gpm
+    };
+    const Sweep sweeps[] = {
+        {"water", {62.4, 3.73849e-5}, 4, 24, 0.25},
+        {"glycol", kGlycol, 8, 48, 0.5},
+    };
+    for (const Sweep& w : sweeps) {
+        std::array<std::vector<double>, kFlowModeCount> previous;
+        for (double q = w.from; q <= w.to + 1e-9; q += w.step) {
+            const std::string what = std::string(w.what) + " at " + std::to_string(q) + " gpm";
+            const auto flows = settledFlows(kGlycolField, true, w.fluid, q, what);
+            if (q == w.from) {
+                // Spot check against the second solution at the start.
+                const LadderSolution expected = solveLadder(kGlycolField, w.fluid, q);
+                for (size_t i = 0; i < flows[0].size(); ++i)
+                    EXPECT_NEAR(flows[0][i], expected.flows[i], 2e-4 * expected.flows[i]) << what;
+            } else {
+                for (int m = 0; m < kFlowModeCount; ++m)
+                    for (size_t i = 0; i < flows[size_t(m)].size(); ++i)
+                        EXPECT_LE(std::fabs(flows[size_t(m)][i] - previous[size_t(m)][i]), 0.5 * w.step)
+                            << what << ", mode " << m << ", circuit " << i + 1;
+            }
+            previous = flows;
+        }
+    }
+}
+
+// A run cut short of the solution (here one Newton step) says so and marks
+// its results unsettled.
+TEST(PipingCalculation, UnsettledFlowsAreReported) {
     const Fluid loop{62.4, 2.5e-5};
     const LadderShape shape{{120, 180, 150, 260, 90, 300, 210, 140, 330, 170}, 1.0, 20, 1.5};
     ShapedNetwork t(shape, true);
@@ -802,14 +926,6 @@ TEST(PipingCalculation, TwoPassesAloneMissTheNetworkSolution) {
                                 "The flows of the piping network did not settle from one pass of the "
                                 "calculation to the next.  The results shown are those of the last pass "
                                 "calculated.")});
-    const LadderSolution expected = solveLadder(shape, loop, 40);
-    double worst = 0;
-    for (qsizetype i = 0; i < t.circuits.size(); ++i) {
-        const double q = t.unit(t.circuits[i]).localEquivalentFlowRate[0];
-        worst = std::max(worst, std::fabs(q / expected.flows[size_t(i)] - 1));
-    }
-    // About 6 % in this field; the settled run agrees within 0.02 %.
-    EXPECT_GT(worst, 2e-2) << "two passes are off by more than the settled run's tolerance";
 }
 
 // Purging runs with water: the loop fluid's density plays no part in the

@@ -7,6 +7,7 @@
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/tests/PipingTestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -701,4 +702,59 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
     EXPECT_TRUE(w.treeViewPanesSideBySide);
     EXPECT_EQ(back.fluid.designTemp, 32);
     EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, 60);
+}
+
+// A field of modules saved and read back gives the same bytes as the reader
+// and writer gave before they were made linear in the size of the file: the
+// SHA-256 of the data file (its date line left out) and of the tree file,
+// taken then for this same design.
+TEST_F(NetworkTest, LargeFieldFilesKeepTheirBytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = add(PipePairUnit);
+    int value = 0;
+    for (int m = 0; m < 12; ++m) {
+        const QString runout = add(PipePairUnit, root);
+        net.unitByKey(runout)->isModuleRunout = true;
+        QString level = runout;
+        for (int c = 0; c < 9; ++c) {
+            add(CircuitUnit, level);
+            if (m % 2 == 0 && c < 8) level = add(ReverseReturnPipePairUnit, level);
+        }
+    }
+    net.AddCirculationPump(root, 0);
+    // Values of every kind of line: whole, fractional, small and large.
+    for (const PipingUnitPtr& u : net.pipingUnits) {
+        for (int mode = 0; mode < kFlowModeCount; ++mode) {
+            u->localPressureDrop[mode] = ++value * 0.37;
+            u->localEquivalentResistanceCoefficient[mode] = value * 12345.678901;
+            for (int p = 0; p < 2; ++p) {
+                FlowInfo& f = *u->pipeSection[p]->pipeFlowInfo[mode];
+                f.flowRate = value / 7.0;
+                f.reynoldsNumber = value * 1e3 / 3.0;
+                f.resistanceCoefficient = value * 1e-7;
+            }
+        }
+    }
+    PipingDesign design;
+    design.network = net;
+    const QString path = dir.filePath("field.qfd");
+    auto digest = [](const QByteArray& bytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    auto dataDigest = [&] {
+        QStringList lines = readLines(path);
+        lines.removeAt(1); // the date of the save
+        return digest(lines.join("\r\n").toUtf8());
+    };
+    savePipingDesign(design, path);
+    const QString data = dataDigest();
+    const QString tree = digest(readBytes(pipingTreeFilePath(path)));
+    EXPECT_EQ(data.toStdString(), "1ec1d37f302b0dd312b2b8a8bd492d26de1688ba63c58a2f4f2e7be98de0bb64");
+    EXPECT_EQ(tree.toStdString(), "ae9da3cd8cbef3fb5eab40c3806302225e8f06ff86e48b41b47d1a28a4f93771");
+    // Read and saved again: the same bytes.
+    const PipingDesign read = readPipingDesign(path, PipingDesign{});
+    savePipingDesign(read, path);
+    EXPECT_EQ(dataDigest(), data);
+    EXPECT_EQ(digest(readBytes(pipingTreeFilePath(path))), tree);
 }

@@ -117,6 +117,52 @@ TEST_F(PipingInputRulesTest, DataFileRefusesWhatTheDesignCannotUse) {
     EXPECT_EQ(readRefusal([&] { readPipingDesign(path, design); }).line, 0);
 }
 
+// The stored flow state of every pipe and fitting (flow, velocity, Reynolds
+// number, pressure drop, resistance coefficient per flow mode) is read by
+// its rule: a negative value, one too large, not a number, text or an empty
+// line refuses the file naming the file, the line and the input; 0 reads.
+TEST_F(PipingInputRulesTest, StoredFlowRecordsAreReadByTheirRules) {
+    constexpr int supplyLength = 58; // as above
+    constexpr int perPipe = 8 + 5 * kFlowModeCount;
+    const int pipeFlows = supplyLength + 7; // after size, type, extra length, bores and volume
+    // After both pipes: the category count, the first list's count and the
+    // first fitting's type, name, size, type, length and volume.
+    const int fittingFlows = supplyLength - 1 + 2 * perPipe + 1 + 1 + 6;
+    const char* names[] = {"Flow Rate", "Velocity", "Reynolds Number", "Pressure Drop",
+                           "Resistance Coefficient"};
+    struct Record {
+        const char* what;
+        int first; // index of its flow rate line
+    };
+    const Record records[] = {
+        {"supply pipe, peak load", pipeFlows},
+        {"supply pipe, purge", pipeFlows + 5 * PurgeFlowMode},
+        {"return pipe, equipment", pipeFlows + perPipe + 5},
+        {"first supply fitting, peak load", fittingFlows},
+        {"first supply fitting, purge", fittingFlows + 5 * PurgeFlowMode},
+    };
+    const char* refused[] = {"-5", "1E+308", "nan", "abc", "", "-1E-300"};
+    for (const Record& r : records)
+        for (int field = 0; field < 5; ++field) {
+            const int index = r.first + field;
+            for (const char* value : refused) {
+                SCOPED_TRACE(std::string(r.what) + ", " + names[field] + " = '" + value + "'");
+                QStringList spoiled = lines;
+                spoiled[index] = QString::fromLatin1(value);
+                writeLines(path, spoiled);
+                const ReadOutcome out = readRefusal([&] { readPipingDesign(path, design); });
+                EXPECT_EQ(out.line, index + 1) << out.message.toStdString();
+                EXPECT_TRUE(out.message.contains(QStringLiteral("loop.qfd"))) << out.message.toStdString();
+                EXPECT_TRUE(out.message.contains(QString::fromLatin1(names[field])))
+                    << out.message.toStdString();
+            }
+            QStringList zero = lines;
+            zero[index] = QStringLiteral("0");
+            writeLines(path, zero);
+            EXPECT_EQ(readRefusal([&] { readPipingDesign(path, design); }).line, 0) << r.what << field;
+        }
+}
+
 // A line dropped or added anywhere shifts what follows: the file is refused,
 // never read with every later value moved.
 TEST_F(PipingInputRulesTest, ADroppedOrAddedLineRefusesTheFile) {

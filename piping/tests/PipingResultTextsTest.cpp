@@ -206,11 +206,12 @@ TEST(PipingReviewList, ColumnsAndRowsFollowTheOptions) {
 // 1 in. at Reynolds number 3000. By hand: each circuit takes 10 gpm at
 // 0.4085 x 10 / 1 = 4.085 ft/s; the header carries 20 gpm at 0.4085 x 20 / 4
 // = 2.0425 ft/s, and since V D is the same, also at Reynolds number 3000
-// (friction factor 0.0446). 100 ft of 1 in. at 4.085 ft/s loses 13.871 ft of
-// head (Darcy-Weisbach, f L/D V^2/2g); the header's 200 ft of 2 in. at half
-// the velocity loses 13.871 x 2 x 1/2 x 1/4 = 3.468 ft. Pump head 17.339 ft;
-// at 60 % the pump needs 20 x 17.339 / (3960 x 0.6) = 0.1459 hp, and with
-// 240 kBtu/h (20 tons) the score is 0.1459 x 100 / 20 = 0.73 hp per 100 tons.
+// (friction factor 0.0331655, in the transition zone). 100 ft of 1 in. at
+// 4.085 ft/s loses 10.317 ft of head (Darcy-Weisbach, f L/D V^2/2g); the
+// header's 200 ft of 2 in. at half the velocity loses 10.317 x 2 x 1/2 x 1/4
+// = 2.579 ft. Pump head 12.896 ft; at 60 % the pump needs 20 x 12.896 /
+// (3960 x 0.6) = 0.1086 hp, and with 240 kBtu/h (20 tons) the score is
+// 0.1086 x 100 / 20 = 0.54 hp per 100 tons.
 struct HandNetwork : TestNetwork {
     HandNetwork() {
         PipingUnit& root = add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
@@ -240,34 +241,34 @@ TEST(PipingResults, HandCalculatedNetworkInCaptionsReviewAndSummary) {
     DisplayPipingElementNames(t.design.network, o, PeakLoadFlowMode, false);
     EXPECT_EQ(
         t.design.network.tree.node(QStringLiteral("CKey - 1")).text,
-        QStringLiteral("Circuit 1     | 10.00 gpm |  4.09 ft/s |  3000 |  6.9 ft. hd |  [13.9 ft. hd] | "));
+        QStringLiteral("Circuit 1     | 10.00 gpm |  4.09 ft/s |  3000 |  5.2 ft. hd |  [10.3 ft. hd] | "));
     EXPECT_EQ(
         t.design.network.tree.node(QStringLiteral("PKey - 0")).text,
-        QStringLiteral("Header     | 20.00 gpm |  2.04 ft/s |  3000 |  1.7 ft. hd |  [17.3 ft. hd] | "));
+        QStringLiteral("Header     | 20.00 gpm |  2.04 ft/s |  3000 |  1.3 ft. hd |  [12.9 ft. hd] | "));
     EXPECT_EQ(t.unit(QStringLiteral("PKey - 0")).displayName,
               t.design.network.tree.node(QStringLiteral("PKey - 0")).text);
 
-    // Review list in metric units: 20 gpm = 1.26 L/s, 17.339 ft = 51.8 kPa.
+    // Review list in metric units: 20 gpm = 1.26 L/s, 1.290 ft = 3.9 kPa, 12.896 ft = 38.5 kPa.
     const ResultTable review = ReviewListTable(t.design.network, o, PeakLoadFlowMode, true);
     ASSERT_EQ(review.rows.size(), 3u);
     EXPECT_EQ(texts(review.rows[0]),
               (QStringList{QStringLiteral("Header"), QStringLiteral("1.26 L/s"), QStringLiteral("0.62 m/s"),
-                           QStringLiteral("3000"), QStringLiteral("5.2 kPa"), QStringLiteral("51.8 kPa")}));
+                           QStringLiteral("3000"), QStringLiteral("3.9 kPa"), QStringLiteral("38.5 kPa")}));
 
     // Summary, English units.
     SummaryState s;
     s.results = &t.calc.results;
     s.fluidName = QStringLiteral("Water");
     PipingSummary sum = BuildPipingSummary(t.design, s);
-    EXPECT_EQ(sum.text(QStringLiteral("lblResultsSystemPressureDrop_1")), QStringLiteral("17.3"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsSystemPressureDrop_1")), QStringLiteral("12.9"));
     EXPECT_EQ(sum.text(QStringLiteral("lblResultsSystemFlowRate_1")), QStringLiteral("20.0"));
     EXPECT_EQ(sum.text(QStringLiteral("lblResultsTotalPipeLength_1")), QStringLiteral("400.0"));
     EXPECT_EQ(sum.text(QStringLiteral("lblResultsTotalPipeLength_3")), QStringLiteral("200.0"));
     // Volume: pi/4 (1/12)^2 ft2 x 7.48052 gal/ft3 = 0.0408 gal per ft of 1 in.
     // bore: 200 ft of 1 in. and 200 ft of 2 in. hold 8.16 + 32.64 = 40.8 gal.
     EXPECT_EQ(sum.text(QStringLiteral("lblResultsSystemFluidVolume_1")), QStringLiteral("40.8"));
-    EXPECT_EQ(sum.text(QStringLiteral("lblTotalCircPumpPower_1")), QStringLiteral("0.15"));
-    EXPECT_EQ(sum.text(QStringLiteral("lblDesignScore_1")), QStringLiteral("0.7"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblTotalCircPumpPower_1")), QStringLiteral("0.11"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblDesignScore_1")), QStringLiteral("0.5"));
     EXPECT_EQ(sum.goldStars, 5);
     EXPECT_EQ(sum.text(QStringLiteral("lblResultsReynoldsRange_1")), QStringLiteral("3000"));
     EXPECT_EQ(sum.labels[QStringLiteral("lblResultsReynoldsRange_1")].colour, ResultColour::Within);
@@ -278,16 +279,16 @@ TEST(PipingResults, HandCalculatedNetworkInCaptionsReviewAndSummary) {
     EXPECT_EQ(sum.text(QStringLiteral("lblOperations")),
               QStringLiteral("Operational Performance - PEAK LOAD Mode"));
 
-    // Metric: 17.339 x 2.9890669 = 51.8 kPa, 0.1459 x 0.74571 = 0.11 kW, 240 x 0.2931 = 70.3 kW.
+    // Metric: 12.896 x 2.9890669 = 38.5 kPa, 0.1086 x 0.74571 = 0.08 kW, 240 x 0.2931 = 70.3 kW.
     s.metric = true;
     sum = BuildPipingSummary(t.design, s);
-    EXPECT_EQ(sum.text(QStringLiteral("lblResultsSystemPressureDrop_1")), QStringLiteral("51.8"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblResultsSystemPressureDrop_1")), QStringLiteral("38.5"));
     EXPECT_EQ(sum.text(QStringLiteral("lblResultsSystemPressureDrop_0")),
               QStringLiteral("System Pressure Drop (kPa):"));
-    EXPECT_EQ(sum.text(QStringLiteral("lblTotalCircPumpPower_1")), QStringLiteral("0.11"));
+    EXPECT_EQ(sum.text(QStringLiteral("lblTotalCircPumpPower_1")), QStringLiteral("0.08"));
     EXPECT_EQ(sum.text(QStringLiteral("lblPeakLoad_1")), QStringLiteral("70.3"));
     EXPECT_EQ(sum.text(QStringLiteral("lblResultsTotalPipeLength_1")), QStringLiteral("121.9"));
-    EXPECT_EQ(sum.text(QStringLiteral("lblDesignScore_1")), QStringLiteral("0.7")) << "the score has no unit";
+    EXPECT_EQ(sum.text(QStringLiteral("lblDesignScore_1")), QStringLiteral("0.5")) << "the score has no unit";
 
     // Purge mode: the per-mode values read N/A, no score and no stars.
     s.metric = false;

@@ -160,8 +160,8 @@ TEST(PipingSummaryView, ShowsTheCalculatedNetwork) {
     SummaryState s;
     s.results = &t.calc.results;
     page.showSummary(BuildPipingSummary(t.design, s));
-    // 2 x 50 ft of 1 in. loses 13.871 ft and the header 3.468 ft (see the core test).
-    EXPECT_EQ(page.labelText(QStringLiteral("lblResultsSystemPressureDrop_1")), QStringLiteral("17.3"));
+    // 2 x 50 ft of 1 in. loses 10.317 ft and the header 2.579 ft (see the core test).
+    EXPECT_EQ(page.labelText(QStringLiteral("lblResultsSystemPressureDrop_1")), QStringLiteral("12.9"));
     EXPECT_EQ(page.labelText(QStringLiteral("lblResultsReynoldsRange_1")), QStringLiteral("3000"));
     EXPECT_EQ(page.label(QStringLiteral("lblResultsReynoldsRange_1"))->palette().color(QPalette::WindowText),
               QColor(0, 136, 0));
@@ -333,10 +333,10 @@ TEST(PipingResultsControllerView, CaptionsReviewSummaryAndReset) {
     c.CalculateRequiredPipes();
     c.UpdateSummaryOverview();
     c.DisplayPipingElementNames();
-    // 17.339 ft of head at the header (see the core test).
-    EXPECT_EQ(nodes.value(QStringLiteral("PKey - 0")), QStringLiteral("PKey - 0     | [17.3 ft. hd] | "));
+    // 12.896 ft of head at the header (see the core test).
+    EXPECT_EQ(nodes.value(QStringLiteral("PKey - 0")), QStringLiteral("PKey - 0     | [12.9 ft. hd] | "));
     EXPECT_EQ(nodes.value(QStringLiteral("CKey - 1")), QStringLiteral("CKey - 1"));
-    EXPECT_EQ(c.summaryText(PipingControl::lblResultsSystemPressureDrop, 1), QStringLiteral("17.3"));
+    EXPECT_EQ(c.summaryText(PipingControl::lblResultsSystemPressureDrop, 1), QStringLiteral("12.9"));
     EXPECT_EQ(c.summaryText(PipingControl::lblOperations, 0),
               QStringLiteral("Operational Performance - PEAK LOAD Mode"));
     EXPECT_EQ(c.summary->lsvRequiredPipes->topLevelItemCount(), 1);

@@ -103,7 +103,7 @@ protected:
 
     // The network of the hand calculation: a header of 2 x 100 ft of 2 in.
     // bore over two circuits of 2 x 50 ft of 1 in., Reynolds number 3000 at
-    // 20 gpm: 13.871 ft of head per circuit and 3.468 ft in the header.
+    // 20 gpm: 10.317 ft of head per circuit and 2.579 ft in the header.
     void buildNetwork(frmPiping& window, double flow = 20) {
         auto add = [&](const QString& parent, int16_t type, const QString& key, double length, double bore,
                        const QString& name) {
@@ -182,8 +182,8 @@ TEST_F(PipingResultsState, ACompletedRunIsCurrentAndAnInputChangeMakesItStale) {
     ASSERT_EQ(w->lastOutcome(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
     EXPECT_TRUE(w->resultsRecord().isCurrent());
     EXPECT_FALSE(w->calculationStale());
-    // Peak load: 13.871 ft of head in each circuit plus 3.468 ft in the header.
-    EXPECT_EQ(label(*w, "lblResultsSystemPressureDrop_1"), QStringLiteral("17.3"));
+    // Peak load: 10.317 ft of head in each circuit plus 2.579 ft in the header.
+    EXPECT_EQ(label(*w, "lblResultsSystemPressureDrop_1"), QStringLiteral("12.9"));
     w->MarkCalculationStale();
     ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
     EXPECT_TRUE(w->resultsRecord().isCurrent());

@@ -139,9 +139,9 @@ TEST_F(PipingWindowInputs, ThePumpPageAndTheSummaryShowOnePumpPower) {
     w->cmdCalculate[0]->click();
     ASSERT_TRUE(w->resultsRecord().isCurrent());
     const CirculationPumpInfo& p = *w->design.network.circPump[size_t(pump)];
-    // 20 gpm through the header: 3.468 ft in it plus 13.871 ft in either
+    // 20 gpm through the header: 2.579 ft in it plus 10.317 ft in either
     // circuit is the header's branch total; power = Q H / (3960 x 0.60) hp.
-    const double head = 13.871 + 3.468;
+    const double head = 10.317 + 2.579;
     EXPECT_NEAR(p.pressureDrop, head, 0.01);
     EXPECT_NE(p.pressureDrop, std::round(p.pressureDrop * 10) / 10) << "kept unrounded";
     const double hp = 20 * p.pressureDrop / (3960.0 * 0.60);

@@ -44,7 +44,7 @@ protected:
         w->Form_Load();
         // The network of the core test: a header of 2 x 100 ft of 2 in. bore
         // over two circuits of 2 x 50 ft of 1 in. at 20 gpm, Reynolds number
-        // 3000 throughout: 13.871 ft of head per circuit, 3.468 ft in the header.
+        // 3000 throughout: 10.317 ft of head per circuit, 2.579 ft in the header.
         auto add = [this](const QString& parent, int16_t type, const QString& key, double length, double bore,
                           const QString& name) {
             auto u = makeUnit(type, key, length, bore);
@@ -96,7 +96,7 @@ TEST_F(PipingWindowResults, CalculateShowsTheHandValues) {
     EXPECT_EQ(label("lblResultsSystemPressureDrop_1"), QStringLiteral("0"));
     child<QPushButton>(QStringLiteral("cmdCalculate_0"))->click();
     ASSERT_TRUE(w->calculation() && w->calculation()->results.available);
-    EXPECT_EQ(label("lblResultsSystemPressureDrop_1"), QStringLiteral("17.3"));
+    EXPECT_EQ(label("lblResultsSystemPressureDrop_1"), QStringLiteral("12.9"));
     EXPECT_EQ(label("lblResultsNumberofCircuits_1"), QStringLiteral("2"));
     EXPECT_EQ(label("lblResultsTotalPipeLength_1"), QStringLiteral("400.0"));
     EXPECT_EQ(label("lblResultsReynoldsRange_1"), QStringLiteral("3000"));
@@ -110,7 +110,7 @@ TEST_F(PipingWindowResults, CalculateShowsTheHandValues) {
         choose(item);
     EXPECT_TRUE(marks.value(QStringLiteral("mnuDisplayCircuit")));
     EXPECT_EQ(nodeText(QStringLiteral("CKey - 1")),
-              QStringLiteral("Circuit 1     | 10.00 gpm |  [13.9 ft. hd] | "));
+              QStringLiteral("Circuit 1     | 10.00 gpm |  [10.3 ft. hd] | "));
     EXPECT_EQ(nodeText(QStringLiteral("PKey - 0")), QStringLiteral("Header")) << "pipe pairs not shown";
 
     // The review list: the Review button shows it with the export button.

@@ -1,0 +1,257 @@
+#include "piping/core/HydraulicNetwork.h"
+
+#include "piping/core/PipeHydraulics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace cvn::piping {
+
+namespace {
+// Armijo's sufficient-decrease share and the most halvings of one step.
+constexpr double SufficientDecrease = 1e-4;
+constexpr int MostHalvings = 40;
+// Below this share of the inflow a step is taken whole: the content's
+// changes are then at the level of rounding.
+constexpr double FullStepShare = 1e-6;
+// Below this share of the inflow, steps that no longer shrink are rounding.
+constexpr double RoundingShare = 1e-8;
+// Slope of an element that loses nothing, as a share of the largest slope.
+constexpr double SlopeFloorShare = 1e-7;
+// Gauss-Legendre points and weights on [0, 1].
+constexpr std::array<double, 4> kPoints = {0.5 - 0.5 * 0.8611363115940526, 0.5 - 0.5 * 0.3399810435848563,
+                                           0.5 + 0.5 * 0.3399810435848563, 0.5 + 0.5 * 0.8611363115940526};
+constexpr std::array<double, 4> kWeights = {0.5 * 0.3478548451374538, 0.5 * 0.6521451548625461,
+                                            0.5 * 0.6521451548625461, 0.5 * 0.3478548451374538};
+} // namespace
+
+HydraulicNetwork::HydraulicNetwork() {
+    addNode(); // the outlet
+}
+
+int HydraulicNetwork::addNode() {
+    m_rank.push_back(static_cast<int>(m_rank.size()));
+    m_elementsAt.emplace_back();
+    return static_cast<int>(m_rank.size()) - 1;
+}
+
+int HydraulicNetwork::addElement(int from, int to) {
+    const int e = static_cast<int>(m_from.size());
+    m_from.push_back(from);
+    m_to.push_back(to);
+    m_runs.emplace_back();
+    m_elementsAt[static_cast<size_t>(from)].push_back(e);
+    m_elementsAt[static_cast<size_t>(to)].push_back(e);
+    return e;
+}
+
+void HydraulicNetwork::clearRuns() {
+    for (auto& runs : m_runs)
+        runs.clear();
+}
+
+void HydraulicNetwork::addRun(int element, double resistancePerFriction, double reynoldsPerGpm) {
+    if (!(resistancePerFriction > 0.0) || !(reynoldsPerGpm > 0.0)) return;
+    m_runs[static_cast<size_t>(element)].push_back({resistancePerFriction, reynoldsPerGpm});
+}
+
+double HydraulicNetwork::headLoss(int element, double flow) const {
+    const double q = std::fabs(flow);
+    double h = 0.0;
+    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+        const double re = r.beta * q;
+        if (re <= LaminarReynoldsLimit)
+            h += 64.0 * r.c / r.beta * flow; // f Q|Q| = 64 Q / beta
+        else
+            h += r.c * CalculateFrictionFactor(re) * flow * q;
+    }
+    return h;
+}
+
+double HydraulicNetwork::slope(int element, double flow) const {
+    const double q = std::fabs(flow);
+    double g = 0.0;
+    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+        const double re = r.beta * q;
+        if (re <= LaminarReynoldsLimit)
+            g += 64.0 * r.c / r.beta;
+        else
+            g += r.c * q * (FrictionFactorSlope(re) * re + 2.0 * CalculateFrictionFactor(re));
+    }
+    return g;
+}
+
+void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs) {
+    const size_t n = m_rank.size();
+    m_adjacent.resize(n);
+    m_factor.resize(n);
+    for (size_t v = 0; v < n; ++v) {
+        m_adjacent[v].clear();
+        m_factor[v].clear();
+    }
+    m_diagonal.assign(n, 0.0);
+    m_pivot.assign(n, 0.0);
+    for (size_t e = 0; e < m_from.size(); ++e) {
+        const size_t i = static_cast<size_t>(m_from[e]), j = static_cast<size_t>(m_to[e]);
+        const double w = weight[e];
+        m_diagonal[i] += w;
+        m_diagonal[j] += w;
+        m_adjacent[i].push_back({static_cast<int>(j), -w});
+        m_adjacent[j].push_back({static_cast<int>(i), -w});
+    }
+    // Elimination, last node first; the outlet (node 0) is the reference and
+    // is never eliminated, its entries drop out.
+    for (size_t v = n; v-- > 1;) {
+        auto& list = m_adjacent[v];
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto& column = m_factor[v];
+        for (const auto& [a, w] : list) {
+            if (a <= 0 || static_cast<size_t>(a) >= v) continue; // the outlet or a node already eliminated
+            if (!column.empty() && column.back().first == a)
+                column.back().second += w;
+            else
+                column.push_back({a, w});
+        }
+        list.clear();
+        list.shrink_to_fit();
+        const double d = m_diagonal[v];
+        if (!(d > 0.0)) continue; // a node no element reaches
+        m_pivot[v] = d;
+        for (const auto& [a, wa] : column) {
+            for (const auto& [b, wb] : column) {
+                const double update = wa * wb / d;
+                if (a == b)
+                    m_diagonal[static_cast<size_t>(a)] -= update;
+                else
+                    m_adjacent[static_cast<size_t>(a)].push_back({b, -update});
+            }
+        }
+    }
+    std::vector<double> y(rhs);
+    for (size_t v = n; v-- > 1;) {
+        if (m_pivot[v] == 0.0) continue;
+        for (const auto& [a, w] : m_factor[v])
+            y[static_cast<size_t>(a)] -= w / m_pivot[v] * y[v];
+    }
+    m_head.assign(n, 0.0);
+    for (size_t v = 1; v < n; ++v) {
+        if (m_pivot[v] == 0.0) continue;
+        double s = y[v];
+        for (const auto& [a, w] : m_factor[v])
+            s -= w * m_head[static_cast<size_t>(a)];
+        m_head[v] = s / m_pivot[v];
+    }
+}
+
+HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, double startReynoldsNumber,
+                                                  const std::function<bool()>& step) {
+    const size_t E = m_from.size();
+    const size_t N = m_rank.size();
+    m_iterations = 0;
+    m_flow.assign(E, 0.0);
+    m_head.assign(N, 0.0);
+    if (E == 0 || inflow == 0.0) return Outcome::Solved;
+    std::vector<double> injection(N, 0.0);
+    injection[static_cast<size_t>(inlet)] = inflow;
+    std::vector<double> g(E), h(E), weight(E), rhs(N), d(E);
+
+    // An element that loses nothing (no run) is given the linear law
+    // h = lossless Q with a slope far below every other element's: it holds
+    // its nodes' heads equal to within that share, and the Newton steps
+    // stay consistent with the law they linearise.
+    std::vector<char> lossless(E, 0);
+    for (size_t e = 0; e < E; ++e)
+        lossless[e] = m_runs[e].empty() ? 1 : 0;
+    double losslessSlope = 1.0;
+    auto setWeights = [&] {
+        for (size_t e = 0; e < E; ++e) {
+            if (lossless[e]) g[e] = losslessSlope;
+            weight[e] = g[e] > 0.0 ? 1.0 / g[e] : 1.0 / losslessSlope;
+        }
+    };
+    auto loss = [&](size_t e, double flow) {
+        return lossless[e] ? losslessSlope * flow : headLoss(static_cast<int>(e), flow);
+    };
+
+    // Start: a linear network whose elements pass (head difference) / r with
+    // r their coefficient at the start Reynolds number.
+    const double f0 = CalculateFrictionFactor(startReynoldsNumber);
+    double largest = 0.0;
+    for (size_t e = 0; e < E; ++e) {
+        double r = 0.0;
+        for (const Run& run : m_runs[e])
+            r += run.c * f0;
+        g[e] = r;
+        largest = std::max(largest, r);
+    }
+    losslessSlope = largest > 0.0 ? SlopeFloorShare * largest : 1.0;
+    setWeights();
+    solveNodeEquations(weight, injection);
+    for (size_t e = 0; e < E; ++e)
+        m_flow[e] =
+            (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])]) * weight[e];
+    // From here on the lossless slope is a share of the largest slope at
+    // the start flows.
+    largest = 0.0;
+    for (size_t e = 0; e < E; ++e)
+        if (!lossless[e]) largest = std::max(largest, slope(static_cast<int>(e), m_flow[e]));
+    if (largest > 0.0) losslessSlope = SlopeFloorShare * largest;
+
+    const double settled = relativeTolerance * std::fabs(inflow);
+    double previous = HUGE_VAL;
+    for (;;) {
+        if (step && !step()) return Outcome::Stopped;
+        if (m_iterations >= iterationLimit) return Outcome::NotSettled;
+        ++m_iterations;
+        for (size_t e = 0; e < E; ++e) {
+            h[e] = loss(e, m_flow[e]);
+            g[e] = lossless[e] ? losslessSlope : slope(static_cast<int>(e), m_flow[e]);
+        }
+        setWeights();
+        rhs = injection;
+        for (size_t e = 0; e < E; ++e) {
+            const double c = m_flow[e] - h[e] * weight[e];
+            rhs[static_cast<size_t>(m_from[e])] -= c;
+            rhs[static_cast<size_t>(m_to[e])] += c;
+        }
+        solveNodeEquations(weight, rhs);
+        largest = 0.0;
+        for (size_t e = 0; e < E; ++e) {
+            d[e] = (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])] - h[e]) *
+                   weight[e];
+            largest = std::max(largest, std::fabs(d[e]));
+        }
+        if (!std::isfinite(largest)) return Outcome::NotSettled;
+        double alpha = 1.0;
+        if (largest > FullStepShare * std::fabs(inflow)) {
+            double slope0 = 0.0;
+            for (size_t e = 0; e < E; ++e)
+                slope0 += h[e] * d[e];
+            if (slope0 < 0.0) {
+                for (int halving = 0; halving < MostHalvings; ++halving) {
+                    double change = 0.0; // content(Q + alpha d) - content(Q)
+                    for (size_t k = 0; k < kPoints.size(); ++k) {
+                        double slopeAt = 0.0; // d/dalpha of the content at alpha * point
+                        for (size_t e = 0; e < E; ++e)
+                            if (d[e] != 0.0) slopeAt += loss(e, m_flow[e] + alpha * kPoints[k] * d[e]) * d[e];
+                        change += kWeights[k] * slopeAt;
+                    }
+                    change *= alpha;
+                    if (change <= SufficientDecrease * alpha * slope0) break;
+                    alpha *= 0.5;
+                }
+            }
+        }
+        for (size_t e = 0; e < E; ++e)
+            m_flow[e] += alpha * d[e];
+        if (alpha == 1.0 && largest <= settled) return Outcome::Solved;
+        // Steps that stop shrinking near the solution have reached the
+        // rounding of the node equations.
+        if (alpha == 1.0 && largest <= RoundingShare * std::fabs(inflow) && largest > 0.5 * previous)
+            return Outcome::Solved;
+        previous = largest;
+    }
+}
+
+} // namespace cvn::piping

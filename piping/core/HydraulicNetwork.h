@@ -1,0 +1,88 @@
+#pragma once
+// Flows of a network of pipes: nodes joined by elements, each element a
+// series of pipe runs whose head loss is
+//   h(Q) = sum over runs of f(Re) c Q |Q|,  Re = beta |Q|,
+// with f the continuous friction factor of PipeHydraulics, c the run's
+// resistance per unit of friction factor (lbf s2/ft8) and beta its Reynolds
+// number per gpm. A flow enters at one node and leaves at the outlet, node 0,
+// whose head is the reference.
+//
+// Method: Newton's method on the node heads and element flows (the global
+// gradient form: each step solves the node equations weighted by the
+// inverse slopes of the elements), with a line search on the network's
+// content, the sum over elements of the integral of h from 0 to the flow.
+// The laws rise strictly with the flow, so the content is strictly convex
+// over the flows that satisfy continuity; every Newton direction descends
+// it, and the damped iteration converges to the one solution from any
+// start. The node equations are solved by sparse elimination in the order
+// the nodes were added, last first: add a parent node before the nodes that
+// hang below it, and a tree or a reverse-return ladder eliminates with
+// bounded fill, so one step costs time linear in the size of the network.
+//
+// Units: flows in gpm; heads in the units of c Q^2 (lbf s2/ft8 gpm2).
+
+#include <functional>
+#include <vector>
+
+namespace cvn::piping {
+
+class HydraulicNetwork {
+public:
+    HydraulicNetwork();
+
+    // A new node; returns its index (the outlet is node 0).
+    int addNode();
+    int nodeCount() const { return static_cast<int>(m_rank.size()); }
+    // A new element carrying flow from node `from` to node `to`; returns its index.
+    int addElement(int from, int to);
+    int elementCount() const { return static_cast<int>(m_from.size()); }
+    // Removes every element's runs (the nodes and elements stay).
+    void clearRuns();
+    // Adds a run to an element; runs with c or beta of 0 or below lose nothing.
+    void addRun(int element, double resistancePerFriction, double reynoldsPerGpm);
+
+    // Head loss of an element at a flow, and its slope dh/dQ.
+    double headLoss(int element, double flow) const;
+    double slope(int element, double flow) const;
+
+    enum class Outcome { Solved, Stopped, NotSettled };
+    // Flows for `inflow` gpm entering at `inlet`. The start is the split of a
+    // linear network whose elements resist as at the given Reynolds number.
+    // `step` is called once per iteration; returning false stops the run.
+    Outcome solve(int inlet, double inflow, double startReynoldsNumber,
+                  const std::function<bool()>& step = {});
+
+    // Results of the last solve: element flows (gpm) and node heads.
+    const std::vector<double>& flows() const { return m_flow; }
+    const std::vector<double>& heads() const { return m_head; }
+    int iterations() const { return m_iterations; }
+
+    // Most Newton steps before a run reports that it did not settle.
+    int iterationLimit = 200;
+    // A run settles when no flow changes by more than this share of the inflow.
+    double relativeTolerance = 1e-12;
+
+private:
+    struct Run {
+        double c;
+        double beta;
+    };
+    // Solves the node equations sum over elements of w (H_from - H_to) =
+    // rhs at every node but the outlet; heads into m_head.
+    void solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs);
+
+    std::vector<int> m_rank; // per node, its creation number
+    std::vector<int> m_from, m_to;
+    std::vector<std::vector<Run>> m_runs;
+    std::vector<std::vector<int>> m_elementsAt; // per node, the elements that meet it
+    std::vector<double> m_flow, m_head;
+    int m_iterations = 0;
+
+    // Elimination work space, kept across solves.
+    std::vector<std::vector<std::pair<int, double>>> m_adjacent;
+    std::vector<double> m_diagonal;
+    std::vector<std::vector<std::pair<int, double>>> m_factor; // per node: its column of L
+    std::vector<double> m_pivot;
+};
+
+} // namespace cvn::piping
