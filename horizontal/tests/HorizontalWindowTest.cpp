@@ -1112,6 +1112,7 @@ TEST_F(HorizontalWindow, EveryNumericInputOfEveryPageHasItsRule) {
         EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
         EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
     }
+}
 
 // Every input of every page, found by walking the window: a change marks the
 // results stale and the design unsaved; changing it back leaves them stale.

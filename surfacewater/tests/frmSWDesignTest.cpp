@@ -841,6 +841,7 @@ TEST_F(SurfaceWaterWindow, EveryNumericInputOfEveryPageHasItsRule) {
     const QStringList missing = coverage::inputsWithoutRule(w, exempt);
     EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(coverage::unusedExemptions(w, exempt).isEmpty());
+}
 
 // A linked design reopened beside its loads window: the inlet boxes show
 // what the design holds, and results stay current only while the design
