@@ -39,6 +39,8 @@ constexpr int TextThreshold = 11530;
 constexpr int TextFittingRate = 16305;
 constexpr int TextIterations = 9068;
 constexpr int TextPeakLoad = 12005;
+constexpr int TextMaximumImbalance = 13036;
+constexpr int TextTotalCircuitNumber = 12105;
 constexpr int TextValue = 16306;
 constexpr int TextNoVersion = 16307;
 constexpr int TextSectionExpected = 16308;
@@ -126,6 +128,13 @@ PipingInputRules pipingInputRules() {
     r.valveFittingRate = index(TextFittingRate, 1, 10000);
     r.valveIterationLimit = index(TextIterations, 1, 1000);
     r.peakLoad = ranged(TextPeakLoad, 0.0, 1.0e9);
+    // The largest imbalance of pressure drops between parallel paths the
+    // balancing check allows: a share of the larger drop.
+    r.pressureDropImbalance = ranged(TextMaximumImbalance, 0.0, 100.0);
+    // The circuit monitor's targets: a length as long as any pipe, and a
+    // count the 16-bit circuit count holds (a typed fraction is rounded).
+    r.requiredCircuitLength = ranged(TextLength, 0.0, kLongestLength);
+    r.requiredCircuitNumber = ranged(TextTotalCircuitNumber, 0.0, 32767.0);
     return r;
 }
 

@@ -64,6 +64,9 @@ struct PipingInputRules {
     InputRule valveFittingRate;
     InputRule valveIterationLimit;
     InputRule peakLoad; // kBtu/h
+    InputRule pressureDropImbalance; // percent
+    InputRule requiredCircuitLength; // ft, the circuit monitor's target
+    InputRule requiredCircuitNumber; // the circuit monitor's target count
 };
 
 // The rules, with their names in the user's language.
