@@ -324,6 +324,12 @@ void AutomationPane::makeBoxes() {
         c.inputRule = std::move(rule);
         return c;
     };
+    // A count's box rounds a typed fraction (half to even), where the reader
+    // takes whole numbers only: the same range, fractions let through.
+    const auto rounded = [](InputRule rule) {
+        rule.integer = false;
+        return rule;
+    };
 
     // Counts: the leading number, whole, 0 and above (a negative count becomes 1).
     BoxConfig count;
@@ -338,7 +344,8 @@ void AutomationPane::makeBoxes() {
     using Real = std::function<double&()>;
     const auto countBox = [&](QLineEdit* e, const InputRule& rule, Whole f) {
         add(
-            e, ruled(count, rule), [f] { return double(f()); }, [f](double v) { storeWhole(f(), v); }, true);
+            e, ruled(count, rounded(rule)), [f] { return double(f()); },
+            [f](double v) { storeWhole(f(), v); }, true);
     };
     for (int t = 0; t < 3; ++t)
         countBox(txtCircuitNumber[t], rules.outletCount,
@@ -403,7 +410,7 @@ void AutomationPane::makeBoxes() {
         c.variants = VariantG | VariantU;
         int16_t* f = valveFields[i];
         add(
-            txtBalancingValve[size_t(i)], ruled(c, *valveRules[i]), [f] { return double(*f); },
+            txtBalancingValve[size_t(i)], ruled(c, rounded(*valveRules[i])), [f] { return double(*f); },
             [&a, f, failure](double v) {
                 if (std::isnan(v)) {
                     a.balancingValveThreshold = failure[0];
@@ -432,7 +439,7 @@ void AutomationPane::makeBoxes() {
         txtMinReynolds, ruled(limit("###0", 0, 10000, 2500), rules.reynoldsNumber),
         [&a] { return a.minReynoldsNumber; }, [&a](double v) { a.minReynoldsNumber = v; }, true);
     add(
-        txtMaxReynolds, ruled(limit("###0", 0, 10000, 4000), rules.maxReynoldsNumber),
+        txtMaxReynolds, ruled(limit("###0", 0, 10000, 4000), rounded(rules.maxReynoldsNumber)),
         [&a] { return double(a.maxReynoldsNumber); }, [&a](double v) { storeWhole(a.maxReynoldsNumber, v); },
         true);
     BoxConfig pd = limit("###0.0", 0, 1000, 35, VariantU);
