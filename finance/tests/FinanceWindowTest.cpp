@@ -170,8 +170,10 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
         {false, "txtYears", "21.5", [&] { return m().numberOfYears; }, 22},
         {false, "txtYears", "40000", [&] { return m().numberOfYears; }, 1, "1"},
         {false, "txtYears", "abc", [&] { return m().numberOfYears; }, 1, "abc"},
-        {false, "txtGeoEqvFullLoadHours_0", "8928", [&] { return double(g.eqvFullLoadHours[0]); }, 8928},
-        {false, "txtGeoEqvFullLoadHours_0", "8929", [&] { return double(g.eqvFullLoadHours[0]); }, 0, "0"},
+        // At most the hours of a year, as the project file reader takes them
+        // (8928 was once taken here, and its saved project could not be read).
+        {false, "txtGeoEqvFullLoadHours_0", "8760", [&] { return double(g.eqvFullLoadHours[0]); }, 8760},
+        {false, "txtGeoEqvFullLoadHours_0", "8761", [&] { return double(g.eqvFullLoadHours[0]); }, 0, "0"},
         {false, "txtGeoEqvFullLoadHours_1", "-1", [&] { return double(g.eqvFullLoadHours[1]); }, 0, "0"},
         {false, "txtGeoEqvFullLoadHours_1", "12.5", [&] { return double(g.eqvFullLoadHours[1]); }, 12},
         {true, "txtGeoInstalledCapacity_0", "10", [&] { return g.installedCapacity[0]; }, 10 / 0.2931},
