@@ -50,6 +50,22 @@ int16_t wholeYears(double v) {
     const double r = roundHalfEven(v);
     return r >= 0 && r <= 32767 ? int16_t(r) : int16_t(0);
 }
+// A box held to the rule the project file reader holds its field to; a
+// refused entry gets the box's own replacement when the rule names none.
+BoxConfig ruledBy(BoxConfig c, const InputRule& rule) {
+    c.inputRule = rule;
+    c.inputRule->unit = c.unit;
+    if (!c.inputRule->replacement) c.inputRule->replacement = c.rangeDefault;
+    return c;
+}
+
+// The same for a count of years: the reader takes whole years only, the box
+// rounds a typed fraction to whole years (half to even) within the range.
+BoxConfig ruledYears(BoxConfig c, const InputRule& rule) {
+    c = ruledBy(std::move(c), rule);
+    c.inputRule->integer = false;
+    return c;
+}
 } // namespace
 
 // ---- Utilities page ---------------------------------------------------------------------------------
@@ -76,7 +92,8 @@ QWidget* frmFinance::buildUtilitiesPage() {
                                  UnitConversion::scale(1.0 / priceFactor(i)));
             if (i == kPropane) c.metricPattern = QStringLiteral("###0.000");
             bind(
-                e, c, [this, i, season] { return m.utility[i].cost[season]; },
+                e, ruledBy(c, financeInputRules().price),
+                [this, i, season] { return m.utility[i].cost[season]; },
                 [this, i, season](double v) { m.utility[i].cost[season] = v; });
         }
     }
@@ -261,24 +278,25 @@ QWidget* frmFinance::buildOtherCostsPage() {
         [this](double v) { m.co2Data.delay = wholeYears(v); });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_2")),
-        config(QStringLiteral("#,###,##0"), UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+        ruledBy(config(QStringLiteral("#,###,##0"), UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+                rules.extent),
         [this] { return m.floorSpace; }, [this](double v) { m.floorSpace = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_0")),
-        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), [this] { return m.buildingConstructionCost; },
-        [this](double v) { m.buildingConstructionCost = v; });
+        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        [this] { return m.buildingConstructionCost; }, [this](double v) { m.buildingConstructionCost = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_1")),
-        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), [this] { return m.leaseValue; },
-        [this](double v) { m.leaseValue = v; });
+        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        [this] { return m.leaseValue; }, [this](double v) { m.leaseValue = v; });
     auto* perLength = bind(
         ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0")),
-        config(P2, UnitConversion::scale(fu::FeetPerMetre, 1.0 / fu::MetrePerFoot)),
+        ruledBy(config(P2, UnitConversion::scale(fu::FeetPerMetre, 1.0 / fu::MetrePerFoot)), rules.price),
         [this] { return m.subsurfaceCostPerLength; }, [this](double v) { m.subsurfaceCostPerLength = v; });
     auto* perArea = bind(
         ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1")),
-        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), [this] { return m.subsurfaceCostPerArea; },
-        [this](double v) { m.subsurfaceCostPerArea = v; });
+        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        [this] { return m.subsurfaceCostPerArea; }, [this](double v) { m.subsurfaceCostPerArea = v; });
     for (NumericBox* b : {perLength, perArea})
         b->afterStore = [this] { UpdateSubsurfaceEquipmentCost(m); };
     auto row_ = [this]() -> SystemCosts& {
@@ -288,17 +306,17 @@ QWidget* frmFinance::buildOtherCostsPage() {
     auto slot = [this] { return int(m.currentCostFuelSlot); };
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_0")),
-        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)),
+        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].installationCost[slot()]; },
         [row_, slot](double v) { row_().installationCost[slot()] = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_1")),
-        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)),
+        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].maintenanceCost[slot()]; },
         [row_, slot](double v) { row_().maintenanceCost[slot()] = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_4")),
-        config(P2, UnitConversion::scale(fu::SqftPerSqmShort)),
+        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].controlsCost[slot()]; },
         [row_, slot](double v) { row_().controlsCost[slot()] = v; });
     BoxConfig years = config(P0);
@@ -306,7 +324,7 @@ QWidget* frmFinance::buildOtherCostsPage() {
     years.accepts = [](double v) { return roundHalfEven(v) >= 0; };
     years.variants |= VariantR; // leaving shows the whole number stored
     bind(
-        ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_3")), years,
+        ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_3")), ruledYears(years, rules.years),
         [this, slot] { return double(m.systemTypeCosts[m.currentCostSystemType].replacementPeriod[slot()]); },
         [row_, slot](double v) { row_().replacementPeriod[slot()] = wholeYears(v); });
     return page;
@@ -454,16 +472,16 @@ QWidget* frmFinance::buildIncentivesPage() {
     row(6, 6);
     g->setRowStretch(r, 1);
 
-    BoxConfig percent = config(P1);
-    percent.maxValue = 100;
+    const FinanceInputRules& rules = financeInputRules();
+    BoxConfig percent = ruledBy(config(P1), rules.percent);
     TaxIncentives* t = &m.taxData;
     auto* b = bind(
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_0")), percent, [t] { return t->percentageTaxCredit; },
         [t](double v) { t->percentageTaxCredit = v; });
     b->afterLeave = [this] { setTaxCreditColours(0); };
     b = bind(
-        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_1")), config(Money), [t] { return t->fixedTaxCredit; },
-        [t](double v) { t->fixedTaxCredit = v; });
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_1")), ruledBy(config(Money), rules.money),
+        [t] { return t->fixedTaxCredit; }, [t](double v) { t->fixedTaxCredit = v; });
     b->afterLeave = [this] { setTaxCreditColours(1); };
     bind(
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_5")), percent, [t] { return t->percentageTaxRate; },
@@ -475,6 +493,7 @@ QWidget* frmFinance::buildIncentivesPage() {
     BoxConfig years = config(P0);
     years.minValue.reset();
     years.accepts = [](double v) { return roundHalfEven(v) >= 0; };
+    years = ruledYears(years, rules.years);
     bind(
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_3")), years,
         [t] { return double(t->geothermalDepreciationSchedule); },
@@ -485,8 +504,8 @@ QWidget* frmFinance::buildIncentivesPage() {
         [t](double v) { t->conventionalDepreciationSchedule = wholeYears(v); });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_6")),
-        config(Money, UnitConversion::scale(1.0 / fu::KwPerKbtuh)), [t] { return t->renewableHeatIncentive; },
-        [t](double v) { t->renewableHeatIncentive = v; });
+        ruledBy(config(Money, UnitConversion::scale(1.0 / fu::KwPerKbtuh)), rules.price),
+        [t] { return t->renewableHeatIncentive; }, [t](double v) { t->renewableHeatIncentive = v; });
     return page;
 }
 

@@ -6,6 +6,7 @@
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceEntryRules.h"
+#include "finance/core/FinanceInputRules.h"
 #include "finance/ui/frmFinance.h"
 
 #include "finance/core/FinanceResultsDisplay.h"
@@ -34,14 +35,15 @@ QString colon(const QString& s) {
     return s + QLatin1Char(':');
 }
 
-// A whole number of hours, replaced by 0 outside 0..8928.
+// A whole number of hours a year, replaced by 0 outside the rule's range
+// (the reader's); the box rounds a typed fraction to whole hours (half to
+// even), where the reader takes whole hours only.
 BoxConfig hoursConfig() {
     BoxConfig c;
     c.pattern = P0;
-    c.accepts = [](double v) {
-        const double r = roundHalfEven(v);
-        return r >= 0 && r <= 8928;
-    };
+    c.inputRule = financeInputRules().fullLoadHours;
+    c.inputRule->integer = false;
+    c.inputRule->replacement = 0.0;
     return c;
 }
 
@@ -63,6 +65,14 @@ QComboBox* combo(QWidget* parent, const QString& name) {
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+// A box held to the rule the project file reader holds its field to; a
+// refused entry gets the box's own replacement when the rule names none.
+BoxConfig ruledBy(BoxConfig c, const InputRule& rule) {
+    c.inputRule = rule;
+    c.inputRule->unit = c.unit;
+    if (!c.inputRule->replacement) c.inputRule->replacement = c.rangeDefault;
     return c;
 }
 } // namespace
@@ -261,7 +271,9 @@ QWidget* frmFinance::buildGeothermalPage() {
                                               : QStringLiteral("txtHybridInstalledCapacity_")) +
                                  n;
             b = bind(
-                ctl<QLineEdit>(name), nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
+                ctl<QLineEdit>(name),
+                ruledBy(nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
+                        financeInputRules().installedCapacity),
                 [s, mode] { return s->installedCapacity[mode]; },
                 [s, mode](double v) { s->installedCapacity[mode] = v; });
             b->afterStore = [this, mode] { setAltCapacities(mode); };
@@ -286,7 +298,8 @@ QWidget* frmFinance::buildGeothermalPage() {
                                               : QStringLiteral("txtHybridAdditionalPower_")) +
                                  n;
             b = bind(
-                ctl<QLineEdit>(name), nonNegative(), [s, mode] { return s->annualAdditionalPower[mode]; },
+                ctl<QLineEdit>(name), ruledBy(nonNegative(), financeInputRules().power),
+                [s, mode] { return s->annualAdditionalPower[mode]; },
                 [s, mode](double v) { s->annualAdditionalPower[mode] = v; });
             b->afterLeave = energy;
         }
@@ -317,8 +330,7 @@ QWidget* frmFinance::buildGeothermalPage() {
             if (geoSys->circulationPumpPower[mode] == 0) pumpInput();
             energy();
         };
-        BoxConfig motor = nonNegative();
-        motor.maxValue = 100;
+        BoxConfig motor = ruledBy(nonNegative(), financeInputRules().pumpMotorEfficiency);
         b = bind(
             ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpMotorEfficiency_") + n), motor,
             [geoSys, mode] { return geoSys->circulationPumpMotorEfficiency[mode]; },
@@ -332,12 +344,14 @@ QWidget* frmFinance::buildGeothermalPage() {
         };
         bind(
             ctl<QLineEdit>(QStringLiteral("txtGeoInstallationArea_") + n),
-            nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqm)),
+            ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqm)),
+                    financeInputRules().installationArea),
             [geoSys, mode] { return geoSys->installationArea[mode]; },
             [geoSys, mode](double v) { geoSys->installationArea[mode] = v; });
         bind(
             ctl<QLineEdit>(QStringLiteral("txtHybridInstallationArea_") + n),
-            nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+            ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+                    financeInputRules().installationArea),
             [hybSys, mode] { return hybSys->installationArea[mode]; },
             [hybSys, mode](double v) { hybSys->installationArea[mode] = v; });
         // Hybrid efficiency: in the unit of the chosen equipment; nothing is stored for an unknown one.
@@ -723,7 +737,8 @@ QWidget* frmFinance::buildConventionalPage() {
         const QString n = QString::number(mode);
         auto* b = bind(
             ctl<QLineEdit>(QStringLiteral("txtAltInstalledCapacity_") + n),
-            nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
+            ruledBy(nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
+                    financeInputRules().installedCapacity),
             [alt, mode] { return alt().installedCapacity[mode]; },
             [alt, mode](double v) { alt().installedCapacity[mode] = v; });
         b->afterLeave = energy;
@@ -742,13 +757,15 @@ QWidget* frmFinance::buildConventionalPage() {
             });
         b->afterLeave = energy;
         b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltAdditionalPower_") + n), nonNegative(),
+            ctl<QLineEdit>(QStringLiteral("txtAltAdditionalPower_") + n),
+            ruledBy(nonNegative(), financeInputRules().power),
             [alt, mode] { return alt().annualAdditionalPower[mode]; },
             [alt, mode](double v) { alt().annualAdditionalPower[mode] = v; });
         b->afterLeave = energy;
         bind(
             ctl<QLineEdit>(QStringLiteral("txtAltInstallationArea_") + n),
-            nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+            ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+                    financeInputRules().installationArea),
             [alt, mode] { return alt().installationArea[mode]; },
             [alt, mode](double v) { alt().installationArea[mode] = v; });
         BoxConfig water = nonNegative(P2);

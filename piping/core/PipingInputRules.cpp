@@ -39,6 +39,8 @@ constexpr int TextThreshold = 11530;
 constexpr int TextFittingRate = 16305;
 constexpr int TextIterations = 9068;
 constexpr int TextPeakLoad = 12005;
+constexpr int TextMaximumImbalance = 13036;
+constexpr int TextTotalCircuitNumber = 12105;
 constexpr int TextValue = 16306;
 constexpr int TextFlowRate = 3213;
 constexpr int TextVelocity = 12007;
@@ -139,6 +141,13 @@ PipingInputRules pipingInputRules() {
     r.storedReynoldsNumber = ranged(TextReynoldsNumber, 0.0, kLargestResult);
     r.storedPressureDrop = ranged(TextPressureDrop, 0.0, kLargestResult);
     r.storedResistance = ranged(TextResistanceCoefficient, 0.0, kLargestResult);
+    // The largest imbalance of pressure drops between parallel paths the
+    // balancing check allows: a share of the larger drop.
+    r.pressureDropImbalance = ranged(TextMaximumImbalance, 0.0, 100.0);
+    // The circuit monitor's targets: a length as long as any pipe, and a
+    // count the 16-bit circuit count holds (a typed fraction is rounded).
+    r.requiredCircuitLength = ranged(TextLength, 0.0, kLongestLength);
+    r.requiredCircuitNumber = ranged(TextTotalCircuitNumber, 0.0, 32767.0);
     return r;
 }
 

@@ -73,6 +73,9 @@ struct PipingInputRules {
     InputRule storedReynoldsNumber; //
     InputRule storedPressureDrop;   // ft of head
     InputRule storedResistance;     // lbf s2/ft8
+    InputRule pressureDropImbalance; // percent
+    InputRule requiredCircuitLength; // ft, the circuit monitor's target
+    InputRule requiredCircuitNumber; // the circuit monitor's target count
 };
 
 // The rules, with their names in the user's language.

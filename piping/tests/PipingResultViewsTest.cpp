@@ -209,7 +209,7 @@ TEST(PipingCircuitMonitorView, RequiredValuesAndCounts) {
     }
     EXPECT_EQ(monitor.PITotalCircuitNumberText->text(), QStringLiteral("0"));
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("40000"));
-    EXPECT_EQ(m.requiredCircuitNumber, 0) << "beyond the 16-bit range: ignored";
+    EXPECT_EQ(m.requiredCircuitNumber, 0) << "beyond the 16-bit range: refused, 0";
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("2"));
     monitor.numberBox->leave();
     EXPECT_EQ(monitor.PICircuitLengthLabel[8]->text(), QStringLiteral("-1"));

@@ -348,55 +348,13 @@ TEST_F(PipingWindowTest, EveryNumericInputOfEveryPageHasItsRule) {
         {"PICirculationPumpNameText", "a circulation pump's name: free text"},
         {"PIWorkingPipingFileText", "shows the name of the piping file in use"},
         {"txtLinkedElement", "read-only: the element the pump is linked to"},
+        {"EKWPumpPowerText_0", "read-only: the input power worked out from the pump power and efficiency"},
     };
-    // Boxes and typed lists that still want a rule of the piping rules
-    // table: giving one its rule takes it off this list; any input added
-    // without a rule fails the test.
-    const QStringList notYetRuled = {"EKWPumpEfficiencyText_0",
-                                     "EKWPumpPowerText_0",
-                                     "EKWPumpPowerText_1",
-                                     "PITotalCircuitLengthText",
-                                     "PITotalCircuitNumberText",
-                                     "cbxCircuitPipeType",
-                                     "cbxLeadPipeType_0",
-                                     "cbxLeadPipeType_1",
-                                     "cbxLeadPipeType_2",
-                                     "cbxPipeTypeAssignmentType",
-                                     "cbxSectionOutletPipeType_0",
-                                     "cbxSectionOutletPipeType_1",
-                                     "cbxSectionOutletPipeType_2",
-                                     "txtBalancingValve_0",
-                                     "txtBalancingValve_1",
-                                     "txtBalancingValve_2",
-                                     "txtCircPumpFlowRate",
-                                     "txtCircPumpPressureDrop",
-                                     "txtCircuitExtraLength",
-                                     "txtCircuitLength",
-                                     "txtCircuitNumber_0",
-                                     "txtCircuitNumber_1",
-                                     "txtCircuitNumber_2",
-                                     "txtCircuitsPerOneWayLength",
-                                     "txtCircuitsPerParallelLoop",
-                                     "txtLeadPipeDistance_0",
-                                     "txtLeadPipeDistance_1",
-                                     "txtLeadPipeDistance_2",
-                                     "txtLeadPipeExtraDistance_0",
-                                     "txtLeadPipeExtraDistance_1",
-                                     "txtLeadPipeExtraDistance_2",
-                                     "txtMaxPDperGHX",
-                                     "txtMaxPurgeFlowRate",
-                                     "txtMaxPurgePD",
-                                     "txtMaxReynolds",
-                                     "txtMinReynolds",
-                                     "txtPeakLoad",
-                                     "txtPressureDropImbalance",
-                                     "txtPurgePumpMotorEfficiency",
-                                     "txtSectionOutletExtraSeparation_0",
-                                     "txtSectionOutletExtraSeparation_1",
-                                     "txtSectionOutletExtraSeparation_2",
-                                     "txtSectionOutletSeparation_0",
-                                     "txtSectionOutletSeparation_1",
-                                     "txtSectionOutletSeparation_2"};
+    // Boxes of the circulation pump panel that still want a rule of the
+    // piping rules table: giving one its rule takes it off this list; any
+    // input added without a rule fails the test.
+    const QStringList notYetRuled = {"EKWPumpEfficiencyText_0", "EKWPumpPowerText_1", "txtCircPumpFlowRate",
+                                     "txtCircPumpPressureDrop"};
     const QStringList missing = cvn::coverage::inputsWithoutRule(w, exempt);
     EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());

@@ -6,6 +6,7 @@
 #include "common/ui/NumericBox.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeAndFittingWork.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,6 +88,10 @@ void AutomationPane::buildPane() {
     const auto combo = [](const char* name, int index = -1, bool editable = false) {
         auto* c = named(new QComboBox, name, index);
         c->setEditable(editable);
+        // A pipe type list shows the type's name even where the list holds
+        // none, so it keeps its text box; the type is taken only from a
+        // choice in the list, so nothing can be typed into it.
+        if (editable) c->lineEdit()->setReadOnly(true);
         return c;
     };
     const auto label = [](const char* name, int index = -1) { return named(new QLabel, name, index); };
@@ -310,6 +315,22 @@ void AutomationPane::makeBoxes() {
         return box;
     };
 
+    // Every box by its input's rule, the one the piping file reader holds
+    // the same field to; a refused entry gets the box's own replacement.
+    const PipingInputRules rules = pipingInputRules();
+    const auto ruled = [](BoxConfig c, InputRule rule) {
+        rule.replacement = c.rangeDefault;
+        rule.unit = c.unit;
+        c.inputRule = std::move(rule);
+        return c;
+    };
+    // A count's box rounds a typed fraction (half to even), where the reader
+    // takes whole numbers only: the same range, fractions let through.
+    const auto rounded = [](InputRule rule) {
+        rule.integer = false;
+        return rule;
+    };
+
     // Counts: the leading number, whole, 0 and above (a negative count becomes 1).
     BoxConfig count;
     count.rule = ReadRule::LeadingNumber;
@@ -321,20 +342,22 @@ void AutomationPane::makeBoxes() {
     // Fields are reached through the design each time: opening a file replaces its arrays.
     using Whole = std::function<int16_t&()>;
     using Real = std::function<double&()>;
-    const auto countBox = [&](QLineEdit* e, Whole f) {
+    const auto countBox = [&](QLineEdit* e, const InputRule& rule, Whole f) {
         add(
-            e, count, [f] { return double(f()); }, [f](double v) { storeWhole(f(), v); }, true);
+            e, ruled(count, rounded(rule)), [f] { return double(f()); },
+            [f](double v) { storeWhole(f(), v); }, true);
     };
     for (int t = 0; t < 3; ++t)
-        countBox(txtCircuitNumber[t],
+        countBox(txtCircuitNumber[t], rules.outletCount,
                  [this, t]() -> int16_t& { return m_design.presets.sectionOutletNumber[t]; });
-    countBox(txtCircuitsPerParallelLoop,
+    countBox(txtCircuitsPerParallelLoop, rules.circuitCount,
              [this]() -> int16_t& { return m_design.presets.circuitsPerParallelLoop; });
-    countBox(txtCircuitsPerOneWayLength,
+    countBox(txtCircuitsPerOneWayLength, rules.circuitCount,
              [this]() -> int16_t& { return m_design.presets.circuitsPerOneWayLength; });
 
     // Lengths in ft (m when metric), 0 to 10000 ft.
-    const auto lengthBox = [&](QLineEdit* e, Real f, double outOfRange, double leaveValue) {
+    const auto lengthBox = [&](QLineEdit* e, const InputRule& rule, Real f, double outOfRange,
+                               double leaveValue) {
         BoxConfig c;
         c.unit = UnitConversion::scale(units::MetrePerFoot);
         c.pattern = QStringLiteral("###0.0");
@@ -345,27 +368,28 @@ void AutomationPane::makeBoxes() {
         c.mismatchValue = 0;
         c.variants = VariantU;
         add(
-            e, c, [f] { return f(); }, [f](double v) { f() = v; }, false);
+            e, ruled(c, rule), [f] { return f(); }, [f](double v) { f() = v; }, false);
     };
     for (int t = 0; t < 3; ++t) {
         lengthBox(
-            txtSectionOutletSeparation[t],
+            txtSectionOutletSeparation[t], rules.separation,
             [this, t]() -> double& { return m_design.presets.sectionOutletSeparation[t]; }, 10, 10);
         lengthBox(
-            txtSectionOutletExtraSeparation[t],
+            txtSectionOutletExtraSeparation[t], rules.separation,
             [this, t]() -> double& { return m_design.presets.sectionOutletExtraSeparation[t]; }, 0, 0);
         lengthBox(
-            txtLeadPipeDistance[t], [this, t]() -> double& { return m_design.presets.leadPipeDistance[t]; },
-            100, 100);
+            txtLeadPipeDistance[t], rules.separation,
+            [this, t]() -> double& { return m_design.presets.leadPipeDistance[t]; }, 100, 100);
         lengthBox(
-            txtLeadPipeExtraDistance[t],
+            txtLeadPipeExtraDistance[t], rules.separation,
             [this, t]() -> double& { return m_design.presets.leadPipeExtraDistance[t]; }, 0, 0);
     }
     lengthBox(
-        txtCircuitLength, [this]() -> double& { return m_design.presets.oneWayCircuitLength; }, 20, 300);
+        txtCircuitLength, rules.pipeLength,
+        [this]() -> double& { return m_design.presets.oneWayCircuitLength; }, 20, 300);
     lengthBox(
-        txtCircuitExtraLength, [this]() -> double& { return m_design.presets.oneWayCircuitExtraLength; }, 0,
-        0);
+        txtCircuitExtraLength, rules.extraLength,
+        [this]() -> double& { return m_design.presets.oneWayCircuitExtraLength; }, 0, 0);
 
     // Balancing valves: a text that is no number resets all three.
     const int16_t failure[] = {10, 1000, 10};
@@ -373,6 +397,8 @@ void AutomationPane::makeBoxes() {
     const double maxima[] = {1000, 10000, 1000};
     int16_t* valveFields[] = {&a.balancingValveThreshold, &a.balancingValveFittingRate,
                               &a.balancingValveIterationLimit};
+    const InputRule* valveRules[] = {&rules.valveThreshold, &rules.valveFittingRate,
+                                     &rules.valveIterationLimit};
     for (int i = 0; i < 3; ++i) {
         BoxConfig c;
         c.pattern = i == 1 ? QStringLiteral("####0") : QStringLiteral("###0");
@@ -384,7 +410,7 @@ void AutomationPane::makeBoxes() {
         c.variants = VariantG | VariantU;
         int16_t* f = valveFields[i];
         add(
-            txtBalancingValve[size_t(i)], c, [f] { return double(*f); },
+            txtBalancingValve[size_t(i)], ruled(c, rounded(*valveRules[i])), [f] { return double(*f); },
             [&a, f, failure](double v) {
                 if (std::isnan(v)) {
                     a.balancingValveThreshold = failure[0];
@@ -410,38 +436,42 @@ void AutomationPane::makeBoxes() {
         return c;
     };
     add(
-        txtMinReynolds, limit("###0", 0, 10000, 2500), [&a] { return a.minReynoldsNumber; },
-        [&a](double v) { a.minReynoldsNumber = v; }, true);
+        txtMinReynolds, ruled(limit("###0", 0, 10000, 2500), rules.reynoldsNumber),
+        [&a] { return a.minReynoldsNumber; }, [&a](double v) { a.minReynoldsNumber = v; }, true);
     add(
-        txtMaxReynolds, limit("###0", 0, 10000, 4000), [&a] { return double(a.maxReynoldsNumber); },
-        [&a](double v) { storeWhole(a.maxReynoldsNumber, v); }, true);
+        txtMaxReynolds, ruled(limit("###0", 0, 10000, 4000), rounded(rules.maxReynoldsNumber)),
+        [&a] { return double(a.maxReynoldsNumber); }, [&a](double v) { storeWhole(a.maxReynoldsNumber, v); },
+        true);
     BoxConfig pd = limit("###0.0", 0, 1000, 35, VariantU);
     pd.unit = UnitConversion::scale(units::KpaPerFtHead);
     add(
-        txtMaxPDperGHX, pd, [&a] { return a.maxGHXPressureDrop; },
+        txtMaxPDperGHX, ruled(pd, rules.maxPressureDrop), [&a] { return a.maxGHXPressureDrop; },
         [&a](double v) { a.maxGHXPressureDrop = v; }, false);
     add(
-        txtPressureDropImbalance, limit("###0", 0, 100, 10, VariantG | VariantU),
+        txtPressureDropImbalance,
+        ruled(limit("###0", 0, 100, 10, VariantG | VariantU), rules.pressureDropImbalance),
         [&a] { return a.maxPressureDropImbalance; }, [&a](double v) { a.maxPressureDropImbalance = v; },
         false);
     BoxConfig load = limit("###0.0", 0, 100000, 0, VariantZ);
     load.unit = UnitConversion::scale(units::KwPerKbtuh);
     add(
-        txtPeakLoad, load, [&a] { return a.peakLoad; }, [&a](double v) { a.peakLoad = v; }, false);
+        txtPeakLoad, ruled(load, rules.peakLoad), [&a] { return a.peakLoad; },
+        [&a](double v) { a.peakLoad = v; }, false);
     BoxConfig efficiency = limit("#0", 0, 100, 60);
     efficiency.accepts = [](double v) { return v > 0 && v <= 100; };
     add(
-        txtPurgePumpMotorEfficiency, efficiency, [&a] { return a.purgePumpMotorEfficiency; },
-        [&a](double v) { a.purgePumpMotorEfficiency = v; }, true);
+        txtPurgePumpMotorEfficiency, ruled(efficiency, rules.motorEfficiency),
+        [&a] { return a.purgePumpMotorEfficiency; }, [&a](double v) { a.purgePumpMotorEfficiency = v; },
+        true);
     BoxConfig purgeFlow = limit("###0.0", 1, 1000, 165, VariantZ);
     purgeFlow.unit = UnitConversion::scale(kFlowShown, kFlowEntry);
     add(
-        txtMaxPurgeFlowRate, purgeFlow, [&a] { return a.maxPurgeFlowRate; },
+        txtMaxPurgeFlowRate, ruled(purgeFlow, rules.maxPurgeFlowRate), [&a] { return a.maxPurgeFlowRate; },
         [&a](double v) { a.maxPurgeFlowRate = v; }, false);
     BoxConfig purgePD = limit("###0.0", 0, 500, 100);
     purgePD.unit = UnitConversion::scale(kHeadShown, units::KpaPerFtHead);
     add(
-        txtMaxPurgePD, purgePD, [&a] { return a.maxPurgePressureDrop; },
+        txtMaxPurgePD, ruled(purgePD, rules.maxPressureDrop), [&a] { return a.maxPurgePressureDrop; },
         [&a](double v) { a.maxPurgePressureDrop = v; }, false);
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/ui/NumericBox.h"
+#include "piping/core/PipingInputRules.h"
 #include "piping/core/PipingResultTexts.h"
 #include "piping/ui/PipingSummaryPage.h"
 
@@ -62,6 +63,10 @@ PipingCircuitMonitor::PipingCircuitMonitor(PipingNetwork& network, std::function
     length.rangeDefault = 0;
     length.mismatchValue = 0;
     length.variants = VariantZ | VariantU;
+    const PipingInputRules rules = pipingInputRules();
+    length.inputRule = rules.requiredCircuitLength;
+    length.inputRule->replacement = 0.0;
+    length.inputRule->unit = length.unit;
     lengthBox = new NumericBox(
         PITotalCircuitLengthText, length, context, [this] { return m_network.monitor.requiredCircuitLength; },
         [this](double v) { m_network.monitor.requiredCircuitLength = v; }, this);
@@ -74,6 +79,9 @@ PipingCircuitMonitor::PipingCircuitMonitor(PipingNetwork& network, std::function
     number.accepts = [](double v) { return roundHalfEven(v) >= 0 || roundHalfEven(v) < -32768; };
     number.rangeDefault = 0;
     number.variants = VariantZ | VariantU;
+    // Beyond the count's range: refused, the box shows 0.
+    number.inputRule = rules.requiredCircuitNumber;
+    number.inputRule->replacement = 0.0;
     numberBox = new NumericBox(
         PITotalCircuitNumberText, number, context,
         [this] { return double(m_network.monitor.requiredCircuitNumber); },

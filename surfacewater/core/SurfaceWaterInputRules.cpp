@@ -62,6 +62,10 @@ const RuleRow kRows[] = {
     // divided by their number, and the box shows them as whole numbers.
     {SwInput::HeaderLines, 16252, 1, 1000, 1, UnitConversion::none(), "", "", true},
     {SwInput::BranchHeaderLines, 16252, 0, 1000, 0, UnitConversion::none(), "", "", true},
+    // Parallel circuits: at least one, at most what the 16-bit count holds
+    // (the file reader's range). Not whole-only: the box rounds a typed
+    // fraction to whole circuits.
+    {SwInput::ParallelCircuits, 15053, 1, 32767, 1, UnitConversion::none(), "", ""},
     {SwInput::SummerWaterTemperature, 16255, 0, 212, 46, temperature(), "°F", "°C"},
     {SwInput::WinterWaterTemperature, 16256, 0, 212, 39.2, temperature(), "°F", "°C"},
     {SwInput::HeaderWaterTemperature, 16259, 0, 212, std::nullopt, temperature(), "°F", "°C"},

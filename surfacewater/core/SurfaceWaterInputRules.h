@@ -31,6 +31,7 @@ enum class SwInput {
     HeaderLength,
     HeaderLines,
     BranchHeaderLines,
+    ParallelCircuits, // per mode; a typed fraction is rounded to whole circuits
     SummerWaterTemperature,
     WinterWaterTemperature,
     HeaderWaterTemperature,

@@ -832,14 +832,9 @@ TEST_F(SurfaceWaterWindow, EveryNumericInputOfEveryPageHasItsRule) {
         {"FLPercentAntifreezeUpDown", "arrows stepping the percentage box, which holds its rule"},
         {"SOCorrectedTempText_\\d", "read-only: the corrected temperatures the window works out"},
     };
-    // Boxes that still want a rule of the design's table: giving one its rule
-    // takes it off this list; any box added without a rule fails the test.
-    const QStringList notYetRuled = {"PIHeaderNumberText_0",  "PIHeaderNumberText_1",
-                                     "PIParallelLoopsText_0", "PIParallelLoopsText_1",
-                                     "PIParallelLoopsText_2", "PIParallelLoopsText_3"};
     frmSWDesign* w = newWindow();
     const QStringList missing = coverage::inputsWithoutRule(w, exempt);
-    EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(coverage::unusedExemptions(w, exempt).isEmpty());
 }
 

@@ -550,18 +550,31 @@ void frmSWDesign::bindBoxes() {
             MarkCalculationStale();
         });
     }
-    for (int i = 0; i < 4; ++i) {
-        QLineEdit* e = PIParallelLoopsText[size_t(i)];
-        connect(e, &QLineEdit::textChanged, this, [this, i](const QString& t) {
-            QLineEdit* twin = PIParallelLoopsText[size_t(i < 2 ? i + 2 : i - 2)];
-            if (twin->text() != t) {
-                const QSignalBlocker block(twin);
-                twin->setText(t);
-            }
-        });
-        e->installEventFilter(this);
+    // Parallel circuits per mode, on the piping page and in the summary copy
+    // (twins); a typed fraction is rounded to whole circuits.
+    for (int m = 0; m < 2; ++m) {
+        std::array<NumericBox*, 2> loops{};
+        for (int k = 0; k < 2; ++k)
+            loops[size_t(k)] = box(
+                PIParallelLoopsText[size_t(m + 2 * k)],
+                ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", 1.0, 32767.0, 1, 1, VariantR),
+                      SwInput::ParallelCircuits),
+                ctx, [this, m] { return double(m_d.parallelLoopNumber[size_t(m)]); },
+                [this, m](double v) { m_d.parallelLoopNumber[size_t(m)] = int16_t(roundHalfEven(v)); });
+        NumericBox::makeTwins(loops[0], loops[1]);
     }
+    // Header lines: the rule takes whole numbers while typing; leaving the
+    // box (storeHeaderNumber, through the window's filter installed after the
+    // box's own, so it runs first) refuses a fraction with a message and
+    // keeps the count within the rule.
     for (int h = 0; h < 2; ++h) {
+        box(
+            PIHeaderNumberText[size_t(h)],
+            ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", h == 0 ? 1.0 : 0.0, 1000.0,
+                      h == 0 ? 1 : 0, h == 0 ? 1 : 0, VariantL | VariantZ),
+                  h == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines),
+            ctx, [this, h] { return m_d.headerNumber[size_t(h)]; },
+            [this, h](double v) { m_d.headerNumber[size_t(h)] = v; });
         connect(PIHeaderNumberText[size_t(h)], &QLineEdit::textChanged, this, [this, h] {
             if (h == 1 && m_d.headerNumber[1] > 0) updateBranchControls();
             MarkCalculationStale();
@@ -597,26 +610,10 @@ bool frmSWDesign::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                                               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
     if (leaving || enter) {
-        for (int i = 0; i < 4; ++i)
-            if (watched == PIParallelLoopsText[size_t(i)] && leaving) storeParallelLoops(i);
         for (int h = 0; h < 2; ++h)
             if (watched == PIHeaderNumberText[size_t(h)]) storeHeaderNumber(h);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmSWDesign::storeParallelLoops(int index) {
-    const int mode = index % 2;
-    const std::optional<double> v =
-        parseLocaleNumber(PIParallelLoopsText[size_t(index)]->text(), displayLocale());
-    double n = v ? roundHalfEven(*v) : 0.0;
-    if (n > 32767) n = 32767; // a count beyond the 16-bit member
-    if (n <= 0) n = 1;
-    m_d.parallelLoopNumber[size_t(mode)] = int16_t(n);
-    const QString shown = Format(n, u"###0");
-    if (PIParallelLoopsText[size_t(index)]->text() != shown || n == 1)
-        PIParallelLoopsText[size_t(index)]->setText(shown);
-    MarkCalculationStale();
 }
 
 void frmSWDesign::storeHeaderNumber(int h) {

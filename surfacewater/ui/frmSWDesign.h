@@ -193,7 +193,6 @@ private:
     void lookUpFluidProperties();
     void setPercentBoxEnabled(bool enabled);
     void showPercentEntry();
-    void storeParallelLoops(int index);
     void storeHeaderNumber(int h);
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 
