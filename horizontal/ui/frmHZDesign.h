@@ -68,6 +68,7 @@ public:
     void CATimeGraphCommand_Click();
     void CAPSBCommand_Click();
     void MarkCalculationStale();
+    void watchInputs();
     bool calculationStale() const { return !m_d.results.isCurrent(); }
     void ShowResults();
     void HighlightControllingSide(int otherMode);

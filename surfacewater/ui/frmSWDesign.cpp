@@ -1,5 +1,7 @@
 #include "surfacewater/ui/frmSWDesign.h"
 
+#include "common/ui/InputWidgets.h"
+
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/FluidEntry.h"
 #include "common/core/Folders.h"
@@ -143,6 +145,25 @@ frmSWDesign::frmSWDesign(SWHost* host, QWidget* parent) : QWidget(parent), m_hos
     initializeDesign(m_d, documentsPath());
     buildWindow();
     bindBoxes();
+    watchInputs();
+}
+
+// Every input the window has, found by walking it, marks the design when the
+// user changes it: the project information (which enters no calculation) as
+// unsaved, every other input as stale and unsaved.
+void frmSWDesign::watchInputs() {
+    watchDesignInputs(
+        this,
+        [this](bool informationOnly) {
+            if (m_d.settingUnits) return;
+            if (informationOnly)
+                m_d.results.markEdited();
+            else
+                MarkCalculationStale();
+        },
+        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
+        // The units switch shows the same design in other units.
+        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
 frmSWDesign::~frmSWDesign() = default;
@@ -582,6 +603,7 @@ void frmSWDesign::bindBoxes() {
         QString t = INCommentsRichTextBox->toPlainText();
         t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         m_d.project.comments = t;
+        m_d.results.markEdited();
     });
 }
 
@@ -1451,8 +1473,15 @@ void frmSWDesign::changeEvent(QEvent* event) {
 
 bool frmSWDesign::Form_Unload() {
     const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    const int answer = MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                              vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+    // A design its file holds whole, beside loads their own file holds,
+    // closes without a question.
+    const LoadsModule* home = openLoadsWindow();
+    const bool nothingToSave =
+        !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+    const int answer = nothingToSave
+                           ? int(vbYes)
+                           : MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
+                                    vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
     auto keepOpen = [this] {
         // A cancelled close leaves the window and its linked loads window as they were.
         m_host->setCommandEnabled(SWCommand::FileSaveAs, true);
@@ -1461,7 +1490,9 @@ bool frmSWDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved) {
+    if (nothingToSave) {
+        m_host->setSaveCancelled(false);
+    } else if (saved) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {

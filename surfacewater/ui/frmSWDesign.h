@@ -63,6 +63,7 @@ public:
     void ShowResults();
     void HighlightGoverningMode(int greyedMode);
     void MarkCalculationStale();
+    void watchInputs();
     void ClearCalculationStale();
     bool calculationStale() const;
     void CAPSBCommand_Click();
