@@ -451,10 +451,7 @@ TEST_F(PipingResultsState, PurgeOptionsAndPumpsMakeTheResultsStale) {
 
 // Every input of the window, found by walking it: a change marks the results
 // stale and the design unsaved; changing it back leaves them stale.
-// Disabled until the inputs it finds leaving results current (or the
-// design not marked unsaved) are bound to the design's marks: the walk of
-// the borehole window, which marks every input it finds, shows the way.
-TEST_F(PipingResultsState, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+TEST_F(PipingResultsState, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
     buildNetwork(*w);
     w->pumpPanel->PICircPumpNewCommand->click();
     ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
