@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -768,7 +769,8 @@ TEST_F(HorizontalWindow, FailedSaveOnClosingKeepsTheOldFileAndTheWindow) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    w->design().project.comments = QString(8000, u'x');
+    // Notes typed on the information page: the design has something to save.
+    in<QTextEdit>(w, "INCommentsRichTextBox")->setPlainText(QString(8000, u'x'));
     answerWith = vbYes;
     bool closes = true;
     {
@@ -1128,18 +1130,22 @@ TEST_F(HorizontalWindow, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved
     for (QWidget* input : cvn::inputWidgets(w)) {
         if (notInputs.contains(input->objectName())) continue;
         d.results.restore(d.results.value(), ResultsState::Current);
+        const HorizontalResults before = d.results.value();
         const cvn::test::InputChange c = cvn::test::changeInput(input);
         if (!c.changed) continue;
         changed << c.what;
+        // A change whose handler recalculates (the hybrid share's peak-only
+        // ticks) leaves new results current: that is sound too.
+        const bool recalculated = d.results.isCurrent() && !(d.results.value() == before);
         const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
         if (informationOnly) {
             if (!d.results.isCurrent()) staleByInformation << c.what;
-        } else if (!d.results.isStale()) {
+        } else if (!d.results.isStale() && !recalculated) {
             notStale << c.what;
         }
         if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
         c.undo();
-        if (!informationOnly && d.results.isCurrent()) currentAgain << c.what;
+        if (!informationOnly && !recalculated && d.results.isCurrent()) currentAgain << c.what;
     }
     EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
                                               << staleByInformation.join(QLatin1Char('\n')).toStdString();

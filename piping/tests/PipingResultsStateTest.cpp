@@ -457,11 +457,14 @@ TEST_F(PipingResultsState, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsav
     ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
     PipingDesign& d = w->design;
     // Not inputs of the design: the unit switch shows it in other units; the
-    // display options pick what the tree shows; the automation pane holds
-    // the settings of a network not yet generated (its Generate command
-    // changes the design, as the tree commands do).
+    // flow mode lists pick which mode's results are shown; the display
+    // options pick what the tree shows; the automation pane holds the
+    // settings of a network not yet generated (its Generate command changes
+    // the design, as the tree commands do).
     auto shownOnly = [](const QWidget* input) {
-        if (input->objectName() == QLatin1String("MetricCheck")) return true;
+        if (input->objectName() == QLatin1String("MetricCheck") ||
+            input->objectName().startsWith(QLatin1String("FlowRateTypeCombo")))
+            return true;
         for (const QObject* o = input; o; o = o->parent())
             if (o->objectName() == QLatin1String("frmMultiSelect") ||
                 o->objectName() == QLatin1String("AutomationPane"))

@@ -105,8 +105,11 @@ void frmPiping::watchInputs() {
         },
         {},
         [](const QWidget* input) {
-            // The units switch shows the same design in other units.
-            if (input->objectName() == QLatin1String("MetricCheck")) return true;
+            // The units switch shows the same design in other units; the
+            // flow mode lists pick which mode's results are shown.
+            if (input->objectName() == QLatin1String("MetricCheck") ||
+                input->objectName().startsWith(QLatin1String("FlowRateTypeCombo")))
+                return true;
             // The display options pick what the tree shows; the automation
             // pane holds the settings of a network not yet generated (its
             // Generate command changes the design, as the tree commands do).

@@ -456,7 +456,7 @@ TEST_F(SurfaceWaterWindow, FailedWriteKeepsTheOldFileAndTheWindow) {
     const QString path = dir.filePath(QStringLiteral("lake.cvn"));
     ASSERT_TRUE(w->saveCVNFile(path));
     const QByteArray before = fileBytes(path);
-    type(w, QStringLiteral("INProjectNameText"), QStringLiteral("Changed"));
+    test::typeAndLeave(in<QLineEdit>(w, QStringLiteral("INProjectNameText")), QStringLiteral("Changed"));
     messages.clear();
     {
         // The disk takes no more than 200 bytes of a file.
@@ -838,6 +838,7 @@ TEST_F(SurfaceWaterWindow, EveryNumericInputOfEveryPageHasItsRule) {
     const QStringList missing = coverage::inputsWithoutRule(w, exempt);
     EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(coverage::unusedExemptions(w, exempt).isEmpty());
+}
 
 // A linked design reopened beside its loads window: the inlet boxes show
 // what the design holds, and results stay current only while the design
