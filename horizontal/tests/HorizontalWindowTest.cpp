@@ -1129,8 +1129,11 @@ TEST_F(HorizontalWindow, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved
     QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
     for (QWidget* input : cvn::inputWidgets(w)) {
         if (notInputs.contains(input->objectName())) continue;
-        d.results.restore(d.results.value(), ResultsState::Current);
-        const HorizontalResults before = d.results.value();
+        // The record as a completed run left it, marked so that a run the
+        // change starts shows by replacing it.
+        HorizontalResults before = d.results.value();
+        before.requiredLength[0] = -1;
+        d.results.restore(before, ResultsState::Current);
         const cvn::test::InputChange c = cvn::test::changeInput(input);
         if (!c.changed) continue;
         changed << c.what;
