@@ -551,6 +551,7 @@ TEST_F(ConductivityWindow, EveryNumericInputOfEveryPageHasItsRule) {
     const QStringList missing = cvn::coverage::inputsWithoutRule(window, exempt);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(cvn::coverage::unusedExemptions(window, exempt).isEmpty());
+}
 
 // The data are an input: a project whose data file changed on disk after
 // the save opens with its results out of date and says so; the same file
