@@ -434,31 +434,20 @@ void frmBHDesign::Form_Load() {
 // user changes it: the project information (which enters no calculation) as
 // unsaved, every other input as stale and unsaved. The pages' own handlers
 // mark what they know; this covers every input, so one added to a page
-// cannot leave results current. Only user actions count (typing, a list
-// entry chosen, a button pressed, a spin box left), never what the window
-// writes into its controls. Buttons mark on press, before their handler
-// runs: a handler that recalculates leaves its new results current.
+// cannot leave results current.
 void frmBHDesign::watchInputs() {
-    for (QWidget* input : inputWidgets(this)) {
-        const QString name = input->objectName();
-        if (name == QLatin1String("MetricCheck")) continue; // the same design in other units
-        const bool informationOnly = name.startsWith(QLatin1String("IN"));
-        auto changed = [this, informationOnly] {
+    watchDesignInputs(
+        this,
+        [this](bool informationOnly) {
             if (m_d.settingUnits || m_inActivate) return;
             if (informationOnly)
                 m_d.results.markEdited();
             else
                 MarkCalculationStale();
-        };
-        if (auto* edit = qobject_cast<QLineEdit*>(input))
-            connect(edit, &QLineEdit::textEdited, this, changed);
-        else if (auto* list = qobject_cast<QComboBox*>(input))
-            connect(list, &QComboBox::activated, this, changed);
-        else if (auto* button = qobject_cast<QAbstractButton*>(input))
-            connect(button, &QAbstractButton::pressed, this, changed);
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input))
-            connect(spin, &QAbstractSpinBox::editingFinished, this, changed);
-    }
+        },
+        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
+        // The units switch shows the same design in other units.
+        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
 void frmBHDesign::InitializeDesign() {

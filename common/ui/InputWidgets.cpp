@@ -44,4 +44,28 @@ const InputRule* boundRule(const QWidget* input) {
     return box && box->config().inputRule ? &*box->config().inputRule : nullptr;
 }
 
+void watchDesignInputs(QWidget* root, std::function<void(bool)> changed,
+                       std::function<bool(const QWidget*)> isInformation,
+                       std::function<bool(const QWidget*)> isExempt) {
+    for (QWidget* input : inputWidgets(root)) {
+        if (isExempt && isExempt(input)) continue;
+        const bool informationOnly = isInformation && isInformation(input);
+        auto mark = [changed, informationOnly] { changed(informationOnly); };
+        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+            QObject::connect(edit, &QLineEdit::textEdited, root, mark);
+        } else if (auto* list = qobject_cast<QComboBox*>(input)) {
+            QObject::connect(list, &QComboBox::activated, root, mark);
+            // A typed entry of an editable list.
+            if (QLineEdit* own = list->lineEdit()) QObject::connect(own, &QLineEdit::textEdited, root, mark);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
+            QObject::connect(button, &QAbstractButton::pressed, root, mark);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input)) {
+            // Stepped or typed, then left.
+            QObject::connect(spin, &QAbstractSpinBox::editingFinished, root, mark);
+        } else if (auto* rows = qobject_cast<QListWidget*>(input)) {
+            QObject::connect(rows, &QListWidget::itemClicked, root, mark);
+        }
+    }
+}
+
 } // namespace cvn

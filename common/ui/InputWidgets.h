@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QWidget;
 
 namespace cvn {
@@ -21,5 +23,20 @@ QList<QWidget*> inputWidgets(const QWidget* root);
 NumericBox* numericBoxOf(const QWidget* input);
 // The rule that box was bound with, if any.
 const InputRule* boundRule(const QWidget* input);
+
+// Binds every input of a design window to the design's marks, so that an
+// input added to a page cannot leave results current or the design saved.
+// `changed(informationOnly)` runs when the user changes an input: true for
+// an input `isInformation` names (the project information, which enters no
+// calculation: the design is unsaved, its results stay), false for any other
+// (results stale, design unsaved). Inputs `isExempt` names are skipped:
+// choices of what is shown, not of the design. Only user actions count
+// (typing, a list entry chosen, a button pressed, a spin box stepped or
+// typed and left, a list row clicked), never what the window writes into
+// its controls. Buttons mark on press, before their handler runs, so a
+// handler that recalculates leaves its new results current.
+void watchDesignInputs(QWidget* root, std::function<void(bool informationOnly)> changed,
+                       std::function<bool(const QWidget*)> isInformation,
+                       std::function<bool(const QWidget*)> isExempt = {});
 
 } // namespace cvn

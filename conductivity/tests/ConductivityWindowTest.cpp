@@ -597,10 +597,9 @@ TEST_F(ConductivityWindow, ReopenedProjectWhoseDataFileChangedOpensStale) {
 
 // Every input of the window, found by walking it: a change marks the results
 // stale and the project unsaved; changing it back leaves them stale.
-// Disabled until the inputs it finds leaving results current (or the
-// design not marked unsaved) are bound to the design's marks: the walk of
-// the borehole window, which marks every input it finds, shows the way.
-TEST_F(ConductivityWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheProjectUnsaved) {
+// The project information enters no calculation: its changes mark the project
+// unsaved and leave the results current.
+TEST_F(ConductivityWindow, EveryInputChangeMarksTheResultsStaleAndTheProjectUnsaved) {
     const QString data = writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
     open();
     setFileDialogAnswerer([&](const FileDialogCall&) { return data; });
@@ -609,18 +608,25 @@ TEST_F(ConductivityWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndThePr
     ConductivityTest& t = window->test();
     // The unit switch shows the same test in other units.
     const QStringList notInputs = {QStringLiteral("MetricCheck"), QStringLiteral("MetricCheckBox")};
-    QStringList notStale, notUnsaved, currentAgain, changed;
+    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
     for (QWidget* input : cvn::inputWidgets(window)) {
         if (notInputs.contains(input->objectName())) continue;
         t.results.restore(t.results.value(), ResultsState::Current);
         const cvn::test::InputChange c = cvn::test::changeInput(input);
         if (!c.changed) continue;
         changed << c.what;
-        if (!t.results.isStale()) notStale << c.what;
+        const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
+        if (informationOnly) {
+            if (!t.results.isCurrent()) staleByInformation << c.what;
+        } else if (!t.results.isStale()) {
+            notStale << c.what;
+        }
         if (!t.results.hasUnsavedChanges()) notUnsaved << c.what;
         c.undo();
-        if (t.results.isCurrent()) currentAgain << c.what;
+        if (!informationOnly && t.results.isCurrent()) currentAgain << c.what;
     }
+    EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
+                                              << staleByInformation.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(changed.size(), 10) << changed.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();

@@ -1,6 +1,7 @@
 #include "conductivity/ui/frmConductivity.h"
 
 #include "common/core/Folders.h"
+#include "common/ui/InputWidgets.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -23,6 +24,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -194,6 +196,25 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     m_updatingControls = false;
     showFileNames();
     m_tabs->setCurrentIndex(0);
+    watchInputs();
+}
+
+// Every input the window has, found by walking it, marks the project when the
+// user changes it: the project information (which enters no calculation) as
+// unsaved, every other input as stale and unsaved.
+void frmConductivity::watchInputs() {
+    watchDesignInputs(
+        this,
+        [this](bool informationOnly) {
+            if (m_updatingControls) return;
+            if (informationOnly)
+                m_test.results.markEdited();
+            else
+                markResultsStale();
+        },
+        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
+        // The units switch shows the same test in other units.
+        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
 frmConductivity::~frmConductivity() {
@@ -668,7 +689,10 @@ void frmConductivity::buildInformationPage(QWidget* page) {
     m_comments->setMinimumHeight(48);
     m_comments->setMaximumHeight(70);
     connect(m_comments, &QPlainTextEdit::textChanged, this,
-            [this] { m_test.info.comments = m_comments->toPlainText(); });
+            [this] {
+                m_test.info.comments = m_comments->toPlainText();
+                if (!m_updatingControls) m_test.results.markEdited();
+            });
     g->addWidget(m_comments, r, 1, 1, 3);
     // Enter moves to the next box in the page's order.
     const std::vector<std::pair<const char*, const char*>> enterOrder = {
@@ -958,7 +982,11 @@ void frmConductivity::SetProjectInformationPaneVariables() {
     m_dates[0]->setDate(info.currentDate);
     m_dates[1]->setDate(info.projectStartDate);
     m_dates[2]->setDate(info.projectEndDate);
-    m_comments->setPlainText(info.comments);
+    {
+        // The test's own notes shown, not an edit.
+        const QSignalBlocker quiet(m_comments);
+        m_comments->setPlainText(info.comments);
+    }
     m_test.info = info;
 }
 
@@ -1068,9 +1096,10 @@ void frmConductivity::cmdCalculateCoefficients_Click() {
 }
 
 void frmConductivity::markResultsStale() {
-    if (m_updatingControls || !m_test.results.isCurrent()) return;
-    m_test.results.markStale();
-    setButtonColour(m_calculate, StaleColour, true);
+    if (m_updatingControls) return;
+    const bool wasCurrent = m_test.results.isCurrent();
+    m_test.results.markStale(); // the project unsaved whatever the state
+    if (wasCurrent) setButtonColour(m_calculate, StaleColour, true);
 }
 
 void frmConductivity::setCoefficientsStale(bool stale) {

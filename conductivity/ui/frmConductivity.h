@@ -102,6 +102,7 @@ private:
     void showFileNames();
     // An input changed: current results become out of date.
     void markResultsStale();
+    void watchInputs();
     void setCoefficientsStale(bool stale);
     QString dataFolder() const;
 

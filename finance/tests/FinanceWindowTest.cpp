@@ -882,10 +882,7 @@ TEST_F(FinanceWindow, UnreadableProjectChangesNothing) {
 
 // Every input of every page, found by walking the window: a change marks the
 // results stale and the analysis unsaved; changing it back leaves them stale.
-// Disabled until the inputs it finds leaving results current (or the
-// design not marked unsaved) are bound to the design's marks: the walk of
-// the borehole window, which marks every input it finds, shows the way.
-TEST_F(FinanceWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheAnalysisUnsaved) {
+TEST_F(FinanceWindow, EveryInputChangeMarksTheResultsStaleAndTheAnalysisUnsaved) {
     c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
     ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
     // Choices of what is shown, not inputs: the alternate on show and the units.

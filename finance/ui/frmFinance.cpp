@@ -9,6 +9,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -97,6 +98,21 @@ frmFinance::frmFinance(QWidget* parent) : QWidget(parent), m_graph(std::make_uni
     });
     m_graph->setGeometry([this] { return int(std::lround(pos().y() * 15.0)); },
                          [this] { return int(std::lround(height() * 15.0)); });
+    watchInputs();
+}
+
+// Every input the window has, found by walking it, makes the results stale
+// and the analysis unsaved when the user changes it, so one added to a page
+// cannot leave results current.
+void frmFinance::watchInputs() {
+    watchDesignInputs(
+        this, [this](bool) { inputChanged(); }, {},
+        // Choices of what is shown, not of the analysis: the units, and the
+        // arrows choosing which system a page shows.
+        [](const QWidget* input) {
+            const QString name = input->objectName();
+            return name == QLatin1String("MetricCheck") || name.startsWith(QLatin1String("updCurrentSystem"));
+        });
 }
 
 frmFinance::~frmFinance() = default;

@@ -140,6 +140,7 @@ private:
     void enableSave();
     // An input changed: the results go stale and Save is enabled.
     void inputChanged();
+    void watchInputs();
     // The Calculate button's mark and the value labels' look from the results' state.
     void showResultsState();
     // Both alternate up-downs show the alternate on show.

@@ -1,5 +1,7 @@
 #include "horizontal/ui/frmHZDesign.h"
 
+#include "common/ui/InputWidgets.h"
+
 #include "borehole/core/ExtraPower.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
@@ -45,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -224,6 +227,25 @@ frmHZDesign::frmHZDesign(std::unique_ptr<HZDesignHost> host, bool energySlab, QW
     body->setColumnStretch(1, 1);
     outer->addLayout(body, 1);
     resize(1000, 760);
+    watchInputs();
+}
+
+// Every input the window has, found by walking it, marks the design when the
+// user changes it: the project information (which enters no calculation) as
+// unsaved, every other input as stale and unsaved.
+void frmHZDesign::watchInputs() {
+    watchDesignInputs(
+        this,
+        [this](bool informationOnly) {
+            if (m_settingUnits || m_inActivate) return;
+            if (informationOnly)
+                m_d.results.markEdited();
+            else
+                MarkCalculationStale();
+        },
+        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
+        // The units switch shows the same design in other units.
+        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
 frmHZDesign::~frmHZDesign() = default;
@@ -1103,7 +1125,9 @@ void frmHZDesign::buildInformationPage() {
     g->addWidget(cl, r, 0);
     g->addWidget(INCommentsRichTextBox, r, 1);
     connect(INCommentsRichTextBox, &QTextEdit::textChanged, this, [this] {
-        if (!m_settingUnits) m_d.project.comments = INCommentsRichTextBox->toPlainText();
+        if (m_settingUnits) return;
+        m_d.project.comments = INCommentsRichTextBox->toPlainText();
+        m_d.results.markEdited();
     });
     HZTabs->addTab(scrolled(page), QString());
 }
@@ -1384,7 +1408,11 @@ void frmHZDesign::showInformation() {
         if (m_infoTexts[k]->text() != *fields[k]) m_infoTexts[k]->setText(*fields[k]);
     m_infoDates[0]->setDate(p.currentDate);
     m_infoDates[1]->setDate(p.projectStartDate);
-    if (INCommentsRichTextBox->toPlainText() != p.comments) INCommentsRichTextBox->setPlainText(p.comments);
+    if (INCommentsRichTextBox->toPlainText() != p.comments) {
+        // The design's own notes shown, not an edit.
+        const QSignalBlocker quiet(INCommentsRichTextBox);
+        INCommentsRichTextBox->setPlainText(p.comments);
+    }
 }
 
 void frmHZDesign::showCorrectedTemperatures() {
@@ -1554,8 +1582,19 @@ int frmHZDesign::askSaveBeforeClosing() {
                   vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
 }
 
+// A design its file holds whole, beside loads their own file holds, closes
+// without a question.
+bool frmHZDesign::closesWithoutQuestion() {
+    const LoadsModule* home = openLoadsWindow();
+    return !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+}
+
 int frmHZDesign::askBeforeClosing() {
     m_closeAnswer = 0;
+    if (closesWithoutQuestion()) {
+        m_closeAnswer = vbYes;
+        return vbYes;
+    }
     const int answer = askSaveBeforeClosing();
     if (answer == vbCancel) return vbCancel;
     if (answer == vbYes) {
@@ -1569,7 +1608,8 @@ int frmHZDesign::askBeforeClosing() {
 bool frmHZDesign::Form_Unload() {
     // An answer given ahead (the program's close) is taken without asking again.
     const int given = std::exchange(m_closeAnswer, 0);
-    const int answer = given ? given : askSaveBeforeClosing();
+    const bool nothingToSave = !given && closesWithoutQuestion();
+    const int answer = given ? given : nothingToSave ? int(vbYes) : askSaveBeforeClosing();
     auto keepOpen = [] {
         mainWindowHost().setCommandEnabled(MainCommand::FileSaveAs, true);
         mainWindowHost().setCommandEnabled(MainCommand::FileSave, true);
@@ -1577,7 +1617,9 @@ bool frmHZDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved && !given) {
+    if (nothingToSave) {
+        m_host->setSaveCancelled(false);
+    } else if (saved && !given) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {

@@ -70,6 +70,7 @@ public:
     void CATimeGraphCommand_Click();
     void CAPSBCommand_Click();
     void MarkCalculationStale();
+    void watchInputs();
     bool calculationStale() const { return !m_d.results.isCurrent(); }
     void ShowResults();
     void HighlightControllingSide(int otherMode);
@@ -321,6 +322,7 @@ private:
 
     // The close question and the answer given to it ahead of the close.
     int askSaveBeforeClosing();
+    bool closesWithoutQuestion();
     int m_closeAnswer = 0;
 };
 

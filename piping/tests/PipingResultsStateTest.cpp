@@ -451,20 +451,20 @@ TEST_F(PipingResultsState, PurgeOptionsAndPumpsMakeTheResultsStale) {
 
 // Every input of the window, found by walking it: a change marks the results
 // stale and the design unsaved; changing it back leaves them stale.
-// Disabled until the inputs it finds leaving results current (or the
-// design not marked unsaved) are bound to the design's marks: the walk of
-// the borehole window, which marks every input it finds, shows the way.
-TEST_F(PipingResultsState, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+TEST_F(PipingResultsState, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
     buildNetwork(*w);
     w->pumpPanel->PICircPumpNewCommand->click();
     ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
     PipingDesign& d = w->design;
     // Not inputs of the design: the unit switch shows it in other units; the
-    // display options pick what the tree shows; the automation pane holds
-    // the settings of a network not yet generated (its Generate command
-    // changes the design, as the tree commands do).
+    // flow mode lists pick which mode's results are shown; the display
+    // options pick what the tree shows; the automation pane holds the
+    // settings of a network not yet generated (its Generate command changes
+    // the design, as the tree commands do).
     auto shownOnly = [](const QWidget* input) {
-        if (input->objectName() == QLatin1String("MetricCheck")) return true;
+        if (input->objectName() == QLatin1String("MetricCheck") ||
+            input->objectName().startsWith(QLatin1String("FlowRateTypeCombo")))
+            return true;
         for (const QObject* o = input; o; o = o->parent())
             if (o->objectName() == QLatin1String("frmMultiSelect") ||
                 o->objectName() == QLatin1String("AutomationPane"))

@@ -1,5 +1,7 @@
 #include "piping/ui/frmPiping.h"
 
+#include "common/ui/InputWidgets.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -87,6 +89,36 @@ frmPiping::frmPiping(QWidget* parent) : QWidget(parent) {
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
     buildControls();
     connectCalculation();
+    watchInputs();
+}
+
+// Every input the window has, found by walking it, makes the results stale
+// and the design unsaved when the user changes it, so one added to a pane
+// cannot leave results current.
+void frmPiping::watchInputs() {
+    watchDesignInputs(
+        this,
+        [this](bool) {
+            if (updatingControls || updatingPropertyGrid) return;
+            MarkCalculationStale();
+            setChanged(true);
+        },
+        {},
+        [](const QWidget* input) {
+            // The units switch shows the same design in other units; the
+            // flow mode lists pick which mode's results are shown.
+            if (input->objectName() == QLatin1String("MetricCheck") ||
+                input->objectName().startsWith(QLatin1String("FlowRateTypeCombo")))
+                return true;
+            // The display options pick what the tree shows; the automation
+            // pane holds the settings of a network not yet generated (its
+            // Generate command changes the design, as the tree commands do).
+            for (const QObject* o = input; o; o = o->parent())
+                if (o->objectName() == QLatin1String("frmMultiSelect") ||
+                    o->objectName() == QLatin1String("AutomationPane"))
+                    return true;
+            return false;
+        });
 }
 
 frmPiping::~frmPiping() = default;

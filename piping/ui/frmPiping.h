@@ -193,6 +193,7 @@ public:
     bool calculating() const { return m_calculating; }
     // The results are stale: the tree pane's Calculate button shows it.
     void MarkCalculationStale();
+    void watchInputs();
     void ClearCalculationStale();
     bool calculationStale() const;
 

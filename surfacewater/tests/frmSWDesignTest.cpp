@@ -456,7 +456,7 @@ TEST_F(SurfaceWaterWindow, FailedWriteKeepsTheOldFileAndTheWindow) {
     const QString path = dir.filePath(QStringLiteral("lake.cvn"));
     ASSERT_TRUE(w->saveCVNFile(path));
     const QByteArray before = fileBytes(path);
-    type(w, QStringLiteral("INProjectNameText"), QStringLiteral("Changed"));
+    test::typeAndLeave(in<QLineEdit>(w, QStringLiteral("INProjectNameText")), QStringLiteral("Changed"));
     messages.clear();
     {
         // The disk takes no more than 200 bytes of a file.
@@ -878,10 +878,9 @@ TEST_F(SurfaceWaterWindow, ReopenedLinkedDesignShowsItsOwnInletsOrStaleResults) 
 
 // Every input of every page, found by walking the window: a change marks the
 // results stale and the design unsaved; changing it back leaves them stale.
-// Disabled until the inputs it finds leaving results current (or the
-// design not marked unsaved) are bound to the design's marks: the walk of
-// the borehole window, which marks every input it finds, shows the way.
-TEST_F(SurfaceWaterWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+// The project information enters no calculation: its changes mark the design
+// unsaved and leave the results current.
+TEST_F(SurfaceWaterWindow, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
     ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
     frmSWDesign* w = newWindow();
     link(w);
@@ -891,23 +890,67 @@ TEST_F(SurfaceWaterWindow, DISABLED_EveryInputChangeMarksTheResultsStaleAndTheDe
     SurfaceWaterDesign& d = w->design();
     // The unit switch shows the same design in other units.
     const QStringList notInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
-    QStringList notStale, notUnsaved, currentAgain, changed;
+    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
     for (QWidget* input : cvn::inputWidgets(w)) {
         if (notInputs.contains(input->objectName())) continue;
         d.results.restore(d.results.value(), ResultsState::Current);
         const cvn::test::InputChange c = cvn::test::changeInput(input);
         if (!c.changed) continue;
         changed << c.what;
-        if (!d.results.isStale()) notStale << c.what;
+        const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
+        if (informationOnly) {
+            if (!d.results.isCurrent()) staleByInformation << c.what;
+        } else if (!d.results.isStale()) {
+            notStale << c.what;
+        }
         if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
         c.undo();
-        if (d.results.isCurrent()) currentAgain << c.what;
+        if (!informationOnly && d.results.isCurrent()) currentAgain << c.what;
     }
+    EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
+                                              << staleByInformation.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(changed.size(), 20) << changed.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
                                         << currentAgain.join(QLatin1Char('\n')).toStdString();
+}
+
+// The unsaved mark: right after a completed save, closing asks nothing; a
+// change of any input, the project information's included, makes it ask.
+TEST_F(SurfaceWaterWindow, ClosingAsksToSaveOnlyWhatIsUnsaved) {
+    const QString question = QStringLiteral("before closing?");
+    auto asked = [&] {
+        return std::any_of(messages.begin(), messages.end(),
+                           [&](const QString& m) { return m.contains(question); });
+    };
+    int n = 1;
+    for (const char* input : {"WASurfaceAreaText", "WASurfaceWaterTypeCombo", "INProjectNameText"}) {
+        SCOPED_TRACE(input);
+        frmSWDesign* w = newWindow();
+        w->setDirectoryName(documentsPath());
+        w->setFileName(QStringLiteral("unsaved%1.cvn").arg(n++));
+        w->setCurrentFileCheck(true);
+        host.fileSave(*w);
+        ASSERT_FALSE(host.saveCancelled());
+        ASSERT_TRUE(QFile::exists(QDir(documentsPath()).filePath(w->FileName())));
+        EXPECT_FALSE(w->design().results.hasUnsavedChanges());
+
+        const test::InputChange c = test::changeInput(in<QWidget>(w, QString::fromLatin1(input)));
+        ASSERT_TRUE(c.changed);
+        EXPECT_TRUE(w->design().results.hasUnsavedChanges()) << c.what.toStdString();
+        messages.clear();
+        answer = vbCancel;
+        EXPECT_FALSE(w->Form_Unload());
+        EXPECT_TRUE(asked()) << c.what.toStdString();
+
+        host.fileSave(*w);
+        ASSERT_FALSE(host.saveCancelled());
+        messages.clear();
+        answer = vbNo;
+        EXPECT_TRUE(w->Form_Unload());
+        EXPECT_FALSE(asked()) << messages.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "surfacewater/ui/frmSWDesign.h"
 
+#include "common/ui/InputWidgets.h"
+
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/FluidEntry.h"
 #include "common/core/Folders.h"
@@ -145,6 +147,25 @@ frmSWDesign::frmSWDesign(SWHost* host, QWidget* parent) : QWidget(parent), m_hos
     initializeDesign(m_d, documentsPath());
     buildWindow();
     bindBoxes();
+    watchInputs();
+}
+
+// Every input the window has, found by walking it, marks the design when the
+// user changes it: the project information (which enters no calculation) as
+// unsaved, every other input as stale and unsaved.
+void frmSWDesign::watchInputs() {
+    watchDesignInputs(
+        this,
+        [this](bool informationOnly) {
+            if (m_d.settingUnits) return;
+            if (informationOnly)
+                m_d.results.markEdited();
+            else
+                MarkCalculationStale();
+        },
+        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
+        // The units switch shows the same design in other units.
+        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
 frmSWDesign::~frmSWDesign() = default;
@@ -597,6 +618,7 @@ void frmSWDesign::bindBoxes() {
         QString t = INCommentsRichTextBox->toPlainText();
         t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         m_d.project.comments = t;
+        m_d.results.markEdited();
     });
 }
 
@@ -1480,8 +1502,19 @@ int frmSWDesign::askSaveBeforeClosing() {
                   vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
 }
 
+// A design its file holds whole, beside loads their own file holds, closes
+// without a question.
+bool frmSWDesign::closesWithoutQuestion() {
+    const LoadsModule* home = openLoadsWindow();
+    return !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+}
+
 int frmSWDesign::askBeforeClosing() {
     m_closeAnswer = 0;
+    if (closesWithoutQuestion()) {
+        m_closeAnswer = vbYes;
+        return vbYes;
+    }
     const int answer = askSaveBeforeClosing();
     if (answer == vbCancel) return vbCancel;
     if (answer == vbYes) {
@@ -1495,7 +1528,8 @@ int frmSWDesign::askBeforeClosing() {
 bool frmSWDesign::Form_Unload() {
     // An answer given ahead (the program's close) is taken without asking again.
     const int given = std::exchange(m_closeAnswer, 0);
-    const int answer = given ? given : askSaveBeforeClosing();
+    const bool nothingToSave = !given && closesWithoutQuestion();
+    const int answer = given ? given : nothingToSave ? int(vbYes) : askSaveBeforeClosing();
     auto keepOpen = [this] {
         // A cancelled close leaves the window and its linked loads window as they were.
         m_host->setCommandEnabled(SWCommand::FileSaveAs, true);
@@ -1504,7 +1538,9 @@ bool frmSWDesign::Form_Unload() {
     };
     if (answer == vbCancel) return keepOpen();
     const bool saved = answer == vbYes;
-    if (saved && !given) {
+    if (nothingToSave) {
+        m_host->setSaveCancelled(false);
+    } else if (saved && !given) {
         m_host->fileSave(*this);
         if (m_host->saveCancelled()) return keepOpen();
     } else {

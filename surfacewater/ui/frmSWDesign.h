@@ -65,6 +65,7 @@ public:
     void ShowResults();
     void HighlightGoverningMode(int greyedMode);
     void MarkCalculationStale();
+    void watchInputs();
     void ClearCalculationStale();
     bool calculationStale() const;
     void CAPSBCommand_Click();
@@ -292,6 +293,7 @@ private:
 
     // The close question and the answer given to it ahead of the close.
     int askSaveBeforeClosing();
+    bool closesWithoutQuestion();
     int m_closeAnswer = 0;
 };
 
