@@ -1,9 +1,12 @@
 // Hourly simulation of a field over 20 years (175,200 hours) with the heat
 // pump feedback of every hour: the fast superposition against the direct sum.
 #include "borehole/core/HourlySimulation.h"
+#include "borehole/core/ResultDataFiles.h"
 #include "common/core/Units.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cmath>
 
@@ -58,8 +61,30 @@ void run(benchmark::State& state, double years, ConvolutionMethod method) {
     state.counters["hours"] = static_cast<double>(in.plan.hours);
 }
 
+// What Calculate does after the run: the result rows of every hour and the
+// result file written whole. Peak memory is that of the process so far.
+void publishAndWrite(benchmark::State& state, double years) {
+    const auto loads = yearOfLoads();
+    const HourlyRunInputs in = inputs(loads, years, ConvolutionMethod::Fast);
+    const HourlyRunResult r = runHourlySimulation(in);
+    QTemporaryDir folder;
+    const ResultFileHeader header{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), false};
+    const TextSource text = [](int id) { return QString::number(id); };
+    for (auto _ : state) {
+        const HourlyPublication pub = publishHourly(r, false);
+        const bool written = writeResultFile(folder.path(), QStringLiteral("hourly.txt"),
+                                             hourlyResultHeader(header, text), pub.rows, nullptr);
+        benchmark::DoNotOptimize(written);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["hours"] = static_cast<double>(r.hours);
+    state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(publishAndWrite, files_20_years, 20.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, fast_20_years, 20.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_2_years, 2.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -175,7 +175,8 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
     const long N = run.hours;
     pub.series.resize(static_cast<int32_t>(N));
     pub.series.seriesMetric = metric ? 1 : 0;
-    const char* p = "###,###.##";
+    // Read once: ten numbers a row over a year of hours.
+    const NumberPattern p(u"###,###.##", QLocale::c());
     pub.rows.reserve(N);
     const RowReporter report(rowsDone, N);
     for (long i = 1; i <= N; ++i) {
@@ -190,10 +191,8 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
         s.MaxEWTIn[i] = temperatureOut(run.EWTpkmax[i], metric);
         s.PowerIn[i] = run.P[i];
         pub.rows << resultRow(i,
-                              {fileField(s.Qin[i], p), fileField(run.P[i], p), fileField(run.P0[i], p),
-                               fileField(run.P1[i], p), fileField(s.TBoreIn[i], p), fileField(s.TfIn[i], p),
-                               fileField(s.ExWTIn[i], p), fileField(s.EWTIn[i], p),
-                               fileField(s.MinEWTIn[i], p), fileField(s.MaxEWTIn[i], p)});
+                              {p(s.Qin[i]), p(run.P[i]), p(run.P0[i]), p(run.P1[i]), p(s.TBoreIn[i]),
+                               p(s.TfIn[i]), p(s.ExWTIn[i]), p(s.EWTIn[i]), p(s.MinEWTIn[i]), p(s.MaxEWTIn[i])});
         if (!report(i)) {
             pub.stopped = true;
             break;
@@ -205,7 +204,7 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
 std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone) {
     QStringList rows;
     const RowReporter report(rowsDone, run.hours);
-    const char* p = "###,###.##";
+    const NumberPattern p(u"###,###.##", QLocale::c());
     // The mode's building load as a mean power over the hours of this run
     // (kW), divided by the hour's heat pump power: a run shorter than a year
     // has fewer hours to spread its load over.
@@ -215,9 +214,8 @@ std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProg
             run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
         const double rh =
             run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
-        rows << resultRow(i, {fileField(run.P1[i], p), fileField(run.P0[i], p), fileField(rh, p),
-                              fileField(rc, p), fileField(units::fToC(run.EWT[i]), p),
-                              fileField(units::fToC(run.ExWT[i]), p)});
+        rows << resultRow(i, {p(run.P1[i]), p(run.P0[i]), p(rh), p(rc), p(units::fToC(run.EWT[i])),
+                              p(units::fToC(run.ExWT[i]))});
         if (!report(i)) return std::nullopt;
     }
     return rows;

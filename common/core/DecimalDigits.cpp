@@ -1,5 +1,6 @@
 #include "common/core/DecimalDigits.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,18 +11,23 @@ DecimalDigits DecimalDigits::of(double value, int significant) {
     DecimalDigits d;
     if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
+    // Correctly rounded, as printf's "%.*e" gives it, without printf's cost:
+    // "d.ddddde±XX".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
-    // buf: d.ddddde±XX
-    std::string s(buf);
-    const auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    const int exp10 = std::atoi(s.c_str() + e + 1);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    const char* const end = written.ptr;
+    const char* e = buf;
+    while (e < end && *e != 'e')
+        ++e;
     std::string digits;
-    for (char c : mant)
-        if (c >= '0' && c <= '9') digits += c;
+    digits.reserve(static_cast<size_t>(significant));
+    for (const char* c = buf; c < e; ++c)
+        if (*c >= '0' && *c <= '9') digits += *c;
     while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    d.digits = digits;
+    int exp10 = 0;
+    std::from_chars(e + 1 + (e + 1 < end && e[1] == '+' ? 1 : 0), end, exp10);
+    d.digits = std::move(digits);
     d.exponent = exp10 + 1;
     if (d.digits.empty()) d.negative = false;
     return d;

@@ -3,6 +3,7 @@
 #include "common/core/DecimalDigits.h"
 
 #include <cmath>
+#include <vector>
 
 namespace cvn {
 
@@ -110,12 +111,10 @@ QString groupDigits(const QString& digits, QChar sep) {
     return out;
 }
 
-QString formatSection(double value, const Section& s, const QLocale& loc, bool showSign) {
+QString formatSection(double value, const Section& s, QChar point, QChar group, bool showSign) {
     double v = std::fabs(value);
     if (s.percent) v *= 100;
     for (int k = 0; k < s.scale; ++k) v /= 1000;
-    const QChar point = loc.decimalPoint().isEmpty() ? QChar(u'.') : loc.decimalPoint().at(0);
-    const QChar group = loc.groupSeparator().isEmpty() ? QChar(u',') : loc.groupSeparator().at(0);
     QString body;
     bool nonZero = false;
     if (s.scientific) {
@@ -169,31 +168,58 @@ QString namedPattern(QStringView pattern) {
 
 } // namespace
 
-QString Format(double value, QStringView pattern, const QLocale& locale) {
-    if (!std::isfinite(value)) return QString::number(value);
-    if (pattern.isEmpty() || pattern.compare(u"General Number", Qt::CaseInsensitive) == 0)
-        return generalNumber(value, locale);
+struct NumberPattern::Compiled {
+    bool general = false; // empty or "General Number"
+    QLocale locale;
+    QChar point, group;
+    std::vector<Section> sections; // "pos;neg;zero", as written
+    bool negative = false, zero = false; // a negative or zero section of its own
+};
+
+NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale) {
+    auto compiled = std::make_shared<Compiled>();
+    m_d = compiled;
+    Compiled& c = *compiled;
+    c.locale = locale;
+    c.point = locale.decimalPoint().isEmpty() ? QChar(u'.') : locale.decimalPoint().at(0);
+    c.group = locale.groupSeparator().isEmpty() ? QChar(u',') : locale.groupSeparator().at(0);
+    if (pattern.isEmpty() || pattern.compare(u"General Number", Qt::CaseInsensitive) == 0) {
+        c.general = true;
+        return;
+    }
     const QString named = namedPattern(pattern);
     QStringView pat = named.isEmpty() ? pattern : QStringView(named);
     // Split into sections on ';' outside quotes.
     QList<QStringView> sections;
-    {
-        qsizetype start = 0;
-        bool quoted = false;
-        for (qsizetype i = 0; i < pat.size(); ++i) {
-            if (pat[i] == u'"') quoted = !quoted;
-            else if (pat[i] == u';' && !quoted) {
-                sections.append(pat.mid(start, i - start));
-                start = i + 1;
-            }
+    qsizetype start = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pat.size(); ++i) {
+        if (pat[i] == u'"') quoted = !quoted;
+        else if (pat[i] == u';' && !quoted) {
+            sections.append(pat.mid(start, i - start));
+            start = i + 1;
         }
-        sections.append(pat.mid(start));
     }
-    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty())
-        return formatSection(value, parseSection(sections[1]), locale, false);
-    if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty())
-        return formatSection(value, parseSection(sections[2]), locale, false);
-    return formatSection(value, parseSection(sections[0]), locale, true);
+    sections.append(pat.mid(start));
+    for (QStringView section : sections)
+        c.sections.push_back(parseSection(section));
+    // An empty negative or zero section means "as the first one".
+    c.negative = sections.size() >= 2 && !sections[1].isEmpty();
+    c.zero = sections.size() >= 3 && !sections[2].isEmpty();
+}
+
+QString NumberPattern::operator()(double value) const {
+    const Compiled& c = *m_d;
+    if (!std::isfinite(value)) return QString::number(value);
+    if (c.general) return generalNumber(value, c.locale);
+    if (value < 0 && c.negative) return formatSection(value, c.sections[1], c.point, c.group, false);
+    if (value == 0 && c.zero) return formatSection(value, c.sections[2], c.point, c.group, false);
+    return formatSection(value, c.sections[0], c.point, c.group, true);
+}
+
+QString Format(double value, QStringView pattern, const QLocale& locale) {
+    if (!std::isfinite(value)) return QString::number(value);
+    return NumberPattern(pattern, locale)(value);
 }
 
 QString generalNumber(double value, const QLocale& locale, LeadingZero lz) {

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <memory>
 
 namespace cvn {
 
@@ -18,6 +19,18 @@ QLocale displayLocale();
 // "Fixed", "Standard", "Percent", "Scientific" and "General Number" are
 // accepted too. Decimal and grouping separators come from the locale.
 QString Format(double value, QStringView pattern, const QLocale& locale = displayLocale());
+
+// A display pattern read once, for formatting many numbers: the same text as
+// Format(value, pattern, locale) without reading the pattern for each number.
+class NumberPattern {
+public:
+    explicit NumberPattern(QStringView pattern, const QLocale& locale = displayLocale());
+    QString operator()(double value) const;
+
+private:
+    struct Compiled;
+    std::shared_ptr<const Compiled> m_d;
+};
 
 enum class LeadingZero { Keep, Drop };
 

@@ -1,6 +1,12 @@
+#include "common/core/DecimalDigits.h"
 #include "common/core/Format.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
 
 using namespace cvn;
 
@@ -101,4 +107,38 @@ TEST(FileNumberTest, WrittenNumbersReadBackToFifteenDigits) {
 TEST(FileNumberTest, GeneralNumberInUserLocale) {
     EXPECT_EQ(generalNumber(12.5, QLocale(QLocale::German, QLocale::Germany)), "12,5");
     EXPECT_EQ(generalNumber(12.5, QLocale::c()), "12.5");
+}
+
+// The 15 significant digits of a double, against printf's correctly rounded
+// "%.14e" read apart by hand: random magnitudes from 1e-300 to 1e300, values
+// whose 16th digit is a 5 (the halfway cases the rounding rules turn on),
+// subnormals and whole numbers.
+TEST(DecimalDigitsTest, DigitsAreThoseOfPrintf) {
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> power(-300, 300);
+    std::vector<double> values = {5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.125, 0.5,
+                                  1234567890123455.0, 0.1 + 0.2, 2.675, 1e15, 1e-5, 999999999999999.5};
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(mantissa(random) * std::pow(10.0, power(random)));
+    for (int i = 0; i < 20000; ++i) // 16 digits ending in 5
+        values.push_back(std::strtod((std::to_string(100000000000000LL + random() % 900000000000000LL) + "5e" +
+                                      std::to_string(power(random) % 20))
+                                         .c_str(),
+                                     nullptr));
+    for (double v : values)
+        for (double signedValue : {v, -v}) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.14e", std::fabs(signedValue));
+            const std::string text(buf);
+            const auto e = text.find('e');
+            std::string digits;
+            for (char c : text.substr(0, e))
+                if (c >= '0' && c <= '9') digits += c;
+            while (!digits.empty() && digits.back() == '0') digits.pop_back();
+            const DecimalDigits d = DecimalDigits::of(signedValue);
+            ASSERT_EQ(d.digits, digits) << buf;
+            ASSERT_EQ(d.exponent, std::atoi(text.c_str() + e + 1) + 1) << buf;
+            ASSERT_EQ(d.negative, signedValue < 0) << buf;
+        }
 }
