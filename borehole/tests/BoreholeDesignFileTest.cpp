@@ -566,7 +566,7 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn"));
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn"))) << r.message.toStdString();
-        if (c.error == 62) {
+        if (c.error == 62 || c.error == 52) { // a runtime error naming the file and the line
             EXPECT_EQ(r.errorNumber, c.error);
             EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line %1)").arg(c.namedLine)))
                 << r.message.toStdString();

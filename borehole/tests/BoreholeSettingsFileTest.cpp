@@ -1,5 +1,6 @@
 // The borehole defaults file cvnbh.ini and the designer details file cvndes.ini.
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "common/core/Resources.h"
 #include "borehole/core/BoreholeDefaults.h"
 
 #include <QFile>
@@ -272,6 +273,7 @@ class BoreholeSettingsFileRefuses : public ::testing::TestWithParam<BadSettingsV
 } // namespace
 
 TEST_P(BoreholeSettingsFileRefuses, BadValueWithFileAndLine) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the refusal's words
     const BadSettingsValue c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
@@ -309,6 +311,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeAndNonFinite, BoreholeSettingsFileRefuses,
                                            BadSettingsValue{74, "3", 380}));  // a check value
 
 TEST(BoreholeSettingsFile, PatternOfMoreThan32767BoresIsRefused) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the refusal's words
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
     QStringList lines = boreholeSettingsFileLines(newDesign());
