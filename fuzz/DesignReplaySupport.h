@@ -12,6 +12,7 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
@@ -73,7 +74,7 @@ inline QStringList replayZoneFileLines() {
             zone->setHours(m, m == 0 ? 1000 : 800);
             p.capacity[m] = m == 0 ? 48 : 36;
             p.watts[m] = m == 0 ? 3.5 : 3.0;
-            p.efficiency[m] = p.capacity[m] / (p.watts[m] * 3.412);
+            p.efficiency[m] = p.capacity[m] / (p.watts[m] * units::KbtuhPerKw);
             p.flowRate[m] = 9;
             p.plf[m] = 0.8;
             p.elt[m] = m == 0 ? 80 : 70;

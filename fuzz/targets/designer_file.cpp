@@ -19,8 +19,10 @@ using namespace cvn;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzz::inputFile(data, size, QStringLiteral("cvndes.ini"));
     const app::DesignerFileRead read = app::readDesignerFile(path);
-    if (read.errorNumber != 0 && read.errorNumber != ErrPastEndOfFile &&
-        read.errorNumber != ErrFileNotFound && read.errorNumber != ErrPathFileAccess)
+    // The file's own errors: cut short, missing, unreadable, or a first line
+    // that states no version or a later one than the program writes.
+    if (read.errorNumber != 0 && read.errorNumber != ErrPastEndOfFile && read.errorNumber != ErrFileNotFound &&
+        read.errorNumber != ErrPathFileAccess && read.errorNumber != ErrBadFileFormat)
         fuzz::broken("an error other than the file's own");
 
     const app::DesignerDetails start = app::readDesignerDetails(path);
