@@ -499,7 +499,7 @@ TEST_F(PipingResultsState, StaleSummaryKeepsItsNumbersMarked) {
     EXPECT_EQ(label(*w, "lblResultsPurgeFlowRate_1"), QStringLiteral("--"));
     EXPECT_EQ(label(*w, "lblResultsPurgePressureDrop_1"), QStringLiteral("--"));
     const QString head = label(*w, "lblResultsSystemPressureDrop_1");
-    EXPECT_EQ(head, QStringLiteral("17.3"));
+    EXPECT_EQ(head, QStringLiteral("12.9")); // the hand network's pump head, 12.896 ft
     w->fluidPanel->chkAutoFlow->click();
     ASSERT_TRUE(w->resultsRecord().isStale());
     emit w->panesNeedRefresh();

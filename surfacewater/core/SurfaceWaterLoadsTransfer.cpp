@@ -90,7 +90,9 @@ void pullSurfaceWaterLoads(SurfaceWaterDesign& d, LoadsModule& loads, SurfaceWat
     host.setLinkLight(2, true);
     loads.setImgLinkLight(4, true);
     host.pause();
-    const bool changed = surfaceWaterLoadsChanged(d, loads);
+    // The flow and inlets the loads window holds are inputs of the design too.
+    const bool changed = surfaceWaterLoadsChanged(d, loads) || d.flowRate != loads.flowRate() ||
+                         d.inletTemp[0] != loads.inletTemp(0) || d.inletTemp[1] != loads.inletTemp(1);
 
     const int n = loads.LOZoneListCount();
     d.ReDimZoneList(n);
