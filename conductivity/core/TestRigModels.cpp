@@ -9,6 +9,8 @@
 #include "conductivity/core/PolyFit.h"
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace cvn::conductivity {
 
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr int kModelCountTextId = 18141;  // "Number of models"
 constexpr int kCoefficientTextId = 18142; // "Flow coefficient %1"
 constexpr int kEndsBeforeTextId = 18140;  // "%1: the file ends before this line."
+constexpr int kNameTakenTextId = 18143;   // "Model name: "%1" names another model of the list already."
 
 InputRule modelCountRule() {
     InputRule r;
@@ -79,6 +82,11 @@ TestRigModelList readTestRigModels(const QStringList& lines, const QString& file
         for (int i = 1; i <= count; ++i) {
             TCUnit unit;
             unit.name = in.next(GetResourceText(11204));
+            // A project keeps its model by name: two models of one name (or
+            // one named as "Other") would reopen as the other one.
+            const auto taken = [&unit](const TCUnit& m) { return m.name == unit.name; };
+            if (unit.name == list.models.front().name || std::any_of(read.begin(), read.end(), taken))
+                throw InputRefused({file, in.pos, GetResourceText(kNameTakenTextId).arg(unit.name)});
             const double a = in.ruled(coefficientRule(0)), b = in.ruled(coefficientRule(1)),
                          c = in.ruled(coefficientRule(2));
             if (metric)

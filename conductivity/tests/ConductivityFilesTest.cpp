@@ -335,6 +335,10 @@ TEST(ModelFile, RefusedNumbersNameFileLineAndInput) {
         {{"t", "n", "Metric", "1", "M", "1", "2", "-1e308"}, 8},
         {{"t", "n", "English", "1.5", "A", "1", "2", "3"}, 4},
         {{"t", "n", "English", "3", "A", "1", "2", "3", "B", "1", "2", "3", "C", "1"}, 15},
+        // A project keeps its model by name: a name given twice (or "Other",
+        // the fitted model's) would reopen a saved project with another model.
+        {{"t", "n", "English", "2", "Rig A", "1", "2", "3", "Rig A", "4", "5", "6"}, 9},
+        {{"t", "n", "English", "1", "Other", "1", "2", "3"}, 5},
     };
     for (const auto& c : cases) {
         const TestRigModelList list = readTestRigModels(c.lines, "/docs/ModelCoefficients.txt");
