@@ -842,11 +842,8 @@ int frmBHDesign::askSaveBeforeClosing() {
                   vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
 }
 
-// A design its file holds whole, beside loads their own file holds, closes
-// without a question.
 bool frmBHDesign::closesWithoutQuestion() {
-    LoadsModule* home = linkedLoadsWindow();
-    return !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+    return cvn::closesWithoutQuestion(m_d.results.hasUnsavedChanges(), m_d.currentFileCheck, linkedLoadsWindow());
 }
 
 int frmBHDesign::askBeforeClosing() {

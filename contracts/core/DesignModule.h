@@ -21,6 +21,13 @@
 
 namespace cvn {
 
+// A design its file holds whole, beside loads their own file holds (or no
+// loads window), closes without the save question: one rule for every
+// design window.
+inline bool closesWithoutQuestion(bool unsavedChanges, bool hasFile, const LoadsModule* loadsHome) {
+    return !unsavedChanges && hasFile && (!loadsHome || !loadsHome->LOSaveCommandEnabled());
+}
+
 class Zone; // loads/core/Zone.h
 
 class DesignModule : public ProjectInformation {

@@ -1582,11 +1582,8 @@ int frmHZDesign::askSaveBeforeClosing() {
                   vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
 }
 
-// A design its file holds whole, beside loads their own file holds, closes
-// without a question.
 bool frmHZDesign::closesWithoutQuestion() {
-    const LoadsModule* home = openLoadsWindow();
-    return !m_d.results.hasUnsavedChanges() && m_d.currentFileCheck && (!home || !home->LOSaveCommandEnabled());
+    return cvn::closesWithoutQuestion(m_d.results.hasUnsavedChanges(), m_d.currentFileCheck, openLoadsWindow());
 }
 
 int frmHZDesign::askBeforeClosing() {
