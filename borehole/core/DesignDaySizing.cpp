@@ -85,29 +85,9 @@ void DesignDaySizing::calculatePartLoadFactors() {
 void DesignDaySizing::calculateSystemCOP() {
     CalculateSeasonalCOP(zones, s.installedPower, d.heatPumpCOP, d.peakLoad, d.heatPumpPower, d.extraKW,
                          d.systemCOP, d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad);
-    // A heat pump whose capacity is below its zone's load in the peak block
-    // runs at full power and carries its capacity only: the peak demand is
-    // that of the load carried, and so is the system COP, which therefore
-    // never exceeds what the units deliver.
-    for (int m = 0; m < 2; ++m) {
-        const double carried = carriedPeakLoad(m), full = buildingPeakLoad(m);
-        if (full > 0 && carried < full) d.systemCOP[size_t(m)] *= std::max(carried, 0.0) / full;
-    }
+    // Units short of their zone's peak-block load carry their capacity only.
+    LimitSystemCOPToCarriedLoad(zones, s.zonePartLoadRatio, s.peakBlock, d.systemCOP);
     d.seasonalCOP = d.heatPumpCOP;
-}
-
-double DesignDaySizing::buildingPeakLoad(int m) const {
-    double load = 0;
-    for (int z = 0; z < zones.zoneNumber(); ++z)
-        load += zones.zoneGains(z, s.peakBlock[size_t(m)], m);
-    return load;
-}
-
-double DesignDaySizing::carriedPeakLoad(int m) const {
-    double load = 0;
-    for (int z = 0; z < zones.zoneNumber() && size_t(z) < s.zonePartLoadRatio.size(); ++z)
-        load += s.zonePartLoadRatio[size_t(z)][size_t(m)] * zones.pumpCapacity(z, m);
-    return load;
 }
 
 void DesignDaySizing::calculateLoadTonHours() {

@@ -131,10 +131,6 @@ public:
     void applyHybridShare(); // with hybridRecalculation: keep the originals and scale
     void calculatePartLoadFactors();
     void calculateSystemCOP();
-    // The building's load in mode m's peak block, and the part of it the heat
-    // pumps carry (each zone's load up to its unit's capacity), kBtu/h.
-    double buildingPeakLoad(int m) const;
-    double carriedPeakLoad(int m) const;
     void calculateLoadTonHours();
     void sizeHybridSystem(CondenserCapacityControl* control);
     CalcStatus calculatePulseResistances();

@@ -116,6 +116,21 @@ void CalculateSeasonalCOP(const DesignZoneSource& window, ModeValues& installedP
     }
 }
 
+void LimitSystemCOPToCarriedLoad(const DesignZoneSource& window, const ZoneModeValues& zonePartLoadRatio,
+                                 const ModeIndexes& peakBlock, ModeValues& systemCOP) {
+    const int zones = window.zoneNumber();
+    for (int m = 0; m < 2; ++m) {
+        const size_t mi = static_cast<size_t>(m);
+        double full = 0.0, carried = 0.0;
+        for (int z = 0; z < zones; ++z) {
+            full += window.zoneGains(z, peakBlock[mi], m);
+            if (static_cast<size_t>(z) < zonePartLoadRatio.size())
+                carried += zonePartLoadRatio[static_cast<size_t>(z)][mi] * window.pumpCapacity(z, m);
+        }
+        if (full > 0.0 && carried < full) systemCOP[mi] *= (carried > 0.0 ? carried : 0.0) / full;
+    }
+}
+
 void CalculateZoneLoadTonHours(const DesignZoneSource& window, ZoneModeValues& zonePeakTons,
                                ZoneModeValues& zoneLoadTonHours) {
     const int zones = window.zoneNumber();

@@ -93,6 +93,23 @@ void CalculateSeasonalCOP(const DesignZoneSource& window, ModeValues& installedP
                           const ExtraPowerItems& extraKW, ModeValues& systemCOP, bool hybridRun,
                           const ModeValues& loadBalancePercent, const ModeValues& unscaledPeakLoad);
 
+// Heat pumps that cannot carry their zone's load in the peak block run at
+// full power and carry their capacity only: per mode, the system COP that
+// CalculateSeasonalCOP gives for the whole peak load is scaled to the share
+// of the building's peak-block load (summed over the zones, before any hybrid
+// share) that the units carry (each zone's part-load ratio times its
+// capacity). So it never exceeds what the units deliver. Call it after
+// CalculateZonePartLoadRatios and CalculateSeasonalCOP.
+void LimitSystemCOPToCarriedLoad(const DesignZoneSource& window, const ZoneModeValues& zonePartLoadRatio,
+                                 const ModeIndexes& peakBlock, ModeValues& systemCOP);
+
+// A mode whose heat pumps give no efficiency (no capacity or no power: no
+// heat pump chosen for the zones) is calculated without heat pump power; its
+// unit capacity and its heat pump and system COPs are no results.
+inline bool HeatPumpDataMissing(double heatPumpCOP) {
+    return !(heatPumpCOP > 0.0);
+}
+
 // Per zone and mode: peak tons = largest block load / 12 (at least 0) and
 // load ton-hours = hours * peak tons. Both arrays are resized to rows 0..zoneNumber.
 void CalculateZoneLoadTonHours(const DesignZoneSource& window, ZoneModeValues& zonePeakTons,
