@@ -26,7 +26,10 @@ TextSource resourceTexts() {
 }
 
 QString CalcMessage::text(const TextSource& texts) const {
-    return (id != 0 ? texts(id) : literal) + suffix;
+    QString t = id != 0 ? texts(id) : literal;
+    for (const QString& a : args)
+        t = t.arg(a);
+    return t + suffix;
 }
 
 namespace {
@@ -219,6 +222,9 @@ void calculateSystemCOP(HorizontalDesign& d) {
     modCalculations::CalculateSeasonalCOP(HorizontalZones(d), d.installedPower, d.heatPumpCOP, d.peakLoad,
                                           d.peakPower, d.extraKW, d.systemCOP, d.hybridRecalculating,
                                           d.hybridPeakPercent, d.originalPeakLoad);
+    // Units short of their zone's peak-block load carry their capacity only.
+    modCalculations::LimitSystemCOPToCarriedLoad(HorizontalZones(d), d.zonePartLoadRatio, d.peakBlock,
+                                                 d.systemCOP);
     d.seasonalCOP = d.heatPumpCOP;
 }
 
@@ -528,6 +534,23 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.totalAreaFinance = trenchLength * d.trenchDimension[2] / 12.0;
     }
     d.totalLengthFinance = d.totalPipeLengthPerMode[d.fixedLengthModeOn ? k : m];
+
+    // The heat pumps: none chosen (the run used no heat pump power), or too
+    // small to carry the peak load (their power and COP are those of the load
+    // they carry).
+    bool noPump = false;
+    for (int i = 0; i < 2; ++i)
+        noPump = noPump || (d.peakLoad[i] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[i]));
+    if (noPump) out.messages.push_back(libraryText(MsgNoPumpData));
+    for (int i = 0; i < 2 && !noPump; ++i) {
+        if (!(d.installedCapacity[i] < d.peakLoad[i])) continue;
+        const double f = h.metric ? units::KwPerKbtuh : 1.0;
+        out.messages.push_back(CalcMessage{
+            MsgUnitsShort,
+            {},
+            {},
+            {Format(d.installedCapacity[i] * f, u"###0.0"), Format(d.peakLoad[i] * f, u"###0.0")}});
+    }
     return out;
 }
 

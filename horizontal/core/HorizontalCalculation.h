@@ -8,6 +8,7 @@
 #include "horizontal/core/HorizontalDesign.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -18,11 +19,13 @@ using TextSource = std::function<QString(int)>;
 TextSource resourceTexts();
 
 // One message of a run: a resource text (id), or a literal text where no
-// resource holds one; suffix is appended (the pass count of a failed iteration).
+// resource holds one, with args in its places %1, %2...; suffix is appended
+// (the pass count of a failed iteration).
 struct CalcMessage {
     int id = 0;
     QString literal;
     QString suffix;
+    QStringList args = {};
     QString text(const TextSource& texts) const;
     bool operator==(const CalcMessage&) const = default;
 };
@@ -38,6 +41,8 @@ enum : int {
     MsgRunFailed = 18170,         // the run stopped on an error: check the soil, time and loads inputs
     MsgNoCoolingLength = 16200,   // no cooling length: the inlet leaves no difference to the ground
     MsgNoHeatingLength = 16201,   // no heating length
+    MsgNoPumpData = 9021,         // "No pump data found.  No pump used."
+    MsgUnitsShort = 18500,        // the heat pumps' capacity (%1) is below the peak load (%2)
     // Inputs that leave no sound result.
     MsgSlabNoPipeLine = 16180,    // "The energy slab needs at least one pipe line."
     MsgSlabNoPipeSpacing = 16181, // "The energy slab's pipe spacing must be greater than zero."

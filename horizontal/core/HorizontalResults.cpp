@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Units.h"
+#include "engineering/core/ZoneLoadProcessing.h"
 
 #include <cmath>
 
@@ -106,6 +107,16 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         r.mode[0].systemCOP = Format(metric ? res.systemCOP[0] : res.systemCOP[0] * KbtuhPerKw, u"####0.0");
         r.mode[1].pumpCOP = Format(res.heatPumpCOP[1], u"####0.0");
         r.mode[1].systemCOP = Format(res.systemCOP[1], u"####0.0");
+        for (int i = 0; i < 2; ++i) {
+            ModeResultTexts& m = r.mode[i];
+            if (modCalculations::HeatPumpDataMissing(res.heatPumpCOP[i])) {
+                // No heat pump data: the run used no heat pump power.
+                m.totalCapacity = m.pumpCOP = m.systemCOP = text(18703);
+                m.pumpNote = text(18250);
+            } else if (res.installedCapacity[i] < res.peakLoad[i]) {
+                m.pumpNote = text(18500).arg(m.totalCapacity, m.peakLoad);
+            }
+        }
     }
 
     r.condenserCapacity = load(d.condenserCapacity);

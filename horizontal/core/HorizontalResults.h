@@ -11,6 +11,9 @@ namespace cvn::hz {
 struct ModeResultTexts {
     QString totalLength, trenchLength, totalPipeLength, pipeLengthPerTrench, unitInlet, unitOutlet,
         totalCapacity, peakLoad, flowRate, soilTempChange, peakDemand, trenchNumber, pumpCOP, systemCOP;
+    // Why the units' capacity and COPs read "not computed" (no heat pump
+    // data), or that the units cannot carry the peak load; empty otherwise.
+    QString pumpNote;
 };
 
 struct ResultsPanelTexts {

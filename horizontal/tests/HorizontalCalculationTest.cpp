@@ -609,3 +609,63 @@ TEST(HorizontalCalculate, AnErrorInsideTheRunLeavesTheDesignAsItWas) {
     EXPECT_EQ(horizontalDesignFileLines(d), before);
     EXPECT_EQ(d.results.state(), ResultsState::Stale);
 }
+
+// Heat pumps too small for the peak load run at full power and carry their
+// capacity: the system COP is that of the load carried, never above the
+// unit's own, and the run says so. Heat pumps without data (none chosen)
+// leave the run without heat pump power, which it says too, and their
+// capacity and COPs are no results.
+TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResults) {
+    const auto text = [](int id) {
+        return id == 18500   ? QStringLiteral("%1 < %2")
+               : id == 18703 ? QStringLiteral("n/c")
+                             : QString::number(id);
+    };
+    struct Case {
+        const char* regime;
+        double capacity, watts, extraKW; // cooling unit; extra items 0 and 2 split 2:1
+        double systemEER;                // by hand; 0: not computed
+    } cases[] = {
+        // 36 kBtu/h carried at 2.6 kW: EER 36 / 2.6 = 13.85 (not 300 / 2.6 = 115.4).
+        {"one 36 kBtu/h unit against 300 kBtu/h", 36, 2.6, 0, 36 / 2.6},
+        // The same with 1.5 kW of pumps: 36 / 4.1 = 8.78.
+        {"the same with 1.5 kW of pumps", 36, 2.6, 1.5, 36 / 4.1},
+        {"no heat pump chosen", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime);
+        HorizontalDesign d = standardDesign();
+        const double heatCapacity = c.capacity > 0 ? 36 : 0, heatWatts = c.capacity > 0 ? 3.0 : 0;
+        test::setZones(d, {{{250, 300, 280, 100},
+                            {20, 15, 18, 25},
+                            5,
+                            {200, 1500},
+                            {c.capacity, heatCapacity},
+                            {c.watts, heatWatts}}});
+        d.extraKW[0] = c.extraKW * 2 / 3;
+        d.extraKW[2] = c.extraKW / 3;
+        const CalculateOutcome out = Calculate(d);
+        ASSERT_TRUE(out.ok());
+        const ResultsPanelTexts t = resultsPanelTexts(d, false, text);
+        if (c.systemEER > 0) {
+            EXPECT_NEAR(d.peakPower[0], c.watts, 1e-12); // the unit at full power
+            EXPECT_NEAR(d.systemCOP[0] * 3.412, c.systemEER, 1e-9);
+            EXPECT_LE(d.systemCOP[0], d.heatPumpCOP[0] + 1e-12);
+            const CalcMessage said{18500, {}, {}, {QStringLiteral("36.0"), QStringLiteral("300.0")}};
+            EXPECT_EQ(out.messages, (std::vector<CalcMessage>{said}));
+            EXPECT_EQ(t.mode[0].pumpNote, QStringLiteral("36.0 < 300.0"));
+            EXPECT_EQ(t.mode[0].totalCapacity, QStringLiteral("36.0"));
+            EXPECT_TRUE(t.mode[1].pumpNote.isEmpty()); // 36 kBtu/h carries the 25 kBtu/h heating peak
+        } else {
+            // The ground takes the building's load alone: no heat pump power.
+            EXPECT_EQ(d.peakPower, (ModeValues{0, 0}));
+            EXPECT_EQ(out.messages, (std::vector<CalcMessage>{CalcMessage{9021, {}, {}}}));
+            for (int m = 0; m < 2; ++m) {
+                EXPECT_EQ(t.mode[m].totalCapacity, QStringLiteral("n/c"));
+                EXPECT_EQ(t.mode[m].pumpCOP, QStringLiteral("n/c"));
+                EXPECT_EQ(t.mode[m].systemCOP, QStringLiteral("n/c"));
+                EXPECT_EQ(t.mode[m].pumpNote, QStringLiteral("18250"));
+            }
+        }
+    }
+}

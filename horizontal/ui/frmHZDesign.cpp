@@ -2009,6 +2009,9 @@ void frmHZDesign::applyResultsTexts() {
         set("CASystemCOPLabel", m, r.systemCOP);
         set("CAFlowRateLabel", m, r.flowRate);
         set("CASoilTempChangeLabel", m, r.soilTempChange);
+        for (const char* name : {"CATotalCapacityLabel", "CAPumpCOPLabel", "CASystemCOPLabel"})
+            if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(m)))
+                l->setToolTip(r.pumpNote);
     }
     set("CATotalLengthLabel", 2, t.totalLengthCaption);
     set("CATrenchLengthLabel", 2, t.trenchLengthCaption);
