@@ -257,7 +257,11 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     const ModeValues none{};
     modCalculations::CalculateSeasonalCOP(zones, d.ratedPower, d.pumpCOP, d.peakLoad, d.peakPower, d.extraKW,
                                           d.systemCOP, false, none, none);
+    // Units short of their zone's peak-block load carry their capacity only.
+    modCalculations::LimitSystemCOPToCarriedLoad(zones, d.partLoadRatio, d.peakBlock, d.systemCOP);
     d.seasonalCOP = d.pumpCOP;
+    for (int m = 0; m < 2; ++m)
+        if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.pumpCOP[m])) out.noHeatPump = true;
     // A mode without flow keeps its inlet temperature as outlet; that is a
     // result here (a heating peak of 0), not a failure.
     (void)modCalculations::CalculateExitingFluidTemperatures(d.systemFlowRate, d.peakLoad, d.flowRate, false,

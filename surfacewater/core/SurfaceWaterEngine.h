@@ -55,6 +55,9 @@ struct SurfaceWaterOutcome {
     bool commercialWarning = false;        // residential view, a peak above 120 kBtu/h
     bool residentialLimitExceeded = false; // residential view, a peak above 200 kBtu/h (peaks set to 0)
     std::array<bool, 2> parallelLoopsLowered{};
+    // A mode with a load has no heat pump data (none chosen): the run used
+    // no heat pump power ("No pump data found.  No pump used.").
+    bool noHeatPump = false;
 };
 
 // The whole calculation from the design's zones (the caller has pulled the

@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "engineering/core/ZoneLoadProcessing.h"
 
 namespace cvn {
 
@@ -39,6 +40,13 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         const double eer = m == 0 && !metric ? units::KbtuhPerKw : 1.0;
         t.pumpCOP[m] = Format(r.pumpCOP[m] * eer, cop);
         t.systemCOP[m] = Format(r.systemCOP[m] * eer, cop);
+        if (modCalculations::HeatPumpDataMissing(r.pumpCOP[m])) {
+            // No heat pump data: the run used no heat pump power.
+            t.capacity[m] = t.pumpCOP[m] = t.systemCOP[m] = GetResourceText(18703);
+            t.pumpNote[m] = GetResourceText(18250);
+        } else if (r.totalCapacity[m] < r.peakLoad[m]) {
+            t.pumpNote[m] = GetResourceText(18500).arg(t.capacity[m], t.peakLoad[m]);
+        }
         t.systemFlow[m] = show(flow, r.systemFlowRate[m], p1);
         t.primaryFlow[m] = show(flow, r.primaryHeaderFlowRate[m], p1);
         t.branchFlow[m] = show(flow, r.branchHeaderFlowRate[m], p1);

@@ -35,6 +35,9 @@ struct SurfaceWaterResultTexts {
     // Why a head loss reads "not computed" (empty when every loss is worked
     // out): the losses per 100 ft of pipe are inputs of the piping page.
     QString lossNote;
+    // Per mode, why the units' capacity and COPs read "not computed" (no
+    // heat pump data), or that the units cannot carry the peak load.
+    Pair pumpNote;
 };
 
 SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, bool metric);

@@ -247,6 +247,48 @@ TEST(SurfaceWaterResults, HeadLossesWithoutTheirEntriesAreNotShownAsZero) {
     EXPECT_TRUE(t.lossNote.isEmpty());
 }
 
+// A unit short of the peak load carries its capacity at full power: the
+// system COP is that of the load carried. Without heat pump data (none
+// chosen) the run goes on without heat pump power, says so, and shows the
+// units' capacity and COPs as not computed, with the reason.
+TEST(SurfaceWaterEngine, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResults) {
+    const struct {
+        const char* regime;
+        double capacity, watts;
+        double systemEER; // by hand; 0: not computed
+    } cases[] = {
+        // 36 kBtu/h of the 80 kBtu/h cooling peak carried at 2.6 kW: EER 36 / 2.6 = 13.85.
+        {"one 36 kBtu/h unit against 80 kBtu/h", 36, 2.6, 36 / 2.6},
+        {"no heat pump chosen", 0, 0, 0},
+    };
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.regime);
+        SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+        d.ZoneList[0]->pump()->capacity[0] = c.capacity;
+        d.ZoneList[0]->pump()->watts[0] = c.watts;
+        if (c.capacity == 0) d.ZoneList[0]->pump()->capacity[1] = d.ZoneList[0]->pump()->watts[1] = 0;
+        const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false, false);
+        ASSERT_TRUE(run.completed) << run.refusal.toStdString();
+        const SurfaceWaterResults& r = d.results.value();
+        const SurfaceWaterResultTexts t = surfaceWaterResultTexts(d, false);
+        EXPECT_EQ(run.outcome.noHeatPump, c.systemEER == 0);
+        if (c.systemEER > 0) {
+            EXPECT_NEAR(r.systemCOP[0] * 3.412, c.systemEER, 1e-9);
+            EXPECT_EQ(t.pumpNote[0],
+                      GetResourceText(18500).arg(QStringLiteral("36.0"), QStringLiteral("80.0")));
+            EXPECT_TRUE(t.pumpNote[1].isEmpty()); // 72 kBtu/h carries the 50 kBtu/h heating peak
+        } else {
+            for (int m = 0; m < 2; ++m) {
+                EXPECT_EQ(t.capacity[m], GetResourceText(18703)) << m;
+                EXPECT_EQ(t.pumpCOP[m], GetResourceText(18703)) << m;
+                EXPECT_EQ(t.systemCOP[m], GetResourceText(18703)) << m;
+                EXPECT_EQ(t.pumpNote[m], GetResourceText(18250)) << m;
+            }
+        }
+    }
+}
+
 TEST(SurfaceWaterEngine, LoadsMissingOrOverTheResidentialLimit) {
     SurfaceWaterDesign none = test::standardSurfaceWaterDesign();
     none.zoneNumber = 0;

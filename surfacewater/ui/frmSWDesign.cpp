@@ -1763,6 +1763,7 @@ void frmSWDesign::CACalculateCommand_Click() {
         MsgBox(this, noLoads, vbInformation);
         return;
     }
+    if (out.noHeatPump) MsgBox(this, rt(9021, "No pump data found.  No pump used."));
     if (lw) {
         AnimateLinkLights(this, 0);
         if (auto* w = dynamic_cast<QWidget*>(lw)) AnimateLinkLights(w, 0);
@@ -1840,6 +1841,8 @@ void frmSWDesign::ShowResults() {
         CAPeakDemandLabel[i]->setText(t.peakDemand[i]);
         CAPumpCOPLabel[i]->setText(t.pumpCOP[i]);
         CASystemCOPLabel[i]->setText(t.systemCOP[i]);
+        for (QLabel* unit : {CATotalCapacityLabel[i], CAPumpCOPLabel[i], CASystemCOPLabel[i]})
+            unit->setToolTip(t.pumpNote[i]);
         CAFlowRateLabel[i]->setText(t.systemFlow[i]);
         CAPrimaryHeaderFlowRateLabel[i]->setText(t.primaryFlow[i]);
         CABranchHeaderFlowRateLabel[i]->setText(t.branchFlow[i]);
