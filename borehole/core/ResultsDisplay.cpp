@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
+#include "engineering/core/ZoneLoadProcessing.h"
 #include "loads/core/Zone.h"
 
 namespace cvn::bh {
@@ -126,6 +127,10 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         if (d.fixedLengthMode) {
             v.totalLength = f1(length(resultTotalLength(d, m)));
             v.boreLength = f1(length(d.fixedBoreLength));
+        } else if (!t.timeStepMethod && d.peakLoad[m] > 0 && !(d.totalLength[m] > 0)) {
+            // A side with a load that needs no length of its own (the run
+            // said why): no length was worked out for it, which is no 0 ft.
+            v.totalLength = v.boreLength = text(18703);
         } else {
             v.totalLength = f1(length(d.totalLength[m]));
             v.boreLength = d.numberOfBoreholes == 0 ? QStringLiteral("0.0")
@@ -138,7 +143,13 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         else
             v.totalCapacity =
                 f1(load(balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m]));
-        if (!t.timeStepMethod) {
+        // Without heat pump data (none chosen) the run used no heat pump
+        // power: the units' capacity and efficiencies are no results.
+        const bool noPump = !t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]);
+        if (noPump) {
+            v.totalCapacity = text(18703);
+            v.capacityNote = text(18250);
+        } else if (!t.timeStepMethod) {
             const double capacity =
                 balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m];
             if (d.peakLoad[m] > 0 && capacity < d.peakLoad[m])
@@ -155,20 +166,26 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
             v.soilTempChange = (-d.temperaturePenalty[m] > 0 ? QStringLiteral("+") : QString()) + f1(change);
         }
         // Heat pump COP.
-        if (!t.timeStepMethod) {
+        if (noPump) {
+            v.pumpCOP = v.systemCOP = text(18703);
+        } else if (!t.timeStepMethod) {
             v.pumpCOP = Format(eer(m, d.heatPumpCOP[m]), u"####0.0");
             v.systemCOP = Format(eer(m, d.systemCOP[m]), u"####0.0");
         } else {
-            v.systemCOP = Format(eer(m, d.seasonalCOP[m]), u"##0.0");
+            // A COP of 0 is none worked out (no heat pump data): not a result.
+            v.systemCOP = modCalculations::HeatPumpDataMissing(d.seasonalCOP[m])
+                              ? text(18703)
+                              : Format(eer(m, d.seasonalCOP[m]), u"##0.0");
             if (!c.linkedAverageBlock && sim.peakPumpCOP[m] == 0) {
-                v.pumpCOP = QStringLiteral("0.0");
+                v.pumpCOP = text(18703);
                 v.pumpCOPEnabled = false;
             } else if (method == 1 && coaxial && (sim.monthlyPeakPower[m] != 0 || !metric)) {
                 v.pumpCOP = f1(eer(m, sim.quendraCOP[m]));
             } else {
                 // EER for cooling in English units, as Design Day.
-                v.pumpCOP = sim.peakPumpCOP[m] != 0 ? f1(eer(m, sim.peakPumpCOP[m])) : QStringLiteral("0.0");
+                v.pumpCOP = sim.peakPumpCOP[m] != 0 ? f1(eer(m, sim.peakPumpCOP[m])) : text(18703);
             }
+            if (v.pumpCOP == text(18703) || v.systemCOP == text(18703)) v.capacityNote = text(18250);
         }
         // Peak demand of the method with the extra power items.
         v.peakDemand = f1(resultPeakDemand(d, sim, m));

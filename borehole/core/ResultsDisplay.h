@@ -15,8 +15,9 @@ struct ModeResultTexts {
     QString unitInlet, totalLength, boreLength, unitOutlet, peakLoad, totalCapacity, flowRate, soilTempChange,
         pumpCOP, systemCOP, peakDemand, boreholeNumber, energyUsage;
     bool pumpCOPEnabled = true;
-    // Design Day: why the units' efficiency is that of the load they carry,
-    // when their total capacity is below the peak load; empty otherwise.
+    // Why the units' numbers read as they do: their efficiency is that of
+    // the load they carry (Design Day, their total capacity below the peak
+    // load), or they read "not computed" (no heat pump data); empty otherwise.
     QString capacityNote;
 };
 

@@ -8,6 +8,7 @@
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
+#include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/Zone.h"
 
@@ -163,4 +164,48 @@ TEST(BHCalculationPanel, UpdateHandsTheGroundSharesToTheLoadsWindow) {
         win.host.zoneManagerWindow = nullptr;
         win.host.avgBlockWindow = nullptr;
     }
+}
+
+// A side with a load that needs no length of its own (the run says why)
+// shows no length, in the results rows and in the top frame; and heat pumps
+// without data show no capacity or COP, with the reason below the rows.
+TEST(BHCalculationPanel, ValuesTheRunDidNotWorkOutShowNoNumber) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const QString notComputed = GetResourceText(18703);
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    test::standardBlockDesign(d);
+    // A long cooling season warms the field; the small heating load then
+    // needs no bore of its own.
+    const double heat[4] = {10, 5, 5, 10};
+    for (int b = 0; b < 4; ++b)
+        d.ZoneList[0]->setGains(b, 1, heat[b]);
+    d.ZoneList[0]->setHours(0, 4000);
+    d.ZoneList[0]->setHours(1, 50);
+    win.find<QPushButton>("CACalculateCommand_0")->click();
+    ASSERT_EQ(msgBoxLog().size(), 1u);
+    EXPECT_EQ(msgBoxLog()[0].text, GetResourceText(18043));
+    ASSERT_GT(d.totalLength[0], 1.0);
+    ASSERT_EQ(d.totalLength[1], 0.0);
+    for (const char* name : {"CATotalLengthLabel_1", "CATotalLengthLabel_5", "CABoreholeLengthLabel_1",
+                             "CABoreholeLengthLabel_5"})
+        EXPECT_EQ(win.find<QLabel>(name)->text(), notComputed) << name;
+    EXPECT_EQ(win.find<QLabel>("CATotalLengthLabel_0")->text(), Format(d.totalLength[0], u"###0.0"));
+    EXPECT_TRUE(win.find<QLabel>("CACapacityNoteLabel")->isHidden());
+
+    // No heat pump chosen: the run says so, and the units' rows show no number.
+    clearMsgBoxLog();
+    for (int m = 0; m < 2; ++m) {
+        d.ZoneList[0]->pump()->capacity[m] = 0;
+        d.ZoneList[0]->pump()->watts[m] = 0;
+    }
+    win.find<QPushButton>("CACalculateCommand_0")->click();
+    ASSERT_FALSE(msgBoxLog().empty());
+    EXPECT_EQ(msgBoxLog()[0].text, GetResourceText(9021));
+    for (const char* name : {"CATotalCapacityLabel_0", "CAPumpCOPLabel_0", "CASystemCOPLabel_0",
+                             "CATotalCapacityLabel_1", "CAPumpCOPLabel_1", "CASystemCOPLabel_1"})
+        EXPECT_EQ(win.find<QLabel>(name)->text(), notComputed) << name;
+    auto* note = win.find<QLabel>("CACapacityNoteLabel");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().startsWith(GetResourceText(18250)));
 }

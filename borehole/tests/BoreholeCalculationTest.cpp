@@ -972,3 +972,38 @@ TEST(BoreholeCalculationOnLoadsModel, MonthlyAndHourlyRunsReadLoadsAndHeatPumpFr
     EXPECT_FALSE(calc.lastRunCompleted());
     EXPECT_EQ(host.messages.size(), 1u);
 }
+
+// Without a heat pump chosen (no capacity, no power in the zone, no
+// catalogue pump in the loads window) every design method says so the same
+// way and goes on without heat pump power: the ground takes the building's
+// load alone.
+TEST(BoreholeCalculation, EveryMethodSaysWhenNoHeatPumpIsChosen) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    BoreholeDesign d = blockDesign();
+    for (int m = 0; m < 2; ++m) {
+        d.ZoneList[0]->pump()->capacity[m] = 0;
+        d.ZoneList[0]->pump()->watts[m] = 0;
+    }
+    FakeHost host;
+    for (int c = 0; c < 12; ++c) {
+        host.block.blockZone()->setPeakLoads(c, 0, 80000);
+        host.block.blockZone()->setPeakLoads(c, 1, 50000);
+    }
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    const QString noPump = GetResourceText(9021);
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        if (method != 0) calc.selectDesignMethod(method);
+        host.messages.clear();
+        calc.calculate(0);
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), noPump), 1);
+        EXPECT_TRUE(calc.lastRunCompleted());
+        if (method == 0) {
+            EXPECT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(d.heatPumpPower, (BoreholeDesign::PerMode{0, 0}));
+            EXPECT_GT(d.totalLength[0], 0.0);
+            EXPECT_GT(d.totalLength[1], 0.0);
+        }
+    }
+}

@@ -92,7 +92,9 @@ TEST(ResultsDisplay, TimeStepMethods) {
     EXPECT_EQ(p.show(true).mode[0].pumpCOP, QStringLiteral("5.0"));
     // No heat pump energy: a plain 0, not "0.00E+0".
     EXPECT_EQ(t.mode[1].energyUsage, QStringLiteral("0"));
-    EXPECT_EQ(t.mode[1].pumpCOP, QStringLiteral("0.0"));
+    // No heat pump power, no COP worked out: not computed (not 0.0), with the reason.
+    EXPECT_EQ(t.mode[1].pumpCOP, QStringLiteral("18703"));
+    EXPECT_EQ(t.mode[1].capacityNote, QStringLiteral("18250"));
     EXPECT_EQ(t.mode[0].peakDemand, QStringLiteral("8.5"));
     EXPECT_EQ(t.mode[0].soilTempChange, QStringLiteral("6588"));
     EXPECT_FALSE(t.soilTempChangeEnabled);
@@ -102,6 +104,32 @@ TEST(ResultsDisplay, TimeStepMethods) {
     // A run without the Average Block Loads window has no peak COP.
     p.sim.peakPumpCOP[0] = 0;
     t = p.show(false, false);
-    EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("0.0"));
+    EXPECT_EQ(t.mode[0].pumpCOP, QStringLiteral("18703"));
     EXPECT_FALSE(t.mode[0].pumpCOPEnabled);
+}
+
+// Design Day without heat pump data (none chosen): the run used no heat pump
+// power, so the units' capacity and COPs are no results; a side with a load
+// whose length the run did not work out (it needs none of its own) shows no
+// length either. Both read "not computed" rather than 0.0.
+TEST(ResultsDisplay, DesignDayValuesNotWorkedOutAreNotShownAsZero) {
+    Panel p;
+    p.d.numberOfBoreholes = 5;
+    p.d.peakLoad = {120, 60};
+    p.d.totalLength = {500, 0};
+    p.d.heatPumpCOP = {0, 3.5};
+    p.d.systemCOP = {0, 3.0};
+    p.s.totalCapacity = {0, 100};
+    const ResultsPanelTexts t = p.show(false);
+    for (const QString& v : {t.mode[0].totalCapacity, t.mode[0].pumpCOP, t.mode[0].systemCOP,
+                             t.mode[1].totalLength, t.mode[1].boreLength})
+        EXPECT_EQ(v, QStringLiteral("18703"));
+    EXPECT_EQ(t.mode[0].capacityNote, QStringLiteral("18250"));
+    EXPECT_EQ(t.mode[0].totalLength, QStringLiteral("500.0"));
+    EXPECT_EQ(t.mode[1].pumpCOP, QStringLiteral("3.5"));
+    EXPECT_EQ(t.mode[1].totalCapacity, QStringLiteral("100.0"));
+    EXPECT_TRUE(t.mode[1].capacityNote.isEmpty());
+    // A side without a load needs no length: 0.0 is its length.
+    p.d.peakLoad[1] = 0;
+    EXPECT_EQ(p.show(false).mode[1].totalLength, QStringLiteral("0.0"));
 }

@@ -841,7 +841,7 @@ void BHCalculationPanel::ShowResults() {
         set("CASoilTempChangeLabel", m, v.soilTempChange);
         set("CAPumpCOPLabel", m, v.pumpCOP);
         set("CASystemCOPLabel", m, v.systemCOP);
-        for (const char* n : {"CATotalCapacityLabel", "CASystemCOPLabel"})
+        for (const char* n : {"CATotalCapacityLabel", "CAPumpCOPLabel", "CASystemCOPLabel"})
             if (QWidget* l = widget(n, m)) l->setToolTip(v.capacityNote);
         if (QWidget* l = widget("CAPumpCOPLabel", m)) l->setEnabled(v.pumpCOPEnabled);
         if (t.timeStepMethod && v.pumpCOPEnabled) setModeColour("CAPumpCOPLabel", m, rgb(d.methodColor()));
@@ -849,7 +849,7 @@ void BHCalculationPanel::ShowResults() {
     if (QLabel* note = named<QLabel>(QStringLiteral("CACapacityNoteLabel"))) {
         QStringList notes;
         for (const bh::ModeResultTexts& v : t.mode)
-            if (!v.capacityNote.isEmpty()) notes << v.capacityNote;
+            if (!v.capacityNote.isEmpty() && !notes.contains(v.capacityNote)) notes << v.capacityNote;
         note->setText(notes.join(QLatin1Char('\n')));
         note->setVisible(!notes.isEmpty());
     }
