@@ -367,6 +367,7 @@ TEST(SurfaceWaterSettingsFile, DesignerDetailsComeFromTheirOwnFileWhenAsked) {
 // back to the same file. The lines the format lets stand empty (a value
 // never set) read 0 when empty and are held to their rules otherwise.
 TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
     const QStringList good = surfaceWaterDesignFileLines(test::standardSurfaceWaterDesign());
     const SurfaceWaterFileFields fields = surfaceWaterDesignFileFields(good);
     const QString file = QStringLiteral("lake.cvn");
