@@ -218,7 +218,8 @@ enum Out {
 
 class Run {
 public:
-    Run(const std::string& folder, GapVariant variant) : m_folder(folder), m_variant(variant) {}
+    Run(const std::string& folder, GapVariant variant, const SolverLimits& limits)
+        : m_folder(folder), m_variant(variant), m_limits(limits) {}
 
     RunReport execute(const std::vector<std::string>& args);
 
@@ -261,6 +262,7 @@ private:
                 "\n";
             log(message);
             m_capturedErr += message;
+            m_solverFailureNamed = true;
         }
     }
     int longTermPhase(Stepper& s, double N, LongTermRecord& lt);
@@ -276,6 +278,10 @@ private:
 
     std::string m_folder;
     GapVariant m_variant;
+    SolverLimits m_limits;
+    // The solver gave up and the message named the likely inputs: the
+    // integrator's own return code goes to the log only.
+    bool m_solverFailureNamed = false;
     std::ofstream m_log, m_detail;
     std::ifstream m_replay;
     bool m_writeDetail = false, m_replayRun = false;
@@ -428,6 +434,7 @@ int Run::simulate(const std::vector<double>& values) {
         ctx->setStartTime(values[0]);
         ctx->setOutputStep(values[2]);
         ctx->setTolerance(values[3]);
+        ctx->setMaxSteps(m_limits.maxStepsPerOutput);
         ctx->setStopTime(values[1]);
         if (!ctx->initialize()) {
             m_capturedOut += ctx->messages();
@@ -445,7 +452,10 @@ int Run::simulate(const std::vector<double>& values) {
     auto finish = [&](int result) {
         if (ctx) {
             m_capturedOut += ctx->messages();
-            m_capturedErr += ctx->errorLines();
+            if (m_solverFailureNamed)
+                log(ctx->errorLines());
+            else
+                m_capturedErr += ctx->errorLines();
             m_statistics = ctx->statistics();
         }
         return result;
@@ -536,8 +546,9 @@ RunReport Run::execute(const std::vector<std::string>& args) {
 
 } // namespace
 
-RunReport runSimulator(const std::vector<std::string>& args, GapVariant variant, const std::string& folder) {
-    Run run(folder, variant);
+RunReport runSimulator(const std::vector<std::string>& args, GapVariant variant, const std::string& folder,
+                       const SolverLimits& limits) {
+    Run run(folder, variant, limits);
     return run.execute(args);
 }
 

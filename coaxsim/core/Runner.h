@@ -90,8 +90,14 @@ struct RunReport {
     double wallSeconds = 0;
 };
 
+// What the integrator may spend (tests lower it to make the solver give up).
+struct SolverLimits {
+    long maxStepsPerOutput = 200000;
+};
+
 // Runs the simulator in folder as its command line args (without the
 // program name) asks; writes the files and returns the exit code.
-RunReport runSimulator(const std::vector<std::string>& args, GapVariant variant, const std::string& folder);
+RunReport runSimulator(const std::vector<std::string>& args, GapVariant variant, const std::string& folder,
+                       const SolverLimits& limits = {});
 
 } // namespace cvn::coaxsim

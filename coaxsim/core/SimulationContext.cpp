@@ -108,7 +108,7 @@ bool SimulationContext::initialize() {
     if (!s.LS || IDAInit(s.ida, residualFunction, m_time, s.y, s.yp) != IDA_SUCCESS ||
         IDASStolerances(s.ida, m_tolerance, m_tolerance) != IDA_SUCCESS ||
         IDASetUserData(s.ida, this) != IDA_SUCCESS || IDASetLinearSolver(s.ida, s.LS, s.A) != IDA_SUCCESS ||
-        IDASetMaxNumSteps(s.ida, 200000) != IDA_SUCCESS ||
+        IDASetMaxNumSteps(s.ida, m_maxSteps) != IDA_SUCCESS ||
         IDARootInit(s.ida, 1, fluidRangeFunction) != IDA_SUCCESS ||
         IDASetErrHandlerFn(s.ida, quietErrors, nullptr) != IDA_SUCCESS) {
         m_errorLines += "Initialization failed with code 1\n";

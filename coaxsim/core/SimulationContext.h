@@ -36,6 +36,9 @@ public:
     void setStopTime(double t) { m_stopTime = t; }
     void setOutputStep(double s) { m_outputStep = s; }
     void setTolerance(double tol) { m_tolerance = tol; }
+    // The most steps the integrator takes towards one output point before
+    // it gives up (a failed step).
+    void setMaxSteps(long steps) { m_maxSteps = steps; }
     double startTime() const { return m_startTime; }
     double stopTime() const { return m_stopTime; }
     double outputStep() const { return m_outputStep; }
@@ -74,6 +77,7 @@ private:
 
     ProbeModel m_model;
     double m_startTime = 0, m_stopTime = 1.0, m_outputStep = 0.1, m_tolerance = 1e-5;
+    long m_maxSteps = 200000;
     double m_time = 0;
     std::vector<double> m_y, m_yp;
     std::string m_messages, m_errorLines, m_pendingModelError;

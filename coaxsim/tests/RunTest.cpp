@@ -6,6 +6,7 @@
 #include "coaxsim/core/Runner.h"
 #include "coaxsim/core/SimulationContext.h"
 #include "coaxsim/tests/TestInputs.h"
+#include "common/core/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -352,4 +353,65 @@ TEST_F(RunFolder, VariantReportsTheEnteredResistance) {
                                        GapVariant::Correlation)
                     .Rb,
                 1e-8);
+}
+
+namespace {
+// Every number of every row after the two header lines of a table is finite.
+bool allFinite(const std::vector<std::string>& lines, std::size_t from) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        for (double v : fields(lines[i]))
+            if (!std::isfinite(v)) return false;
+    return true;
+}
+} // namespace
+
+// The ends of the narrowed rules are values the solver can use: a run at
+// each completes, with finite values in every row, and soon.
+TEST_F(RunFolder, RunsCompleteAtTheEndsOfTheToleranceAndGValueRules) {
+    struct Case {
+        const char* what;
+        int firstLine, lastLine; // lines set to value
+        double value;
+    };
+    const Case cases[] = {
+        {"tolerance 1E-09", 4, 4, 1e-9},
+        {"tolerance 1E-02", 4, 4, 1e-2},
+        {"every g-value -10", 86, 126, -10.0},
+        {"every g-value 100", 86, 126, 100.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> lines = test::referenceInputLines(0);
+        for (int line = c.firstLine; line <= c.lastLine; ++line)
+            lines[static_cast<std::size_t>(line)] = c.value;
+        test::writeInputFile((m_folder / InputFileName).string(), lines);
+        const RunReport r = runSimulator({"-d"}, GapVariant::Correlation, m_folder.string());
+        ASSERT_EQ(r.exitCode, 0) << readAll(m_folder / LogFileName);
+        EXPECT_LT(r.wallSeconds, 30.0);
+        // Three years of daily rows, each finite.
+        const std::vector<std::string> detail = splitLines(readAll(m_folder / DetailFileName));
+        EXPECT_GT(detail.size(), 3u * 365u);
+        EXPECT_TRUE(allFinite(detail, 1));
+    }
+}
+
+// A solver that gives up (here made to by a step limit far below what a
+// day needs) ends the run with the message that names the likely inputs,
+// not with the integrator's return code.
+TEST_F(RunFolder, ASolverThatGivesUpNamesTheLikelyInputs) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033); // the message is a text of the language library
+    test::writeInputFile((m_folder / InputFileName).string(), test::referenceInputLines(0));
+    SolverLimits limits;
+    limits.maxStepsPerOutput = 1;
+    testing::internal::CaptureStderr();
+    const RunReport r = runSimulator({}, GapVariant::Correlation, m_folder.string(), limits);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(shown.find("error: the solver could not go on after 0.0 days."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("tolerance (line 4)"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("(lines 86 to 126)"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Dassl"), std::string::npos) << shown;
+    EXPECT_EQ(fs::file_size(m_folder / OutputFileName), 0u);
+    // The log keeps the integrator's code for whoever looks into the run.
+    EXPECT_NE(readAll(m_folder / LogFileName).find("Dassl failed: -1."), std::string::npos);
 }

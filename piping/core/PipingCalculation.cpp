@@ -281,6 +281,14 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
         outcome = CalculationOutcome::Failed;
     }
     if (outcome == CalculationOutcome::Completed) {
+        // A linked pump takes its power from the run's duty: a duty beyond
+        // what its rule allows is said, and the run keeps nothing.
+        if (const std::optional<QString> refusal = linkedPumpRefusal()) {
+            message(*refusal, MessageIcon::Warning);
+            outcome = CalculationOutcome::Failed;
+        }
+    }
+    if (outcome == CalculationOutcome::Completed) {
         takeResults();
         return outcome;
     }
@@ -290,16 +298,31 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     return outcome;
 }
 
+namespace {
+
+// A linked pump's power is its duty, as the summary gives it.
+void takeDutyPower(CirculationPumpInfo& pump) {
+    pump.pumpPower = PumpPower(pump.flowRate, pump.pressureDrop, pump.pumpMotorEfficiency) * units::KwPerHp;
+    pump.inputPower = PipingNetwork::InputPower(pump.pumpPower, pump.pumpMotorEfficiency);
+}
+
+} // namespace
+
+std::optional<QString> PipingCalculation::linkedPumpRefusal() const {
+    for (const CirculationPumpPtr& pump : m_design.network.circPump) {
+        if (!pump || pump->associationKey.isEmpty()) continue;
+        CirculationPumpInfo taken = *pump;
+        takeDutyPower(taken);
+        if (auto refusal = pumpRefusal(taken)) return refusal;
+    }
+    return std::nullopt;
+}
+
 void PipingCalculation::takeResults() {
     HydraulicResults taken = results;
     taken.available = true;
-    // A linked pump's power is its duty, as the summary gives it.
-    for (const CirculationPumpPtr& pump : m_design.network.circPump) {
-        if (pump->associationKey.isEmpty()) continue;
-        pump->pumpPower =
-            PumpPower(pump->flowRate, pump->pressureDrop, pump->pumpMotorEfficiency) * units::KwPerHp;
-        pump->inputPower = PipingNetwork::InputPower(pump->pumpPower, pump->pumpMotorEfficiency);
-    }
+    for (const CirculationPumpPtr& pump : m_design.network.circPump)
+        if (!pump->associationKey.isEmpty()) takeDutyPower(*pump);
     m_design.results.take(std::move(taken));
 }
 

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace cvn::piping {
@@ -142,6 +143,8 @@ private:
     void message(const QString& text, MessageIcon icon = MessageIcon::None);
     // The end of a completed run: the design's record takes the results.
     void takeResults();
+    // The first linked pump whose power from the run's duty its rules refuse.
+    std::optional<QString> linkedPumpRefusal() const;
     void layoutMessage(const QString& text);
     void select(int node);
     void yieldToEvents();

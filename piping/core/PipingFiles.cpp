@@ -708,11 +708,11 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
     for (int q = 0; q < pumpCount; ++q) {
         auto pump = std::make_shared<CirculationPumpInfo>();
         pump->name = in.line();
-        pump->inputPower = in.number();
-        pump->pumpPower = in.number();
-        pump->pumpMotorEfficiency = in.number();
-        pump->flowRate = in.number();
-        pump->pressureDrop = in.number();
+        pump->inputPower = in.ruled(rules.pumpInputPower);
+        pump->pumpPower = in.ruled(rules.pumpPower);
+        pump->pumpMotorEfficiency = in.ruled(rules.pumpMotorEfficiency);
+        pump->flowRate = in.ruled(rules.pumpFlowRate);
+        pump->pressureDrop = in.ruled(rules.pumpPressureDrop);
         pump->associatedName = in.line();
         pump->associationKey = in.line();
         for (int j = 0; j <= 1; ++j)

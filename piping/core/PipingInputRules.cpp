@@ -48,6 +48,11 @@ constexpr int TextPressureDrop = 11545;
 constexpr int TextReynoldsNumber = 18400;
 constexpr int TextResistanceCoefficient = 18401;
 constexpr int TextSectionExpected = 16308;
+constexpr int TextPumpPower = 2603;
+constexpr int TextRequiredInputPower = 12209;
+constexpr int TextPumpMotorEfficiency = 12210;
+constexpr int TextRequiredPressureDrop = 12212;
+constexpr int TextRequiredFlowRate = 12213;
 
 // A caption as an input name: without the colon a label ends with.
 QString nameOf(int id) {
@@ -90,6 +95,11 @@ constexpr double kLongestLength = 1.0e6;
 // it (a viscosity near 0 gives Reynolds numbers far beyond any pipe's), and
 // sums of such values stay finite.
 constexpr double kLargestResult = 1.0e300;
+// A circulation pump's power (kW) and the lowest motor efficiency (percent)
+// a pump is given: the input power, power / efficiency, stays below
+// 100 times the largest power.
+constexpr double kLargestPumpPower = 10000.0;
+constexpr double kLowestMotorEfficiency = 1.0;
 
 } // namespace
 
@@ -148,6 +158,19 @@ PipingInputRules pipingInputRules() {
     // count the 16-bit circuit count holds (a typed fraction is rounded).
     r.requiredCircuitLength = ranged(TextLength, 0.0, kLongestLength);
     r.requiredCircuitNumber = ranged(TextTotalCircuitNumber, 0.0, 32767.0);
+    // A circulation pump: a refused power or duty becomes 0, a refused
+    // efficiency 100 %. The duty is what a run writes for a linked pump, so
+    // its range is that of the stored results.
+    r.pumpPower =
+        boxed(ranged(TextPumpPower, 0.0, kLargestPumpPower), 0.0, UnitConversion::none(), "kW", "kW");
+    r.pumpMotorEfficiency = boxed(ranged(TextPumpMotorEfficiency, kLowestMotorEfficiency, 100.0), 100.0,
+                                  UnitConversion::none(), "%", "%");
+    r.pumpInputPower =
+        ranged(TextRequiredInputPower, 0.0, kLargestPumpPower * 100.0 / kLowestMotorEfficiency);
+    r.pumpFlowRate = boxed(ranged(TextRequiredFlowRate, 0.0, kLargestResult), 0.0,
+                           UnitConversion::scale(kLitresPerSecondPerGpm), "gpm", "L/s");
+    r.pumpPressureDrop = boxed(ranged(TextRequiredPressureDrop, 0.0, kLargestResult), 0.0,
+                               UnitConversion::scale(units::KpaPerFtHead), "ft. hd", "kPa");
     return r;
 }
 
@@ -195,6 +218,20 @@ std::optional<QString> firstPipingRefusal(const PipingDesign& d) {
         }
         if (auto refusal = firstRefusal(values)) return u->name + QStringLiteral(": ") + *refusal;
     }
+    for (const CirculationPumpPtr& pump : d.network.circPump)
+        if (pump)
+            if (auto refusal = pumpRefusal(*pump)) return refusal;
+    return std::nullopt;
+}
+
+std::optional<QString> pumpRefusal(const CirculationPumpInfo& pump) {
+    const PipingInputRules r = pipingInputRules();
+    const std::vector<RuledValue> values{
+        {&r.pumpPower, pump.pumpPower},           {&r.pumpMotorEfficiency, pump.pumpMotorEfficiency},
+        {&r.pumpInputPower, pump.inputPower},     {&r.pumpFlowRate, pump.flowRate},
+        {&r.pumpPressureDrop, pump.pressureDrop},
+    };
+    if (auto refusal = firstRefusal(values)) return pump.name + QStringLiteral(": ") + *refusal;
     return std::nullopt;
 }
 

@@ -76,6 +76,14 @@ struct PipingInputRules {
     InputRule pressureDropImbalance; // percent
     InputRule requiredCircuitLength; // ft, the circuit monitor's target
     InputRule requiredCircuitNumber; // the circuit monitor's target count
+    // A circulation pump's inputs. Its power is held in kW (typed in hp in
+    // English units), its duty in gpm and ft of head; the input power is
+    // the one worked out from power and efficiency.
+    InputRule pumpPower;           // kW
+    InputRule pumpMotorEfficiency; // percent
+    InputRule pumpInputPower;      // kW
+    InputRule pumpFlowRate;        // gpm
+    InputRule pumpPressureDrop;    // ft of head
 };
 
 // The rules, with their names in the user's language.
@@ -84,6 +92,10 @@ PipingInputRules pipingInputRules();
 // The check before a run: the first input of the design its rule refuses,
 // as the message that says why; none when every input passes.
 std::optional<QString> firstPipingRefusal(const PipingDesign& design);
+
+// A pump's own inputs, as firstPipingRefusal checks them: the message names
+// the pump.
+std::optional<QString> pumpRefusal(const CirculationPumpInfo& pump);
 
 // Reads the lines of a piping file whole: a value that is not a number, or
 // that its rule refuses, refuses the file (InputRefused naming the file and

@@ -3,6 +3,7 @@
 #include "piping/ui/CirculationPumpPanel.h"
 
 #include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -26,6 +27,17 @@ protected:
         ASSERT_TRUE(loaded);
 #endif
         panel = std::make_unique<CirculationPumpPanel>(design);
+        clearMsgBoxLog();
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbOK); });
+    }
+    void TearDown() override {
+        setMsgBoxAnswerer({});
+    }
+    // The last message shown, and the log emptied.
+    QString lastMessage() {
+        const QString t = msgBoxLog().isEmpty() ? QString() : msgBoxLog().last().text;
+        clearMsgBoxLog();
+        return t;
     }
     template <typename W> W* child(const char* name) {
         W* w = panel->findChild<W*>(QString::fromLatin1(name));
@@ -81,18 +93,24 @@ TEST_F(PumpPanelTest, BoxRules) {
     QLineEdit* power = child<QLineEdit>("EKWPumpPowerText_1");
     power->setText(QStringLiteral("20000"));
     EXPECT_EQ(pump(0).pumpPower, 0.0);
-    EXPECT_EQ(power->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(power->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Pump Power"))) << "the message names the input";
     power->setText(QStringLiteral("13000"));
     EXPECT_NEAR(pump(0).pumpPower, 9694.23, 1e-9);
-    // Efficiency above 100 becomes 100; 0 gives no input power and becomes 100 on leaving.
+    // Efficiency above 100 becomes 100, and so does 0 (no efficiency drives a
+    // pump); an emptied box holds 0 until it is left, then 100.
     QLineEdit* efficiency = child<QLineEdit>("EKWPumpEfficiencyText_0");
     efficiency->setText(QStringLiteral("150"));
     EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
     EXPECT_EQ(efficiency->text(), QStringLiteral("100"));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Pump Motor Efficiency")));
     efficiency->setText(QStringLiteral("0"));
+    EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
+    efficiency->setText(QString());
     EXPECT_EQ(pump(0).pumpMotorEfficiency, 0.0);
     panel->efficiencyLeft();
     EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
+    EXPECT_EQ(efficiency->text(), QStringLiteral("100"));
     // Flow to one decimal in gpm, two in L/s; a negative head is 0.
     QLineEdit* flow = child<QLineEdit>("txtCircPumpFlowRate");
     flow->setText(QStringLiteral("12.36"));
@@ -102,6 +120,7 @@ TEST_F(PumpPanelTest, BoxRules) {
     head->setText(QStringLiteral("-5"));
     EXPECT_EQ(pump(0).pressureDrop, 0.0);
     EXPECT_EQ(head->text(), QStringLiteral("0.0"));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Required Pressure Drop")));
     panel->setMetric(true);
     flow->setText(QStringLiteral("1.234"));
     EXPECT_NEAR(pump(0).flowRate, 1.23 * 60 / 3.785412, 1e-12);

@@ -1132,3 +1132,35 @@ TEST(PipingCalculation, HeaderSizingUpdatesTheVolumes) {
     ASSERT_TRUE(resized);
     EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).branchTotalFluidVolume, expected, 1e-4 * expected);
 }
+
+// A linked pump takes its power from the run's duty, Q H / (3960 e) hp. A
+// duty whose power its rule refuses (beyond 10000 kW) fails the run with the
+// pump named, and the design keeps what it held: no file the design's own
+// save writes is then refused on opening.
+TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
+    Ladder t;
+    const int i = t.design.network.AddCirculationPump(QStringLiteral("PKey - 0"), 0);
+    ASSERT_EQ(i, 0);
+    CirculationPumpInfo& pump = *t.design.network.circPump[0];
+    pump.pumpMotorEfficiency = 50;
+    pump.name = QStringLiteral("Pump 1");
+    ASSERT_EQ(t.calc.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed);
+    const PipingUnit& root = t.unit(QStringLiteral("PKey - 0"));
+    const double q = t.pipe(QStringLiteral("PKey - 0"), 0, 0).flowRate, h = root.branchTotalPressureDrop[0];
+    EXPECT_EQ(q, 30.0);
+    EXPECT_NEAR(pump.pumpPower, q * h / (3960.0 * 0.5) * 0.74571, 1e-12 * pump.pumpPower);
+    const CirculationPumpInfo before = pump;
+
+    // A hundred times the flow at 1 %: some 10^4 ft of head at 3000 gpm.
+    t.setFlows(3000, 45, 60);
+    t.design.network.circPump[0]->pumpMotorEfficiency = 1;
+    t.seen.texts.clear();
+    EXPECT_EQ(t.calc.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Failed);
+    EXPECT_EQ(t.seen.texts,
+              QStringList{QStringLiteral("Pump 1: Pump Power must be between 0 kW and 10000 kW.")});
+    // The design as it was before the run (the run's own copy of it).
+    const CirculationPumpInfo& kept = *t.design.network.circPump[0];
+    EXPECT_EQ(kept.pumpPower, before.pumpPower);
+    EXPECT_EQ(kept.flowRate, before.flowRate);
+    EXPECT_EQ(kept.pressureDrop, before.pressureDrop);
+}

@@ -276,3 +276,66 @@ TEST_F(PipingInputRulesTest, CalculateChecksTheSameRules) {
     // The copy was deep: the design itself still passes.
     EXPECT_FALSE(firstPipingRefusal(design).has_value());
 }
+
+// A circulation pump's lines are read by the rules its boxes and the check
+// before a run apply: a value they refuse refuses the file naming the file,
+// the line and the input; values at the ends of the rules are written and
+// read back the same.
+TEST_F(PipingInputRulesTest, CirculationPumpLinesAreReadByTheirRules) {
+    const int pumpIndex = design.network.AddNewPump();
+    CirculationPumpInfo& pump = *design.network.circPump[size_t(pumpIndex)];
+    // At the rules' ends: 10000 kW at 1 % takes 1e6 kW of input power.
+    pump.pumpPower = 10000;
+    pump.pumpMotorEfficiency = 1;
+    pump.inputPower = PipingNetwork::InputPower(pump.pumpPower, pump.pumpMotorEfficiency);
+    EXPECT_EQ(pump.inputPower, 1e6);
+    pump.flowRate = 1e300;
+    pump.pressureDrop = 0;
+    EXPECT_FALSE(firstPipingRefusal(design).has_value());
+    savePipingDesign(design, path);
+    PipingDesign back = deepCopy(design);
+    back.network.circPump.clear();
+    ASSERT_EQ(readRefusal([&] { back = readPipingDesign(path, back); }).line, 0);
+    ASSERT_EQ(back.network.circPumpCount(), 1);
+    EXPECT_TRUE(*back.network.circPump[0] == pump);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList saved = QString::fromUtf8(f.readAll()).split("\r\n");
+    f.close();
+    saved.removeLast();
+    // After the marker, the two counts and the name: input power, power,
+    // efficiency, flow, pressure drop.
+    const int first = static_cast<int>(saved.indexOf(QLatin1String("Circulation Pumps Tab"))) + 4;
+    struct Field {
+        const char* name;
+        QStringList refused;
+    };
+    const Field fields[] = {
+        {"Required Input Power", {"1000001"}},          {"Pump Power", {"10001"}},
+        {"Pump Motor Efficiency", {"0", "0.5", "101"}}, {"Required Flow Rate", {"1E+301"}},
+        {"Required Pressure Drop", {"1E+301"}},
+    };
+    for (int k = 0; k < 5; ++k) {
+        QStringList values = fields[k].refused;
+        values << "-1"
+               << "1E+308"
+               << "nan"
+               << "abc"
+               << "";
+        for (const QString& value : values) {
+            SCOPED_TRACE(std::string(fields[k].name) + " = '" + value.toStdString() + "'");
+            QStringList spoiled = saved;
+            spoiled[first + k] = value;
+            writeLines(path, spoiled);
+            const ReadOutcome out = readRefusal([&] { readPipingDesign(path, design); });
+            EXPECT_EQ(out.line, first + k + 1) << out.message.toStdString();
+            EXPECT_TRUE(out.message.contains(QStringLiteral("loop.qfd"))) << out.message.toStdString();
+            EXPECT_TRUE(out.message.contains(QLatin1String(fields[k].name))) << out.message.toStdString();
+        }
+    }
+    // The check before a run names the pump and the input.
+    pump.pumpMotorEfficiency = 0;
+    EXPECT_EQ(firstPipingRefusal(design).value_or(QString()),
+              QStringLiteral("Pump 1: Pump Motor Efficiency must be between 1 % and 100 %."));
+}

@@ -350,12 +350,7 @@ TEST_F(PipingWindowTest, EveryNumericInputOfEveryPageHasItsRule) {
         {"txtLinkedElement", "read-only: the element the pump is linked to"},
         {"EKWPumpPowerText_0", "read-only: the input power worked out from the pump power and efficiency"},
     };
-    // Boxes of the circulation pump panel that still want a rule of the
-    // piping rules table: giving one its rule takes it off this list; any
-    // input added without a rule fails the test.
-    const QStringList notYetRuled = {"EKWPumpEfficiencyText_0", "EKWPumpPowerText_1", "txtCircPumpFlowRate",
-                                     "txtCircPumpPressureDrop"};
     const QStringList missing = cvn::coverage::inputsWithoutRule(w, exempt);
-    EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
 }

@@ -3,6 +3,9 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -34,16 +37,7 @@ template <typename W> W* named(W* w, const char* name, int index = -1) {
     return w;
 }
 
-constexpr double kFlowMetric = units::LitrePerGallon / 60.0; // L/s per gpm
-constexpr double kMaxPumpPower = 10000.0;                    // kW
-
-// A typed number in the user's locale; none for text that is not a number.
-std::optional<double> readNumber(const QString& t) {
-    bool ok = false;
-    const double v = QLocale().toDouble(t.trimmed(), &ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
+constexpr double kFlowMetric = kLitresPerSecondPerGpm;
 
 // Runs a function when a widget loses the focus.
 class FocusOutHook : public QObject {
@@ -179,21 +173,95 @@ void CirculationPumpPanel::buildControls() {
             [this] { PICircPumpSummaryCommand_Click(); });
     connect(CircPumpList, &QListWidget::currentRowChanged, this, [this] { CircPumpList_Click(); });
     connect(PICirculationPumpNameText, &QLineEdit::textChanged, this, [this] { pumpNameChanged(); });
-    connect(EKWPumpPowerText[1], &QLineEdit::textChanged, this, [this] { pumpPowerChanged(); });
-    connect(EKWPumpEfficiencyText, &QLineEdit::textChanged, this, [this] { efficiencyChanged(); });
-    connect(txtCircPumpPressureDrop, &QLineEdit::textChanged, this, [this] { pressureDropChanged(); });
-    connect(txtCircPumpFlowRate, &QLineEdit::textChanged, this, [this] { flowRateChanged(); });
     new FocusOutHook(PICirculationPumpNameText, [this] { pumpNameLeft(); });
-    new FocusOutHook(EKWPumpPowerText[1], [this] { pumpPowerLeft(); });
-    new FocusOutHook(EKWPumpEfficiencyText, [this] { efficiencyLeft(); });
-    new FocusOutHook(txtCircPumpPressureDrop, [this] { pressureDropLeft(); });
-    new FocusOutHook(txtCircPumpFlowRate, [this] { flowRateLeft(); });
+    makeBoxes();
     connect(lsvCircPumps->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_summarySortColumn = column;
         m_summarySortOrder =
             m_summarySortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
         lsvCircPumps->sortItems(m_summarySortColumn, m_summarySortOrder);
     });
+}
+
+// The selected pump's boxes, each by its rule of the piping rules: a
+// refused entry puts the rule's replacement in its place at once and says
+// why. The power and efficiency derive the input power and mark the results
+// stale; the duty boxes change nothing else (a run overwrites a linked
+// pump's duty).
+void CirculationPumpPanel::makeBoxes() {
+    const PipingInputRules rules = pipingInputRules();
+    auto ruled = [](const InputRule& rule, const char* pattern, unsigned variants) {
+        BoxConfig c;
+        c.unit = rule.unit;
+        c.pattern = QString::fromLatin1(pattern);
+        c.inputRule = rule;
+        c.rangeDefault = rule.replacement.value_or(0.0);
+        c.mismatchValue = 0; // text that is no number holds 0 until the box is left
+        c.variants = variants;
+        return c;
+    };
+    auto member = [this](double CirculationPumpInfo::*field) {
+        return std::make_pair(
+            [this, field] {
+                const CirculationPumpInfo* pump = selectedPump();
+                return pump ? pump->*field : 0.0;
+            },
+            [this, field](double v) {
+                if (CirculationPumpInfo* pump = selectedPump()) pump->*field = v;
+            });
+    };
+    auto told = [this](NumericBox* box) {
+        box->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        return box;
+    };
+    BoxContext context;
+    context.metric = [this] { return m_metric; };
+    context.settingUnits = [this] { return updatingControls; };
+    BoxContext marking = context;
+    marking.markStale = [this] { emit staleMarked(); };
+
+    // The power is held in kW, typed and shown in hP in English units and in
+    // kW in metric units: the conversion applies while the metric switch is off.
+    BoxConfig power = ruled(rules.pumpPower, "###0.00", VariantZ);
+    power.unit = UnitConversion::scale(1.0 / units::KwPerHp);
+    BoxContext shaft = marking;
+    shaft.metric = [this] { return !m_metric; };
+    auto [getPower, setPower] = member(&CirculationPumpInfo::pumpPower);
+    m_powerBox = told(new NumericBox(EKWPumpPowerText[1], power, shaft, getPower, setPower, this));
+    m_powerBox->afterStore = [this] { UpdateCirculationPumpPower(); };
+    m_powerBox->afterLeave = [this] {
+        if (const CirculationPumpInfo* pump = selectedPump(); pump && pump->pumpPower == 0)
+            UpdateCirculationPumpPower();
+    };
+
+    // An efficiency left at 0 (an emptied box) becomes 100 %.
+    BoxConfig efficiency = ruled(rules.pumpMotorEfficiency, "#0", VariantNone);
+    efficiency.zeroDefault = rules.pumpMotorEfficiency.replacement.value_or(100.0);
+    auto [getEfficiency, setEfficiency] = member(&CirculationPumpInfo::pumpMotorEfficiency);
+    m_efficiencyBox =
+        told(new NumericBox(EKWPumpEfficiencyText, efficiency, marking, getEfficiency, setEfficiency, this));
+    m_efficiencyBox->afterStore = [this] {
+        if (const CirculationPumpInfo* pump = selectedPump(); pump && pump->pumpMotorEfficiency != 0)
+            UpdateCirculationPumpPower();
+    };
+    m_efficiencyBox->afterLeave = [this] { UpdateCirculationPumpPower(); };
+
+    // The duty: leaving shows a zero in the display format, whatever the window is doing.
+    BoxConfig head = ruled(rules.pumpPressureDrop, "###0.0", VariantZ | VariantU);
+    head.metricPattern = QStringLiteral("###0.00");
+    auto [getHead, setHead] = member(&CirculationPumpInfo::pressureDrop);
+    m_pressureDropBox = told(new NumericBox(txtCircPumpPressureDrop, head, context, getHead, setHead, this));
+    // The flow is read as the box shows it: one decimal in gpm, two in L/s.
+    BoxConfig flow = ruled(rules.pumpFlowRate, "###0.0", VariantZ | VariantU);
+    flow.metricPattern = QStringLiteral("###0.00");
+    auto setFlow = [this](double gpm) {
+        CirculationPumpInfo* pump = selectedPump();
+        if (!pump) return;
+        pump->flowRate = m_metric ? std::round(gpm * kFlowMetric * 100.0) / 100.0 / kFlowMetric
+                                  : std::round(gpm * 10.0) / 10.0;
+    };
+    m_flowRateBox = told(new NumericBox(txtCircPumpFlowRate, flow, context,
+                                        member(&CirculationPumpInfo::flowRate).first, setFlow, this));
 }
 
 void CirculationPumpPanel::setMetric(bool metric) {
@@ -235,10 +303,6 @@ void CirculationPumpPanel::enableListCommands(bool enabled) {
     for (QPushButton* b : {PICircPumpCopyCommand, PICircPumpRemoveCommand, PICircPumpRenumberCommand,
                            PICircPumpSummaryCommand, PICircPumpClearCommand})
         b->setEnabled(enabled);
-}
-
-double CirculationPumpPanel::pressureFactor() const {
-    return m_metric ? units::KpaPerFtHead : 1.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -288,7 +352,7 @@ void CirculationPumpPanel::SetCirculationPumpPaneVariables() {
     setBoxText(PICirculationPumpNameText, pump->name);
     txtLinkedElement->setText(pump->associatedName);
     EKWPumpPowerText[0]->setText(Format(pump->inputPower, u"###0.0"));
-    setBoxText(EKWPumpEfficiencyText, Format(pump->pumpMotorEfficiency, u"#0"));
+    m_efficiencyBox->show();
 }
 
 void CirculationPumpPanel::SetCirculationPumpPaneSwitchVariables() {
@@ -298,14 +362,10 @@ void CirculationPumpPanel::SetCirculationPumpPaneSwitchVariables() {
                                      QStringLiteral("):"));
     lblCircPumpFlowRate->setText(text(12213) + QStringLiteral(" (") + text(m_metric ? 2873 : 3215) +
                                  QStringLiteral("):"));
-    if (const CirculationPumpInfo* pump = selectedPump()) {
-        const CirculationPumpInfo shown = *pump;
-        setBoxText(EKWPumpPowerText[1],
-                   Format(m_metric ? shown.pumpPower : shown.pumpPower / units::KwPerHp, u"###0.00"));
-        setBoxText(txtCircPumpPressureDrop,
-                   Format(shown.pressureDrop * pressureFactor(), m_metric ? u"###0.00" : u"###0.0"));
-        setBoxText(txtCircPumpFlowRate, m_metric ? Format(shown.flowRate * kFlowMetric, u"###0.00")
-                                                 : Format(shown.flowRate, u"###0.0"));
+    if (selectedPump()) {
+        // Shown, never stored back from the rounded text.
+        for (NumericBox* box : {m_powerBox, m_pressureDropBox, m_flowRateBox})
+            box->show();
     }
     if (lsvCircPumps->isVisible()) SetupCircPumpSummaryListView();
 }
@@ -348,102 +408,20 @@ void CirculationPumpPanel::pumpNameLeft() {
     if (!pump->associationKey.isEmpty()) emit elementChanged(pump->associationKey);
 }
 
-void CirculationPumpPanel::pumpPowerChanged() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (updatingControls || !pump) return;
-    const auto v = readNumber(EKWPumpPowerText[1]->text());
-    if (!v) {
-        pump->pumpPower = 0;
-        return;
-    }
-    const double kw = m_metric ? *v : *v * units::KwPerHp;
-    if (kw < 0 || kw > kMaxPumpPower) {
-        pump->pumpPower = 0;
-        EKWPumpPowerText[1]->setText(QStringLiteral("0.0"));
-        return;
-    }
-    pump->pumpPower = kw;
-    emit staleMarked();
-    UpdateCirculationPumpPower();
-}
-
 void CirculationPumpPanel::pumpPowerLeft() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (updatingControls || !pump || pump->pumpPower != 0) return;
-    EKWPumpPowerText[1]->setText(QStringLiteral("0.0"));
-    UpdateCirculationPumpPower();
-}
-
-void CirculationPumpPanel::efficiencyChanged() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (updatingControls || !pump) return;
-    const auto v = readNumber(EKWPumpEfficiencyText->text());
-    if (!v) {
-        pump->pumpMotorEfficiency = 0;
-        return;
-    }
-    if (*v < 0 || *v > 100) {
-        pump->pumpMotorEfficiency = 100;
-        EKWPumpEfficiencyText->setText(QStringLiteral("100"));
-        return;
-    }
-    pump->pumpMotorEfficiency = *v;
-    if (*v != 0) UpdateCirculationPumpPower();
-    emit staleMarked();
+    m_powerBox->leave();
 }
 
 void CirculationPumpPanel::efficiencyLeft() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (updatingControls || !pump) return;
-    if (pump->pumpMotorEfficiency == 0) {
-        pump->pumpMotorEfficiency = 100;
-        EKWPumpEfficiencyText->setText(QStringLiteral("100"));
-    }
-    UpdateCirculationPumpPower();
-}
-
-void CirculationPumpPanel::pressureDropChanged() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (updatingControls || !pump) return;
-    const auto v = readNumber(txtCircPumpPressureDrop->text());
-    if (!v) {
-        pump->pressureDrop = 0;
-        return;
-    }
-    pump->pressureDrop = *v / pressureFactor();
-    if (pump->pressureDrop < 0) {
-        pump->pressureDrop = 0;
-        txtCircPumpPressureDrop->setText(m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
-    }
+    m_efficiencyBox->leave();
 }
 
 void CirculationPumpPanel::pressureDropLeft() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (!pump || pump->pressureDrop != 0) return;
-    setBoxText(txtCircPumpPressureDrop, m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
-}
-
-void CirculationPumpPanel::flowRateChanged() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (updatingControls || !pump) return;
-    auto v = readNumber(txtCircPumpFlowRate->text());
-    if (!v) {
-        pump->flowRate = 0;
-        return;
-    }
-    // Read as the box shows a flow: one decimal in gpm, two in L/s.
-    const double shown = m_metric ? std::round(*v * 100.0) / 100.0 : std::round(*v * 10.0) / 10.0;
-    pump->flowRate = m_metric ? shown / kFlowMetric : shown;
-    if (pump->flowRate < 0) {
-        pump->flowRate = 0;
-        txtCircPumpFlowRate->setText(m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
-    }
+    m_pressureDropBox->leave();
 }
 
 void CirculationPumpPanel::flowRateLeft() {
-    CirculationPumpInfo* pump = selectedPump();
-    if (!pump || pump->flowRate != 0) return;
-    setBoxText(txtCircPumpFlowRate, m_metric ? QStringLiteral("0.00") : QStringLiteral("0.0"));
+    m_flowRateBox->leave();
 }
 
 // ---------------------------------------------------------------------------

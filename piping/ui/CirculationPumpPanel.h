@@ -19,6 +19,10 @@ class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
+namespace cvn {
+class NumericBox;
+}
+
 namespace cvn::piping {
 
 class CirculationPumpPanel : public QWidget {
@@ -48,13 +52,10 @@ public:
     void CircPumpList_Click();
     void pumpNameChanged();
     void pumpNameLeft();
-    void pumpPowerChanged();
+    // Leaving a box, as the focus moving away runs it.
     void pumpPowerLeft();
-    void efficiencyChanged();
     void efficiencyLeft();
-    void pressureDropChanged();
     void pressureDropLeft();
-    void flowRateChanged();
     void flowRateLeft();
 
     int selectedCircPumpIndex() const;
@@ -100,11 +101,16 @@ protected:
 
 private:
     void buildControls();
+    void makeBoxes();
     CirculationPumpInfo* selectedPump() const;
     void setBoxText(QLineEdit* box, const QString& text);
     void enableListCommands(bool enabled);
     void selectQuietly(int index);
-    double pressureFactor() const;
+
+    NumericBox* m_powerBox = nullptr;
+    NumericBox* m_efficiencyBox = nullptr;
+    NumericBox* m_pressureDropBox = nullptr;
+    NumericBox* m_flowRateBox = nullptr;
 
     PipingDesign& m_design;
     bool m_metric = false;

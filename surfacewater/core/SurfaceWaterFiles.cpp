@@ -53,6 +53,85 @@ double ruled(LineReader& in, SwInput input) {
     return readRuled(surfaceWaterRule(input), line, in.fileName(), in.lineNumber());
 }
 
+// Names of the design file's lines that have no box of their own.
+enum : int {
+    TextUnitOutletTemperature = 18070,
+    TextLoadAirTemperature = 18071,
+    TextLoadWaterTemperature = 18072,
+    TextHeaderWaterCoefficient = 18073,
+    TextHeaderSoilCoefficient = 18074,
+    TextFluidType = 18075,
+    TextSoilType = 18076,
+    TextLoopStyle = 18077,
+    TextCircuitPipeDiameter = 18078,
+    TextSurfaceWaterType = 18079,
+    TextZoneNumber = 18080,
+    TextReservedValue = 18081,
+    TextPeakLoad = 18082,
+    TextPeakDemand = 18083,
+    TextHeatPumpCop = 18084,
+    TextSystemCop = 18085,
+    TextSystemFlowRate = 18086,
+    TextTotalCircuitLength = 18087,
+    TextParallelCircuits = 18088,
+    TextMaximumParallelCircuits = 18089,
+    TextApproachTemperature = 18090,
+    TextFreezingPoint = 18091,
+    TextWeightBasis = 18092,
+    TextAutomaticEntry = 18093,
+    TextSoilDiffusivity = 16218,
+    TextCircuitHeadLoss = 16260,
+    TextHeaderHeadLoss = 16261,
+};
+
+InputRule fileRule(int nameId, double min, double max, bool integer = false) {
+    InputRule r;
+    r.name = GetResourceText(nameId);
+    r.min = min;
+    r.max = max;
+    r.integer = integer;
+    return r;
+}
+
+InputRule fileRule(int nameId, ValueRange range) {
+    return fileRule(nameId, range.min, range.max);
+}
+
+// Reads the number lines of the design file by their rules, noting each
+// line and its rule when a field list is wanted: every number the reader
+// takes is refused, naming the file, the line and the input, when its rule
+// refuses it.
+struct FieldLines {
+    LineReader& in;
+    SurfaceWaterFileFields* list = nullptr;
+    double ruled(const InputRule& rule) {
+        const QString line = in.line();
+        if (list) list->numbers.push_back({in.lineNumber(), rule});
+        return readRuled(rule, line, in.fileName(), in.lineNumber());
+    }
+    // A line the format lets stand empty (a value never set): empty reads 0.
+    double orEmpty(const InputRule& rule) {
+        if (!in.peek().trimmed().isEmpty()) {
+            const double v = ruled(rule);
+            if (list) list->emptyReadsZero.push_back(list->numbers.back());
+            return v;
+        }
+        in.line();
+        if (list) {
+            list->numbers.push_back({in.lineNumber(), rule});
+            list->emptyReadsZero.push_back(list->numbers.back());
+        }
+        return 0.0;
+    }
+    double ruled(SwInput input) { return ruled(surfaceWaterRule(input)); }
+    int16_t whole(int nameId, int min, int max) { return int16_t(ruled(fileRule(nameId, min, max, true))); }
+    // A pipe size index among those the piping page lists (older files
+    // count from the 3/4 in. size: `shift` is 3 for them).
+    int16_t pipeSize(int nameId, int largest, int shift) {
+        return int16_t(ruled(fileRule(nameId, kSmallestPipe - shift, largest - shift, true)) + shift);
+    }
+};
+
 // ---- The results record (G1 on) ----
 // G1 the state word; then, unless "none", every number of the record: the
 // pairs in the order below, the circuit counts, the fallback marks and the
@@ -166,50 +245,51 @@ SettingsFileResult settingsFailure(const VbError& e) {
     return r;
 }
 
-void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& documentsFolder) {
+void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& documentsFolder) {
+    LineReader& in = f.in;
     const int sizeShift = v < 7 ? 3 : 0; // older files count pipe sizes from 3/4 in.
     for (int i = 0; i < 2; ++i) {        // A1-A13
-        d.inletTemp[i] = ruled(in, i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-        d.unitOutletTemp[i] = value(in, anyValue);
-        d.inletLoadAirTemp[i] = in.number(temperature);
-        d.inletLoadWaterTemp[i] = in.number(temperature);
-        d.minflowRate[i] = ruled(in, SwInput::MinimumFlow);
-        d.extremeDay[i] = int16_t(ruled(in, i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-        d.correctedGroundTemp[i] = ruled(in, SwInput::CorrectedGroundTemperature);
+        d.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+        d.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
+        d.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
+        d.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
+        d.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
+        d.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
+        d.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
         d.loopWaterTemp[i] =
-            ruled(in, i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
-        d.loopHeadLoss[i] = ruled(in, SwInput::CircuitHeadLoss);
-        d.headerNumber[i] = ruled(in, i == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
-        d.headerPipeSize[i] = pipeSize(in, 18153, kLargestHeaderPipe, sizeShift);
-        d.headerWaterCoefficient[i] = value(in, kCoefficient);
-        d.headerSoilCoefficient[i] = in.number(kCoefficient);
+            f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+        d.loopHeadLoss[i] = f.ruled(SwInput::CircuitHeadLoss);
+        d.headerNumber[i] = f.ruled(i == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
+        d.headerPipeSize[i] = f.pipeSize(18153, kLargestHeaderPipe, sizeShift);
+        d.headerWaterCoefficient[i] = f.orEmpty(fileRule(TextHeaderWaterCoefficient, kCoefficient));
+        d.headerSoilCoefficient[i] = f.ruled(fileRule(TextHeaderSoilCoefficient, kCoefficient));
     }
     for (int i = 0; i < 3; ++i) // B
-        d.extraKW[i] = ruled(in, SwInput::AdditionalPower);
+        d.extraKW[i] = f.ruled(SwInput::AdditionalPower);
     for (int i = 0; i < 4; ++i) { // C
-        d.headerWaterTemp[i] = ruled(in, SwInput::HeaderWaterTemperature);
-        d.headerHeadLoss[i] = ruled(in, SwInput::HeaderHeadLoss);
-        d.headerLength[i] = ruled(in, SwInput::HeaderLength);
+        d.headerWaterTemp[i] = f.ruled(SwInput::HeaderWaterTemperature);
+        d.headerHeadLoss[i] = f.ruled(SwInput::HeaderHeadLoss);
+        d.headerLength[i] = f.ruled(SwInput::HeaderLength);
     }
-    d.flowRate = ruled(in, SwInput::FlowRate); // D1
-    d.percentAntifreeze = ruled(in, SwInput::PercentAntifreeze);
-    d.fluidType = integer(in, 0, 7);
+    d.flowRate = f.ruled(SwInput::FlowRate); // D1
+    d.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
+    d.fluidType = f.whole(TextFluidType, 0, 7);
     d.fluidName = in.line();
-    d.fluidDensity = ruled(in, SwInput::FluidDensity);
-    d.specificHeat = ruled(in, SwInput::SpecificHeat);
-    d.groundTemp = ruled(in, SwInput::GroundTemperature); // D7
-    d.headerDepth = ruled(in, SwInput::HeaderDepth);
-    d.airTempSwing = ruled(in, SwInput::AirTemperatureSwing);
-    d.soilType = int16_t(value(in, ValueRange{0, 2}));
-    d.soilDiffusivity = in.number(soilProperty);
-    d.loopStyle = int16_t(value(in, ValueRange{0, 1})); // D12
-    d.loopPipeSize = pipeSize(in, 18152, kLargestCircuitPipe, sizeShift);
-    d.loopPipeDiameter = value(in, diameter);
-    d.extraEqvLength = ruled(in, SwInput::ExtraEquivalentLength);
-    d.surfaceArea = ruled(in, SwInput::SurfaceArea); // D16
-    d.loopPipeDepth = ruled(in, SwInput::CircuitDepth);
-    d.surfaceWaterType = integer(in, -maxCount - 1, maxCount);
-    d.pumpMotorEfficiency = ruled(in, SwInput::PumpMotorEfficiency);
+    d.fluidDensity = f.ruled(SwInput::FluidDensity);
+    d.specificHeat = f.ruled(SwInput::SpecificHeat);
+    d.groundTemp = f.ruled(SwInput::GroundTemperature); // D7
+    d.headerDepth = f.ruled(SwInput::HeaderDepth);
+    d.airTempSwing = f.ruled(SwInput::AirTemperatureSwing);
+    d.soilType = int16_t(f.orEmpty(fileRule(TextSoilType, 0, 2, true)));
+    d.soilDiffusivity = f.ruled(fileRule(TextSoilDiffusivity, soilProperty));
+    d.loopStyle = int16_t(f.orEmpty(fileRule(TextLoopStyle, 0, 1, true))); // D12
+    d.loopPipeSize = f.pipeSize(18152, kLargestCircuitPipe, sizeShift);
+    d.loopPipeDiameter = f.orEmpty(fileRule(TextCircuitPipeDiameter, diameter));
+    d.extraEqvLength = f.ruled(SwInput::ExtraEquivalentLength);
+    d.surfaceArea = f.ruled(SwInput::SurfaceArea); // D16
+    d.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
+    d.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
+    d.pumpMotorEfficiency = f.ruled(SwInput::PumpMotorEfficiency);
     d.activeSeries = in.line(); // D20
     d.workingZoneFile = in.line();
     // The zone file is a name in its folder, and the folder climbs nowhere.
@@ -218,20 +298,21 @@ void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& do
     const QString zoneDirectory = in.line();
     if (hasParentFolderPart(zoneDirectory)) in.refuse(ErrBadFileName);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
-    d.zoneNumber = in.integer(0, maxCount);
-    d.reservedValue = in.number(anyValue); // D24
-    for (int m = 0; m < 2; ++m) {          // E1-E11
-        d.peakLoad[m] = value(in, anyValue);
-        d.peakPower[m] = value(in, anyValue);
-        d.pumpCOP[m] = value(in, anyValue);
-        d.systemCOP[m] = value(in, anyValue);
-        d.systemFlowRate[m] = value(in, anyValue);
-        d.totalCircuitLength[m] = value(in, anyValue);
-        d.parallelLoopNumber[m] = integer(in, 1, maxCount);
-        d.maxParallelLoops[m] = integer(in, 0, maxCount);
-        d.approachTemp[m] = value(in, anyValue);
-        d.circuitLoss[m] = value(in, anyValue);
-        d.headerLoss[m] = value(in, anyValue);
+    d.zoneNumber = f.whole(TextZoneNumber, 0, maxCount);
+    // D24: a reserved number every writer writes as 0.
+    d.reservedValue = f.ruled(fileRule(TextReservedValue, 0, 0));
+    for (int m = 0; m < 2; ++m) { // E1-E11
+        d.peakLoad[m] = f.orEmpty(fileRule(TextPeakLoad, anyValue));
+        d.peakPower[m] = f.orEmpty(fileRule(TextPeakDemand, anyValue));
+        d.pumpCOP[m] = f.orEmpty(fileRule(TextHeatPumpCop, anyValue));
+        d.systemCOP[m] = f.orEmpty(fileRule(TextSystemCop, anyValue));
+        d.systemFlowRate[m] = f.orEmpty(fileRule(TextSystemFlowRate, anyValue));
+        d.totalCircuitLength[m] = f.orEmpty(fileRule(TextTotalCircuitLength, anyValue));
+        d.parallelLoopNumber[m] = f.whole(TextParallelCircuits, 1, maxCount);
+        d.maxParallelLoops[m] = f.whole(TextMaximumParallelCircuits, 0, maxCount);
+        d.approachTemp[m] = f.orEmpty(fileRule(TextApproachTemperature, anyValue));
+        d.circuitLoss[m] = f.orEmpty(fileRule(TextCircuitHeadLoss, anyValue));
+        d.headerLoss[m] = f.orEmpty(fileRule(TextHeaderHeadLoss, anyValue));
     }
     d.seasonalCOP = d.pumpCOP;
     if (v >= 2) { // F1
@@ -240,8 +321,8 @@ void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& do
         if (!link.isEmpty() && !isLoadsWindow(kind)) in.refuse(ErrInvalidPropertyValue);
         d.linkType = link;
     }
-    d.freezingTemp = v >= 5.1 ? in.number(freezingTemperature) : 32; // F2
-    if (v >= 7) {                                                    // F3, F4
+    d.freezingTemp = v >= 5.1 ? f.ruled(fileRule(TextFreezingPoint, freezingTemperature)) : 32; // F2
+    if (v >= 7) {                                                                               // F3, F4
         d.project.designerEmail = in.line();
         d.project.designerPhone = in.line();
     } else {
@@ -249,13 +330,13 @@ void readBody(LineReader& in, double v, SurfaceWaterDesign& d, const QString& do
         d.project.designerPhone.clear();
     }
     if (v >= 7.1) { // F5, F6
-        d.byWeightOn = in.flag();
-        d.designTemp = ruled(in, SwInput::DesignTemperature);
+        d.byWeightOn = f.whole(TextWeightBasis, 0, 1) != 0;
+        d.designTemp = f.ruled(SwInput::DesignTemperature);
     } else {
         d.byWeightOn = true;
         d.designTemp = 32;
     }
-    d.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) == 1 : false; // F7
+    d.autoFluidEntryOn = v >= 7.4 ? f.whole(TextAutomaticEntry, 0, 1) == 1 : false; // F7
     readResultsBlock(in, d);                                       // G1 on
 }
 
@@ -348,7 +429,9 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
 }
 
 DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
-                                             const QString& documentsFolder, const QString& fileName) {
+                                             const QString& documentsFolder, const QString& fileName,
+                                             SurfaceWaterFileFields* fields,
+                                             std::optional<InputRefusal>* refused) {
     SurfaceWaterDesign parsed = d;
     try {
         LineReader in(lines);
@@ -358,12 +441,14 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
         if (lines.size() >= 2 && lines[1] != kSurfaceWaterDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::SurfaceWaterDesign,
                                               dataFileProgramVersion().toDouble());
-        readBody(in, v, parsed, documentsFolder);
+        FieldLines f{in, fields};
+        readBody(f, v, parsed, documentsFolder);
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
     } catch (const VbError& e) {
         return designFailure(e);
     } catch (const InputRefused& e) {
+        if (refused) *refused = e.refusal();
         return refusal<DesignFileResult>(e);
     }
     d = std::move(parsed);
@@ -379,6 +464,13 @@ DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDes
         return designFailure(e);
     }
     return readSurfaceWaterDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName());
+}
+
+SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines) {
+    SurfaceWaterDesign d;
+    SurfaceWaterFileFields fields;
+    (void)readSurfaceWaterDesignLines(lines, d, QString(), QString(), &fields);
+    return fields;
 }
 
 QString findSurfaceWaterZoneFile(SurfaceWaterDesign& d, const QString& documentsFolder) {

@@ -7,10 +7,12 @@
 
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "common/core/FileFields.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cvn {
 
@@ -28,8 +30,21 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
 // it was and says why.
 DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDesign& d,
                                             const QString& documentsFolder);
+// The number lines of a design file as the reader reads them (line and
+// rule), up to the first it refuses, and among them those the format lets
+// stand empty (a value never set), which read 0 when empty. The results
+// block, whose lines hold a pair of numbers each, is not among them.
+struct SurfaceWaterFileFields {
+    FileFields numbers;
+    FileFields emptyReadsZero;
+};
+SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines);
+// With `fields`, notes the line and the rule of every number line it reads;
+// with `refused`, a value a rule refused gives its file, line and input there.
 DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
-                                             const QString& documentsFolder, const QString& fileName = {});
+                                             const QString& documentsFolder, const QString& fileName = {},
+                                             SurfaceWaterFileFields* fields = nullptr,
+                                             std::optional<InputRefusal>* refused = nullptr);
 
 // Looks for the zone file of an opened design in its stored folder, the
 // design file's folder, documents/zones and the design folder's zones; the

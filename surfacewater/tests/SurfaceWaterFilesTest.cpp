@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
+#include "common/tests/FileFieldTable.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
@@ -358,6 +359,65 @@ TEST(SurfaceWaterSettingsFile, DesignerDetailsComeFromTheirOwnFileWhenAsked) {
     ASSERT_TRUE(
         readSurfaceWaterSettingsFile(ini, missing, true, dir.filePath(QStringLiteral("none.ini"))).ok);
     EXPECT_EQ(missing.project.designerName, QStringLiteral("A. Designer"));
+}
+
+// Every number line of the design file, found through the reader's own field
+// list, edited to out of range, 0, negative, 1E+308, NaN, text and empty:
+// refused naming the file, the line and the input, or read, written and read
+// back to the same file. The lines the format lets stand empty (a value
+// never set) read 0 when empty and are held to their rules otherwise.
+TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const QStringList good = surfaceWaterDesignFileLines(test::standardSurfaceWaterDesign());
+    const SurfaceWaterFileFields fields = surfaceWaterDesignFileFields(good);
+    const QString file = QStringLiteral("lake.cvn");
+    auto read = [&](const QStringList& lines) {
+        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), file, nullptr, &refused);
+        return test::FieldRead{r.ok, refused, r.message,
+                               r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
+    };
+    QSet<int> mayBeEmpty;
+    for (const FileField& f : fields.emptyReadsZero)
+        mayBeEmpty.insert(f.line);
+    FileFields strict;
+    for (const FileField& f : fields.numbers)
+        if (!mayBeEmpty.contains(f.line)) strict.push_back(f);
+    const test::FieldWalk walk = test::walkFileFields(strict, good, file, read);
+    // The 94 body lines less the texts: the fluid name, the series, the zone
+    // file and folder, the link, the designer's e-mail and phone.
+    EXPECT_EQ(fields.numbers.size(), size_t(94 - 7));
+    // Values that may be below 0: temperatures in F and the lake kind's
+    // stored number, a 16-bit number the window keeps.
+    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079), GetResourceText(18091)};
+    EXPECT_EQ(walk.tookNegative, negative);
+
+    // Unit outlet temperatures, header water coefficients, soil type, circuit
+    // style and diameter, and the kept values of the last run (E1-E11).
+    EXPECT_EQ(mayBeEmpty.size(), 2 + 2 + 3 + 2 * 9);
+    for (const FileField& f : fields.emptyReadsZero) {
+        const std::string where = QStringLiteral("line %1 (%2)").arg(f.line).arg(f.rule.name).toStdString();
+        QStringList lines = good;
+        lines[f.line - 1] = QString();
+        const test::FieldRead empty = read(lines);
+        ASSERT_TRUE(empty.ok) << where << ": " << empty.message.toStdString();
+        EXPECT_EQ(empty.written.value(f.line - 1), QStringLiteral("0")) << where;
+        for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("1e308"),
+                                       QStringLiteral("12abc")}) {
+            lines[f.line - 1] = refused;
+            const test::FieldRead r = read(lines);
+            EXPECT_FALSE(r.ok) << where << " = " << refused.toStdString();
+            ASSERT_TRUE(r.refusal.has_value()) << where;
+            EXPECT_EQ(r.refusal->line, f.line) << where;
+            EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << where << ": " << r.message.toStdString();
+        }
+        lines[f.line - 1] = fileNumber(*f.rule.max);
+        const test::FieldRead top = read(lines);
+        ASSERT_TRUE(top.ok) << where << ": " << top.message.toStdString();
+        EXPECT_EQ(top.written.value(f.line - 1), lines[f.line - 1]) << where;
+    }
 }
 
 } // namespace
