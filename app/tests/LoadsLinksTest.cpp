@@ -444,7 +444,7 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
              t.dialogAnswer = monthly;
              t.click(block, "LOOpenCommand");
              EXPECT_FALSE(L(block)->includesHourlyData());
-             EXPECT_TRUE(cvn::loadsIO().hourlyDataFileName.isEmpty());
+             EXPECT_TRUE(L(block)->hourlyDataFileName().isEmpty());
              EXPECT_EQ(july(block), 30000);
              // Saved again, the file names no hourly data.
              t.in<QLineEdit>(block, "LOGainsText_1")->setText("90");
@@ -525,14 +525,14 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
                  t.click(block, "LOImportCommand");
                  EXPECT_TRUE(L(block)->includesHourlyData()) << failing.toStdString();
                  EXPECT_EQ(zone(block, 0).hourlyLoads(4000, 0), peak);
-                 EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, docs + "/year.csv");
+                 EXPECT_EQ(L(block)->hourlyDataFileName(), docs + "/year.csv");
              }
              // Monthly loads that were read replace the hourly ones, mark and all.
              t.dialogAnswer = docs + "/monthly.csv";
              writeCsv(t.dialogAnswer, monthlyRows(12, 7000));
              t.click(block, "LOImportCommand");
              EXPECT_FALSE(L(block)->includesHourlyData());
-             EXPECT_TRUE(cvn::loadsIO().hourlyDataFileName.isEmpty());
+             EXPECT_TRUE(L(block)->hourlyDataFileName().isEmpty());
              EXPECT_EQ(zone(block, 0).totalLoads(0, 0), 7000);
          }},
         {"Auto-Select All goes on past a zone without a pump and names it",
@@ -1318,4 +1318,61 @@ TEST_F(LoadsLinks, HourlyLoadsADesignKeepsReopenHourly) {
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
     }
+}
+
+// Each loads window keeps the hourly file of its own loads: the Zone Manager
+// opening a monthly file while the Average Block Loads window holds hourly
+// loads changes nothing of the latter, of its saved zone file, nor of the
+// design linked to it.
+TEST_F(LoadsLinks, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
+    const QString docs = documentsFolder();
+    QStringList hours;
+    for (int h = 0; h < 8760; ++h)
+        hours << QStringLiteral("%1,2").arg(h == 4000 ? 50 : 10);
+    writeCsv(docs + "/year.csv", hours);
+    // A monthly zone file of the Zone Manager's.
+    QWidget* zm = openLoads("mnuZoneManage");
+    click(zm, "LONewCommand");
+    in<QLineEdit>(zm, "LOGainsText_1")->setText("40");
+    dialogAnswer = docs + "/monthly.zon";
+    click(zm, "LOSaveCommand");
+    ASSERT_TRUE(zoneFileText(docs + "/monthly.zon").trimmed().endsWith(cvn::noHourlyFileText()));
+
+    QWidget* block = openLoads("mnuAvgBlock");
+    click(block, "LONewCommand");
+    dialogAnswer = docs + "/year.csv";
+    click(block, "LOImportCommand");
+    ASSERT_TRUE(L(block)->includesHourlyData());
+    QWidget* design = newBorehole();
+    link(design);
+    ASSERT_TRUE(D(design)->includesHourlyData());
+
+    activate(zm);
+    answers = {cvn::vbNo};
+    dialogAnswer = docs + "/monthly.zon";
+    click(zm, "LOOpenCommand");
+    ASSERT_EQ(zone(zm, 0).gains(1, 0), 40);
+    EXPECT_TRUE(L(zm)->hourlyDataFileName().isEmpty());
+    EXPECT_EQ(L(block)->hourlyDataFileName(), docs + "/year.csv");
+
+    // The design, activated again, pulls its loads window's hourly loads and file.
+    activate(design);
+    EXPECT_TRUE(D(design)->includesHourlyData());
+    activate(block);
+    dialogAnswer = docs + "/hourly.zon";
+    click(block, "LOSaveCommand");
+    EXPECT_EQ(readTextLines(docs + "/hourly.zon").last(), cvn::hourlyFileEntry(docs + "/year.csv"));
+
+    // Saved and reopened, the design reads the hourly loads again.
+    saveDesignAs(design, docs + "/two windows.cvn");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+    messages.clear();
+    w->LoadDesignerFile(docs + "/two windows.cvn");
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_TRUE(D(reopened)->includesHourlyData());
+    ASSERT_GT(D(reopened)->zoneNumber(), 0);
+    EXPECT_EQ(D(reopened)->ZoneList(0)->hourlyLoads(4000, 0), 50);
 }
