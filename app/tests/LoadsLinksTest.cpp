@@ -5,6 +5,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
+#include "borehole/ui/frmBHDesign.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -15,6 +16,8 @@
 #include "loads/core/ZoneFile.h"
 #include "loads/ui/frmImport1.h"
 #include "loads/ui/frmTransferOptions.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmPROptions.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 
 #include "AppTestSupport.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -1375,4 +1380,125 @@ TEST_F(LoadsLinks, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
     EXPECT_TRUE(D(reopened)->includesHourlyData());
     ASSERT_GT(D(reopened)->zoneNumber(), 0);
     EXPECT_EQ(D(reopened)->ZoneList(0)->hourlyLoads(4000, 0), 50);
+}
+
+// ======================================================================
+// Results a design holds, through the main window
+// ======================================================================
+
+namespace {
+
+// A borehole window's results as it holds them.
+const cvn::ResultsRecord<cvn::BoreholeResults>& boreholeRecord(QWidget* x) {
+    return dynamic_cast<cvn::frmBHDesign*>(x)->design().results;
+}
+
+} // namespace
+
+// A hybrid system that takes the whole load (every peak and total share on
+// the hybrid side, the loads updated) leaves the bore field nothing to size:
+// Calculate says so, and the results and their state stay as they were.
+TEST_F(LoadsLinks, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
+    const QString why = cvn::GetResourceText(16101);
+    ASSERT_FALSE(why.isEmpty());
+    blockWithLoads(30000);
+    QWidget* design = newBorehole();
+    link(design);
+    activate(design);
+    click(design, "CACalculateCommand_1");
+    ASSERT_TRUE(boreholeRecord(design).isCurrent()) << messages.join('|').toStdString();
+    for (int m = 0; m < 2; ++m) {
+        in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_%1").arg(m))->setValue(100);
+        in<QSlider>(design, QStringLiteral("CAHybridTotalSlider_%1").arg(m))->setValue(100);
+    }
+    click(design, "cmdUpdateLoads");
+    ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+    ASSERT_EQ(coolingPeak(design), 0) << "the ground loop carries nothing";
+    const cvn::ResultsState state = boreholeRecord(design).state();
+    const cvn::BoreholeResults results = boreholeRecord(design).value();
+    for (const char* calculate : {"CACalculateCommand_1", "CACalculateCommand_0"}) {
+        SCOPED_TRACE(calculate);
+        messages.clear();
+        click(design, calculate);
+        EXPECT_EQ(messages, QStringList{why});
+        EXPECT_EQ(boreholeRecord(design).state(), state);
+        EXPECT_EQ(boreholeRecord(design).value(), results);
+    }
+}
+
+// Printing reads a design and a view switch shows it otherwise: neither
+// changes its results, their state or its unsaved mark, and no report of a
+// calculated design is refused, in either view and for every report option.
+TEST_F(LoadsLinks, PrintingEveryReportAndSwitchingTheViewChangeNoDesign) {
+    QTemporaryDir pdfs;
+    ASSERT_TRUE(pdfs.isValid());
+    blockWithLoads(30000);
+    // A metric Monthly borehole design, calculated.
+    QWidget* bh = newBorehole();
+    link(bh);
+    activate(bh);
+    click(bh, "CACalculateCommand_1");
+    ASSERT_TRUE(boreholeRecord(bh).isCurrent()) << messages.join('|').toStdString();
+    in<QCheckBox>(bh, "MetricCheck")->setChecked(true);
+    auto* method = in<QComboBox>(bh, "CATimeModeCbox_1");
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    click(bh, "CACalculateCommand_1");
+    ASSERT_TRUE(boreholeRecord(bh).isCurrent()) << messages.join('|').toStdString();
+    // A horizontal design on the same loads, calculated.
+    w->menuItem("NewHorizontal")->trigger();
+    QWidget* hz = w->ActiveForm();
+    link(hz);
+    activate(hz);
+    click(hz, "CACalculateCommand_0");
+    ASSERT_EQ(D(hz)->resultsState(), cvn::ResultsState::Current) << messages.join('|').toStdString();
+
+    const cvn::BoreholeResults bhResults = boreholeRecord(bh).value();
+    const bool bhUnsaved = boreholeRecord(bh).hasUnsavedChanges();
+    int option = 0;
+    cvn::setReportDialogHandler([&option](QDialog& d) {
+        auto& f = dynamic_cast<cvn::frmPROptions&>(d);
+        f.PrintOptionButton[option]->setChecked(true);
+        f.cmdOK->click();
+    });
+    int printed = 0;
+    auto printEvery = [&](QWidget* design, int options, const char* view) {
+        activate(design);
+        for (option = 0; option < options; ++option) {
+            SCOPED_TRACE(std::string(view) + " option " + std::to_string(option));
+            messages.clear();
+            const QList<cvn::ReportPreviewWindow*> before = cvn::openReportPreviews();
+            w->menuItem("mnuFilePrint")->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            const QList<cvn::ReportPreviewWindow*> after = cvn::openReportPreviews();
+            ASSERT_EQ(after.size(), before.size() + 1) << "a report is shown";
+            cvn::ReportPreviewWindow* shown = after.last();
+            const QString pdf = pdfs.filePath(QStringLiteral("report %1.pdf").arg(++printed));
+            EXPECT_TRUE(shown->exportPdf(pdf));
+            EXPECT_GT(QFileInfo(pdf).size(), 0);
+            shown->close();
+            delete shown;
+            QApplication::processEvents();
+            activate(design);
+            EXPECT_TRUE(boreholeRecord(bh).isCurrent());
+            EXPECT_EQ(D(hz)->resultsState(), cvn::ResultsState::Current);
+        }
+    };
+    printEvery(bh, 6, "commercial borehole");
+    printEvery(hz, 2, "commercial horizontal");
+    w->menuItem("mnuResidential")->trigger();
+    QApplication::processEvents();
+    printEvery(bh, 1, "residential borehole");
+    printEvery(hz, 1, "residential horizontal");
+    w->menuItem("mnuCommercial")->trigger();
+    QApplication::processEvents();
+    printEvery(bh, 6, "commercial again, borehole");
+    printEvery(hz, 2, "commercial again, horizontal");
+    cvn::setReportDialogHandler({});
+
+    EXPECT_TRUE(boreholeRecord(bh).isCurrent());
+    EXPECT_EQ(boreholeRecord(bh).value(), bhResults);
+    EXPECT_EQ(boreholeRecord(bh).hasUnsavedChanges(), bhUnsaved);
+    EXPECT_EQ(D(hz)->resultsState(), cvn::ResultsState::Current);
 }
