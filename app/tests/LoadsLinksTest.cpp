@@ -1502,3 +1502,126 @@ TEST_F(LoadsLinks, PrintingEveryReportAndSwitchingTheViewChangeNoDesign) {
     EXPECT_EQ(boreholeRecord(bh).hasUnsavedChanges(), bhUnsaved);
     EXPECT_EQ(D(hz)->resultsState(), cvn::ResultsState::Current);
 }
+
+// ======================================================================
+// Split loads a design keeps
+// ======================================================================
+
+namespace {
+
+// Every load a design holds, zone by zone: block loads, hours, monthly
+// totals and peaks (as split), then (withEntered) the block loads and hours
+// as entered.
+std::vector<double> heldLoads(QWidget* design, bool withEntered = true) {
+    std::vector<double> v;
+    auto* d = dynamic_cast<cvn::DesignModule*>(design);
+    for (int i = 0; i < d->zoneNumber(); ++i) {
+        const std::shared_ptr<cvn::Zone> z = d->ZoneList(i);
+        if (!z) continue;
+        for (int m = 0; m < 2; ++m) {
+            for (int b = 0; b < 4; ++b)
+                v.push_back(z->gains(b, m));
+            v.push_back(z->hours(m));
+            for (int month = 0; month < 12; ++month) {
+                v.push_back(z->totalLoads(month, m));
+                v.push_back(z->peakLoads(month, m));
+            }
+            if (!withEntered) continue;
+            for (int b = 0; b < 4; ++b)
+                v.push_back(z->origGains(b, m));
+            v.push_back(z->origHours(m));
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+// A design whose loads its loads window split for a hybrid system keeps the
+// split when it keeps the loads (No to the loads window's zones): saved and
+// reopened it holds the same split loads, and a borehole design's Reset
+// still gives back the loads as entered. Each design kind with a hybrid
+// split, after a split by each loads window.
+TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
+    const QString docs = documentsFolder();
+    struct LoadsRow {
+        const char* what;
+        std::function<QWidget*(LoadsLinks&)> open;
+        double julyAsEntered; // the first zone's July cooling total as entered
+    };
+    const LoadsRow loadsRows[] = {
+        {"Average Block Loads", [](LoadsLinks& t) { return t.blockWithLoads(41000); }, 41000},
+        {"Zone Manager, three zones",
+         [](LoadsLinks& t) {
+             QWidget* zm = t.openLoads("mnuZoneManage");
+             for (int k = 1; k <= 3; ++k) {
+                 t.click(zm, "LONewCommand");
+                 t.in<QLineEdit>(zm, "LOGainsText_1")->setText(QString::number(20 * k));
+                 t.in<QLineEdit>(zm, "LOHoursText_0")->setText(QString::number(1000 + 300 * k));
+             }
+             return zm;
+         },
+         0},
+    };
+    for (const DesignKindRow& k : kDesignKinds) {
+        if (QString(k.newItem) == "NewSurfaceWater") continue; // no hybrid split there
+        for (const LoadsRow& l : loadsRows) {
+            SCOPED_TRACE(std::string(k.what) + ", " + l.what);
+            QWidget* loads = l.open(*this);
+            w->menuItem(QString::fromLatin1(k.newItem))->trigger();
+            QWidget* design = w->ActiveForm();
+            link(design);
+            activate(design);
+            const std::vector<double> asEntered = heldLoads(design, false);
+            const double hoursAsEntered = D(design)->ZoneList(0)->hours(0);
+            // 40 % of the cooling peak and 30 % of the cooling energy to the hybrid side.
+            in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(40);
+            in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
+            click(design, "cmdUpdateLoads");
+            ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+            // The ground loop keeps 60 % of the peak and 70 % of the energy:
+            // its full-load hours are 0.7 / 0.6 of those entered.
+            EXPECT_NEAR(D(design)->ZoneList(0)->hours(0), hoursAsEntered * 0.7 / 0.6, 1e-9 * hoursAsEntered);
+            if (l.julyAsEntered > 0) {
+                EXPECT_NEAR(july(design), 0.7 * l.julyAsEntered, 1e-9 * l.julyAsEntered);
+            }
+            const std::vector<double> split = heldLoads(design);
+            ASSERT_NE(heldLoads(design, false), asEntered);
+            ASSERT_TRUE(closeWindow(loads)); // No to the zones: the design keeps them
+            ASSERT_TRUE(D(design)->linkType().isEmpty());
+            ASSERT_EQ(heldLoads(design), split);
+
+            const QString file =
+                docs + "/split " + k.newItem + " " + QString::number(&l - loadsRows) + ".cvn";
+            saveDesignAs(design, file);
+            ASSERT_TRUE(QFile::exists(file));
+            EXPECT_TRUE(closeWindow(design));
+            ASSERT_EQ(w->registry().windowCounter, 0);
+            messages.clear();
+            w->LoadDesignerFile(file);
+            QApplication::processEvents();
+            QWidget* reopened = w->ActiveForm();
+            ASSERT_NE(D(reopened), nullptr);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            EXPECT_TRUE(in<QCheckBox>(reopened, "cbHybridOn")->isChecked());
+            const std::vector<double> back = heldLoads(reopened);
+            ASSERT_EQ(back.size(), split.size());
+            for (size_t i = 0; i < back.size(); ++i)
+                EXPECT_NEAR(back[i], split[i], 1e-9 * (1 + std::abs(split[i]))) << "value " << i;
+            // Reset gives back the loads as entered (the borehole window does
+            // so without its loads window).
+            if (QString(k.newItem) != "NewBorehole") {
+                closeAll();
+                continue;
+            }
+            activate(reopened);
+            click(reopened, "cmdResetLoads");
+            const std::vector<double> reset = heldLoads(reopened, false);
+            ASSERT_EQ(reset.size(), asEntered.size());
+            for (size_t i = 0; i < reset.size(); ++i)
+                EXPECT_NEAR(reset[i], asEntered[i], 1e-9 * (1 + std::abs(asEntered[i]))) << "value " << i;
+            closeAll();
+            ASSERT_EQ(w->registry().windowCounter, 0);
+        }
+    }
+}
