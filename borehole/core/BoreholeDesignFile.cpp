@@ -262,9 +262,9 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
     forEachResultNumber(r, [&w](double v) { w.line(QString::number(v, 'g', QLocale::FloatingPointShortest)); });
 }
 
-// Version 10.2: the split the loads window last applied to the loads the
-// design holds (whose split, design-day flag, then the ground loop's shares
-// of the energy and of the peak, cooling and heating).
+// After the results record: the split the loads window last applied to the
+// loads the design holds (whose split, design-day flag, then the ground
+// loop's shares of the energy and of the peak, cooling and heating).
 void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s) {
     w.integer(int(s.by));
     w.flag(s.designDay);
@@ -413,7 +413,7 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.integer(d.quendraCalculateBTR);
     w.integer(d.quendraWriteInput);
     writeResultsBlock(w, d); // version 10.1
-    writeLoadsSplit(w, d.loadsSplit); // version 10.2
+    writeLoadsSplit(w, d.loadsSplit);
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kBoreholeDesignFileVersion;
     return lines;
@@ -641,12 +641,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.timeModeValue = 0;
         d.results.clear();
     }
-    // Version 10.2: the split of the loads. An older file records none: its
+    // The split of the loads, after the record. A file that ends before it
+    // (written before it was kept, or older than 10.1) records none: its
     // loads open as its zone file holds them.
-    if (v >= 10.2)
-        readLoadsSplit(in, d.loadsSplit);
-    else
-        d.loadsSplit = LoadsSplitRecord{};
+    d.loadsSplit = LoadsSplitRecord{};
+    if (v >= 10.1 && !in.atEnd() && !in.peek().trimmed().isEmpty()) readLoadsSplit(in, d.loadsSplit);
 }
 
 DesignFileResult failure(const VbError& e) {

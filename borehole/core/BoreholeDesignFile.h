@@ -75,8 +75,9 @@ void setSecondPipeSeriesDefaults(BoreholeDesign& d);
 
 inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");
 // The version a borehole design file is written in (10.1 added the design
-// method and the results record with its state, 10.2 the split of the loads).
-inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.2");
+// method and the results record with its state, and after it the split of
+// the loads, which files written before it lack).
+inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.1");
 
 // Version line, kind line, the project information and the comment lines.
 // Texts that live on one line lose their line breaks (each becomes a blank);

@@ -350,7 +350,7 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
     const QStringList lines = boreholeDesignFileLines(d);
-    EXPECT_EQ(lines[0], "Corvane Data File Version 10.2");
+    EXPECT_EQ(lines[0], "Corvane Data File Version 10.1");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[4], "#2024-01-02#");
     // Head 18 lines (one comment line), B1-B103, no layers, C1-C29, then the
@@ -419,7 +419,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.2\r\nBorehole Design\r\n"));
+    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.1\r\nBorehole Design\r\n"));
 }
 
 TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {
@@ -664,9 +664,10 @@ TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlacesOfTheProgramsFolders) {
     }
 }
 
-// The split of the loads a design holds is kept whole; a file of version 10.1
-// records none and opens as before; a share outside 0 to 1 or an unknown
-// loads window refuses the file, naming the line.
+// The split of the loads a design holds is kept whole after the results
+// record; a file that ends before it records none and opens as before; a
+// share outside 0 to 1 or an unknown loads window refuses the file, naming
+// the line.
 TEST(BoreholeDesignFile, TheSplitOfTheLoadsIsKeptAndAnOlderFileRecordsNone) {
     ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
     BoreholeDesign d;
@@ -682,8 +683,7 @@ TEST(BoreholeDesignFile, TheSplitOfTheLoadsIsKeptAndAnOlderFileRecordsNone) {
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_TRUE(back.loadsSplit == d.loadsSplit);
 
-    QStringList older = lines.mid(0, lines.size() - 6);
-    older[0] = QStringLiteral("Corvane Data File Version 10.1");
+    const QStringList older = lines.mid(0, lines.size() - 6);
     BoreholeDesign opened = back; // holds a split before the open
     r = readBoreholeDesignLines(older, opened, kDocs, QStringLiteral("Older.cvn"));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
