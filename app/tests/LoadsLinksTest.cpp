@@ -5,6 +5,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
+#include "borehole/ui/frmBHDesign.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -15,6 +16,8 @@
 #include "loads/core/ZoneFile.h"
 #include "loads/ui/frmImport1.h"
 #include "loads/ui/frmTransferOptions.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmPROptions.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 
 #include "AppTestSupport.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -444,7 +449,7 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
              t.dialogAnswer = monthly;
              t.click(block, "LOOpenCommand");
              EXPECT_FALSE(L(block)->includesHourlyData());
-             EXPECT_TRUE(cvn::loadsIO().hourlyDataFileName.isEmpty());
+             EXPECT_TRUE(L(block)->hourlyDataFileName().isEmpty());
              EXPECT_EQ(july(block), 30000);
              // Saved again, the file names no hourly data.
              t.in<QLineEdit>(block, "LOGainsText_1")->setText("90");
@@ -525,14 +530,14 @@ TEST_F(LoadsLinks, LoadsCommandsChangeOnlyWhatTheyAreAskedTo) {
                  t.click(block, "LOImportCommand");
                  EXPECT_TRUE(L(block)->includesHourlyData()) << failing.toStdString();
                  EXPECT_EQ(zone(block, 0).hourlyLoads(4000, 0), peak);
-                 EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, docs + "/year.csv");
+                 EXPECT_EQ(L(block)->hourlyDataFileName(), docs + "/year.csv");
              }
              // Monthly loads that were read replace the hourly ones, mark and all.
              t.dialogAnswer = docs + "/monthly.csv";
              writeCsv(t.dialogAnswer, monthlyRows(12, 7000));
              t.click(block, "LOImportCommand");
              EXPECT_FALSE(L(block)->includesHourlyData());
-             EXPECT_TRUE(cvn::loadsIO().hourlyDataFileName.isEmpty());
+             EXPECT_TRUE(L(block)->hourlyDataFileName().isEmpty());
              EXPECT_EQ(zone(block, 0).totalLoads(0, 0), 7000);
          }},
         {"Auto-Select All goes on past a zone without a pump and names it",
@@ -1317,5 +1322,306 @@ TEST_F(LoadsLinks, HourlyLoadsADesignKeepsReopenHourly) {
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// Each loads window keeps the hourly file of its own loads: the Zone Manager
+// opening a monthly file while the Average Block Loads window holds hourly
+// loads changes nothing of the latter, of its saved zone file, nor of the
+// design linked to it.
+TEST_F(LoadsLinks, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
+    const QString docs = documentsFolder();
+    QStringList hours;
+    for (int h = 0; h < 8760; ++h)
+        hours << QStringLiteral("%1,2").arg(h == 4000 ? 50 : 10);
+    writeCsv(docs + "/year.csv", hours);
+    // A monthly zone file of the Zone Manager's.
+    QWidget* zm = openLoads("mnuZoneManage");
+    click(zm, "LONewCommand");
+    in<QLineEdit>(zm, "LOGainsText_1")->setText("40");
+    dialogAnswer = docs + "/monthly.zon";
+    click(zm, "LOSaveCommand");
+    ASSERT_TRUE(zoneFileText(docs + "/monthly.zon").trimmed().endsWith(cvn::noHourlyFileText()));
+
+    QWidget* block = openLoads("mnuAvgBlock");
+    click(block, "LONewCommand");
+    dialogAnswer = docs + "/year.csv";
+    click(block, "LOImportCommand");
+    ASSERT_TRUE(L(block)->includesHourlyData());
+    QWidget* design = newBorehole();
+    link(design);
+    ASSERT_TRUE(D(design)->includesHourlyData());
+
+    activate(zm);
+    answers = {cvn::vbNo};
+    dialogAnswer = docs + "/monthly.zon";
+    click(zm, "LOOpenCommand");
+    ASSERT_EQ(zone(zm, 0).gains(1, 0), 40);
+    EXPECT_TRUE(L(zm)->hourlyDataFileName().isEmpty());
+    EXPECT_EQ(L(block)->hourlyDataFileName(), docs + "/year.csv");
+
+    // The design, activated again, pulls its loads window's hourly loads and file.
+    activate(design);
+    EXPECT_TRUE(D(design)->includesHourlyData());
+    activate(block);
+    dialogAnswer = docs + "/hourly.zon";
+    click(block, "LOSaveCommand");
+    EXPECT_EQ(readTextLines(docs + "/hourly.zon").last(), cvn::hourlyFileEntry(docs + "/year.csv"));
+
+    // Saved and reopened, the design reads the hourly loads again.
+    saveDesignAs(design, docs + "/two windows.cvn");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+    messages.clear();
+    w->LoadDesignerFile(docs + "/two windows.cvn");
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_TRUE(D(reopened)->includesHourlyData());
+    ASSERT_GT(D(reopened)->zoneNumber(), 0);
+    EXPECT_EQ(D(reopened)->ZoneList(0)->hourlyLoads(4000, 0), 50);
+}
+
+// ======================================================================
+// Results a design holds, through the main window
+// ======================================================================
+
+namespace {
+
+// A borehole window's results as it holds them.
+const cvn::ResultsRecord<cvn::BoreholeResults>& boreholeRecord(QWidget* x) {
+    return dynamic_cast<cvn::frmBHDesign*>(x)->design().results;
+}
+
+} // namespace
+
+// A hybrid system that takes the whole load (every peak and total share on
+// the hybrid side, the loads updated) leaves the bore field nothing to size:
+// Calculate says so, and the results and their state stay as they were.
+TEST_F(LoadsLinks, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
+    const QString why = cvn::GetResourceText(16101);
+    ASSERT_FALSE(why.isEmpty());
+    blockWithLoads(30000);
+    QWidget* design = newBorehole();
+    link(design);
+    activate(design);
+    click(design, "CACalculateCommand_1");
+    ASSERT_TRUE(boreholeRecord(design).isCurrent()) << messages.join('|').toStdString();
+    for (int m = 0; m < 2; ++m) {
+        in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_%1").arg(m))->setValue(100);
+        in<QSlider>(design, QStringLiteral("CAHybridTotalSlider_%1").arg(m))->setValue(100);
+    }
+    click(design, "cmdUpdateLoads");
+    ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+    ASSERT_EQ(coolingPeak(design), 0) << "the ground loop carries nothing";
+    const cvn::ResultsState state = boreholeRecord(design).state();
+    const cvn::BoreholeResults results = boreholeRecord(design).value();
+    for (const char* calculate : {"CACalculateCommand_1", "CACalculateCommand_0"}) {
+        SCOPED_TRACE(calculate);
+        messages.clear();
+        click(design, calculate);
+        EXPECT_EQ(messages, QStringList{why});
+        EXPECT_EQ(boreholeRecord(design).state(), state);
+        EXPECT_EQ(boreholeRecord(design).value(), results);
+    }
+}
+
+// Printing reads a design and a view switch shows it otherwise: neither
+// changes its results, their state or its unsaved mark, and no report of a
+// calculated design is refused, in either view and for every report option.
+TEST_F(LoadsLinks, PrintingEveryReportAndSwitchingTheViewChangeNoDesign) {
+    QTemporaryDir pdfs;
+    ASSERT_TRUE(pdfs.isValid());
+    blockWithLoads(30000);
+    // A metric Monthly borehole design, calculated.
+    QWidget* bh = newBorehole();
+    link(bh);
+    activate(bh);
+    click(bh, "CACalculateCommand_1");
+    ASSERT_TRUE(boreholeRecord(bh).isCurrent()) << messages.join('|').toStdString();
+    in<QCheckBox>(bh, "MetricCheck")->setChecked(true);
+    auto* method = in<QComboBox>(bh, "CATimeModeCbox_1");
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    click(bh, "CACalculateCommand_1");
+    ASSERT_TRUE(boreholeRecord(bh).isCurrent()) << messages.join('|').toStdString();
+    // A horizontal design on the same loads, calculated.
+    w->menuItem("NewHorizontal")->trigger();
+    QWidget* hz = w->ActiveForm();
+    link(hz);
+    activate(hz);
+    click(hz, "CACalculateCommand_0");
+    ASSERT_EQ(D(hz)->resultsState(), cvn::ResultsState::Current) << messages.join('|').toStdString();
+
+    const cvn::BoreholeResults bhResults = boreholeRecord(bh).value();
+    const bool bhUnsaved = boreholeRecord(bh).hasUnsavedChanges();
+    int option = 0;
+    cvn::setReportDialogHandler([&option](QDialog& d) {
+        auto& f = dynamic_cast<cvn::frmPROptions&>(d);
+        f.PrintOptionButton[option]->setChecked(true);
+        f.cmdOK->click();
+    });
+    int printed = 0;
+    auto printEvery = [&](QWidget* design, int options, const char* view) {
+        activate(design);
+        for (option = 0; option < options; ++option) {
+            SCOPED_TRACE(std::string(view) + " option " + std::to_string(option));
+            messages.clear();
+            const QList<cvn::ReportPreviewWindow*> before = cvn::openReportPreviews();
+            w->menuItem("mnuFilePrint")->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            const QList<cvn::ReportPreviewWindow*> after = cvn::openReportPreviews();
+            ASSERT_EQ(after.size(), before.size() + 1) << "a report is shown";
+            cvn::ReportPreviewWindow* shown = after.last();
+            const QString pdf = pdfs.filePath(QStringLiteral("report %1.pdf").arg(++printed));
+            EXPECT_TRUE(shown->exportPdf(pdf));
+            EXPECT_GT(QFileInfo(pdf).size(), 0);
+            shown->close();
+            delete shown;
+            QApplication::processEvents();
+            activate(design);
+            EXPECT_TRUE(boreholeRecord(bh).isCurrent());
+            EXPECT_EQ(D(hz)->resultsState(), cvn::ResultsState::Current);
+        }
+    };
+    printEvery(bh, 6, "commercial borehole");
+    printEvery(hz, 2, "commercial horizontal");
+    w->menuItem("mnuResidential")->trigger();
+    QApplication::processEvents();
+    printEvery(bh, 1, "residential borehole");
+    printEvery(hz, 1, "residential horizontal");
+    w->menuItem("mnuCommercial")->trigger();
+    QApplication::processEvents();
+    printEvery(bh, 6, "commercial again, borehole");
+    printEvery(hz, 2, "commercial again, horizontal");
+    cvn::setReportDialogHandler({});
+
+    EXPECT_TRUE(boreholeRecord(bh).isCurrent());
+    EXPECT_EQ(boreholeRecord(bh).value(), bhResults);
+    EXPECT_EQ(boreholeRecord(bh).hasUnsavedChanges(), bhUnsaved);
+    EXPECT_EQ(D(hz)->resultsState(), cvn::ResultsState::Current);
+}
+
+// ======================================================================
+// Split loads a design keeps
+// ======================================================================
+
+namespace {
+
+// Every load a design holds, zone by zone: block loads, hours, monthly
+// totals and peaks (as split), then (withEntered) the block loads and hours
+// as entered.
+std::vector<double> heldLoads(QWidget* design, bool withEntered = true) {
+    std::vector<double> v;
+    auto* d = dynamic_cast<cvn::DesignModule*>(design);
+    for (int i = 0; i < d->zoneNumber(); ++i) {
+        const std::shared_ptr<cvn::Zone> z = d->ZoneList(i);
+        if (!z) continue;
+        for (int m = 0; m < 2; ++m) {
+            for (int b = 0; b < 4; ++b)
+                v.push_back(z->gains(b, m));
+            v.push_back(z->hours(m));
+            for (int month = 0; month < 12; ++month) {
+                v.push_back(z->totalLoads(month, m));
+                v.push_back(z->peakLoads(month, m));
+            }
+            if (!withEntered) continue;
+            for (int b = 0; b < 4; ++b)
+                v.push_back(z->origGains(b, m));
+            v.push_back(z->origHours(m));
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+// A design whose loads its loads window split for a hybrid system keeps the
+// split when it keeps the loads (No to the loads window's zones): saved and
+// reopened it holds the same split loads, and a borehole design's Reset
+// still gives back the loads as entered. Each design kind with a hybrid
+// split, after a split by each loads window.
+TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
+    const QString docs = documentsFolder();
+    struct LoadsRow {
+        const char* what;
+        std::function<QWidget*(LoadsLinks&)> open;
+        double julyAsEntered; // the first zone's July cooling total as entered
+    };
+    const LoadsRow loadsRows[] = {
+        {"Average Block Loads", [](LoadsLinks& t) { return t.blockWithLoads(41000); }, 41000},
+        {"Zone Manager, three zones",
+         [](LoadsLinks& t) {
+             QWidget* zm = t.openLoads("mnuZoneManage");
+             for (int k = 1; k <= 3; ++k) {
+                 t.click(zm, "LONewCommand");
+                 t.in<QLineEdit>(zm, "LOGainsText_1")->setText(QString::number(20 * k));
+                 t.in<QLineEdit>(zm, "LOHoursText_0")->setText(QString::number(1000 + 300 * k));
+             }
+             return zm;
+         },
+         0},
+    };
+    for (const DesignKindRow& k : kDesignKinds) {
+        if (QString(k.newItem) == "NewSurfaceWater") continue; // no hybrid split there
+        for (const LoadsRow& l : loadsRows) {
+            SCOPED_TRACE(std::string(k.what) + ", " + l.what);
+            QWidget* loads = l.open(*this);
+            w->menuItem(QString::fromLatin1(k.newItem))->trigger();
+            QWidget* design = w->ActiveForm();
+            link(design);
+            activate(design);
+            const std::vector<double> asEntered = heldLoads(design, false);
+            const double hoursAsEntered = D(design)->ZoneList(0)->hours(0);
+            // 40 % of the cooling peak and 30 % of the cooling energy to the hybrid side.
+            in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(40);
+            in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
+            click(design, "cmdUpdateLoads");
+            ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+            // The ground loop keeps 60 % of the peak and 70 % of the energy:
+            // its full-load hours are 0.7 / 0.6 of those entered.
+            EXPECT_NEAR(D(design)->ZoneList(0)->hours(0), hoursAsEntered * 0.7 / 0.6, 1e-9 * hoursAsEntered);
+            if (l.julyAsEntered > 0) {
+                EXPECT_NEAR(july(design), 0.7 * l.julyAsEntered, 1e-9 * l.julyAsEntered);
+            }
+            const std::vector<double> split = heldLoads(design);
+            ASSERT_NE(heldLoads(design, false), asEntered);
+            ASSERT_TRUE(closeWindow(loads)); // No to the zones: the design keeps them
+            ASSERT_TRUE(D(design)->linkType().isEmpty());
+            ASSERT_EQ(heldLoads(design), split);
+
+            const QString file =
+                docs + "/split " + k.newItem + " " + QString::number(&l - loadsRows) + ".cvn";
+            saveDesignAs(design, file);
+            ASSERT_TRUE(QFile::exists(file));
+            EXPECT_TRUE(closeWindow(design));
+            ASSERT_EQ(w->registry().windowCounter, 0);
+            messages.clear();
+            w->LoadDesignerFile(file);
+            QApplication::processEvents();
+            QWidget* reopened = w->ActiveForm();
+            ASSERT_NE(D(reopened), nullptr);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            EXPECT_TRUE(in<QCheckBox>(reopened, "cbHybridOn")->isChecked());
+            const std::vector<double> back = heldLoads(reopened);
+            ASSERT_EQ(back.size(), split.size());
+            for (size_t i = 0; i < back.size(); ++i)
+                EXPECT_NEAR(back[i], split[i], 1e-9 * (1 + std::abs(split[i]))) << "value " << i;
+            // Reset gives back the loads as entered (the borehole window does
+            // so without its loads window).
+            if (QString(k.newItem) != "NewBorehole") {
+                closeAll();
+                continue;
+            }
+            activate(reopened);
+            click(reopened, "cmdResetLoads");
+            const std::vector<double> reset = heldLoads(reopened, false);
+            ASSERT_EQ(reset.size(), asEntered.size());
+            for (size_t i = 0; i < reset.size(); ++i)
+                EXPECT_NEAR(reset[i], asEntered[i], 1e-9 * (1 + std::abs(asEntered[i]))) << "value " << i;
+            closeAll();
+            ASSERT_EQ(w->registry().windowCounter, 0);
+        }
     }
 }

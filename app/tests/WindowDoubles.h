@@ -175,6 +175,8 @@ public:
     bool includesHourlyData() const override { return false; }
     void setIncludesHourlyData(bool) override {}
     void setCbxHourlyData(int) override {}
+    QString hourlyDataFileName() const override { return {}; }
+    void setHourlyDataFileName(const QString&) override {}
     QString activeSeries() const override { return series; }
     void setActiveSeries(const QString& s) override { series = s; }
     QString workingZoneDirectory() const override { return {}; }

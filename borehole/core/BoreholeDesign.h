@@ -13,6 +13,7 @@
 #include "common/core/ResultsRecord.h"
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
+#include "loads/core/LoadsSplitRecord.h"
 
 #include <QString>
 #include <array>
@@ -198,6 +199,10 @@ public:
     PerMode percentPeakHybrid{};
     PerMode percentTotalHybrid{};
     int cbHybridOn = 0;                // check value of "Hybrid On"
+    // The split the loads window last applied to the loads this design
+    // holds (while cbHybridOn is 1): a design that keeps its loads without
+    // a loads window splits them again by it when it is opened.
+    LoadsSplitRecord loadsSplit;
     double condenserCapacity = 0.0;    // kBtu/h, the value condenserCapacity2 reads
     double boilerCapacity = 0.0;       // kBtu/h, the value boilerCapacity2 reads
     double minCondenserCapacity = 0.0; // kBtu/h

@@ -53,6 +53,8 @@ constexpr int TextTooManyBores = 18026; // %1 bores
 constexpr int TextResultsState = 18027; // "%1"
 constexpr int TextMoreLines = 18028;
 constexpr int TextNotBoreholeDesign = 18029;
+constexpr int TextLoadsSplitBy = 18320;
+constexpr int TextLoadsSplitShare = 18321;
 
 QString nameOf(int id) {
     QString t = GetResourceText(id).trimmed();
@@ -260,6 +262,30 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
     forEachResultNumber(r, [&w](double v) { w.line(QString::number(v, 'g', QLocale::FloatingPointShortest)); });
 }
 
+// After the results record: the split the loads window last applied to the
+// loads the design holds (whose split, design-day flag, then the ground
+// loop's shares of the energy and of the peak, cooling and heating).
+void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s) {
+    w.integer(int(s.by));
+    w.flag(s.designDay);
+    for (double f : {s.totalFraction[0], s.totalFraction[1], s.peakFraction[0], s.peakFraction[1]})
+        w.line(QString::number(f, 'g', QLocale::FloatingPointShortest));
+}
+
+void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
+    s.by = LoadsSplitBy(readIndexLine(in, TextLoadsSplitBy, 0, 2));
+    s.designDay = readFlagLine(in);
+    const InputRule share{nameOf(TextLoadsSplitShare), 0.0, 1.0};
+    for (double* f : {&s.totalFraction[0], &s.totalFraction[1], &s.peakFraction[0], &s.peakFraction[1]}) {
+        if (!in.checksRanges()) {
+            *f = anyNumber(in, share.name);
+            continue;
+        }
+        const QString field = in.line();
+        *f = readRuled(share, field, in.fileName(), in.lineNumber());
+    }
+}
+
 void readResultsBlock(LineReader& in, BoreholeDesign& d) {
     constexpr int maxCount = designRange::maxCount;
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
@@ -387,6 +413,7 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.integer(d.quendraCalculateBTR);
     w.integer(d.quendraWriteInput);
     writeResultsBlock(w, d); // version 10.1
+    writeLoadsSplit(w, d.loadsSplit);
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kBoreholeDesignFileVersion;
     return lines;
@@ -614,6 +641,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.timeModeValue = 0;
         d.results.clear();
     }
+    // The split of the loads, after the record. A file that ends before it
+    // (written before it was kept, or older than 10.1) records none: its
+    // loads open as its zone file holds them.
+    d.loadsSplit = LoadsSplitRecord{};
+    if (v >= 10.1 && !in.atEnd() && !in.peek().trimmed().isEmpty()) readLoadsSplit(in, d.loadsSplit);
 }
 
 DesignFileResult failure(const VbError& e) {

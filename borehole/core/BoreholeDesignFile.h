@@ -75,7 +75,8 @@ void setSecondPipeSeriesDefaults(BoreholeDesign& d);
 
 inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");
 // The version a borehole design file is written in (10.1 added the design
-// method and the results record with its state).
+// method and the results record with its state, and after it the split of
+// the loads, which files written before it lack).
 inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.1");
 
 // Version line, kind line, the project information and the comment lines.

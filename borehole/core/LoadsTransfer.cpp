@@ -170,7 +170,7 @@ void pullLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
         Zone& first = *d.ZoneList[0];
         if (loads.includesHourlyData() && i == 0) {
             d.includesHourlyData = true;
-            d.hourlyDataFileName = loadsIO().hourlyDataFileName;
+            d.hourlyDataFileName = loads.hourlyDataFileName();
             host.setHybridTotalControlsEnabled(false);
             copyHourly(*source, first);
         } else {
@@ -255,10 +255,12 @@ void pushLoads(BoreholeDesign& d, LoadsModule& loads, LoadsTransferHost& host) {
             if (d.includesHourlyData) {
                 loads.setIncludesHourlyData(true);
                 loads.setCbxHourlyData(1);
+                loads.setHourlyDataFileName(d.hourlyDataFileName);
                 copyHourly(*mine, *zone);
             } else {
                 loads.setIncludesHourlyData(false);
                 loads.setCbxHourlyData(0);
+                loads.setHourlyDataFileName(QString());
                 zone->ReDimHourlyLoads(1);
                 zone->ReDimOrigHourlyLoads(1);
             }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace cvn;
 
@@ -353,11 +354,12 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[4], "#2024-01-02#");
     // Head 18 lines (one comment line), B1-B103, no layers, C1-C29, then the
-    // method, data file, graph, the state and the results record.
+    // method, data file, graph, the state and the results record, then the
+    // split of the loads.
     int recordNumbers = 0;
     BoreholeResults r;
     forEachResultNumber(r, [&recordNumbers](double&) { ++recordNumbers; });
-    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers);
+    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 6);
     EXPECT_EQ(lines[16], "1");                  // N
     EXPECT_EQ(lines[17], "");                   // the empty comment line
     EXPECT_EQ(lines[18 + 103 + 28], "1");       // C29: quendraWriteInput of a new design
@@ -659,5 +661,46 @@ TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlacesOfTheProgramsFolders) {
             EXPECT_EQ(QDir::cleanPath(found), QDir::cleanPath(c.folder + QStringLiteral("/house.zon")));
             EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory), QDir::cleanPath(c.folder));
         }
+    }
+}
+
+// The split of the loads a design holds is kept whole after the results
+// record; a file that ends before it records none and opens as before; a
+// share outside 0 to 1 or an unknown loads window refuses the file, naming
+// the line.
+TEST(BoreholeDesignFile, TheSplitOfTheLoadsIsKeptAndAnOlderFileRecordsNone) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, kDocs);
+    d.loadsSplit.by = LoadsSplitBy::ZoneManager;
+    d.loadsSplit.designDay = true;
+    d.loadsSplit.totalFraction[0] = 0.7;
+    d.loadsSplit.peakFraction[0] = 0.6;
+    d.loadsSplit.peakFraction[1] = 1.0 / 3.0;
+    const QStringList lines = boreholeDesignFileLines(d);
+    BoreholeDesign back;
+    DesignFileResult r = readBoreholeDesignLines(lines, back, kDocs, QStringLiteral("Split.cvn"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_TRUE(back.loadsSplit == d.loadsSplit);
+
+    const QStringList older = lines.mid(0, lines.size() - 6);
+    BoreholeDesign opened = back; // holds a split before the open
+    r = readBoreholeDesignLines(older, opened, kDocs, QStringLiteral("Older.cvn"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_TRUE(opened.loadsSplit == LoadsSplitRecord{});
+    EXPECT_EQ(opened.inletTemp, d.inletTemp);
+
+    const int n = int(lines.size());
+    for (const auto& [line, text, nameId] :
+         {std::tuple{n - 5, "3", 18320}, std::tuple{n - 3, "1.5", 18321}, std::tuple{n, "-0.1", 18321}}) {
+        SCOPED_TRACE(text);
+        QStringList bad = lines;
+        bad[line - 1] = QString::fromLatin1(text);
+        BoreholeDesign kept = back;
+        r = readBoreholeDesignLines(bad, kept, kDocs, QStringLiteral("Split.cvn"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(line))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(GetResourceText(nameId))) << r.message.toStdString();
+        EXPECT_TRUE(kept.loadsSplit == back.loadsSplit);
     }
 }

@@ -31,6 +31,7 @@ public:
     int zoneCnt = 0;
     bool hourly = false;
     int cbxHourly = -1;
+    QString hourlyFile;
     QString series, zoneDir, zoneFile, zoneText, fileName;
     bool fileCheck = false;
     double flow = 0;
@@ -98,6 +99,8 @@ public:
     bool includesHourlyData() const override { return hourly; }
     void setIncludesHourlyData(bool on) override { hourly = on; }
     void setCbxHourlyData(int v) override { cbxHourly = v; }
+    QString hourlyDataFileName() const override { return hourly ? hourlyFile : QString(); }
+    void setHourlyDataFileName(const QString& name) override { hourlyFile = name; }
     QString activeSeries() const override { return series; }
     void setActiveSeries(const QString& s) override { series = s; }
     QString workingZoneDirectory() const override { return zoneDir; }

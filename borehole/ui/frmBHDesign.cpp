@@ -529,6 +529,36 @@ void frmBHDesign::takeKeptZones(const QString& zonePath) {
     m_d.zoneCount = n;
     m_d.includesHourlyData = r.includesHourlyData;
     m_d.hourlyDataFileName = r.hourlyDataFileName;
+    // The file keeps the loads as entered; split loads are split again as
+    // they were when saved.
+    if (m_d.cbHybridOn == 1) splitKeptZones();
+}
+
+void frmBHDesign::splitKeptZones() {
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
+        if (m_d.ZoneList[size_t(i)]) zones.push_back(m_d.ZoneList[size_t(i)]);
+    LoadsSplitTotals t;
+    try {
+        if (!applyLoadsSplit(m_d.loadsSplit, zones, m_d.includesHourlyData, t)) return;
+    } catch (const VbError& e) {
+        showError(e.messageText());
+        return;
+    }
+    // The hybrid panel shows the split on, as after Update.
+    if (auto* on = findChild<QCheckBox*>(QStringLiteral("cbHybridOn"))) {
+        const QSignalBlocker block(on);
+        on->setEnabled(true);
+        on->setChecked(true);
+    }
+    if (auto* summary = findChild<QPushButton*>(QStringLiteral("cmdSummaryLoads"))) summary->setEnabled(true);
+    for (int s = 0; s < 3; ++s)
+        for (int m = 0; m < 2; ++m) {
+            m_d.totalSum[size_t(s)][size_t(m)] = t.totalSum[s][m];
+            m_d.peakMaxRef[size_t(s)][size_t(m)] = t.peakMaxRef[s][m];
+            m_d.peakSum[size_t(s)][size_t(m)] = t.peakMaxRef[s][m];
+            m_d.hoursRef[size_t(s)][size_t(m)] = t.hoursRef[s][m];
+        }
 }
 
 void frmBHDesign::forgetZones() {

@@ -255,6 +255,7 @@ private:
     // window holds them and the zone file it names does not; false (with a
     // message shown) when that file could not be written.
     bool keepOwnZones(const QString& designPath);
+    void splitKeptZones();
     void takeKeptZones(const QString& zonePath);
     // No zones: what a design file without a zone file gives.
     void forgetZones();

@@ -71,6 +71,10 @@ public:
     virtual bool includesHourlyData() const = 0;
     virtual void setIncludesHourlyData(bool on) = 0;
     virtual void setCbxHourlyData(int value) = 0;
+    // The hourly data file of this window's loads while it holds hourly
+    // loads (as a zone file names it, or the imported file's path), else empty.
+    virtual QString hourlyDataFileName() const = 0;
+    virtual void setHourlyDataFileName(const QString& name) = 0;
     virtual QString activeSeries() const = 0;
     virtual void setActiveSeries(const QString& series) = 0;
     virtual QString workingZoneDirectory() const = 0;

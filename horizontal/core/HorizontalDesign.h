@@ -8,6 +8,7 @@
 #include "contracts/core/ProjectInformation.h"
 #include "engineering/core/EngineeringTypes.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "loads/core/LoadsSplitRecord.h"
 
 #include <QString>
 #include <array>
@@ -161,6 +162,9 @@ struct HorizontalDesign {
            boilerCapacity = 0;
     ModeValues percentPeakHybrid{0, 0}, percentTotalHybrid{0, 0}; // hybrid panel split (%)
     bool hybridOn = false;                                        // cbHybridOn
+    // The split the loads window last applied to the loads this design holds
+    // (while hybridOn): kept loads are split again by it when opened.
+    LoadsSplitRecord loadsSplit;
 
     // ---- results of the loads steps ----
     BlockModeValues blockLoads{}, weeklyBlockLoads{};

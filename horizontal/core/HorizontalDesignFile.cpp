@@ -397,6 +397,26 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
     applyResults(d, r);
 }
 
+// After the results record: the split the loads window last applied to the
+// loads (whose split, design-day flag, the ground loop's shares of the energy
+// and of the peak, cooling and heating). Older files end before it and
+// record no split.
+void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s) {
+    w.integer(int(s.by));
+    w.flag(s.designDay);
+    for (double f : {s.totalFraction[0], s.totalFraction[1], s.peakFraction[0], s.peakFraction[1]})
+        w.line(QString::number(f, 'g', QLocale::FloatingPointShortest));
+}
+
+void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
+    s = LoadsSplitRecord{};
+    if (in.atEnd() || in.peek().trimmed().isEmpty()) return;
+    s.by = LoadsSplitBy(in.integer(0, 2));
+    s.designDay = in.integer(0, 1) != 0;
+    for (double* f : {&s.totalFraction[0], &s.totalFraction[1], &s.peakFraction[0], &s.peakFraction[1]})
+        *f = in.number(ValueRange{0, 1});
+}
+
 template <typename Result> Result refusal(const InputRefused& e) {
     Result r;
     r.ok = false;
@@ -565,6 +585,7 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
     // The design's kind of field, so that an energy-slab design opens as one.
     w.flag(d.energySlabModeOn); // B114
     writeResultsBlock(w, d);    // B115 on
+    writeLoadsSplit(w, d.loadsSplit);
     return w.lines();
 }
 
@@ -603,6 +624,7 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
             slabLine = true;
         }
         readResultsBlock(in, parsed);
+        readLoadsSplit(in, parsed.loadsSplit);
         // The file ends where its version says it ends.
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);

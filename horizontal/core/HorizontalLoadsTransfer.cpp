@@ -131,7 +131,7 @@ void pullLoads(HorizontalDesign& d, LoadsModule& loads, LoadsTransferHost& host)
         Zone& first = *d.ZoneList[0];
         if (loads.includesHourlyData() && i == 0) {
             d.includesHourlyData = true;
-            d.hourlyDataFileName = loadsIO().hourlyDataFileName;
+            d.hourlyDataFileName = loads.hourlyDataFileName();
             host.setHybridTotalControlsEnabled(false);
             copyHourly(*source, first);
         } else {
@@ -212,6 +212,7 @@ void pushLoads(HorizontalDesign& d, int myID, LoadsModule& loads, LoadsTransferH
         if (i == 0) {
             loads.setIncludesHourlyData(d.includesHourlyData);
             loads.setCbxHourlyData(d.includesHourlyData ? 1 : 0);
+            loads.setHourlyDataFileName(d.includesHourlyData ? d.hourlyDataFileName : QString());
             if (d.includesHourlyData)
                 copyHourly(*mine, *zone);
             else

@@ -26,7 +26,7 @@ QString bodyLine(const QStringList& lines, int b) {
 
 TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
     const QStringList l = horizontalDesignFileLines(filledDesign());
-    ASSERT_EQ(l.size(), kHead + 125);
+    ASSERT_EQ(l.size(), kHead + 125 + 6); // the body, then the split of the loads
     EXPECT_EQ(l[0], "Corvane Data File Version 10.0");
     EXPECT_EQ(l[1], "Horizontal Design");
     EXPECT_EQ(bodyLine(l, 1), "88.5,38.25");
@@ -486,3 +486,32 @@ TEST(HorizontalDefaults, NewDesign) {
 }
 
 } // namespace
+
+// The split of the loads a design holds is kept whole after the results
+// record; a file that ends before it records none; a share outside 0 to 1
+// refuses the file.
+TEST(HorizontalDesignFile, TheSplitOfTheLoadsIsKeptAndAFileWithoutItRecordsNone) {
+    cvn::hz::HorizontalDesign d = filledDesign();
+    d.loadsSplit.by = cvn::LoadsSplitBy::AverageBlock;
+    d.loadsSplit.totalFraction[1] = 0.75;
+    d.loadsSplit.peakFraction[0] = 0.4;
+    const QStringList lines = horizontalDesignFileLines(d);
+    cvn::hz::HorizontalDesign back = filledDesign();
+    cvn::DesignFileResult r = cvn::hz::readHorizontalDesignLines(lines, back, kDocs, QStringLiteral("s.cvh"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_TRUE(back.loadsSplit == d.loadsSplit);
+
+    cvn::hz::HorizontalDesign opened = back;
+    r = cvn::hz::readHorizontalDesignLines(lines.mid(0, lines.size() - 6), opened, kDocs,
+                                           QStringLiteral("o.cvh"));
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_TRUE(opened.loadsSplit == cvn::LoadsSplitRecord{});
+
+    QStringList bad = lines;
+    bad[bad.size() - 1] = QStringLiteral("1.5");
+    cvn::hz::HorizontalDesign kept = back;
+    r = cvn::hz::readHorizontalDesignLines(bad, kept, kDocs, QStringLiteral("s.cvh"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.message.contains(QString::number(bad.size()))) << r.message.toStdString();
+    EXPECT_TRUE(kept.loadsSplit == back.loadsSplit);
+}

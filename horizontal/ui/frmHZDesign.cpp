@@ -1708,6 +1708,23 @@ void frmHZDesign::takeKeptZones(const QString& zonePath) {
     m_d.zoneCount = n;
     m_d.includesHourlyData = r.includesHourlyData;
     m_d.hourlyDataFileName = r.hourlyDataFileName;
+    // The file keeps the loads as entered; split loads are split again as
+    // they were when saved.
+    if (!m_d.hybridOn) return;
+    LoadsSplitTotals t;
+    try {
+        if (!applyLoadsSplit(m_d.loadsSplit, r.content.zones, m_d.includesHourlyData, t)) return;
+    } catch (const VbError& e) {
+        showError(e.messageText());
+        return;
+    }
+    for (size_t s = 0; s < 3; ++s)
+        for (size_t m = 0; m < 2; ++m) {
+            m_d.totalSum[s][m] = t.totalSum[s][m];
+            m_d.peakMaxRef[s][m] = t.peakMaxRef[s][m];
+            m_d.peakSum[s][m] = t.peakMaxRef[s][m];
+            m_d.hoursRef[s][m] = t.hoursRef[s][m];
+        }
 }
 
 void frmHZDesign::restoreLink() {
@@ -2187,6 +2204,14 @@ void frmHZDesign::cmdUpdateLoads_Click() {
         return;
     }
     lw->createNewLoads(false, total.data(), peak.data());
+    // Which split the design's loads hold, to split kept loads again on opening.
+    m_d.loadsSplit.by =
+        lw->kind() == WindowKind::ZoneManager ? LoadsSplitBy::ZoneManager : LoadsSplitBy::AverageBlock;
+    m_d.loadsSplit.designDay = false;
+    for (size_t m = 0; m < 2; ++m) {
+        m_d.loadsSplit.totalFraction[m] = total[m];
+        m_d.loadsSplit.peakFraction[m] = peak[m];
+    }
     m_d.hybridOn = true;
     TransferLoadsVariablesIn();
     cmdUpdateLoads->setStyleSheet(QString());

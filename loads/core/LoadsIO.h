@@ -1,7 +1,7 @@
 #pragma once
-// State and services shared by the loads file procedures: the hourly data
-// file of the loads shown, the messages of the core procedures, and the
-// folders the loads files lie in.
+// State and services shared by the loads file procedures: the messages of
+// the core procedures and the folders the loads files lie in. The hourly
+// data file belongs to each loads window (LoadsWindowData).
 
 #include <QList>
 #include <QString>
@@ -11,10 +11,6 @@ namespace cvn {
 
 // The module state of the loads file procedures; one set for the program.
 struct LoadsIOState {
-    // The hourly data file of the loads in the loads window: a name relative
-    // to the hourly data folder, "No Hourly File", a full path after an
-    // hourly import, or empty.
-    QString hourlyDataFileName;
     // Set by the zone hourly data reader when it ran to its end.
     bool hourlyDataRead = false;
 };

@@ -44,6 +44,12 @@ struct LoadsWindowData {
     double temporaryInletTemp[2] = {67, 70};  // load-side temperature in use, °F
 
     bool includesHourlyData = false; // the first zone carries 8760 hourly loads
+    // The hourly data file of this window's loads: a name relative to the
+    // hourly data folder, "No Hourly File", a full path after an hourly
+    // import, or empty. Each window keeps its own.
+    QString hourlyDataFileName;
+    // The file name while the window holds hourly loads, else empty.
+    QString hourlyFileInUse() const { return includesHourlyData ? hourlyDataFileName : QString(); }
     bool hybridModeOn = false;       // loads split into ground and supplemental shares
     // Raised while the window writes converted values into its boxes, so that
     // their change handlers store nothing.

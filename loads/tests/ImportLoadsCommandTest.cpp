@@ -138,7 +138,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     EXPECT_TRUE(w.pane.cbxHourlyData->isChecked());
     EXPECT_FALSE(w.pane.txtImport1->isVisibleTo(&w));
     EXPECT_FALSE(w.pane.txtImport1->isEnabled());
-    EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, chosen);
+    EXPECT_EQ(w.data.hourlyDataFileName, chosen);
     EXPECT_DOUBLE_EQ(w.data.ZoneList[0]->hourlyLoads(8759, 1), 6.824);
     EXPECT_TRUE(w.enabled("LOSaveCommand"));
 }

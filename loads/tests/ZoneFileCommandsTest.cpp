@@ -118,7 +118,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     FakeLoadsWindow w(Kind::ZoneManager);
     cvn::AddNewZone(w);
     w.data.ZoneList[0]->setTitle("Mine");
-    cvn::loadsIO().hourlyDataFileName = "kept.csv";
+    w.data.hourlyDataFileName = "kept.csv";
     chosen = dir.filePath("cut.zon");
     EXPECT_FALSE(cvn::OpenZoneFile(w));
     EXPECT_EQ(messages(), QStringList{"Input past end of file - 62"});
@@ -126,7 +126,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
     EXPECT_EQ(w.data.ZoneList[0]->title(), "Mine");
     EXPECT_TRUE(w.enabled("LOSaveCommand"));
-    EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, "kept.csv");
+    EXPECT_EQ(w.data.hourlyDataFileName, "kept.csv");
 
     cvn::clearMsgBoxLog();
     chosen = dir.filePath("missing.zon");
@@ -186,7 +186,7 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
     FakeLoadsWindow w(Kind::AverageBlock);
     cvn::AddNewZone(w);
     w.data.includesHourlyData = true;
-    cvn::loadsIO().hourlyDataFileName = hourlyPath;
+    w.data.hourlyDataFileName = hourlyPath;
     chosen = dir.filePath("hourly.zon");
     ASSERT_TRUE(cvn::SaveZoneFile(w));
     ASSERT_EQ(messages().size(), 1);
@@ -202,7 +202,8 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
     EXPECT_TRUE(r.enabled("LOSaveCommand")) << "the rebuilt hourly loads count as a change";
     EXPECT_EQ(r.data.ZoneList[0]->hourlyLoads(100, 0), 5);
     EXPECT_EQ(r.data.ZoneList[0]->gains(3, 0), 5);
-    EXPECT_EQ(cvn::loadsIO().hourlyDataFileName, "year.csv");
+    EXPECT_EQ(r.data.hourlyDataFileName, "year.csv");
+    EXPECT_TRUE(w.data.hourlyDataFileName == hourlyPath) << "each window keeps its own";
     EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -210,7 +211,7 @@ TEST_F(ZoneFileCommandsTest, MissingHourlyDataFileIsReported) {
     FakeLoadsWindow w(Kind::AverageBlock);
     cvn::AddNewZone(w);
     w.data.includesHourlyData = true;
-    cvn::loadsIO().hourlyDataFileName = "deleted.csv";
+    w.data.hourlyDataFileName = "deleted.csv";
     chosen = dir.filePath("h.zon");
     ASSERT_TRUE(cvn::SaveZoneFile(w));
     cvn::clearMsgBoxLog();

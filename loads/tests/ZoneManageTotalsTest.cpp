@@ -2,6 +2,8 @@
 // expected values are worked out by hand from the block loads and hours.
 #include "loads/core/ZoneManageTotals.h"
 
+#include "loads/core/LoadsSplitRecord.h"
+
 #include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 #include "loads/tests/LoadsTestSupport.h"
@@ -253,3 +255,42 @@ TEST(ZoneManageTotalsTest, OriginalCopiesTakeTheCurrentLoads) {
 }
 
 } // namespace
+
+// A recorded split applied to zones read back with their loads as entered
+// gives the split loads of the window's own split, worked by hand: the Zone
+// Manager's over two zones (as SplitCutsEveryBlockSumToTheGroundLimit) and
+// the Average Block Loads window's design-day split of one zone (peak 40,
+// 2250 h: ground peak 20, hours 0.8 x 2250 x 40 / 20 = 3600). Without a
+// recorded split nothing changes.
+TEST(ZoneManageTotalsTest, ARecordedSplitSplitsLoadsReadBackAsEntered) {
+    cvn::LoadsSplitRecord split;
+    split.totalFraction[0] = 0.8;
+    split.peakFraction[0] = 0.5;
+    cvn::LoadsSplitTotals t;
+
+    const ZoneRefs none = twoZones();
+    EXPECT_FALSE(cvn::applyLoadsSplit(split, none, false, t));
+    expectBlocks(*none[0], 0, {10, 20, 30, 0});
+
+    split.by = cvn::LoadsSplitBy::ZoneManager;
+    const ZoneRefs zones = twoZones();
+    EXPECT_TRUE(cvn::applyLoadsSplit(split, zones, false, t));
+    expectBlocks(*zones[0], 0, {5, 10, 15, 0});
+    expectBlocks(*zones[1], 0, {15, 10, 5, 0});
+    EXPECT_NEAR(zones[0]->hours(0), 1600, 1e-9);
+    EXPECT_NEAR(zones[1]->hours(0), 3200, 1e-9);
+    EXPECT_NEAR(zones[1]->origGains(0, 0), 30, 1e-9) << "the loads as entered are kept for a reset";
+    EXPECT_NEAR(t.hoursRef[1][0], 3600, 1e-6);
+    EXPECT_NEAR(t.totalSum[2][0], 18000, 1e-6);
+
+    split.by = cvn::LoadsSplitBy::AverageBlock;
+    split.designDay = true;
+    const ZoneRefs block = {zone({20, 40, 30, 10}, 2250, {30, 15, 10, 5}, 1500)};
+    EXPECT_TRUE(cvn::applyLoadsSplit(split, block, false, t));
+    expectBlocks(*block[0], 0, {20, 20, 20, 10});
+    EXPECT_NEAR(block[0]->hours(0), 3600, 1e-9);
+    EXPECT_NEAR(block[0]->hours(1), 1500, 1e-9) << "heating stays on the ground loop";
+    EXPECT_NEAR(block[0]->origGains(1, 0), 40, 1e-9);
+    EXPECT_NEAR(t.peakMaxRef[1][0], 20000, 1e-6);
+    EXPECT_NEAR(t.totalSum[1][0], 72000, 1e-6);
+}

@@ -47,7 +47,7 @@ void setHourlyMark(LoadsWindow& w, bool on) {
 
 void markHourlyImport(LoadsWindow& w, const QString& path) {
     setHourlyMark(w, true);
-    loadsIO().hourlyDataFileName = path;
+    w.loadsData().hourlyDataFileName = path;
 }
 
 // Loads that are not hourly have replaced the loads of the zone at index:
@@ -59,7 +59,7 @@ void monthlyLoadsTaken(LoadsWindow& w, int index) {
     zone.ReDimHourlyLoads(1);
     zone.ReDimOrigHourlyLoads(1);
     setHourlyMark(w, false);
-    loadsIO().hourlyDataFileName.clear();
+    w.loadsData().hourlyDataFileName.clear();
 }
 
 // Returns false when the import ended without unsaved changes (a refusal).

@@ -106,7 +106,6 @@ bool OpenZoneFile(LoadsWindow& w) {
     }
 
     // The whole file was read: the window takes it over.
-    loadsIO().hourlyDataFileName.clear();
     const int n = static_cast<int>(content.zones.size());
     d.ReDimZoneList(n);
     if (p.LOZoneList) {
@@ -134,7 +133,7 @@ bool OpenZoneFile(LoadsWindow& w) {
     d.setConditions(content.conditions);
     for (int mode = 0; mode < 2; ++mode)
         d.temporaryInletTemp[mode] = temporaryInletTempFor(content, mode);
-    loadsIO().hourlyDataFileName = content.hourlyDataFile;
+    d.hourlyDataFileName = content.hourlyDataFile;
 
     w.InitializeHeatPumpLists();
     if (w.isZoneManager())
@@ -154,14 +153,14 @@ bool OpenZoneFile(LoadsWindow& w) {
     setEnabled(p.LOSaveCommand, false);
     setText(p.LOWorkingZoneText, d.workingZoneFile);
 
-    const QString hourly = loadsIO().hourlyDataFileName;
+    const QString hourly = d.hourlyDataFileName;
     if (n > 0 && !hourly.isEmpty() && hourly != noHourlyFileText()) {
         loadsIO().hourlyDataRead = false;
         ReadZoneHourlyLoads(hourly, w);
     } else {
         // A file without hourly loads: the loads read replace any hourly
         // loads, their mark and their file name.
-        loadsIO().hourlyDataFileName.clear();
+        d.hourlyDataFileName.clear();
         setHourlyMark(w, false);
     }
     return true;
@@ -196,7 +195,7 @@ bool SaveZoneFile(LoadsWindow& w) {
     }
     QString hourlyLine = noHourlyFileText();
     if (d.includesHourlyData) {
-        const QString hourly = loadsIO().hourlyDataFileName;
+        const QString hourly = d.hourlyDataFileName;
         MsgBox(w.loadsWidget(), hourly + QLatin1Char('\n') + hourlyDataFolder(), vbOKOnly);
         hourlyLine = hourlyFileEntry(hourly);
     }

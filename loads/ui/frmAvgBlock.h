@@ -117,6 +117,8 @@ public:
     int zoneCount() const override { return m_data.zoneCount; }
     bool includesHourlyData() const override { return m_data.includesHourlyData; }
     void setIncludesHourlyData(bool on) override { m_data.includesHourlyData = on; }
+    QString hourlyDataFileName() const override { return m_data.hourlyFileInUse(); }
+    void setHourlyDataFileName(const QString& name) override { m_data.hourlyDataFileName = name; }
     void setCbxHourlyData(int value) override;
     QString activeSeries() const override { return m_data.activeSeries; }
     void setActiveSeries(const QString& series) override { m_data.activeSeries = series; }

@@ -1279,7 +1279,18 @@ void BHCalculationPanel::setExportApsEnabled(bool enabled) {
 
 void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor[2],
                                         const double peakFactor[2]) {
-    if (LoadsModule* lw = linkedLoads()) lw->createNewLoads(designDay, totalFactor, peakFactor);
+    LoadsModule* lw = linkedLoads();
+    if (!lw) return;
+    lw->createNewLoads(designDay, totalFactor, peakFactor);
+    // The design keeps which split its loads hold, to split them again when
+    // it holds them without a loads window.
+    LoadsSplitRecord& s = d.loadsSplit;
+    s.by = lw->kind() == WindowKind::ZoneManager ? LoadsSplitBy::ZoneManager : LoadsSplitBy::AverageBlock;
+    s.designDay = designDay;
+    for (int m = 0; m < 2; ++m) {
+        s.totalFraction[m] = totalFactor[m];
+        s.peakFraction[m] = peakFactor[m];
+    }
 }
 
 void BHCalculationPanel::resetLoads() {
