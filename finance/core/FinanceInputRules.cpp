@@ -48,8 +48,11 @@ FinanceInputRules makeRules() {
     r.installedCapacity.unit = UnitConversion::scale(units::KwPerKbtuh);
     r.installedCapacity.unitSuffixUs = "kBtu/h";
     r.installedCapacity.unitSuffixMetric = "kW";
+    // One message for both: 0 (no equipment), or from 0.01 to 100.
     r.unitEfficiency = rule(18102, 0.0, 100.0, 0);
+    r.unitEfficiency.messageId = 18051;
     r.unitEfficiencyInUse = rule(18102, 0.01, 100.0, 0);
+    r.unitEfficiencyInUse.messageId = 18051;
     r.power = rule(18103, 0.0, 1e5, 0);
     r.power.unitSuffixUs = r.power.unitSuffixMetric = "kW";
     r.circulationPumpPower = rule(18050, 0.0, 10000.0, 0);

@@ -990,6 +990,7 @@ TEST_F(FinanceWindow, BoxesShownInAnotherUnitHoldTheirRuleInTheUnitHeld) {
         setMetric(k.metric);
         k.member(m()) = 1; // held before: a value every rule takes
         if (k.list) choose(QString::fromLatin1(k.list), QString::fromLatin1(k.equipment));
+        messages.clear();
         type(box, QString::fromLatin1(k.typed));
         EXPECT_NEAR(k.member(m()), k.held, 1e-12 * std::max(1.0, k.held));
         // A refused entry is replaced at once; an accepted one stays as typed
@@ -997,6 +998,11 @@ TEST_F(FinanceWindow, BoxesShownInAnotherUnitHoldTheirRuleInTheUnitHeld) {
         const bool refused = k.held == (box == QLatin1String("txtLAbox") ? 20 : 0);
         EXPECT_EQ(text(box), refused ? QString::fromLatin1(k.shown) : QString::fromLatin1(k.typed));
         EXPECT_EQ(w->box(box)->displayText(), QString::fromLatin1(k.shown));
+        // A refused value is told, naming the input.
+        ASSERT_EQ(messages.size(), refused ? 1 : 0) << messages.join('|').toStdString();
+        if (refused) {
+            EXPECT_TRUE(messages[0].contains(cvn::boundRule(c(box))->name)) << messages[0].toStdString();
+        }
         // Written and read back as held.
         FinanceModel back = m();
         k.member(back) = -7;
