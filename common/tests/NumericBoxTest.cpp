@@ -194,6 +194,48 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
     }
 }
 
+// A box shown in another unit than held in both unit systems (kW held, hp
+// shown in US units): the rule judges the value held, the box shows and
+// stores through the conversion.
+TEST(NumericBoxTest, ConversionOtherThanTheMetricSwitch) {
+    constexpr double kwPerHp = 0.74571;
+    const struct {
+        bool metric;
+        const char* typed;
+        double held;       // kW
+        const char* shown; // after leaving
+    } cases[] = {
+        {false, "10", 7.4571, "10.0"},           // 10 hp = 7.4571 kW
+        {false, "13409", 9999.22539, "13409.0"}, // 13409 x 0.74571 = 9999.22539 kW, inside 0 to 10000 kW
+        {false, "13411", 0, "0.0"},              // 10000.72 kW: refused, replaced by 0
+        {true, "10000", 10000, "10000.0"},       // kW as typed
+        {true, "-1", 0, "0.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Window win;
+        win.metric = c.metric;
+        win.member = 3;
+        auto* e = new QLineEdit(&win.w);
+        BoxConfig cfg;
+        cfg.variants = VariantZ;
+        InputRule pump;
+        pump.name = QStringLiteral("Pump");
+        pump.min = 0.0;
+        pump.max = 10000.0;
+        pump.replacement = 0.0;
+        cfg.inputRule = pump;
+        cfg.shownFromHeld = [](double held, bool metric) { return metric ? held : held / kwPerHp; };
+        cfg.heldFromShown = [](double shown, bool metric) { return metric ? shown : shown * kwPerHp; };
+        NumericBox* box = win.box(e, cfg);
+        e->setText(QString::fromLatin1(c.typed));
+        box->leave();
+        box->show();
+        EXPECT_NEAR(win.member, c.held, 1e-9);
+        EXPECT_EQ(e->text(), QLatin1String(c.shown));
+    }
+}
+
 TEST(InputWidgetsTest, FindsEveryNamedInputAndTheRuleItsBoxHolds) {
     Window win;
     auto* ruled = new QLineEdit(&win.w);

@@ -71,10 +71,20 @@ std::optional<double> NumericBox::read(const QString& text) const {
     }
 }
 
+double NumericBox::toShown(double held, bool metric) const {
+    if (m_config.shownFromHeld && m_config.heldFromShown) return m_config.shownFromHeld(held, metric);
+    return m_config.unit.toDisplay(held, metric);
+}
+
+double NumericBox::toHeld(double shown, bool metric) const {
+    if (m_config.shownFromHeld && m_config.heldFromShown) return m_config.heldFromShown(shown, metric);
+    return m_config.unit.fromDisplay(shown, metric);
+}
+
 QString NumericBox::displayText() const {
     const bool metric = m_context.metric && m_context.metric();
     const QString& pat = metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
-    return Format(m_config.unit.toDisplay(m_get(), metric), pat);
+    return Format(toShown(m_get(), metric), pat);
 }
 
 bool NumericBox::textReadsZero() const {
@@ -113,7 +123,7 @@ void NumericBox::textChanged(const QString& text) {
             return;
         }
         const bool metric = m_context.metric && m_context.metric();
-        const double us = m_config.unit.fromDisplay(*v, metric);
+        const double us = toHeld(*v, metric);
         if (onLeaving && !inRange(us)) return;
         const double held = m_get();
         bool refused = !inRange(us);
@@ -162,7 +172,7 @@ void NumericBox::applyRuleOnLeaving() {
     const bool metric = m_context.metric && m_context.metric();
     std::optional<double> us;
     try {
-        if (const auto v = read(text)) us = m_config.unit.fromDisplay(*v, metric);
+        if (const auto v = read(text)) us = toHeld(*v, metric);
     } catch (const VbError&) {
         // A number beyond a double: refused like text that is no number.
     }

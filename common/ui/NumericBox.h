@@ -55,6 +55,13 @@ struct BoxConfig {
     double mismatchValue = 0;
     unsigned variants = VariantNone;
     bool enterMovesFocus = false; // Enter moves to the next input, then leaving runs
+    // A conversion between the value held and the value shown that the
+    // metric switch alone does not decide (a unit that follows a chosen
+    // equipment type, or a value shown in other units than held in either
+    // unit system). When both are set they replace `unit`; the rule still
+    // judges the value held, and the box stores and shows through them.
+    std::function<double(double held, bool metric)> shownFromHeld;
+    std::function<double(double shown, bool metric)> heldFromShown;
     // The design's rule for this input. When set it decides what is accepted
     // and what replaces a refused entry (its replacement, or the value held
     // before when it has none), in place of min/max/accepts/rangeDefault.
@@ -118,6 +125,8 @@ private:
     // VariantL: what the rule does with the text left in the box.
     void applyRuleOnLeaving();
     std::optional<double> read(const QString& text) const;
+    double toShown(double held, bool metric) const;
+    double toHeld(double shown, bool metric) const;
 
     QPointer<QLineEdit> m_edit;
     QObject* m_watched = nullptr; // the edit, for the event filter's comparison only

@@ -261,6 +261,8 @@ FinanceCheck checkFinanceInputs(const FinanceModel& m) {
         return fail(FinanceStatus::BadCostTable,
                     ProgramText(16433, QStringLiteral(
                                            "The cost table must have 1 to 11 system types and fuel slots.")));
+    if (const std::optional<QString> why = firstSystemRefusal(m))
+        return fail(FinanceStatus::BadSystemInput, *why);
     for (int t = 0; t < m.numberOfCostSystems; ++t)
         for (int s = 0; s < m.numberOfFuelTypes; ++s)
             if (m.systemTypeCosts[t].replacementPeriod[s] < 0)

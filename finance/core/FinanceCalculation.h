@@ -25,6 +25,7 @@ enum class FinanceStatus {
     NegativeDepreciationSchedule,
     NegativeEmissionDelay,
     BadTaxPercentage, // bonus depreciation or tax rate outside 0 to 100 %
+    BadSystemInput,   // an input of a system or the subsurface quantity outside its rule
     Overflow,         // a result beyond the range of numbers (extreme rates over a long period)
 };
 

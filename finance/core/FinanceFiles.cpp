@@ -166,7 +166,7 @@ template <typename IO> void systemBlock(IO& io, SystemDetails& s) {
         io.ruled(r.installedCapacity, s.installedCapacity[mode]);
         io.efficiency(s.unitEfficiency[mode]);
         io.ruled(r.computed, s.circulationPumpInputPower[mode]);
-        io.ruled(r.power, s.circulationPumpPower[mode]);
+        io.ruled(r.circulationPumpPower, s.circulationPumpPower[mode]);
         io.ruled(r.pumpMotorEfficiency, s.circulationPumpMotorEfficiency[mode]);
         io.ruled(r.power, s.annualAdditionalPower[mode]);
         io.ruled(r.installationArea, s.installationArea[mode]);

@@ -48,10 +48,15 @@ FinanceInputRules makeRules() {
     r.installedCapacity.unit = UnitConversion::scale(units::KwPerKbtuh);
     r.installedCapacity.unitSuffixUs = "kBtu/h";
     r.installedCapacity.unitSuffixMetric = "kW";
+    // One message for both: 0 (no equipment), or from 0.01 to 100.
     r.unitEfficiency = rule(18102, 0.0, 100.0, 0);
+    r.unitEfficiency.messageId = 18051;
     r.unitEfficiencyInUse = rule(18102, 0.01, 100.0, 0);
+    r.unitEfficiencyInUse.messageId = 18051;
     r.power = rule(18103, 0.0, 1e5, 0);
     r.power.unitSuffixUs = r.power.unitSuffixMetric = "kW";
+    r.circulationPumpPower = rule(18050, 0.0, 10000.0, 0);
+    r.circulationPumpPower.unitSuffixUs = r.circulationPumpPower.unitSuffixMetric = "kW";
     r.pumpMotorEfficiency = rule(18104, 0.0, 100.0, 0);
     r.pumpMotorEfficiency.unitSuffixUs = r.pumpMotorEfficiency.unitSuffixMetric = "%";
     r.installationArea = rule(18105, 0.0, 1e7, 0);
@@ -87,12 +92,11 @@ bool acceptsEfficiency(double value) {
     return value == 0 ? r.unitEfficiency.accepts(value) : r.unitEfficiencyInUse.accepts(value);
 }
 
-std::optional<QString> firstFinanceRefusal(const FinanceModel& m) {
+namespace {
+// The per-mode inputs of every system in the analysis and the subsurface quantity.
+std::vector<RuledValue> systemInputs(const FinanceModel& m) {
     const FinanceInputRules& r = financeInputRules();
-    std::vector<RuledValue> values{{&r.analysisPeriod, m.numberOfYears},
-                                   {&r.discountRate, m.discountRate},
-                                   {&r.maintenanceInflationRate, m.maintenanceInflationRate}};
-    // The per-mode inputs of every system in the analysis.
+    std::vector<RuledValue> values;
     std::vector<const SystemDetails*> systems{&m.geoSystem, &m.hybridSystem};
     for (int i = 0; i < m.numberOfAlternateSystems && i <= 5; ++i)
         systems.push_back(&m.alternateSystem[i]);
@@ -102,12 +106,29 @@ std::optional<QString> firstFinanceRefusal(const FinanceModel& m) {
             values.insert(values.end(), {{&r.fullLoadHours, double(s->eqvFullLoadHours[mode])},
                                          {&r.installedCapacity, s->installedCapacity[mode]},
                                          {eff == 0 ? &r.unitEfficiency : &r.unitEfficiencyInUse, eff},
-                                         {&r.power, s->circulationPumpPower[mode]},
+                                         {&r.circulationPumpPower, s->circulationPumpPower[mode]},
                                          {&r.pumpMotorEfficiency, s->circulationPumpMotorEfficiency[mode]},
                                          {&r.power, s->annualAdditionalPower[mode]},
                                          {&r.installationArea, s->installationArea[mode]},
                                          {&r.waterUsage, s->waterUsage[mode]}});
         }
+    values.push_back({&r.extent, m.totalPipeLength});
+    values.push_back({&r.extent, m.totalArea});
+    return values;
+}
+} // namespace
+
+std::optional<QString> firstSystemRefusal(const FinanceModel& m) {
+    return firstRefusal(systemInputs(m), m.metricDisplay);
+}
+
+std::optional<QString> firstFinanceRefusal(const FinanceModel& m) {
+    const FinanceInputRules& r = financeInputRules();
+    std::vector<RuledValue> values{{&r.analysisPeriod, m.numberOfYears},
+                                   {&r.discountRate, m.discountRate},
+                                   {&r.maintenanceInflationRate, m.maintenanceInflationRate}};
+    const std::vector<RuledValue> systems = systemInputs(m);
+    values.insert(values.end(), systems.begin(), systems.end());
     for (int k = 0; k <= kWater; ++k)
         values.push_back({&r.fuelInflationRate, m.utility[k].inflationRate});
     values.push_back({&r.co2Rate, m.co2Data.rate});

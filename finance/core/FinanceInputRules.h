@@ -27,7 +27,8 @@ struct FinanceInputRules {
     InputRule installedCapacity;   // kBtu/h, 0 to 1E+06
     InputRule unitEfficiency;      // COP or fraction, 0 (no equipment) to 100
     InputRule unitEfficiencyInUse; // an efficiency other than 0: 0.01 to 100
-    InputRule power;               // kW, 0 to 1E+05 (pump and additional power)
+    InputRule power;               // kW, 0 to 1E+05 (additional power)
+    InputRule circulationPumpPower; // kW, 0 to 10000 (shown in hp in English units)
     InputRule pumpMotorEfficiency; // %, 0 to 100 (0: no circulation pump)
     InputRule installationArea;    // ft², 0 to 1E+07
     InputRule waterUsage;          // gpm per ton, 0 to 100
@@ -47,6 +48,10 @@ const FinanceInputRules& financeInputRules();
 // The rules of the per-mode inputs of a system, in the order of the file.
 // An efficiency of 0 means no equipment; any other must be at least 0.01.
 bool acceptsEfficiency(double value);
+
+// The first input of the geothermal, hybrid or an alternate system, or the
+// subsurface pipe length or area, that its rule refuses, with the reason.
+std::optional<QString> firstSystemRefusal(const FinanceModel& m);
 
 // The first ruled input of an analysis that its rule refuses, with the reason.
 std::optional<QString> firstFinanceRefusal(const FinanceModel& m);

@@ -204,6 +204,13 @@ TEST_F(FinanceMetrics, BadInputsGiveAStatusAndKeepTheLastResults) {
         {[](FinanceModel& f) { f.co2Data.delay = -2; }, FinanceStatus::NegativeEmissionDelay},
         {[](FinanceModel& f) { f.taxData.firstYearPercentageTaxCredit = 150; },
          FinanceStatus::BadTaxPercentage},
+        // A COP of -5 once moved the savings with no message; a pump power
+        // or a pipe length beyond its rule is refused the same way.
+        {[](FinanceModel& f) { f.alternateSystem[0].unitEfficiency[kHeating] = -5; },
+         FinanceStatus::BadSystemInput},
+        {[](FinanceModel& f) { f.geoSystem.circulationPumpPower[kCooling] = 10001; },
+         FinanceStatus::BadSystemInput},
+        {[](FinanceModel& f) { f.totalArea = 2e9; }, FinanceStatus::BadSystemInput},
         // 10000 % a year over 200 years once ran into the overflow guard; the
         // inflation rule (at most 50 %) now refuses it before any step.
         {[](FinanceModel& f) { f.utility[kNaturalGas].inflationRate = 10000, f.numberOfYears = 200; },

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -515,6 +516,9 @@ TEST_F(FinanceWindow, RefusedRunsShowNothingNew) {
         {"a negative replacement period",
          [](FinanceModel& f) { f.systemTypeCosts[2].replacementPeriod[0] = -3; }},
         {"a negative CO2 rate", [](FinanceModel& f) { f.co2Data.rate = -5; }},
+        {"a circulation pump of 20000 kW",
+         [](FinanceModel& f) { f.geoSystem.circulationPumpPower[1] = 20000; }},
+        {"a pipe length of 2E+09 ft", [](FinanceModel& f) { f.totalPipeLength = 2e9; }},
         {"an analysis period of 1e300 years", [](FinanceModel& f) { f.numberOfYears = 1e300; }},
         {"rates beyond the range of numbers",
          [](FinanceModel& f) {
@@ -918,32 +922,113 @@ TEST_F(FinanceWindowForRules, EveryNumericInputOfEveryPageHasItsRule) {
         {"txtWorkingFinanceFile", "shows the name of the project file in use"},
         {"updCurrentSystem_\\d", "arrows choosing the system shown, held to the systems there are"},
     };
-    // Boxes and typed lists that still want a rule of the finance rules
-    // table (the boxes that show a value in another unit than the one held,
-    // and the typed equipment and fuel lists): giving one its rule takes it
-    // off this list; any input added without a rule fails the test.
-    const QStringList notYetRuled = {"cbxAltEquipmentType_0",
-                                     "cbxAltEquipmentType_1",
-                                     "cbxAltFuelType_0",
-                                     "cbxAltFuelType_1",
-                                     "cbxHybridEquipmentType_0",
-                                     "cbxHybridEquipmentType_1",
-                                     "cbxHybridFuelType_0",
-                                     "cbxHybridFuelType_1",
-                                     "txtAltUnitEfficiency_0",
-                                     "txtAltUnitEfficiency_1",
-                                     "txtAltWaterUsage_0",
-                                     "txtAltWaterUsage_1",
-                                     "txtGeoCirculationPumpPower_0",
-                                     "txtGeoCirculationPumpPower_1",
-                                     "txtGeoSeasonalEfficiency_0",
-                                     "txtGeoSeasonalEfficiency_1",
-                                     "txtHybridUnitEfficiency_0",
-                                     "txtHybridUnitEfficiency_1",
-                                     "txtHybridWaterUsage_0",
-                                     "txtHybridWaterUsage_1",
-                                     "txtLAbox"};
     const QStringList missing = cvn::coverage::inputsWithoutRule(w, exempt);
-    EXPECT_EQ(missing, notYetRuled) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
 }
+
+namespace cvn::fin::test {
+
+// Boxes that show a value in another unit than the one held: what is typed
+// is converted to the unit held and judged by the input's rule there; a value
+// the rule refuses is replaced (by 0, or for the quantity by the basis's
+// 20 ft), and the box shows what the analysis then holds. What a box accepts
+// the project file writes and reads back as the same value.
+TEST_F(FinanceWindow, BoxesShownInAnotherUnitHoldTheirRuleInTheUnitHeld) {
+    using Member = std::function<double&(FinanceModel&)>;
+    const Member geoPump0 = [](FinanceModel& x) -> double& { return x.geoSystem.circulationPumpPower[0]; };
+    const Member geoCop0 = [](FinanceModel& x) -> double& { return x.geoSystem.unitEfficiency[0]; };
+    const Member geoCop1 = [](FinanceModel& x) -> double& { return x.geoSystem.unitEfficiency[1]; };
+    const Member hybWater0 = [](FinanceModel& x) -> double& { return x.hybridSystem.waterUsage[0]; };
+    const Member hybCop0 = [](FinanceModel& x) -> double& { return x.hybridSystem.unitEfficiency[0]; };
+    const Member altWater0 = [](FinanceModel& x) -> double& { return x.alternateSystem[0].waterUsage[0]; };
+    const Member altEff1 = [](FinanceModel& x) -> double& { return x.alternateSystem[0].unitEfficiency[1]; };
+    const Member pipe = [](FinanceModel& x) -> double& { return x.totalPipeLength; };
+    const struct {
+        bool metric;
+        const char* list; // an equipment list to choose from first, or none
+        const char* equipment;
+        const char* box;
+        const char* typed;
+        Member member;
+        double held;
+        const char* shown;
+    } cases[] = {
+        // 10 hp x 0.74571 = 7.4571 kW; at most 10000 kW.
+        {false, nullptr, nullptr, "txtGeoCirculationPumpPower_0", "10", geoPump0, 7.4571, "10.0"},
+        {true, nullptr, nullptr, "txtGeoCirculationPumpPower_0", "7.5", geoPump0, 7.5, "7.5"},
+        {true, nullptr, nullptr, "txtGeoCirculationPumpPower_0", "10001", geoPump0, 0, "0.0"},
+        // EER 17.06 / 3.412 = COP 5; EER 0.03 is COP 0.0088, below 0.01.
+        {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_0", "17.06", geoCop0, 5, "17.1"},
+        {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_0", "0.03", geoCop0, 0, "0.0"},
+        {true, nullptr, nullptr, "txtGeoSeasonalEfficiency_0", "5", geoCop0, 5, "5.0"},
+        {false, nullptr, nullptr, "txtGeoSeasonalEfficiency_1", "101", geoCop1, 0, "0.0"},
+        // gpm per ton as typed, at most 100.
+        {false, nullptr, nullptr, "txtHybridWaterUsage_0", "3", hybWater0, 3, "3.00"},
+        {false, nullptr, nullptr, "txtHybridWaterUsage_0", "150", hybWater0, 0, "0.00"},
+        // 0.054 L/s per kW / 0.063082 x 12 x 0.2931 = 3.010834 gpm per ton.
+        {true, nullptr, nullptr, "txtAltWaterUsage_0", "0.054", altWater0, 0.054 / 0.063082 * 12 * 0.2931,
+         "0.0540"},
+        // A water-cooled chiller in kW/ton (two decimals, as drawn for a COP
+        // other than 0): 0.03 kW/ton is COP 12 / 3.412 / 0.03 = 117.2, above 100.
+        {false, "cbxHybridEquipmentType_0", "Water-cooled Chiller", "txtHybridUnitEfficiency_0", "0.03",
+         hybCop0, 0, "0.00"},
+        {false, "cbxHybridEquipmentType_0", "Water-cooled Chiller", "txtHybridUnitEfficiency_0", "0.7",
+         hybCop0, 12 / 3.412 / 0.7, "0.70"},
+        // A boiler in %: 85 % is 0.85; 0.5 % is 0.005, below 0.01.
+        {false, "cbxAltEquipmentType_1", "Boiler", "txtAltUnitEfficiency_1", "85", altEff1, 0.85, "85.0"},
+        {false, "cbxAltEquipmentType_1", "Boiler", "txtAltUnitEfficiency_1", "0.5", altEff1, 0, "0.0"},
+        // The pipe length: 100 m / 0.3048 = 328.084 ft; beyond 1E+09 ft the basis's 20 ft (6.1 m).
+        {false, nullptr, nullptr, "txtLAbox", "500", pipe, 500, "500.0"},
+        {true, nullptr, nullptr, "txtLAbox", "100", pipe, 100 / 0.3048, "100.0"},
+        {true, nullptr, nullptr, "txtLAbox", "1e9", pipe, 20, "6.1"},
+    };
+    c<QRadioButton>(QStringLiteral("optLA_0"))->click();
+    for (const auto& k : cases) {
+        const QString box = QString::fromLatin1(k.box);
+        SCOPED_TRACE(box.toStdString() + " = " + k.typed + (k.metric ? " (metric)" : ""));
+        setMetric(k.metric);
+        k.member(m()) = 1; // held before: a value every rule takes
+        if (k.list) choose(QString::fromLatin1(k.list), QString::fromLatin1(k.equipment));
+        messages.clear();
+        type(box, QString::fromLatin1(k.typed));
+        EXPECT_NEAR(k.member(m()), k.held, 1e-12 * std::max(1.0, k.held));
+        // A refused entry is replaced at once; an accepted one stays as typed
+        // until the page is drawn again.
+        const bool refused = k.held == (box == QLatin1String("txtLAbox") ? 20 : 0);
+        EXPECT_EQ(text(box), refused ? QString::fromLatin1(k.shown) : QString::fromLatin1(k.typed));
+        EXPECT_EQ(w->box(box)->displayText(), QString::fromLatin1(k.shown));
+        // A refused value is told, naming the input.
+        ASSERT_EQ(messages.size(), refused ? 1 : 0) << messages.join('|').toStdString();
+        if (refused) {
+            EXPECT_TRUE(messages[0].contains(cvn::boundRule(c(box))->name)) << messages[0].toStdString();
+        }
+        // Written and read back as held.
+        FinanceModel back = m();
+        k.member(back) = -7;
+        const FinanceFileResult r =
+            readFinanceProjectLines(back, financeProjectLines(m()), QStringLiteral("a.fin"));
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_NEAR(k.member(back), k.member(m()), 1e-14 * std::max(1.0, k.held));
+    }
+}
+
+// A box and the project file reader hold an input to the same range: the rule
+// every ruled box of the window is bound to is the rule of a field the reader
+// reads.
+TEST_F(FinanceWindow, EveryRuledBoxHoldsItsInputToTheReadersRange) {
+    const FileFields fields = financeProjectFields(m());
+    int ruled = 0;
+    for (QWidget* input : cvn::inputWidgets(w)) {
+        const InputRule* rule = cvn::boundRule(input);
+        if (!rule) continue;
+        ++ruled;
+        const bool read = std::any_of(fields.begin(), fields.end(), [rule](const FileField& f) {
+            return f.rule.name == rule->name && f.rule.min == rule->min && f.rule.max == rule->max;
+        });
+        EXPECT_TRUE(read) << input->objectName().toStdString() << ": " << rule->name.toStdString();
+    }
+    EXPECT_GT(ruled, 60);
+}
+
+} // namespace cvn::fin::test

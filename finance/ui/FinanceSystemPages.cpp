@@ -60,10 +60,15 @@ BoxConfig nonNegative(const QString& pattern = P1, UnitConversion unit = UnitCon
     return c;
 }
 
+// An equipment or fuel list. Its text is one of the names it offers, or the
+// name the analysis holds (a file may hold one the list does not offer, such
+// as a cooling tower); nothing can be typed, since a typed name that is none
+// of the known ones would change nothing of the analysis yet stay on show.
 QComboBox* combo(QWidget* parent, const QString& name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(true);
+    c->lineEdit()->setReadOnly(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
@@ -73,6 +78,38 @@ BoxConfig ruledBy(BoxConfig c, const InputRule& rule) {
     c.inputRule = rule;
     c.inputRule->unit = c.unit;
     if (!c.inputRule->replacement) c.inputRule->replacement = c.rangeDefault;
+    return c;
+}
+
+// A box that shows its value in another unit than the one held: the rule
+// judges the value held, and the box converts what it shows and what is
+// typed.
+using Conversion = std::function<double(double, bool)>;
+BoxConfig convertedBy(BoxConfig c, const InputRule& rule, Conversion shownFromHeld,
+                      Conversion heldFromShown) {
+    c.shownFromHeld = std::move(shownFromHeld);
+    c.heldFromShown = std::move(heldFromShown);
+    return ruledBy(std::move(c), rule);
+}
+
+// An efficiency held as a COP or a fraction, shown in the unit of `unit`:
+// 0 for no equipment, or within the rule of an efficiency in use.
+BoxConfig efficiencyConfig(std::function<EfficiencyUnit()> unit) {
+    BoxConfig c = convertedBy(
+        nonNegative(), financeInputRules().unitEfficiency,
+        [unit](double held, bool) { return efficiencyToDisplay(unit(), held); },
+        [unit](double shown, bool) { return efficiencyFromEntry(unit(), shown).value_or(shown); });
+    c.accepts = acceptsEfficiency;
+    return c;
+}
+
+// The water usage rate: gpm per ton held, L/s per kW shown in metric units.
+BoxConfig waterUsageConfig() {
+    BoxConfig c = convertedBy(
+        nonNegative(P2), financeInputRules().waterUsage,
+        [](double held, bool metric) { return waterUsageToDisplay(held, metric); },
+        [](double shown, bool metric) { return waterUsageFromEntry(shown, metric); });
+    c.metricPattern = QStringLiteral("###0.0000");
     return c;
 }
 } // namespace
@@ -99,26 +136,28 @@ QWidget* frmFinance::buildGeothermalPage() {
     basisRow->addStretch();
     top->addWidget(basis);
     {
-        BoxConfig c;
-        c.accepts = [](double v) { return v >= 0; };
-        c.rangeDefault = -1;            // a negative quantity takes the basis's replacement
+        // The pipe length in ft or the area in ft², shown in m or m² in
+        // metric units, by the basis in force.
+        auto metricFactor = [this] {
+            return m.pipeLengthBasis ? fu::MetrePerFoot : fu::MetrePerFoot * fu::MetrePerFoot;
+        };
+        BoxConfig c = convertedBy(
+            BoxConfig{}, financeInputRules().extent,
+            [metricFactor](double held, bool met) { return met ? held * metricFactor() : held; },
+            [metricFactor](double shown, bool met) { return met ? shown / metricFactor() : shown; });
+        c.inputRule->replacement = -1;  // a refused quantity takes the basis's replacement
         c.mismatchValue = std::nan(""); // text that is no number: the pipe length's replacement
         auto* b = bind(
-            quantity, c,
-            [this] {
-                return m.pipeLengthBasis
-                           ? (metric() ? m.totalPipeLength * fu::MetrePerFoot : m.totalPipeLength)
-                           : (metric() ? m.totalArea * fu::MetrePerFoot * fu::MetrePerFoot : m.totalArea);
-            },
+            quantity, c, [this] { return m.pipeLengthBasis ? m.totalPipeLength : m.totalArea; },
             [this](double v) {
                 if (std::isnan(v)) {
                     m.totalPipeLength = 20;
                     return;
                 }
                 if (m.pipeLengthBasis)
-                    m.totalPipeLength = v < 0 ? 20.0 : (metric() ? v / fu::MetrePerFoot : v);
+                    m.totalPipeLength = v < 0 ? 20.0 : v;
                 else
-                    m.totalArea = v < 0 ? 100.0 : (metric() ? v / (fu::MetrePerFoot * fu::MetrePerFoot) : v);
+                    m.totalArea = v < 0 ? 100.0 : v;
             });
         b->afterStore = [this] { UpdateSubsurfaceEquipmentCost(m); };
         b->afterLeave = [this] {
@@ -284,14 +323,11 @@ QWidget* frmFinance::buildGeothermalPage() {
         }
         // Geothermal efficiency: cooling in EER in English units, otherwise a COP.
         b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtGeoSeasonalEfficiency_") + n), nonNegative(),
-            [this, geoSys, mode] {
-                const bool eer = mode == kCooling && !metric();
-                return eer ? geoSys->unitEfficiency[mode] * fu::EerPerCop : geoSys->unitEfficiency[mode];
-            },
-            [this, geoSys, mode](double v) {
-                geoSys->unitEfficiency[mode] = mode == kCooling && !metric() ? v / fu::EerPerCop : v;
-            });
+            ctl<QLineEdit>(QStringLiteral("txtGeoSeasonalEfficiency_") + n), efficiencyConfig([mode, this] {
+                return mode == kCooling && !metric() ? EfficiencyUnit::Eer : EfficiencyUnit::Cop;
+            }),
+            [geoSys, mode] { return geoSys->unitEfficiency[mode]; },
+            [geoSys, mode](double v) { geoSys->unitEfficiency[mode] = v; });
         b->afterLeave = energy;
         for (SystemDetails* s : {geoSys, hybSys}) {
             const QString name = (s == geoSys ? QStringLiteral("txtGeoAdditionalPower_")
@@ -308,21 +344,15 @@ QWidget* frmFinance::buildGeothermalPage() {
             ctl<QLabel>(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode))
                 ->setText(Format(m.geoSystem.circulationPumpInputPower[mode], P1));
         };
-        BoxConfig pump = nonNegative();
-        pump.minValue.reset();
-        pump.accepts = [this](double v) {
-            const double kw = metric() ? v : v * fu::KwPerHp;
-            return kw >= 0 && kw <= 10000;
-        };
+        // Circulation pump power: kW held, shown in hp in English units.
+        const BoxConfig pump = convertedBy(
+            nonNegative(), financeInputRules().circulationPumpPower,
+            [](double held, bool met) { return met ? held : held / fu::KwPerHp; },
+            [](double shown, bool met) { return met ? shown : shown * fu::KwPerHp; });
         b = bind(
             ctl<QLineEdit>(QStringLiteral("txtGeoCirculationPumpPower_") + n), pump,
-            [this, geoSys, mode] {
-                return metric() ? geoSys->circulationPumpPower[mode]
-                                : geoSys->circulationPumpPower[mode] / fu::KwPerHp;
-            },
-            [this, geoSys, mode](double v) {
-                geoSys->circulationPumpPower[mode] = metric() ? v : v * fu::KwPerHp;
-            });
+            [geoSys, mode] { return geoSys->circulationPumpPower[mode]; },
+            [geoSys, mode](double v) { geoSys->circulationPumpPower[mode] = v; });
         b->afterStore = [geoSys, mode, pumpInput] {
             if (geoSys->circulationPumpPower[mode] != 0) pumpInput();
         };
@@ -363,21 +393,16 @@ QWidget* frmFinance::buildGeothermalPage() {
             return efficiencyUnit(mode, t, metric());
         };
         b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtHybridUnitEfficiency_") + n), nonNegative(),
-            [hybSys, mode, hybridUnit] {
-                return efficiencyToDisplay(hybridUnit(), hybSys->unitEfficiency[mode]);
-            },
+            ctl<QLineEdit>(QStringLiteral("txtHybridUnitEfficiency_") + n), efficiencyConfig(hybridUnit),
+            [hybSys, mode] { return hybSys->unitEfficiency[mode]; },
             [hybSys, mode, hybridUnit](double v) {
-                if (const auto held = efficiencyFromEntry(hybridUnit(), v))
-                    hybSys->unitEfficiency[mode] = *held;
+                if (hybridUnit() != EfficiencyUnit::Unknown) hybSys->unitEfficiency[mode] = v;
             });
         b->afterLeave = energy;
-        BoxConfig water = nonNegative(P2);
-        water.metricPattern = QStringLiteral("###0.0000");
         b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtHybridWaterUsage_") + n), water,
-            [this, hybSys, mode] { return waterUsageToDisplay(hybSys->waterUsage[mode], metric()); },
-            [this, hybSys, mode](double v) { hybSys->waterUsage[mode] = waterUsageFromEntry(v, metric()); });
+            ctl<QLineEdit>(QStringLiteral("txtHybridWaterUsage_") + n), waterUsageConfig(),
+            [hybSys, mode] { return hybSys->waterUsage[mode]; },
+            [hybSys, mode](double v) { hybSys->waterUsage[mode] = v; });
         b->afterLeave = energy;
     }
     return page;
@@ -750,10 +775,10 @@ QWidget* frmFinance::buildConventionalPage() {
             return efficiencyUnit(mode, t, metric());
         };
         b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltUnitEfficiency_") + n), nonNegative(),
-            [alt, mode, altUnit] { return efficiencyToDisplay(altUnit(), alt().unitEfficiency[mode]); },
+            ctl<QLineEdit>(QStringLiteral("txtAltUnitEfficiency_") + n), efficiencyConfig(altUnit),
+            [alt, mode] { return alt().unitEfficiency[mode]; },
             [alt, mode, altUnit](double v) {
-                if (const auto held = efficiencyFromEntry(altUnit(), v)) alt().unitEfficiency[mode] = *held;
+                if (altUnit() != EfficiencyUnit::Unknown) alt().unitEfficiency[mode] = v;
             });
         b->afterLeave = energy;
         b = bind(
@@ -768,12 +793,10 @@ QWidget* frmFinance::buildConventionalPage() {
                     financeInputRules().installationArea),
             [alt, mode] { return alt().installationArea[mode]; },
             [alt, mode](double v) { alt().installationArea[mode] = v; });
-        BoxConfig water = nonNegative(P2);
-        water.metricPattern = QStringLiteral("###0.0000");
         b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltWaterUsage_") + n), water,
-            [this, alt, mode] { return waterUsageToDisplay(alt().waterUsage[mode], metric()); },
-            [this, alt, mode](double v) { alt().waterUsage[mode] = waterUsageFromEntry(v, metric()); });
+            ctl<QLineEdit>(QStringLiteral("txtAltWaterUsage_") + n), waterUsageConfig(),
+            [alt, mode] { return alt().waterUsage[mode]; },
+            [alt, mode](double v) { alt().waterUsage[mode] = v; });
         b->afterLeave = energy;
     }
     return page;
