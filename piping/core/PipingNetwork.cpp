@@ -5,6 +5,7 @@
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QSet>
+#include <vector>
 
 namespace cvn::piping {
 
@@ -370,19 +371,36 @@ QString PipingNetwork::AddCopiedNode(const QString& sourceKey, const QString& ta
 
 void PipingNetwork::CopySubTree(const QString& sourceKey, const QString& destinationKey, int copyMode) {
     if (sourceKey == destinationKey) return;
-    // The children as they stand now: nodes added below are not visited again.
-    const QStringList children = tree.childKeys(sourceKey);
-    for (const QString& child : children) {
+    // Depth first with a stack of its own (a ladder nests one level per
+    // circuit). Each level copies its children as they stand when the walk
+    // reaches it: nodes added below are not visited again.
+    struct Level {
+        QStringList children;
+        qsizetype next;
+        QString destination;
+    };
+    std::vector<Level> levels;
+    levels.push_back({tree.childKeys(sourceKey), 0, destinationKey});
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const QString child = level.children[level.next++];
+        const QString destination = level.destination;
         const PipingTreeNode c = tree.node(child);
         const QString key = MakeNodeKey(keyPrefixOf(child));
-        tree.addNode(destinationKey, key, c.text, c.image);
+        tree.addNode(destination, key, c.text, c.image);
         PipingTreeNode& n = tree.node(key);
         n.selectedImage = c.selectedImage;
         n.expandedImage = c.expandedImage;
         if (copyMode == 1) {
             if (!CopyAddPipingUnit(child)) {
+                // This level ends here; the level above goes on.
                 tree.removeNode(key);
-                return;
+                levels.pop_back();
+                continue;
             }
             PipingUnit& copy = *pipingUnits.back();
             copy.key = key;
@@ -390,7 +408,7 @@ void PipingNetwork::CopySubTree(const QString& sourceKey, const QString& destina
         } else {
             if (PipingUnit* unit = unitByKey(child)) unit->key = key;
         }
-        CopySubTree(child, key, copyMode);
+        levels.push_back({tree.childKeys(child), 0, key});
     }
 }
 
