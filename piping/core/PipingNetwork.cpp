@@ -150,6 +150,14 @@ PipingUnit* PipingNetwork::unitByKey(const QString& key) const {
     return i < 0 ? nullptr : pipingUnits[static_cast<size_t>(i)].get();
 }
 
+QHash<QString, PipingUnit*> PipingNetwork::unitsByKey() const {
+    QHash<QString, PipingUnit*> units;
+    units.reserve(pipingUnitCount());
+    for (const PipingUnitPtr& u : pipingUnits)
+        if (u && !units.contains(u->key)) units.insert(u->key, u.get());
+    return units;
+}
+
 QString PipingNetwork::MakeNodeKey(const QString& prefix) {
     const QString key = prefix + QString::number(nodeKeyCounter);
     ++nodeKeyCounter;
@@ -185,7 +193,11 @@ void PipingNetwork::AddImportedPipingUnit(const ImportedPipingUnit& in) {
     // Built whole before it joins the array: a failed diameter lookup leaves the array as it was.
     PipingUnitPtr unit = buildUnit(in, flowModeCount);
     pipingUnits.push_back(unit);
-    if (in.unitType == CircuitUnit) CountIncludedCircuits();
+    if (in.unitType != CircuitUnit) return;
+    if (m_circuitCountDeferrals == 0)
+        CountIncludedCircuits();
+    else
+        m_circuitAddedWhileDeferred = true;
 }
 
 bool PipingNetwork::DeletePipingUnit(const QString& key) {

@@ -223,9 +223,10 @@ void frmPiping::buildControls() {
     automation = new PipingAutomation(*this);
     // Until the tree's own captions are composed elsewhere, a node shows its unit's name.
     connect(this, &frmPiping::captionsNeedRefresh, this, [this] {
+        const QHash<QString, PipingUnit*> units = design.network.unitsByKey();
         for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
             const QString key = (*it)->data(0, kKeyRole).toString();
-            if (PipingUnit* unit = design.network.unitByKey(key)) {
+            if (PipingUnit* unit = units.value(key, nullptr)) {
                 (*it)->setText(0, unit->name);
                 if (design.network.tree.contains(key)) design.network.tree.node(key).text = unit->name;
             }
