@@ -123,7 +123,9 @@ void frmPiping::watchInputs() {
 
 frmPiping::~frmPiping() {
     // The view would delete its items one nested call per level.
-    if (TreeView1) clearTreeItems(*TreeView1);
+    if (!TreeView1) return;
+    QSignalBlocker block(TreeView1);
+    clearTreeItems(*TreeView1);
 }
 
 PipingUnit* frmPiping::currentUnit() const {
