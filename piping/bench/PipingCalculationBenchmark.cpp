@@ -21,10 +21,11 @@
 // (PIPING_BENCH_SIZES=1000,4000 replaces every table's sizes)
 // (PIPING_BENCH_ONLY=<words of a title> keeps one table, PIPING_BENCH_LIMIT
 // the seconds a size may take, PIPING_BENCH_MESSAGES=1 prints the run's
-// messages).
+// messages, PIPING_BENCH_TEXTS=<path of a language library> in words).
 // Run by hand: build-dir/piping/bench/piping_calculation_bench
 #include "builder/core/BuilderFile.h"
 #include "builder/core/BuilderModel.h"
+#include "common/core/Resources.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
@@ -263,6 +264,9 @@ cvn::psb::BuilderModel builderModule(int n) {
     cvn::psb::ModuleConstructor& mod = *m->module(0);
     mod.returnType = 0;
     mod.circuitSeparation = 20;
+    // The header takes the runout's pipe: the largest an import takes.
+    mod.runouts()->pipeSize = 22;
+    mod.runouts()->pipeType = 1;
     mod.ReDimCircuit(n);
     for (int k = 0; k < n; ++k) {
         auto c = std::make_unique<cvn::psb::CircuitConstructor>();
@@ -314,7 +318,8 @@ void builderTable() {
             const PipingImportResult imported =
                 ImportPipingSystem(design, settings, read, QStringLiteral("Field"), QString(), 1);
             result[1] = cpuSeconds() - t0;
-            if (imported.status != PipingImportResult::Imported) result[1] = -result[1];
+            if (imported.status != PipingImportResult::Imported || !imported.tree.error.isEmpty())
+                result[1] = -result[1];
             HydraulicOptions options;
             PipingCalculation calc(design, options);
             if (std::getenv("PIPING_BENCH_MESSAGES"))
@@ -411,6 +416,9 @@ void growthTables() {
 int main(int argc, char** argv) {
     // Header sizing looks bores up in the pipe table.
     cvn::modPipeDiameterList::InitializePipeDiameterList();
+    // The messages read as words with PIPING_BENCH_TEXTS=<language library>.
+    if (const char* texts = std::getenv("PIPING_BENCH_TEXTS"))
+        cvn::loadResourceLibraryFile(QString::fromLocal8Bit(texts));
     const bool growthOnly = argc > 1 && std::strcmp(argv[1], "--growth") == 0;
     if (!growthOnly) {
         benchmark::Initialize(&argc, argv);
