@@ -11,14 +11,25 @@
 // of a Calculate All (the window's run, the design copy included) of a
 // field of modules of 20 circuits, and of saving and reading that field's
 // piping file; and the growth exponent fitted over the sizes (time ~ N^k).
-// Only the growth table: piping_calculation_bench --growth
+// The builder table follows one GHX module of N circuits on a reverse-return
+// header from the builder to a saved piping file: reading the builder file,
+// exporting it to the piping network, Calculate All, and saving the piping
+// file, each stage's CPU time and the process's peak memory. The unit count
+// (32 767) bounds such a module at 16 382 circuits; the header table goes on
+// past it (the network is then built without the count's check).
+// Only the growth tables: piping_calculation_bench --growth
+// (PIPING_BENCH_SIZES=1000,4000 replaces every table's sizes)
 // (PIPING_BENCH_ONLY=<words of a title> keeps one table, PIPING_BENCH_LIMIT
 // the seconds a size may take, PIPING_BENCH_MESSAGES=1 prints the run's
-// messages).
+// messages, PIPING_BENCH_TEXTS=<path of a language library> in words).
 // Run by hand: build-dir/piping/bench/piping_calculation_bench
+#include "builder/core/BuilderFile.h"
+#include "builder/core/BuilderModel.h"
+#include "common/core/Resources.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
+#include "piping/core/PipingGeneration.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -230,8 +241,131 @@ void table(const char* what, const std::vector<int>& sizes, const std::function<
     std::printf("growth exponent: %.2f\n", growthExponent(sizes, seconds));
 }
 
+// The sizes of a table, or those PIPING_BENCH_SIZES lists.
+std::vector<int> sizesOr(std::vector<int> sizes) {
+    if (const char* list = std::getenv("PIPING_BENCH_SIZES")) {
+        sizes.clear();
+        for (const QString& part : QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const int n = part.trimmed().toInt(); n > 0) sizes.push_back(n);
+    }
+    return sizes;
+}
+
+// One builder module of n circuits (600 ft U-bends of 1 in. pipe, 3 gpm
+// each) on a reverse-return header, as the builder window holds it.
+cvn::psb::BuilderModel builderModule(int n) {
+    cvn::psb::BuilderModel b;
+    b.InitializeVariables();
+    b.systemFlowRate = 3.0 * n;
+    b.circuitLoopsPerInstallationUnit = 1;
+    b.installationUnitTripsPerCircuit = 1;
+    cvn::psb::ManifoldConstructor* m = b.manifold(0);
+    if (m->GetModuleUBound() < 1) b.addModule(0);
+    cvn::psb::ModuleConstructor& mod = *m->module(0);
+    mod.returnType = 0;
+    mod.circuitSeparation = 20;
+    // The header takes the runout's pipe: the largest an import takes.
+    mod.runouts()->pipeSize = 22;
+    mod.runouts()->pipeType = 1;
+    mod.ReDimCircuit(n);
+    for (int k = 0; k < n; ++k) {
+        auto c = std::make_unique<cvn::psb::CircuitConstructor>();
+        c->Length = 600;
+        c->extraLength = 20;
+        c->flowPathType = 1;
+        c->setPipeSize(0, 4);
+        c->setPipeSize(1, 4);
+        c->setPipeType(0, 1);
+        c->setPipeType(1, 1);
+        mod.setCircuit(k, std::move(c));
+    }
+    mod.circuitNumber = n;
+    return b;
+}
+
+void builderTable() {
+    const char* what =
+        "Builder module of N circuits on a reverse-return header: read, export, Calculate All, save";
+    if (const char* only = std::getenv("PIPING_BENCH_ONLY"); only && !std::strstr(what, only)) return;
+    const std::vector<int> sizes = sizesOr({1000, 2000, 4000, 8000, 16000, 16382});
+    constexpr int kStages = 4;
+    const char* stage[kStages] = {"read s", "export s", "calc all s", "save s"};
+    std::printf("\n%s\n%10s", what, "circuits");
+    for (const char* s : stage)
+        std::printf(" %12s", s);
+    std::printf(" %12s %12s\n", "total s", "peak MB");
+    std::vector<std::vector<double>> seconds(kStages + 1);
+    for (int n : sizes) {
+        double result[kStages + 2];
+        std::fill(std::begin(result), std::end(result), -1.0);
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const char* limit = std::getenv("PIPING_BENCH_LIMIT");
+            alarm(limit ? static_cast<unsigned>(std::atoi(limit)) : 120u);
+            QTemporaryDir dir;
+            const QString builderPath = dir.filePath(QStringLiteral("field.qpb"));
+            writeBuilderFile(builderModule(n), builderPath);
+            double t0 = cpuSeconds();
+            const cvn::psb::BuilderModel read =
+                cvn::psb::readBuilderFile(builderPath, cvn::psb::BuilderModel{});
+            result[0] = cpuSeconds() - t0;
+            t0 = cpuSeconds();
+            PipingDesign design;
+            GHXBuilderSettings settings;
+            const PipingImportResult imported =
+                ImportPipingSystem(design, settings, read, QStringLiteral("Field"), QString(), 1);
+            result[1] = cpuSeconds() - t0;
+            if (imported.status != PipingImportResult::Imported || !imported.tree.error.isEmpty())
+                result[1] = -result[1];
+            HydraulicOptions options;
+            PipingCalculation calc(design, options);
+            if (std::getenv("PIPING_BENCH_MESSAGES"))
+                calc.showMessage = [](const QString& t, MessageIcon) {
+                    std::fprintf(stderr, "%s\n", qPrintable(t));
+                };
+            t0 = cpuSeconds();
+            const bool done =
+                calc.Run(PipingCalculation::RunKind::CalculateAllModes) == CalculationOutcome::Completed;
+            result[2] = (done ? 1 : -1) * (cpuSeconds() - t0);
+            t0 = cpuSeconds();
+            savePipingDesign(design, dir.filePath(QStringLiteral("field.qfd")));
+            result[3] = cpuSeconds() - t0;
+            result[4] = 0;
+            for (int k = 0; k < kStages; ++k)
+                result[4] += std::fabs(result[k]);
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            result[5] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+            if (write(fds[1], result, sizeof result) != sizeof result) _exit(1);
+            _exit(0);
+        }
+        close(fds[1]);
+        if (::read(fds[0], result, sizeof result) != sizeof result)
+            std::fill(std::begin(result), std::end(result), -1.0);
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::printf("%10d", n);
+        for (int k = 0; k <= kStages; ++k) {
+            std::printf(" %12.4f", result[k]);
+            seconds[static_cast<size_t>(k)].push_back(result[k]);
+        }
+        std::printf(" %12.1f\n", result[kStages + 1]);
+        std::fflush(stdout);
+    }
+    std::printf("growth exponent:");
+    for (int k = 0; k <= kStages; ++k)
+        std::printf(" %s %.2f;", k < kStages ? stage[k] : "total s",
+                    growthExponent(sizes, seconds[static_cast<size_t>(k)]));
+    std::printf("\n");
+}
+
 void growthTables() {
-    const std::vector<int> ladders = {500, 1000, 2000, 4000, 8000, 16000, 32000};
+    builderTable();
+    const std::vector<int> ladders = sizesOr({500, 1000, 2000, 4000, 8000, 16000, 32767});
     table("Calculate, one reverse-return header of N circuits", ladders, [](int n) {
         Generated g = Generated::ladder(n);
         HydraulicOptions options;
@@ -241,7 +375,7 @@ void growthTables() {
         const double t = cpuSeconds() - t0;
         return done ? t : -t;
     });
-    const std::vector<int> fields = {1000, 2000, 4000, 8000, 16000, 32000};
+    const std::vector<int> fields = sizesOr({1000, 2000, 4000, 8000, 16000, 32000});
     table("Calculate All, modules of 20 circuits (half on reverse-return headers)", fields, [](int n) {
         Generated g(n / 20, 20);
         HydraulicOptions options;
@@ -256,7 +390,7 @@ void growthTables() {
         const double t = cpuSeconds() - t0;
         return done ? t : -t;
     });
-    const std::vector<int> files = {1000, 2000, 4000, 5000, 8000, 16000};
+    const std::vector<int> files = sizesOr({1000, 2000, 4000, 5000, 8000, 16000});
     table("Save the piping file (data and tree file) of a field of modules", files, [](int n) {
         Generated g(n / 20, 20);
         QTemporaryDir dir;
@@ -282,6 +416,9 @@ void growthTables() {
 int main(int argc, char** argv) {
     // Header sizing looks bores up in the pipe table.
     cvn::modPipeDiameterList::InitializePipeDiameterList();
+    // The messages read as words with PIPING_BENCH_TEXTS=<language library>.
+    if (const char* texts = std::getenv("PIPING_BENCH_TEXTS"))
+        cvn::loadResourceLibraryFile(QString::fromLocal8Bit(texts));
     const bool growthOnly = argc > 1 && std::strcmp(argv[1], "--growth") == 0;
     if (!growthOnly) {
         benchmark::Initialize(&argc, argv);

@@ -113,8 +113,8 @@ void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, con
             else
                 column.push_back({a, w});
         }
+        // Cleared, its room kept: every Newton step fills the same lists again.
         list.clear();
-        list.shrink_to_fit();
         const double d = m_diagonal[v];
         if (!(d > 0.0)) continue; // a node no element reaches
         m_pivot[v] = d;

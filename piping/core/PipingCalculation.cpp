@@ -529,27 +529,67 @@ void PipingCalculation::reportOpenLoop(int node) {
     stopCalculation = true;
 }
 
-double PipingCalculation::resistanceWalk(int node, bool ladderPass, int mode, bool useLocal) {
-    if (!m_layoutValid || stopCalculation) return 0.0;
-    const PipingUnit& parent = unitOf(node);
-    const std::vector<int>& children = childrenOf(node);
-    if (children.empty()) {
-        if (!isCircuit(parent)) reportOpenLoop(node);
-        return 0.0;
-    }
-    std::vector<double> branches(children.size(), 0.0);
-    for (size_t i = 0; i < children.size(); ++i) {
+// The walks below keep stacks of their own rather than calling themselves:
+// a reverse-return ladder nests one level per circuit, deeper than the
+// thread's stack allows. Each frame holds a node, the child it is at and
+// what the node gathers from its children; `result` carries a finished
+// node's value up to its parent frame.
+
+double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, bool useLocal) {
+    struct Frame {
+        int node;
+        size_t next;
+        std::vector<double> branches;
+    };
+    std::vector<Frame> stack;
+    double result = 0.0;
+    // Pushes a frame for a node with children; otherwise sets its result.
+    auto open = [&](int node) {
+        result = 0.0;
+        if (!m_layoutValid || stopCalculation) return false;
+        const std::vector<int>& children = childrenOf(node);
+        if (children.empty()) {
+            if (!isCircuit(unitOf(node))) reportOpenLoop(node);
+            return false;
+        }
+        stack.push_back({node, 0, std::vector<double>(children.size(), 0.0)});
+        return true;
+    };
+    // The child at f.next has returned `result`.
+    auto close = [&](Frame& f) {
+        const size_t i = f.next++;
+        PipingUnit& unit = unitOf(childrenOf(f.node)[i]);
+        unit.childEquivalentResistanceCoefficient[mode] = result;
+        if (isReverseReturn(unit)) unit.childEquivalentResistanceCoefficient[mode] = 0.0;
+        f.branches[i] =
+            unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
+        unit.totalEquivalentResistanceCoefficient[mode] = f.branches[i];
+    };
+    if (!open(top)) return result;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const std::vector<int>& children = childrenOf(f.node);
+        if (f.next == children.size()) {
+            result = CombineParallelResistanceCoefficients(f.branches);
+            stack.pop_back();
+            if (!stack.empty()) close(stack.back());
+            continue;
+        }
+        const size_t i = f.next;
         const int child = children[i];
         const int u = m_nodes[static_cast<size_t>(child)].unit;
         PipingUnit& unit = unitAt(u);
-        if (isReverseReturn(unit) && !isReverseReturn(parent)) {
+        if (isReverseReturn(unit) && !isReverseReturn(unitOf(f.node))) {
             if (ladderPass) {
                 // The ladder is one element: its solved coefficient stands for
                 // the whole group (its circuits beside the head included).
                 const int ladder = m_ladderOfHead[static_cast<size_t>(child)];
                 if (ladder >= 0) {
                     unit.childEquivalentResistanceCoefficient[mode] = 0.0;
-                    return m_ladders[static_cast<size_t>(ladder)].equivalent[static_cast<size_t>(mode)];
+                    result = m_ladders[static_cast<size_t>(ladder)].equivalent[static_cast<size_t>(mode)];
+                    stack.pop_back();
+                    if (!stack.empty()) close(stack.back());
+                    continue;
                 }
             } else if (mode == 0) {
                 checkReverseReturnLayout(child, static_cast<int>(i));
@@ -565,42 +605,65 @@ double PipingCalculation::resistanceWalk(int node, bool ladderPass, int mode, bo
         }
         unit.localEquivalentResistanceCoefficient[mode] =
             CalculateLocalResistanceCoefficient(m_options.firstPassReynoldsNumber, u, mode, useLocal);
-        unit.childEquivalentResistanceCoefficient[mode] = resistanceWalk(child, ladderPass, mode, useLocal);
-        if (isReverseReturn(unit)) unit.childEquivalentResistanceCoefficient[mode] = 0.0;
-        branches[i] =
-            unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
-        unit.totalEquivalentResistanceCoefficient[mode] = branches[i];
+        if (!open(child)) close(f); // nothing was pushed: f still stands
     }
-    return CombineParallelResistanceCoefficients(branches);
+    return result;
 }
 
-double PipingCalculation::pressureWalk(int node, int mode) {
-    if (!m_layoutValid) return 0.0;
-    const int pu = m_nodes[static_cast<size_t>(node)].unit;
-    PipingUnit& parent = unitAt(pu);
-    const std::vector<int>& children = childrenOf(node);
-    if (children.empty()) {
-        if (!isCircuit(parent)) reportOpenLoop(node);
-        return 0.0;
-    }
-    parent.childPressureDrop[mode] =
-        CalculateUnitPressureDrop(pu, parent.childEquivalentFlowRate[mode], mode, 1);
-    // A branch without resistance takes the whole flow of its group (shared
-    // with any other such branch): the group then has no pressure drop, and
-    // the square-root rule alone would hand every branch a flow of 0.
-    int unresisted = 0;
-    for (int child : children)
-        if (unitOf(child).totalEquivalentResistanceCoefficient[mode] == 0.0) ++unresisted;
-    const double groupFlow = parent.childEquivalentFlowRate[mode];
-    for (int child : children) {
+double PipingCalculation::pressureWalk(int top, int mode) {
+    struct Frame {
+        int node;
+        size_t next;
+        int unresisted;
+        double groupFlow;
+    };
+    std::vector<Frame> stack;
+    double result = 0.0;
+    auto open = [&](int node) {
+        result = 0.0;
+        if (!m_layoutValid) return false;
+        const int pu = m_nodes[static_cast<size_t>(node)].unit;
+        PipingUnit& parent = unitAt(pu);
+        const std::vector<int>& children = childrenOf(node);
+        if (children.empty()) {
+            if (!isCircuit(parent)) reportOpenLoop(node);
+            return false;
+        }
+        parent.childPressureDrop[mode] =
+            CalculateUnitPressureDrop(pu, parent.childEquivalentFlowRate[mode], mode, 1);
+        // A branch without resistance takes the whole flow of its group (shared
+        // with any other such branch): the group then has no pressure drop, and
+        // the square-root rule alone would hand every branch a flow of 0.
+        int unresisted = 0;
+        for (int child : children)
+            if (unitOf(child).totalEquivalentResistanceCoefficient[mode] == 0.0) ++unresisted;
+        stack.push_back({node, 0, unresisted, parent.childEquivalentFlowRate[mode]});
+        return true;
+    };
+    auto finish = [&](double value) {
+        result = value;
+        stack.pop_back();
+        if (stack.empty()) return;
+        Frame& f = stack.back();
+        unitOf(childrenOf(f.node)[f.next++]).childPressureDrop[mode] = result;
+    };
+    if (!open(top)) return result;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const std::vector<int>& children = childrenOf(f.node);
+        if (f.next == children.size()) {
+            finish(unitOf(f.node).childPressureDrop[mode]);
+            continue;
+        }
+        const int child = children[f.next];
         const int u = m_nodes[static_cast<size_t>(child)].unit;
         PipingUnit& unit = unitAt(u);
         const double kt = unit.totalEquivalentResistanceCoefficient[mode];
         double flow = 0.0;
-        if (unresisted > 0)
-            flow = kt == 0.0 ? groupFlow / unresisted : 0.0;
+        if (f.unresisted > 0)
+            flow = kt == 0.0 ? f.groupFlow / f.unresisted : 0.0;
         else
-            flow = FlowAtPressureDrop(kt, parent.childPressureDrop[mode]);
+            flow = FlowAtPressureDrop(kt, unitOf(f.node).childPressureDrop[mode]);
         unit.localEquivalentFlowRate[mode] = flow;
         // The flow handed to the children is the unit's own flow; a
         // reverse-return pair hands on none (its ladder sets its circuits).
@@ -608,30 +671,57 @@ double PipingCalculation::pressureWalk(int node, int mode) {
             !childrenOf(child).empty() && !isReverseReturn(unit) ? flow : 0.0;
         CalculatePipeFlowInfo(u, mode);
         unit.localPressureDrop[mode] = CalculateUnitPressureDrop(u, flow, mode, 0);
-        if (stopCalculation) return 0.0;
-        unit.childPressureDrop[mode] = pressureWalk(child, mode);
+        if (stopCalculation) {
+            finish(0.0);
+            continue;
+        }
+        if (!open(child)) {
+            unit.childPressureDrop[mode] = result;
+            ++f.next;
+        }
     }
-    return parent.childPressureDrop[mode];
+    return result;
 }
 
-void PipingCalculation::branchTotalWalk(int node, int mode) {
-    PipingUnit& unit = unitOf(node);
-    const std::vector<int>& children = childrenOf(node);
-    if (children.empty()) {
-        unit.childPressureDropMax[mode] = 0.0;
-        unit.branchTotalPressureDrop[mode] = unit.localPressureDrop[mode];
-        return;
+void PipingCalculation::branchTotalWalk(int top, int mode) {
+    struct Frame {
+        int node;
+        size_t next;
+        double largest;
+    };
+    std::vector<Frame> stack;
+    // Pushes a frame for a node with children; a leaf is done at once.
+    auto open = [&](int node) {
+        PipingUnit& unit = unitOf(node);
+        if (childrenOf(node).empty()) {
+            unit.childPressureDropMax[mode] = 0.0;
+            unit.branchTotalPressureDrop[mode] = unit.localPressureDrop[mode];
+            return false;
+        }
+        stack.push_back({node, 0, 0.0});
+        return true;
+    };
+    auto close = [&](Frame& f) {
+        const PipingUnit& c = unitOf(childrenOf(f.node)[f.next++]);
+        if (!isReverseReturn(c) && c.branchTotalPressureDrop[mode] > f.largest)
+            f.largest = c.branchTotalPressureDrop[mode];
+    };
+    if (!open(top)) return;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const std::vector<int>& children = childrenOf(f.node);
+        if (f.next == children.size()) {
+            if (!isReverseReturn(unitOf(children.back()))) {
+                PipingUnit& unit = unitOf(f.node);
+                unit.childPressureDropMax[mode] = f.largest;
+                unit.branchTotalPressureDrop[mode] = f.largest + unit.localPressureDrop[mode];
+            }
+            stack.pop_back();
+            if (!stack.empty()) close(stack.back());
+            continue;
+        }
+        if (!open(children[f.next])) close(f);
     }
-    double largest = 0.0;
-    for (int child : children) {
-        branchTotalWalk(child, mode);
-        const PipingUnit& c = unitOf(child);
-        if (!isReverseReturn(c) && c.branchTotalPressureDrop[mode] > largest)
-            largest = c.branchTotalPressureDrop[mode];
-    }
-    if (isReverseReturn(unitOf(children.back()))) return;
-    unit.childPressureDropMax[mode] = largest;
-    unit.branchTotalPressureDrop[mode] = largest + unit.localPressureDrop[mode];
 }
 
 // ---------------------------------------------------------------------------
@@ -698,22 +788,45 @@ void PipingCalculation::calculateRootTotals() {
     }
 }
 
-double PipingCalculation::subtreeTotal(int node, int quantity) {
-    if (!m_layoutValid) return 0.0;
-    const std::vector<int>& children = childrenOf(node);
-    if (children.empty()) {
-        if (!isCircuit(unitOf(node))) m_layoutValid = false;
-        return 0.0;
-    }
-    double sum = 0.0;
-    for (int child : children) {
-        PipingUnit& u = unitOf(child);
-        calculateLocal(u, quantity);
-        childValue(u, quantity) = subtreeTotal(child, quantity);
+double PipingCalculation::subtreeTotal(int top, int quantity) {
+    struct Frame {
+        int node;
+        size_t next;
+        double sum;
+    };
+    std::vector<Frame> stack;
+    double result = 0.0;
+    auto open = [&](int node) {
+        result = 0.0;
+        if (!m_layoutValid) return false;
+        if (childrenOf(node).empty()) {
+            if (!isCircuit(unitOf(node))) m_layoutValid = false;
+            return false;
+        }
+        stack.push_back({node, 0, 0.0});
+        return true;
+    };
+    auto close = [&](Frame& f) {
+        PipingUnit& u = unitOf(childrenOf(f.node)[f.next++]);
+        childValue(u, quantity) = result;
         calculateBranchTotal(u, quantity);
-        sum += branchTotalValue(u, quantity);
+        f.sum += branchTotalValue(u, quantity);
+    };
+    if (!open(top)) return result;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const std::vector<int>& children = childrenOf(f.node);
+        if (f.next == children.size()) {
+            result = f.sum;
+            stack.pop_back();
+            if (!stack.empty()) close(stack.back());
+            continue;
+        }
+        const int child = children[f.next];
+        calculateLocal(unitOf(child), quantity);
+        if (!open(child)) close(f);
     }
-    return sum;
+    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -735,24 +848,51 @@ bool PipingCalculation::testReverseReturnSiblingForCircuit(int node, int positio
     return true;
 }
 
-int PipingCalculation::testForReverseReturnLayout(int node) {
-    const std::vector<int>& children = childrenOf(node);
-    if (children.empty()) return isReverseReturn(unitOf(node)) ? 4 : 0;
-    for (size_t k = 0; k < children.size(); ++k) {
+int PipingCalculation::testForReverseReturnLayout(int top) {
+    // 0 when the layout below holds; otherwise the fault, each level up
+    // selecting the child it came through.
+    struct Frame {
+        int node;
+        size_t next;
+    };
+    if (childrenOf(top).empty()) return isReverseReturn(unitOf(top)) ? 4 : 0;
+    std::vector<Frame> stack{{top, 0}};
+    int result = 0;
+    auto unwind = [&] {
+        while (!stack.empty()) {
+            select(childrenOf(stack.back().node)[stack.back().next]);
+            stack.pop_back();
+        }
+    };
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const std::vector<int>& children = childrenOf(f.node);
+        if (f.next == children.size()) {
+            stack.pop_back();
+            if (!stack.empty()) ++stack.back().next;
+            continue;
+        }
+        const size_t k = f.next;
         const int child = children[k];
-        if (!isReverseReturn(unitOf(child))) continue;
+        if (!isReverseReturn(unitOf(child))) {
+            ++f.next;
+            continue;
+        }
         ++m_reverseReturnPairCount;
         if (!testReverseReturnSiblingForCircuit(child, static_cast<int>(k))) {
-            select(child);
-            return 2;
+            result = 2;
+            unwind();
+            break;
         }
-        const int r = testForReverseReturnLayout(child);
-        if (r != 0) {
-            select(child);
-            return r;
+        if (childrenOf(child).empty()) {
+            // A pair without children.
+            result = 4;
+            unwind();
+            break;
         }
+        stack.push_back({child, 0});
     }
-    return 0;
+    return result;
 }
 
 void PipingCalculation::checkReverseReturnLayout(int head, int position) {
@@ -921,37 +1061,63 @@ struct PipingCalculation::NetworkPlacement {
     std::vector<LadderLevels> ladderLevels;
 };
 
-void PipingCalculation::placeUnit(NetworkPlacement& np, int node, int in, int out) {
-    const PipingUnit& u = unitOf(node);
-    const std::vector<int>& children = childrenOf(node);
-    // A reverse-return pair outside a solved ladder resists with its own
-    // pipes only, as in the tree's walks.
-    if (isReverseReturn(u) || children.empty()) {
-        np.placed.push_back({node, np.net.addElement(in, out), -1});
-        return;
+// The network is laid out depth first, each node added before the nodes
+// that hang below it (the order the node equations eliminate in). The walk
+// keeps a list of pending steps of its own: a ladder nests one level per
+// circuit.
+struct PipingCalculation::PlacementStep {
+    enum Kind { Unit, Children, LadderCircuit } kind;
+    int node;
+    int in;
+    int out;
+    size_t ladder = 0; // LadderCircuit: the ladder's record and level
+    size_t level = 0;
+};
+
+void PipingCalculation::placeSubtree(NetworkPlacement& np, int node, int in, int out) {
+    std::vector<PlacementStep> pending{{PlacementStep::Children, node, in, out}};
+    while (!pending.empty()) {
+        const PlacementStep step = pending.back();
+        pending.pop_back();
+        if (step.kind == PlacementStep::Children) {
+            placeChildren(np, step, pending);
+            continue;
+        }
+        if (step.kind == PlacementStep::LadderCircuit)
+            np.ladderLevels[step.ladder].groups[step.level].push_back(static_cast<int>(np.placed.size()));
+        const PipingUnit& u = unitOf(step.node);
+        // A reverse-return pair outside a solved ladder resists with its own
+        // pipes only, as in the tree's walks.
+        if (isReverseReturn(u) || childrenOf(step.node).empty()) {
+            np.placed.push_back({step.node, np.net.addElement(step.in, step.out), -1});
+            continue;
+        }
+        // The unit's supply and return sides carry the same flow, in series
+        // with its children: one element before them.
+        const int x = np.net.addNode();
+        np.placed.push_back({step.node, np.net.addElement(step.in, x), -1});
+        pending.push_back({PlacementStep::Children, step.node, x, step.out});
     }
-    // The unit's supply and return sides carry the same flow, in series with
-    // its children: one element before them.
-    const int x = np.net.addNode();
-    np.placed.push_back({node, np.net.addElement(in, x), -1});
-    placeChildren(np, node, x, out);
 }
 
-void PipingCalculation::placeChildren(NetworkPlacement& np, int node, int in, int out) {
-    const std::vector<int>& children = childrenOf(node);
-    if (np.ladders && !isReverseReturn(unitOf(node))) {
+void PipingCalculation::placeChildren(NetworkPlacement& np, const PlacementStep& step,
+                                      std::vector<PlacementStep>& pending) {
+    const std::vector<int>& children = childrenOf(step.node);
+    if (np.ladders && !isReverseReturn(unitOf(step.node))) {
         // A solved ladder stands for the whole group of children.
         for (int child : children)
             if (isReverseReturn(unitOf(child)) && m_ladderOfHead[static_cast<size_t>(child)] >= 0) {
-                placeLadder(np, child, in, out);
+                placeLadder(np, child, step.in, step.out, pending);
                 return;
             }
     }
-    for (int child : children)
-        placeUnit(np, child, in, out);
+    // Last pushed, first placed: the children in their order.
+    for (size_t i = children.size(); i-- > 0;)
+        pending.push_back({PlacementStep::Unit, children[i], step.in, step.out});
 }
 
-void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int out) {
+void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int out,
+                                    std::vector<PlacementStep>& pending) {
     const int n = m_ladders[static_cast<size_t>(m_ladderOfHead[static_cast<size_t>(head)])].pairCount;
     // Level L's parent: the head's parent for L = 1, pair L - 1 after it.
     std::vector<int> levelParent;
@@ -981,13 +1147,15 @@ void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int 
         const int ret = np.net.addElement(t[L], t[L + 1]);
         np.placed.push_back({pair, supply, ret});
     }
-    for (size_t L = 1; L <= levels; ++L)
-        for (int child : childrenOf(levelParent[L - 1])) {
-            if (!isCircuit(unitOf(child))) continue;
-            record.groups[L].push_back(static_cast<int>(np.placed.size()));
-            placeUnit(np, child, s[L - 1], t[L]);
-        }
+    const size_t index = np.ladderLevels.size();
     np.ladderLevels.push_back(std::move(record));
+    // The circuits of every level, in order (last pushed, first placed).
+    for (size_t L = levels; L >= 1; --L) {
+        const std::vector<int>& children = childrenOf(levelParent[L - 1]);
+        for (size_t i = children.size(); i-- > 0;)
+            if (isCircuit(unitOf(children[i])))
+                pending.push_back({PlacementStep::LadderCircuit, children[i], s[L - 1], t[L], index, L});
+    }
 }
 
 void PipingCalculation::addUnitRuns(NetworkPlacement& np, int index, int mode) const {
@@ -1052,7 +1220,7 @@ bool PipingCalculation::solveNetworkFlows() {
         NetworkPlacement np;
         np.ladders = m_rootUsesLadders[r];
         const int inlet = np.net.addNode();
-        placeChildren(np, root, inlet, 0);
+        placeSubtree(np, root, inlet, 0);
         np.net.iterationLimit = flowPassLimit;
         for (int m = 0; m < kFlowModeCount; ++m) {
             np.net.clearRuns();
@@ -1350,26 +1518,40 @@ void PipingCalculation::AutoSizeHeaders() {
 // ---------------------------------------------------------------------------
 // Module averages and balancing valves
 
-void PipingCalculation::sumCircuitValues(int node, int mode, bool velocities, double& sum, int& count) {
-    const PipingUnit& u = unitOf(node);
-    auto value = [&]() {
-        const FlowInfo& fi = pipeFlow(u, 0, mode);
-        return velocities ? fi.velocity : fi.reynoldsNumber;
+void PipingCalculation::sumCircuitValues(int top, int mode, bool velocities, double& sum, int& count) {
+    // Depth first with a stack of its own; a circuit with children counts
+    // once after each of them, a circuit without children once.
+    auto add = [&](int node) {
+        const FlowInfo& fi = pipeFlow(unitOf(node), 0, mode);
+        sum += velocities ? fi.velocity : fi.reynoldsNumber;
+        ++count;
     };
-    const std::vector<int>& children = childrenOf(node);
-    if (children.empty()) {
-        if (isCircuit(u)) {
-            sum += value();
-            ++count;
+    struct Frame {
+        int node;
+        size_t next;
+    };
+    std::vector<Frame> stack;
+    auto open = [&](int node) {
+        if (childrenOf(node).empty()) {
+            if (isCircuit(unitOf(node))) add(node);
+            return false;
         }
-        return;
-    }
-    for (int child : children) {
-        sumCircuitValues(child, mode, velocities, sum, count);
-        if (isCircuit(u)) {
-            sum += value();
-            ++count;
+        stack.push_back({node, 0});
+        return true;
+    };
+    auto close = [&](Frame& f) {
+        ++f.next;
+        if (isCircuit(unitOf(f.node))) add(f.node);
+    };
+    if (!open(top)) return;
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next == childrenOf(f.node).size()) {
+            stack.pop_back();
+            if (!stack.empty()) close(stack.back());
+            continue;
         }
+        if (!open(childrenOf(f.node)[f.next])) close(f);
     }
 }
 

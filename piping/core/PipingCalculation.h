@@ -161,9 +161,11 @@ private:
     // Reynolds number and keeps each ladder's flows. False when stopped.
     bool solveNetworkFlows();
     struct NetworkPlacement;
-    void placeUnit(NetworkPlacement& net, int node, int in, int out);
-    void placeChildren(NetworkPlacement& net, int node, int in, int out);
-    void placeLadder(NetworkPlacement& net, int head, int in, int out);
+    struct PlacementStep;
+    // Places the units below `node` between network nodes `in` and `out`.
+    void placeSubtree(NetworkPlacement& net, int node, int in, int out);
+    void placeChildren(NetworkPlacement& net, const PlacementStep& step, std::vector<PlacementStep>& pending);
+    void placeLadder(NetworkPlacement& net, int head, int in, int out, std::vector<PlacementStep>& pending);
     void addUnitRuns(NetworkPlacement& net, int node, int mode) const;
     // The ladder's shares and equivalent coefficient from the network solution.
     bool applyLadderFlows(int firstLadder);

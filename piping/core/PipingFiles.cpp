@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <vector>
 
 #ifndef CORVANE_VERSION_MAJOR
 #define CORVANE_VERSION_MAJOR 10
@@ -270,21 +272,62 @@ QHash<QString, const PipingUnit*> unitsByKey(const PipingNetwork& network) {
     return units;
 }
 
-void appendChildren(QXmlStreamWriter& xml, const PipingNetwork& network,
-                    const QHash<QString, const PipingUnit*>& units, const QString& key) {
-    const PipingUnit* unit = units.value(key, nullptr);
-    if (!unit)
-        throw VbError(ErrInvalidCall,
-                      ProgramText(16385, QStringLiteral("Node key without its unit: %1")).arg(key));
-    const PipingTreeNode& node = network.tree.node(key);
-    xml.writeStartElement(QStringLiteral("NODE"));
-    xml.writeAttribute(QStringLiteral("Caption"), unit->name);
-    xml.writeAttribute(QStringLiteral("Key"), key);
-    xml.writeAttribute(QStringLiteral("Tag"), QString());
-    xml.writeAttribute(QStringLiteral("ParentKey"), node.parentKey);
-    for (const QString& child : node.children)
-        appendChildren(xml, network, units, child);
-    xml.writeEndElement();
+// Deepest tree whose file is indented by depth.
+constexpr int MostIndentedDepth = 32;
+
+// Levels of the tree (0 when empty).
+int treeDepth(const PipingTree& tree) {
+    int deepest = 0;
+    std::vector<std::pair<const QString*, int>> pending;
+    for (const QString& root : tree.rootKeys())
+        pending.push_back({&root, 1});
+    while (!pending.empty()) {
+        const auto [key, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const QString& child : tree.node(*key).children)
+            pending.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
+
+// Writes the node of `key` with its subtree, with a line break before each
+// tag that the writer's formatting would put on a line of its own when
+// breakLines. The walk keeps a stack of its own: a reverse-return ladder
+// nests one level per circuit.
+void appendSubtree(QXmlStreamWriter& xml, const PipingNetwork& network,
+                   const QHash<QString, const PipingUnit*>& units, const QString& key, bool breakLines) {
+    const QString lineBreak = QStringLiteral("\n");
+    struct Open {
+        const QStringList* children;
+        qsizetype next;
+    };
+    std::vector<Open> open;
+    auto start = [&](const QString& k) {
+        const PipingUnit* unit = units.value(k, nullptr);
+        if (!unit)
+            throw VbError(ErrInvalidCall,
+                          ProgramText(16385, QStringLiteral("Node key without its unit: %1")).arg(k));
+        const PipingTreeNode& node = network.tree.node(k);
+        if (breakLines) xml.writeCharacters(lineBreak);
+        xml.writeStartElement(QStringLiteral("NODE"));
+        xml.writeAttribute(QStringLiteral("Caption"), unit->name);
+        xml.writeAttribute(QStringLiteral("Key"), k);
+        xml.writeAttribute(QStringLiteral("Tag"), QString());
+        xml.writeAttribute(QStringLiteral("ParentKey"), node.parentKey);
+        open.push_back({&node.children, 0});
+    };
+    start(key);
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.children->size()) {
+            if (breakLines && !top.children->isEmpty()) xml.writeCharacters(lineBreak);
+            xml.writeEndElement();
+            open.pop_back();
+            continue;
+        }
+        start((*top.children)[top.next++]);
+    }
 }
 
 [[noreturn]] void badTree(const QString& reason) {
@@ -545,14 +588,22 @@ QStringList pipingDataFileLines(const PipingDesign& d) {
 QByteArray pipingTreeXml(const PipingNetwork& network) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
+    // One element a line, indented by depth while the tree is shallow. A
+    // deeper tree (a reverse-return ladder nests one level per circuit) is
+    // not indented: its file would grow with the square of its depth, and
+    // the writer's own formatting takes time that grows so even without
+    // indentation, so the line breaks are written here.
+    const bool breakLines = treeDepth(network.tree) > MostIndentedDepth;
+    xml.setAutoFormatting(!breakLines);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("NODES"));
     const QHash<QString, const PipingUnit*> units = unitsByKey(network);
     for (const QString& key : network.tree.rootKeys())
-        appendChildren(xml, network, units, key);
+        appendSubtree(xml, network, units, key, breakLines);
+    if (breakLines) xml.writeCharacters(QStringLiteral("\n"));
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (breakLines) bytes.append('\n');
     return bytes;
 }
 

@@ -29,7 +29,8 @@ QString runoutName() {
 // The generators' cursor: the tree's selected node, which is the insertion point.
 class Builder {
 public:
-    Builder(PipingNetwork& network, const QString& selectedKey) : selected(selectedKey), m_net(network) {}
+    Builder(PipingNetwork& network, const QString& selectedKey)
+        : selected(selectedKey), m_net(network), m_count(network) {}
 
     // A unit made by AddPipingUnit (both pipes alike) and its node below the
     // selection, or as a root when asRoot.
@@ -63,6 +64,8 @@ private:
     }
 
     PipingNetwork& m_net;
+    // The circuit monitor is recounted once, when the builder is done.
+    PipingNetwork::DeferredCircuitCount m_count;
 };
 
 GenerationResult moduleUnits(PipingNetwork& network, const GHXBuilderSettings& s, const QString& selectedKey,

@@ -5,6 +5,7 @@
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QSet>
+#include <vector>
 
 namespace cvn::piping {
 
@@ -149,6 +150,14 @@ PipingUnit* PipingNetwork::unitByKey(const QString& key) const {
     return i < 0 ? nullptr : pipingUnits[static_cast<size_t>(i)].get();
 }
 
+QHash<QString, PipingUnit*> PipingNetwork::unitsByKey() const {
+    QHash<QString, PipingUnit*> units;
+    units.reserve(pipingUnitCount());
+    for (const PipingUnitPtr& u : pipingUnits)
+        if (u && !units.contains(u->key)) units.insert(u->key, u.get());
+    return units;
+}
+
 QString PipingNetwork::MakeNodeKey(const QString& prefix) {
     const QString key = prefix + QString::number(nodeKeyCounter);
     ++nodeKeyCounter;
@@ -184,7 +193,11 @@ void PipingNetwork::AddImportedPipingUnit(const ImportedPipingUnit& in) {
     // Built whole before it joins the array: a failed diameter lookup leaves the array as it was.
     PipingUnitPtr unit = buildUnit(in, flowModeCount);
     pipingUnits.push_back(unit);
-    if (in.unitType == CircuitUnit) CountIncludedCircuits();
+    if (in.unitType != CircuitUnit) return;
+    if (m_circuitCountDeferrals == 0)
+        CountIncludedCircuits();
+    else
+        m_circuitAddedWhileDeferred = true;
 }
 
 bool PipingNetwork::DeletePipingUnit(const QString& key) {
@@ -370,19 +383,36 @@ QString PipingNetwork::AddCopiedNode(const QString& sourceKey, const QString& ta
 
 void PipingNetwork::CopySubTree(const QString& sourceKey, const QString& destinationKey, int copyMode) {
     if (sourceKey == destinationKey) return;
-    // The children as they stand now: nodes added below are not visited again.
-    const QStringList children = tree.childKeys(sourceKey);
-    for (const QString& child : children) {
+    // Depth first with a stack of its own (a ladder nests one level per
+    // circuit). Each level copies its children as they stand when the walk
+    // reaches it: nodes added below are not visited again.
+    struct Level {
+        QStringList children;
+        qsizetype next;
+        QString destination;
+    };
+    std::vector<Level> levels;
+    levels.push_back({tree.childKeys(sourceKey), 0, destinationKey});
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const QString child = level.children[level.next++];
+        const QString destination = level.destination;
         const PipingTreeNode c = tree.node(child);
         const QString key = MakeNodeKey(keyPrefixOf(child));
-        tree.addNode(destinationKey, key, c.text, c.image);
+        tree.addNode(destination, key, c.text, c.image);
         PipingTreeNode& n = tree.node(key);
         n.selectedImage = c.selectedImage;
         n.expandedImage = c.expandedImage;
         if (copyMode == 1) {
             if (!CopyAddPipingUnit(child)) {
+                // This level ends here; the level above goes on.
                 tree.removeNode(key);
-                return;
+                levels.pop_back();
+                continue;
             }
             PipingUnit& copy = *pipingUnits.back();
             copy.key = key;
@@ -390,7 +420,7 @@ void PipingNetwork::CopySubTree(const QString& sourceKey, const QString& destina
         } else {
             if (PipingUnit* unit = unitByKey(child)) unit->key = key;
         }
-        CopySubTree(child, key, copyMode);
+        levels.push_back({tree.childKeys(child), 0, key});
     }
 }
 

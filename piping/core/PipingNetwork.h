@@ -81,6 +81,9 @@ public:
     int FindPipingUnitIndex(const QString& key) const;
     // The unit of a key, or nullptr.
     PipingUnit* unitByKey(const QString& key) const;
+    // The unit of every key (the first one, as unitByKey finds it), for
+    // walks that look up every node: one pass instead of one per node.
+    QHash<QString, PipingUnit*> unitsByKey() const;
     // A new key: prefix + nodeKeyCounter, then the counter rises by 1.
     QString MakeNodeKey(const QString& prefix);
 
@@ -103,6 +106,26 @@ public:
     bool CopyAddPipingUnit(const QString& key);
     // Recounts the circuits and their pipe length into the monitor.
     void CountIncludedCircuits();
+    // While one lives, an added circuit does not recount the monitor at once:
+    // the monitor is recounted when the last one ends, if a circuit was
+    // added (a generated module adds thousands of circuits, and each recount
+    // walks every unit).
+    class DeferredCircuitCount {
+    public:
+        explicit DeferredCircuitCount(PipingNetwork& network) : m_network(network) {
+            ++m_network.m_circuitCountDeferrals;
+        }
+        ~DeferredCircuitCount() {
+            if (--m_network.m_circuitCountDeferrals != 0 || !m_network.m_circuitAddedWhileDeferred) return;
+            m_network.m_circuitAddedWhileDeferred = false;
+            m_network.CountIncludedCircuits();
+        }
+        DeferredCircuitCount(const DeferredCircuitCount&) = delete;
+        DeferredCircuitCount& operator=(const DeferredCircuitCount&) = delete;
+
+    private:
+        PipingNetwork& m_network;
+    };
 
     // Placement rules: may source (with its subtree) go under target? Shows the refusal.
     bool CanCopyNode(const QString& targetKey, const QString& sourceKey);
@@ -176,6 +199,10 @@ public:
     void RemovePump(int i);
     // Removes every pump, unlinking their units.
     void ClearPumps();
+
+private:
+    int m_circuitCountDeferrals = 0;
+    bool m_circuitAddedWhileDeferred = false;
 };
 
 } // namespace cvn::piping

@@ -251,8 +251,9 @@ QString PipingElementCaption(PipingUnit& unit, const PipingDisplayOptions& o, in
 
 void DisplayPipingElementNames(PipingNetwork& network, const PipingDisplayOptions& options, int mode,
                                bool metric) {
+    const QHash<QString, PipingUnit*> units = network.unitsByKey();
     for (const QString& key : network.tree.keys()) {
-        PipingUnit* unit = network.unitByKey(key);
+        PipingUnit* unit = units.value(key, nullptr);
         if (!unit) continue;
         network.tree.node(key).text = PipingElementCaption(*unit, options, mode, metric);
     }
@@ -273,8 +274,9 @@ ResultTable ReviewListTable(const PipingNetwork& network, const PipingDisplayOpt
     if (o.totalBranchPressureDrop) table.headers << R(12124) + QLatin1Char(' ') + R(11545);
     if (o.balancingValvePressureDrop) table.headers << R(13138);
 
+    const QHash<QString, PipingUnit*> units = network.unitsByKey();
     for (const QString& key : network.tree.keys()) {
-        const PipingUnit* unit = network.unitByKey(key);
+        const PipingUnit* unit = units.value(key, nullptr);
         if (!unit || !kindShown(*unit, o)) continue;
         ResultRow row;
         row.key = key;

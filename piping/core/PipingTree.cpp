@@ -1,5 +1,7 @@
 #include "piping/core/PipingTree.h"
 
+#include <QSet>
+
 #include <stdexcept>
 
 namespace cvn::piping {
@@ -31,9 +33,17 @@ bool PipingTree::isInSubtree(const QString& key, const QString& ancestorKey) con
 }
 
 QStringList PipingTree::subtreeKeys(const QString& key) const {
-    QStringList out{key};
-    for (const QString& child : node(key).children)
-        out += subtreeKeys(child);
+    // Depth first with a stack of its own: a ladder's depth grows with its
+    // circuit count.
+    QStringList out;
+    QStringList pending{key};
+    while (!pending.isEmpty()) {
+        const QString k = pending.takeLast();
+        out.append(k);
+        const QStringList& children = node(k).children;
+        for (qsizetype i = children.size(); i-- > 0;)
+            pending.append(children[i]);
+    }
     return out;
 }
 
@@ -62,10 +72,10 @@ QStringList PipingTree::removeNode(const QString& key) {
         m_roots.removeOne(key);
     else
         node(parent).children.removeOne(key);
-    for (const QString& k : removed) {
+    const QSet<QString> gone(removed.cbegin(), removed.cend());
+    for (const QString& k : removed)
         m_nodes.remove(k);
-        m_order.removeOne(k);
-    }
+    m_order.removeIf([&gone](const QString& k) { return gone.contains(k); });
     return removed;
 }
 

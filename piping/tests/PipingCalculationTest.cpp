@@ -3,6 +3,7 @@
 // junction, parallel branches lose the same pressure, every path through a
 // reverse-return ladder loses the same pressure).
 #include "HydraulicsTestNetwork.h"
+#include "SmallStack.h"
 
 #include "engineering/core/PipeDiameterList.h"
 
@@ -1046,6 +1047,67 @@ TEST(PipingCalculation, SubCircuitChainsInALadder) {
         EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).childPressureDrop[m], expected.pathHead,
                     2e-3 * expected.pathHead)
             << "mode " << m;
+    }
+}
+
+// The largest ladder the unit count allows (a root pair, 16 383 circuits and
+// 16 382 pairs: 32 766 units, one level of the tree per circuit) calculates
+// on a thread with a small stack, so no walk may nest once per level.
+// Checked against the laws the flows must obey, with each pipe's head summed
+// here from the flows: the circuit flows add up to the system flow, equal
+// circuits on equal pairs split it symmetrically (the ladder read from the
+// outlet is the same ladder), and every path from the inlet to the outlet
+// loses the same head. The 60 in. headers lose about as much along the
+// ladder as one circuit does, so the flows differ from circuit to circuit.
+TEST(PipingCalculation, LargestLadderCalculatesOnASmallStack) {
+    constexpr size_t N = 16383;
+    const Fluid loop{62.4, 2.5e-5};
+    const LadderShape shape{std::vector<double>(N, 300.0), 1.0, 1.0, 60.0};
+    ShapedNetwork t(shape, true);
+    ASSERT_EQ(t.design.network.pipingUnitCount(), 32766);
+    t.setFlows(3.0 * N, 3.5 * N, 4.0 * N);
+    t.design.fluid.fluidDensity = loop.density;
+    t.design.fluid.viscosity = loop.viscosity;
+    CalculationOutcome outcome = CalculationOutcome::Refused;
+    runOnSmallStack([&] { outcome = t.calc.Run(PipingCalculation::RunKind::Calculate); });
+    ASSERT_EQ(outcome, CalculationOutcome::Completed) << t.seen.texts.join('|').toStdString();
+    EXPECT_TRUE(t.seen.texts.isEmpty()) << t.seen.texts.join('|').toStdString();
+    EXPECT_TRUE(t.calc.results.flowsSettled);
+
+    // Circuit i is unit 1 + 2i, the pair after it unit 2 + 2i.
+    const auto& units = t.design.network.pipingUnits;
+    for (int m = 0; m < kFlowModeCount; ++m) {
+        const Fluid& fluid = m == PurgeFlowMode ? kPurgeWater : loop;
+        const double Q = t.design.flowRate[m];
+        std::vector<double> q(N);
+        for (size_t i = 0; i < N; ++i)
+            q[i] = units[1 + 2 * i]->localEquivalentFlowRate[m];
+        EXPECT_NEAR(std::accumulate(q.begin(), q.end(), 0.0), Q, 1e-9 * Q) << "mode " << m;
+        const double mean = Q / N;
+        double spread = 0;
+        for (size_t i = 0; i < N; ++i) {
+            spread = std::max(spread, std::fabs(q[i] - mean));
+            ASSERT_NEAR(q[i], q[N - 1 - i], 1e-6 * mean) << "mode " << m << ", circuit " << i + 1;
+        }
+        EXPECT_GT(spread, 0.05 * mean) << "mode " << m << ": the headers matter";
+        // Path of circuit L: the supply sides of the pairs before it, the
+        // circuit, the return sides of the pairs from it on.
+        std::vector<double> before(N, 0.0), from(N + 1, 0.0);
+        double fed = Q;
+        for (size_t L = 1; L < N; ++L) {
+            fed -= q[L - 1];
+            before[L] = before[L - 1] + headOfWater(fed, shape.headerLength, shape.headerBore, fluid);
+        }
+        double gathered = Q;
+        for (size_t L = N - 1; L-- > 0;) {
+            gathered -= q[L + 1];
+            from[L] = from[L + 1] + headOfWater(gathered, shape.headerLength, shape.headerBore, fluid);
+        }
+        const double first = before[0] + headOfWater(q[0], 2 * 300.0, 1.0, fluid) + from[0];
+        for (size_t L = 0; L < N; ++L) {
+            const double path = before[L] + headOfWater(q[L], 2 * 300.0, 1.0, fluid) + from[L];
+            ASSERT_NEAR(path, first, 1e-3 * first) << "mode " << m << ", circuit " << L + 1;
+        }
     }
 }
 

@@ -6,10 +6,12 @@
 #include "common/core/VbError.h"
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/tests/PipingTestSupport.h"
+#include "piping/tests/SmallStack.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -512,6 +514,34 @@ TEST_F(PipingFilesTest, TreeFileNestsNodesAndCarriesUnitNames) {
     EXPECT_FALSE(xml.hasError());
     EXPECT_EQ(seen, QStringList({"2|Top|" + a + "|", "3|Middle|" + b + "|" + a, "4|Deep|" + c + "|" + b,
                                  "2|Second|PKey - 3|"}));
+}
+
+// A chain as deep as the unit count allows (32 766 units, each below the one
+// before) writes its tree file and reads it back on a thread with a small
+// stack: neither the writer nor the reader nests once per level, and the
+// file grows with the node count, not with the square of the depth.
+TEST_F(NetworkTest, DeepestTreeFileWritesAndReadsBackOnASmallStack) {
+    constexpr int depth = 32766;
+    QString parent;
+    for (int i = 0; i + 1 < depth; ++i)
+        parent = add(PipePairUnit, parent, QStringLiteral("P"));
+    add(CircuitUnit, parent, QStringLiteral("C"));
+    QByteArray xml;
+    PipingNetwork back;
+    runOnSmallStack([&] {
+        xml = pipingTreeXml(net);
+        loadPipingTree(xml, back, false);
+    });
+    // A node's element, <NODE Caption="P" Key="PKey - 12345" Tag="" ParentKey="PKey - 12344">,
+    // its end tag and line breaks: under 120 bytes.
+    EXPECT_LT(xml.size(), 120LL * depth);
+    ASSERT_EQ(back.tree.keys(), net.tree.keys());
+    const QStringList& keys = net.tree.keys();
+    for (int i = 1; i < depth; ++i)
+        ASSERT_EQ(back.tree.parentKey(keys[i]), keys[i - 1]) << i;
+    // Written again from what was read: the same bytes.
+    back.pipingUnits = net.pipingUnits;
+    EXPECT_EQ(pipingTreeXml(back), xml);
 }
 
 TEST(PipingTreePath, ExtensionOfTheFileNameOnly) {

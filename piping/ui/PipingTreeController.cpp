@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cmath>
+#include <vector>
 
 namespace cvn::piping {
 
@@ -71,6 +72,38 @@ PipingTreeController::PipingTreeController(QTreeWidget* tree, PipingDesign& desi
 
 // ---- Tree view mirror ----
 
+void clearTreeItems(QTreeWidget& view) {
+    // Detached from the view, each item gives up its children before it goes.
+    QList<QTreeWidgetItem*> pending = view.invisibleRootItem()->takeChildren();
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* item = pending.takeLast();
+        pending += item->takeChildren();
+        delete item;
+    }
+    view.clear();
+}
+
+void fillTreeItems(QTreeWidget& view, const PipingTree& tree,
+                   const std::function<void(QTreeWidgetItem&, const PipingTreeNode&)>& make) {
+    struct Pending {
+        QTreeWidgetItem* parent;
+        QString key;
+    };
+    std::vector<Pending> pending;
+    const QStringList& roots = tree.rootKeys();
+    for (qsizetype i = roots.size(); i-- > 0;)
+        pending.push_back({nullptr, roots[i]});
+    while (!pending.empty()) {
+        const Pending next = std::move(pending.back());
+        pending.pop_back();
+        const PipingTreeNode& node = tree.node(next.key);
+        auto* item = next.parent ? new QTreeWidgetItem(next.parent) : new QTreeWidgetItem(&view);
+        make(*item, node);
+        for (qsizetype i = node.children.size(); i-- > 0;)
+            pending.push_back({item, node.children[i]});
+    }
+}
+
 QString PipingTreeController::keyOf(const QTreeWidgetItem* item) {
     return item ? item->data(0, kKeyRole).toString() : QString();
 }
@@ -96,22 +129,16 @@ void PipingTreeController::syncTree() {
         if ((*it)->isExpanded()) expanded.insert(keyOf(*it));
     const QString selected = keyOf(m_tree->currentItem());
     m_syncing = true;
-    m_tree->clear();
-    std::function<void(QTreeWidgetItem*, const QString&)> add = [&](QTreeWidgetItem* parent,
-                                                                    const QString& key) {
-        const PipingTreeNode& node = tree.node(key);
-        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-        item->setText(0, node.text);
-        item->setData(0, kKeyRole, key);
-        item->setData(0, kImageRole, node.image);
-        item->setToolTip(0, node.image);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        for (const QString& child : node.children)
-            add(item, child);
-        if (expanded.contains(key)) item->setExpanded(true);
-    };
-    for (const QString& root : tree.rootKeys())
-        add(nullptr, root);
+    clearTreeItems(*m_tree);
+    fillTreeItems(*m_tree, tree, [](QTreeWidgetItem& item, const PipingTreeNode& node) {
+        item.setText(0, node.text);
+        item.setData(0, kKeyRole, node.key);
+        item.setData(0, kImageRole, node.image);
+        item.setToolTip(0, node.image);
+        item.setFlags(item.flags() | Qt::ItemIsEditable);
+    });
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        if (expanded.contains(keyOf(*it))) (*it)->setExpanded(true);
     if (QTreeWidgetItem* item = itemForKey(selected)) {
         m_tree->setCurrentItem(item);
         item->setSelected(true);

@@ -28,6 +28,15 @@ class QDialog;
 
 namespace cvn::piping {
 
+// Empties a tree view whatever its depth: Qt deletes an item's children
+// from the item's destructor, one nested call per level, which a
+// reverse-return ladder of thousands of circuits would carry past the stack.
+void clearTreeItems(QTreeWidget& view);
+// Fills an emptied tree view with one item per node of `tree`, depth first
+// with a stack of its own; `make` sets up each new item from its node.
+void fillTreeItems(QTreeWidget& view, const PipingTree& tree,
+                   const std::function<void(QTreeWidgetItem&, const PipingTreeNode&)>& make);
+
 class PipingTreeController : public QObject {
     Q_OBJECT
 public:

@@ -121,7 +121,12 @@ void frmPiping::watchInputs() {
         });
 }
 
-frmPiping::~frmPiping() = default;
+frmPiping::~frmPiping() {
+    // The view would delete its items one nested call per level.
+    if (!TreeView1) return;
+    QSignalBlocker block(TreeView1);
+    clearTreeItems(*TreeView1);
+}
 
 PipingUnit* frmPiping::currentUnit() const {
     const auto& units = design.network.pipingUnits;
@@ -220,9 +225,10 @@ void frmPiping::buildControls() {
     automation = new PipingAutomation(*this);
     // Until the tree's own captions are composed elsewhere, a node shows its unit's name.
     connect(this, &frmPiping::captionsNeedRefresh, this, [this] {
+        const QHash<QString, PipingUnit*> units = design.network.unitsByKey();
         for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
             const QString key = (*it)->data(0, kKeyRole).toString();
-            if (PipingUnit* unit = design.network.unitByKey(key)) {
+            if (PipingUnit* unit = units.value(key, nullptr)) {
                 (*it)->setText(0, unit->name);
                 if (design.network.tree.contains(key)) design.network.tree.node(key).text = unit->name;
             }
@@ -549,25 +555,18 @@ void frmPiping::RefreshTreeView() {
     const QString selected = selectedNodeKey();
     {
         QSignalBlocker block(TreeView1);
-        TreeView1->clear();
-        for (const QString& key : design.network.tree.rootKeys())
-            addTreeItems(nullptr, key);
+        clearTreeItems(*TreeView1);
+        fillTreeItems(*TreeView1, design.network.tree, [](QTreeWidgetItem& item, const PipingTreeNode& node) {
+            item.setText(0, node.text);
+            item.setData(0, kKeyRole, node.key);
+            item.setFlags(item.flags() | Qt::ItemIsEditable);
+        });
         for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
             const QString key = (*it)->data(0, kKeyRole).toString();
             (*it)->setExpanded(expanded.contains(key) || !(*it)->parent());
             if (key == selected) TreeView1->setCurrentItem(*it);
         }
     }
-}
-
-void frmPiping::addTreeItems(QTreeWidgetItem* parent, const QString& key) {
-    const PipingTreeNode& node = design.network.tree.node(key);
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView1);
-    item->setText(0, node.text);
-    item->setData(0, kKeyRole, key);
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    for (const QString& child : node.children)
-        addTreeItems(item, child);
 }
 
 QString frmPiping::selectedNodeKey() const {

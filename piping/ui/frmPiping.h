@@ -278,7 +278,6 @@ private:
     void buildControls();
     void connectTreeController();
     QWidget* buildLayoutPage();
-    void addTreeItems(QTreeWidgetItem* parent, const QString& key);
     void treeSelectionChanged();
     void renameLinkedPump(PipingUnit& unit, const QString& name);
     PipingWindowSettings currentWindowSettings() const;
