@@ -149,6 +149,20 @@ TEST_F(PipingInMainWindow, TheBuilderExportOpensThePipingWindowAndImportsWithThe
     w->menuItem("mnuPipingSystemBuilder")->trigger();
     auto* builder = dynamic_cast<cvn::frmPipingSystemBuilder*>(w->ActiveForm());
     ASSERT_NE(builder, nullptr);
+    // A new builder's module has no circuit: nothing the piping window could
+    // calculate, so the export says so and opens no piping window.
+    builder->btnExport_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("Module \"Module 1\" holds no circuit")) << messages[0].toStdString();
+    EXPECT_FALSE(w->registry().frmPipingWindowExists);
+    EXPECT_EQ(w->registry().windowCounter, 1);
+    // Two circuits beside the module runout: the network the piping window calculates.
+    cvn::psb::BuilderModel& m = builder->model();
+    m.systemFlowRate = 30;
+    m.circuitLoopsPerInstallationUnit = 2;
+    cvn::psb::ModuleConstructor& module = *m.manifold(0)->module(0);
+    m.buildModuleCircuits(module, 2);
+    module.circuitNumber = 2;
     builder->btnExport_Click();
     EXPECT_TRUE(w->registry().frmPipingWindowExists);
     auto* p = dynamic_cast<frmPiping*>(w->ActiveForm());

@@ -2,7 +2,6 @@
 // manager: creation from the menus, the close prompt's save, and a link.
 
 #include "app/ui/Corvane.h"
-#include "common/ui/AccessKeys.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/PipingBuilderWindows.h"
 #include "app/ui/PipingWindows.h"
@@ -13,6 +12,7 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/core/Folders.h"
+#include "common/ui/AccessKeys.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
@@ -27,6 +27,7 @@
 #include "horizontal/ui/frmHZDesign.h"
 #include "loads/ui/frmImport1.h"
 #include "piping/ui/frmPiping.h"
+#include "reports/ui/ReportPreviewWindow.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmPumpPowerCalc.h"
 
@@ -529,6 +530,72 @@ TEST_F(RealWindows, DesignWindowsPipingBuilderButtonImportsThemIntoTheBuilder) {
         qobject_cast<QMdiSubWindow*>(design->parentWidget())->close();
         QApplication::processEvents();
     }
+}
+
+// A horizontal design goes through the builder to the piping window and its
+// report. Two trenches of two pipes give two circuits, one beside each of two
+// header sections: a reverse-return header of one pipe pair, which the piping
+// calculation cannot solve. The builder says so before anything leaves it,
+// naming the design's trench count (three trenches give three sections),
+// and the export changes nothing; with three trenches the design reaches the
+// piping window, is calculated and prints.
+TEST_F(RealWindows, AHorizontalDesignReachesThePipingReportOrIsToldWhatToChange) {
+    w->menuItem("NewHorizontal")->trigger();
+    auto* design = active<cvn::hz::frmHZDesign>();
+    ASSERT_NE(design, nullptr);
+    auto calculated = [design](int trenches) {
+        cvn::hz::HorizontalDesign& d = design->design();
+        d.trenchNumber = trenches;
+        d.pipeNumber = 2;
+        d.requiredLength = {250.0 * 2 * trenches, 200.0 * 2 * trenches};
+        d.totalPipeLengthPerMode = d.requiredLength;
+        d.systemFlow = {9.0 * trenches, 6.0 * trenches};
+        d.peakLoad = {30, 20};
+        cvn::hz::takeRunResults(d);
+    };
+    int previews = 0;
+    cvn::setReportPreviewObserver([&previews](cvn::ReportPreviewWindow& p) {
+        ++previews;
+        EXPECT_GE(p.pageCount(), 1);
+        p.close();
+    });
+    auto exportThroughTheBuilder = [&] {
+        design->findChild<QPushButton*>("CAPSBCommand")->click(); // OK to the overwrite question
+        auto* b = cvn::app::pipingSystemBuilderWindow();
+        EXPECT_NE(b, nullptr);
+        if (!b) return;
+        messages.clear();
+        b->findChild<QPushButton*>("btnExport")->click();
+    };
+
+    calculated(2);
+    exportThroughTheBuilder();
+    ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
+    EXPECT_TRUE(messages[0].contains("its 2 circuits line the header in 2 sections"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("change \"Number of trenches\" from 2 to 3"))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("\"Direct Return\"")) << messages[0].toStdString();
+    EXPECT_FALSE(w->registry().frmPipingWindowExists) << "a refused export opens no piping window";
+
+    calculated(3);
+    exportThroughTheBuilder();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    cvn::piping::frmPiping* p = cvn::app::pipingWindow();
+    ASSERT_NE(p, nullptr);
+    // Manifold runout and section, module runout, three circuits, two header sections.
+    EXPECT_EQ(p->pipingUnitCount(), 8);
+    ASSERT_NE(p->calculation(), nullptr);
+    EXPECT_TRUE(p->calculation()->results.available);
+    // The three equal circuits of the reverse-return ladder carry the 27 gpm between them.
+    double circuits = 0;
+    for (const cvn::piping::PipingUnitPtr& u : p->design.network.pipingUnits)
+        if (u->unitType == cvn::piping::CircuitUnit)
+            circuits += u->pipeSection[0]->pipeFlowInfo[cvn::piping::PeakLoadFlowMode]->flowRate;
+    EXPECT_NEAR(circuits, 27, 1e-6);
+    p->PIPrintCommand->click();
+    EXPECT_EQ(previews, 1);
+    cvn::setReportPreviewObserver(nullptr);
 }
 
 TEST_F(RealWindows, TheCoaxialCalculatorOpensOnceAndFollowsTheUnitsMenu) {

@@ -3,6 +3,7 @@
 #include "builder/core/BuilderFile.h"
 #include "builder/core/BuilderFluid.h"
 #include "builder/core/DesignLayoutImport.h"
+#include "builder/core/HeaderLayout.h"
 #include "builder/ui/frmPipingSystemBuilderImport.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
@@ -370,6 +371,7 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     s.maxLoads = source.GetMaxLoads();
     s.longestIndex = source.GetLongestIndex();
     s.layout = source.pipingLayout();
+    m_importedKind = s.kind;
     const QString name = importedDesignName(s);
     setWindowTitle(rt(13106) + QStringLiteral(" - ") + name);
     m_b.defaultBuilderFileName = name;
@@ -415,6 +417,13 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
 }
 
 void frmPipingSystemBuilder::btnExport_Click() {
+    // A network whose calculation cannot run stays here, with what to change.
+    if (const std::optional<psb::ModuleHeaderFault> fault = psb::firstHeaderFault(m_b)) {
+        const WindowKind source = designImportActive ? m_importedKind : WindowKind::None;
+        MsgBox(this, psb::headerFaultMessage(*fault, m_b, source), vbOKOnly | vbExclamation);
+        showModule(fault->manifold, fault->module);
+        return;
+    }
     if (exportToPiping) {
         exportToPiping();
         return;
@@ -423,6 +432,12 @@ void frmPipingSystemBuilder::btnExport_Click() {
         this,
         ProgramText(15090, QStringLiteral("Sending the system to the piping window is not available yet.")),
         vbOKOnly | vbInformation);
+}
+
+void frmPipingSystemBuilder::showModule(int manifold, int module) {
+    m_tabs->setCurrentIndex(1);
+    if (manifold + 1 != m_moduleManifold->value()) m_moduleManifold->setValue(manifold + 1);
+    if (module >= 0 && module < m_moduleList->count()) m_moduleList->setCurrentRow(module);
 }
 
 void frmPipingSystemBuilder::optImport_Click(int index) {

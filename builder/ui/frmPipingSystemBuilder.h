@@ -10,6 +10,7 @@
 
 #include "builder/core/BuilderModel.h"
 #include "builder/core/DesignChecks.h"
+#include "contracts/core/WindowKind.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -148,6 +149,8 @@ private:
     void refreshAll();
     void showReview();
     void importDesignLayout(DesignModule& source);
+    // The module page with module `module` of manifold `manifold` on show.
+    void showModule(int manifold, int module);
 
     // Page handlers.
     void circuitCountChanged(const QString& text);
@@ -181,6 +184,7 @@ private:
 
     QCheckBox* m_metricCheck = nullptr;
     QTabWidget* m_tabs = nullptr;
+    WindowKind m_importedKind = WindowKind::None; // kind of the design of the last import
     QWidget* m_bar = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_open = nullptr;

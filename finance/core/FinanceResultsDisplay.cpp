@@ -6,11 +6,13 @@
 
 namespace cvn::fin {
 
-namespace {
+QString moneyText(double value, const QLocale& locale) {
+    return Format(value, kMoneyPattern, locale);
+}
 
-constexpr char16_t kMoney[] = u"#,###,##0.00";
-
-} // namespace
+QString moneyText(double value) {
+    return moneyText(value, displayLocale());
+}
 
 FinanceYearlyAmounts financeYearlyAmounts(const FinanceModel& m, bool metric) {
     FinanceYearlyAmounts a;
@@ -36,19 +38,16 @@ FinanceYearlyAmounts financeYearlyAmounts(const FinanceModel& m, bool metric) {
 FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource& text,
                                         const QLocale& locale) {
     FinanceResultsTexts t;
-    auto money = [&](double v) { return Format(v, kMoney, locale); };
-    // An amount that lowers a cost, in parentheses when above 0.
-    auto credit = [&](double v) { return v > 0 ? QLatin1Char('(') + money(v) + QLatin1Char(')') : money(v); };
+    auto money = [&](double v) { return moneyText(v, locale); };
+    // An amount that lowers a cost: in parentheses when above 0.
+    auto credit = [&](double v) { return money(-v); };
     // A metric that may be negative: its magnitude in parentheses when below 0.
     auto signedValue = [&](double v, QStringView pattern) {
         return v < 0 ? QLatin1Char('(') + Format(-v, pattern, locale) + QLatin1Char(')')
                      : Format(v, pattern, locale);
     };
     const FinanceResults& r = m.results.value();
-    auto salvage = [&](double v) {
-        return r.salvageCounted && v > 0 ? QLatin1Char('(') + money(v) + QLatin1Char(')')
-                                         : QStringLiteral("0.00");
-    };
+    auto salvage = [&](double v) { return money(r.salvageCounted && v > 0 ? -v : 0.0); };
 
     const int c = m.currentAltSystem;
     t.currentSystem = Format(c + 1, u"####", locale);
@@ -105,8 +104,8 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
                                al.controlsInstallationCost};
     for (int i = 0; i < 8; ++i)
         t.alternate[lifeIndex[i]] = money(altLife[i]);
-    t.alternate[14] = QStringLiteral("---");
-    t.alternate[16] = QStringLiteral("---");
+    t.alternate[14] = QString::fromUtf16(kNotApplicableText);
+    t.alternate[16] = QString::fromUtf16(kNotApplicableText);
     t.alternate[17] = credit(alt.depreciation);
     t.alternate[18] = money(al.replacementCost);
     t.alternate[10] = salvage(al.Salvage);
@@ -116,10 +115,10 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
 
     const FinanceMetrics& x = alt.metrics;
     const double f = m.metricDisplay ? fu::TonnePerTonExact : 1.0;
-    t.geothermal[19] = signedValue(x.annualSavings, kMoney);
-    t.geothermal[20] = signedValue(x.lifecycleSavings, kMoney);
-    t.geothermal[21] = signedValue(x.annualCO2Reduction * f, kMoney);
-    t.geothermal[23] = signedValue(x.totalCO2Reduction * f, kMoney);
+    t.geothermal[19] = money(x.annualSavings);
+    t.geothermal[20] = money(x.lifecycleSavings);
+    t.geothermal[21] = signedValue(x.annualCO2Reduction * f, u"#,###,##0.00");
+    t.geothermal[23] = signedValue(x.totalCO2Reduction * f, u"#,###,##0.00");
     t.geothermal[24] = Format(x.simplePayback, u"#,##0.0", locale);
     const double R = x.internalRateOfReturn;
     if (R == kNoRateOfReturn)
@@ -131,8 +130,8 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     else
         t.geothermal[26] = signedValue(R, u"#,##0.0");
     t.rateOfReturnNote = text(18501);
-    t.geothermal[27] = signedValue(x.annualRHI, u"#,##0.00");
-    t.geothermal[28] = signedValue(x.totalRHIPresentWorth, u"#,##0.00");
+    t.geothermal[27] = money(x.annualRHI);
+    t.geothermal[28] = money(x.totalRHIPresentWorth);
     return t;
 }
 

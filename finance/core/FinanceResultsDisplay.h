@@ -12,6 +12,16 @@
 
 namespace cvn::fin {
 
+// Money as the finance window and every finance report print it, in every
+// language: grouped, two decimals, a negative amount as its magnitude in
+// parentheses ("(4,639.43)"), never with a minus sign.
+inline constexpr char16_t kMoneyPattern[] = u"#,###,##0.00;(#,###,##0.00)";
+QString moneyText(double value, const QLocale& locale);
+QString moneyText(double value);
+// What a money cell shows where the row does not apply (an alternate
+// system's subsurface cost and tax credits), on the window and every report.
+inline constexpr char16_t kNotApplicableText[] = u"---";
+
 struct FinanceResultsTexts {
     QString geothermal[29];    // lblGeothermalCosts; 22 and 25 have no label
     QString alternate[19];     // lblAlternateCosts

@@ -234,13 +234,6 @@ QString importFault(const psb::BuilderModel& builder) {
 
 } // namespace
 
-HeaderSpacing headerSpacing(double circuitsPerInstallationUnit) {
-    const double rounded = roundHalfEven(circuitsPerInstallationUnit);
-    if (rounded >= 1.0) return {static_cast<int>(rounded), 1.0};
-    if (!(circuitsPerInstallationUnit > 0.0)) return {};
-    return {1, std::max(1.0, roundHalfEven(1.0 / circuitsPerInstallationUnit))};
-}
-
 GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSettings& settings,
                                          const psb::BuilderModel& builder, const QString& selectedKey) {
     GenerationResult result;

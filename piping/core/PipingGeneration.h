@@ -7,6 +7,7 @@
 // top node becomes a root). Lengths in ft; sizes and types are catalogue
 // indexes.
 
+#include "builder/core/HeaderLayout.h"
 #include "piping/core/GHXModuleOptions.h"
 #include "piping/core/PipingDesign.h"
 
@@ -113,18 +114,9 @@ PipingImportResult ImportPipingSystem(PipingDesign& design, GHXBuilderSettings& 
                                       const psb::BuilderModel& builder, const QString& builderCaption,
                                       const QString& selectedKey, int systemImportType);
 
-// How an imported module's circuits line its header: the circuits beside
-// each header section and the section's length in circuit separations. A
-// layout of at least one circuit per installation unit (bore or trench)
-// puts that many circuits, rounded, beside each section one separation
-// long; a layout of fewer (a circuit through two or three units) puts one
-// circuit beside each section, which spans the units of one circuit. No
-// circuit per unit (0, negative or not a number) gives 0 circuits.
-struct HeaderSpacing {
-    int circuitsPerSection = 0;
-    double separations = 1.0;
-};
-HeaderSpacing headerSpacing(double circuitsPerInstallationUnit);
+// How an imported module's circuits line its header (the builder's rule).
+using psb::HeaderSpacing;
+using psb::headerSpacing;
 
 // Text of a name number: at least two digits.
 QString twoDigits(int number);

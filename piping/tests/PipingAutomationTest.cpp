@@ -135,6 +135,42 @@ TEST_F(PipingAutomationTest, BuilderNetworkIsImportedAndCalculated) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Piping Module"));
 }
 
+// An import whose calculation stops (a reverse-return header of two
+// sections: one pipe pair, no ladder) is undone: the window is as it was, so
+// the next export is not refused for the units the failed one left.
+TEST_F(PipingAutomationTest, ImportWhoseCalculationStopsLeavesTheWindowAsItWas) {
+    layOut(4, 40); // two circuits beside each of two header sections
+    builder->model().manifold(0)->module(0)->returnType = 0;
+    const QString caption = w->windowTitle();
+    const double flow = w->flowRate(0);
+    const bool changed = w->changed();
+    w->systemImportType = 1;
+    w->popupNodeKey.clear();
+    w->TreeViewPopupMenuSelect(QStringLiteral("Add Piping System"));
+    const QStringList shown = messages();
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("Reverse Return system requires a minimum of 2 cascaded Reverse "
+                                      "Return pipe pairs (3 Circuits).")))
+        << shown.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith(QStringLiteral("The piping system was not imported")));
+    EXPECT_EQ(w->pipingUnitCount(), 0);
+    EXPECT_EQ(w->TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->design.network.circPumpCount(), 0);
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_DOUBLE_EQ(w->flowRate(0), flow);
+    EXPECT_EQ(w->changed(), changed);
+
+    // Direct return: the same network imports and calculates at once.
+    builder->model().manifold(0)->module(0)->returnType = 1;
+    clearMsgBoxLog();
+    w->TreeViewPopupMenuSelect(QStringLiteral("Add Piping System"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->pipingUnitCount(), 8);
+    ASSERT_NE(w->calculation(), nullptr);
+    EXPECT_TRUE(w->calculation()->results.available);
+}
+
 TEST_F(PipingAutomationTest, ImportButtonWithoutModulesChangesNothing) {
     w->pipingSystemBuilderOpen = [] { return true; };
     builder->model().clearModules(0);

@@ -12,8 +12,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <optional>
 
 namespace cvn::piping {
+
+namespace {
+constexpr int TextImportUndone = 18608; // the calculation did not complete: nothing imported
+} // namespace
 
 PipingAutomation::PipingAutomation(frmPiping& w) : QObject(&w), m_window(w) {
     setObjectName(QStringLiteral("PipingAutomation"));
@@ -80,6 +85,14 @@ void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
         return;
     }
     const QString parent = w.design.network.tree.contains(parentKey) ? parentKey : QString();
+    // An import that calculates is undone when its calculation does not
+    // complete: a failed export leaves the window as it was, so that the
+    // next export is not refused for the units this one left.
+    const bool calculates = w.systemImportType == 1;
+    std::optional<PipingDesign> before;
+    if (calculates) before = deepCopy(w.design);
+    const GHXBuilderSettings settingsBefore = settings;
+    const QString captionBefore = w.windowTitle();
     const PipingImportResult r = piping::ImportPipingSystem(w.design, settings, *source.model, source.caption,
                                                             parent, w.systemImportType);
     if (!r.windowCaption.isEmpty()) w.setWindowTitle(r.windowCaption);
@@ -99,7 +112,11 @@ void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
     w.setChanged(true);
     w.MarkCalculationStale();
     w.PITabs->setCurrentIndex(0);
-    if (r.calculate) w.CalculateAllModes();
+    if (!r.calculate || w.CalculateAllModes() == CalculationOutcome::Completed || !before) return;
+    settings = settingsBefore;
+    w.putDesignBack(std::move(*before), captionBefore);
+    refreshPane(true);
+    MsgBox(&w, GetResourceText(TextImportUndone));
 }
 
 } // namespace cvn::piping

@@ -1050,14 +1050,8 @@ bool frmPiping::openPipingFile(const QString& path) {
         MsgBox(this, e.refusal().message(), vbExclamation);
         return false;
     }
-    loaded.network.showMessage = design.network.showMessage;
     // The design with its results as they were saved, in their state.
-    design = std::move(loaded);
-    m_calculation->results = design.results.value();
-    if (design.results.isStale())
-        MarkCalculationStale();
-    else
-        ClearCalculationStale();
+    showWholeDesign(std::move(loaded));
     design.results.markSaved();
     setWindowTitle(design.importedSystemCaption.isEmpty()
                        ? GetResourceText(12000)
@@ -1065,6 +1059,27 @@ bool frmPiping::openPipingFile(const QString& path) {
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
+    refreshWholeDesign();
+    return true;
+}
+
+void frmPiping::putDesignBack(PipingDesign before, const QString& caption) {
+    showWholeDesign(std::move(before));
+    setWindowTitle(caption);
+    refreshWholeDesign();
+}
+
+void frmPiping::showWholeDesign(PipingDesign whole) {
+    whole.network.showMessage = design.network.showMessage;
+    design = std::move(whole);
+    m_calculation->results = design.results.value();
+    if (design.results.isStale())
+        MarkCalculationStale();
+    else
+        ClearCalculationStale();
+}
+
+void frmPiping::refreshWholeDesign() {
     RefreshTreeView();
     PropertyWindow1->Clear();
     updatingControls = true;
@@ -1076,7 +1091,6 @@ bool frmPiping::openPipingFile(const QString& path) {
     pumpPanel->SetCirculationPumpPaneSwitchVariables();
     emit panesNeedRefresh();
     updatingControls = false;
-    return true;
 }
 
 void frmPiping::PISaveCommand_Click() {

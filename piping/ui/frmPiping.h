@@ -205,6 +205,9 @@ public:
     bool savePipingFile(const QString& path);
     // Opens the path; a failed or partial open changes nothing. False then.
     bool openPipingFile(const QString& path);
+    // The design as it was before a step that did not complete (a builder
+    // import whose calculation failed), shown whole with the caption it had.
+    void putDesignBack(PipingDesign before, const QString& caption);
     // The save question on closing: -1 keep the window open (Cancel, or a
     // save that was left or failed), 0 close unsaved, 1 saved.
     int QuerySaveBeforeClosing();
@@ -287,6 +290,10 @@ private:
     // One run through the calculation's Run (which takes the results of a
     // completed run, and puts the design back after any other outcome).
     CalculationOutcome runCalculation(PipingCalculation::RunKind kind);
+    // A whole design taken over (a file read, a design put back), then every
+    // pane shown from it.
+    void showWholeDesign(PipingDesign whole);
+    void refreshWholeDesign();
 
     QCheckBox* m_metricCheck = nullptr;
     std::unique_ptr<PipingCalculation> m_calculation;

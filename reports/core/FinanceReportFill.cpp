@@ -64,13 +64,12 @@ double captionNumber(const QString& caption) {
     return negative ? -*v : *v;
 }
 
-// Money below 0 prints as its amount in parentheses, as the finance window
-// shows it: one form for negative money on every page of every report.
-QString bracketed(double value, const QString& pattern) {
-    return value < 0 ? QLatin1Char('(') + Format(-value, pattern) + QLatin1Char(')') : Format(value, pattern);
+// Money prints as the finance window shows it (fin::moneyText): one form
+// for negative money on every page of every report.
+QString money(double value) {
+    return fin::moneyText(value);
 }
 
-const QString Money = QStringLiteral("#,###,###,##0.00");
 const QString OneDecimal = QStringLiteral("#,###,###,#0.0");
 const QString Amount = QStringLiteral("#,##0.0");
 
@@ -266,7 +265,7 @@ Text annualComparison(const QString& name, const Comparison& c) {
         const QString stem = QLatin1String(r.stem);
         if (name == stem + QStringLiteral("Geothermal")) return c.G(r.line);
         if (name == stem + QStringLiteral("Alternate1")) return c.A(r.line);
-        if (name == QLatin1String(r.savings)) return bracketed(c.a(r.line) - c.g(r.line), Money);
+        if (name == QLatin1String(r.savings)) return money(c.a(r.line) - c.g(r.line));
     }
     auto tons = [&](int which) {
         const double e = c.E();
@@ -308,7 +307,7 @@ Text lifecycleComparison(const QString& name, const Comparison& c) {
         const QString stem = QLatin1String(r.stem);
         if (name == stem + QStringLiteral("Geothermal")) return c.G(r.line);
         if (name == stem + QStringLiteral("Alternate1")) return c.A(r.line);
-        if (name == stem + QStringLiteral("Savings")) return bracketed(c.a(r.line) - c.g(r.line), Money);
+        if (name == stem + QStringLiteral("Savings")) return money(c.a(r.line) - c.g(r.line));
     }
     static const Row bracketedRows[] = {
         {"lblLifecycleInstallationControlsCost", 15},
@@ -321,7 +320,7 @@ Text lifecycleComparison(const QString& name, const Comparison& c) {
         if (name == stem + QStringLiteral("Geothermal")) return c.G(r.line);
         if (name == stem + QStringLiteral("Alternate1")) return c.A(r.line);
         if (name == stem + QStringLiteral("Savings"))
-            return bracketed(c.a(r.line) - c.g(r.line), Money); // a money column: cents, never "(0.0)"
+            return money(c.a(r.line) - c.g(r.line)); // a money column: cents, never "(0.0)"
     }
     auto tons = [&](int which) {
         const double e = c.E();
@@ -348,16 +347,16 @@ Text lifecycleComparison(const QString& name, const Comparison& c) {
     if (name == QLatin1String("lblLifeCycleWaterVolumeAlternate1")) return water(1);
     if (name == QLatin1String("lblLifeCycleWaterVolumeSavings")) return water(2);
     if (name == QLatin1String("lblLifecycleSubSurfaceCostGeothermal")) return c.G(14);
-    if (name == QLatin1String("lblLifecycleSubSurfaceCostSavings")) return bracketed(-c.g(14), Money);
+    if (name == QLatin1String("lblLifecycleSubSurfaceCostSavings")) return money(-c.g(14));
     const double I = c.w.financeModel().geoLifecycleCosts.Installation;
-    if (name == QLatin1String("lblLifecycleEquipmentInstallationCostGeothermal")) return bracketed(I, Money);
+    if (name == QLatin1String("lblLifecycleEquipmentInstallationCostGeothermal")) return money(I);
     if (name == QLatin1String("lblLifecycleEquipmentInstallationCostAlternate1")) return c.A(9);
     if (name == QLatin1String("lblLifecycleEquipmentInstallationCostSavings")) {
-        return bracketed(c.a(9) - I, Money);
+        return money(c.a(9) - I);
     }
     if (name == QLatin1String("lblLifecycleIncentivesCostGeothermal")) return c.G(16);
-    if (name == QLatin1String("lblLifecycleIncentivesCostAlternate1")) return Format(0.0, Money);
-    if (name == QLatin1String("lblLifecycleIncentivesCostSavings")) return bracketed(-1 * c.g(16), Money);
+    if (name == QLatin1String("lblLifecycleIncentivesCostAlternate1")) return money(0.0);
+    if (name == QLatin1String("lblLifecycleIncentivesCostSavings")) return money(-1 * c.g(16));
     return std::nullopt;
 }
 
@@ -403,7 +402,6 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
     auto is = [&](const char* stem, int mode) {
         return name == QLatin1String(stem) + QLatin1String(modes[mode]);
     };
-    auto money = [](double v) { return bracketed(v, Money); };
 
     for (int i = 0; i < 3; ++i) {
         const bool total = i == 2;
@@ -479,7 +477,7 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
                 return money(geo.lifecycleInstallationCost[i] + hyb.lifecycleInstallationCost[i]);
             const double salvage = geo.lifeCycleSalvageCost[i] + hyb.lifeCycleSalvageCost[i];
             if (is("lblLifecycleSalvageValueCost", i))
-                return salvage > 0 ? QLatin1Char('(') + money(salvage) + QLatin1Char(')') : money(0);
+                return money(salvage > 0 ? -salvage : 0.0); // a salvage lowers the cost
             if (is("lblLifecycleTotalCost", i)) {
                 double t = geo.lifecyclePowerCost[i] + hyb.lifecyclePowerCost[i] +
                            hyb.lifecycleOtherEnergyCost[i] + hyb.lifecycleWaterCost[i] +

@@ -1,5 +1,7 @@
 #include "reports/core/FinanceReportLayouts.h"
 
+#include "finance/core/FinanceResultsDisplay.h"
+
 namespace cvn {
 
 namespace {
@@ -309,7 +311,7 @@ void alternateBand(ReportLayoutBuilder& b) {
         const char* caption;
         int top;
         const char* fields[3];
-        const char* format;
+        QString format;
         bool bold = false;
         bool hideModes = false;
     };
@@ -323,13 +325,13 @@ void alternateBand(ReportLayoutBuilder& b) {
             const QString field = QLatin1String(r.fields[i]);
             auto& box = b.textBox(boxName(field), lefts[i], r.top, CellWidth, 240, Chapter, field,
                                   r.bold ? tnr(9.75, true) : cell);
-            box.format = QLatin1String(r.format);
+            box.format = r.format;
             box.visible = !(r.hideModes && i < 2);
         }
     };
-    const char* amount = "#,##0.0";
-    // Negative money in parentheses, as on every other page of the report.
-    const char* money = "#,##0.00;(#,##0.00)";
+    const QString amount = QStringLiteral("#,##0.0");
+    // Money in the one form of the window and every report page.
+    const QString money = QString::fromUtf16(fin::kMoneyPattern);
     row({"lblAltAnnualTotalPower",
          2775,
          {"Annual Power Cooling", "Annual Power Heating", "Total Annual Power"},
@@ -450,8 +452,8 @@ void alternateBand(ReportLayoutBuilder& b) {
           "Total Lifecycle Mechanical Room Lease Cost"},
          money});
     row({"lblAltLifecycleInstallationSubsurfaceCost", 10185, {nullptr, nullptr, nullptr}, money});
-    b.label(QStringLiteral("Label14"), 7575, 10185, 780, RowHeight, QStringLiteral("- -"),
-            tnr(9.75, false, true), ReportAlign::Right);
+    b.label(QStringLiteral("Label14"), 7575, 10185, 780, RowHeight,
+            QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
     row({"lblAltLifecycleInstallationEquipmentCost",
          10470,
          {"Lifecycle Installation Cost Cooling", "Lifecycle Installation Cost Heating",
@@ -464,8 +466,8 @@ void alternateBand(ReportLayoutBuilder& b) {
          {nullptr, nullptr, "Lifecycle Controls Total Costs"},
          money});
     row({"lblAltLifecycleIncentivesCost", 11055, {nullptr, nullptr, nullptr}, money});
-    b.label(QStringLiteral("Label15"), 7575, 11055, 780, RowHeight, QStringLiteral("- -"),
-            tnr(9.75, false, true), ReportAlign::Right);
+    b.label(QStringLiteral("Label15"), 7575, 11055, 780, RowHeight,
+            QString::fromUtf16(fin::kNotApplicableText), tnr(9.75, false, true), ReportAlign::Right);
     row({"lblAltLifecycleDepreciationCost",
          11340,
          {nullptr, nullptr, "Lifecycle Depreciation Total Costs"},
@@ -935,12 +937,14 @@ void alternateInputsBand(ReportLayoutBuilder& b) {
               QStringLiteral("Equipment Name Cooling"), text);
     b.textBox(QStringLiteral("Text2"), 5709, 1552, 2400, 240, Chapter,
               QStringLiteral("Equipment Name Heating"), text);
+    // Money in the one form of the window and every report page.
+    const QString money = QString::fromUtf16(fin::kMoneyPattern);
     struct Row {
         const char* caption;
         int top;
         const char* boxes[2];
         const char* fields[2];
-        const char* format;
+        QString format;
         bool wide = false;
     };
     const Row rows[] = {
@@ -984,17 +988,17 @@ void alternateInputsBand(ReportLayoutBuilder& b) {
          3705,
          {"txtLifecycleInstallationCostCooling", "txtLifecycleInstallationCostHeating"},
          {"Lifecycle Installation Cost Cooling", "Lifecycle Installation Cost Heating"},
-         "#,##0.00"},
+         money},
         {"altControlsCostsLabel",
          3990,
          {"txtLifecycleControlsCostCooling", "txtLifecycleControlsCostHeating"},
          {"Lifecycle Salvage Cost Cooling", "Lifecycle Salvage Cost Heating"},
-         "#,##0.00"},
+         money},
         {"AltMaintenanceCostsLabel",
          4260,
          {"txtLifecycleMaintenanceCostCooling", "txtLifecycleMaintenanceCostHeating"},
          {"Lifecycle Maintenance Cost Cooling", "Lifecycle Maintenance Cost Heating"},
-         "#,##0.00"},
+         money},
         {"altReplacementLabel",
          4530,
          {"txtEquipmentReplacementPeriodCooling", "txtEquipmentReplacementPeriodHeating"},
@@ -1009,7 +1013,7 @@ void alternateInputsBand(ReportLayoutBuilder& b) {
         for (int m = 0; m < 2; ++m) {
             auto& box = b.textBox(QLatin1String(r.boxes[m]), lefts[m], r.top, 1440, 240, Chapter,
                                   QLatin1String(r.fields[m]), names ? text : cell);
-            box.format = QLatin1String(r.format);
+            box.format = r.format;
         }
     }
     rule(b, QStringLiteral("Line20"), 5475, 465, 8190);

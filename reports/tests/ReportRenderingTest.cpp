@@ -23,6 +23,7 @@
 #include "reports/tests/ReportFixtures.h"
 #include "surfacewater/ui/SWReportSource.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace cvn;
 using namespace cvn::test;
@@ -768,6 +770,79 @@ TEST(RenderedReports, FinanceLayoutsInEnglishJapaneseAndSpanish) {
                     EXPECT_FALSE(minusMoney.match(placed.text.trimmed()).hasMatch())
                         << stem.toStdString() << " " << (placed.control ? placed.control->name.toStdString() : "")
                         << " \"" << placed.text.toStdString() << "\"";
+        }
+        window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
+        delete window;
+    }
+    setMsgBoxAnswerer(nullptr);
+}
+
+// The money cells of every finance report, the detailed one above all,
+// found by reading the printed cells: every text that is a number with
+// cents. The geothermal system here costs more to run than its alternates
+// (savings below zero), a tax credit outweighs its installation (a total
+// below zero) and the salvage and depreciation options are on, so negative
+// money prints on several pages. In every language it takes the one form of
+// the finance window, the amount in parentheses, never a minus sign; and a
+// row that does not apply to an alternate shows the window's own placeholder.
+TEST(RenderedReports, FinanceReportsPrintNegativeMoneyInOneForm) {
+    setMsgBoxAnswerer([](const MsgBoxCall& call) {
+        ADD_FAILURE() << call.text.toStdString();
+        return vbOK;
+    });
+    static const QRegularExpression money(QStringLiteral(
+        "^(\\()?([-\u2212\u2013]\\s*)?[0-9]{1,3}([,.\u00a0\u202f ][0-9]{3})*[.,][0-9]{2}(\\))?$"));
+    static const QRegularExpression dashes(QStringLiteral("^[-\u2212\u2013\u2014 ]+$"));
+    for (const LanguageRun& run : Runs) {
+        Language language(run.lcid);
+        if (!language.loaded) {
+            ADD_FAILURE() << "language library " << run.lcid << " not built";
+            continue;
+        }
+        auto* window = new fin::frmFinance;
+        window->Form_Load();
+        standardFinance(*window, run.metric);
+        for (const char* option : {"salvageCheck", "macrsCheck"})
+            window->findChild<QCheckBox*>(QLatin1String(option))->click();
+        fin::FinanceModel& m = window->model();
+        for (int i = 0; i < 3; ++i)
+            m.alternateSystem[i].unitEfficiency[0] = 30;
+        // A credit above the whole installation: a life-cycle total below zero.
+        m.taxData.fixedTaxCredit = 5.0e6;
+        window->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->click();
+        // The detailed report, and the other four kinds from the same window.
+        for (FinanceReportKind kind :
+             {FinanceReportKind::Detailed, FinanceReportKind::Concise, FinanceReportKind::ConciseInputs,
+              FinanceReportKind::DetailedInputs, FinanceReportKind::Analysis}) {
+            ReportPreparation prepared = prepareFinanceReport(kind, window->reportSource(), ReportLogo{});
+            ASSERT_TRUE(prepared.document) << prepared.databaseError.toStdString();
+            ReportDocument& doc = *prepared.document;
+            const std::string report = std::string(run.tag) + " " + doc.layout().layoutName.toStdString();
+            std::map<int, int> pageOfBand;
+            for (int page = 0; page < doc.pageCount(); ++page)
+                for (const PageSlice& slice : doc.pages()[size_t(page)].slices)
+                    pageOfBand.emplace(slice.band, page);
+            int cells = 0;
+            std::set<int> negativePages;
+            for (size_t b = 0; b < doc.bands().size(); ++b)
+                for (const PlacedControl& placed : doc.bands()[b].controls) {
+                    const QString text = placed.text.trimmed();
+                    const std::string where = report + " page " + std::to_string(pageOfBand[int(b)] + 1) +
+                                              " " +
+                                              (placed.control ? placed.control->name.toStdString() : "") +
+                                              " \"" + text.toStdString() + "\"";
+                    if (dashes.match(text).hasMatch()) EXPECT_EQ(text, QStringLiteral("---")) << where;
+                    const QRegularExpressionMatch cell = money.match(text);
+                    if (!cell.hasMatch()) continue;
+                    ++cells;
+                    EXPECT_TRUE(cell.captured(2).isEmpty()) << where;
+                    EXPECT_EQ(cell.captured(1).isEmpty(), cell.captured(4).isEmpty()) << where;
+                    if (!cell.captured(1).isEmpty()) negativePages.insert(pageOfBand[int(b)]);
+                }
+            EXPECT_GT(cells, 10) << report;
+            if (kind != FinanceReportKind::Detailed) continue;
+            EXPECT_GT(cells, 100) << report;
+            EXPECT_GE(negativePages.size(), 2u) << report << ": negative money on fewer pages than expected";
         }
         window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
         delete window;
