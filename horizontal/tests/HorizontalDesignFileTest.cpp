@@ -552,4 +552,31 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
     EXPECT_EQ(walk.tookNegative, negative);
 }
 
+// The lines the field list leaves out are still held to their rules: the
+// truth lines take any number but no text, the energy-slab line 0 or 1.
+TEST(HorizontalDesignFile, UnlistedNumberLinesRefuseNamingTheInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    struct Case {
+        int b; // body line
+        const char* text;
+        int nameId;
+    };
+    for (const Case& c : {Case{75, "abc", 18092}, Case{77, "nan", 18814}, Case{77, "", 18814},
+                          Case{114, "2", 18824}, Case{114, "0.5", 18824}, Case{114, "-1", 18824}}) {
+        QStringList lines = horizontalDesignFileLines(filledDesign());
+        lines[kHead + c.b - 1] = c.text;
+        HorizontalDesign d = filledDesign();
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readHorizontalDesignLines(lines, d, kDocs, "site.cvn", nullptr, nullptr, &refused);
+        const std::string what = "B" + std::to_string(c.b) + " = \"" + c.text + "\"";
+        EXPECT_FALSE(r.ok) << what;
+        ASSERT_TRUE(refused.has_value()) << what << ": " << r.message.toStdString();
+        EXPECT_EQ(refused->file, "site.cvn") << what;
+        EXPECT_EQ(refused->line, kHead + c.b) << what;
+        EXPECT_TRUE(refused->what.contains(GetResourceText(c.nameId)))
+            << what << ": " << r.message.toStdString();
+    }
+}
+
 } // namespace
