@@ -1,6 +1,7 @@
 #pragma once
 // The numeric fields of a file as its reader reads them: the line of each and
-// the rule the reader reads it by. A reader lists its fields from the same
+// the rule the reader reads it by; a line that holds several numbers lists
+// each by its place on the line. A reader lists its fields from the same
 // sequence of reads it runs, so a field read without a rule cannot be listed,
 // and a test can edit every listed line and see the reader refuse exactly
 // what the rule refuses.
@@ -15,6 +16,7 @@ struct FileField {
     int line = 0;            // counted from 1
     InputRule rule;          // the rule the line's number is read by
     bool structural = false; // a count or a choice: it decides which lines follow
+    int item = 0;            // the number's place among the ","-separated numbers of its line
 };
 
 using FileFields = std::vector<FileField>;

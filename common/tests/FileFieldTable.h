@@ -1,8 +1,9 @@
 #pragma once
 // Walks the number fields a reader lists and edits each line of a good file
-// to out of range, 0, negative, 1E+308, NaN, text and empty. A value the
-// field's rule refuses must be refused naming the file, the line and the
-// input, and leave nothing read; a value it accepts must be read, written
+// (on a line of several numbers, the listed number alone) to out of range,
+// 0, negative, 1E+308, NaN, text and empty. A value the field's rule
+// refuses must be refused naming the file, the line and the input, and
+// leave nothing read; a value it accepts must be read, written
 // again and read back to the same file. The walk reports which fields took 0
 // and which took a negative value, so a test can hold them against its own
 // commented list of fields where that is right.
@@ -42,21 +43,32 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
     EXPECT_TRUE(first.ok) << first.message.toStdString();
     for (const FileField& f : fields) {
         ++walk.fields;
-        const std::string where = QStringLiteral("line %1 (%2)").arg(f.line).arg(f.rule.name).toStdString();
+        const std::string where =
+            QStringLiteral("line %1 item %2 (%3)").arg(f.line).arg(f.item).arg(f.rule.name).toStdString();
         // Every field has a range of its own, finite on both sides.
         EXPECT_TRUE(f.rule.min && f.rule.max) << where << ": no range";
         if (!f.rule.min || !f.rule.max) continue;
         EXPECT_GE(f.line, 1) << where;
         EXPECT_LE(f.line, good.size()) << where;
         if (f.line < 1 || f.line > good.size()) continue;
+        // A line of several numbers is edited in the listed number only.
+        const QStringList items = good[f.line - 1].split(u',');
+        EXPECT_GE(f.item, 0) << where;
+        EXPECT_LT(f.item, items.size()) << where;
+        if (f.item < 0 || f.item >= items.size()) continue;
+        const bool several = items.size() > 1;
         struct Edit {
             QString text;
             double value; // NaN: no number
         };
         const double nan = std::nan("");
-        std::vector<Edit> edits{{QStringLiteral("1e308"), nan}, {QStringLiteral("nan"), nan},
-                                {QStringLiteral("abc"), nan},   {QString(), nan},
-                                {QStringLiteral("12abc"), nan}, {QStringLiteral("1,5"), nan}};
+        std::vector<Edit> edits{{QStringLiteral("1e308"), nan},
+                                {QStringLiteral("nan"), nan},
+                                {QStringLiteral("abc"), nan},
+                                {QString(), nan},
+                                {QStringLiteral("12abc"), nan}};
+        // On a line of several numbers the comma parts them.
+        if (!several) edits.push_back({QStringLiteral("1,5"), nan});
         if (!f.structural) {
             // Counts and choices decide which lines follow: 0 or -1 there reads
             // other lines as other fields, which the other edits cover.
@@ -72,7 +84,9 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
         }
         for (const Edit& e : edits) {
             QStringList lines = good;
-            lines[f.line - 1] = e.text;
+            QStringList edited = items;
+            edited[f.item] = e.text;
+            lines[f.line - 1] = edited.join(u',');
             const FieldRead r = read(lines);
             const bool accept = !std::isnan(e.value) && f.rule.accepts(e.value);
             const std::string what = where + " = \"" + e.text.toStdString() + "\"";
@@ -89,7 +103,7 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
             EXPECT_TRUE(r.ok) << what << ": " << r.message.toStdString();
             if (!r.ok) continue;
             // Accepted: written as the value, and read back to the same file.
-            EXPECT_EQ(r.written.value(f.line - 1).toDouble(), e.value) << what;
+            EXPECT_EQ(r.written.value(f.line - 1).split(u',').value(f.item).toDouble(), e.value) << what;
             const FieldRead again = read(r.written);
             EXPECT_TRUE(again.ok) << what << " written cannot be read back: " << again.message.toStdString();
             EXPECT_EQ(again.written, r.written) << what;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace cvn::hz {
@@ -64,20 +65,137 @@ int readIntegerItem(const LineReader& in, double v, int min, int max) {
 
 // ---- Values with a rule: refused with the file, the line and the reason ----
 
-double ruledNumber(LineReader& in, HzInput input) {
+// Names of the design file's numbers that have no box of their own.
+enum : int {
+    TextPipeSize = 18008,
+    TextPipeType = 18009,
+    TextFlowType = 2420,
+    TextOutletTemperature = 18070,
+    TextLoadAirTemperature = 18071,
+    TextLoadWaterTemperature = 18072,
+    TextFluidType = 18075,
+    TextSoilType = 18076,
+    TextZoneNumber = 18080,
+    TextReservedValue = 18081,
+    TextPeakLoad = 18082,
+    TextPeakDemand = 18083,
+    TextHeatPumpCop = 18084,
+    TextSystemCop = 18085,
+    TextSystemFlowRate = 18086,
+    TextFreezingPoint = 18091,
+    TextWeightBasis = 18092,
+    TextAutomaticEntry = 18093,
+    TextMinimumFlowRate = 18094,
+    TextPipeConfiguration = 18095,
+    TextTrenchArrangement = 18096,
+    TextOffsetPipes = 18800,
+    TextAnnualGroundLoad = 18801,
+    TextGroundResistance = 18802,
+    TextTemperaturePenalty = 18803,
+    TextRequiredLength = 18804,
+    TextTotalPipeLength = 18805,
+    TextHybridPeakPercentage = 18806,
+    TextCondenserCapacity = 18807,
+    TextMinimumCondenserCapacity = 18808,
+    TextCoolingTowerFlow = 18809,
+    TextCoolingRange = 18810,
+    TextCoolingTowerHours = 18811,
+    TextCoolingTowerMotorEfficiency = 18812,
+    TextBoilerCapacity = 18813,
+    TextFixedLengthMode = 18814,
+    TextKeptTrenchNumber = 18815,
+    TextSlabPipeLines = 18816,
+    TextSlabEffectiveConductivity = 18817,
+    TextSlabEffectiveDiffusivity = 18818,
+    TextSlabPipeResistance = 18819,
+    TextRoomTemperatureSwing = 18820,
+    TextHybridMode = 18821,
+    TextHybridPeakLoadPercentage = 18822,
+    TextHybridTotalLoadPercentage = 18823,
+    TextEnergySlabMode = 18824,
+    TextAdditionalPower = 16263,
+    TextPumpMotorEfficiency = 16264,
+};
+
+InputRule fileRule(const QString& name, ValueRange range) {
+    InputRule r;
+    r.name = name;
+    r.min = range.min;
+    r.max = range.max;
+    return r;
+}
+
+InputRule fileRule(int nameId, double min, double max, bool integer = false) {
+    InputRule r;
+    r.name = GetResourceText(nameId);
+    r.min = min;
+    r.max = max;
+    r.integer = integer;
+    return r;
+}
+
+InputRule fileRule(int nameId, ValueRange range) {
+    return fileRule(nameId, range.min, range.max);
+}
+
+InputRule wholeRule(int nameId, int min, int max) {
+    return fileRule(nameId, min, max, true);
+}
+
+// While a design file's fields are listed: every number line read by a rule
+// is noted here with its line, its rule and its place on the line.
+thread_local FileFields* listedFields = nullptr;
+
+// The numbers of one line, separated by ",", each read by its rule. A list
+// line holding another count of numbers is refused as a whole; on a line of
+// one number a "," is text after the number, refused naming the input.
+std::vector<double> ruledItems(LineReader& in, const std::vector<InputRule>& rules) {
     const QString line = in.line();
-    return readRuled(horizontalRule(input), line, in.fileName(), in.lineNumber());
+    QStringList items = rules.size() > 1 ? line.split(u',') : QStringList{line};
+    if (items.size() != qsizetype(rules.size())) in.refuse(ErrTypeMismatch);
+    std::vector<double> values;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        if (listedFields) listedFields->push_back({in.lineNumber(), rules[i], false, int(i)});
+        values.push_back(readRuled(rules[i], items.value(qsizetype(i)), in.fileName(), in.lineNumber()));
+    }
+    return values;
+}
+
+double ruledLine(LineReader& in, const InputRule& rule) {
+    return ruledItems(in, {rule})[0];
+}
+
+int wholeLine(LineReader& in, int nameId, int min, int max) {
+    return int(ruledLine(in, wholeRule(nameId, min, max)));
+}
+
+// A truth line: any number, true when not 0. It is not listed among the
+// fields: a number other than 0 and 1 is read, and written again as 1.
+bool truthLine(LineReader& in, int nameId) {
+    FileFields* const listing = std::exchange(listedFields, nullptr);
+    const double v = ruledLine(in, fileRule(nameId, anyValue));
+    listedFields = listing;
+    return v != 0;
+}
+
+ModeValues ruledPair(LineReader& in, const InputRule& rule) {
+    const std::vector<double> v = ruledItems(in, {rule, rule});
+    return {v[0], v[1]};
+}
+
+ModeValues ruledPair(LineReader& in, int nameId, ValueRange range) {
+    return ruledPair(in, fileRule(nameId, range));
+}
+
+double ruledNumber(LineReader& in, HzInput input) {
+    return ruledLine(in, horizontalRule(input));
 }
 
 std::vector<double> ruledList(LineReader& in, std::initializer_list<HzInput> inputs) {
-    const QString line = in.line();
-    const QStringList items = line.split(u',');
-    if (items.size() != qsizetype(inputs.size())) in.refuse(ErrTypeMismatch);
-    std::vector<double> values;
-    int i = 0;
+    std::vector<InputRule> rules;
     for (HzInput input : inputs)
-        values.push_back(readRuled(horizontalRule(input), items[i++], in.fileName(), in.lineNumber()));
-    return values;
+        rules.push_back(horizontalRule(input));
+    return ruledItems(in, rules);
 }
 
 ModeValues ruledPair(LineReader& in, HzInput first, HzInput second) {
@@ -119,13 +237,13 @@ void writeLoadSideBlock(TextFileWriter& w, const HorizontalDesign& d) {
 
 void readLoadSideBlock(LineReader& in, HorizontalDesign& d) {
     d.inletTemp = ruledPair(in, HzInput::CoolingInlet, HzInput::HeatingInlet);
-    d.outletTemp = readPair(in, anyValue);
-    d.inletLoadAirTemp = readPair(in, temperature);
-    d.inletLoadWaterTemp = readPair(in, temperature);
+    d.outletTemp = ruledPair(in, TextOutletTemperature, anyValue);
+    d.inletLoadAirTemp = ruledPair(in, TextLoadAirTemperature, temperature);
+    d.inletLoadWaterTemp = ruledPair(in, TextLoadWaterTemperature, temperature);
     d.pipeDiameter = ruledPair(in, HzInput::PipeOuterDiameter, HzInput::PipeInnerDiameter);
-    d.minflowRate = readPair(in, anyValue);
-    d.reservedPairA = readPair(in, anyValue);
-    d.reservedPairB = readPair(in, anyValue);
+    d.minflowRate = ruledPair(in, TextMinimumFlowRate, anyValue);
+    d.reservedPairA = ruledPair(in, TextReservedValue, anyValue);
+    d.reservedPairB = ruledPair(in, TextReservedValue, anyValue);
 }
 
 void writeFluidSoilBlock(TextFileWriter& w, const HorizontalDesign& d) {
@@ -145,7 +263,7 @@ void writeFluidSoilBlock(TextFileWriter& w, const HorizontalDesign& d) {
 void readFluidSoilBlock(LineReader& in, HorizontalDesign& d) {
     d.flowRate = ruledNumber(in, HzInput::FlowRate);
     d.percentAntifreeze = ruledNumber(in, HzInput::PercentAntifreeze);
-    d.fluidType = in.integer(0, 7);
+    d.fluidType = wholeLine(in, TextFluidType, 0, 7);
     d.fluidName = in.line();
     d.customFluidName = d.fluidType == 7 ? d.fluidName : QString();
     d.fluidDensity = ruledNumber(in, HzInput::FluidDensity);
@@ -161,10 +279,10 @@ void readFluidSoilBlock(LineReader& in, HorizontalDesign& d) {
 // version 7 count pipe sizes from the fourth.
 void readPipeBlock(LineReader& in, HorizontalDesign& d, double v) {
     const int shift = v < 7 ? 3 : 0;
-    d.pipeSize = in.integer(-shift, modPipeDiameterList::PipeSizeCount - 1 - shift) + shift;
-    d.configuration = in.integer(0, 3);
-    d.pipeType = in.integer(0, modPipeDiameterList::PipeTypeCount - 1);
-    d.flowType = in.integer(0, 2);
+    d.pipeSize = wholeLine(in, TextPipeSize, -shift, modPipeDiameterList::PipeSizeCount - 1 - shift) + shift;
+    d.configuration = wholeLine(in, TextPipeConfiguration, 0, 3);
+    d.pipeType = wholeLine(in, TextPipeType, 0, modPipeDiameterList::PipeTypeCount - 1);
+    d.flowType = wholeLine(in, TextFlowType, 0, 2);
     d.pipeResistance = ruledNumber(in, HzInput::PipeResistance);
 }
 
@@ -184,23 +302,23 @@ void writeLayoutBlock(TextFileWriter& w, const HorizontalDesign& d, bool withTre
 }
 
 void readLayoutBlock(LineReader& in, HorizontalDesign& d, bool withTrenchNumber) {
-    d.configurationType = in.integer(0, 4);
+    d.configurationType = wholeLine(in, TextTrenchArrangement, 0, 4);
     d.pipeNumber = ruledInteger(in, HzInput::PipesPerTrench);
     if (withTrenchNumber) d.trenchNumber = ruledInteger(in, HzInput::TrenchNumber);
     const std::vector<double> t =
         ruledList(in, {HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth});
     d.trenchDimension = {t[0], t[1], t[2]};
-    d.offsetOn = in.integer(0, 1);
+    d.offsetOn = wholeLine(in, TextOffsetPipes, 0, 1);
     d.pipeSeparation = ruledPair(in, HzInput::VerticalSeparation, HzInput::HorizontalSeparation);
     // The loop pitch and diameter are held to their limits while a slinky arrangement uses them.
     d.slinkyDimension = isSlinky(d.configurationType)
                             ? ruledPair(in, HzInput::LoopPitch, HzInput::LoopDiameter)
-                            : readPair(in, pipeInches);
+                            : ruledPair(in, fileRule(horizontalRule(HzInput::LoopPitch).name, pipeInches));
     d.numberOfYears = ruledNumber(in, HzInput::PredictionTime);
-    d.reservedValueA = in.number(anyValue);
-    d.reservedValueB = in.number(anyValue);
-    d.reservedValueC = in.number(anyValue);
-    d.pumpMotorEfficiency = in.number(percent);
+    d.reservedValueA = ruledLine(in, fileRule(TextReservedValue, anyValue));
+    d.reservedValueB = ruledLine(in, fileRule(TextReservedValue, anyValue));
+    d.reservedValueC = ruledLine(in, fileRule(TextReservedValue, anyValue));
+    d.pumpMotorEfficiency = ruledLine(in, fileRule(TextPumpMotorEfficiency, percent));
 }
 
 // The energy slab layers: thickness, conductivity and diffusivity of the slab
@@ -226,11 +344,11 @@ void readSlabLayers(LineReader& in, HorizontalDesign& d) {
 void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString& documentsFolder) {
     readLoadSideBlock(in, d);    // B1-B8
     for (double& kw : d.extraKW) // B9-B15
-        kw = in.number(extraPower);
+        kw = ruledLine(in, fileRule(TextAdditionalPower, extraPower));
     readFluidSoilBlock(in, d);              // B16-B26
     readPipeBlock(in, d, v);                // B27-B31
     readLayoutBlock(in, d, true);           // B32-B43
-    d.zoneNumber = in.integer(0, maxCount); // B44
+    d.zoneNumber = wholeLine(in, TextZoneNumber, 0, maxCount); // B44
     d.activeSeries = in.line();
     d.workingZoneFile = in.line();
     // The zone file is a name in its folder, and the folder climbs nowhere.
@@ -239,42 +357,42 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     d.workingZoneDirectory = in.line(); // B47
     if (hasParentFolderPart(d.workingZoneDirectory)) in.refuse(ErrBadFileName);
     if (v < 7.4) d.workingZoneDirectory = joinPath(documentsFolder, QStringLiteral("zones"));
-    d.annualGroundLoad = in.number(anyValue); // B48
-    const std::vector<double> r = readList(in, 3, anyValue);
+    d.annualGroundLoad = ruledLine(in, fileRule(TextAnnualGroundLoad, anyValue)); // B48
+    const InputRule groundResistance = fileRule(TextGroundResistance, anyValue);
+    const std::vector<double> r = ruledItems(in, {groundResistance, groundResistance, groundResistance});
     d.groundResistances = {r[0], r[1], r[2]};
-    d.peakLoad = readPair(in, anyValue); // B50
-    d.peakPower = readPair(in, anyValue);
-    d.heatPumpCOP = readPair(in, anyValue);
+    d.peakLoad = ruledPair(in, TextPeakLoad, anyValue); // B50
+    d.peakPower = ruledPair(in, TextPeakDemand, anyValue);
+    d.heatPumpCOP = ruledPair(in, TextHeatPumpCop, anyValue);
     d.seasonalCOP = d.heatPumpCOP;
-    d.systemCOP = readPair(in, anyValue);
-    d.systemFlow = readPair(in, anyValue);
-    d.temperaturePenalty = readPair(in, anyValue);
-    d.requiredLength = readPair(in, anyValue);
-    d.totalPipeLengthPerMode = readPair(in, anyValue); // B57
-    const ModeValues ints = readPair(in, anyValue);
-    d.reservedIntPair = {readIntegerItem(in, ints[0], -2147483647, 2147483647),
-                         readIntegerItem(in, ints[1], -2147483647, 2147483647)};
-    d.reservedPairC = readPair(in, anyValue);
-    d.reservedPairD = readPair(in, anyValue);
+    d.systemCOP = ruledPair(in, TextSystemCop, anyValue);
+    d.systemFlow = ruledPair(in, TextSystemFlowRate, anyValue);
+    d.temperaturePenalty = ruledPair(in, TextTemperaturePenalty, anyValue);
+    d.requiredLength = ruledPair(in, TextRequiredLength, anyValue);
+    d.totalPipeLengthPerMode = ruledPair(in, TextTotalPipeLength, anyValue); // B57
+    const ModeValues ints = ruledPair(in, wholeRule(TextReservedValue, -2147483647, 2147483647));
+    d.reservedIntPair = {int(ints[0]), int(ints[1])};
+    d.reservedPairC = ruledPair(in, TextReservedValue, anyValue);
+    d.reservedPairD = ruledPair(in, TextReservedValue, anyValue);
     d.linkType = in.line(); // B61
-    d.hybridPeakPercent[0] = in.number(percent);
-    d.condenserCapacity = in.number(anyValue);
-    d.minimumCondenserCapacity = in.number(anyValue);
-    d.coolingTowerFlow = in.number(anyValue);
-    d.coolingRange = in.number(anyValue);
-    d.coolingTowerHours = in.number(anyValue);
-    d.coolingTowerMotorEfficiency = readPair(in, percent); // B68
+    d.hybridPeakPercent[0] = ruledLine(in, fileRule(TextHybridPeakPercentage, percent));
+    d.condenserCapacity = ruledLine(in, fileRule(TextCondenserCapacity, anyValue));
+    d.minimumCondenserCapacity = ruledLine(in, fileRule(TextMinimumCondenserCapacity, anyValue));
+    d.coolingTowerFlow = ruledLine(in, fileRule(TextCoolingTowerFlow, anyValue));
+    d.coolingRange = ruledLine(in, fileRule(TextCoolingRange, anyValue));
+    d.coolingTowerHours = ruledLine(in, fileRule(TextCoolingTowerHours, anyValue));
+    d.coolingTowerMotorEfficiency = ruledPair(in, TextCoolingTowerMotorEfficiency, percent); // B68
 
     if (v >= 5) { // B69-B71
-        d.hybridPeakPercent[1] = in.number(percent);
-        d.boilerCapacity = in.number(anyValue);
-        d.freezingTemp = in.number(freezingTemperature);
+        d.hybridPeakPercent[1] = ruledLine(in, fileRule(TextHybridPeakPercentage, percent));
+        d.boilerCapacity = ruledLine(in, fileRule(TextBoilerCapacity, anyValue));
+        d.freezingTemp = ruledLine(in, fileRule(TextFreezingPoint, freezingTemperature));
     } else {
         d.hybridPeakPercent[1] = 0;
         d.boilerCapacity = 0;
         d.freezingTemp = 32;
     }
-    d.soilType = v >= 5.1 ? in.integer(0, 9) : 3; // B72
+    d.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3; // B72
     if (v >= 7) {                                 // B73-B74
         d.project.designerEmail = in.line();
         d.project.designerPhone = in.line();
@@ -283,29 +401,29 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         d.project.designerPhone.clear();
     }
     if (v >= 7.1) { // B75-B76
-        d.byWeightOn = in.flag();
+        d.byWeightOn = truthLine(in, TextWeightBasis);
         d.designTemp = ruledNumber(in, HzInput::DesignTemperature);
     } else {
         d.byWeightOn = true;
         d.designTemp = 32;
     }
     if (v >= 7.3) { // B77-B107
-        d.fixedLengthModeOn = in.flag();
+        d.fixedLengthModeOn = truthLine(in, TextFixedLengthMode);
         d.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
         d.savedFixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
         d.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
         d.savedFixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
-        d.reservedTrenchNumber = in.integer(0, maxTrenches);
-        d.energySlabPipeLines = in.integer(0, maxCount);
+        d.reservedTrenchNumber = wholeLine(in, TextKeptTrenchNumber, 0, maxTrenches);
+        d.energySlabPipeLines = wholeLine(in, TextSlabPipeLines, 0, maxCount);
         d.energySlabDepth = ruledNumber(in, HzInput::SlabDepth);
         d.energySlabPipeSpacing = ruledNumber(in, HzInput::SlabPipeSpacing);
         readSlabLayers(in, d);
-        d.slabEffectiveConductivity = in.number(soilProperty);
-        d.slabEffectiveDiffusivity = in.number(soilProperty);
-        d.energySlabResistance = in.number(resistance);
+        d.slabEffectiveConductivity = ruledLine(in, fileRule(TextSlabEffectiveConductivity, soilProperty));
+        d.slabEffectiveDiffusivity = ruledLine(in, fileRule(TextSlabEffectiveDiffusivity, soilProperty));
+        d.energySlabResistance = ruledLine(in, fileRule(TextSlabPipeResistance, resistance));
         for (double& t : d.slabAirTemperature)
             t = ruledNumber(in, HzInput::RoomTemperature);
-        d.roomTempSwing = in.number(anyValue);
+        d.roomTempSwing = ruledLine(in, fileRule(TextRoomTemperatureSwing, anyValue));
     } else {
         d.fixedLengthModeOn = false;
         d.fixedAreaDimensions = {100, 400};
@@ -323,13 +441,13 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         setDefaultRoomTemperatures(d);
         d.roomTempSwing = 0;
     }
-    d.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) != 0 : false; // B108
-    if (v >= 8) {                                                  // B109-B113
-        d.hybridOn = in.integer(0, 1) != 0;
-        d.percentPeakHybrid[0] = in.number(anyValue);
-        d.percentTotalHybrid[0] = in.number(anyValue);
-        d.percentPeakHybrid[1] = in.number(anyValue);
-        d.percentTotalHybrid[1] = in.number(anyValue);
+    d.autoFluidEntryOn = v >= 7.4 ? wholeLine(in, TextAutomaticEntry, 0, 1) != 0 : false; // B108
+    if (v >= 8) {                                                                         // B109-B113
+        d.hybridOn = wholeLine(in, TextHybridMode, 0, 1) != 0;
+        d.percentPeakHybrid[0] = ruledLine(in, fileRule(TextHybridPeakLoadPercentage, anyValue));
+        d.percentTotalHybrid[0] = ruledLine(in, fileRule(TextHybridTotalLoadPercentage, anyValue));
+        d.percentPeakHybrid[1] = ruledLine(in, fileRule(TextHybridPeakLoadPercentage, anyValue));
+        d.percentTotalHybrid[1] = ruledLine(in, fileRule(TextHybridTotalLoadPercentage, anyValue));
     } else {
         d.hybridOn = false;
         d.percentPeakHybrid = {0, 0};
@@ -605,9 +723,14 @@ DesignFileResult writeHorizontalDesignFile(const QString& path, const Horizontal
 
 DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
                                            const QString& documentsFolder, const QString& fileName,
-                                           bool* slabModeInFile) {
+                                           bool* slabModeInFile, FileFields* fields,
+                                           std::optional<InputRefusal>* refused) {
     HorizontalDesign parsed = d;
     bool slabLine = false;
+    struct Listing {
+        FileFields* before;
+        ~Listing() { listedFields = before; }
+    } listing{std::exchange(listedFields, fields)};
     try {
         LineReader in(lines);
         in.setStrict(true);
@@ -620,7 +743,10 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         // The energy-slab line after the last line of the layout (files of
         // this program); older files end before it.
         if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
-            parsed.energySlabModeOn = in.integer(0, 1) != 0;
+            // Optional (an older file ends before it): not among the listed fields.
+            FileFields* const listing = std::exchange(listedFields, nullptr);
+            parsed.energySlabModeOn = wholeLine(in, TextEnergySlabMode, 0, 1) != 0;
+            listedFields = listing;
             slabLine = true;
         }
         readResultsBlock(in, parsed);
@@ -631,6 +757,7 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
     } catch (const VbError& e) {
         return failure<DesignFileResult>(e);
     } catch (const InputRefused& e) {
+        if (refused) *refused = e.refusal();
         return refusal<DesignFileResult>(e);
     }
     d = std::move(parsed);
@@ -647,6 +774,13 @@ DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign&
         return failure<DesignFileResult>(e);
     }
     return readHorizontalDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName(), slabModeInFile);
+}
+
+FileFields horizontalDesignFileFields(const QStringList& lines) {
+    HorizontalDesign d;
+    FileFields fields;
+    (void)readHorizontalDesignLines(lines, d, QString(), QString(), nullptr, &fields);
+    return fields;
 }
 
 QString findWorkingZoneFile(HorizontalDesign& d, const QString& documentsFolder) {
@@ -732,7 +866,7 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
         readPipeBlock(in, parsed, v);
         readLayoutBlock(in, parsed, false);
         parsed.activeSeries = in.line();
-        parsed.soilType = v >= 5.1 ? in.integer(0, 9) : 3;
+        parsed.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3;
         if (v >= 7) {
             parsed.project.designerName = in.line();
             parsed.project.designerEmail = in.line();
@@ -743,14 +877,14 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
             parsed.project.designerPhone.clear();
         }
         if (v >= 7.1) {
-            parsed.byWeightOn = in.flag();
+            parsed.byWeightOn = truthLine(in, TextWeightBasis);
             parsed.designTemp = ruledNumber(in, HzInput::DesignTemperature);
         } else {
             parsed.byWeightOn = true;
             parsed.designTemp = 32;
         }
         if (v >= 7.3) {
-            parsed.fixedLengthModeOn = in.flag();
+            parsed.fixedLengthModeOn = truthLine(in, TextFixedLengthMode);
             parsed.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
             parsed.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
             parsed.energySlabDepth = ruledNumber(in, HzInput::SlabDepth);
@@ -759,7 +893,7 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
             for (double& t : parsed.slabAirTemperature)
                 t = ruledNumber(in, HzInput::RoomTemperature);
         }
-        parsed.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) != 0 : false;
+        parsed.autoFluidEntryOn = v >= 7.4 ? wholeLine(in, TextAutomaticEntry, 0, 1) != 0 : false;
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
     } catch (const VbError& e) {

@@ -5,10 +5,12 @@
 // value an older file gives) and the defaults file cvnhz.ini.
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "common/core/FileFields.h"
 #include "horizontal/core/HorizontalDesign.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cvn::hz {
 
@@ -38,10 +40,17 @@ DesignFileResult writeHorizontalDesignFile(const QString& path, const Horizontal
 // says it ends (the energy-slab line is optional), every number line a number
 // within its range; a refusal names the file and the line and leaves d as it
 // was. slabModeInFile is set when the file records the energy-slab mode.
+// With `fields`, notes every number the body reads by its rule; with
+// `refused`, a value a rule refused gives its file, line and input there.
 // documentsFolder: the documents folder (the zone folder of older files).
 DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
                                            const QString& documentsFolder, const QString& fileName = {},
-                                           bool* slabModeInFile = nullptr);
+                                           bool* slabModeInFile = nullptr, FileFields* fields = nullptr,
+                                           std::optional<InputRefusal>* refused = nullptr);
+// The number lines of the body as the reader reads them (line, rule and, on a
+// line of several numbers, the number's place), up to the first it refuses.
+// The optional energy-slab line and the results record are not among them.
+FileFields horizontalDesignFileFields(const QStringList& lines);
 DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
                                           const QString& documentsFolder, bool* slabModeInFile = nullptr);
 

@@ -3,10 +3,14 @@
 // failed writes.
 #include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
+#include "common/tests/FileFieldTable.h"
+#include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -483,6 +487,96 @@ TEST(HorizontalDefaults, NewDesign) {
     EXPECT_EQ(d.slabAirTemperature[7], 64);
     EXPECT_EQ(d.slabAirTemperature[0], 62);
     EXPECT_EQ(d.project.currentDate, QDate::currentDate());
+}
+
+// Every number of the design file body, found through the reader's own field
+// list, edited to out of range, 0, negative, 1E+308, NaN, text and empty (on
+// a line of several numbers, that number alone): refused naming the file,
+// the line and the input, or read, written and read back to the same file.
+TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    // Without a results record, whose values the working lines follow.
+    HorizontalDesign design = filledDesign();
+    design.results.clear();
+    const QStringList good = horizontalDesignFileLines(design);
+    const FileFields fields = horizontalDesignFileFields(good);
+    const QString file = QStringLiteral("field.cvn");
+    auto read = [&](const QStringList& lines) {
+        HorizontalDesign back = design;
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
+        return cvn::test::FieldRead{r.ok, refused, r.message,
+                                    r.ok ? horizontalDesignFileLines(back) : QStringList()};
+    };
+    // The listed lines are the body lines B1-B113 less its texts: the fluid
+    // name, the series, the zone file and folder, the link, the designer's
+    // e-mail and phone. Not listed: the truth lines B75 and B77 (any number,
+    // true when not 0), B114, the energy-slab line older files leave out,
+    // and the results record from B115, which holds no input.
+    QSet<int> expected;
+    for (int b = 1; b <= 113; ++b)
+        expected.insert(kHead + b);
+    for (int b : {19, 45, 46, 47, 61, 73, 74, 75, 77})
+        expected.remove(kHead + b);
+    QMap<int, QSet<int>> items;
+    for (const FileField& f : fields)
+        items[f.line].insert(f.item);
+    EXPECT_EQ(QSet<int>(items.keyBegin(), items.keyEnd()), expected);
+    // Every number of a listed line is listed once, by its place.
+    int numbers = 0;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        const int n = int(good[it.key() - 1].split(u',').size());
+        numbers += n;
+        QSet<int> places;
+        for (int i = 0; i < n; ++i)
+            places.insert(i);
+        EXPECT_EQ(it.value(), places) << "line " << it.key();
+    }
+    EXPECT_EQ(fields.size(), size_t(numbers));
+    // 104 lines: 23 pairs (B1-B8, B26, B37, B38, B50-B60, B68), one
+    // three-number line each for the trench (B35) and the ground resistances
+    // (B49), the rest one number each.
+    EXPECT_EQ(items.size(), 104);
+    EXPECT_EQ(numbers, 104 + 23 + 2 * 2);
+
+    const cvn::test::FieldWalk walk = cvn::test::walkFileFields(fields, good, file, read);
+    EXPECT_EQ(walk.fields, numbers);
+    // Values that may be below 0: temperatures in F (the unit outlet, the
+    // room above the slab, the freezing point) and the values of the last
+    // run and of the hybrid sizing, kept without a box of their own.
+    QSet<QString> negative = {horizontalRule(HzInput::RoomTemperature).name};
+    for (int id : {18070, 18091, 18094, 18081, 18801, 18802, 18082, 18083, 18084, 18085, 18086, 18803,
+                   18804, 18805, 18807, 18808, 18809, 18810, 18811, 18813, 18820, 18822, 18823})
+        negative.insert(GetResourceText(id));
+    EXPECT_EQ(walk.tookNegative, negative);
+}
+
+// The lines the field list leaves out are still held to their rules: the
+// truth lines take any number but no text, the energy-slab line 0 or 1.
+TEST(HorizontalDesignFile, UnlistedNumberLinesRefuseNamingTheInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    struct Case {
+        int b; // body line
+        const char* text;
+        int nameId;
+    };
+    for (const Case& c : {Case{75, "abc", 18092}, Case{77, "nan", 18814}, Case{77, "", 18814},
+                          Case{114, "2", 18824}, Case{114, "0.5", 18824}, Case{114, "-1", 18824}}) {
+        QStringList lines = horizontalDesignFileLines(filledDesign());
+        lines[kHead + c.b - 1] = c.text;
+        HorizontalDesign d = filledDesign();
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readHorizontalDesignLines(lines, d, kDocs, "site.cvn", nullptr, nullptr, &refused);
+        const std::string what = "B" + std::to_string(c.b) + " = \"" + c.text + "\"";
+        EXPECT_FALSE(r.ok) << what;
+        ASSERT_TRUE(refused.has_value()) << what << ": " << r.message.toStdString();
+        EXPECT_EQ(refused->file, "site.cvn") << what;
+        EXPECT_EQ(refused->line, kHead + c.b) << what;
+        EXPECT_TRUE(refused->what.contains(GetResourceText(c.nameId)))
+            << what << ": " << r.message.toStdString();
+    }
 }
 
 } // namespace
