@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <charconv>
 
 namespace cvn::bh {
 
@@ -105,16 +106,32 @@ QStringList apsDataHeader(const ResultFileHeader& h, const TextSource& text) {
     return lines;
 }
 
+namespace {
+
+// A row's start: the step number as a number (" 7 "), with room for its fields.
+QString rowStart(long step, int fields) {
+    QString row;
+    row.reserve(14 * (fields + 1) + 8);
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, step).ptr;
+    row += QLatin1Char(' ');
+    row += QLatin1StringView(digits, end - digits);
+    row += QLatin1Char(' ');
+    return row;
+}
+
+// Blanks up to the next zone start (columns 1, 15, 29, ... counted from 0
+// here) after the end of the row: at least one blank before the next field.
+void toNextZone(QString& row) {
+    row.resize((row.size() / 14 + 1) * 14, QLatin1Char(' '));
+}
+
+} // namespace
+
 QString resultRow(long step, const QStringList& fields) {
-    QString row = QLatin1Char(' ') + QString::number(step) + QLatin1Char(' ');
+    QString row = rowStart(step, static_cast<int>(fields.size()));
     for (const QString& f : fields) {
-        // The next zone start (columns 1, 15, 29, ... counted from 0 here) after
-        // the end of the row, with at least one blank before the field.
-        qsizetype start = (row.size() / 14 + 1) * 14;
-        if (start == row.size() && !row.endsWith(QLatin1Char(' '))) start += 14;
-        while (start - row.size() < 1)
-            start += 14;
-        row += QString(start - row.size(), QLatin1Char(' '));
+        toNextZone(row);
         row += f;
     }
     return row;
@@ -190,9 +207,14 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
         s.MinEWTIn[i] = temperatureOut(run.EWTpkmin[i], metric);
         s.MaxEWTIn[i] = temperatureOut(run.EWTpkmax[i], metric);
         s.PowerIn[i] = run.P[i];
-        pub.rows << resultRow(i,
-                              {p(s.Qin[i]), p(run.P[i]), p(run.P0[i]), p(run.P1[i]), p(s.TBoreIn[i]),
-                               p(s.TfIn[i]), p(s.ExWTIn[i]), p(s.EWTIn[i]), p(s.MinEWTIn[i]), p(s.MaxEWTIn[i])});
+        // The row as resultRow forms it, each number formatted straight into it.
+        QString row = rowStart(i, 10);
+        for (double v : {s.Qin[i], run.P[i], run.P0[i], run.P1[i], s.TBoreIn[i], s.TfIn[i], s.ExWTIn[i],
+                         s.EWTIn[i], s.MinEWTIn[i], s.MaxEWTIn[i]}) {
+            toNextZone(row);
+            p.appendTo(row, v);
+        }
+        pub.rows << std::move(row);
         if (!report(i)) {
             pub.stopped = true;
             break;
@@ -203,6 +225,7 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
 
 std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone) {
     QStringList rows;
+    rows.reserve(run.hours);
     const RowReporter report(rowsDone, run.hours);
     const NumberPattern p(u"###,###.##", QLocale::c());
     // The mode's building load as a mean power over the hours of this run
@@ -214,8 +237,12 @@ std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProg
             run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
         const double rh =
             run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
-        rows << resultRow(i, {p(run.P1[i]), p(run.P0[i]), p(rh), p(rc), p(units::fToC(run.EWT[i])),
-                              p(units::fToC(run.ExWT[i]))});
+        QString row = rowStart(i, 6);
+        for (double v : {run.P1[i], run.P0[i], rh, rc, units::fToC(run.EWT[i]), units::fToC(run.ExWT[i])}) {
+            toNextZone(row);
+            p.appendTo(row, v);
+        }
+        rows << std::move(row);
         if (!report(i)) return std::nullopt;
     }
     return rows;
