@@ -104,9 +104,11 @@ Section parseSection(QStringView p) {
     return s;
 }
 
-char16_t* writeLiteral(char16_t* out, const QString& text) {
+char16_t* writeLiteral(char16_t* out, QStringView text) {
+    // Through a view: QString::utf16() would make a shared empty literal a
+    // string of its own, on every number.
     const qsizetype n = text.size();
-    std::memcpy(out, text.utf16(), static_cast<size_t>(n) * sizeof(char16_t));
+    if (n > 0) std::memcpy(out, text.utf16(), static_cast<size_t>(n) * sizeof(char16_t));
     return out + n;
 }
 
