@@ -1,5 +1,7 @@
 // Hourly simulation of a field over 20 years (175,200 hours) with the heat
-// pump feedback of every hour: the fast superposition against the direct sum.
+// pump feedback of every hour: the fast superposition against the direct sum;
+// the result rows and file of such a run over several lengths; and the run
+// with its rows and file together, as Calculate does them.
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/ResultDataFiles.h"
 #include "common/core/Units.h"
@@ -82,9 +84,33 @@ void publishAndWrite(benchmark::State& state, double years) {
     state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
 }
 
+// The hourly Calculate as a whole: the run, its rows and the result file.
+void calculate(benchmark::State& state, double years) {
+    const auto loads = yearOfLoads();
+    const HourlyRunInputs in = inputs(loads, years, ConvolutionMethod::Fast);
+    QTemporaryDir folder;
+    const ResultFileHeader header{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), false};
+    const TextSource text = [](int id) { return QString::number(id); };
+    for (auto _ : state) {
+        const HourlyRunResult r = runHourlySimulation(in);
+        const HourlyPublication pub = publishHourly(r, false);
+        const bool written = writeResultFile(folder.path(), QStringLiteral("hourly.txt"),
+                                             hourlyResultHeader(header, text), pub.rows, nullptr);
+        benchmark::DoNotOptimize(written);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["hours"] = static_cast<double>(in.plan.hours);
+    state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(publishAndWrite, files_20_years, 20.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(publishAndWrite, files_10_years, 10.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(publishAndWrite, files_5_years, 5.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(publishAndWrite, files_1_year, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, run_and_files_20_years, 20.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, fast_20_years, 20.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_2_years, 2.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond)->Iterations(1);

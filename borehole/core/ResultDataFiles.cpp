@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <charconv>
 
 namespace cvn::bh {
 
@@ -105,16 +106,37 @@ QStringList apsDataHeader(const ResultFileHeader& h, const TextSource& text) {
     return lines;
 }
 
+namespace {
+
+// The widest row of a number of fields that each fit their zone.
+qsizetype rowWidth(int fields) {
+    return 14 * (fields + 1);
+}
+
+// A row's start: the step number as a number (" 7 "), in place of what row held.
+void startRow(QString& row, long step) {
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, step).ptr;
+    row.resize(0);
+    row += QLatin1Char(' ');
+    row += QLatin1StringView(digits, end - digits);
+    row += QLatin1Char(' ');
+}
+
+// Blanks up to the next zone start (columns 1, 15, 29, ... counted from 0
+// here) after the end of the row: at least one blank before the next field.
+void toNextZone(QString& row) {
+    row.resize((row.size() / 14 + 1) * 14, QLatin1Char(' '));
+}
+
+} // namespace
+
 QString resultRow(long step, const QStringList& fields) {
-    QString row = QLatin1Char(' ') + QString::number(step) + QLatin1Char(' ');
+    QString row;
+    row.reserve(rowWidth(static_cast<int>(fields.size())));
+    startRow(row, step);
     for (const QString& f : fields) {
-        // The next zone start (columns 1, 15, 29, ... counted from 0 here) after
-        // the end of the row, with at least one blank before the field.
-        qsizetype start = (row.size() / 14 + 1) * 14;
-        if (start == row.size() && !row.endsWith(QLatin1Char(' '))) start += 14;
-        while (start - row.size() < 1)
-            start += 14;
-        row += QString(start - row.size(), QLatin1Char(' '));
+        toNextZone(row);
         row += f;
     }
     return row;
@@ -177,8 +199,10 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
     pub.series.seriesMetric = metric ? 1 : 0;
     // Read once: ten numbers a row over a year of hours.
     const NumberPattern p(u"###,###.##", QLocale::c());
-    pub.rows.reserve(N);
+    pub.rows.reserve(N * (rowWidth(10) + 2));
     const RowReporter report(rowsDone, N);
+    QString row; // formed here, kept as bytes
+    row.reserve(rowWidth(10));
     for (long i = 1; i <= N; ++i) {
         TimeStepSeries& s = pub.series;
         s.timeCountIn[i] = static_cast<int32_t>(i);
@@ -190,9 +214,14 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
         s.MinEWTIn[i] = temperatureOut(run.EWTpkmin[i], metric);
         s.MaxEWTIn[i] = temperatureOut(run.EWTpkmax[i], metric);
         s.PowerIn[i] = run.P[i];
-        pub.rows << resultRow(i,
-                              {p(s.Qin[i]), p(run.P[i]), p(run.P0[i]), p(run.P1[i]), p(s.TBoreIn[i]),
-                               p(s.TfIn[i]), p(s.ExWTIn[i]), p(s.EWTIn[i]), p(s.MinEWTIn[i]), p(s.MaxEWTIn[i])});
+        // The row as resultRow forms it, each number formatted straight into it.
+        startRow(row, i);
+        for (double v : {s.Qin[i], run.P[i], run.P0[i], run.P1[i], s.TBoreIn[i], s.TfIn[i], s.ExWTIn[i],
+                         s.EWTIn[i], s.MinEWTIn[i], s.MaxEWTIn[i]}) {
+            toNextZone(row);
+            p.appendTo(row, v);
+        }
+        pub.rows.append(row);
         if (!report(i)) {
             pub.stopped = true;
             break;
@@ -203,8 +232,11 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
 
 std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone) {
     QStringList rows;
+    rows.reserve(run.hours);
     const RowReporter report(rowsDone, run.hours);
     const NumberPattern p(u"###,###.##", QLocale::c());
+    QString row;
+    row.reserve(rowWidth(6));
     // The mode's building load as a mean power over the hours of this run
     // (kW), divided by the hour's heat pump power: a run shorter than a year
     // has fewer hours to spread its load over.
@@ -214,30 +246,54 @@ std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProg
             run.P0[i] != 0 ? run.loadSum[0] / run.P0[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
         const double rh =
             run.P1[i] != 0 ? run.loadSum[1] / run.P1[i] / 1000.0 / units::KbtuhPerKw / hours : 0.0;
-        rows << resultRow(i, {p(run.P1[i]), p(run.P0[i]), p(rh), p(rc), p(units::fToC(run.EWT[i])),
-                              p(units::fToC(run.ExWT[i]))});
+        startRow(row, i);
+        for (double v : {run.P1[i], run.P0[i], rh, rc, units::fToC(run.EWT[i]), units::fToC(run.ExWT[i])}) {
+            toNextZone(row);
+            p.appendTo(row, v);
+        }
+        rows << row;
         if (!report(i)) return std::nullopt;
     }
     return rows;
 }
 
+void ResultLines::append(QStringView line) {
+    const char16_t* const text = line.utf16();
+    const qsizetype n = line.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= text[i];
+    if (any < 0x80) { // ASCII, as the rows are: one byte a character
+        const qsizetype at = m_bytes.size();
+        m_bytes.resize(at + n + 2);
+        char* const out = m_bytes.data() + at;
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = static_cast<char>(text[i]);
+        out[n] = '\r';
+        out[n + 1] = '\n';
+    } else {
+        m_bytes += line.toUtf8();
+        m_bytes += "\r\n";
+    }
+    ++m_count;
+}
+
+ResultLines::ResultLines(const QStringList& lines) {
+    for (const QString& l : lines)
+        append(l);
+}
+
 bool writeResultFile(const QString& folder, const QString& name, const QStringList& header,
-                     const QStringList& rows, QString* error) {
+                     const ResultLines& rows, QString* error) {
     if (!QDir().mkpath(folder)) {
         if (error)
             *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created.")).arg(folder);
         return false;
     }
-    TextFileWriter w;
-    for (const QString& l : header)
-        w.line(l);
-    for (const QString& l : rows)
-        w.line(l);
-    if (!w.commit(QDir(folder).filePath(name))) {
-        if (error) *error = w.errorString();
-        return false;
-    }
-    return true;
+    const ResultLines head(header);
+    // Header and rows straight from where they are held: a long run's rows
+    // are not copied again.
+    return writeFileAtomically(QDir(folder).filePath(name), {head.bytes(), rows.bytes()}, error);
 }
 
 } // namespace cvn::bh

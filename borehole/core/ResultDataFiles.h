@@ -6,6 +6,7 @@
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,22 @@ QString resultRow(long step, const QStringList& fields);
 // Numbers written into the files keep '.' and ',' whatever the user's locale.
 QString fileField(double value, const char* pattern);
 
+// Lines of a result file as the bytes written: UTF-8, each line ended by
+// CR LF. The rows of a long run are held without a string for each.
+class ResultLines {
+public:
+    ResultLines() = default;
+    ResultLines(const QStringList& lines); // not explicit: rows held as strings are written alike
+    void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
+    void append(QStringView line);
+    qsizetype size() const { return m_count; }
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_count = 0;
+};
+
 // The rows and series of a monthly run (normal path): month m shows the base
 // step n = 2m - 1.
 struct MonthlyPublication {
@@ -71,7 +88,7 @@ using RowProgress = std::function<bool(long done, long total)>;
 
 struct HourlyPublication {
     TimeStepSeries series;
-    QStringList rows;
+    ResultLines rows;
     bool stopped = false; // rowsDone stopped the forming: series and rows are partial
 };
 HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone = {});
@@ -82,7 +99,7 @@ std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProg
 // Writes header and rows whole into folder/name, creating the folder when it
 // is missing. Returns false with the reason in error when the file could not
 // be written (nothing half-written is left).
-bool writeResultFile(const QString& folder, const QString& name, const QStringList& header, const QStringList& rows,
-                     QString* error);
+bool writeResultFile(const QString& folder, const QString& name, const QStringList& header,
+                     const ResultLines& rows, QString* error);
 
 } // namespace cvn::bh

@@ -158,6 +158,26 @@ TEST(ResultDataFiles, ApsRatioIsTheRunsMeanLoadOverTheHoursPower) {
     }
 }
 
+// Lines are written as UTF-8 with CR LF line ends, whether they are plain
+// ASCII (as the rows are) or not (as translated header texts are).
+TEST(ResultDataFiles, LinesAreWrittenAsUtf8WithCrLf) {
+    const QStringList header = {QStringLiteral("\u6e29\u5ea6 \u00b0C"), QString(), QStringLiteral("Hours")};
+    const QStringList rows = {QStringLiteral(" 1            9.62"), QStringLiteral(" 2 \u00e9t\u00e9"),
+                              QStringLiteral(" 3 \U0001F321 .5")};
+    ResultLines lines;
+    for (const QString& row : rows)
+        lines.append(row);
+    EXPECT_EQ(lines.size(), 3);
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeResultFile(dir.path(), QStringLiteral("u.txt"), header, lines, nullptr));
+    const QByteArray expected = "\xe6\xb8\xa9\xe5\xba\xa6 \xc2\xb0"
+                                "C\r\n\r\nHours\r\n"
+                                " 1            9.62\r\n 2 \xc3\xa9t\xc3\xa9\r\n 3 \xf0\x9f\x8c\xa1 .5\r\n";
+    EXPECT_EQ(written(dir.path(), QStringLiteral("u.txt")), expected);
+    ASSERT_TRUE(writeResultFile(dir.path(), QStringLiteral("l.txt"), header, rows, nullptr));
+    EXPECT_EQ(written(dir.path(), QStringLiteral("l.txt")), expected);
+}
+
 TEST(ResultDataFiles, AFolderThatCannotBeMadeIsReported) {
     QTemporaryDir dir;
     QFile blocker(dir.path() + QStringLiteral("/file"));

@@ -12,32 +12,32 @@ DecimalDigits DecimalDigits::of(double value, int significant) {
     if (value == 0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
     // Correctly rounded, as printf's "%.*e" gives it, without printf's cost:
-    // "d.ddddde±XX".
+    // "d.ddddde±XX" (no point for a single digit).
     char buf[64];
-    const auto written =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
-    const char* const end = written.ptr;
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1)
+            .ptr;
     const char* e = buf;
     while (e < end && *e != 'e')
         ++e;
-    std::string digits;
-    digits.reserve(static_cast<size_t>(significant));
+    // The digits without the point and trailing zeros: at most 15 of them,
+    // which a std::string holds without an allocation of its own.
+    char digits[64];
+    int n = 0;
     for (const char* c = buf; c < e; ++c)
-        if (*c >= '0' && *c <= '9') digits += *c;
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+        if (*c != '.') digits[n++] = *c;
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    d.digits.assign(digits, static_cast<size_t>(n));
+    const char* x = e + 1;
+    const bool negativeExponent = x < end && *x == '-';
+    if (x < end && (*x == '+' || *x == '-')) ++x;
     int exp10 = 0;
-    std::from_chars(e + 1 + (e + 1 < end && e[1] == '+' ? 1 : 0), end, exp10);
-    d.digits = std::move(digits);
-    d.exponent = exp10 + 1;
+    for (; x < end; ++x)
+        exp10 = exp10 * 10 + (*x - '0');
+    d.exponent = (negativeExponent ? -exp10 : exp10) + 1;
     if (d.digits.empty()) d.negative = false;
     return d;
-}
-
-int DecimalDigits::digitAt(int power) const {
-    // digit k (0-based) stands at power exponent - 1 - k
-    const int k = exponent - 1 - power;
-    if (k < 0 || k >= static_cast<int>(digits.size())) return 0;
-    return digits[static_cast<size_t>(k)] - '0';
 }
 
 DecimalDigits DecimalDigits::roundedSignificant(int significant) const {

@@ -19,7 +19,10 @@ struct DecimalDigits {
     // Rounded to a number of significant digits, halves away from zero.
     DecimalDigits roundedSignificant(int significant) const;
     // The digit at a power of ten (0 for positions outside the digits).
-    int digitAt(int power) const;
+    int digitAt(int power) const {
+        const int k = exponent - 1 - power; // digit k (0-based) stands at power exponent - 1 - k
+        return k < 0 || k >= static_cast<int>(digits.size()) ? 0 : digits[static_cast<size_t>(k)] - '0';
+    }
     // Position of the leading digit as a power of ten (exponent - 1); meaningless for zero.
     int leadingPower() const { return exponent - 1; }
     double toDouble() const;

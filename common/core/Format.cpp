@@ -2,7 +2,10 @@
 
 #include "common/core/DecimalDigits.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace cvn {
@@ -101,60 +104,92 @@ Section parseSection(QStringView p) {
     return s;
 }
 
-QString groupDigits(const QString& digits, QChar sep) {
-    QString out;
-    const int n = static_cast<int>(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += sep;
-        out += digits[i];
-    }
-    return out;
+char16_t* writeLiteral(char16_t* out, QStringView text) {
+    // Through a view: QString::utf16() would make a shared empty literal a
+    // string of its own, on every number.
+    const qsizetype n = text.size();
+    if (n > 0) std::memcpy(out, text.utf16(), static_cast<size_t>(n) * sizeof(char16_t));
+    return out + n;
 }
 
-QString formatSection(double value, const Section& s, QChar point, QChar group, bool showSign) {
+// Room for the text of a value whose rounded digits stand up to power
+// `intDigits` - 1 before the point.
+qsizetype sectionBound(const Section& s, int intDigits) {
+    const qsizetype literals = 1 + s.prefix.size() + s.suffix.size(); // with the sign
+    if (s.scientific) return literals + 2 + s.fracPlaceholders + 2 + std::max(s.expZeros, 4);
+    const int ip = std::max(intDigits, s.intZeros);
+    return literals + ip + ip / 3 + 1 + s.fracPlaceholders;
+}
+
+// Appends the text of a value under one section to text: the digits are
+// written in place into room made once, not appended one by one.
+void formatSection(QString& text, double value, const Section& s, QChar point, QChar group, bool showSign) {
     double v = std::fabs(value);
     if (s.percent) v *= 100;
     for (int k = 0; k < s.scale; ++k) v /= 1000;
-    QString body;
-    bool nonZero = false;
+    DecimalDigits d = DecimalDigits::of(v);
+    int exp = 0;
     if (s.scientific) {
-        DecimalDigits d = DecimalDigits::of(v);
         const int intDigits = s.intPlaceholders > 0 ? 1 : 0;
-        int exp = 0;
         if (!d.isZero()) {
             d = d.roundedSignificant(intDigits + s.fracPlaceholders > 0 ? intDigits + s.fracPlaceholders : 1);
             exp = d.exponent - intDigits;
         }
-        QString ip, fp;
-        for (int k = 0; k < intDigits; ++k) ip += QChar(u'0' + d.digitAt(d.exponent - 1 - k));
-        for (int k = 0; k < s.fracPlaceholders; ++k) fp += QChar(u'0' + d.digitAt(d.exponent - 1 - intDigits - k));
-        while (fp.size() > s.fracZeros && fp.endsWith(u'0')) fp.chop(1);
-        nonZero = !d.isZero();
-        QString e = QString::number(std::abs(exp));
-        while (e.size() < s.expZeros) e.prepend(u'0');
-        body = ip;
-        if (s.hasPoint || !fp.isEmpty()) body += point + fp;
-        body += s.expChar;
-        body += exp < 0 ? QStringLiteral("-") : (s.expPlusSign ? QStringLiteral("+") : QString());
-        body += e;
     } else {
-        const int decimals = s.fracPlaceholders;
-        const DecimalDigits d = DecimalDigits::of(v).rounded(decimals);
-        nonZero = !d.isZero();
-        QString ip;
-        if (!d.isZero())
-            for (int pw = d.exponent - 1; pw >= 0; --pw) ip += QChar(u'0' + d.digitAt(pw));
-        while (ip.size() < s.intZeros) ip.prepend(u'0');
-        if (s.grouping && !ip.isEmpty()) ip = groupDigits(ip, group);
-        QString fp;
-        for (int k = 1; k <= decimals; ++k) fp += QChar(u'0' + d.digitAt(-k));
-        while (fp.size() > s.fracZeros && fp.endsWith(u'0')) fp.chop(1);
-        body = ip;
-        if (s.hasPoint) body += point + fp;
+        d = d.rounded(s.fracPlaceholders);
     }
-    QString out = s.prefix + body + s.suffix;
-    if (showSign && value < 0 && nonZero) out.prepend(u'-');
-    return out;
+    const bool nonZero = !d.isZero();
+    const int intDigits = nonZero ? std::max(d.exponent, 0) : 0;
+    const qsizetype start = text.size();
+    text.resize(start + sectionBound(s, intDigits));
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
+    char16_t* out = begin;
+    if (showSign && value < 0 && nonZero) *out++ = u'-';
+    out = writeLiteral(out, s.prefix);
+    // The fraction's digits down to the last shown: trailing zeros go
+    // unless a '0' placeholder holds them.
+    const auto fraction = [&](int firstPower, int places) {
+        int last = places;
+        while (last > s.fracZeros && d.digitAt(firstPower - last + 1) == 0)
+            --last;
+        for (int k = 0; k < last; ++k)
+            *out++ = static_cast<char16_t>(u'0' + d.digitAt(firstPower - k));
+        return last;
+    };
+    if (s.scientific) {
+        const bool oneIntDigit = s.intPlaceholders > 0;
+        if (oneIntDigit) *out++ = static_cast<char16_t>(u'0' + d.digitAt(d.exponent - 1));
+        char16_t* const pointAt = out++;
+        const int shown = fraction(d.exponent - 1 - (oneIntDigit ? 1 : 0), s.fracPlaceholders);
+        if (s.hasPoint || shown > 0)
+            *pointAt = point.unicode();
+        else
+            out = pointAt; // no fraction was written after it
+        *out++ = s.expChar.unicode();
+        if (exp < 0)
+            *out++ = u'-';
+        else if (s.expPlusSign)
+            *out++ = u'+';
+        char e[12];
+        const int magnitude = std::abs(exp);
+        const int n = static_cast<int>(std::to_chars(e, e + sizeof e, magnitude).ptr - e);
+        for (int k = n; k < s.expZeros; ++k)
+            *out++ = u'0';
+        for (int k = 0; k < n; ++k)
+            *out++ = static_cast<char16_t>(e[k]);
+    } else {
+        const int ip = std::max(intDigits, s.intZeros);
+        for (int i = 0; i < ip; ++i) {
+            if (s.grouping && i > 0 && (ip - i) % 3 == 0) *out++ = group.unicode();
+            *out++ = static_cast<char16_t>(u'0' + d.digitAt(ip - 1 - i));
+        }
+        if (s.hasPoint) {
+            *out++ = point.unicode();
+            fraction(-1, s.fracPlaceholders);
+        }
+    }
+    out = writeLiteral(out, s.suffix);
+    text.resize(start + (out - begin));
 }
 
 QString namedPattern(QStringView pattern) {
@@ -209,12 +244,23 @@ NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale) {
 }
 
 QString NumberPattern::operator()(double value) const {
+    QString text;
+    appendTo(text, value);
+    return text;
+}
+
+void NumberPattern::appendTo(QString& text, double value) const {
     const Compiled& c = *m_d;
-    if (!std::isfinite(value)) return QString::number(value);
-    if (c.general) return generalNumber(value, c.locale);
-    if (value < 0 && c.negative) return formatSection(value, c.sections[1], c.point, c.group, false);
-    if (value == 0 && c.zero) return formatSection(value, c.sections[2], c.point, c.group, false);
-    return formatSection(value, c.sections[0], c.point, c.group, true);
+    if (!std::isfinite(value))
+        text += QString::number(value);
+    else if (c.general)
+        text += generalNumber(value, c.locale);
+    else if (value < 0 && c.negative)
+        formatSection(text, value, c.sections[1], c.point, c.group, false);
+    else if (value == 0 && c.zero)
+        formatSection(text, value, c.sections[2], c.point, c.group, false);
+    else
+        formatSection(text, value, c.sections[0], c.point, c.group, true);
 }
 
 QString Format(double value, QStringView pattern, const QLocale& locale) {

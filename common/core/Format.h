@@ -26,6 +26,8 @@ class NumberPattern {
 public:
     explicit NumberPattern(QStringView pattern, const QLocale& locale = displayLocale());
     QString operator()(double value) const;
+    // The same text appended to text, for lines formed of many numbers.
+    void appendTo(QString& text, double value) const;
 
 private:
     struct Compiled;

@@ -193,6 +193,10 @@ bool TextFileWriter::commit(const QString& path) {
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    return writeFileAtomically(path, {QByteArrayView(bytes)}, error);
+}
+
+bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error) {
     QSaveFile f(path);
     // Unbuffered, so that every write reaches the file system at once and a
     // full disk fails that write: a buffered file only meets the error in the
@@ -202,15 +206,17 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         if (error) *error = f.errorString();
         return false;
     }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = f.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            if (error) *error = f.errorString();
-            f.cancelWriting();
-            return false;
+    for (const QByteArrayView bytes : parts) {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 n = f.write(bytes.data() + done, bytes.size() - done);
+            if (n <= 0) {
+                if (error) *error = f.errorString();
+                f.cancelWriting();
+                return false;
+            }
+            done += n;
         }
-        done += n;
     }
     if (!f.flush() || f.error() != QFileDevice::NoError) {
         if (error) *error = f.errorString();

@@ -3,9 +3,11 @@
 // (when the bytes are not valid UTF-8) Windows-1252; written whole or not at
 // all, UTF-8 with CR LF line ends.
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -105,6 +107,10 @@ private:
 
 // Write a whole text (already with its line ends) or bytes, whole or not at all.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same for bytes held in parts, written one after the other, so that a
+// large text need not be copied into one block first.
+bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts,
+                         QString* error = nullptr);
 
 // Date lines of the data files: "#2024-01-31#".
 QString fileDate(const QDate& date);

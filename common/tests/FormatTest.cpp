@@ -54,6 +54,13 @@ TEST(FormatTest, PatternTable) {
         {-0.01, "0.0", "0.0"},
         {12.34, "#0", "12"},
         {12.5, "#0", "13"},
+        {9.9996, "0.000E+00", "1.000E+01"},
+        {-0.000123456, "0.00E+00", "-1.23E-04"},
+        {12345, "0.##E+00", "1.23E+04"},
+        {10000, "0.##E+00", "1.E+04"},
+        {1234, "0E+0", "1E+3"},
+        {0.000123, "0.0e-00", "1.2e-04"},
+        {123, "0.0e-00", "1.2e02"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(Format(k.value, QString::fromLatin1(k.pattern), c), QString::fromLatin1(k.expected))
@@ -141,4 +148,106 @@ TEST(DecimalDigitsTest, DigitsAreThoseOfPrintf) {
             ASSERT_EQ(d.exponent, std::atoi(text.c_str() + e + 1) + 1) << buf;
             ASSERT_EQ(d.negative, signedValue < 0) << buf;
         }
+}
+
+namespace {
+
+// A fixed-point pattern worked by a second method: printf's 15 significant
+// digits placed as text around the point, rounded half away from zero at the
+// last decimal by carrying through the characters, then trimmed, padded and
+// grouped.
+struct FixedPattern {
+    const char* pattern;
+    int decimals; // placeholders after the point
+    int minFrac;  // '0' placeholders after the point
+    int minInt;   // '0' placeholders before the point
+    bool grouping;
+    bool point;
+};
+
+std::string fixedReference(double value, const FixedPattern& p, char point, char group) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const std::string text(buf);
+    const auto e = text.find('e');
+    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2); // 15 digits
+    const int pointAt = std::atoi(text.c_str() + e + 1) + 1;              // digits before the point
+    const auto at = [&](int pos) { return pos >= 0 && pos < int(digits.size()) ? digits[pos] : '0'; };
+    // The digits before the point and p.decimals + 1 after it.
+    std::string kept;
+    for (int pos = 0; pos < pointAt; ++pos)
+        kept += at(pos);
+    for (int k = 0; k <= p.decimals; ++k)
+        kept += at(pointAt + k);
+    const char next = kept.back();
+    kept.pop_back();
+    if (next >= '5') {
+        int i = int(kept.size()) - 1;
+        while (i >= 0 && kept[i] == '9')
+            kept[i--] = '0';
+        if (i >= 0)
+            ++kept[i];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    const int fracStart = int(kept.size()) - p.decimals;
+    std::string ip = kept.substr(0, fracStart), fp = kept.substr(fracStart);
+    ip.erase(0, std::min(ip.find_first_not_of('0'), ip.size()));
+    const bool nonZero = !ip.empty() || fp.find_first_not_of('0') != std::string::npos;
+    while (int(ip.size()) < p.minInt)
+        ip.insert(ip.begin(), '0');
+    while (int(fp.size()) > p.minFrac && fp.back() == '0')
+        fp.pop_back();
+    std::string grouped;
+    for (int i = 0; i < int(ip.size()); ++i) {
+        if (p.grouping && i > 0 && (int(ip.size()) - i) % 3 == 0) grouped += group;
+        grouped += ip[i];
+    }
+    std::string out = (value < 0 && nonZero ? "-" : "") + grouped;
+    if (p.point) out += point + fp;
+    return out;
+}
+
+} // namespace
+
+// The fixed-point patterns of the result files over many values: random
+// magnitudes, values on the halfway point of the last decimal, values that
+// carry into a new digit or round to zero, in the C and a German locale, each
+// through Format, a NumberPattern and NumberPattern::appendTo.
+TEST(FormatTest, FixedPatternsAgreeWithASecondMethod) {
+    const FixedPattern patterns[] = {
+        {"###,###.##", 2, 0, 0, true, true}, {"###,##0.00", 2, 2, 1, true, true},
+        {"000,000.00", 2, 2, 6, true, true}, {"###0.0", 1, 1, 1, false, true},
+        {"#,##0", 0, 0, 1, true, false},     {"0.###", 3, 0, 1, false, true},
+    };
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> power(-6, 9);
+    std::vector<double> values = {0,          -0.0,      0.005, -0.005, 0.0049999,
+                                  999999.995, -999.9995, 0.5,   1e15,   12345678.9};
+    for (int i = 0; i < 5000; ++i) {
+        values.push_back(mantissa(random) * std::pow(10.0, power(random)));
+        values.push_back(std::round(mantissa(random) * 1e5) / 1000 + 0.0005); // halfway at 3 decimals
+        values.push_back(std::round(mantissa(random) * 1e5) / 100 + 0.005);   // halfway at 2 decimals
+        values.push_back(std::round(mantissa(random) * 100) - 0.5);           // halfway at 0 decimals
+    }
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)};
+    for (const QLocale& locale : locales) {
+        const char point = locale == QLocale::c() ? '.' : ',';
+        const char group = locale == QLocale::c() ? ',' : '.';
+        for (const FixedPattern& p : patterns) {
+            const NumberPattern compiled(QString::fromLatin1(p.pattern), locale);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const double v = values[i];
+                const QString expected = QString::fromStdString(fixedReference(v, p, point, group));
+                ASSERT_EQ(compiled(v), expected) << v << " " << p.pattern;
+                QString line = QStringLiteral("x ");
+                compiled.appendTo(line, v);
+                ASSERT_EQ(line, QStringLiteral("x ") + expected) << v << " " << p.pattern;
+                if (i < 2000) {
+                    ASSERT_EQ(Format(v, QString::fromLatin1(p.pattern), locale), expected);
+                }
+            }
+        }
+    }
 }
