@@ -1,6 +1,7 @@
 // Zone files (.zon): read whole or refused with the program's error; what is
 // read saves (as the loads windows save it) to a file that reads back to the
 // same lines.
+#include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/ZoneFile.h"
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             QStringLiteral("Maker Series"));
     } catch (const VbError&) {
         return 0;
+    } catch (const InputRefused&) {
+        return 0; // refused on its version line, as the loads windows report it
     }
     const QString hourly = read.hourlyDataFile.isEmpty() ? noHourlyFileText() : read.hourlyDataFile;
     const QStringList saved = zoneFileLines(read.zones, read.conditions, false, hourly);
@@ -28,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::broken("a saved zone file reads back otherwise");
     } catch (const VbError& e) {
         fuzz::broken(qPrintable(QStringLiteral("a saved zone file cannot be read back: ") + e.messageText()));
+    } catch (const InputRefused& e) {
+        fuzz::broken(qPrintable(QStringLiteral("a saved zone file cannot be read back: ") + e.refusal().message()));
     }
     return 0;
 }
