@@ -442,6 +442,13 @@ TEST(SurfaceWaterSettingsFile, EveryNumberLineReadByItsRule) {
     // The 42 lines after the head less the texts: the fluid name, the
     // series, the designer's name, e-mail and phone.
     EXPECT_EQ(fields.numbers.size(), size_t(42 - 5));
+    QSet<int> listed;
+    for (const FileField& f : fields.numbers)
+        listed.insert(f.line);
+    QSet<int> expected;
+    for (int line = 3; line <= 44; ++line)
+        if (line != 22 && (line < 38 || line > 41)) expected.insert(line);
+    EXPECT_EQ(listed, expected);
     // Values that may be below 0: the corrected ground temperature in F and
     // the lake kind's stored number.
     const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079)};
