@@ -599,6 +599,24 @@ TEST(HorizontalSettingsFile, EveryNumberReadByItsRule) {
     for (int id : {18070, 18094, 18081})
         negative.insert(GetResourceText(id));
     EXPECT_EQ(walk.tookNegative, negative);
+
+    // The truth lines take any number (2 reads and is written as 1), but no text.
+    for (const auto& [line, nameId] : {std::pair{43, 18092}, std::pair{45, 18814}}) {
+        QStringList lines = good;
+        lines[line - 1] = QStringLiteral("2");
+        const cvn::test::FieldRead two = read(lines);
+        ASSERT_TRUE(two.ok) << "line " << line << ": " << two.message.toStdString();
+        EXPECT_EQ(two.written.value(line - 1), QStringLiteral("1")) << "line " << line;
+        for (const QString& text : {QStringLiteral("abc"), QStringLiteral("nan"), QString()}) {
+            lines[line - 1] = text;
+            const cvn::test::FieldRead r = read(lines);
+            EXPECT_FALSE(r.ok) << "line " << line << " = \"" << text.toStdString() << '"';
+            ASSERT_TRUE(r.refusal.has_value()) << "line " << line << ": " << r.message.toStdString();
+            EXPECT_EQ(r.refusal->file, file);
+            EXPECT_EQ(r.refusal->line, line);
+            EXPECT_TRUE(r.refusal->what.contains(GetResourceText(nameId))) << r.message.toStdString();
+        }
+    }
 }
 
 // The lines the field list leaves out are still held to their rules: the
