@@ -850,14 +850,18 @@ SettingsFileResult writeHorizontalSettingsFile(const QString& path, const Horizo
     return {};
 }
 
-SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDesign& d,
-                                              bool includeDesignerDetails, const QString& designerFile) {
+SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, HorizontalDesign& d,
+                                               const QString& fileName, FileFields* fields,
+                                               std::optional<InputRefusal>* refused) {
     HorizontalDesign parsed = d;
+    struct Listing {
+        FileFields* before;
+        ~Listing() { listedFields = before; }
+    } listing{std::exchange(listedFields, fields)};
     try {
-        const QStringList lines = readTextLines(path);
         LineReader in(lines);
         in.setStrict(true);
-        in.setFileName(QFileInfo(path).fileName());
+        in.setFileName(fileName);
         // Another window's defaults file.
         if (lines.size() >= 2 && lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignDefaultsFileHeader(in, VersionedFile::HorizontalSettings);
@@ -899,12 +903,33 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
     } catch (const VbError& e) {
         return failure<SettingsFileResult>(e);
     } catch (const InputRefused& e) {
+        if (refused) *refused = e.refusal();
         return refusal<SettingsFileResult>(e);
     }
     d = std::move(parsed);
     d.coolingRange = d.outletTemp[0] - d.inletTemp[0];
-    if (includeDesignerDetails) readDesignerDetails(designerFile, d.project); // its failures stay quiet here
     return {};
+}
+
+SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDesign& d,
+                                              bool includeDesignerDetails, const QString& designerFile) {
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const VbError& e) {
+        return failure<SettingsFileResult>(e);
+    }
+    const SettingsFileResult r = readHorizontalSettingsLines(lines, d, QFileInfo(path).fileName());
+    if (r.ok && includeDesignerDetails)
+        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
+    return r;
+}
+
+FileFields horizontalSettingsFileFields(const QStringList& lines) {
+    HorizontalDesign d;
+    FileFields fields;
+    (void)readHorizontalSettingsLines(lines, d, QString(), &fields);
+    return fields;
 }
 
 } // namespace cvn::hz

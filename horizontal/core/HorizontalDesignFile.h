@@ -70,5 +70,13 @@ SettingsFileResult writeHorizontalSettingsFile(const QString& path, const Horizo
 // values then come from designerFile (its failures leave them as they are).
 SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDesign& d,
                                               bool includeDesignerDetails, const QString& designerFile);
+// The lines of cvnhz.ini read as the file `fileName`; `fields` and `refused`
+// as for the design file.
+SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, HorizontalDesign& d,
+                                               const QString& fileName = {}, FileFields* fields = nullptr,
+                                               std::optional<InputRefusal>* refused = nullptr);
+// The number lines of cvnhz.ini as its reader reads them, up to the first it
+// refuses; the truth lines (any number, true when not 0) are not among them.
+FileFields horizontalSettingsFileFields(const QStringList& lines);
 
 } // namespace cvn::hz

@@ -552,6 +552,73 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
     EXPECT_EQ(walk.tookNegative, negative);
 }
 
+TEST(HorizontalSettingsFile, EveryNumberReadByItsRule) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const HorizontalDesign design = filledDesign();
+    const QStringList good = horizontalSettingsFileLines(design);
+    const FileFields fields = horizontalSettingsFileFields(good);
+    const QString file = kHorizontalSettingsFileName;
+    auto read = [&](const QStringList& lines) {
+        HorizontalDesign back = design;
+        std::optional<InputRefusal> refused;
+        const SettingsFileResult r = readHorizontalSettingsLines(lines, back, file, nullptr, &refused);
+        return cvn::test::FieldRead{r.ok, refused, r.message,
+                                    r.ok ? horizontalSettingsFileLines(back) : QStringList()};
+    };
+    // Lines 3-68 less the texts (the fluid name 14, the series 38, the
+    // designer's name, e-mail and phone 40-42) and the truth lines 43 and 45
+    // (any number, true when not 0).
+    QSet<int> expected;
+    for (int line = 3; line <= 68; ++line)
+        expected.insert(line);
+    for (int line : {14, 38, 40, 41, 42, 43, 45})
+        expected.remove(line);
+    QMap<int, QSet<int>> items;
+    for (const FileField& f : fields)
+        items[f.line].insert(f.item);
+    EXPECT_EQ(QSet<int>(items.keyBegin(), items.keyEnd()), expected);
+    int numbers = 0;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        const int n = int(good[it.key() - 1].split(u',').size());
+        numbers += n;
+        QSet<int> places;
+        for (int i = 0; i < n; ++i)
+            places.insert(i);
+        EXPECT_EQ(it.value(), places) << "line " << it.key();
+    }
+    EXPECT_EQ(fields.size(), size_t(numbers));
+    // 59 lines: 11 pairs (3-10, 21, 31, 32) and the trench's three numbers (29).
+    EXPECT_EQ(items.size(), 59);
+    EXPECT_EQ(numbers, 59 + 11 + 2);
+
+    const cvn::test::FieldWalk walk = cvn::test::walkFileFields(fields, good, file, read);
+    EXPECT_EQ(walk.fields, numbers);
+    // Values that may be below 0: the unit outlet and room temperatures in F,
+    // and the minimum flow and reserved values kept without a box.
+    QSet<QString> negative = {horizontalRule(HzInput::RoomTemperature).name};
+    for (int id : {18070, 18094, 18081})
+        negative.insert(GetResourceText(id));
+    EXPECT_EQ(walk.tookNegative, negative);
+
+    // The truth lines take any number (2 reads and is written as 1), but no text.
+    for (const auto& [line, nameId] : {std::pair{43, 18092}, std::pair{45, 18814}}) {
+        QStringList lines = good;
+        lines[line - 1] = QStringLiteral("2");
+        const cvn::test::FieldRead two = read(lines);
+        ASSERT_TRUE(two.ok) << "line " << line << ": " << two.message.toStdString();
+        EXPECT_EQ(two.written.value(line - 1), QStringLiteral("1")) << "line " << line;
+        for (const QString& text : {QStringLiteral("abc"), QStringLiteral("nan"), QString()}) {
+            lines[line - 1] = text;
+            const cvn::test::FieldRead r = read(lines);
+            EXPECT_FALSE(r.ok) << "line " << line << " = \"" << text.toStdString() << '"';
+            ASSERT_TRUE(r.refusal.has_value()) << "line " << line << ": " << r.message.toStdString();
+            EXPECT_EQ(r.refusal->file, file);
+            EXPECT_EQ(r.refusal->line, line);
+            EXPECT_TRUE(r.refusal->what.contains(GetResourceText(nameId))) << r.message.toStdString();
+        }
+    }
+}
+
 // The lines the field list leaves out are still held to their rules: the
 // truth lines take any number but no text, the energy-slab line 0 or 1.
 TEST(HorizontalDesignFile, UnlistedNumberLinesRefuseNamingTheInput) {

@@ -21,38 +21,6 @@ constexpr ValueRange kCoefficient{0, 1};   // gpm per ft of header line
 // The sizes the piping page lists: circuits 3/4 to 1 1/2 in., headers 3/4 to 4 in.
 constexpr int kSmallestPipe = 3, kLargestCircuitPipe = 6, kLargestHeaderPipe = 12;
 
-// A value line that may be empty (a result never set): empty reads 0.
-double value(LineReader& in, ValueRange range) {
-    if (in.peek().trimmed().isEmpty()) {
-        in.line();
-        return 0.0;
-    }
-    return in.number(range);
-}
-
-// A 16-bit integer line within a range.
-int16_t integer(LineReader& in, int min, int max) {
-    return int16_t(in.integer(min, max));
-}
-
-// A pipe size index among those the piping page lists (older files count
-// from the 3/4 in. size: `shift` is 3 for them).
-int16_t pipeSize(LineReader& in, int nameId, int largest, int shift) {
-    InputRule rule;
-    rule.name = GetResourceText(nameId);
-    rule.min = kSmallestPipe - shift;
-    rule.max = largest - shift;
-    rule.integer = true;
-    const QString line = in.line();
-    return int16_t(readRuled(rule, line, in.fileName(), in.lineNumber()) + shift);
-}
-
-// A value with a rule: refused with the file, the line and the reason.
-double ruled(LineReader& in, SwInput input) {
-    const QString line = in.line();
-    return readRuled(surfaceWaterRule(input), line, in.fileName(), in.lineNumber());
-}
-
 // Names of the design file's lines that have no box of their own.
 enum : int {
     TextUnitOutletTemperature = 18070,
@@ -545,45 +513,47 @@ SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const Surf
     return r;
 }
 
-SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWaterDesign& d,
-                                                bool includeDesignerDetails, const QString& designerFile) {
+SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, SurfaceWaterDesign& d,
+                                                 const QString& fileName, SurfaceWaterFileFields* fields,
+                                                 std::optional<InputRefusal>* refused) {
     SurfaceWaterDesign p = d;
     try {
-        LineReader in(path);
+        LineReader in(lines);
         in.setStrict(true);
-        in.setFileName(QFileInfo(path).fileName());
+        in.setFileName(fileName);
         const double v = readDesignDefaultsFileHeader(in, VersionedFile::SurfaceWaterSettings);
         const int sizeShift = v < 7 ? 3 : 0;
+        FieldLines f{in, fields};
         for (int i = 0; i < 2; ++i) {
-            p.inletTemp[i] = ruled(in, i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-            p.unitOutletTemp[i] = value(in, anyValue);
-            p.inletLoadAirTemp[i] = in.number(temperature);
-            p.inletLoadWaterTemp[i] = in.number(temperature);
-            p.minflowRate[i] = ruled(in, SwInput::MinimumFlow);
-            p.extremeDay[i] = int16_t(ruled(in, i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-            p.correctedGroundTemp[i] = ruled(in, SwInput::CorrectedGroundTemperature);
+            p.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+            p.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
+            p.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
+            p.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
+            p.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
+            p.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
+            p.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
             p.loopWaterTemp[i] =
-                ruled(in, i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+                f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
         }
-        p.flowRate = ruled(in, SwInput::FlowRate);
-        p.percentAntifreeze = ruled(in, SwInput::PercentAntifreeze);
-        p.fluidType = integer(in, 0, 7);
+        p.flowRate = f.ruled(SwInput::FlowRate);
+        p.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
+        p.fluidType = f.whole(TextFluidType, 0, 7);
         p.fluidName = in.line();
-        p.fluidDensity = ruled(in, SwInput::FluidDensity);
-        p.specificHeat = ruled(in, SwInput::SpecificHeat);
-        p.groundTemp = ruled(in, SwInput::GroundTemperature);
-        p.headerDepth = ruled(in, SwInput::HeaderDepth);
-        p.airTempSwing = ruled(in, SwInput::AirTemperatureSwing);
-        p.soilType = int16_t(value(in, ValueRange{0, 2}));
-        p.soilDiffusivity = in.number(soilProperty);
-        p.loopStyle = int16_t(value(in, ValueRange{0, 1}));
-        p.loopPipeSize = pipeSize(in, 18152, kLargestCircuitPipe, sizeShift);
-        p.loopPipeDiameter = value(in, diameter);
-        p.extraEqvLength = ruled(in, SwInput::ExtraEquivalentLength);
-        p.pumpMotorEfficiency = ruled(in, SwInput::PumpMotorEfficiency);
-        p.surfaceArea = ruled(in, SwInput::SurfaceArea);
-        p.loopPipeDepth = ruled(in, SwInput::CircuitDepth);
-        p.surfaceWaterType = integer(in, -maxCount - 1, maxCount);
+        p.fluidDensity = f.ruled(SwInput::FluidDensity);
+        p.specificHeat = f.ruled(SwInput::SpecificHeat);
+        p.groundTemp = f.ruled(SwInput::GroundTemperature);
+        p.headerDepth = f.ruled(SwInput::HeaderDepth);
+        p.airTempSwing = f.ruled(SwInput::AirTemperatureSwing);
+        p.soilType = int16_t(f.orEmpty(fileRule(TextSoilType, 0, 2, true)));
+        p.soilDiffusivity = f.ruled(fileRule(TextSoilDiffusivity, soilProperty));
+        p.loopStyle = int16_t(f.orEmpty(fileRule(TextLoopStyle, 0, 1, true)));
+        p.loopPipeSize = f.pipeSize(18152, kLargestCircuitPipe, sizeShift);
+        p.loopPipeDiameter = f.orEmpty(fileRule(TextCircuitPipeDiameter, diameter));
+        p.extraEqvLength = f.ruled(SwInput::ExtraEquivalentLength);
+        p.pumpMotorEfficiency = f.ruled(SwInput::PumpMotorEfficiency);
+        p.surfaceArea = f.ruled(SwInput::SurfaceArea);
+        p.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
+        p.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
         p.activeSeries = in.line();
         if (v >= 7) {
             p.project.designerName = in.line();
@@ -595,21 +565,42 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
             p.project.designerPhone.clear();
         }
         if (v >= 7.1) {
-            p.byWeightOn = in.flag();
-            p.designTemp = ruled(in, SwInput::DesignTemperature);
+            p.byWeightOn = f.whole(TextWeightBasis, 0, 1) != 0;
+            p.designTemp = f.ruled(SwInput::DesignTemperature);
         } else {
             p.byWeightOn = true;
             p.designTemp = 32;
         }
-        p.autoFluidEntryOn = v >= 7.4 ? in.integer(0, 1) == 1 : false;
+        p.autoFluidEntryOn = v >= 7.4 ? f.whole(TextAutomaticEntry, 0, 1) == 1 : false;
     } catch (const VbError& e) {
         return settingsFailure(e);
     } catch (const InputRefused& e) {
+        if (refused) *refused = e.refusal();
         return refusal<SettingsFileResult>(e);
     }
     d = std::move(p);
-    if (includeDesignerDetails) readDesignerDetails(designerFile, d.project); // its failures stay quiet here
     return {};
+}
+
+SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWaterDesign& d,
+                                                bool includeDesignerDetails, const QString& designerFile) {
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const VbError& e) {
+        return settingsFailure(e);
+    }
+    const SettingsFileResult r = readSurfaceWaterSettingsLines(lines, d, QFileInfo(path).fileName());
+    if (r.ok && includeDesignerDetails)
+        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
+    return r;
+}
+
+SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines) {
+    SurfaceWaterDesign d;
+    SurfaceWaterFileFields fields;
+    (void)readSurfaceWaterSettingsLines(lines, d, QString(), &fields);
+    return fields;
 }
 
 } // namespace cvn

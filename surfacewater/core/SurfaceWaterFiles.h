@@ -60,5 +60,14 @@ SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const Surf
 // when that file can be read.
 SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWaterDesign& d,
                                                 bool includeDesignerDetails, const QString& designerFile);
+// The lines of cvnsw.ini read as the file `fileName`; with `fields` and
+// `refused` as the design file's reader has them.
+SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, SurfaceWaterDesign& d,
+                                                 const QString& fileName = {},
+                                                 SurfaceWaterFileFields* fields = nullptr,
+                                                 std::optional<InputRefusal>* refused = nullptr);
+// The number lines of cvnsw.ini as its reader reads them, as for the design
+// file: every one after the two head lines but the texts.
+SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines);
 
 } // namespace cvn

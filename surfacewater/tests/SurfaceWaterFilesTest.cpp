@@ -420,5 +420,67 @@ TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
     }
 }
 
+TEST(SurfaceWaterSettingsFile, EveryNumberLineReadByItsRule) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const QStringList good = surfaceWaterSettingsFileLines(test::standardSurfaceWaterDesign());
+    const SurfaceWaterFileFields fields = surfaceWaterSettingsFileFields(good);
+    const QString file = kSurfaceWaterSettingsFileName;
+    auto read = [&](const QStringList& lines) {
+        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+        std::optional<InputRefusal> refused;
+        const SettingsFileResult r = readSurfaceWaterSettingsLines(lines, back, file, nullptr, &refused);
+        return test::FieldRead{r.ok, refused, r.message,
+                               r.ok ? surfaceWaterSettingsFileLines(back) : QStringList()};
+    };
+    QSet<int> mayBeEmpty;
+    for (const FileField& f : fields.emptyReadsZero)
+        mayBeEmpty.insert(f.line);
+    FileFields strict;
+    for (const FileField& f : fields.numbers)
+        if (!mayBeEmpty.contains(f.line)) strict.push_back(f);
+    const test::FieldWalk walk = test::walkFileFields(strict, good, file, read);
+    // The 42 lines after the head less the texts: the fluid name, the
+    // series, the designer's name, e-mail and phone.
+    EXPECT_EQ(fields.numbers.size(), size_t(42 - 5));
+    QSet<int> listed;
+    for (const FileField& f : fields.numbers)
+        listed.insert(f.line);
+    QSet<int> expected;
+    for (int line = 3; line <= 44; ++line)
+        if (line != 22 && (line < 38 || line > 41)) expected.insert(line);
+    EXPECT_EQ(listed, expected);
+    // Values that may be below 0: the corrected ground temperature in F and
+    // the lake kind's stored number.
+    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079)};
+    EXPECT_EQ(walk.tookNegative, negative);
+
+    // Unit outlet temperatures, soil type, circuit style and diameter.
+    EXPECT_EQ(mayBeEmpty.size(), 2 + 3);
+    for (const FileField& f : fields.emptyReadsZero) {
+        const std::string where = QStringLiteral("line %1 (%2)").arg(f.line).arg(f.rule.name).toStdString();
+        QStringList lines = good;
+        lines[f.line - 1] = QString();
+        const test::FieldRead empty = read(lines);
+        ASSERT_TRUE(empty.ok) << where << ": " << empty.message.toStdString();
+        EXPECT_EQ(empty.written.value(f.line - 1), QStringLiteral("0")) << where;
+        for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("1e308"),
+                                       QStringLiteral("12abc"), fileNumber(*f.rule.max + 1)}) {
+            lines[f.line - 1] = refused;
+            const test::FieldRead r = read(lines);
+            EXPECT_FALSE(r.ok) << where << " = " << refused.toStdString();
+            ASSERT_TRUE(r.refusal.has_value()) << where;
+            EXPECT_EQ(r.refusal->file, file) << where;
+            EXPECT_EQ(r.refusal->line, f.line) << where;
+            EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << where << ": " << r.message.toStdString();
+        }
+    }
+    // A soil type or circuit style between two choices is no choice.
+    for (int line : {28, 30}) {
+        QStringList lines = good;
+        lines[line - 1] = QStringLiteral("0.5");
+        EXPECT_FALSE(read(lines).ok) << "line " << line;
+    }
+}
+
 } // namespace
 } // namespace cvn
