@@ -3,7 +3,10 @@
 #include "piping/core/PipingFiles.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/tests/FileFieldTable.h"
+#include "piping/core/PipingInputRules.h"
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/tests/SmallStack.h"
@@ -732,6 +735,68 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
     EXPECT_TRUE(w.treeViewPanesSideBySide);
     EXPECT_EQ(back.fluid.designTemp, 32);
     EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, 60);
+}
+
+// Every number of the settings file, found through the reader's own field
+// list, edited to out of range, 0, negative, 1E+308, NaN, text and empty:
+// refused naming the file, the line and the input, or read, written and read
+// back to the same file.
+TEST_F(PipingFilesTest, EverySettingsNumberReadByItsRule) {
+#ifdef PIPING_TEST_TEXTS
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
+#endif
+    const QString ini = dir.filePath("cvnfd.ini");
+    const QStringList good = pipingSettingsLines(PipingDesign(), PipingWindowSettings());
+    ASSERT_EQ(good.size(), 117);
+    writeLines(ini, good);
+    const FileFields fields = pipingSettingsFields(ini);
+    // The flag lines: the pane arrangement (4, 5), the display marks (9-12),
+    // Automatic Entry Mode (16), by weight (24) and the 22 pipe sizes on
+    // offer (62-83). Any number is read there, true when 1.
+    QSet<int> flags{4, 5, 9, 10, 11, 12, 16, 24};
+    for (int l = 62; l <= 83; ++l)
+        flags.insert(l);
+    // Every other number line is listed, once: the flow mode (7), the fluid
+    // (14-15, 17-23), the automation presets (26-61), the design
+    // temperature, the pipe types by size and the analytic inputs (84-117).
+    QSet<int> numberLines;
+    for (int l = 4; l <= good.size(); ++l) {
+        bool number = false;
+        good[l - 1].toDouble(&number);
+        if (number) numberLines.insert(l);
+    }
+    QSet<int> listed;
+    for (const FileField& f : fields) {
+        EXPECT_FALSE(listed.contains(f.line)) << "line " << f.line << " listed twice";
+        listed.insert(f.line);
+        EXPECT_EQ(f.item, 0);
+    }
+    EXPECT_EQ(listed + flags, numberLines);
+    EXPECT_TRUE((listed & flags).isEmpty());
+    EXPECT_EQ(listed.size(), 1 + 9 + 36 + 34);
+
+    auto read = [&](const QStringList& lines) {
+        writeLines(ini, lines);
+        PipingDesign d;
+        PipingWindowSettings w;
+        cvn::test::FieldRead r;
+        try {
+            readPipingSettings(ini, d, w);
+            r.ok = true;
+            r.written = pipingSettingsLines(d, w);
+        } catch (const InputRefused& e) {
+            r.refusal = e.refusal();
+            r.message = e.refusal().file + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        } catch (const VbError& e) {
+            r.message = e.description();
+        }
+        return r;
+    };
+    const cvn::test::FieldWalk walk = cvn::test::walkFileFields(fields, good, ini, read);
+    EXPECT_EQ(walk.fields, listed.size());
+    // Below 0: the freezing point in F alone (the design temperature's
+    // range starts at 0 F).
+    EXPECT_EQ(walk.tookNegative, QSet<QString>{pipingInputRules().freezingTemp.name});
 }
 
 // A field of modules saved and read back gives the same bytes as the reader
