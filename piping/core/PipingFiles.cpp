@@ -702,8 +702,12 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
         net.pipingUnits.push_back(readUnit(in, rules));
 
     in.section(kLayoutMarker);
-    net.monitor.requiredCircuitLength = in.number();
-    net.monitor.requiredCircuitNumber = in.integer16();
+    // The circuit monitor's targets, held to the rules of their boxes; the
+    // count is stored whole.
+    net.monitor.requiredCircuitLength = in.ruled(rules.requiredCircuitLength);
+    InputRule circuitCount = rules.requiredCircuitNumber;
+    circuitCount.integer = true;
+    net.monitor.requiredCircuitNumber = in.index(circuitCount);
     net.monitor.includedCircuitLength = in.number();
     net.monitor.includedCircuitNumber = in.integer16();
     net.monitor.remainingCircuitLength = in.number();

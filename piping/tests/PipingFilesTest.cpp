@@ -737,6 +737,51 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
     EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, 60);
 }
 
+// The circuit monitor's targets in the data file are held to their rules:
+// a length below 0 or beyond 1E+6 ft, and a count below 0 or not whole, are
+// refused naming the line and the input.
+TEST_F(PipingFilesTest, MonitorTargetsReadByTheirRules) {
+#ifdef PIPING_TEST_TEXTS
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
+#endif
+    const PipingDesign d;
+    const QStringList good = pipingDataFileLines(d);
+    const int layout = static_cast<int>(good.indexOf("Layout Tab")); // its line is layout + 1
+    ASSERT_GT(layout, 0);
+    const PipingInputRules rules = pipingInputRules();
+    struct Case {
+        int after; // lines after the marker
+        QString text;
+        QString name;
+    };
+    const Case cases[]{{1, "-1", rules.requiredCircuitLength.name},
+                       {1, "1000001", rules.requiredCircuitLength.name},
+                       {2, "-1", rules.requiredCircuitNumber.name},
+                       {2, "2.5", rules.requiredCircuitNumber.name}};
+    for (const Case& c : cases) {
+        QStringList lines = good;
+        lines[layout + c.after] = c.text;
+        writeLines(path, lines);
+        const std::string what =
+            "line " + std::to_string(layout + c.after + 1) + " = " + c.text.toStdString();
+        try {
+            readPipingDesign(path, d);
+            ADD_FAILURE() << what << " was read";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.refusal().line, layout + c.after + 1) << what;
+            EXPECT_TRUE(e.refusal().what.contains(c.name)) << what << ": " << e.what();
+        }
+    }
+    // The largest target length and count are read.
+    QStringList lines = good;
+    lines[layout + 1] = "1000000";
+    lines[layout + 2] = "32767";
+    writeLines(path, lines);
+    const PipingDesign back = readPipingDesign(path, d);
+    EXPECT_EQ(back.network.monitor.requiredCircuitLength, 1.0e6);
+    EXPECT_EQ(back.network.monitor.requiredCircuitNumber, 32767);
+}
+
 // Every number of the settings file, found through the reader's own field
 // list, edited to out of range, 0, negative, 1E+308, NaN, text and empty:
 // refused naming the file, the line and the input, or read, written and read
