@@ -685,10 +685,13 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
     net.nodeKeyCounter = counter;
 }
 
-PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current) {
+namespace {
+
+PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, FileFields* fields) {
     LineReader lines(dataPath);
     lines.setFileName(QFileInfo(dataPath).fileName());
     RuledLines in(lines, QDir::toNativeSeparators(dataPath));
+    in.listFields(fields);
     const PipingInputRules rules = pipingInputRules();
     PipingDesign d = current;
     PipingNetwork& net = d.network;
@@ -857,6 +860,18 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
     }
     if (!systemPurgeRead) deriveSystemPurge(d);
     return d;
+}
+
+} // namespace
+
+PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current) {
+    return readDesign(dataPath, current, nullptr);
+}
+
+FileFields pipingDataFileFields(const QString& dataPath) {
+    FileFields fields;
+    (void)readDesign(dataPath, PipingDesign(), &fields);
+    return fields;
 }
 
 void PipingFileState::remember(const QString& path, const QString& documentsFolder) {

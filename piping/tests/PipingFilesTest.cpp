@@ -782,6 +782,67 @@ TEST_F(PipingFilesTest, MonitorTargetsReadByTheirRules) {
     EXPECT_EQ(back.network.monitor.requiredCircuitNumber, 32767);
 }
 
+// The numbers of the data file read by a rule, found through the reader's own
+// field list for a design with every kind of unit, fittings and results
+// (every flow record kind at least once), edited to out of range, 0,
+// negative, 1E+308, NaN, text and empty: refused naming the file, the line
+// and the input, or read, written and read back to the same file.
+TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
+#ifdef PIPING_TEST_TEXTS
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
+#endif
+    const PipingDesign design = richDesign();
+    savePipingDesign(design, path);
+    const QStringList good = readLines(path);
+    const FileFields fields = pipingDataFileFields(path);
+    const PipingInputRules rules = pipingInputRules();
+    QSet<QString> kinds;
+    for (const FileField& f : fields)
+        kinds.insert(f.rule.name);
+    // Every rule the records are read by appears at least once.
+    for (const InputRule* r :
+         {&rules.storedFlowRate, &rules.storedVelocity, &rules.storedReynoldsNumber,
+          &rules.storedPressureDrop, &rules.storedResistance, &rules.unitType, &rules.pipeLength,
+          &rules.extraLength, &rules.pipeSize, &rules.pipeType, &rules.fittingLength,
+          &rules.requiredCircuitLength, &rules.flowMode, &rules.targetVelocity})
+        EXPECT_TRUE(kinds.contains(r->name)) << r->name.toStdString();
+    // Every flow record of every pipe and fitting is listed, five numbers each.
+    int records = 0, pipes = 0;
+    for (const PipingUnitPtr& u : design.network.pipingUnits) {
+        int parts = u->pipeCount;
+        pipes += u->pipeCount;
+        for (int c = 0; c <= u->fittingList.ubound(); ++c)
+            if (u->fittingList[c]) parts += u->fittingList[c]->fittingCount;
+        records += parts * u->flowCount;
+    }
+    ASSERT_GT(records, 0);
+    int flowRates = 0, lengths = 0;
+    for (const FileField& f : fields) {
+        if (f.rule.name == rules.storedResistance.name) ++flowRates;
+        if (f.rule.name == rules.pipeLength.name && f.rule.max == rules.pipeLength.max) ++lengths;
+    }
+    EXPECT_EQ(flowRates, records);
+    EXPECT_GE(lengths, pipes);
+    auto read = [&](const QStringList& lines) {
+        writeLines(path, lines);
+        cvn::test::FieldRead r;
+        try {
+            const PipingDesign back = readPipingDesign(path, PipingDesign());
+            r.ok = true;
+            r.written = pipingDataFileLines(back);
+        } catch (const InputRefused& e) {
+            r.refusal = e.refusal();
+            r.message = QString::fromUtf8(e.what());
+        } catch (const VbError& e) {
+            r.message = e.description();
+        }
+        return r;
+    };
+    const cvn::test::FieldWalk walk =
+        cvn::test::walkFileFields(fields, good, QDir::toNativeSeparators(path), read);
+    EXPECT_EQ(walk.fields, int(fields.size()));
+}
+
 // Every number of the settings file, found through the reader's own field
 // list, edited to out of range, 0, negative, 1E+308, NaN, text and empty:
 // refused naming the file, the line and the input, or read, written and read
