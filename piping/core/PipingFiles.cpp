@@ -685,10 +685,13 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
     net.nodeKeyCounter = counter;
 }
 
-PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current) {
+namespace {
+
+PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, FileFields* fields) {
     LineReader lines(dataPath);
     lines.setFileName(QFileInfo(dataPath).fileName());
     RuledLines in(lines, QDir::toNativeSeparators(dataPath));
+    in.listFields(fields);
     const PipingInputRules rules = pipingInputRules();
     PipingDesign d = current;
     PipingNetwork& net = d.network;
@@ -702,8 +705,12 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
         net.pipingUnits.push_back(readUnit(in, rules));
 
     in.section(kLayoutMarker);
-    net.monitor.requiredCircuitLength = in.number();
-    net.monitor.requiredCircuitNumber = in.integer16();
+    // The circuit monitor's targets, held to the rules of their boxes; the
+    // count is stored whole.
+    net.monitor.requiredCircuitLength = in.ruled(rules.requiredCircuitLength);
+    InputRule circuitCount = rules.requiredCircuitNumber;
+    circuitCount.integer = true;
+    net.monitor.requiredCircuitNumber = in.index(circuitCount);
     net.monitor.includedCircuitLength = in.number();
     net.monitor.includedCircuitNumber = in.integer16();
     net.monitor.remainingCircuitLength = in.number();
@@ -853,6 +860,18 @@ PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& curre
     }
     if (!systemPurgeRead) deriveSystemPurge(d);
     return d;
+}
+
+} // namespace
+
+PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current) {
+    return readDesign(dataPath, current, nullptr);
+}
+
+FileFields pipingDataFileFields(const QString& dataPath) {
+    FileFields fields;
+    (void)readDesign(dataPath, PipingDesign(), &fields);
+    return fields;
 }
 
 void PipingFileState::remember(const QString& path, const QString& documentsFolder) {

@@ -12,6 +12,7 @@
 // three kind refinements of every unit, so that a coaxial circuit stays one
 // after a save and reopen); files without it read as plain units.
 
+#include "common/core/FileFields.h"
 #include "piping/core/PipingDesign.h"
 
 #include <QByteArray>
@@ -55,6 +56,9 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath);
 // The stored results record and its state become the design's (state none
 // for a file without them: one written before results were kept).
 PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current);
+// The number lines the reader reads by a rule in the data file at
+// `dataPath` (with its tree file), as it reads them, record by record.
+FileFields pipingDataFileFields(const QString& dataPath);
 
 // Rebuilds a tree from a tree file's document into `network` (its units are
 // not touched), raising nodeKeyCounter past every loaded key number, and

@@ -237,6 +237,7 @@ std::optional<QString> pumpRefusal(const CirculationPumpInfo& pump) {
 
 double RuledLines::ruled(const InputRule& rule) {
     const QString field = m_in.line();
+    if (m_fields) m_fields->push_back({m_in.lineNumber(), rule});
     return readRuled(rule, field, m_file, m_in.lineNumber());
 }
 

@@ -4,6 +4,7 @@
 // readers refuse a value a rule refuses (naming file and line), and Calculate
 // checks the design against the same rules before any step.
 
+#include "common/core/FileFields.h"
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
 #include "common/core/TextFile.h"
@@ -105,6 +106,9 @@ public:
     RuledLines(LineReader& in, QString fileName) : m_in(in), m_file(std::move(fileName)) {}
 
     double ruled(const InputRule& rule);
+    // While `fields` is set, every line read by a rule is noted there with
+    // its line and its rule; the lines read without one are not.
+    void listFields(FileFields* fields) { m_fields = fields; }
     int16_t index(const InputRule& rule) { return static_cast<int16_t>(ruled(rule)); }
     // Any finite number (a stored result, a count the layout checks itself).
     double number();
@@ -125,6 +129,7 @@ private:
     LineReader& m_in;
     QString m_file;
     std::optional<InputRule> m_whole;
+    FileFields* m_fields = nullptr;
 };
 
 // The first line of a piping file: its version ("… Version 10.0"); a line

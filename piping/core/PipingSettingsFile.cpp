@@ -103,10 +103,14 @@ void savePipingSettings(const QString& path, const PipingDesign& design, const P
     if (!writer.commit(path)) throw VbError(ErrPathFileAccess, writer.errorString());
 }
 
-void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window) {
+namespace {
+
+void readSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window,
+                  FileFields* fields) {
     LineReader lines(path);
     lines.setFileName(QFileInfo(path).fileName());
     RuledLines in(lines, QDir::toNativeSeparators(path));
+    in.listFields(fields);
     const PipingInputRules rules = pipingInputRules();
     // Read into copies: a file refused half way leaves design and window as they were.
     PipingDesign d = design;
@@ -194,6 +198,20 @@ void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowS
     }
     design = std::move(d);
     window = w;
+}
+
+} // namespace
+
+void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window) {
+    readSettings(path, design, window, nullptr);
+}
+
+FileFields pipingSettingsFields(const QString& path) {
+    PipingDesign design;
+    PipingWindowSettings window;
+    FileFields fields;
+    readSettings(path, design, window, &fields);
+    return fields;
 }
 
 } // namespace cvn::piping

@@ -4,6 +4,7 @@
 // automation presets, the pipe size options and the analytic inputs of the
 // last saved piping design. A new piping window starts from it.
 
+#include "common/core/FileFields.h"
 #include "piping/core/PipingDesign.h"
 
 #include <QString>
@@ -29,5 +30,10 @@ void savePipingSettings(const QString& path, const PipingDesign& design, const P
 // 62, a value a piping input rule refuses InputRefused (file and line);
 // design and window then stay as they were.
 void readPipingSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window);
+// The number lines the reader reads by a rule in the settings file at
+// `path`, as it reads them. The flag lines are not among them: any number
+// is read there (true when 1, as files of older versions were written),
+// and written again as 1 or 0.
+FileFields pipingSettingsFields(const QString& path);
 
 } // namespace cvn::piping

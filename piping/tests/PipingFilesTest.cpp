@@ -3,7 +3,10 @@
 #include "piping/core/PipingFiles.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/tests/FileFieldTable.h"
+#include "piping/core/PipingInputRules.h"
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/tests/SmallStack.h"
@@ -732,6 +735,174 @@ TEST_F(PipingFilesTest, SettingsOfOlderVersionsAndShortFiles) {
     EXPECT_TRUE(w.treeViewPanesSideBySide);
     EXPECT_EQ(back.fluid.designTemp, 32);
     EXPECT_EQ(back.analytic.purgePumpMotorEfficiency, 60);
+}
+
+// The circuit monitor's targets in the data file are held to their rules:
+// a length below 0 or beyond 1E+6 ft, and a count below 0 or not whole, are
+// refused naming the line and the input.
+TEST_F(PipingFilesTest, MonitorTargetsReadByTheirRules) {
+#ifdef PIPING_TEST_TEXTS
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
+#endif
+    const PipingDesign d;
+    const QStringList good = pipingDataFileLines(d);
+    const int layout = static_cast<int>(good.indexOf("Layout Tab")); // its line is layout + 1
+    ASSERT_GT(layout, 0);
+    const PipingInputRules rules = pipingInputRules();
+    struct Case {
+        int after; // lines after the marker
+        QString text;
+        QString name;
+    };
+    const Case cases[]{{1, "-1", rules.requiredCircuitLength.name},
+                       {1, "1000001", rules.requiredCircuitLength.name},
+                       {2, "-1", rules.requiredCircuitNumber.name},
+                       {2, "2.5", rules.requiredCircuitNumber.name}};
+    for (const Case& c : cases) {
+        QStringList lines = good;
+        lines[layout + c.after] = c.text;
+        writeLines(path, lines);
+        const std::string what =
+            "line " + std::to_string(layout + c.after + 1) + " = " + c.text.toStdString();
+        try {
+            readPipingDesign(path, d);
+            ADD_FAILURE() << what << " was read";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.refusal().line, layout + c.after + 1) << what;
+            EXPECT_TRUE(e.refusal().what.contains(c.name)) << what << ": " << e.what();
+        }
+    }
+    // The largest target length and count are read.
+    QStringList lines = good;
+    lines[layout + 1] = "1000000";
+    lines[layout + 2] = "32767";
+    writeLines(path, lines);
+    const PipingDesign back = readPipingDesign(path, d);
+    EXPECT_EQ(back.network.monitor.requiredCircuitLength, 1.0e6);
+    EXPECT_EQ(back.network.monitor.requiredCircuitNumber, 32767);
+}
+
+// The numbers of the data file read by a rule, found through the reader's own
+// field list for a design with every kind of unit, fittings and results
+// (every flow record kind at least once), edited to out of range, 0,
+// negative, 1E+308, NaN, text and empty: refused naming the file, the line
+// and the input, or read, written and read back to the same file.
+TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
+#ifdef PIPING_TEST_TEXTS
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
+#endif
+    const PipingDesign design = richDesign();
+    savePipingDesign(design, path);
+    const QStringList good = readLines(path);
+    const FileFields fields = pipingDataFileFields(path);
+    const PipingInputRules rules = pipingInputRules();
+    QSet<QString> kinds;
+    for (const FileField& f : fields)
+        kinds.insert(f.rule.name);
+    // Every rule the records are read by appears at least once.
+    for (const InputRule* r :
+         {&rules.storedFlowRate, &rules.storedVelocity, &rules.storedReynoldsNumber,
+          &rules.storedPressureDrop, &rules.storedResistance, &rules.unitType, &rules.pipeLength,
+          &rules.extraLength, &rules.pipeSize, &rules.pipeType, &rules.fittingLength,
+          &rules.requiredCircuitLength, &rules.flowMode, &rules.targetVelocity})
+        EXPECT_TRUE(kinds.contains(r->name)) << r->name.toStdString();
+    // Every flow record of every pipe and fitting is listed, five numbers each.
+    int records = 0, pipes = 0;
+    for (const PipingUnitPtr& u : design.network.pipingUnits) {
+        int parts = u->pipeCount;
+        pipes += u->pipeCount;
+        for (int c = 0; c <= u->fittingList.ubound(); ++c)
+            if (u->fittingList[c]) parts += u->fittingList[c]->fittingCount;
+        records += parts * u->flowCount;
+    }
+    ASSERT_GT(records, 0);
+    int flowRates = 0, lengths = 0;
+    for (const FileField& f : fields) {
+        if (f.rule.name == rules.storedResistance.name) ++flowRates;
+        if (f.rule.name == rules.pipeLength.name && f.rule.max == rules.pipeLength.max) ++lengths;
+    }
+    EXPECT_EQ(flowRates, records);
+    EXPECT_GE(lengths, pipes);
+    auto read = [&](const QStringList& lines) {
+        writeLines(path, lines);
+        cvn::test::FieldRead r;
+        try {
+            const PipingDesign back = readPipingDesign(path, PipingDesign());
+            r.ok = true;
+            r.written = pipingDataFileLines(back);
+        } catch (const InputRefused& e) {
+            r.refusal = e.refusal();
+            r.message = QString::fromUtf8(e.what());
+        } catch (const VbError& e) {
+            r.message = e.description();
+        }
+        return r;
+    };
+    const cvn::test::FieldWalk walk =
+        cvn::test::walkFileFields(fields, good, QDir::toNativeSeparators(path), read);
+    EXPECT_EQ(walk.fields, int(fields.size()));
+}
+
+// Every number of the settings file, found through the reader's own field
+// list, edited to out of range, 0, negative, 1E+308, NaN, text and empty:
+// refused naming the file, the line and the input, or read, written and read
+// back to the same file.
+TEST_F(PipingFilesTest, EverySettingsNumberReadByItsRule) {
+#ifdef PIPING_TEST_TEXTS
+    ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
+#endif
+    const QString ini = dir.filePath("cvnfd.ini");
+    const QStringList good = pipingSettingsLines(PipingDesign(), PipingWindowSettings());
+    ASSERT_EQ(good.size(), 117);
+    writeLines(ini, good);
+    const FileFields fields = pipingSettingsFields(ini);
+    // The flag lines: the pane arrangement (4, 5), the display marks (9-12),
+    // Automatic Entry Mode (16), by weight (24) and the 22 pipe sizes on
+    // offer (62-83). Any number is read there, true when 1.
+    QSet<int> flags{4, 5, 9, 10, 11, 12, 16, 24};
+    for (int l = 62; l <= 83; ++l)
+        flags.insert(l);
+    // Every other number line is listed, once: the flow mode (7), the fluid
+    // (14-15, 17-23), the automation presets (26-61), the design
+    // temperature, the pipe types by size and the analytic inputs (84-117).
+    QSet<int> numberLines;
+    for (int l = 4; l <= good.size(); ++l) {
+        bool number = false;
+        good[l - 1].toDouble(&number);
+        if (number) numberLines.insert(l);
+    }
+    QSet<int> listed;
+    for (const FileField& f : fields) {
+        EXPECT_FALSE(listed.contains(f.line)) << "line " << f.line << " listed twice";
+        listed.insert(f.line);
+        EXPECT_EQ(f.item, 0);
+    }
+    EXPECT_EQ(listed + flags, numberLines);
+    EXPECT_TRUE((listed & flags).isEmpty());
+    EXPECT_EQ(listed.size(), 1 + 9 + 36 + 34);
+
+    auto read = [&](const QStringList& lines) {
+        writeLines(ini, lines);
+        PipingDesign d;
+        PipingWindowSettings w;
+        cvn::test::FieldRead r;
+        try {
+            readPipingSettings(ini, d, w);
+            r.ok = true;
+            r.written = pipingSettingsLines(d, w);
+        } catch (const InputRefused& e) {
+            r.refusal = e.refusal();
+            r.message = e.refusal().file + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        } catch (const VbError& e) {
+            r.message = e.description();
+        }
+        return r;
+    };
+    const cvn::test::FieldWalk walk = cvn::test::walkFileFields(fields, good, ini, read);
+    EXPECT_EQ(walk.fields, listed.size());
+    // Below 0: the freezing point in F alone (the design temperature's
+    // range starts at 0 F).
+    EXPECT_EQ(walk.tookNegative, QSet<QString>{pipingInputRules().freezingTemp.name});
 }
 
 // A field of modules saved and read back gives the same bytes as the reader
