@@ -265,13 +265,6 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
 // After the results record: the split the loads window last applied to the
 // loads the design holds (whose split, design-day flag, then the ground
 // loop's shares of the energy and of the peak, cooling and heating).
-void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s) {
-    w.integer(int(s.by));
-    w.flag(s.designDay);
-    for (double f : {s.totalFraction[0], s.totalFraction[1], s.peakFraction[0], s.peakFraction[1]})
-        w.line(QString::number(f, 'g', QLocale::FloatingPointShortest));
-}
-
 void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
     s.by = LoadsSplitBy(readIndexLine(in, TextLoadsSplitBy, 0, 2));
     s.designDay = readFlagLine(in);

@@ -519,13 +519,6 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
 // loads (whose split, design-day flag, the ground loop's shares of the energy
 // and of the peak, cooling and heating). Older files end before it and
 // record no split.
-void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s) {
-    w.integer(int(s.by));
-    w.flag(s.designDay);
-    for (double f : {s.totalFraction[0], s.totalFraction[1], s.peakFraction[0], s.peakFraction[1]})
-        w.line(QString::number(f, 'g', QLocale::FloatingPointShortest));
-}
-
 void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
     s = LoadsSplitRecord{};
     if (in.atEnd() || in.peek().trimmed().isEmpty()) return;

@@ -1,5 +1,8 @@
 #include "loads/core/LoadsSplitRecord.h"
 
+#include "common/core/TextFile.h"
+#include <QLocale>
+#include <QString>
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManageTotals.h"
@@ -39,6 +42,13 @@ bool applyLoadsSplit(const LoadsSplitRecord& split, const std::vector<std::share
             totals.hoursRef[s][m] = zoneSplit.totals.hoursRef(s, m);
         }
     return true;
+}
+
+void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s) {
+    w.integer(int(s.by));
+    w.flag(s.designDay);
+    for (double f : {s.totalFraction[0], s.totalFraction[1], s.peakFraction[0], s.peakFraction[1]})
+        w.line(QString::number(f, 'g', QLocale::FloatingPointShortest));
 }
 
 } // namespace cvn

@@ -12,6 +12,7 @@
 
 namespace cvn {
 
+class TextFileWriter;
 class Zone;
 
 enum class LoadsSplitBy : int { None = 0, AverageBlock = 1, ZoneManager = 2 };
@@ -44,5 +45,10 @@ struct LoadsSplitTotals {
 // Returns false, changing nothing, without a split to apply or without zones.
 bool applyLoadsSplit(const LoadsSplitRecord& split, const std::vector<std::shared_ptr<Zone>>& zones,
                      bool includesHourlyData, LoadsSplitTotals& totals);
+
+// Writes the record as the design files keep it after their results record:
+// whose split, the design-day flag, then the ground loop's shares of the
+// energy and of the peak, cooling and heating, each held exactly.
+void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s);
 
 } // namespace cvn
