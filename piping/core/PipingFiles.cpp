@@ -172,7 +172,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
     u->name = in.line();
     u->displayName = in.line();
     u->groupName = in.line();
-    u->configuration = in.integer16();
+    u->configuration = in.index(rules.configuration);
     u->key = in.line();
     u->localFluidVolume = in.number();
     u->childFluidVolume = in.number();
@@ -205,8 +205,8 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         pipe->pipeSize = in.index(rules.pipeSize);
         pipe->pipeType = in.index(rules.pipeType);
         pipe->extraEqvLength = in.ruled(rules.extraLength);
-        pipe->pipeDiameter[0] = in.number();
-        pipe->pipeDiameter[1] = in.number();
+        pipe->pipeDiameter[0] = in.ruled(rules.outerDiameter);
+        pipe->pipeDiameter[1] = in.ruled(rules.innerDiameter);
         pipe->pipeFluidVolume = in.number();
         pipe->ReDimPipeFlowInfo(u->flowCount);
         for (int f = 0; f < u->flowCount; ++f)
@@ -223,8 +223,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         list->ReDimFitting(list->fittingCount);
         for (int j = 0; j < list->fittingCount; ++j) {
             auto fitting = std::make_shared<PipeFitting>();
-            fitting->fittingTypeID = in.integer16();
-            if (fitting->fittingTypeID < kBalancingValveFitting) in.reader().refuse(ErrBadFileFormat);
+            fitting->fittingTypeID = in.index(rules.fittingTypeId);
             fitting->name = in.line();
             fitting->pipeSize = in.index(rules.pipeSize);
             fitting->pipeType = in.index(rules.pipeType);
@@ -486,7 +485,9 @@ void writeDataFile(DataLines& out, const PipingDesign& d) {
     out.integer(net.monitor.includedCircuitNumber);
     out.real(net.monitor.remainingCircuitLength);
     out.integer(net.monitor.remainingCircuitNumber);
-    out.integer(d.currentUnitIndex);
+    // One of the units (0 when there are none), as the reader takes it.
+    const int lastUnit = std::max(0, net.pipingUnitCount() - 1);
+    out.integer(static_cast<int16_t>(std::clamp<int>(d.currentUnitIndex, 0, lastUnit)));
     out.integer(d.currentFlowMode);
 
     out.text(kFluidsMarker);
@@ -711,12 +712,14 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     InputRule circuitCount = rules.requiredCircuitNumber;
     circuitCount.integer = true;
     net.monitor.requiredCircuitNumber = in.index(circuitCount);
-    net.monitor.includedCircuitLength = in.number();
-    net.monitor.includedCircuitNumber = in.integer16();
-    net.monitor.remainingCircuitLength = in.number();
-    net.monitor.remainingCircuitNumber = in.integer16();
-    d.currentUnitIndex = in.integer16();
-    if (d.currentUnitIndex < 0 || (unitCount > 0 && d.currentUnitIndex >= unitCount)) d.currentUnitIndex = 0;
+    net.monitor.includedCircuitLength = in.ruled(rules.includedCircuitLength);
+    net.monitor.includedCircuitNumber = in.index(rules.includedCircuitNumber);
+    net.monitor.remainingCircuitLength = in.ruled(rules.remainingCircuitLength);
+    net.monitor.remainingCircuitNumber = in.index(rules.remainingCircuitNumber);
+    // The unit on show is one of the file's units (0 when it has none).
+    InputRule currentUnit = rules.currentUnitIndex;
+    currentUnit.max = std::max(0, unitCount - 1);
+    d.currentUnitIndex = in.index(currentUnit);
     d.currentFlowMode = in.index(rules.flowMode);
 
     in.section(kFluidsMarker);
@@ -775,7 +778,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         pump->associationKey = in.line();
         for (int j = 0; j <= 1; ++j)
             for (int i = 0; i <= 3; ++i)
-                pump->coefficients(i, j) = in.number();
+                pump->coefficients(i, j) = in.ruled(rules.pumpCoefficient);
         net.circPump.push_back(pump);
     }
 
@@ -808,7 +811,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         lines.skip();
         for (const PipingUnitPtr& u : net.pipingUnits)
             for (int i = 0; i <= 2; ++i)
-                u->unitTypeSpecifier[i] = in.integer16();
+                u->unitTypeSpecifier[i] = in.index(rules.unitTypeSpecifier);
     }
     // Files without the later blocks hold no caption and no results.
     d.importedSystemCaption.clear();

@@ -332,6 +332,29 @@ TEST_F(PipingFilesTest, OlderVersionsGetFixedValues) {
     }
 }
 
+// The unit on show is one of the file's units: written bounded by them, and
+// a line naming a unit beyond them refused there.
+TEST_F(PipingFilesTest, CurrentUnitIsOneOfTheUnits) {
+    PipingDesign d = richDesign();
+    ASSERT_EQ(d.network.pipingUnitCount(), 4);
+    d.currentUnitIndex = 9;
+    savePipingDesign(d, path);
+    EXPECT_EQ(readPipingDesign(path, PipingDesign()).currentUnitIndex, 3);
+    QStringList lines = readLines(path);
+    const int current = static_cast<int>(lines.indexOf("Layout Tab")) + 7;
+    ASSERT_EQ(lines[current], "3");
+    for (const char* text : {"4", "-1"}) {
+        lines[current] = text;
+        writeLines(path, lines);
+        try {
+            readPipingDesign(path, PipingDesign());
+            ADD_FAILURE() << text << " read as the unit on show";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.refusal().line, current + 1) << text;
+        }
+    }
+}
+
 TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
     PipingDesign d;
     QStringList lines = pipingDataFileLines(d);
@@ -800,11 +823,31 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
     for (const FileField& f : fields)
         kinds.insert(f.rule.name);
     // Every rule the records are read by appears at least once.
-    for (const InputRule* r :
-         {&rules.storedFlowRate, &rules.storedVelocity, &rules.storedReynoldsNumber,
-          &rules.storedPressureDrop, &rules.storedResistance, &rules.unitType, &rules.pipeLength,
-          &rules.extraLength, &rules.pipeSize, &rules.pipeType, &rules.fittingLength,
-          &rules.requiredCircuitLength, &rules.flowMode, &rules.targetVelocity})
+    for (const InputRule* r : {&rules.storedFlowRate,
+                               &rules.storedVelocity,
+                               &rules.storedReynoldsNumber,
+                               &rules.storedPressureDrop,
+                               &rules.storedResistance,
+                               &rules.unitType,
+                               &rules.pipeLength,
+                               &rules.extraLength,
+                               &rules.pipeSize,
+                               &rules.pipeType,
+                               &rules.fittingLength,
+                               &rules.requiredCircuitLength,
+                               &rules.flowMode,
+                               &rules.targetVelocity,
+                               &rules.configuration,
+                               &rules.unitTypeSpecifier,
+                               &rules.outerDiameter,
+                               &rules.innerDiameter,
+                               &rules.fittingTypeId,
+                               &rules.includedCircuitLength,
+                               &rules.includedCircuitNumber,
+                               &rules.remainingCircuitLength,
+                               &rules.remainingCircuitNumber,
+                               &rules.currentUnitIndex,
+                               &rules.pumpCoefficient})
         EXPECT_TRUE(kinds.contains(r->name)) << r->name.toStdString();
     // Every flow record of every pipe and fitting is listed, five numbers each.
     int records = 0, pipes = 0;
