@@ -174,25 +174,25 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
     u->groupName = in.line();
     u->configuration = in.index(rules.configuration);
     u->key = in.line();
-    u->localFluidVolume = in.number();
-    u->childFluidVolume = in.number();
-    u->branchTotalFluidVolume = in.number();
+    u->localFluidVolume = in.ruled(rules.storedVolume);
+    u->childFluidVolume = in.ruled(rules.storedVolume);
+    u->branchTotalFluidVolume = in.ruled(rules.storedVolume);
     u->circulationPumpExists = in.flag();
     u->circulationPumpName = in.line();
     u->flowCount = in.integer16();
     // The calculation reads three flow modes of every pipe and fitting.
     if (u->flowCount < kFlowModeCount || u->flowCount > kLastModeSlot) in.reader().refuse(ErrBadFileFormat);
     for (int m = 0; m <= kLastModeSlot; ++m) {
-        u->localEquivalentResistanceCoefficient[m] = in.number();
-        u->childEquivalentResistanceCoefficient[m] = in.number();
-        u->totalEquivalentResistanceCoefficient[m] = in.number();
-        u->childPressureDrop[m] = in.number();
-        u->localEquivalentFlowRate[m] = in.number();
-        u->childEquivalentFlowRate[m] = in.number();
-        u->localPressureDrop[m] = in.number();
-        u->childPressureDropMax[m] = in.number();
-        u->branchTotalPressureDrop[m] = in.number();
-        u->additionalPressureDrop[m] = in.number();
+        u->localEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
+        u->childEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
+        u->totalEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
+        u->childPressureDrop[m] = in.ruled(rules.storedResult);
+        u->localEquivalentFlowRate[m] = in.ruled(rules.storedResult);
+        u->childEquivalentFlowRate[m] = in.ruled(rules.storedResult);
+        u->localPressureDrop[m] = in.ruled(rules.storedResult);
+        u->childPressureDropMax[m] = in.ruled(rules.storedResult);
+        u->branchTotalPressureDrop[m] = in.ruled(rules.storedResult);
+        u->additionalPressureDrop[m] = in.ruled(rules.storedResult);
     }
     u->pipeCount = in.integer16();
     // Every unit has a supply and a return pipe.
@@ -207,7 +207,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         pipe->extraEqvLength = in.ruled(rules.extraLength);
         pipe->pipeDiameter[0] = in.ruled(rules.outerDiameter);
         pipe->pipeDiameter[1] = in.ruled(rules.innerDiameter);
-        pipe->pipeFluidVolume = in.number();
+        pipe->pipeFluidVolume = in.ruled(rules.storedVolume);
         pipe->ReDimPipeFlowInfo(u->flowCount);
         for (int f = 0; f < u->flowCount; ++f)
             pipe->pipeFlowInfo[f] = readFlow(in, rules);
@@ -228,7 +228,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
             fitting->pipeSize = in.index(rules.pipeSize);
             fitting->pipeType = in.index(rules.pipeType);
             fitting->eqvLength = in.ruled(rules.fittingLength);
-            fitting->volume = in.number();
+            fitting->volume = in.ruled(rules.storedVolume);
             fitting->ReDimFittingFlowInfo(u->flowCount);
             for (int f = 0; f < u->flowCount; ++f)
                 fitting->fittingFlowInfo[f] = readFlow(in, rules);
@@ -400,6 +400,7 @@ void writeResults(DataLines& out, const PipingResultsRecord& record, const Pipin
 // Reads the results block into the record; false when it ends without the
 // system purge values (a file written before they were kept).
 bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record) {
+    const InputRule stored = pipingInputRules().storedResult;
     bool systemPurgeRead = false;
     const int unitCount = net.pipingUnitCount();
     const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
@@ -407,17 +408,17 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
     HydraulicResults r;
     if (*state != ResultsState::None) {
         r.available = true;
-        r.purgeFlowRate = in.number();
-        r.purgePressureDrop = in.number();
-        r.purgePumpPower = in.number();
+        r.purgeFlowRate = in.ruled(stored);
+        r.purgePressureDrop = in.ruled(stored);
+        r.purgePumpPower = in.ruled(stored);
         for (int m = 0; m < kFlowModeCount; ++m) {
-            r.minCircuitReynoldsNumber[static_cast<size_t>(m)] = in.number();
-            r.maxCircuitReynoldsNumber[static_cast<size_t>(m)] = in.number();
-            r.maxModulePressureDrop[static_cast<size_t>(m)] = in.number();
-            r.systemPumpPower[static_cast<size_t>(m)] = in.number();
-            r.pumpPowerPer100Tons[static_cast<size_t>(m)] = in.number();
+            r.minCircuitReynoldsNumber[static_cast<size_t>(m)] = in.ruled(stored);
+            r.maxCircuitReynoldsNumber[static_cast<size_t>(m)] = in.ruled(stored);
+            r.maxModulePressureDrop[static_cast<size_t>(m)] = in.ruled(stored);
+            r.systemPumpPower[static_cast<size_t>(m)] = in.ruled(stored);
+            r.pumpPowerPer100Tons[static_cast<size_t>(m)] = in.ruled(stored);
         }
-        r.totalCircuitPipeLength = in.number();
+        r.totalCircuitPipeLength = in.ruled(stored);
         r.moduleCount = in.integer16();
         const int16_t modules = in.integer16();
         if (modules < 0 || modules > unitCount) in.reader().refuse(ErrBadFileFormat);
@@ -425,25 +426,25 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
             const int16_t unit = in.integer16();
             if (unit < 0 || unit >= unitCount) in.reader().refuse(ErrBadFileFormat);
             r.moduleRunoutIndices.push_back(unit);
-            r.moduleAverageVelocity.push_back(in.number());
-            r.moduleAverageReynoldsNumber.push_back(in.number());
+            r.moduleAverageVelocity.push_back(in.ruled(stored));
+            r.moduleAverageReynoldsNumber.push_back(in.ruled(stored));
             r.moduleCircuitCount.push_back(in.integer16());
         }
         r.balancingValveButtonsShown = in.flag();
         r.purgeFlowSettled = in.flag();
         if (in.integer16() != unitCount) in.reader().refuse(ErrBadFileFormat);
         for (const PipingUnitPtr& u : net.pipingUnits) {
-            u->localPipeLength = in.number();
-            u->localPipeOnlyLength = in.number();
-            u->childPipeLength = in.number();
-            u->childPipeOnlyLength = in.number();
-            u->branchTotalPipeLength = in.number();
-            u->branchTotalPipeOnlyLength = in.number();
+            u->localPipeLength = in.ruled(stored);
+            u->localPipeOnlyLength = in.ruled(stored);
+            u->childPipeLength = in.ruled(stored);
+            u->childPipeOnlyLength = in.ruled(stored);
+            u->branchTotalPipeLength = in.ruled(stored);
+            u->branchTotalPipeOnlyLength = in.ruled(stored);
         }
         if (!in.reader().atEnd() && in.reader().peek() == kSystemPurgeMarker) {
             in.reader().skip();
-            r.systemPurgeFlowRate = in.number();
-            r.systemPurgePressureDrop = in.number();
+            r.systemPurgeFlowRate = in.ruled(stored);
+            r.systemPurgePressureDrop = in.ruled(stored);
             r.flowsSettled = in.flag();
             systemPurgeRead = true;
         }

@@ -64,6 +64,7 @@ constexpr int TextRemainingCircuitNumber = 18872;
 constexpr int TextCurrentUnit = 18873;
 constexpr int TextUnitKind = 18874;
 constexpr int TextPumpCoefficient = 18875;
+constexpr int TextStoredResult = 18876;
 
 // A caption as an input name: without the colon a label ends with.
 QString nameOf(int id) {
@@ -197,6 +198,8 @@ PipingInputRules pipingInputRules() {
     r.remainingCircuitLength = ranged(TextRemainingCircuitLength, -kLargestResult, kLargestResult);
     r.remainingCircuitNumber = index(TextRemainingCircuitNumber, -32768, 32767);
     r.currentUnitIndex = index(TextCurrentUnit, 0, 32767);
+    r.storedResult = ranged(TextStoredResult, -kLargestResult, kLargestResult);
+    r.storedVolume = ranged(TextStoredResult, 0.0, kLargestResult);
     return r;
 }
 

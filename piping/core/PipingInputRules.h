@@ -101,6 +101,11 @@ struct PipingInputRules {
     InputRule includedCircuitNumber;
     InputRule remainingCircuitLength; // ft
     InputRule remainingCircuitNumber;
+    // A stored result of a run with no rule of its own (a sum kept for the
+    // next run, a figure of the results block): any finite number a run
+    // gives; a volume is not negative.
+    InputRule storedResult;
+    InputRule storedVolume; // ft3
     // The unit on show; the reader bounds it by the file's unit count.
     InputRule currentUnitIndex;
 };

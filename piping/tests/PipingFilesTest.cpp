@@ -814,7 +814,14 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
 #ifdef PIPING_TEST_TEXTS
     ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
 #endif
-    const PipingDesign design = richDesign();
+    PipingDesign design = richDesign();
+    // Stored results, so that their block is walked too.
+    HydraulicResults stored;
+    stored.available = true;
+    stored.purgeFlowRate = 12.5;
+    stored.minCircuitReynoldsNumber[1] = 2500;
+    stored.systemPurgeFlowRate = 12.5;
+    design.results.restore(stored, ResultsState::Current);
     savePipingDesign(design, path);
     const QStringList good = readLines(path);
     const FileFields fields = pipingDataFileFields(path);
@@ -847,7 +854,9 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
                                &rules.remainingCircuitLength,
                                &rules.remainingCircuitNumber,
                                &rules.currentUnitIndex,
-                               &rules.pumpCoefficient})
+                               &rules.pumpCoefficient,
+                               &rules.storedResult,
+                               &rules.storedVolume})
         EXPECT_TRUE(kinds.contains(r->name)) << r->name.toStdString();
     // Every flow record of every pipe and fitting is listed, five numbers each.
     int records = 0, pipes = 0;
@@ -866,6 +875,10 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
     }
     EXPECT_EQ(flowRates, records);
     EXPECT_GE(lengths, pipes);
+    // The results block's figures are listed too, to its last one.
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const FileField& f) {
+        return f.line == good.size() - 1 && f.rule.name == rules.storedResult.name;
+    }));
     auto read = [&](const QStringList& lines) {
         writeLines(path, lines);
         cvn::test::FieldRead r;
