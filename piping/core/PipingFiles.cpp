@@ -400,7 +400,8 @@ void writeResults(DataLines& out, const PipingResultsRecord& record, const Pipin
 // Reads the results block into the record; false when it ends without the
 // system purge values (a file written before they were kept).
 bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record) {
-    const InputRule stored = pipingInputRules().storedResult;
+    const PipingInputRules rules = pipingInputRules();
+    const InputRule& stored = rules.storedResult;
     bool systemPurgeRead = false;
     const int unitCount = net.pipingUnitCount();
     const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
@@ -419,7 +420,7 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
             r.pumpPowerPer100Tons[static_cast<size_t>(m)] = in.ruled(stored);
         }
         r.totalCircuitPipeLength = in.ruled(stored);
-        r.moduleCount = in.integer16();
+        r.moduleCount = in.index(rules.storedCount);
         const int16_t modules = in.integer16();
         if (modules < 0 || modules > unitCount) in.reader().refuse(ErrBadFileFormat);
         for (int i = 0; i < modules; ++i) {
@@ -428,7 +429,7 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
             r.moduleRunoutIndices.push_back(unit);
             r.moduleAverageVelocity.push_back(in.ruled(stored));
             r.moduleAverageReynoldsNumber.push_back(in.ruled(stored));
-            r.moduleCircuitCount.push_back(in.integer16());
+            r.moduleCircuitCount.push_back(in.index(rules.storedCount));
         }
         r.balancingValveButtonsShown = in.flag();
         r.purgeFlowSettled = in.flag();

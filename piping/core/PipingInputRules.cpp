@@ -200,6 +200,7 @@ PipingInputRules pipingInputRules() {
     r.currentUnitIndex = index(TextCurrentUnit, 0, 32767);
     r.storedResult = ranged(TextStoredResult, -kLargestResult, kLargestResult);
     r.storedVolume = ranged(TextStoredResult, 0.0, kLargestResult);
+    r.storedCount = index(TextStoredResult, 0, 32767);
     return r;
 }
 

@@ -106,6 +106,7 @@ struct PipingInputRules {
     // gives; a volume is not negative.
     InputRule storedResult;
     InputRule storedVolume; // ft3
+    InputRule storedCount;  // a whole count of the results block
     // The unit on show; the reader bounds it by the file's unit count.
     InputRule currentUnitIndex;
 };

@@ -856,7 +856,8 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
                                &rules.currentUnitIndex,
                                &rules.pumpCoefficient,
                                &rules.storedResult,
-                               &rules.storedVolume})
+                               &rules.storedVolume,
+                               &rules.storedCount})
         EXPECT_TRUE(kinds.contains(r->name)) << r->name.toStdString();
     // Every flow record of every pipe and fitting is listed, five numbers each.
     int records = 0, pipes = 0;
