@@ -172,27 +172,27 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
     u->name = in.line();
     u->displayName = in.line();
     u->groupName = in.line();
-    u->configuration = in.integer16();
+    u->configuration = in.index(rules.configuration);
     u->key = in.line();
-    u->localFluidVolume = in.number();
-    u->childFluidVolume = in.number();
-    u->branchTotalFluidVolume = in.number();
+    u->localFluidVolume = in.ruled(rules.storedVolume);
+    u->childFluidVolume = in.ruled(rules.storedVolume);
+    u->branchTotalFluidVolume = in.ruled(rules.storedVolume);
     u->circulationPumpExists = in.flag();
     u->circulationPumpName = in.line();
     u->flowCount = in.integer16();
     // The calculation reads three flow modes of every pipe and fitting.
     if (u->flowCount < kFlowModeCount || u->flowCount > kLastModeSlot) in.reader().refuse(ErrBadFileFormat);
     for (int m = 0; m <= kLastModeSlot; ++m) {
-        u->localEquivalentResistanceCoefficient[m] = in.number();
-        u->childEquivalentResistanceCoefficient[m] = in.number();
-        u->totalEquivalentResistanceCoefficient[m] = in.number();
-        u->childPressureDrop[m] = in.number();
-        u->localEquivalentFlowRate[m] = in.number();
-        u->childEquivalentFlowRate[m] = in.number();
-        u->localPressureDrop[m] = in.number();
-        u->childPressureDropMax[m] = in.number();
-        u->branchTotalPressureDrop[m] = in.number();
-        u->additionalPressureDrop[m] = in.number();
+        u->localEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
+        u->childEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
+        u->totalEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
+        u->childPressureDrop[m] = in.ruled(rules.storedResult);
+        u->localEquivalentFlowRate[m] = in.ruled(rules.storedResult);
+        u->childEquivalentFlowRate[m] = in.ruled(rules.storedResult);
+        u->localPressureDrop[m] = in.ruled(rules.storedResult);
+        u->childPressureDropMax[m] = in.ruled(rules.storedResult);
+        u->branchTotalPressureDrop[m] = in.ruled(rules.storedResult);
+        u->additionalPressureDrop[m] = in.ruled(rules.storedResult);
     }
     u->pipeCount = in.integer16();
     // Every unit has a supply and a return pipe.
@@ -205,9 +205,9 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         pipe->pipeSize = in.index(rules.pipeSize);
         pipe->pipeType = in.index(rules.pipeType);
         pipe->extraEqvLength = in.ruled(rules.extraLength);
-        pipe->pipeDiameter[0] = in.number();
-        pipe->pipeDiameter[1] = in.number();
-        pipe->pipeFluidVolume = in.number();
+        pipe->pipeDiameter[0] = in.ruled(rules.outerDiameter);
+        pipe->pipeDiameter[1] = in.ruled(rules.innerDiameter);
+        pipe->pipeFluidVolume = in.ruled(rules.storedVolume);
         pipe->ReDimPipeFlowInfo(u->flowCount);
         for (int f = 0; f < u->flowCount; ++f)
             pipe->pipeFlowInfo[f] = readFlow(in, rules);
@@ -223,13 +223,12 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         list->ReDimFitting(list->fittingCount);
         for (int j = 0; j < list->fittingCount; ++j) {
             auto fitting = std::make_shared<PipeFitting>();
-            fitting->fittingTypeID = in.integer16();
-            if (fitting->fittingTypeID < kBalancingValveFitting) in.reader().refuse(ErrBadFileFormat);
+            fitting->fittingTypeID = in.index(rules.fittingTypeId);
             fitting->name = in.line();
             fitting->pipeSize = in.index(rules.pipeSize);
             fitting->pipeType = in.index(rules.pipeType);
             fitting->eqvLength = in.ruled(rules.fittingLength);
-            fitting->volume = in.number();
+            fitting->volume = in.ruled(rules.storedVolume);
             fitting->ReDimFittingFlowInfo(u->flowCount);
             for (int f = 0; f < u->flowCount; ++f)
                 fitting->fittingFlowInfo[f] = readFlow(in, rules);
@@ -401,6 +400,8 @@ void writeResults(DataLines& out, const PipingResultsRecord& record, const Pipin
 // Reads the results block into the record; false when it ends without the
 // system purge values (a file written before they were kept).
 bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record) {
+    const PipingInputRules rules = pipingInputRules();
+    const InputRule& stored = rules.storedResult;
     bool systemPurgeRead = false;
     const int unitCount = net.pipingUnitCount();
     const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
@@ -408,43 +409,43 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
     HydraulicResults r;
     if (*state != ResultsState::None) {
         r.available = true;
-        r.purgeFlowRate = in.number();
-        r.purgePressureDrop = in.number();
-        r.purgePumpPower = in.number();
+        r.purgeFlowRate = in.ruled(stored);
+        r.purgePressureDrop = in.ruled(stored);
+        r.purgePumpPower = in.ruled(stored);
         for (int m = 0; m < kFlowModeCount; ++m) {
-            r.minCircuitReynoldsNumber[static_cast<size_t>(m)] = in.number();
-            r.maxCircuitReynoldsNumber[static_cast<size_t>(m)] = in.number();
-            r.maxModulePressureDrop[static_cast<size_t>(m)] = in.number();
-            r.systemPumpPower[static_cast<size_t>(m)] = in.number();
-            r.pumpPowerPer100Tons[static_cast<size_t>(m)] = in.number();
+            r.minCircuitReynoldsNumber[static_cast<size_t>(m)] = in.ruled(stored);
+            r.maxCircuitReynoldsNumber[static_cast<size_t>(m)] = in.ruled(stored);
+            r.maxModulePressureDrop[static_cast<size_t>(m)] = in.ruled(stored);
+            r.systemPumpPower[static_cast<size_t>(m)] = in.ruled(stored);
+            r.pumpPowerPer100Tons[static_cast<size_t>(m)] = in.ruled(stored);
         }
-        r.totalCircuitPipeLength = in.number();
-        r.moduleCount = in.integer16();
+        r.totalCircuitPipeLength = in.ruled(stored);
+        r.moduleCount = in.index(rules.storedCount);
         const int16_t modules = in.integer16();
         if (modules < 0 || modules > unitCount) in.reader().refuse(ErrBadFileFormat);
         for (int i = 0; i < modules; ++i) {
             const int16_t unit = in.integer16();
             if (unit < 0 || unit >= unitCount) in.reader().refuse(ErrBadFileFormat);
             r.moduleRunoutIndices.push_back(unit);
-            r.moduleAverageVelocity.push_back(in.number());
-            r.moduleAverageReynoldsNumber.push_back(in.number());
-            r.moduleCircuitCount.push_back(in.integer16());
+            r.moduleAverageVelocity.push_back(in.ruled(stored));
+            r.moduleAverageReynoldsNumber.push_back(in.ruled(stored));
+            r.moduleCircuitCount.push_back(in.index(rules.storedCount));
         }
         r.balancingValveButtonsShown = in.flag();
         r.purgeFlowSettled = in.flag();
         if (in.integer16() != unitCount) in.reader().refuse(ErrBadFileFormat);
         for (const PipingUnitPtr& u : net.pipingUnits) {
-            u->localPipeLength = in.number();
-            u->localPipeOnlyLength = in.number();
-            u->childPipeLength = in.number();
-            u->childPipeOnlyLength = in.number();
-            u->branchTotalPipeLength = in.number();
-            u->branchTotalPipeOnlyLength = in.number();
+            u->localPipeLength = in.ruled(stored);
+            u->localPipeOnlyLength = in.ruled(stored);
+            u->childPipeLength = in.ruled(stored);
+            u->childPipeOnlyLength = in.ruled(stored);
+            u->branchTotalPipeLength = in.ruled(stored);
+            u->branchTotalPipeOnlyLength = in.ruled(stored);
         }
         if (!in.reader().atEnd() && in.reader().peek() == kSystemPurgeMarker) {
             in.reader().skip();
-            r.systemPurgeFlowRate = in.number();
-            r.systemPurgePressureDrop = in.number();
+            r.systemPurgeFlowRate = in.ruled(stored);
+            r.systemPurgePressureDrop = in.ruled(stored);
             r.flowsSettled = in.flag();
             systemPurgeRead = true;
         }
@@ -486,7 +487,9 @@ void writeDataFile(DataLines& out, const PipingDesign& d) {
     out.integer(net.monitor.includedCircuitNumber);
     out.real(net.monitor.remainingCircuitLength);
     out.integer(net.monitor.remainingCircuitNumber);
-    out.integer(d.currentUnitIndex);
+    // One of the units (0 when there are none), as the reader takes it.
+    const int lastUnit = std::max(0, net.pipingUnitCount() - 1);
+    out.integer(static_cast<int16_t>(std::clamp<int>(d.currentUnitIndex, 0, lastUnit)));
     out.integer(d.currentFlowMode);
 
     out.text(kFluidsMarker);
@@ -711,12 +714,14 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     InputRule circuitCount = rules.requiredCircuitNumber;
     circuitCount.integer = true;
     net.monitor.requiredCircuitNumber = in.index(circuitCount);
-    net.monitor.includedCircuitLength = in.number();
-    net.monitor.includedCircuitNumber = in.integer16();
-    net.monitor.remainingCircuitLength = in.number();
-    net.monitor.remainingCircuitNumber = in.integer16();
-    d.currentUnitIndex = in.integer16();
-    if (d.currentUnitIndex < 0 || (unitCount > 0 && d.currentUnitIndex >= unitCount)) d.currentUnitIndex = 0;
+    net.monitor.includedCircuitLength = in.ruled(rules.includedCircuitLength);
+    net.monitor.includedCircuitNumber = in.index(rules.includedCircuitNumber);
+    net.monitor.remainingCircuitLength = in.ruled(rules.remainingCircuitLength);
+    net.monitor.remainingCircuitNumber = in.index(rules.remainingCircuitNumber);
+    // The unit on show is one of the file's units (0 when it has none).
+    InputRule currentUnit = rules.currentUnitIndex;
+    currentUnit.max = std::max(0, unitCount - 1);
+    d.currentUnitIndex = in.index(currentUnit);
     d.currentFlowMode = in.index(rules.flowMode);
 
     in.section(kFluidsMarker);
@@ -775,7 +780,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         pump->associationKey = in.line();
         for (int j = 0; j <= 1; ++j)
             for (int i = 0; i <= 3; ++i)
-                pump->coefficients(i, j) = in.number();
+                pump->coefficients(i, j) = in.ruled(rules.pumpCoefficient);
         net.circPump.push_back(pump);
     }
 
@@ -808,7 +813,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         lines.skip();
         for (const PipingUnitPtr& u : net.pipingUnits)
             for (int i = 0; i <= 2; ++i)
-                u->unitTypeSpecifier[i] = in.integer16();
+                u->unitTypeSpecifier[i] = in.index(rules.unitTypeSpecifier);
     }
     // Files without the later blocks hold no caption and no results.
     d.importedSystemCaption.clear();

@@ -53,6 +53,18 @@ constexpr int TextRequiredInputPower = 12209;
 constexpr int TextPumpMotorEfficiency = 12210;
 constexpr int TextRequiredPressureDrop = 12212;
 constexpr int TextRequiredFlowRate = 12213;
+constexpr int TextConfiguration = 5010;
+constexpr int TextOuterDiameter = 2439;
+constexpr int TextInnerDiameter = 2440;
+constexpr int TextFittingType = 12405;
+constexpr int TextRemainingCircuitLength = 13065;
+constexpr int TextIncludedCircuitLength = 18870;
+constexpr int TextIncludedCircuitNumber = 18871;
+constexpr int TextRemainingCircuitNumber = 18872;
+constexpr int TextCurrentUnit = 18873;
+constexpr int TextUnitKind = 18874;
+constexpr int TextPumpCoefficient = 18875;
+constexpr int TextStoredResult = 18876;
 
 // A caption as an input name: without the colon a label ends with.
 QString nameOf(int id) {
@@ -100,6 +112,8 @@ constexpr double kLargestResult = 1.0e300;
 // 100 times the largest power.
 constexpr double kLargestPumpPower = 10000.0;
 constexpr double kLowestMotorEfficiency = 1.0;
+// Widest pipe a catalogue may hold (in).
+constexpr double kWidestDiameter = 1.0e4;
 
 } // namespace
 
@@ -171,6 +185,22 @@ PipingInputRules pipingInputRules() {
                            UnitConversion::scale(kLitresPerSecondPerGpm), "gpm", "L/s");
     r.pumpPressureDrop = boxed(ranged(TextRequiredPressureDrop, 0.0, kLargestResult), 0.0,
                                UnitConversion::scale(units::KpaPerFtHead), "ft. hd", "kPa");
+    // A fitted curve's coefficients take either sign.
+    r.pumpCoefficient = ranged(TextPumpCoefficient, -kLargestResult, kLargestResult);
+    r.configuration = index(TextConfiguration, 0, 1);
+    r.unitTypeSpecifier = index(TextUnitKind, 0, 3);
+    r.outerDiameter = ranged(TextOuterDiameter, 0.0, kWidestDiameter);
+    r.innerDiameter = ranged(TextInnerDiameter, 0.0, kWidestDiameter);
+    r.fittingTypeId = index(TextFittingType, kBalancingValveFitting, 32767);
+    // Sums over the whole network: far longer than one pipe.
+    r.includedCircuitLength = ranged(TextIncludedCircuitLength, 0.0, kLargestResult);
+    r.includedCircuitNumber = index(TextIncludedCircuitNumber, 0, 32767);
+    r.remainingCircuitLength = ranged(TextRemainingCircuitLength, -kLargestResult, kLargestResult);
+    r.remainingCircuitNumber = index(TextRemainingCircuitNumber, -32768, 32767);
+    r.currentUnitIndex = index(TextCurrentUnit, 0, 32767);
+    r.storedResult = ranged(TextStoredResult, -kLargestResult, kLargestResult);
+    r.storedVolume = ranged(TextStoredResult, 0.0, kLargestResult);
+    r.storedCount = index(TextStoredResult, 0, 32767);
     return r;
 }
 

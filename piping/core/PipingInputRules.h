@@ -85,6 +85,30 @@ struct PipingInputRules {
     InputRule pumpInputPower;      // kW
     InputRule pumpFlowRate;        // gpm
     InputRule pumpPressureDrop;    // ft of head
+    InputRule pumpCoefficient;     // a pump curve's fitted coefficient
+    // A unit's own record: its configuration (1 for every unit the piping
+    // window makes), its kind refinements (see unitTypeSpecifier), a pipe's
+    // outer and inner diameters (in), and a fitting's type (-3 balancing
+    // valve .. a catalogue fitting).
+    InputRule configuration;
+    InputRule unitTypeSpecifier;
+    InputRule outerDiameter; // in
+    InputRule innerDiameter; // in
+    InputRule fittingTypeId;
+    // The circuit monitor's sums: the length and count included, and what
+    // remains of the targets (below 0 once they are passed).
+    InputRule includedCircuitLength; // ft
+    InputRule includedCircuitNumber;
+    InputRule remainingCircuitLength; // ft
+    InputRule remainingCircuitNumber;
+    // A stored result of a run with no rule of its own (a sum kept for the
+    // next run, a figure of the results block): any finite number a run
+    // gives; a volume is not negative.
+    InputRule storedResult;
+    InputRule storedVolume; // ft3
+    InputRule storedCount;  // a whole count of the results block
+    // The unit on show; the reader bounds it by the file's unit count.
+    InputRule currentUnitIndex;
 };
 
 // The rules, with their names in the user's language.

@@ -332,6 +332,29 @@ TEST_F(PipingFilesTest, OlderVersionsGetFixedValues) {
     }
 }
 
+// The unit on show is one of the file's units: written bounded by them, and
+// a line naming a unit beyond them refused there.
+TEST_F(PipingFilesTest, CurrentUnitIsOneOfTheUnits) {
+    PipingDesign d = richDesign();
+    ASSERT_EQ(d.network.pipingUnitCount(), 4);
+    d.currentUnitIndex = 9;
+    savePipingDesign(d, path);
+    EXPECT_EQ(readPipingDesign(path, PipingDesign()).currentUnitIndex, 3);
+    QStringList lines = readLines(path);
+    const int current = static_cast<int>(lines.indexOf("Layout Tab")) + 7;
+    ASSERT_EQ(lines[current], "3");
+    for (const char* text : {"4", "-1"}) {
+        lines[current] = text;
+        writeLines(path, lines);
+        try {
+            readPipingDesign(path, PipingDesign());
+            ADD_FAILURE() << text << " read as the unit on show";
+        } catch (const InputRefused& e) {
+            EXPECT_EQ(e.refusal().line, current + 1) << text;
+        }
+    }
+}
+
 TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
     PipingDesign d;
     QStringList lines = pipingDataFileLines(d);
@@ -791,7 +814,14 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
 #ifdef PIPING_TEST_TEXTS
     ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS))); // the inputs' names
 #endif
-    const PipingDesign design = richDesign();
+    PipingDesign design = richDesign();
+    // Stored results, so that their block is walked too.
+    HydraulicResults stored;
+    stored.available = true;
+    stored.purgeFlowRate = 12.5;
+    stored.minCircuitReynoldsNumber[1] = 2500;
+    stored.systemPurgeFlowRate = 12.5;
+    design.results.restore(stored, ResultsState::Current);
     savePipingDesign(design, path);
     const QStringList good = readLines(path);
     const FileFields fields = pipingDataFileFields(path);
@@ -800,11 +830,34 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
     for (const FileField& f : fields)
         kinds.insert(f.rule.name);
     // Every rule the records are read by appears at least once.
-    for (const InputRule* r :
-         {&rules.storedFlowRate, &rules.storedVelocity, &rules.storedReynoldsNumber,
-          &rules.storedPressureDrop, &rules.storedResistance, &rules.unitType, &rules.pipeLength,
-          &rules.extraLength, &rules.pipeSize, &rules.pipeType, &rules.fittingLength,
-          &rules.requiredCircuitLength, &rules.flowMode, &rules.targetVelocity})
+    for (const InputRule* r : {&rules.storedFlowRate,
+                               &rules.storedVelocity,
+                               &rules.storedReynoldsNumber,
+                               &rules.storedPressureDrop,
+                               &rules.storedResistance,
+                               &rules.unitType,
+                               &rules.pipeLength,
+                               &rules.extraLength,
+                               &rules.pipeSize,
+                               &rules.pipeType,
+                               &rules.fittingLength,
+                               &rules.requiredCircuitLength,
+                               &rules.flowMode,
+                               &rules.targetVelocity,
+                               &rules.configuration,
+                               &rules.unitTypeSpecifier,
+                               &rules.outerDiameter,
+                               &rules.innerDiameter,
+                               &rules.fittingTypeId,
+                               &rules.includedCircuitLength,
+                               &rules.includedCircuitNumber,
+                               &rules.remainingCircuitLength,
+                               &rules.remainingCircuitNumber,
+                               &rules.currentUnitIndex,
+                               &rules.pumpCoefficient,
+                               &rules.storedResult,
+                               &rules.storedVolume,
+                               &rules.storedCount})
         EXPECT_TRUE(kinds.contains(r->name)) << r->name.toStdString();
     // Every flow record of every pipe and fitting is listed, five numbers each.
     int records = 0, pipes = 0;
@@ -823,6 +876,10 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
     }
     EXPECT_EQ(flowRates, records);
     EXPECT_GE(lengths, pipes);
+    // The results block's figures are listed too, to its last one.
+    EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const FileField& f) {
+        return f.line == good.size() - 1 && f.rule.name == rules.storedResult.name;
+    }));
     auto read = [&](const QStringList& lines) {
         writeLines(path, lines);
         cvn::test::FieldRead r;
