@@ -10,7 +10,7 @@ namespace cvn {
 
 namespace {
 
-constexpr double kMmPerInch = 304.8 / 12.0;
+using namespace shown;
 
 struct RuleRow {
     BhInput input;
@@ -23,25 +23,6 @@ struct RuleRow {
     bool minExclusive = false;
     bool integer = false;
 };
-
-UnitConversion temperature() {
-    return UnitConversion::temperature();
-}
-UnitConversion feet() {
-    return UnitConversion::scale(units::MetrePerFoot);
-}
-UnitConversion inches() {
-    return UnitConversion::scale(kMmPerInch);
-}
-UnitConversion conductivity() {
-    return UnitConversion::scale(1.0 / units::BtuhftFPerWmk);
-}
-UnitConversion diffusivity() {
-    return UnitConversion::scale(1.0 / units::SqftPerSqm);
-}
-UnitConversion resistance() {
-    return UnitConversion::scale(units::BtuhftFPerWmk);
-}
 
 // Ranges and replacements in the units the design holds (F, gpm/ton, percent,
 // Btu/(lb F), lb/ft3, lbf s/ft2, Btu/(h ft F), ft2/day, ft, in, h ft F/Btu,
@@ -81,18 +62,18 @@ const RuleRow kRows[] = {
     {BhInput::PredictionTime, 16234, 1, 100, 10.0, UnitConversion::none(), "", ""},
     {BhInput::DiffusionLimit, 16102, 0, 1000, 30.0, feet(), "ft", "m", true},
     // A diameter outside the range keeps the value held before.
-    {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inches(), "in", "mm"},
-    {BhInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inches(), "in", "mm"},
+    {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
+    {BhInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     // A refused pipe resistance gives way to the one the pipe data give.
     {BhInput::PipeResistance, 16225, 0, 1000, std::nullopt, resistance(), "h·ft·°F/Btu", "m·K/W"},
     // 0: computed from the bore's pipes and grout.
     {BhInput::BoreholeResistance, 2403, 0, 1000, 0.0, resistance(), "h·ft·°F/Btu", "m·K/W"},
-    {BhInput::BoreholeDiameter, 2424, 0, 100, 5.0, inches(), "in", "mm", true},
+    {BhInput::BoreholeDiameter, 2424, 0, 100, 5.0, inchesAsMm(), "in", "mm", true},
     // Bentonite about 0.4, thermally enhanced grouts about 1.5.
     {BhInput::GroutConductivity, 18000, 0.1, 10, 0.85, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {BhInput::CementConductivity, 14404, 0.1, 10, 2.0, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
-    {BhInput::PileDiameter, 14402, 0, 100, std::nullopt, inches(), "in", "mm"},
-    {BhInput::PileWallThickness, 14403, 0, 100, std::nullopt, inches(), "in", "mm"},
+    {BhInput::PileDiameter, 14402, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
+    {BhInput::PileWallThickness, 14403, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     // Held as a 16-bit whole number.
     {BhInput::CycleTime, 18001, 0, 32767, 1200.0, UnitConversion::none(), "s", "s"},
     {BhInput::BoreFlowRate, 12709, 0, 100000, 3.0, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),

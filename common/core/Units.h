@@ -165,4 +165,36 @@ constexpr double KwPerTonRefrigerationFinance = 3.5172;       // (3.516853)
 
 } // namespace units
 
+// How the design windows show what they hold, for their input rules: one
+// conversion per kind of value for every design kind.
+namespace shown {
+inline UnitConversion temperature() {
+    return UnitConversion::temperature();
+}
+inline UnitConversion feet() {
+    return UnitConversion::scale(units::MetrePerFoot);
+}
+inline UnitConversion inchesAsMm() {
+    return UnitConversion::scale(304.8 / 12.0);
+}
+inline UnitConversion inchesAsCm() {
+    return UnitConversion::scale(100.0 / 12.0 * units::MetrePerFoot);
+}
+inline UnitConversion conductivity() {
+    return UnitConversion::scale(1.0 / units::BtuhftFPerWmk);
+}
+inline UnitConversion diffusivity() {
+    return UnitConversion::scale(1.0 / units::SqftPerSqm);
+}
+inline UnitConversion resistance() {
+    return UnitConversion::scale(units::BtuhftFPerWmk);
+}
+inline UnitConversion flow() {
+    return UnitConversion::scale(units::LitrePerGallon);
+}
+inline UnitConversion headLoss() {
+    return UnitConversion::scale(units::KpaPerFtHead);
+}
+} // namespace shown
+
 } // namespace cvn

@@ -10,8 +10,7 @@ namespace cvn::hz {
 
 namespace {
 
-constexpr double kCmPerInch = 100.0 / 12.0 * units::MetrePerFoot;
-constexpr double kMmPerInch = 304.8 / 12.0;
+using namespace shown;
 
 struct RuleRow {
     HzInput input;
@@ -23,22 +22,6 @@ struct RuleRow {
     const char* metric;
     bool integer = false;
 };
-
-UnitConversion temperature() {
-    return UnitConversion::temperature();
-}
-UnitConversion feet() {
-    return UnitConversion::scale(units::MetrePerFoot);
-}
-UnitConversion inchesAsCm() {
-    return UnitConversion::scale(kCmPerInch);
-}
-UnitConversion conductivity() {
-    return UnitConversion::scale(1.0 / units::BtuhftFPerWmk);
-}
-UnitConversion diffusivity() {
-    return UnitConversion::scale(1.0 / units::SqftPerSqm);
-}
 
 // Ranges and replacements in the units the design holds (F, ft, in, gpm/ton,
 // Btu/(h ft F), ft2/day, h ft F/Btu, years).
@@ -63,8 +46,8 @@ const RuleRow kRows[] = {
     {HzInput::ColdestDay, 16221, 0, 365, 34, UnitConversion::none(), "", ""},
     {HzInput::RoomTemperature, 16222, -100, 212, 20, temperature(), "°F", "°C"},
     // A diameter outside the range keeps the value held before.
-    {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, UnitConversion::scale(kMmPerInch), "in", "mm"},
-    {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, UnitConversion::scale(kMmPerInch), "in", "mm"},
+    {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
+    {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     {HzInput::PipeResistance, 16225, 0, 1000, std::nullopt, UnitConversion::scale(units::BtuhftFPerWmk),
      "h·ft·°F/Btu", "m·K/W"},
     {HzInput::TrenchSeparation, 16226, 0, 1000, 15, feet(), "ft", "m"},

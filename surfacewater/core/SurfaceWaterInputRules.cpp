@@ -9,6 +9,8 @@ namespace cvn {
 
 namespace {
 
+using namespace shown;
+
 struct RuleRow {
     SwInput input;
     int nameId;
@@ -19,19 +21,6 @@ struct RuleRow {
     const char* metric;
     bool integer = false;
 };
-
-UnitConversion temperature() {
-    return UnitConversion::temperature();
-}
-UnitConversion feet() {
-    return UnitConversion::scale(units::MetrePerFoot);
-}
-UnitConversion flow() {
-    return UnitConversion::scale(units::LitrePerGallon);
-}
-UnitConversion headLoss() {
-    return UnitConversion::scale(units::KpaPerFtHead);
-}
 
 // Ranges and replacements in the units the design holds (F, ft, ft2, gpm,
 // gpm/ton, ft of head per 100 ft, kW, %).
