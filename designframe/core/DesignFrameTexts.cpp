@@ -1,0 +1,14 @@
+#include "designframe/core/DesignFrameTexts.h"
+
+#include "common/core/Resources.h"
+
+namespace cvn {
+
+QString noLoadsRefusalText() {
+    return ResourceTextOr(18701, QStringLiteral("Not linked or no load information entered.\n\nTo give this design its "
+                                                "loads, open Average Block Loads or Zone Manager from the Loads menu "
+                                                "and enter the loads there; then, with this design window active, "
+                                                "choose Loads > Link."));
+}
+
+} // namespace cvn
