@@ -16,24 +16,24 @@
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QSpinBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class QTextEdit;
 
 namespace cvn {
 
-class NumericBox;
+class SWExtraPowerPage;
+class SWFluidPage;
+class SWInformationPage;
+class SWPipingPage;
+class SWResultsPage;
+class SWSoilPage;
+class SWWaterPage;
 
 class frmSWDesign : public QWidget, public DesignModule {
     Q_OBJECT
@@ -159,47 +159,24 @@ protected:
 
 private:
     class TransferHost;
+    class PageContext;
     void buildWindow();
-    QWidget* buildResultsPage();
-    QWidget* buildFluidPage();
-    QWidget* buildSoilPage();
-    QWidget* buildPipingPage();
-    QWidget* buildWaterPage();
-    QWidget* buildExtraPowerPage();
-    QWidget* buildInformationPage();
     void buildTopFrames(QWidget* top);
     void bindBoxes();
     void setAllCaptions();
     void showAllValues();
-    void showInformation();
-    void showFluidChoices();
-    void showPipeChoices();
-    void showSoilType();
-    void showLoopStyle();
-    void showWaterType();
-    void updateBranchControls();
-    void applyHeaderLengthRule();
-    void UpdateRequiredInputPower();
-    void colourInletBoxes(bool coolRed, bool heatRed);
-    void colourFlowBox();
     void setCalculateColour(bool stale);
     LoadsModule* openLoadsWindow() const;
     QString loadsTitle(WindowKind loads) const;
     void restoreLink();
-    void pushInletTemperaturesToLoads(int mode);
-    void FLFluidTypeCombo_Click(int index);
-    void FLFreezePointCombo_Click(int index);
-    void FLDesignTemperatureCombo_Click(int index);
     void FLAutoEntryCheck_Click();
     void lookUpFluidProperties();
-    void setPercentBoxEnabled(bool enabled);
-    void showPercentEntry();
-    void storeHeaderNumber(int h);
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 
     SWHost* m_host = nullptr;
     std::unique_ptr<StandaloneSWHost> m_ownHost;
     std::unique_ptr<TransferHost> m_transferHost;
+    std::unique_ptr<PageContext> m_pageContext;
     SurfaceWaterDesign m_d;
     LoadsModule* m_loads = nullptr;
     QPointer<QObject> m_loadsGuard;
@@ -208,88 +185,33 @@ private:
     bool m_closing = false;
     int m_pauseMs = 250;
     bool m_stale = false;
-    std::vector<NumericBox*> m_boxes;
+
+    // ---- Pages (children of SWTabs; each builds, captions and binds its controls) ----
+    SWResultsPage* m_results = nullptr;
+    SWFluidPage* m_fluid = nullptr;
+    SWSoilPage* m_soil = nullptr;
+    SWPipingPage* m_piping = nullptr;
+    SWWaterPage* m_water = nullptr;
+    SWExtraPowerPage* m_extraPower = nullptr;
+    SWInformationPage* m_information = nullptr;
 
     // ---- Controls (objectName = the name, indexed ones "<name>_<index>") ----
     QTabWidget* SWTabs = nullptr;
     QCheckBox* MetricCheckBox = nullptr; // objectName "MetricCheck"
     std::array<QFrame*, 2> CATopFrame{};
-    std::array<QPushButton*, 2> CACalculateCommand{};
+    std::array<QPushButton*, 2> CACalculateCommand{}; // 0 on the results page, 1 in the side panel
     QPushButton* CAPSBCommand = nullptr;
     QFrame* picStatus = nullptr;
     std::array<QLabel*, 9> imgLinkLightLabel{};
     QLabel* rangeErrorLbl = nullptr;
-    // Results
-    std::array<QLabel*, 6> CATotalLengthLabel{};
-    std::array<QLabel*, 6> CALoopLengthLabel{};
-    std::array<QLabel*, 3> CALoopNumberLabel{};
-    std::array<QLabel*, 3> CAMaxParallelLoopNumberLabel{};
-    std::array<QLabel*, 3> CAApproachTempLabel{};
-    std::array<QLabel*, 8> CAUnitInletLabel{};
-    std::array<QLabel*, 8> CAUnitOutletLabel{};
-    std::array<QLabel*, 3> CATotalCapacityLabel{};
-    std::array<QLabel*, 3> CAPeakLoadLabel{};
-    std::array<QLabel*, 3> CAPeakDemandLabel{};
-    std::array<QLabel*, 3> CAPumpCOPLabel{};
-    std::array<QLabel*, 3> CASystemCOPLabel{};
-    std::array<QLabel*, 3> CAFlowRateLabel{};
-    std::array<QLabel*, 3> CAPrimaryHeaderFlowRateLabel{};
+    // The pages' controls the window's own members use.
     std::array<QLabel*, 3> CABranchHeaderFlowRateLabel{};
-    std::array<QLabel*, 3> CACircuitFlowRateLabel{};
-    std::array<QLabel*, 3> CALoopLossLabel{};
-    std::array<QLabel*, 3> CAHeaderLossLabel{};
-    std::array<QLabel*, 3> CATotalLossLabel{};
-    std::array<QLabel*, 2> CATopLabel{};
-    QGroupBox* CATitleFrame = nullptr;
-    // Fluid
-    std::array<QLineEdit*, 4> FLInletTempText{};
-    QLineEdit* FLFlowRateText = nullptr;
-    std::array<QLineEdit*, 2> FLMinFlowText{};
-    QComboBox* FLFluidTypeCombo = nullptr;
-    QLineEdit* FLPercentAntifreezeText = nullptr;
-    std::array<QRadioButton*, 2> optPercent{};
+    QCheckBox* FLAutoEntryCheck = nullptr;
     QComboBox* FLFreezePointCombo = nullptr;
     QComboBox* PIDesignTemperatureCombo = nullptr;
-    QCheckBox* FLAutoEntryCheck = nullptr;
     QLineEdit* FLSpecificHeatText = nullptr;
     QLineEdit* FLFluidDensityText = nullptr;
-    QPushButton* FLTablesButton = nullptr;
-    QLabel* lblNDAvail = nullptr;
-    QFrame* FLFrameNDA = nullptr;
-    QSpinBox* FLPercentAntifreezeUpDown = nullptr;
-    // Soil
-    QLineEdit* SOGroundTempText = nullptr;
-    QLineEdit* SOHeaderDepthText = nullptr;
-    QLineEdit* SOAirTempSwingText = nullptr;
-    QComboBox* SOSoilTypeCombo = nullptr;
-    std::array<QLineEdit*, 2> SODayText{};
-    std::array<QLineEdit*, 2> SOCorrectedTempText{};
-    // Piping
-    QComboBox* PILoopPipeSizeCombo = nullptr;
     std::array<QLineEdit*, 4> PIParallelLoopsText{};
-    std::array<QRadioButton*, 2> PICoilOption{};
-    std::array<QRadioButton*, 2> PISlinkyOption{};
-    std::array<QLineEdit*, 2> PILoopHeadLossText{};
-    QLineEdit* PIExtraEqvLengthText = nullptr;
-    std::array<QComboBox*, 2> PIHeaderPipeSizeCombo{};
-    std::array<QLineEdit*, 2> PIHeaderNumberText{};
-    std::array<QLineEdit*, 4> PIHeaderHeadLossText{};
-    std::array<QLineEdit*, 4> PIHeaderLengthText{};
-    // Surface water
-    std::array<QLineEdit*, 2> WALoopTempText{};
-    std::array<QLineEdit*, 4> WAHeaderTempText{};
-    QComboBox* WASurfaceWaterTypeCombo = nullptr;
-    QLineEdit* WASurfaceAreaText = nullptr;
-    QLineEdit* WALoopPipeDepthText = nullptr;
-    // Additional power
-    std::array<QLineEdit*, 3> EKWPumpPowerText{};
-    QLineEdit* EKWPumpEfficiencyText = nullptr;
-    QPushButton* EKWPumpPowerCommand = nullptr;
-    // Information
-    QDateEdit* INDateDTPicker = nullptr;
-    QDateEdit* INStartDateDTPicker = nullptr;
-    QTextEdit* INCommentsRichTextBox = nullptr;
-    std::vector<std::pair<QLineEdit*, QString ProjectInfo::*>> m_infoBoxes;
 
     // The close question and the answer given to it ahead of the close.
     int askSaveBeforeClosing();

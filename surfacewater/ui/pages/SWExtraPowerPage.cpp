@@ -1,0 +1,105 @@
+#include "surfacewater/ui/pages/SWExtraPowerPage.h"
+
+#include "common/core/Format.h"
+#include "common/core/Units.h"
+#include "surfacewater/ui/SWHost.h"
+
+#include <QFormLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace cvn {
+
+using namespace swui;
+
+SWExtraPowerPage::SWExtraPowerPage(SWPageContext& context, QWidget* parent) : SWPage(context, parent) {
+    auto* v = new QVBoxLayout(this);
+    auto* outer = EKWFrame[0] = newGroup(this, QStringLiteral("EKWFrame"), 0);
+    auto* ov = new QVBoxLayout(outer);
+    auto* pumps = EKWFrame[1] = newGroup(outer, QStringLiteral("EKWFrame"), 1);
+    auto* pf = new QFormLayout(pumps);
+    for (int i = 0; i < 3; ++i)
+        EKWPumpPowerText[size_t(i)] = newEdit(i == 2 ? outer : pumps, QStringLiteral("EKWPumpPowerText"), i);
+    auto powerRow = [this](QWidget* frame, QFormLayout* form, int i) {
+        EKWPumpPowerLabel[size_t(i)] = newLabel(frame, QStringLiteral("EKWPumpPowerLabel"), i);
+        EKWPumpPowerUnitsLabel[size_t(i)] = newLabel(frame, QStringLiteral("EKWPumpPowerUnitsLabel"), i);
+        form->addRow(EKWPumpPowerLabel[size_t(i)],
+                     withUnit(EKWPumpPowerText[size_t(i)], EKWPumpPowerUnitsLabel[size_t(i)]));
+    };
+    powerRow(pumps, pf, 1);
+    EKWPumpEfficiencyText = newEdit(pumps, QStringLiteral("EKWPumpEfficiencyText"));
+    for (int i = 0; i < 2; ++i)
+        EKWPumpEfficiencyLabel[size_t(i)] = newLabel(pumps, QStringLiteral("EKWPumpEfficiencyLabel"), i);
+    pf->addRow(EKWPumpEfficiencyLabel[0], withUnit(EKWPumpEfficiencyText, EKWPumpEfficiencyLabel[1]));
+    powerRow(pumps, pf, 0);
+    EKWPumpPowerCommand = newButton(pumps, QStringLiteral("EKWPumpPowerCommand"));
+    pf->addRow(EKWPumpPowerCommand);
+    ov->addWidget(pumps);
+    auto* extra = EKWFrame[2] = newGroup(outer, QStringLiteral("EKWFrame"), 2);
+    auto* ef = new QFormLayout(extra);
+    EKWPumpPowerText[2]->setParent(extra);
+    powerRow(extra, ef, 2);
+    ov->addWidget(extra);
+    v->addWidget(outer);
+    v->addStretch();
+}
+
+// The pump power in hP (US) or kW (metric), the rest in kW.
+void SWExtraPowerPage::bindBoxes() {
+    NumericBox* pump = box(
+        EKWPumpPowerText[1],
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
+              SwInput::PumpShaftPower),
+        [this] { return metric() ? d().extraKW[1] : d().extraKW[1] / units::KwPerHp; },
+        [this](double v) { d().extraKW[1] = metric() ? v : v * units::KwPerHp; });
+    pump->config().accepts = [this](double) { return d().extraKW[1] >= 0 && d().extraKW[1] <= 10000; };
+    pump->afterStore = [this] { UpdateRequiredInputPower(); };
+    pump->afterLeave = [this] { UpdateRequiredInputPower(); };
+    for (int i : {0, 2})
+        box(
+            EKWPumpPowerText[size_t(i)],
+            ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
+                  i == 0 ? SwInput::InputPower : SwInput::AdditionalPower),
+            [this, i] { return d().extraKW[size_t(i)]; },
+            [this, i](double v) { d().extraKW[size_t(i)] = v; });
+    NumericBox* eff = box(
+        EKWPumpEfficiencyText,
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0, 100.0,
+                  VariantG | VariantU),
+              SwInput::PumpMotorEfficiency),
+        [this] { return d().pumpMotorEfficiency; }, [this](double v) { d().pumpMotorEfficiency = v; });
+    eff->afterStore = [this] { UpdateRequiredInputPower(); };
+    eff->afterLeave = [this] { UpdateRequiredInputPower(); };
+    connect(EKWPumpPowerCommand, &QPushButton::clicked, this,
+            [this] { m_ctx.host().openPumpPowerCalculator(); });
+}
+
+void SWExtraPowerPage::setCaptions() {
+    EKWFrame[0]->setTitle(rt(2601, "Additional Power Requirements"));
+    EKWFrame[1]->setTitle(rt(2602, "Circulation Pumps"));
+    EKWFrame[2]->setTitle(rt(2601, "Additional Power Requirements"));
+    EKWPumpPowerLabel[0]->setText(rt(2607, "Required Input Power:"));
+    EKWPumpPowerLabel[1]->setText(rt(2608, "Pump Power:"));
+    EKWPumpPowerLabel[2]->setText(rt(2604, "Additional Power"));
+    EKWPumpEfficiencyLabel[0]->setText(rt(2609, "Pump Motor Efficiency:"));
+    EKWPumpEfficiencyLabel[1]->setText(QStringLiteral("%"));
+    EKWPumpPowerUnitsLabel[0]->setText(rt(2605, "kW"));
+    EKWPumpPowerUnitsLabel[2]->setText(rt(2605, "kW"));
+    EKWPumpPowerCommand->setText(rt(5155, "Pump Power Calculator"));
+}
+
+void SWExtraPowerPage::SetExtraPowerTabUnits() {
+    const bool metric = this->metric();
+    const SettingUnitsScope setting(d());
+    EKWPumpPowerUnitsLabel[1]->setText(rt(metric ? 2605 : 2606, metric ? "kW" : "hP"));
+    showBoxes({EKWPumpPowerText[0], EKWPumpPowerText[1], EKWPumpPowerText[2], EKWPumpEfficiencyText});
+}
+
+void SWExtraPowerPage::UpdateRequiredInputPower() {
+    d().extraKW[0] = d().pumpMotorEfficiency != 0 ? d().extraKW[1] / (d().pumpMotorEfficiency / 100.0) : 0.0;
+    // Shown only: the member keeps its full value.
+    const QSignalBlocker block(EKWPumpPowerText[0]);
+    EKWPumpPowerText[0]->setText(Format(d().extraKW[0], u"###0.0"));
+}
+
+} // namespace cvn

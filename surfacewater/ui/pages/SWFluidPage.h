@@ -1,0 +1,83 @@
+#pragma once
+// The Fluid page of the surface water window: design heat pump inlet
+// temperatures (with their twins in the side panel), system and minimum
+// circuit flows, the circulating fluid, its concentration, freezing point,
+// design temperature and properties, typed by hand or taken from the fluid
+// tables ("Automatic Entry Mode").
+
+#include "surfacewater/ui/pages/SWPageSupport.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QSpinBox;
+
+namespace cvn {
+
+class SWFluidPage : public SWPage {
+public:
+    explicit SWFluidPage(SWPageContext& context, QWidget* parent = nullptr);
+
+    // Adds the inlet temperature rows (FLInletTempText_2, _3) to the side panel at row.
+    void addSidePanelRows(QWidget* panel, QGridLayout* grid, int& row);
+    // Binds the boxes and choices; after addSidePanelRows.
+    void bindBoxes();
+    void setCaptions();
+    void SetFluidTabUnits();
+    void showFluidChoices();
+    void lookUpFluidProperties();
+    void colourInletBoxes(bool coolRed, bool heatRed);
+
+    // ---- Handlers ----
+    void FLFluidTypeCombo_Click(int index);
+    void FLFreezePointCombo_Click(int entry);
+    void FLDesignTemperatureCombo_Click(int entry);
+
+    // ---- Controls (objectName = the name, indexed ones "<name>_<index>") ----
+    std::array<QLineEdit*, 4> FLInletTempText{};
+    std::array<QLabel*, 4> FLInletTempLabel{};
+    std::array<QLabel*, 2> FLdegCLabel{};
+    QLabel* SWTitleLabel6 = nullptr;   // SWTitleLabel_6, the side panel's heading
+    QGroupBox* inletFrame = nullptr;   // FLFrame_1
+    QGroupBox* flowFrame = nullptr;    // FLFrame_2
+    QGroupBox* fluidFrame = nullptr;   // FLFrame_3
+    QGroupBox* minFlowFrame = nullptr; // FLFrame_4
+    QLineEdit* FLFlowRateText = nullptr;
+    QLabel* FLFlowRateLabel = nullptr;
+    QLabel* FLFlowRateUnitsLabel = nullptr;
+    std::array<QLineEdit*, 2> FLMinFlowText{};
+    std::array<QLabel*, 2> FLMinFlowLabel{};
+    std::array<QLabel*, 2> FLMinFlowUnitsLabel{};
+    QCheckBox* FLAutoEntryCheck = nullptr;
+    QLabel* FLFluidTypeLabel = nullptr;
+    QComboBox* FLFluidTypeCombo = nullptr;
+    QLabel* FLPercentAntifreezeLabel = nullptr;
+    QLineEdit* FLPercentAntifreezeText = nullptr;
+    QSpinBox* FLPercentAntifreezeUpDown = nullptr;
+    QLabel* FLPercentLabel = nullptr;
+    std::array<QRadioButton*, 2> optPercent{};
+    std::array<QLabel*, 3> FLFreezingPointLabel{};
+    QComboBox* FLFreezePointCombo = nullptr;
+    QLabel* FLDesignTemperatureLabel = nullptr;
+    QComboBox* PIDesignTemperatureCombo = nullptr;
+    QLabel* FLSpecificHeatLabel = nullptr;
+    QLineEdit* FLSpecificHeatText = nullptr;
+    QLabel* FLSpecificHeatUnitsLabel = nullptr;
+    QLabel* FLDensityLabel = nullptr;
+    QLineEdit* FLFluidDensityText = nullptr;
+    QLabel* FLDensityUnitsLabel = nullptr;
+    QFrame* FLFrameNDA = nullptr;
+    QLabel* lblNDAvail = nullptr;
+    QPushButton* FLTablesButton = nullptr;
+
+private:
+    void pushInletTemperaturesToLoads(int mode);
+    void colourFlowBox();
+    void setPercentBoxEnabled(bool enabled);
+    void showPercentEntry();
+};
+
+} // namespace cvn

@@ -1,0 +1,167 @@
+#pragma once
+// What the surface water window's pages share: small builders of controls
+// (each gets its objectName, "<name>" or "<name>_<index>"), the resource
+// texts and colours, the box configuration helpers and SWPage, the base of
+// every page.
+
+#include "common/core/Resources.h"
+#include "common/ui/NumericBox.h"
+#include "surfacewater/core/SurfaceWaterDesign.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
+#include "surfacewater/ui/pages/SWPageContext.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace cvn::swui {
+
+// The text of a resource id, or the English text when the library has none.
+inline QString rt(int id, const char* english) {
+    return ResourceTextOr(id, QString::fromUtf8(english));
+}
+
+inline const QColor kStale(201, 201, 232);
+inline const QColor kGrey(119, 119, 119);
+inline const QColor kDarkBlue(48, 48, 136);
+inline const QColor kDarkRed(187, 80, 80);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kPurple(128, 0, 128);
+inline const QColor kLightPink(255, 192, 255);
+inline const QColor kCaptionGrey(102, 102, 102);
+
+inline void setTextColour(QWidget* w, const QColor& c) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+inline QString indexedName(const QString& name, int index) {
+    return index < 0 ? name : name + QStringLiteral("_%1").arg(index);
+}
+inline QLabel* newLabel(QWidget* parent, const QString& name, int index = -1) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(indexedName(name, index));
+    return l;
+}
+inline QLineEdit* newEdit(QWidget* parent, const QString& name, int index = -1) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(indexedName(name, index));
+    e->setMaximumWidth(110);
+    return e;
+}
+inline QPushButton* newButton(QWidget* parent, const QString& name, int index = -1) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(indexedName(name, index));
+    b->setAutoFillBackground(true);
+    return b;
+}
+inline QRadioButton* newRadio(QWidget* parent, const QString& name, int index = -1) {
+    auto* r = new QRadioButton(parent);
+    r->setObjectName(indexedName(name, index));
+    return r;
+}
+inline QGroupBox* newGroup(QWidget* parent, const QString& name, int index = -1) {
+    auto* g = new QGroupBox(parent);
+    g->setObjectName(indexedName(name, index));
+    return g;
+}
+// A box with its unit label beside it.
+inline QWidget* withUnit(QWidget* box, QLabel* unit) {
+    auto* w = new QWidget(box->parentWidget());
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    box->setParent(w);
+    unit->setParent(w);
+    h->addWidget(box);
+    h->addWidget(unit);
+    h->addStretch();
+    return w;
+}
+
+// A box's configuration: how it reads, its unit, display pattern, range,
+// the values that replace an out-of-range or zero entry, and its variants.
+inline BoxConfig cfg(ReadRule rule, UnitConversion unit, const char* pattern, std::optional<double> lo,
+                     std::optional<double> hi, double rangeDefault, double zeroDefault, unsigned variants) {
+    BoxConfig c;
+    c.rule = rule;
+    c.unit = unit;
+    c.pattern = QString::fromLatin1(pattern);
+    c.minValue = lo;
+    c.maxValue = hi;
+    c.rangeDefault = rangeDefault;
+    c.zeroDefault = zeroDefault;
+    c.variants = variants;
+    return c;
+}
+// The design's rule for a box's input decides what it accepts and what
+// replaces a refused entry.
+inline BoxConfig ruled(BoxConfig c, SwInput input) {
+    c.inputRule = surfaceWaterRule(input);
+    return c;
+}
+
+// Sets settingUnits for its lifetime and then puts back the value it found.
+class SettingUnitsScope {
+public:
+    explicit SettingUnitsScope(SurfaceWaterDesign& d) : m_d(d), m_saved(d.settingUnits) {
+        d.settingUnits = true;
+    }
+    ~SettingUnitsScope() { m_d.settingUnits = m_saved; }
+    SettingUnitsScope(const SettingUnitsScope&) = delete;
+    SettingUnitsScope& operator=(const SettingUnitsScope&) = delete;
+
+private:
+    SurfaceWaterDesign& m_d;
+    bool m_saved;
+};
+
+} // namespace cvn::swui
+
+namespace cvn {
+
+// The base of the window's pages: the window's context and the page's
+// numeric boxes, each bound to a member of the design.
+class SWPage : public QWidget {
+public:
+    explicit SWPage(SWPageContext& context, QWidget* parent = nullptr) : QWidget(parent), m_ctx(context) {}
+
+protected:
+    SurfaceWaterDesign& d() const { return m_ctx.design(); }
+    bool metric() const { return m_ctx.metric(); }
+
+    // A box of the page; one whose value takes no part in the calculation
+    // (calculates false) marks nothing stale.
+    NumericBox* box(QLineEdit* e, BoxConfig c, std::function<double()> get, std::function<void(double)> set,
+                    bool calculates = true) {
+        BoxContext context{[this] { return m_ctx.metric(); }, [this] { return d().settingUnits; },
+                           [this] { m_ctx.MarkCalculationStale(); }};
+        if (!calculates) context.markStale = nullptr;
+        auto* b = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
+        m_boxes.push_back(b);
+        return b;
+    }
+    // Shows the values of these boxes again, in the current units.
+    void showBoxes(std::initializer_list<QLineEdit*> edits) const {
+        for (QLineEdit* e : edits)
+            for (NumericBox* b : m_boxes)
+                if (b->edit() == e) b->show();
+    }
+
+    SWPageContext& m_ctx;
+    std::vector<NumericBox*> m_boxes;
+};
+
+} // namespace cvn
