@@ -3,9 +3,9 @@
 // lake or pond loop design. It holds the design (SurfaceWaterDesign), shows
 // the results, fluid, soil, piping, surface water, additional power and
 // project information pages, keeps the link with its loads window, reads
-// and writes the design and defaults files and switches units. The pages
-// only show values and turn edits into stored members; the sizing, the files
-// and the transfers are core code (surfacewater/core).
+// and writes the design and defaults files and switches units. Each page is a
+// class (ui/pages) that builds, captions and binds its own controls; the
+// sizing, the files and the transfers are core code (surfacewater/core).
 
 #include "contracts/core/DesignModule.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"

@@ -43,27 +43,20 @@ SWFluidPage::SWFluidPage(SWPageContext& context, QWidget* parent) : SWPage(conte
     inletFrame = newGroup(this, QStringLiteral("FLFrame"), 1);
     auto* f1 = new QFormLayout(inletFrame);
     for (int m = 0; m < 2; ++m) {
-        FLInletTempText[size_t(m)] = newEdit(inletFrame, QStringLiteral("FLInletTempText"), m);
-        FLInletTempLabel[size_t(m)] = newLabel(inletFrame, QStringLiteral("FLInletTempLabel"), m);
-        FLdegCLabel[size_t(m)] = newLabel(inletFrame, QStringLiteral("FLdegCLabel"), m);
-        f1->addRow(FLInletTempLabel[size_t(m)], withUnit(FLInletTempText[size_t(m)], FLdegCLabel[size_t(m)]));
+        addUnitRow(f1, inletFrame, m, FLInletTempLabel[size_t(m)], "FLInletTempLabel",
+                   FLInletTempText[size_t(m)], "FLInletTempText", FLdegCLabel[size_t(m)], "FLdegCLabel");
     }
     left->addWidget(inletFrame);
     flowFrame = newGroup(this, QStringLiteral("FLFrame"), 2);
     auto* f2 = new QFormLayout(flowFrame);
-    FLFlowRateText = newEdit(flowFrame, QStringLiteral("FLFlowRateText"));
-    FLFlowRateLabel = newLabel(flowFrame, QStringLiteral("FLFlowRateLabel"));
-    FLFlowRateUnitsLabel = newLabel(flowFrame, QStringLiteral("FLFlowRateUnitsLabel"));
-    f2->addRow(FLFlowRateLabel, withUnit(FLFlowRateText, FLFlowRateUnitsLabel));
+    addUnitRow(f2, flowFrame, -1, FLFlowRateLabel, "FLFlowRateLabel", FLFlowRateText, "FLFlowRateText",
+               FLFlowRateUnitsLabel, "FLFlowRateUnitsLabel");
     left->addWidget(flowFrame);
     minFlowFrame = newGroup(this, QStringLiteral("FLFrame"), 4);
     auto* f4 = new QFormLayout(minFlowFrame);
     for (int m = 0; m < 2; ++m) {
-        FLMinFlowText[size_t(m)] = newEdit(minFlowFrame, QStringLiteral("FLMinFlowText"), m);
-        FLMinFlowLabel[size_t(m)] = newLabel(minFlowFrame, QStringLiteral("FLMinFlowLabel"), m);
-        FLMinFlowUnitsLabel[size_t(m)] = newLabel(minFlowFrame, QStringLiteral("FLMinFlowUnitsLabel"), m);
-        f4->addRow(FLMinFlowLabel[size_t(m)],
-                   withUnit(FLMinFlowText[size_t(m)], FLMinFlowUnitsLabel[size_t(m)]));
+        addUnitRow(f4, minFlowFrame, m, FLMinFlowLabel[size_t(m)], "FLMinFlowLabel", FLMinFlowText[size_t(m)],
+                   "FLMinFlowText", FLMinFlowUnitsLabel[size_t(m)], "FLMinFlowUnitsLabel");
     }
     left->addWidget(minFlowFrame);
     left->addStretch();
@@ -123,14 +116,10 @@ SWFluidPage::SWFluidPage(SWPageContext& context, QWidget* parent) : SWPage(conte
     PIDesignTemperatureCombo->setObjectName(QStringLiteral("PIDesignTemperatureCombo"));
     FLDesignTemperatureLabel = newLabel(fluid, QStringLiteral("FLDesignTemperatureLabel"));
     f3->addRow(FLDesignTemperatureLabel, PIDesignTemperatureCombo);
-    FLSpecificHeatText = newEdit(fluid, QStringLiteral("FLSpecificHeatText"));
-    FLSpecificHeatLabel = newLabel(fluid, QStringLiteral("FLSpecificHeatLabel"));
-    FLSpecificHeatUnitsLabel = newLabel(fluid, QStringLiteral("FLSpecificHeatUnitsLabel"));
-    f3->addRow(FLSpecificHeatLabel, withUnit(FLSpecificHeatText, FLSpecificHeatUnitsLabel));
-    FLFluidDensityText = newEdit(fluid, QStringLiteral("FLFluidDensityText"));
-    FLDensityLabel = newLabel(fluid, QStringLiteral("FLDensityLabel"));
-    FLDensityUnitsLabel = newLabel(fluid, QStringLiteral("FLDensityUnitsLabel"));
-    f3->addRow(FLDensityLabel, withUnit(FLFluidDensityText, FLDensityUnitsLabel));
+    addUnitRow(f3, fluid, -1, FLSpecificHeatLabel, "FLSpecificHeatLabel", FLSpecificHeatText,
+               "FLSpecificHeatText", FLSpecificHeatUnitsLabel, "FLSpecificHeatUnitsLabel");
+    addUnitRow(f3, fluid, -1, FLDensityLabel, "FLDensityLabel", FLFluidDensityText, "FLFluidDensityText",
+               FLDensityUnitsLabel, "FLDensityUnitsLabel");
     // The notice that the fluid tables hold no data for the choice.
     FLFrameNDA = new QFrame(fluid);
     FLFrameNDA->setObjectName(QStringLiteral("FLFrameNDA"));

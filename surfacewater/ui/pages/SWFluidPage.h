@@ -37,41 +37,44 @@ public:
     void FLDesignTemperatureCombo_Click(int entry);
 
     // ---- Controls (objectName = the name, indexed ones "<name>_<index>") ----
+    // Boxes and choices.
     std::array<QLineEdit*, 4> FLInletTempText{};
+    QLineEdit* FLFlowRateText = nullptr;
+    std::array<QLineEdit*, 2> FLMinFlowText{};
+    QCheckBox* FLAutoEntryCheck = nullptr;
+    QComboBox* FLFluidTypeCombo = nullptr;
+    QLineEdit* FLPercentAntifreezeText = nullptr;
+    QSpinBox* FLPercentAntifreezeUpDown = nullptr;
+    std::array<QRadioButton*, 2> optPercent{};
+    QComboBox* FLFreezePointCombo = nullptr;
+    QComboBox* PIDesignTemperatureCombo = nullptr;
+    QLineEdit* FLSpecificHeatText = nullptr;
+    QLineEdit* FLFluidDensityText = nullptr;
+    QPushButton* FLTablesButton = nullptr;
+    // Captions and units.
+    QLabel* SWTitleLabel6 = nullptr; // SWTitleLabel_6, the side panel's heading
     std::array<QLabel*, 4> FLInletTempLabel{};
     std::array<QLabel*, 2> FLdegCLabel{};
-    QLabel* SWTitleLabel6 = nullptr;   // SWTitleLabel_6, the side panel's heading
+    QLabel* FLFlowRateLabel = nullptr;
+    QLabel* FLFlowRateUnitsLabel = nullptr;
+    std::array<QLabel*, 2> FLMinFlowLabel{};
+    std::array<QLabel*, 2> FLMinFlowUnitsLabel{};
+    QLabel* FLFluidTypeLabel = nullptr;
+    QLabel* FLPercentAntifreezeLabel = nullptr;
+    QLabel* FLPercentLabel = nullptr;
+    std::array<QLabel*, 3> FLFreezingPointLabel{}; // caption, unit, the percentage asked for
+    QLabel* FLDesignTemperatureLabel = nullptr;
+    QLabel* FLSpecificHeatLabel = nullptr;
+    QLabel* FLSpecificHeatUnitsLabel = nullptr;
+    QLabel* FLDensityLabel = nullptr;
+    QLabel* FLDensityUnitsLabel = nullptr;
+    // Frames, and the notice that the tables hold no data for the choice.
     QGroupBox* inletFrame = nullptr;   // FLFrame_1
     QGroupBox* flowFrame = nullptr;    // FLFrame_2
     QGroupBox* fluidFrame = nullptr;   // FLFrame_3
     QGroupBox* minFlowFrame = nullptr; // FLFrame_4
-    QLineEdit* FLFlowRateText = nullptr;
-    QLabel* FLFlowRateLabel = nullptr;
-    QLabel* FLFlowRateUnitsLabel = nullptr;
-    std::array<QLineEdit*, 2> FLMinFlowText{};
-    std::array<QLabel*, 2> FLMinFlowLabel{};
-    std::array<QLabel*, 2> FLMinFlowUnitsLabel{};
-    QCheckBox* FLAutoEntryCheck = nullptr;
-    QLabel* FLFluidTypeLabel = nullptr;
-    QComboBox* FLFluidTypeCombo = nullptr;
-    QLabel* FLPercentAntifreezeLabel = nullptr;
-    QLineEdit* FLPercentAntifreezeText = nullptr;
-    QSpinBox* FLPercentAntifreezeUpDown = nullptr;
-    QLabel* FLPercentLabel = nullptr;
-    std::array<QRadioButton*, 2> optPercent{};
-    std::array<QLabel*, 3> FLFreezingPointLabel{};
-    QComboBox* FLFreezePointCombo = nullptr;
-    QLabel* FLDesignTemperatureLabel = nullptr;
-    QComboBox* PIDesignTemperatureCombo = nullptr;
-    QLabel* FLSpecificHeatLabel = nullptr;
-    QLineEdit* FLSpecificHeatText = nullptr;
-    QLabel* FLSpecificHeatUnitsLabel = nullptr;
-    QLabel* FLDensityLabel = nullptr;
-    QLineEdit* FLFluidDensityText = nullptr;
-    QLabel* FLDensityUnitsLabel = nullptr;
     QFrame* FLFrameNDA = nullptr;
     QLabel* lblNDAvail = nullptr;
-    QPushButton* FLTablesButton = nullptr;
 
 private:
     void pushInletTemperaturesToLoads(int mode);

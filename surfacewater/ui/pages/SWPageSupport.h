@@ -11,6 +11,7 @@
 #include "surfacewater/ui/pages/SWPageContext.h"
 
 #include <QColor>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,32 +52,30 @@ inline void setTextColour(QWidget* w, const QColor& c) {
 inline QString indexedName(const QString& name, int index) {
     return index < 0 ? name : name + QStringLiteral("_%1").arg(index);
 }
+// A control of type W under parent, with its name.
+template <typename W> W* newNamed(QWidget* parent, const QString& name, int index = -1) {
+    auto* w = new W(parent);
+    w->setObjectName(indexedName(name, index));
+    return w;
+}
 inline QLabel* newLabel(QWidget* parent, const QString& name, int index = -1) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(indexedName(name, index));
-    return l;
+    return newNamed<QLabel>(parent, name, index);
 }
 inline QLineEdit* newEdit(QWidget* parent, const QString& name, int index = -1) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(indexedName(name, index));
+    auto* e = newNamed<QLineEdit>(parent, name, index);
     e->setMaximumWidth(110);
     return e;
 }
 inline QPushButton* newButton(QWidget* parent, const QString& name, int index = -1) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(indexedName(name, index));
+    auto* b = newNamed<QPushButton>(parent, name, index);
     b->setAutoFillBackground(true);
     return b;
 }
 inline QRadioButton* newRadio(QWidget* parent, const QString& name, int index = -1) {
-    auto* r = new QRadioButton(parent);
-    r->setObjectName(indexedName(name, index));
-    return r;
+    return newNamed<QRadioButton>(parent, name, index);
 }
 inline QGroupBox* newGroup(QWidget* parent, const QString& name, int index = -1) {
-    auto* g = new QGroupBox(parent);
-    g->setObjectName(indexedName(name, index));
-    return g;
+    return newNamed<QGroupBox>(parent, name, index);
 }
 // A box with its unit label beside it.
 inline QWidget* withUnit(QWidget* box, QLabel* unit) {
@@ -89,6 +88,15 @@ inline QWidget* withUnit(QWidget* box, QLabel* unit) {
     h->addWidget(unit);
     h->addStretch();
     return w;
+}
+// A form row of a box between its caption and its unit label; the three
+// controls are created under parent with their names (and index).
+inline void addUnitRow(QFormLayout* form, QWidget* parent, int index, QLabel*& label, const char* labelName,
+                       QLineEdit*& edit, const char* editName, QLabel*& units, const char* unitsName) {
+    edit = newEdit(parent, QString::fromLatin1(editName), index);
+    label = newLabel(parent, QString::fromLatin1(labelName), index);
+    units = newLabel(parent, QString::fromLatin1(unitsName), index);
+    form->addRow(label, withUnit(edit, units));
 }
 
 // A box's configuration: how it reads, its unit, display pattern, range,

@@ -55,16 +55,12 @@ SWPipingPage::SWPipingPage(SWPageContext& context, QWidget* parent) : SWPage(con
     auto* loss = PIHeadLossFrame = newGroup(circuit, QStringLiteral("PIHeadLossFrame"));
     auto* hf = new QFormLayout(loss);
     for (int m = 0; m < 2; ++m) {
-        PILoopHeadLossText[size_t(m)] = newEdit(loss, QStringLiteral("PILoopHeadLossText"), m);
-        PILoopHeadLossLabel[size_t(m)] = newLabel(loss, QStringLiteral("PILoopHeadLossLabel"), m);
-        PILoopHeadLossUnitsLabel[size_t(m)] = newLabel(loss, QStringLiteral("PILoopHeadLossUnitsLabel"), m);
-        hf->addRow(PILoopHeadLossLabel[size_t(m)],
-                   withUnit(PILoopHeadLossText[size_t(m)], PILoopHeadLossUnitsLabel[size_t(m)]));
+        addUnitRow(hf, loss, m, PILoopHeadLossLabel[size_t(m)], "PILoopHeadLossLabel",
+                   PILoopHeadLossText[size_t(m)], "PILoopHeadLossText", PILoopHeadLossUnitsLabel[size_t(m)],
+                   "PILoopHeadLossUnitsLabel");
     }
-    PIExtraEqvLengthText = newEdit(loss, QStringLiteral("PIExtraEqvLengthText"));
-    PIExtraEqvLengthLabel = newLabel(loss, QStringLiteral("PIExtraEqvLengthLabel"));
-    PIExtraEqvLengthUnitsLabel = newLabel(loss, QStringLiteral("PIExtraEqvLengthUnitsLabel"));
-    hf->addRow(PIExtraEqvLengthLabel, withUnit(PIExtraEqvLengthText, PIExtraEqvLengthUnitsLabel));
+    addUnitRow(hf, loss, -1, PIExtraEqvLengthLabel, "PIExtraEqvLengthLabel", PIExtraEqvLengthText,
+               "PIExtraEqvLengthText", PIExtraEqvLengthUnitsLabel, "PIExtraEqvLengthUnitsLabel");
     c->addWidget(loss);
     c->addStretch();
     PIPipeParametersSSTab->addTab(circuit, QString());
@@ -87,12 +83,9 @@ SWPipingPage::SWPipingPage(SWPageContext& context, QWidget* parent) : SWPage(con
         auto* lf2 = new QFormLayout(lossFrame);
         for (int m = 0; m < 2; ++m) {
             const size_t i = size_t(2 * h + m);
-            PIHeaderHeadLossText[i] = newEdit(lossFrame, QStringLiteral("PIHeaderHeadLossText"), int(i));
-            PIHeaderHeadLossLabel[i] = newLabel(lossFrame, QStringLiteral("PIHeaderHeadLossLabel"), int(i));
-            PIHeaderHeadLossUnitsLabel[i] =
-                newLabel(lossFrame, QStringLiteral("PIHeaderHeadLossUnitsLabel"), int(i));
-            lf2->addRow(PIHeaderHeadLossLabel[i],
-                        withUnit(PIHeaderHeadLossText[i], PIHeaderHeadLossUnitsLabel[i]));
+            addUnitRow(lf2, lossFrame, int(i), PIHeaderHeadLossLabel[i], "PIHeaderHeadLossLabel",
+                       PIHeaderHeadLossText[i], "PIHeaderHeadLossText", PIHeaderHeadLossUnitsLabel[i],
+                       "PIHeaderHeadLossUnitsLabel");
         }
         ff->addRow(lossFrame);
         auto* lengthFrame = PIHeaderLengthFrame[size_t(h)] =
@@ -100,11 +93,9 @@ SWPipingPage::SWPipingPage(SWPageContext& context, QWidget* parent) : SWPage(con
         auto* lf3 = new QFormLayout(lengthFrame);
         for (int w = 0; w < 2; ++w) {
             const size_t i = size_t(2 * h + w);
-            PIHeaderLengthText[i] = newEdit(lengthFrame, QStringLiteral("PIHeaderLengthText"), int(i));
-            PIHeaderLengthLabel[i] = newLabel(lengthFrame, QStringLiteral("PIHeaderLengthLabel"), int(i));
-            PIHeaderLengthUnitsLabel[i] =
-                newLabel(lengthFrame, QStringLiteral("PIHeaderLengthUnitsLabel"), int(i));
-            lf3->addRow(PIHeaderLengthLabel[i], withUnit(PIHeaderLengthText[i], PIHeaderLengthUnitsLabel[i]));
+            addUnitRow(lf3, lengthFrame, int(i), PIHeaderLengthLabel[i], "PIHeaderLengthLabel",
+                       PIHeaderLengthText[i], "PIHeaderLengthText", PIHeaderLengthUnitsLabel[i],
+                       "PIHeaderLengthUnitsLabel");
         }
         ff->addRow(lengthFrame);
         hv->addWidget(frame);

@@ -31,10 +31,8 @@ SWSoilPage::SWSoilPage(SWPageContext& context, QWidget* parent) : SWPage(context
     auto* v = new QVBoxLayout(this);
     SOGroundTempFrame = newGroup(this, QStringLiteral("SOGroundTempFrame"));
     auto* f1 = new QFormLayout(SOGroundTempFrame);
-    SOGroundTempText = newEdit(SOGroundTempFrame, QStringLiteral("SOGroundTempText"));
-    SOGroundTempLabel = newLabel(SOGroundTempFrame, QStringLiteral("SOGroundTempLabel"));
-    SOGroundTempUnitsLabel = newLabel(SOGroundTempFrame, QStringLiteral("SOGroundTempUnitsLabel"));
-    f1->addRow(SOGroundTempLabel, withUnit(SOGroundTempText, SOGroundTempUnitsLabel));
+    addUnitRow(f1, SOGroundTempFrame, -1, SOGroundTempLabel, "SOGroundTempLabel", SOGroundTempText,
+               "SOGroundTempText", SOGroundTempUnitsLabel, "SOGroundTempUnitsLabel");
     v->addWidget(SOGroundTempFrame);
     auto* corr = SOTempCorrectionsFrame = newGroup(this, QStringLiteral("SOTempCorrectionsFrame"));
     auto* g = new QGridLayout(corr);

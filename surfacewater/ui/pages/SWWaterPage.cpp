@@ -17,11 +17,8 @@ SWWaterPage::SWWaterPage(SWPageContext& context, QWidget* parent) : SWPage(conte
     auto* loop = WALoopTempFrame = newGroup(this, QStringLiteral("WALoopTempFrame"));
     auto* lf = new QFormLayout(loop);
     for (int i = 0; i < 2; ++i) {
-        WALoopTempText[size_t(i)] = newEdit(loop, QStringLiteral("WALoopTempText"), i);
-        WALoopTempLabel[size_t(i)] = newLabel(loop, QStringLiteral("WALoopTempLabel"), i);
-        WALoopTempUnitsLabel[size_t(i)] = newLabel(loop, QStringLiteral("WALoopTempUnitsLabel"), i);
-        lf->addRow(WALoopTempLabel[size_t(i)],
-                   withUnit(WALoopTempText[size_t(i)], WALoopTempUnitsLabel[size_t(i)]));
+        addUnitRow(lf, loop, i, WALoopTempLabel[size_t(i)], "WALoopTempLabel", WALoopTempText[size_t(i)],
+                   "WALoopTempText", WALoopTempUnitsLabel[size_t(i)], "WALoopTempUnitsLabel");
     }
     v->addWidget(loop);
     auto* headers = WAHeaderTempFrame = newGroup(this, QStringLiteral("WAHeaderTempFrame"));
@@ -31,10 +28,8 @@ SWWaterPage::SWWaterPage(SWPageContext& context, QWidget* parent) : SWPage(conte
         auto* ff = new QFormLayout(frame);
         for (int s = 0; s < 2; ++s) {
             const size_t i = size_t(2 * h + s);
-            WAHeaderTempText[i] = newEdit(frame, QStringLiteral("WAHeaderTempText"), int(i));
-            WAHeaderTempLabel[i] = newLabel(frame, QStringLiteral("WAHeaderTempLabel"), int(i));
-            WAHeaderTempUnitsLabel[i] = newLabel(frame, QStringLiteral("WAHeaderTempUnitsLabel"), int(i));
-            ff->addRow(WAHeaderTempLabel[i], withUnit(WAHeaderTempText[i], WAHeaderTempUnitsLabel[i]));
+            addUnitRow(ff, frame, int(i), WAHeaderTempLabel[i], "WAHeaderTempLabel", WAHeaderTempText[i],
+                       "WAHeaderTempText", WAHeaderTempUnitsLabel[i], "WAHeaderTempUnitsLabel");
         }
         hr->addWidget(frame);
     }
@@ -45,14 +40,10 @@ SWWaterPage::SWWaterPage(SWPageContext& context, QWidget* parent) : SWPage(conte
     WASurfaceWaterTypeCombo->setObjectName(QStringLiteral("WASurfaceWaterTypeCombo"));
     WASurfaceWaterTypeLabel = newLabel(details, QStringLiteral("WASurfaceWaterTypeLabel"));
     df->addRow(WASurfaceWaterTypeLabel, WASurfaceWaterTypeCombo);
-    WASurfaceAreaText = newEdit(details, QStringLiteral("WASurfaceAreaText"));
-    WASurfaceAreaLabel = newLabel(details, QStringLiteral("WASurfaceAreaLabel"));
-    WASurfaceAreaUnitsLabel = newLabel(details, QStringLiteral("WASurfaceAreaUnitsLabel"));
-    df->addRow(WASurfaceAreaLabel, withUnit(WASurfaceAreaText, WASurfaceAreaUnitsLabel));
-    WALoopPipeDepthText = newEdit(details, QStringLiteral("WALoopPipeDepthText"));
-    WALoopPipeDepthLabel = newLabel(details, QStringLiteral("WALoopPipeDepthLabel"));
-    WALoopPipeDepthUnitsLabel = newLabel(details, QStringLiteral("WALoopPipeDepthUnitsLabel"));
-    df->addRow(WALoopPipeDepthLabel, withUnit(WALoopPipeDepthText, WALoopPipeDepthUnitsLabel));
+    addUnitRow(df, details, -1, WASurfaceAreaLabel, "WASurfaceAreaLabel", WASurfaceAreaText,
+               "WASurfaceAreaText", WASurfaceAreaUnitsLabel, "WASurfaceAreaUnitsLabel");
+    addUnitRow(df, details, -1, WALoopPipeDepthLabel, "WALoopPipeDepthLabel", WALoopPipeDepthText,
+               "WALoopPipeDepthText", WALoopPipeDepthUnitsLabel, "WALoopPipeDepthUnitsLabel");
     v->addWidget(details);
     v->addStretch();
 }
