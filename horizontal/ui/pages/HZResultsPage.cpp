@@ -26,6 +26,17 @@ namespace cvn::hz {
 
 using namespace pages;
 
+namespace {
+
+// The objectNames of the result rows, in the order of HZResultsPage::Row.
+const char* const kRowNames[HZResultsPage::RowCount] = {
+    "CATotalLengthLabel",  "CATrenchLengthLabel",  "CATotalPipeLengthLabel", "CAPipeLengthPerTrenchLabel",
+    "CATrenchNumberLabel", "CAUnitInletLabel",     "CAUnitOutletLabel",      "CATotalCapacityLabel",
+    "CAPeakLoadLabel",     "CAPeakDemandLabel",    "CAPumpCOPLabel",         "CASystemCOPLabel",
+    "CAFlowRateLabel",     "CASoilTempChangeLabel"};
+
+} // namespace
+
 HZResultsPage::HZResultsPage(HZPageContext& context) : HZPage(context, "CAFrame") {
     m_ctx.pages().results = this;
     buildControls();
@@ -39,18 +50,11 @@ void HZResultsPage::buildControls() {
     auto* g = new QGridLayout(results);
     g->addWidget(named(new QLabel(this), "CATopLabel", 0), 0, 1);
     g->addWidget(named(new QLabel(this), "CATopLabel", 1), 0, 2);
-    const char* rows[] = {
-        "CATotalLengthLabel",  "CATrenchLengthLabel",  "CATotalPipeLengthLabel", "CAPipeLengthPerTrenchLabel",
-        "CATrenchNumberLabel", "CAUnitInletLabel",     "CAUnitOutletLabel",      "CATotalCapacityLabel",
-        "CAPeakLoadLabel",     "CAPeakDemandLabel",    "CAPumpCOPLabel",         "CASystemCOPLabel",
-        "CAFlowRateLabel",     "CASoilTempChangeLabel"};
-    int r = 1;
-    for (const char* row : rows) {
-        g->addWidget(named(new QLabel(this), row, 2), r, 0);
-        g->addWidget(named(new QLabel(this), row, 0), r, 1);
-        g->addWidget(named(new QLabel(this), row, 1), r, 2);
-        ++r;
-    }
+    for (int row = 0; row < RowCount; ++row)
+        for (int i : {2, 0, 1}) {
+            resultLabel[size_t(row)][size_t(i)] = named(new QLabel(this), kRowNames[row], i);
+            g->addWidget(resultLabel[size_t(row)][size_t(i)], 1 + row, i == 2 ? 0 : 1 + i);
+        }
     v->addWidget(results);
     auto* buttons = new QHBoxLayout;
     CACalculateCommand = named(new QPushButton(this), "CACalculateCommand", 0);
@@ -86,8 +90,11 @@ void HZResultsPage::buildControls() {
     }
     auto addValue = [&](int row, const char* captionName, int captionIndex, const char* valueName,
                         int valueIndex, QSpinBox* upDown) {
-        t->addWidget(named(new QLabel(this), captionName, captionIndex), row, 0);
-        t->addWidget(named(new QLabel(this), valueName, valueIndex), row, 1);
+        const size_t k = size_t(row - 2);
+        towerCaptionLabel[k] = named(new QLabel(this), captionName, captionIndex);
+        towerValueLabel[k] = named(new QLabel(this), valueName, valueIndex);
+        t->addWidget(towerCaptionLabel[k], row, 0);
+        t->addWidget(towerValueLabel[k], row, 1);
         if (upDown) t->addWidget(upDown, row, 2);
     };
     CACondenserCapacityUpDown = named(new QSpinBox(this), "CACondenserCapacityUpDown");
@@ -197,61 +204,40 @@ void HZResultsPage::buildControls() {
 
 void HZResultsPage::showResults() {
     const ResultsPanelTexts t = resultsPanelTexts(m_d, m_ctx.metric(), resourceTexts());
-    auto set = [this](const char* name, int index, const QString& text) {
-        if (auto* l = findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
-            l->setText(text);
-    };
     for (int m = 0; m < 2; ++m) {
         const ModeResultTexts& r = t.mode[m];
-        set("CATotalLengthLabel", m, r.totalLength);
-        set("CATrenchLengthLabel", m, r.trenchLength);
-        set("CATotalPipeLengthLabel", m, r.totalPipeLength);
-        set("CAPipeLengthPerTrenchLabel", m, r.pipeLengthPerTrench);
-        set("CATrenchNumberLabel", m, r.trenchNumber);
-        set("CAUnitInletLabel", m, r.unitInlet);
-        set("CAUnitOutletLabel", m, r.unitOutlet);
-        set("CATotalCapacityLabel", m, r.totalCapacity);
-        set("CAPeakLoadLabel", m, r.peakLoad);
-        set("CAPeakDemandLabel", m, r.peakDemand);
-        set("CAPumpCOPLabel", m, r.pumpCOP);
-        set("CASystemCOPLabel", m, r.systemCOP);
-        set("CAFlowRateLabel", m, r.flowRate);
-        set("CASoilTempChangeLabel", m, r.soilTempChange);
-        for (const char* name : {"CATotalCapacityLabel", "CAPumpCOPLabel", "CASystemCOPLabel"})
-            if (auto* l = findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(m)))
-                l->setToolTip(r.pumpNote);
+        const QString* texts[RowCount] = {
+            &r.totalLength,  &r.trenchLength,  &r.totalPipeLength, &r.pipeLengthPerTrench,
+            &r.trenchNumber, &r.unitInlet,     &r.unitOutlet,      &r.totalCapacity,
+            &r.peakLoad,     &r.peakDemand,    &r.pumpCOP,         &r.systemCOP,
+            &r.flowRate,     &r.soilTempChange};
+        for (int row = 0; row < RowCount; ++row)
+            resultLabel[size_t(row)][size_t(m)]->setText(*texts[row]);
+        for (int row : {TotalCapacity, PumpCOP, SystemCOP})
+            resultLabel[size_t(row)][size_t(m)]->setToolTip(r.pumpNote);
     }
-    set("CATotalLengthLabel", 2, t.totalLengthCaption);
-    set("CATrenchLengthLabel", 2, t.trenchLengthCaption);
-    set("CATotalPipeLengthLabel", 2, t.totalPipeLengthCaption);
-    set("CAPipeLengthPerTrenchLabel", 2, t.pipeLengthPerTrenchCaption);
-    set("CATrenchNumberLabel", 2, t.trenchNumberCaption);
-    set("CAUnitInletLabel", 2, t.unitInletCaption);
-    set("CAUnitOutletLabel", 2, t.unitOutletCaption);
-    set("CATotalCapacityLabel", 2, t.totalCapacityCaption);
-    set("CAPeakLoadLabel", 2, t.peakLoadCaption);
-    set("CAPeakDemandLabel", 2, t.peakDemandCaption);
-    set("CAPumpCOPLabel", 2, t.pumpCOPCaption);
-    set("CASystemCOPLabel", 2, t.systemCOPCaption);
-    set("CAFlowRateLabel", 2, t.flowRateCaption);
-    set("CASoilTempChangeLabel", 2, t.soilTempChangeCaption);
-    for (const char* name : {"CASoilTempChangeLabel"})
-        for (int i = 0; i < 3; ++i)
-            if (auto* l = findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
-                l->setVisible(m_d.energySlabModeOn);
-    for (int i = 0; i < 3; ++i)
-        if (auto* l = findChild<QLabel*>(QStringLiteral("CAPipeLengthPerTrenchLabel_%1").arg(i)))
-            l->setVisible(!m_d.energySlabModeOn);
-    set("CACondenserCapacityLabel", 2, t.condenserCaption);
-    set("CACondenserCapacityLabel", 5, t.boilerCaption);
-    set("CACoolingTowerFlowRateLabel", 2, t.towerFlowCaption);
-    set("CACoolingTowerRangeLabel", 2, t.rangeCaption);
-    set("CACoolingTowerHoursLabel", 2, rt(2148, "Annual Operating Hours (hr/yr)"));
-    set("CACondenserCapacityLabel", 0, t.condenserCapacity);
-    set("CACondenserCapacityLabel", 3, t.boilerCapacity);
-    set("CACoolingTowerFlowRateLabel", 0, t.towerFlow);
-    set("CACoolingTowerRangeLabel", 0, t.coolingRange);
-    set("CACoolingTowerHoursLabel", 0, t.towerHours);
+    const QString* captions[RowCount] = {&t.totalLengthCaption,     &t.trenchLengthCaption,
+                                         &t.totalPipeLengthCaption, &t.pipeLengthPerTrenchCaption,
+                                         &t.trenchNumberCaption,    &t.unitInletCaption,
+                                         &t.unitOutletCaption,      &t.totalCapacityCaption,
+                                         &t.peakLoadCaption,        &t.peakDemandCaption,
+                                         &t.pumpCOPCaption,         &t.systemCOPCaption,
+                                         &t.flowRateCaption,        &t.soilTempChangeCaption};
+    for (int row = 0; row < RowCount; ++row)
+        resultLabel[size_t(row)][2]->setText(*captions[row]);
+    // The soil temperature change is a slab's; trenches have pipe lengths per trench.
+    for (QLabel* l : resultLabel[SoilTempChange])
+        l->setVisible(m_d.energySlabModeOn);
+    for (QLabel* l : resultLabel[PipeLengthPerTrench])
+        l->setVisible(!m_d.energySlabModeOn);
+    const QString towerCaptions[5] = {t.condenserCaption, t.towerFlowCaption, t.rangeCaption,
+                                      rt(2148, "Annual Operating Hours (hr/yr)"), t.boilerCaption};
+    const QString towerValues[5] = {t.condenserCapacity, t.towerFlow, t.coolingRange, t.towerHours,
+                                    t.boilerCapacity};
+    for (size_t k = 0; k < 5; ++k) {
+        towerCaptionLabel[k]->setText(towerCaptions[k]);
+        towerValueLabel[k]->setText(towerValues[k]);
+    }
     const bool saved = m_settingUnits;
     m_settingUnits = true;
     for (int m = 0; m < 2; ++m) {

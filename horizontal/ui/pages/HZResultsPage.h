@@ -34,7 +34,28 @@ public:
     void cmdResetLoads_Click();
     void cmdSummaryLoads_Click();
 
+    // The rows of the results, top to bottom.
+    enum Row {
+        TotalLength,
+        TrenchLength,
+        TotalPipeLength,
+        PipeLengthPerTrench,
+        TrenchNumber,
+        UnitInlet,
+        UnitOutlet,
+        TotalCapacity,
+        PeakLoad,
+        PeakDemand,
+        PumpCOP,
+        SystemCOP,
+        FlowRate,
+        SoilTempChange,
+        RowCount
+    };
+
     // ---- Controls ----
+    // A row's cooling (0) and heating (1) values and its caption (2).
+    std::array<std::array<QLabel*, 3>, RowCount> resultLabel{};
     QPushButton* CACalculateCommand = nullptr; // objectName "CACalculateCommand_0"
     QPushButton* CATimeGraphCommand = nullptr; // objectName "CATimeGraphCommand_0"
     QPushButton* CAPSBCommand = nullptr;       // Piping Export: hands the design to the piping system builder
@@ -43,6 +64,9 @@ public:
     std::array<QSlider*, 4> CAHybridSlider{};
     std::array<QLabel*, 7> CAPercentHybridLabel{};
     std::array<QCheckBox*, 2> CAPeakOnlyCheck{};
+    // The load balance's condenser capacity, tower flow, cooling range,
+    // operating hours and boiler capacity: captions and values.
+    std::array<QLabel*, 5> towerCaptionLabel{}, towerValueLabel{};
     QSpinBox* CACondenserCapacityUpDown = nullptr;
     QSpinBox* CACoolingRangeUpDown = nullptr;
     QSpinBox* CACoolingTowerFlowRateUpDown = nullptr;
