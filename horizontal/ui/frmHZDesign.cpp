@@ -975,22 +975,10 @@ void frmHZDesign::showTowerValues() {
 }
 
 void frmHZDesign::HighlightControllingSide(int otherMode) {
+    m_results->HighlightControllingSide(otherMode);
     const int k = 1 - otherMode;
-    const QString grey = QStringLiteral("color: rgb(119,119,119);");
-    const QString head =
-        k == 0 ? QStringLiteral("color: rgb(48,48,136);") : QStringLiteral("color: rgb(187,80,80);");
-    if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(otherMode))) l->setStyleSheet(grey);
-    if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(k))) l->setStyleSheet(head);
-    for (const char* row :
-         {"CATotalLengthLabel", "CATrenchLengthLabel", "CATotalPipeLengthLabel", "CATrenchNumberLabel",
-          "CAPipeLengthPerTrenchLabel", "CAUnitInletLabel", "CAUnitOutletLabel", "CATotalCapacityLabel",
-          "CAPeakLoadLabel", "CAPeakDemandLabel", "CAPumpCOPLabel", "CASystemCOPLabel", "CAFlowRateLabel",
-          "CASoilTempChangeLabel"}) {
-        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(otherMode)))
-            l->setStyleSheet(grey);
-        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(k)))
-            l->setStyleSheet(QString());
-    }
+    const QString grey = otherSideStyle();
+    const QString head = controllingHeadStyle(k);
     // The summary frame: lengths at items 4 and 5, temperatures at 6 and 7.
     for (const char* row :
          {"CATotalLengthLabel", "CATrenchLengthLabel", "CAUnitInletLabel", "CAUnitOutletLabel"}) {

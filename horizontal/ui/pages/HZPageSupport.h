@@ -89,6 +89,15 @@ inline QString temperatureUnit(bool metric) {
     return metric ? rt(2205, "°C") : rt(2206, "°F");
 }
 
+// The results of the side that does not control the design are grey; the
+// heading of the side that does is blue for cooling (0), red for heating (1).
+inline QString otherSideStyle() {
+    return QStringLiteral("color: rgb(119,119,119);");
+}
+inline QString controllingHeadStyle(int mode) {
+    return mode == 0 ? QStringLiteral("color: rgb(48,48,136);") : QStringLiteral("color: rgb(187,80,80);");
+}
+
 // The address of a table page (fluids, pipes) in the units of the main window's menu.
 inline QString tablePageAddress(const HZDesignHost& host, const QString& table) {
     return languageHelpPage(languageTablePageName(table, host.metricMenuChecked()));

@@ -48,8 +48,10 @@ void HZResultsPage::buildControls() {
     auto* v = new QVBoxLayout(this);
     auto* results = named(new QGroupBox(this), "CATitleFrame");
     auto* g = new QGridLayout(results);
-    g->addWidget(named(new QLabel(this), "CATopLabel", 0), 0, 1);
-    g->addWidget(named(new QLabel(this), "CATopLabel", 1), 0, 2);
+    for (int m = 0; m < 2; ++m) {
+        CATopLabel[size_t(m)] = named(new QLabel(this), "CATopLabel", m);
+        g->addWidget(CATopLabel[size_t(m)], 0, 1 + m);
+    }
     for (int row = 0; row < RowCount; ++row)
         for (int i : {2, 0, 1}) {
             resultLabel[size_t(row)][size_t(i)] = named(new QLabel(this), kRowNames[row], i);
@@ -351,14 +353,24 @@ void HZResultsPage::cmdSummaryLoads_Click() {
 }
 
 // ---- Time graph ----
+void HZResultsPage::HighlightControllingSide(int otherMode) {
+    const int k = 1 - otherMode;
+    CATopLabel[size_t(otherMode)]->setStyleSheet(otherSideStyle());
+    CATopLabel[size_t(k)]->setStyleSheet(controllingHeadStyle(k));
+    for (const auto& row : resultLabel) {
+        row[size_t(otherMode)]->setStyleSheet(otherSideStyle());
+        row[size_t(k)]->setStyleSheet(QString());
+    }
+}
+
 void HZResultsPage::setCaptions() {
     auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
     CACalculateCommand->setText(rt(2002, "Calculate"));
     CATimeGraphCommand->setText(rt(6500, "Graph of Results"));
     CAPSBCommand->setText(rt(13120, "Piping Builder"));
     CAPSBCommand->setToolTip(rt(13127, "Export data to Piping System Builder"));
-    set("CATopLabel_0", rt(2102, "COOLING"));
-    set("CATopLabel_1", rt(2103, "HEATING"));
+    CATopLabel[0]->setText(rt(2102, "COOLING"));
+    CATopLabel[1]->setText(rt(2103, "HEATING"));
     set("CATitleFrame", rt(2101, "Calculation of Required Bore Lengths"));
     set("CAHybridFrame", rt(2141, "Load Balance"));
     set("CAHybridModeLabel_0", rt(2839, "Cooling"));

@@ -26,6 +26,8 @@ public:
     void setCaptions();
     // The results, the load balance and the hybrid panel as the design holds them.
     void showResults();
+    // Greys the results of the side that does not control the design.
+    void HighlightControllingSide(int otherMode);
 
     // ---- Handlers ----
     void CAHybridSlider_Change(int mode, int value);
@@ -56,6 +58,7 @@ public:
     // ---- Controls ----
     // A row's cooling (0) and heating (1) values and its caption (2).
     std::array<std::array<QLabel*, 3>, RowCount> resultLabel{};
+    std::array<QLabel*, 2> CATopLabel{};       // COOLING, HEATING
     QPushButton* CACalculateCommand = nullptr; // objectName "CACalculateCommand_0"
     QPushButton* CATimeGraphCommand = nullptr; // objectName "CATimeGraphCommand_0"
     QPushButton* CAPSBCommand = nullptr;       // Piping Export: hands the design to the piping system builder
