@@ -12,6 +12,10 @@
 #include "horizontal/core/FluidSoilProperties.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/TrenchLengths.h"
+#include "horizontal/ui/pages/HZFluidPage.h"
+#include "horizontal/ui/pages/HZLayoutPage.h"
+#include "horizontal/ui/pages/HZPageSupport.h"
+#include "horizontal/ui/pages/HZResultsPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,17 +35,9 @@
 
 namespace cvn::hz {
 
+using namespace pages;
+
 namespace {
-
-QString rt(int id, const char* english) {
-    return ResourceTextOr(id, QString::fromUtf8(english));
-}
-
-template <typename W> W* named(W* w, const char* name, int index = -1) {
-    w->setObjectName(index < 0 ? QString::fromLatin1(name)
-                               : QString::fromLatin1(name) + QLatin1Char('_') + QString::number(index));
-    return w;
-}
 
 const QString kRed = QStringLiteral("color: rgb(255,0,0);");
 
@@ -124,8 +120,9 @@ void frmHZDesign::buildTopFrames() {
         });
     }
     for (int m = 0; m < 2; ++m) {
-        FLInletTempText[size_t(2 + m)] = twinEdit("FLInletTempText", 2 + m, "FLInletTempText", m);
-        row("FLInletTempLabel", 2 + m, FLInletTempText[size_t(2 + m)], "FLInletTempUnitsLabel", 2 + m);
+        m_fluid->FLInletTempText[size_t(2 + m)] = twinEdit("FLInletTempText", 2 + m, "FLInletTempText", m);
+        row("FLInletTempLabel", 2 + m, m_fluid->FLInletTempText[size_t(2 + m)], "FLInletTempUnitsLabel",
+            2 + m);
     }
 
     caption("HZTitleLabel", 4); // configuration
@@ -162,13 +159,13 @@ void frmHZDesign::buildTopFrames() {
         QSlider* slider = named(new QSlider(Qt::Horizontal, this), "CAHybridSlider", 2 + m);
         slider->setRange(0, 100);
         slider->setMinimumWidth(60);
-        CAHybridSlider[size_t(2 + m)] = slider;
-        CAPercentHybridLabel[size_t(4 + 2 * m)] =
+        m_results->CAHybridSlider[size_t(2 + m)] = slider;
+        m_results->CAPercentHybridLabel[size_t(4 + 2 * m)] =
             named(new QLabel(QStringLiteral("0%"), this), "CAPercentHybridLabel", 4 + 2 * m);
         connect(slider, &QSlider::valueChanged, this,
                 [this, m](int value) { CAHybridSlider_Change(m, value); });
         row("CAHybridModeLabel", 2 + m, slider, nullptr, 0);
-        g->addWidget(CAPercentHybridLabel[size_t(4 + 2 * m)], r - 1, 2);
+        g->addWidget(m_results->CAPercentHybridLabel[size_t(4 + 2 * m)], r - 1, 2);
     }
     auto* buttons = new QHBoxLayout;
     CACalculateCommand[1] = named(new QPushButton(this), "CACalculateCommand", 1);
@@ -309,10 +306,26 @@ void frmHZDesign::showTopFrameState() {
         control<QWidget>(QStringLiteral("FLInletTempLabel_%1").arg(k))->setEnabled(!fixed);
     // The loop arrangements are not offered for a fixed area.
     for (int i : {3, 4}) {
-        PAConfigurationOption[size_t(i)]->setVisible(!fixed);
-        PAConfigurationOption[size_t(i)]->setEnabled(!fixed);
+        m_layout->PAConfigurationOption[size_t(i)]->setVisible(!fixed);
+        m_layout->PAConfigurationOption[size_t(i)]->setEnabled(!fixed);
     }
     CATimeGraphCommand1->setVisible(slab && fixed);
+}
+
+void frmHZDesign::showSummary() {
+    auto set = [this](const char* name, int index, const QString& text) {
+        if (auto* l = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index)))
+            l->setText(text);
+    };
+    // The summary frame's copies of the length and temperature rows.
+    for (const char* row : {"CATotalLengthLabel", "CATrenchLengthLabel"})
+        for (int i = 0; i < 3; ++i)
+            if (auto* from = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(i)))
+                set(row, i == 2 ? 3 : 4 + i, from->text());
+    for (const char* row : {"CAUnitInletLabel", "CAUnitOutletLabel"})
+        for (int i = 0; i < 3; ++i)
+            if (auto* from = control<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(row)).arg(i)))
+                set(row, i == 2 ? 5 : 6 + i, from->text());
 }
 
 bool frmHZDesign::fullLayout() const {
@@ -340,7 +353,7 @@ void frmHZDesign::PALengthModeOption_Click(int index) {
     if (m_settingUnits) return;
     CAProgressLabel->hide();
     if (index == 1) {
-        PAFixedLengthModeCheck->setChecked(false);
+        m_layout->PAFixedLengthModeCheck->setChecked(false);
         // The heating box's leaving handling: the temperatures go to the loads window.
         m_pushingInletTemp = true;
         ShowLinkedPumpRangeError();
@@ -350,9 +363,9 @@ void frmHZDesign::PALengthModeOption_Click(int index) {
         return;
     }
     if (index != 0) return;
-    PAFixedLengthModeCheck->setChecked(true);
+    m_layout->PAFixedLengthModeCheck->setChecked(true);
     if (m_d.configurationType == 3 || m_d.configurationType == 4) {
-        PAConfigurationOption[0]->setChecked(true); // runs its click handling
+        m_layout->PAConfigurationOption[0]->setChecked(true); // runs its click handling
         QCoreApplication::processEvents();
     }
     m_d.inletTemp = {85.0, 40.0};
@@ -375,7 +388,7 @@ void frmHZDesign::ShowLinkedPumpRangeError() {
     const bool cool = lw->outOfRangeErrorCool();
     const bool heat = lw->outOfRangeErrorHeat();
     for (int i = 0; i < 4; ++i)
-        setTextColour(FLInletTempText[size_t(i)], i % 2 == 0 ? cool : heat);
+        setTextColour(m_fluid->FLInletTempText[size_t(i)], i % 2 == 0 ? cool : heat);
     m_d.coolingInletOutOfRange = cool;
     m_d.heatingInletOutOfRange = heat;
     rangeErrorLbl->setVisible(cool || heat);

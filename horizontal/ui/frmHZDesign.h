@@ -36,6 +36,13 @@ struct BoxConfig;
 
 namespace cvn::hz {
 
+class HZResultsPage;
+class HZFluidPage;
+class HZSoilPage;
+class HZPipePage;
+class HZLayoutPage;
+class HZExtraPowerPage;
+
 class frmHZDesign : public QWidget, public DesignModule {
     Q_OBJECT
 public:
@@ -212,12 +219,9 @@ protected:
 
 private:
     class TransferHost;
-    void buildResultsPage();
-    void buildFluidPage();
-    void buildSoilPage();
-    void buildPipePage();
-    void buildLayoutPage();
-    void buildExtraPowerPage();
+    class PageContext;
+    // The results, fluid, soil, piping, configuration and extra power pages, then the information page.
+    void buildPages();
     void buildInformationPage();
     void buildTopFrames();
     NumericBox* twinBox(const QString& pageBox, QLineEdit* edit);
@@ -226,6 +230,8 @@ private:
     // enough for both, else below them.
     void arrangeSummary();
     void showTopFrameState();
+    // The summary frame's copies of the results' length and temperature rows.
+    void showSummary();
     void colourInletRows();
     // The controls the Residential or Commercial view shows. A view shows
     // the design; it changes none of its inputs.
@@ -233,14 +239,8 @@ private:
     NumericBox* box(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                     std::function<void(double)> set);
     void setCaptions();
-    QString helpAddress(const QString& page, const QString& extension) const;
-    QString tableAddress(const QString& table) const;
     void fillLists();
-    void showFluidLists();
-    void showLayoutState();
     void showInformation();
-    void showExtraPower();
-    void showCorrectedTemperatures();
     void applyResultsTexts();
     void showMessages(const std::vector<CalcMessage>& messages);
     CalculateHooks hooks();
@@ -249,7 +249,6 @@ private:
     void restoreLink();
     void showError(const QString& text);
     void setCalculateColour(bool stale);
-    void recalculateHybrid();
     void showTowerValues();
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 
@@ -264,6 +263,13 @@ private:
     QPointer<QObject> m_loadsGuard;
     bool m_loadsIsObject = false;
     std::unique_ptr<TransferHost> m_transferHost;
+    std::unique_ptr<PageContext> m_pageContext;
+    HZResultsPage* m_results = nullptr;
+    HZFluidPage* m_fluid = nullptr;
+    HZSoilPage* m_soil = nullptr;
+    HZPipePage* m_pipe = nullptr;
+    HZLayoutPage* m_layout = nullptr;
+    HZExtraPowerPage* m_extraPower = nullptr;
     bool m_openedOk = true;
     bool m_inActivate = false;
     bool m_closing = false;
@@ -273,52 +279,25 @@ private:
     int32_t m_numberOfTimeSteps = 0;
     std::vector<double> m_EWTIn;
     std::vector<NumericBox*> m_boxes;
-    std::array<NumericBox*, 3> m_inTrenchBoxes{}; // PAInTrenchConfigurationText 0..2
     bool m_slabLineInFile = false;                // the opened file records its energy-slab mode
 
-    // Page controls the handlers reach directly.
-    std::array<QPushButton*, 2> CACalculateCommand{};
+    // Controls of the pages and the input frame the window's own routines reach.
+    std::array<QPushButton*, 2> CACalculateCommand{}; // 1 in the input frame
     QPushButton* CATimeGraphCommand = nullptr;
-    QPushButton* CAPSBCommand = nullptr; // Piping Export: hands the design to the piping system builder
-    QPushButton* CATimeGraphCommand1 = nullptr;    // objectName "CATimeGraphCommand_1"
-    std::array<QSlider*, 4> CAHybridSlider{};      // 2 and 3 in the input frame
-    std::array<QLabel*, 7> CAPercentHybridLabel{}; // 0, 1; 4 and 6 in the input frame
-    std::array<QGroupBox*, 2> CATopFrame{};        // summary, inputs
+    QPushButton* CATimeGraphCommand1 = nullptr; // objectName "CATimeGraphCommand_1"
+    std::array<QSlider*, 2> CAHybridTotalSlider{};
+    std::array<QLabel*, 2> CAPercentTotalHybridLabel{};
+    QComboBox* FLFluidTypeCombo = nullptr;
+    std::array<QGroupBox*, 2> CATopFrame{}; // summary, inputs
     std::array<QRadioButton*, 2> PALengthModeOption{};
-    std::array<QLineEdit*, 4> FLInletTempText{}; // 2 and 3 in the input frame
-    QSpinBox* PAConfigurationUpDown2 = nullptr;  // objectName "PAConfigurationUpDown_2"
+    QSpinBox* PAConfigurationUpDown2 = nullptr; // objectName "PAConfigurationUpDown_2"
     bool m_pushingInletTemp = false;
     QSize m_layoutSize{1000, 760}; // the window size of the layout shown
     QGridLayout* m_summaryGrid = nullptr;
     bool m_summaryStacked = false;
-    std::array<QCheckBox*, 2> CAPeakOnlyCheck{};
-    QSpinBox* CACondenserCapacityUpDown = nullptr;
-    QSpinBox* CACoolingRangeUpDown = nullptr;
-    QSpinBox* CACoolingTowerFlowRateUpDown = nullptr;
-    std::array<QSlider*, 2> CAHybridPeakSlider{}, CAHybridTotalSlider{};
-    std::array<QLabel*, 2> CAPercentPeakHybridLabel{}, CAPercentTotalHybridLabel{};
-    QCheckBox* cbHybridOn = nullptr;
-    QPushButton *cmdUpdateLoads = nullptr, *cmdResetLoads = nullptr, *cmdSummaryLoads = nullptr;
-    QGroupBox* CAHybridFrame2 = nullptr;
-    QComboBox *FLFluidTypeCombo = nullptr, *FLFreezePointCombo = nullptr, *PIDesignTemperatureCombo = nullptr;
-    QCheckBox* FLAutoEntryCheck = nullptr;
-    std::array<QRadioButton*, 2> FLPercentOption{};
-    QComboBox* SOSoilTypeCombo = nullptr;
-    std::array<QLabel*, 2> SOCorrectedTempText{};
-    QComboBox* PIPipeDiameterCombo = nullptr;
-    std::array<QComboBox*, 2> PIPipeResistanceCombo{};
-    std::array<QRadioButton*, 5> PAConfigurationOption{};
-    QCheckBox* PAOffsetCheck = nullptr;
-    QCheckBox* PAFixedLengthModeCheck = nullptr;
-    QSpinBox* PAConfigurationUpDown = nullptr;
-    QGroupBox *PATrenchFrame = nullptr, *PAInTrenchFrame = nullptr, *PAEnergySlabFrame = nullptr,
-              *SOEnergySlabSwingTempFrame = nullptr;
-    std::array<QLabel*, 2> PAPipeLinesLabel{};
-    std::array<QLabel*, 3> PAInTrenchLabel{};
     std::vector<QLineEdit*> m_infoTexts;
     QTextEdit* INCommentsRichTextBox = nullptr;
     std::array<QDateEdit*, 2> m_infoDates{};
-    std::array<QLineEdit*, 7> EKWPumpPowerText{};
 
     // The close question and the answer given to it ahead of the close.
     int askSaveBeforeClosing();

@@ -1,0 +1,122 @@
+#include "horizontal/ui/pages/HZExtraPowerPage.h"
+
+#include "borehole/core/ExtraPower.h"
+#include "horizontal/core/HorizontalDesign.h"
+#include "horizontal/ui/pages/HZPageContext.h"
+#include "horizontal/ui/pages/HZPageSupport.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cvn::hz {
+
+using namespace pages;
+
+HZExtraPowerPage::HZExtraPowerPage(HZPageContext& context) : HZPage(context, "EKWFrame") {
+    m_ctx.pages().extraPower = this;
+    buildControls();
+}
+
+HZExtraPowerPage::~HZExtraPowerPage() = default;
+
+void HZExtraPowerPage::derive() {
+    m_d.extraKW[0] = requiredInputPower(m_d.extraKW[1], m_d.pumpMotorEfficiency);
+    m_d.extraKW[3] = requiredInputPower(m_d.extraKW[4], m_d.coolingTowerMotorEfficiency[0]);
+    m_d.extraKW[5] = requiredInputPower(m_d.extraKW[6], m_d.coolingTowerMotorEfficiency[1]);
+}
+
+void HZExtraPowerPage::buildControls() {
+    auto* g = new QGridLayout(this);
+    // Items 1, 4 and 6 are shaft powers the user enters (kW or hp); items 0,
+    // 3 and 5 the input powers they need at the motor efficiency.
+    const int shaft[3] = {1, 4, 6};
+    for (int i = 0; i < 7; ++i) {
+        EKWPumpPowerText[size_t(i)] = named(new QLineEdit(this), "EKWPumpPowerText", i);
+        g->addWidget(named(new QLabel(this), "EKWPumpPowerLabel", i), i, 0);
+        g->addWidget(EKWPumpPowerText[size_t(i)], i, 1);
+        g->addWidget(named(new QLabel(this), "EKWPumpPowerUnitsLabel", i), i, 2);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const int i = shaft[k];
+        // Shaft powers are typed and shown in hP in English units and in kW
+        // in metric units, and held in kW: the conversion applies while the
+        // window's metric switch is off.
+        BoxContext c;
+        c.metric = [this] { return !m_ctx.metric(); };
+        c.settingUnits = [this] { return m_settingUnits; };
+        c.markStale = [this] { m_ctx.MarkCalculationStale(); };
+        auto* b = new NumericBox(
+            EKWPumpPowerText[size_t(i)], ruled(horizontalRule(HzInput::ShaftPower), "###0.0"), c,
+            [this, i] { return m_d.extraKW[size_t(i)]; },
+            [this, i](double v) {
+                m_d.extraKW[size_t(i)] = v;
+                derive();
+            },
+            m_ctx.messageParent());
+        m_ctx.keepBox(b);
+        b->afterLeave = [this] { m_ctx.SetAllUnits(); };
+        auto* e = named(new QLineEdit(this), "EKWPumpEfficiencyText", k);
+        NumericBox* eb = m_ctx.box(
+            e, ruled(horizontalRule(HzInput::MotorEfficiency), "#0"),
+            [this, k] {
+                return k == 0 ? m_d.pumpMotorEfficiency : m_d.coolingTowerMotorEfficiency[size_t(k - 1)];
+            },
+            [this, k](double v) {
+                if (k == 0)
+                    m_d.pumpMotorEfficiency = v;
+                else
+                    m_d.coolingTowerMotorEfficiency[size_t(k - 1)] = v;
+                derive();
+            });
+        eb->afterLeave = [this] { m_ctx.SetAllUnits(); };
+        g->addWidget(named(new QLabel(this), "EKWPumpEfficiencyLabel", k), 7 + k, 0);
+        g->addWidget(e, 7 + k, 1);
+        g->addWidget(named(new QLabel(QStringLiteral("%"), this), "EKWPumpEfficiencyUnitsLabel", k), 7 + k,
+                     2);
+    }
+    m_ctx.box(
+        EKWPumpPowerText[2], ruled(horizontalRule(HzInput::AdditionalPower), "###0.0"),
+        [this] { return m_d.extraKW[2]; }, [this](double v) { m_d.extraKW[2] = v; });
+    for (int i : {0, 3, 5}) {
+        EKWPumpPowerText[size_t(i)]->setReadOnly(true);
+        EKWPumpPowerText[size_t(i)]->setStyleSheet(
+            QStringLiteral("QLineEdit { background: palette(button); }"));
+        m_ctx.box(
+            EKWPumpPowerText[size_t(i)], ruled(horizontalRule(HzInput::InputPower), "###0.0"),
+            [this, i] { return m_d.extraKW[size_t(i)]; }, [](double) {});
+    }
+    auto* calculator = named(new QPushButton(this), "EKWPumpPowerCommand");
+    connect(calculator, &QPushButton::clicked, this, [this] { m_ctx.host().openPumpPowerCalculator(); });
+    g->addWidget(calculator, 10, 0);
+    g->setRowStretch(11, 1);
+    g->setColumnStretch(3, 1);
+}
+
+void HZExtraPowerPage::setCaptions() {
+    const bool metric = m_ctx.metric();
+    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
+    set("EKWPumpPowerCommand", rt(5155, "Pump Power Calculator"));
+    const QString input = rt(2607, "Required Input Power:");
+    const QString pump = rt(2608, "Pump Power:");
+    const QString powerTexts[] = {input,
+                                  pump,
+                                  rt(2604, "Additional Power") + u':',
+                                  input,
+                                  rt(2622, "Cooling Tower Pump") + u':',
+                                  input,
+                                  rt(2623, "Cooling Tower Fan") + u':'};
+    for (int i = 0; i < 7; ++i) {
+        set(QStringLiteral("EKWPumpPowerLabel_%1").arg(i), powerTexts[i]);
+        // The shaft powers 1, 4 and 6 are in hP in English units.
+        const bool shaft = i == 1 || i == 4 || i == 6;
+        set(QStringLiteral("EKWPumpPowerUnitsLabel_%1").arg(i),
+            shaft && !metric ? rt(2606, "hP") : rt(2605, "kW"));
+    }
+    set("EKWPumpEfficiencyLabel_0", rt(2609, "Pump Motor Efficiency:"));
+    set("EKWPumpEfficiencyLabel_1", rt(2622, "Cooling Tower Pump") + u' ' + rt(2621, "Motor Efficiency"));
+    set("EKWPumpEfficiencyLabel_2", rt(2623, "Cooling Tower Fan") + u' ' + rt(2621, "Motor Efficiency"));
+}
+
+} // namespace cvn::hz

@@ -1,0 +1,230 @@
+#include "horizontal/ui/pages/HZFluidPage.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Format.h"
+#include "common/ui/MessageBox.h"
+#include "contracts/core/LoadsModule.h"
+#include "horizontal/core/FluidSoilProperties.h"
+#include "horizontal/core/HorizontalDesign.h"
+#include "horizontal/ui/HZDesignHost.h"
+#include "horizontal/ui/pages/HZPageContext.h"
+#include "horizontal/ui/pages/HZPageSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace cvn::hz {
+
+using namespace pages;
+
+HZFluidPage::HZFluidPage(HZPageContext& context) : HZPage(context, "FLFrame") {
+    m_ctx.pages().fluid = this;
+    buildControls();
+}
+
+HZFluidPage::~HZFluidPage() = default;
+
+void HZFluidPage::buildControls() {
+    auto* g = new QGridLayout(this);
+    int r = 0;
+    for (int m = 0; m < 2; ++m) {
+        auto* e = named(new QLineEdit(this), "FLInletTempText", m);
+        FLInletTempText[size_t(m)] = e;
+        NumericBox* b = m_ctx.box(
+            e,
+            ruled(horizontalRule(m == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet), "###0.0", VariantT),
+            [this, m] { return m_d.inletTemp[size_t(m)]; },
+            [this, m](double v) { m_d.inletTemp[size_t(m)] = v; });
+        // Typing re-reads the loads window's answer; leaving the box hands
+        // both temperatures over first.
+        b->afterStore = [this] { m_ctx.ShowLinkedPumpRangeError(); };
+        b->afterLeave = [this] { m_ctx.handInletTemperatures(); };
+        FLInletTempLabel[size_t(m)] = addRow(g, r, "FLInletTempLabel", m, e, "FLInletTempUnitsLabel", m);
+    }
+    FLFlowRateText = named(new QLineEdit(this), "FLFlowRateText");
+    m_ctx.box(
+        FLFlowRateText, ruled(horizontalRule(HzInput::FlowRate), "##0.00"), [this] { return m_d.flowRate; },
+        [this](double v) {
+            m_d.flowRate = v;
+            if (!m_d.transferringLoadsIn)
+                if (LoadsModule* lw = m_ctx.linkedLoadsWindow()) lw->setFlowRate(v);
+        });
+    addRow(g, r, "FLFlowRateLabel", -1, FLFlowRateText, "FLFlowRateUnitsLabel", -1);
+    FLFluidTypeCombo = named(new QComboBox(this), "FLFluidTypeCombo");
+    FLFluidTypeCombo->setEditable(true);
+    connect(FLFluidTypeCombo, &QComboBox::activated, this, [this](int i) { FLFluidTypeCombo_Click(i); });
+    connect(FLFluidTypeCombo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (m_settingUnits) return;
+        const QString text = FLFluidTypeCombo->currentText();
+        const int i = FLFluidTypeCombo->findText(text, Qt::MatchExactly);
+        if (i < 0 && !text.isEmpty()) {
+            m_d.fluidType = 7;
+            m_d.customFluidName = text;
+            m_d.fluidName = text;
+            m_ctx.MarkCalculationStale();
+        }
+    });
+    addRow(g, r, "FLFluidTypeLabel", -1, FLFluidTypeCombo);
+    FLFreezePointCombo = named(new QComboBox(this), "FLFreezePointCombo");
+    connect(FLFreezePointCombo, &QComboBox::activated, this, [this](int i) { FLFreezePointCombo_Click(i); });
+    addRow(g, r, "FLFreezingPointLabel", 0, FLFreezePointCombo, "FLFreezingPointLabel", 1);
+    FLPercentAntifreezeText = named(new QLineEdit(this), "FLPercentAntifreezeText");
+    m_ctx.box(
+        FLPercentAntifreezeText, ruled(horizontalRule(HzInput::PercentAntifreeze), "###0"),
+        [this] { return m_d.percentAntifreeze; }, [this](double v) { m_d.percentAntifreeze = v; });
+    addRow(g, r, "FLPercentAntifreezeLabel", -1, FLPercentAntifreezeText);
+    auto* opts = new QHBoxLayout;
+    for (int k = 0; k < 2; ++k) {
+        FLPercentOption[size_t(k)] = named(new QRadioButton(this), "FLPercentOption", k);
+        opts->addWidget(FLPercentOption[size_t(k)]);
+        connect(FLPercentOption[size_t(k)], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (!on || m_settingUnits) return;
+            m_d.byWeightOn = k == 0;
+            LookUpAntifreezePercent(m_d);
+            if (m_d.autoFluidEntryOn) LookUpFluidProperties(m_d);
+            m_ctx.MarkCalculationStale();
+            m_ctx.SetAllUnits();
+        });
+    }
+    g->addLayout(opts, r++, 1);
+    FLAutoEntryCheck = named(new QCheckBox(this), "FLAutoEntryCheck");
+    connect(FLAutoEntryCheck, &QCheckBox::toggled, this, [this](bool on) { FLAutoEntryCheck_Click(on); });
+    g->addWidget(FLAutoEntryCheck, r++, 1);
+    PIDesignTemperatureCombo = named(new QComboBox(this), "PIDesignTemperatureCombo");
+    connect(PIDesignTemperatureCombo, &QComboBox::activated, this,
+            [this](int i) { PIDesignTemperatureCombo_Click(i); });
+    addRow(g, r, "FLDesignTemperatureLabel", -1, PIDesignTemperatureCombo, "FLDesignTemperatureUnitsLabel",
+           -1);
+    FLSpecificHeatText = named(new QLineEdit(this), "FLSpecificHeatText");
+    m_ctx.box(
+        FLSpecificHeatText, ruled(horizontalRule(HzInput::SpecificHeat), "##0.000"),
+        [this] { return m_d.specificHeat; }, [this](double v) { m_d.specificHeat = v; });
+    addRow(g, r, "FLSpecificHeatLabel", -1, FLSpecificHeatText, "FLSpecificHeatUnitsLabel", -1);
+    FLFluidDensityText = named(new QLineEdit(this), "FLFluidDensityText");
+    m_ctx.box(
+        FLFluidDensityText, ruled(horizontalRule(HzInput::FluidDensity), "###0.00"),
+        [this] { return m_d.fluidDensity; }, [this](double v) { m_d.fluidDensity = v; });
+    addRow(g, r, "FLDensityLabel", -1, FLFluidDensityText, "FLDensityUnitsLabel", -1);
+    FLTablesButton = named(new QPushButton(this), "FLTablesButton");
+    connect(FLTablesButton, &QPushButton::clicked, this, [this] { FLTablesButton_Click(); });
+    g->addWidget(FLTablesButton, r++, 0, 1, 2);
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(3, 1);
+}
+
+void HZFluidPage::setCaptions() {
+    const bool metric = m_ctx.metric();
+    const QString temp = temperatureUnit(metric);
+    auto set = [this](const char* name, const QString& text) { setCaption(this, QLatin1String(name), text); };
+    set("FLInletTempLabel_0", rt(2203, "Cooling:"));
+    set("FLInletTempLabel_1", rt(2204, "Heating:"));
+    set("FLInletTempUnitsLabel_0", temp);
+    set("FLInletTempUnitsLabel_1", temp);
+    set("FLFlowRateLabel", rt(2207, "Design System Flow Rate"));
+    set("FLFlowRateUnitsLabel", metric ? rt(2209, "(L/min)/3.5kW") : rt(2210, "gpm/ton"));
+    set("FLFluidTypeLabel", rt(2223, "Fluid Type:"));
+    set("FLFreezingPointLabel_0", rt(520, "Freezing Point"));
+    set("FLFreezingPointLabel_1", temp);
+    set("FLPercentAntifreezeLabel", rt(13160, "Antifreeze Percentage"));
+    FLPercentOption[0]->setText(rt(12506, "% by Weight"));
+    FLPercentOption[1]->setText(rt(12507, "% by Volume"));
+    FLAutoEntryCheck->setText(rt(9062, "Automatic Entry Mode"));
+    set("FLDesignTemperatureLabel", rt(12054, "Design Temperature"));
+    set("FLDesignTemperatureUnitsLabel", temp);
+    set("FLSpecificHeatLabel", rt(2216, "Specific Heat (Cp):"));
+    set("FLSpecificHeatUnitsLabel", metric ? rt(2217, "kJ/(K*kg)") : rt(2218, "Btu/(°F*lbm)"));
+    set("FLDensityLabel", rt(2219, "Density (rho):"));
+    set("FLDensityUnitsLabel", metric ? rt(2220, "kg/m^3") : rt(2221, "lb/ft^3"));
+    FLTablesButton->setText(rt(2222, "Check Fluid Tables"));
+}
+
+void HZFluidPage::fillLists() {
+    FLFluidTypeCombo->clear();
+    for (int i = 0; i < 7; ++i)
+        FLFluidTypeCombo->addItem(rt(2224 + i, "Water"));
+}
+
+void HZFluidPage::showState() {
+    const bool metric = m_ctx.metric();
+    FLFreezePointCombo->clear();
+    PIDesignTemperatureCombo->clear();
+    for (int i = 0; i < 7; ++i) {
+        FLFreezePointCombo->addItem(metric ? Format(units::fToC(kFreezingPoints[i]), u"###0.00")
+                                           : QString::number(kFreezingPoints[i]));
+        PIDesignTemperatureCombo->addItem(metric ? Format(units::fToC(kDesignTemperatures[i]), u"###0.0")
+                                                 : QString::number(kDesignTemperatures[i]));
+    }
+    FLFreezePointCombo->setCurrentIndex(freezingPointEntry(m_d.freezingTemp));
+    PIDesignTemperatureCombo->setCurrentIndex(designTemperatureEntry(m_d.designTemp));
+    if (m_d.fluidType >= 0 && m_d.fluidType < 7)
+        FLFluidTypeCombo->setCurrentIndex(m_d.fluidType);
+    else
+        FLFluidTypeCombo->setEditText(m_d.customFluidName);
+    FLPercentOption[m_d.byWeightOn ? 0 : 1]->setChecked(true);
+    FLAutoEntryCheck->setChecked(m_d.autoFluidEntryOn);
+    const bool manual = !m_d.autoFluidEntryOn;
+    FLSpecificHeatText->setReadOnly(!manual);
+    FLFluidDensityText->setReadOnly(!manual);
+    FLPercentAntifreezeText->setEnabled(m_d.fluidType != 0);
+    // A fixed area sets the inlet temperatures itself.
+    for (QLineEdit* e : FLInletTempText)
+        if (e) e->setEnabled(!m_d.fixedLengthModeOn);
+    for (QLabel* l : FLInletTempLabel)
+        l->setEnabled(!m_d.fixedLengthModeOn);
+}
+
+void HZFluidPage::FLFluidTypeCombo_Click(int index) {
+    if (m_settingUnits || index < 0) return;
+    m_d.fluidType = index;
+    m_d.customFluidName.clear();
+    m_d.fluidName = FLFluidTypeCombo->itemText(index);
+    if (index == 0) {
+        m_d.freezingTemp = 32;
+        m_d.percentAntifreeze = 100;
+    }
+    LookUpAntifreezePercent(m_d);
+    if (m_d.autoFluidEntryOn) LookUpFluidProperties(m_d);
+    m_ctx.MarkCalculationStale();
+    m_ctx.SetAllUnits();
+}
+
+void HZFluidPage::FLFreezePointCombo_Click(int index) {
+    if (m_settingUnits || index < 0 || index > 6) return;
+    m_d.freezingTemp = kFreezingPoints[index];
+    LookUpAntifreezePercent(m_d);
+    if (m_d.autoFluidEntryOn) LookUpFluidProperties(m_d);
+    m_ctx.MarkCalculationStale();
+    m_ctx.SetAllUnits();
+}
+
+void HZFluidPage::PIDesignTemperatureCombo_Click(int index) {
+    if (m_settingUnits || index < 0 || index > 6) return;
+    m_d.designTemp = kDesignTemperatures[index];
+    if (m_d.autoFluidEntryOn) LookUpFluidProperties(m_d);
+    m_ctx.MarkCalculationStale();
+    m_ctx.SetAllUnits();
+}
+
+void HZFluidPage::FLAutoEntryCheck_Click(bool ticked) {
+    if (m_settingUnits) return;
+    m_d.autoFluidEntryOn = ticked;
+    if (ticked) {
+        LookUpAntifreezePercent(m_d);
+        LookUpFluidProperties(m_d);
+        if (!m_d.fluidDataAvailable)
+            MsgBox(m_ctx.messageParent(), rt(12850, "No Data Available"), vbInformation | vbOKOnly);
+    }
+    m_ctx.MarkCalculationStale();
+    m_ctx.SetAllUnits();
+}
+
+void HZFluidPage::FLTablesButton_Click() {
+    m_ctx.host().openBrowser(tablePageAddress(m_ctx.host(), QStringLiteral("FluidTables")), 0);
+}
+
+} // namespace cvn::hz

@@ -1,0 +1,57 @@
+#pragma once
+// The Fluid page of the horizontal window: the heat pump inlet temperatures
+// and the system flow, the circulating fluid, its concentration, freezing
+// point and design temperature, and its properties, typed or looked up
+// ("Automatic Entry Mode").
+
+#include "horizontal/ui/pages/HZPage.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cvn::hz {
+
+class HZFluidPage : public HZPage {
+    Q_OBJECT
+public:
+    explicit HZFluidPage(HZPageContext& context);
+    ~HZFluidPage() override;
+
+    void setCaptions();
+    // The fluid list's entries (in the loaded language).
+    void fillLists();
+    // The lists, options and the boxes' read-only state as the design holds them.
+    void showState();
+
+    // ---- Handlers ----
+    void FLFluidTypeCombo_Click(int index);
+    void FLFreezePointCombo_Click(int index);
+    void PIDesignTemperatureCombo_Click(int index);
+    void FLAutoEntryCheck_Click(bool ticked);
+    void FLTablesButton_Click();
+
+    // ---- Controls ----
+    std::array<QLineEdit*, 4> FLInletTempText{}; // 2 and 3 in the window's input frame
+    std::array<QLabel*, 2> FLInletTempLabel{};
+    QLineEdit* FLFlowRateText = nullptr;
+    QComboBox* FLFluidTypeCombo = nullptr;
+    QComboBox* FLFreezePointCombo = nullptr;
+    QLineEdit* FLPercentAntifreezeText = nullptr;
+    std::array<QRadioButton*, 2> FLPercentOption{};
+    QCheckBox* FLAutoEntryCheck = nullptr;
+    QComboBox* PIDesignTemperatureCombo = nullptr;
+    QLineEdit* FLSpecificHeatText = nullptr;
+    QLineEdit* FLFluidDensityText = nullptr;
+    QPushButton* FLTablesButton = nullptr;
+
+private:
+    void buildControls();
+};
+
+} // namespace cvn::hz

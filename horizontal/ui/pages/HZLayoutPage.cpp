@@ -1,0 +1,459 @@
+#include "horizontal/ui/pages/HZLayoutPage.h"
+
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/ui/MessageBox.h"
+#include "contracts/core/LoadsModule.h"
+#include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/HorizontalCalculation.h"
+#include "horizontal/core/HorizontalDesign.h"
+#include "horizontal/core/TrenchLengths.h"
+#include "horizontal/ui/pages/HZPageContext.h"
+#include "horizontal/ui/pages/HZPageSupport.h"
+#include "horizontal/ui/pages/HZSoilPage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace cvn::hz {
+
+using namespace pages;
+
+HZLayoutPage::HZLayoutPage(HZPageContext& context) : HZPage(context, "PAFrame_0") {
+    m_ctx.pages().layout = this;
+    buildControls();
+}
+
+HZLayoutPage::~HZLayoutPage() = default;
+
+void HZLayoutPage::buildControls() {
+    auto* v = new QVBoxLayout(this);
+
+    // Arrangement of the pipes in a trench.
+    PAFrame[2] = named(new QGroupBox(this), "PAFrame", 2);
+    auto* ag = new QHBoxLayout(PAFrame[2]);
+    for (int i = 0; i < 5; ++i) {
+        PAConfigurationOption[size_t(i)] = named(new QRadioButton(this), "PAConfigurationOption", i);
+        ag->addWidget(PAConfigurationOption[size_t(i)]);
+        connect(PAConfigurationOption[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_settingUnits) PAConfigurationOption_Click(i);
+        });
+    }
+    v->addWidget(PAFrame[2]);
+
+    // Trench layout.
+    PAFrame[1] = named(new QGroupBox(this), "PAFrame", 1);
+    auto* tg = new QGridLayout(PAFrame[1]);
+    const HzInput trenchInputs[3] = {HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth};
+    for (int k = 0; k < 3; ++k) {
+        auto* e = PASeparationText[size_t(k)] = named(new QLineEdit(this), "PASeparationText", k);
+        BoxConfig c = ruled(horizontalRule(trenchInputs[k]));
+        if (k == 2) c.metricPattern = QStringLiteral("###0");
+        NumericBox* b = m_ctx.box(
+            e, c, [this, k] { return m_d.trenchDimension[size_t(k)]; },
+            [this, k](double v) {
+                m_d.trenchDimension[size_t(k)] = v;
+                if (k == 0) {
+                    if (m_d.fixedLengthModeOn) CalculateTrenchNumberFromAreaAndSeparation(m_d);
+                }
+                if (k == 1) {
+                    calculateDepthGroundTemperatures(m_d);
+                    m_ctx.pages().soil->showCorrectedTemperatures();
+                }
+            });
+        b->afterLeave = [this, k] {
+            // The depth box: the layers must fit; the width box: the pipes must.
+            if (k == 1 && applyDepthRule(m_d)) {
+                MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
+                       vbExclamation);
+                calculateDepthGroundTemperatures(m_d);
+            }
+            if (k == 2 && applyWidthRules(m_d))
+                MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
+                       vbExclamation);
+            if (m_d.fixedLengthModeOn)
+                CalculateTrenchNumberFromAreaAndSeparation(m_d);
+            else if (CalculateWidthFromTrenchNumberAndSeparation(m_d))
+                MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
+                       vbExclamation);
+            m_ctx.SetAllUnits();
+        };
+        tg->addWidget(named(new QLabel(this), "PASeparationLabel", k), k, 0);
+        tg->addWidget(e, k, 1);
+        tg->addWidget(named(new QLabel(this), "PASeparationUnitsLabel", k), k, 2);
+    }
+    auto* tn = PASeparationText[6] = named(new QLineEdit(this), "PASeparationText", 6);
+    BoxConfig tc = ruled(horizontalRule(HzInput::TrenchNumber), "###0");
+    NumericBox* tb = m_ctx.box(
+        tn, tc, [this] { return double(m_d.trenchNumber); },
+        [this](double v) { m_d.trenchNumber = int(roundHalfEven(v)); });
+    tb->afterLeave = [this] {
+        CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        m_ctx.SetAllUnits();
+    };
+    PAConfigurationUpDown = named(new QSpinBox(this), "PAConfigurationUpDown", 0);
+    PAConfigurationUpDown->setRange(1, 1000);
+    connect(PAConfigurationUpDown, &QSpinBox::valueChanged, this, [this](int value) {
+        if (m_settingUnits || m_d.fixedLengthModeOn || value == m_d.trenchNumber) return;
+        m_d.trenchNumber = value;
+        CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        m_ctx.MarkCalculationStale();
+        m_ctx.SetAllUnits();
+    });
+    tg->addWidget(named(new QLabel(this), "PASeparationLabel", 6), 3, 0);
+    tg->addWidget(tn, 3, 1);
+    tg->addWidget(PAConfigurationUpDown, 3, 2);
+    auto* details = named(new QPushButton(QStringLiteral("?"), this), "CODetailsButton");
+    connect(details, &QPushButton::clicked, this, [this] { CODetailsButton_Click(); });
+    tg->addWidget(details, 0, 3);
+    v->addWidget(PAFrame[1]);
+
+    // Pipes in a trench (straight pipes) or the slinky coil.
+    PAFrame[3] = named(new QGroupBox(this), "PAFrame", 3);
+    auto* ig = new QGridLayout(PAFrame[3]);
+    for (int k = 0; k < 3; ++k) {
+        auto* e = PAInTrenchConfigurationText[size_t(k)] =
+            named(new QLineEdit(this), "PAInTrenchConfigurationText", k);
+        BoxConfig c = ruled(horizontalRule(HzInput::VerticalSeparation));
+        c.metricPattern = QStringLiteral("###0");
+        NumericBox* b = m_ctx.box(
+            e, c,
+            [this, k] {
+                if (isSlinky(m_d.configurationType)) return k < 2 ? m_d.slinkyDimension[size_t(k)] : 0.0;
+                return k > 0 ? m_d.pipeSeparation[size_t(k - 1)] : 0.0;
+            },
+            [this, k](double v) {
+                if (isSlinky(m_d.configurationType)) {
+                    if (k < 2) m_d.slinkyDimension[size_t(k)] = v;
+                } else if (k > 0) {
+                    m_d.pipeSeparation[size_t(k - 1)] = v;
+                }
+            });
+        m_inTrenchBoxes[size_t(k)] = b;
+        b->afterLeave = [this, k] { inTrenchBoxLeft(k); };
+        PAInTrenchLabel[size_t(k)] = named(new QLabel(this), "PAInTrenchConfigurationLabel", k);
+        ig->addWidget(PAInTrenchLabel[size_t(k)], k, 0);
+        ig->addWidget(e, k, 1);
+        ig->addWidget(named(new QLabel(this), "PAInTrenchConfigurationUnitsLabel", k), k, 2);
+    }
+    auto* pipes = PAPipeNumberText = named(new QLineEdit(this), "PAPipeNumberText");
+    NumericBox* pipeCount = m_ctx.box(
+        pipes, ruled(horizontalRule(HzInput::PipesPerTrench), "###0"),
+        [this] { return double(m_d.pipeNumber); },
+        [this](double v) {
+            const int columns = m_d.configurationType + 1;
+            int n = int(roundHalfEven(v));
+            if (!isSlinky(m_d.configurationType)) n = std::max(columns, n / columns * columns);
+            m_d.pipeNumber = n;
+        });
+    pipeCount->afterLeave = [this] {
+        // More layers may need a deeper trench.
+        if (applyDepthRule(m_d)) {
+            MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
+                   vbExclamation);
+            calculateDepthGroundTemperatures(m_d);
+        }
+        m_ctx.SetAllUnits();
+    };
+    ig->addWidget(named(new QLabel(this), "PAPipeNumberLabel"), 3, 0);
+    ig->addWidget(pipes, 3, 1);
+    PAOffsetCheck = named(new QCheckBox(this), "PAOffsetCheck");
+    connect(PAOffsetCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_settingUnits) return;
+        m_d.offsetOn = on ? 1 : 0;
+        // Staggered pipes need a wider trench.
+        if (on && applyWidthRules(m_d)) {
+            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
+                   vbExclamation);
+            m_ctx.SetAllUnits();
+        }
+        m_ctx.MarkCalculationStale();
+    });
+    ig->addWidget(PAOffsetCheck, 4, 1);
+    v->addWidget(PAFrame[3]);
+
+    // Energy slab.
+    PAEnergySlabFrame = named(new QGroupBox(this), "PAEnergySlabFrame");
+    auto* eg = new QGridLayout(PAEnergySlabFrame);
+    auto slabBox = [&](const char* name, int index, BoxConfig c, std::function<double()> get,
+                       std::function<void(double)> set, int row, int col) {
+        auto* e = named(new QLineEdit(this), name, index);
+        NumericBox* b = m_ctx.box(e, c, std::move(get), std::move(set));
+        b->afterLeave = [this] {
+            if (CheckEnergySlabDepths(m_d))
+                MsgBox(m_ctx.messageParent(), GetResourceText(SlabDepthsMessage), vbExclamation);
+            calculateEnergySlabThermalResistance(m_d);
+            CalculatePipeLinesFromWidthAndSpacing();
+            calculateDepthGroundTemperatures(m_d);
+            m_ctx.SetAllUnits();
+        };
+        eg->addWidget(e, row, col);
+    };
+    slabBox(
+        "PAEnergySlabDepthText", 0, zeroStays(ruled(horizontalRule(HzInput::SlabDepth), "###0.00")),
+        [this] { return m_d.energySlabDepth; }, [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
+    slabBox(
+        "PAEnergySlabPipeSpacingText", 0, ruled(horizontalRule(HzInput::SlabPipeSpacing), "###0.00"),
+        [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
+        1);
+    eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 0), 0, 0);
+    eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 1), 1, 0);
+    eg->addWidget(named(new QLabel(this), "PAEnergySlabColumnLabel", 0), 2, 1);
+    eg->addWidget(named(new QLabel(this), "PAEnergySlabColumnLabel", 1), 2, 2);
+    for (int layer = 0; layer < 2; ++layer) {
+        slabBox(
+            "PAEnergySlabThicknessText", layer,
+            zeroStays(ruled(horizontalRule(HzInput::SlabThickness), "###0.00")),
+            [this, layer] { return m_d.energySlabThickness[size_t(layer)]; },
+            [this, layer](double v) { m_d.energySlabThickness[size_t(layer)] = v; }, 3, 1 + layer);
+        slabBox(
+            "PAEnergySlabThermalConductivityText", layer,
+            zeroStays(ruled(horizontalRule(HzInput::SlabConductivity), "###0.00")),
+            [this, layer] { return m_d.energySlabConductivity[size_t(layer)]; },
+            [this, layer](double v) { m_d.energySlabConductivity[size_t(layer)] = v; }, 4, 1 + layer);
+        slabBox(
+            "PAEnergySlabThermalDiffusivityText", layer,
+            zeroStays(ruled(horizontalRule(HzInput::SlabDiffusivity), "###0.00")),
+            [this, layer] { return m_d.energySlabDiffusivity[size_t(layer)]; },
+            [this, layer](double v) { m_d.energySlabDiffusivity[size_t(layer)] = v; }, 5, 1 + layer);
+    }
+    for (int k = 3; k < 6; ++k)
+        eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", k - 1), k, 0);
+    PAPipeLinesLabel[0] = named(new QLabel(this), "PAPipeLinesLabel", 0);
+    PAPipeLinesLabel[1] = named(new QLabel(this), "PAPipeLinesLabel", 1);
+    eg->addWidget(PAPipeLinesLabel[0], 6, 0);
+    eg->addWidget(PAPipeLinesLabel[1], 6, 1);
+    auto* slabDetails = named(new QPushButton(QStringLiteral("?"), this), "COSlabDetailsButton");
+    connect(slabDetails, &QPushButton::clicked, this, [this] { COSlabDetailsButton_Click(); });
+    eg->addWidget(slabDetails, 0, 3);
+    v->addWidget(PAEnergySlabFrame);
+
+    // Length mode, fixed area and prediction time.
+    PAFrame[4] = named(new QGroupBox(this), "PAFrame", 4);
+    auto* mg = new QGridLayout(PAFrame[4]);
+    PAFixedLengthModeCheck = named(new QCheckBox(this), "PAFixedLengthModeCheck");
+    connect(PAFixedLengthModeCheck, &QCheckBox::toggled, this,
+            [this](bool on) { PAFixedLengthModeCheck_Click(on); });
+    mg->addWidget(PAFixedLengthModeCheck, 0, 0, 1, 3);
+    for (int k = 0; k < 2; ++k) {
+        auto* e = PAFixedAreaText[size_t(k)] = named(new QLineEdit(this), "PAFixedAreaText", k);
+        NumericBox* b = m_ctx.box(
+            e, ruled(horizontalRule(k == 0 ? HzInput::FieldWidth : HzInput::FieldLength)),
+            [this, k] { return m_d.fixedAreaDimensions[size_t(k)]; },
+            [this, k](double v) {
+                m_d.fixedAreaDimensions[size_t(k)] = v;
+                m_d.savedFixedAreaDimensions[size_t(k)] = v;
+            });
+        b->afterLeave = [this] {
+            if (m_d.fixedLengthModeOn) CalculateTrenchNumberFromAreaAndSeparation(m_d);
+            CalculatePipeLinesFromWidthAndSpacing();
+            m_ctx.SetAllUnits();
+        };
+        mg->addWidget(named(new QLabel(this), "PAFixedAreaLabel", k), 1 + k, 0);
+        mg->addWidget(e, 1 + k, 1);
+        mg->addWidget(named(new QLabel(this), "PAFixedAreaUnitsLabel", k), 1 + k, 2);
+    }
+    auto* years = named(new QLineEdit(this), "PATimeText", 0);
+    m_ctx.box(
+        years, ruled(predictionTimeTypingRule(), "###0.0"), [this] { return m_d.numberOfYears; },
+        [this](double v) { m_d.numberOfYears = v; });
+    mg->addWidget(named(new QLabel(this), "PATimeLabel", 0), 3, 0);
+    mg->addWidget(years, 3, 1);
+    mg->addWidget(named(new QLabel(this), "PATimeUnitsLabel", 0), 3, 2);
+    v->addWidget(PAFrame[4]);
+    v->addStretch();
+}
+
+void HZLayoutPage::CODetailsButton_Click() {
+    m_ctx.host().openBrowser(helpPageAddress(QStringLiteral("Trenchinfo")), 13000);
+}
+
+void HZLayoutPage::COSlabDetailsButton_Click() {
+    m_ctx.host().openBrowser(helpPageAddress(QStringLiteral("EnergySlabInfo")), 13000);
+}
+
+void HZLayoutPage::inTrenchBoxLeft(int k) {
+    if (isSlinky(m_d.configurationType)) {
+        // The loop pitch and diameter settle between 10 and 56 in; a loop
+        // wider than the trench widens it.
+        if (k < 2) m_d.slinkyDimension[size_t(k)] = settleSlinkyDimension(m_d.slinkyDimension[size_t(k)]);
+        if (applyWidthRules(m_d))
+            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
+                   vbExclamation);
+    } else if (k == 1) {
+        if (applyDepthRule(m_d)) {
+            MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
+                   vbExclamation);
+            calculateDepthGroundTemperatures(m_d);
+        }
+    } else if (k == 2) {
+        if (applyWidthRules(m_d))
+            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
+                   vbExclamation);
+        if (m_d.fixedLengthModeOn)
+            CalculateTrenchNumberFromAreaAndSeparation(m_d);
+        else
+            CalculateWidthFromTrenchNumberAndSeparation(m_d);
+    }
+    m_ctx.SetAllUnits();
+}
+
+void HZLayoutPage::CalculatePipeLinesFromWidthAndSpacing() {
+    if (m_d.energySlabPipeSpacing != 0)
+        m_d.energySlabPipeLines =
+            std::max(1, int(roundHalfEven(m_d.fixedAreaDimensions[0] / m_d.energySlabPipeSpacing)));
+    if (PAPipeLinesLabel[1]) PAPipeLinesLabel[1]->setText(Format(m_d.energySlabPipeLines, u"###0"));
+}
+
+void HZLayoutPage::PAConfigurationOption_Click(int index) {
+    const int previous = m_d.configurationType;
+    if (isSlinky(index)) {
+        m_d.pipeNumber = 1;
+        m_d.offsetOn = 0;
+        m_d.trenchDimension[2] = index == SlinkyAtDepth ? 8 : m_d.slinkyDimension[1];
+        if (m_d.pipeSize > 4)
+            MsgBox(m_ctx.messageParent(), rt(5043, "Pipe size too large for slinky."), vbOKOnly);
+    } else if (previous != index) {
+        // A new standard arrangement starts with its fewest pipes, no Offset
+        // and the width its pipes take side by side.
+        m_d.pipeNumber = index + 1;
+        m_d.offsetOn = 0;
+        m_d.trenchDimension[2] = index == ThreeColumns ? 2 * m_d.pipeSeparation[1] : m_d.pipeSeparation[1];
+    }
+    m_d.configurationType = index;
+    if (!isSlinky(index) && CalculateWidthFromTrenchNumberAndSeparation(m_d))
+        MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
+    if (applyDepthRule(m_d)) {
+        MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."), vbExclamation);
+        calculateDepthGroundTemperatures(m_d);
+    }
+    m_ctx.MarkCalculationStale();
+    m_ctx.SetAllUnits();
+}
+
+void HZLayoutPage::PAFixedLengthModeCheck_Click(bool ticked) {
+    if (m_settingUnits) return;
+    if (ticked == m_d.fixedLengthModeOn) return;
+    m_ctx.hideProgressLabel();
+    if (ticked) {
+        m_d.fixedLengthModeOn = true;
+        m_d.heldInletTemp = m_d.inletTemp;
+        m_d.heldOutletTemp = m_d.outletTemp;
+        // The option's own handling sets the temperatures of fixed area mode.
+        m_ctx.chooseLengthMode(0);
+        CalculateTrenchNumberFromAreaAndSeparation(m_d);
+    } else {
+        m_d.inletTemp = m_d.heldInletTemp;
+        m_d.outletTemp = m_d.heldOutletTemp;
+        m_d.fixedLengthModeOn = false;
+        m_ctx.chooseLengthMode(1);
+        CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        const ModeValues& lengths = m_d.results.value().requiredLength;
+        m_ctx.HighlightControllingSide(lengths[0] > lengths[1] ? 1 : 0);
+    }
+    LoadsModule* lw = m_ctx.linkedLoadsWindow();
+    if (lw) {
+        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        lw->setInletTemp(0, m_d.inletTemp[0]);
+        lw->setInletTemp(1, m_d.inletTemp[1]);
+        lw->SetFluidsTabbedPaneSwitchVariables();
+    }
+    CalculateTrenchAndPipeLengths(m_d);
+    m_ctx.MarkCalculationStale();
+    m_ctx.SetAllUnits();
+    if (lw && !m_d.transferringLoadsIn) {
+        lw->LOUpdatePumpsCommand_Click();
+        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        lw->SetFluidsTabbedPaneSwitchVariables();
+    }
+}
+void HZLayoutPage::setCaptions() {
+    const bool metric = m_ctx.metric();
+    const QString ftOrM = metric ? rt(3306, "m") : rt(3307, "ft");
+    const QString inOrCm = metric ? rt(5022, "cm") : rt(2417, "in");
+    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
+    PAFrame[1]->setTitle(rt(5011, "Trench Layout"));
+    PAFrame[3]->setTitle(rt(5012, "Pipe Configuration in Trench"));
+    PAFrame[2]->setTitle(rt(2501, "Ground Field Arrangement"));
+    PAFrame[4]->setTitle(rt(14432, "Fixed Area Mode"));
+    for (int i = 0; i < 5; ++i)
+        PAConfigurationOption[size_t(i)]->setText(QString::number(i + 1));
+    set("PASeparationLabel_0", unitCaption(rt(5013, "Separation"), ftOrM));
+    set("PASeparationLabel_1", unitCaption(rt(5014, "Depth"), ftOrM));
+    set("PASeparationLabel_2", unitCaption(rt(5015, "Width"), inOrCm));
+    set("PASeparationLabel_6", rt(5005, "Trench Number"));
+    const bool slinky = isSlinky(m_d.configurationType);
+    PAInTrenchLabel[0]->setText(unitCaption(rt(5017, "Loop Pitch"), inOrCm));
+    PAInTrenchLabel[1]->setText(
+        unitCaption(slinky ? rt(5018, "Loop Diameter") : rt(5016, "Vertical Separation"), inOrCm));
+    PAInTrenchLabel[2]->setText(unitCaption(rt(5034, "Horizontal Separation"), inOrCm));
+    // The unit beside each box, which the reports print after the value.
+    for (int k = 0; k < 3; ++k)
+        set(QStringLiteral("PAInTrenchConfigurationUnitsLabel_%1").arg(k), inOrCm);
+    set("PAPipeNumberLabel", rt(5020, "Total Number of Pipes"));
+    PAOffsetCheck->setText(rt(5035, "Offset"));
+    PAEnergySlabFrame->setTitle(rt(14431, "Energy Slab Parameters"));
+    set("PAEnergySlabLabel_0", unitCaption(rt(14435, "Total Depth"), ftOrM));
+    set("PAEnergySlabLabel_1", unitCaption(rt(14436, "Pipe Spacing"), ftOrM));
+    set("PAEnergySlabColumnLabel_0", rt(14437, "Energy Slab"));
+    set("PAEnergySlabColumnLabel_1", rt(14438, "Insulation"));
+    set("PAEnergySlabLabel_2", unitCaption(rt(12806, "Thickness"), ftOrM));
+    set("PAEnergySlabLabel_3", unitCaption(rt(2445, "Thermal Conductivity"),
+                                           metric ? rt(2306, "W/(m*K)") : rt(2307, "Btu/(h*ft*°F)")));
+    set("PAEnergySlabLabel_4",
+        unitCaption(rt(2308, "Thermal Diffusivity"), metric ? rt(2309, "m^2/day") : rt(2310, "ft^2/day")));
+    PAPipeLinesLabel[0]->setText(rt(14439, "Pipe Lines") + u':');
+    PAFixedLengthModeCheck->setText(rt(14432, "Fixed Area Mode"));
+    set("PAFixedAreaLabel_0", unitCaption(rt(5015, "Width"), ftOrM));
+    set("PAFixedAreaLabel_1", unitCaption(rt(12401, "Length"), ftOrM));
+    set("PATimeLabel_0", rt(2510, "Prediction Time:"));
+    set("PATimeUnitsLabel_0", rt(2511, "years"));
+}
+
+void HZLayoutPage::showState() {
+    const bool slab = m_d.energySlabModeOn;
+    const bool slinky = isSlinky(m_d.configurationType);
+    if (m_d.configurationType >= 0 && m_d.configurationType < 5)
+        PAConfigurationOption[size_t(m_d.configurationType)]->setChecked(true);
+    PAFrame[2]->setVisible(!slab);
+    PAFrame[1]->setVisible(!slab);
+    PAFrame[3]->setVisible(!slab);
+    PAEnergySlabFrame->setVisible(slab);
+    PAInTrenchConfigurationText[0]->setVisible(slinky);
+    PAInTrenchLabel[0]->setVisible(slinky);
+    PAInTrenchConfigurationText[2]->setVisible(!slinky);
+    PAInTrenchLabel[2]->setVisible(!slinky);
+    PAInTrenchConfigurationText[1]->setReadOnly(slinky);
+    // The pipes-in-trench boxes take the loop pitch and diameter, or the separations.
+    for (int k = 0; k < 3; ++k)
+        if (NumericBox* b = m_inTrenchBoxes[size_t(k)]) {
+            const HzInput input =
+                slinky ? (k == 0 ? HzInput::LoopPitch : HzInput::LoopDiameter)
+                       : (k == 1 ? HzInput::VerticalSeparation : HzInput::HorizontalSeparation);
+            const InputRule rule = slinky ? slinkyTypingRule(input) : horizontalRule(input);
+            b->config().inputRule = rule;
+            b->config().rangeDefault = rule.replacement.value_or(0.0);
+            b->config().zeroDefault = slinky ? settleSlinkyDimension(0) : b->config().rangeDefault;
+        }
+    PAPipeNumberText->setEnabled(!slinky);
+    PAInTrenchConfigurationText[2]->setEnabled(m_d.configurationType > 0);
+    PAOffsetCheck->setVisible(!slinky);
+    PAOffsetCheck->setChecked(m_d.offsetOn != 0);
+    PAFixedLengthModeCheck->setChecked(m_d.fixedLengthModeOn);
+    PASeparationText[6]->setEnabled(!m_d.fixedLengthModeOn);
+    PAConfigurationUpDown->setEnabled(!m_d.fixedLengthModeOn);
+    PAConfigurationUpDown->setValue(std::clamp(m_d.trenchNumber, 1, 1000));
+    for (QLineEdit* e : PAFixedAreaText)
+        e->setEnabled(m_d.fixedLengthModeOn || slab);
+    PAPipeLinesLabel[1]->setText(Format(m_d.energySlabPipeLines, u"###0"));
+}
+
+} // namespace cvn::hz

@@ -1,0 +1,64 @@
+#pragma once
+// The Configuration page of the horizontal window: the arrangement of the
+// pipes, the trench layout (separation, depth, width, number of trenches),
+// the pipes in a trench or the slinky coil, the energy slab, the fixed area
+// and the prediction time.
+
+#include "horizontal/ui/pages/HZPage.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+namespace cvn {
+class NumericBox;
+}
+
+namespace cvn::hz {
+
+class HZLayoutPage : public HZPage {
+    Q_OBJECT
+public:
+    explicit HZLayoutPage(HZPageContext& context);
+    ~HZLayoutPage() override;
+
+    void setCaptions();
+    // The frames of the trench or the slab, the boxes of straight pipes or a
+    // slinky, and the boxes a fixed area sets.
+    void showState();
+
+    // ---- Handlers ----
+    void PAConfigurationOption_Click(int index);
+    void PAFixedLengthModeCheck_Click(bool ticked);
+    // Leaving a pipes-in-trench box: the slinky limits, or the depth and width rules.
+    void inTrenchBoxLeft(int k);
+    void CalculatePipeLinesFromWidthAndSpacing();
+    void CODetailsButton_Click();
+    void COSlabDetailsButton_Click();
+
+    // ---- Controls ----
+    std::array<QGroupBox*, 5> PAFrame{}; // 1 trench layout, 2 arrangement, 3 pipes in trench, 4 fixed area
+    std::array<QRadioButton*, 5> PAConfigurationOption{};
+    std::array<QLineEdit*, 7> PASeparationText{}; // 0 separation, 1 depth, 2 width, 6 number of trenches
+    QSpinBox* PAConfigurationUpDown = nullptr;
+    std::array<QLineEdit*, 3> PAInTrenchConfigurationText{};
+    std::array<QLabel*, 3> PAInTrenchLabel{};
+    QLineEdit* PAPipeNumberText = nullptr;
+    QCheckBox* PAOffsetCheck = nullptr;
+    QGroupBox* PAEnergySlabFrame = nullptr;
+    std::array<QLabel*, 2> PAPipeLinesLabel{};
+    QCheckBox* PAFixedLengthModeCheck = nullptr;
+    std::array<QLineEdit*, 2> PAFixedAreaText{};
+
+private:
+    void buildControls();
+
+    std::array<NumericBox*, 3> m_inTrenchBoxes{}; // PAInTrenchConfigurationText 0..2
+};
+
+} // namespace cvn::hz

@@ -1,0 +1,138 @@
+#include "horizontal/ui/pages/HZPipePage.h"
+
+#include "engineering/core/PipeDiameterList.h"
+#include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/FluidSoilProperties.h"
+#include "horizontal/core/HorizontalDesign.h"
+#include "horizontal/ui/pages/HZPageContext.h"
+#include "horizontal/ui/pages/HZPageSupport.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace cvn::hz {
+
+using namespace pages;
+
+HZPipePage::HZPipePage(HZPageContext& context) : HZPage(context, "PIFrame") {
+    m_ctx.pages().pipe = this;
+    buildControls();
+}
+
+HZPipePage::~HZPipePage() = default;
+
+void HZPipePage::buildControls() {
+    auto* g = new QGridLayout(this);
+    int r = 0;
+    PIPipeDiameterCombo = named(new QComboBox(this), "PIPipeDiameterCombo");
+    addRow(g, r, "PIPipeResistanceLabel", 3, PIPipeDiameterCombo);
+    for (int k = 0; k < 2; ++k) {
+        PIPipeResistanceCombo[size_t(k)] = named(new QComboBox(this), "PIPipeResistanceCombo", k);
+        addRow(g, r, "PIPipeResistanceLabel", 1 + k, PIPipeResistanceCombo[size_t(k)]);
+        connect(PIPipeResistanceCombo[size_t(k)], &QComboBox::activated, this,
+                [this] { PIPipeCombo_Click(); });
+    }
+    connect(PIPipeDiameterCombo, &QComboBox::activated, this, [this] { PIPipeCombo_Click(); });
+    for (int k = 0; k < 2; ++k) {
+        auto* e = named(new QLineEdit(this), "PIPipeDiameterText", k);
+        m_ctx.box(
+            e,
+            ruled(horizontalRule(k == 0 ? HzInput::PipeOuterDiameter : HzInput::PipeInnerDiameter),
+                  "##0.000"),
+            [this, k] { return m_d.pipeDiameter[size_t(k)]; },
+            [this, k](double v) {
+                m_d.pipeDiameter[size_t(k)] = v;
+                UpdatePipeResistance(m_d);
+                if (m_d.energySlabModeOn) calculateEnergySlabThermalResistance(m_d);
+                if (!m_settingUnits) m_ctx.SetAllUnits();
+            });
+        addRow(g, r, "PIPipeDiameterLabel", k, e, "PIPipeDiameterUnitsLabel", k);
+    }
+    auto* rp = named(new QLineEdit(this), "PIPipeResistanceText");
+    m_ctx
+        .box(
+            rp, ruled(horizontalRule(HzInput::PipeResistance), "##0.0000"),
+            [this] { return m_d.pipeResistance; }, [this](double v) { m_d.pipeResistance = v; })
+        ->onRefused = [this](const QString&) {
+        // A refused resistance gives way to the one the pipe data give.
+        UpdatePipeResistance(m_d);
+        if (!m_settingUnits) m_ctx.SetAllUnits();
+    };
+    addRow(g, r, "PIPipeResistanceLabel", 0, rp, "PIPipeResistanceUnitsLabel", -1);
+    auto* slab = named(new QLineEdit(this), "PIEnergySlabThermalResistanceText");
+    slab->setReadOnly(true);
+    m_ctx.box(
+        slab, cfg(UnitConversion::scale(units::BtuhftFPerWmk), 0, 1000, 0, "##0.0000"),
+        [this] { return m_d.energySlabResistance; }, [](double) {});
+    PIEnergySlabThermalResistanceFrame = named(new QGroupBox(this), "PIEnergySlabThermalResistanceFrame");
+    auto* sl = new QHBoxLayout(PIEnergySlabThermalResistanceFrame);
+    sl->addWidget(slab);
+    sl->addWidget(named(new QLabel(this), "PIEnergySlabResistanceUnitsLabel"));
+    g->addWidget(PIEnergySlabThermalResistanceFrame, r++, 0, 1, 3);
+    auto* pipeTables = named(new QPushButton(this), "PIPipeTablesCommand");
+    connect(pipeTables, &QPushButton::clicked, this, [this] { PIPipeTablesCommand_Click(); });
+    g->addWidget(pipeTables, r++, 0, 1, 2);
+    g->setRowStretch(r, 1);
+    g->setColumnStretch(3, 1);
+}
+
+void HZPipePage::setCaptions() {
+    const bool metric = m_ctx.metric();
+    auto set = [this](const QString& name, const QString& text) { setCaption(this, name, text); };
+    set("PIPipeTablesCommand", rt(2422, "Check Pipe Tables"));
+    set("PIPipeResistanceLabel_3", rt(2438, "Pipe Size:"));
+    set("PIPipeResistanceLabel_1", rt(2436, "Pipe Type:"));
+    set("PIPipeResistanceLabel_2", rt(2437, "Flow Type:"));
+    set("PIPipeDiameterLabel_0", rt(2439, "Outer Diameter"));
+    set("PIPipeDiameterLabel_1", rt(2440, "Inner Diameter"));
+    set("PIPipeDiameterUnitsLabel_0", metric ? rt(2416, "mm") : rt(2417, "in"));
+    set("PIPipeDiameterUnitsLabel_1", metric ? rt(2416, "mm") : rt(2417, "in"));
+    set("PIPipeResistanceLabel_0", rt(2408, "Pipe Resistance:"));
+    set("PIPipeResistanceUnitsLabel", metric ? rt(2404, "m*K/W") : rt(2405, "h*ft*°F/Btu"));
+    set("PIEnergySlabThermalResistanceFrame", rt(14444, "Energy Slab Thermal Resistance"));
+    set("PIEnergySlabResistanceUnitsLabel", metric ? rt(2404, "m*K/W") : rt(2405, "h*ft*°F/Btu"));
+}
+
+void HZPipePage::fillLists() {
+    PIPipeDiameterCombo->clear();
+    for (int i = 0; i < modPipeDiameterList::PipeSizeCount; ++i)
+        PIPipeDiameterCombo->addItem(modPipeDiameterList::GetPipeSizeName(i));
+    PIPipeResistanceCombo[0]->clear();
+    for (int i = 0; i < modPipeDiameterList::PipeTypeCount; ++i)
+        PIPipeResistanceCombo[0]->addItem(modPipeDiameterList::GetPipeTypeName(i));
+    PIPipeResistanceCombo[1]->clear();
+    for (int i = 0; i < 3; ++i)
+        PIPipeResistanceCombo[1]->addItem(rt(2450 + i, "Turbulent"));
+}
+
+void HZPipePage::showState() {
+    PIPipeDiameterCombo->setCurrentIndex(m_d.pipeSize);
+    PIPipeResistanceCombo[0]->setCurrentIndex(m_d.pipeType);
+    PIPipeResistanceCombo[1]->setCurrentIndex(m_d.flowType);
+    PIEnergySlabThermalResistanceFrame->setVisible(m_d.energySlabModeOn);
+}
+
+void HZPipePage::PIPipeCombo_Click() {
+    if (m_settingUnits) return;
+    m_d.pipeSize = std::max(0, PIPipeDiameterCombo->currentIndex());
+    m_d.pipeType = std::max(0, PIPipeResistanceCombo[0]->currentIndex());
+    m_d.flowType = std::max(0, PIPipeResistanceCombo[1]->currentIndex());
+    const double outer = modPipeDiameterList::GetPipeDiameter(0, m_d.pipeSize, m_d.pipeType);
+    const double inner = modPipeDiameterList::GetPipeDiameter(1, m_d.pipeSize, m_d.pipeType);
+    if (outer > 0 && inner > 0) m_d.pipeDiameter = {outer, inner};
+    UpdatePipeResistance(m_d);
+    if (m_d.energySlabModeOn) calculateEnergySlabThermalResistance(m_d);
+    m_ctx.MarkCalculationStale();
+    m_ctx.SetAllUnits();
+}
+
+void HZPipePage::PIPipeTablesCommand_Click() {
+    m_ctx.host().openBrowser(tablePageAddress(m_ctx.host(), QStringLiteral("PipeTables")), 0);
+}
+
+} // namespace cvn::hz

@@ -1,0 +1,38 @@
+#pragma once
+// The Piping page of the horizontal window: the pipe size, type and flow
+// regime, its diameters and thermal resistance, and for an energy slab the
+// slab's own resistance.
+
+#include "horizontal/ui/pages/HZPage.h"
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+
+namespace cvn::hz {
+
+class HZPipePage : public HZPage {
+    Q_OBJECT
+public:
+    explicit HZPipePage(HZPageContext& context);
+    ~HZPipePage() override;
+
+    void setCaptions();
+    // The size, type and flow lists' entries.
+    void fillLists();
+    void showState();
+
+    // A size, type or flow chosen: the diameters and the resistance follow.
+    void PIPipeCombo_Click();
+    void PIPipeTablesCommand_Click();
+
+    QComboBox* PIPipeDiameterCombo = nullptr;
+    std::array<QComboBox*, 2> PIPipeResistanceCombo{}; // pipe type, flow type
+    QGroupBox* PIEnergySlabThermalResistanceFrame = nullptr;
+
+private:
+    void buildControls();
+};
+
+} // namespace cvn::hz

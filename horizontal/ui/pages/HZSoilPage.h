@@ -1,0 +1,41 @@
+#pragma once
+// The Soil page of the horizontal window: the soil, the undisturbed ground
+// temperature and its yearly swing, and the ground temperatures corrected
+// for the trench depth; for an energy slab, the air temperatures above it.
+
+#include "horizontal/ui/pages/HZPage.h"
+
+#include <array>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+
+namespace cvn::hz {
+
+class HZSoilPage : public HZPage {
+    Q_OBJECT
+public:
+    explicit HZSoilPage(HZPageContext& context);
+    ~HZSoilPage() override;
+
+    void setCaptions();
+    // The soil list's entries (in the loaded language).
+    void fillLists();
+    void showState();
+    // The ground temperatures at the trench depth, cooling and heating.
+    void showCorrectedTemperatures();
+
+    void SOSoilTypeCombo_Click(int index);
+
+    QComboBox* SOSoilTypeCombo = nullptr;
+    std::array<QLabel*, 2> SOCorrectedTempText{};
+    QGroupBox* SOEnergySlabSwingTempFrame = nullptr;
+
+private:
+    void buildControls();
+    // A value the corrected temperatures follow was changed.
+    void groundChanged();
+};
+
+} // namespace cvn::hz
