@@ -58,7 +58,8 @@ QString resistanceNotCalculated() {
 
 } // namespace
 
-BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
+BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s,
+                               const SimulationResults& sim) {
     BoreholeResults r;
     r.method = d.timeModeValue;
     r.fixedLengthMode = d.fixedLengthMode;
@@ -177,6 +178,17 @@ bool BoreholeCalculation::linkedLoadsOpen() const {
     return linkedAverageBlock() || (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen());
 }
 
+LoadsSource BoreholeCalculation::loadsSource() {
+    const WindowKind kind = linkedAverageBlock() ? WindowKind::AverageBlock : WindowKind::ZoneManager;
+    return LoadsSource::choose(linkedLoadsOpen(), kind,
+                               linkedAverageBlock() ? m_host.averageBlockLoads() : nullptr,
+                               keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate));
+}
+
+bool BoreholeCalculation::hasBlockLoads() {
+    return loadsSource().carriesBlockLoads();
+}
+
 bool BoreholeCalculation::refuse(const Refusal& r) {
     m_host.message(r.text(), OkOnly);
     return false;
@@ -293,7 +305,7 @@ void BoreholeCalculation::calculateRun(int index) {
                 else
                     m_host.message(text(18701), Information);
                 fail();
-                m_view.arrangeTimeStepButtons(false, linkedAverageBlock(), d.includesHourlyData);
+                m_view.arrangeTimeStepButtons(false, hasBlockLoads(), d.includesHourlyData);
                 return;
             }
             // A hybrid system that takes the whole load leaves the field
@@ -333,14 +345,15 @@ void BoreholeCalculation::calculateRun(int index) {
                 d.inletTemp = {90.0, 40.0}; // the start of the run, not an input of these methods
                 d.inletOutOfRangeHeat = false;
                 d.inletOutOfRangeCool = false;
-                if (!linkedAverageBlock()) {
-                    // Refused: the method needs the Average Block Loads window.
+                m_loads = loadsSource();
+                if (!m_loads.carriesBlockLoads()) {
+                    // Refused: the method needs block loads, of a linked
+                    // Average Block Loads window or kept by the design.
                     m_view.setProcessing(false);
                     m_host.message(text(9047), OkOnly);
                     return fail();
                 }
-                if (hourly &&
-                    !(m_host.averageBlockLoads() && m_host.averageBlockLoads()->includesHourlyData())) {
+                if (hourly && !m_loads.includesHourlyData()) {
                     m_view.setProcessing(false);
                     m_host.message(text(6535), OkOnly);
                     return fail();
@@ -384,7 +397,7 @@ void BoreholeCalculation::calculateRun(int index) {
             m_view.setProcessing(false);
             completeRun();
             m_host.refreshFluidAndPatternPages();
-            m_view.arrangeTimeStepButtons(true, linkedAverageBlock(), d.includesHourlyData);
+            m_view.arrangeTimeStepButtons(true, hasBlockLoads(), d.includesHourlyData);
         }
         // 12. Tail.
         if (index == 1) m_view.copyBoreholeNumberCaption();
@@ -406,9 +419,9 @@ void BoreholeCalculation::calculateRun(int index) {
 // The end of a completed run: the design takes its results whole, the
 // per-method memory keeps them, and the panel shows them as current.
 void BoreholeCalculation::completeRun() {
-    const bool linked = linkedAverageBlock();
+    const bool blockLoads = hasBlockLoads();
     for (int m = 0; m < 2; ++m)
-        m_sim.peakPumpCOP[m] = peakPumpCOP(d, m_sim, linked, m);
+        m_sim.peakPumpCOP[m] = peakPumpCOP(d, m_sim, blockLoads, m);
     BoreholeResults r = captureResults(d, m_state, m_sim);
     r.methods = m_clearMethods ? SavedDesignResults{} : d.results.value().methods;
     m_clearMethods = false;
@@ -424,7 +437,8 @@ BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() {
     m_sentInletTemperatures = false;
     std::array<double, 2> loadsInlet = d.inletTemp;
     if (linkedLoadsOpen())
-        if (const std::optional<std::array<double, 2>> held = m_host.loadsInletTemperatures()) loadsInlet = *held;
+        if (const std::optional<std::array<double, 2>> held = m_host.loadsInletTemperatures())
+            loadsInlet = *held;
     return Snapshot{d, m_state, m_sim, loadsInlet};
 }
 
@@ -530,7 +544,7 @@ bool BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
 }
 
 std::optional<pump> BoreholeCalculation::representativePump() {
-    LoadsModel* block = m_host.averageBlockLoads();
+    LoadsModel* block = m_loads.blockLoads();
     if (!block) return std::nullopt;
     std::optional<pump> p = block->representativePump();
     if (p && p->name == QLatin1String("No Pump")) return std::nullopt;
@@ -538,7 +552,7 @@ std::optional<pump> BoreholeCalculation::representativePump() {
 }
 
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
-    LoadsModel* block = m_host.averageBlockLoads();
+    LoadsModel* block = m_loads.blockLoads();
     if (!p || !block) return {};
     // The power of the block zone's units follows the loads (W per foot for loads per foot).
     return [performance = block->performance(*p)](double ewt, double qc, double qh) {
@@ -548,7 +562,7 @@ PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
 }
 
 std::array<double, 2> BoreholeCalculation::blockYearTotals() {
-    LoadsModel* block = m_host.averageBlockLoads();
+    LoadsModel* block = m_loads.blockLoads();
     return block ? block->yearTotals() : std::array<double, 2>{0, 0};
 }
 
@@ -603,7 +617,8 @@ bool BoreholeCalculation::runMonthly() {
     if (!fieldSound()) return false;
     if (!resistanceAndFluidSound()) return false;
     if (!ensureGFunction()) return false;
-    if (!linkedAverageBlock()) {
+    m_loads = loadsSource();
+    if (!m_loads.carriesBlockLoads()) {
         m_host.message(text(9048), OkOnly);
         return false;
     }
@@ -657,7 +672,7 @@ bool BoreholeCalculation::runMonthly() {
     MonthlyRunInputs in;
     in.plan = std::get<MonthlyPlan>(planned);
     if (!adjustCoaxialFlow(in.plan.systemFlow, true)) return false;
-    if (!linkedAverageBlock()) return false;
+    if (!m_loads.carriesBlockLoads()) return false;
     const std::optional<pump> activePump = representativePump();
     if (!activePump) m_host.message(text(9021), OkOnly);
     in.pump = pumpEvaluator(activePump);
@@ -672,7 +687,7 @@ bool BoreholeCalculation::runMonthly() {
         in.hoursAtPeak[m] = zone0->hoursAtPeak(m);
         in.previousMonthlyPeakPower[m] = m_sim.monthlyPeakPower[m];
     }
-    const LoadsModel* block = m_host.averageBlockLoads();
+    const LoadsModel* block = m_loads.blockLoads();
     for (int c = 0; c < 12; ++c)
         for (int m = 0; m < 2; ++m) {
             in.totalLoads[c][m] = zone0->totalLoads(c, m);
@@ -804,7 +819,7 @@ bool BoreholeCalculation::runQuendra() {
                 v.totalLoads[c][m] = zone0 ? zone0->totalLoads(c, m) : 0.0;
         for (std::size_t k = 0; k < 41 && k < d.gFunctionTable.size(); ++k)
             v.gValues[k] = d.gFunctionTable[k][1];
-        if (linkedAverageBlock()) {
+        if (m_loads.carriesBlockLoads()) {
             const std::optional<pump> p = representativePump();
             if (!p) {
                 m_host.message(text(9021), OkOnly);
@@ -1002,7 +1017,8 @@ bool BoreholeCalculation::runHourly() {
     if (!ensureGFunction()) return false;
     m_cancel = 0;
     m_view.setCancelVisible(true);
-    if (!linkedAverageBlock()) {
+    m_loads = loadsSource();
+    if (!m_loads.carriesBlockLoads()) {
         m_host.message(text(9048), OkOnly);
         m_view.setCancelVisible(false);
         return false;
