@@ -11,6 +11,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
+#include "horizontal/ui/frmHZDesign.h"
 #include "loads/core/Zone.h"
 
 #include "AppTestSupport.h"
@@ -234,4 +235,51 @@ TEST_F(KeptLoadsMethods, EveryMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
     }
+}
+
+// The horizontal design reads its loads from the design alone: Calculate and
+// the time graph (its hourly-loads method) run on kept loads with no loads
+// window, before save and after reopen, as they ran linked.
+TEST_F(KeptLoadsMethods, HorizontalCalculateAndTimeGraphRunOnKeptLoads) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithHourlyLoads();
+    w->menuItem("NewHorizontal")->trigger();
+    QWidget* design = w->ActiveForm();
+    auto& hz = *dynamic_cast<hz::frmHZDesign*>(design);
+    activate(design);
+    w->menuItem("mnuLink")->trigger();
+    ASSERT_EQ(hz.linkType(), "frmAvgBlock");
+    // The lengths of both modes and the time graph's monthly inlet temperatures.
+    auto run = [&](QWidget* x) {
+        auto& h = *dynamic_cast<hz::frmHZDesign*>(x);
+        h.MarkCalculationStale();
+        messages.clear();
+        h.CACalculateCommand_Click();
+        EXPECT_EQ(h.resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        h.CATimeGraphCommand_Click();
+        std::vector<double> v{h.GetL(0), h.GetL(1)};
+        for (int step = 0; step <= h.numberOfTimeSteps(); ++step)
+            v.push_back(h.EWTIn(step));
+        return v;
+    };
+    const std::vector<double> linked = run(design);
+    ASSERT_GT(hz.numberOfTimeSteps(), 0);
+    ASSERT_TRUE(closeWindow(block)); // No to its zones
+    ASSERT_TRUE(hz.linkType().isEmpty());
+    EXPECT_EQ(run(design), linked) << "before save";
+    const QString file = docs + "/kept horizontal.cvn";
+    activate(design);
+    dialogAnswer = file;
+    w->menuItem("mnuFileSaveAs")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(closeWindow(design));
+    w->LoadDesignerFile(file);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(dynamic_cast<hz::frmHZDesign*>(reopened), nullptr);
+    ASSERT_FALSE(w->registry().frmAvgBlockWindowExists);
+    const std::vector<double> back = run(reopened);
+    ASSERT_EQ(back.size(), linked.size());
+    for (size_t i = 0; i < back.size(); ++i)
+        EXPECT_NEAR(back[i], linked[i], 1e-9 * (1 + std::abs(linked[i]))) << "after reopen, value " << i;
 }
