@@ -7,6 +7,8 @@
 #include "borehole/tests/StandardDesign.h"
 
 #include "common/core/Resources.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpMessages.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
@@ -305,4 +307,59 @@ TEST(KeptLoadsSource, KeptLoadsWithoutWhatAMethodNeedsAreRefusedSayingSo) {
         ASSERT_FALSE(host.messages.empty());
         EXPECT_EQ(host.messages.back(), GetResourceText(c.text));
     }
+}
+
+namespace {
+
+struct NoPumpMessages : PumpMessageSink {
+    void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+};
+
+} // namespace
+
+// A kept zone whose pump the heat pump catalogue holds runs with that pump,
+// as the linked Average Block Loads window runs with it: the Monthly run
+// says nothing of a missing pump, works out a pump COP and gives the linked
+// record.
+TEST(KeptLoadsSource, KeptLoadsRunWithTheirCataloguePumpAsTheWindowDoes) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    NoPumpMessages quiet;
+    // The first pump of the first series of the catalogue.
+    LoadsModel probe;
+    ReadPumpManufacturerList(probe.catalogue, quiet);
+    const PumpList* mfg = nullptr;
+    for (int i = 0; i < probe.catalogue.cvnMfgCount() && !mfg; ++i)
+        if (probe.catalogue.cvnPumpNames(i).seriesCount > 0) mfg = &probe.catalogue.cvnPumpNames(i);
+    ASSERT_NE(mfg, nullptr);
+    ReadPumpSeriesFile(mfg->seriesInfo[0].FileName, 0, probe.catalogue, quiet);
+    ASSERT_GT(probe.catalogue.Size(0), 0);
+    const auto withCataloguePump = [&](std::shared_ptr<Zone> z) {
+        z->pump()->customPump = 0;
+        z->pump()->number = 1;
+        z->pump()->elt[0] = 67; // air entering the unit, °F
+        z->pump()->elt[1] = 70;
+        z->pump()->mfgName = mfg->mfgInfo.mfgName;
+        z->pump()->seriesName = mfg->seriesInfo[0].seriesName;
+        z->pump()->name = probe.catalogue.PumpList(0, 0).name;
+        return z;
+    };
+
+    const std::shared_ptr<Zone> zone = withCataloguePump(blockZone(true));
+    BoreholeDesign linked = design(true, zone);
+    Host linkedHost;
+    linkedHost.block = windowWith(zone, true);
+    ReadPumpManufacturerList(linkedHost.block.catalogue, quiet);
+    linkedHost.block.selectedZones = {0}; // the block zone, selected as the window shows it
+    const BoreholeResults viaWindow = runMethod(linked, linkedHost, 1);
+
+    BoreholeDesign kept = design(false, withCataloguePump(blockZone(true)));
+    Host keptHost;
+    keptHost.avgOpen = false;
+    const BoreholeResults ofKept = runMethod(kept, keptHost, 1);
+    const QString noPump = GetResourceText(9021);
+    EXPECT_EQ(std::count(keptHost.messages.begin(), keptHost.messages.end(), noPump), 0);
+    EXPECT_GT(ofKept.peakPumpCOP[0], 0.0);
+    EXPECT_GT(ofKept.monthlyPeakPower[0], 0.0);
+    EXPECT_EQ(ofKept, viaWindow);
 }
