@@ -160,7 +160,10 @@ public:
         if (m_c.m_busy++ == 0) m_c.m_view.setBusy(true);
     }
     ~Busy() {
-        if (--m_c.m_busy == 0) m_c.m_view.setBusy(false);
+        if (--m_c.m_busy == 0) {
+            m_c.m_view.setBusy(false);
+            m_c.m_loads = {}; // no loads window is held past its run
+        }
     }
 
 private:
