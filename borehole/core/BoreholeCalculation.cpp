@@ -58,8 +58,7 @@ QString resistanceNotCalculated() {
 
 } // namespace
 
-BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s,
-                               const SimulationResults& sim) {
+BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
     BoreholeResults r;
     r.method = d.timeModeValue;
     r.fixedLengthMode = d.fixedLengthMode;
@@ -440,8 +439,7 @@ BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() {
     m_sentInletTemperatures = false;
     std::array<double, 2> loadsInlet = d.inletTemp;
     if (linkedLoadsOpen())
-        if (const std::optional<std::array<double, 2>> held = m_host.loadsInletTemperatures())
-            loadsInlet = *held;
+        if (const std::optional<std::array<double, 2>> held = m_host.loadsInletTemperatures()) loadsInlet = *held;
     return Snapshot{d, m_state, m_sim, loadsInlet};
 }
 

@@ -49,8 +49,7 @@ struct SimulationResults {
 
 // The record of a completed run: the design's working result values, the
 // sizing state and the simulation results as the run left them.
-BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s,
-                               const SimulationResults& sim);
+BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim);
 // The record's values put into the working members that the result texts are
 // formed from (the results panel forms them from a copy; a reopened design
 // from its own members).
