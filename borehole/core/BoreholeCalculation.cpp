@@ -159,7 +159,10 @@ public:
         if (m_c.m_busy++ == 0) m_c.m_view.setBusy(true);
     }
     ~Busy() {
-        if (--m_c.m_busy == 0) m_c.m_view.setBusy(false);
+        if (--m_c.m_busy == 0) {
+            m_c.m_view.setBusy(false);
+            m_c.m_loads = {}; // no loads window is held past its run
+        }
     }
 
 private:
@@ -175,6 +178,17 @@ bool BoreholeCalculation::linkedAverageBlock() const {
 
 bool BoreholeCalculation::linkedLoadsOpen() const {
     return linkedAverageBlock() || (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen());
+}
+
+LoadsSource BoreholeCalculation::loadsSource() {
+    const WindowKind kind = linkedAverageBlock() ? WindowKind::AverageBlock : WindowKind::ZoneManager;
+    return LoadsSource::choose(linkedLoadsOpen(), kind,
+                               linkedAverageBlock() ? m_host.averageBlockLoads() : nullptr,
+                               keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate));
+}
+
+bool BoreholeCalculation::hasBlockLoads() {
+    return loadsSource().carriesBlockLoads();
 }
 
 bool BoreholeCalculation::refuse(const Refusal& r) {
@@ -293,7 +307,7 @@ void BoreholeCalculation::calculateRun(int index) {
                 else
                     m_host.message(text(18701), Information);
                 fail();
-                m_view.arrangeTimeStepButtons(false, linkedAverageBlock(), d.includesHourlyData);
+                m_view.arrangeTimeStepButtons(false, hasBlockLoads(), d.includesHourlyData);
                 return;
             }
             // A hybrid system that takes the whole load leaves the field
@@ -333,14 +347,15 @@ void BoreholeCalculation::calculateRun(int index) {
                 d.inletTemp = {90.0, 40.0}; // the start of the run, not an input of these methods
                 d.inletOutOfRangeHeat = false;
                 d.inletOutOfRangeCool = false;
-                if (!linkedAverageBlock()) {
-                    // Refused: the method needs the Average Block Loads window.
+                m_loads = loadsSource();
+                if (!m_loads.carriesBlockLoads()) {
+                    // Refused: the method needs block loads, of a linked
+                    // Average Block Loads window or kept by the design.
                     m_view.setProcessing(false);
                     m_host.message(text(9047), OkOnly);
                     return fail();
                 }
-                if (hourly &&
-                    !(m_host.averageBlockLoads() && m_host.averageBlockLoads()->includesHourlyData())) {
+                if (hourly && !m_loads.includesHourlyData()) {
                     m_view.setProcessing(false);
                     m_host.message(text(6535), OkOnly);
                     return fail();
@@ -384,7 +399,7 @@ void BoreholeCalculation::calculateRun(int index) {
             m_view.setProcessing(false);
             completeRun();
             m_host.refreshFluidAndPatternPages();
-            m_view.arrangeTimeStepButtons(true, linkedAverageBlock(), d.includesHourlyData);
+            m_view.arrangeTimeStepButtons(true, hasBlockLoads(), d.includesHourlyData);
         }
         // 12. Tail.
         if (index == 1) m_view.copyBoreholeNumberCaption();
@@ -406,9 +421,9 @@ void BoreholeCalculation::calculateRun(int index) {
 // The end of a completed run: the design takes its results whole, the
 // per-method memory keeps them, and the panel shows them as current.
 void BoreholeCalculation::completeRun() {
-    const bool linked = linkedAverageBlock();
+    const bool blockLoads = hasBlockLoads();
     for (int m = 0; m < 2; ++m)
-        m_sim.peakPumpCOP[m] = peakPumpCOP(d, m_sim, linked, m);
+        m_sim.peakPumpCOP[m] = peakPumpCOP(d, m_sim, blockLoads, m);
     BoreholeResults r = captureResults(d, m_state, m_sim);
     r.methods = m_clearMethods ? SavedDesignResults{} : d.results.value().methods;
     m_clearMethods = false;
@@ -530,7 +545,7 @@ bool BoreholeCalculation::adjustCoaxialFlow(double systemFlow, bool allowed) {
 }
 
 std::optional<pump> BoreholeCalculation::representativePump() {
-    LoadsModel* block = m_host.averageBlockLoads();
+    LoadsModel* block = m_loads.blockLoads();
     if (!block) return std::nullopt;
     std::optional<pump> p = block->representativePump();
     if (p && p->name == QLatin1String("No Pump")) return std::nullopt;
@@ -538,7 +553,7 @@ std::optional<pump> BoreholeCalculation::representativePump() {
 }
 
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
-    LoadsModel* block = m_host.averageBlockLoads();
+    LoadsModel* block = m_loads.blockLoads();
     if (!p || !block) return {};
     // The power of the block zone's units follows the loads (W per foot for loads per foot).
     return [performance = block->performance(*p)](double ewt, double qc, double qh) {
@@ -548,7 +563,7 @@ PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
 }
 
 std::array<double, 2> BoreholeCalculation::blockYearTotals() {
-    LoadsModel* block = m_host.averageBlockLoads();
+    LoadsModel* block = m_loads.blockLoads();
     return block ? block->yearTotals() : std::array<double, 2>{0, 0};
 }
 
@@ -603,7 +618,8 @@ bool BoreholeCalculation::runMonthly() {
     if (!fieldSound()) return false;
     if (!resistanceAndFluidSound()) return false;
     if (!ensureGFunction()) return false;
-    if (!linkedAverageBlock()) {
+    m_loads = loadsSource();
+    if (!m_loads.carriesBlockLoads()) {
         m_host.message(text(9048), OkOnly);
         return false;
     }
@@ -657,7 +673,7 @@ bool BoreholeCalculation::runMonthly() {
     MonthlyRunInputs in;
     in.plan = std::get<MonthlyPlan>(planned);
     if (!adjustCoaxialFlow(in.plan.systemFlow, true)) return false;
-    if (!linkedAverageBlock()) return false;
+    if (!m_loads.carriesBlockLoads()) return false;
     const std::optional<pump> activePump = representativePump();
     if (!activePump) m_host.message(text(9021), OkOnly);
     in.pump = pumpEvaluator(activePump);
@@ -672,7 +688,7 @@ bool BoreholeCalculation::runMonthly() {
         in.hoursAtPeak[m] = zone0->hoursAtPeak(m);
         in.previousMonthlyPeakPower[m] = m_sim.monthlyPeakPower[m];
     }
-    const LoadsModel* block = m_host.averageBlockLoads();
+    const LoadsModel* block = m_loads.blockLoads();
     for (int c = 0; c < 12; ++c)
         for (int m = 0; m < 2; ++m) {
             in.totalLoads[c][m] = zone0->totalLoads(c, m);
@@ -804,7 +820,7 @@ bool BoreholeCalculation::runQuendra() {
                 v.totalLoads[c][m] = zone0 ? zone0->totalLoads(c, m) : 0.0;
         for (std::size_t k = 0; k < 41 && k < d.gFunctionTable.size(); ++k)
             v.gValues[k] = d.gFunctionTable[k][1];
-        if (linkedAverageBlock()) {
+        if (m_loads.carriesBlockLoads()) {
             const std::optional<pump> p = representativePump();
             if (!p) {
                 m_host.message(text(9021), OkOnly);
@@ -1002,7 +1018,8 @@ bool BoreholeCalculation::runHourly() {
     if (!ensureGFunction()) return false;
     m_cancel = 0;
     m_view.setCancelVisible(true);
-    if (!linkedAverageBlock()) {
+    m_loads = loadsSource();
+    if (!m_loads.carriesBlockLoads()) {
         m_host.message(text(9048), OkOnly);
         m_view.setCancelVisible(false);
         return false;

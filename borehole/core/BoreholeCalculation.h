@@ -23,6 +23,7 @@
 #include "borehole/core/QuendraFiles.h"
 #include "borehole/core/ResultDataFiles.h"
 #include "borehole/core/SimulationCommon.h"
+#include "designframe/core/KeptLoadsSource.h"
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/LoadsModel.h"
 
@@ -157,6 +158,10 @@ public:
     bool busy() const { return m_busy > 0; }
     // The last Calculate ran to its end with results (not refused, failed or cancelled).
     bool lastRunCompleted() const { return m_completed; }
+    // The design's loads carry block loads for the monthly and hourly
+    // simulations: a linked open Average Block Loads window's, or a single
+    // zone the design keeps itself.
+    bool hasBlockLoads();
 
     // Results of the calculation (read by the results panel, the graphs and
     // the reports).
@@ -205,6 +210,9 @@ private:
     bool fieldSound();
     bool linkedAverageBlock() const;
     bool linkedLoadsOpen() const;
+    // The loads the run reads: the linked open loads window's, else the
+    // zones the design keeps. Taken once at the start of each run.
+    LoadsSource loadsSource();
     SizingHooks sizingHooks();
     bool refuse(const Refusal& r);
     // The time-step run's temperatures left what the field can carry: says
@@ -241,6 +249,7 @@ private:
     bool m_completed = false;
     ConvolutionMethod m_method = ConvolutionMethod::Fast;
     TextSource m_texts;
+    LoadsSource m_loads; // the loads of the run under way
 };
 
 } // namespace cvn::bh

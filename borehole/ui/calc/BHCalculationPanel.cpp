@@ -792,7 +792,8 @@ void BHCalculationPanel::SetResultsCaptions() {
 }
 
 void BHCalculationPanel::ShowResults() {
-    const bool linkedAvg = d.linkKind() == WindowKind::AverageBlock && averageBlockOpen();
+    // The heat pump of block loads (linked or kept) gives the time-step methods a pump COP.
+    const bool linkedAvg = m_calc->hasBlockLoads();
     // While a run is under way the panel follows its working values; else it
     // shows the design's results record, and no numbers when there is none.
     const bool running = m_calc->busy();

@@ -1,0 +1,99 @@
+#include "designframe/core/KeptLoadsSource.h"
+
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpMessages.h"
+#include "loads/core/Zone.h"
+
+#include <QDir>
+
+namespace cvn {
+
+namespace {
+
+// A catalogue read for a calculation says nothing: a missing series leaves
+// the loads without a representative pump, which the run reports itself.
+class QuietPumpMessages : public PumpMessageSink {
+public:
+    void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+};
+
+std::shared_ptr<LoadsModel> blockModelOf(const KeptLoads& k) {
+    auto m = std::make_shared<LoadsModel>();
+    const int n = int(k.zones.size());
+    m->data.ReDimZoneList(n);
+    for (int i = 0; i < n; ++i)
+        m->data.ZoneList[i] = k.zones[size_t(i)];
+    m->data.zoneNumber = n;
+    m->data.zoneCount = n;
+    m->data.includesHourlyData = k.includesHourlyData;
+    m->data.flowRate = k.flowRate;
+    m->selectedZones = {0};
+    static QuietPumpMessages quiet;
+    m->pumpMessages = &quiet;
+    // The manufacturer index, so the block zone's series can be found; the
+    // reader leaves the current folder where it found it.
+    const QString current = QDir::currentPath();
+    if (QFileInfo::exists(PumpListFilePath())) ReadPumpManufacturerList(m->catalogue, quiet);
+    QDir::setCurrent(current);
+    return m;
+}
+
+} // namespace
+
+KeptLoads keptLoadsOf(const std::vector<std::shared_ptr<Zone>>& zoneList, int zoneNumber,
+                      bool includesHourlyData, double flowRate) {
+    KeptLoads k;
+    for (int i = 0; i < zoneNumber && i < int(zoneList.size()); ++i)
+        if (zoneList[size_t(i)]) k.zones.push_back(zoneList[size_t(i)]);
+    k.includesHourlyData = includesHourlyData;
+    k.flowRate = flowRate;
+    return k;
+}
+
+LoadsSource LoadsSource::linkedWindow(LoadsModel* window, WindowKind kind) {
+    LoadsSource s;
+    s.m_origin = LoadsOrigin::LinkedWindow;
+    s.m_kind = kind;
+    s.m_window = window;
+    return s;
+}
+
+LoadsSource LoadsSource::kept(KeptLoads loads) {
+    LoadsSource s;
+    if (loads.zones.empty()) return s;
+    s.m_origin = LoadsOrigin::Kept;
+    s.m_keptLoads = std::move(loads);
+    return s;
+}
+
+LoadsSource LoadsSource::choose(bool linkedOpen, WindowKind linkedKind, LoadsModel* window, KeptLoads kept) {
+    return linkedOpen ? linkedWindow(window, linkedKind) : LoadsSource::kept(std::move(kept));
+}
+
+bool LoadsSource::carriesBlockLoads() const {
+    switch (m_origin) {
+    case LoadsOrigin::LinkedWindow:
+        return m_kind == WindowKind::AverageBlock && m_window && m_window->blockZone() != nullptr;
+    case LoadsOrigin::Kept:
+        return m_keptLoads.zones.size() == 1;
+    case LoadsOrigin::None:
+        break;
+    }
+    return false;
+}
+
+LoadsModel* LoadsSource::blockLoads() {
+    if (!carriesBlockLoads()) return nullptr;
+    if (m_origin == LoadsOrigin::LinkedWindow) return m_window;
+    if (!m_kept) m_kept = blockModelOf(m_keptLoads);
+    return m_kept.get();
+}
+
+bool LoadsSource::includesHourlyData() const {
+    if (!carriesBlockLoads()) return false;
+    if (m_origin == LoadsOrigin::LinkedWindow) return m_window->includesHourlyData();
+    const std::shared_ptr<Zone>& z = m_keptLoads.zones.front();
+    return m_keptLoads.includesHourlyData && z->hourlyLoadsSized() && z->hourlyLoadsUBound() >= 8759;
+}
+
+} // namespace cvn

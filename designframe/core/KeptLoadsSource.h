@@ -1,0 +1,71 @@
+#pragma once
+// The loads a design's calculation reads. A design linked to an open loads
+// window reads that window's loads; a design that keeps its own zones (its
+// loads window closed with the zones kept, or a saved design opened again
+// without its loads window) reads those. Every method then runs on the same
+// loads whether a loads window is open or not.
+
+#include "contracts/core/WindowKind.h"
+#include "loads/core/LoadsModel.h"
+
+#include <memory>
+#include <vector>
+
+namespace cvn {
+
+class Zone;
+
+// The zones a design holds itself, as its calculation reads them.
+struct KeptLoads {
+    std::vector<std::shared_ptr<Zone>> zones; // the design's zones in order, empty slots left out
+    bool includesHourlyData = false;          // the first zone carries a year of hourly loads
+    double flowRate = 3.0;                    // loop flow, gpm per ton of peak load
+};
+
+// The first zoneNumber zones of a design's zone list with its hourly flag and loop flow.
+KeptLoads keptLoadsOf(const std::vector<std::shared_ptr<Zone>>& zoneList, int zoneNumber,
+                      bool includesHourlyData, double flowRate);
+
+enum class LoadsOrigin {
+    None,         // no loads window linked and open, and no zones kept
+    LinkedWindow, // the linked, open loads window
+    Kept,         // the zones the design holds itself
+};
+
+class LoadsSource {
+public:
+    LoadsSource() = default; // no loads
+
+    // The loads of the linked, open loads window of the given kind (its
+    // model; a caller that reads no block loads of it may give none).
+    static LoadsSource linkedWindow(LoadsModel* window, WindowKind kind);
+    // The design's own zones; no loads when it holds none.
+    static LoadsSource kept(KeptLoads loads);
+    // The linked loads window when it is open, else the design's own zones.
+    static LoadsSource choose(bool linkedOpen, WindowKind linkedKind, LoadsModel* window, KeptLoads kept);
+
+    LoadsOrigin origin() const { return m_origin; }
+
+    // Block loads: one zone of monthly totals and peaks (and a year of hourly
+    // loads when the loads include them), what the monthly and hourly
+    // simulations run on. An Average Block Loads window holds them, and so
+    // does a design that keeps a single zone. A Zone Manager's zones, linked
+    // or kept, are no block loads.
+    bool carriesBlockLoads() const;
+    // The block loads, none when the source carries none. Kept loads are read
+    // as the Average Block Loads window reads its own: the block zone is the
+    // first zone, its pump the representative one (its series read from the
+    // heat pump catalogue), the loop flow the design's.
+    LoadsModel* blockLoads();
+    // The block loads include a year of hourly loads.
+    bool includesHourlyData() const;
+
+private:
+    LoadsOrigin m_origin = LoadsOrigin::None;
+    WindowKind m_kind = WindowKind::None;
+    LoadsModel* m_window = nullptr;
+    KeptLoads m_keptLoads;
+    std::shared_ptr<LoadsModel> m_kept; // made at the first blockLoads()
+};
+
+} // namespace cvn
