@@ -13,6 +13,7 @@
 #include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
@@ -198,7 +199,7 @@ TEST_F(SurfaceWaterWindow, CalculateWithoutLoadsSaysSoAndChangesNothing) {
     frmSWDesign* w = newWindow();
     click(w, QStringLiteral("CACalculateCommand_1"));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Not linked or no load information entered."));
+    EXPECT_EQ(messages[0], cvn::noLoadsRefusalText());
     EXPECT_EQ(w->design().totalCircuitLength[0], 0);
     EXPECT_TRUE(w->calculationStale());
 }

@@ -13,6 +13,7 @@
 #include "common/ui/LinkLights.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
@@ -1741,7 +1742,7 @@ void frmSWDesign::CACalculateCommand_Click() {
         setLoadsHome(lw);
         TransferLoadsVariablesIn();
     }
-    const QString noLoads = rt(2814, "Not linked or no load information entered.");
+    const QString noLoads = noLoadsRefusalText();
     if (m_d.zoneNumber == 0) {
         MsgBox(this, noLoads, vbInformation);
         return;
