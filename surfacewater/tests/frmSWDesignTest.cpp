@@ -541,7 +541,7 @@ TEST_F(SurfaceWaterWindow, PullAndPushHideTheLoadsWindowsHoursAndDays) {
 
 TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
     frmSWDesign* w = newWindow();
-    // Manual entry first: the residential view ticks automatic entry again.
+    // Manual entry first: the residential view hides it and leaves it as it is.
     if (in<QCheckBox>(w, "FLAutoEntryCheck")->isChecked()) click(w, QStringLiteral("FLAutoEntryCheck"));
     ASSERT_FALSE(w->design().autoFluidEntryOn);
     const struct {
@@ -575,7 +575,7 @@ TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
     };
     host.residential = true;
     w->Form_Activate();
-    EXPECT_TRUE(w->design().autoFluidEntryOn);
+    EXPECT_FALSE(w->design().autoFluidEntryOn) << "a view changes no input";
     for (const auto& c : cases)
         EXPECT_EQ(shown(c.name), c.residential) << "residential " << c.name;
     // Back in the commercial view everything shows again (the branch header

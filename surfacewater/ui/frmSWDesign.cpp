@@ -1469,13 +1469,10 @@ void frmSWDesign::Form_Activate() {
         lw->setCaption(expected);
     }
 
-    // View: the Residential view hides the commercial details and always
-    // takes the fluid properties from the tables.
+    // View: the Residential view hides the commercial details. A view shows
+    // the design; it changes none of its inputs, so the fluid properties the
+    // design holds are the ones Calculate uses in either view.
     const bool residential = m_host->residentialView();
-    if (residential && !FLAutoEntryCheck->isChecked()) {
-        FLAutoEntryCheck->setChecked(true);
-        FLAutoEntryCheck_Click();
-    }
     FLAutoEntryCheck->setVisible(!residential);
     for (const char* name :
          {"EKWFrame_2", "WAHeaderTempFrame", "SOTempCorrectionsFrame", "PIHeaderFrame_1", "SOSoilCommand_0"})
