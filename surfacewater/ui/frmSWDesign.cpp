@@ -1497,76 +1497,24 @@ void frmSWDesign::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-int frmSWDesign::askSaveBeforeClosing() {
-    const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    return MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                  vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
-}
-
-bool frmSWDesign::closesWithoutQuestion() {
-    return cvn::closesWithoutQuestion(m_d.results.hasUnsavedChanges(), m_d.currentFileCheck, openLoadsWindow());
+CloseFlow frmSWDesign::closeFlow() {
+    auto ask = [this](const QString& text, const QString& title) {
+        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
+    };
+    auto leave = [this] {
+        m_closing = true;
+        hide();
+    };
+    return CloseFlow({*this, [this] { return m_d.results.hasUnsavedChanges(); }, ask, leave}, *m_host,
+                     m_closeAnswer);
 }
 
 int frmSWDesign::askBeforeClosing() {
-    m_closeAnswer = 0;
-    if (closesWithoutQuestion()) {
-        m_closeAnswer = vbYes;
-        return vbYes;
-    }
-    const int answer = askSaveBeforeClosing();
-    if (answer == vbCancel) return vbCancel;
-    if (answer == vbYes) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return vbCancel;
-    }
-    m_closeAnswer = answer;
-    return answer;
+    return closeFlow().askBeforeClosing();
 }
 
 bool frmSWDesign::Form_Unload() {
-    // An answer given ahead (the program's close) is taken without asking again.
-    const int given = std::exchange(m_closeAnswer, 0);
-    const bool nothingToSave = !given && closesWithoutQuestion();
-    const int answer = given ? given : nothingToSave ? int(vbYes) : askSaveBeforeClosing();
-    auto keepOpen = [this] {
-        // A cancelled close leaves the window and its linked loads window as they were.
-        m_host->setCommandEnabled(SWCommand::FileSaveAs, true);
-        m_host->setCommandEnabled(SWCommand::FileSave, true);
-        return false;
-    };
-    if (answer == vbCancel) return keepOpen();
-    const bool saved = answer == vbYes;
-    if (nothingToSave) {
-        m_host->setSaveCancelled(false);
-    } else if (saved && !given) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return keepOpen();
-    } else {
-        m_host->setSaveCancelled(false);
-    }
-    m_closing = true;
-    m_host->setCommandEnabled(SWCommand::FilePrint, false);
-    m_host->setCommandEnabled(SWCommand::FilePrintSetup, false);
-    m_host->clearSurfaceWaterSlot(m_d.Counter);
-    m_host->addToWindowCounter(-1);
-    hide();
-    if (LoadsModule* lw = openLoadsWindow()) {
-        if (m_host->linkCount(m_d.linkKind()) == 0 && !m_host->saveCancelled()) {
-            // Loads edited and not saved stay in the loads window.
-            if (saved && !lw->LOSaveCommandEnabled())
-                lw->ResetLoadsModule();
-            else if (!saved)
-                lw->ClearLoadsModule();
-            if (lw->zoneCount() == 0) lw->InitializeVariables();
-        }
-    }
-    if (!m_d.linkType.isEmpty())
-        if (LoadsModule* home = LoadsHome()) m_host->cleanupLinks(*home);
-    if (m_host->windowCounter() == 0)
-        for (SWCommand c :
-             {SWCommand::FileSaveAs, SWCommand::FileSave, SWCommand::ToolbarSave, SWCommand::ToolbarPrint})
-            m_host->setCommandEnabled(c, false);
-    return true;
+    return closeFlow().close();
 }
 
 void frmSWDesign::closeEvent(QCloseEvent* event) {

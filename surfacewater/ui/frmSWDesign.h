@@ -8,6 +8,7 @@
 // and the transfers are core code (surfacewater/core).
 
 #include "contracts/core/DesignModule.h"
+#include "designframe/core/CloseFlow.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/ui/SWHost.h"
@@ -291,9 +292,9 @@ private:
     QTextEdit* INCommentsRichTextBox = nullptr;
     std::vector<std::pair<QLineEdit*, QString ProjectInfo::*>> m_infoBoxes;
 
-    // The close question and the answer given to it ahead of the close.
-    int askSaveBeforeClosing();
-    bool closesWithoutQuestion();
+    // The closing questions (written once for the three design kinds) and
+    // the answer given to them ahead of the close.
+    CloseFlow closeFlow();
     int m_closeAnswer = 0;
 };
 
