@@ -560,7 +560,6 @@ TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
         {"PIHeaderFrame_1", false},
         {"CABranchHeaderFlowRateLabel_0", false},
         {"FLFreezePointCombo", true},
-        {"FLFreezingPointLabel_2", true},
         {"FLFlowRateText", true},
         {"EKWFrame_1", true},
     };
@@ -579,14 +578,27 @@ TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
     for (const auto& c : cases)
         EXPECT_EQ(shown(c.name), c.residential) << "residential " << c.name;
     // Back in the commercial view everything shows again (the branch header
-    // flow shows once there is a branch header).
+    // flow shows once there is a branch header; the freezing point list
+    // follows the design's entry mode, here manual).
     host.residential = false;
     w->Form_Activate();
-    for (const auto& c : cases)
-        if (!QLatin1String(c.name).startsWith(QLatin1String("CABranch")))
+    for (const auto& c : cases) {
+        if (!QLatin1String(c.name).startsWith(QLatin1String("CABranch")) &&
+            !QLatin1String(c.name).startsWith(QLatin1String("FLFreez"))) {
             EXPECT_TRUE(shown(c.name)) << "commercial " << c.name;
+        }
+    }
     EXPECT_FALSE(in(w, "FLAutoEntryCheck")->isHidden());
     EXPECT_FALSE(in(w, "SOSoilCommand_0")->isHidden());
+    // In automatic entry the freezing point list and its percentage show in
+    // both views.
+    click(w, QStringLiteral("FLAutoEntryCheck"));
+    for (bool residential : {true, false}) {
+        host.residential = residential;
+        w->Form_Activate();
+        for (const char* name : {"FLFreezePointCombo", "FLFreezingPointLabel_2"})
+            EXPECT_TRUE(shown(name)) << residential << " " << name;
+    }
 }
 
 TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
