@@ -6,7 +6,7 @@
 
 #include "DesignWindowsFixture.h"
 
-#include <QFileInfo>
+#include <QPointer>
 
 using namespace cvn::app::test;
 
@@ -91,6 +91,7 @@ TEST_F(DesignCloseFlow, EachAnswerAtEachClosingQuestionInEveryKind) {
             activate(design);
             questions.clear();
             answers = c.answers;
+            const QPointer<QWidget> alive(design);
             EXPECT_EQ(closeWindow(design), c.closed);
             std::vector<Asked> asked;
             for (const QString& q : questions)
@@ -109,6 +110,7 @@ TEST_F(DesignCloseFlow, EachAnswerAtEachClosingQuestionInEveryKind) {
                 EXPECT_EQ(w->registry().windowCounter, counter - 1);
             } else {
                 EXPECT_EQ(w->registry().windowCounter, counter);
+                ASSERT_TRUE(alive) << "the design window is gone";
                 EXPECT_TRUE(subOf(design)->isVisible());
                 EXPECT_TRUE(design->isVisible());
                 EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
