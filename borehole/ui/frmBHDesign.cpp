@@ -867,15 +867,16 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
 }
 
 CloseFlow frmBHDesign::closeFlow() {
-    auto ask = [this](const QString& text, const QString& title) {
+    const auto ask = [this](const QString& text, const QString& title) {
         return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
     };
-    auto leave = [this] {
-        m_closing = true;
-        hide();
-    };
-    return CloseFlow({*this, [this] { return m_d.results.hasUnsavedChanges(); }, ask, leave}, *m_host,
-                     m_closeAnswer);
+    const auto unsaved = [this] { return m_d.results.hasUnsavedChanges(); };
+    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, *m_host, m_closeAnswer);
+}
+
+void frmBHDesign::leaveOnClose() {
+    m_closing = true;
+    hide();
 }
 
 int frmBHDesign::askBeforeClosing() {

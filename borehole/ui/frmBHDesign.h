@@ -290,6 +290,7 @@ private:
     // The closing questions (written once for the three design kinds) and
     // the answer given to them ahead of the close.
     CloseFlow closeFlow();
+    void leaveOnClose(); // the window stops answering events and hides
     int m_closeAnswer = 0;
 };
 
