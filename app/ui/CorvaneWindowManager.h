@@ -182,6 +182,8 @@ public:
     int GetFrmAvgBlockLinkCount() const;
     int GetFrmZoneManageLinkCount() const;
     int linkCount(cvn::WindowKind loads) const;
+    // The same count without the window `closing`.
+    int otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const;
 
     // ---- Loads transfers ---------------------------------------------------------------------------
     // The design window with the link id pulls the loads of its loads window.

@@ -320,6 +320,18 @@ int CorvaneWindowManager::linkCount(cvn::WindowKind loads) const {
     return count;
 }
 
+int CorvaneWindowManager::otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const {
+    const WindowRegistry& r = registry();
+    int count = 0;
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder) {
+            if (!r.slotFlags(kind)[slot]) continue;
+            if (cvn::DesignModule* w = designWindow(kind, slot))
+                if (w != &closing && w->linkKind() == loads) ++count;
+        }
+    return count;
+}
+
 int CorvaneWindowManager::GetFrmAvgBlockLinkCount() const {
     return linkCount(cvn::WindowKind::AverageBlock);
 }

@@ -193,6 +193,9 @@ public:
         return avgBlock();
     }
     int linkCount(cvn::WindowKind loads) const override { return s.m.linkCount(loads); }
+    int otherLinkedDesigns(cvn::WindowKind loads, const DesignModule& closing) const override {
+        return s.m.otherLinkedDesigns(loads, closing);
+    }
     void cleanupLinks(LoadsModule& loads) override { s.m.cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { s.m.saveDesign(window); }
     void openGridBuilder() override { s.main().mnuGridBuilder_Click(); }

@@ -40,6 +40,9 @@ public:
     LoadsModule* openZoneManager() override { return host().openZoneManager(); }
     LoadsModule* openAvgBlock() override { return host().openAvgBlock(); }
     int linkCount(WindowKind loads) const override { return host().linkCount(loads); }
+    int otherLinkedDesigns(WindowKind loads, const DesignModule& closing) const override {
+        return host().otherLinkedDesigns(loads, closing);
+    }
     void cleanupLinks(LoadsModule& loads) override { host().cleanupLinks(loads); }
     void fileSave(DesignModule& window) override { host().fileSave(window); }
     void openPumpPowerCalculator() override { m.mainWindow().mnupumpPowerCalc_Click(); }

@@ -89,7 +89,19 @@ public:
     cvn::LoadsModule* openZoneManager() override { return h.openZoneManager(); }
     cvn::LoadsModule* openAvgBlock() override { return h.openAvgBlock(); }
     int linkCount(cvn::WindowKind loads) const override { return h.linkCount(loads); }
+    int otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const override {
+        return h.otherLinkedDesigns(loads, closing);
+    }
     void cleanupLinks(cvn::LoadsModule& loads) override { h.cleanupLinks(loads); }
+    int windowCounter() const override { return h.windowCounter(); }
+    void addToWindowCounter(int delta) override { h.addToWindowCounter(delta); }
+    void clearDesignSlot(int slot) override {
+        if (auto* manager = dynamic_cast<CorvaneWindowManager*>(&main.windowManager()))
+            manager->clearDesignSlot(DesignKind::Horizontal, slot);
+    }
+    void setCloseCommandEnabled(cvn::CloseCommand c, bool on) override {
+        h.setCommandEnabled(cvn::hostCommand<cvn::HostCommand>(c), on);
+    }
     void fileSave(cvn::DesignModule& window) override { h.fileSave(window); }
     void openSoilTables() override { h.openSoilTables(); }
     void openDiffusivityCalculator() override { h.openDiffusivityCalculator(); }

@@ -13,6 +13,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -293,7 +294,7 @@ void BoreholeCalculation::calculateRun(int index) {
         DesignDaySizing sizing(d, m_state, sizingHooks());
         if (d.zoneNumber == 0) {
             // 4. No loads: nothing to size, and no result.
-            m_host.message(text(18701), Information);
+            m_host.message(noLoadsRefusalText(), Information);
             return fail();
         } else {
             // 5, 6.

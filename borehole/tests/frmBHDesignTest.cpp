@@ -455,7 +455,8 @@ TEST_F(FrmBHDesignTest, ClosingTheLastWindowWithNoResetsItsLoadsWindow) {
     w->setLoadsHome(&ab);
     answer = vbNo;
     EXPECT_TRUE(w->Form_Unload());
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("ClearLoadsModule")));
+    // Its loads saved, the loads window has no question to ask: it is emptied.
+    EXPECT_TRUE(ab.calls.contains(QStringLiteral("ResetLoadsModule")));
     EXPECT_TRUE(ab.calls.contains(QStringLiteral("InitializeVariables")));
     EXPECT_EQ(host.cleanups, 1);
     EXPECT_EQ(host.counter, 0);

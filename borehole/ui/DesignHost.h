@@ -5,6 +5,7 @@
 // same state for a design window that runs without a main window.
 
 #include "contracts/core/WindowKind.h"
+#include "designframe/core/CloseFlow.h"
 
 #include <QString>
 
@@ -31,10 +32,10 @@ enum class HostCommand {
 // The borehole project reports by print option.
 enum class BoreholeReport { Residential, Short, Detailed, Loads, LoadsTemps, Temps, Temps2 };
 
-class DesignHost {
+// The close's calls (saveCancelled, fileSave, the loads windows, the window
+// counter, cleanupLinks) come from DesignCloseHost.
+class DesignHost : public DesignCloseHost {
 public:
-    virtual ~DesignHost() = default;
-
     // ---- Menus, toolbar and view ----
     virtual void setCommandEnabled(HostCommand command, bool enabled) = 0;
     virtual bool commandEnabled(HostCommand command) const = 0;
@@ -46,14 +47,14 @@ public:
     virtual int PrintOption() const = 0;
 
     // ---- Registry ----
-    virtual int windowCounter() const = 0;
-    virtual void addToWindowCounter(int delta) = 0;
     // A borehole window's closing: bHExists(slot) False, openWindowFiles(0, slot) "".
     virtual void clearBoreholeSlot(int slot) = 0;
+    void clearDesignSlot(int slot) override { clearBoreholeSlot(slot); }
+    void setCloseCommandEnabled(CloseCommand c, bool on) override {
+        setCommandEnabled(hostCommand<HostCommand>(c), on);
+    }
     virtual bool openCall() const = 0;
     virtual QString designModuleFilename() const = 0;
-    virtual bool saveCancelled() const = 0;
-    virtual void setSaveCancelled(bool cancelled) = 0;
     virtual QString activeChildCaption() const = 0;
     virtual void setGraph3DWindowExists(bool exists) = 0; // frmEcGraph3DWindowExists
     // Shows a window the design window opens (the g-function map) in the main
@@ -61,17 +62,12 @@ public:
     virtual void showChildWindow(QWidget* window);
 
     // ---- Loads windows ----
-    virtual LoadsModule* zoneManager() const = 0; // NewFrmZoneManage while open, else none
-    virtual LoadsModule* avgBlock() const = 0;    // NewFrmAvgBlock while open, else none
     virtual LoadsModule* openZoneManager() = 0;   // Loads > Zone Manager (opens or brings forward)
     virtual LoadsModule* openAvgBlock() = 0;      // Loads > Average Block Loads
     // Open design windows of every kind linked to that kind of loads window.
     virtual int linkCount(WindowKind loads) const = 0;
-    virtual void cleanupLinks(LoadsModule& loads) = 0;
 
     // ---- Commands on a design window ----
-    // File > Save for this window (through Save As when it has no file yet).
-    virtual void fileSave(DesignModule& window) = 0;
     // Shows a borehole project report of the window.
     virtual void showBoreholeReport(BoreholeReport report, DesignModule& window) = 0;
     // Tools > Grid Builder (the pattern page's grid button); nothing without a main window.
@@ -133,6 +129,8 @@ public:
     int linkCount(WindowKind loads) const override {
         return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
     }
+    // A window of its own is in no registry: the links set here are the others.
+    int otherLinkedDesigns(WindowKind loads, const DesignModule&) const override { return linkCount(loads); }
     void cleanupLinks(LoadsModule&) override { ++cleanups; }
     // Save, or Save As with the save dialog when the window has no file yet;
     // a cancelled dialog or a failed write sets saveCancelled.

@@ -866,78 +866,25 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-int frmBHDesign::askSaveBeforeClosing() {
-    const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    return MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                  vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+CloseFlow frmBHDesign::closeFlow() {
+    const auto ask = [this](const QString& text, const QString& title) {
+        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
+    };
+    const auto unsaved = [this] { return m_d.results.hasUnsavedChanges(); };
+    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, *m_host, m_closeAnswer);
 }
 
-bool frmBHDesign::closesWithoutQuestion() {
-    return cvn::closesWithoutQuestion(m_d.results.hasUnsavedChanges(), m_d.currentFileCheck, linkedLoadsWindow());
+void frmBHDesign::leaveOnClose() {
+    m_closing = true;
+    hide();
 }
 
 int frmBHDesign::askBeforeClosing() {
-    m_closeAnswer = 0;
-    if (closesWithoutQuestion()) {
-        m_closeAnswer = vbYes;
-        return vbYes;
-    }
-    const int answer = askSaveBeforeClosing();
-    if (answer == vbCancel) return vbCancel;
-    if (answer == vbYes) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return vbCancel;
-    }
-    m_closeAnswer = answer;
-    return answer;
+    return closeFlow().askBeforeClosing();
 }
 
 bool frmBHDesign::Form_Unload() {
-    // An answer given ahead (the program's close) is taken without asking again.
-    const int given = std::exchange(m_closeAnswer, 0);
-    const bool nothingToSave = !given && closesWithoutQuestion();
-    const int answer = given ? given : nothingToSave ? int(vbYes) : askSaveBeforeClosing();
-    auto keepOpen = [this] {
-        m_host->setCommandEnabled(HostCommand::FileSaveAs, true);
-        m_host->setCommandEnabled(HostCommand::FileSave, true);
-        return false;
-    };
-    if (answer == vbCancel) return keepOpen();
-    const bool saved = answer == vbYes;
-    if (nothingToSave) {
-        m_host->setSaveCancelled(false);
-    } else if (saved && !given) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return keepOpen();
-    } else {
-        m_host->setSaveCancelled(false);
-    }
-
-    m_closing = true;
-    for (HostCommand c : {HostCommand::FilePrint, HostCommand::FilePrintSetup, HostCommand::FileExportIDF})
-        m_host->setCommandEnabled(c, false);
-    m_host->clearBoreholeSlot(m_d.Counter);
-    m_host->addToWindowCounter(-1);
-    hide();
-
-    if (LoadsModule* lw = openLoadsWindow()) {
-        if (m_host->linkCount(m_d.linkKind()) == 0 && !m_host->saveCancelled()) {
-            // Loads edited and not saved stay in the loads window.
-            if (saved && !lw->LOSaveCommandEnabled())
-                lw->ResetLoadsModule();
-            else if (!saved)
-                lw->ClearLoadsModule();
-            if (lw->zoneCount() == 0) lw->InitializeVariables();
-        }
-    }
-    if (!m_d.linkType.isEmpty())
-        if (LoadsModule* home = LoadsHome()) m_host->cleanupLinks(*home);
-    if (m_host->windowCounter() == 0) {
-        for (HostCommand c : {HostCommand::FileSaveAs, HostCommand::FileSave, HostCommand::ToolbarSave,
-                              HostCommand::ToolbarPrint})
-            m_host->setCommandEnabled(c, false);
-    }
-    return true;
+    return closeFlow().close();
 }
 
 void frmBHDesign::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/GraphSources.h"
+#include "designframe/core/CloseFlow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -286,9 +287,10 @@ private:
     bool m_byYearCancelled = false; // the Cancel button during the by-year runs
     QPointer<frmEcGraph3DForm> m_gMapWindow;
 
-    // The close question and the answer given to it ahead of the close.
-    int askSaveBeforeClosing();
-    bool closesWithoutQuestion();
+    // The closing questions (written once for the three design kinds) and
+    // the answer given to them ahead of the close.
+    CloseFlow closeFlow();
+    void leaveOnClose(); // the window stops answering events and hides
     int m_closeAnswer = 0;
 };
 

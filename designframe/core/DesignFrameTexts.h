@@ -11,3 +11,13 @@ namespace cvn {
 QString noLoadsRefusalText();
 
 } // namespace cvn
+
+namespace cvn {
+
+// The close question of a design: "Save" + " " + name + " " + "before
+// closing?" (texts 1202, 1203).
+QString saveBeforeClosingText(const QString& name);
+// Its title, "Save Dialog" (text 1205).
+QString saveDialogTitle();
+
+} // namespace cvn

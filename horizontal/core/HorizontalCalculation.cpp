@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "engineering/core/GroundTemperature.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/RequiredLength.h"
@@ -351,7 +352,7 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     }
 
     if (d.zoneNumber == 0) {
-        out.messages.push_back({MsgNoLoads, {}, {}});
+        out.messages.push_back(literal(noLoadsRefusalText()));
         d.hybridPeakPercent = {0, 0};
         d.minimumCondenserCapacity = 0;
         d.boilerCapacity = 0;
@@ -373,7 +374,7 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         }
     }
     if (!(d.peakLoad[0] > 0 || d.peakLoad[1] > 0 || limitExceeded)) {
-        out.messages.push_back({MsgNoLoads, {}, {}});
+        out.messages.push_back(literal(noLoadsRefusalText()));
         return fail(CalculateResult::NoLoads);
     }
 

@@ -32,7 +32,7 @@ struct CalcMessage {
 
 // Message ids of the Calculate.
 enum : int {
-    MsgNoLoads = 2814,            // "Not linked or no load information entered."
+    MsgNoLoads = 2814,            // "Not linked or no load information entered." (hybrid Update)
     MsgResidentialLimit = 584,    // "Design loads exceed residential load limit."
     MsgResidentialApproach = 585, // "The design loads are approaching those of a commercial system ..."
     MsgNotConverged = 9049,       // "Calculation Failed: Results do not converge. ..."

@@ -4,6 +4,7 @@
 #include "HorizontalFixture.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "engineering/core/PipeResistance.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalDesignFile.h"
@@ -349,7 +350,7 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
     CalculateOutcome out = Calculate(d);
     EXPECT_EQ(out.result, CalculateResult::NoLoads);
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText), "Not linked or no load information entered.");
+    EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText), cvn::noLoadsRefusalText());
     // Nothing is rewritten: the hybrid share, the peaks and the capacities stay.
     EXPECT_EQ(d.hybridPeakPercent, (ModeValues{20, 10}));
     EXPECT_EQ(d.peakLoad, (ModeValues{55, 44}));
@@ -358,7 +359,7 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
     cvn::hz::test::setZones(d, {{{0, 0, 0, 0}, {0, 0, 0, 0}, 5, {0, 0}, {48, 36}, {3.5, 3.0}}});
     out = Calculate(d);
     EXPECT_EQ(out.result, CalculateResult::NoLoads);
-    EXPECT_EQ(out.messages.at(0).id, MsgNoLoads);
+    EXPECT_EQ(out.messages.at(0).text(cvn::hz::test::englishText), cvn::noLoadsRefusalText());
     EXPECT_EQ(d.requiredLength, (ModeValues{111, 222}));
     EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444}));
     EXPECT_EQ(d.peakLoad, (ModeValues{55, 44}));

@@ -5,6 +5,7 @@
 // host through an adapter; StandaloneHZDesignHost keeps the same state for a
 // window that runs without a main window.
 #include "contracts/core/WindowKind.h"
+#include "designframe/core/CloseFlow.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,26 +25,21 @@ class frmHZDesign;
 // The project report a print option chooses.
 enum class HorizontalReport { Residential, Short, Detailed };
 
-class HZDesignHost {
+// The close's calls (saveCancelled, fileSave, the loads windows, the window
+// counter and slot, cleanupLinks, the commands a close sets) come from
+// DesignCloseHost.
+class HZDesignHost : public DesignCloseHost {
 public:
-    virtual ~HZDesignHost() = default;
     virtual bool metricMenuChecked() const = 0;        // Units > Metric
     virtual void setUnitMenus(bool metricChecked) = 0; // both items enabled, one checked
     virtual bool residentialView() const = 0;          // View > Residential
     virtual bool includeDesignerDetails() const = 0;   // Settings > Include Designer Details in Projects
     virtual bool openCall() const = 0;                 // the window is made to open designModuleFilename
     virtual QString designModuleFilename() const = 0;
-    virtual bool saveCancelled() const = 0;
-    virtual void setSaveCancelled(bool cancelled) = 0;
-    virtual LoadsModule* zoneManager() const = 0; // open Zone Manager, else none
-    virtual LoadsModule* avgBlock() const = 0;    // open Average Block Loads, else none
     virtual LoadsModule* openZoneManager() = 0;   // Loads > Zone Manager
     virtual LoadsModule* openAvgBlock() = 0;      // Loads > Average Block Loads
     // Open design windows of every kind linked to that kind of loads window.
     virtual int linkCount(WindowKind loads) const = 0;
-    virtual void cleanupLinks(LoadsModule& loads) = 0;
-    // File > Save for the window (through Save As when it has no file yet).
-    virtual void fileSave(DesignModule& window) = 0;
     // Tables > Soil Properties, Tools > Diffusivity Calculator and Tools >
     // Pump Power Calculator (the soil and extra power pages' buttons);
     // nothing without a main window.
@@ -79,6 +75,9 @@ public:
     LoadsModule* avgBlockWindow = nullptr;
     int zoneManagerLinks = 0;
     int avgBlockLinks = 0;
+    int counter = 0;
+    int slotsCleared = 0;
+    bool commands[7] = {}; // by CloseCommand
     QWidget* dialogParent = nullptr;
     QStringList browsed; // the addresses openBrowser was given
     int printOption = 100;
@@ -99,7 +98,13 @@ public:
     int linkCount(WindowKind loads) const override {
         return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
     }
+    // A window of its own is in no registry: the links set here are the others.
+    int otherLinkedDesigns(WindowKind loads, const DesignModule&) const override { return linkCount(loads); }
     void cleanupLinks(LoadsModule&) override {}
+    int windowCounter() const override { return counter; }
+    void addToWindowCounter(int delta) override { counter += delta; }
+    void clearDesignSlot(int) override { ++slotsCleared; }
+    void setCloseCommandEnabled(CloseCommand c, bool on) override { commands[int(c)] = on; }
     void openBrowser(const QString& address, int) override { browsed << address; }
     int PrintOption() const override { return printOption; }
     void showProjectReport(HorizontalReport report, frmHZDesign&) override { reportsShown.push_back(report); }

@@ -532,67 +532,25 @@ void frmHZDesign::Form_Activate() {
     m_inActivate = false;
 }
 
-int frmHZDesign::askSaveBeforeClosing() {
-    const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    return MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                  vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+CloseFlow frmHZDesign::closeFlow() {
+    const auto ask = [this](const QString& text, const QString& title) {
+        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
+    };
+    const auto unsaved = [this] { return m_d.results.hasUnsavedChanges(); };
+    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, *m_host, m_closeAnswer);
 }
 
-bool frmHZDesign::closesWithoutQuestion() {
-    return cvn::closesWithoutQuestion(m_d.results.hasUnsavedChanges(), m_d.currentFileCheck, openLoadsWindow());
+void frmHZDesign::leaveOnClose() {
+    m_closing = true;
+    hide();
 }
 
 int frmHZDesign::askBeforeClosing() {
-    m_closeAnswer = 0;
-    if (closesWithoutQuestion()) {
-        m_closeAnswer = vbYes;
-        return vbYes;
-    }
-    const int answer = askSaveBeforeClosing();
-    if (answer == vbCancel) return vbCancel;
-    if (answer == vbYes) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return vbCancel;
-    }
-    m_closeAnswer = answer;
-    return answer;
+    return closeFlow().askBeforeClosing();
 }
 
 bool frmHZDesign::Form_Unload() {
-    // An answer given ahead (the program's close) is taken without asking again.
-    const int given = std::exchange(m_closeAnswer, 0);
-    const bool nothingToSave = !given && closesWithoutQuestion();
-    const int answer = given ? given : nothingToSave ? int(vbYes) : askSaveBeforeClosing();
-    auto keepOpen = [] {
-        mainWindowHost().setCommandEnabled(MainCommand::FileSaveAs, true);
-        mainWindowHost().setCommandEnabled(MainCommand::FileSave, true);
-        return false;
-    };
-    if (answer == vbCancel) return keepOpen();
-    const bool saved = answer == vbYes;
-    if (nothingToSave) {
-        m_host->setSaveCancelled(false);
-    } else if (saved && !given) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return keepOpen();
-    } else {
-        m_host->setSaveCancelled(false);
-    }
-    m_closing = true;
-    hide();
-    if (LoadsModule* lw = openLoadsWindow()) {
-        if (m_host->linkCount(linkKind()) <= 1) {
-            // Loads edited and not saved stay in the loads window.
-            if (saved && !lw->LOSaveCommandEnabled())
-                lw->ResetLoadsModule();
-            else if (!saved)
-                lw->ClearLoadsModule();
-            if (lw->zoneCount() == 0) lw->InitializeVariables();
-        }
-    }
-    if (!m_d.linkType.isEmpty())
-        if (LoadsModule* home = LoadsHome()) m_host->cleanupLinks(*home);
-    return true;
+    return closeFlow().close();
 }
 
 void frmHZDesign::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 // Calculate of horizontal/core, keeps the link with its loads window and
 // reads and writes the design and defaults files.
 #include "contracts/core/DesignModule.h"
+#include "designframe/core/CloseFlow.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/ui/HZDesignHost.h"
 
@@ -299,9 +300,10 @@ private:
     QTextEdit* INCommentsRichTextBox = nullptr;
     std::array<QDateEdit*, 2> m_infoDates{};
 
-    // The close question and the answer given to it ahead of the close.
-    int askSaveBeforeClosing();
-    bool closesWithoutQuestion();
+    // The closing questions (written once for the three design kinds) and
+    // the answer given to them ahead of the close.
+    CloseFlow closeFlow();
+    void leaveOnClose(); // the window stops answering events and hides
     int m_closeAnswer = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
@@ -198,7 +199,7 @@ TEST_F(SurfaceWaterWindow, CalculateWithoutLoadsSaysSoAndChangesNothing) {
     frmSWDesign* w = newWindow();
     click(w, QStringLiteral("CACalculateCommand_1"));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("Not linked or no load information entered."));
+    EXPECT_EQ(messages[0], cvn::noLoadsRefusalText());
     EXPECT_EQ(w->design().totalCircuitLength[0], 0);
     EXPECT_TRUE(w->calculationStale());
 }
@@ -540,7 +541,7 @@ TEST_F(SurfaceWaterWindow, PullAndPushHideTheLoadsWindowsHoursAndDays) {
 
 TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
     frmSWDesign* w = newWindow();
-    // Manual entry first: the residential view ticks automatic entry again.
+    // Manual entry first: the residential view hides it and leaves it as it is.
     if (in<QCheckBox>(w, "FLAutoEntryCheck")->isChecked()) click(w, QStringLiteral("FLAutoEntryCheck"));
     ASSERT_FALSE(w->design().autoFluidEntryOn);
     const struct {
@@ -559,7 +560,6 @@ TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
         {"PIHeaderFrame_1", false},
         {"CABranchHeaderFlowRateLabel_0", false},
         {"FLFreezePointCombo", true},
-        {"FLFreezingPointLabel_2", true},
         {"FLFlowRateText", true},
         {"EKWFrame_1", true},
     };
@@ -574,18 +574,31 @@ TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
     };
     host.residential = true;
     w->Form_Activate();
-    EXPECT_TRUE(w->design().autoFluidEntryOn);
+    EXPECT_FALSE(w->design().autoFluidEntryOn) << "a view changes no input";
     for (const auto& c : cases)
         EXPECT_EQ(shown(c.name), c.residential) << "residential " << c.name;
     // Back in the commercial view everything shows again (the branch header
-    // flow shows once there is a branch header).
+    // flow shows once there is a branch header; the freezing point list
+    // follows the design's entry mode, here manual).
     host.residential = false;
     w->Form_Activate();
-    for (const auto& c : cases)
-        if (!QLatin1String(c.name).startsWith(QLatin1String("CABranch")))
+    for (const auto& c : cases) {
+        if (!QLatin1String(c.name).startsWith(QLatin1String("CABranch")) &&
+            !QLatin1String(c.name).startsWith(QLatin1String("FLFreez"))) {
             EXPECT_TRUE(shown(c.name)) << "commercial " << c.name;
+        }
+    }
     EXPECT_FALSE(in(w, "FLAutoEntryCheck")->isHidden());
     EXPECT_FALSE(in(w, "SOSoilCommand_0")->isHidden());
+    // In automatic entry the freezing point list and its percentage show in
+    // both views.
+    click(w, QStringLiteral("FLAutoEntryCheck"));
+    for (bool residential : {true, false}) {
+        host.residential = residential;
+        w->Form_Activate();
+        for (const char* name : {"FLFreezePointCombo", "FLFreezingPointLabel_2"})
+            EXPECT_TRUE(shown(name)) << residential << " " << name;
+    }
 }
 
 TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {

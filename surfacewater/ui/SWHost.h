@@ -6,6 +6,7 @@
 // state for a window that runs without a main window.
 
 #include "contracts/core/WindowKind.h"
+#include "designframe/core/CloseFlow.h"
 
 #include <QString>
 #include <vector>
@@ -29,10 +30,10 @@ enum class SWCommand {
     ToolbarPrint,   // tbrMain button 4
 };
 
-class SWHost {
+// The close's calls (saveCancelled, fileSave, the loads windows, the window
+// counter, cleanupLinks) come from DesignCloseHost.
+class SWHost : public DesignCloseHost {
 public:
-    virtual ~SWHost() = default;
-
     // ---- Menus, toolbar and view ----
     virtual void setCommandEnabled(SWCommand command, bool enabled) = 0;
     virtual bool metricMenuChecked() const = 0;        // Units > Metric
@@ -42,27 +43,22 @@ public:
     virtual int PrintOption() const = 0;
 
     // ---- Registry ----
-    virtual int windowCounter() const = 0;
-    virtual void addToWindowCounter(int delta) = 0;
     // The window's closing: its slot flag cleared, its open file entry emptied.
     virtual void clearSurfaceWaterSlot(int slot) = 0;
+    void clearDesignSlot(int slot) override { clearSurfaceWaterSlot(slot); }
+    void setCloseCommandEnabled(CloseCommand c, bool on) override {
+        setCommandEnabled(hostCommand<SWCommand>(c), on);
+    }
     virtual bool openCall() const = 0;
     virtual QString designModuleFilename() const = 0;
-    virtual bool saveCancelled() const = 0;
-    virtual void setSaveCancelled(bool cancelled) = 0;
     virtual QString activeChildCaption() const = 0;
 
     // ---- Loads windows ----
-    virtual LoadsModule* zoneManager() const = 0; // while open, else none
-    virtual LoadsModule* avgBlock() const = 0;
     virtual LoadsModule* openZoneManager() = 0; // Loads > Zone Manager (opens or brings forward)
     virtual LoadsModule* openAvgBlock() = 0;
     virtual int linkCount(WindowKind loads) const = 0;
-    virtual void cleanupLinks(LoadsModule& loads) = 0;
 
     // ---- Commands ----
-    // File > Save for this window (Save As when it has no file yet).
-    virtual void fileSave(DesignModule& window) = 0;
     // The pump power calculator and the soil and fluid property tables (in
     // the units of the main window's Units menu); nothing without a main window.
     virtual void openPumpPowerCalculator() {}
@@ -117,6 +113,8 @@ public:
     int linkCount(WindowKind loads) const override {
         return loads == WindowKind::ZoneManager ? zoneManagerLinks : avgBlockLinks;
     }
+    // A window of its own is in no registry: the links set here are the others.
+    int otherLinkedDesigns(WindowKind loads, const DesignModule&) const override { return linkCount(loads); }
     void cleanupLinks(LoadsModule&) override { ++cleanups; }
     void showProjectReport(SurfaceWaterReport report, frmSWDesign&) override {
         reportsShown.push_back(report);

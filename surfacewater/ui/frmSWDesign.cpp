@@ -13,6 +13,7 @@
 #include "common/ui/LinkLights.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
@@ -541,13 +542,10 @@ void frmSWDesign::Form_Activate() {
         lw->setCaption(expected);
     }
 
-    // View: the Residential view hides the commercial details and always
-    // takes the fluid properties from the tables.
+    // View: the Residential view hides the commercial details. A view shows
+    // the design; it changes none of its inputs, so the fluid properties the
+    // design holds are the ones Calculate uses in either view.
     const bool residential = m_host->residentialView();
-    if (residential && !FLAutoEntryCheck->isChecked()) {
-        FLAutoEntryCheck->setChecked(true);
-        FLAutoEntryCheck_Click();
-    }
     FLAutoEntryCheck->setVisible(!residential);
     for (const char* name :
          {"EKWFrame_2", "WAHeaderTempFrame", "SOTempCorrectionsFrame", "PIHeaderFrame_1", "SOSoilCommand_0"})
@@ -572,76 +570,25 @@ void frmSWDesign::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-int frmSWDesign::askSaveBeforeClosing() {
-    const QString name = m_d.FileName.isEmpty() ? Caption() : m_d.FileName;
-    return MsgBox(this, rt(1202, "Save") + u' ' + name + u' ' + rt(1203, "before closing?"),
-                  vbYesNoCancel | vbQuestion, rt(1205, "Save Dialog"));
+CloseFlow frmSWDesign::closeFlow() {
+    const auto ask = [this](const QString& text, const QString& title) {
+        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
+    };
+    const auto unsaved = [this] { return m_d.results.hasUnsavedChanges(); };
+    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, *m_host, m_closeAnswer);
 }
 
-bool frmSWDesign::closesWithoutQuestion() {
-    return cvn::closesWithoutQuestion(m_d.results.hasUnsavedChanges(), m_d.currentFileCheck, openLoadsWindow());
+void frmSWDesign::leaveOnClose() {
+    m_closing = true;
+    hide();
 }
 
 int frmSWDesign::askBeforeClosing() {
-    m_closeAnswer = 0;
-    if (closesWithoutQuestion()) {
-        m_closeAnswer = vbYes;
-        return vbYes;
-    }
-    const int answer = askSaveBeforeClosing();
-    if (answer == vbCancel) return vbCancel;
-    if (answer == vbYes) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return vbCancel;
-    }
-    m_closeAnswer = answer;
-    return answer;
+    return closeFlow().askBeforeClosing();
 }
 
 bool frmSWDesign::Form_Unload() {
-    // An answer given ahead (the program's close) is taken without asking again.
-    const int given = std::exchange(m_closeAnswer, 0);
-    const bool nothingToSave = !given && closesWithoutQuestion();
-    const int answer = given ? given : nothingToSave ? int(vbYes) : askSaveBeforeClosing();
-    auto keepOpen = [this] {
-        // A cancelled close leaves the window and its linked loads window as they were.
-        m_host->setCommandEnabled(SWCommand::FileSaveAs, true);
-        m_host->setCommandEnabled(SWCommand::FileSave, true);
-        return false;
-    };
-    if (answer == vbCancel) return keepOpen();
-    const bool saved = answer == vbYes;
-    if (nothingToSave) {
-        m_host->setSaveCancelled(false);
-    } else if (saved && !given) {
-        m_host->fileSave(*this);
-        if (m_host->saveCancelled()) return keepOpen();
-    } else {
-        m_host->setSaveCancelled(false);
-    }
-    m_closing = true;
-    m_host->setCommandEnabled(SWCommand::FilePrint, false);
-    m_host->setCommandEnabled(SWCommand::FilePrintSetup, false);
-    m_host->clearSurfaceWaterSlot(m_d.Counter);
-    m_host->addToWindowCounter(-1);
-    hide();
-    if (LoadsModule* lw = openLoadsWindow()) {
-        if (m_host->linkCount(m_d.linkKind()) == 0 && !m_host->saveCancelled()) {
-            // Loads edited and not saved stay in the loads window.
-            if (saved && !lw->LOSaveCommandEnabled())
-                lw->ResetLoadsModule();
-            else if (!saved)
-                lw->ClearLoadsModule();
-            if (lw->zoneCount() == 0) lw->InitializeVariables();
-        }
-    }
-    if (!m_d.linkType.isEmpty())
-        if (LoadsModule* home = LoadsHome()) m_host->cleanupLinks(*home);
-    if (m_host->windowCounter() == 0)
-        for (SWCommand c :
-             {SWCommand::FileSaveAs, SWCommand::FileSave, SWCommand::ToolbarSave, SWCommand::ToolbarPrint})
-            m_host->setCommandEnabled(c, false);
-    return true;
+    return closeFlow().close();
 }
 
 void frmSWDesign::closeEvent(QCloseEvent* event) {
@@ -799,7 +746,7 @@ void frmSWDesign::CACalculateCommand_Click() {
         setLoadsHome(lw);
         TransferLoadsVariablesIn();
     }
-    const QString noLoads = rt(2814, "Not linked or no load information entered.");
+    const QString noLoads = noLoadsRefusalText();
     if (m_d.zoneNumber == 0) {
         MsgBox(this, noLoads, vbInformation);
         return;

@@ -8,6 +8,7 @@
 // sizing, the files and the transfers are core code (surfacewater/core).
 
 #include "contracts/core/DesignModule.h"
+#include "designframe/core/CloseFlow.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/ui/SWHost.h"
@@ -213,9 +214,10 @@ private:
     QLineEdit* FLFluidDensityText = nullptr;
     std::array<QLineEdit*, 4> PIParallelLoopsText{};
 
-    // The close question and the answer given to it ahead of the close.
-    int askSaveBeforeClosing();
-    bool closesWithoutQuestion();
+    // The closing questions (written once for the three design kinds) and
+    // the answer given to them ahead of the close.
+    CloseFlow closeFlow();
+    void leaveOnClose(); // the window stops answering events and hides
     int m_closeAnswer = 0;
 };
 
