@@ -7,12 +7,14 @@
 // (BoreholeDefaults.h) gives a new design its start values.
 //
 // Some values are known under a second name in parts of the program; the
-// comment after a member gives that name where it differs.
+// comment after a member gives that name where it differs. The identity, the
+// loads link with the copy of the loads, the project information, the flow
+// and the inlet temperatures are the members of DesignCommon.
 
 #include "borehole/core/BoreholeResults.h"
 #include "common/core/ResultsRecord.h"
-#include "contracts/core/ProjectInformation.h"
-#include "contracts/core/WindowKind.h"
+#include "designframe/core/DesignCommon.h"
+#include "designframe/core/LoadsRules.h"
 #include "loads/core/LoadsSplitRecord.h"
 
 #include <QString>
@@ -25,11 +27,8 @@ namespace cvn {
 
 class Zone; // loads/core/Zone.h
 
-class BoreholeDesign {
+class BoreholeDesign : public DesignCommon {
 public:
-    using PerMode = std::array<double, 2>;
-    using PerSeriesMode = std::array<std::array<double, 2>, 3>; // [series 0..2][mode]
-
     // One soil type of the layer calculator.
     struct Soil {
         int ID = 0;
@@ -49,46 +48,14 @@ public:
         bool operator==(const SoilLayer&) const = default;
     };
 
-    // ---- Identity, files and window state -------------------------------
-    int myID = 0;    // DesignLinkId (the borehole slot 1..50)
-    int Counter = 0; // slot among the borehole windows
+    // ---- Window state (myID is the borehole slot 1..50) ----------------------
     bool energyPileMode = false;
-    QString FileName;      // name and extension, no folder; "" never saved
-    QString directoryName; // folder of the file, no closing separator
-    bool currentFileCheck = false;
     bool settingUnits = false;
     bool activating = false;
     int graphType = 0; // 0 after the hourly graph, 1 after a monthly graph
     bool inputsChanged = false;
 
-    // ---- Loads link ------------------------------------------------------
-    QString linkType; // "frmZoneManage", "frmAvgBlock" or "" (not linked)
-    WindowKind linkKind() const { return windowKindOfFormName(linkType); }
-    int zoneNumber = 0;
-    int zoneCount = 0;
-    // the window's own copy of the zones, indexes 0..n after ReDimZoneList(n)
-    std::vector<std::shared_ptr<Zone>> ZoneList;
-    QString workingZoneFile;
-    QString workingZoneDirectory;
-    bool workingFileCheck = false;
-    bool includesHourlyData = false;
-    // The hourly data file of the design's own hourly loads: the design keeps
-    // it with its loads, whatever the loads windows read later.
-    QString hourlyDataFileName;
-    QString activeSeries;
-    int selectedZoneIndex = 0;
-    bool loadsSaveEnabled = false;
-    bool transferringLoads = false;
-    PerSeriesMode peakSum{};
-    PerSeriesMode totalSum{};
-    PerSeriesMode peakMaxRef{};
-    PerSeriesMode hoursRef{};
-
-    // ---- Project information -------------------------------------------
-    ProjectInfo project;
-
     // ---- Heat pump conditions and fluid ----------------------------------
-    PerMode inletTemp{};          // design heat pump inlet temperature, F
     PerMode unitOutletTemp{};     // heat pump outlet temperature (also called outletTemp), F
     PerMode inletLoadAirTemp{};   // F
     PerMode inletLoadWaterTemp{}; // F
@@ -96,7 +63,6 @@ public:
     std::array<int, 2> parallelLoopNumber{};
     PerMode reservedA{};   // kept and written back, no use
     PerMode reservedB{};   // kept and written back, no use
-    double flowRate = 0.0; // gpm per ton
     double percentAntifreeze = 0.0;
     int fluidType = 0;
     QString fluidName;         // text of the fluid type list (also called customFluidName)
@@ -238,9 +204,27 @@ public:
     int32_t numberOfTimeSteps = 0;
     std::vector<int32_t> timeCountIn;
     std::vector<double> Qin, PowerIn, TBoreIn, TfIn, ExWTIn, EWTIn, MinEWTIn, MaxEWTIn;
-
-    // ZoneList with indexes 0..n, every element empty (null).
-    void ReDimZoneList(int n) { ZoneList.assign(static_cast<size_t>(n < 0 ? 0 : n + 1), nullptr); }
 };
+
+// What the borehole design's loads transfers do: they carry hourly loads and
+// a hybrid split, its Monthly and Hourly methods read the monthly and hourly
+// loads, and its inlet temperatures are inputs of a Design Day sizing alone
+// (in the fixed-length mode and the time-step methods the run works them
+// out and hands them to the loads window).
+inline LoadsRules boreholeLoadsRules(const BoreholeDesign& d) {
+    LoadsRules r;
+    r.carriesHourly = true;
+    r.carriesHybrid = true;
+    r.timeStepMethods = true;
+    r.inletIsInput = !d.fixedLengthMode && d.timeModeValue == 0;
+    r.hoursAndDays = HoursAndDaysBoxes::ShownInCommercialView;
+    r.hybridOn = d.cbHybridOn == 1;
+    return r;
+}
+inline LoadsRules boreholeLoadsRules(BoreholeDesign& d) {
+    LoadsRules r = boreholeLoadsRules(static_cast<const BoreholeDesign&>(d));
+    r.hybridTotalPercent = &d.percentTotalHybrid;
+    return r;
+}
 
 } // namespace cvn

@@ -11,6 +11,7 @@
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QDir>
+#include <utility>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -405,7 +406,8 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.integer(d.quendraCycleTime[1]);
     w.integer(d.quendraCalculateBTR);
     w.integer(d.quendraWriteInput);
-    writeResultsBlock(w, d); // version 10.1
+    writeResultsBlock(w, d);                            // version 10.1
+    w.line(loadsDigestLine(d, boreholeLoadsRules(d))); // version 10.2
     writeLoadsSplit(w, d.loadsSplit);
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kBoreholeDesignFileVersion;
@@ -426,6 +428,9 @@ DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesi
 }
 
 namespace {
+
+// While the text lines of a design file are listed: every text line read by a rule.
+thread_local TextFileFields* listedTexts = nullptr;
 
 void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
     constexpr int maxCount = designRange::maxCount;
@@ -634,6 +639,9 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.timeModeValue = 0;
         d.results.clear();
     }
+    // Version 10.2: the digest of the loads the design held when it was
+    // saved. An older file records none: its results open as they were saved.
+    d.loadsDigest = v >= 10.2 ? readLoadsDigestLine(in, listedTexts) : QByteArray();
     // The split of the loads, after the record. A file that ends before it
     // (written before it was kept, or older than 10.1) records none: its
     // loads open as its zone file holds them.
@@ -653,7 +661,7 @@ DesignFileResult failure(const VbError& e) {
 
 DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
                                          const QString& documentsFolder, const QString& fileName,
-                                         bool checkRanges) {
+                                         bool checkRanges, std::optional<InputRefusal>* refused) {
     BoreholeDesign parsed = d;
     try {
         LineReader in(lines);
@@ -673,6 +681,7 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
     } catch (const VbError& e) {
         return failure(e);
     } catch (const InputRefused& e) {
+        if (refused) *refused = e.refusal();
         DesignFileResult r;
         r.ok = false;
         // A refused first line: not a file of this kind or version.
@@ -693,6 +702,15 @@ DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
         return failure(e);
     }
     return readBoreholeDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName());
+}
+
+TextFileFields boreholeDesignFileTextFields(const QStringList& lines) {
+    TextFileFields fields;
+    TextFileFields* const before = std::exchange(listedTexts, &fields);
+    BoreholeDesign d;
+    (void)readBoreholeDesignLines(lines, d, QString(), QString());
+    listedTexts = before;
+    return fields;
 }
 
 QString findWorkingZoneFile(BoreholeDesign& d, const QString& documentsFolder) {

@@ -8,9 +8,11 @@
 #include "borehole/core/BoreholeInputRules.h"
 #include "common/core/FileVersion.h"
 #include "common/core/TextFile.h"
+#include "designframe/core/LoadsDigestLine.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cvn {
 
@@ -76,8 +78,9 @@ void setSecondPipeSeriesDefaults(BoreholeDesign& d);
 inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");
 // The version a borehole design file is written in (10.1 added the design
 // method and the results record with its state, and after it the split of
-// the loads, which files written before it lack).
-inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.1");
+// the loads, which files written before it lack; 10.2 the digest of the
+// carried loads between the record and the split).
+inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.2");
 
 // Version line, kind line, the project information and the comment lines.
 // Texts that live on one line lose their line breaks (each becomes a blank);
@@ -95,6 +98,9 @@ QDate readDateLine(const QString& line);
 
 // Every line of the borehole design file, head and body, as written.
 QStringList boreholeDesignFileLines(const BoreholeDesign& d);
+// The text lines of the body read by a rule (the loads digest), as the
+// reader reads them, up to the first it refuses.
+TextFileFields boreholeDesignFileTextFields(const QStringList& lines);
 
 struct DesignFileResult {
     bool ok = true;
@@ -115,10 +121,12 @@ DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
                                         const QString& documentsFolder);
 // The same from lines already read.
 // fileName names the file in messages. checkRanges false reads the layout
-// alone (number lines must still hold numbers), as the layout tests do.
+// alone (number lines must still hold numbers), as the layout tests do. With
+// `refused`, a line a rule refused gives its file, line and input there.
 DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
                                          const QString& documentsFolder, const QString& fileName = {},
-                                         bool checkRanges = true);
+                                         bool checkRanges = true,
+                                         std::optional<InputRefusal>* refused = nullptr);
 
 // ---- Zone file of an opened design ----------------------------------------
 

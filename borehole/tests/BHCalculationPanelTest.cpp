@@ -1,7 +1,7 @@
 #include "borehole/ui/calc/BHCalculationPanel.h"
 
 #include "borehole/core/BoreholeSettingsFile.h"
-#include "borehole/tests/FakeLoadsModule.h"
+#include "designframe/tests/FakeLoadsModule.h"
 
 #include "borehole/tests/StandardDesign.h"
 #include "borehole/ui/frmBHDesign.h"

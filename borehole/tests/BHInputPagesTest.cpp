@@ -5,7 +5,7 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/GridFiles.h"
-#include "borehole/tests/FakeLoadsModule.h"
+#include "designframe/tests/FakeLoadsModule.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"

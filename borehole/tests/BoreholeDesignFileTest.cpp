@@ -5,6 +5,8 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
+#include "designframe/core/LinkedLoads.h"
+#include "designframe/tests/TextFieldTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,16 +352,18 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
     const QStringList lines = boreholeDesignFileLines(d);
-    EXPECT_EQ(lines[0], "Corvane Data File Version 10.1");
+    EXPECT_EQ(lines[0], "Corvane Data File Version 10.2");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[4], "#2024-01-02#");
     // Head 18 lines (one comment line), B1-B103, no layers, C1-C29, then the
-    // method, data file, graph, the state and the results record, then the
-    // split of the loads.
+    // method, data file, graph, the state and the results record, the digest
+    // of the loads, then the split of the loads.
     int recordNumbers = 0;
     BoreholeResults r;
     forEachResultNumber(r, [&recordNumbers](double&) { ++recordNumbers; });
-    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 6);
+    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 1 + 6);
+    // A design that holds no loads digest writes the digest of the loads it holds.
+    EXPECT_EQ(lines[lines.size() - 7], QString::fromLatin1(loadsDigest(d, boreholeLoadsRules(d))));
     EXPECT_EQ(lines[16], "1");                  // N
     EXPECT_EQ(lines[17], "");                   // the empty comment line
     EXPECT_EQ(lines[18 + 103 + 28], "1");       // C29: quendraWriteInput of a new design
@@ -419,7 +423,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.1\r\nBorehole Design\r\n"));
+    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.2\r\nBorehole Design\r\n"));
 }
 
 TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {
@@ -703,4 +707,53 @@ TEST(BoreholeDesignFile, TheSplitOfTheLoadsIsKeptAndAnOlderFileRecordsNone) {
         EXPECT_TRUE(r.message.contains(GetResourceText(nameId))) << r.message.toStdString();
         EXPECT_TRUE(kept.loadsSplit == back.loadsSplit);
     }
+}
+
+// The digest of the loads the design held when saved: one line after the
+// results record, read by its rule (64 hexadecimal digits) and read back
+// equal; a 10.1 file has none and opens with its results as saved.
+TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the input's name
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, kDocs);
+    d.loadsDigest = QByteArray(64, 'a');
+    BoreholeResults r;
+    r.totalLength = {1456.7, 1200};
+    d.results.take(r);
+    const QStringList lines = boreholeDesignFileLines(d);
+    const int digestLine = int(lines.size()) - 6; // before the six lines of the split
+    EXPECT_EQ(lines[digestLine - 1], QString(64, u'a'));
+
+    const TextFileFields fields = boreholeDesignFileTextFields(lines);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].line, digestLine);
+    EXPECT_EQ(fields[0].name, loadsDigestName());
+    const QString file = QStringLiteral("Digest.cvn");
+    auto read = [&](const QStringList& l) {
+        BoreholeDesign back;
+        std::optional<InputRefusal> refusal;
+        const DesignFileResult res = readBoreholeDesignLines(l, back, kDocs, file, true, &refusal);
+        return cvn::test::FieldRead{res.ok, refusal, res.message,
+                                    res.ok ? boreholeDesignFileLines(back) : QStringList()};
+    };
+    EXPECT_EQ(cvn::test::walkTextFields(fields, lines, file, read), 1);
+
+    BoreholeDesign back;
+    ASSERT_TRUE(readBoreholeDesignLines(lines, back, kDocs, file).ok);
+    EXPECT_EQ(back.loadsDigest, QByteArray(64, 'a'));
+    EXPECT_EQ(boreholeDesignFileLines(back), lines);
+
+    // The same file as version 10.1 wrote it: no digest line.
+    QStringList older = lines;
+    older[0] = QStringLiteral("Corvane Data File Version 10.1");
+    older.removeAt(digestLine - 1);
+    BoreholeDesign opened;
+    opened.loadsDigest = QByteArray(64, 'b');
+    ASSERT_TRUE(readBoreholeDesignLines(older, opened, kDocs, file).ok);
+    EXPECT_TRUE(opened.loadsDigest.isEmpty());
+    EXPECT_TRUE(opened.results.isCurrent());
+    EXPECT_EQ(opened.results.value().totalLength[0], 1456.7);
+    // Read as 10.2, the line is missing: the split's first line is no digest.
+    older[0] = QStringLiteral("Corvane Data File Version 10.2");
+    EXPECT_FALSE(readBoreholeDesignLines(older, opened, kDocs, file).ok);
 }

@@ -204,8 +204,10 @@ TEST_F(BoreholeRules, EveryRuledLineRefusesBadValuesNamingFileLineAndInput) {
         BoreholeDesign marked = base;
         member(marked) = rule.integer ? 3 : *rule.min + (*rule.max - *rule.min) * 0.4321;
         const QStringList markedLines = boreholeDesignFileLines(marked);
+        // The first line that changed (the digest of the loads, written after
+        // the record, follows the flow and the inlet temperatures).
         int line = -1;
-        for (int k = 0; k < baseLines.size(); ++k)
+        for (int k = 0; k < baseLines.size() && line < 0; ++k)
             if (baseLines[k] != markedLines[k]) line = k;
         ASSERT_GE(line, 0) << "the member is not written";
         QStringList bad{QStringLiteral("nan"),   QStringLiteral("inf"),    QStringLiteral("abc"),  QString(),

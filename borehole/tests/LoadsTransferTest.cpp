@@ -1,6 +1,8 @@
-// Loads pulled from and pushed back into a linked loads window.
-#include "borehole/core/LoadsTransfer.h"
-#include "borehole/tests/FakeLoadsModule.h"
+// A borehole design's loads pulled from and pushed back into a linked loads
+// window (the transfers of designframe/core/LinkedLoads.h by borehole's rules).
+#include "borehole/core/BoreholeDesign.h"
+#include "designframe/core/LinkedLoads.h"
+#include "designframe/tests/FakeLoadsModule.h"
 #include "loads/core/Zone.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@ using cvn::test::FakeLoadsModule;
 
 namespace {
 
-struct FakeHost : LoadsTransferHost {
+struct FakeHost : LinkedLoadsHost {
     std::map<int, bool> lights;
     int pauses = 0;
     int stale = 0;
@@ -62,7 +64,7 @@ TEST(LoadsTransfer, PullCopiesZonesPumpsConditionsAndTotals) {
     d.project.designerPhone = QStringLiteral("my phone");
     FakeHost host;
     host.design = &d;
-    pullLoads(d, loads, host);
+    pullLoads(d, loads, boreholeLoadsRules(d), host);
 
     ASSERT_EQ(d.ZoneList.size(), 3u); // indexes 0..listCount
     EXPECT_EQ(d.zoneCount, 2);
@@ -136,10 +138,10 @@ TEST(LoadsTransfer, WhatMarksTheCalculationStale) {
         loads.fill(2);
         BoreholeDesign d;
         FakeHost host;
-        pullLoads(d, loads, host);
+        pullLoads(d, loads, boreholeLoadsRules(d), host);
         c.change(loads);
         host.stale = 0;
-        pullLoads(d, loads, host);
+        pullLoads(d, loads, boreholeLoadsRules(d), host);
         EXPECT_EQ(host.stale, c.stale ? 1 : 0) << c.what;
     }
 }
@@ -158,7 +160,7 @@ TEST(LoadsTransfer, HourlyLoadsOnlyWithASingleZone) {
     loads.sums[2][1] = 10;
     BoreholeDesign d;
     FakeHost host;
-    pullLoads(d, loads, host);
+    pullLoads(d, loads, boreholeLoadsRules(d), host);
     EXPECT_TRUE(d.includesHourlyData);
     EXPECT_FALSE(host.totalsEnabled);
     EXPECT_EQ(d.ZoneList[0]->hourlyLoads(8759, 1), 42);
@@ -176,7 +178,7 @@ TEST(LoadsTransfer, HourlyLoadsOnlyWithASingleZone) {
     two.zones[0]->ReDimHourlyLoads(8760);
     BoreholeDesign e;
     FakeHost host2;
-    pullLoads(e, two, host2);
+    pullLoads(e, two, boreholeLoadsRules(e), host2);
     EXPECT_FALSE(e.includesHourlyData);
     EXPECT_TRUE(host2.totalsEnabled);
     EXPECT_EQ(e.ZoneList[0]->hourlyLoadsUBound(), 1);
@@ -189,7 +191,7 @@ TEST(LoadsTransfer, PushRebuildsTheLoadsWindow) {
     d.myID = 4;
     d.linkType = QStringLiteral("frmZoneManage");
     FakeHost host;
-    pullLoads(d, source, host);
+    pullLoads(d, source, boreholeLoadsRules(d), host);
     d.selectedZoneIndex = 1;
     d.loadsSaveEnabled = false;
     d.flowRate = 3.25;
@@ -202,7 +204,7 @@ TEST(LoadsTransfer, PushRebuildsTheLoadsWindow) {
     loads.linkId = 9;
     loads.saveEnabled = false;
     host.lightLog.clear();
-    pushLoads(d, loads, host);
+    pushLoads(d, loads, boreholeLoadsRules(d), host);
 
     EXPECT_FALSE(loads.calls.contains(QStringLiteral("TransferCall 4"))); // nothing unsaved to hand back
     EXPECT_EQ(loads.linkId, 9);
@@ -248,7 +250,7 @@ TEST(LoadsTransfer, PushHandsAnotherWindowsUnsavedLoadsBackFirst) {
     d.cbHybridOn = 1;
     d.loadsSaveEnabled = true;
     FakeHost host;
-    pushLoads(d, loads, host);
+    pushLoads(d, loads, boreholeLoadsRules(d), host);
     EXPECT_EQ(handedBackTo, 2);
     EXPECT_EQ(loads.calls.first(), "TransferCall 5");
     EXPECT_EQ(loads.linkId, 5);
@@ -267,11 +269,11 @@ TEST(LoadsTransfer, PushCarriesHourlyLoadsAndTheHybridLook) {
     BoreholeDesign d;
     d.linkType = QStringLiteral("frmAvgBlock");
     FakeHost host;
-    pullLoads(d, source, host);
+    pullLoads(d, source, boreholeLoadsRules(d), host);
     d.cbHybridOn = 1;
 
     FakeLoadsModule loads;
-    pushLoads(d, loads, host);
+    pushLoads(d, loads, boreholeLoadsRules(d), host);
     EXPECT_TRUE(loads.hourly);
     EXPECT_EQ(loads.cbxHourly, 1);
     EXPECT_EQ(loads.zones[0]->hourlyLoads(5, 0), 3.5);

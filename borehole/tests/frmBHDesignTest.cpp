@@ -5,7 +5,7 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
-#include "borehole/tests/FakeLoadsModule.h"
+#include "designframe/tests/FakeLoadsModule.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
 #include "borehole/ui/frmEcGraph3DForm.h"

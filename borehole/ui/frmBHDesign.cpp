@@ -5,7 +5,6 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "borehole/core/EnergyPlusFile.h"
-#include "borehole/core/LoadsTransfer.h"
 #include "borehole/core/TimeGraphs.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
@@ -23,6 +22,8 @@
 #include "common/core/VbError.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
+#include "contracts/core/LoadsModule.h"
+#include "designframe/core/LinkedLoads.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
@@ -90,7 +91,7 @@ frmEcGraph3DForm* frmBHDesign::gMapWindow() const {
 
 // ---- The window's side of the loads transfers ---------------------------------
 
-class frmBHDesign::TransferHost : public LoadsTransferHost {
+class frmBHDesign::TransferHost : public LinkedLoadsHost {
 public:
     explicit TransferHost(frmBHDesign& w) : m_w(w) {}
     void setLinkLight(int index, bool visible) override { m_w.setImgLinkLight(index, visible); }
@@ -101,7 +102,6 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         } while (t.elapsed() < m_w.m_pauseMs);
     }
-    QString zoneWord() const override { return rt(2815, "Zone"); }
     void setHybridTotalControlsEnabled(bool enabled) override {
         if (m_w.m_calc) m_w.m_calc->setHybridTotalControlsEnabled(enabled);
     }
@@ -511,6 +511,9 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
         // Without a zone file the design holds no zones, whatever count the file gave.
         forgetZones();
     }
+    // The state the window shows once it is open: the saved one, unless the
+    // loads taken are not those it was saved with.
+    m_openedResultsState = m_d.results.state();
     return true;
 }
 
@@ -532,6 +535,8 @@ void frmBHDesign::takeKeptZones(const QString& zonePath) {
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
     if (m_d.cbHybridOn == 1) splitKeptZones();
+    if (guardSavedLoads(m_d, boreholeLoadsRules(m_d), m_d.results))
+        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 void frmBHDesign::splitKeptZones() {
@@ -585,24 +590,15 @@ void frmBHDesign::restoreLink() {
     } else {
         return;
     }
-    if (!lw) return;
-    // Zones the loads window holds unsaved go to the design they were made
-    // for; any still unsaved are asked about before the file's replace them.
-    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_d.myID) lw->TransferCall(m_d.myID);
-    if (lw->LOSaveCommandEnabled() && lw->CheckForSave() == -1) {
-        m_d.linkType.clear(); // Cancel: the loads window keeps its zones, this design stays unlinked
-        return;
-    }
+    if (!lw || !takeLoadsWindowBack(m_d, *lw)) return;
     setLoadsHome(lw);
     lw->setCaption(title + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
-    lw->setDesignLinkID(m_d.myID);
-    lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
-    lw->setActiveSeries(m_d.activeSeries);
-    lw->InitializeHeatPumpLists();
+    const ResultsState saved = m_d.results.state();
+    openDesignZoneFile(m_d, *lw, boreholeLoadsRules(m_d));
     if (m_d.totalLength[0] > m_d.totalLength[1])
         HighlightControllingSide(1);
     else if (m_d.totalLength[1] > m_d.totalLength[0])
@@ -612,6 +608,12 @@ void frmBHDesign::restoreLink() {
         lw->createOrigLoads();
     }
     if (m_d.cbHybridOn == 1 && !m_d.linkType.isEmpty() && m_calc) m_calc->cmdUpdateLoads_Click();
+    // The first pull takes the loads the zone file holds now: the results
+    // keep their state only when these are the loads the design was saved with.
+    TransferLoadsVariablesIn();
+    m_d.results.restore(m_d.results.value(), saved);
+    if (guardSavedLoads(m_d, boreholeLoadsRules(m_d), m_d.results))
+        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 // ---- Activation, layout and closing --------------------------------------------------
@@ -926,13 +928,13 @@ std::shared_ptr<Zone> frmBHDesign::ZoneList(int index) const {
 void frmBHDesign::TransferLoadsVariablesIn() {
     LoadsModule* lw = LoadsHome();
     if (!lw) return;
-    pullLoads(m_d, *lw, *m_transferHost);
+    pullLoads(m_d, *lw, boreholeLoadsRules(m_d), *m_transferHost);
 }
 
 void frmBHDesign::TransferLoadsVariablesOut() {
     LoadsModule* lw = LoadsHome();
     if (!lw) return;
-    pushLoads(m_d, *lw, *m_transferHost);
+    pushLoads(m_d, *lw, boreholeLoadsRules(m_d), *m_transferHost);
 }
 
 int frmBHDesign::checkZoneFile() {
@@ -1187,8 +1189,11 @@ bool frmBHDesign::keepOwnZones(const QString& designPath) {
 bool frmBHDesign::saveCVNFile(const QString& path) {
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
+    // The digest of the loads it holds, against which it is reopened.
+    const QByteArray digest = std::exchange(m_d.loadsDigest, loadsDigest(m_d, boreholeLoadsRules(m_d)));
     const DesignFileResult r = writeBoreholeDesignFile(path, m_d);
     if (!r.ok) {
+        m_d.loadsDigest = digest;
         showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
                   QLatin1Char('\n') + r.message);
         return false;

@@ -4,7 +4,7 @@
 
 #include "designframe/core/CloseFlow.h"
 
-#include "borehole/tests/FakeLoadsModule.h"
+#include "designframe/tests/FakeLoadsModule.h"
 #include "contracts/core/DesignModule.h"
 #include "designframe/core/DesignFrameTexts.h"
 

@@ -9,6 +9,7 @@
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "common/core/VbError.h"
+#include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
@@ -134,6 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!readBoreholeDesignLines(saved, back, fuzz::documentsFolder(), QStringLiteral("Again.cvn")).ok)
         fuzz::broken("a saved design cannot be read back");
     if (boreholeDesignFileLines(back) != saved) fuzz::broken("a saved design reads back otherwise");
+    // The loads digest is read by its rule, and a save keeps it (or, for a
+    // file older than the digest, writes the digest of the loads it holds).
+    if (!d.loadsDigest.isEmpty() && !loadsDigestLineAccepted(QString::fromLatin1(d.loadsDigest)))
+        fuzz::broken("a loads digest its rule refuses was read");
+    if (back.loadsDigest.size() != 64 || back.loadsDigest != back.loadsDigest.toLower() ||
+        (!d.loadsDigest.isEmpty() && back.loadsDigest != d.loadsDigest))
+        fuzz::broken("a saved design does not keep its loads digest");
     const QString again = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("Again.cvn"));
     if (!writeBoreholeDesignFile(again, d).ok) fuzz::broken("a design read cannot be saved");
     BoreholeDesign reopened;

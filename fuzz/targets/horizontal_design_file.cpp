@@ -3,6 +3,7 @@
 // read back to the same lines, and the Calculate runs on it with a zone of
 // loads, giving finite results or a refusal.
 #include "common/core/VbError.h"
+#include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesignFile.h"
@@ -36,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DesignFileResult again = readHorizontalDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
     if (!again.ok) fuzz::broken("a saved design cannot be read back");
     if (horizontalDesignFileLines(back) != saved) fuzz::broken("a saved design reads back otherwise");
+    // The loads digest is read by its rule, and a save keeps it (or, for a
+    // file older than the digest, writes the digest of the loads it holds).
+    if (!d.loadsDigest.isEmpty() && !loadsDigestLineAccepted(QString::fromLatin1(d.loadsDigest)))
+        fuzz::broken("a loads digest its rule refuses was read");
+    if (back.loadsDigest.size() != 64 || back.loadsDigest != back.loadsDigest.toLower() ||
+        (!d.loadsDigest.isEmpty() && back.loadsDigest != d.loadsDigest))
+        fuzz::broken("a saved design does not keep its loads digest");
 
     // The panel forms its texts from what was read, in both unit systems.
     const TextSource text = [](int id) { return QString::number(id); };

@@ -5,7 +5,8 @@
 // cooling, 1 heating. The window edits one of these; the engine works on it
 // without a window.
 #include "common/core/ResultsRecord.h"
-#include "contracts/core/ProjectInformation.h"
+#include "designframe/core/DesignCommon.h"
+#include "designframe/core/LoadsRules.h"
 #include "engineering/core/EngineeringTypes.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 #include "loads/core/LoadsSplitRecord.h"
@@ -52,24 +53,17 @@ struct HorizontalResults {
     bool operator==(const HorizontalResults&) const = default;
 };
 
-struct HorizontalDesign {
-    // ---- window, files and loads link ----
-    ProjectInfo project;
-    QString FileName, directoryName;
-    bool currentFileCheck = false;
-    QString activeSeries;
-    QString workingZoneFile, workingZoneDirectory;
-    bool workingFileCheck = false;
-    int zoneCount = 0;
-    bool includesHourlyData = false;
-    // The hourly data file of the design's own hourly loads (kept with them).
-    QString hourlyDataFileName;
-    int selectedZoneIndex = 0;
-    bool loadsSaveEnabled = false;
-    bool transferringLoadsIn = false;
-    // Loads totals of the linked loads window, [series 0 building, 1 ground
-    // loop, 2 supplemental][mode]: peaks in Btu/h, annual loads in kBtu.
-    std::array<ModeValues, 3> peakMaxRef{}, peakSum{}, totalSum{}, hoursRef{};
+// The identity, the loads link with the copy of the loads (zones, totals),
+// the project information, the flow and the inlet temperatures are the
+// members of DesignCommon; a new design starts with the flow and inlet
+// temperatures below.
+struct HorizontalDesign : DesignCommon {
+    HorizontalDesign() {
+        // F, heat-pump entering fluid temperature (design value, or the result in fixed-length mode)
+        inletTemp = {85, 40};
+        flowRate = 3.0; // gpm per ton of peak load
+    }
+
     // Values only the design and defaults files keep.
     ModeValues inletLoadAirTemp{67, 70};    // F
     ModeValues inletLoadWaterTemp{55, 100}; // F
@@ -86,16 +80,9 @@ struct HorizontalDesign {
     // Design temperatures kept while the fixed-length mode is on.
     ModeValues heldInletTemp{90, 40}, heldOutletTemp{95, 34};
 
-    // ---- loads (copied from the linked loads window) ----
-    QString linkType; // "frmZoneManage", "frmAvgBlock" or "" (not linked)
-    int zoneNumber = 0;
-    std::vector<std::shared_ptr<Zone>> ZoneList; // zones 0..zoneNumber-1
-    ExtraPowerItems extraKW{};                   // kW, the extra power page's items 0..6
+    ExtraPowerItems extraKW{}; // kW, the extra power page's items 0..6
 
     // ---- fluid ----
-    // F, heat-pump entering fluid temperature (design value, or the result in fixed-length mode)
-    ModeValues inletTemp{85, 40};
-    double flowRate = 3.0;      // gpm per ton of peak load
     double fluidDensity = 62.4; // lb/ft3
     double specificHeat = 1.0;  // Btu/(lb F)
     int fluidType = 0;          // 0 water .. 6 calcium chloride, 7 a fluid known only by customFluidName
@@ -195,6 +182,28 @@ struct HorizontalDesign {
     bool skipLoadsTransfer = false; // the loads are not pulled from the loads window (time graph years 2..N)
     bool coolingInletOutOfRange = false, heatingInletOutOfRange = false;
 };
+
+// What the horizontal design's loads transfers do: they carry hourly loads
+// and a hybrid split (its calculation reads neither the monthly nor the
+// hourly loads), always show the loads window's hours and days, and take the
+// loads window's inlet temperatures; those are inputs except in the
+// fixed-length mode, whose run works them out and hands them to the loads
+// window.
+inline LoadsRules horizontalLoadsRules(const HorizontalDesign& d) {
+    LoadsRules r;
+    r.carriesHourly = true;
+    r.carriesHybrid = true;
+    r.inletIsInput = !d.fixedLengthModeOn;
+    r.takesOutcomeInlets = true;
+    r.hoursAndDays = HoursAndDaysBoxes::Shown;
+    r.hybridOn = d.hybridOn;
+    return r;
+}
+inline LoadsRules horizontalLoadsRules(HorizontalDesign& d) {
+    LoadsRules r = horizontalLoadsRules(static_cast<const HorizontalDesign&>(d));
+    r.hybridTotalPercent = &d.percentTotalHybrid;
+    return r;
+}
 
 // A stored input change: the results no longer match the inputs (left alone
 // while the time graph runs its yearly calculations).

@@ -145,6 +145,8 @@ InputRule wholeRule(int nameId, int min, int max) {
 // While a design file's fields are listed: every number line read by a rule
 // is noted here with its line, its rule and its place on the line.
 thread_local FileFields* listedFields = nullptr;
+// While its text lines are listed: every text line read by a rule.
+thread_local TextFileFields* listedTexts = nullptr;
 
 // The numbers of one line, separated by ",", each read by its rule. A list
 // line holding another count of numbers is refused as a whole; on a line of
@@ -696,8 +698,12 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
     // The design's kind of field, so that an energy-slab design opens as one.
     w.flag(d.energySlabModeOn); // B114
     writeResultsBlock(w, d);    // B115 on
+    // Version 10.1: the digest of the loads the design holds.
+    w.line(loadsDigestLine(d, horizontalLoadsRules(d)));
     writeLoadsSplit(w, d.loadsSplit);
-    return w.lines();
+    QStringList lines = w.lines();
+    lines[0] = QStringLiteral("Corvane Data File Version ") + kHorizontalDesignFileVersion;
+    return lines;
 }
 
 DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d) {
@@ -731,7 +737,7 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         // Another window's design file, or no design file at all.
         if (lines.size() < 2 || lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::HorizontalDesign,
-                                              dataFileProgramVersion().toDouble());
+                                              kHorizontalDesignFileVersion.toDouble());
         readDesignBody(in, v, parsed, documentsFolder);
         // The energy-slab line after the last line of the layout (files of
         // this program); older files end before it.
@@ -743,6 +749,9 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
             slabLine = true;
         }
         readResultsBlock(in, parsed);
+        // Version 10.1: the digest of the loads the design held when it was
+        // saved; an older file records none and opens as it was saved.
+        parsed.loadsDigest = v >= 10.1 ? readLoadsDigestLine(in, listedTexts) : QByteArray();
         readLoadsSplit(in, parsed.loadsSplit);
         // The file ends where its version says it ends.
         while (!in.atEnd())
@@ -773,6 +782,15 @@ FileFields horizontalDesignFileFields(const QStringList& lines) {
     HorizontalDesign d;
     FileFields fields;
     (void)readHorizontalDesignLines(lines, d, QString(), QString(), nullptr, &fields);
+    return fields;
+}
+
+TextFileFields horizontalDesignFileTextFields(const QStringList& lines) {
+    TextFileFields fields;
+    TextFileFields* const before = std::exchange(listedTexts, &fields);
+    HorizontalDesign d;
+    (void)readHorizontalDesignLines(lines, d, QString(), QString());
+    listedTexts = before;
     return fields;
 }
 

@@ -6,6 +6,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "common/core/FileFields.h"
+#include "designframe/core/LoadsDigestLine.h"
 #include "horizontal/core/HorizontalDesign.h"
 
 #include <QString>
@@ -15,6 +16,9 @@
 namespace cvn::hz {
 
 inline const QString kHorizontalDesignKind = QStringLiteral("Horizontal Design");
+// The version a horizontal design file is written in (10.1 added the digest
+// of the carried loads after the results record).
+inline const QString kHorizontalDesignFileVersion = QStringLiteral("10.1");
 inline const QString kHorizontalSettingsFileName = QStringLiteral("cvnhz.ini");
 
 // The values of a new design (files, link and results cleared, every input at
@@ -51,6 +55,9 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
 // line of several numbers, the number's place), up to the first it refuses.
 // The optional energy-slab line and the results record are not among them.
 FileFields horizontalDesignFileFields(const QStringList& lines);
+// The text lines of the body read by a rule (the loads digest), as the
+// reader reads them, up to the first it refuses.
+TextFileFields horizontalDesignFileTextFields(const QStringList& lines);
 DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
                                           const QString& documentsFolder, bool* slabModeInFile = nullptr);
 

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/FileFieldTable.h"
+#include "designframe/tests/TextFieldTable.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
 
@@ -30,8 +31,9 @@ QString bodyLine(const QStringList& lines, int b) {
 
 TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
     const QStringList l = horizontalDesignFileLines(filledDesign());
-    ASSERT_EQ(l.size(), kHead + 125 + 6); // the body, then the split of the loads
-    EXPECT_EQ(l[0], "Corvane Data File Version 10.0");
+    ASSERT_EQ(l.size(), kHead + 125 + 1 + 6); // the body, the digest of the loads, the split of the loads
+    EXPECT_EQ(l[0], "Corvane Data File Version 10.1");
+    EXPECT_TRUE(loadsDigestLineAccepted(l[kHead + 125]));
     EXPECT_EQ(l[1], "Horizontal Design");
     EXPECT_EQ(bodyLine(l, 1), "88.5,38.25");
     EXPECT_EQ(bodyLine(l, 5), "1.66,1.36");
@@ -675,4 +677,38 @@ TEST(HorizontalDesignFile, TheSplitOfTheLoadsIsKeptAndAFileWithoutItRecordsNone)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.message.contains(QString::number(bad.size()))) << r.message.toStdString();
     EXPECT_TRUE(kept.loadsSplit == back.loadsSplit);
+}
+
+// The digest of the loads the design held when saved: one line after the
+// results record, read by its rule (64 hexadecimal digits) and read back
+// equal; a 10.0 file has none and opens with its results as saved.
+TEST(HorizontalDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the input's name
+    HorizontalDesign design = filledDesign();
+    design.loadsDigest = QByteArray(64, 'd');
+    const QStringList good = horizontalDesignFileLines(design);
+    const int digestLine = int(good.size()) - 6; // before the six lines of the split
+    EXPECT_EQ(good[digestLine - 1], QString(64, u'd'));
+    const TextFileFields fields = horizontalDesignFileTextFields(good);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].line, digestLine);
+    const QString file = QStringLiteral("digest.cvn");
+    auto read = [&](const QStringList& lines) {
+        HorizontalDesign back = design;
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r = readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
+        return cvn::test::FieldRead{r.ok, refused, r.message, r.ok ? horizontalDesignFileLines(back) : QStringList()};
+    };
+    EXPECT_EQ(cvn::test::walkTextFields(fields, good, file, read), 1);
+
+    QStringList older = good;
+    older[0] = QStringLiteral("Corvane Data File Version 10.0");
+    older.removeAt(digestLine - 1);
+    HorizontalDesign opened = design;
+    opened.loadsDigest = QByteArray(64, 'b');
+    ASSERT_TRUE(readHorizontalDesignLines(older, opened, kDocs, file).ok);
+    EXPECT_TRUE(opened.loadsDigest.isEmpty());
+    EXPECT_EQ(opened.results.state(), design.results.state());
+    older[0] = QStringLiteral("Corvane Data File Version 10.1");
+    EXPECT_FALSE(readHorizontalDesignLines(older, opened, kDocs, file).ok);
 }

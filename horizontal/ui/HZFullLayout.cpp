@@ -378,7 +378,7 @@ void frmHZDesign::PALengthModeOption_Click(int index) {
 void frmHZDesign::ShowLinkedPumpRangeError() {
     LoadsModule* lw = openLoadsWindow();
     if (!lw || lw != LoadsHome()) return;
-    if (!m_d.transferringLoadsIn && m_pushingInletTemp) {
+    if (!m_d.transferringLoads && m_pushingInletTemp) {
         lw->setInletTemp(0, m_d.inletTemp[0]);
         lw->setInletTemp(1, m_d.inletTemp[1]);
         lw->LOUpdatePumpsCommand_Click();

@@ -15,12 +15,12 @@
 #include "common/ui/NumericBox.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/LinkedLoads.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/FluidSoilProperties.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalInputRules.h"
-#include "horizontal/core/HorizontalLoadsTransfer.h"
 #include "horizontal/core/HorizontalResults.h"
 #include "horizontal/core/HorizontalTimeGraph.h"
 #include "horizontal/core/TrenchLengths.h"
@@ -67,7 +67,7 @@ using namespace pages;
 
 // ---- The loads transfers' window side ----
 
-class frmHZDesign::TransferHost : public LoadsTransferHost {
+class frmHZDesign::TransferHost : public LinkedLoadsHost {
 public:
     explicit TransferHost(frmHZDesign& w) : m_w(w) {}
     void setLinkLight(int index, bool visible) override { m_w.setImgLinkLight(index, visible); }
@@ -78,7 +78,6 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         } while (t.elapsed() < m_w.m_pauseMs);
     }
-    QString zoneWord() const override { return rt(2815, "Zone"); }
     void setHybridTotalControlsEnabled(bool enabled) override {
         for (QSlider* s : m_w.CAHybridTotalSlider)
             if (s) s->setEnabled(enabled && s->maximum() > 0);
@@ -93,7 +92,7 @@ public:
     }
     void showPulledDesignConditions() override {
         // The inlet boxes' leaving handling (nothing is handed back while
-        // transferringLoadsIn is set), then the pages in their units.
+        // transferringLoads is set), then the pages in their units.
         m_w.m_pushingInletTemp = true;
         m_w.ShowLinkedPumpRangeError();
         m_w.m_pushingInletTemp = false;
@@ -513,13 +512,13 @@ void frmHZDesign::Form_Activate() {
         // The loads window shows this window's loads when it holds its link
         // id (a caption may be another window's of the same file name): the
         // loads of the window it showed before never come in here.
-        if (lw->designLinkID() == m_myID) {
+        if (lw->designLinkID() == m_d.myID) {
             TransferLoadsVariablesIn();
         } else {
             setImgLinkLight(linkKind() == WindowKind::ZoneManager ? 0 : 8, true);
             lw->setImgLinkLight(0, true);
             if (m_d.zoneNumber != 0) TransferLoadsVariablesOut();
-            lw->setDesignLinkID(m_myID);
+            lw->setDesignLinkID(m_d.myID);
         }
         lw->setCaption(expected);
     }
@@ -624,21 +623,21 @@ void frmHZDesign::takeKeptZones(const QString& zonePath) {
     m_d.hourlyDataFileName = r.hourlyDataFileName;
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
-    if (!m_d.hybridOn) return;
     LoadsSplitTotals t;
     try {
-        if (!applyLoadsSplit(m_d.loadsSplit, r.content.zones, m_d.includesHourlyData, t)) return;
+        if (m_d.hybridOn && applyLoadsSplit(m_d.loadsSplit, r.content.zones, m_d.includesHourlyData, t))
+            for (size_t s = 0; s < 3; ++s)
+                for (size_t m = 0; m < 2; ++m) {
+                    m_d.totalSum[s][m] = t.totalSum[s][m];
+                    m_d.peakMaxRef[s][m] = t.peakMaxRef[s][m];
+                    m_d.peakSum[s][m] = t.peakMaxRef[s][m];
+                    m_d.hoursRef[s][m] = t.hoursRef[s][m];
+                }
     } catch (const VbError& e) {
         showError(e.messageText());
-        return;
     }
-    for (size_t s = 0; s < 3; ++s)
-        for (size_t m = 0; m < 2; ++m) {
-            m_d.totalSum[s][m] = t.totalSum[s][m];
-            m_d.peakMaxRef[s][m] = t.peakMaxRef[s][m];
-            m_d.peakSum[s][m] = t.peakMaxRef[s][m];
-            m_d.hoursRef[s][m] = t.hoursRef[s][m];
-        }
+    if (guardSavedLoads(m_d, horizontalLoadsRules(m_d), m_d.results))
+        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 void frmHZDesign::restoreLink() {
@@ -653,24 +652,15 @@ void frmHZDesign::restoreLink() {
         m_d.linkType = windowFormName(WindowKind::ZoneManager);
         lw = m_host->openZoneManager();
     }
-    if (!lw) return;
-    // Zones the loads window holds unsaved go to the design they were made
-    // for; any still unsaved are asked about before the file's replace them.
-    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_myID) lw->TransferCall(m_myID);
-    if (lw->LOSaveCommandEnabled() && lw->CheckForSave() == -1) {
-        m_d.linkType.clear(); // Cancel: the loads window keeps its zones, this design stays unlinked
-        return;
-    }
+    if (!lw || !takeLoadsWindowBack(m_d, *lw)) return;
     setLoadsHome(lw);
     lw->setCaption(loadsTitle(linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
-    lw->setDesignLinkID(m_myID);
-    lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
-    lw->setActiveSeries(m_d.activeSeries);
-    lw->InitializeHeatPumpLists();
+    const ResultsState saved = m_d.results.state();
+    openDesignZoneFile(m_d, *lw, horizontalLoadsRules(m_d));
     const ModeValues& lengths = m_d.results.value().requiredLength;
     if (lengths[0] > lengths[1])
         HighlightControllingSide(1);
@@ -680,6 +670,12 @@ void frmHZDesign::restoreLink() {
         lw->createOrigGains();
         lw->createOrigLoads();
     }
+    // The first pull takes the loads the zone file holds now: the results
+    // keep their state only when these are the loads the design was saved with.
+    TransferLoadsVariablesIn();
+    m_d.results.restore(m_d.results.value(), saved);
+    if (guardSavedLoads(m_d, horizontalLoadsRules(m_d), m_d.results))
+        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 // Loads that no open loads window holds are kept in a zone file the design
@@ -728,8 +724,11 @@ bool frmHZDesign::keepOwnZones(const QString& designPath) {
 bool frmHZDesign::saveCVNFile(const QString& path) {
     if (!keepOwnZones(path)) return false;
     m_d.fluidName = FLFluidTypeCombo->currentText();
+    // The digest of the loads it holds, against which it is reopened.
+    const QByteArray digest = std::exchange(m_d.loadsDigest, loadsDigest(m_d, horizontalLoadsRules(m_d)));
     const DesignFileResult r = writeHorizontalDesignFile(path, m_d);
     if (!r.ok) {
+        m_d.loadsDigest = digest;
         showError(
             GetResourceText(16105).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
         return false;
@@ -814,14 +813,14 @@ void frmHZDesign::setImgLinkLight(int index, bool visible) {
 void frmHZDesign::TransferLoadsVariablesIn() {
     LoadsModule* lw = LoadsHome();
     if (!lw) return;
-    pullLoads(m_d, *lw, *m_transferHost);
+    pullLoads(m_d, *lw, horizontalLoadsRules(m_d), *m_transferHost);
     m_settingUnits = false;
 }
 
 void frmHZDesign::TransferLoadsVariablesOut() {
     LoadsModule* lw = LoadsHome();
     if (!lw) return;
-    pushLoads(m_d, m_myID, *lw, *m_transferHost);
+    pushLoads(m_d, *lw, horizontalLoadsRules(m_d), *m_transferHost);
 }
 
 std::shared_ptr<Zone> frmHZDesign::ZoneList(int index) const {
@@ -902,7 +901,7 @@ void frmHZDesign::CACalculateCommand_Click() {
 }
 
 void frmHZDesign::MarkCalculationStale() {
-    if (m_settingUnits && !m_d.transferringLoadsIn) {
+    if (m_settingUnits && !m_d.transferringLoads) {
         // A fill of the controls changes no input.
     }
     hz::MarkCalculationStale(m_d);

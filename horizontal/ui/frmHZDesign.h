@@ -126,10 +126,10 @@ public:
     QString name() const override { return windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    int myID() const override { return m_myID; }
-    void setMyID(int id) override { m_myID = id; }
-    int Counter() const override { return m_counter; }
-    void setCounter(int slot) override { m_counter = slot; }
+    int myID() const override { return m_d.myID; }
+    void setMyID(int id) override { m_d.myID = id; }
+    int Counter() const override { return m_d.Counter; }
+    void setCounter(int slot) override { m_d.Counter = slot; }
     LoadsModule* LoadsHome() const override;
     void setLoadsHome(LoadsModule* loads) override;
     QString linkType() const override { return m_d.linkType; }
@@ -256,8 +256,6 @@ private:
     std::unique_ptr<HZDesignHost> m_host;
     HorizontalDesign m_d;
     bool m_requestedSlab = false;
-    int m_myID = 0;
-    int m_counter = 0;
     bool m_settingUnits = false;
     int m_metric = 0;
     LoadsModule* m_loads = nullptr;

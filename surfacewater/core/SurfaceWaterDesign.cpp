@@ -9,7 +9,7 @@ namespace cvn {
 void initializeDesign(SurfaceWaterDesign& d, const QString& documentsFolder) {
     // Link and file.
     d.linkType.clear();
-    d.selectedZone = 0;
+    d.selectedZoneIndex = 0;
     d.loadsSaveEnabled = false;
     d.FileName.clear();
     d.directoryName.clear();

@@ -6,8 +6,8 @@
 // kBtu/h, kW, ft of head); index "mode" is 0 cooling, 1 heating.
 
 #include "common/core/ResultsRecord.h"
-#include "contracts/core/ProjectInformation.h"
-#include "contracts/core/WindowKind.h"
+#include "designframe/core/DesignCommon.h"
+#include "designframe/core/LoadsRules.h"
 #include "engineering/core/EngineeringTypes.h"
 
 #include <QString>
@@ -35,45 +35,26 @@ struct SurfaceWaterResults {
     bool operator==(const SurfaceWaterResults&) const = default;
 };
 
-struct SurfaceWaterDesign {
-    // ---- Window identity and loads link ----
-    int myID = 0;     // DesignLinkId: slot + 50
-    int Counter = 0;  // slot 1..50
-    QString linkType; // "frmZoneManage", "frmAvgBlock" or ""
-    WindowKind linkKind() const { return windowKindOfFormName(linkType); }
+// The identity (myID: slot + 50, Counter: slot 1..50), the loads link with
+// the copy of the loads (zones, totals), the project information, the flow
+// and the inlet temperatures are the members of DesignCommon; a new design
+// starts with the flow and inlet temperatures below. The design carries no
+// hourly loads and no hybrid split.
+struct SurfaceWaterDesign : DesignCommon {
+    SurfaceWaterDesign() {
+        inletTemp = {55, 36}; // F
+        flowRate = 3.0;       // gpm per ton
+    }
+
     bool settingUnits = false;
-    bool transferringLoadsIn = false;
-    bool loadsSaveEnabled = false; // the loads window's Save state at the last pull
-    int selectedZone = 0;          // the loads window's selected zone at the last pull
     bool pushInletTemperatures = false;
     bool coolingInletOutOfRange = false;
     bool heatingInletOutOfRange = false;
 
-    // ---- Files ----
-    QString FileName;
-    QString directoryName;
-    bool currentFileCheck = false;
-
-    // ---- Loads copy ----
-    QString activeSeries;
-    int zoneCount = 0;
-    int zoneNumber = 0;
-    QString workingZoneFile;
-    QString workingZoneDirectory;
-    bool workingFileCheck = false;
-    std::vector<std::shared_ptr<Zone>> ZoneList; // slots 0..n
-    SeriesModeValues totalSum{};                 // kBtu
-    SeriesModeValues peakMaxRef{};               // Btu/h
-    SeriesModeValues hoursRef{};                 // h
-    void ReDimZoneList(int n) { ZoneList.assign(size_t(n < 0 ? 0 : n) + 1, nullptr); }
-
-    ProjectInfo project;
     double numberOfYears = 1;
 
     // ---- Fluid ----
-    ModeValues inletTemp{55, 36};           // F
     ModeValues minflowRate{2.8, 4.2};       // gpm, one circuit
-    double flowRate = 3.0;                  // gpm per ton
     ModeValues inletLoadAirTemp{67, 70};    // F, kept with the design only
     ModeValues inletLoadWaterTemp{55, 100}; // F, kept with the design only
     int16_t fluidType = 0;                  // 0 Water .. 6 Calcium Chloride, 7 named by the user
@@ -157,6 +138,19 @@ struct SurfaceWaterDesign {
     // completed run hands them over (takeRunResults).
     ResultsRecord<SurfaceWaterResults> results;
 };
+
+// What the surface water design's loads transfers do: no hourly loads and
+// no split; its inlet temperatures are always inputs; the transfers claim the
+// loads window, name its files after the design, and hide its hours and days
+// boxes (the design's own stand).
+inline LoadsRules surfaceWaterLoadsRules(const SurfaceWaterDesign&) {
+    LoadsRules r;
+    r.inletIsInput = true;
+    r.claimsLoadsWindow = true;
+    r.namesLoadsFiles = true;
+    r.hoursAndDays = HoursAndDaysBoxes::Hidden;
+    return r;
+}
 
 // The results of the working values as they stand at the end of a run.
 SurfaceWaterResults runResults(const SurfaceWaterDesign& d);

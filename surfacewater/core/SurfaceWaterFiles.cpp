@@ -306,6 +306,9 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     }
     d.autoFluidEntryOn = v >= 7.4 ? f.whole(TextAutomaticEntry, 0, 1) == 1 : false; // F7
     readResultsBlock(in, d);                                       // G1 on
+    // Version 10.1: the digest of the loads the design held when it was
+    // saved; an older file records none and opens as it was saved.
+    d.loadsDigest = v >= 10.1 ? readLoadsDigestLine(in, f.list ? &f.list->texts : nullptr) : QByteArray();
 }
 
 } // namespace
@@ -380,7 +383,10 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
     w.number(d.designTemp);
     w.integer(d.autoFluidEntryOn ? 1 : 0);
     writeResultsBlock(w, d); // G
-    return w.lines();
+    w.line(loadsDigestLine(d, surfaceWaterLoadsRules(d))); // version 10.1
+    QStringList lines = w.lines();
+    lines[0] = QStringLiteral("Corvane Data File Version ") + kSurfaceWaterDesignFileVersion;
+    return lines;
 }
 
 DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceWaterDesign& d) {
@@ -408,7 +414,7 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
         // Another window's design file, or no design file at all.
         if (lines.size() >= 2 && lines[1] != kSurfaceWaterDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::SurfaceWaterDesign,
-                                              dataFileProgramVersion().toDouble());
+                                              kSurfaceWaterDesignFileVersion.toDouble());
         FieldLines f{in, fields};
         readBody(f, v, parsed, documentsFolder);
         while (!in.atEnd())

@@ -8,6 +8,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "common/core/FileFields.h"
+#include "designframe/core/LoadsDigestLine.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 
 #include <QString>
@@ -17,6 +18,9 @@
 namespace cvn {
 
 inline const QString kSurfaceWaterDesignKind = QStringLiteral("Surface Water Design");
+// The version a surface water design file is written in (10.1 added the
+// digest of the carried loads after the results record).
+inline const QString kSurfaceWaterDesignFileVersion = QStringLiteral("10.1");
 inline const QString kSurfaceWaterSettingsFileName = QStringLiteral("cvnsw.ini");
 
 // ---- Design file ----
@@ -33,10 +37,12 @@ DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDes
 // The number lines of a design file as the reader reads them (line and
 // rule), up to the first it refuses, and among them those the format lets
 // stand empty (a value never set), which read 0 when empty. The results
-// block, whose lines hold a pair of numbers each, is not among them.
+// block, whose lines hold a pair of numbers each, is not among them; the
+// text lines read by a rule (the loads digest) are listed apart.
 struct SurfaceWaterFileFields {
     FileFields numbers;
     FileFields emptyReadsZero;
+    TextFileFields texts;
 };
 SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines);
 // With `fields`, notes the line and the rule of every number line it reads;

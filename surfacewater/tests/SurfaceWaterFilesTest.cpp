@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
+#include "designframe/tests/TextFieldTable.h"
 #include "common/tests/FileFieldTable.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
@@ -23,10 +24,11 @@ constexpr int kHeadLines = 17;
 TEST(SurfaceWaterDesignFile, EveryValueComesBack) {
     const SurfaceWaterDesign d = test::everyValueSet();
     const QStringList lines = surfaceWaterDesignFileLines(d);
-    EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.0"));
+    EXPECT_EQ(lines[0], QStringLiteral("Corvane Data File Version 10.1"));
     EXPECT_EQ(lines[1], QStringLiteral("Surface Water Design"));
     EXPECT_EQ(lines[16], QStringLiteral("3")); // three comment lines
-    EXPECT_EQ(lines.size(), kHeadLines + 3 + 94 + 20); // the results record: state, 15 pairs, 4 lines
+    // The results record (state, 15 pairs, 4 lines), then the digest of the loads.
+    EXPECT_EQ(lines.size(), kHeadLines + 3 + 94 + 20 + 1);
     EXPECT_EQ(lines[kHeadLines + 3 + 94], QStringLiteral("current"));
     SurfaceWaterDesign back;
     initializeDesign(back, QDir::tempPath());
@@ -43,8 +45,9 @@ TEST(SurfaceWaterDesignFile, EmptyCommentsWriteOneEmptyLine) {
     const QStringList lines = surfaceWaterDesignFileLines(d);
     EXPECT_EQ(lines[16], QStringLiteral("1"));
     EXPECT_EQ(lines[17], QString());
-    EXPECT_EQ(lines.size(), kHeadLines + 1 + 94 + 1); // no results: the state line alone
-    EXPECT_EQ(lines.last(), QStringLiteral("none"));
+    EXPECT_EQ(lines.size(), kHeadLines + 1 + 94 + 1 + 1); // no results: the state line alone, the digest
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("none"));
+    EXPECT_TRUE(loadsDigestLineAccepted(lines.last()));
     SurfaceWaterDesign back;
     ASSERT_TRUE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath()).ok);
     EXPECT_TRUE(back.project.comments.isEmpty());
@@ -480,6 +483,40 @@ TEST(SurfaceWaterSettingsFile, EveryNumberLineReadByItsRule) {
         lines[line - 1] = QStringLiteral("0.5");
         EXPECT_FALSE(read(lines).ok) << "line " << line;
     }
+}
+
+// The digest of the loads the design held when saved: the last line, read by
+// its rule (64 hexadecimal digits) and read back equal; a 10.0 file has none
+// and opens with its results as saved.
+TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the input's name
+    SurfaceWaterDesign d = test::everyValueSet();
+    d.loadsDigest = QByteArray(64, 'c');
+    const QStringList lines = surfaceWaterDesignFileLines(d);
+    EXPECT_EQ(lines.last(), QString(64, u'c'));
+    const SurfaceWaterFileFields fields = surfaceWaterDesignFileFields(lines);
+    ASSERT_EQ(fields.texts.size(), 1u);
+    EXPECT_EQ(fields.texts[0].line, int(lines.size()));
+    const QString file = QStringLiteral("Digest.cvn");
+    auto read = [&](const QStringList& l) {
+        SurfaceWaterDesign back;
+        initializeDesign(back, QDir::tempPath());
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r = readSurfaceWaterDesignLines(l, back, QDir::tempPath(), file, nullptr, &refused);
+        return test::FieldRead{r.ok, refused, r.message, r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
+    };
+    EXPECT_EQ(test::walkTextFields(fields.texts, lines, file, read), 1);
+
+    QStringList older = lines;
+    older[0] = QStringLiteral("Corvane Data File Version 10.0");
+    older.removeLast();
+    SurfaceWaterDesign opened;
+    opened.loadsDigest = QByteArray(64, 'b');
+    ASSERT_TRUE(readSurfaceWaterDesignLines(older, opened, QDir::tempPath(), file).ok);
+    EXPECT_TRUE(opened.loadsDigest.isEmpty());
+    EXPECT_EQ(opened.results.state(), d.results.state());
+    older[0] = QStringLiteral("Corvane Data File Version 10.1");
+    EXPECT_FALSE(readSurfaceWaterDesignLines(older, opened, QDir::tempPath(), file).ok);
 }
 
 } // namespace

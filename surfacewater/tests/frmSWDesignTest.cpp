@@ -2,6 +2,7 @@
 // left, buttons clicked, a real Average Block Loads window linked, the
 // design file and the settings file written and read back through windows.
 #include "surfacewater/ui/frmSWDesign.h"
+#include "designframe/core/LinkedLoads.h"
 #include "borehole/core/FluidEntry.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
@@ -406,10 +407,16 @@ TEST_F(SurfaceWaterWindow, DesignFileRoundTripThroughWindows) {
               QStringLiteral(" River"));
     EXPECT_EQ(text(back, QStringLiteral("CATotalLengthLabel_0")),
               Format(values.totalCircuitLength[0], u"###0.0"));
-    // The file written again by the reopened window is the same file.
+    // The file written again by the reopened window is the same file, but
+    // for its last line: the digest of the loads the window holds (none here,
+    // its zone file is not there).
     const QString again = dir.filePath(QStringLiteral("again.cvn"));
     ASSERT_TRUE(back->saveCVNFile(again));
-    EXPECT_EQ(readTextLines(again).mid(17), readTextLines(path).mid(17));
+    const QStringList written = readTextLines(again);
+    const QStringList first = readTextLines(path);
+    ASSERT_EQ(written.size(), first.size());
+    EXPECT_EQ(written.mid(17, written.size() - 18), first.mid(17, first.size() - 18));
+    EXPECT_EQ(written.last().toLatin1(), loadsDigest(back->design(), surfaceWaterLoadsRules(back->design())));
 }
 
 TEST_F(SurfaceWaterWindow, UnreadableDesignFileClosesTheNewWindowUnseen) {

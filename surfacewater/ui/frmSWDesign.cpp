@@ -14,13 +14,14 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "contracts/core/LoadsModule.h"
+#include "designframe/core/LinkedLoads.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
-#include "surfacewater/core/SurfaceWaterLoadsTransfer.h"
 #include "surfacewater/ui/pages/SWExtraPowerPage.h"
 #include "surfacewater/ui/pages/SWFluidPage.h"
 #include "surfacewater/ui/pages/SWInformationPage.h"
@@ -60,16 +61,14 @@ using namespace swui;
 
 // ---- Loads transfers --------------------------------------------------------------------------
 
-class frmSWDesign::TransferHost : public SurfaceWaterTransferHost {
+class frmSWDesign::TransferHost : public LinkedLoadsHost {
 public:
     explicit TransferHost(frmSWDesign& w) : w(w) {}
     void setLinkLight(int index, bool visible) override { w.setImgLinkLight(index, visible); }
     void pause() override { waitProcessingEvents(w.m_pauseMs / 1000.0); }
-    QString zoneWord() const override { return rt(2815, "Zone"); }
-    QString untitledWord() const override { return rt(1204, "Untitled"); }
     void showPulledDesignConditions() override {
         // The inlet boxes' leaving handling (range colours; nothing is sent
-        // back while transferringLoadsIn is set), then the page in its units.
+        // back while transferringLoads is set), then the page in its units.
         w.m_d.pushInletTemperatures = true;
         w.ShowLinkedPumpRangeError();
         w.m_d.pushInletTemperatures = false;
@@ -476,6 +475,8 @@ void frmSWDesign::takeKeptZones(const QString& zonePath) {
         m_d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
     m_d.zoneNumber = n;
     m_d.zoneCount = n;
+    if (guardSavedLoads(m_d, surfaceWaterLoadsRules(m_d), m_d.results))
+        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 void frmSWDesign::restoreLink() {
@@ -490,24 +491,21 @@ void frmSWDesign::restoreLink() {
         lw = m_host->openZoneManager();
         m_d.linkType = windowFormName(WindowKind::ZoneManager);
     }
-    if (!lw) return;
-    // Zones the loads window holds unsaved go to the design they were made
-    // for; any still unsaved are asked about before the file's replace them.
-    if (lw->LOSaveCommandEnabled() && lw->designLinkID() != m_d.myID) lw->TransferCall(m_d.myID);
-    if (lw->LOSaveCommandEnabled() && lw->CheckForSave() == -1) {
-        m_d.linkType.clear(); // Cancel: the loads window keeps its zones, this design stays unlinked
-        return;
-    }
+    if (!lw || !takeLoadsWindowBack(m_d, *lw)) return;
     setLoadsHome(lw);
     lw->setCaption(loadsTitle(m_d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
-    lw->setDesignLinkID(m_d.myID);
-    lw->LOOpenZoneFile(m_d.workingFileCheck, m_d.workingZoneDirectory, m_d.workingZoneFile);
-    lw->setActiveSeries(m_d.activeSeries);
-    lw->InitializeHeatPumpLists();
+    const ResultsState saved = m_d.results.state();
+    openDesignZoneFile(m_d, *lw, surfaceWaterLoadsRules(m_d));
+    // The first pull takes the loads the zone file holds now: the results
+    // keep their state only when these are the loads the design was saved with.
+    TransferLoadsVariablesIn();
+    m_d.results.restore(m_d.results.value(), saved);
+    if (guardSavedLoads(m_d, surfaceWaterLoadsRules(m_d), m_d.results))
+        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 QString frmSWDesign::loadsTitle(WindowKind loads) const {
@@ -628,11 +626,11 @@ std::shared_ptr<Zone> frmSWDesign::ZoneList(int index) const {
 }
 
 void frmSWDesign::TransferLoadsVariablesIn() {
-    if (LoadsModule* lw = LoadsHome()) pullSurfaceWaterLoads(m_d, *lw, *m_transferHost);
+    if (LoadsModule* lw = LoadsHome()) pullLoads(m_d, *lw, surfaceWaterLoadsRules(m_d), *m_transferHost);
 }
 
 void frmSWDesign::TransferLoadsVariablesOut() {
-    if (LoadsModule* lw = LoadsHome()) pushSurfaceWaterLoads(m_d, *lw, *m_transferHost);
+    if (LoadsModule* lw = LoadsHome()) pushLoads(m_d, *lw, surfaceWaterLoadsRules(m_d), *m_transferHost);
 }
 
 int frmSWDesign::checkZoneFile() {
@@ -663,7 +661,7 @@ int frmSWDesign::checkZoneFile() {
 void frmSWDesign::ShowLinkedPumpRangeError() {
     LoadsModule* lw = openLoadsWindow();
     if (!lw) return;
-    if (m_d.pushInletTemperatures && !m_d.transferringLoadsIn) {
+    if (m_d.pushInletTemperatures && !m_d.transferringLoads) {
         lw->setInletTemp(0, m_d.inletTemp[0]);
         lw->setInletTemp(1, m_d.inletTemp[1]);
         lw->LOUpdatePumpsCommand_Click();
@@ -869,8 +867,11 @@ bool frmSWDesign::keepOwnZones(const QString& designPath) {
 
 bool frmSWDesign::saveCVNFile(const QString& path) {
     if (!keepOwnZones(path)) return false;
+    // The digest of the loads it holds, against which it is reopened.
+    const QByteArray digest = std::exchange(m_d.loadsDigest, loadsDigest(m_d, surfaceWaterLoadsRules(m_d)));
     const DesignFileResult r = writeSurfaceWaterDesignFile(path, m_d);
     if (!r.ok) {
+        m_d.loadsDigest = digest;
         ShowErrorMessage(this, r.message);
         return false;
     }

@@ -51,7 +51,7 @@ void HZFluidPage::buildControls() {
         FLFlowRateText, ruled(horizontalRule(HzInput::FlowRate), "##0.00"), [this] { return m_d.flowRate; },
         [this](double v) {
             m_d.flowRate = v;
-            if (!m_d.transferringLoadsIn)
+            if (!m_d.transferringLoads)
                 if (LoadsModule* lw = m_ctx.linkedLoadsWindow()) lw->setFlowRate(v);
         });
     addRow(g, r, "FLFlowRateLabel", -1, FLFlowRateText, "FLFlowRateUnitsLabel", -1);

@@ -369,7 +369,7 @@ void HZLayoutPage::PAFixedLengthModeCheck_Click(bool ticked) {
     CalculateTrenchAndPipeLengths(m_d);
     m_ctx.MarkCalculationStale();
     m_ctx.SetAllUnits();
-    if (lw && !m_d.transferringLoadsIn) {
+    if (lw && !m_d.transferringLoads) {
         lw->LOUpdatePumpsCommand_Click();
         lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
         lw->SetFluidsTabbedPaneSwitchVariables();

@@ -1,0 +1,192 @@
+#pragma once
+// The loads link of a design window, written once for the three kinds of
+// design: the pull (the design takes the loads window's zones with their heat
+// pumps, design conditions and totals, and hands its project information
+// over), the push (the design gives its own copy back to the loads window),
+// the steps of reopening a linked design, the comparison that says whether a
+// change of the loads changes the results, and the digest of the loads the
+// design file keeps.
+//
+// One table lists every quantity the transfers carry (carriedQuantities).
+// The pull copies by it, and the comparison and the digest walk it, so a
+// quantity cannot be taken into the design without being compared: a change
+// in any quantity that enters the calculation marks the results stale at the
+// pull, and makes the digest differ. What each kind does differently comes in
+// its LoadsRules; what the window shows goes through LinkedLoadsHost.
+
+#include "common/core/ResultsRecord.h"
+#include "designframe/core/DesignCommon.h"
+#include "designframe/core/LoadsRules.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace cvn {
+
+class LoadsModule; // contracts/core/LoadsModule.h
+class Zone;        // loads/core/Zone.h
+
+// The window-side effects of the transfers.
+class LinkedLoadsHost {
+public:
+    virtual ~LinkedLoadsHost() = default;
+    // The design window's link light (2 during a pull, 4 during a push).
+    virtual void setLinkLight(int index, bool visible) = 0;
+    // A quarter-second pause that lets window events run.
+    virtual void pause() = 0;
+    // Text of resource 2815 ("Zone"): zones are named "Zone 1", "Zone 2" ...
+    virtual QString zoneWord() const;
+    // Text of resource 1204 ("Untitled").
+    virtual QString untitledWord() const;
+    // Shows the pulled inlet temperatures and flow (the inlet boxes' leaving
+    // handling, then the page in its units) while transferringLoads is set.
+    virtual void showPulledDesignConditions() = 0;
+    virtual void markCalculationStale() = 0;
+    // The main window's Commercial view is checked.
+    virtual bool commercialView() const { return true; }
+    // Kinds that carry a split: the hybrid total controls (label, both total
+    // sliders and their labels), a total slider, and the hybrid panel's Reset
+    // (sliders back, the loads window resets its loads).
+    virtual void setHybridTotalControlsEnabled(bool /*enabled*/) {}
+    virtual void setHybridTotalSlider(int /*mode*/, int /*value*/) {}
+    virtual void resetHybridLoads() {}
+};
+
+// Zone names: "Zone" + " " + position counted from 1.
+QString linkedZoneName(const QString& zoneWord, int position);
+
+// ---- The carried quantities ----------------------------------------------
+
+// Where a quantity lives.
+enum class Carrier {
+    EachZone,        // a value of every zone (its heat pump's included)
+    FirstZoneHourly, // the first zone's hourly loads, while the design includes hourly data
+    Design,          // a value of the design and of the loads window
+};
+
+// When a quantity enters the calculation (and so the comparison and the digest).
+enum class Enters {
+    Always,
+    InletIsInput,    // while LoadsRules::inletIsInput
+    PumpPerformance, // the heat pump's performance: while the inlet temperatures are inputs or the pump is
+                     // typed by hand
+    PumpChoice,      // the heat pump chosen: where its performance is not compared, it stands for it
+    OutcomeInlets, // where the inlet temperatures are the run's outcome (whether the pump was typed by hand)
+    TimeStepMethods, // the hourly loads of the Hourly method: kinds with LoadsRules::timeStepMethods
+    Never,           // carried along: names, titles, the loads before a split, totals, files, selection
+};
+
+// Which kinds carry a quantity.
+enum class CarriedBy {
+    AllKinds,
+    HourlyKinds, // LoadsRules::carriesHourly
+    HybridKinds, // LoadsRules::carriesHybrid
+};
+
+// When the push gives a design quantity back (after the zones).
+enum class PushStage {
+    Never,      // the pull takes it; the loads window works it out itself
+    WithZones,  // with the zones (the hourly flags, with the first zone)
+    Conditions, // the zone count, files, series and design conditions
+    Selection,  // the selected zone, once the zones are listed
+    Last,       // the loads window's Save state, after the hybrid look
+};
+
+using CarriedValue = std::variant<double, QString>;
+
+struct CarriedQuantity {
+    const char* name; // what it is, for tests and the digest
+    Carrier carrier;
+    Enters enters;
+    CarriedBy by;
+    int count = 1; // values of one zone (or of the design)
+    // EachZone and FirstZoneHourly: value i of a zone, and setting it (the
+    // zone's heat pump exists).
+    CarriedValue (*ofZone)(const Zone&, int i) = nullptr;
+    void (*setZone)(Zone&, int i, const CarriedValue& v) = nullptr;
+    // Design: value i of the design and setting it; the loads window's (no
+    // value: the pull leaves the design's as it is) and giving it back.
+    CarriedValue (*ofDesign)(const DesignCommon&, int i) = nullptr;
+    void (*setDesign)(DesignCommon&, int i, const CarriedValue& v) = nullptr;
+    std::optional<CarriedValue> (*ofLoads)(const LoadsModule&, int i) = nullptr;
+    void (*setLoads)(LoadsModule&, int i, const CarriedValue& v) = nullptr;
+    PushStage push = PushStage::Never;
+};
+
+// The table: every quantity the transfers carry, in the order they take them.
+const std::vector<CarriedQuantity>& carriedQuantities();
+
+// Walks the table.
+template <class Visitor> void forEachCarriedQuantity(Visitor&& visit) {
+    for (const CarriedQuantity& q : carriedQuantities())
+        visit(q);
+}
+
+// The kind carries the quantity.
+bool carries(const LoadsRules& rules, const CarriedQuantity& q);
+// The quantity enters the kind's calculation; performanceIsInput: the heat
+// pump's performance is an input (the inlet temperatures are, or the pump was
+// typed by hand) for the zone at hand.
+bool entersCalculation(const LoadsRules& rules, const CarriedQuantity& q, bool performanceIsInput);
+
+// True when a and b differ in a carried quantity that enters the calculation
+// by the rules, or hold another number of zones.
+bool affectsCalculation(const DesignCommon& a, const DesignCommon& b, const LoadsRules& rules);
+
+// The SHA-256 (64 lowercase hexadecimal digits) of the carried quantities of
+// d that enter the calculation by the rules, each number in the form the
+// files keep it (15 significant digits), so loads that went through a zone
+// file and back give the same digest.
+QByteArray loadsDigest(const DesignCommon& d, const LoadsRules& rules);
+
+// ---- The transfers -----------------------------------------------------------
+
+// The pull. Precondition: loads is the linked, open loads window. Marks the
+// results stale (host) when what it took changes the calculation.
+void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host);
+
+// The push. Precondition: loads is the linked, open loads window.
+void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host);
+
+// ---- Reopening a linked design -------------------------------------------------
+
+// A reopened design takes its loads window back: zones the window holds unsaved
+// go to the design they were made for, and any still unsaved are asked about
+// before the design's zone file replaces them. False when that question was
+// cancelled: the loads window keeps its zones and the design stays unlinked
+// (linkType cleared).
+bool takeLoadsWindowBack(DesignCommon& d, LoadsModule& loads);
+
+// The loads window opens the design's zone file for it, with the design's
+// heat pump series, and takes the design's own flow and inlet temperatures
+// (those the pull takes): the design reopens with the inputs it was saved
+// with, whatever the zone file recorded last.
+void openDesignZoneFile(const DesignCommon& d, LoadsModule& loads, const LoadsRules& rules);
+
+// What a reopened design's loads say against the digest its file stored.
+enum class LoadsSinceSave {
+    NotRecorded, // the file stored no digest (older file)
+    Same,
+    Changed,
+};
+LoadsSinceSave loadsSinceSave(const DesignCommon& d, const LoadsRules& rules);
+
+// The message of a reopened design whose loads are not those it was saved
+// with (text 18720), naming the zone file.
+QString loadsChangedSinceSaveText(const QString& zoneFile);
+
+// The zone-file guard, once a reopened design has taken its loads (its kept
+// zones, or the first pull of its restored link): current results of loads
+// other than those the design was saved with are shown stale. True when it
+// marked them (the window then says why).
+template <class Results>
+bool guardSavedLoads(const DesignCommon& d, const LoadsRules& rules, ResultsRecord<Results>& results) {
+    if (!results.isCurrent() || loadsSinceSave(d, rules) != LoadsSinceSave::Changed) return false;
+    results.restore(results.value(), ResultsState::Stale);
+    return true;
+}
+
+} // namespace cvn
