@@ -1,13 +1,13 @@
 #include "borehole/core/BoreholeDesignFile.h"
 
 #include "borehole/core/BoreholeDefaults.h"
-#include "borehole/core/ExtraPower.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "engineering/core/ExtraPower.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "common/ui/InputWidgets.h"
 
-#include "borehole/core/ExtraPower.h"
+#include "engineering/core/ExtraPower.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"

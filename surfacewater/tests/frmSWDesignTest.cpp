@@ -2,7 +2,7 @@
 // left, buttons clicked, a real Average Block Loads window linked, the
 // design file and the settings file written and read back through windows.
 #include "surfacewater/ui/frmSWDesign.h"
-#include "borehole/core/FluidEntry.h"
+#include "engineering/core/FluidEntry.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
