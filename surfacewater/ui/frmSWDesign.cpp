@@ -2,7 +2,7 @@
 
 #include "common/ui/InputWidgets.h"
 
-#include "borehole/core/BoreholeDesignFile.h"
+#include "designframe/core/DesignFileHead.h"
 #include "engineering/core/FluidEntry.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
