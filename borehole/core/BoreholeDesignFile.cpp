@@ -1,13 +1,13 @@
 #include "borehole/core/BoreholeDesignFile.h"
 
 #include "borehole/core/BoreholeDefaults.h"
-#include "borehole/core/ExtraPower.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "engineering/core/ExtraPower.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QDir>
@@ -18,14 +18,6 @@
 #include <algorithm>
 
 namespace cvn {
-
-QString oneLine(const QString& text) {
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    s.replace(u'\r', u' ');
-    s.replace(u'\n', u' ');
-    return s;
-}
 
 namespace {
 
@@ -180,66 +172,6 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
         r = readStoredLine(in);
     d.pumpMotorEfficiency = readRuledLine(in, BhInput::MotorEfficiency);
     d.activeSeries = in.line();
-}
-
-QString dataFileProgramVersion() {
-    return QStringLiteral("10.0");
-}
-
-namespace {
-
-QStringList commentLines(const QString& comments) {
-    QString s = comments;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(u'\r', u'\n');
-    return s.split(u'\n');
-}
-
-} // namespace
-
-QDate readDateLine(const QString& line) {
-    QString s = line.trimmed();
-    if (s.startsWith(u'#')) s.remove(0, 1);
-    if (s.endsWith(u'#')) s.chop(1);
-    s = s.trimmed();
-    const qsizetype blank = s.indexOf(u' ');
-    if (blank >= 0) s = s.left(blank);
-    if (s.contains(u':')) return QDate(); // a time of day alone
-    return parseFileDate(s);
-}
-
-void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const ProjectInfo& p) {
-    out.line(QStringLiteral("Corvane Data File Version ") + dataFileProgramVersion());
-    out.line(kind);
-    out.line(oneLine(p.projectName));
-    out.line(oneLine(p.designerName));
-    out.date(p.currentDate);
-    out.date(p.projectStartDate);
-    for (const QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip,
-                             &p.country, &p.phone, &p.fax, &p.email})
-        out.line(oneLine(*t));
-    const QStringList lines = commentLines(p.comments);
-    out.integer(lines.size());
-    for (const QString& l : lines)
-        out.line(l);
-}
-
-double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
-    const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
-    in.line(); // kind
-    p.projectName = in.line();
-    p.designerName = in.line();
-    p.currentDate = readDateLine(in.line());
-    p.projectStartDate = readDateLine(in.line());
-    for (QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip, &p.country,
-                       &p.phone, &p.fax, &p.email})
-        *t = in.line();
-    const int n = in.integer(0, designRange::maxCount);
-    QStringList lines;
-    for (int i = 0; i < n; ++i)
-        lines.append(in.line());
-    p.comments = lines.join(QStringLiteral("\r\n"));
-    return version;
 }
 
 namespace {
@@ -711,39 +643,6 @@ TextFileFields boreholeDesignFileTextFields(const QStringList& lines) {
     (void)readBoreholeDesignLines(lines, d, QString(), QString());
     listedTexts = before;
     return fields;
-}
-
-QString findWorkingZoneFile(BoreholeDesign& d, const QString& documentsFolder) {
-    const QString zones = QStringLiteral("zones");
-    const QString tries[4][2] = {
-        {joinPath(d.workingZoneDirectory, d.workingZoneFile), d.workingZoneDirectory},
-        {joinPath(d.directoryName, d.workingZoneFile), d.directoryName},
-        {joinPath(joinPath(documentsFolder, zones), d.workingZoneFile), joinPath(documentsFolder, zones)},
-        {joinPath(joinPath(d.directoryName, zones), d.workingZoneFile), joinPath(d.directoryName, zones)},
-    };
-    for (const auto& t : tries) {
-        if (d.workingZoneFile.isEmpty()) break;
-        const QString found = findFileCaseInsensitive(t[0]);
-        // Only files in the documents folder or the design's own folder.
-        if (!liesInside(found, documentsFolder) && !liesInside(found, d.directoryName)) continue;
-        if (QFileInfo(found).isFile()) {
-            d.workingZoneDirectory = t[1];
-            return found;
-        }
-    }
-    return {};
-}
-
-QString designCaptionForFile(const QString& title, const QString& path) {
-    QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    if (dot >= 0) name = name.left(dot);
-    return title + QStringLiteral(" - ") + name;
-}
-
-QString captionTail(const QString& caption) {
-    const qsizetype dash = caption.indexOf(u'-');
-    return dash >= 0 ? caption.mid(dash + 1) : caption;
 }
 
 } // namespace cvn

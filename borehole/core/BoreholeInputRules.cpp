@@ -1,8 +1,8 @@
 #include "borehole/core/BoreholeInputRules.h"
 
-#include "borehole/core/ExtraPower.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "engineering/core/ExtraPower.h"
 
 #include <vector>
 

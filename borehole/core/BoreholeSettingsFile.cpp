@@ -2,7 +2,6 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
-#include "common/core/DesignerDetailsFile.h"
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
@@ -25,17 +24,6 @@ SettingsFileResult failure(const VbError& e) {
 }
 
 } // namespace
-
-void writeDesignDefaultsFileHeader(TextFileWriter& out, const QString& kind) {
-    out.line(QStringLiteral("Corvane Initialization File Version ") + dataFileProgramVersion());
-    out.line(kind);
-}
-
-double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind) {
-    const double v = readVersionLine(kind, in.line(), in.fileName(), dataFileProgramVersion().toDouble());
-    in.line();
-    return v;
-}
 
 QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
     // The defaults hold inputs only: the heat pump inlet temperature is an
@@ -202,22 +190,6 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
     d = std::move(p);
     if (includeDesignerDetails) readDesignerDetails(designerFile, d.project); // its failures stay quiet here
     return {};
-}
-
-SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info) {
-    const DesignerDetailsContent c = readDesignerDetailsFile(path);
-    // The values read before a failure stay, as they did line by line.
-    if (c.version >= 7) {
-        info.designerName = c.values[1];   // line 4
-        info.designerPhone = c.values[8];  // line 11
-        info.designerEmail = c.values[10]; // line 13
-    }
-    if (c.errorNumber == 0) return {};
-    SettingsFileResult r;
-    r.ok = false;
-    r.errorNumber = c.errorNumber;
-    r.message = c.message;
-    return r;
 }
 
 } // namespace cvn

@@ -601,20 +601,6 @@ TEST(BoreholeDesignFile, TrailingBlankLinesAreNoExtraLines) {
     EXPECT_TRUE(readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn")).ok);
 }
 
-TEST(BoreholeDesignFile, CaptionsOfOpenedFiles) {
-    EXPECT_EQ(
-        designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/my.design.cvn")),
-        "Borehole Design Project - my");
-    EXPECT_EQ(designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/House")),
-              "Borehole Design Project - House");
-    EXPECT_EQ(captionTail(QStringLiteral("Borehole Design Project - House")), " House");
-    EXPECT_EQ(captionTail(QStringLiteral("No dash")), "No dash");
-    // The loads window's caption after linking: title, " - ", the tail.
-    EXPECT_EQ(QStringLiteral("Zone Manager - ") +
-                  captionTail(QStringLiteral("Borehole Design Project - House")),
-              "Zone Manager -  House");
-}
-
 TEST(BoreholeDesignFile, ZoneFileIsLookedForInFourPlacesOfTheProgramsFolders) {
     QTemporaryDir docs, design, elsewhere;
     auto touch = [](const QString& p) {

@@ -349,22 +349,3 @@ TEST(BoreholeSettingsFile, DesignerDetailsWinWhenAskedFor) {
     EXPECT_TRUE(readBoreholeSettingsFile(ini, f, true, dir.filePath(QStringLiteral("none.ini"))).ok);
     EXPECT_EQ(f.project.designerName, "54");
 }
-
-TEST(BoreholeSettingsFile, DesignerDetailsFile) {
-    QTemporaryDir dir;
-    const QString des = dir.filePath(QStringLiteral("cvndes.ini"));
-    ProjectInfo info;
-    writeLines(des, designerFile(QStringLiteral("6.0")));
-    EXPECT_TRUE(readDesignerDetails(des, info).ok); // below version 7: nothing, no message
-    EXPECT_EQ(info.designerName, "");
-
-    QStringList shortFile = designerFile(QStringLiteral("7.0"));
-    shortFile = shortFile.mid(0, 12); // lines 1 to 12
-    writeLines(des, shortFile);
-    const SettingsFileResult r = readDesignerDetails(des, info);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errorNumber, 62);
-    EXPECT_EQ(info.designerName, "des4"); // read before the failure
-    EXPECT_EQ(info.designerPhone, "des11");
-    EXPECT_EQ(info.designerEmail, "");
-}

@@ -1,5 +1,3 @@
-#include "borehole/core/ExtraPower.h"
-#include "borehole/core/FluidEntry.h"
 #include "borehole/core/PatternLayout.h"
 
 #include "common/core/VbError.h"
@@ -19,67 +17,4 @@ TEST(PatternLayoutTest, BoreCountAndWholeRows) {
     EXPECT_DOUBLE_EQ(perBoreLength(3000, 2000, 10), 300);
     EXPECT_DOUBLE_EQ(perBoreLength(2000, 3000, 10), 300);
     EXPECT_EQ(perBoreLength(3000, 2000, 0), 0.0);
-}
-
-// 10 hP at 0.74571 kW/hP and 85 %: 7.4571 / 0.85 = 8.773 kW.
-TEST(ExtraPowerTest, RequiredInputPower) {
-    EXPECT_NEAR(requiredInputPower(10 * kKwPerHp, 85), 8.773059, 5e-7);
-    EXPECT_EQ(requiredInputPower(5, 0), 0.0);
-    EXPECT_EQ(requiredInputPower(5, 100), 5.0);
-}
-
-TEST(FluidEntryTest, DesignTemperatureBands) {
-    struct Case {
-        double t;
-        int entry;
-    };
-    for (const Case& c : {Case{25, 4}, Case{30, 3}, Case{26, 4}, Case{29, 2}, Case{39, 1}, Case{46, 0},
-                          Case{10, 6}, Case{50, 0}, Case{15, 6}, Case{22.5, 5}, Case{17.5, 6}})
-        EXPECT_EQ(designTemperatureBandEntry(c.t), c.entry) << c.t;
-    EXPECT_EQ(designTemperatureEntry(26), -1);
-    EXPECT_EQ(freezingPointEntry(25), 2);
-    EXPECT_EQ(freezingPointEntry(26), -1);
-}
-
-TEST(FluidEntryTest, ListTexts) {
-    EXPECT_EQ(freezingPointTexts(true).last(), "-15.00");
-    EXPECT_EQ(freezingPointTexts(false).first(), "32");
-    EXPECT_EQ(designTemperatureTexts(true).first(), "10.00");
-    EXPECT_EQ(designTemperatureRefreshTexts(true).at(2), "0");
-    EXPECT_EQ(designTemperatureRefreshTexts(false).at(1), "40");
-}
-
-// 20 % by weight of methanol (specific gravity 0.7913): A = 20 / (0.7913 x 62.4),
-// B = 80 / 62.4, volume share A / (A + B) = 24.0 %.
-TEST(FluidEntryTest, WeightToVolume) {
-    EXPECT_NEAR(percentByVolume(20, 0.7913), 24.0, 0.05);
-    EXPECT_NEAR(percentByVolume(20, 0.7913), 100.0 * (20 / 0.7913) / (20 / 0.7913 + 80), 1e-12);
-    EXPECT_DOUBLE_EQ(percentByVolume(100, 1.0), 100);
-    EXPECT_EQ(*antifreezeSpecificGravity(3), 1.09678);
-    EXPECT_FALSE(antifreezeSpecificGravity(5).has_value());
-}
-
-TEST(FluidEntryTest, WaterProperties) {
-    FluidState s{1.0, 62.4, 3.73849e-05, true};
-    // Water at 40 F: built-in viscosity and specific heat, density 62.42.
-    auto r = lookUpFluidProperties(0, 0, 1, s);
-    EXPECT_TRUE(r.dataFound);
-    EXPECT_EQ(r.density, 62.42);
-    EXPECT_EQ(r.viscosity, 3.2345238016e-05);
-    EXPECT_EQ(r.specificHeat, 1.005);
-    // Water at 30 F: no data; viscosity and specific heat stay, density 62.42.
-    r = lookUpFluidProperties(0, 0, 3, s);
-    EXPECT_FALSE(r.dataFound);
-    EXPECT_EQ(r.density, 62.42);
-    EXPECT_EQ(r.viscosity, 3.73849e-05);
-    EXPECT_EQ(r.specificHeat, 1.0);
-    // An antifreeze at the 32 F entry takes water at 32 F; so does a named fluid.
-    for (int fluid : {3, kNamedFluid}) {
-        r = lookUpFluidProperties(fluid, 0, 5, s);
-        EXPECT_EQ(r.specificHeat, 1.007);
-        EXPECT_EQ(r.viscosity, 3.732142848e-05);
-        EXPECT_EQ(r.density, 62.42);
-    }
-    // A named fluid below 32 F is not in the tables.
-    EXPECT_THROW(lookUpFluidProperties(kNamedFluid, 3, 2, s), VbError);
 }

@@ -1,8 +1,8 @@
 #include "builder/core/BuilderFluid.h"
 
-#include "borehole/core/FluidEntry.h"
 #include "builder/core/BuilderModel.h"
 #include "common/core/NumberText.h"
+#include "engineering/core/FluidEntry.h"
 
 namespace cvn::psb {
 

@@ -6,10 +6,10 @@
 // come back without an error escaping.
 #include "app/core/DesignerFile.h"
 #include "app/core/StartupRules.h"
-#include "borehole/core/BoreholeSettingsFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"
+#include "designframe/core/DesignFileHead.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QDir>

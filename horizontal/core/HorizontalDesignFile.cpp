@@ -794,27 +794,6 @@ TextFileFields horizontalDesignFileTextFields(const QStringList& lines) {
     return fields;
 }
 
-QString findWorkingZoneFile(HorizontalDesign& d, const QString& documentsFolder) {
-    const QString zones = QStringLiteral("zones");
-    const QString tries[4][2] = {
-        {joinPath(d.workingZoneDirectory, d.workingZoneFile), d.workingZoneDirectory},
-        {joinPath(d.directoryName, d.workingZoneFile), d.directoryName},
-        {joinPath(joinPath(documentsFolder, zones), d.workingZoneFile), joinPath(documentsFolder, zones)},
-        {joinPath(joinPath(d.directoryName, zones), d.workingZoneFile), joinPath(d.directoryName, zones)},
-    };
-    if (d.workingZoneFile.isEmpty()) return {};
-    for (const auto& t : tries) {
-        const QString found = findFileCaseInsensitive(t[0]);
-        // Only files in the documents folder or the design's own folder.
-        if (!liesInside(found, documentsFolder) && !liesInside(found, d.directoryName)) continue;
-        if (QFileInfo(found).isFile()) {
-            d.workingZoneDirectory = t[1];
-            return found;
-        }
-    }
-    return {};
-}
-
 // ---- Defaults file ----------------------------------------------------------
 
 QStringList horizontalSettingsFileLines(const HorizontalDesign& d) {

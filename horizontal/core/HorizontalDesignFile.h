@@ -3,10 +3,9 @@
 // (.cvn: the head shared by the design windows and the horizontal body, line
 // by line, with the file version that introduced each group of lines and the
 // value an older file gives) and the defaults file cvnhz.ini.
-#include "borehole/core/BoreholeDesignFile.h"
-#include "borehole/core/BoreholeSettingsFile.h"
 #include "common/core/FileFields.h"
 #include "designframe/core/LoadsDigestLine.h"
+#include "designframe/core/DesignFileHead.h"
 #include "horizontal/core/HorizontalDesign.h"
 
 #include <QString>
@@ -61,11 +60,8 @@ TextFileFields horizontalDesignFileTextFields(const QStringList& lines);
 DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
                                           const QString& documentsFolder, bool* slabModeInFile = nullptr);
 
-// Looks for workingZoneFile in workingZoneDirectory, then in the design's
-// folder, the documents folder's "zones" folder and the design folder's
-// "zones" folder; the first that exists is returned and workingZoneDirectory
-// follows it. "" when none exists (nothing changed).
-QString findWorkingZoneFile(HorizontalDesign& d, const QString& documentsFolder);
+// The zone file of an opened design is looked for by findWorkingZoneFile
+// (DesignFileHead.h), as the other design windows look for theirs.
 
 // ---- Defaults file cvnhz.ini ------------------------------------------------
 

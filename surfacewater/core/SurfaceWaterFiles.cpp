@@ -447,23 +447,6 @@ SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines) {
     return fields;
 }
 
-QString findSurfaceWaterZoneFile(SurfaceWaterDesign& d, const QString& documentsFolder) {
-    if (d.workingZoneFile.isEmpty()) return {};
-    const QString zones = QStringLiteral("zones");
-    const QString folders[4] = {d.workingZoneDirectory, d.directoryName, joinPath(documentsFolder, zones),
-                                joinPath(d.directoryName, zones)};
-    for (const QString& folder : folders) {
-        const QString found = findFileCaseInsensitive(joinPath(folder, d.workingZoneFile));
-        // Only files in the documents folder or the design's own folder.
-        if (!liesInside(found, documentsFolder) && !liesInside(found, d.directoryName)) continue;
-        if (QFileInfo(found).isFile()) {
-            d.workingZoneDirectory = folder;
-            return found;
-        }
-    }
-    return {};
-}
-
 QStringList surfaceWaterSettingsFileLines(const SurfaceWaterDesign& d) {
     TextFileWriter w;
     writeDesignDefaultsFileHeader(w, kSurfaceWaterDesignKind);

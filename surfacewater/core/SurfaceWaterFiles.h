@@ -5,10 +5,9 @@
 // and read into a copy that is kept only when every line its version
 // promises was read and held a value within its range.
 
-#include "borehole/core/BoreholeDesignFile.h"
-#include "borehole/core/BoreholeSettingsFile.h"
 #include "common/core/FileFields.h"
 #include "designframe/core/LoadsDigestLine.h"
+#include "designframe/core/DesignFileHead.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 
 #include <QString>
@@ -55,7 +54,9 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
 // Looks for the zone file of an opened design in its stored folder, the
 // design file's folder, documents/zones and the design folder's zones; the
 // folder where it is found becomes workingZoneDirectory. "" when none holds it.
-QString findSurfaceWaterZoneFile(SurfaceWaterDesign& d, const QString& documentsFolder);
+inline QString findSurfaceWaterZoneFile(SurfaceWaterDesign& d, const QString& documentsFolder) {
+    return findWorkingZoneFile(d, documentsFolder);
+}
 
 // ---- Settings file cvnsw.ini ----
 

@@ -3,7 +3,7 @@
 // design file and the settings file written and read back through windows.
 #include "surfacewater/ui/frmSWDesign.h"
 #include "designframe/core/LinkedLoads.h"
-#include "borehole/core/FluidEntry.h"
+#include "engineering/core/FluidEntry.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"

@@ -2,8 +2,8 @@
 
 #include "common/ui/InputWidgets.h"
 
-#include "borehole/core/BoreholeDesignFile.h"
-#include "borehole/core/FluidEntry.h"
+#include "designframe/core/DesignFileHead.h"
+#include "engineering/core/FluidEntry.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"

@@ -1,6 +1,5 @@
 #include "tools/ui/frmCoaxial.h"
 
-#include "borehole/core/FluidEntry.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -10,6 +9,7 @@
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "engineering/core/FluidEntry.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 
-#include "borehole/core/ExtraPower.h"
 #include "borehole/ui/pages/BHPageSupport.h"
+#include "engineering/core/ExtraPower.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,5 @@
 #include "borehole/ui/pages/BHFluidPage.h"
 
-#include "borehole/core/FluidEntry.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHPageSupport.h"
 #include "common/core/Folders.h"
@@ -9,6 +8,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "engineering/core/FluidEntry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "horizontal/ui/pages/HZExtraPowerPage.h"
 
-#include "borehole/core/ExtraPower.h"
+#include "engineering/core/ExtraPower.h"
 #include "horizontal/core/HorizontalDesign.h"
 #include "horizontal/ui/pages/HZPageContext.h"
 #include "horizontal/ui/pages/HZPageSupport.h"

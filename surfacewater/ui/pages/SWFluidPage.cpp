@@ -1,6 +1,6 @@
 #include "surfacewater/ui/pages/SWFluidPage.h"
 
-#include "borehole/core/FluidEntry.h"
+#include "engineering/core/FluidEntry.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"

@@ -1,4 +1,4 @@
-#include "borehole/core/FluidEntry.h"
+#include "engineering/core/FluidEntry.h"
 
 #include "engineering/core/FluidsList.h"
 

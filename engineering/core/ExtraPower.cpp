@@ -1,4 +1,4 @@
-#include "borehole/core/ExtraPower.h"
+#include "engineering/core/ExtraPower.h"
 
 namespace cvn {
 

@@ -1,0 +1,135 @@
+#include "designframe/core/DesignFileHead.h"
+
+#include "common/core/DesignerDetailsFile.h"
+#include "common/core/Folders.h"
+
+#include <QFileInfo>
+
+namespace cvn {
+
+QString dataFileProgramVersion() {
+    return QStringLiteral("10.0");
+}
+
+QString oneLine(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    s.replace(u'\r', u' ');
+    s.replace(u'\n', u' ');
+    return s;
+}
+
+namespace {
+
+QStringList commentLines(const QString& comments) {
+    QString s = comments;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    return s.split(u'\n');
+}
+
+} // namespace
+
+QDate readDateLine(const QString& line) {
+    QString s = line.trimmed();
+    if (s.startsWith(u'#')) s.remove(0, 1);
+    if (s.endsWith(u'#')) s.chop(1);
+    s = s.trimmed();
+    const qsizetype blank = s.indexOf(u' ');
+    if (blank >= 0) s = s.left(blank);
+    if (s.contains(u':')) return QDate(); // a time of day alone
+    return parseFileDate(s);
+}
+
+void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const ProjectInfo& p) {
+    out.line(QStringLiteral("Corvane Data File Version ") + dataFileProgramVersion());
+    out.line(kind);
+    out.line(oneLine(p.projectName));
+    out.line(oneLine(p.designerName));
+    out.date(p.currentDate);
+    out.date(p.projectStartDate);
+    for (const QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip,
+                             &p.country, &p.phone, &p.fax, &p.email})
+        out.line(oneLine(*t));
+    const QStringList lines = commentLines(p.comments);
+    out.integer(lines.size());
+    for (const QString& l : lines)
+        out.line(l);
+}
+
+double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
+    const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
+    in.line(); // kind
+    p.projectName = in.line();
+    p.designerName = in.line();
+    p.currentDate = readDateLine(in.line());
+    p.projectStartDate = readDateLine(in.line());
+    for (QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip, &p.country,
+                       &p.phone, &p.fax, &p.email})
+        *t = in.line();
+    const int n = in.integer(0, designRange::maxCount);
+    QStringList lines;
+    for (int i = 0; i < n; ++i)
+        lines.append(in.line());
+    p.comments = lines.join(QStringLiteral("\r\n"));
+    return version;
+}
+
+void writeDesignDefaultsFileHeader(TextFileWriter& out, const QString& kind) {
+    out.line(QStringLiteral("Corvane Initialization File Version ") + dataFileProgramVersion());
+    out.line(kind);
+}
+
+double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind) {
+    const double v = readVersionLine(kind, in.line(), in.fileName(), dataFileProgramVersion().toDouble());
+    in.line();
+    return v;
+}
+
+SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info) {
+    const DesignerDetailsContent c = readDesignerDetailsFile(path);
+    // The values read before a failure stay, as they did line by line.
+    if (c.version >= 7) {
+        info.designerName = c.values[1];   // line 4
+        info.designerPhone = c.values[8];  // line 11
+        info.designerEmail = c.values[10]; // line 13
+    }
+    if (c.errorNumber == 0) return {};
+    SettingsFileResult r;
+    r.ok = false;
+    r.errorNumber = c.errorNumber;
+    r.message = c.message;
+    return r;
+}
+
+QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
+                            const QString& directoryName, const QString& documentsFolder) {
+    if (workingZoneFile.isEmpty()) return {};
+    const QString zones = QStringLiteral("zones");
+    const QString folders[4] = {workingZoneDirectory, directoryName, joinPath(documentsFolder, zones),
+                                joinPath(directoryName, zones)};
+    for (const QString& folder : folders) {
+        const QString found = findFileCaseInsensitive(joinPath(folder, workingZoneFile));
+        // Only files in the documents folder or the design's own folder.
+        if (!liesInside(found, documentsFolder) && !liesInside(found, directoryName)) continue;
+        if (QFileInfo(found).isFile()) {
+            workingZoneDirectory = folder;
+            return found;
+        }
+    }
+    return {};
+}
+
+QString designCaptionForFile(const QString& title, const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name = name.left(dot);
+    return title + QStringLiteral(" - ") + name;
+}
+
+QString captionTail(const QString& caption) {
+    const qsizetype dash = caption.indexOf(u'-');
+    return dash >= 0 ? caption.mid(dash + 1) : caption;
+}
+
+} // namespace cvn

@@ -1,0 +1,121 @@
+#pragma once
+// What the design files and defaults files of the three design windows
+// (borehole, horizontal, surface water) share: the head of a design file
+// (version line, kind line, project information and comments), the head of a
+// defaults file, the designer details file, the ranges the horizontal and
+// surface-water files read their values in, where a design's zone file is
+// looked for, and the window captions of opened files.
+
+#include "common/core/FileVersion.h"
+#include "common/core/TextFile.h"
+#include "contracts/core/ProjectInformation.h"
+
+#include <QDate>
+#include <QString>
+
+namespace cvn {
+
+// Ranges of the values the horizontal and surface-water files may hold, in
+// the units the design holds. The borehole files read every value by its
+// input's rule (BoreholeInputRules.h) instead.
+namespace designRange {
+inline constexpr ValueRange temperature{0, 212};            // F: loop, load, ground and design temperatures
+inline constexpr ValueRange freezingTemperature{-150, 212}; // F
+inline constexpr ValueRange flowPerTon{0, 212};             // gpm/ton
+inline constexpr ValueRange percent{0, 100};                // antifreeze, motor efficiencies
+inline constexpr ValueRange fluidProperty{0, 10000};        // density lb/ft3, specific heat Btu/(lb F)
+inline constexpr ValueRange viscosity{0, 1};                // lbf s/ft2
+inline constexpr ValueRange soilProperty{0, 1000};          // Btu/(h ft F), ft2/day
+inline constexpr ValueRange diameter{0, 100};               // in: pipes, bore, pile
+inline constexpr ValueRange groutConductivity{0, 10};       // Btu/(h ft F), grout and pile cement
+inline constexpr ValueRange resistance{0, 1000};            // h ft F/Btu (0: not set)
+inline constexpr ValueRange patternRows{0, 32767};          // rows across and down; their product too
+inline constexpr ValueRange separation{0, 100};             // ft
+inline constexpr ValueRange years{0, 1000};
+inline constexpr ValueRange diffusionLimit{0, 1000};    // ft
+inline constexpr ValueRange fixedBoreLength{0, 10000};  // ft
+inline constexpr ValueRange insulationDepth{0, 100000}; // ft
+inline constexpr ValueRange layerThickness{0, 100000};  // ft
+inline constexpr ValueRange extraPower{0, 10000};       // kW
+inline constexpr ValueRange boreFlow{0, 100000};        // gpm
+inline constexpr ValueRange anyValue{-1e9, 1e9};        // results and kept values without a box
+inline constexpr int maxCount = 32767;                  // 16-bit counts: bores, cycle time, layers
+} // namespace designRange
+
+// The program version written into data and settings files ("10.0").
+QString dataFileProgramVersion();
+
+// A text that lives on one line of a file: its line breaks become blanks.
+QString oneLine(const QString& text);
+
+// ---- Head of every design file -------------------------------------------
+
+// Version line, kind line, the project information and the comment lines.
+// Texts that live on one line lose their line breaks (each becomes a blank);
+// the comments take as many lines as they have line breaks + 1.
+void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const ProjectInfo& info);
+// Reads the head; returns the file version (the number after "Version ").
+// Raises VbError 62 when the file ends inside the head.
+double readDesignFileHeader(LineReader& in, ProjectInfo& info, VersionedFile kind, double newest);
+
+// A date line: "#yyyy-mm-dd#", or "#yyyy-mm-dd hh:mm:ss#"; the date part is
+// taken, a line without a date gives a null date.
+QDate readDateLine(const QString& line);
+
+// How reading or writing a design file went.
+struct DesignFileResult {
+    bool ok = true;
+    int errorNumber = 0; // 62 a line is missing, 53 no file, 6 a number out of range ...
+    QString message;     // "description - number"
+};
+
+// ---- Head of every defaults file ------------------------------------------
+
+inline const QString kDesignerDetailsFileName = QStringLiteral("cvndes.ini");
+
+// Head of the three design windows' defaults files: the version line and the
+// kind line ("Borehole Design", "Horizontal Design", "Surface Water Design").
+void writeDesignDefaultsFileHeader(TextFileWriter& out, const QString& kind);
+// Reads the two head lines; returns the version.
+double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind);
+
+// How reading or writing a defaults file (or the designer details) went.
+struct SettingsFileResult {
+    bool ok = true;
+    int errorNumber = 0;
+    QString message; // "description - number"
+    // The failure is one the user is told about: a file that is there but
+    // cut short, unreadable or holding a value that is refused.
+    bool report() const { return !ok && errorNumber != 53; }
+};
+
+// Reads designer name, phone and e-mail from cvndes.ini (lines 4, 11, 13
+// from version 7 on; an older file gives nothing). The values read before a
+// failure stay.
+SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info);
+
+// ---- Zone file of an opened design ----------------------------------------
+
+// Looks for workingZoneFile in workingZoneDirectory, then in the design's
+// folder (directoryName), the documents folder's "zones" folder and the
+// design folder's "zones" folder; the first that exists, in the documents
+// folder or the design's folder, is returned and workingZoneDirectory follows
+// it. "" when none exists (nothing changed).
+QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
+                            const QString& directoryName, const QString& documentsFolder);
+
+// The same for a design of any of the three kinds.
+template <class Design> QString findWorkingZoneFile(Design& d, const QString& documentsFolder) {
+    return findWorkingZoneFile(d.workingZoneFile, d.workingZoneDirectory, d.directoryName, documentsFolder);
+}
+
+// ---- Captions -------------------------------------------------------------
+
+// "Borehole Design Project - House" from the title and a path: the file name
+// up to its first point (the whole name when it has none).
+QString designCaptionForFile(const QString& title, const QString& path);
+
+// The part of a caption after its first "-" (the whole caption when it has none).
+QString captionTail(const QString& caption);
+
+} // namespace cvn

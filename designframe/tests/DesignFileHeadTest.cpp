@@ -1,0 +1,132 @@
+// The head the three design windows' files share, the designer details file
+// and the captions of opened design files.
+#include "designframe/core/DesignFileHead.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+
+namespace {
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    for (const QString& l : lines)
+        f.write((l + QStringLiteral("\r\n")).toUtf8());
+}
+
+QStringList designerFile(const QString& version) {
+    QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
+                  QStringLiteral("Company and Designer Information")};
+    for (int k = 3; k <= 14; ++k)
+        l << QStringLiteral("des") + QString::number(k);
+    return l;
+}
+
+} // namespace
+
+TEST(DesignFileHead, CaptionsOfOpenedFiles) {
+    EXPECT_EQ(
+        designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/my.design.cvn")),
+        "Borehole Design Project - my");
+    EXPECT_EQ(designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/House")),
+              "Borehole Design Project - House");
+    EXPECT_EQ(captionTail(QStringLiteral("Borehole Design Project - House")), " House");
+    EXPECT_EQ(captionTail(QStringLiteral("No dash")), "No dash");
+    // The loads window's caption after linking: title, " - ", the tail.
+    EXPECT_EQ(QStringLiteral("Zone Manager - ") +
+                  captionTail(QStringLiteral("Borehole Design Project - House")),
+              "Zone Manager -  House");
+}
+
+TEST(DesignFileHead, DesignerDetailsFile) {
+    QTemporaryDir dir;
+    const QString des = dir.filePath(QStringLiteral("cvndes.ini"));
+    ProjectInfo info;
+    writeLines(des, designerFile(QStringLiteral("6.0")));
+    EXPECT_TRUE(readDesignerDetails(des, info).ok); // below version 7: nothing, no message
+    EXPECT_EQ(info.designerName, "");
+
+    QStringList shortFile = designerFile(QStringLiteral("7.0"));
+    shortFile = shortFile.mid(0, 12); // lines 1 to 12
+    writeLines(des, shortFile);
+    const SettingsFileResult r = readDesignerDetails(des, info);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_EQ(info.designerName, "des4"); // read before the failure
+    EXPECT_EQ(info.designerPhone, "des11");
+    EXPECT_EQ(info.designerEmail, "");
+}
+
+TEST(DesignFileHead, DateLines) {
+    EXPECT_EQ(readDateLine(QStringLiteral("#2024-03-05#")), QDate(2024, 3, 5));
+    EXPECT_EQ(readDateLine(QStringLiteral("#2024-03-05 10:20:30#")), QDate(2024, 3, 5));
+    EXPECT_TRUE(readDateLine(QStringLiteral("#10:20:30#")).isNull());
+    EXPECT_TRUE(readDateLine(QString()).isNull());
+}
+
+// The head written is the head read: every text of the project information,
+// each line break of a one-line text turned to a blank, the comments line by line.
+TEST(DesignFileHead, HeadReadsBackAsWritten) {
+    ProjectInfo p;
+    p.projectName = QStringLiteral("School\r\nwing");
+    p.designerName = QStringLiteral("Designer");
+    p.currentDate = QDate(2024, 1, 2);
+    p.projectStartDate = QDate(2023, 12, 1);
+    p.city = QStringLiteral("Town");
+    p.email = QStringLiteral("a@b.c");
+    p.comments = QStringLiteral("one\r\ntwo\nthree");
+    TextFileWriter w;
+    writeDesignFileHeader(w, QStringLiteral("Surface Water Design"), p);
+    const QStringList lines = w.lines();
+    ASSERT_EQ(lines.size(), 2 + 2 + 2 + 10 + 1 + 3);
+    EXPECT_EQ(lines[0], "Corvane Data File Version " + dataFileProgramVersion());
+    EXPECT_EQ(lines[1], "Surface Water Design");
+    EXPECT_EQ(lines[2], "School wing");
+    EXPECT_EQ(lines[16], "3");
+
+    LineReader in(lines);
+    ProjectInfo q;
+    EXPECT_EQ(readDesignFileHeader(in, q, VersionedFile::SurfaceWaterDesign, 10.0), 10.0);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(q.projectName, "School wing");
+    EXPECT_EQ(q.currentDate, p.currentDate);
+    EXPECT_EQ(q.projectStartDate, p.projectStartDate);
+    EXPECT_EQ(q.city, p.city);
+    EXPECT_EQ(q.email, p.email);
+    EXPECT_EQ(q.comments, "one\r\ntwo\r\nthree");
+}
+
+// Looked for in the folder the design names, then the design's folder, the
+// documents' zones and the design's zones; a file outside the documents and
+// the design's folder is passed over.
+TEST(DesignFileHead, ZoneFileOfEveryKindIsLookedForAlike) {
+    QTemporaryDir docs, design, elsewhere;
+    QFile f(design.filePath(QStringLiteral("zones/House.zon")));
+    QDir().mkpath(design.filePath(QStringLiteral("zones")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile g(elsewhere.filePath(QStringLiteral("house.zon")));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.close();
+
+    struct Design {
+        QString workingZoneFile = QStringLiteral("house.zon");
+        QString workingZoneDirectory;
+        QString directoryName;
+    } d;
+    d.workingZoneDirectory = elsewhere.path();
+    d.directoryName = design.path();
+    EXPECT_EQ(QDir::cleanPath(findWorkingZoneFile(d, docs.path())),
+              QDir::cleanPath(design.filePath(QStringLiteral("zones/House.zon"))));
+    EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory),
+              QDir::cleanPath(design.filePath(QStringLiteral("zones"))));
+
+    d.workingZoneFile.clear();
+    d.workingZoneDirectory = elsewhere.path();
+    EXPECT_EQ(findWorkingZoneFile(d, docs.path()), "");
+    EXPECT_EQ(d.workingZoneDirectory, elsewhere.path());
+}
