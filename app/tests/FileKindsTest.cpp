@@ -91,6 +91,16 @@ std::shared_ptr<Zone> oneZone() {
     return z;
 }
 
+// The lines of a file written before the loads digest: the same lines
+// without it (the one line of 64 hexadecimal digits).
+QStringList withoutLoadsDigest(QStringList lines) {
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+    const qsizetype before = lines.size();
+    lines.removeIf([](const QString& l) { return digest.match(l.trimmed()).hasMatch(); });
+    EXPECT_EQ(lines.size(), before - 1);
+    return lines;
+}
+
 std::vector<FileKindRow> fileKinds(const QString& docs) {
     const QString data = QStringLiteral("Corvane Data File Version ");
     const QString ini = QStringLiteral("Corvane Initialization File Version ");
@@ -132,13 +142,13 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
                         const SettingsFileResult r = readBoreholeSettingsFile(p, d, false, QString());
                         return Outcome{r.ok, r.message};
                     }});
-    rows.push_back({VersionedFile::HorizontalDesign, "Trench.cvn", data, "10.0", "9.2",
+    rows.push_back({VersionedFile::HorizontalDesign, "Trench.cvn", data, hz::kHorizontalDesignFileVersion, "9.2",
                     [docs] {
                         hz::HorizontalDesign d;
                         hz::InitializeDesign(d, docs);
                         return hz::horizontalDesignFileLines(d);
                     },
-                    nullptr,
+                    withoutLoadsDigest,
                     [docs](const QString& p) {
                         hz::HorizontalDesign d;
                         hz::InitializeDesign(d, docs);
@@ -158,13 +168,13 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
                         const SettingsFileResult r = hz::readHorizontalSettingsFile(p, d, false, QString());
                         return Outcome{r.ok, r.message};
                     }});
-    rows.push_back({VersionedFile::SurfaceWaterDesign, "Pond.cvn", data, "10.0", "9.2",
+    rows.push_back({VersionedFile::SurfaceWaterDesign, "Pond.cvn", data, kSurfaceWaterDesignFileVersion, "9.2",
                     [docs] {
                         SurfaceWaterDesign d;
                         initializeDesign(d, docs);
                         return surfaceWaterDesignFileLines(d);
                     },
-                    nullptr,
+                    withoutLoadsDigest,
                     [docs](const QString& p) {
                         SurfaceWaterDesign d;
                         initializeDesign(d, docs);
@@ -340,7 +350,9 @@ TEST(FileKinds, EveryReaderTakesLineOneThroughTheVersionRoutine) {
         {"current", [](const FileKindRow& r) { return r.headerPrefix + r.current; }, true},
         {"older", [](const FileKindRow& r) { return r.headerPrefix + r.older; }, true},
         {"newer", [](const FileKindRow& r) { return r.headerPrefix + QStringLiteral("99"); }, false},
-        {"10.12", [](const FileKindRow& r) { return r.headerPrefix + QStringLiteral("10.12"); }, false},
+        // A newer version that begins with the digits of the current one ("10.12" after "10.1").
+        {"current + 2", [](const FileKindRow& r) { return r.headerPrefix + r.current + QStringLiteral("2"); },
+         false},
         {"no version", [](const FileKindRow& r) { return r.headerPrefix.trimmed(); }, false},
         {"Version x", [](const FileKindRow& r) { return r.headerPrefix + QStringLiteral("x"); }, false},
         {"garbage", [](const FileKindRow&) { return QStringLiteral("#!garbage 7Q"); }, false},
@@ -404,6 +416,7 @@ TEST(FileKinds, NoReaderOutsideTheTable) {
         QStringLiteral("conductivity/core/TestRigModels.cpp"),   // the shipped list of rigs
         QStringLiteral("loads/core/LoadsFiles.cpp"),             // imported loads tables
         QStringLiteral("common/core/TextFile.cpp"),              // the line reader itself
+        QStringLiteral("designframe/core/LoadsDigestLine.cpp"),  // one line inside the design files
     };
     // Version parsers that are views for tests and windows, not readers.
     const QSet<QString> parsers{
