@@ -2,14 +2,21 @@
 // The program's main window with the real design and loads windows, for
 // tests that walk the three design kinds (borehole, horizontal, surface
 // water): questions answered from a queue, file dialogs answered by filter.
+// DesignKinds runs a test once per kind of the one kinds table.
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/ui/frmBHDesign.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
+#include "horizontal/core/HorizontalDesignFile.h"
+#include "horizontal/ui/frmHZDesign.h"
 #include "loads/core/Zone.h"
+#include "surfacewater/core/SurfaceWaterFiles.h"
+#include "surfacewater/ui/frmSWDesign.h"
 
 #include "AppTestSupport.h"
 
@@ -21,32 +28,61 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <utility>
 
 namespace cvn::app::test {
 
+// One kind of design: how a test opens one and what it expects of it.
 struct DesignKindItem {
     const char* what;
-    const char* newItem; // the File menu item that opens a new design of the kind
+    const char* newItem;    // the File menu item that opens a new design of the kind
+    const char* windowName; // DesignModule::name() of its window
+    // Marks the results stale as a changed input does, changing no input.
+    void (*markStale)(QWidget* design);
 };
 inline const DesignKindItem kDesignKindItems[] = {
-    {"borehole", "NewBorehole"},
-    {"horizontal", "NewHorizontal"},
-    {"surface water", "NewSurfaceWater"},
+    {"borehole", "NewBorehole", "frmBHDesign",
+     [](QWidget* x) { dynamic_cast<frmBHDesign&>(*x).MarkCalculationStale(); }},
+    {"horizontal", "NewHorizontal", "frmHZDesign",
+     [](QWidget* x) { dynamic_cast<hz::frmHZDesign&>(*x).MarkCalculationStale(); }},
+    {"surface water", "NewSurfaceWater", "frmSWDesign",
+     [](QWidget* x) { dynamic_cast<frmSWDesign&>(*x).MarkCalculationStale(); }},
 };
+inline std::ostream& operator<<(std::ostream& os, const DesignKindItem& k) { return os << k.what; }
+// The kind's name as a test name shows it: "borehole", "horizontal", "surfacewater".
+inline std::string kindName(const ::testing::TestParamInfo<DesignKindItem>& info) {
+    std::string n;
+    for (const char* c = info.param.what; *c; ++c)
+        if (*c != ' ') n += *c;
+    return n;
+}
 
 struct DesignWindows : ::testing::Test {
     void SetUp() override {
         if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
+        // New designs open with the built-in defaults, not with those an
+        // earlier test's save left (a borehole saved with the Hourly method
+        // would open the next one with it).
+        for (const QString& defaults :
+             {cvn::kBoreholeSettingsFileName, cvn::hz::kHorizontalSettingsFileName, cvn::kSurfaceWaterSettingsFileName})
+            QFile::remove(documentsFolder() + QLatin1Char('/') + defaults);
         cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
             messages << c.text;
             if ((c.style & 7) == cvn::vbOKOnly) return int(cvn::vbOK);
             questions << c.text;
             if (!answers.isEmpty()) return answers.takeFirst();
+            for (const QString& start : yesTo)
+                if (c.text.startsWith(start)) return int(cvn::vbYes);
             return int(cvn::vbNo);
         });
         cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
-            return c.filter.contains(QStringLiteral("zon"), Qt::CaseInsensitive) ? zoneFile : designFile;
+            if (c.filter.contains(QStringLiteral("*.zon"), Qt::CaseInsensitive)) return zoneFile;
+            if (c.filter.contains(QStringLiteral("*.cvn"), Qt::CaseInsensitive)) return designFile;
+            return importFile;
         });
         w = std::make_unique<Corvane>();
         w->setWindowManager(createWindowManager(*w));
@@ -93,11 +129,13 @@ struct DesignWindows : ::testing::Test {
     }
     QWidget* newDesign(const DesignKindItem& k) {
         trigger(k.newItem);
-        return w->ActiveForm();
+        QWidget* design = w->ActiveForm();
+        EXPECT_TRUE(D(design) && D(design)->name() == QLatin1String(k.windowName)) << k.newItem;
+        return design;
     }
     // The Average Block Loads window with its block loads from a pasted
-    // monthly table: July holds 30000 kBtu and the 100 kBtu/h cooling peak.
-    QWidget* blockWithLoads() {
+    // monthly table: July holds julyTotal kBtu and the 100 kBtu/h cooling peak.
+    QWidget* blockWithLoads(double julyTotal = 30000) {
         trigger("mnuAvgBlock");
         QWidget* block = w->ActiveForm();
         click(block, "LONewCommand");
@@ -105,7 +143,7 @@ struct DesignWindows : ::testing::Test {
         QStringList rows;
         for (int m = 0; m < 12; ++m)
             rows << QStringLiteral("%1\t%2\t%3\t%4")
-                        .arg(m == 6 ? 30000 : 3000)
+                        .arg(m == 6 ? julyTotal : 3000.0)
                         .arg(m == 6 ? 100 : 30)
                         .arg(m < 3 || m > 9 ? 12000 : 0)
                         .arg(m < 3 || m > 9 ? 50 : 0);
@@ -119,16 +157,24 @@ struct DesignWindows : ::testing::Test {
         trigger("mnuLink");
     }
     // The design's Calculate button as its layout shows it.
-    void calculate(QWidget* design) {
-        activate(design);
+    static QAbstractButton* calculateButton(QWidget* design) {
         for (const char* name : {"CACalculateCommand_1", "CACalculateCommand_0"})
             if (auto* b = design->findChild<QAbstractButton*>(QString::fromLatin1(name));
-                b && b->isVisibleTo(design)) {
-                b->click();
-                QApplication::processEvents();
-                return;
-            }
+                b && b->isVisibleTo(design))
+                return b;
         ADD_FAILURE() << "no Calculate button shown";
+        return nullptr;
+    }
+    static QColor calculateColour(QWidget* design) {
+        QAbstractButton* b = calculateButton(design);
+        return b ? b->palette().color(QPalette::Button) : QColor();
+    }
+    void calculate(QWidget* design) {
+        activate(design);
+        if (QAbstractButton* b = calculateButton(design)) {
+            b->click();
+            QApplication::processEvents();
+        }
     }
     void closeAll() {
         answers.clear();
@@ -157,7 +203,29 @@ struct DesignWindows : ::testing::Test {
     QStringList messages;  // every message shown
     QStringList questions; // the Yes/No(/Cancel) questions among them
     QList<int> answers;
+    QStringList yesTo; // questions starting so are answered Yes when no answer is queued
     QString designFile, zoneFile; // what the save dialogs answer
+    QString importFile;           // what any other file dialog answers
+};
+
+// A test run once for each kind of design.
+struct DesignKinds : DesignWindows, ::testing::WithParamInterface<DesignKindItem> {
+    const DesignKindItem& kind() const { return GetParam(); }
+    QWidget* newDesign() { return DesignWindows::newDesign(kind()); }
+    using DesignWindows::newDesign;
+    // A design of the kind linked to an Average Block Loads window and
+    // calculated: {design, loads window}.
+    std::pair<QWidget*, QWidget*> calculatedLinkedDesign() {
+        QWidget* block = blockWithLoads();
+        // A heating inlet below the winter water of a surface water design.
+        L(block)->setInletTemp(1, 38);
+        QWidget* design = newDesign();
+        link(design);
+        EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
+        calculate(design);
+        EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::Current) << messages.join('|').toStdString();
+        return {design, block};
+    }
 };
 
 } // namespace cvn::app::test

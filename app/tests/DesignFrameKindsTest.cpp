@@ -1,0 +1,642 @@
+// What the three design windows do alike, run over every kind (borehole,
+// horizontal, surface water) through the real windows: a behaviour added
+// here runs for all three. The pull of every carried loads quantity, the
+// closing questions, the reopen against a zone file changed on disk, kept
+// loads, Calculate without loads, and the view and unit switches.
+
+#include "DesignWindowsFixture.h"
+
+#include "common/core/Resources.h"
+#include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/LinkedLoads.h"
+#include "loads/core/ZoneFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QSlider>
+#include <cmath>
+#include <vector>
+
+using namespace cvn;
+using namespace cvn::app::test;
+
+namespace {
+
+using DesignFrameKinds = DesignKinds;
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DesignFrameKinds, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// ---- The pull ----------------------------------------------------------------------------------
+
+namespace {
+
+// A box of the Average Block Loads window, a value that changes what the
+// design calculates, and what the design holds once it has pulled it.
+struct LoadsEdit {
+    const char* what;
+    const char* box;
+    double value;
+    double (*held)(QWidget* design, QWidget* block);
+};
+
+const LoadsEdit kLoadsEdits[] = {
+    {"cooling inlet", "LOInletTempText_0", 95, [](QWidget* d, QWidget*) { return DesignWindows::D(d)->inletTemp(0); }},
+    {"heating inlet", "LOInletTempText_1", 36, [](QWidget* d, QWidget*) { return DesignWindows::D(d)->inletTemp(1); }},
+    {"flow per ton", "FLFlowRateText", 3.6, [](QWidget* d, QWidget*) { return DesignWindows::D(d)->flowRate(); }},
+    {"cooling peak block", "LOGainsText_1", 120,
+     [](QWidget* d, QWidget*) {
+         DesignModule* m = DesignWindows::D(d);
+         return m->zoneNumber() > 0 && m->ZoneList(0) ? m->ZoneList(0)->gains(1, 0) : -1;
+     }},
+};
+
+} // namespace
+
+// Every loads quantity the design calculates with, changed in its loads
+// window, makes the design's results stale when it is activated again; an
+// activation with nothing changed keeps them current; Calculate makes them
+// current again.
+TEST_P(DesignFrameKinds, APulledLoadsChangeMakesCurrentResultsStale) {
+    for (const LoadsEdit& e : kLoadsEdits) {
+        SCOPED_TRACE(e.what);
+        auto [design, block] = calculatedLinkedDesign();
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+        activate(block);
+        activate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << "nothing changed";
+        ASSERT_NE(e.held(design, block), e.value) << "the edit changes nothing";
+        activate(block);
+        type(block, e.box, QString::number(e.value));
+        activate(design);
+        EXPECT_NEAR(e.held(design, block), e.value, 1e-9) << "the design did not take the new value";
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
+        messages.clear();
+        calculate(design);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- Closing ----------------------------------------------------------------------------------
+//
+// Closing a design window linked to an Average Block Loads window whose loads
+// were edited and not saved, with each answer at each question: the design's
+// "Save ... before closing?", the zone file question asked inside its save,
+// and the loads window's own "Save Untitled.zon before closing?". Cancel
+// anywhere keeps the design open and every window as it was.
+
+namespace {
+
+enum Asked { Design, ZoneFile, Loads };
+
+// Which question a text is.
+Asked which(const QString& q) {
+    if (q.contains(QStringLiteral("zone file first"))) return ZoneFile;
+    if (q.contains(QStringLiteral(".zon before closing?"))) return Loads;
+    return Design;
+}
+
+struct CloseCase {
+    const char* what;
+    QList<int> answers;
+    std::vector<Asked> asked;
+    bool closed;
+    bool designSaved;
+    bool zonesSaved;
+    bool loadsKept; // the loads window still holds the edited loads, unsaved
+};
+
+const CloseCase kCloseCases[] = {
+    {"Cancel", {cvn::vbCancel}, {Design}, false, false, false, true},
+    {"No, then Cancel to the loads window's question",
+     {cvn::vbNo, cvn::vbCancel},
+     {Design, Loads},
+     false,
+     false,
+     false,
+     true},
+    {"No, then No to the loads window's question",
+     {cvn::vbNo, cvn::vbNo},
+     {Design, Loads},
+     true,
+     false,
+     false,
+     false},
+    {"No, then Yes to the loads window's question",
+     {cvn::vbNo, cvn::vbYes},
+     {Design, Loads},
+     true,
+     false,
+     true,
+     false},
+    {"Yes, then Cancel to the zone file",
+     {cvn::vbYes, cvn::vbCancel},
+     {Design, ZoneFile},
+     false,
+     false,
+     false,
+     true},
+    {"Yes, then No to the zone file", {cvn::vbYes, cvn::vbNo}, {Design, ZoneFile}, true, true, false, true},
+    {"Yes, then Yes to the zone file", {cvn::vbYes, cvn::vbYes}, {Design, ZoneFile}, true, true, true, false},
+};
+
+} // namespace
+
+TEST_P(DesignFrameKinds, EachAnswerAtEachClosingQuestion) {
+    const QString docs = documentsFolder();
+    int n = 0;
+    for (const CloseCase& c : kCloseCases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        designFile = docs + QStringLiteral("/close %1 %2.cvn").arg(QString::fromLatin1(kind().newItem)).arg(n);
+        zoneFile = docs + QStringLiteral("/zones %1 %2.zon").arg(QString::fromLatin1(kind().newItem)).arg(n);
+        QFile::remove(designFile);
+        QFile::remove(zoneFile);
+        QWidget* block = blockWithLoads();
+        QWidget* design = newDesign();
+        ASSERT_NE(D(design), nullptr);
+        link(design);
+        ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+        typePeak(block, 55); // edited, not saved
+        ASSERT_TRUE(L(block)->LOSaveCommandEnabled());
+        const QString blockCaption = L(block)->Caption();
+        const int counter = w->registry().windowCounter;
+
+        activate(design);
+        questions.clear();
+        answers = c.answers;
+        const QPointer<QWidget> alive(design);
+        EXPECT_EQ(closeWindow(design), c.closed);
+        std::vector<Asked> asked;
+        for (const QString& q : questions)
+            asked.push_back(which(q));
+        EXPECT_EQ(asked, c.asked) << questions.join('|').toStdString();
+        EXPECT_EQ(QFile::exists(designFile), c.designSaved);
+        EXPECT_EQ(QFile::exists(zoneFile), c.zonesSaved);
+        if (c.loadsKept) {
+            EXPECT_EQ(coolingPeak(block), 55);
+            EXPECT_TRUE(L(block)->LOSaveCommandEnabled()) << "the edit still counts as unsaved";
+        } else {
+            EXPECT_NE(coolingPeak(block), 55) << "the last linked design's close empties the loads window";
+        }
+        if (c.closed) {
+            EXPECT_EQ(w->registry().windowCounter, counter - 1);
+        } else {
+            EXPECT_EQ(w->registry().windowCounter, counter);
+            ASSERT_TRUE(alive) << "the design window is gone";
+            EXPECT_TRUE(subOf(design)->isVisible());
+            EXPECT_TRUE(design->isVisible());
+            EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
+            EXPECT_EQ(D(design)->LoadsHome(), L(block));
+            EXPECT_EQ(L(block)->Caption(), blockCaption) << "the link is not cleaned up";
+            EXPECT_EQ(L(block)->designLinkID(), D(design)->myID());
+        }
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// One of two designs linked to the loads window closes without touching it:
+// no loads question, the edited loads stay.
+TEST_P(DesignFrameKinds, ClosingOneOfTwoLinkedDesignsLeavesTheLoads) {
+    QWidget* block = blockWithLoads();
+    QWidget* other = newDesign(kDesignKindItems[0]);
+    link(other);
+    QWidget* design = newDesign();
+    link(design);
+    typePeak(block, 55);
+    activate(design);
+    questions.clear();
+    answers = {cvn::vbNo};
+    EXPECT_TRUE(closeWindow(design));
+    ASSERT_EQ(questions.size(), 1) << questions.join('|').toStdString();
+    EXPECT_EQ(coolingPeak(block), 55);
+    EXPECT_TRUE(L(block)->LOSaveCommandEnabled());
+    EXPECT_EQ(D(other)->linkType(), "frmAvgBlock");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Reopen ---------------------------------------------------------------------------------
+//
+// The zone-file guard: a design saved with its loads reopens with its results
+// as saved when its zone file still holds those loads, and stale, saying why,
+// when the zone file was changed on disk after the save; its own saved inputs
+// stay as saved.
+
+namespace {
+
+// How the zone file is changed on disk after the save.
+enum class Edit { None, JulyTotal, CoolingPeak };
+
+// The zone file's first zone changed on disk, every other line as written.
+void editZoneFile(const QString& path, Edit edit) {
+    ZoneFileContent c = readZoneFile(path, QStringLiteral("Zone"), QString());
+    ASSERT_FALSE(c.zones.empty());
+    if (edit == Edit::JulyTotal) {
+        ASSERT_EQ(c.zones[0]->totalLoads(6, 0), 41000);
+        c.zones[0]->setTotalLoads(6, 0, 23000);
+    } else {
+        c.zones[0]->setGains(1, 0, c.zones[0]->gains(1, 0) * 0.6);
+    }
+    const QString hourly = c.hourlyDataFile.isEmpty() ? noHourlyFileText() : c.hourlyDataFile;
+    ASSERT_TRUE(writeZoneFile(path, zoneFileLines(c.zones, c.conditions, false, hourly)));
+}
+
+} // namespace
+
+TEST_P(DesignFrameKinds, AZoneFileChangedOnDiskReopensTheResultsStaleAndSaysWhy) {
+    struct Case {
+        const char* what;
+        bool kept; // the design keeps its own zones (its loads window closed, No to its zones)
+        Edit edit;
+    };
+    const QString docs = documentsFolder();
+    const Case cases[] = {
+        {"linked, zone file as saved", false, Edit::None},
+        {"linked, July changed on disk", false, Edit::JulyTotal},
+        {"linked, the cooling peak changed on disk", false, Edit::CoolingPeak},
+        {"kept zones as saved", true, Edit::None},
+        {"kept zones, the cooling peak changed on disk", true, Edit::CoolingPeak},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(kind().newItem)).arg(++n);
+        QWidget* block = blockWithLoads(41000);
+        // A heating inlet below the winter water of a surface water design.
+        L(block)->setInletTemp(1, 38);
+        zoneFile = docs + "/" + name + ".zon";
+        click(block, "LOSaveCommand");
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(zoneFile));
+        QWidget* design = newDesign();
+        ASSERT_NE(D(design), nullptr);
+        link(design);
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current)
+            << messages.join('|').toStdString() << " zones " << D(design)->zoneNumber();
+        if (c.kept) {
+            ASSERT_TRUE(closeWindow(block)); // No to saving the zones: the design keeps them
+            ASSERT_TRUE(D(design)->linkType().isEmpty());
+        }
+        const double flow = D(design)->flowRate();
+        const double inlets[2] = {D(design)->inletTemp(0), D(design)->inletTemp(1)};
+        activate(design);
+        designFile = docs + "/" + name + ".cvn";
+        trigger("mnuFileSaveAs");
+        ASSERT_TRUE(QFile::exists(designFile));
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+        const QString savedZones = D(design)->workingZoneFile();
+        ASSERT_FALSE(savedZones.isEmpty());
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+
+        if (c.edit != Edit::None) editZoneFile(docs + "/" + savedZones, c.edit);
+        messages.clear();
+        w->LoadDesignerFile(designFile);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        EXPECT_EQ(D(reopened)->name(), QLatin1String(kind().windowName));
+        const QString why = loadsChangedSinceSaveText(savedZones);
+        if (c.edit == Edit::None) {
+            EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current);
+            EXPECT_FALSE(messages.contains(why)) << messages.join('|').toStdString();
+        } else {
+            EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Stale);
+            EXPECT_TRUE(messages.contains(why)) << messages.join('|').toStdString();
+        }
+        // The inputs it was saved with, whatever the zone file holds.
+        EXPECT_EQ(D(reopened)->flowRate(), flow);
+        EXPECT_EQ(D(reopened)->inletTemp(0), inlets[0]);
+        EXPECT_EQ(D(reopened)->inletTemp(1), inlets[1]);
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- Kept loads -------------------------------------------------------------------------------
+
+// A design whose loads window was closed with No to its zones keeps them and
+// calculates on them with no loads window, before save and after reopen, the
+// lengths it gave linked.
+TEST_P(DesignFrameKinds, KeptLoadsCalculateWithNoLoadsWindow) {
+    auto [design, block] = calculatedLinkedDesign();
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+    const double linked[2] = {D(design)->GetL(0), D(design)->GetL(1)};
+    ASSERT_GT(std::max(linked[0], linked[1]), 0);
+    ASSERT_TRUE(closeWindow(block)); // No to its zones
+    ASSERT_FALSE(w->registry().frmAvgBlockWindowExists);
+    ASSERT_TRUE(D(design)->linkType().isEmpty());
+    ASSERT_EQ(D(design)->zoneNumber(), 1);
+    auto run = [&](QWidget* x, const char* when) {
+        SCOPED_TRACE(when);
+        kind().markStale(x);
+        ASSERT_EQ(D(x)->resultsState(), ResultsState::Stale);
+        messages.clear();
+        calculate(x);
+        EXPECT_EQ(D(x)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        for (int mode : {0, 1})
+            EXPECT_NEAR(D(x)->GetL(mode), linked[mode], 1e-9 * (1 + std::abs(linked[mode]))) << "mode " << mode;
+    };
+    run(design, "before save");
+    designFile = documentsFolder() + QStringLiteral("/kept %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    activate(design);
+    trigger("mnuFileSaveAs");
+    ASSERT_TRUE(QFile::exists(designFile));
+    ASSERT_TRUE(closeWindow(design));
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    ASSERT_EQ(D(reopened)->name(), QLatin1String(kind().windowName));
+    ASSERT_FALSE(w->registry().frmAvgBlockWindowExists);
+    ASSERT_FALSE(w->registry().frmZoneManageWindowExists);
+    ASSERT_TRUE(D(reopened)->linkType().isEmpty());
+    run(reopened, "after reopen");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+namespace {
+
+using DesignKeptLoads = DesignWindows;
+
+// A year of hourly block loads (kBtu/h): cooling from May to September with
+// a peak hour in July, heating from November to March.
+void writeHourlyLoads(const QString& path) {
+    QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"), QStringLiteral("h4")};
+    for (int h = 0; h < 8760; ++h) {
+        const int day = h / 24;
+        const double cooling = day > 120 && day < 270 ? (h == 4500 ? 120.0 : 60.0) : 5.0;
+        const double heating = day < 90 || day > 300 ? 45.0 : 2.0;
+        lines << QStringLiteral("%1,%2").arg(cooling).arg(heating);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}
+
+// The Average Block Loads window with a year of hourly loads (and the
+// monthly loads they make).
+QWidget* blockWithHourlyLoads(DesignWindows& t) {
+    t.importFile = documentsFolder() + "/kept year.csv";
+    writeHourlyLoads(t.importFile);
+    t.trigger("mnuAvgBlock");
+    QWidget* block = t.w->ActiveForm();
+    t.click(block, "LONewCommand");
+    t.click(block, "LOImportCommand");
+    QApplication::processEvents();
+    return block;
+}
+
+frmBHDesign& B(QWidget* x) {
+    return *dynamic_cast<frmBHDesign*>(x);
+}
+const ResultsRecord<BoreholeResults>& record(QWidget* x) {
+    return B(x).design().results;
+}
+
+// The record a run leaves, less the per-method table that earlier runs fill.
+BoreholeResults ofTheRun(const ResultsRecord<BoreholeResults>& r) {
+    BoreholeResults v = r.value();
+    v.methods = {};
+    return v;
+}
+
+// Every number of two records alike to the last digits a design file's
+// text keeps (the inputs of a reopened design are those the file holds), and
+// every whole value equal.
+void expectSameResults(BoreholeResults a, BoreholeResults b) {
+    EXPECT_EQ(a.method, b.method);
+    EXPECT_EQ(a.fixedLengthMode, b.fixedLengthMode);
+    EXPECT_EQ(a.numberOfBoreholes, b.numberOfBoreholes);
+    EXPECT_EQ(a.cbHybridOn, b.cbHybridOn);
+    std::vector<double> x, y;
+    forEachResultNumber(a, [&x](double& v) { x.push_back(v); });
+    forEachResultNumber(b, [&y](double& v) { y.push_back(v); });
+    ASSERT_EQ(x.size(), y.size());
+    for (size_t i = 0; i < x.size(); ++i)
+        EXPECT_NEAR(x[i], y[i], 1e-9 * (1 + std::abs(y[i]))) << "number " << i;
+}
+
+} // namespace
+
+// For each borehole design method, on loads as entered and on loads split
+// with a hybrid system: the run through the linked Average Block Loads
+// window, then the same design with the window closed (No to its zones), then
+// the design saved, closed and opened again with no loads window. Each run
+// completes and gives the same record.
+TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
+    const QString docs = documentsFolder();
+    yesTo = {GetResourceText(11805)}; // the hourly run takes a while
+    struct Case {
+        const char* what;
+        int method; // 0 Design Day, 1 Monthly, 2 Hourly
+        bool split; // 40 % of the cooling peak and 30 % of its energy to a hybrid system
+    };
+    const Case cases[] = {
+        {"Design Day", 0, false},       {"Monthly", 1, false},       {"Hourly", 2, false},
+        {"Design Day, split", 0, true}, {"Monthly, split", 1, true}, {"Hourly, split", 2, true},
+    };
+    auto chooseMethod = [this](QWidget* design, int method) {
+        auto* box = in<QComboBox>(design, "CATimeModeCbox_1");
+        box->setCurrentIndex(method);
+        emit box->activated(method);
+    };
+    // Marks the results stale, changing no input: the next Calculate must
+    // run to leave them current.
+    auto markStale = [](QWidget* design) {
+        B(design).MarkCalculationStale();
+        ASSERT_TRUE(record(design).isStale());
+    };
+    auto run = [this](QWidget* design) {
+        messages.clear();
+        calculate(design);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* block = blockWithHourlyLoads(*this);
+        ASSERT_TRUE(L(block)->includesHourlyData());
+        QWidget* design = newDesign(kDesignKindItems[0]);
+        link(design);
+        ASSERT_EQ(B(design).linkType(), "frmAvgBlock");
+        B(design).design().numberOfYears = 2; // a short hourly run
+        // Design Day first: its length is the fixed bore length the time-step methods run with.
+        run(design);
+        ASSERT_TRUE(record(design).isCurrent()) << messages.join('|').toStdString();
+        if (c.split) {
+            in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(40);
+            in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
+            click(design, "cmdUpdateLoads");
+            ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        }
+        if (c.method != 0) chooseMethod(design, c.method);
+        run(design);
+        ASSERT_TRUE(record(design).isCurrent()) << messages.join('|').toStdString();
+        ASSERT_EQ(record(design).value().method, c.method);
+        const BoreholeResults linked = ofTheRun(record(design));
+
+        // The loads window closed, No to its zones: the design keeps them.
+        ASSERT_TRUE(closeWindow(block));
+        ASSERT_FALSE(w->registry().frmAvgBlockWindowExists);
+        ASSERT_TRUE(B(design).linkType().isEmpty());
+        ASSERT_EQ(B(design).zoneNumber(), 1);
+        markStale(design);
+        run(design);
+        EXPECT_TRUE(record(design).isCurrent()) << messages.join('|').toStdString();
+        EXPECT_EQ(ofTheRun(record(design)), linked) << "before save";
+
+        // Saved, closed and opened again: still no loads window.
+        designFile = docs + QStringLiteral("/kept method %1%2.cvn").arg(c.method).arg(c.split ? " split" : "");
+        activate(design);
+        trigger("mnuFileSaveAs");
+        ASSERT_TRUE(QFile::exists(designFile));
+        ASSERT_TRUE(closeWindow(design));
+        w->LoadDesignerFile(designFile);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(dynamic_cast<frmBHDesign*>(reopened), nullptr);
+        ASSERT_FALSE(w->registry().frmAvgBlockWindowExists);
+        ASSERT_FALSE(w->registry().frmZoneManageWindowExists);
+        ASSERT_TRUE(B(reopened).linkType().isEmpty());
+        EXPECT_EQ(in<QCheckBox>(reopened, "cbHybridOn")->isChecked(), c.split);
+        markStale(reopened);
+        run(reopened);
+        EXPECT_TRUE(record(reopened).isCurrent()) << messages.join('|').toStdString();
+        expectSameResults(ofTheRun(record(reopened)), linked);
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// The horizontal design reads its loads from the design alone: Calculate and
+// the time graph (its hourly-loads method) run on kept loads with no loads
+// window, before save and after reopen, as they ran linked.
+TEST_F(DesignKeptLoads, HorizontalCalculateAndTimeGraphRunOnKeptLoads) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithHourlyLoads(*this);
+    QWidget* design = newDesign(kDesignKindItems[1]);
+    auto& hz = *dynamic_cast<hz::frmHZDesign*>(design);
+    link(design);
+    ASSERT_EQ(hz.linkType(), "frmAvgBlock");
+    // The lengths of both modes and the time graph's monthly inlet temperatures.
+    auto run = [&](QWidget* x) {
+        auto& h = *dynamic_cast<hz::frmHZDesign*>(x);
+        h.MarkCalculationStale();
+        messages.clear();
+        h.CACalculateCommand_Click();
+        EXPECT_EQ(h.resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        h.CATimeGraphCommand_Click();
+        std::vector<double> v{h.GetL(0), h.GetL(1)};
+        for (int step = 0; step <= h.numberOfTimeSteps(); ++step)
+            v.push_back(h.EWTIn(step));
+        return v;
+    };
+    const std::vector<double> linked = run(design);
+    ASSERT_GT(hz.numberOfTimeSteps(), 0);
+    ASSERT_TRUE(closeWindow(block)); // No to its zones
+    ASSERT_TRUE(hz.linkType().isEmpty());
+    EXPECT_EQ(run(design), linked) << "before save";
+    designFile = docs + "/kept horizontal.cvn";
+    activate(design);
+    trigger("mnuFileSaveAs");
+    ASSERT_TRUE(closeWindow(design));
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(dynamic_cast<hz::frmHZDesign*>(reopened), nullptr);
+    ASSERT_FALSE(w->registry().frmAvgBlockWindowExists);
+    const std::vector<double> back = run(reopened);
+    ASSERT_EQ(back.size(), linked.size());
+    for (size_t i = 0; i < back.size(); ++i)
+        EXPECT_NEAR(back[i], linked[i], 1e-9 * (1 + std::abs(linked[i]))) << "after reopen, value " << i;
+}
+
+// ---- Calculate without loads ------------------------------------------------------------------
+
+TEST_P(DesignFrameKinds, CalculateWithoutLoadsSaysHowToLink) {
+    QWidget* design = newDesign();
+    messages.clear();
+    calculate(design);
+    EXPECT_EQ(messages, QStringList{cvn::noLoadsRefusalText()});
+    EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::None);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Views and units -------------------------------------------------------------------------
+
+// What a design shows never changes it: switching the main window to the
+// Residential view and back leaves a calculated design's file text and
+// results as they were.
+TEST_P(DesignFrameKinds, ResidentialAndBackChangesNoDesign) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithLoads();
+    QWidget* design = newDesign();
+    link(design);
+    // Manual fluid entry: what the Residential view must not turn back on.
+    auto* autoEntry = in<QCheckBox>(design, QStringLiteral("FLAutoEntryCheck"));
+    if (autoEntry->isChecked()) autoEntry->click();
+    ASSERT_FALSE(autoEntry->isChecked());
+    // A heating inlet below the winter water of a surface water design.
+    type(design, "FLInletTempText_1", "35");
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), cvn::ResultsState::Current) << messages.join('|').toStdString();
+    // The same file written before and after: the file names its folder
+    // and its kept zone file.
+    const QString path = docs + QStringLiteral("/view %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    ASSERT_TRUE(D(design)->saveCVNFile(path));
+    const QByteArray before = bytes(path);
+
+    for (const char* view : {"mnuResidential", "mnuCommercial"}) {
+        trigger(view);
+        activate(block);
+        activate(design);
+        EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::Current) << view;
+    }
+    EXPECT_FALSE(autoEntry->isChecked());
+    ASSERT_TRUE(D(design)->saveCVNFile(path));
+    const QList<QByteArray> was = before.split('\n'), is = bytes(path).split('\n');
+    ASSERT_EQ(is.size(), was.size());
+    for (qsizetype i = 0; i < was.size(); ++i)
+        EXPECT_EQ(is[i].toStdString(), was[i].toStdString()) << "line " << i + 1;
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// Units show the same design in other units: a design made stale by its
+// loads, switched to metric and back, stays stale, and its Calculate button
+// keeps the stale colour throughout.
+TEST_P(DesignFrameKinds, AUnitSwitchKeepsTheStaleMark) {
+    auto [design, block] = calculatedLinkedDesign();
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+    const QColor current = calculateColour(design);
+    activate(block);
+    type(block, "LOInletTempText_0", "95");
+    activate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Stale);
+    const QColor stale = calculateColour(design);
+    ASSERT_NE(stale, current) << "the stale mark is not shown";
+    for (const char* units : {"Metric", "English"}) {
+        SCOPED_TRACE(units);
+        trigger(units);
+        EXPECT_EQ(D(design)->MetricCheck(), units[0] == 'M' ? 1 : 0);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
+        EXPECT_EQ(calculateColour(design), stale);
+        activate(block);
+        activate(design);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
+        EXPECT_EQ(calculateColour(design), stale);
+    }
+    calculate(design);
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    EXPECT_EQ(calculateColour(design), current);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
