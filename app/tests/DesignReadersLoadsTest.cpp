@@ -103,6 +103,12 @@ void projectReport(DesignReaders& t, QWidget*, int, int, bool stale) {
     QApplication::processEvents();
 }
 
+void boreholePipingBuilderButton(DesignReaders& t, QWidget* design, int, int, bool) {
+    // The export asks whether to import the design into the builder: No.
+    t.click(design, "CAPSBCommand");
+    QApplication::processEvents();
+}
+
 // Every reader of a design that does not activate it. The windows a reader
 // opens stay open until the case ends: closing them could activate the design.
 const Reader kReaders[] = {
@@ -113,6 +119,7 @@ const Reader kReaders[] = {
     {"piping system builder import", All, false, pipingBuilderImport},
     {"hybrid export", Borehole | Horizontal, false, hybridExport},
     {"project report (File > Print)", All, true, projectReport},
+    {"piping builder export (borehole button)", Borehole, true, boreholePipingBuilderButton},
 };
 
 } // namespace

@@ -203,7 +203,6 @@ public:
     void openDiffusivityCalculator() override { s.main().mnuDiffCalc_Click(); }
     void openPumpPowerCalculator() override { s.main().mnupumpPowerCalc_Click(); }
     void showBoreholeReport(BoreholeReport report, DesignModule& window) override {
-        s.m.bringLoadsUpToDate(window);
         if (auto* source = dynamic_cast<BoreholeReportSource*>(&window)) {
             ShowBoreholeReport(kindOf(report), *source);
             return;
