@@ -107,16 +107,19 @@ QString ChartWindowsHost::designCaption(int kind, int slot) const {
 
 const ResultsGraphSource* ChartWindowsHost::resultsSource(int kind, int slot) const {
     if (!designExists(kind, slot) || kindOfFormType(kind) == DesignKind::SurfaceWater) return nullptr;
+    m.designForReading(kindOfFormType(kind), slot);
     return &sourcesOf(kind, slot).results;
 }
 
 const HybridLoadsSource* ChartWindowsHost::hybridSource(int kind, int slot) const {
     if (!designExists(kind, slot) || kindOfFormType(kind) == DesignKind::SurfaceWater) return nullptr;
+    m.designForReading(kindOfFormType(kind), slot);
     return &sourcesOf(kind, slot).hybrid;
 }
 
 const ComparisonSource* ChartWindowsHost::comparisonSource(int slot) const {
     if (!designExists(0, slot)) return nullptr;
+    m.designForReading(DesignKind::Borehole, slot);
     return dynamic_cast<const ComparisonSource*>(m.designWidget(DesignKind::Borehole, slot));
 }
 

@@ -124,6 +124,18 @@ cvn::DesignModule* CorvaneWindowManager::designWindowById(int linkId) const {
     return designWindow(s.kind, s.slot);
 }
 
+void CorvaneWindowManager::bringLoadsUpToDate(cvn::DesignModule& design) const {
+    cvn::LoadsModule* loads = openLoadsWindow(design.linkKind());
+    if (!loads || design.LoadsHome() != loads || loads->designLinkID() != design.myID()) return;
+    design.TransferLoadsVariablesIn();
+}
+
+cvn::DesignModule* CorvaneWindowManager::designForReading(DesignKind kind, int slot) const {
+    cvn::DesignModule* design = designWindow(kind, slot);
+    if (design) bringLoadsUpToDate(*design);
+    return design;
+}
+
 QString CorvaneWindowManager::Get_Design_Module_Caption(int formType, int index) const {
     const DesignKind kind = kindOfFormType(formType);
     if (kind == DesignKind::None) return {};

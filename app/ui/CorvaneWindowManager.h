@@ -122,6 +122,16 @@ public:
     bool windowListHolds(DesignKind kind, int slot) const;
     // The open design window a link id names, or none.
     cvn::DesignModule* designWindowById(int linkId) const;
+    // Everything that reads a design without activating it (reports, the
+    // finance import, the charts and the method comparison, the hybrid
+    // export, the piping system builder) reads it through these: a design
+    // linked to an open loads window that shows its loads (holds its link id)
+    // first takes those loads, as its activation would, so it is never read
+    // behind its loads window: a change that enters its calculation leaves
+    // its results stale. Loads that did not change change nothing; nothing
+    // goes back to the loads window.
+    void bringLoadsUpToDate(cvn::DesignModule& design) const;
+    cvn::DesignModule* designForReading(DesignKind kind, int slot) const;
     // The window look-up by form type (0 borehole, 1 horizontal, 2 surface
     // water) and slot: a slot outside the kind's list raises error 9; any
     // other form type gives an empty caption and no window.

@@ -100,6 +100,7 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
         noData();
         return true;
     }
+    bringLoadsUpToDate(*d);
 
     // The table is written afresh for this export: one left by an earlier
     // export is never offered in its place.

@@ -200,6 +200,8 @@ bool CorvaneWindowManager::mnuFilePrint_Click() {
     if (!w) return true;
     WindowRegistry& r = registry();
     runCommand([&] {
+        // The report options and the report read the design with its loads.
+        bringLoadsUpToDate(*w);
         if (m_reportOptions) {
             const int kept = r.PrintOption;
             m_reportOptions(&m_main);

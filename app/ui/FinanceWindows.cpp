@@ -33,10 +33,14 @@ QList<fin::frmFinance::DesignChoice> designChoices(CorvaneWindowManager& m) {
     const DesignKind kinds[3] = {DesignKind::Borehole, DesignKind::Horizontal, DesignKind::SurfaceWater};
     for (int type = 0; type < 3; ++type)
         for (int slot = 1; slot <= m.windowListUpperBound(kinds[type]); ++slot) {
-            DesignModule* design = m.designWindow(kinds[type], slot);
-            if (!design) continue;
-            choices.append({m.Get_Design_Module_Caption(type, slot),
-                            [design] { return fin::financeImportSource(*design); }});
+            if (!m.designWindow(kinds[type], slot)) continue;
+            // The design is read when the import takes it, with its loads then.
+            const DesignKind kind = kinds[type];
+            choices.append({m.Get_Design_Module_Caption(type, slot), [&m, kind, slot] {
+                                DesignModule* design = m.designForReading(kind, slot);
+                                return design ? fin::financeImportSource(*design)
+                                              : fin::FinanceImportSource{};
+                            }});
         }
     return choices;
 }

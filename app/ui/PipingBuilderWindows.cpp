@@ -50,7 +50,7 @@ bool openBuilder(CorvaneWindowManager& m) {
     };
     window->designWindow = [&m](int type, int slot) -> DesignModule* {
         if (type < 0 || type > 2) return nullptr;
-        return m.designWindow(kFormTypes[type], slot);
+        return m.designForReading(kFormTypes[type], slot);
     };
     window->openFluidTables = [&main] { main.FluidProperties_Click(); };
     window->exportToPiping = [&m] { exportPipingSystem(m); };
@@ -84,6 +84,7 @@ frmPipingSystemBuilder* pipingSystemBuilderWindow() {
 
 void exportDesignToBuilder(CorvaneWindowManager& m, DesignModule& design) {
     Corvane& main = m.mainWindow();
+    m.bringLoadsUpToDate(design);
     openBuilder(m);
     frmPipingSystemBuilder* builder = builderWindow().data();
     if (!builder || !m.registry().frmPipingSystemBuilderWindowExists) {
