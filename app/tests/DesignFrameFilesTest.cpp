@@ -1,0 +1,352 @@
+// The stale and unsaved marks, saving, opening and closing of the three
+// design windows, run over every kind (borehole, horizontal, surface water)
+// through the real windows: every input of the window and every loads input
+// it pulls marks its results stale, closing asks only for what is unsaved, a
+// failed save keeps the file and the window, and a file cut short opens
+// nothing.
+
+#include "DesignWindowsFixture.h"
+
+#include "common/core/TextFile.h"
+#include "common/tests/FaultyDisk.h"
+#include "common/tests/InputChanges.h"
+#include "common/ui/InputWidgets.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextEdit>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+using namespace cvn;
+using namespace cvn::app::test;
+
+namespace {
+
+using DesignFrameFiles = DesignKinds;
+
+// The results record of a design window, whatever its kind.
+class Record {
+public:
+    virtual ~Record() = default;
+    // The record as a completed run and a save leave it: current, nothing unsaved.
+    virtual void asLeftByARun() = 0;
+    virtual bool isCurrent() const = 0;
+    virtual bool isStale() const = 0;
+    virtual bool unsaved() const = 0;
+    // A run replaced the numbers since asLeftByARun.
+    virtual bool replaced() const = 0;
+};
+
+// A number no run gives, put in a record so that a run that replaces it
+// shows, even when it gives the same numbers as before.
+void markAsTaken(BoreholeResults& r) {
+    r.totalLength[0] = -1;
+}
+void markAsTaken(hz::HorizontalResults& r) {
+    r.requiredLength[0] = -1;
+}
+void markAsTaken(SurfaceWaterResults& r) {
+    r.totalCircuitLength[0] = -1;
+}
+
+template <class W> class RecordOf : public Record {
+public:
+    explicit RecordOf(W& w) : m_w(w) {}
+    void asLeftByARun() override {
+        auto& r = m_w.design().results;
+        m_taken = r.value();
+        markAsTaken(m_taken);
+        r.restore(m_taken, ResultsState::Current);
+    }
+    bool isCurrent() const override { return m_w.design().results.isCurrent(); }
+    bool isStale() const override { return m_w.design().results.isStale(); }
+    bool unsaved() const override { return m_w.design().results.hasUnsavedChanges(); }
+    bool replaced() const override { return !(m_w.design().results.value() == m_taken); }
+
+private:
+    W& m_w;
+    std::decay_t<decltype(std::declval<W&>().design().results.value())> m_taken{};
+};
+
+std::unique_ptr<Record> recordOf(QWidget* design) {
+    if (auto* b = dynamic_cast<frmBHDesign*>(design)) return std::make_unique<RecordOf<frmBHDesign>>(*b);
+    if (auto* h = dynamic_cast<hz::frmHZDesign*>(design)) return std::make_unique<RecordOf<hz::frmHZDesign>>(*h);
+    if (auto* s = dynamic_cast<frmSWDesign*>(design)) return std::make_unique<RecordOf<frmSWDesign>>(*s);
+    ADD_FAILURE() << "not a design window";
+    return nullptr;
+}
+
+// What the tests of this file need to know of a kind beyond the kinds table.
+struct KindFacts {
+    const char* windowName;
+    int leastInputs;        // the inputs a walk of its window changes at least
+    const char* box;        // a box of one of its pages
+    const char* list;       // a list of one of its pages
+    QString settingsFile;   // the defaults a completed save writes beside the design
+};
+
+const KindFacts& factsOf(const DesignKindItem& k) {
+    static const KindFacts facts[] = {
+        {"frmBHDesign", 40, "SOTimeText_2", "FLFluidTypeCombo", cvn::kBoreholeSettingsFileName},
+        {"frmHZDesign", 20, "SOGroundTempText", "FLFluidTypeCombo", cvn::hz::kHorizontalSettingsFileName},
+        {"frmSWDesign", 20, "WASurfaceAreaText", "WASurfaceWaterTypeCombo", cvn::kSurfaceWaterSettingsFileName},
+    };
+    for (const KindFacts& f : facts)
+        if (QLatin1String(f.windowName) == QLatin1String(k.windowName)) return f;
+    ADD_FAILURE() << "no facts for " << k.what;
+    return facts[0];
+}
+
+// The unit switch shows the same design in other units.
+const QStringList kNotDesignInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
+
+bool askedToSave(const QStringList& messages) {
+    for (const QString& m : messages)
+        if (m.contains(QStringLiteral("before closing?"))) return true;
+    return false;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DesignFrameFiles, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// ---- The stale mark ----------------------------------------------------------------------------
+
+// Every input of every page, found by walking the window: a change marks the
+// results stale and the design unsaved; changing it back leaves them stale.
+// The project information enters no calculation: its changes mark the design
+// unsaved and leave the results current.
+TEST_P(DesignFrameFiles, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
+    auto [design, block] = calculatedLinkedDesign();
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+    const std::unique_ptr<Record> record = recordOf(design);
+    ASSERT_TRUE(record);
+    const QList<QWidget*> inputs = cvn::inputWidgets(design);
+    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
+    for (QWidget* input : inputs) {
+        if (kNotDesignInputs.contains(input->objectName())) continue;
+        const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
+        record->asLeftByARun();
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        // A change whose handler recalculates (the hybrid share's peak-only
+        // boxes and ticks) leaves new results current: that is sound too.
+        const bool recalculated = record->isCurrent() && record->replaced();
+        if (informationOnly) {
+            if (!record->isCurrent()) staleByInformation << c.what;
+        } else if (!record->isStale() && !recalculated) {
+            notStale << c.what;
+        }
+        if (!record->unsaved()) notUnsaved << c.what;
+        c.undo();
+        if (!informationOnly && !recalculated && record->isCurrent()) currentAgain << c.what;
+    }
+    EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
+                                              << staleByInformation.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(changed.size(), factsOf(kind()).leastInputs) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
+                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
+    closeAll();
+}
+
+// Every input of the Average Block Loads window the design pulls: changed
+// there, the design's next activation (the pull) makes its results stale.
+TEST_P(DesignFrameFiles, EveryLoadsInputChangeMarksTheResultsStaleAtThePull) {
+    auto [design, block] = calculatedLinkedDesign();
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+    const std::unique_ptr<Record> record = recordOf(design);
+    ASSERT_TRUE(record);
+    // Loads-window controls the design does not pull: the window's own
+    // units, its file and zone choices, and its project block (names and
+    // addresses, which enter no calculation); the zone's reference name, the
+    // entries a loads-window command applies (units and days take effect
+    // through the zone's Update or Select Pump, which the pull then sees),
+    // and the custom pump tick (a way of entry: the performance typed with it
+    // is what the pull compares).
+    auto pulled = [](const QString& name) {
+        for (const char* prefix : {"MetricCheck", "LOWorkingZone", "LOZoneList", "PI", "txt", "LOPumpName",
+                                   "LOMfg", "LOSeries", "cbx", "opt", "LOZoneReferenceText",
+                                   "LONumberOfUnitsText", "LODaysperWeekText", "LOCustomPumpCheck"})
+            if (name.startsWith(QLatin1String(prefix))) return false;
+        return true;
+    };
+    QStringList notStale, changed;
+    for (QWidget* input : cvn::inputWidgets(block)) {
+        if (!pulled(input->objectName())) continue;
+        activate(block);
+        record->asLeftByARun();
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        changed << c.what;
+        activate(design);
+        if (!record->isStale()) notStale << c.what;
+        activate(block);
+        c.undo();
+        activate(design);
+    }
+    EXPECT_GT(changed.size(), 10) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    closeAll();
+}
+
+// ---- The unsaved mark ---------------------------------------------------------------------------
+
+// Right after a completed save, closing asks nothing, and reading the design
+// (activating it and its loads window) changes nothing to save; a change of a
+// box, a list or the project information makes it ask, and Cancel keeps it.
+TEST_P(DesignFrameFiles, ClosingAsksToSaveOnlyWhatIsUnsaved) {
+    const QString docs = documentsFolder();
+    const KindFacts& facts = factsOf(kind());
+    int n = 0;
+    for (const char* input : {facts.box, facts.list, "INProjectNameText"}) {
+        SCOPED_TRACE(input);
+        auto [design, block] = calculatedLinkedDesign();
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+        const std::unique_ptr<Record> record = recordOf(design);
+        ASSERT_TRUE(record);
+        const QString name = QStringLiteral("unsaved %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(++n);
+        zoneFile = docs + "/" + name + ".zon";
+        answers = {cvn::vbYes}; // the zones saved first
+        saveDesignAs(design, docs + "/" + name + ".cvn");
+        answers.clear();
+        ASSERT_TRUE(QFile::exists(designFile));
+        EXPECT_FALSE(record->unsaved());
+        activate(block);
+        activate(design);
+        EXPECT_FALSE(record->unsaved()) << "reading the design";
+
+        const cvn::test::InputChange c = cvn::test::changeInput(in<QWidget>(design, QString::fromLatin1(input)));
+        ASSERT_TRUE(c.changed);
+        EXPECT_TRUE(record->unsaved()) << c.what.toStdString();
+        messages.clear();
+        answers = {cvn::vbCancel};
+        const QPointer<QWidget> alive(design);
+        EXPECT_FALSE(closeWindow(design));
+        EXPECT_TRUE(askedToSave(messages)) << c.what.toStdString();
+        ASSERT_TRUE(alive);
+        EXPECT_TRUE(record->unsaved());
+
+        activate(design);
+        trigger("mnuFileSave");
+        EXPECT_FALSE(record->unsaved());
+        messages.clear();
+        answers.clear();
+        EXPECT_TRUE(closeWindow(design));
+        EXPECT_FALSE(askedToSave(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- Failed saves -------------------------------------------------------------------------------
+
+// A save that fails says so and leaves the file as it was; when the design
+// closes (Yes to saving it) the window stays open with its changes, and no
+// defaults are written: a disk that takes only part of the file, and a folder
+// gone since the last save.
+TEST_P(DesignFrameFiles, AFailedSaveKeepsTheFileAndOnClosingTheWindow) {
+    const QString docs = documentsFolder();
+    const QString settings = docs + "/" + factsOf(kind()).settingsFile;
+    for (const bool diskFull : {true, false}) {
+        SCOPED_TRACE(diskFull ? "the disk full" : "the folder gone");
+        const QString folder = docs + QStringLiteral("/failing %1").arg(QString::fromLatin1(kind().newItem));
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QWidget* design = newDesign();
+        const std::unique_ptr<Record> record = recordOf(design);
+        ASSERT_TRUE(record);
+        const QString path = folder + "/keep.cvn";
+        saveDesignAs(design, path);
+        ASSERT_TRUE(QFile::exists(path));
+        const QByteArray before = bytes(path);
+        // A project name and notes typed: the design has something to save.
+        cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("INProjectNameText")),
+                                QStringLiteral("Changed"));
+        in<QTextEdit>(design, QStringLiteral("INCommentsRichTextBox"))->setPlainText(QString(8000, u'x'));
+        ASSERT_TRUE(record->unsaved());
+        QFile::remove(settings);
+        if (!diskFull) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        const int counter = w->registry().windowCounter;
+        const QPointer<QWidget> alive(design);
+        bool closed = true;
+        {
+            std::optional<cvn::test::FileSizeLimit> cap;
+            if (diskFull) {
+                cap.emplace(1024);
+                ASSERT_TRUE(cap->active());
+            }
+            messages.clear();
+            EXPECT_FALSE(D(design)->saveCVNFile(path));
+            EXPECT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+            messages.clear();
+            answers = {cvn::vbYes};
+            closed = closeWindow(design);
+        }
+        EXPECT_FALSE(closed);
+        ASSERT_TRUE(alive) << "the design window is gone";
+        EXPECT_EQ(w->registry().windowCounter, counter);
+        EXPECT_TRUE(askedToSave(messages)) << messages.join('|').toStdString();
+        EXPECT_GE(messages.size(), 2) << "the closing question, then the failure";
+        EXPECT_TRUE(record->unsaved());
+        EXPECT_FALSE(QFile::exists(settings)) << "defaults saved by a failed save";
+        if (diskFull) {
+            EXPECT_EQ(bytes(path), before);
+        } else {
+            EXPECT_FALSE(QFile::exists(path));
+        }
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- Files cut short -----------------------------------------------------------------------------
+
+// A design file cut short at any line opens nothing: one message naming the
+// file and the error, no window, and the next new design of the kind as any
+// new one.
+TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
+    const QString docs = documentsFolder();
+    const QString whole = docs + QStringLiteral("/whole %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    QWidget* fresh = newDesign();
+    ASSERT_TRUE(D(fresh)->saveCVNFile(whole));
+    const QStringList lines = readTextLines(whole);
+    ASSERT_GT(lines.size(), 110);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+    for (const qsizetype keep : {qsizetype(1), qsizetype(20), qsizetype(40), qsizetype(60), qsizetype(109),
+                                 lines.size() / 2, lines.size() - 2}) {
+        SCOPED_TRACE(keep);
+        const QString cut = docs + QStringLiteral("/cut %1.cvn").arg(QString::fromLatin1(kind().newItem));
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((lines.mid(0, keep).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        f.close();
+        messages.clear();
+        w->LoadDesignerFile(cut);
+        QApplication::processEvents();
+        EXPECT_EQ(w->registry().windowCounter, 0) << "a window opened";
+        EXPECT_EQ(w->mdiArea()->subWindowList().size(), 0);
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_TRUE(messages[0].contains(QFileInfo(cut).fileName())) << messages[0].toStdString();
+        if (keep == 1) {
+            EXPECT_TRUE(messages[0].endsWith(QStringLiteral("is not a design file of this program.")))
+                << messages[0].toStdString();
+        } else { // error 62: input past the end of the file
+            EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 62"))) << messages[0].toStdString();
+        }
+        closeAll();
+    }
+    // Nothing of a refused file reaches the next new design.
+    QWidget* next = newDesign();
+    ASSERT_TRUE(D(next)->saveCVNFile(whole));
+    EXPECT_EQ(readTextLines(whole), lines);
+    closeAll();
+}
