@@ -1,9 +1,9 @@
-// The stale and unsaved marks, saving, opening and closing of the three
-// design windows, run over every kind (borehole, horizontal, surface water)
-// through the real windows: every input of the window and every loads input
-// it pulls marks its results stale, closing asks only for what is unsaved, a
-// failed save keeps the file and the window, and a file cut short opens
-// nothing.
+// The stale and unsaved marks, saving, opening, closing and printing of the
+// three design windows, run over every kind (borehole, horizontal, surface
+// water) through the real windows: every input of the window and every loads
+// input it pulls marks its results stale, closing asks only for what is
+// unsaved, a failed save keeps the file and the window, a file cut short
+// opens nothing, and each print option shows its report.
 
 #include "DesignWindowsFixture.h"
 
@@ -11,14 +11,20 @@
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmPROptions.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRadioButton>
+#include <QPushButton>
 #include <QTextEdit>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::app::test;
@@ -79,6 +85,14 @@ std::unique_ptr<Record> recordOf(QWidget* design) {
     return nullptr;
 }
 
+// A print option chosen in the print dialog, in a view, and the report it
+// shows (none: nothing is shown).
+struct PrintCase {
+    int option;
+    bool residential;
+    const char* layout;
+};
+
 // What the tests of this file need to know of a kind beyond the kinds table.
 struct KindFacts {
     const char* windowName;
@@ -86,13 +100,50 @@ struct KindFacts {
     const char* box;        // a box of one of its pages
     const char* list;       // a list of one of its pages
     QString settingsFile;   // the defaults a completed save writes beside the design
+    const char* methodList; // its design methods, when it has a choice; Monthly is the second
+    std::vector<PrintCase> prints;
 };
 
 const KindFacts& factsOf(const DesignKindItem& k) {
     static const KindFacts facts[] = {
-        {"frmBHDesign", 40, "SOTimeText_2", "FLFluidTypeCombo", cvn::kBoreholeSettingsFileName},
-        {"frmHZDesign", 20, "SOGroundTempText", "FLFluidTypeCombo", cvn::hz::kHorizontalSettingsFileName},
-        {"frmSWDesign", 20, "WASurfaceAreaText", "WASurfaceWaterTypeCombo", cvn::kSurfaceWaterSettingsFileName},
+        {"frmBHDesign",
+         40,
+         "SOTimeText_2",
+         "FLFluidTypeCombo",
+         cvn::kBoreholeSettingsFileName,
+         "CATimeModeCbox_1",
+         {{0, false, "rptBHShort"},
+          {1, false, "rptBH"},
+          {2, false, "rptBHLoads"},
+          {3, false, "rptBHLoadsTemps"},
+          {4, false, "rptBHTemp"},
+          {5, false, "rptBHTemp2"},
+          {0, true, "rptBHResidential"}}},
+        {"frmHZDesign",
+         20,
+         "SOGroundTempText",
+         "FLFluidTypeCombo",
+         cvn::hz::kHorizontalSettingsFileName,
+         nullptr,
+         // The loads and temperature options of the borehole window print nothing here.
+         {{0, false, "rptHZShort"},
+          {1, false, "rptHZ"},
+          {2, false, nullptr},
+          {5, false, nullptr},
+          {0, true, "rptHZResidential"},
+          {1, true, "rptHZ"}}},
+        {"frmSWDesign",
+         20,
+         "WASurfaceAreaText",
+         "WASurfaceWaterTypeCombo",
+         cvn::kSurfaceWaterSettingsFileName,
+         nullptr,
+         {{0, false, "rptSWShort"},
+          {1, false, "rptSW"},
+          {2, false, nullptr},
+          {5, false, nullptr},
+          {0, true, "rptSWResidential"},
+          {1, true, "rptSW"}}},
     };
     for (const KindFacts& f : facts)
         if (QLatin1String(f.windowName) == QLatin1String(k.windowName)) return f;
@@ -350,3 +401,71 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
     EXPECT_EQ(readTextLines(whole), lines);
     closeAll();
 }
+
+// ---- Print ------------------------------------------------------------------------------------
+
+// Each print option in each view shows the report of the option, or nothing
+// where the kind has no such report, with no message; printing reads the
+// design and changes nothing of it: its results, their state and its unsaved
+// mark stay as they were.
+TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
+    const KindFacts& facts = factsOf(kind());
+    QWidget* block = blockWithLoads();
+    // A heating inlet below the winter water of a surface water design.
+    L(block)->setInletTemp(1, 38);
+    QWidget* design = newDesign();
+    link(design);
+    // A method whose run leaves what every report of the kind reads.
+    if (facts.methodList) {
+        auto* method = in<QComboBox>(design, QString::fromLatin1(facts.methodList));
+        method->setCurrentIndex(1);
+        emit method->activated(1);
+    }
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const std::unique_ptr<Record> record = recordOf(design);
+    ASSERT_TRUE(record);
+    const bool unsaved = record->unsaved();
+    const double lengths[2] = {D(design)->GetL(0), D(design)->GetL(1)};
+    int option = 0;
+    cvn::setReportDialogHandler([&option](QDialog& d) {
+        auto& f = dynamic_cast<cvn::frmPROptions&>(d);
+        f.PrintOptionButton[option]->setChecked(true);
+        f.cmdOK->click();
+    });
+    for (const PrintCase& p : facts.prints) {
+        SCOPED_TRACE(std::string(p.residential ? "residential" : "commercial") + " option " +
+                     std::to_string(p.option));
+        // Each view item switches to its view from the other.
+        if (w->menuItem(QStringLiteral("mnuResidential"))->isChecked() != p.residential)
+            trigger(p.residential ? "mnuResidential" : "mnuCommercial");
+        ASSERT_EQ(w->menuItem(QStringLiteral("mnuResidential"))->isChecked(), p.residential);
+        activate(design);
+        option = p.option;
+        messages.clear();
+        const QList<cvn::ReportPreviewWindow*> before = cvn::openReportPreviews();
+        trigger("mnuFilePrint");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        const QList<cvn::ReportPreviewWindow*> after = cvn::openReportPreviews();
+        if (p.layout) {
+            ASSERT_EQ(after.size(), before.size() + 1) << "no report shown";
+            cvn::ReportPreviewWindow* shown = after.last();
+            EXPECT_EQ(shown->document().layout().name.toStdString(), p.layout);
+            EXPECT_GT(shown->pageCount(), 0);
+            shown->close();
+            delete shown;
+            QApplication::processEvents();
+        } else {
+            EXPECT_EQ(after.size(), before.size()) << "a report shown";
+        }
+        activate(design);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+        EXPECT_EQ(record->unsaved(), unsaved);
+        EXPECT_EQ(D(design)->GetL(0), lengths[0]);
+        EXPECT_EQ(D(design)->GetL(1), lengths[1]);
+    }
+    cvn::setReportDialogHandler({});
+    if (w->menuItem(QStringLiteral("mnuResidential"))->isChecked()) trigger("mnuCommercial");
+    closeAll();
+}
+
