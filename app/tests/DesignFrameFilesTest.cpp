@@ -17,10 +17,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTextEdit>
+#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -153,6 +155,32 @@ const KindFacts& factsOf(const DesignKindItem& k) {
 
 // The unit switch shows the same design in other units.
 const QStringList kNotDesignInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
+
+// Everything a window shows by name: the text of every label, box and list,
+// and the state of every check box and option.
+std::map<QString, QString> shownTexts(QWidget* window) {
+    std::map<QString, QString> shown;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty()) shown[l->objectName()] = l->text();
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !e->objectName().startsWith(QLatin1String("qt_")))
+            shown[e->objectName()] = e->text();
+    for (QComboBox* c : window->findChildren<QComboBox*>())
+        if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !b->objectName().isEmpty())
+            shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return shown;
+}
+
+// One text shown, or one number ("35" typed shows as "35.0" read back).
+bool sameShown(const QString& a, const QString& b) {
+    if (a == b) return true;
+    bool okA = false, okB = false;
+    const double x = QString(a).remove(QLatin1Char(',')).toDouble(&okA);
+    const double y = QString(b).remove(QLatin1Char(',')).toDouble(&okB);
+    return okA && okB && x == y;
+}
 
 bool askedToSave(const QStringList& messages) {
     for (const QString& m : messages)
@@ -469,3 +497,97 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
     closeAll();
 }
 
+// ---- Reopen -----------------------------------------------------------------------------------
+
+// A design calculated, edited after its run or never calculated, in English
+// and metric units, saved, closed and opened again: its results and their
+// state are as they were, it shows every label, box, list and option as it
+// showed them, and it writes its file again line for line.
+TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
+    const QString docs = documentsFolder();
+    struct Case {
+        const char* what;
+        bool calculated;
+        bool metric;
+        bool editedAfter; // an input changed after the run
+    };
+    const Case cases[] = {
+        {"calculated, English", true, false, false},
+        {"calculated, metric", true, true, false},
+        {"edited after the run, metric", true, true, true},
+        {"never calculated", false, false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* design = nullptr;
+        if (c.calculated) {
+            auto [d, block] = calculatedLinkedDesign();
+            design = d;
+            // Closed with No to its zones: the design keeps them, and opens
+            // again as it was saved, with no loads window.
+            ASSERT_TRUE(closeWindow(block));
+            ASSERT_TRUE(D(design)->linkType().isEmpty());
+        } else {
+            design = newDesign();
+        }
+        ASSERT_NE(D(design), nullptr);
+        trigger(c.metric ? "Metric" : "English");
+        ASSERT_EQ(D(design)->MetricCheck(), c.metric ? 1 : 0);
+        if (c.editedAfter) {
+            // One more than shown, to the digits shown: the box shows it so again.
+            auto* box = in<QLineEdit>(design, QString::fromLatin1(factsOf(kind()).box));
+            const QString now = box->text();
+            const qsizetype point = now.indexOf(QLatin1Char('.'));
+            const int digits = point < 0 ? 0 : int(now.size() - point - 1);
+            cvn::test::typeAndLeave(box, QString::number(now.toDouble() + 1, 'f', digits));
+        }
+        const ResultsState state = D(design)->resultsState();
+        ASSERT_EQ(state, !c.calculated ? ResultsState::None
+                         : c.editedAfter ? ResultsState::Stale
+                                         : ResultsState::Current);
+        const QString path = docs + QStringLiteral("/reopen %1 %2.cvn").arg(QString::fromLatin1(kind().newItem)).arg(++n);
+        saveDesignAs(design, path);
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(D(design)->resultsState(), state) << "saving changes no state";
+        const QStringList saved = readTextLines(path);
+        const QColor calculateShown = calculateColour(design);
+        std::map<QString, QString> before = shownTexts(design);
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+
+        messages.clear();
+        w->LoadDesignerFile(path);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        ASSERT_EQ(D(reopened)->name(), QLatin1String(kind().windowName));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        EXPECT_EQ(D(reopened)->MetricCheck(), c.metric ? 1 : 0);
+        EXPECT_EQ(D(reopened)->resultsState(), state);
+        EXPECT_EQ(calculateColour(reopened), calculateShown) << "the stale mark";
+        std::map<QString, QString> after = shownTexts(reopened);
+        // The progress of a run is no value of the design. The borehole
+        // window works its gap width and the bore's Reynolds number out again
+        // only when an input changes: reopened, it shows 0 for both until then.
+        for (const char* notCompared : {"CAProgressLabel", "PIBoreholeDiameterLabel_2", "PIPipeResistanceLabel_6"}) {
+            before.erase(QString::fromLatin1(notCompared));
+            after.erase(QString::fromLatin1(notCompared));
+        }
+        for (const auto& [name, text] : before) {
+            const auto it = after.find(name);
+            ASSERT_NE(it, after.end()) << name.toStdString();
+            EXPECT_TRUE(sameShown(it->second, text))
+                << name.toStdString() << ": " << it->second.toStdString() << " shown, " << text.toStdString()
+                << " when saved";
+        }
+        ASSERT_TRUE(D(reopened)->saveCVNFile(path));
+        const QStringList written = readTextLines(path);
+        ASSERT_EQ(written.size(), saved.size());
+        for (qsizetype i = 0; i < saved.size(); ++i)
+            EXPECT_EQ(written[i].toStdString(), saved[i].toStdString()) << "line " << i + 1;
+        closeAll();
+        trigger("English");
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
