@@ -759,25 +759,15 @@ TEST_F(FrmBHDesignTest, CheckZoneFileAnswers) {
     EXPECT_TRUE(host.cancelled);
 }
 
-TEST_F(FrmBHDesignTest, PrintOptionChoosesTheReport) {
+// The options of the print dialog are run over every kind through the real
+// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
+TEST_F(FrmBHDesignTest, PrintWithAnOptionOfNoReportShowsNothing) {
     frmBHDesign* w = newWindow();
-    struct Case {
-        int option;
-        bool residential;
-        int shown;
-        BoreholeReport report;
-    } cases[] = {{0, true, 1, BoreholeReport::Residential}, {0, false, 1, BoreholeReport::Short},
-                 {1, false, 1, BoreholeReport::Detailed},   {3, false, 1, BoreholeReport::LoadsTemps},
-                 {5, false, 1, BoreholeReport::Temps2},     {9, false, 0, BoreholeReport::Short}};
-    for (const Case& c : cases) {
-        host.reportsShown = 0;
-        host.lastReport = BoreholeReport::Short;
-        host.printOption = c.option;
-        host.residential = c.residential;
-        w->Print_Click();
-        EXPECT_EQ(host.reportsShown, c.shown) << c.option;
-        EXPECT_EQ(host.lastReport, c.report) << c.option;
-    }
+    host.reportsShown = 0;
+    host.printOption = 9;
+    host.residential = false;
+    w->Print_Click();
+    EXPECT_EQ(host.reportsShown, 0);
 }
 
 TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {

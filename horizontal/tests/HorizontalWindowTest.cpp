@@ -776,32 +776,17 @@ TEST_F(HorizontalWindow, CorruptFileOpensNothing) {
     EXPECT_EQ(w->designValues().project.projectName, "");
 }
 
-TEST_F(HorizontalWindow, PrintShowsTheReportOfThePrintOption) {
+// The options of the print dialog are run over every kind through the real
+// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
+TEST_F(HorizontalWindow, PrintWithAnOptionOfNoReportShowsNothing) {
     frmHZDesign* w = newWindow(1);
     auto& host = static_cast<StandaloneHZDesignHost&>(w->host());
-    struct Case {
-        int option;
-        bool residential;
-        std::vector<HorizontalReport> shown;
-    };
-    const Case cases[] = {
-        {0, false, {HorizontalReport::Short}},
-        {0, true, {HorizontalReport::Residential}},
-        {1, false, {HorizontalReport::Detailed}},
-        {1, true, {HorizontalReport::Detailed}},
-        // The loads and temperature options of the borehole window print nothing here.
-        {2, false, {}},
-        {5, false, {}},
-        {100, false, {}},
-    };
     messages.clear();
-    for (const Case& c : cases) {
-        host.reportsShown.clear();
-        host.printOption = c.option;
-        host.residential = c.residential;
-        w->Print_Click();
-        EXPECT_EQ(host.reportsShown, c.shown) << c.option << " " << c.residential;
-    }
+    host.reportsShown.clear();
+    host.printOption = 100;
+    host.residential = false;
+    w->Print_Click();
+    EXPECT_TRUE(host.reportsShown.empty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 

@@ -614,30 +614,15 @@ TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
     EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), "100.0% by Weight");
 }
 
-TEST_F(SurfaceWaterWindow, PrintShowsTheReportOfThePrintOption) {
+// The options of the print dialog are run over every kind through the real
+// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
+TEST_F(SurfaceWaterWindow, PrintWithAnOptionOfNoReportShowsNothing) {
     frmSWDesign* w = newWindow();
-    struct Case {
-        int option;
-        bool residential;
-        std::vector<SurfaceWaterReport> shown;
-    };
-    const Case cases[] = {
-        {0, false, {SurfaceWaterReport::Short}},
-        {0, true, {SurfaceWaterReport::Residential}},
-        {1, false, {SurfaceWaterReport::Detailed}},
-        {1, true, {SurfaceWaterReport::Detailed}},
-        // The loads and temperature options of the borehole window print nothing here.
-        {2, false, {}},
-        {5, false, {}},
-        {100, false, {}},
-    };
-    for (const Case& c : cases) {
-        host.reportsShown.clear();
-        host.printOption = c.option;
-        host.residential = c.residential;
-        w->Print_Click();
-        EXPECT_EQ(host.reportsShown, c.shown) << c.option << " " << c.residential;
-    }
+    host.reportsShown.clear();
+    host.printOption = 100;
+    host.residential = false;
+    w->Print_Click();
+    EXPECT_TRUE(host.reportsShown.empty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
