@@ -103,6 +103,7 @@ struct KindFacts {
     const char* list;       // a list of one of its pages
     QString settingsFile;   // the defaults a completed save writes beside the design
     const char* methodList; // its design methods, when it has a choice; Monthly is the second
+    const char* title;      // its window's caption before the file name or slot
     std::vector<PrintCase> prints;
 };
 
@@ -114,6 +115,7 @@ const KindFacts& factsOf(const DesignKindItem& k) {
          "FLFluidTypeCombo",
          cvn::kBoreholeSettingsFileName,
          "CATimeModeCbox_1",
+         "Borehole Design Project",
          {{0, false, "rptBHShort"},
           {1, false, "rptBH"},
           {2, false, "rptBHLoads"},
@@ -127,6 +129,7 @@ const KindFacts& factsOf(const DesignKindItem& k) {
          "FLFluidTypeCombo",
          cvn::hz::kHorizontalSettingsFileName,
          nullptr,
+         "Horizontal Design Project",
          // The loads and temperature options of the borehole window print nothing here.
          {{0, false, "rptHZShort"},
           {1, false, "rptHZ"},
@@ -140,6 +143,7 @@ const KindFacts& factsOf(const DesignKindItem& k) {
          "WASurfaceWaterTypeCombo",
          cvn::kSurfaceWaterSettingsFileName,
          nullptr,
+         "Surface Water Design Project",
          {{0, false, "rptSWShort"},
           {1, false, "rptSW"},
           {2, false, nullptr},
@@ -590,4 +594,61 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         trigger("English");
         ASSERT_EQ(w->registry().windowCounter, 0);
     }
+}
+
+// ---- Closing with a save ----------------------------------------------------------------------
+
+// Closing a new design asks to save it, naming its window; Cancel keeps it
+// open and turns its Save command on. Yes with the Save As dialog cancelled keeps
+// it open too; Yes with a file name saves the design and its defaults, names
+// the window after the file, and closes it, and with the last design gone
+// the Save command is off.
+TEST_P(DesignFrameFiles, YesSavesAndACancelledSaveKeepsTheWindow) {
+    const QString docs = documentsFolder();
+    const QString settings = docs + "/" + factsOf(kind()).settingsFile;
+    QFile::remove(settings);
+    QWidget* design = newDesign();
+    const QString title = QString::fromLatin1(factsOf(kind()).title);
+    const QString caption = D(design)->Caption();
+    EXPECT_EQ(caption, title + QStringLiteral(" #1"));
+    const int counter = w->registry().windowCounter;
+    const QPointer<QWidget> alive(design);
+
+    messages.clear();
+    answers = {cvn::vbCancel};
+    w->menuItem(QStringLiteral("mnuFileSave"))->setEnabled(false);
+    EXPECT_FALSE(closeWindow(design));
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(questions.last(), QStringLiteral("Save %1 before closing?").arg(caption));
+    EXPECT_EQ(w->registry().windowCounter, counter);
+    EXPECT_TRUE(w->menuItem(QStringLiteral("mnuFileSave"))->isEnabled()) << "kept open, it can be saved";
+
+    designFile.clear(); // the Save As dialog cancelled
+    answers = {cvn::vbYes};
+    EXPECT_FALSE(closeWindow(design));
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(w->registry().windowCounter, counter);
+    EXPECT_FALSE(QFile::exists(settings));
+
+    const QString name = QStringLiteral("closing %1").arg(QString::fromLatin1(kind().newItem));
+    designFile = docs + "/" + name + ".cvn";
+    QFile::remove(designFile);
+    answers = {cvn::vbYes};
+    // The caption the window shows last, after its save.
+    QString lastCaption = caption;
+    QObject::connect(design, &QWidget::windowTitleChanged, [&lastCaption](const QString& t) { lastCaption = t; });
+    EXPECT_TRUE(closeWindow(design));
+    EXPECT_EQ(lastCaption, title + QStringLiteral(" - ") + name);
+    EXPECT_TRUE(QFile::exists(designFile));
+    EXPECT_TRUE(QFile::exists(settings));
+    EXPECT_EQ(w->registry().windowCounter, counter - 1);
+    EXPECT_FALSE(w->menuItem(QStringLiteral("mnuFileSave"))->isEnabled());
+
+    // Opened again, it is named after its file too.
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(D(reopened)->Caption(), title + QStringLiteral(" - ") + name);
+    closeAll();
 }
