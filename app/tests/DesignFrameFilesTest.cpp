@@ -19,8 +19,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <map>
 #include <memory>
@@ -81,7 +81,8 @@ private:
 
 std::unique_ptr<Record> recordOf(QWidget* design) {
     if (auto* b = dynamic_cast<frmBHDesign*>(design)) return std::make_unique<RecordOf<frmBHDesign>>(*b);
-    if (auto* h = dynamic_cast<hz::frmHZDesign*>(design)) return std::make_unique<RecordOf<hz::frmHZDesign>>(*h);
+    if (auto* h = dynamic_cast<hz::frmHZDesign*>(design))
+        return std::make_unique<RecordOf<hz::frmHZDesign>>(*h);
     if (auto* s = dynamic_cast<frmSWDesign*>(design)) return std::make_unique<RecordOf<frmSWDesign>>(*s);
     ADD_FAILURE() << "not a design window";
     return nullptr;
@@ -293,7 +294,8 @@ TEST_P(DesignFrameFiles, ClosingAsksToSaveOnlyWhatIsUnsaved) {
         ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
         const std::unique_ptr<Record> record = recordOf(design);
         ASSERT_TRUE(record);
-        const QString name = QStringLiteral("unsaved %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(++n);
+        const QString name =
+            QStringLiteral("unsaved %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(++n);
         zoneFile = docs + "/" + name + ".zon";
         answers = {cvn::vbYes}; // the zones saved first
         saveDesignAs(design, docs + "/" + name + ".cvn");
@@ -304,7 +306,8 @@ TEST_P(DesignFrameFiles, ClosingAsksToSaveOnlyWhatIsUnsaved) {
         activate(design);
         EXPECT_FALSE(record->unsaved()) << "reading the design";
 
-        const cvn::test::InputChange c = cvn::test::changeInput(in<QWidget>(design, QString::fromLatin1(input)));
+        const cvn::test::InputChange c =
+            cvn::test::changeInput(in<QWidget>(design, QString::fromLatin1(input)));
         ASSERT_TRUE(c.changed);
         EXPECT_TRUE(record->unsaved()) << c.what.toStdString();
         messages.clear();
@@ -547,10 +550,11 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
             cvn::test::typeAndLeave(box, QString::number(now.toDouble() + 1, 'f', digits));
         }
         const ResultsState state = D(design)->resultsState();
-        ASSERT_EQ(state, !c.calculated ? ResultsState::None
+        ASSERT_EQ(state, !c.calculated   ? ResultsState::None
                          : c.editedAfter ? ResultsState::Stale
                                          : ResultsState::Current);
-        const QString path = docs + QStringLiteral("/reopen %1 %2.cvn").arg(QString::fromLatin1(kind().newItem)).arg(++n);
+        const QString path =
+            docs + QStringLiteral("/reopen %1 %2.cvn").arg(QString::fromLatin1(kind().newItem)).arg(++n);
         saveDesignAs(design, path);
         ASSERT_TRUE(QFile::exists(path));
         EXPECT_EQ(D(design)->resultsState(), state) << "saving changes no state";
@@ -574,16 +578,16 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         // The progress of a run is no value of the design. The borehole
         // window works its gap width and the bore's Reynolds number out again
         // only when an input changes: reopened, it shows 0 for both until then.
-        for (const char* notCompared : {"CAProgressLabel", "PIBoreholeDiameterLabel_2", "PIPipeResistanceLabel_6"}) {
+        for (const char* notCompared :
+             {"CAProgressLabel", "PIBoreholeDiameterLabel_2", "PIPipeResistanceLabel_6"}) {
             before.erase(QString::fromLatin1(notCompared));
             after.erase(QString::fromLatin1(notCompared));
         }
         for (const auto& [name, text] : before) {
             const auto it = after.find(name);
             ASSERT_NE(it, after.end()) << name.toStdString();
-            EXPECT_TRUE(sameShown(it->second, text))
-                << name.toStdString() << ": " << it->second.toStdString() << " shown, " << text.toStdString()
-                << " when saved";
+            EXPECT_TRUE(sameShown(it->second, text)) << name.toStdString() << ": " << it->second.toStdString()
+                                                     << " shown, " << text.toStdString() << " when saved";
         }
         ASSERT_TRUE(D(reopened)->saveCVNFile(path));
         const QStringList written = readTextLines(path);
@@ -636,7 +640,8 @@ TEST_P(DesignFrameFiles, YesSavesAndACancelledSaveKeepsTheWindow) {
     answers = {cvn::vbYes};
     // The caption the window shows last, after its save.
     QString lastCaption = caption;
-    QObject::connect(design, &QWidget::windowTitleChanged, [&lastCaption](const QString& t) { lastCaption = t; });
+    QObject::connect(design, &QWidget::windowTitleChanged,
+                     [&lastCaption](const QString& t) { lastCaption = t; });
     EXPECT_TRUE(closeWindow(design));
     EXPECT_EQ(lastCaption, title + QStringLiteral(" - ") + name);
     EXPECT_TRUE(QFile::exists(designFile));

@@ -239,7 +239,7 @@ struct DesignWindows : ::testing::Test {
     QStringList messages;  // every message shown
     QStringList questions; // the Yes/No(/Cancel) questions among them
     QList<int> answers;
-    QStringList yesTo; // questions starting so are answered Yes when no answer is queued
+    QStringList yesTo;            // questions starting so are answered Yes when no answer is queued
     QString designFile, zoneFile; // what the save dialogs answer
     QString importFile;           // what any other file dialog answers
     bool oneDialogAnswer = false; // set, every file dialog answers dialogAnswer whatever its filter

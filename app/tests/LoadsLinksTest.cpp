@@ -947,7 +947,6 @@ TEST(LoadsLinksStartup, ADesignFileOnTheCommandLineOpensLikeFileOpen) {
 // Loads kept by every design kind, and the questions of two windows
 // ======================================================================
 
-
 // Every design kind that keeps its loads when its loads window closes (No to
 // its zones) saves them in a zone file of its own, names it and reopens with
 // them; a file of that name holding other loads is never written over.
