@@ -29,7 +29,10 @@ public:
     QString CAPercentTotalHybridLabel(int i) const override { return t("CAPercentTotalHybridLabel", i); }
     QString CACoolingTowerHoursLabel(int i) const override { return t("CACoolingTowerHoursLabel", i); }
     double GetGroundTemp() const override { return w.GetGroundTemp(); }
-    double GetTemperaturePenalty(int mode) const override { return w.GetTemperaturePenalty(mode); }
+    double GetTemperaturePenalty(int mode) const override {
+        if (mode < 0 || mode > 1) raise(ErrSubscript);
+        return w.GetTemperaturePenalty(mode);
+    }
     double inletAvgMaxMin(int x, int y) const override { return extreme(d.inletAvgMaxMin, x, y); }
     double inletPkMaxMin(int x, int y) const override { return extreme(d.inletPkMaxMin, x, y); }
 
