@@ -19,8 +19,7 @@ public:
         // The pattern page shows the total bore count (element 6) without a
         // caption label of its own; its caption is the one the results panel
         // writes into elements 2, 3 and 5 alike.
-        if (i == 5 && !has("CABoreholeNumberLabel", 5))
-            return t("CABoreholeNumberLabel", 2);
+        if (i == 5 && !has("CABoreholeNumberLabel", 5)) return t("CABoreholeNumberLabel", 2);
         return t("CABoreholeNumberLabel", i);
     }
     QString CABoreholeLengthLabel(int i) const override { return t("CABoreholeLengthLabel", i); }
@@ -48,13 +47,9 @@ public:
     QString PIPipeResistanceCombo(int i) const override { return t("PIPipeResistanceCombo", i); }
     QString PIPipeResistanceText(int i) const override { return t("PIPipeResistanceText", i); }
     QString PIPipeResistanceUnitsLabel(int i) const override { return t("PIPipeResistanceUnitsLabel", i); }
-    bool PIConfigurationOptionValue(int i) const override {
-        return checked("PIConfigurationOption", i) == 1;
-    }
+    bool PIConfigurationOptionValue(int i) const override { return checked("PIConfigurationOption", i) == 1; }
     QString PIConfigurationOptionCaption(int i) const override { return t("PIConfigurationOption", i); }
-    bool PIPlacementOptionValue(int i) const override {
-        return checked("PIPlacementOption", i) == 1;
-    }
+    bool PIPlacementOptionValue(int i) const override { return checked("PIPlacementOption", i) == 1; }
     QString PIPlacementOptionCaption(int i) const override { return t("PIPlacementOption", i); }
     QString PIBoreholeDiameterText() const override { return t("PIBoreholeDiameterText"); }
     QString PIBoreholeDiameterUnitsLabel(int i) const override {
@@ -82,12 +77,8 @@ public:
     QString PABoresPerParallelLoopText() const override { return t("PABoresPerParallelLoopText"); }
     QString PAFileNameText(int i) const override { return t("PAFileNameText", i); }
     bool gridFileChosen() const override { return d.gridFileChosen(); }
-    int PAUseExternalFileCheck(int i) const override {
-        return checked("PAUseExternalFileCheck", i);
-    }
-    int PAFixedLengthModeCheck() const override {
-        return checked("PAFixedLengthModeCheck");
-    }
+    int PAUseExternalFileCheck(int i) const override { return checked("PAUseExternalFileCheck", i); }
+    int PAFixedLengthModeCheck() const override { return checked("PAFixedLengthModeCheck"); }
     QString PADepthOfInsulationText() const override { return t("PADepthOfInsulationText"); }
     QString PADepthOfInsulationUnitsLabel() const override { return t("PADepthOfInsulationUnitsLabel"); }
 

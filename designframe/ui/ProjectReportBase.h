@@ -55,8 +55,7 @@ private:
 // Source: BoreholeReportSource, HorizontalReportSource or
 // SurfaceWaterReportSource. Window: the kind's window (a QWidget and a
 // DesignModule).
-template <class Source, class Window>
-class ProjectReportBase : public Source {
+template <class Source, class Window> class ProjectReportBase : public Source {
 public:
     explicit ProjectReportBase(Window& window) : w(window) {}
 

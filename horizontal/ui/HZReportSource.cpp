@@ -47,9 +47,7 @@ public:
     QString PASeparationText(int i) const override { return t("PASeparationText", i); }
     QString PASeparationUnitsLabel(int i) const override { return t("PASeparationUnitsLabel", i); }
     QString PASeparationLabel(int i) const override { return t("PASeparationLabel", i); }
-    int PAFixedLengthModeCheck() const override {
-        return checked("PAFixedLengthModeCheck");
-    }
+    int PAFixedLengthModeCheck() const override { return checked("PAFixedLengthModeCheck"); }
     // The page shows no total area label: the report composes it from the
     // fixed area in the window's units, as such a label would show it.
     QString PATotalAreaLabel(int i) const override {
@@ -57,13 +55,10 @@ public:
         if (i != 1) reporttext::missingControl();
         return totalFieldAreaText(w.design(), w.MetricCheck() == 1);
     }
-    bool PAConfigurationOption(int i) const override {
-        return checked("PAConfigurationOption", i) == 1;
-    }
+    bool PAConfigurationOption(int i) const override { return checked("PAConfigurationOption", i) == 1; }
     // The number of pipes in a trench is shown in its own box.
     QString PAInTrenchConfigurationLabel(int i) const override {
-        if (i == 3 && !has("PAInTrenchConfigurationLabel", 3))
-            return t("PAPipeNumberText");
+        if (i == 3 && !has("PAInTrenchConfigurationLabel", 3)) return t("PAPipeNumberText");
         return t("PAInTrenchConfigurationLabel", i);
     }
     int PAOffsetCheck() const override { return checked("PAOffsetCheck"); }

@@ -41,9 +41,7 @@ public:
 
     // ---- Piping page ----
     QString PILoopPipeSizeCombo() const override { return t("PILoopPipeSizeCombo"); }
-    bool PISlinkyOptionValue(int i) const override {
-        return checked("PISlinkyOption", i) == 1;
-    }
+    bool PISlinkyOptionValue(int i) const override { return checked("PISlinkyOption", i) == 1; }
     QString PISlinkyOptionCaption(int i) const override { return t("PISlinkyOption", i); }
     QString PICoilOptionCaption(int i) const override { return t("PICoilOption", i); }
     QString PIHeadLossFrame() const override { return t("PIHeadLossFrame"); }
