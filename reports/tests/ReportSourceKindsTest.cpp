@@ -67,34 +67,32 @@ ReportKind reportKind(const char* what, WindowKind kind, std::function<std::uniq
 StandaloneDesignHost boreholeHost;
 StandaloneSWHost surfaceWaterHost;
 
+// The window loaded as the program opens it, with no pause in its loads transfers.
+template <class Window> std::unique_ptr<QWidget> loaded(std::unique_ptr<Window> window) {
+    if constexpr (requires { window->setTransferPauseMs(0); }) window->setTransferPauseMs(0);
+    window->Form_Load();
+    return window;
+}
+
 const ReportKind kReportKinds[] = {
-    reportKind<frmBHDesign>("borehole", WindowKind::BoreholeDesign,
-                            [] {
-                                auto w = std::make_unique<frmBHDesign>(&boreholeHost);
-                                w->setTransferPauseMs(0);
-                                w->Form_Load();
-                                return std::unique_ptr<QWidget>(std::move(w));
-                            },
-                            &makeBoreholeReportSource),
-    reportKind<hz::frmHZDesign>("horizontal", WindowKind::HorizontalDesign,
-                                [] {
-                                    auto w = std::make_unique<hz::frmHZDesign>(
-                                        std::make_unique<hz::StandaloneHZDesignHost>());
-                                    w->Form_Load();
-                                    return std::unique_ptr<QWidget>(std::move(w));
-                                },
-                                &hz::makeHorizontalReportSource),
-    reportKind<frmSWDesign>("surfacewater", WindowKind::SurfaceWaterDesign,
-                            [] {
-                                auto w = std::make_unique<frmSWDesign>(&surfaceWaterHost);
-                                w->setTransferPauseMs(0);
-                                w->Form_Load();
-                                return std::unique_ptr<QWidget>(std::move(w));
-                            },
-                            &makeSurfaceWaterReportSource),
+    reportKind<frmBHDesign>(
+        "borehole", WindowKind::BoreholeDesign,
+        [] { return loaded(std::make_unique<frmBHDesign>(&boreholeHost)); }, &makeBoreholeReportSource),
+    reportKind<hz::frmHZDesign>(
+        "horizontal", WindowKind::HorizontalDesign,
+        [] {
+            return loaded(std::make_unique<hz::frmHZDesign>(std::make_unique<hz::StandaloneHZDesignHost>()));
+        },
+        &hz::makeHorizontalReportSource),
+    reportKind<frmSWDesign>(
+        "surfacewater", WindowKind::SurfaceWaterDesign,
+        [] { return loaded(std::make_unique<frmSWDesign>(&surfaceWaterHost)); },
+        &makeSurfaceWaterReportSource),
 };
 
-void PrintTo(const ReportKind& k, std::ostream* os) { *os << k.what; }
+void PrintTo(const ReportKind& k, std::ostream* os) {
+    *os << k.what;
+}
 
 // The windows speak the program's English library; message boxes are answered OK.
 class ReportSourceKinds : public ::testing::TestWithParam<ReportKind> {
@@ -121,7 +119,9 @@ protected:
     std::unique_ptr<QWidget> window;
 };
 
-std::string kindName(const ::testing::TestParamInfo<ReportKind>& info) { return info.param.what; }
+std::string kindName(const ::testing::TestParamInfo<ReportKind>& info) {
+    return info.param.what;
+}
 
 } // namespace
 
