@@ -73,8 +73,9 @@ foreach(_e IN LISTS _edges)
     continue()
   endif()
   # common_ui holds the widget helpers every window uses (numeric boxes,
-  # message boxes, file dialogs); it is no folder's windows.
-  if(_ka STREQUAL "ui" AND _kb STREQUAL "ui" AND NOT _fa STREQUAL "app" AND NOT _fb STREQUAL "common")
+  # message boxes, file dialogs), designframe_ui the frame the three design
+  # windows share; neither is a folder's windows.
+  if(_ka STREQUAL "ui" AND _kb STREQUAL "ui" AND NOT _fa STREQUAL "app" AND NOT _fb MATCHES "^(common|designframe)$")
     list(APPEND _wrong_ui "${_a} -> ${_b}")
   endif()
   list(APPEND _folders ${_fa} ${_fb})
