@@ -7,7 +7,6 @@
 #include "common/core/VbError.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 
@@ -51,19 +50,6 @@ enum : int {
     TextCircuitHeadLoss = 16260,
     TextHeaderHeadLoss = 16261,
 };
-
-InputRule fileRule(int nameId, double min, double max, bool integer = false) {
-    InputRule r;
-    r.name = GetResourceText(nameId);
-    r.min = min;
-    r.max = max;
-    r.integer = integer;
-    return r;
-}
-
-InputRule fileRule(int nameId, ValueRange range) {
-    return fileRule(nameId, range.min, range.max);
-}
 
 // Reads the number lines of the design file by their rules, noting each
 // line and its rule when a field list is wanted: every number the reader
@@ -187,30 +173,6 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     r.heatCoolIndex = in.integer(0, 1);
     d.results.restore(r, state);
     applyResults(d, r);
-}
-
-template <typename Result> Result refusal(const InputRefused& e) {
-    Result r;
-    r.ok = false;
-    r.errorNumber = ErrInvalidPropertyValue;
-    r.message = e.refusal().message();
-    return r;
-}
-
-DesignFileResult designFailure(const VbError& e) {
-    DesignFileResult r;
-    r.ok = false;
-    r.errorNumber = e.number();
-    r.message = e.messageText();
-    return r;
-}
-
-SettingsFileResult settingsFailure(const VbError& e) {
-    SettingsFileResult r;
-    r.ok = false;
-    r.errorNumber = e.number();
-    r.message = e.messageText();
-    return r;
 }
 
 void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& documentsFolder) {
@@ -390,24 +352,14 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
 }
 
 DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceWaterDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : surfaceWaterDesignFileLines(d))
-        w.line(l);
-    DesignFileResult r;
-    if (!w.commit(path)) {
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString();
-    }
-    return r;
+    return writeFileLines<DesignFileResult>(path, surfaceWaterDesignFileLines(d));
 }
 
 DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
                                              const QString& documentsFolder, const QString& fileName,
                                              SurfaceWaterFileFields* fields,
                                              std::optional<InputRefusal>* refused) {
-    SurfaceWaterDesign parsed = d;
-    try {
+    return readIntoCopy<DesignFileResult>(d, refused, [&](SurfaceWaterDesign& parsed) {
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
@@ -419,25 +371,14 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
         readBody(f, v, parsed, documentsFolder);
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
-    } catch (const VbError& e) {
-        return designFailure(e);
-    } catch (const InputRefused& e) {
-        if (refused) *refused = e.refusal();
-        return refusal<DesignFileResult>(e);
-    }
-    d = std::move(parsed);
-    return {};
+    });
 }
 
 DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDesign& d,
                                             const QString& documentsFolder) {
-    QStringList lines;
-    try {
-        lines = readTextLines(path);
-    } catch (const VbError& e) {
-        return designFailure(e);
-    }
-    return readSurfaceWaterDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName());
+    return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+        return readSurfaceWaterDesignLines(lines, d, documentsFolder, fileName);
+    });
 }
 
 SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines) {
@@ -490,23 +431,13 @@ QStringList surfaceWaterSettingsFileLines(const SurfaceWaterDesign& d) {
 }
 
 SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const SurfaceWaterDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : surfaceWaterSettingsFileLines(d))
-        w.line(l);
-    SettingsFileResult r;
-    if (!w.commit(path)) {
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString();
-    }
-    return r;
+    return writeFileLines<SettingsFileResult>(path, surfaceWaterSettingsFileLines(d));
 }
 
 SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, SurfaceWaterDesign& d,
                                                  const QString& fileName, SurfaceWaterFileFields* fields,
                                                  std::optional<InputRefusal>* refused) {
-    SurfaceWaterDesign p = d;
-    try {
+    return readIntoCopy<SettingsFileResult>(d, refused, [&](SurfaceWaterDesign& p) {
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
@@ -544,15 +475,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         p.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
         p.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
         p.activeSeries = in.line();
-        if (v >= 7) {
-            p.project.designerName = in.line();
-            p.project.designerEmail = in.line();
-            p.project.designerPhone = in.line();
-        } else {
-            p.project.designerName.clear();
-            p.project.designerEmail.clear();
-            p.project.designerPhone.clear();
-        }
+        readDesignerLines(in, p.project, v);
         if (v >= 7.1) {
             p.byWeightOn = f.whole(TextWeightBasis, 0, 1) != 0;
             p.designTemp = f.ruled(SwInput::DesignTemperature);
@@ -561,28 +484,15 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
             p.designTemp = 32;
         }
         p.autoFluidEntryOn = v >= 7.4 ? f.whole(TextAutomaticEntry, 0, 1) == 1 : false;
-    } catch (const VbError& e) {
-        return settingsFailure(e);
-    } catch (const InputRefused& e) {
-        if (refused) *refused = e.refusal();
-        return refusal<SettingsFileResult>(e);
-    }
-    d = std::move(p);
-    return {};
+    });
 }
 
 SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWaterDesign& d,
                                                 bool includeDesignerDetails, const QString& designerFile) {
-    QStringList lines;
-    try {
-        lines = readTextLines(path);
-    } catch (const VbError& e) {
-        return settingsFailure(e);
-    }
-    const SettingsFileResult r = readSurfaceWaterSettingsLines(lines, d, QFileInfo(path).fileName());
-    if (r.ok && includeDesignerDetails)
-        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
-    return r;
+    return readSettingsFile(path, includeDesignerDetails, designerFile, d.project,
+                            [&](const QStringList& lines, const QString& fileName) {
+                                return readSurfaceWaterSettingsLines(lines, d, fileName);
+                            });
 }
 
 SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines) {
