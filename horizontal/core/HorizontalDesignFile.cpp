@@ -538,17 +538,8 @@ void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
     d.heldInletTemp = {90, 40};
     d.outletTemp = {95, 34};
     d.heldOutletTemp = {95, 34};
-    d.flowRate = 3.0;
-    d.fluidType = 0;
+    startWithWater(d);
     d.customFluidName.clear();
-    d.percentAntifreeze = 100;
-    d.freezingTemp = 32;
-    d.minflowRate = {2.8, 4.2};
-    d.specificHeat = 1.0;
-    d.fluidDensity = 62.4;
-    d.designTemp = 32;
-    d.viscosity = 3.73849e-05;
-    d.byWeightOn = true;
     d.fluidDataAvailable = true;
     // Soil.
     d.groundTemperature = 62;
