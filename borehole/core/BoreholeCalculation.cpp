@@ -595,6 +595,10 @@ void BoreholeCalculation::recordRunExtremes(const std::array<BoreholeDesign::Per
 // ---- Monthly Data ------------------------------------------------------------------
 
 void BoreholeCalculation::monthlySimulation() {
+    timeStepRun(&BoreholeCalculation::runMonthly);
+}
+
+void BoreholeCalculation::timeStepRun(bool (BoreholeCalculation::*run)()) {
     if (busy()) return;
     Busy busyMark(*this);
     const Snapshot before = snapshot();
@@ -602,7 +606,7 @@ void BoreholeCalculation::monthlySimulation() {
         // The time-step run of a design whose results are current
         // completes them; one of changed inputs leaves them stale.
         const bool wasCurrent = d.results.isCurrent();
-        if (!runMonthly())
+        if (!(this->*run)())
             restore(before);
         else if (wasCurrent)
             completeRun();
@@ -966,24 +970,7 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
 // ---- Hourly Data --------------------------------------------------------------------
 
 void BoreholeCalculation::hourlySimulation() {
-    if (busy()) return;
-    Busy busyMark(*this);
-    const Snapshot before = snapshot();
-    try {
-        // The time-step run of a design whose results are current
-        // completes them; one of changed inputs leaves them stale.
-        const bool wasCurrent = d.results.isCurrent();
-        if (!runHourly())
-            restore(before);
-        else if (wasCurrent)
-            completeRun();
-    } catch (const CalculationRefused& r) {
-        m_host.message(r.status.message(), Exclamation);
-        restore(before);
-    } catch (const VbError& e) {
-        showError(e.description() + QString::number(e.number()));
-        restore(before);
-    }
+    timeStepRun(&BoreholeCalculation::runHourly);
 }
 
 void BoreholeCalculation::cancelHourly() {

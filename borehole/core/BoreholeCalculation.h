@@ -228,6 +228,9 @@ private:
     std::array<double, 2> blockYearTotals();
     GTable simulationTable() const;
     ResultFileHeader fileHeader(bool metric);
+    // A time-step run (runMonthly or runHourly) from its command: a run that
+    // fails or is refused leaves the design as it was.
+    void timeStepRun(bool (BoreholeCalculation::*run)());
     // Each returns true when the run completed with results.
     bool runMonthly();
     bool runHourly();
