@@ -175,19 +175,37 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     applyResults(d, r);
 }
 
+// The lines of one mode (0 cooling, 1 heating) that the design file and the
+// defaults file both start with: inlet and unit outlet temperatures, the
+// load side's air and water, the least flow, the extreme day, the corrected
+// ground temperature and the water temperature.
+void readModeLines(FieldLines& f, SurfaceWaterDesign& d, int i) {
+    d.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+    d.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
+    d.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
+    d.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
+    d.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
+    d.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
+    d.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
+    d.loopWaterTemp[i] = f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+}
+
+void writeModeLines(TextFileWriter& w, const SurfaceWaterDesign& d, int i) {
+    w.number(d.inletTemp[i]);
+    w.number(d.unitOutletTemp[i]);
+    w.number(d.inletLoadAirTemp[i]);
+    w.number(d.inletLoadWaterTemp[i]);
+    w.number(d.minflowRate[i]);
+    w.integer(d.extremeDay[i]);
+    w.number(d.correctedGroundTemp[i]);
+    w.number(d.loopWaterTemp[i]);
+}
+
 void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& documentsFolder) {
     LineReader& in = f.in;
     const int sizeShift = v < 7 ? 3 : 0; // older files count pipe sizes from 3/4 in.
     for (int i = 0; i < 2; ++i) {        // A1-A13
-        d.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-        d.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
-        d.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
-        d.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
-        d.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
-        d.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-        d.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
-        d.loopWaterTemp[i] =
-            f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+        readModeLines(f, d, i);
         d.loopHeadLoss[i] = f.ruled(SwInput::CircuitHeadLoss);
         d.headerNumber[i] = f.ruled(i == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
         d.headerPipeSize[i] = f.pipeSize(18153, kLargestHeaderPipe, sizeShift);
@@ -279,14 +297,7 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
     TextFileWriter w;
     writeDesignFileHeader(w, kSurfaceWaterDesignKind, d.project);
     for (int i = 0; i < 2; ++i) { // A
-        w.number(d.inletTemp[i]);
-        w.number(d.unitOutletTemp[i]);
-        w.number(d.inletLoadAirTemp[i]);
-        w.number(d.inletLoadWaterTemp[i]);
-        w.number(d.minflowRate[i]);
-        w.integer(d.extremeDay[i]);
-        w.number(d.correctedGroundTemp[i]);
-        w.number(d.loopWaterTemp[i]);
+        writeModeLines(w, d, i);
         w.number(d.loopHeadLoss[i]);
         w.number(d.headerNumber[i]);
         w.integer(d.headerPipeSize[i]);
@@ -391,16 +402,8 @@ SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines) {
 QStringList surfaceWaterSettingsFileLines(const SurfaceWaterDesign& d) {
     TextFileWriter w;
     writeDesignDefaultsFileHeader(w, kSurfaceWaterDesignKind);
-    for (int i = 0; i < 2; ++i) { // lines 3-18
-        w.number(d.inletTemp[i]);
-        w.number(d.unitOutletTemp[i]);
-        w.number(d.inletLoadAirTemp[i]);
-        w.number(d.inletLoadWaterTemp[i]);
-        w.number(d.minflowRate[i]);
-        w.integer(d.extremeDay[i]);
-        w.number(d.correctedGroundTemp[i]);
-        w.number(d.loopWaterTemp[i]);
-    }
+    for (int i = 0; i < 2; ++i) // lines 3-18
+        writeModeLines(w, d, i);
     w.number(d.flowRate); // 19
     w.number(d.percentAntifreeze);
     w.integer(d.fluidType);
@@ -444,17 +447,8 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         const double v = readDesignDefaultsFileHeader(in, VersionedFile::SurfaceWaterSettings);
         const int sizeShift = v < 7 ? 3 : 0;
         FieldLines f{in, fields};
-        for (int i = 0; i < 2; ++i) {
-            p.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-            p.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
-            p.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
-            p.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
-            p.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
-            p.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-            p.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
-            p.loopWaterTemp[i] =
-                f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
-        }
+        for (int i = 0; i < 2; ++i)
+            readModeLines(f, p, i);
         p.flowRate = f.ruled(SwInput::FlowRate);
         p.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
         p.fluidType = f.whole(TextFluidType, 0, 7);
