@@ -209,6 +209,17 @@ int ruledInteger(LineReader& in, HzInput input) {
     return int(ruledNumber(in, input));
 }
 
+// The slab a new design, or a file older than the energy slab, starts with:
+// 6 pipe lines 20 ft apart at 6 ft, a 2 ft slab layer over 1 ft of insulation.
+void startEnergySlab(HorizontalDesign& d) {
+    d.energySlabPipeLines = 6;
+    d.energySlabDepth = 6;
+    d.energySlabPipeSpacing = 20;
+    d.energySlabThickness = {2, 1};
+    d.energySlabConductivity = {1.3, 0.8};
+    d.energySlabDiffusivity = {0.6, 0.1};
+}
+
 void setDefaultRoomTemperatures(HorizontalDesign& d) {
     for (int m = 0; m < 12; ++m)
         d.slabAirTemperature[size_t(m)] = d.groundTemperature;
@@ -423,12 +434,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         d.fixedAreaDimensions = {100, 400};
         d.savedFixedAreaDimensions = {100, 400};
         d.reservedTrenchNumber = d.trenchNumber;
-        d.energySlabPipeLines = 6;
-        d.energySlabDepth = 6;
-        d.energySlabPipeSpacing = 20;
-        d.energySlabThickness = {2, 1};
-        d.energySlabConductivity = {1.3, 0.8};
-        d.energySlabDiffusivity = {0.6, 0.1};
+        startEnergySlab(d);
         d.slabEffectiveConductivity = d.soilConductivity;
         d.slabEffectiveDiffusivity = d.soilDiffusivity;
         d.energySlabResistance = 0.153;
@@ -573,12 +579,7 @@ void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
     d.fixedAreaDimensions = {120, 400};
     d.savedFixedAreaDimensions = {120, 400};
     d.reservedTrenchNumber = d.trenchNumber;
-    d.energySlabDepth = 6;
-    d.energySlabPipeSpacing = 20;
-    d.energySlabPipeLines = 6;
-    d.energySlabThickness = {2, 1};
-    d.energySlabConductivity = {1.3, 0.8};
-    d.energySlabDiffusivity = {0.6, 0.1};
+    startEnergySlab(d);
     // Extra power, loads and project.
     d.extraKW = {};
     d.pumpMotorEfficiency = 85;
