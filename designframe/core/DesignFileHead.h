@@ -170,14 +170,17 @@ template <class Result, class ReadLines> Result readFileLines(const QString& pat
     return std::forward<ReadLines>(readLines)(lines, QFileInfo(path).fileName());
 }
 
-// A defaults file read whole as readFileLines does; once it was read, the
+// A defaults file read whole by the kind's reader of its lines,
+// `readLines(lines, d, fileName, fields, refused)`; once it was read, the
 // designer details file's values when asked (its failures stay quiet here).
-template <class ReadLines>
-SettingsFileResult readSettingsFile(const QString& path, bool includeDesignerDetails,
-                                    const QString& designerFile, ProjectInfo& project,
-                                    ReadLines&& readLines) {
-    const SettingsFileResult r = readFileLines<SettingsFileResult>(path, std::forward<ReadLines>(readLines));
-    if (r.ok && includeDesignerDetails) readDesignerDetails(designerFile, project);
+template <class Design, class ReadLines>
+SettingsFileResult readSettingsFile(const QString& path, Design& d, bool includeDesignerDetails,
+                                    const QString& designerFile, ReadLines readLines) {
+    const SettingsFileResult r =
+        readFileLines<SettingsFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+            return readLines(lines, d, fileName, nullptr, nullptr);
+        });
+    if (r.ok && includeDesignerDetails) readDesignerDetails(designerFile, d.project);
     return r;
 }
 

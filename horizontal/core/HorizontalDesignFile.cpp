@@ -827,10 +827,7 @@ SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, Horizon
 
 SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDesign& d,
                                               bool includeDesignerDetails, const QString& designerFile) {
-    return readSettingsFile(path, includeDesignerDetails, designerFile, d.project,
-                            [&](const QStringList& lines, const QString& fileName) {
-                                return readHorizontalSettingsLines(lines, d, fileName);
-                            });
+    return readSettingsFile(path, d, includeDesignerDetails, designerFile, readHorizontalSettingsLines);
 }
 
 FileFields horizontalSettingsFileFields(const QStringList& lines) {

@@ -483,10 +483,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
 
 SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWaterDesign& d,
                                                 bool includeDesignerDetails, const QString& designerFile) {
-    return readSettingsFile(path, includeDesignerDetails, designerFile, d.project,
-                            [&](const QStringList& lines, const QString& fileName) {
-                                return readSurfaceWaterSettingsLines(lines, d, fileName);
-                            });
+    return readSettingsFile(path, d, includeDesignerDetails, designerFile, readSurfaceWaterSettingsLines);
 }
 
 SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines) {
