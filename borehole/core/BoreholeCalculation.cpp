@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <type_traits>
 
 namespace cvn::bh {
 
@@ -59,91 +60,68 @@ QString resistanceNotCalculated() {
 
 } // namespace
 
+namespace {
+
+// Every value of a results record beside the member that holds it while the
+// design is open (the design's, the Design Day state's or the simulation's).
+// Capturing and applying a record walk this one list, so no value can be
+// captured and not applied.
+template <class Record, class Design, class State, class Sim, class Visit>
+void forEachResultValue(Record& r, Design& d, State& s, Sim& sim, Visit&& visit) {
+    visit(r.method, d.timeModeValue);
+    visit(r.fixedLengthMode, d.fixedLengthMode);
+    visit(r.fixedBoreLength, d.fixedBoreLength);
+    visit(r.numberOfBoreholes, d.numberOfBoreholes);
+    visit(r.cbHybridOn, d.cbHybridOn);
+    visit(r.numberOfYears, d.numberOfYears);
+    visit(r.inletTemp, d.inletTemp);
+    visit(r.unitOutletTemp, d.unitOutletTemp);
+    visit(r.totalLength, d.totalLength);
+    visit(r.peakLoad, d.peakLoad);
+    visit(r.totalCapacity[0], s.totalCapacity[0]);
+    visit(r.totalCapacity[1], s.totalCapacity[1]);
+    visit(r.heatPumpPower, d.heatPumpPower);
+    visit(r.heatPumpCOP, d.heatPumpCOP);
+    visit(r.systemCOP, d.systemCOP);
+    visit(r.systemFlow, d.systemFlow);
+    visit(r.temperaturePenalty, d.temperaturePenalty);
+    visit(r.annualGroundLoad, d.annualGroundLoad);
+    visit(r.hybridLoadPercent, d.hybridLoadPercent);
+    visit(r.condenserCapacity, d.condenserCapacity);
+    visit(r.minCondenserCapacity, d.minCondenserCapacity);
+    visit(r.boilerCapacity, d.boilerCapacity);
+    visit(r.coolingTowerFlow, d.coolingTowerFlow);
+    visit(r.coolingRange, d.coolingRange);
+    visit(r.coolingTowerHours, d.coolingTowerHours);
+    visit(r.inletAvgMaxMin, d.inletAvgMaxMin);
+    visit(r.inletPkMaxMin, d.inletPkMaxMin);
+    visit(r.outletAvgMaxMin, d.outletAvgMaxMin);
+    visit(r.outletPkMaxMin, d.outletPkMaxMin);
+    visit(r.extremeInletTemps, d.extremeInletTemps);
+    visit(r.seasonalCOP, d.seasonalCOP);
+    for (int m = 0; m < 2; ++m) {
+        visit(r.monthlyPeakPower[m], sim.monthlyPeakPower[m]);
+        visit(r.hourlyPeakPower[m], sim.hourlyPeakPower[m]);
+        visit(r.energyUsed[m], sim.energyUsed[m]);
+        visit(r.annualEnergy[m], sim.annualEnergy[m]);
+        visit(r.quendraCOP[m], sim.quendraCOP[m]);
+        visit(r.peakPumpCOP[m], sim.peakPumpCOP[m]);
+    }
+    visit(r.pumpEvaluationEWT, sim.pumpEvaluationEWT);
+}
+
+} // namespace
+
 BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
     BoreholeResults r;
-    r.method = d.timeModeValue;
-    r.fixedLengthMode = d.fixedLengthMode;
-    r.fixedBoreLength = d.fixedBoreLength;
-    r.numberOfBoreholes = d.numberOfBoreholes;
-    r.cbHybridOn = d.cbHybridOn;
-    r.numberOfYears = d.numberOfYears;
-    r.inletTemp = d.inletTemp;
-    r.unitOutletTemp = d.unitOutletTemp;
-    r.totalLength = d.totalLength;
-    r.peakLoad = d.peakLoad;
-    r.totalCapacity = {s.totalCapacity[0], s.totalCapacity[1]};
-    r.heatPumpPower = d.heatPumpPower;
-    r.heatPumpCOP = d.heatPumpCOP;
-    r.systemCOP = d.systemCOP;
-    r.systemFlow = d.systemFlow;
-    r.temperaturePenalty = d.temperaturePenalty;
-    r.annualGroundLoad = d.annualGroundLoad;
-    r.hybridLoadPercent = d.hybridLoadPercent;
-    r.condenserCapacity = d.condenserCapacity;
-    r.minCondenserCapacity = d.minCondenserCapacity;
-    r.boilerCapacity = d.boilerCapacity;
-    r.coolingTowerFlow = d.coolingTowerFlow;
-    r.coolingRange = d.coolingRange;
-    r.coolingTowerHours = d.coolingTowerHours;
-    r.inletAvgMaxMin = d.inletAvgMaxMin;
-    r.inletPkMaxMin = d.inletPkMaxMin;
-    r.outletAvgMaxMin = d.outletAvgMaxMin;
-    r.outletPkMaxMin = d.outletPkMaxMin;
-    r.extremeInletTemps = d.extremeInletTemps;
-    r.seasonalCOP = d.seasonalCOP;
-    for (int m = 0; m < 2; ++m) {
-        r.monthlyPeakPower[m] = sim.monthlyPeakPower[m];
-        r.hourlyPeakPower[m] = sim.hourlyPeakPower[m];
-        r.energyUsed[m] = sim.energyUsed[m];
-        r.annualEnergy[m] = sim.annualEnergy[m];
-        r.quendraCOP[m] = sim.quendraCOP[m];
-        r.peakPumpCOP[m] = sim.peakPumpCOP[m];
-    }
-    r.pumpEvaluationEWT = sim.pumpEvaluationEWT;
+    forEachResultValue(r, d, s, sim, [](auto& recorded, const auto& held) { recorded = held; });
     return r;
 }
 
 void applyResults(const BoreholeResults& r, BoreholeDesign& d, DesignDayState& s, SimulationResults& sim) {
-    d.timeModeValue = static_cast<int16_t>(r.method);
-    d.fixedLengthMode = r.fixedLengthMode;
-    d.fixedBoreLength = r.fixedBoreLength;
-    d.numberOfBoreholes = static_cast<int16_t>(r.numberOfBoreholes);
-    d.cbHybridOn = r.cbHybridOn;
-    d.numberOfYears = r.numberOfYears;
-    d.inletTemp = r.inletTemp;
-    d.unitOutletTemp = r.unitOutletTemp;
-    d.totalLength = r.totalLength;
-    d.peakLoad = r.peakLoad;
-    s.totalCapacity[0] = r.totalCapacity[0];
-    s.totalCapacity[1] = r.totalCapacity[1];
-    d.heatPumpPower = r.heatPumpPower;
-    d.heatPumpCOP = r.heatPumpCOP;
-    d.systemCOP = r.systemCOP;
-    d.systemFlow = r.systemFlow;
-    d.temperaturePenalty = r.temperaturePenalty;
-    d.annualGroundLoad = r.annualGroundLoad;
-    d.hybridLoadPercent = r.hybridLoadPercent;
-    d.condenserCapacity = r.condenserCapacity;
-    d.minCondenserCapacity = r.minCondenserCapacity;
-    d.boilerCapacity = r.boilerCapacity;
-    d.coolingTowerFlow = r.coolingTowerFlow;
-    d.coolingRange = r.coolingRange;
-    d.coolingTowerHours = r.coolingTowerHours;
-    d.inletAvgMaxMin = r.inletAvgMaxMin;
-    d.inletPkMaxMin = r.inletPkMaxMin;
-    d.outletAvgMaxMin = r.outletAvgMaxMin;
-    d.outletPkMaxMin = r.outletPkMaxMin;
-    d.extremeInletTemps = r.extremeInletTemps;
-    d.seasonalCOP = r.seasonalCOP;
-    for (int m = 0; m < 2; ++m) {
-        sim.monthlyPeakPower[m] = r.monthlyPeakPower[m];
-        sim.hourlyPeakPower[m] = r.hourlyPeakPower[m];
-        sim.energyUsed[m] = r.energyUsed[m];
-        sim.annualEnergy[m] = r.annualEnergy[m];
-        sim.quendraCOP[m] = r.quendraCOP[m];
-        sim.peakPumpCOP[m] = r.peakPumpCOP[m];
-    }
-    sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+    forEachResultValue(r, d, s, sim, [](const auto& recorded, auto& held) {
+        held = static_cast<std::remove_reference_t<decltype(held)>>(recorded);
+    });
 }
 
 DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDayState& s,
