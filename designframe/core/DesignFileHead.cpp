@@ -99,6 +99,13 @@ void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
     }
 }
 
+ResultsState readResultsStateLine(LineReader& in) {
+    if (in.atEnd() || in.peek().trimmed().isEmpty()) return ResultsState::None;
+    const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
+    if (!state) in.refuse(ErrInvalidPropertyValue);
+    return *state;
+}
+
 InputRule fileRule(int nameId, double min, double max, bool integer) {
     InputRule r;
     r.name = GetResourceText(nameId);

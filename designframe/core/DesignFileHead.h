@@ -8,6 +8,7 @@
 
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
+#include "common/core/ResultsRecord.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "contracts/core/ProjectInformation.h"
@@ -103,6 +104,11 @@ SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info);
 // The designer lines of a defaults file (name, e-mail, phone; version 7 on);
 // an older file names no designer.
 void readDesignerLines(LineReader& in, ProjectInfo& info, double version);
+
+// The state line a design file's results record starts with (the words of
+// resultsStateWord); a file that ends before it, or an empty line, holds no
+// results. Another word is refused as an invalid value (error 380).
+ResultsState readResultsStateLine(LineReader& in);
 
 // ---- Reading and writing the files -----------------------------------------
 

@@ -482,12 +482,7 @@ bool readFlagItem(const LineReader& in, double v) {
 // Reads B115 on into d's record (B50-B57 already read into the working
 // values); a file without B115 holds no results.
 void readResultsBlock(LineReader& in, HorizontalDesign& d) {
-    ResultsState state = ResultsState::None;
-    if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
-        const auto parsed = parseResultsState(in.line().trimmed());
-        if (!parsed) in.refuse(ErrInvalidPropertyValue);
-        state = *parsed;
-    }
+    const ResultsState state = readResultsStateLine(in);
     if (state == ResultsState::None) {
         d.results.clear();
         return;

@@ -153,12 +153,7 @@ void writeResultsBlock(TextFileWriter& w, const SurfaceWaterDesign& d) {
 
 // A file without G1 holds no results.
 void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
-    ResultsState state = ResultsState::None;
-    if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
-        const auto parsed = parseResultsState(in.line().trimmed());
-        if (!parsed) in.refuse(ErrInvalidPropertyValue);
-        state = *parsed;
-    }
+    const ResultsState state = readResultsStateLine(in);
     if (state == ResultsState::None) {
         d.results.clear();
         return;
