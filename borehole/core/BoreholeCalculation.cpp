@@ -110,6 +110,23 @@ void forEachResultValue(Record& r, Design& d, State& s, Sim& sim, Visit&& visit)
     visit(r.pumpEvaluationEWT, sim.pumpEvaluationEWT);
 }
 
+// The field, its lengths and flows, the years and the soil a time-step run
+// plans from: the same for the Monthly and the Hourly plan.
+template <class Request> Request planRequest(const BoreholeDesign& d) {
+    Request req;
+    req.fixedLengthMode = d.fixedLengthMode;
+    req.numberOfBoreholes = d.numberOfBoreholes;
+    req.fixedBoreLength = d.fixedBoreLength;
+    req.totalLength[0] = d.totalLength[0];
+    req.totalLength[1] = d.totalLength[1];
+    req.systemFlowRate[0] = d.systemFlow[0];
+    req.systemFlowRate[1] = d.systemFlow[1];
+    req.numberOfYears = d.numberOfYears;
+    req.soilDiffusivity = d.soilDiffusivity;
+    req.soilConductivity = d.soilConductivity;
+    return req;
+}
+
 } // namespace
 
 BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
@@ -625,17 +642,7 @@ bool BoreholeCalculation::runMonthly() {
     for (int m = 0; m < 2; ++m)
         if (zone0->hoursAtPeak(m) == 0) zone0->setHoursAtPeak(m, 4);
 
-    MonthlyPlanRequest req;
-    req.fixedLengthMode = d.fixedLengthMode;
-    req.numberOfBoreholes = d.numberOfBoreholes;
-    req.fixedBoreLength = d.fixedBoreLength;
-    req.totalLength[0] = d.totalLength[0];
-    req.totalLength[1] = d.totalLength[1];
-    req.systemFlowRate[0] = d.systemFlow[0];
-    req.systemFlowRate[1] = d.systemFlow[1];
-    req.numberOfYears = d.numberOfYears;
-    req.soilDiffusivity = d.soilDiffusivity;
-    req.soilConductivity = d.soilConductivity;
+    MonthlyPlanRequest req = planRequest<MonthlyPlanRequest>(d);
     req.boreholeDiameter = d.boreholeDiameter;
     req.hoursAtPeak[0] = zone0->hoursAtPeak(0);
     req.hoursAtPeak[1] = zone0->hoursAtPeak(1);
@@ -997,17 +1004,7 @@ bool BoreholeCalculation::runHourly() {
         return false;
     }
     const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
-    HourlyPlanRequest req;
-    req.fixedLengthMode = d.fixedLengthMode;
-    req.numberOfBoreholes = d.numberOfBoreholes;
-    req.fixedBoreLength = d.fixedBoreLength;
-    req.totalLength[0] = d.totalLength[0];
-    req.totalLength[1] = d.totalLength[1];
-    req.systemFlowRate[0] = d.systemFlow[0];
-    req.systemFlowRate[1] = d.systemFlow[1];
-    req.numberOfYears = d.numberOfYears;
-    req.soilDiffusivity = d.soilDiffusivity;
-    req.soilConductivity = d.soilConductivity;
+    HourlyPlanRequest req = planRequest<HourlyPlanRequest>(d);
     req.hourlyTableEntries =
         zone0 && zone0->hourlyLoadsSized() ? static_cast<std::size_t>(zone0->hourlyLoadsUBound()) + 1 : 0;
     const auto planned = planHourlyRun(req);
