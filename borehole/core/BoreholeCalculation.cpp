@@ -732,32 +732,9 @@ bool BoreholeCalculation::runMonthly() {
     // Publication: the series and the monthly result data file.
     m_view.showGraphButton();
     const bool metric = m_view.metric();
-    const MonthlyPublication pub = publishMonthly(r, metric);
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString name = monthlyResultFileName(now);
-    ResultFileHeader header = fileHeader(metric);
-    header.when = now;
-    QString error;
-    const QString folder = QDir(m_host.documentsFolder()).filePath(QStringLiteral("Monthly Data"));
-    d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
-    d.timeCountIn = pub.series.timeCountIn;
-    d.Qin = pub.series.Qin;
-    d.PowerIn = pub.series.PowerIn;
-    d.TBoreIn = pub.series.TBoreIn;
-    d.TfIn = pub.series.TfIn;
-    d.ExWTIn = pub.series.ExWTIn;
-    d.EWTIn = pub.series.EWTIn;
-    d.MinEWTIn = pub.series.MinEWTIn;
-    d.MaxEWTIn = pub.series.MaxEWTIn;
-    m_sim.seriesMetric = pub.series.seriesMetric;
-    d.graphType = 1;
-    if (writeResultFile(folder, name, monthlyResultHeader(header, m_texts), pub.rows, &error))
-        d.resultDataFileName = name;
-    else
-        m_host.message(
-            ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
-                QLatin1Char(' ') + error,
-            Exclamation);
+    MonthlyPublication pub = publishMonthly(r, metric);
+    takeSeries(std::move(pub.series), 1);
+    writeMonthlyResultFile(pub.rows, metric);
     return true;
 }
 
@@ -924,18 +901,27 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
                               fileField(s.TfIn[m], p), fileField(s.ExWTIn[m], p), fileField(s.EWTIn[m], p),
                               fileField(s.MinEWTIn[m], p), fileField(s.MaxEWTIn[m], p)});
     }
+    takeSeries(std::move(s), 1);
+    writeMonthlyResultFile(rows, metric);
+    return true;
+}
+
+void BoreholeCalculation::takeSeries(TimeStepSeries s, int graphType) {
     d.numberOfTimeSteps = s.numberOfTimeSteps;
-    d.timeCountIn = s.timeCountIn;
-    d.Qin = s.Qin;
-    d.PowerIn = s.PowerIn;
-    d.TBoreIn = s.TBoreIn;
-    d.TfIn = s.TfIn;
-    d.ExWTIn = s.ExWTIn;
-    d.EWTIn = s.EWTIn;
-    d.MinEWTIn = s.MinEWTIn;
-    d.MaxEWTIn = s.MaxEWTIn;
+    d.timeCountIn = std::move(s.timeCountIn);
+    d.Qin = std::move(s.Qin);
+    d.PowerIn = std::move(s.PowerIn);
+    d.TBoreIn = std::move(s.TBoreIn);
+    d.TfIn = std::move(s.TfIn);
+    d.ExWTIn = std::move(s.ExWTIn);
+    d.EWTIn = std::move(s.EWTIn);
+    d.MinEWTIn = std::move(s.MinEWTIn);
+    d.MaxEWTIn = std::move(s.MaxEWTIn);
     m_sim.seriesMetric = s.seriesMetric;
-    d.graphType = 1;
+    d.graphType = graphType;
+}
+
+void BoreholeCalculation::writeMonthlyResultFile(const QStringList& rows, bool metric) {
     const QDateTime now = QDateTime::currentDateTime();
     ResultFileHeader header = fileHeader(metric);
     header.when = now;
@@ -949,7 +935,6 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
             ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
                 QLatin1Char(' ') + error,
             Exclamation);
-    return true;
 }
 
 // ---- Hourly Data --------------------------------------------------------------------
@@ -1140,18 +1125,8 @@ bool BoreholeCalculation::runHourly() {
             ProgramText(16168, QStringLiteral("The hourly result data file could not be written.")) +
                 QLatin1Char(' ') + error,
             Exclamation);
-    d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
-    d.timeCountIn = std::move(pub.series.timeCountIn);
-    d.Qin = std::move(pub.series.Qin);
-    d.PowerIn = std::move(pub.series.PowerIn);
-    d.TBoreIn = std::move(pub.series.TBoreIn);
-    d.TfIn = std::move(pub.series.TfIn);
-    d.ExWTIn = std::move(pub.series.ExWTIn);
-    d.EWTIn = std::move(pub.series.EWTIn);
-    d.MinEWTIn = std::move(pub.series.MinEWTIn);
-    d.MaxEWTIn = std::move(pub.series.MaxEWTIn);
-    m_sim.seriesMetric = pub.series.seriesMetric; // the series' own units (the APS file is always metric)
-    d.graphType = 0;
+    // The series keep their own units (the APS file is always metric).
+    takeSeries(std::move(pub.series), 0);
 
     // The APS data file of a run of at most one year.
     if (!apsRows) {
