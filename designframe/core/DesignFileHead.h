@@ -3,8 +3,9 @@
 // (borehole, horizontal, surface water) share: the head of a design file
 // (version line, kind line, project information and comments), the head of a
 // defaults file, the designer details file, the ranges the horizontal and
-// surface-water files read their values in, where a design's zone file is
-// looked for, and the window captions of opened files.
+// surface-water files read their values in, how a reader reads into a copy
+// and a writer writes a file whole, where a design's zone file is looked
+// for, and the window captions of opened files.
 
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
