@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <type_traits>
 
 namespace cvn::bh {
 
@@ -59,91 +60,85 @@ QString resistanceNotCalculated() {
 
 } // namespace
 
+namespace {
+
+// Every value of a results record beside the member that holds it while the
+// design is open (the design's, the Design Day state's or the simulation's).
+// Capturing and applying a record walk this one list, so no value can be
+// captured and not applied.
+template <class Record, class Design, class State, class Sim, class Visit>
+void forEachResultValue(Record& r, Design& d, State& s, Sim& sim, Visit&& visit) {
+    visit(r.method, d.timeModeValue);
+    visit(r.fixedLengthMode, d.fixedLengthMode);
+    visit(r.fixedBoreLength, d.fixedBoreLength);
+    visit(r.numberOfBoreholes, d.numberOfBoreholes);
+    visit(r.cbHybridOn, d.cbHybridOn);
+    visit(r.numberOfYears, d.numberOfYears);
+    visit(r.inletTemp, d.inletTemp);
+    visit(r.unitOutletTemp, d.unitOutletTemp);
+    visit(r.totalLength, d.totalLength);
+    visit(r.peakLoad, d.peakLoad);
+    visit(r.totalCapacity[0], s.totalCapacity[0]);
+    visit(r.totalCapacity[1], s.totalCapacity[1]);
+    visit(r.heatPumpPower, d.heatPumpPower);
+    visit(r.heatPumpCOP, d.heatPumpCOP);
+    visit(r.systemCOP, d.systemCOP);
+    visit(r.systemFlow, d.systemFlow);
+    visit(r.temperaturePenalty, d.temperaturePenalty);
+    visit(r.annualGroundLoad, d.annualGroundLoad);
+    visit(r.hybridLoadPercent, d.hybridLoadPercent);
+    visit(r.condenserCapacity, d.condenserCapacity);
+    visit(r.minCondenserCapacity, d.minCondenserCapacity);
+    visit(r.boilerCapacity, d.boilerCapacity);
+    visit(r.coolingTowerFlow, d.coolingTowerFlow);
+    visit(r.coolingRange, d.coolingRange);
+    visit(r.coolingTowerHours, d.coolingTowerHours);
+    visit(r.inletAvgMaxMin, d.inletAvgMaxMin);
+    visit(r.inletPkMaxMin, d.inletPkMaxMin);
+    visit(r.outletAvgMaxMin, d.outletAvgMaxMin);
+    visit(r.outletPkMaxMin, d.outletPkMaxMin);
+    visit(r.extremeInletTemps, d.extremeInletTemps);
+    visit(r.seasonalCOP, d.seasonalCOP);
+    for (int m = 0; m < 2; ++m) {
+        visit(r.monthlyPeakPower[m], sim.monthlyPeakPower[m]);
+        visit(r.hourlyPeakPower[m], sim.hourlyPeakPower[m]);
+        visit(r.energyUsed[m], sim.energyUsed[m]);
+        visit(r.annualEnergy[m], sim.annualEnergy[m]);
+        visit(r.quendraCOP[m], sim.quendraCOP[m]);
+        visit(r.peakPumpCOP[m], sim.peakPumpCOP[m]);
+    }
+    visit(r.pumpEvaluationEWT, sim.pumpEvaluationEWT);
+}
+
+// The field, its lengths and flows, the years and the soil a time-step run
+// plans from: the same for the Monthly and the Hourly plan.
+template <class Request> Request planRequest(const BoreholeDesign& d) {
+    Request req;
+    req.fixedLengthMode = d.fixedLengthMode;
+    req.numberOfBoreholes = d.numberOfBoreholes;
+    req.fixedBoreLength = d.fixedBoreLength;
+    req.totalLength[0] = d.totalLength[0];
+    req.totalLength[1] = d.totalLength[1];
+    req.systemFlowRate[0] = d.systemFlow[0];
+    req.systemFlowRate[1] = d.systemFlow[1];
+    req.numberOfYears = d.numberOfYears;
+    req.soilDiffusivity = d.soilDiffusivity;
+    req.soilConductivity = d.soilConductivity;
+    return req;
+}
+
+} // namespace
+
 BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
     BoreholeResults r;
-    r.method = d.timeModeValue;
-    r.fixedLengthMode = d.fixedLengthMode;
-    r.fixedBoreLength = d.fixedBoreLength;
-    r.numberOfBoreholes = d.numberOfBoreholes;
-    r.cbHybridOn = d.cbHybridOn;
-    r.numberOfYears = d.numberOfYears;
-    r.inletTemp = d.inletTemp;
-    r.unitOutletTemp = d.unitOutletTemp;
-    r.totalLength = d.totalLength;
-    r.peakLoad = d.peakLoad;
-    r.totalCapacity = {s.totalCapacity[0], s.totalCapacity[1]};
-    r.heatPumpPower = d.heatPumpPower;
-    r.heatPumpCOP = d.heatPumpCOP;
-    r.systemCOP = d.systemCOP;
-    r.systemFlow = d.systemFlow;
-    r.temperaturePenalty = d.temperaturePenalty;
-    r.annualGroundLoad = d.annualGroundLoad;
-    r.hybridLoadPercent = d.hybridLoadPercent;
-    r.condenserCapacity = d.condenserCapacity;
-    r.minCondenserCapacity = d.minCondenserCapacity;
-    r.boilerCapacity = d.boilerCapacity;
-    r.coolingTowerFlow = d.coolingTowerFlow;
-    r.coolingRange = d.coolingRange;
-    r.coolingTowerHours = d.coolingTowerHours;
-    r.inletAvgMaxMin = d.inletAvgMaxMin;
-    r.inletPkMaxMin = d.inletPkMaxMin;
-    r.outletAvgMaxMin = d.outletAvgMaxMin;
-    r.outletPkMaxMin = d.outletPkMaxMin;
-    r.extremeInletTemps = d.extremeInletTemps;
-    r.seasonalCOP = d.seasonalCOP;
-    for (int m = 0; m < 2; ++m) {
-        r.monthlyPeakPower[m] = sim.monthlyPeakPower[m];
-        r.hourlyPeakPower[m] = sim.hourlyPeakPower[m];
-        r.energyUsed[m] = sim.energyUsed[m];
-        r.annualEnergy[m] = sim.annualEnergy[m];
-        r.quendraCOP[m] = sim.quendraCOP[m];
-        r.peakPumpCOP[m] = sim.peakPumpCOP[m];
-    }
-    r.pumpEvaluationEWT = sim.pumpEvaluationEWT;
+    forEachResultValue(r, d, s, sim, [](auto& recorded, const auto& held) { recorded = held; });
     return r;
 }
 
 void applyResults(const BoreholeResults& r, BoreholeDesign& d, DesignDayState& s, SimulationResults& sim) {
-    d.timeModeValue = static_cast<int16_t>(r.method);
-    d.fixedLengthMode = r.fixedLengthMode;
-    d.fixedBoreLength = r.fixedBoreLength;
-    d.numberOfBoreholes = static_cast<int16_t>(r.numberOfBoreholes);
-    d.cbHybridOn = r.cbHybridOn;
-    d.numberOfYears = r.numberOfYears;
-    d.inletTemp = r.inletTemp;
-    d.unitOutletTemp = r.unitOutletTemp;
-    d.totalLength = r.totalLength;
-    d.peakLoad = r.peakLoad;
-    s.totalCapacity[0] = r.totalCapacity[0];
-    s.totalCapacity[1] = r.totalCapacity[1];
-    d.heatPumpPower = r.heatPumpPower;
-    d.heatPumpCOP = r.heatPumpCOP;
-    d.systemCOP = r.systemCOP;
-    d.systemFlow = r.systemFlow;
-    d.temperaturePenalty = r.temperaturePenalty;
-    d.annualGroundLoad = r.annualGroundLoad;
-    d.hybridLoadPercent = r.hybridLoadPercent;
-    d.condenserCapacity = r.condenserCapacity;
-    d.minCondenserCapacity = r.minCondenserCapacity;
-    d.boilerCapacity = r.boilerCapacity;
-    d.coolingTowerFlow = r.coolingTowerFlow;
-    d.coolingRange = r.coolingRange;
-    d.coolingTowerHours = r.coolingTowerHours;
-    d.inletAvgMaxMin = r.inletAvgMaxMin;
-    d.inletPkMaxMin = r.inletPkMaxMin;
-    d.outletAvgMaxMin = r.outletAvgMaxMin;
-    d.outletPkMaxMin = r.outletPkMaxMin;
-    d.extremeInletTemps = r.extremeInletTemps;
-    d.seasonalCOP = r.seasonalCOP;
-    for (int m = 0; m < 2; ++m) {
-        sim.monthlyPeakPower[m] = r.monthlyPeakPower[m];
-        sim.hourlyPeakPower[m] = r.hourlyPeakPower[m];
-        sim.energyUsed[m] = r.energyUsed[m];
-        sim.annualEnergy[m] = r.annualEnergy[m];
-        sim.quendraCOP[m] = r.quendraCOP[m];
-        sim.peakPumpCOP[m] = r.peakPumpCOP[m];
-    }
-    sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
+    forEachResultValue(r, d, s, sim, [](const auto& recorded, auto& held) {
+        held = static_cast<std::remove_reference_t<decltype(held)>>(recorded);
+    });
 }
 
 DesignAsCalculated designAsCalculated(const BoreholeDesign& d, const DesignDayState& s,
@@ -595,6 +590,10 @@ void BoreholeCalculation::recordRunExtremes(const std::array<BoreholeDesign::Per
 // ---- Monthly Data ------------------------------------------------------------------
 
 void BoreholeCalculation::monthlySimulation() {
+    timeStepRun(&BoreholeCalculation::runMonthly);
+}
+
+void BoreholeCalculation::timeStepRun(bool (BoreholeCalculation::*run)()) {
     if (busy()) return;
     Busy busyMark(*this);
     const Snapshot before = snapshot();
@@ -602,7 +601,7 @@ void BoreholeCalculation::monthlySimulation() {
         // The time-step run of a design whose results are current
         // completes them; one of changed inputs leaves them stale.
         const bool wasCurrent = d.results.isCurrent();
-        if (!runMonthly())
+        if (!(this->*run)())
             restore(before);
         else if (wasCurrent)
             completeRun();
@@ -643,17 +642,7 @@ bool BoreholeCalculation::runMonthly() {
     for (int m = 0; m < 2; ++m)
         if (zone0->hoursAtPeak(m) == 0) zone0->setHoursAtPeak(m, 4);
 
-    MonthlyPlanRequest req;
-    req.fixedLengthMode = d.fixedLengthMode;
-    req.numberOfBoreholes = d.numberOfBoreholes;
-    req.fixedBoreLength = d.fixedBoreLength;
-    req.totalLength[0] = d.totalLength[0];
-    req.totalLength[1] = d.totalLength[1];
-    req.systemFlowRate[0] = d.systemFlow[0];
-    req.systemFlowRate[1] = d.systemFlow[1];
-    req.numberOfYears = d.numberOfYears;
-    req.soilDiffusivity = d.soilDiffusivity;
-    req.soilConductivity = d.soilConductivity;
+    MonthlyPlanRequest req = planRequest<MonthlyPlanRequest>(d);
     req.boreholeDiameter = d.boreholeDiameter;
     req.hoursAtPeak[0] = zone0->hoursAtPeak(0);
     req.hoursAtPeak[1] = zone0->hoursAtPeak(1);
@@ -743,32 +732,9 @@ bool BoreholeCalculation::runMonthly() {
     // Publication: the series and the monthly result data file.
     m_view.showGraphButton();
     const bool metric = m_view.metric();
-    const MonthlyPublication pub = publishMonthly(r, metric);
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString name = monthlyResultFileName(now);
-    ResultFileHeader header = fileHeader(metric);
-    header.when = now;
-    QString error;
-    const QString folder = QDir(m_host.documentsFolder()).filePath(QStringLiteral("Monthly Data"));
-    d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
-    d.timeCountIn = pub.series.timeCountIn;
-    d.Qin = pub.series.Qin;
-    d.PowerIn = pub.series.PowerIn;
-    d.TBoreIn = pub.series.TBoreIn;
-    d.TfIn = pub.series.TfIn;
-    d.ExWTIn = pub.series.ExWTIn;
-    d.EWTIn = pub.series.EWTIn;
-    d.MinEWTIn = pub.series.MinEWTIn;
-    d.MaxEWTIn = pub.series.MaxEWTIn;
-    m_sim.seriesMetric = pub.series.seriesMetric;
-    d.graphType = 1;
-    if (writeResultFile(folder, name, monthlyResultHeader(header, m_texts), pub.rows, &error))
-        d.resultDataFileName = name;
-    else
-        m_host.message(
-            ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
-                QLatin1Char(' ') + error,
-            Exclamation);
+    MonthlyPublication pub = publishMonthly(r, metric);
+    takeSeries(std::move(pub.series), 1);
+    writeMonthlyResultFile(pub.rows, metric);
     return true;
 }
 
@@ -935,18 +901,27 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
                               fileField(s.TfIn[m], p), fileField(s.ExWTIn[m], p), fileField(s.EWTIn[m], p),
                               fileField(s.MinEWTIn[m], p), fileField(s.MaxEWTIn[m], p)});
     }
+    takeSeries(std::move(s), 1);
+    writeMonthlyResultFile(rows, metric);
+    return true;
+}
+
+void BoreholeCalculation::takeSeries(TimeStepSeries s, int graphType) {
     d.numberOfTimeSteps = s.numberOfTimeSteps;
-    d.timeCountIn = s.timeCountIn;
-    d.Qin = s.Qin;
-    d.PowerIn = s.PowerIn;
-    d.TBoreIn = s.TBoreIn;
-    d.TfIn = s.TfIn;
-    d.ExWTIn = s.ExWTIn;
-    d.EWTIn = s.EWTIn;
-    d.MinEWTIn = s.MinEWTIn;
-    d.MaxEWTIn = s.MaxEWTIn;
+    d.timeCountIn = std::move(s.timeCountIn);
+    d.Qin = std::move(s.Qin);
+    d.PowerIn = std::move(s.PowerIn);
+    d.TBoreIn = std::move(s.TBoreIn);
+    d.TfIn = std::move(s.TfIn);
+    d.ExWTIn = std::move(s.ExWTIn);
+    d.EWTIn = std::move(s.EWTIn);
+    d.MinEWTIn = std::move(s.MinEWTIn);
+    d.MaxEWTIn = std::move(s.MaxEWTIn);
     m_sim.seriesMetric = s.seriesMetric;
-    d.graphType = 1;
+    d.graphType = graphType;
+}
+
+void BoreholeCalculation::writeMonthlyResultFile(const QStringList& rows, bool metric) {
     const QDateTime now = QDateTime::currentDateTime();
     ResultFileHeader header = fileHeader(metric);
     header.when = now;
@@ -960,30 +935,12 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
             ProgramText(16167, QStringLiteral("The monthly result data file could not be written.")) +
                 QLatin1Char(' ') + error,
             Exclamation);
-    return true;
 }
 
 // ---- Hourly Data --------------------------------------------------------------------
 
 void BoreholeCalculation::hourlySimulation() {
-    if (busy()) return;
-    Busy busyMark(*this);
-    const Snapshot before = snapshot();
-    try {
-        // The time-step run of a design whose results are current
-        // completes them; one of changed inputs leaves them stale.
-        const bool wasCurrent = d.results.isCurrent();
-        if (!runHourly())
-            restore(before);
-        else if (wasCurrent)
-            completeRun();
-    } catch (const CalculationRefused& r) {
-        m_host.message(r.status.message(), Exclamation);
-        restore(before);
-    } catch (const VbError& e) {
-        showError(e.description() + QString::number(e.number()));
-        restore(before);
-    }
+    timeStepRun(&BoreholeCalculation::runHourly);
 }
 
 void BoreholeCalculation::cancelHourly() {
@@ -1032,17 +989,7 @@ bool BoreholeCalculation::runHourly() {
         return false;
     }
     const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
-    HourlyPlanRequest req;
-    req.fixedLengthMode = d.fixedLengthMode;
-    req.numberOfBoreholes = d.numberOfBoreholes;
-    req.fixedBoreLength = d.fixedBoreLength;
-    req.totalLength[0] = d.totalLength[0];
-    req.totalLength[1] = d.totalLength[1];
-    req.systemFlowRate[0] = d.systemFlow[0];
-    req.systemFlowRate[1] = d.systemFlow[1];
-    req.numberOfYears = d.numberOfYears;
-    req.soilDiffusivity = d.soilDiffusivity;
-    req.soilConductivity = d.soilConductivity;
+    HourlyPlanRequest req = planRequest<HourlyPlanRequest>(d);
     req.hourlyTableEntries =
         zone0 && zone0->hourlyLoadsSized() ? static_cast<std::size_t>(zone0->hourlyLoadsUBound()) + 1 : 0;
     const auto planned = planHourlyRun(req);
@@ -1178,18 +1125,8 @@ bool BoreholeCalculation::runHourly() {
             ProgramText(16168, QStringLiteral("The hourly result data file could not be written.")) +
                 QLatin1Char(' ') + error,
             Exclamation);
-    d.numberOfTimeSteps = pub.series.numberOfTimeSteps;
-    d.timeCountIn = std::move(pub.series.timeCountIn);
-    d.Qin = std::move(pub.series.Qin);
-    d.PowerIn = std::move(pub.series.PowerIn);
-    d.TBoreIn = std::move(pub.series.TBoreIn);
-    d.TfIn = std::move(pub.series.TfIn);
-    d.ExWTIn = std::move(pub.series.ExWTIn);
-    d.EWTIn = std::move(pub.series.EWTIn);
-    d.MinEWTIn = std::move(pub.series.MinEWTIn);
-    d.MaxEWTIn = std::move(pub.series.MaxEWTIn);
-    m_sim.seriesMetric = pub.series.seriesMetric; // the series' own units (the APS file is always metric)
-    d.graphType = 0;
+    // The series keep their own units (the APS file is always metric).
+    takeSeries(std::move(pub.series), 0);
 
     // The APS data file of a run of at most one year.
     if (!apsRows) {

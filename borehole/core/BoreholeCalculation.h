@@ -228,6 +228,15 @@ private:
     std::array<double, 2> blockYearTotals();
     GTable simulationTable() const;
     ResultFileHeader fileHeader(bool metric);
+    // A time-step run (runMonthly or runHourly) from its command: a run that
+    // fails or is refused leaves the design as it was.
+    void timeStepRun(bool (BoreholeCalculation::*run)());
+    // A time-step run's series into the design, where the graphs read them
+    // (graphType 1 for monthly steps, 0 for hourly ones).
+    void takeSeries(TimeStepSeries s, int graphType);
+    // The rows of a monthly run into a new monthly result data file, which
+    // the design then names; a file that cannot be written is said.
+    void writeMonthlyResultFile(const QStringList& rows, bool metric);
     // Each returns true when the run completed with results.
     bool runMonthly();
     bool runHourly();

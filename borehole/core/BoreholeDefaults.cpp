@@ -62,17 +62,8 @@ void applyBuiltInDefaults(BoreholeDesign& d, bool residential, const QString& do
     d.inletTemp = kStartInletTemp;
     d.unitOutletTemp = kStartOutletTemp;
     d.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
-    d.flowRate = 3.0;
-    d.fluidType = 0;
-    d.freezingTemp = 32.0;
+    startWithWater(d);
     d.fluidName.clear();
-    d.percentAntifreeze = 100.0;
-    d.minflowRate = {2.8, 4.2};
-    d.specificHeat = 1.0;
-    d.fluidDensity = 62.4;
-    d.designTemp = 32.0;
-    d.viscosity = 3.73849E-05;
-    d.byWeightOn = true;
     d.fluidDataFound = true;
     d.groundTemp = 62.0;
     d.soilConductivity = 1.3;

@@ -88,10 +88,6 @@ double readStoredLine(LineReader& in) {
     return anyNumber(in, nameOf(TextStoredResult));
 }
 
-QString refusalMessage(const InputRefused& e) {
-    return e.refusal().message();
-}
-
 // Line numbers in the comments are those of the design file body.
 void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d) {
     w.number(d.flowRate);
@@ -347,16 +343,7 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
 }
 
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : boreholeDesignFileLines(d))
-        w.line(l);
-    DesignFileResult r;
-    if (!w.commit(path)) {
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString();
-    }
-    return r;
+    return writeFileLines<DesignFileResult>(path, boreholeDesignFileLines(d));
 }
 
 namespace {
@@ -581,21 +568,13 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     if (v >= 10.1 && !in.atEnd() && !in.peek().trimmed().isEmpty()) readLoadsSplit(in, d.loadsSplit);
 }
 
-DesignFileResult failure(const VbError& e) {
-    DesignFileResult r;
-    r.ok = false;
-    r.errorNumber = e.number();
-    r.message = e.messageText();
-    return r;
-}
-
 } // namespace
 
 DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
                                          const QString& documentsFolder, const QString& fileName,
                                          bool checkRanges, std::optional<InputRefusal>* refused) {
-    BoreholeDesign parsed = d;
-    try {
+    // A refused first line: not a file of this kind or version.
+    return readIntoCopy<DesignFileResult>(d, refused, ErrBadFileFormat, [&](BoreholeDesign& parsed) {
         LineReader in(lines);
         in.setStrict(true);
         in.setRangeChecks(checkRanges);
@@ -610,30 +589,14 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
         // lines were not where they were read (a line missing or added above).
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) refuseLine(in, GetResourceText(TextMoreLines));
-    } catch (const VbError& e) {
-        return failure(e);
-    } catch (const InputRefused& e) {
-        if (refused) *refused = e.refusal();
-        DesignFileResult r;
-        r.ok = false;
-        // A refused first line: not a file of this kind or version.
-        r.errorNumber = e.refusal().line == 1 ? ErrBadFileFormat : ErrInvalidPropertyValue;
-        r.message = refusalMessage(e);
-        return r;
-    }
-    d = std::move(parsed);
-    return {};
+    });
 }
 
 DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
                                         const QString& documentsFolder) {
-    QStringList lines;
-    try {
-        lines = readTextLines(path);
-    } catch (const VbError& e) {
-        return failure(e);
-    }
-    return readBoreholeDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName());
+    return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+        return readBoreholeDesignLines(lines, d, documentsFolder, fileName);
+    });
 }
 
 TextFileFields boreholeDesignFileTextFields(const QStringList& lines) {

@@ -31,8 +31,6 @@ int readIndexLine(LineReader& in, int nameId, int min, int max);
 bool readFlagLine(LineReader& in);
 // A stored result or a kept value that no box edits: any finite number.
 double readStoredLine(LineReader& in);
-// The message of a refused file, as its DesignFileResult or SettingsFileResult holds it.
-QString refusalMessage(const InputRefused& e);
 
 // The fluid, soil, bore and pattern values that the design file and the
 // settings file keep in the same order (flow rate to the active series).

@@ -1,10 +1,7 @@
 #include "borehole/core/BoreholeInputRules.h"
 
-#include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "engineering/core/ExtraPower.h"
-
-#include <vector>
 
 namespace cvn {
 
@@ -12,29 +9,17 @@ namespace {
 
 using namespace shown;
 
-struct RuleRow {
-    BhInput input;
-    int nameId;
-    double min, max;
-    std::optional<double> replacement;
-    UnitConversion unit;
-    const char* us;
-    const char* metric;
-    bool minExclusive = false;
-    bool integer = false;
-};
-
 // Ranges and replacements in the units the design holds (F, gpm/ton, percent,
 // Btu/(lb F), lb/ft3, lbf s/ft2, Btu/(h ft F), ft2/day, ft, in, h ft F/Btu,
 // years, s, gpm, kW). Where the boxes once took 0 to 1000 or 0 to 10000 the
 // range is what a real fluid, soil or grout can hold: the sizing turns a
 // property near 0 into lengths of 0 or of tens of thousands of feet.
-const RuleRow kRows[] = {
+const InputRuleRow<BhInput> kRows[] = {
     {BhInput::CoolingInlet, 16210, 0, 212, 90.0, temperature(), "°F", "°C"},
     {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
     // No flow carries no heat: a zero is replaced like any refused value.
     {BhInput::FlowRate, 16212, 0, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
-     "(L/min)/3.5 kW", true},
+     "(L/min)/3.5 kW", RuleAboveMin},
     {BhInput::PercentAntifreeze, 16213, 0, 100, 20.0, UnitConversion::none(), "%", "%"},
     {BhInput::DesignTemperature, 16206, 0, 212, 32.0, temperature(), "°F", "°C"},
     // Water 1.0; glycol and alcohol solutions down to about 0.6, the pure
@@ -47,7 +32,7 @@ const RuleRow kRows[] = {
     // Water at 32 F 3.7e-5; strong glycol solutions near their freezing
     // point about 1e-3 (50 cP).
     {BhInput::Viscosity, 12056, 0, 0.01, std::nullopt, UnitConversion::scale(units::PaSPerLbfSFt2),
-     "lbf·s/ft²", "Pa·s", true},
+     "lbf·s/ft²", "Pa·s", RuleAboveMin},
     {BhInput::FreezingPoint, 520, -150, 212, std::nullopt, temperature(), "°F", "°C"},
     {BhInput::GroundTemperature, 16216, 0, 212, 62.0, temperature(), "°F", "°C"},
     // Dry peat about 0.1, quartzite about 4.
@@ -60,7 +45,7 @@ const RuleRow kRows[] = {
     {BhInput::LayerDiffusivity, 16241, 0, 10, 0.0, diffusivity(), "ft²/day", "m²/day"},
     // The g-function's time scale and the hourly run's length both follow it.
     {BhInput::PredictionTime, 16234, 1, 100, 10.0, UnitConversion::none(), "", ""},
-    {BhInput::DiffusionLimit, 16102, 0, 1000, 30.0, feet(), "ft", "m", true},
+    {BhInput::DiffusionLimit, 16102, 0, 1000, 30.0, feet(), "ft", "m", RuleAboveMin},
     // A diameter outside the range keeps the value held before.
     {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     {BhInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
@@ -68,7 +53,7 @@ const RuleRow kRows[] = {
     {BhInput::PipeResistance, 16225, 0, 1000, std::nullopt, resistance(), "h·ft·°F/Btu", "m·K/W"},
     // 0: computed from the bore's pipes and grout.
     {BhInput::BoreholeResistance, 2403, 0, 1000, 0.0, resistance(), "h·ft·°F/Btu", "m·K/W"},
-    {BhInput::BoreholeDiameter, 2424, 0, 100, 5.0, inchesAsMm(), "in", "mm", true},
+    {BhInput::BoreholeDiameter, 2424, 0, 100, 5.0, inchesAsMm(), "in", "mm", RuleAboveMin},
     // Bentonite about 0.4, thermally enhanced grouts about 1.5.
     {BhInput::GroutConductivity, 18000, 0.1, 10, 0.85, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {BhInput::CementConductivity, 14404, 0.1, 10, 2.0, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
@@ -79,12 +64,12 @@ const RuleRow kRows[] = {
     {BhInput::BoreFlowRate, 12709, 0, 100000, 3.0, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
      "gpm", "L/s"},
     // Whole rows; their product, the bore count, is a 16-bit number too.
-    {BhInput::RowsAcross, 9022, 0, 32767, 1.0, UnitConversion::none(), "", "", false, true},
-    {BhInput::RowsDown, 9023, 0, 32767, 1.0, UnitConversion::none(), "", "", false, true},
+    {BhInput::RowsAcross, 9022, 0, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
+    {BhInput::RowsDown, 9023, 0, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
     // Closer than 5 ft the field's bores are one heat sink: the g-function of
     // the field no longer holds, and the lengths run away.
     {BhInput::Separation, 2506, 5, 100, 20.0, feet(), "ft", "m"},
-    {BhInput::BoreLength, 9033, 0, 10000, 300.0, feet(), "ft", "m", true},
+    {BhInput::BoreLength, 9033, 0, 10000, 300.0, feet(), "ft", "m", RuleAboveMin},
     {BhInput::InsulationDepth, 18002, 0, 10000, 0.0, feet(), "ft", "m"},
     {BhInput::BoresPerCircuit, 9024, 0, 3, 1.0, UnitConversion::none(), "", ""},
     // Derived from a shaft power of at most 10000 kW at 1 % or more.
@@ -99,70 +84,40 @@ const RuleRow kRows[] = {
     {BhInput::OutletTemperature, 18032, -58, 302, std::nullopt, temperature(), "°F", "°C"},
 };
 
-// A caption as an input name: without the colon a label ends with.
-QString nameOf(int id) {
-    QString t = GetResourceText(id).trimmed();
-    while (t.endsWith(u':'))
-        t.chop(1);
-    return t.trimmed();
-}
-
 } // namespace
 
 InputRule boreholeRule(BhInput input) {
-    for (const RuleRow& row : kRows)
-        if (row.input == input) {
-            InputRule r;
-            r.name = nameOf(row.nameId);
-            r.min = row.min;
-            r.max = row.max;
-            r.minExclusive = row.minExclusive;
-            r.integer = row.integer;
-            r.replacement = row.replacement;
-            r.unit = row.unit;
-            r.unitSuffixUs = row.us;
-            r.unitSuffixMetric = row.metric;
-            return r;
-        }
-    return {};
+    return ruleFromTable(kRows, input);
 }
 
 std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric) {
-    std::vector<InputRule> rules;
-    std::vector<double> values;
-    auto add = [&](BhInput input, double value) {
-        rules.push_back(boreholeRule(input));
-        values.push_back(value);
-    };
-    add(BhInput::CoolingInlet, d.inletTemp[0]);
-    add(BhInput::HeatingInlet, d.inletTemp[1]);
-    add(BhInput::FlowRate, d.flowRate);
-    if (d.fluidType != 0) add(BhInput::PercentAntifreeze, d.percentAntifreeze);
-    add(BhInput::DesignTemperature, d.designTemp);
-    add(BhInput::SpecificHeat, d.specificHeat);
-    add(BhInput::FluidDensity, d.fluidDensity);
-    add(BhInput::GroundTemperature, d.groundTemp);
-    add(BhInput::SoilConductivity, d.soilConductivity);
-    add(BhInput::SoilDiffusivity, d.soilDiffusivity);
-    add(BhInput::PredictionTime, d.numberOfYears);
-    add(BhInput::DiffusionLimit, d.diffusionLimit);
-    add(BhInput::BoreholeResistance, d.boreholeResistance);
-    if (!d.energyPileMode) add(BhInput::BoreholeDiameter, d.boreholeDiameter);
+    InputCheck<BhInput> check(boreholeRule);
+    check.add(BhInput::CoolingInlet, d.inletTemp[0]);
+    check.add(BhInput::HeatingInlet, d.inletTemp[1]);
+    check.add(BhInput::FlowRate, d.flowRate);
+    if (d.fluidType != 0) check.add(BhInput::PercentAntifreeze, d.percentAntifreeze);
+    check.add(BhInput::DesignTemperature, d.designTemp);
+    check.add(BhInput::SpecificHeat, d.specificHeat);
+    check.add(BhInput::FluidDensity, d.fluidDensity);
+    check.add(BhInput::GroundTemperature, d.groundTemp);
+    check.add(BhInput::SoilConductivity, d.soilConductivity);
+    check.add(BhInput::SoilDiffusivity, d.soilDiffusivity);
+    check.add(BhInput::PredictionTime, d.numberOfYears);
+    check.add(BhInput::DiffusionLimit, d.diffusionLimit);
+    check.add(BhInput::BoreholeResistance, d.boreholeResistance);
+    if (!d.energyPileMode) check.add(BhInput::BoreholeDiameter, d.boreholeDiameter);
     if (d.useExternalGrid == 0) {
-        add(BhInput::RowsAcross, d.patternRows[0]);
-        add(BhInput::RowsDown, d.patternRows[1]);
-        add(BhInput::Separation, d.separationDistance);
+        check.add(BhInput::RowsAcross, d.patternRows[0]);
+        check.add(BhInput::RowsDown, d.patternRows[1]);
+        check.add(BhInput::Separation, d.separationDistance);
     }
-    if (d.fixedLengthMode || d.timeModeValue != 0) add(BhInput::BoreLength, d.fixedBoreLength);
+    if (d.fixedLengthMode || d.timeModeValue != 0) check.add(BhInput::BoreLength, d.fixedBoreLength);
     for (int i = 0; i < 7; ++i)
-        add(i == 2            ? BhInput::AdditionalPower
-            : isShaftPower(i) ? BhInput::ShaftPower
-                              : BhInput::InputPower,
-            d.extraKW[size_t(i)]);
-    std::vector<RuledValue> ruled;
-    for (size_t i = 0; i < values.size(); ++i)
-        ruled.push_back({&rules[i], values[i]});
-    return firstRefusal(ruled, metric);
+        check.add(i == 2            ? BhInput::AdditionalPower
+                  : isShaftPower(i) ? BhInput::ShaftPower
+                                    : BhInput::InputPower,
+                  d.extraKW[size_t(i)]);
+    return check.firstRefusal(metric);
 }
 
 } // namespace cvn

@@ -13,18 +13,6 @@
 
 namespace cvn {
 
-namespace {
-
-SettingsFileResult failure(const VbError& e) {
-    SettingsFileResult r;
-    r.ok = false;
-    r.errorNumber = e.number();
-    r.message = e.messageText();
-    return r;
-}
-
-} // namespace
-
 QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
     // The defaults hold inputs only: the heat pump inlet temperature is an
     // input of a Design Day sizing alone (fixed length mode and the time-step
@@ -76,16 +64,7 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
 }
 
 SettingsFileResult writeBoreholeSettingsFile(const QString& path, const BoreholeDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : boreholeSettingsFileLines(d))
-        w.line(l);
-    SettingsFileResult r;
-    if (!w.commit(path)) {
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString();
-    }
-    return r;
+    return writeFileLines<SettingsFileResult>(path, boreholeSettingsFileLines(d));
 }
 
 namespace {
@@ -105,8 +84,8 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
     // The file is read into a copy that replaces the design only when every
     // line its version promises was read and held a value in range: a file
     // cut short or holding a bad value changes nothing.
-    BoreholeDesign p = d;
-    try {
+    // A refused first line: not a file of this kind or version.
+    const auto r = readIntoCopy<SettingsFileResult>(d, nullptr, ErrBadFileFormat, [&](BoreholeDesign& p) {
         LineReader in(path);
         in.setStrict(true);
         in.setFileName(QFileInfo(path).fileName());
@@ -131,15 +110,7 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
             p.fixedLengthMode = readFlagLine(in);
         }
         p.soilTypeIndex = v >= 5.1 ? readIndexLine(in, TextSoilType, -1, maxCount) : 3;
-        if (v >= 7) {
-            p.project.designerName = in.line();
-            p.project.designerEmail = in.line();
-            p.project.designerPhone = in.line();
-        } else {
-            p.project.designerName.clear();
-            p.project.designerEmail.clear();
-            p.project.designerPhone.clear();
-        }
+        readDesignerLines(in, p.project, v);
         if (v >= 7.1) {
             p.byWeightOn = readFlagLine(in);
             p.designTemp = readRuledLine(in, BhInput::DesignTemperature);
@@ -175,21 +146,12 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
         } else {
             setSecondPipeSeriesDefaults(p);
         }
-    } catch (const VbError& e) {
-        return failure(e);
-    } catch (const InputRefused& e) {
-        SettingsFileResult r;
-        r.ok = false;
-        // A refused first line: not a file of this kind or version.
-        r.errorNumber = e.refusal().line == 1 ? ErrBadFileFormat : ErrInvalidPropertyValue;
-        r.message = refusalMessage(e);
-        return r;
-    }
-    p.pipeWallConductivity = {pipeWallConductivityOfType(p.pipeType[0]),
-                              pipeWallConductivityOfType(p.pipeType[1])};
-    d = std::move(p);
-    if (includeDesignerDetails) readDesignerDetails(designerFile, d.project); // its failures stay quiet here
-    return {};
+        p.pipeWallConductivity = {pipeWallConductivityOfType(p.pipeType[0]),
+                                  pipeWallConductivityOfType(p.pipeType[1])};
+    });
+    if (r.ok && includeDesignerDetails)
+        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
+    return r;
 }
 
 } // namespace cvn

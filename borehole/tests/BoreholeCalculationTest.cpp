@@ -213,6 +213,26 @@ std::string firstDifference(BoreholeResults a, BoreholeResults b) {
 
 } // namespace
 
+// A record applied to a design and captured again is the same record, down
+// to the last number: both directions walk one list, so no value is captured
+// and then lost on reopening, or applied and never captured.
+TEST(BoreholeResultsRecord, AppliedAndCapturedAgainIsTheSameRecord) {
+    BoreholeResults r;
+    double next = 1.5;
+    forEachResultNumber(r, [&](double& v) { v = next++; });
+    r.methods = {}; // the per-method table lives beside the design, not in it
+    r.method = 2;
+    r.fixedLengthMode = true;
+    r.numberOfBoreholes = 12;
+    r.cbHybridOn = 1;
+    BoreholeDesign d;
+    DesignDayState s;
+    SimulationResults sim;
+    applyResults(r, d, s, sim);
+    const BoreholeResults back = captureResults(d, s, sim);
+    EXPECT_EQ(back, r) << firstDifference(back, r);
+}
+
 // A Calculate is a function of the design's inputs alone: nothing a previous
 // run left (its temperatures, the field table built for its depth) changes
 // the next run's results by a single bit.

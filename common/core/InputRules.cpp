@@ -134,6 +134,14 @@ std::optional<double> statedVersion(QStringView header)
     return v;
 }
 
+QString inputNameOfCaption(int textId)
+{
+    QString t = GetResourceText(textId).trimmed();
+    while (t.endsWith(u':'))
+        t.chop(1);
+    return t.trimmed();
+}
+
 std::optional<QString> firstRefusal(const std::vector<RuledValue>& values, bool metric)
 {
     for (const auto& rv : values)

@@ -9,8 +9,10 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace cvn {
@@ -77,5 +79,71 @@ struct RuledValue {
     double value;
 };
 std::optional<QString> firstRefusal(const std::vector<RuledValue>& values, bool metric = false);
+
+// ---- A kind's table of rules ----
+
+// Marks of a rule row.
+enum InputRuleMark : unsigned {
+    RuleAboveMin = 1u,    // the minimum itself refused
+    RuleWholeNumber = 2u, // whole numbers only
+};
+
+// One row of a design's table of input rules: the input, the caption text
+// that names it, its range and replacement in the units the design holds, how
+// its limits are shown, and its marks.
+template <class Input> struct InputRuleRow {
+    Input input;
+    int nameId;
+    double min, max;
+    std::optional<double> replacement;
+    UnitConversion unit;
+    const char* unitSuffixUs;
+    const char* unitSuffixMetric;
+    unsigned marks = 0;
+};
+
+// An input's name in messages from the caption text that names it: without
+// the blanks around it and the colon a label ends with.
+QString inputNameOfCaption(int textId);
+
+// The rule a table gives an input; an input without a row has the empty rule.
+template <class Input, std::size_t N>
+InputRule ruleFromTable(const InputRuleRow<Input> (&rows)[N], Input input) {
+    for (const InputRuleRow<Input>& row : rows) {
+        if (row.input != input)
+            continue;
+        InputRule r;
+        r.name = inputNameOfCaption(row.nameId);
+        r.min = row.min;
+        r.max = row.max;
+        r.minExclusive = (row.marks & RuleAboveMin) != 0;
+        r.integer = (row.marks & RuleWholeNumber) != 0;
+        r.replacement = row.replacement;
+        r.unit = row.unit;
+        r.unitSuffixUs = row.unitSuffixUs;
+        r.unitSuffixMetric = row.unitSuffixMetric;
+        return r;
+    }
+    return {};
+}
+
+// The check Calculate runs before any step: the inputs of a design in the
+// order they are checked, each by the rule its kind gives it.
+template <class Input> class InputCheck {
+public:
+    explicit InputCheck(InputRule (*ruleOf)(Input)) : m_ruleOf(ruleOf) {}
+    void add(Input input, double value) { m_inputs.push_back({m_ruleOf(input), value}); }
+    // Why the first input its rule refuses is refused; none when all pass.
+    std::optional<QString> firstRefusal(bool metric) const {
+        for (const auto& [rule, value] : m_inputs)
+            if (!rule.accepts(value))
+                return rule.refusal(value, metric);
+        return std::nullopt;
+    }
+
+private:
+    InputRule (*m_ruleOf)(Input);
+    std::vector<std::pair<InputRule, double>> m_inputs;
+};
 
 } // namespace cvn

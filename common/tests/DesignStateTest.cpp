@@ -112,6 +112,63 @@ TEST(InputRule, ReadersRefuseNamingFileAndLine)
     EXPECT_THROW(readIndexField(u"1.5", QStringLiteral("Flow mode"), 0, 3, file, 1), InputRefused);
 }
 
+namespace {
+enum class Sample { Depth, Rows, Density, Unlisted };
+const InputRuleRow<Sample> kSampleRows[] = {
+    {Sample::Depth, 1, 1, 100, 6.0, UnitConversion::scale(2.0), "ft", "m"},
+    {Sample::Rows, 2, 0, 32767, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
+    {Sample::Density, 3, 0, 10000, 62.4, UnitConversion::none(), "lb/ft³", "kg/m³", RuleAboveMin},
+};
+InputRule sampleRule(Sample s) { return ruleFromTable(kSampleRows, s); }
+} // namespace
+
+TEST(InputRuleTable, RowsGiveTheirRules)
+{
+    // Each row's range, replacement, shown units and marks; an input
+    // without a row has the empty rule, which takes any finite number.
+    struct Case {
+        Sample input;
+        std::optional<double> min, max, replacement;
+        bool minExclusive, integer;
+        const char* us;
+    } cases[] = {
+        {Sample::Depth, 1.0, 100.0, 6.0, false, false, "ft"},
+        {Sample::Rows, 0.0, 32767.0, std::nullopt, false, true, ""},
+        {Sample::Density, 0.0, 10000.0, 62.4, true, false, "lb/ft³"},
+        {Sample::Unlisted, std::nullopt, std::nullopt, std::nullopt, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.input));
+        const InputRule r = sampleRule(c.input);
+        EXPECT_EQ(r.min, c.min);
+        EXPECT_EQ(r.max, c.max);
+        EXPECT_EQ(r.replacement, c.replacement);
+        EXPECT_EQ(r.minExclusive, c.minExclusive);
+        EXPECT_EQ(r.integer, c.integer);
+        EXPECT_STREQ(r.unitSuffixUs, c.us);
+    }
+    EXPECT_DOUBLE_EQ(sampleRule(Sample::Depth).unit.toDisplay(10.0, true), 20.0);
+    EXPECT_TRUE(sampleRule(Sample::Unlisted).accepts(-1e9));
+}
+
+TEST(InputRuleTable, CheckNamesTheFirstRefusedInput)
+{
+    const auto firstRefused = [](std::initializer_list<std::pair<Sample, double>> inputs) {
+        InputCheck<Sample> check(sampleRule);
+        for (const auto& [input, value] : inputs)
+            check.add(input, value);
+        return check.firstRefusal(false);
+    };
+    EXPECT_EQ(firstRefused({{Sample::Depth, 6}, {Sample::Rows, 3}, {Sample::Density, 62.4}}), std::nullopt);
+    EXPECT_EQ(firstRefused({}), std::nullopt);
+    // The refusal is the first refused input's, in the order they were added.
+    EXPECT_EQ(firstRefused({{Sample::Depth, 6}, {Sample::Rows, 2.5}, {Sample::Density, 0}}),
+              sampleRule(Sample::Rows).refusal(2.5));
+    EXPECT_EQ(firstRefused({{Sample::Density, 0}, {Sample::Rows, 2.5}}),
+              sampleRule(Sample::Density).refusal(0));
+    EXPECT_EQ(firstRefused({{Sample::Depth, 0.5}}), sampleRule(Sample::Depth).refusal(0.5));
+}
+
 TEST(HeaderVersion, ReadsTheWholeNumber)
 {
     EXPECT_EQ(statedVersion(u"Corvane Zone File Version 10.12"), 10.12);

@@ -2,6 +2,7 @@
 
 #include "common/core/DesignerDetailsFile.h"
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
 
 #include <QFileInfo>
 
@@ -84,6 +85,38 @@ double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind) {
     const double v = readVersionLine(kind, in.line(), in.fileName(), dataFileProgramVersion().toDouble());
     in.line();
     return v;
+}
+
+void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
+    if (version >= 7) {
+        info.designerName = in.line();
+        info.designerEmail = in.line();
+        info.designerPhone = in.line();
+    } else {
+        info.designerName.clear();
+        info.designerEmail.clear();
+        info.designerPhone.clear();
+    }
+}
+
+ResultsState readResultsStateLine(LineReader& in) {
+    if (in.atEnd() || in.peek().trimmed().isEmpty()) return ResultsState::None;
+    const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
+    if (!state) in.refuse(ErrInvalidPropertyValue);
+    return *state;
+}
+
+InputRule fileRule(int nameId, double min, double max, bool integer) {
+    InputRule r;
+    r.name = GetResourceText(nameId);
+    r.min = min;
+    r.max = max;
+    r.integer = integer;
+    return r;
+}
+
+InputRule fileRule(int nameId, ValueRange range) {
+    return fileRule(nameId, range.min, range.max);
 }
 
 SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info) {

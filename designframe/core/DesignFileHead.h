@@ -3,15 +3,23 @@
 // (borehole, horizontal, surface water) share: the head of a design file
 // (version line, kind line, project information and comments), the head of a
 // defaults file, the designer details file, the ranges the horizontal and
-// surface-water files read their values in, where a design's zone file is
-// looked for, and the window captions of opened files.
+// surface-water files read their values in, how a reader reads into a copy
+// and a writer writes a file whole, where a design's zone file is looked
+// for, and the window captions of opened files.
 
 #include "common/core/FileVersion.h"
+#include "common/core/InputRules.h"
+#include "common/core/ResultsRecord.h"
 #include "common/core/TextFile.h"
+#include "common/core/VbError.h"
 #include "contracts/core/ProjectInformation.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace cvn {
 
@@ -93,6 +101,105 @@ struct SettingsFileResult {
 // from version 7 on; an older file gives nothing). The values read before a
 // failure stay.
 SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info);
+
+// The designer lines of a defaults file (name, e-mail, phone; version 7 on);
+// an older file names no designer.
+void readDesignerLines(LineReader& in, ProjectInfo& info, double version);
+
+// The state line a design file's results record starts with (the words of
+// resultsStateWord); a file that ends before it, or an empty line, holds no
+// results. Another word is refused as an invalid value (error 380).
+ResultsState readResultsStateLine(LineReader& in);
+
+// ---- Reading and writing the files -----------------------------------------
+
+// The rule of a file line that has no box of its own: the text naming it and
+// its range.
+InputRule fileRule(int nameId, double min, double max, bool integer = false);
+InputRule fileRule(int nameId, ValueRange range);
+
+// A read or write that failed with a run-time error: its number and its
+// "description - number".
+template <class Result> Result failedWith(const VbError& e) {
+    Result r;
+    r.ok = false;
+    r.errorNumber = e.number();
+    r.message = e.messageText();
+    return r;
+}
+
+// A read that a rule refused: "file, line, what", as error 380, or as
+// `firstLineError` when the refused line is the version line.
+template <class Result>
+Result refusedWith(const InputRefused& e, int firstLineError = ErrInvalidPropertyValue) {
+    Result r;
+    r.ok = false;
+    r.errorNumber = e.refusal().line == 1 ? firstLineError : ErrInvalidPropertyValue;
+    r.message = e.refusal().message();
+    return r;
+}
+
+// Reads a file's lines into a copy of the design with `read(copy)`: the
+// design takes the copy only when the whole file was read. A run-time error
+// or a refused value leaves the design as it was and gives the result that
+// says why (a refused version line as `firstLineError`); the refusal also
+// goes to *refused when asked.
+template <class Result, class Design, class Read>
+Result readIntoCopy(Design& d, std::optional<InputRefusal>* refused, int firstLineError, Read&& read) {
+    Design parsed = d;
+    try {
+        std::forward<Read>(read)(parsed);
+    } catch (const VbError& e) {
+        return failedWith<Result>(e);
+    } catch (const InputRefused& e) {
+        if (refused) *refused = e.refusal();
+        return refusedWith<Result>(e, firstLineError);
+    }
+    d = std::move(parsed);
+    return {};
+}
+
+template <class Result, class Design, class Read>
+Result readIntoCopy(Design& d, std::optional<InputRefusal>* refused, Read&& read) {
+    return readIntoCopy<Result>(d, refused, ErrInvalidPropertyValue, std::forward<Read>(read));
+}
+
+// Reads the text lines of the file at `path` and hands them, with the file's
+// name for messages, to `readLines(lines, fileName)`; a file that cannot be
+// read gives its error.
+template <class Result, class ReadLines> Result readFileLines(const QString& path, ReadLines&& readLines) {
+    QStringList lines;
+    try {
+        lines = readTextLines(path);
+    } catch (const VbError& e) {
+        return failedWith<Result>(e);
+    }
+    return std::forward<ReadLines>(readLines)(lines, QFileInfo(path).fileName());
+}
+
+// A defaults file read whole by the kind's reader of its lines,
+// `readLines(lines, d, fileName, fields, refused)`; once it was read, the
+// designer details file's values when asked (its failures stay quiet here).
+template <class Design, class ReadLines>
+SettingsFileResult readSettingsFile(const QString& path, Design& d, bool includeDesignerDetails,
+                                    const QString& designerFile, ReadLines readLines) {
+    const SettingsFileResult r =
+        readFileLines<SettingsFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+            return readLines(lines, d, fileName, nullptr, nullptr);
+        });
+    if (r.ok && includeDesignerDetails) readDesignerDetails(designerFile, d.project);
+    return r;
+}
+
+// Writes a design or defaults file whole, or not at all: a failed write
+// gives error 75 with the system's reason as "description - number".
+template <class Result> Result writeFileLines(const QString& path, const QStringList& lines) {
+    TextFileWriter w;
+    for (const QString& l : lines)
+        w.line(l);
+    if (w.commit(path)) return {};
+    return failedWith<Result>(VbError(ErrPathFileAccess, w.errorString()));
+}
 
 // ---- Zone file of an opened design ----------------------------------------
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace cvn;
 
@@ -129,4 +130,88 @@ TEST(DesignFileHead, ZoneFileOfEveryKindIsLookedForAlike) {
     d.workingZoneDirectory = elsewhere.path();
     EXPECT_EQ(findWorkingZoneFile(d, docs.path()), "");
     EXPECT_EQ(d.workingZoneDirectory, elsewhere.path());
+}
+
+TEST(DesignFileHead, ResultsStateLine) {
+    // The line after the last one a file held, an empty line, or a state word.
+    struct Case {
+        QStringList lines;
+        std::optional<ResultsState> state; // none: refused
+    } cases[] = {
+        {{}, ResultsState::None},
+        {{QString()}, ResultsState::None},
+        {{QStringLiteral("  ")}, ResultsState::None},
+        {{QStringLiteral("none")}, ResultsState::None},
+        {{QStringLiteral("current")}, ResultsState::Current},
+        {{QStringLiteral(" stale ")}, ResultsState::Stale},
+        {{QStringLiteral("old")}, std::nullopt},
+        {{QStringLiteral("1")}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.value(0).toStdString());
+        LineReader in(c.lines);
+        in.setStrict(true);
+        in.setFileName(QStringLiteral("a.cvn"));
+        bool refused = false;
+        std::optional<ResultsState> state;
+        try {
+            state = readResultsStateLine(in);
+        } catch (const VbError&) {
+            refused = true;
+        } catch (const InputRefused&) {
+            refused = true;
+        }
+        EXPECT_EQ(state, c.state);
+        EXPECT_EQ(refused, !c.state.has_value());
+    }
+}
+
+TEST(DesignFileHead, ReadsAndWritesAreWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.cvn"));
+    const QStringList lines{QStringLiteral("one"), QStringLiteral("2")};
+    ASSERT_TRUE(writeFileLines<DesignFileResult>(path, lines).ok);
+
+    // The reader takes the copy only when it read the file whole.
+    struct Design {
+        QStringList held;
+    } d{{QStringLiteral("before")}};
+    QStringList read;
+    QString readName;
+    EXPECT_TRUE(readFileLines<DesignFileResult>(path, [&](const QStringList& l, const QString& name) {
+                    read = l;
+                    readName = name;
+                    return DesignFileResult{};
+                }).ok);
+    EXPECT_EQ(read, lines);
+    EXPECT_EQ(readName, QStringLiteral("a.cvn"));
+    const auto readInto = [&](int failAt, std::optional<InputRefusal>* refused) {
+        return readIntoCopy<DesignFileResult>(d, refused, [&](Design& copy) {
+            copy.held = lines;
+            if (failAt == 1) throw InputRefused({QStringLiteral("a.cvn"), 2, QStringLiteral("what")});
+            if (failAt == 2) throw VbError(62);
+        });
+    };
+    std::optional<InputRefusal> refused;
+    const DesignFileResult r = readInto(1, &refused);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errorNumber, 380);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->line, 2);
+    EXPECT_EQ(d.held, QStringList{QStringLiteral("before")});
+    EXPECT_EQ(readInto(2, nullptr).errorNumber, 62);
+    EXPECT_EQ(d.held, QStringList{QStringLiteral("before")});
+    EXPECT_TRUE(readInto(0, nullptr).ok);
+    EXPECT_EQ(d.held, lines);
+
+    // A file that cannot be read, or written, says why with its number.
+    const DesignFileResult missing = readFileLines<DesignFileResult>(
+        dir.filePath(QStringLiteral("none.cvn")), [](auto&&...) { return DesignFileResult{}; });
+    EXPECT_EQ(missing.errorNumber, 53);
+    const SettingsFileResult unwritten =
+        writeFileLines<SettingsFileResult>(dir.filePath(QStringLiteral("no/folder.ini")), lines);
+    EXPECT_FALSE(unwritten.ok);
+    EXPECT_EQ(unwritten.errorNumber, 75);
+    EXPECT_TRUE(unwritten.message.endsWith(QStringLiteral(" - 75"))) << unwritten.message.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no/folder.ini"))));
 }

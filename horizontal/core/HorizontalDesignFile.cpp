@@ -10,7 +10,6 @@
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 #include <utility>
@@ -117,25 +116,13 @@ enum : int {
     TextPumpMotorEfficiency = 16264,
 };
 
-InputRule fileRule(const QString& name, ValueRange range) {
+// A range under the name of an input whose own rule does not apply.
+InputRule rangeRule(const QString& name, ValueRange range) {
     InputRule r;
     r.name = name;
     r.min = range.min;
     r.max = range.max;
     return r;
-}
-
-InputRule fileRule(int nameId, double min, double max, bool integer = false) {
-    InputRule r;
-    r.name = GetResourceText(nameId);
-    r.min = min;
-    r.max = max;
-    r.integer = integer;
-    return r;
-}
-
-InputRule fileRule(int nameId, ValueRange range) {
-    return fileRule(nameId, range.min, range.max);
 }
 
 InputRule wholeRule(int nameId, int min, int max) {
@@ -147,6 +134,19 @@ InputRule wholeRule(int nameId, int min, int max) {
 thread_local FileFields* listedFields = nullptr;
 // While its text lines are listed: every text line read by a rule.
 thread_local TextFileFields* listedTexts = nullptr;
+
+// Lists the fields of one read in `fields` (none: no listing), and gives the
+// listing back as it was when the read ends, however it ends.
+class ListedFields {
+public:
+    explicit ListedFields(FileFields* fields) : m_before(std::exchange(listedFields, fields)) {}
+    ~ListedFields() { listedFields = m_before; }
+    ListedFields(const ListedFields&) = delete;
+    ListedFields& operator=(const ListedFields&) = delete;
+
+private:
+    FileFields* m_before;
+};
 
 // The numbers of one line, separated by ",", each read by its rule. A list
 // line holding another count of numbers is refused as a whole; on a line of
@@ -209,12 +209,15 @@ int ruledInteger(LineReader& in, HzInput input) {
     return int(ruledNumber(in, input));
 }
 
-template <typename Result> Result failure(const VbError& e) {
-    Result r;
-    r.ok = false;
-    r.errorNumber = e.number();
-    r.message = e.messageText();
-    return r;
+// The slab a new design, or a file older than the energy slab, starts with:
+// 6 pipe lines 20 ft apart at 6 ft, a 2 ft slab layer over 1 ft of insulation.
+void startEnergySlab(HorizontalDesign& d) {
+    d.energySlabPipeLines = 6;
+    d.energySlabDepth = 6;
+    d.energySlabPipeSpacing = 20;
+    d.energySlabThickness = {2, 1};
+    d.energySlabConductivity = {1.3, 0.8};
+    d.energySlabDiffusivity = {0.6, 0.1};
 }
 
 void setDefaultRoomTemperatures(HorizontalDesign& d) {
@@ -315,7 +318,7 @@ void readLayoutBlock(LineReader& in, HorizontalDesign& d, bool withTrenchNumber)
     // The loop pitch and diameter are held to their limits while a slinky arrangement uses them.
     d.slinkyDimension = isSlinky(d.configurationType)
                             ? ruledPair(in, HzInput::LoopPitch, HzInput::LoopDiameter)
-                            : ruledPair(in, fileRule(horizontalRule(HzInput::LoopPitch).name, pipeInches));
+                            : ruledPair(in, rangeRule(horizontalRule(HzInput::LoopPitch).name, pipeInches));
     d.numberOfYears = ruledNumber(in, HzInput::PredictionTime);
     d.reservedValueA = ruledLine(in, fileRule(TextReservedValue, anyValue));
     d.reservedValueB = ruledLine(in, fileRule(TextReservedValue, anyValue));
@@ -431,12 +434,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         d.fixedAreaDimensions = {100, 400};
         d.savedFixedAreaDimensions = {100, 400};
         d.reservedTrenchNumber = d.trenchNumber;
-        d.energySlabPipeLines = 6;
-        d.energySlabDepth = 6;
-        d.energySlabPipeSpacing = 20;
-        d.energySlabThickness = {2, 1};
-        d.energySlabConductivity = {1.3, 0.8};
-        d.energySlabDiffusivity = {0.6, 0.1};
+        startEnergySlab(d);
         d.slabEffectiveConductivity = d.soilConductivity;
         d.slabEffectiveDiffusivity = d.soilDiffusivity;
         d.energySlabResistance = 0.153;
@@ -484,12 +482,7 @@ bool readFlagItem(const LineReader& in, double v) {
 // Reads B115 on into d's record (B50-B57 already read into the working
 // values); a file without B115 holds no results.
 void readResultsBlock(LineReader& in, HorizontalDesign& d) {
-    ResultsState state = ResultsState::None;
-    if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
-        const auto parsed = parseResultsState(in.line().trimmed());
-        if (!parsed) in.refuse(ErrInvalidPropertyValue);
-        state = *parsed;
-    }
+    const ResultsState state = readResultsStateLine(in);
     if (state == ResultsState::None) {
         d.results.clear();
         return;
@@ -530,14 +523,6 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
         *f = in.number(ValueRange{0, 1});
 }
 
-template <typename Result> Result refusal(const InputRefused& e) {
-    Result r;
-    r.ok = false;
-    r.errorNumber = ErrInvalidPropertyValue;
-    r.message = e.refusal().message();
-    return r;
-}
-
 } // namespace
 
 void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
@@ -554,17 +539,8 @@ void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
     d.heldInletTemp = {90, 40};
     d.outletTemp = {95, 34};
     d.heldOutletTemp = {95, 34};
-    d.flowRate = 3.0;
-    d.fluidType = 0;
+    startWithWater(d);
     d.customFluidName.clear();
-    d.percentAntifreeze = 100;
-    d.freezingTemp = 32;
-    d.minflowRate = {2.8, 4.2};
-    d.specificHeat = 1.0;
-    d.fluidDensity = 62.4;
-    d.designTemp = 32;
-    d.viscosity = 3.73849e-05;
-    d.byWeightOn = true;
     d.fluidDataAvailable = true;
     // Soil.
     d.groundTemperature = 62;
@@ -598,12 +574,7 @@ void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
     d.fixedAreaDimensions = {120, 400};
     d.savedFixedAreaDimensions = {120, 400};
     d.reservedTrenchNumber = d.trenchNumber;
-    d.energySlabDepth = 6;
-    d.energySlabPipeSpacing = 20;
-    d.energySlabPipeLines = 6;
-    d.energySlabThickness = {2, 1};
-    d.energySlabConductivity = {1.3, 0.8};
-    d.energySlabDiffusivity = {0.6, 0.1};
+    startEnergySlab(d);
     // Extra power, loads and project.
     d.extraKW = {};
     d.pumpMotorEfficiency = 85;
@@ -707,30 +678,16 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
 }
 
 DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : horizontalDesignFileLines(d))
-        w.line(l);
-    if (!w.commit(path)) {
-        DesignFileResult r;
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = VbError(ErrPathFileAccess, w.errorString()).messageText();
-        return r;
-    }
-    return {};
+    return writeFileLines<DesignFileResult>(path, horizontalDesignFileLines(d));
 }
 
 DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
                                            const QString& documentsFolder, const QString& fileName,
                                            bool* slabModeInFile, FileFields* fields,
                                            std::optional<InputRefusal>* refused) {
-    HorizontalDesign parsed = d;
     bool slabLine = false;
-    struct Listing {
-        FileFields* before;
-        ~Listing() { listedFields = before; }
-    } listing{std::exchange(listedFields, fields)};
-    try {
+    const ListedFields listing(fields);
+    const DesignFileResult r = readIntoCopy<DesignFileResult>(d, refused, [&](HorizontalDesign& parsed) {
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
@@ -756,26 +713,16 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         // The file ends where its version says it ends.
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
-    } catch (const VbError& e) {
-        return failure<DesignFileResult>(e);
-    } catch (const InputRefused& e) {
-        if (refused) *refused = e.refusal();
-        return refusal<DesignFileResult>(e);
-    }
-    d = std::move(parsed);
-    if (slabModeInFile) *slabModeInFile = slabLine;
-    return {};
+    });
+    if (r.ok && slabModeInFile) *slabModeInFile = slabLine;
+    return r;
 }
 
 DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
                                           const QString& documentsFolder, bool* slabModeInFile) {
-    QStringList lines;
-    try {
-        lines = readTextLines(path);
-    } catch (const VbError& e) {
-        return failure<DesignFileResult>(e);
-    }
-    return readHorizontalDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName(), slabModeInFile);
+    return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+        return readHorizontalDesignLines(lines, d, documentsFolder, fileName, slabModeInFile);
+    });
 }
 
 FileFields horizontalDesignFileFields(const QStringList& lines) {
@@ -827,28 +774,14 @@ QStringList horizontalSettingsFileLines(const HorizontalDesign& d) {
 }
 
 SettingsFileResult writeHorizontalSettingsFile(const QString& path, const HorizontalDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : horizontalSettingsFileLines(d))
-        w.line(l);
-    if (!w.commit(path)) {
-        SettingsFileResult r;
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = VbError(ErrPathFileAccess, w.errorString()).messageText();
-        return r;
-    }
-    return {};
+    return writeFileLines<SettingsFileResult>(path, horizontalSettingsFileLines(d));
 }
 
 SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, HorizontalDesign& d,
                                                const QString& fileName, FileFields* fields,
                                                std::optional<InputRefusal>* refused) {
-    HorizontalDesign parsed = d;
-    struct Listing {
-        FileFields* before;
-        ~Listing() { listedFields = before; }
-    } listing{std::exchange(listedFields, fields)};
-    try {
+    const ListedFields listing(fields);
+    const SettingsFileResult r = readIntoCopy<SettingsFileResult>(d, refused, [&](HorizontalDesign& parsed) {
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
@@ -861,15 +794,7 @@ SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, Horizon
         readLayoutBlock(in, parsed, false);
         parsed.activeSeries = in.line();
         parsed.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3;
-        if (v >= 7) {
-            parsed.project.designerName = in.line();
-            parsed.project.designerEmail = in.line();
-            parsed.project.designerPhone = in.line();
-        } else {
-            parsed.project.designerName.clear();
-            parsed.project.designerEmail.clear();
-            parsed.project.designerPhone.clear();
-        }
+        readDesignerLines(in, parsed.project, v);
         if (v >= 7.1) {
             parsed.byWeightOn = truthLine(in, TextWeightBasis);
             parsed.designTemp = ruledNumber(in, HzInput::DesignTemperature);
@@ -890,29 +815,14 @@ SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, Horizon
         parsed.autoFluidEntryOn = v >= 7.4 ? wholeLine(in, TextAutomaticEntry, 0, 1) != 0 : false;
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
-    } catch (const VbError& e) {
-        return failure<SettingsFileResult>(e);
-    } catch (const InputRefused& e) {
-        if (refused) *refused = e.refusal();
-        return refusal<SettingsFileResult>(e);
-    }
-    d = std::move(parsed);
-    d.coolingRange = d.outletTemp[0] - d.inletTemp[0];
-    return {};
+    });
+    if (r.ok) d.coolingRange = d.outletTemp[0] - d.inletTemp[0];
+    return r;
 }
 
 SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDesign& d,
                                               bool includeDesignerDetails, const QString& designerFile) {
-    QStringList lines;
-    try {
-        lines = readTextLines(path);
-    } catch (const VbError& e) {
-        return failure<SettingsFileResult>(e);
-    }
-    const SettingsFileResult r = readHorizontalSettingsLines(lines, d, QFileInfo(path).fileName());
-    if (r.ok && includeDesignerDetails)
-        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
-    return r;
+    return readSettingsFile(path, d, includeDesignerDetails, designerFile, readHorizontalSettingsLines);
 }
 
 FileFields horizontalSettingsFileFields(const QStringList& lines) {

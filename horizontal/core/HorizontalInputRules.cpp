@@ -12,20 +12,9 @@ namespace {
 
 using namespace shown;
 
-struct RuleRow {
-    HzInput input;
-    int nameId;
-    double min, max;
-    std::optional<double> replacement;
-    UnitConversion unit;
-    const char* us;
-    const char* metric;
-    bool integer = false;
-};
-
 // Ranges and replacements in the units the design holds (F, ft, in, gpm/ton,
 // Btu/(h ft F), ft2/day, h ft F/Btu, years).
-const RuleRow kRows[] = {
+const InputRuleRow<HzInput> kRows[] = {
     {HzInput::CoolingInlet, 16210, 0, 212, 90, temperature(), "°F", "°C"},
     {HzInput::HeatingInlet, 16211, 0, 212, 40, temperature(), "°F", "°C"},
     {HzInput::FlowRate, 16212, 0, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
@@ -53,7 +42,7 @@ const RuleRow kRows[] = {
     {HzInput::TrenchSeparation, 16226, 0, 1000, 15, feet(), "ft", "m"},
     {HzInput::TrenchDepth, 16227, 0, 1000, 6, feet(), "ft", "m"},
     {HzInput::TrenchWidth, 16228, 0, 1000, 8, inchesAsCm(), "in", "cm"},
-    {HzInput::TrenchNumber, 16229, 0, 32767, 1, UnitConversion::none(), "", "", true},
+    {HzInput::TrenchNumber, 16229, 0, 32767, 1, UnitConversion::none(), "", "", RuleWholeNumber},
     {HzInput::VerticalSeparation, 16230, 0, 1000, 12, inchesAsCm(), "in", "cm"},
     {HzInput::HorizontalSeparation, 16231, 0, 1000, 12, inchesAsCm(), "in", "cm"},
     {HzInput::LoopPitch, 16232, 10, 56, 18, inchesAsCm(), "in", "cm"},
@@ -70,7 +59,7 @@ const RuleRow kRows[] = {
     {HzInput::SlabThickness, 16239, 0, 100000, 4, feet(), "ft", "m"},
     {HzInput::SlabConductivity, 16240, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {HzInput::SlabDiffusivity, 16241, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
-    {HzInput::PipesPerTrench, 16242, 0, 99, 1, UnitConversion::none(), "", "", true},
+    {HzInput::PipesPerTrench, 16242, 0, 99, 1, UnitConversion::none(), "", "", RuleWholeNumber},
     // The box's metric switch is the other way round (hP in English units).
     {HzInput::ShaftPower, 18004, 0, 10000, 0, UnitConversion::scale(1.0 / units::KwPerHp), "kW", "hP"},
     {HzInput::MotorEfficiency, 18005, 0, 100, 100, UnitConversion::none(), "%", "%"},
@@ -78,27 +67,10 @@ const RuleRow kRows[] = {
     {HzInput::AdditionalPower, 2604, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
 };
 
-InputRule ruleOf(const RuleRow& row) {
-    InputRule r;
-    r.name = GetResourceText(row.nameId);
-    r.min = row.min;
-    r.max = row.max;
-    r.replacement = row.replacement;
-    r.unit = row.unit;
-    r.unitSuffixUs = row.us;
-    r.unitSuffixMetric = row.metric;
-    r.integer = row.integer;
-    return r;
-}
-
 } // namespace
 
 InputRule horizontalRule(HzInput input) {
-    for (const RuleRow& row : kRows)
-        if (row.input == input) {
-            return ruleOf(row);
-        }
-    return {};
+    return ruleFromTable(kRows, input);
 }
 
 InputRule slinkyTypingRule(HzInput input) {
@@ -160,61 +132,53 @@ bool applyWidthRules(HorizontalDesign& d) {
 }
 
 std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
-    std::vector<InputRule> rules;
-    std::vector<RuledValue> values;
-    rules.reserve(40);
-    auto add = [&](HzInput input, double value) {
-        rules.push_back(horizontalRule(input));
-        values.push_back({nullptr, value});
-    };
-    add(HzInput::CoolingInlet, d.inletTemp[0]);
-    add(HzInput::HeatingInlet, d.inletTemp[1]);
-    add(HzInput::FlowRate, d.flowRate);
-    add(HzInput::PercentAntifreeze, d.percentAntifreeze);
-    add(HzInput::SpecificHeat, d.specificHeat);
-    add(HzInput::FluidDensity, d.fluidDensity);
-    add(HzInput::DesignTemperature, d.designTemp);
-    add(HzInput::GroundTemperature, d.groundTemperature);
-    add(HzInput::SoilConductivity, d.soilConductivity);
-    add(HzInput::SoilDiffusivity, d.soilDiffusivity);
-    add(HzInput::AirTemperatureSwing, d.airTemperatureSwing);
-    add(HzInput::WarmestDay, d.extremeDay[0]);
-    add(HzInput::ColdestDay, d.extremeDay[1]);
-    add(HzInput::PipeOuterDiameter, d.pipeDiameter[0]);
-    add(HzInput::PipeInnerDiameter, d.pipeDiameter[1]);
-    add(HzInput::PipeResistance, d.pipeResistance);
-    add(HzInput::PredictionTime, d.numberOfYears);
+    InputCheck<HzInput> check(horizontalRule);
+    check.add(HzInput::CoolingInlet, d.inletTemp[0]);
+    check.add(HzInput::HeatingInlet, d.inletTemp[1]);
+    check.add(HzInput::FlowRate, d.flowRate);
+    check.add(HzInput::PercentAntifreeze, d.percentAntifreeze);
+    check.add(HzInput::SpecificHeat, d.specificHeat);
+    check.add(HzInput::FluidDensity, d.fluidDensity);
+    check.add(HzInput::DesignTemperature, d.designTemp);
+    check.add(HzInput::GroundTemperature, d.groundTemperature);
+    check.add(HzInput::SoilConductivity, d.soilConductivity);
+    check.add(HzInput::SoilDiffusivity, d.soilDiffusivity);
+    check.add(HzInput::AirTemperatureSwing, d.airTemperatureSwing);
+    check.add(HzInput::WarmestDay, d.extremeDay[0]);
+    check.add(HzInput::ColdestDay, d.extremeDay[1]);
+    check.add(HzInput::PipeOuterDiameter, d.pipeDiameter[0]);
+    check.add(HzInput::PipeInnerDiameter, d.pipeDiameter[1]);
+    check.add(HzInput::PipeResistance, d.pipeResistance);
+    check.add(HzInput::PredictionTime, d.numberOfYears);
     if (d.energySlabModeOn) {
         for (double t : d.slabAirTemperature)
-            add(HzInput::RoomTemperature, t);
-        add(HzInput::SlabDepth, d.energySlabDepth);
-        add(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing);
+            check.add(HzInput::RoomTemperature, t);
+        check.add(HzInput::SlabDepth, d.energySlabDepth);
+        check.add(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing);
         for (int k = 0; k < 2; ++k) {
-            add(HzInput::SlabThickness, d.energySlabThickness[size_t(k)]);
-            add(HzInput::SlabConductivity, d.energySlabConductivity[size_t(k)]);
-            add(HzInput::SlabDiffusivity, d.energySlabDiffusivity[size_t(k)]);
+            check.add(HzInput::SlabThickness, d.energySlabThickness[size_t(k)]);
+            check.add(HzInput::SlabConductivity, d.energySlabConductivity[size_t(k)]);
+            check.add(HzInput::SlabDiffusivity, d.energySlabDiffusivity[size_t(k)]);
         }
     } else {
-        add(HzInput::TrenchSeparation, d.trenchDimension[0]);
-        add(HzInput::TrenchDepth, d.trenchDimension[1]);
-        add(HzInput::TrenchWidth, d.trenchDimension[2]);
-        add(HzInput::TrenchNumber, d.trenchNumber);
-        add(HzInput::PipesPerTrench, d.pipeNumber);
+        check.add(HzInput::TrenchSeparation, d.trenchDimension[0]);
+        check.add(HzInput::TrenchDepth, d.trenchDimension[1]);
+        check.add(HzInput::TrenchWidth, d.trenchDimension[2]);
+        check.add(HzInput::TrenchNumber, d.trenchNumber);
+        check.add(HzInput::PipesPerTrench, d.pipeNumber);
         if (isSlinky(d.configurationType)) {
-            add(HzInput::LoopPitch, d.slinkyDimension[0]);
-            add(HzInput::LoopDiameter, d.slinkyDimension[1]);
+            check.add(HzInput::LoopPitch, d.slinkyDimension[0]);
+            check.add(HzInput::LoopDiameter, d.slinkyDimension[1]);
         } else {
-            add(HzInput::VerticalSeparation, d.pipeSeparation[0]);
-            add(HzInput::HorizontalSeparation, d.pipeSeparation[1]);
+            check.add(HzInput::VerticalSeparation, d.pipeSeparation[0]);
+            check.add(HzInput::HorizontalSeparation, d.pipeSeparation[1]);
         }
     }
     if (d.fixedLengthModeOn || d.energySlabModeOn) {
-        add(HzInput::FieldWidth, d.fixedAreaDimensions[0]);
-        if (d.fixedLengthModeOn) add(HzInput::FieldLength, d.fixedAreaDimensions[1]);
+        check.add(HzInput::FieldWidth, d.fixedAreaDimensions[0]);
+        if (d.fixedLengthModeOn) check.add(HzInput::FieldLength, d.fixedAreaDimensions[1]);
     }
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i].rule = &rules[i];
-    return firstRefusal(values, metric);
+    return check.firstRefusal(metric);
 }
 
 std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {

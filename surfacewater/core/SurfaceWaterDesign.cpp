@@ -26,17 +26,8 @@ void initializeDesign(SurfaceWaterDesign& d, const QString& documentsFolder) {
     d.unitOutletTemp = {65, 30};
     // Fluid.
     d.inletTemp = {55, 36};
-    d.flowRate = 3.0;
-    d.fluidType = 0;
+    startWithWater(d);
     d.customFluidName.clear();
-    d.percentAntifreeze = 100;
-    d.freezingTemp = 32;
-    d.minflowRate = {2.8, 4.2};
-    d.specificHeat = 1.0;
-    d.fluidDensity = 62.4;
-    d.designTemp = 32;
-    d.viscosity = 3.73849e-05;
-    d.byWeightOn = true;
     d.fluidDataAvailable = true;
     // Soil.
     d.groundTemp = 62;

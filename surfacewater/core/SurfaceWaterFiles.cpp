@@ -7,7 +7,6 @@
 #include "common/core/VbError.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 
@@ -51,19 +50,6 @@ enum : int {
     TextCircuitHeadLoss = 16260,
     TextHeaderHeadLoss = 16261,
 };
-
-InputRule fileRule(int nameId, double min, double max, bool integer = false) {
-    InputRule r;
-    r.name = GetResourceText(nameId);
-    r.min = min;
-    r.max = max;
-    r.integer = integer;
-    return r;
-}
-
-InputRule fileRule(int nameId, ValueRange range) {
-    return fileRule(nameId, range.min, range.max);
-}
 
 // Reads the number lines of the design file by their rules, noting each
 // line and its rule when a field list is wanted: every number the reader
@@ -167,12 +153,7 @@ void writeResultsBlock(TextFileWriter& w, const SurfaceWaterDesign& d) {
 
 // A file without G1 holds no results.
 void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
-    ResultsState state = ResultsState::None;
-    if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
-        const auto parsed = parseResultsState(in.line().trimmed());
-        if (!parsed) in.refuse(ErrInvalidPropertyValue);
-        state = *parsed;
-    }
+    const ResultsState state = readResultsStateLine(in);
     if (state == ResultsState::None) {
         d.results.clear();
         return;
@@ -189,43 +170,37 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     applyResults(d, r);
 }
 
-template <typename Result> Result refusal(const InputRefused& e) {
-    Result r;
-    r.ok = false;
-    r.errorNumber = ErrInvalidPropertyValue;
-    r.message = e.refusal().message();
-    return r;
+// The lines of one mode (0 cooling, 1 heating) that the design file and the
+// defaults file both start with: inlet and unit outlet temperatures, the
+// load side's air and water, the least flow, the extreme day, the corrected
+// ground temperature and the water temperature.
+void readModeLines(FieldLines& f, SurfaceWaterDesign& d, int i) {
+    d.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+    d.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
+    d.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
+    d.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
+    d.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
+    d.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
+    d.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
+    d.loopWaterTemp[i] = f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
 }
 
-DesignFileResult designFailure(const VbError& e) {
-    DesignFileResult r;
-    r.ok = false;
-    r.errorNumber = e.number();
-    r.message = e.messageText();
-    return r;
-}
-
-SettingsFileResult settingsFailure(const VbError& e) {
-    SettingsFileResult r;
-    r.ok = false;
-    r.errorNumber = e.number();
-    r.message = e.messageText();
-    return r;
+void writeModeLines(TextFileWriter& w, const SurfaceWaterDesign& d, int i) {
+    w.number(d.inletTemp[i]);
+    w.number(d.unitOutletTemp[i]);
+    w.number(d.inletLoadAirTemp[i]);
+    w.number(d.inletLoadWaterTemp[i]);
+    w.number(d.minflowRate[i]);
+    w.integer(d.extremeDay[i]);
+    w.number(d.correctedGroundTemp[i]);
+    w.number(d.loopWaterTemp[i]);
 }
 
 void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& documentsFolder) {
     LineReader& in = f.in;
     const int sizeShift = v < 7 ? 3 : 0; // older files count pipe sizes from 3/4 in.
     for (int i = 0; i < 2; ++i) {        // A1-A13
-        d.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-        d.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
-        d.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
-        d.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
-        d.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
-        d.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-        d.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
-        d.loopWaterTemp[i] =
-            f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+        readModeLines(f, d, i);
         d.loopHeadLoss[i] = f.ruled(SwInput::CircuitHeadLoss);
         d.headerNumber[i] = f.ruled(i == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
         d.headerPipeSize[i] = f.pipeSize(18153, kLargestHeaderPipe, sizeShift);
@@ -317,14 +292,7 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
     TextFileWriter w;
     writeDesignFileHeader(w, kSurfaceWaterDesignKind, d.project);
     for (int i = 0; i < 2; ++i) { // A
-        w.number(d.inletTemp[i]);
-        w.number(d.unitOutletTemp[i]);
-        w.number(d.inletLoadAirTemp[i]);
-        w.number(d.inletLoadWaterTemp[i]);
-        w.number(d.minflowRate[i]);
-        w.integer(d.extremeDay[i]);
-        w.number(d.correctedGroundTemp[i]);
-        w.number(d.loopWaterTemp[i]);
+        writeModeLines(w, d, i);
         w.number(d.loopHeadLoss[i]);
         w.number(d.headerNumber[i]);
         w.integer(d.headerPipeSize[i]);
@@ -390,24 +358,14 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
 }
 
 DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceWaterDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : surfaceWaterDesignFileLines(d))
-        w.line(l);
-    DesignFileResult r;
-    if (!w.commit(path)) {
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString();
-    }
-    return r;
+    return writeFileLines<DesignFileResult>(path, surfaceWaterDesignFileLines(d));
 }
 
 DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
                                              const QString& documentsFolder, const QString& fileName,
                                              SurfaceWaterFileFields* fields,
                                              std::optional<InputRefusal>* refused) {
-    SurfaceWaterDesign parsed = d;
-    try {
+    return readIntoCopy<DesignFileResult>(d, refused, [&](SurfaceWaterDesign& parsed) {
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
@@ -419,25 +377,14 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
         readBody(f, v, parsed, documentsFolder);
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
-    } catch (const VbError& e) {
-        return designFailure(e);
-    } catch (const InputRefused& e) {
-        if (refused) *refused = e.refusal();
-        return refusal<DesignFileResult>(e);
-    }
-    d = std::move(parsed);
-    return {};
+    });
 }
 
 DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDesign& d,
                                             const QString& documentsFolder) {
-    QStringList lines;
-    try {
-        lines = readTextLines(path);
-    } catch (const VbError& e) {
-        return designFailure(e);
-    }
-    return readSurfaceWaterDesignLines(lines, d, documentsFolder, QFileInfo(path).fileName());
+    return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+        return readSurfaceWaterDesignLines(lines, d, documentsFolder, fileName);
+    });
 }
 
 SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines) {
@@ -450,16 +397,8 @@ SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines) {
 QStringList surfaceWaterSettingsFileLines(const SurfaceWaterDesign& d) {
     TextFileWriter w;
     writeDesignDefaultsFileHeader(w, kSurfaceWaterDesignKind);
-    for (int i = 0; i < 2; ++i) { // lines 3-18
-        w.number(d.inletTemp[i]);
-        w.number(d.unitOutletTemp[i]);
-        w.number(d.inletLoadAirTemp[i]);
-        w.number(d.inletLoadWaterTemp[i]);
-        w.number(d.minflowRate[i]);
-        w.integer(d.extremeDay[i]);
-        w.number(d.correctedGroundTemp[i]);
-        w.number(d.loopWaterTemp[i]);
-    }
+    for (int i = 0; i < 2; ++i) // lines 3-18
+        writeModeLines(w, d, i);
     w.number(d.flowRate); // 19
     w.number(d.percentAntifreeze);
     w.integer(d.fluidType);
@@ -490,40 +429,21 @@ QStringList surfaceWaterSettingsFileLines(const SurfaceWaterDesign& d) {
 }
 
 SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const SurfaceWaterDesign& d) {
-    TextFileWriter w;
-    for (const QString& l : surfaceWaterSettingsFileLines(d))
-        w.line(l);
-    SettingsFileResult r;
-    if (!w.commit(path)) {
-        r.ok = false;
-        r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString();
-    }
-    return r;
+    return writeFileLines<SettingsFileResult>(path, surfaceWaterSettingsFileLines(d));
 }
 
 SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, SurfaceWaterDesign& d,
                                                  const QString& fileName, SurfaceWaterFileFields* fields,
                                                  std::optional<InputRefusal>* refused) {
-    SurfaceWaterDesign p = d;
-    try {
+    return readIntoCopy<SettingsFileResult>(d, refused, [&](SurfaceWaterDesign& p) {
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
         const double v = readDesignDefaultsFileHeader(in, VersionedFile::SurfaceWaterSettings);
         const int sizeShift = v < 7 ? 3 : 0;
         FieldLines f{in, fields};
-        for (int i = 0; i < 2; ++i) {
-            p.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-            p.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
-            p.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
-            p.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
-            p.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
-            p.extremeDay[i] = int16_t(f.ruled(i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay));
-            p.correctedGroundTemp[i] = f.ruled(SwInput::CorrectedGroundTemperature);
-            p.loopWaterTemp[i] =
-                f.ruled(i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
-        }
+        for (int i = 0; i < 2; ++i)
+            readModeLines(f, p, i);
         p.flowRate = f.ruled(SwInput::FlowRate);
         p.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
         p.fluidType = f.whole(TextFluidType, 0, 7);
@@ -544,15 +464,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         p.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
         p.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
         p.activeSeries = in.line();
-        if (v >= 7) {
-            p.project.designerName = in.line();
-            p.project.designerEmail = in.line();
-            p.project.designerPhone = in.line();
-        } else {
-            p.project.designerName.clear();
-            p.project.designerEmail.clear();
-            p.project.designerPhone.clear();
-        }
+        readDesignerLines(in, p.project, v);
         if (v >= 7.1) {
             p.byWeightOn = f.whole(TextWeightBasis, 0, 1) != 0;
             p.designTemp = f.ruled(SwInput::DesignTemperature);
@@ -561,28 +473,12 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
             p.designTemp = 32;
         }
         p.autoFluidEntryOn = v >= 7.4 ? f.whole(TextAutomaticEntry, 0, 1) == 1 : false;
-    } catch (const VbError& e) {
-        return settingsFailure(e);
-    } catch (const InputRefused& e) {
-        if (refused) *refused = e.refusal();
-        return refusal<SettingsFileResult>(e);
-    }
-    d = std::move(p);
-    return {};
+    });
 }
 
 SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWaterDesign& d,
                                                 bool includeDesignerDetails, const QString& designerFile) {
-    QStringList lines;
-    try {
-        lines = readTextLines(path);
-    } catch (const VbError& e) {
-        return settingsFailure(e);
-    }
-    const SettingsFileResult r = readSurfaceWaterSettingsLines(lines, d, QFileInfo(path).fileName());
-    if (r.ok && includeDesignerDetails)
-        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
-    return r;
+    return readSettingsFile(path, d, includeDesignerDetails, designerFile, readSurfaceWaterSettingsLines);
 }
 
 SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines) {

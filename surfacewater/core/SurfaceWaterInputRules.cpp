@@ -3,28 +3,15 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 
-#include <vector>
-
 namespace cvn {
 
 namespace {
 
 using namespace shown;
 
-struct RuleRow {
-    SwInput input;
-    int nameId;
-    double min, max;
-    std::optional<double> replacement;
-    UnitConversion unit;
-    const char* us;
-    const char* metric;
-    bool integer = false;
-};
-
 // Ranges and replacements in the units the design holds (F, ft, ft2, gpm,
 // gpm/ton, ft of head per 100 ft, kW, %).
-const RuleRow kRows[] = {
+const InputRuleRow<SwInput> kRows[] = {
     {SwInput::CoolingInlet, 16210, 0, 212, 85, temperature(), "°F", "°C"},
     {SwInput::HeatingInlet, 16211, 0, 212, 55, temperature(), "°F", "°C"},
     {SwInput::FlowRate, 16212, 0, 212, 3.0, flow(), "gpm/ton", "(L/min)/3.5 kW"},
@@ -41,16 +28,16 @@ const RuleRow kRows[] = {
     {SwInput::HeaderDepth, 16251, 0, 100, std::nullopt, feet(), "ft", "m"},
     // A swing above 100 F takes the ground surface below absolute zero.
     {SwInput::AirTemperatureSwing, 16219, 0, 100, 22, UnitConversion::temperatureDifference(), "°F", "°C"},
-    {SwInput::WarmestDay, 16220, 0, 365, 225, UnitConversion::none(), "", "", true},
-    {SwInput::ColdestDay, 16221, 0, 365, 34, UnitConversion::none(), "", "", true},
+    {SwInput::WarmestDay, 16220, 0, 365, 225, UnitConversion::none(), "", "", RuleWholeNumber},
+    {SwInput::ColdestDay, 16221, 0, 365, 34, UnitConversion::none(), "", "", RuleWholeNumber},
     {SwInput::CircuitHeadLoss, 16260, 0, 1000, std::nullopt, headLoss(), "ft/100 ft", "kPa/100 m"},
     {SwInput::HeaderHeadLoss, 16261, 0, 1000, std::nullopt, headLoss(), "ft/100 ft", "kPa/100 m"},
     {SwInput::ExtraEquivalentLength, 16262, 0, 100000, std::nullopt, feet(), "ft", "m"},
     {SwInput::HeaderLength, 16250, 0, 10000, std::nullopt, feet(), "ft", "m"},
     // Header lines are whole lines: the flow of one line is the system flow
     // divided by their number, and the box shows them as whole numbers.
-    {SwInput::HeaderLines, 16252, 1, 1000, 1, UnitConversion::none(), "", "", true},
-    {SwInput::BranchHeaderLines, 16252, 0, 1000, 0, UnitConversion::none(), "", "", true},
+    {SwInput::HeaderLines, 16252, 1, 1000, 1, UnitConversion::none(), "", "", RuleWholeNumber},
+    {SwInput::BranchHeaderLines, 16252, 0, 1000, 0, UnitConversion::none(), "", "", RuleWholeNumber},
     // Parallel circuits: at least one, at most what the 16-bit count holds
     // (the file reader's range). Not whole-only: the box rounds a typed
     // fraction to whole circuits.
@@ -74,66 +61,46 @@ const RuleRow kRows[] = {
 } // namespace
 
 InputRule surfaceWaterRule(SwInput input) {
-    for (const RuleRow& row : kRows)
-        if (row.input == input) {
-            InputRule r;
-            r.name = GetResourceText(row.nameId);
-            r.min = row.min;
-            r.max = row.max;
-            r.replacement = row.replacement;
-            r.unit = row.unit;
-            r.unitSuffixUs = row.us;
-            r.unitSuffixMetric = row.metric;
-            r.integer = row.integer;
-            return r;
-        }
-    return {};
+    return ruleFromTable(kRows, input);
 }
 
 std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, bool metric) {
-    std::vector<InputRule> rules;
-    std::vector<RuledValue> values;
-    auto add = [&](SwInput input, double value) {
-        rules.push_back(surfaceWaterRule(input));
-        values.push_back({nullptr, value});
-    };
-    add(SwInput::CoolingInlet, d.inletTemp[0]);
-    add(SwInput::HeatingInlet, d.inletTemp[1]);
-    add(SwInput::FlowRate, d.flowRate);
-    add(SwInput::MinimumFlow, d.minflowRate[0]);
-    add(SwInput::MinimumFlow, d.minflowRate[1]);
-    add(SwInput::SpecificHeat, d.specificHeat);
-    add(SwInput::FluidDensity, d.fluidDensity);
-    add(SwInput::PercentAntifreeze, d.percentAntifreeze);
-    add(SwInput::DesignTemperature, d.designTemp);
-    add(SwInput::GroundTemperature, d.groundTemp);
-    add(SwInput::HeaderDepth, d.headerDepth);
-    add(SwInput::AirTemperatureSwing, d.airTempSwing);
-    add(SwInput::WarmestDay, d.extremeDay[0]);
-    add(SwInput::ColdestDay, d.extremeDay[1]);
-    add(SwInput::CircuitHeadLoss, d.loopHeadLoss[0]);
-    add(SwInput::CircuitHeadLoss, d.loopHeadLoss[1]);
+    InputCheck<SwInput> check(surfaceWaterRule);
+    check.add(SwInput::CoolingInlet, d.inletTemp[0]);
+    check.add(SwInput::HeatingInlet, d.inletTemp[1]);
+    check.add(SwInput::FlowRate, d.flowRate);
+    check.add(SwInput::MinimumFlow, d.minflowRate[0]);
+    check.add(SwInput::MinimumFlow, d.minflowRate[1]);
+    check.add(SwInput::SpecificHeat, d.specificHeat);
+    check.add(SwInput::FluidDensity, d.fluidDensity);
+    check.add(SwInput::PercentAntifreeze, d.percentAntifreeze);
+    check.add(SwInput::DesignTemperature, d.designTemp);
+    check.add(SwInput::GroundTemperature, d.groundTemp);
+    check.add(SwInput::HeaderDepth, d.headerDepth);
+    check.add(SwInput::AirTemperatureSwing, d.airTempSwing);
+    check.add(SwInput::WarmestDay, d.extremeDay[0]);
+    check.add(SwInput::ColdestDay, d.extremeDay[1]);
+    check.add(SwInput::CircuitHeadLoss, d.loopHeadLoss[0]);
+    check.add(SwInput::CircuitHeadLoss, d.loopHeadLoss[1]);
     for (double v : d.headerHeadLoss)
-        add(SwInput::HeaderHeadLoss, v);
-    add(SwInput::ExtraEquivalentLength, d.extraEqvLength);
+        check.add(SwInput::HeaderHeadLoss, v);
+    check.add(SwInput::ExtraEquivalentLength, d.extraEqvLength);
     for (double v : d.headerLength)
-        add(SwInput::HeaderLength, v);
-    add(SwInput::HeaderLines, d.headerNumber[0]);
-    add(SwInput::BranchHeaderLines, d.headerNumber[1]);
-    add(SwInput::SummerWaterTemperature, d.loopWaterTemp[0]);
-    add(SwInput::WinterWaterTemperature, d.loopWaterTemp[1]);
+        check.add(SwInput::HeaderLength, v);
+    check.add(SwInput::HeaderLines, d.headerNumber[0]);
+    check.add(SwInput::BranchHeaderLines, d.headerNumber[1]);
+    check.add(SwInput::SummerWaterTemperature, d.loopWaterTemp[0]);
+    check.add(SwInput::WinterWaterTemperature, d.loopWaterTemp[1]);
     for (double v : d.headerWaterTemp)
-        add(SwInput::HeaderWaterTemperature, v);
-    add(SwInput::SurfaceArea, d.surfaceArea);
-    add(SwInput::CircuitDepth, d.loopPipeDepth);
+        check.add(SwInput::HeaderWaterTemperature, v);
+    check.add(SwInput::SurfaceArea, d.surfaceArea);
+    check.add(SwInput::CircuitDepth, d.loopPipeDepth);
     for (int i = 0; i < 3; ++i)
-        add(SwInput::AdditionalPower, d.extraKW[size_t(i)]);
-    add(SwInput::PumpMotorEfficiency, d.pumpMotorEfficiency);
-    add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[0]);
-    add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[1]);
-    for (size_t i = 0; i < values.size(); ++i)
-        values[i].rule = &rules[i];
-    if (auto refused = firstRefusal(values, metric)) return refused;
+        check.add(SwInput::AdditionalPower, d.extraKW[size_t(i)]);
+    check.add(SwInput::PumpMotorEfficiency, d.pumpMotorEfficiency);
+    check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[0]);
+    check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[1]);
+    if (auto refused = check.firstRefusal(metric)) return refused;
     // The circuits reject heat to warmer water, or take it from colder water:
     // a loop on the wrong side of the water temperature has no length.
     if (d.inletTemp[0] <= d.loopWaterTemp[0]) return GetResourceText(MsgCoolingInletBelowWater);
