@@ -770,12 +770,12 @@ TEST_F(FrmBHDesignTest, PrintOptionChoosesTheReport) {
                  {1, false, 1, BoreholeReport::Detailed},   {3, false, 1, BoreholeReport::LoadsTemps},
                  {5, false, 1, BoreholeReport::Temps2},     {9, false, 0, BoreholeReport::Short}};
     for (const Case& c : cases) {
-        host.reportsShown = 0;
+        host.reportsShown.clear();
         host.lastReport = BoreholeReport::Short;
         host.printOption = c.option;
         host.residential = c.residential;
         w->Print_Click();
-        EXPECT_EQ(host.reportsShown, c.shown) << c.option;
+        EXPECT_EQ(int(host.reportsShown.size()), c.shown) << c.option;
         EXPECT_EQ(host.lastReport, c.report) << c.option;
     }
 }
