@@ -15,6 +15,7 @@
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/ui/frmHZDesign.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/ui/frmSWDesign.h"
 
@@ -80,6 +81,8 @@ struct DesignWindows : ::testing::Test {
             return int(cvn::vbNo);
         });
         cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
+            ++dialogs;
+            if (oneDialogAnswer) return dialogAnswer;
             if (c.filter.contains(QStringLiteral("*.zon"), Qt::CaseInsensitive)) return zoneFile;
             if (c.filter.contains(QStringLiteral("*.cvn"), Qt::CaseInsensitive)) return designFile;
             return importFile;
@@ -133,13 +136,13 @@ struct DesignWindows : ::testing::Test {
         EXPECT_TRUE(D(design) && D(design)->name() == QLatin1String(k.windowName)) << k.newItem;
         return design;
     }
-    // The Average Block Loads window with its block loads from a pasted
-    // monthly table: July holds julyTotal kBtu and the 100 kBtu/h cooling peak.
-    QWidget* blockWithLoads(double julyTotal = 30000) {
-        trigger("mnuAvgBlock");
-        QWidget* block = w->ActiveForm();
-        click(block, "LONewCommand");
-        click(block, "LOEqvHoursCommand_2"); // the monthly table
+    QWidget* openLoads(const char* item) {
+        trigger(item);
+        return w->ActiveForm();
+    }
+    // A year of block loads, month by month: cooling total (kBtu) and peak
+    // (kBtu/h), heating total and peak. July holds the cooling peak.
+    static QString monthlyTable(double julyTotal) {
         QStringList rows;
         for (int m = 0; m < 12; ++m)
             rows << QStringLiteral("%1\t%2\t%3\t%4")
@@ -147,7 +150,15 @@ struct DesignWindows : ::testing::Test {
                         .arg(m == 6 ? 100 : 30)
                         .arg(m < 3 || m > 9 ? 12000 : 0)
                         .arg(m < 3 || m > 9 ? 50 : 0);
-        QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    // The Average Block Loads window with its block loads from a pasted
+    // monthly table: July holds julyTotal kBtu and the 100 kBtu/h cooling peak.
+    QWidget* blockWithLoads(double julyTotal = 30000) {
+        QWidget* block = openLoads("mnuAvgBlock");
+        click(block, "LONewCommand");
+        click(block, "LOEqvHoursCommand_2"); // the monthly table
+        QGuiApplication::clipboard()->setText(monthlyTable(julyTotal));
         click(block, "cmdImport_3"); // paste the table
         click(block, "cmdImport_1"); // Update: the design day from the table
         return block;
@@ -185,10 +196,29 @@ struct DesignWindows : ::testing::Test {
 
     static cvn::DesignModule* D(QWidget* x) { return dynamic_cast<cvn::DesignModule*>(x); }
     static cvn::LoadsModule* L(QWidget* x) { return dynamic_cast<cvn::LoadsModule*>(x); }
-    // The cooling peak block (12 to 16 h) of a loads window's first zone, -1 without zones.
-    static double coolingPeak(QWidget* loads) {
-        cvn::LoadsModule* l = L(loads);
-        return l->zoneNumber() > 0 && l->ZoneList(0) ? l->ZoneList(0)->gains(1, 0) : -1;
+    // The first zone a design or loads window holds, none without zones.
+    static std::shared_ptr<cvn::Zone> firstZone(QWidget* x) {
+        if (auto* d = D(x)) return d->zoneNumber() > 0 ? d->ZoneList(0) : nullptr;
+        if (auto* l = L(x)) return l->zoneNumber() > 0 ? l->ZoneList(0) : nullptr;
+        return nullptr;
+    }
+    // July's cooling total of the first zone, -1 without zones.
+    static double july(QWidget* x) {
+        const std::shared_ptr<cvn::Zone> z = firstZone(x);
+        return z ? z->totalLoads(6, 0) : -1;
+    }
+    // The cooling peak block (12 to 16 h) of the first zone, -1 without zones.
+    static double coolingPeak(QWidget* x) {
+        const std::shared_ptr<cvn::Zone> z = firstZone(x);
+        return z ? z->gains(1, 0) : -1;
+    }
+    static cvn::Zone& zone(QWidget* loads, int i) { return *L(loads)->ZoneList(i); }
+    static QString zoneFileText(const QString& path) { return QString::fromUtf8(bytes(path)); }
+    // July's cooling total and the cooling peak block of a zone file's first zone.
+    static std::pair<double, double> zoneFileLoads(const QString& path) {
+        const cvn::ZoneFileContent c = cvn::readZoneFile(path, QStringLiteral("Zone"), QString());
+        if (c.zones.empty()) return {-1, -1};
+        return {c.zones[0]->totalLoads(6, 0), c.zones[0]->gains(1, 0)};
     }
     void typePeak(QWidget* loads, double peak) {
         activate(loads);
@@ -198,14 +228,23 @@ struct DesignWindows : ::testing::Test {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // File > Save As of the design, the dialog answered with path.
+    void saveDesignAs(QWidget* design, const QString& path) {
+        activate(design);
+        (oneDialogAnswer ? dialogAnswer : designFile) = path;
+        trigger("mnuFileSaveAs");
+    }
 
     std::unique_ptr<Corvane> w;
     QStringList messages;  // every message shown
     QStringList questions; // the Yes/No(/Cancel) questions among them
     QList<int> answers;
-    QStringList yesTo; // questions starting so are answered Yes when no answer is queued
+    QStringList yesTo;            // questions starting so are answered Yes when no answer is queued
     QString designFile, zoneFile; // what the save dialogs answer
     QString importFile;           // what any other file dialog answers
+    bool oneDialogAnswer = false; // set, every file dialog answers dialogAnswer whatever its filter
+    QString dialogAnswer;
+    int dialogs = 0; // the file dialogs shown
 };
 
 // A test run once for each kind of design.

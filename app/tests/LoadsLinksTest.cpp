@@ -3,24 +3,15 @@
 // manager: no command loses or silently changes the loads a window holds.
 // Every case looks at the loads of each window it touches, before and after.
 
-#include "app/ui/Corvane.h"
-#include "app/ui/WindowManager.h"
-#include "borehole/ui/frmBHDesign.h"
+#include "DesignWindowsFixture.h"
+
 #include "common/core/TextFile.h"
-#include "common/ui/FileDialogs.h"
-#include "common/ui/MessageBox.h"
-#include "contracts/core/DesignModule.h"
-#include "contracts/core/LoadsModule.h"
 #include "loads/core/LoadsIO.h"
-#include "loads/core/Zone.h"
-#include "loads/core/ZoneFile.h"
 #include "loads/ui/frmImport1.h"
 #include "loads/ui/frmTransferOptions.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 #include "tools/ui/frmEqvHoursCalc.h"
-
-#include "AppTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,19 +38,6 @@ using namespace cvn::app::test;
 
 namespace {
 
-// A year of block loads, month by month: cooling total (kBtu) and peak
-// (kBtu/h), heating total and peak. July holds the cooling peak.
-QString monthlyTable(double julyTotal) {
-    QStringList rows;
-    for (int m = 0; m < 12; ++m)
-        rows << QStringLiteral("%1\t%2\t%3\t%4")
-                    .arg(m == 6 ? julyTotal : 3000.0)
-                    .arg(m == 6 ? 100 : 30)
-                    .arg(m < 3 || m > 9 ? 12000 : 0)
-                    .arg(m < 3 || m > 9 ? 50 : 0);
-    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
 // A comma-separated loads file: four header lines, then the rows.
 void writeCsv(const QString& path, const QStringList& rows) {
     QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
@@ -75,127 +53,18 @@ QStringList monthlyRows(int count, double firstTotal) {
     return rows;
 }
 
-struct LoadsLinks : ::testing::Test {
-    void SetUp() override {
-        if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
-        cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
-            messages << c.text;
-            if (!answers.isEmpty()) return answers.takeFirst();
-            return (c.style & 7) == cvn::vbOKOnly ? int(cvn::vbOK) : int(cvn::vbNo);
-        });
-        cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall&) {
-            ++dialogs;
-            return dialogAnswer;
-        });
-        w = std::make_unique<Corvane>();
-        w->setWindowManager(createWindowManager(*w));
-        w->Form_Load(optionsWithLibrary(1033));
-        w->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        answers.clear();
-        if (w) w->close();
-        w.reset();
-        cvn::setMsgBoxAnswerer(nullptr);
-        cvn::setFileDialogAnswerer(nullptr);
-    }
-
-    // ---- windows -----------------------------------------------------------------
-    static QMdiSubWindow* subOf(QWidget* x) { return qobject_cast<QMdiSubWindow*>(x->parentWidget()); }
-    void activate(QWidget* x) {
-        w->mdiArea()->setActiveSubWindow(subOf(x));
-        QApplication::processEvents();
-    }
-    bool closeWindow(QWidget* x) {
-        const bool closed = subOf(x)->close();
-        QApplication::processEvents();
-        return closed;
-    }
-    template <typename T = QWidget> T* in(QWidget* win, const QString& name) {
-        T* t = win->findChild<T*>(name);
-        EXPECT_NE(t, nullptr) << name.toStdString();
-        return t;
-    }
-    void click(QWidget* win, const char* name) {
-        in<QAbstractButton>(win, QString::fromLatin1(name))->click();
-    }
-
-    QWidget* newBorehole() {
-        w->menuItem("NewBorehole")->trigger();
-        return w->ActiveForm();
-    }
-    QWidget* openLoads(const char* item) {
-        w->menuItem(item)->trigger();
-        return w->ActiveForm();
-    }
-    // The Average Block Loads window with its block loads from a pasted monthly table.
-    QWidget* blockWithLoads(double julyTotal) {
-        QWidget* block = openLoads("mnuAvgBlock");
-        click(block, "LONewCommand");
-        click(block, "LOEqvHoursCommand_2"); // the monthly table
-        QGuiApplication::clipboard()->setText(monthlyTable(julyTotal));
-        click(block, "cmdImport_3"); // paste the table
-        click(block, "cmdImport_1"); // Update: the design day from the table
-        return block;
-    }
-    void link(QWidget* design) {
-        activate(design);
-        w->menuItem("mnuLink")->trigger();
-    }
-
-    // ---- what a window holds --------------------------------------------------------
-    static cvn::DesignModule* D(QWidget* x) { return dynamic_cast<cvn::DesignModule*>(x); }
-    static cvn::LoadsModule* L(QWidget* x) { return dynamic_cast<cvn::LoadsModule*>(x); }
-    // July's cooling total of the first zone, -1 without zones.
-    static double july(QWidget* x) {
-        std::shared_ptr<cvn::Zone> z;
-        if (auto* d = D(x)) z = d->zoneNumber() > 0 ? d->ZoneList(0) : nullptr;
-        if (auto* l = L(x)) z = l->zoneNumber() > 0 ? l->ZoneList(0) : nullptr;
-        return z ? z->totalLoads(6, 0) : -1;
-    }
-    static cvn::Zone& zone(QWidget* loads, int i) { return *L(loads)->ZoneList(i); }
-    // The cooling peak block (12 to 16 h) of the first zone, -1 without zones.
-    static double coolingPeak(QWidget* x) {
-        std::shared_ptr<cvn::Zone> z;
-        if (auto* d = D(x)) z = d->zoneNumber() > 0 ? d->ZoneList(0) : nullptr;
-        if (auto* l = L(x)) z = l->zoneNumber() > 0 ? l->ZoneList(0) : nullptr;
-        return z ? z->gains(1, 0) : -1;
-    }
-    static QString zoneFileText(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    // July's cooling total and the cooling peak block of a zone file's first zone.
-    static std::pair<double, double> zoneFileLoads(const QString& path) {
-        const cvn::ZoneFileContent c = cvn::readZoneFile(path, "Zone", QString());
-        if (c.zones.empty()) return {-1, -1};
-        return {c.zones[0]->totalLoads(6, 0), c.zones[0]->gains(1, 0)};
-    }
-    // Types a cooling peak into the loads window's peak block box.
-    void typePeak(QWidget* loads, double peak) {
-        activate(loads);
-        in<QLineEdit>(loads, "LOGainsText_1")->setText(QString::number(peak));
-    }
-    void saveDesignAs(QWidget* design, const QString& path) {
-        activate(design);
-        dialogAnswer = path;
-        w->menuItem("mnuFileSaveAs")->trigger();
-        QApplication::processEvents();
-    }
-    void closeAll() {
-        answers.clear();
-        for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
-            sub->close();
-        QApplication::processEvents();
-    }
-
-    std::unique_ptr<Corvane> w;
-    QStringList messages;
-    QList<int> answers;
-    int dialogs = 0;
-    QString dialogAnswer;
+// The design windows' fixture with one answer for every file dialog.
+struct LoadsLinks : DesignWindows {
+    LoadsLinks() { oneDialogAnswer = true; }
+    QWidget* newBorehole() { return newDesign(kDesignKindItems[0]); }
 };
+
+// A case run once for each kind of design.
+struct LoadsLinksKinds : LoadsLinks, ::testing::WithParamInterface<DesignKindItem> {
+    const DesignKindItem& kind() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LoadsLinksKinds, ::testing::ValuesIn(kDesignKindItems), kindName);
 
 // ======================================================================
 // Links and windows
@@ -1078,127 +947,104 @@ TEST(LoadsLinksStartup, ADesignFileOnTheCommandLineOpensLikeFileOpen) {
 // Loads kept by every design kind, and the questions of two windows
 // ======================================================================
 
-namespace {
-
-struct DesignKindRow {
-    const char* what;
-    const char* newItem; // the File menu item that opens a new design of the kind
-};
-const DesignKindRow kDesignKinds[] = {
-    {"borehole", "NewBorehole"},
-    {"horizontal", "NewHorizontal"},
-    {"surface water", "NewSurfaceWater"},
-};
-
-} // namespace
-
 // Every design kind that keeps its loads when its loads window closes (No to
 // its zones) saves them in a zone file of its own, names it and reopens with
 // them; a file of that name holding other loads is never written over.
-TEST_F(LoadsLinks, EveryDesignKindKeepsItsLoadsThroughSaveAndReopen) {
+TEST_P(LoadsLinksKinds, KeepsItsLoadsThroughSaveAndReopen) {
     const QString docs = documentsFolder();
-    for (const DesignKindRow& k : kDesignKinds) {
-        SCOPED_TRACE(k.what);
-        const QString name = QString::fromLatin1(k.newItem);
-        // A zone file of the design's name written earlier by the user.
-        QWidget* first = blockWithLoads(12345);
-        dialogAnswer = docs + "/" + name + ".zon";
-        click(first, "LOSaveCommand");
-        ASSERT_EQ(zoneFileLoads(docs + "/" + name + ".zon").first, 12345);
-        const QString users = zoneFileText(docs + "/" + name + ".zon");
-        ASSERT_TRUE(closeWindow(first));
+    const QString name = QString::fromLatin1(kind().newItem);
+    // A zone file of the design's name written earlier by the user.
+    QWidget* first = blockWithLoads(12345);
+    dialogAnswer = docs + "/" + name + ".zon";
+    click(first, "LOSaveCommand");
+    ASSERT_EQ(zoneFileLoads(docs + "/" + name + ".zon").first, 12345);
+    const QString users = zoneFileText(docs + "/" + name + ".zon");
+    ASSERT_TRUE(closeWindow(first));
 
-        QWidget* block = blockWithLoads(41000);
-        w->menuItem(name)->trigger();
-        QWidget* design = w->ActiveForm();
-        ASSERT_NE(D(design), nullptr);
-        link(design);
-        ASSERT_EQ(july(design), 41000);
-        ASSERT_TRUE(closeWindow(block)); // No to saving the zones
-        ASSERT_TRUE(D(design)->linkType().isEmpty());
-        ASSERT_EQ(july(design), 41000) << "the design keeps its loads";
+    QWidget* block = blockWithLoads(41000);
+    w->menuItem(name)->trigger();
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    link(design);
+    ASSERT_EQ(july(design), 41000);
+    ASSERT_TRUE(closeWindow(block)); // No to saving the zones
+    ASSERT_TRUE(D(design)->linkType().isEmpty());
+    ASSERT_EQ(july(design), 41000) << "the design keeps its loads";
 
-        saveDesignAs(design, docs + "/" + name + ".cvn");
-        ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
-        EXPECT_EQ(zoneFileText(docs + "/" + name + ".zon"), users) << "the user's file is untouched";
-        const QString kept = D(design)->workingZoneFile();
-        EXPECT_EQ(kept, name + " (2).zon");
-        EXPECT_EQ(zoneFileLoads(docs + "/" + kept).first, 41000);
-        EXPECT_TRUE(readTextLines(docs + "/" + name + ".cvn").contains(kept));
-        EXPECT_TRUE(closeWindow(design));
-        ASSERT_EQ(w->registry().windowCounter, 0);
+    saveDesignAs(design, docs + "/" + name + ".cvn");
+    ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
+    EXPECT_EQ(zoneFileText(docs + "/" + name + ".zon"), users) << "the user's file is untouched";
+    const QString kept = D(design)->workingZoneFile();
+    EXPECT_EQ(kept, name + " (2).zon");
+    EXPECT_EQ(zoneFileLoads(docs + "/" + kept).first, 41000);
+    EXPECT_TRUE(readTextLines(docs + "/" + name + ".cvn").contains(kept));
+    EXPECT_TRUE(closeWindow(design));
+    ASSERT_EQ(w->registry().windowCounter, 0);
 
-        messages.clear();
-        w->LoadDesignerFile(docs + "/" + name + ".cvn");
-        QApplication::processEvents();
-        QWidget* reopened = w->ActiveForm();
-        ASSERT_NE(D(reopened), nullptr);
-        EXPECT_EQ(D(reopened)->zoneNumber(), 1);
-        EXPECT_EQ(july(reopened), 41000);
-        EXPECT_EQ(coolingPeak(reopened), 100);
-        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-        closeAll();
-        ASSERT_EQ(w->registry().windowCounter, 0);
-    }
+    messages.clear();
+    w->LoadDesignerFile(docs + "/" + name + ".cvn");
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(D(reopened)->zoneNumber(), 1);
+    EXPECT_EQ(july(reopened), 41000);
+    EXPECT_EQ(coolingPeak(reopened), 100);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
 // A design linked to the Average Block Loads window, closed with Yes (save the
 // design) and No (its zones): the design file names the zone file written
 // with the design's loads, and reopens with them.
-TEST_F(LoadsLinks, EveryDesignKindSavedWithUnwrittenZonesNamesAFileThatHoldsThem) {
+TEST_P(LoadsLinksKinds, SavedWithUnwrittenZonesNamesAFileThatHoldsThem) {
     const QString docs = documentsFolder();
-    for (const DesignKindRow& k : kDesignKinds) {
-        SCOPED_TRACE(k.what);
-        const QString name = QStringLiteral("linked ") + QString::fromLatin1(k.newItem);
-        QWidget* block = blockWithLoads(8000);
-        w->menuItem(QString::fromLatin1(k.newItem))->trigger();
-        QWidget* design = w->ActiveForm();
-        link(design);
-        ASSERT_EQ(july(design), 8000);
-        activate(design);
-        answers = {cvn::vbYes, cvn::vbNo};
-        dialogAnswer = docs + "/" + name + ".cvn";
-        EXPECT_TRUE(closeWindow(design));
-        ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
-        EXPECT_FALSE(QFile::exists(docs + "/Untitled.zon"));
-        EXPECT_EQ(zoneFileLoads(docs + "/" + name + ".zon").first, 8000);
-        EXPECT_EQ(july(block), 8000);
-        closeAll();
-        messages.clear();
-        w->LoadDesignerFile(docs + "/" + name + ".cvn");
-        QApplication::processEvents();
-        QWidget* reopened = w->ActiveForm();
-        ASSERT_NE(D(reopened), nullptr);
-        EXPECT_EQ(july(reopened), 8000);
-        EXPECT_FALSE(messages.join('|').contains("not found")) << messages.join('|').toStdString();
-        closeAll();
-        ASSERT_EQ(w->registry().windowCounter, 0);
-    }
+    const QString name = QStringLiteral("linked ") + QString::fromLatin1(kind().newItem);
+    QWidget* block = blockWithLoads(8000);
+    w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+    QWidget* design = w->ActiveForm();
+    link(design);
+    ASSERT_EQ(july(design), 8000);
+    activate(design);
+    answers = {cvn::vbYes, cvn::vbNo};
+    dialogAnswer = docs + "/" + name + ".cvn";
+    EXPECT_TRUE(closeWindow(design));
+    ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
+    EXPECT_FALSE(QFile::exists(docs + "/Untitled.zon"));
+    EXPECT_EQ(zoneFileLoads(docs + "/" + name + ".zon").first, 8000);
+    EXPECT_EQ(july(block), 8000);
+    closeAll();
+    messages.clear();
+    w->LoadDesignerFile(docs + "/" + name + ".cvn");
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(july(reopened), 8000);
+    EXPECT_FALSE(messages.join('|').contains("not found")) << messages.join('|').toStdString();
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
 // Activating another design and then the first never moves the other's
 // unsaved loads into the first, whatever kind the other is.
-TEST_F(LoadsLinks, ActivationNeverMovesAnotherDesignsLoadsIn) {
-    for (const DesignKindRow& k : kDesignKinds) {
-        SCOPED_TRACE(k.what);
-        QWidget* block = blockWithLoads(30000);
-        QWidget* a = newBorehole();
-        link(a);
-        typePeak(block, 52);
-        dialogAnswer = documentsFolder() + "/a.zon";
-        click(block, "LOSaveCommand");
-        ASSERT_EQ(coolingPeak(a), 52);
-        w->menuItem(QString::fromLatin1(k.newItem))->trigger();
-        QWidget* b = w->ActiveForm();
-        link(b);
-        typePeak(block, 45); // B's edit, unsaved
-        activate(b);
-        activate(a);
-        EXPECT_EQ(coolingPeak(a), 52) << "A keeps its own loads";
-        EXPECT_EQ(D(a)->workingZoneFile(), "a.zon");
-        closeAll();
-        ASSERT_EQ(w->registry().windowCounter, 0);
-    }
+TEST_P(LoadsLinksKinds, ActivationNeverMovesAnotherDesignsLoadsIn) {
+    QWidget* block = blockWithLoads(30000);
+    QWidget* a = newBorehole();
+    link(a);
+    typePeak(block, 52);
+    dialogAnswer = documentsFolder() + "/a.zon";
+    click(block, "LOSaveCommand");
+    ASSERT_EQ(coolingPeak(a), 52);
+    w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+    QWidget* b = w->ActiveForm();
+    link(b);
+    typePeak(block, 45); // B's edit, unsaved
+    activate(b);
+    activate(a);
+    EXPECT_EQ(coolingPeak(a), 52) << "A keeps its own loads";
+    EXPECT_EQ(D(a)->workingZoneFile(), "a.zon");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
 // File > Open of a design that names a zone file asks about the Zone
@@ -1244,35 +1090,32 @@ TEST_F(LoadsLinks, OpeningADesignAsksBeforeReplacingUnsavedZones) {
 
 // Closing the main window with two designs answered No, No, Cancel closes
 // nothing: every question is asked before any window closes.
-TEST_F(LoadsLinks, ClosingTheMainWindowWithTwoDesignsAsksAllBeforeClosingAny) {
-    for (const DesignKindRow& k : kDesignKinds) {
-        SCOPED_TRACE(k.what);
-        QWidget* block = blockWithLoads(30000);
-        QWidget* a = newBorehole();
-        link(a);
-        w->menuItem(QString::fromLatin1(k.newItem))->trigger();
-        QWidget* b = w->ActiveForm();
-        link(b);
-        typePeak(block, 55);
-        messages.clear();
-        answers = {cvn::vbNo, cvn::vbNo, cvn::vbCancel};
-        EXPECT_FALSE(w->close());
-        QApplication::processEvents();
-        EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
-        EXPECT_EQ(w->registry().windowCounter, 3) << "no window closed";
-        EXPECT_EQ(july(a), 30000);
-        EXPECT_EQ(july(b), 30000);
-        EXPECT_EQ(coolingPeak(block), 55);
-        EXPECT_TRUE(L(block)->LOSaveCommandEnabled());
-        // Asked again, every window asks again.
-        answers = {cvn::vbNo, cvn::vbNo, cvn::vbNo};
-        messages.clear();
-        EXPECT_TRUE(w->close());
-        QApplication::processEvents();
-        EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
-        EXPECT_EQ(w->registry().windowCounter, 0);
-        w->show();
-    }
+TEST_P(LoadsLinksKinds, ClosingTheMainWindowWithTwoDesignsAsksAllBeforeClosingAny) {
+    QWidget* block = blockWithLoads(30000);
+    QWidget* a = newBorehole();
+    link(a);
+    w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+    QWidget* b = w->ActiveForm();
+    link(b);
+    typePeak(block, 55);
+    messages.clear();
+    answers = {cvn::vbNo, cvn::vbNo, cvn::vbCancel};
+    EXPECT_FALSE(w->close());
+    QApplication::processEvents();
+    EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
+    EXPECT_EQ(w->registry().windowCounter, 3) << "no window closed";
+    EXPECT_EQ(july(a), 30000);
+    EXPECT_EQ(july(b), 30000);
+    EXPECT_EQ(coolingPeak(block), 55);
+    EXPECT_TRUE(L(block)->LOSaveCommandEnabled());
+    // Asked again, every window asks again.
+    answers = {cvn::vbNo, cvn::vbNo, cvn::vbNo};
+    messages.clear();
+    EXPECT_TRUE(w->close());
+    QApplication::processEvents();
+    EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
+    EXPECT_EQ(w->registry().windowCounter, 0);
+    w->show();
 }
 
 // Hourly loads a design keeps reopen hourly; the hourly file is the design's
@@ -1283,7 +1126,7 @@ TEST_F(LoadsLinks, HourlyLoadsADesignKeepsReopenHourly) {
     for (int h = 0; h < 8760; ++h)
         hours << QStringLiteral("%1,2").arg(h == 4000 ? 50 : 10);
     writeCsv(docs + "/year.csv", hours);
-    for (const DesignKindRow& k : kDesignKinds) {
+    for (const DesignKindItem& k : kDesignKindItems) {
         if (QString(k.newItem) == "NewSurfaceWater") continue; // no hourly loads there
         SCOPED_TRACE(k.what);
         const QString name = QStringLiteral("hourly ") + QString::fromLatin1(k.newItem);
@@ -1563,7 +1406,7 @@ TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
          },
          0},
     };
-    for (const DesignKindRow& k : kDesignKinds) {
+    for (const DesignKindItem& k : kDesignKindItems) {
         if (QString(k.newItem) == "NewSurfaceWater") continue; // no hybrid split there
         for (const LoadsRow& l : loadsRows) {
             SCOPED_TRACE(std::string(k.what) + ", " + l.what);

@@ -10,6 +10,7 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
@@ -190,4 +191,20 @@ TEST_F(BHReportSourceTest, LinkedAverageBlockWindowFillsTheLoadsSection) {
               loads->findChild<QLabel*>(QStringLiteral("lblTotal_0"))->text());
     EXPECT_EQ(caption(p, "TextTotalCool"), loads->findChild<QLabel*>(QStringLiteral("lblTotal_12"))->text());
     EXPECT_EQ(caption(p, "HourlyLoadsDataIncludedTextLabel"), QStringLiteral("None"));
+}
+
+// The penalties are read by mode, 0 cooling and 1 heating: any other mode is a
+// subscript error (9), as in the horizontal window's report, never a read past
+// the results.
+TEST_F(BHReportSourceTest, APenaltyOfNoModeIsASubscriptError) {
+    const auto source = makeBoreholeReportSource(*window);
+    for (int mode : {-1, 2}) {
+        try {
+            (void)source->GetTemperaturePenalty(mode);
+            ADD_FAILURE() << "no error for mode " << mode;
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), 9) << mode;
+        }
+    }
+    EXPECT_EQ(source->GetTemperaturePenalty(1), window->GetTemperaturePenalty(1));
 }

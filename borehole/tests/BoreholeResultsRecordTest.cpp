@@ -16,7 +16,6 @@
 #include "charts/ui/ChartHost.h"
 #include "charts/ui/frmEcGraph2D.h"
 #include "common/core/Folders.h"
-#include "common/tests/InputChanges.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -538,8 +537,6 @@ namespace {
 
 // Controls the walk finds that are no input of the design: the unit switch
 // shows the same design in other units.
-const QStringList kNotDesignInputs = {QStringLiteral("MetricCheck")};
-
 // The design as its file holds it, with the members the file leaves out
 // that a redraw once wrote.
 QStringList designAsHeld(const BoreholeDesign& d) {
@@ -588,86 +585,6 @@ public:
         ASSERT_FALSE(held(design).results.hasUnsavedChanges());
     }
 };
-
-// Every input of every page, found by walking the window: a change marks the
-// results stale and the design unsaved; changing it back leaves them stale.
-TEST_F(DesignStateFixture, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
-    calculatedAndSaved(0);
-    if (HasFatalFailure()) return;
-    // No to every question: a change starts no run of its own.
-    setMsgBoxAnswerer([this](const MsgBoxCall& c) {
-        messages << c.text;
-        return int(vbNo);
-    });
-    BoreholeDesign& d = design->design();
-    const QList<QWidget*> inputs = inputWidgets(design);
-    ASSERT_GT(inputs.size(), 40);
-    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
-    for (QWidget* input : inputs) {
-        if (kNotDesignInputs.contains(input->objectName())) continue;
-        // The project information enters no calculation: unsaved, not stale.
-        const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
-        // The record as a completed run and a save left it.
-        d.results.restore(d.results.value(), ResultsState::Current);
-        const BoreholeResults before = d.results.value();
-        const test::InputChange c = test::changeInput(input);
-        if (!c.changed) continue;
-        changed << c.what;
-        // A change whose handler recalculates (the hybrid share's peak-only
-        // boxes) leaves new results current: that is sound too.
-        const bool recalculated = d.results.isCurrent() && !(d.results.value() == before);
-        if (informationOnly) {
-            if (!d.results.isCurrent()) staleByInformation << c.what;
-        } else if (!d.results.isStale() && !recalculated) {
-            notStale << c.what;
-        }
-        if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
-        c.undo();
-        if (!informationOnly && !recalculated && d.results.isCurrent()) currentAgain << c.what;
-    }
-    EXPECT_TRUE(staleByInformation.isEmpty()) << staleByInformation.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(changed.size(), 40) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
-                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
-}
-
-// Every input of the loads window the design pulls: changed there, the
-// design's next activation (the pull) makes its results stale.
-TEST_F(DesignStateFixture, EveryLoadsInputChangeMarksTheResultsStaleAtThePull) {
-    calculatedAndSaved(0);
-    if (HasFatalFailure()) return;
-    BoreholeDesign& d = design->design();
-    // Loads-window controls the design does not pull: the window's own
-    // units, its file and zone choices, and its project block (names and
-    // addresses, which enter no calculation).
-    // The zone's reference name, the entries a loads-window command applies
-    // (units and days take effect through the zone's Update or Select Pump,
-    // which the pull then sees), and the custom pump tick (a way of entry:
-    // the performance typed with it is what the pull compares).
-    auto pulled = [](const QString& name) {
-        for (const char* prefix : {"MetricCheck", "LOWorkingZone", "LOZoneList", "PI", "txt", "LOPumpName",
-                                   "LOMfg", "LOSeries", "cbx", "opt", "LOZoneReferenceText",
-                                   "LONumberOfUnitsText", "LODaysperWeekText", "LOCustomPumpCheck"})
-            if (name.startsWith(QLatin1String(prefix))) return false;
-        return true;
-    };
-    QStringList notStale, changed;
-    for (QWidget* input : inputWidgets(loads)) {
-        if (!pulled(input->objectName())) continue;
-        d.results.restore(d.results.value(), ResultsState::Current);
-        const test::InputChange c = test::changeInput(input);
-        if (!c.changed) continue;
-        changed << c.what;
-        design->Form_Activate();
-        if (!d.results.isStale()) notStale << c.what;
-        c.undo();
-        design->Form_Activate();
-    }
-    EXPECT_FALSE(changed.isEmpty());
-    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
-}
 
 // What reads the design changes nothing of it: activation (of the design,
 // and of the loads window then the design), every tab, redraws, every report
@@ -777,36 +694,5 @@ std::string readingName(const ::testing::TestParamInfo<ReadingParam>& i) {
 
 INSTANTIATE_TEST_SUITE_P(Readings, ReadingChangesNothingTest, ::testing::ValuesIn(readingParams()),
                          readingName);
-
-// The unsaved mark: right after a save, closing asks nothing; after an input
-// change it asks.
-TEST_F(DesignStateFixture, ClosingAsksToSaveOnlyWhatIsUnsaved) {
-    calculatedAndSaved(1);
-    if (HasFatalFailure()) return;
-    const QString question = QStringLiteral("before closing?");
-    auto asked = [&] {
-        for (const QString& m : messages)
-            if (m.contains(question)) return true;
-        return false;
-    };
-    // Reading the design changes nothing to save.
-    design->Form_Activate();
-    loads->Form_Activate();
-    design->Form_Activate();
-    EXPECT_FALSE(held(design).results.hasUnsavedChanges());
-    type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("7"));
-    EXPECT_TRUE(held(design).results.hasUnsavedChanges());
-    messages.clear();
-    setMsgBoxAnswerer([this](const MsgBoxCall& c) {
-        messages << c.text;
-        return int(vbCancel);
-    });
-    EXPECT_FALSE(design->Form_Unload());
-    EXPECT_TRUE(asked());
-    save();
-    messages.clear();
-    EXPECT_TRUE(design->Form_Unload());
-    EXPECT_FALSE(asked()) << messages.join(QStringLiteral(" | ")).toStdString();
-}
 
 } // namespace

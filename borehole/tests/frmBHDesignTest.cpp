@@ -433,19 +433,6 @@ TEST_F(FrmBHDesignTest, UnlinkedWindowNeverTouchesLoadsWindows) {
     EXPECT_EQ(w->LoadsHome(), nullptr);
 }
 
-TEST_F(FrmBHDesignTest, ClosingPromptNamesTheWindowAndCancelKeepsIt) {
-    frmBHDesign* w = newWindow();
-    answer = vbCancel;
-    host.setCommandEnabled(HostCommand::FileSave, false);
-    EXPECT_FALSE(w->Form_Unload());
-    ASSERT_FALSE(messages.isEmpty());
-    if (resourceLibraryLoaded()) {
-        EXPECT_EQ(messages.last(), "Save Borehole Design Project #1 before closing?");
-    }
-    EXPECT_TRUE(host.commandEnabled(HostCommand::FileSave));
-    EXPECT_EQ(host.counter, 1);
-}
-
 TEST_F(FrmBHDesignTest, ClosingTheLastWindowWithNoResetsItsLoadsWindow) {
     FakeLoadsModule ab;
     ab.fill(1);
@@ -474,22 +461,6 @@ TEST_F(FrmBHDesignTest, ClosingTheLastWindowWithNoResetsItsLoadsWindow) {
     EXPECT_TRUE(v->Form_Unload());
     EXPECT_FALSE(ab2.calls.contains(QStringLiteral("ClearLoadsModule")));
     EXPECT_FALSE(ab2.calls.contains(QStringLiteral("ResetLoadsModule")));
-}
-
-TEST_F(FrmBHDesignTest, YesSavesAndACancelledSaveKeepsTheWindow) {
-    frmBHDesign* w = newWindow();
-    answer = vbYes;
-    setFileDialogAnswerer([](const FileDialogCall&) { return QString(); }); // Save As cancelled
-    EXPECT_FALSE(w->Form_Unload());
-    EXPECT_EQ(host.counter, 1);
-
-    const QString path = joinPath(documentsPath(), QStringLiteral("Closing.cvn"));
-    setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
-    EXPECT_TRUE(w->Form_Unload());
-    EXPECT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(QFile::exists(joinPath(documentsPath(), QStringLiteral("cvnbh.ini"))));
-    EXPECT_EQ(w->Caption(), "Borehole Design Project - Closing");
-    EXPECT_EQ(host.counter, 0);
 }
 
 TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
@@ -759,25 +730,15 @@ TEST_F(FrmBHDesignTest, CheckZoneFileAnswers) {
     EXPECT_TRUE(host.cancelled);
 }
 
-TEST_F(FrmBHDesignTest, PrintOptionChoosesTheReport) {
+// The options of the print dialog are run over every kind through the real
+// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
+TEST_F(FrmBHDesignTest, PrintWithAnOptionOfNoReportShowsNothing) {
     frmBHDesign* w = newWindow();
-    struct Case {
-        int option;
-        bool residential;
-        int shown;
-        BoreholeReport report;
-    } cases[] = {{0, true, 1, BoreholeReport::Residential}, {0, false, 1, BoreholeReport::Short},
-                 {1, false, 1, BoreholeReport::Detailed},   {3, false, 1, BoreholeReport::LoadsTemps},
-                 {5, false, 1, BoreholeReport::Temps2},     {9, false, 0, BoreholeReport::Short}};
-    for (const Case& c : cases) {
-        host.reportsShown.clear();
-        host.lastReport = BoreholeReport::Short;
-        host.printOption = c.option;
-        host.residential = c.residential;
-        w->Print_Click();
-        EXPECT_EQ(int(host.reportsShown.size()), c.shown) << c.option;
-        EXPECT_EQ(host.lastReport, c.report) << c.option;
-    }
+    host.reportsShown.clear();
+    host.printOption = 9;
+    host.residential = false;
+    w->Print_Click();
+    EXPECT_TRUE(host.reportsShown.empty());
 }
 
 TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {

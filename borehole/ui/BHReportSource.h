@@ -1,13 +1,9 @@
 #pragma once
-// The borehole window as the project reports read it: every text is taken
-// from the window's controls by their names at the moment of printing (a
-// box's text, a label's caption, the entry a combo box shows), the numbers
-// from the window's design. A control the window does not have ends the
-// report with error 438. The linked loads window is handed over as the zone
-// report source of its kind (zone manager or average block window).
-//
-// The object reads the window it was made for and must not outlive it; make
-// one for each report.
+// The borehole window as the project reports read it: the members every
+// design window answers alike come from ProjectReportBase (designframe/ui),
+// which also says how a control is read; the rest are the borehole window's
+// own controls and the numbers its design holds. Make one for each report: it
+// must not outlive the window.
 
 #include "contracts/core/ProjectReportSource.h"
 

@@ -7,9 +7,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
-#include "common/tests/FaultyDisk.h"
 #include "common/tests/RuleCoverage.h"
-#include "common/tests/InputChanges.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -38,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextEdit>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -765,33 +762,6 @@ TEST_F(HorizontalWindow, PullAndPushCarryZonesAndProject) {
     EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), gain);
 }
 
-TEST_F(HorizontalWindow, FailedSaveOnClosingKeepsTheOldFileAndTheWindow) {
-    frmHZDesign* w = newWindow(1);
-    const QString path = QDir(documentsPath()).filePath("keep.cvn");
-    ASSERT_TRUE(w->saveCVNFile(path));
-    w->setFileName("keep.cvn");
-    w->setDirectoryName(documentsPath());
-    w->setCurrentFileCheck(true);
-    const QByteArray before = [&] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    // Notes typed on the information page: the design has something to save.
-    in<QTextEdit>(w, "INCommentsRichTextBox")->setPlainText(QString(8000, u'x'));
-    answerWith = vbYes;
-    bool closes = true;
-    {
-        cvn::test::FileSizeLimit cap(1024);
-        ASSERT_TRUE(cap.active());
-        closes = w->Form_Unload();
-    }
-    EXPECT_FALSE(closes);
-    EXPECT_TRUE(w->host().saveCancelled());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
-}
-
 TEST_F(HorizontalWindow, CorruptFileOpensNothing) {
     const QString path = QDir(documentsPath()).filePath("bad.cvn");
     QStringList lines = horizontalDesignFileLines(filledDesign()).mid(0, 19 + 90);
@@ -810,32 +780,17 @@ TEST_F(HorizontalWindow, CorruptFileOpensNothing) {
     EXPECT_EQ(w->designValues().project.projectName, "");
 }
 
-TEST_F(HorizontalWindow, PrintShowsTheReportOfThePrintOption) {
+// The options of the print dialog are run over every kind through the real
+// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
+TEST_F(HorizontalWindow, PrintWithAnOptionOfNoReportShowsNothing) {
     frmHZDesign* w = newWindow(1);
     auto& host = static_cast<StandaloneHZDesignHost&>(w->host());
-    struct Case {
-        int option;
-        bool residential;
-        std::vector<HorizontalReport> shown;
-    };
-    const Case cases[] = {
-        {0, false, {HorizontalReport::Short}},
-        {0, true, {HorizontalReport::Residential}},
-        {1, false, {HorizontalReport::Detailed}},
-        {1, true, {HorizontalReport::Detailed}},
-        // The loads and temperature options of the borehole window print nothing here.
-        {2, false, {}},
-        {5, false, {}},
-        {100, false, {}},
-    };
     messages.clear();
-    for (const Case& c : cases) {
-        host.reportsShown.clear();
-        host.printOption = c.option;
-        host.residential = c.residential;
-        w->Print_Click();
-        EXPECT_EQ(host.reportsShown, c.shown) << c.option << " " << c.residential;
-    }
+    host.reportsShown.clear();
+    host.printOption = 100;
+    host.residential = false;
+    w->Print_Click();
+    EXPECT_TRUE(host.reportsShown.empty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
@@ -1120,95 +1075,3 @@ TEST_F(HorizontalWindow, EveryNumericInputOfEveryPageHasItsRule) {
     }
 }
 
-// Every input of every page, found by walking the window: a change marks the
-// results stale and the design unsaved; changing it back leaves them stale.
-// The project information enters no calculation: its changes mark the design
-// unsaved and leave the results current.
-TEST_F(HorizontalWindow, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
-    enterBlockLoads();
-    frmHZDesign* w = newWindow(1);
-    link(w);
-    click(w, "CACalculateCommand_0");
-    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
-    auto& d = w->design();
-    // The unit switch shows the same design in other units.
-    const QStringList notInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
-    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
-    for (QWidget* input : cvn::inputWidgets(w)) {
-        if (notInputs.contains(input->objectName())) continue;
-        // The record as a completed run left it, marked so that a run the
-        // change starts shows by replacing it.
-        HorizontalResults before = d.results.value();
-        before.requiredLength[0] = -1;
-        d.results.restore(before, ResultsState::Current);
-        const cvn::test::InputChange c = cvn::test::changeInput(input);
-        if (!c.changed) continue;
-        changed << c.what;
-        // A change whose handler recalculates (the hybrid share's peak-only
-        // ticks) leaves new results current: that is sound too.
-        const bool recalculated = d.results.isCurrent() && !(d.results.value() == before);
-        const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
-        if (informationOnly) {
-            if (!d.results.isCurrent()) staleByInformation << c.what;
-        } else if (!d.results.isStale() && !recalculated) {
-            notStale << c.what;
-        }
-        if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
-        c.undo();
-        if (!informationOnly && !recalculated && d.results.isCurrent()) currentAgain << c.what;
-    }
-    EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
-                                              << staleByInformation.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(changed.size(), 20) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
-                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
-}
-
-// The unsaved mark: right after a completed save, closing asks nothing; a
-// change of any input, the project information's included, makes it ask.
-TEST_F(HorizontalWindow, ClosingAsksToSaveOnlyWhatIsUnsaved) {
-    const QString question = QStringLiteral("before closing?");
-    auto asked = [&] {
-        return std::any_of(messages.begin(), messages.end(),
-                           [&](const QString& m) { return m.contains(question); });
-    };
-    int slot = 1;
-    for (const char* input : {"SOGroundTempText", "FLFluidTypeCombo", "INProjectNameText"}) {
-        SCOPED_TRACE(input);
-        ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
-        frmHZDesign* w = newWindow(slot);
-        link(w);
-        click(w, "CACalculateCommand_0");
-        ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
-        const QString name = QStringLiteral("unsaved%1").arg(slot++);
-        const QString zone = QDir(documentsPath()).filePath(name + ".zon");
-        const QString design = QDir(documentsPath()).filePath(name + ".cvn");
-        setFileDialogAnswerer([&](const FileDialogCall& call) {
-            return call.filter.contains("zon", Qt::CaseInsensitive) ? zone : design;
-        });
-        answerWith = vbYes;
-        w->host().fileSave(*w);
-        ASSERT_FALSE(w->host().saveCancelled());
-        ASSERT_TRUE(QFile::exists(design));
-        EXPECT_FALSE(w->design().results.hasUnsavedChanges());
-
-        const cvn::test::InputChange c = cvn::test::changeInput(in<QWidget>(w, QString::fromLatin1(input)));
-        ASSERT_TRUE(c.changed);
-        EXPECT_TRUE(w->design().results.hasUnsavedChanges()) << c.what.toStdString();
-        messages.clear();
-        answerWith = vbCancel;
-        EXPECT_FALSE(w->Form_Unload());
-        EXPECT_TRUE(asked()) << c.what.toStdString();
-
-        answerWith = vbYes;
-        w->host().fileSave(*w);
-        ASSERT_FALSE(w->host().saveCancelled());
-        messages.clear();
-        answerWith = vbNo;
-        EXPECT_TRUE(w->Form_Unload());
-        EXPECT_FALSE(asked()) << messages.join(QStringLiteral(" | ")).toStdString();
-        setFileDialogAnswerer({});
-    }
-}

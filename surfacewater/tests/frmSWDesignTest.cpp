@@ -9,9 +9,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
-#include "common/tests/FaultyDisk.h"
 #include "common/tests/RuleCoverage.h"
-#include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "designframe/core/DesignFrameTexts.h"
@@ -45,11 +43,6 @@
 
 namespace cvn {
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A cooling-dominated building month by month (cooling total and peak,
 // heating total and peak): July carries the cooling peak of 100 kBtu/h.
@@ -419,20 +412,6 @@ TEST_F(SurfaceWaterWindow, DesignFileRoundTripThroughWindows) {
     EXPECT_EQ(written.last().toLatin1(), loadsDigest(back->design(), surfaceWaterLoadsRules(back->design())));
 }
 
-TEST_F(SurfaceWaterWindow, UnreadableDesignFileClosesTheNewWindowUnseen) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("short.cvn"));
-    QStringList lines = surfaceWaterDesignFileLines(test::everyValueSet()).mid(0, 40);
-    TextFileWriter f;
-    for (const QString& l : lines)
-        f.line(l);
-    ASSERT_TRUE(f.commit(path));
-    frmSWDesign* w = openWindow(path);
-    EXPECT_FALSE(w->openedOk());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 62"))) << messages[0].toStdString();
-}
-
 TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
     frmSWDesign* w = newWindow();
     type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("85"));
@@ -453,33 +432,6 @@ TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
     EXPECT_EQ(third->design().inletTemp[0], 55);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 62")));
-}
-
-TEST_F(SurfaceWaterWindow, FailedWriteKeepsTheOldFileAndTheWindow) {
-    QTemporaryDir dir;
-    frmSWDesign* w = newWindow();
-    w->setFileName(QStringLiteral("lake.cvn"));
-    w->setDirectoryName(dir.path());
-    w->setCurrentFileCheck(true);
-    const QString path = dir.filePath(QStringLiteral("lake.cvn"));
-    ASSERT_TRUE(w->saveCVNFile(path));
-    const QByteArray before = fileBytes(path);
-    test::typeAndLeave(in<QLineEdit>(w, QStringLiteral("INProjectNameText")), QStringLiteral("Changed"));
-    messages.clear();
-    {
-        // The disk takes no more than 200 bytes of a file.
-        test::FileSizeLimit limit(200);
-        ASSERT_TRUE(limit.active());
-        EXPECT_FALSE(w->saveCVNFile(path));
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(fileBytes(path), before);
-        // Closing with Yes when the save fails keeps the window open.
-        answer = vbYes;
-        EXPECT_FALSE(w->Form_Unload());
-    }
-    EXPECT_EQ(host.slotsCleared, 0);
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_TRUE(host.cancelled);
 }
 
 TEST_F(SurfaceWaterWindow, CancelledCloseLeavesTheLinkedLoadsWindowAlone) {
@@ -662,30 +614,15 @@ TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
     EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), "100.0% by Weight");
 }
 
-TEST_F(SurfaceWaterWindow, PrintShowsTheReportOfThePrintOption) {
+// The options of the print dialog are run over every kind through the real
+// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
+TEST_F(SurfaceWaterWindow, PrintWithAnOptionOfNoReportShowsNothing) {
     frmSWDesign* w = newWindow();
-    struct Case {
-        int option;
-        bool residential;
-        std::vector<SurfaceWaterReport> shown;
-    };
-    const Case cases[] = {
-        {0, false, {SurfaceWaterReport::Short}},
-        {0, true, {SurfaceWaterReport::Residential}},
-        {1, false, {SurfaceWaterReport::Detailed}},
-        {1, true, {SurfaceWaterReport::Detailed}},
-        // The loads and temperature options of the borehole window print nothing here.
-        {2, false, {}},
-        {5, false, {}},
-        {100, false, {}},
-    };
-    for (const Case& c : cases) {
-        host.reportsShown.clear();
-        host.printOption = c.option;
-        host.residential = c.residential;
-        w->Print_Click();
-        EXPECT_EQ(host.reportsShown, c.shown) << c.option << " " << c.residential;
-    }
+    host.reportsShown.clear();
+    host.printOption = 100;
+    host.residential = false;
+    w->Print_Click();
+    EXPECT_TRUE(host.reportsShown.empty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
@@ -894,83 +831,6 @@ TEST_F(SurfaceWaterWindow, ReopenedLinkedDesignShowsItsOwnInletsOrStaleResults) 
     back->Form_Activate();
     EXPECT_EQ(back->design().inletTemp, once.inletTemp);
     EXPECT_EQ(back->design().results.state(), once.results.state());
-}
-
-// Every input of every page, found by walking the window: a change marks the
-// results stale and the design unsaved; changing it back leaves them stale.
-// The project information enters no calculation: its changes mark the design
-// unsaved and leave the results current.
-TEST_F(SurfaceWaterWindow, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
-    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
-    frmSWDesign* w = newWindow();
-    link(w);
-    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
-    click(w, QStringLiteral("CACalculateCommand_0"));
-    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
-    SurfaceWaterDesign& d = w->design();
-    // The unit switch shows the same design in other units.
-    const QStringList notInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
-    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
-    for (QWidget* input : cvn::inputWidgets(w)) {
-        if (notInputs.contains(input->objectName())) continue;
-        d.results.restore(d.results.value(), ResultsState::Current);
-        const cvn::test::InputChange c = cvn::test::changeInput(input);
-        if (!c.changed) continue;
-        changed << c.what;
-        const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
-        if (informationOnly) {
-            if (!d.results.isCurrent()) staleByInformation << c.what;
-        } else if (!d.results.isStale()) {
-            notStale << c.what;
-        }
-        if (!d.results.hasUnsavedChanges()) notUnsaved << c.what;
-        c.undo();
-        if (!informationOnly && d.results.isCurrent()) currentAgain << c.what;
-    }
-    EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
-                                              << staleByInformation.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(changed.size(), 20) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
-                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
-}
-
-// The unsaved mark: right after a completed save, closing asks nothing; a
-// change of any input, the project information's included, makes it ask.
-TEST_F(SurfaceWaterWindow, ClosingAsksToSaveOnlyWhatIsUnsaved) {
-    const QString question = QStringLiteral("before closing?");
-    auto asked = [&] {
-        return std::any_of(messages.begin(), messages.end(),
-                           [&](const QString& m) { return m.contains(question); });
-    };
-    int n = 1;
-    for (const char* input : {"WASurfaceAreaText", "WASurfaceWaterTypeCombo", "INProjectNameText"}) {
-        SCOPED_TRACE(input);
-        frmSWDesign* w = newWindow();
-        w->setDirectoryName(documentsPath());
-        w->setFileName(QStringLiteral("unsaved%1.cvn").arg(n++));
-        w->setCurrentFileCheck(true);
-        host.fileSave(*w);
-        ASSERT_FALSE(host.saveCancelled());
-        ASSERT_TRUE(QFile::exists(QDir(documentsPath()).filePath(w->FileName())));
-        EXPECT_FALSE(w->design().results.hasUnsavedChanges());
-
-        const test::InputChange c = test::changeInput(in<QWidget>(w, QString::fromLatin1(input)));
-        ASSERT_TRUE(c.changed);
-        EXPECT_TRUE(w->design().results.hasUnsavedChanges()) << c.what.toStdString();
-        messages.clear();
-        answer = vbCancel;
-        EXPECT_FALSE(w->Form_Unload());
-        EXPECT_TRUE(asked()) << c.what.toStdString();
-
-        host.fileSave(*w);
-        ASSERT_FALSE(host.saveCancelled());
-        messages.clear();
-        answer = vbNo;
-        EXPECT_TRUE(w->Form_Unload());
-        EXPECT_FALSE(asked()) << messages.join(QStringLiteral(" | ")).toStdString();
-    }
 }
 
 } // namespace
