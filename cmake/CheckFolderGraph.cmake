@@ -2,7 +2,8 @@
 # graph `cmake --graphviz` draws of a fresh configure of the source tree:
 #  - no <folder>_ui library links the _ui library of another folder (app_ui
 #    alone wires the windows of every folder together; common_ui, the widget
-#    helpers, is linked by all);
+#    helpers, is linked by all, and designframe_ui, the frame the design
+#    windows share, by the design windows' folders);
 #  - the folders' libraries (<folder>_core, <folder>_ui) form no cycle
 #    between folders.
 # Test programs are left out: a folder's tests may link app_ui to open the
@@ -73,8 +74,8 @@ foreach(_e IN LISTS _edges)
     continue()
   endif()
   # common_ui holds the widget helpers every window uses (numeric boxes,
-  # message boxes, file dialogs), designframe_ui the frame the three design
-  # windows share; neither is a folder's windows.
+  # message boxes, file dialogs) and designframe_ui the frame of the design
+  # windows; neither is a folder's windows.
   if(_ka STREQUAL "ui" AND _kb STREQUAL "ui" AND NOT _fa STREQUAL "app" AND NOT _fb MATCHES "^(common|designframe)$")
     list(APPEND _wrong_ui "${_a} -> ${_b}")
   endif()

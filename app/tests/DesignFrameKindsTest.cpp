@@ -7,6 +7,7 @@
 #include "DesignWindowsFixture.h"
 
 #include "common/core/Resources.h"
+#include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/LinkedLoads.h"
 #include "loads/core/ZoneFile.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QSlider>
+#include <QTimer>
 #include <cmath>
 #include <vector>
 
@@ -637,6 +639,49 @@ TEST_P(DesignFrameKinds, AUnitSwitchKeepsTheStaleMark) {
     calculate(design);
     EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     EXPECT_EQ(calculateColour(design), current);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Activation ------------------------------------------------------------------------------
+
+// A design's activation sets the main window's file commands through its own
+// host, whatever other window host is installed for the program's tool windows.
+TEST_P(DesignFrameKinds, AnActivationEnablesTheFileCommandsThroughItsOwnHost) {
+    QWidget* design = newDesign();
+    MainWindowHost* installed = &mainWindowHost();
+    StandaloneMainWindowHost other;
+    setMainWindowHost(&other);
+    const char* items[] = {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint"};
+    for (const char* item : items)
+        w->menuItem(QString::fromLatin1(item))->setEnabled(false);
+    D(design)->Form_Activate();
+    setMainWindowHost(installed);
+    for (const char* item : items)
+        EXPECT_TRUE(w->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+    EXPECT_FALSE(other.commandEnabled(MainCommand::FileSave));
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// An activation is the program's, not the user's: an input event that
+// arrives while the activation runs (its loads transfer lets events in)
+// marks nothing, so a calculated design stays current.
+TEST_P(DesignFrameKinds, AnInputEventDuringTheActivationMarksNothing) {
+    auto [design, block] = calculatedLinkedDesign();
+    activate(block);
+    auto* box = in<QLineEdit>(design, QStringLiteral("FLInletTempText_0"));
+    bool arrived = false;
+    QTimer::singleShot(0, box, [&] {
+        arrived = true;
+        emit box->textEdited(box->text());
+    });
+    activate(design);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+    // The same event outside an activation is the user's.
+    emit box->textEdited(box->text());
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }

@@ -18,9 +18,15 @@
 #include "app/core/StartupRules.h"
 #include "app/ui/ChartWindowsHost.h"
 #include "app/ui/CompareReportView.h"
+#include "app/ui/PipingBuilderWindows.h"
 #include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "horizontal/ui/HZReportSource.h"
+#include "horizontal/ui/frmHZDesign.h"
+#include "reports/core/ReportPreparation.h"
+#include "surfacewater/ui/SWReportSource.h"
+#include "surfacewater/ui/frmSWDesign.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -133,11 +139,12 @@ private:
 
 // ---- The design windows ---------------------------------------------------------------
 
-class DesignHostImpl : public DesignHost {
+// The one host of the borehole, horizontal and surface water windows.
+class DesignHostImpl : public DesignWindowHost {
 public:
     DesignHostImpl(MainState s, MainHostImpl& main) : s(s), m_main(main) {}
-    void setCommandEnabled(HostCommand c, bool on) override { m_main.setCommandEnabled(map(c), on); }
-    bool commandEnabled(HostCommand c) const override { return m_main.commandEnabled(map(c)); }
+    void setCommandEnabled(DesignCommand c, bool on) override { m_main.setCommandEnabled(map(c), on); }
+    bool commandEnabled(DesignCommand c) const override { return m_main.commandEnabled(map(c)); }
     bool metricMenuChecked() const override { return s.checked("Metric"); }
     void setUnitMenus(bool metric) override { s.unitMenus(true, metric); }
     bool residentialView() const override { return s.checked("mnuResidential"); }
@@ -149,7 +156,12 @@ public:
     int PrintOption() const override { return s.r().PrintOption; }
     int windowCounter() const override { return s.r().windowCounter; }
     void addToWindowCounter(int delta) override { s.r().windowCounter += delta; }
-    void clearBoreholeSlot(int slot) override { s.m.clearDesignSlot(DesignKind::Borehole, slot); }
+    void clearSlot(cvn::WindowKind kind, int slot) override {
+        s.m.clearDesignSlot(kind == cvn::WindowKind::HorizontalDesign     ? DesignKind::Horizontal
+                            : kind == cvn::WindowKind::SurfaceWaterDesign ? DesignKind::SurfaceWater
+                                                                          : DesignKind::Borehole,
+                            slot);
+    }
     bool openCall() const override { return s.r().openCall; }
     QString designModuleFilename() const override { return s.r().designModuleFilename; }
     bool saveCancelled() const override { return s.r().saveCancelled; }
@@ -202,7 +214,28 @@ public:
     void openSoilTables() override { s.main().SoilProperties_Click(); }
     void openDiffusivityCalculator() override { s.main().mnuDiffCalc_Click(); }
     void openPumpPowerCalculator() override { s.main().mnupumpPowerCalc_Click(); }
-    void showBoreholeReport(BoreholeReport report, DesignModule& window) override {
+    void openFluidTables() override { s.main().FluidProperties_Click(); }
+    void openBrowser(const QString& address, int widthTwips) override {
+        s.main().openBrowserWindow(address, widthTwips);
+    }
+    void exportToPipingBuilder(DesignModule& window) override {
+        cvn::app::exportDesignToBuilder(s.m, window);
+    }
+    void showProjectReport(DesignReport report, DesignModule& window) override {
+        // The horizontal and surface water windows answer the report through
+        // an adapter made for this report.
+        const bool residential = report == DesignReport::Residential;
+        const int option = report == DesignReport::Detailed ? 1 : 0;
+        if (auto* hz = dynamic_cast<cvn::hz::frmHZDesign*>(&window)) {
+            if (const auto kind = horizontalReportForOption(option, residential))
+                ShowHorizontalReport(*kind, *cvn::hz::makeHorizontalReportSource(*hz));
+            return;
+        }
+        if (auto* sw = dynamic_cast<frmSWDesign*>(&window)) {
+            if (const auto kind = surfaceWaterReportForOption(option, residential))
+                ShowSurfaceWaterReport(*kind, *makeSurfaceWaterReportSource(*sw));
+            return;
+        }
         if (auto* source = dynamic_cast<BoreholeReportSource*>(&window)) {
             ShowBoreholeReport(kindOf(report), *source);
             return;
@@ -218,44 +251,44 @@ public:
     }
 
 private:
-    static ProjectReportKind kindOf(BoreholeReport r) {
+    static ProjectReportKind kindOf(DesignReport r) {
         switch (r) {
-        case BoreholeReport::Residential:
+        case DesignReport::Residential:
             return ProjectReportKind::BHResidential;
-        case BoreholeReport::Short:
+        case DesignReport::Short:
             return ProjectReportKind::BHShort;
-        case BoreholeReport::Detailed:
+        case DesignReport::Detailed:
             return ProjectReportKind::BH;
-        case BoreholeReport::Loads:
+        case DesignReport::Loads:
             return ProjectReportKind::BHLoads;
-        case BoreholeReport::LoadsTemps:
+        case DesignReport::LoadsTemps:
             return ProjectReportKind::BHLoadsTemps;
-        case BoreholeReport::Temps:
+        case DesignReport::Temps:
             return ProjectReportKind::BHTemp;
-        case BoreholeReport::Temps2:
+        case DesignReport::Temps2:
             return ProjectReportKind::BHTemp2;
         }
         return ProjectReportKind::BHShort;
     }
-    static MainCommand map(HostCommand c) {
+    static MainCommand map(DesignCommand c) {
         switch (c) {
-        case HostCommand::FileSave:
+        case DesignCommand::FileSave:
             return MainCommand::FileSave;
-        case HostCommand::FileSaveAs:
+        case DesignCommand::FileSaveAs:
             return MainCommand::FileSaveAs;
-        case HostCommand::FilePrint:
+        case DesignCommand::FilePrint:
             return MainCommand::FilePrint;
-        case HostCommand::FilePrintSetup:
+        case DesignCommand::FilePrintSetup:
             return MainCommand::FilePrintSetup;
-        case HostCommand::FileExportIDF:
+        case DesignCommand::FileExportIDF:
             return MainCommand::FileExportIDF;
-        case HostCommand::ToolbarSave:
+        case DesignCommand::ToolbarSave:
             return MainCommand::ToolbarSave;
-        case HostCommand::ToolbarPrint:
+        case DesignCommand::ToolbarPrint:
             return MainCommand::ToolbarPrint;
-        case HostCommand::CoaxialBTRCalculator:
+        case DesignCommand::CoaxialBTRCalculator:
             return MainCommand::CoaxialBTRCalculator;
-        case HostCommand::ExportAPS:
+        case DesignCommand::ExportAPS:
             return MainCommand::ExportAPS;
         }
         return MainCommand::FileSave;
@@ -520,7 +553,7 @@ MainWindowHosts::~MainWindowHosts() {
     if (&reportHost() == d->reports.get()) setReportHost(nullptr);
 }
 
-cvn::DesignHost* MainWindowHosts::designHost() const {
+cvn::DesignWindowHost* MainWindowHosts::designHost() const {
     return d->design.get();
 }
 

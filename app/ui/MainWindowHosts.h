@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the windows of other folders see it: each folder
 // declares what it needs of the main window as an interface (the design
-// windows' DesignHost, the loads windows' LoadsHost, ZoneManageHost and
+// windows' DesignWindowHost, the loads windows' LoadsHost, ZoneManageHost and
 // AvgBlockHost, the charts' ChartHost, every child window's MainWindowHost);
 // this class implements them over the main window and its window manager
 // and installs them while the window manager lives.
@@ -17,7 +17,7 @@ class CorvaneWindowManager;
 class QWidget;
 
 namespace cvn {
-class DesignHost;
+class DesignWindowHost;
 class LoadsModule;
 } // namespace cvn
 
@@ -28,9 +28,9 @@ public:
     explicit MainWindowHosts(CorvaneWindowManager& manager);
     ~MainWindowHosts();
 
-    // The design windows' host (none when the borehole window is not part
-    // of the program).
-    cvn::DesignHost* designHost() const;
+    // The design windows' host, one for the borehole, horizontal and surface
+    // water windows.
+    cvn::DesignWindowHost* designHost() const;
 
     // Loads > Import Loads and the loads file import: the Import Loads window
     // brought forward with the file, or created; false when the program has

@@ -72,67 +72,11 @@ CorvaneWindowManager::DesignFactory boreholeWindows() {
     return f;
 }
 
-// The horizontal window reaches the main window through the design windows' host.
-class HorizontalHost : public cvn::hz::HZDesignHost {
-public:
-    HorizontalHost(cvn::DesignHost& host, Corvane& main) : h(host), main(main) {}
-    bool metricMenuChecked() const override { return h.metricMenuChecked(); }
-    void setUnitMenus(bool metric) override { h.setUnitMenus(metric); }
-    bool residentialView() const override { return h.residentialView(); }
-    bool includeDesignerDetails() const override { return h.includeDesignerDetails(); }
-    bool openCall() const override { return h.openCall(); }
-    QString designModuleFilename() const override { return h.designModuleFilename(); }
-    bool saveCancelled() const override { return h.saveCancelled(); }
-    void setSaveCancelled(bool c) override { h.setSaveCancelled(c); }
-    cvn::LoadsModule* zoneManager() const override { return h.zoneManager(); }
-    cvn::LoadsModule* avgBlock() const override { return h.avgBlock(); }
-    cvn::LoadsModule* openZoneManager() override { return h.openZoneManager(); }
-    cvn::LoadsModule* openAvgBlock() override { return h.openAvgBlock(); }
-    int linkCount(cvn::WindowKind loads) const override { return h.linkCount(loads); }
-    int otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const override {
-        return h.otherLinkedDesigns(loads, closing);
-    }
-    void cleanupLinks(cvn::LoadsModule& loads) override { h.cleanupLinks(loads); }
-    int windowCounter() const override { return h.windowCounter(); }
-    void addToWindowCounter(int delta) override { h.addToWindowCounter(delta); }
-    void clearDesignSlot(int slot) override {
-        if (auto* manager = dynamic_cast<CorvaneWindowManager*>(&main.windowManager()))
-            manager->clearDesignSlot(DesignKind::Horizontal, slot);
-    }
-    void setCloseCommandEnabled(cvn::CloseCommand c, bool on) override {
-        h.setCommandEnabled(cvn::hostCommand<cvn::HostCommand>(c), on);
-    }
-    void fileSave(cvn::DesignModule& window) override { h.fileSave(window); }
-    void openSoilTables() override { h.openSoilTables(); }
-    void openDiffusivityCalculator() override { h.openDiffusivityCalculator(); }
-    void openPumpPowerCalculator() override { h.openPumpPowerCalculator(); }
-    void openBrowser(const QString& address, int widthTwips) override {
-        main.openBrowserWindow(address, widthTwips);
-    }
-    int PrintOption() const override { return h.PrintOption(); }
-    void showProjectReport(cvn::hz::HorizontalReport report, cvn::hz::frmHZDesign& window) override {
-        // The window answers the report through an adapter made for this report.
-        const auto source = cvn::hz::makeHorizontalReportSource(window);
-        const auto kind =
-            cvn::horizontalReportForOption(report == cvn::hz::HorizontalReport::Detailed ? 1 : 0,
-                                           report == cvn::hz::HorizontalReport::Residential);
-        if (kind) cvn::ShowHorizontalReport(*kind, *source);
-    }
-    void exportToPipingBuilder(cvn::hz::frmHZDesign& window) override {
-        if (auto* manager = dynamic_cast<CorvaneWindowManager*>(&main.windowManager()))
-            cvn::app::exportDesignToBuilder(*manager, window);
-    }
-
-private:
-    cvn::DesignHost& h;
-    Corvane& main;
-};
-
 CorvaneWindowManager::DesignFactory horizontalWindows() {
     using cvn::hz::frmHZDesign;
     CorvaneWindowManager::DesignFactory f;
     f.create = [](CorvaneWindowManager& m) -> QWidget* {
-        return new frmHZDesign(std::make_unique<HorizontalHost>(*m.hosts().designHost(), m.mainWindow()),
+        return new frmHZDesign(*m.hosts().designHost(),
                                m.energySlabRequested());
     };
     f.load = [](QWidget* w) { static_cast<frmHZDesign*>(w)->Form_Load(); };

@@ -734,11 +734,11 @@ TEST_F(FrmBHDesignTest, CheckZoneFileAnswers) {
 // windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
 TEST_F(FrmBHDesignTest, PrintWithAnOptionOfNoReportShowsNothing) {
     frmBHDesign* w = newWindow();
-    host.reportsShown = 0;
+    host.reportsShown.clear();
     host.printOption = 9;
     host.residential = false;
     w->Print_Click();
-    EXPECT_EQ(host.reportsShown, 0);
+    EXPECT_TRUE(host.reportsShown.empty());
 }
 
 TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {

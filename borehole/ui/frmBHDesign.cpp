@@ -95,13 +95,7 @@ class frmBHDesign::TransferHost : public LinkedLoadsHost {
 public:
     explicit TransferHost(frmBHDesign& w) : m_w(w) {}
     void setLinkLight(int index, bool visible) override { m_w.setImgLinkLight(index, visible); }
-    void pause() override {
-        QElapsedTimer t;
-        t.start();
-        do {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        } while (t.elapsed() < m_w.m_pauseMs);
-    }
+    void pause() override { m_w.transferPause(); }
     void setHybridTotalControlsEnabled(bool enabled) override {
         if (m_w.m_calc) m_w.m_calc->setHybridTotalControlsEnabled(enabled);
     }
@@ -118,7 +112,7 @@ public:
         m_w.m_d.settingUnits = false;
     }
     void markCalculationStale() override { m_w.MarkCalculationStale(); }
-    bool commercialView() const override { return !m_w.m_host->residentialView(); }
+    bool commercialView() const override { return !m_w.host().residentialView(); }
     void resetHybridLoads() override {
         if (m_w.m_calc) m_w.m_calc->cmdResetLoads_Click();
     }
@@ -140,17 +134,11 @@ frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
 
 // ---- Construction -------------------------------------------------------------
 
-frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent) : QWidget(parent) {
-    if (!host) {
-        m_ownHost = std::make_unique<StandaloneDesignHost>();
-        m_ownHost->dialogParent = this;
-        host = m_ownHost.get();
-    }
-    m_host = host;
+frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
+    : DesignFrame(host, std::make_unique<StandaloneDesignHost>(), parent) {
     m_d.energyPileMode = energyPile;
     m_transferHost = std::make_unique<TransferHost>(*this);
     setObjectName(QStringLiteral("frmBHDesign"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     // Top strip and quick-entry panel of the expanded layout.
     for (int i = 0; i < 2; ++i) {
@@ -325,9 +313,9 @@ void frmBHDesign::Form_Load() {
 
     // 2-4. Values: the design file, or the defaults of a new design.
     m_d.settingUnits = true;
-    const bool opening = m_host->openCall();
+    const bool opening = host().openCall();
     if (opening) {
-        if (!loadCVNFile(m_host->designModuleFilename())) {
+        if (!loadCVNFile(host().designModuleFilename())) {
             m_d.settingUnits = false;
             m_openedOk = false;
             return;
@@ -345,7 +333,7 @@ void frmBHDesign::Form_Load() {
     for (const char* name : {"SOGroundTempText", "SOThermalConductivityText", "PIConfigurationOption_3",
                              "imgBore_6", "CACondenserCapacityLabel_5"})
         if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setEnabled(true);
-    m_host->setCommandEnabled(HostCommand::CoaxialBTRCalculator, true);
+    host().setCommandEnabled(HostCommand::CoaxialBTRCalculator, true);
 
     // 6. The page change with page 0.
     BHTabs_Click(0);
@@ -361,14 +349,14 @@ void frmBHDesign::Form_Load() {
     // 8. File commands.
     for (HostCommand c : {HostCommand::FileSaveAs, HostCommand::FileSave, HostCommand::ToolbarSave,
                           HostCommand::ToolbarPrint})
-        m_host->setCommandEnabled(c, true);
+        host().setCommandEnabled(c, true);
 
     // 9. Compact at first; the range warning's text.
     applyCompactLayout(false);
     rangeErrorLbl->setText(rt(6613, "Design Invalid: Inlet Temp out of range for selected pump"));
 
     // 10. Cascade position.
-    const int n = m_host->windowCounter() - 1;
+    const int n = host().windowCounter() - 1;
     const int k = n - 4 * int(roundHalfEven(n / 4.0));
     const int offset = px(500 + 300 * k);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -377,7 +365,7 @@ void frmBHDesign::Form_Load() {
         move(offset, offset);
 
     // 11. Units of the main window.
-    setMetricCheck(m_host->metricMenuChecked() ? 1 : 0);
+    setMetricCheck(host().metricMenuChecked() ? 1 : 0);
 
     // 12. Page captions.
     const QString captions[7] = {
@@ -430,33 +418,13 @@ void frmBHDesign::Form_Load() {
     watchInputs();
 }
 
-// Every input the window has, found by walking it, marks the design when the
-// user changes it: the project information (which enters no calculation) as
-// unsaved, every other input as stale and unsaved. The pages' own handlers
-// mark what they know; this covers every input, so one added to a page
-// cannot leave results current.
-void frmBHDesign::watchInputs() {
-    watchDesignInputs(
-        this,
-        [this](bool informationOnly) {
-            if (m_d.settingUnits || m_inActivate) return;
-            if (informationOnly)
-                m_d.results.markEdited();
-            else
-                MarkCalculationStale();
-        },
-        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
-        // The units switch shows the same design in other units.
-        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
-}
-
 void frmBHDesign::InitializeDesign() {
     const QString docs = documentsPath();
-    applyBuiltInDefaults(m_d, m_host->residentialView(), docs);
+    applyBuiltInDefaults(m_d, host().residentialView(), docs);
     if (QFileInfo(joinPath(docs, kBoreholeSettingsFileName)).isFile()) {
         loadINIFile();
         m_d.coolingRange = m_d.unitOutletTemp[0] - m_d.inletTemp[0];
-    } else if (m_host->includeDesignerDetails() &&
+    } else if (host().includeDesignerDetails() &&
                QFileInfo(joinPath(docs, kDesignerDetailsFileName)).isFile()) {
         LoadDesignerDetails();
     }
@@ -466,8 +434,16 @@ void frmBHDesign::loadINIFile() {
     const QString docs = documentsPath();
     const SettingsFileResult r =
         readBoreholeSettingsFile(joinPath(docs, kBoreholeSettingsFileName), m_d,
-                                 m_host->includeDesignerDetails(), joinPath(docs, kDesignerDetailsFileName));
+                                 host().includeDesignerDetails(), joinPath(docs, kDesignerDetailsFileName));
     if (r.report()) MsgBox(this, r.message, vbExclamation | vbOKOnly);
+}
+
+QString frmBHDesign::settingsFileName() const {
+    return kBoreholeSettingsFileName;
+}
+
+SettingsFileResult frmBHDesign::writeSettingsFile(const QString& path) {
+    return writeBoreholeSettingsFile(path, m_d);
 }
 
 void frmBHDesign::LoadDesignerDetails() {
@@ -489,67 +465,23 @@ bool frmBHDesign::loadCVNFile(const QString& path) {
         return false;
     }
     m_openedResultsState = m_d.results.state();
-    if (!m_d.workingZoneFile.isEmpty()) {
-        if (findWorkingZoneFile(m_d, docs).isEmpty()) {
-            MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
-            forgetZones();
-            m_d.workingZoneFile.clear();
-            m_d.workingZoneDirectory.clear();
-            m_d.workingFileCheck = false;
-            m_d.linkType.clear();
-            setImgLinkLight(0, false);
-            setImgLinkLight(8, false);
-        } else if (m_d.linkType.isEmpty() && m_d.zoneNumber > 0) {
-            // Loads the design kept without a loads window come back into
-            // the design itself, hourly loads included: no loads window is
-            // linked (the Zone Manager holds no hourly loads).
-            takeKeptZones(findWorkingZoneFile(m_d, docs));
-        } else {
-            restoreLink();
-        }
-    } else {
-        // Without a zone file the design holds no zones, whatever count the file gave.
-        forgetZones();
-    }
+    openZoneFileOfDesign();
     // The state the window shows once it is open: the saved one, unless the
     // loads taken are not those it was saved with.
     m_openedResultsState = m_d.results.state();
     return true;
 }
 
-void frmBHDesign::takeKeptZones(const QString& zonePath) {
-    const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), m_d.activeSeries);
-    if (!r.ok) {
-        showError(r.message);
-        forgetZones();
-        return;
-    }
-    const int n = int(r.content.zones.size());
-    m_d.ReDimZoneList(n);
-    for (int i = 0; i < n; ++i)
-        m_d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
-    m_d.zoneNumber = n;
-    m_d.zoneCount = n;
-    m_d.includesHourlyData = r.includesHourlyData;
-    m_d.hourlyDataFileName = r.hourlyDataFileName;
-    // The file keeps the loads as entered; split loads are split again as
-    // they were when saved.
+DesignFileResult frmBHDesign::writeDesignFile(const QString& path) {
+    return writeBoreholeDesignFile(path, m_d);
+}
+
+void frmBHDesign::keptZonesTaken() {
     if (m_d.cbHybridOn == 1) splitKeptZones();
-    if (guardSavedLoads(m_d, boreholeLoadsRules(m_d), m_d.results))
-        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 void frmBHDesign::splitKeptZones() {
-    std::vector<std::shared_ptr<Zone>> zones;
-    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
-        if (m_d.ZoneList[size_t(i)]) zones.push_back(m_d.ZoneList[size_t(i)]);
-    LoadsSplitTotals t;
-    try {
-        if (!applyLoadsSplit(m_d.loadsSplit, zones, m_d.includesHourlyData, t)) return;
-    } catch (const VbError& e) {
-        showError(e.messageText());
-        return;
-    }
+    if (!splitKeptLoads(m_d.loadsSplit)) return;
     // The hybrid panel shows the split on, as after Update.
     if (auto* on = findChild<QCheckBox*>(QStringLiteral("cbHybridOn"))) {
         const QSignalBlocker block(on);
@@ -557,123 +489,40 @@ void frmBHDesign::splitKeptZones() {
         on->setChecked(true);
     }
     if (auto* summary = findChild<QPushButton*>(QStringLiteral("cmdSummaryLoads"))) summary->setEnabled(true);
-    for (int s = 0; s < 3; ++s)
-        for (int m = 0; m < 2; ++m) {
-            m_d.totalSum[size_t(s)][size_t(m)] = t.totalSum[s][m];
-            m_d.peakMaxRef[size_t(s)][size_t(m)] = t.peakMaxRef[s][m];
-            m_d.peakSum[size_t(s)][size_t(m)] = t.peakMaxRef[s][m];
-            m_d.hoursRef[size_t(s)][size_t(m)] = t.hoursRef[s][m];
-        }
 }
 
-void frmBHDesign::forgetZones() {
-    m_d.ReDimZoneList(0);
-    m_d.zoneNumber = 0;
-    m_d.zoneCount = 0;
-}
-
-void frmBHDesign::restoreLink() {
-    if (m_host->residentialView() && !m_d.linkType.isEmpty())
-        m_d.linkType = windowFormName(WindowKind::ZoneManager);
-    LoadsModule* lw = nullptr;
-    int light = 0;
-    QString title;
-    if (m_d.linkKind() == WindowKind::ZoneManager || m_d.linkType.isEmpty()) {
-        lw = m_host->openZoneManager();
-        title = loadsTitle(WindowKind::ZoneManager);
-        light = 0;
-        m_d.linkType = windowFormName(WindowKind::ZoneManager);
-    } else if (m_d.linkKind() == WindowKind::AverageBlock) {
-        lw = m_host->openAvgBlock();
-        title = loadsTitle(WindowKind::AverageBlock);
-        light = 8;
-    } else {
-        return;
-    }
-    if (!lw || !takeLoadsWindowBack(m_d, *lw)) return;
-    setLoadsHome(lw);
-    lw->setCaption(title + QStringLiteral(" - ") + captionTail(Caption()));
-    setImgLinkLight(light, true);
-    setImgLinkLight(6, false);
-    lw->setImgLinkLight(0, true);
-    lw->setImgLinkLight(6, false);
-    const ResultsState saved = m_d.results.state();
-    openDesignZoneFile(m_d, *lw, boreholeLoadsRules(m_d));
+void frmBHDesign::linkRestored(LoadsModule& lw) {
     if (m_d.totalLength[0] > m_d.totalLength[1])
         HighlightControllingSide(1);
     else if (m_d.totalLength[1] > m_d.totalLength[0])
         HighlightControllingSide(0);
     if (m_d.linkKind() != WindowKind::ZoneManager) {
-        lw->createOrigGains();
-        lw->createOrigLoads();
+        lw.createOrigGains();
+        lw.createOrigLoads();
     }
     if (m_d.cbHybridOn == 1 && !m_d.linkType.isEmpty() && m_calc) m_calc->cmdUpdateLoads_Click();
-    // The first pull takes the loads the zone file holds now: the results
-    // keep their state only when these are the loads the design was saved with.
-    TransferLoadsVariablesIn();
-    m_d.results.restore(m_d.results.value(), saved);
-    if (guardSavedLoads(m_d, boreholeLoadsRules(m_d), m_d.results))
-        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 // ---- Activation, layout and closing --------------------------------------------------
 
-QString frmBHDesign::loadsTitle(WindowKind loads) const {
-    return loads == WindowKind::ZoneManager ? rt(1031, "Zone Manager") : rt(1030, "Average Block Loads");
-}
-
-LoadsModule* frmBHDesign::openLoadsWindow() const {
-    if (m_d.linkKind() == WindowKind::ZoneManager) return m_host->zoneManager();
-    if (m_d.linkKind() == WindowKind::AverageBlock) return m_host->avgBlock();
-    return nullptr;
-}
-
-LoadsModule* frmBHDesign::linkedLoadsWindow() {
-    LoadsModule* open = openLoadsWindow();
-    return open && open == LoadsHome() ? open : nullptr;
-}
-
-void frmBHDesign::Form_Activate() {
-    if (m_inActivate || m_closing) return;
-    m_inActivate = true;
-    for (HostCommand c : {HostCommand::ToolbarSave, HostCommand::ToolbarPrint, HostCommand::FilePrint,
-                          HostCommand::FilePrintSetup, HostCommand::FileSaveAs, HostCommand::FileSave})
-        m_host->setCommandEnabled(c, true);
-    m_host->setUnitMenus(MetricCheck() == 1);
-
+void frmBHDesign::activatingKind() {
     for (const char* name :
          {"CATimeDataCommand", "CATimeDataHourlyCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
         for (int i = 0; i < 2; ++i)
             if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
                 b->hide();
 
-    if (LoadsModule* lw = openLoadsWindow()) {
-        const QString expected = loadsTitle(m_d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption());
-        // The loads window shows this window's loads when it holds its link id.
-        if (lw->designLinkID() == m_d.myID) {
-            setLoadsHome(lw);
-            TransferLoadsVariablesIn();
-            lw->setCaption(expected);
-        } else {
-            setLoadsHome(lw);
-            setImgLinkLight(m_d.linkKind() == WindowKind::ZoneManager ? 0 : 8, true);
-            lw->setImgLinkLight(1, true);
-            // The loads window takes the link without taking the focus: the
-            // window the user activated keeps it.
-            if (m_d.zoneNumber != 0) TransferLoadsVariablesOut();
-            lw->setCaption(expected);
-            lw->setDesignLinkID(m_d.myID);
-        }
-    }
+}
 
+void frmBHDesign::activateKind() {
     BHPatternPage* pattern = pages().pattern;
     if (pattern && pattern->GMapButton) pattern->GMapButton->setEnabled(true);
 
-    const bool residential = m_host->residentialView();
+    const bool residential = host().residentialView();
     applyPagesView(*this, residential);
     if (m_calc) m_calc->applyView(residential);
     if (pattern) {
-        const bool show = !residential && m_host->gridBuilderMenuVisible();
+        const bool show = !residential && host().gridBuilderMenuVisible();
         if (pattern->GBCommand) pattern->GBCommand->setVisible(show);
         if (pattern->GMapButton) pattern->GMapButton->setVisible(show);
     }
@@ -694,24 +543,6 @@ void frmBHDesign::Form_Activate() {
     m_d.activating = true;
     MetricCheck_Click();
     m_d.activating = false;
-    m_inActivate = false;
-}
-
-void frmBHDesign::changeEvent(QEvent* event) {
-    // A window of its own runs its activation when it becomes the active window;
-    // inside the main window's frame its sub-window's activation does (showEvent).
-    if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow() && isVisible())
-        Form_Activate();
-    QWidget::changeEvent(event);
-}
-
-void frmBHDesign::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && !m_subWindowConnected) {
-        m_subWindowConnected = true;
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
-    }
 }
 
 bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
@@ -868,101 +699,6 @@ void frmBHDesign::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-CloseFlow frmBHDesign::closeFlow() {
-    const auto ask = [this](const QString& text, const QString& title) {
-        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
-    };
-    const auto unsaved = [this] { return m_d.results.hasUnsavedChanges(); };
-    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, *m_host, m_closeAnswer);
-}
-
-void frmBHDesign::leaveOnClose() {
-    m_closing = true;
-    hide();
-}
-
-int frmBHDesign::askBeforeClosing() {
-    return closeFlow().askBeforeClosing();
-}
-
-bool frmBHDesign::Form_Unload() {
-    return closeFlow().close();
-}
-
-void frmBHDesign::closeEvent(QCloseEvent* event) {
-    if (m_closing || !m_openedOk || Form_Unload())
-        event->accept();
-    else
-        event->ignore();
-}
-
-// ---- Loads link ------------------------------------------------------------------------
-
-LoadsModule* frmBHDesign::LoadsHome() const {
-    if (m_loadsIsObject && !m_loadsGuard) return nullptr; // the loads window has closed
-    return m_loads;
-}
-
-void frmBHDesign::setLoadsHome(LoadsModule* loads) {
-    m_loads = loads;
-    auto* object = dynamic_cast<QObject*>(loads);
-    m_loadsIsObject = object != nullptr;
-    m_loadsGuard = object;
-}
-
-bool frmBHDesign::imgLinkLight(int index) const {
-    if (index < 0 || index > 8) return false;
-    return !imgLinkLightLabel[size_t(index)]->isHidden();
-}
-
-void frmBHDesign::setImgLinkLight(int index, bool visible) {
-    if (index < 0 || index > 8) return;
-    imgLinkLightLabel[size_t(index)]->setVisible(visible);
-}
-
-std::shared_ptr<Zone> frmBHDesign::ZoneList(int index) const {
-    if (index < 0 || index >= int(m_d.ZoneList.size())) return nullptr;
-    return m_d.ZoneList[size_t(index)];
-}
-
-void frmBHDesign::TransferLoadsVariablesIn() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw) return;
-    pullLoads(m_d, *lw, boreholeLoadsRules(m_d), *m_transferHost);
-}
-
-void frmBHDesign::TransferLoadsVariablesOut() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw) return;
-    pushLoads(m_d, *lw, boreholeLoadsRules(m_d), *m_transferHost);
-}
-
-int frmBHDesign::checkZoneFile() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw || !lw->LOSaveCommandEnabled()) return vbNo;
-    if (lw->workingFileCheck() && m_d.cbHybridOn == 1) return vbNo;
-    const int answer =
-        MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
-    if (answer == vbCancel) {
-        MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
-        m_host->setSaveCancelled(true);
-        return vbCancel;
-    }
-    if (answer == vbYes) {
-        lw->LOSaveCommand_Click();
-        if (lw->LOSaveCommandEnabled()) {
-            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
-            m_host->setSaveCancelled(true);
-        } else {
-            m_d.workingZoneDirectory = lw->workingZoneDirectory();
-            m_d.workingFileCheck = lw->workingFileCheck();
-            m_d.workingZoneFile = lw->workingZoneFile();
-        }
-        return vbYes;
-    }
-    return vbNo;
-}
-
 // ---- Heat pump inlet range ----------------------------------------------------------------
 
 void frmBHDesign::colourInletBoxes(bool coolRed, bool heatRed) {
@@ -985,15 +721,7 @@ void frmBHDesign::colourUnitInletLabels(bool coolRed, bool heatRed, const QColor
 void frmBHDesign::ShowLinkedPumpRangeError() {
     LoadsModule* lw = linkedLoadsWindow();
     if (!lw) return;
-    if (m_d.leavingInletBox && !m_d.transferringLoads) {
-        lw->setInletTemp(0, m_d.inletTemp[0]);
-        lw->setInletTemp(1, m_d.inletTemp[1]);
-        lw->LOUpdatePumpsCommand_Click();
-        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        lw->SetFluidsTabbedPaneSwitchVariables();
-    }
-    const bool cool = lw->outOfRangeErrorCool();
-    const bool heat = lw->outOfRangeErrorHeat();
+    const auto [cool, heat] = inletRangeOf(*lw, m_d.leavingInletBox);
     m_d.inletOutOfRangeCool = cool;
     m_d.inletOutOfRangeHeat = heat;
     colourInletBoxes(cool, heat);
@@ -1019,7 +747,7 @@ void frmBHDesign::CheckHeatPumpInletRange() {
         return;
     }
     if (m_d.linkKind() != WindowKind::AverageBlock) return;
-    LoadsModule* lw = m_host->avgBlock();
+    LoadsModule* lw = host().avgBlock();
     if (!lw) return;
     // Without a selected zone (or with a custom pump) there is no pump to
     // compare with: the colours stay.
@@ -1063,17 +791,7 @@ void frmBHDesign::setCalculateColour(const QColor& colour) {
 void frmBHDesign::MetricCheck_Click() {
     const bool wasSetting = m_d.settingUnits;
     m_d.settingUnits = true;
-    LoadsModule* home = LoadsHome();
-    const bool loadsOpen = m_host->zoneManager() || m_host->avgBlock();
-    if (loadsOpen && home &&
-        (m_d.linkKind() == WindowKind::AverageBlock || m_d.linkKind() == WindowKind::ZoneManager) &&
-        home->MetricCheck() != MetricCheck()) {
-        if (m_host->activeChildCaption() == Caption()) {
-            home->setMetricCheck(MetricCheck());
-        } else {
-            setMetricCheck(home->MetricCheck()); // runs this switch again, nested
-        }
-    }
+    takeLoadsWindowUnits();
     const QColor colour = calculateColour();
     if (m_calc) m_calc->ShowResults();
     setPagesUnits(*this);
@@ -1137,107 +855,12 @@ void frmBHDesign::hideTimeDataButtons() {
 
 // ---- Files --------------------------------------------------------------------------------
 
-void frmBHDesign::showError(const QString& descriptionAndNumber) {
-    MsgBox(this, descriptionAndNumber, vbExclamation | vbOKOnly);
+ZoneFileConditions frmBHDesign::zoneFileConditions() const {
+    return zoneFileConditionsOf(m_d);
 }
 
-bool frmBHDesign::keepOwnZones(const QString& designPath) {
-    if (m_d.zoneNumber <= 0) return true;
-    // The file the design names now.
-    QString named;
-    if (!m_d.workingZoneFile.isEmpty()) {
-        BoreholeDesign probe;
-        probe.workingZoneFile = m_d.workingZoneFile;
-        probe.workingZoneDirectory = m_d.workingZoneDirectory;
-        probe.directoryName = QFileInfo(designPath).absolutePath();
-        named = findWorkingZoneFile(probe, documentsPath());
-    }
-    // A loads window that holds the zones keeps them in the file it names;
-    // a file it has not written yet is no file to name.
-    if (linkedLoadsWindow() && !named.isEmpty()) return true;
-    std::vector<std::shared_ptr<Zone>> zones;
-    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
-        if (m_d.ZoneList[size_t(i)] && m_d.ZoneList[size_t(i)]->pump())
-            zones.push_back(m_d.ZoneList[size_t(i)]);
-    if (zones.empty()) return true;
-    ZoneFileConditions c;
-    c.flowRate = m_d.flowRate;
-    c.activeSeries = m_d.activeSeries;
-    for (int m = 0; m < 2; ++m) {
-        c.inletTemp[m] = m_d.inletTemp[size_t(m)];
-        c.inletLoadAirTemp[m] = m_d.inletLoadAirTemp[size_t(m)];
-        c.inletLoadWaterTemp[m] = m_d.inletLoadWaterTemp[size_t(m)];
-    }
-    const QString hourly = m_d.hourlyDataFileName;
-    const QString hourlyLine =
-        m_d.includesHourlyData && !hourly.isEmpty() ? hourlyFileEntry(hourly) : noHourlyFileText();
-    // A split design keeps its loads as entered in the file; Calculate splits them again.
-    const QStringList lines = zoneFileLines(zones, c, m_d.cbHybridOn == 1, hourlyLine);
-    QString error;
-    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
-    if (kept.path.isEmpty()) {
-        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
-                  QDir::toNativeSeparators(designZoneFilePath(designPath)) + QLatin1Char('\n') + error);
-        return false;
-    }
-    m_d.workingZoneFile = QFileInfo(kept.path).fileName();
-    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
-    m_d.workingFileCheck = true;
-    return true;
-}
-
-bool frmBHDesign::saveCVNFile(const QString& path) {
-    // Loads that no open loads window holds are kept in a zone file the design names.
-    if (!keepOwnZones(path)) return false;
-    // The digest of the loads it holds, against which it is reopened.
-    const QByteArray digest = std::exchange(m_d.loadsDigest, loadsDigest(m_d, boreholeLoadsRules(m_d)));
-    const DesignFileResult r = writeBoreholeDesignFile(path, m_d);
-    if (!r.ok) {
-        m_d.loadsDigest = digest;
-        showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
-                  QLatin1Char('\n') + r.message);
-        return false;
-    }
-    m_d.results.markSaved();
-    return true;
-}
-
-bool frmBHDesign::saveINIFile() {
-    const QString path = joinPath(documentsPath(), kBoreholeSettingsFileName);
-    const SettingsFileResult r = writeBoreholeSettingsFile(path, m_d);
-    if (!r.ok) {
-        showError(
-            rt(16106, "The defaults file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
-            QLatin1Char('\n') + r.message);
-        return false;
-    }
-    return true;
-}
-
-void frmBHDesign::Print_Click() {
-    switch (m_host->PrintOption()) {
-    case 0:
-        m_host->showBoreholeReport(
-            m_host->residentialView() ? BoreholeReport::Residential : BoreholeReport::Short, *this);
-        break;
-    case 1:
-        m_host->showBoreholeReport(BoreholeReport::Detailed, *this);
-        break;
-    case 2:
-        m_host->showBoreholeReport(BoreholeReport::Loads, *this);
-        break;
-    case 3:
-        m_host->showBoreholeReport(BoreholeReport::LoadsTemps, *this);
-        break;
-    case 4:
-        m_host->showBoreholeReport(BoreholeReport::Temps, *this);
-        break;
-    case 5:
-        m_host->showBoreholeReport(BoreholeReport::Temps2, *this);
-        break;
-    default:
-        break;
-    }
+LinkedLoadsHost& frmBHDesign::transferHost() {
+    return *m_transferHost;
 }
 
 // ---- Per-method results -------------------------------------------------------------------
@@ -1267,267 +890,6 @@ SavedResultsTable frmBHDesign::savedDesignResults() const {
     return t;
 }
 
-// ---- Time series ---------------------------------------------------------------------------
-
-double frmBHDesign::seriesAt(const std::vector<double>& s, int step) {
-    return step >= 0 && step < int(s.size()) ? s[size_t(step)] : 0.0;
-}
-
-int32_t frmBHDesign::timeCountIn(int step) const {
-    return step >= 0 && step < int(m_d.timeCountIn.size()) ? m_d.timeCountIn[size_t(step)] : 0;
-}
-
-// ---- G-function map and EnergyPlus object ---------------------------------------------------
-
-void frmBHDesign::GMapButton_Click() {
-    // Link lights running forwards and backwards after each bore while the window shows.
-    auto animate = [this] {
-        if (!isVisible()) {
-            QCoreApplication::processEvents();
-            return;
-        }
-        const int lights[4] = {0, 2, 4, 6};
-        bool saved[4];
-        for (int i = 0; i < 4; ++i)
-            saved[i] = imgLinkLight(lights[i]);
-        auto step = [this](int light, int ms) {
-            for (int l : {0, 2, 4, 6})
-                setImgLinkLight(l, l == light);
-            QElapsedTimer t;
-            t.start();
-            do
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            while (t.elapsed() < ms);
-        };
-        for (int l : {0, 2, 4, 6})
-            step(l, 30);
-        for (int l : {6, 4, 2, 0})
-            step(l, 50);
-        for (int i = 0; i < 4; ++i)
-            setImgLinkLight(lights[i], saved[i]);
-    };
-    // The progress bar of the window's status strip follows the bores.
-    const GMapInputs inputs = gMapInputsOf(m_d);
-    const int bores = std::max(1, int(gMapLayout(inputs).boreCells.size()));
-    int done = 0;
-    QProgressBar* bar = pbrGFunction[0];
-    if (bar) {
-        bar->setRange(0, 100);
-        bar->setValue(0);
-        bar->setFormat(ProgramText(15013, QStringLiteral("Calculating the g-function map...")) +
-                       QStringLiteral(" %p%"));
-        bar->show();
-    }
-    const GMapField map = computeGMapField(inputs, [&] {
-        ++done;
-        if (bar) bar->setValue(100 * done / bores);
-        animate();
-    });
-    if (bar) {
-        bar->hide();
-        bar->resetFormat();
-    }
-
-    // Every map command opens a map window of its own; each closing clears
-    // the main window's single flag and lowers its count.
-    m_host->setGraph3DWindowExists(true);
-    m_host->addToWindowCounter(1);
-    auto* window = new frmEcGraph3DForm;
-    window->Form_Load();
-    DesignHost* host = m_host;
-    const bool ownHost = m_ownHost != nullptr;
-    QPointer<frmBHDesign> self(this);
-    window->onClosed = [host, ownHost, self] {
-        if (ownHost && !self) return; // that host went with its window
-        host->setGraph3DWindowExists(false);
-        host->addToWindowCounter(-1);
-    };
-    m_gMapWindow = window;
-    m_host->showChildWindow(window);
-    if (GMapChart* chart = window->ecGraph3D1())
-        GraphGFunction(*chart, 200, 200, map, int16_t(m_d.useExternalGrid != 0 ? 1 : 0));
-}
-
-void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
-                                 int16_t customGrid) {
-    (void)customGrid; // the title follows the window's layout choice
-    const GMapSurface s = gMapSurface(map, width, height);
-    const QString title =
-        gMapTitle(m_d, MetricCheck() == 1, [](int id) { return ResourceTextOr(id, QString()); });
-    chart.clear();
-    chart.setTitle(title, QStringLiteral("font=Arial|bold|9"));
-    // The axes say what they hold: the field's two directions and the
-    // temperature change scaled from 0 (least) to 1 (most).
-    chart.setAxisTitles(ProgramText(15014, QStringLiteral("Across the field")),
-                        ProgramText(15015, QStringLiteral("Down the field")),
-                        ProgramText(15016, QStringLiteral("Relative temperature change (0 to 1)")), 0x323232);
-    const int points = GMapSurface::kGrid - 2; // 132
-    std::vector<std::vector<float>> values(size_t(points), std::vector<float>(size_t(points), 0.0f));
-    for (int i = 0; i < points; ++i)
-        for (int j = 0; j < points; ++j)
-            values[size_t(i)][size_t(j)] = s.at(i + 1, j + 1);
-    chart.setSurface(points, -s.w3, s.w3, points, -s.h3, s.h3, values);
-    chart.redraw();
-}
-
-void frmBHDesign::IDFout() {
-    if (m_chartingByYear) return; // the yearly runs of the by-year graph are no result of the design
-    if (writeEnergyPlusFile(groundHeatExchangerFilePath(documentsPath()), m_d))
-        m_host->setCommandEnabled(HostCommand::FileExportIDF, true);
-}
-
-// ---- Time graphs ------------------------------------------------------------------------------
-
-void frmBHDesign::updateGraphCommandsEnabled() {
-    const bool charts = chartOpener() != nullptr;
-    for (const char* name : {"CATimeNewGraphCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
-        for (int i = 0; i < 2; ++i)
-            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
-                b->setEnabled(charts);
-}
-
-void frmBHDesign::openResultsChart(ResultsGraphKind kind) {
-    if (ChartOpener* charts = chartOpener()) charts->openResultsGraph(kind, Caption(), resultDataFileName());
-}
-
-void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
-    switch (m_d.timeModeValue) {
-    case 0:
-        GraphTemperaturesByYear();
-        break;
-    case 1:
-        CATimeGraphCommand_Click(index);
-        break;
-    case 2:
-        CATimeEcGraphCommand_Click(index);
-        break;
-    default:
-        break;
-    }
-}
-
-void frmBHDesign::CATimeGraphCommand_Click(int) {
-    try {
-        if (m_calc) m_calc->CATimeDataCommand_Click(0);
-    } catch (const std::exception&) {
-        // the simulation reports its own failures; the chart opens on what the window holds
-    }
-    const std::optional<int32_t> steps = monthlyGraphStepCount(m_d.numberOfYears);
-    if (!steps) {
-        MsgBox(this, rt(9069, "Please recalculate time data."), vbOKOnly);
-        return;
-    }
-    m_d.numberOfTimeSteps = *steps;
-    m_d.graphType = 1;
-    openResultsChart(ResultsGraphKind::Monthly);
-}
-
-void frmBHDesign::CATimeEcGraphCommand_Click(int) {
-    m_d.graphType = 0;
-    openResultsChart(ResultsGraphKind::Hourly);
-}
-
-void frmBHDesign::GraphTemperaturesByYear() {
-    if (!m_calc) return;
-    const double savedYears = m_d.numberOfYears;
-    const int n = byYearWholeYears(savedYears);
-    if (n < 1) return; // no year 1 to chart: the window stays as it was
-    std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
-    CAProgressLabel->show();
-    const bool savedFixed = m_d.fixedLengthMode;
-    const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
-    // The yearly runs chart the field; they are no result of the design,
-    // whose results stay those of its last Calculate.
-    const ResultsRecord<BoreholeResults> savedResults = m_d.results;
-    // The runs hand their inlet temperatures to the loads window; a stopped
-    // run gives it back its own.
-    std::optional<BoreholeDesign::PerMode> loadsInlet;
-    if (LoadsModule* lw = linkedLoadsWindow()) loadsInlet = BoreholeDesign::PerMode{lw->inletTemp(0), lw->inletTemp(1)};
-    const int N = 12 * n;
-    // The yearly runs can be cancelled between two years with the Cancel button.
-    m_byYearCancelled = false;
-    m_chartingByYear = true;
-    cmdCancelHrly->show();
-    auto stop = [&] {
-        // A refused, failed or cancelled run: the window gets its own inputs
-        // back and no chart opens.
-        cmdCancelHrly->hide();
-        m_d.numberOfYears = savedYears;
-        m_d.fixedLengthMode = savedFixed;
-        m_d.inletTemp = savedInlet;
-        m_d.results = savedResults;
-        m_chartingByYear = false;
-        m_d.settingUnits = false;
-        if (LoadsModule* lw = linkedLoadsWindow(); lw && loadsInlet) {
-            lw->setInletTemp(0, (*loadsInlet)[0]);
-            lw->setInletTemp(1, (*loadsInlet)[1]);
-            lw->LOUpdatePumpsCommand_Click();
-        }
-        resetProgressLabel();
-        m_calc->ShowResults();
-    };
-    try {
-        m_d.fixedLengthMode = true;
-        for (int i = 1; i <= n; ++i) {
-            m_d.inletTemp = {85.0, 40.0};
-            m_d.numberOfYears = i;
-            m_calc->CACalculateCommand_Click(0);
-            QCoreApplication::processEvents(); // lets the Cancel button in
-            if (!m_calc->lastCalculationCompleted() || m_byYearCancelled) {
-                stop();
-                return;
-            }
-            CAProgressLabel->setFixedWidth(px(2055 - int(Int(i * 2055.0 / n))));
-            const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
-            S[size_t(i)] = c - h;
-            M[size_t(i)] = (c + h) / 2;
-        }
-        cmdCancelHrly->hide();
-        m_chartingByYear = false;
-        m_d.fixedLengthMode = savedFixed;
-        S[0] = S[1];
-        M[0] = M[1];
-        resetProgressLabel();
-        m_d.inletTemp = savedInlet;
-
-        if (LoadsModule* lw = linkedLoadsWindow()) {
-            lw->setInletTemp(0, m_d.inletTemp[0]);
-            lw->setInletTemp(1, m_d.inletTemp[1]);
-            lw->LOUpdatePumpsCommand_Click();
-            lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-            lw->SetFluidsTabbedPaneSwitchVariables();
-            m_d.settingUnits = true;
-            TransferLoadsVariablesIn();
-            m_d.settingUnits = false;
-        }
-        if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
-        m_d.numberOfTimeSteps = N;
-        m_d.numberOfYears = savedYears;
-    } catch (const std::exception&) {
-        stop();
-        return;
-    }
-
-    const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, MetricCheck() == 1);
-    for (auto* s :
-         {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
-        s->assign(size_t(N) + 1, 0.0);
-    m_d.EWTIn = ewt;
-
-    m_d.graphType = 1;
-    openResultsChart(ResultsGraphKind::ByYear);
-
-    m_d.inletTemp = savedInlet;
-    m_d.results = savedResults;
-    if (!m_d.fixedLengthMode) {
-        m_calc->CACalculateCommand_Click(0);
-        m_d.inletTemp = savedInlet;
-    }
-    if (BHFluidPage* fluid = pages().fluid) fluid->SetFluidTabUnits();
-    m_calc->ShowResults();
-    QCoreApplication::processEvents();
-}
-
 // ---- Piping system builder -------------------------------------------------------------------
 
 // The hand-over to the piping system builder: the results of the last
@@ -1548,17 +910,8 @@ double frmBHDesign::GetMaxLoads() const {
 }
 
 PipingLayoutSource frmBHDesign::pipingLayout() const {
-    PipingLayoutSource s;
-    s.available = true;
-    s.designTemp = m_d.designTemp;
-    s.freezingTemp = m_d.freezingTemp;
-    s.fluidType = m_d.fluidType;
-    s.specificHeat = m_d.specificHeat;
-    s.fluidDensity = m_d.fluidDensity;
-    s.viscosity = m_d.viscosity;
-    s.byWeightOn = m_d.byWeightOn;
+    PipingLayoutSource s = pipingFluidOf(m_d);
     s.autoFluidEntryOn = m_d.FLAutoEntryCheck == 1;
-    s.percentAntifreeze = m_d.percentAntifreeze;
     s.numberOfBoreholes = m_d.numberOfBoreholes;
     // A rectangular field's columns are its pattern's; a custom grid's are
     // what its page set.

@@ -11,12 +11,10 @@
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/pages/BHPageContext.h"
 #include "contracts/core/ChartOpener.h"
-#include "contracts/core/DesignModule.h"
 #include "contracts/core/GraphSources.h"
-#include "designframe/core/CloseFlow.h"
+#include "designframe/ui/DesignFrame.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
@@ -37,7 +35,7 @@ class frmEcGraph3DForm;
 
 // The window is also the chart windows' ComparisonSource: the comparison
 // window reads the per-method results of its calculation through it.
-class frmBHDesign : public QWidget, public DesignModule, public BHPageContext, public ComparisonSource {
+class frmBHDesign : public DesignFrame, public BHPageContext, public ComparisonSource {
     Q_OBJECT
 public:
     // host: the main window (none: the window keeps that state itself).
@@ -63,17 +61,9 @@ public:
 
     // ---- Lifecycle ----------------------------------------------------------
     void Form_Load();
-    void Form_Activate() override;
     void Form_Resize();
     void BHTabs_Click(int previousTab);
     void BHTabs_DblClick(); // the layout toggle
-    // Returns true when the window may close.
-    int askBeforeClosing() override;
-    void forgetCloseAnswer() override { m_closeAnswer = 0; }
-    bool Form_Unload();
-    // False when the window was created to open a file that could not be read:
-    // the creator then closes it instead of showing it.
-    bool openedOk() const { return m_openedOk; }
     bool expandedLayout() const;
     QString windowTitleText() const; // "Borehole Design Project" or "Energy Pile Design Project"
 
@@ -88,8 +78,6 @@ public:
     // ---- Loads link ---------------------------------------------------------------
     void ShowLinkedPumpRangeError() override;
     void CheckHeatPumpInletRange() override;
-    // Duration of the pause of a loads transfer (250 ms).
-    void setTransferPauseMs(int ms) { m_pauseMs = ms; }
 
     // ---- Graphs and exports -----------------------------------------------------------
     void GMapButton_Click();
@@ -105,52 +93,16 @@ public:
 
     // ---- DesignModule ---------------------------------------------------------------------
     cvn::WindowKind kind() const override { return cvn::WindowKind::BoreholeDesign; }
-    QString name() const override { return cvn::windowFormName(kind()); }
-    QString Caption() const override { return windowTitle(); }
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    int myID() const override { return m_d.myID; }
-    void setMyID(int id) override { m_d.myID = id; }
-    int Counter() const override { return m_d.Counter; }
-    void setCounter(int slot) override { m_d.Counter = slot; }
     // What the piping system builder imports.
     double GetTotalInstallationLength() const override;
     double GetSystemFlowRate() const override;
     double GetMaxLoads() const override;
     PipingLayoutSource pipingLayout() const override;
-    LoadsModule* LoadsHome() const override;
-    void setLoadsHome(LoadsModule* loads) override;
-    QString linkType() const override { return m_d.linkType; }
-    void setLinkType(const QString& type) override { m_d.linkType = type; }
-    bool imgLinkLight(int index) const override;
-    void setImgLinkLight(int index, bool visible) override;
-    void TransferLoadsVariablesIn() override;
-    void TransferLoadsVariablesOut() override;
-    QString activeSeries() const override { return m_d.activeSeries; }
-    void setActiveSeries(const QString& s) override { m_d.activeSeries = s; }
-    int zoneNumber() const override { return m_d.zoneNumber; }
-    std::shared_ptr<Zone> ZoneList(int index) const override;
-    void ReDimZoneList(int n) override { m_d.ReDimZoneList(n); }
-    int zoneCount() const override { return m_d.zoneCount; }
-    void setZoneCount(int n) override { m_d.zoneCount = n; }
-    void setZoneNumber(int n) override { m_d.zoneNumber = n; }
-    QString workingZoneFile() const override { return m_d.workingZoneFile; }
-    void setWorkingZoneFile(const QString& f) override { m_d.workingZoneFile = f; }
-    int checkZoneFile() override;
     bool settingUnits() const override { return m_d.settingUnits; }
     void setSettingUnits(bool on) override { m_d.settingUnits = on; }
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
     void MetricCheck_Click() override;
-    QString FileName() const override { return m_d.FileName; }
-    void setFileName(const QString& n) override { m_d.FileName = n; }
-    QString directoryName() const override { return m_d.directoryName; }
-    void setDirectoryName(const QString& d) override { m_d.directoryName = d; }
-    bool currentFileCheck() const override { return m_d.currentFileCheck; }
-    void setCurrentFileCheck(bool on) override { m_d.currentFileCheck = on; }
-    ResultsState resultsState() const override { return m_d.results.state(); }
-    bool saveCVNFile(const QString& path) override;
-    bool saveINIFile() override;
-    void Print_Click() override;
     // The results of the last completed run (0 without one), as the panel shows them.
     double GetTemperaturePenalty(int mode) const override {
         return m_d.results.value().temperaturePenalty[size_t(mode)];
@@ -160,15 +112,11 @@ public:
     double percentPeakHybrid(int mode) const override { return m_d.percentPeakHybrid[size_t(mode)]; }
     double percentTotalHybrid(int mode) const override { return m_d.percentTotalHybrid[size_t(mode)]; }
     double peakSum(int s, int m) const override { return m_d.peakSum[size_t(s)][size_t(m)]; }
-    double totalSum(int s, int m) const override { return m_d.totalSum[size_t(s)][size_t(m)]; }
-    double hoursRef(int s, int m) const override { return m_d.hoursRef[size_t(s)][size_t(m)]; }
     double seasonalCOP(int mode) const override { return m_d.results.value().seasonalCOP[size_t(mode)]; }
     double extraKW(int item) const override { return m_d.extraKW[size_t(item)]; }
     double pumpMotorEfficiency() const override { return m_d.pumpMotorEfficiency; }
     double numberOfYears() const override { return m_d.numberOfYears; }
     int16_t timeModeValue() const override { return m_d.timeModeValue; }
-    double flowRate() const override { return m_d.flowRate; }
-    double inletTemp(int mode) const override { return m_d.inletTemp[size_t(mode)]; }
     int graphType() const override { return m_d.graphType; }
     int32_t numberOfTimeSteps() const override { return m_d.numberOfTimeSteps; }
     int32_t timeCountIn(int step) const override;
@@ -183,7 +131,6 @@ public:
     QString resultDataFileName() const override { return m_d.resultDataFileName; }
     bool includesHourlyData() const override { return m_d.includesHourlyData; }
     int coaxialSourceMode() const override { return m_d.coaxialSourceMode; }
-    ProjectInfo projectInformation() const override { return m_d.project; }
     void setProjectInformation(const ProjectInfo& info) override { m_d.project = info; }
 
     // ---- ComparisonSource ------------------------------------------------------------------
@@ -194,14 +141,14 @@ public:
     BoreholeDesign& design() override { return m_d; }
     bool metricCheck() const override;
     void setMetricCheck(bool metric) override { setMetricCheck(metric ? 1 : 0); }
-    bool mainMetric() const override { return m_host->metricMenuChecked(); }
-    bool residentialView() const override { return m_host->residentialView(); }
-    bool openingDesignFile() const override { return m_host->openCall(); }
+    bool mainMetric() const override { return host().metricMenuChecked(); }
+    bool residentialView() const override { return host().residentialView(); }
+    bool openingDesignFile() const override { return host().openCall(); }
     QWidget* messageParent() override { return this; }
-    void openGridBuilder() override { m_host->openGridBuilder(); }
-    void openSoilTables() override { m_host->openSoilTables(); }
-    void openDiffusivityCalculator() override { m_host->openDiffusivityCalculator(); }
-    void openPumpPowerCalculator() override { m_host->openPumpPowerCalculator(); }
+    void openGridBuilder() override { host().openGridBuilder(); }
+    void openSoilTables() override { host().openSoilTables(); }
+    void openDiffusivityCalculator() override { host().openDiffusivityCalculator(); }
+    void openPumpPowerCalculator() override { host().openPumpPowerCalculator(); }
     void MarkCalculationStale() override;
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;
@@ -210,16 +157,14 @@ public:
     void resetProgressLabel() override;
     void showDesignMethodBoxIfResultsHidden() override;
     void hideTimeDataButtons() override;
-    LoadsModule* linkedLoadsWindow() override;
+    LoadsModule* linkedLoadsWindow() override { return linkedLoads(); }
 
     const BoreholeDesign& designValues() const { return m_d; }
-    DesignHost& host() const { return *m_host; }
 
     // ---- Controls of the shell (objectName = the name, indexed ones "_<index>") ----
     QWidget* BHPicture = nullptr;
     QTabWidget* BHTabs = nullptr;
     QFrame* picStatus = nullptr;
-    std::array<QLabel*, 9> imgLinkLightLabel{};
     QLabel* rangeErrorLbl = nullptr;
     QCheckBox* MetricCheckBox = nullptr; // objectName "MetricCheck"
     std::array<QFrame*, 2> CATopFrame{};
@@ -231,17 +176,31 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // ---- The frame's hooks: the design and its loads link ----
+    DesignCommon& common() override { return m_d; }
+    ResultsMarks& resultsMarks() override { return m_d.results; }
+    LoadsRules loadsRules() override { return boreholeLoadsRules(m_d); }
+    LinkedLoadsHost& transferHost() override;
+    int loadsLightOnTakeover() const override { return 1; }
+    // The lengths found highlighted, the loads window's original loads made,
+    // the hybrid loads updated.
+    void linkRestored(LoadsModule& loads) override;
+    // Kept loads split again when the design splits them.
+    void keptZonesTaken() override;
+    // ---- Files, reports and view ----
+    ZoneFileConditions zoneFileConditions() const override;
+    DesignFileResult writeDesignFile(const QString& path) override;
+    QString settingsFileName() const override;
+    SettingsFileResult writeSettingsFile(const QString& path) override;
+    int printOptions() const override { return 6; }
+    void activatingKind() override;
+    void activateKind() override;
+
 private:
-    void watchInputs();
     class TransferHost;
     static double seriesAt(const std::vector<double>& s, int step);
-    LoadsModule* openLoadsWindow() const; // the loads window of linkType when it is open
-    QString loadsTitle(cvn::WindowKind loads) const;
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();
     void placeWindow(int widthTwips, int heightTwips);
@@ -251,47 +210,22 @@ private:
     int statusStripHeight() const;
     void setCalculateColour(const QColor& colour);
     QColor calculateColour() const;
-    void restoreLink();
-    // Writes the design's zones to its own zone file when no open loads
-    // window holds them and the zone file it names does not; false (with a
-    // message shown) when that file could not be written.
-    bool keepOwnZones(const QString& designPath);
     void splitKeptZones();
-    void takeKeptZones(const QString& zonePath);
-    // No zones: what a design file without a zone file gives.
-    void forgetZones();
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
     void openResultsChart(ResultsGraphKind kind);
     void updateGraphCommandsEnabled();
-    void showError(const QString& descriptionAndNumber);
     void setTimeSeriesEmpty();
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 
-    DesignHost* m_host = nullptr;
-    std::unique_ptr<StandaloneDesignHost> m_ownHost;
     BoreholeDesign m_d;
-    LoadsModule* m_loads = nullptr;
-    QPointer<QObject> m_loadsGuard; // the loads window when it is a window
-    bool m_loadsIsObject = false;
     ResultsState m_openedResultsState = ResultsState::None; // as the design file holds it
     bool m_chartingByYear = false; // the by-year graph's yearly runs are under way
     std::unique_ptr<BHCalculationSide> m_calc;
     std::unique_ptr<TransferHost> m_transferHost;
-    bool m_openedOk = true;
-    bool m_inActivate = false;
-    bool m_closing = false;
-    int m_pauseMs = 250;
     int m_previousTab = 0;
-    bool m_subWindowConnected = false;
     bool m_byYearCancelled = false; // the Cancel button during the by-year runs
     QPointer<frmEcGraph3DForm> m_gMapWindow;
-
-    // The closing questions (written once for the three design kinds) and
-    // the answer given to them ahead of the close.
-    CloseFlow closeFlow();
-    void leaveOnClose(); // the window stops answering events and hides
-    int m_closeAnswer = 0;
 };
 
 } // namespace cvn

@@ -29,8 +29,9 @@ enum class ResultsState { None, Current, Stale };
 QString resultsStateWord(ResultsState state);
 std::optional<ResultsState> parseResultsState(const QString& word);
 
-template <class Results>
-class ResultsRecord {
+// The state and the unsaved-change mark of a record, whatever its numbers:
+// what the design windows' shared frame reads and sets.
+class ResultsMarks {
 public:
     ResultsState state() const { return m_state; }
     bool isCurrent() const { return m_state == ResultsState::Current; }
@@ -38,6 +39,34 @@ public:
     bool hasResults() const { return m_state != ResultsState::None; }
     bool hasUnsavedChanges() const { return m_unsaved; }
 
+    // An input has changed.
+    void markStale()
+    {
+        if (m_state == ResultsState::Current)
+            m_state = ResultsState::Stale;
+        m_unsaved = true;
+    }
+    // An input that enters no calculation has changed (a name, a note): the
+    // results stay as they are, the design has something to save.
+    void markEdited() { m_unsaved = true; }
+    // The design was written whole to its file.
+    void markSaved() { m_unsaved = false; }
+    // A reopened design's numbers shown in another state than read (Current
+    // or Stale; the numbers stay): nothing unsaved, as after reading.
+    void restoreState(ResultsState state)
+    {
+        m_state = state;
+        m_unsaved = false;
+    }
+
+protected:
+    ResultsState m_state = ResultsState::None;
+    bool m_unsaved = false;
+};
+
+template <class Results>
+class ResultsRecord : public ResultsMarks {
+public:
     // The numbers of the last completed run, current or stale; default values
     // when there is none (check hasResults first where that matters).
     const Results& value() const { return m_value; }
@@ -51,18 +80,6 @@ public:
         m_state = ResultsState::Current;
         m_unsaved = true;
     }
-    // An input has changed.
-    void markStale()
-    {
-        if (m_state == ResultsState::Current)
-            m_state = ResultsState::Stale;
-        m_unsaved = true;
-    }
-    // An input that enters no calculation has changed (a name, a note): the
-    // results stay as they are, the design has something to save.
-    void markEdited() { m_unsaved = true; }
-    // The design was written whole to its file.
-    void markSaved() { m_unsaved = false; }
     // A new design, or inputs replaced whole (File > New, an opened file without results).
     void clear()
     {
@@ -82,8 +99,6 @@ public:
 
 private:
     Results m_value{};
-    ResultsState m_state = ResultsState::None;
-    bool m_unsaved = false;
 };
 
 } // namespace cvn

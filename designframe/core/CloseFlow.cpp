@@ -87,7 +87,7 @@ bool CloseFlow::close() {
     for (CloseCommand c :
          {CloseCommand::FilePrint, CloseCommand::FilePrintSetup, CloseCommand::FileExportIDF})
         m_host.setCloseCommandEnabled(c, false);
-    m_host.clearDesignSlot(d.Counter());
+    m_host.clearSlot(d.kind(), d.Counter());
     m_host.addToWindowCounter(-1);
     m_window.leave();
 

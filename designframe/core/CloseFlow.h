@@ -71,8 +71,9 @@ public:
     virtual void cleanupLinks(LoadsModule& loads) = 0;
     virtual int windowCounter() const = 0;
     virtual void addToWindowCounter(int delta) = 0;
-    // The closing window's registry slot freed: its flag cleared, its open file entry emptied.
-    virtual void clearDesignSlot(int slot) = 0;
+    // The closing window's registry slot (among the windows of its kind)
+    // freed: its flag cleared, its open file entry emptied.
+    virtual void clearSlot(WindowKind kind, int slot) = 0;
     virtual void setCloseCommandEnabled(CloseCommand command, bool enabled) = 0;
 };
 

@@ -182,10 +182,9 @@ QString loadsChangedSinceSaveText(const QString& zoneFile);
 // zones, or the first pull of its restored link): current results of loads
 // other than those the design was saved with are shown stale. True when it
 // marked them (the window then says why).
-template <class Results>
-bool guardSavedLoads(const DesignCommon& d, const LoadsRules& rules, ResultsRecord<Results>& results) {
+inline bool guardSavedLoads(const DesignCommon& d, const LoadsRules& rules, ResultsMarks& results) {
     if (!results.isCurrent() || loadsSinceSave(d, rules) != LoadsSinceSave::Changed) return false;
-    results.restore(results.value(), ResultsState::Stale);
+    results.restoreState(ResultsState::Stale);
     return true;
 }
 

@@ -138,7 +138,7 @@ public:
     void cleanupLinks(LoadsModule&) override { ++cleanups; }
     int windowCounter() const override { return counter; }
     void addToWindowCounter(int d) override { counter += d; }
-    void clearDesignSlot(int s) override { slotCleared = s; }
+    void clearSlot(WindowKind, int s) override { slotCleared = s; }
     void setCloseCommandEnabled(CloseCommand c, bool on) override { commands[int(c)] = on; }
 };
 

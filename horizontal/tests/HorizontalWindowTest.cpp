@@ -644,6 +644,10 @@ TEST_F(HorizontalWindow, DesignFileVersionGroupsThroughTheWindow) {
         ASSERT_TRUE(readHorizontalDesignFile(saved, back, documentsPath()).ok);
         expected.energySlabModeOn = false;
         expected.fluidName = back.fluidName; // the fluid list shows the name of the fluid type
+        // A design whose file names no zone file holds no zones, whatever count the file gave.
+        expected.zoneNumber = 0;
+        expected.zoneCount = 0;
+        expected.ReDimZoneList(0);
         expectSameStoredValues(expected, back);
         if (v >= 7.3) {
             EXPECT_EQ(back.energySlabDepth, written.energySlabDepth);

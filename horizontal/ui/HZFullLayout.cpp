@@ -378,15 +378,7 @@ void frmHZDesign::PALengthModeOption_Click(int index) {
 void frmHZDesign::ShowLinkedPumpRangeError() {
     LoadsModule* lw = openLoadsWindow();
     if (!lw || lw != LoadsHome()) return;
-    if (!m_d.transferringLoads && m_pushingInletTemp) {
-        lw->setInletTemp(0, m_d.inletTemp[0]);
-        lw->setInletTemp(1, m_d.inletTemp[1]);
-        lw->LOUpdatePumpsCommand_Click();
-        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        lw->SetFluidsTabbedPaneSwitchVariables();
-    }
-    const bool cool = lw->outOfRangeErrorCool();
-    const bool heat = lw->outOfRangeErrorHeat();
+    const auto [cool, heat] = inletRangeOf(*lw, m_pushingInletTemp);
     for (int i = 0; i < 4; ++i)
         setTextColour(m_fluid->FLInletTempText[size_t(i)], i % 2 == 0 ? cool : heat);
     m_d.coolingInletOutOfRange = cool;
@@ -415,7 +407,7 @@ void frmHZDesign::colourInletRows() {
 }
 
 void frmHZDesign::applyView() {
-    const bool residential = m_host->residentialView();
+    const bool residential = host().residentialView();
     auto show = [this](const char* name, bool visible) {
         if (auto* w = control<QWidget>(QLatin1String(name))) w->setVisible(visible);
     };

@@ -71,13 +71,7 @@ class frmHZDesign::TransferHost : public LinkedLoadsHost {
 public:
     explicit TransferHost(frmHZDesign& w) : m_w(w) {}
     void setLinkLight(int index, bool visible) override { m_w.setImgLinkLight(index, visible); }
-    void pause() override {
-        QElapsedTimer t;
-        t.start();
-        do {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        } while (t.elapsed() < m_w.m_pauseMs);
-    }
+    void pause() override { m_w.transferPause(); }
     void setHybridTotalControlsEnabled(bool enabled) override {
         for (QSlider* s : m_w.CAHybridTotalSlider)
             if (s) s->setEnabled(enabled && s->maximum() > 0);
@@ -102,7 +96,7 @@ public:
         m_w.m_settingUnits = saved;
     }
     void markCalculationStale() override { m_w.MarkCalculationStale(); }
-    bool commercialView() const override { return !m_w.m_host->residentialView(); }
+    bool commercialView() const override { return !m_w.host().residentialView(); }
     void resetHybridLoads() override { m_w.cmdResetLoads_Click(); }
 
 private:
@@ -118,7 +112,7 @@ public:
     bool& settingUnits() override { return m_w.m_settingUnits; }
     bool metric() const override { return m_w.m_metric == 1; }
     QWidget* messageParent() override { return &m_w; }
-    HZDesignHost& host() override { return *m_w.m_host; }
+    HZDesignHost& host() override { return m_w.host(); }
     QString caption() const override { return m_w.Caption(); }
     NumericBox* box(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                     std::function<void(double)> set) override {
@@ -132,10 +126,7 @@ public:
     void calculate() override { m_w.CACalculateCommand_Click(); }
     void showTimeGraph() override { m_w.CATimeGraphCommand_Click(); }
     void exportToPipingBuilder() override { m_w.CAPSBCommand_Click(); }
-    LoadsModule* linkedLoadsWindow() override {
-        LoadsModule* lw = m_w.openLoadsWindow();
-        return lw && lw == m_w.LoadsHome() ? lw : nullptr;
-    }
+    LoadsModule* linkedLoadsWindow() override { return m_w.linkedLoads(); }
     void ShowLinkedPumpRangeError() override { m_w.ShowLinkedPumpRangeError(); }
     void handInletTemperatures() override {
         m_w.m_pushingInletTemp = true;
@@ -153,14 +144,16 @@ private:
 // ---- Construction ----
 
 frmHZDesign::frmHZDesign(std::unique_ptr<HZDesignHost> host, bool energySlab, QWidget* parent)
-    : QWidget(parent), m_host(std::move(host)), m_requestedSlab(energySlab) {
-    if (!m_host) {
-        auto own = std::make_unique<StandaloneHZDesignHost>();
-        own->dialogParent = this;
-        m_host = std::move(own);
-    }
+    : frmHZDesign(nullptr, host ? std::move(host) : std::make_unique<StandaloneHZDesignHost>(), energySlab,
+                  parent) {}
+
+frmHZDesign::frmHZDesign(HZDesignHost& host, bool energySlab, QWidget* parent)
+    : frmHZDesign(&host, nullptr, energySlab, parent) {}
+
+frmHZDesign::frmHZDesign(HZDesignHost* host, std::unique_ptr<HZDesignHost> ownHost, bool energySlab,
+                         QWidget* parent)
+    : DesignFrame(host, std::move(ownHost), parent), m_requestedSlab(energySlab) {
     setObjectName(QStringLiteral("frmHZDesign"));
-    setAttribute(Qt::WA_DeleteOnClose);
     m_transferHost = std::make_unique<TransferHost>(*this);
     m_pageContext = std::make_unique<PageContext>(*this);
     if (modPipeDiameterList::GetPipeDiameter(0, 4, 1) == 0) modPipeDiameterList::InitializePipeDiameterList();
@@ -205,24 +198,6 @@ frmHZDesign::frmHZDesign(std::unique_ptr<HZDesignHost> host, bool energySlab, QW
     outer->addLayout(body, 1);
     resize(1000, 760);
     watchInputs();
-}
-
-// Every input the window has, found by walking it, marks the design when the
-// user changes it: the project information (which enters no calculation) as
-// unsaved, every other input as stale and unsaved.
-void frmHZDesign::watchInputs() {
-    watchDesignInputs(
-        this,
-        [this](bool informationOnly) {
-            if (m_settingUnits || m_inActivate) return;
-            if (informationOnly)
-                m_d.results.markEdited();
-            else
-                MarkCalculationStale();
-        },
-        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
-        // The units switch shows the same design in other units.
-        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
 frmHZDesign::~frmHZDesign() = default;
@@ -394,7 +369,7 @@ void frmHZDesign::SetAllUnits() {
 }
 
 void frmHZDesign::MetricCheck_Click() {
-    if (m_host && !m_inActivate) m_host->setUnitMenus(m_metric == 1);
+    if (!m_inActivate) host().setUnitMenus(m_metric == 1);
     SetAllUnits();
 }
 
@@ -423,15 +398,15 @@ void frmHZDesign::InitializeDesign() {
 void frmHZDesign::loadINIFile() {
     const QString docs = documentsPath();
     const QString path = joinPath(docs, kHorizontalSettingsFileName);
-    const SettingsFileResult r = readHorizontalSettingsFile(path, m_d, m_host->includeDesignerDetails(),
+    const SettingsFileResult r = readHorizontalSettingsFile(path, m_d, host().includeDesignerDetails(),
                                                             joinPath(docs, kDesignerDetailsFileName));
     if (r.report()) showError(r.message);
 }
 
 void frmHZDesign::Form_Load() {
     m_settingUnits = true;
-    if (m_host->openCall()) {
-        m_openedOk = loadCVNFile(m_host->designModuleFilename());
+    if (host().openCall()) {
+        m_openedOk = loadCVNFile(host().designModuleFilename());
         if (m_openedOk && !m_d.linkType.isEmpty() && m_d.workingFileCheck && LoadsHome()) {
             // The zone file the design names is the one its results were
             // found with: the pull changes neither the results nor their state.
@@ -443,25 +418,25 @@ void frmHZDesign::Form_Load() {
         const QString docs = documentsPath();
         if (QFileInfo::exists(joinPath(docs, kHorizontalSettingsFileName))) {
             loadINIFile();
-        } else if (m_host->includeDesignerDetails()) {
+        } else if (host().includeDesignerDetails()) {
             readDesignerDetails(joinPath(docs, kDesignerDetailsFileName), m_d.project);
         }
     }
     if (m_d.energySlabModeOn) {
-        if (!(m_host->openCall() && m_openedOk && m_slabLineInFile)) applyEnergySlabLayout(m_d);
+        if (!(host().openCall() && m_openedOk && m_slabLineInFile)) applyEnergySlabLayout(m_d);
         CheckEnergySlabDepths(m_d);
         calculateEnergySlabThermalResistance(m_d);
         CalculatePipeLinesFromWidthAndSpacing();
     }
     calculateDepthGroundTemperatures(m_d);
     fillLists();
-    m_metric = m_host->metricMenuChecked() ? 1 : 0;
+    m_metric = host().metricMenuChecked() ? 1 : 0;
     MetricCheckBox->blockSignals(true);
     MetricCheckBox->setChecked(m_metric == 1);
     MetricCheckBox->blockSignals(false);
     SetAllUnits();
     m_settingUnits = false;
-    if (m_host->openCall() && m_openedOk)
+    if (host().openCall() && m_openedOk)
         setCalculateColour(!m_d.results.isCurrent());
     else
         MarkCalculationStale();
@@ -470,100 +445,23 @@ void frmHZDesign::Form_Load() {
     HZTabs_DblClick();
 }
 
-void frmHZDesign::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow() && isVisible())
-        Form_Activate();
-    QWidget::changeEvent(event);
+void frmHZDesign::shownInFrame(QMdiSubWindow* sub) {
+    // The window opens at its usual size, within the frame that shows it.
+    QSize outer = m_layoutSize + (sub->size() - size()).expandedTo(QSize(0, 0));
+    if (QMdiArea* area = sub->mdiArea()) outer = outer.boundedTo(area->viewport()->size());
+    sub->resize(outer);
 }
 
-void frmHZDesign::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && !m_subWindowConnected) {
-        m_subWindowConnected = true;
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
-        // The window opens at its usual size, within the frame that shows it.
-        QSize outer = m_layoutSize + (sub->size() - size()).expandedTo(QSize(0, 0));
-        if (QMdiArea* area = sub->mdiArea()) outer = outer.boundedTo(area->viewport()->size());
-        sub->resize(outer);
-    }
-}
-
-QString frmHZDesign::loadsTitle(WindowKind loads) const {
-    return loads == WindowKind::ZoneManager ? rt(1031, "Zone Manager") : rt(1030, "Average Block Loads");
-}
-
-LoadsModule* frmHZDesign::openLoadsWindow() const {
-    if (linkKind() == WindowKind::ZoneManager) return m_host->zoneManager();
-    if (linkKind() == WindowKind::AverageBlock) return m_host->avgBlock();
-    return nullptr;
-}
-
-void frmHZDesign::Form_Activate() {
-    if (m_inActivate || m_closing) return;
-    m_inActivate = true;
-    for (MainCommand c : {MainCommand::ToolbarSave, MainCommand::ToolbarPrint, MainCommand::FilePrint,
-                          MainCommand::FilePrintSetup, MainCommand::FileSaveAs, MainCommand::FileSave})
-        mainWindowHost().setCommandEnabled(c, true);
-    m_host->setUnitMenus(m_metric == 1);
-    if (LoadsModule* lw = openLoadsWindow()) {
-        const QString expected = loadsTitle(linkKind()) + QStringLiteral(" - ") + captionTail(Caption());
-        setLoadsHome(lw);
-        // The loads window shows this window's loads when it holds its link
-        // id (a caption may be another window's of the same file name): the
-        // loads of the window it showed before never come in here.
-        if (lw->designLinkID() == m_d.myID) {
-            TransferLoadsVariablesIn();
-        } else {
-            setImgLinkLight(linkKind() == WindowKind::ZoneManager ? 0 : 8, true);
-            lw->setImgLinkLight(0, true);
-            if (m_d.zoneNumber != 0) TransferLoadsVariablesOut();
-            lw->setDesignLinkID(m_d.myID);
-        }
-        lw->setCaption(expected);
-    }
+void frmHZDesign::activateKind() {
     for (QWidget* w :
          {static_cast<QWidget*>(CAPercentTotalHybridLabel[0]),
           static_cast<QWidget*>(CAPercentTotalHybridLabel[1]), static_cast<QWidget*>(CAHybridTotalSlider[0]),
           static_cast<QWidget*>(CAHybridTotalSlider[1])})
         if (m_d.includesHourlyData) w->setEnabled(false);
     SetAllUnits();
-    m_inActivate = false;
-}
-
-CloseFlow frmHZDesign::closeFlow() {
-    const auto ask = [this](const QString& text, const QString& title) {
-        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
-    };
-    const auto unsaved = [this] { return m_d.results.hasUnsavedChanges(); };
-    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, *m_host, m_closeAnswer);
-}
-
-void frmHZDesign::leaveOnClose() {
-    m_closing = true;
-    hide();
-}
-
-int frmHZDesign::askBeforeClosing() {
-    return closeFlow().askBeforeClosing();
-}
-
-bool frmHZDesign::Form_Unload() {
-    return closeFlow().close();
-}
-
-void frmHZDesign::closeEvent(QCloseEvent* event) {
-    if (m_closing || !m_openedOk || Form_Unload())
-        event->accept();
-    else
-        event->ignore();
 }
 
 // ---- Files ----
-
-void frmHZDesign::showError(const QString& text) {
-    MsgBox(this, text, vbExclamation | vbOKOnly);
-}
 
 bool frmHZDesign::loadCVNFile(const QString& path) {
     const QFileInfo fi(path);
@@ -585,247 +483,54 @@ bool frmHZDesign::loadCVNFile(const QString& path) {
         m_d.pipeNumber = 1;
     }
     setCaption(designCaptionForFile(windowTitleText(), path));
-    if (!m_d.workingZoneFile.isEmpty()) {
-        if (findWorkingZoneFile(m_d, docs).isEmpty()) {
-            MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
-            m_d.workingZoneFile.clear();
-            m_d.workingZoneDirectory.clear();
-            m_d.workingFileCheck = false;
-            m_d.linkType.clear();
-            setImgLinkLight(0, false);
-            setImgLinkLight(8, false);
-        } else if (m_d.linkType.isEmpty() && m_d.zoneNumber > 0) {
-            // Loads the design kept without a loads window come back into
-            // the design itself: no loads window is linked.
-            takeKeptZones(findWorkingZoneFile(m_d, docs));
-        } else {
-            restoreLink();
-        }
-    }
+    openZoneFileOfDesign();
     return true;
 }
 
-void frmHZDesign::takeKeptZones(const QString& zonePath) {
-    const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), m_d.activeSeries);
-    if (!r.ok) {
-        showError(r.message);
-        m_d.ZoneList.assign(1, nullptr);
-        m_d.zoneNumber = 0;
-        return;
-    }
-    const int n = int(r.content.zones.size());
-    m_d.ZoneList.assign(size_t(n) + 1, nullptr);
-    for (int i = 0; i < n; ++i)
-        m_d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
-    m_d.zoneNumber = n;
-    m_d.zoneCount = n;
-    m_d.includesHourlyData = r.includesHourlyData;
-    m_d.hourlyDataFileName = r.hourlyDataFileName;
-    // The file keeps the loads as entered; split loads are split again as
-    // they were when saved.
-    LoadsSplitTotals t;
-    try {
-        if (m_d.hybridOn && applyLoadsSplit(m_d.loadsSplit, r.content.zones, m_d.includesHourlyData, t))
-            for (size_t s = 0; s < 3; ++s)
-                for (size_t m = 0; m < 2; ++m) {
-                    m_d.totalSum[s][m] = t.totalSum[s][m];
-                    m_d.peakMaxRef[s][m] = t.peakMaxRef[s][m];
-                    m_d.peakSum[s][m] = t.peakMaxRef[s][m];
-                    m_d.hoursRef[s][m] = t.hoursRef[s][m];
-                }
-    } catch (const VbError& e) {
-        showError(e.messageText());
-    }
-    if (guardSavedLoads(m_d, horizontalLoadsRules(m_d), m_d.results))
-        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
+void frmHZDesign::keptZonesTaken() {
+    if (m_d.hybridOn) splitKeptLoads(m_d.loadsSplit);
 }
 
-void frmHZDesign::restoreLink() {
-    if (m_host->residentialView() && !m_d.linkType.isEmpty())
-        m_d.linkType = windowFormName(WindowKind::ZoneManager);
-    LoadsModule* lw = nullptr;
-    int light = 0;
-    if (linkKind() == WindowKind::AverageBlock) {
-        lw = m_host->openAvgBlock();
-        light = 8;
-    } else {
-        m_d.linkType = windowFormName(WindowKind::ZoneManager);
-        lw = m_host->openZoneManager();
-    }
-    if (!lw || !takeLoadsWindowBack(m_d, *lw)) return;
-    setLoadsHome(lw);
-    lw->setCaption(loadsTitle(linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
-    setImgLinkLight(light, true);
-    setImgLinkLight(6, false);
-    lw->setImgLinkLight(0, true);
-    lw->setImgLinkLight(6, false);
-    const ResultsState saved = m_d.results.state();
-    openDesignZoneFile(m_d, *lw, horizontalLoadsRules(m_d));
+void frmHZDesign::linkRestored(LoadsModule& lw) {
     const ModeValues& lengths = m_d.results.value().requiredLength;
     if (lengths[0] > lengths[1])
         HighlightControllingSide(1);
     else if (lengths[1] > lengths[0])
         HighlightControllingSide(0);
-    if (linkKind() != WindowKind::ZoneManager) {
-        lw->createOrigGains();
-        lw->createOrigLoads();
+    if (m_d.linkKind() != WindowKind::ZoneManager) {
+        lw.createOrigGains();
+        lw.createOrigLoads();
     }
-    // The first pull takes the loads the zone file holds now: the results
-    // keep their state only when these are the loads the design was saved with.
-    TransferLoadsVariablesIn();
-    m_d.results.restore(m_d.results.value(), saved);
-    if (guardSavedLoads(m_d, horizontalLoadsRules(m_d), m_d.results))
-        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
-// Loads that no open loads window holds are kept in a zone file the design
-// names; a file that a loads window named but never wrote is no file to name.
-bool frmHZDesign::keepOwnZones(const QString& designPath) {
-    if (m_d.zoneNumber <= 0) return true;
-    QString named;
-    if (!m_d.workingZoneFile.isEmpty()) {
-        HorizontalDesign probe;
-        probe.workingZoneFile = m_d.workingZoneFile;
-        probe.workingZoneDirectory = m_d.workingZoneDirectory;
-        probe.directoryName = QFileInfo(designPath).absolutePath();
-        named = findWorkingZoneFile(probe, documentsPath());
-    }
-    if (LoadsHome() && !m_d.linkType.isEmpty() && !named.isEmpty()) return true;
-    std::vector<std::shared_ptr<Zone>> zones;
-    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
-        if (m_d.ZoneList[size_t(i)] && m_d.ZoneList[size_t(i)]->pump())
-            zones.push_back(m_d.ZoneList[size_t(i)]);
-    if (zones.empty()) return true;
-    ZoneFileConditions c;
-    c.flowRate = m_d.flowRate;
-    c.activeSeries = m_d.activeSeries;
-    for (int m = 0; m < 2; ++m) {
-        c.inletTemp[m] = m_d.inletTemp[size_t(m)];
-        c.inletLoadAirTemp[m] = m_d.inletLoadAirTemp[size_t(m)];
-        c.inletLoadWaterTemp[m] = m_d.inletLoadWaterTemp[size_t(m)];
-    }
-    const QString hourlyLine = m_d.includesHourlyData && !m_d.hourlyDataFileName.isEmpty()
-                                   ? hourlyFileEntry(m_d.hourlyDataFileName)
-                                   : noHourlyFileText();
-    const QStringList lines = zoneFileLines(zones, c, m_d.hybridOn, hourlyLine);
-    QString error;
-    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
-    if (kept.path.isEmpty()) {
-        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
-                  QDir::toNativeSeparators(designZoneFilePath(designPath)) + QLatin1Char('\n') + error);
-        return false;
-    }
-    m_d.workingZoneFile = QFileInfo(kept.path).fileName();
-    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
-    m_d.workingFileCheck = true;
-    return true;
+ZoneFileConditions frmHZDesign::zoneFileConditions() const {
+    return zoneFileConditionsOf(m_d);
 }
 
-bool frmHZDesign::saveCVNFile(const QString& path) {
-    if (!keepOwnZones(path)) return false;
+LinkedLoadsHost& frmHZDesign::transferHost() {
+    return *m_transferHost;
+}
+
+DesignFileResult frmHZDesign::writeDesignFile(const QString& path) {
     m_d.fluidName = FLFluidTypeCombo->currentText();
-    // The digest of the loads it holds, against which it is reopened.
-    const QByteArray digest = std::exchange(m_d.loadsDigest, loadsDigest(m_d, horizontalLoadsRules(m_d)));
-    const DesignFileResult r = writeHorizontalDesignFile(path, m_d);
-    if (!r.ok) {
-        m_d.loadsDigest = digest;
-        showError(
-            GetResourceText(16105).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
-        return false;
-    }
-    m_d.results.markSaved();
-    return true;
+    return writeHorizontalDesignFile(path, m_d);
 }
 
-bool frmHZDesign::saveINIFile() {
-    const QString path = joinPath(documentsPath(), kHorizontalSettingsFileName);
+QString frmHZDesign::settingsFileName() const {
+    return kHorizontalSettingsFileName;
+}
+
+SettingsFileResult frmHZDesign::writeSettingsFile(const QString& path) {
     m_d.fluidName = FLFluidTypeCombo->currentText();
-    const SettingsFileResult r = writeHorizontalSettingsFile(path, m_d);
-    if (!r.ok) {
-        showError(
-            GetResourceText(16106).arg(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.message));
-        return false;
-    }
-    return true;
-}
-
-void frmHZDesign::Print_Click() {
-    // Option 0 the concise report (the residential one in the Residential
-    // view), 1 the detailed one; the other options print nothing here.
-    const int option = m_host->PrintOption();
-    if (option == 0)
-        m_host->showProjectReport(
-            m_host->residentialView() ? HorizontalReport::Residential : HorizontalReport::Short, *this);
-    else if (option == 1)
-        m_host->showProjectReport(HorizontalReport::Detailed, *this);
-}
-
-int frmHZDesign::checkZoneFile() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw || !lw->LOSaveCommandEnabled()) return vbNo;
-    if (lw->workingFileCheck() && m_d.hybridOn) return vbNo;
-    const int answer =
-        MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
-    if (answer == vbCancel) {
-        MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
-        m_host->setSaveCancelled(true);
-        return vbCancel;
-    }
-    if (answer == vbYes) {
-        lw->LOSaveCommand_Click();
-        if (lw->LOSaveCommandEnabled()) {
-            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
-            m_host->setSaveCancelled(true);
-        } else {
-            m_d.workingZoneDirectory = lw->workingZoneDirectory();
-            m_d.workingFileCheck = lw->workingFileCheck();
-            m_d.workingZoneFile = lw->workingZoneFile();
-        }
-        return vbYes;
-    }
-    return vbNo;
+    return writeHorizontalSettingsFile(path, m_d);
 }
 
 // ---- Loads link ----
 
-LoadsModule* frmHZDesign::LoadsHome() const {
-    if (m_loadsIsObject && !m_loadsGuard) return nullptr;
-    return m_loads;
-}
-
-void frmHZDesign::setLoadsHome(LoadsModule* loads) {
-    m_loads = loads;
-    auto* object = dynamic_cast<QObject*>(loads);
-    m_loadsIsObject = object != nullptr;
-    m_loadsGuard = object;
-}
-
-bool frmHZDesign::imgLinkLight(int index) const {
-    if (index < 0 || index > 8) return false;
-    return !imgLinkLightLabel[size_t(index)]->isHidden();
-}
-
-void frmHZDesign::setImgLinkLight(int index, bool visible) {
-    if (index < 0 || index > 8) return;
-    imgLinkLightLabel[size_t(index)]->setVisible(visible);
-}
-
 void frmHZDesign::TransferLoadsVariablesIn() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw) return;
-    pullLoads(m_d, *lw, horizontalLoadsRules(m_d), *m_transferHost);
+    if (!LoadsHome()) return;
+    DesignFrame::TransferLoadsVariablesIn();
     m_settingUnits = false;
-}
-
-void frmHZDesign::TransferLoadsVariablesOut() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw) return;
-    pushLoads(m_d, *lw, horizontalLoadsRules(m_d), *m_transferHost);
-}
-
-std::shared_ptr<Zone> frmHZDesign::ZoneList(int index) const {
-    if (index < 0 || index >= int(m_d.ZoneList.size())) return nullptr;
-    return m_d.ZoneList[size_t(index)];
 }
 
 void frmHZDesign::setProjectInformation(const ProjectInfo& info) {
@@ -840,7 +545,7 @@ void frmHZDesign::setProjectInformation(const ProjectInfo& info) {
 
 CalculateHooks frmHZDesign::hooks() {
     CalculateHooks h;
-    h.residentialView = m_host->residentialView();
+    h.residentialView = host().residentialView();
     h.metric = m_metric == 1;
     h.linkedLoadsOpen = [this] {
         LoadsModule* lw = openLoadsWindow();
@@ -1072,67 +777,14 @@ double frmHZDesign::GetTrenchSeparation() const {
 }
 
 PipingLayoutSource frmHZDesign::pipingLayout() const {
-    PipingLayoutSource s;
-    s.available = true;
-    s.designTemp = m_d.designTemp;
-    s.freezingTemp = m_d.freezingTemp;
-    s.fluidType = m_d.fluidType;
-    s.specificHeat = m_d.specificHeat;
-    s.fluidDensity = m_d.fluidDensity;
-    s.viscosity = m_d.viscosity;
-    s.byWeightOn = m_d.byWeightOn;
+    PipingLayoutSource s = pipingFluidOf(m_d);
     s.autoFluidEntryOn = m_d.autoFluidEntryOn;
-    s.percentAntifreeze = m_d.percentAntifreeze;
     s.trenchNumber = m_d.trenchNumber;
     s.pipeNumber = m_d.pipeNumber;
     s.pipeSize[0] = m_d.pipeSize;
     s.pipeType[0] = m_d.pipeType;
     s.trenchSeparation = GetTrenchSeparation();
     return s;
-}
-
-// ---- The host without a main window ----
-
-void StandaloneHZDesignHost::fileSave(DesignModule& window) {
-    cancelled = false;
-    if (!window.linkType().isEmpty()) {
-        const int answer = window.checkZoneFile();
-        if (!(answer == vbNo || (answer == vbYes && !cancelled))) return;
-    } else {
-        window.setWorkingZoneFile(QString());
-    }
-    QString path;
-    if (!window.currentFileCheck()) {
-        const QString initial = window.FileName().isEmpty()
-                                    ? window.directoryName()
-                                    : QDir(window.directoryName()).filePath(window.FileName());
-        path =
-            GetSaveFileName(dialogParent, QString(), QStringLiteral("Design Files (*.cvn)|*.cvn"), initial);
-        if (path.isEmpty()) {
-            cancelled = true;
-            return;
-        }
-        const QFileInfo fi(path);
-        if (!window.saveCVNFile(path)) {
-            cancelled = true;
-            return;
-        }
-        QString name = fi.fileName();
-        if (name.contains(u'.')) name = name.left(name.indexOf(u'.'));
-        const QString title =
-            window.Caption().section(QStringLiteral(" - "), 0, 0).section(QStringLiteral(" #"), 0, 0);
-        window.setCaption(title + QStringLiteral(" - ") + name);
-        window.setCurrentFileCheck(true);
-        window.setFileName(fi.fileName());
-        window.setDirectoryName(QDir::cleanPath(fi.absolutePath()));
-    } else {
-        path = QDir(window.directoryName()).filePath(window.FileName());
-        if (!window.saveCVNFile(path)) {
-            cancelled = true;
-            return;
-        }
-    }
-    window.saveINIFile();
 }
 
 } // namespace cvn::hz

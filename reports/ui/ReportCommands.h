@@ -2,7 +2,7 @@
 // The commands that show reports.
 //
 // ShowBoreholeReport: a borehole project report of a borehole window (the
-// main window's showBoreholeReport, after the print options dialog). The
+// main window's showProjectReport, after the print options dialog). The
 // field temperature database is opened, and for the loads and temperature
 // layouts its rows rewritten from the window; the layout is filled and shown
 // in a new preview window. A database that cannot be used is named in a

@@ -90,7 +90,7 @@ public:
     explicit PageContext(frmSWDesign& w) : w(w) {}
     SurfaceWaterDesign& design() override { return w.m_d; }
     bool metric() const override { return w.MetricCheck() == 1; }
-    SWHost& host() override { return *w.m_host; }
+    SWHost& host() override { return w.host(); }
     QWidget* messageParent() override { return &w; }
     void MarkCalculationStale() override { w.MarkCalculationStale(); }
     LoadsModule* openLoadsWindow() const override { return w.openLoadsWindow(); }
@@ -103,37 +103,15 @@ private:
 
 // ---- Construction -----------------------------------------------------------------------------
 
-frmSWDesign::frmSWDesign(SWHost* host, QWidget* parent) : QWidget(parent), m_host(host) {
-    if (!m_host) {
-        m_ownHost = std::make_unique<StandaloneSWHost>();
-        m_host = m_ownHost.get();
-    }
+frmSWDesign::frmSWDesign(SWHost* host, QWidget* parent)
+    : DesignFrame(host, std::make_unique<StandaloneSWHost>(), parent) {
     m_transferHost = std::make_unique<TransferHost>(*this);
     m_pageContext = std::make_unique<PageContext>(*this);
     setObjectName(QStringLiteral("frmSWDesign"));
-    setAttribute(Qt::WA_DeleteOnClose);
     initializeDesign(m_d, documentsPath());
     buildWindow();
     bindBoxes();
     watchInputs();
-}
-
-// Every input the window has, found by walking it, marks the design when the
-// user changes it: the project information (which enters no calculation) as
-// unsaved, every other input as stale and unsaved.
-void frmSWDesign::watchInputs() {
-    watchDesignInputs(
-        this,
-        [this](bool informationOnly) {
-            if (m_d.settingUnits) return;
-            if (informationOnly)
-                m_d.results.markEdited();
-            else
-                MarkCalculationStale();
-        },
-        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
-        // The units switch shows the same design in other units.
-        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
 frmSWDesign::~frmSWDesign() = default;
@@ -349,8 +327,8 @@ void frmSWDesign::Form_Load() {
     m_d.settingUnits = true;
     setAllCaptions();
     bool opened = false;
-    if (m_host->openCall()) {
-        if (!loadCVNFile(m_host->designModuleFilename())) {
+    if (host().openCall()) {
+        if (!loadCVNFile(host().designModuleFilename())) {
             m_openedOk = false;
             m_d.settingUnits = false;
             return;
@@ -398,7 +376,7 @@ void frmSWDesign::InitializeDesign() {
     const QString ini = QDir(documentsPath()).filePath(kSurfaceWaterSettingsFileName);
     if (QFileInfo(ini).isFile()) {
         loadINIFile();
-    } else if (m_host->includeDesignerDetails()) {
+    } else if (host().includeDesignerDetails()) {
         LoadDesignerDetails();
     }
     QDir::setCurrent(documentsPath());
@@ -408,8 +386,16 @@ void frmSWDesign::loadINIFile() {
     const QString ini = QDir(documentsPath()).filePath(kSurfaceWaterSettingsFileName);
     const QString designer = QDir(documentsPath()).filePath(kDesignerDetailsFileName);
     const SettingsFileResult r =
-        readSurfaceWaterSettingsFile(ini, m_d, m_host->includeDesignerDetails(), designer);
+        readSurfaceWaterSettingsFile(ini, m_d, host().includeDesignerDetails(), designer);
     if (r.report()) ShowErrorMessage(this, r.message);
+}
+
+QString frmSWDesign::settingsFileName() const {
+    return kSurfaceWaterSettingsFileName;
+}
+
+SettingsFileResult frmSWDesign::writeSettingsFile(const QString& path) {
+    return writeSurfaceWaterSettingsFile(path, m_d);
 }
 
 void frmSWDesign::LoadDesignerDetails() {
@@ -435,23 +421,7 @@ bool frmSWDesign::loadCVNFile(const QString& path) {
     m_d.FileName = info.fileName();
     m_d.directoryName = QDir::cleanPath(info.absolutePath());
     setCaption(designCaptionForFile(rt(3001, "Surface Water Design Project"), path));
-    if (!m_d.workingZoneFile.isEmpty()) {
-        if (findSurfaceWaterZoneFile(m_d, documentsPath()).isEmpty()) {
-            MsgBox(this, rt(2876, "Loads file not found."), vbInformation, QStringLiteral(" "));
-            m_d.workingZoneFile.clear();
-            m_d.workingZoneDirectory.clear();
-            m_d.workingFileCheck = false;
-            m_d.linkType.clear();
-            setImgLinkLight(0, false);
-            setImgLinkLight(8, false);
-        } else if (m_d.linkType.isEmpty() && m_d.zoneNumber > 0) {
-            // Loads the design kept without a loads window come back into
-            // the design itself: no loads window is linked.
-            takeKeptZones(findSurfaceWaterZoneFile(m_d, documentsPath()));
-        } else {
-            restoreLink();
-        }
-    }
+    openZoneFileOfDesign();
     const ModeValues& lengths = m_d.results.value().totalCircuitLength;
     if (lengths[0] > lengths[1])
         HighlightGoverningMode(1);
@@ -461,89 +431,23 @@ bool frmSWDesign::loadCVNFile(const QString& path) {
     return true;
 }
 
-void frmSWDesign::takeKeptZones(const QString& zonePath) {
-    const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), m_d.activeSeries);
-    if (!r.ok) {
-        ShowErrorMessage(this, r.message);
-        m_d.ZoneList.assign(1, nullptr);
-        m_d.zoneNumber = 0;
-        return;
-    }
-    const int n = int(r.content.zones.size());
-    m_d.ZoneList.assign(size_t(n) + 1, nullptr);
-    for (int i = 0; i < n; ++i)
-        m_d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
-    m_d.zoneNumber = n;
-    m_d.zoneCount = n;
-    if (guardSavedLoads(m_d, surfaceWaterLoadsRules(m_d), m_d.results))
-        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
+DesignFileResult frmSWDesign::writeDesignFile(const QString& path) {
+    return writeSurfaceWaterDesignFile(path, m_d);
 }
 
-void frmSWDesign::restoreLink() {
-    if (m_host->residentialView() && !m_d.linkType.isEmpty())
-        m_d.linkType = windowFormName(WindowKind::ZoneManager);
-    LoadsModule* lw = nullptr;
-    int light = 0;
-    if (m_d.linkKind() == WindowKind::AverageBlock) {
-        lw = m_host->openAvgBlock();
-        light = 8;
-    } else {
-        lw = m_host->openZoneManager();
-        m_d.linkType = windowFormName(WindowKind::ZoneManager);
-    }
-    if (!lw || !takeLoadsWindowBack(m_d, *lw)) return;
-    setLoadsHome(lw);
-    lw->setCaption(loadsTitle(m_d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
-    setImgLinkLight(light, true);
-    setImgLinkLight(6, false);
-    lw->setImgLinkLight(0, true);
-    lw->setImgLinkLight(6, false);
-    const ResultsState saved = m_d.results.state();
-    openDesignZoneFile(m_d, *lw, surfaceWaterLoadsRules(m_d));
-    // The first pull takes the loads the zone file holds now: the results
-    // keep their state only when these are the loads the design was saved with.
-    TransferLoadsVariablesIn();
-    m_d.results.restore(m_d.results.value(), saved);
-    if (guardSavedLoads(m_d, surfaceWaterLoadsRules(m_d), m_d.results))
-        MsgBox(this, loadsChangedSinceSaveText(m_d.workingZoneFile), vbInformation | vbOKOnly);
+ZoneFileConditions frmSWDesign::zoneFileConditions() const {
+    return zoneFileConditionsOf(m_d);
 }
 
-QString frmSWDesign::loadsTitle(WindowKind loads) const {
-    return loads == WindowKind::ZoneManager ? rt(1031, "Zone Manager") : rt(1030, "Average Block Loads");
+LinkedLoadsHost& frmSWDesign::transferHost() {
+    return *m_transferHost;
 }
 
-LoadsModule* frmSWDesign::openLoadsWindow() const {
-    if (m_d.linkKind() == WindowKind::ZoneManager) return m_host->zoneManager();
-    if (m_d.linkKind() == WindowKind::AverageBlock) return m_host->avgBlock();
-    return nullptr;
-}
-
-void frmSWDesign::Form_Activate() {
-    if (m_closing) return;
-    for (SWCommand c : {SWCommand::ToolbarSave, SWCommand::ToolbarPrint, SWCommand::FilePrint,
-                        SWCommand::FilePrintSetup, SWCommand::FileSaveAs, SWCommand::FileSave})
-        m_host->setCommandEnabled(c, true);
-    m_host->setUnitMenus(MetricCheck() == 1);
-
-    if (LoadsModule* lw = openLoadsWindow()) {
-        const QString expected = loadsTitle(m_d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption());
-        setLoadsHome(lw);
-        // The loads window shows this window's loads when it holds its link id.
-        if (lw->designLinkID() == m_d.myID) {
-            TransferLoadsVariablesIn();
-        } else {
-            setImgLinkLight(m_d.linkKind() == WindowKind::ZoneManager ? 0 : 8, true);
-            lw->setImgLinkLight(0, true);
-            if (m_d.linkKind() == WindowKind::ZoneManager || m_d.zoneNumber != 0) TransferLoadsVariablesOut();
-            lw->setDesignLinkID(m_d.myID);
-        }
-        lw->setCaption(expected);
-    }
-
+void frmSWDesign::activateKind() {
     // View: the Residential view hides the commercial details. A view shows
     // the design; it changes none of its inputs, so the fluid properties the
     // design holds are the ones Calculate uses in either view.
-    const bool residential = m_host->residentialView();
+    const bool residential = host().residentialView();
     FLAutoEntryCheck->setVisible(!residential);
     for (const char* name :
          {"EKWFrame_2", "WAHeaderTempFrame", "SOTempCorrectionsFrame", "PIHeaderFrame_1", "SOSoilCommand_0"})
@@ -557,119 +461,10 @@ void frmSWDesign::Form_Activate() {
     MetricCheck_Click();
 }
 
-void frmSWDesign::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow() && isVisible())
-        Form_Activate();
-    if (event->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(
-                sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); },
-                Qt::UniqueConnection);
-    QWidget::changeEvent(event);
-}
-
-CloseFlow frmSWDesign::closeFlow() {
-    const auto ask = [this](const QString& text, const QString& title) {
-        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
-    };
-    const auto unsaved = [this] { return m_d.results.hasUnsavedChanges(); };
-    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, *m_host, m_closeAnswer);
-}
-
-void frmSWDesign::leaveOnClose() {
-    m_closing = true;
-    hide();
-}
-
-int frmSWDesign::askBeforeClosing() {
-    return closeFlow().askBeforeClosing();
-}
-
-bool frmSWDesign::Form_Unload() {
-    return closeFlow().close();
-}
-
-void frmSWDesign::closeEvent(QCloseEvent* event) {
-    if (m_closing || !m_openedOk || Form_Unload())
-        event->accept();
-    else
-        event->ignore();
-}
-
-// ---- Loads link ----------------------------------------------------------------------------------
-
-LoadsModule* frmSWDesign::LoadsHome() const {
-    if (m_loadsIsObject && !m_loadsGuard) return nullptr;
-    return m_loads;
-}
-
-void frmSWDesign::setLoadsHome(LoadsModule* loads) {
-    m_loads = loads;
-    auto* object = dynamic_cast<QObject*>(loads);
-    m_loadsIsObject = object != nullptr;
-    m_loadsGuard = object;
-}
-
-bool frmSWDesign::imgLinkLight(int index) const {
-    if (index < 0 || index > 8) return false;
-    return !imgLinkLightLabel[size_t(index)]->isHidden();
-}
-
-void frmSWDesign::setImgLinkLight(int index, bool visible) {
-    if (index < 0 || index > 8) return;
-    imgLinkLightLabel[size_t(index)]->setVisible(visible);
-}
-
-std::shared_ptr<Zone> frmSWDesign::ZoneList(int index) const {
-    if (index < 0 || index >= int(m_d.ZoneList.size())) return nullptr;
-    return m_d.ZoneList[size_t(index)];
-}
-
-void frmSWDesign::TransferLoadsVariablesIn() {
-    if (LoadsModule* lw = LoadsHome()) pullLoads(m_d, *lw, surfaceWaterLoadsRules(m_d), *m_transferHost);
-}
-
-void frmSWDesign::TransferLoadsVariablesOut() {
-    if (LoadsModule* lw = LoadsHome()) pushLoads(m_d, *lw, surfaceWaterLoadsRules(m_d), *m_transferHost);
-}
-
-int frmSWDesign::checkZoneFile() {
-    LoadsModule* lw = LoadsHome();
-    if (!lw || !lw->LOSaveCommandEnabled()) return vbNo;
-    const int answer =
-        MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
-    if (answer == vbCancel) {
-        MsgBox(this, rt(1207, "Project file not saved."), vbExclamation);
-        m_host->setSaveCancelled(true);
-        return vbCancel;
-    }
-    if (answer == vbYes) {
-        lw->LOSaveCommand_Click();
-        if (lw->LOSaveCommandEnabled()) {
-            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation);
-            m_host->setSaveCancelled(true);
-        } else {
-            m_d.workingZoneDirectory = lw->workingZoneDirectory();
-            m_d.workingFileCheck = lw->workingFileCheck();
-            m_d.workingZoneFile = lw->workingZoneFile();
-        }
-        return vbYes;
-    }
-    return vbNo;
-}
-
 void frmSWDesign::ShowLinkedPumpRangeError() {
     LoadsModule* lw = openLoadsWindow();
     if (!lw) return;
-    if (m_d.pushInletTemperatures && !m_d.transferringLoads) {
-        lw->setInletTemp(0, m_d.inletTemp[0]);
-        lw->setInletTemp(1, m_d.inletTemp[1]);
-        lw->LOUpdatePumpsCommand_Click();
-        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        lw->SetFluidsTabbedPaneSwitchVariables();
-    }
-    const bool cool = lw->outOfRangeErrorCool();
-    const bool heat = lw->outOfRangeErrorHeat();
+    const auto [cool, heat] = inletRangeOf(*lw, m_d.pushInletTemperatures);
     m_fluid->colourInletBoxes(cool, heat);
     m_d.coolingInletOutOfRange = cool;
     m_d.heatingInletOutOfRange = heat;
@@ -690,17 +485,8 @@ void frmSWDesign::CheckHeatPumpInletRange() {
 // ---- Units ----------------------------------------------------------------------------------------
 
 PipingLayoutSource frmSWDesign::pipingLayout() const {
-    PipingLayoutSource s;
-    s.available = true;
-    s.designTemp = m_d.designTemp;
-    s.freezingTemp = m_d.freezingTemp;
-    s.fluidType = m_d.fluidType;
-    s.specificHeat = m_d.specificHeat;
-    s.fluidDensity = m_d.fluidDensity;
-    s.viscosity = m_d.viscosity;
-    s.byWeightOn = m_d.byWeightOn;
+    PipingLayoutSource s = pipingFluidOf(m_d);
     s.autoFluidEntryOn = m_d.autoFluidEntryOn;
-    s.percentAntifreeze = m_d.percentAntifreeze;
     s.parallelLoopNumber = {m_d.parallelLoopNumber[0], m_d.parallelLoopNumber[1]};
     s.loopNumber = GetLoopNumber();
     s.loopPipeSize = m_d.loopPipeSize;
@@ -718,13 +504,7 @@ void frmSWDesign::setMetricCheck(int value) {
 void frmSWDesign::MetricCheck_Click() {
     const bool wasSetting = m_d.settingUnits;
     m_d.settingUnits = true;
-    LoadsModule* home = LoadsHome();
-    if (openLoadsWindow() && home && home->MetricCheck() != MetricCheck()) {
-        if (m_host->activeChildCaption() == Caption())
-            home->setMetricCheck(MetricCheck());
-        else
-            setMetricCheck(home->MetricCheck()); // runs this switch again, nested
-    }
+    takeLoadsWindowUnits();
     ShowResults();
     SetFluidTabUnits();
     SetSoilTabUnits();
@@ -738,7 +518,7 @@ void frmSWDesign::MetricCheck_Click() {
 // ---- Calculation and results -------------------------------------------------------------------
 
 void frmSWDesign::CACalculateCommand_Click() {
-    m_host->setCommandEnabled(SWCommand::FileExportIDF, false);
+    host().setCommandEnabled(SWCommand::FileExportIDF, false);
     LoadsModule* lw = openLoadsWindow();
     if (lw) {
         setLoadsHome(lw);
@@ -749,7 +529,7 @@ void frmSWDesign::CACalculateCommand_Click() {
         MsgBox(this, noLoads, vbInformation);
         return;
     }
-    const bool residential = m_host->residentialView();
+    const bool residential = host().residentialView();
     const SurfaceWaterRun run = runSurfaceWaterCalculate(m_d, residential, MetricCheck() == 1);
     if (!run.refusal.isEmpty()) {
         MsgBox(this, run.refusal, vbExclamation);
@@ -819,85 +599,7 @@ bool frmSWDesign::calculationStale() const {
 }
 
 void frmSWDesign::CAPSBCommand_Click() {
-    if (m_host) m_host->exportToPipingBuilder(*this);
-}
-
-// ---- Files and printing -----------------------------------------------------------------------------
-
-// Loads that no open loads window holds are kept in a zone file the design
-// names; a file that a loads window named but never wrote is no file to name.
-bool frmSWDesign::keepOwnZones(const QString& designPath) {
-    if (m_d.zoneNumber <= 0) return true;
-    QString named;
-    if (!m_d.workingZoneFile.isEmpty()) {
-        SurfaceWaterDesign probe;
-        probe.workingZoneFile = m_d.workingZoneFile;
-        probe.workingZoneDirectory = m_d.workingZoneDirectory;
-        probe.directoryName = QFileInfo(designPath).absolutePath();
-        named = findSurfaceWaterZoneFile(probe, documentsPath());
-    }
-    if (LoadsHome() && !m_d.linkType.isEmpty() && !named.isEmpty()) return true;
-    std::vector<std::shared_ptr<Zone>> zones;
-    for (int i = 0; i < m_d.zoneNumber && i < int(m_d.ZoneList.size()); ++i)
-        if (m_d.ZoneList[size_t(i)] && m_d.ZoneList[size_t(i)]->pump())
-            zones.push_back(m_d.ZoneList[size_t(i)]);
-    if (zones.empty()) return true;
-    ZoneFileConditions c;
-    c.flowRate = m_d.flowRate;
-    c.activeSeries = m_d.activeSeries;
-    for (int m = 0; m < 2; ++m) {
-        c.inletTemp[m] = m_d.inletTemp[size_t(m)];
-        c.inletLoadAirTemp[m] = m_d.inletLoadAirTemp[size_t(m)];
-        c.inletLoadWaterTemp[m] = m_d.inletLoadWaterTemp[size_t(m)];
-    }
-    const QStringList lines = zoneFileLines(zones, c, false, noHourlyFileText());
-    QString error;
-    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
-    if (kept.path.isEmpty()) {
-        ShowErrorMessage(this, VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
-                                   QDir::toNativeSeparators(designZoneFilePath(designPath)) +
-                                   QLatin1Char('\n') + error);
-        return false;
-    }
-    m_d.workingZoneFile = QFileInfo(kept.path).fileName();
-    m_d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
-    m_d.workingFileCheck = true;
-    return true;
-}
-
-bool frmSWDesign::saveCVNFile(const QString& path) {
-    if (!keepOwnZones(path)) return false;
-    // The digest of the loads it holds, against which it is reopened.
-    const QByteArray digest = std::exchange(m_d.loadsDigest, loadsDigest(m_d, surfaceWaterLoadsRules(m_d)));
-    const DesignFileResult r = writeSurfaceWaterDesignFile(path, m_d);
-    if (!r.ok) {
-        m_d.loadsDigest = digest;
-        ShowErrorMessage(this, r.message);
-        return false;
-    }
-    m_d.results.markSaved();
-    return true;
-}
-
-bool frmSWDesign::saveINIFile() {
-    const QString path = QDir(documentsPath()).filePath(kSurfaceWaterSettingsFileName);
-    const SettingsFileResult r = writeSurfaceWaterSettingsFile(path, m_d);
-    if (!r.ok) {
-        ShowErrorMessage(this, r.message);
-        return false;
-    }
-    return true;
-}
-
-void frmSWDesign::Print_Click() {
-    // Option 0 the concise report (the residential one in the Residential
-    // view), 1 the detailed one; the other options print nothing here.
-    const int option = m_host->PrintOption();
-    if (option == 0)
-        m_host->showProjectReport(
-            m_host->residentialView() ? SurfaceWaterReport::Residential : SurfaceWaterReport::Short, *this);
-    else if (option == 1)
-        m_host->showProjectReport(SurfaceWaterReport::Detailed, *this);
+    host().exportToPipingBuilder(*this);
 }
 
 } // namespace cvn

@@ -9,6 +9,8 @@
 // a control of an indexed group carries the index after an underscore
 // ("FLInletTempText_0"), a control that is alone its bare name.
 
+#include "horizontal/ui/HZDesignHost.h"
+
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -25,7 +27,6 @@ struct BoxConfig;
 namespace cvn::hz {
 
 struct HorizontalDesign;
-class HZDesignHost;
 class HZResultsPage;
 class HZFluidPage;
 class HZSoilPage;

@@ -11,12 +11,13 @@
 // underscore ("FLInletTempText_0"); a control that is alone keeps its bare
 // name ("FLFlowRateText").
 
+#include "surfacewater/ui/SWHost.h"
+
 class QWidget;
 
 namespace cvn {
 
 class LoadsModule;
-class SWHost;
 class SurfaceWaterDesign;
 
 class SWPageContext {

@@ -1,0 +1,289 @@
+// The borehole window's time series, its g-function map, its EnergyPlus
+// object and its time graphs (the monthly, hourly and by-year charts).
+
+#include "borehole/ui/frmBHDesign.h"
+
+#include "borehole/core/EnergyPlusFile.h"
+#include "borehole/core/TimeGraphs.h"
+#include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/frmEcGraph3DForm.h"
+#include "borehole/ui/pages/BHFluidPage.h"
+#include "borehole/ui/pages/BHPages.h"
+#include "common/core/Folders.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/ui/MessageBox.h"
+#include "contracts/core/LoadsModule.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <optional>
+
+namespace cvn {
+
+// ---- Time series ---------------------------------------------------------------------------
+
+double frmBHDesign::seriesAt(const std::vector<double>& s, int step) {
+    return step >= 0 && step < int(s.size()) ? s[size_t(step)] : 0.0;
+}
+
+int32_t frmBHDesign::timeCountIn(int step) const {
+    return step >= 0 && step < int(m_d.timeCountIn.size()) ? m_d.timeCountIn[size_t(step)] : 0;
+}
+
+// ---- G-function map and EnergyPlus object ---------------------------------------------------
+
+void frmBHDesign::GMapButton_Click() {
+    // Link lights running forwards and backwards after each bore while the window shows.
+    auto animate = [this] {
+        if (!isVisible()) {
+            QCoreApplication::processEvents();
+            return;
+        }
+        const int lights[4] = {0, 2, 4, 6};
+        bool saved[4];
+        for (int i = 0; i < 4; ++i)
+            saved[i] = imgLinkLight(lights[i]);
+        auto step = [this](int light, int ms) {
+            for (int l : {0, 2, 4, 6})
+                setImgLinkLight(l, l == light);
+            QElapsedTimer t;
+            t.start();
+            do
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            while (t.elapsed() < ms);
+        };
+        for (int l : {0, 2, 4, 6})
+            step(l, 30);
+        for (int l : {6, 4, 2, 0})
+            step(l, 50);
+        for (int i = 0; i < 4; ++i)
+            setImgLinkLight(lights[i], saved[i]);
+    };
+    // The progress bar of the window's status strip follows the bores.
+    const GMapInputs inputs = gMapInputsOf(m_d);
+    const int bores = std::max(1, int(gMapLayout(inputs).boreCells.size()));
+    int done = 0;
+    QProgressBar* bar = pbrGFunction[0];
+    if (bar) {
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setFormat(ProgramText(15013, QStringLiteral("Calculating the g-function map...")) +
+                       QStringLiteral(" %p%"));
+        bar->show();
+    }
+    const GMapField map = computeGMapField(inputs, [&] {
+        ++done;
+        if (bar) bar->setValue(100 * done / bores);
+        animate();
+    });
+    if (bar) {
+        bar->hide();
+        bar->resetFormat();
+    }
+
+    // Every map command opens a map window of its own; each closing clears
+    // the main window's single flag and lowers its count.
+    host().setGraph3DWindowExists(true);
+    host().addToWindowCounter(1);
+    auto* window = new frmEcGraph3DForm;
+    window->Form_Load();
+    DesignHost* mapHost = &host();
+    const bool ownHost = ownsHost();
+    QPointer<frmBHDesign> self(this);
+    window->onClosed = [mapHost, ownHost, self] {
+        if (ownHost && !self) return; // that host went with its window
+        mapHost->setGraph3DWindowExists(false);
+        mapHost->addToWindowCounter(-1);
+    };
+    m_gMapWindow = window;
+    host().showChildWindow(window);
+    if (GMapChart* chart = window->ecGraph3D1())
+        GraphGFunction(*chart, 200, 200, map, int16_t(m_d.useExternalGrid != 0 ? 1 : 0));
+}
+
+void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
+                                 int16_t customGrid) {
+    (void)customGrid; // the title follows the window's layout choice
+    const GMapSurface s = gMapSurface(map, width, height);
+    const QString title =
+        gMapTitle(m_d, MetricCheck() == 1, [](int id) { return ResourceTextOr(id, QString()); });
+    chart.clear();
+    chart.setTitle(title, QStringLiteral("font=Arial|bold|9"));
+    // The axes say what they hold: the field's two directions and the
+    // temperature change scaled from 0 (least) to 1 (most).
+    chart.setAxisTitles(ProgramText(15014, QStringLiteral("Across the field")),
+                        ProgramText(15015, QStringLiteral("Down the field")),
+                        ProgramText(15016, QStringLiteral("Relative temperature change (0 to 1)")), 0x323232);
+    const int points = GMapSurface::kGrid - 2; // 132
+    std::vector<std::vector<float>> values(size_t(points), std::vector<float>(size_t(points), 0.0f));
+    for (int i = 0; i < points; ++i)
+        for (int j = 0; j < points; ++j)
+            values[size_t(i)][size_t(j)] = s.at(i + 1, j + 1);
+    chart.setSurface(points, -s.w3, s.w3, points, -s.h3, s.h3, values);
+    chart.redraw();
+}
+
+void frmBHDesign::IDFout() {
+    if (m_chartingByYear) return; // the yearly runs of the by-year graph are no result of the design
+    if (writeEnergyPlusFile(groundHeatExchangerFilePath(documentsPath()), m_d))
+        host().setCommandEnabled(HostCommand::FileExportIDF, true);
+}
+
+// ---- Time graphs ------------------------------------------------------------------------------
+
+void frmBHDesign::updateGraphCommandsEnabled() {
+    const bool charts = chartOpener() != nullptr;
+    for (const char* name : {"CATimeNewGraphCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
+        for (int i = 0; i < 2; ++i)
+            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
+                b->setEnabled(charts);
+}
+
+void frmBHDesign::openResultsChart(ResultsGraphKind kind) {
+    if (ChartOpener* charts = chartOpener()) charts->openResultsGraph(kind, Caption(), resultDataFileName());
+}
+
+void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
+    switch (m_d.timeModeValue) {
+    case 0:
+        GraphTemperaturesByYear();
+        break;
+    case 1:
+        CATimeGraphCommand_Click(index);
+        break;
+    case 2:
+        CATimeEcGraphCommand_Click(index);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmBHDesign::CATimeGraphCommand_Click(int) {
+    try {
+        if (m_calc) m_calc->CATimeDataCommand_Click(0);
+    } catch (const std::exception&) {
+        // the simulation reports its own failures; the chart opens on what the window holds
+    }
+    const std::optional<int32_t> steps = monthlyGraphStepCount(m_d.numberOfYears);
+    if (!steps) {
+        MsgBox(this, ResourceTextOr(9069, QStringLiteral("Please recalculate time data.")), vbOKOnly);
+        return;
+    }
+    m_d.numberOfTimeSteps = *steps;
+    m_d.graphType = 1;
+    openResultsChart(ResultsGraphKind::Monthly);
+}
+
+void frmBHDesign::CATimeEcGraphCommand_Click(int) {
+    m_d.graphType = 0;
+    openResultsChart(ResultsGraphKind::Hourly);
+}
+
+void frmBHDesign::GraphTemperaturesByYear() {
+    if (!m_calc) return;
+    const double savedYears = m_d.numberOfYears;
+    const int n = byYearWholeYears(savedYears);
+    if (n < 1) return; // no year 1 to chart: the window stays as it was
+    std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
+    CAProgressLabel->show();
+    const bool savedFixed = m_d.fixedLengthMode;
+    const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
+    // The yearly runs chart the field; they are no result of the design,
+    // whose results stay those of its last Calculate.
+    const ResultsRecord<BoreholeResults> savedResults = m_d.results;
+    // The runs hand their inlet temperatures to the loads window; a stopped
+    // run gives it back its own.
+    std::optional<BoreholeDesign::PerMode> loadsInlet;
+    if (LoadsModule* lw = linkedLoadsWindow())
+        loadsInlet = BoreholeDesign::PerMode{lw->inletTemp(0), lw->inletTemp(1)};
+    const int N = 12 * n;
+    // The yearly runs can be cancelled between two years with the Cancel button.
+    m_byYearCancelled = false;
+    m_chartingByYear = true;
+    cmdCancelHrly->show();
+    auto stop = [&] {
+        // A refused, failed or cancelled run: the window gets its own inputs
+        // back and no chart opens.
+        cmdCancelHrly->hide();
+        m_d.numberOfYears = savedYears;
+        m_d.fixedLengthMode = savedFixed;
+        m_d.inletTemp = savedInlet;
+        m_d.results = savedResults;
+        m_chartingByYear = false;
+        m_d.settingUnits = false;
+        if (LoadsModule* lw = linkedLoadsWindow(); lw && loadsInlet) {
+            lw->setInletTemp(0, (*loadsInlet)[0]);
+            lw->setInletTemp(1, (*loadsInlet)[1]);
+            lw->LOUpdatePumpsCommand_Click();
+        }
+        resetProgressLabel();
+        m_calc->ShowResults();
+    };
+    try {
+        m_d.fixedLengthMode = true;
+        for (int i = 1; i <= n; ++i) {
+            m_d.inletTemp = {85.0, 40.0};
+            m_d.numberOfYears = i;
+            m_calc->CACalculateCommand_Click(0);
+            QCoreApplication::processEvents(); // lets the Cancel button in
+            if (!m_calc->lastCalculationCompleted() || m_byYearCancelled) {
+                stop();
+                return;
+            }
+            CAProgressLabel->setFixedWidth((2055 - int(Int(i * 2055.0 / n))) / 15); // twips to pixels
+            const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
+            S[size_t(i)] = c - h;
+            M[size_t(i)] = (c + h) / 2;
+        }
+        cmdCancelHrly->hide();
+        m_chartingByYear = false;
+        m_d.fixedLengthMode = savedFixed;
+        S[0] = S[1];
+        M[0] = M[1];
+        resetProgressLabel();
+        m_d.inletTemp = savedInlet;
+
+        if (LoadsModule* lw = linkedLoadsWindow()) {
+            lw->setInletTemp(0, m_d.inletTemp[0]);
+            lw->setInletTemp(1, m_d.inletTemp[1]);
+            lw->LOUpdatePumpsCommand_Click();
+            lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+            lw->SetFluidsTabbedPaneSwitchVariables();
+            m_d.settingUnits = true;
+            TransferLoadsVariablesIn();
+            m_d.settingUnits = false;
+        }
+        if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
+        m_d.numberOfTimeSteps = N;
+        m_d.numberOfYears = savedYears;
+    } catch (const std::exception&) {
+        stop();
+        return;
+    }
+
+    const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, MetricCheck() == 1);
+    for (auto* s :
+         {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
+        s->assign(size_t(N) + 1, 0.0);
+    m_d.EWTIn = ewt;
+
+    m_d.graphType = 1;
+    openResultsChart(ResultsGraphKind::ByYear);
+
+    m_d.inletTemp = savedInlet;
+    m_d.results = savedResults;
+    if (!m_d.fixedLengthMode) {
+        m_calc->CACalculateCommand_Click(0);
+        m_d.inletTemp = savedInlet;
+    }
+    if (BHFluidPage* fluid = pages().fluid) fluid->SetFluidTabUnits();
+    m_calc->ShowResults();
+    QCoreApplication::processEvents();
+}
+
+} // namespace cvn

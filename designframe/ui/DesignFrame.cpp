@@ -1,0 +1,452 @@
+#include "designframe/ui/DesignFrame.h"
+
+#include "common/core/Folders.h"
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+#include "common/ui/InputWidgets.h"
+#include "common/ui/MessageBox.h"
+#include "contracts/core/LoadsModule.h"
+#include "designframe/core/LinkedLoads.h"
+#include "loads/core/LoadsSplitRecord.h"
+#include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <utility>
+
+namespace cvn {
+
+namespace {
+
+QString rt(int id, const char* english) {
+    return ResourceTextOr(id, QString::fromUtf8(english));
+}
+
+} // namespace
+
+DesignFrame::DesignFrame(DesignWindowHost* host, std::unique_ptr<DesignWindowHost> ownHost, QWidget* parent)
+    : QWidget(parent) {
+    if (!host) {
+        m_ownHost = std::move(ownHost);
+        if (auto* standalone = dynamic_cast<StandaloneDesignWindowHost*>(m_ownHost.get()))
+            standalone->dialogParent = this;
+        host = m_ownHost.get();
+    }
+    m_host = host;
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+DesignFrame::~DesignFrame() = default;
+
+// ---- Activation ----------------------------------------------------------------------
+
+void DesignFrame::Form_Activate() {
+    if (m_inActivate || m_closing) return;
+    m_inActivate = true;
+    for (DesignCommand c :
+         {DesignCommand::ToolbarSave, DesignCommand::ToolbarPrint, DesignCommand::FilePrint,
+          DesignCommand::FilePrintSetup, DesignCommand::FileSaveAs, DesignCommand::FileSave})
+        host().setCommandEnabled(c, true);
+    host().setUnitMenus(MetricCheck() == 1);
+    activatingKind();
+    takeLoadsWindowOnActivation();
+    activateKind();
+    m_inActivate = false;
+}
+
+void DesignFrame::takeLoadsWindowOnActivation() {
+    LoadsModule* lw = openLoadsWindow();
+    if (!lw) return;
+    const DesignCommon& d = common();
+    const QString expected = loadsTitle(d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption());
+    setLoadsHome(lw);
+    // The loads window shows this window's loads when it holds its link id
+    // (a caption may be another window's of the same file name): the loads
+    // of the window it showed before never come in here.
+    if (lw->designLinkID() == d.myID) {
+        TransferLoadsVariablesIn();
+    } else {
+        setImgLinkLight(d.linkKind() == WindowKind::ZoneManager ? 0 : 8, true);
+        // The loads window takes the link without taking the focus: the
+        // window the user activated keeps it.
+        lw->setImgLinkLight(loadsLightOnTakeover(), true);
+        if (d.zoneNumber != 0 || pushesWithoutZones()) TransferLoadsVariablesOut();
+        lw->setDesignLinkID(d.myID);
+    }
+    lw->setCaption(expected);
+}
+
+void DesignFrame::changeEvent(QEvent* event) {
+    // A window of its own runs its activation when it becomes the active window;
+    // inside the main window's frame its sub-window's activation does (showEvent).
+    if (event->type() == QEvent::ActivationChange && !parentWidget() && isActiveWindow() && isVisible())
+        Form_Activate();
+    QWidget::changeEvent(event);
+}
+
+void DesignFrame::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && !m_subWindowConnected) {
+        m_subWindowConnected = true;
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
+        shownInFrame(sub);
+    }
+}
+
+void DesignFrame::watchInputs() {
+    watchDesignInputs(
+        this,
+        [this](bool informationOnly) {
+            if (settingUnits() || m_inActivate) return;
+            if (informationOnly)
+                resultsMarks().markEdited();
+            else
+                MarkCalculationStale();
+        },
+        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
+        // The units switch shows the same design in other units.
+        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
+}
+
+void DesignFrame::takeLoadsWindowUnits() {
+    LoadsModule* home = LoadsHome();
+    if (!openLoadsWindow() || !home || home->MetricCheck() == MetricCheck()) return;
+    if (host().activeChildCaption() == Caption())
+        home->setMetricCheck(MetricCheck());
+    else
+        setMetricCheck(home->MetricCheck()); // runs the unit switch again, nested
+}
+
+std::pair<bool, bool> DesignFrame::inletRangeOf(LoadsModule& lw, bool handBack) {
+    const DesignCommon& d = common();
+    if (handBack && !d.transferringLoads) {
+        lw.setInletTemp(0, d.inletTemp[0]);
+        lw.setInletTemp(1, d.inletTemp[1]);
+        lw.LOUpdatePumpsCommand_Click();
+        lw.setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+        lw.SetFluidsTabbedPaneSwitchVariables();
+    }
+    return {lw.outOfRangeErrorCool(), lw.outOfRangeErrorHeat()};
+}
+
+// ---- Closing ---------------------------------------------------------------------------
+
+CloseFlow DesignFrame::closeFlow() {
+    const auto ask = [this](const QString& text, const QString& title) {
+        return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
+    };
+    const auto unsaved = [this] { return resultsMarks().hasUnsavedChanges(); };
+    return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, host(), m_closeAnswer);
+}
+
+void DesignFrame::leaveOnClose() {
+    m_closing = true;
+    hide();
+}
+
+int DesignFrame::askBeforeClosing() {
+    return closeFlow().askBeforeClosing();
+}
+
+bool DesignFrame::Form_Unload() {
+    return closeFlow().close();
+}
+
+void DesignFrame::closeEvent(QCloseEvent* event) {
+    if (m_closing || !m_openedOk || Form_Unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- The loads link --------------------------------------------------------------------
+
+LoadsModule* DesignFrame::LoadsHome() const {
+    if (m_loadsIsObject && !m_loadsGuard) return nullptr; // the loads window has closed
+    return m_loads;
+}
+
+void DesignFrame::setLoadsHome(LoadsModule* loads) {
+    m_loads = loads;
+    auto* object = dynamic_cast<QObject*>(loads);
+    m_loadsIsObject = object != nullptr;
+    m_loadsGuard = object;
+}
+
+bool DesignFrame::imgLinkLight(int index) const {
+    if (index < 0 || index > 8 || !imgLinkLightLabel[size_t(index)]) return false;
+    return !imgLinkLightLabel[size_t(index)]->isHidden();
+}
+
+void DesignFrame::setImgLinkLight(int index, bool visible) {
+    if (index < 0 || index > 8 || !imgLinkLightLabel[size_t(index)]) return;
+    imgLinkLightLabel[size_t(index)]->setVisible(visible);
+}
+
+std::shared_ptr<Zone> DesignFrame::ZoneList(int index) const {
+    const DesignCommon& d = common();
+    if (index < 0 || index >= int(d.ZoneList.size())) return nullptr;
+    return d.ZoneList[size_t(index)];
+}
+
+void DesignFrame::TransferLoadsVariablesIn() {
+    if (LoadsModule* lw = LoadsHome()) pullLoads(common(), *lw, loadsRules(), transferHost());
+}
+
+void DesignFrame::TransferLoadsVariablesOut() {
+    if (LoadsModule* lw = LoadsHome()) pushLoads(common(), *lw, loadsRules(), transferHost());
+}
+
+void DesignFrame::transferPause() const {
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (t.elapsed() < m_pauseMs);
+}
+
+QString DesignFrame::loadsTitle(WindowKind loads) const {
+    return loads == WindowKind::ZoneManager ? rt(1031, "Zone Manager") : rt(1030, "Average Block Loads");
+}
+
+LoadsModule* DesignFrame::openLoadsWindow() const {
+    if (common().linkKind() == WindowKind::ZoneManager) return host().zoneManager();
+    if (common().linkKind() == WindowKind::AverageBlock) return host().avgBlock();
+    return nullptr;
+}
+
+LoadsModule* DesignFrame::linkedLoads() const {
+    LoadsModule* open = openLoadsWindow();
+    return open && open == LoadsHome() ? open : nullptr;
+}
+
+int DesignFrame::checkZoneFile() {
+    LoadsModule* lw = LoadsHome();
+    if (!lw || !lw->LOSaveCommandEnabled()) return vbNo;
+    if (lw->workingFileCheck() && loadsRules().hybridOn) return vbNo;
+    const int answer =
+        MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
+    if (answer == vbCancel) {
+        MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+        host().setSaveCancelled(true);
+        return vbCancel;
+    }
+    if (answer != vbYes) return vbNo;
+    lw->LOSaveCommand_Click();
+    if (lw->LOSaveCommandEnabled()) {
+        MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+        host().setSaveCancelled(true);
+    } else {
+        DesignCommon& d = common();
+        d.workingZoneDirectory = lw->workingZoneDirectory();
+        d.workingFileCheck = lw->workingFileCheck();
+        d.workingZoneFile = lw->workingZoneFile();
+    }
+    return vbYes;
+}
+
+// ---- Reopening ---------------------------------------------------------------------------
+
+void DesignFrame::forgetZones() {
+    DesignCommon& d = common();
+    d.ReDimZoneList(0);
+    d.zoneNumber = 0;
+    d.zoneCount = 0;
+}
+
+void DesignFrame::openZoneFileOfDesign() {
+    DesignCommon& d = common();
+    if (d.workingZoneFile.isEmpty()) {
+        // Without a zone file the design holds no zones, whatever count the file gave.
+        forgetZones();
+        return;
+    }
+    const QString zonePath = findWorkingZoneFile(d, documentsPath());
+    if (zonePath.isEmpty()) {
+        MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
+        forgetZones();
+        d.workingZoneFile.clear();
+        d.workingZoneDirectory.clear();
+        d.workingFileCheck = false;
+        d.linkType.clear();
+        setImgLinkLight(0, false);
+        setImgLinkLight(8, false);
+    } else if (d.linkType.isEmpty() && d.zoneNumber > 0) {
+        // Loads the design kept without a loads window come back into the
+        // design itself: no loads window is linked.
+        takeKeptZones(zonePath);
+    } else {
+        restoreLink();
+    }
+}
+
+void DesignFrame::takeKeptZones(const QString& zonePath) {
+    DesignCommon& d = common();
+    const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), d.activeSeries);
+    if (!r.ok) {
+        showError(r.message);
+        forgetZones();
+        return;
+    }
+    const int n = int(r.content.zones.size());
+    d.ReDimZoneList(n);
+    for (int i = 0; i < n; ++i)
+        d.ZoneList[size_t(i)] = r.content.zones[size_t(i)];
+    d.zoneNumber = n;
+    d.zoneCount = n;
+    d.includesHourlyData = r.includesHourlyData;
+    d.hourlyDataFileName = r.hourlyDataFileName;
+    // The file keeps the loads as entered; split loads are split again as
+    // they were when saved.
+    keptZonesTaken();
+    if (guardSavedLoads(d, loadsRules(), resultsMarks()))
+        MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
+}
+
+bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
+    DesignCommon& d = common();
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < d.zoneNumber && i < int(d.ZoneList.size()); ++i)
+        if (d.ZoneList[size_t(i)]) zones.push_back(d.ZoneList[size_t(i)]);
+    LoadsSplitTotals t;
+    try {
+        if (!applyLoadsSplit(split, zones, d.includesHourlyData, t)) return false;
+    } catch (const VbError& e) {
+        showError(e.messageText());
+        return false;
+    }
+    for (size_t s = 0; s < 3; ++s)
+        for (size_t m = 0; m < 2; ++m) {
+            d.totalSum[s][m] = t.totalSum[s][m];
+            d.peakMaxRef[s][m] = t.peakMaxRef[s][m];
+            d.peakSum[s][m] = t.peakMaxRef[s][m];
+            d.hoursRef[s][m] = t.hoursRef[s][m];
+        }
+    return true;
+}
+
+void DesignFrame::restoreLink() {
+    DesignCommon& d = common();
+    if (host().residentialView() && !d.linkType.isEmpty())
+        d.linkType = windowFormName(WindowKind::ZoneManager);
+    LoadsModule* lw = nullptr;
+    int light = 0;
+    if (d.linkKind() == WindowKind::ZoneManager || d.linkType.isEmpty()) {
+        d.linkType = windowFormName(WindowKind::ZoneManager);
+        lw = host().openZoneManager();
+    } else if (d.linkKind() == WindowKind::AverageBlock) {
+        lw = host().openAvgBlock();
+        light = 8;
+    } else {
+        return;
+    }
+    if (!lw || !takeLoadsWindowBack(d, *lw)) return;
+    setLoadsHome(lw);
+    lw->setCaption(loadsTitle(d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
+    setImgLinkLight(light, true);
+    setImgLinkLight(6, false);
+    lw->setImgLinkLight(0, true);
+    lw->setImgLinkLight(6, false);
+    const ResultsState saved = resultsMarks().state();
+    openDesignZoneFile(d, *lw, loadsRules());
+    linkRestored(*lw);
+    // The first pull takes the loads the zone file holds now: the results
+    // keep their state only when these are the loads the design was saved with.
+    TransferLoadsVariablesIn();
+    resultsMarks().restoreState(saved);
+    if (guardSavedLoads(d, loadsRules(), resultsMarks()))
+        MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
+}
+
+// ---- Files and printing ----------------------------------------------------------------------
+
+void DesignFrame::showError(const QString& text) {
+    MsgBox(this, text, vbExclamation | vbOKOnly);
+}
+
+bool DesignFrame::keepOwnZones(const QString& designPath) {
+    DesignCommon& d = common();
+    if (d.zoneNumber <= 0) return true;
+    // The file the design names now.
+    QString named;
+    if (!d.workingZoneFile.isEmpty()) {
+        QString directory = d.workingZoneDirectory;
+        named = findWorkingZoneFile(d.workingZoneFile, directory, QFileInfo(designPath).absolutePath(),
+                                    documentsPath());
+    }
+    // A loads window that holds the zones keeps them in the file it names;
+    // a file it has not written yet is no file to name.
+    if (linkedLoads() && !named.isEmpty()) return true;
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < d.zoneNumber && i < int(d.ZoneList.size()); ++i)
+        if (d.ZoneList[size_t(i)] && d.ZoneList[size_t(i)]->pump()) zones.push_back(d.ZoneList[size_t(i)]);
+    if (zones.empty()) return true;
+    const LoadsRules rules = loadsRules();
+    const QString hourlyLine = rules.carriesHourly && d.includesHourlyData && !d.hourlyDataFileName.isEmpty()
+                                   ? hourlyFileEntry(d.hourlyDataFileName)
+                                   : noHourlyFileText();
+    // A split design keeps its loads as entered in the file; Calculate splits them again.
+    const QStringList lines = zoneFileLines(zones, zoneFileConditions(), rules.hybridOn, hourlyLine);
+    QString error;
+    const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
+    if (kept.path.isEmpty()) {
+        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
+                  QDir::toNativeSeparators(designZoneFilePath(designPath)) + QLatin1Char('\n') + error);
+        return false;
+    }
+    d.workingZoneFile = QFileInfo(kept.path).fileName();
+    d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
+    d.workingFileCheck = true;
+    return true;
+}
+
+bool DesignFrame::saveCVNFile(const QString& path) {
+    // Loads that no open loads window holds are kept in a zone file the design names.
+    if (!keepOwnZones(path)) return false;
+    // The digest of the loads it holds, against which it is reopened.
+    DesignCommon& d = common();
+    const QByteArray digest = std::exchange(d.loadsDigest, loadsDigest(d, loadsRules()));
+    const DesignFileResult r = writeDesignFile(path);
+    if (!r.ok) {
+        d.loadsDigest = digest;
+        showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
+                  QLatin1Char('\n') + r.message);
+        return false;
+    }
+    resultsMarks().markSaved();
+    return true;
+}
+
+bool DesignFrame::saveINIFile() {
+    const QString path = joinPath(documentsPath(), settingsFileName());
+    const SettingsFileResult r = writeSettingsFile(path);
+    if (!r.ok) {
+        showError(
+            rt(16106, "The defaults file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
+            QLatin1Char('\n') + r.message);
+        return false;
+    }
+    return true;
+}
+
+void DesignFrame::Print_Click() {
+    // Option 0 the concise report (the residential one in the Residential
+    // view), 1 the detailed one, 2 to 5 the loads and temperature reports of
+    // the kinds that have them; any other option prints nothing here.
+    static constexpr DesignReport reports[] = {DesignReport::Short, DesignReport::Detailed,
+                                               DesignReport::Loads, DesignReport::LoadsTemps,
+                                               DesignReport::Temps, DesignReport::Temps2};
+    const int option = host().PrintOption();
+    if (option < 0 || option >= std::min(printOptions(), int(std::size(reports)))) return;
+    const bool residential = option == 0 && host().residentialView();
+    host().showProjectReport(residential ? DesignReport::Residential : reports[option], *this);
+}
+
+} // namespace cvn

@@ -1,0 +1,237 @@
+#pragma once
+// The frame the borehole, horizontal and surface-water design windows share:
+// the window's identity and file, the loads link (lights, the loads window,
+// the transfers, the restore of a reopened link), the design's own zones and
+// the zone-file guard, the activation, the input watch, the closing
+// questions, the save skeleton and the print option. Each window supplies
+// what its kind does differently through the small hooks below (its design,
+// its loads rules, its file layouts, its view, its report table). A window
+// derives from DesignFrame instead of QWidget and DesignModule, so the
+// members keep their names (frmBHDesign::Form_Activate ...).
+
+#include "common/core/ResultsRecord.h"
+#include "contracts/core/DesignModule.h"
+#include "designframe/core/CloseFlow.h"
+#include "designframe/core/DesignCommon.h"
+#include "designframe/core/DesignFileHead.h"
+#include "designframe/core/LoadsRules.h"
+#include "designframe/ui/DesignWindowHost.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QMdiSubWindow;
+
+namespace cvn {
+
+class LinkedLoadsHost;
+struct LoadsSplitRecord;
+struct ZoneFileConditions;
+
+// The design conditions a kept zone file records, from a design of any kind
+// (where loads/core/ZoneFile.h is included).
+template <class Design, class Conditions = ZoneFileConditions>
+Conditions zoneFileConditionsOf(const Design& d) {
+    Conditions c;
+    c.flowRate = d.flowRate;
+    c.activeSeries = d.activeSeries;
+    for (int m = 0; m < 2; ++m) {
+        c.inletTemp[m] = d.inletTemp[size_t(m)];
+        c.inletLoadAirTemp[m] = d.inletLoadAirTemp[size_t(m)];
+        c.inletLoadWaterTemp[m] = d.inletLoadWaterTemp[size_t(m)];
+    }
+    return c;
+}
+
+// What the piping system builder takes of a design's fluid, from a design of
+// any kind (the kind adds its automatic fluid entry and its pipes).
+template <class Design> PipingLayoutSource pipingFluidOf(const Design& d) {
+    PipingLayoutSource s;
+    s.available = true;
+    s.designTemp = d.designTemp;
+    s.freezingTemp = d.freezingTemp;
+    s.fluidType = d.fluidType;
+    s.specificHeat = d.specificHeat;
+    s.fluidDensity = d.fluidDensity;
+    s.viscosity = d.viscosity;
+    s.byWeightOn = d.byWeightOn;
+    s.percentAntifreeze = d.percentAntifreeze;
+    return s;
+}
+
+class DesignFrame : public QWidget, public DesignModule {
+    Q_OBJECT
+public:
+    // host: the main window; none: ownHost (a host of the window's own).
+    DesignFrame(DesignWindowHost* host, std::unique_ptr<DesignWindowHost> ownHost, QWidget* parent);
+    ~DesignFrame() override;
+
+    DesignWindowHost& host() const { return *m_host; }
+    // The window runs without a main window, on a host of its own.
+    bool ownsHost() const { return m_ownHost != nullptr; }
+    // False when the window was made to open a file that could not be read:
+    // the creator then closes it instead of showing it.
+    bool openedOk() const { return m_openedOk; }
+    // Duration of the pause of a loads transfer (250 ms).
+    void setTransferPauseMs(int ms) { m_pauseMs = ms; }
+
+    // ---- Lifecycle ----
+    // The main window's commands and unit menus, the loads window's link
+    // (its loads come in, or the design's go to it), then the kind's view.
+    void Form_Activate() override;
+    int askBeforeClosing() override;
+    void forgetCloseAnswer() override { m_closeAnswer = 0; }
+    // The closing questions; true when the window goes.
+    bool Form_Unload();
+    // Every input the window has, found by walking it, marks the design when
+    // the user changes it: the project information (which enters no
+    // calculation) as unsaved, every other input as stale and unsaved.
+    void watchInputs();
+
+    // ---- DesignModule: identity and file ----
+    QString name() const override { return windowFormName(kind()); }
+    QString Caption() const override { return windowTitle(); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    int myID() const override { return common().myID; }
+    void setMyID(int id) override { common().myID = id; }
+    int Counter() const override { return common().Counter; }
+    void setCounter(int slot) override { common().Counter = slot; }
+    QString FileName() const override { return common().FileName; }
+    void setFileName(const QString& n) override { common().FileName = n; }
+    QString directoryName() const override { return common().directoryName; }
+    void setDirectoryName(const QString& d) override { common().directoryName = d; }
+    bool currentFileCheck() const override { return common().currentFileCheck; }
+    void setCurrentFileCheck(bool on) override { common().currentFileCheck = on; }
+    ResultsState resultsState() const override { return resultsMarks().state(); }
+    bool saveCVNFile(const QString& path) override;
+    bool saveINIFile() override;
+    void Print_Click() override;
+
+    // ---- DesignModule: the loads link ----
+    LoadsModule* LoadsHome() const override;
+    void setLoadsHome(LoadsModule* loads) override;
+    QString linkType() const override { return common().linkType; }
+    void setLinkType(const QString& type) override { common().linkType = type; }
+    bool imgLinkLight(int index) const override;
+    void setImgLinkLight(int index, bool visible) override;
+    void TransferLoadsVariablesIn() override;
+    void TransferLoadsVariablesOut() override;
+    QString activeSeries() const override { return common().activeSeries; }
+    void setActiveSeries(const QString& s) override { common().activeSeries = s; }
+    int zoneNumber() const override { return common().zoneNumber; }
+    void setZoneNumber(int n) override { common().zoneNumber = n; }
+    std::shared_ptr<Zone> ZoneList(int index) const override;
+    void ReDimZoneList(int n) override { common().ReDimZoneList(n); }
+    int zoneCount() const override { return common().zoneCount; }
+    void setZoneCount(int n) override { common().zoneCount = n; }
+    QString workingZoneFile() const override { return common().workingZoneFile; }
+    void setWorkingZoneFile(const QString& f) override { common().workingZoneFile = f; }
+    // "Would you like to save the modified zone file first?" before a save
+    // of a design whose loads window holds unsaved loads.
+    int checkZoneFile() override;
+    double flowRate() const override { return common().flowRate; }
+    double inletTemp(int mode) const override { return common().inletTemp[size_t(mode)]; }
+    ProjectInfo projectInformation() const override { return common().project; }
+    // The loads window's totals at the last pull.
+    double totalSum(int s, int m) const override { return common().totalSum[size_t(s)][size_t(m)]; }
+    double hoursRef(int s, int m) const override { return common().hoursRef[size_t(s)][size_t(m)]; }
+
+    // Writes the design's zones to its own zone file when no open loads
+    // window holds them and the zone file it names does not; false (with a
+    // message shown) when that file could not be written.
+    bool keepOwnZones(const QString& designPath);
+    // Takes the zones the design kept in its own zone file (a reopened
+    // design without a loads window), then checks them against the digest.
+    void takeKeptZones(const QString& zonePath);
+
+    // The link lights of the status strip (objectName "imgLinkLight_<i>").
+    std::array<QLabel*, 9> imgLinkLightLabel{};
+
+protected:
+    // ---- What each kind supplies ----
+    virtual DesignCommon& common() = 0;
+    const DesignCommon& common() const { return const_cast<DesignFrame*>(this)->common(); }
+    virtual ResultsMarks& resultsMarks() = 0;
+    const ResultsMarks& resultsMarks() const { return const_cast<DesignFrame*>(this)->resultsMarks(); }
+    virtual LoadsRules loadsRules() = 0;
+    virtual LinkedLoadsHost& transferHost() = 0;
+    virtual void MarkCalculationStale() = 0;
+    // The zone-file lines' design conditions.
+    virtual ZoneFileConditions zoneFileConditions() const = 0;
+    // The design and settings files in the kind's layout.
+    virtual DesignFileResult writeDesignFile(const QString& path) = 0;
+    virtual QString settingsFileName() const = 0;
+    virtual SettingsFileResult writeSettingsFile(const QString& path) = 0;
+    // The activation's own part of the kind: before the loads window's link,
+    // and after it (the view: what it shows, never an input).
+    virtual void activatingKind() {}
+    virtual void activateKind() = 0;
+    // The loads window's link light a design that takes it over lights.
+    virtual int loadsLightOnTakeover() const { return 0; }
+    // A design that takes over a loads window gives it its zones even
+    // without any (surface water linked to the Zone Manager).
+    virtual bool pushesWithoutZones() const { return false; }
+    // A reopened link, after the loads window opened the design's zone file
+    // and before the first pull.
+    virtual void linkRestored(LoadsModule&) {}
+    // Kept zones just taken (split loads split again).
+    virtual void keptZonesTaken() {}
+    // The print options that show a report (0 the concise one, 1 the
+    // detailed one, 2 to 5 the loads and temperature ones).
+    virtual int printOptions() const { return 2; }
+
+    // ---- What the frame gives the kinds ----
+    // The loads window of the link's kind while it is open, and that window
+    // when it is the design's loads window.
+    LoadsModule* openLoadsWindow() const;
+    LoadsModule* linkedLoads() const;
+    QString loadsTitle(WindowKind loads) const;
+    // After a design file was read: its zone file taken (kept zones), its
+    // link restored, or, missing, the link dropped with a message.
+    void openZoneFileOfDesign();
+    // No zones: what a design file without a zone file gives.
+    void forgetZones();
+    // The loads the design keeps, split again as they were when saved
+    // (false, with nothing changed, without a split to apply).
+    bool splitKeptLoads(const LoadsSplitRecord& split);
+    // The units the linked loads window shows become the design's (or the
+    // design's become the loads window's when this is the active window).
+    void takeLoadsWindowUnits();
+    // The loads window's answer on the design's inlet temperatures, {cooling,
+    // heating} out of the heat pumps' range; handBack first hands them over
+    // (unless a pull is showing them).
+    std::pair<bool, bool> inletRangeOf(LoadsModule& loads, bool handBack);
+    // A quarter-second pause that lets window events run (the transfers' pause).
+    void transferPause() const;
+    void showError(const QString& text);
+
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Once, when the window is first shown inside a sub-window of the main window.
+    virtual void shownInFrame(QMdiSubWindow*) {}
+
+    bool m_openedOk = true;
+    bool m_inActivate = false;
+    bool m_closing = false;
+    int m_pauseMs = 250;
+
+private:
+    void restoreLink();
+    void takeLoadsWindowOnActivation();
+    CloseFlow closeFlow();
+    void leaveOnClose(); // the window stops answering events and hides
+
+    DesignWindowHost* m_host = nullptr;
+    std::unique_ptr<DesignWindowHost> m_ownHost;
+    LoadsModule* m_loads = nullptr;
+    QPointer<QObject> m_loadsGuard; // the loads window when it is a window
+    bool m_loadsIsObject = false;
+    bool m_subWindowConnected = false;
+    int m_closeAnswer = 0;
+};
+
+} // namespace cvn
