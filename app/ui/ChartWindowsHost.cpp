@@ -85,8 +85,9 @@ ChartWindowsHost::~ChartWindowsHost() = default;
 ChartWindowsHost::Sources& ChartWindowsHost::sourcesOf(int kind, int slot) const {
     QWidget* widget = m.designWidget(kindOfFormType(kind), slot);
     std::unique_ptr<Sources>& s = m_sources[widget];
-    if (!s) {
-        s = std::make_unique<Sources>();
+    if (!s) s = std::make_unique<Sources>();
+    // A window made where a closed one was takes its entry over.
+    if (s->results.w != widget) {
         const DesignModule* d = m.designWindow(kindOfFormType(kind), slot);
         s->results.w = s->hybrid.w = widget;
         s->results.d = s->hybrid.d = d;
