@@ -218,8 +218,9 @@ TEST_F(ChartsFollow, OpenChartsShowWhatTheDesignHoldsAfterEachChange) {
                 ASSERT_NE(fresh, open);
                 const QString now = chart.shown(fresh);
                 EXPECT_EQ(chart.shown(open), now);
-                if (change.shows[chart.row] & (1 << form))
+                if (change.shows[chart.row] & (1 << form)) {
                     EXPECT_NE(now, before) << "the change shows nothing new: the case proves nothing";
+                }
                 closeAll();
                 ASSERT_EQ(w->registry().windowCounter, 0);
             }
