@@ -21,6 +21,7 @@
 // changed its state or taken new numbers.
 
 #include <QString>
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -59,10 +60,15 @@ public:
     // The end of a completed run: the record is replaced whole.
     void take(Results results)
     {
+        // A run that gives again the current numbers changes nothing on show.
+        bool same = false;
+        if constexpr (std::equality_comparable<Results>)
+            same = m_state == ResultsState::Current && m_value == results;
         m_value = std::move(results);
         m_state = ResultsState::Current;
         m_unsaved = true;
-        designChanged();
+        if (!same)
+            designChanged();
     }
     // An input has changed.
     void markStale()

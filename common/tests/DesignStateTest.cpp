@@ -14,6 +14,7 @@ using namespace cvn;
 namespace {
 struct Numbers {
     double length = 0;
+    bool operator==(const Numbers&) const = default;
 };
 } // namespace
 
@@ -62,10 +63,13 @@ TEST(ResultsRecord, TellsTheListenerOfEachChange)
         {"clear with no results", [](auto& x) { x.clear(); }, false},
         {"a completed run", [](auto& x) { x.take({1550.0}); }, true},
         {"another completed run", [](auto& x) { x.take({1600.0}); }, true},
+        {"the same run again", [](auto& x) { x.take({1600.0}); }, false},
         {"an edit of a name", [](auto& x) { x.markEdited(); }, false},
         {"a save", [](auto& x) { x.markSaved(); }, false},
         {"an input change", [](auto& x) { x.markStale(); }, true},
         {"a second input change", [](auto& x) { x.markStale(); }, false},
+        {"the same numbers run again once stale", [](auto& x) { x.take({1600.0}); }, true},
+        {"an input change again", [](auto& x) { x.markStale(); }, true},
         {"read back in the state it has", [](auto& x) { x.restore(x.value(), ResultsState::Stale); }, false},
         {"read back current", [](auto& x) { x.restore(x.value(), ResultsState::Current); }, true},
         {"cleared", [](auto& x) { x.clear(); }, true},
