@@ -7,6 +7,7 @@
 #include "app/ui/FinanceWindows.h"
 #include "app/ui/WindowOpeners.h"
 #include "charts/ui/ChartOpeners.h"
+#include "charts/ui/DesignCharts.h"
 #include "contracts/core/DesignModule.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 
@@ -85,8 +86,9 @@ ChartWindowsHost::~ChartWindowsHost() = default;
 ChartWindowsHost::Sources& ChartWindowsHost::sourcesOf(int kind, int slot) const {
     QWidget* widget = m.designWidget(kindOfFormType(kind), slot);
     std::unique_ptr<Sources>& s = m_sources[widget];
-    if (!s) {
-        s = std::make_unique<Sources>();
+    if (!s) s = std::make_unique<Sources>();
+    // A window made where a closed one was takes its entry over.
+    if (s->results.w != widget) {
         const DesignModule* d = m.designWindow(kindOfFormType(kind), slot);
         s->results.w = s->hybrid.w = widget;
         s->results.d = s->hybrid.d = d;
@@ -105,22 +107,32 @@ QString ChartWindowsHost::designCaption(int kind, int slot) const {
     return d ? d->Caption() : QString();
 }
 
+// A chart reading its home brings the home's loads up to date first, except
+// while the charts follow a change the design reported itself.
+void ChartWindowsHost::readingDesign(int kind, int slot) const {
+    if (!followingDesignChange()) m.designForReading(kindOfFormType(kind), slot);
+}
+
 const ResultsGraphSource* ChartWindowsHost::resultsSource(int kind, int slot) const {
     if (!designExists(kind, slot) || kindOfFormType(kind) == DesignKind::SurfaceWater) return nullptr;
-    m.designForReading(kindOfFormType(kind), slot);
+    readingDesign(kind, slot);
     return &sourcesOf(kind, slot).results;
 }
 
 const HybridLoadsSource* ChartWindowsHost::hybridSource(int kind, int slot) const {
     if (!designExists(kind, slot) || kindOfFormType(kind) == DesignKind::SurfaceWater) return nullptr;
-    m.designForReading(kindOfFormType(kind), slot);
+    readingDesign(kind, slot);
     return &sourcesOf(kind, slot).hybrid;
 }
 
 const ComparisonSource* ChartWindowsHost::comparisonSource(int slot) const {
     if (!designExists(0, slot)) return nullptr;
-    m.designForReading(DesignKind::Borehole, slot);
+    readingDesign(0, slot);
     return dynamic_cast<const ComparisonSource*>(m.designWidget(DesignKind::Borehole, slot));
+}
+
+void ChartWindowsHost::bringLoadsUpToDate(int kind, int slot) {
+    if (designExists(kind, slot)) m.designForReading(kindOfFormType(kind), slot);
 }
 
 bool ChartWindowsHost::metricChecked() const {

@@ -50,8 +50,10 @@ public:
     const LoadsGraphSource* avgBlock() const override;
     const FinanceGraphSource* finance() const override;
     void openFolder(const QString& folder) override;
+    void bringLoadsUpToDate(int kind, int slot) override;
 
 private:
+    void readingDesign(int kind, int slot) const;
     struct Sources;
     Sources& sourcesOf(int kind, int slot) const;
     CorvaneWindowManager& m;

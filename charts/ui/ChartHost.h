@@ -64,6 +64,9 @@ public:
     virtual const FinanceGraphSource* finance() const = 0;
     // Opens a folder in the desktop's file manager without waiting.
     virtual void openFolder(const QString& folder) = 0;
+    // The design window of a slot takes the loads of the loads window it is
+    // linked to, as reading its sources does (nothing without one).
+    virtual void bringLoadsUpToDate(int /*kind*/, int /*slot*/) {}
 };
 
 // The host the chart windows talk to: the installed one, else a standalone host.

@@ -27,7 +27,8 @@ int cellLeft(int cell) {
 }
 } // namespace
 
-frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent)
+    : QWidget(parent), DesignChart(host, this), m_host(host) {
     setObjectName(QStringLiteral("frmCompareResults"));
     compareFrame = new QFrame(this);
     compareFrame->setObjectName(QStringLiteral("compareFrame"));

@@ -7,6 +7,7 @@
 
 #include "charts/core/CompareResults.h"
 #include "charts/ui/ChartHost.h"
+#include "charts/ui/DesignCharts.h"
 
 #include <QWidget>
 #include <array>
@@ -18,7 +19,7 @@ class QToolButton;
 
 namespace cvn {
 
-class frmCompareResults : public QWidget {
+class frmCompareResults : public QWidget, public DesignChart {
     Q_OBJECT
 public:
     explicit frmCompareResults(ChartHost& host = chartHost(), QWidget* parent = nullptr);
@@ -38,6 +39,12 @@ public:
     // The table as the window shows it (what the report prints).
     CompareTable shownTable() const;
     int homeSlot() const { return m_homeSlot; }
+
+    // ---- DesignChart: the table filled again while the window shows it ----
+    void readHomeAgain() override {
+        if (m_loaded) SetSwitchVariables();
+    }
+    DesignHome followedHome() const override { return m_loaded ? DesignHome{0, m_homeSlot} : DesignHome{}; }
 
     QFrame* compareFrame = nullptr;
     std::array<QLabel*, 2> CATopLabel{};

@@ -41,7 +41,8 @@ QFrame* separator(QWidget* parent, const QString& name, int topTwips) {
 
 frmEcGraph2D::frmEcGraph2D(ChartHost& host, QWidget* parent)
     : ChartWindow(host, ChartWindowKind::ResultsGraph, QStringLiteral("frmEcGraph2D"),
-                  QStringLiteral("ecGraph1"), ChartFrameConstants{2895, 1200, 0, 60}, parent) {
+                  QStringLiteral("ecGraph1"), ChartFrameConstants{2895, 1200, 0, 60}, parent),
+      DesignChart(host, this) {
     QStyle* s = style();
     cmdClear = pictureButton(this, QStringLiteral("cmdClear"), s->standardIcon(QStyle::SP_DialogResetButton),
                              240, 120);
@@ -90,21 +91,12 @@ void frmEcGraph2D::Form_Load() {
     m_dataImported = false;
 
     m_home = findResultsGraphHome(m_host, designHomeCaption);
-    if (m_home.found()) {
-        m_homeSource = m_host.resultsSource(m_home.kind, m_home.slot);
+    m_showsHome = m_home.found();
+    if (m_showsHome) {
         setWindowTitle(GetResourceText(6500) + QStringLiteral(" - ") +
                        m_host.designCaption(m_home.kind, m_home.slot));
+        drawHome();
     }
-    if (m_home.found() && m_homeSource) {
-        m_homeGraphType = m_homeSource->graphType();
-        const bool hourly = m_homeGraphType == 0;
-        m_firstGraphStep = hourly ? 1 : 2;
-        CreateGraph(*m_chart);
-        applyResultsGraphTitles(m_chart->model(),
-                                resultsGraphTitles(hourly, resourceTextSource()));
-        m_chart->refresh();
-    }
-    m_homeSource = nullptr; // the graph is built: the home window is not read again
 
     cmdClear->setToolTip(GetResourceText(6510));
     cmdPrint->setToolTip(GetResourceText(6511));
@@ -119,6 +111,27 @@ void frmEcGraph2D::Form_Load() {
     fitOptionsFrame();
     setSeriesControlsEnabled(false);
     Form_Resize();
+}
+
+void frmEcGraph2D::drawHome() {
+    m_homeSource = m_host.resultsSource(m_home.kind, m_home.slot);
+    if (m_homeSource) {
+        m_homeGraphType = m_homeSource->graphType();
+        const bool hourly = m_homeGraphType == 0;
+        m_firstGraphStep = hourly ? 1 : 2;
+        CreateGraph(*m_chart);
+        applyResultsGraphTitles(m_chart->model(), resultsGraphTitles(hourly, resourceTextSource()));
+        m_chart->refresh();
+    }
+    m_homeSource = nullptr; // the graph is built: the home window is read again only when it changes
+}
+
+void frmEcGraph2D::readHomeAgain() {
+    if (!m_showsHome || !m_host.designExists(m_home.kind, m_home.slot)) return;
+    const std::array<bool, 8> boxes = boxStates();
+    drawHome();
+    for (int i = 0; i < 8; ++i)
+        GRGraphCheck[i]->setChecked(boxes[size_t(i)]);
 }
 
 void frmEcGraph2D::layoutExtras(const ChartFrameLayout& layout) {
@@ -237,6 +250,7 @@ void frmEcGraph2D::Import_Selected(int16_t option) {
                 m_dataImported = false;
             } else {
                 m_dataImported = true;
+                m_showsHome = false;
                 m_firstGraphStep = hourly ? 1 : 2;
                 CreateGraph(*m_chart);
                 applyResultsGraphTitles(m_chart->model(),

@@ -7,6 +7,7 @@
 #include "charts/core/ResultDataImport.h"
 #include "charts/core/ResultsGraph.h"
 #include "charts/ui/ChartWindow.h"
+#include "charts/ui/DesignCharts.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ class QToolButton;
 
 namespace cvn {
 
-class frmEcGraph2D : public ChartWindow {
+class frmEcGraph2D : public ChartWindow, public DesignChart {
     Q_OBJECT
 public:
     explicit frmEcGraph2D(ChartHost& host = chartHost(), QWidget* parent = nullptr);
@@ -54,17 +55,26 @@ public:
     // The enabled series controls of an opener: all eight boxes (true) or only EWT.
     void enableSeriesControls(bool allSeries, bool options, bool rawData);
 
+    // ---- DesignChart ----
+    // The home's series drawn again, with the series boxes as the user left
+    // them; once a file was imported the window shows that, not its home.
+    void readHomeAgain() override;
+    DesignHome followedHome() const override { return m_showsHome ? m_home : DesignHome{}; }
+
 protected:
     VbColour frameColourAfterPrint() const override { return kActiveTitleBarColour; }
     QPoint chartAreaOrigin() const override { return {120, 600}; }
     void layoutExtras(const ChartFrameLayout& layout) override;
 
 private:
+    // The home's series as its graph (the home window is read here only).
+    void drawHome();
     bool ReadResultDataFile();
     void setSeriesControlsEnabled(bool enabled);
     std::array<bool, 8> boxStates() const;
 
     DesignHome m_home;
+    bool m_showsHome = false; // the home's series, not an imported file's
     const ResultsGraphSource* m_homeSource = nullptr; // valid during the load only
     int m_homeGraphType = 1;
     bool m_dataImported = false;

@@ -19,7 +19,8 @@ namespace {
 const char* const kArrays[3] = {"lblTotal", "lblGeo", "lblHybrid"};
 } // namespace
 
-frmHybridSummary::frmHybridSummary(ChartHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+frmHybridSummary::frmHybridSummary(ChartHost& host, QWidget* parent)
+    : QWidget(parent), DesignChart(host, this), m_host(host) {
     setObjectName(QStringLiteral("frmHybridSummary"));
     setAttribute(Qt::WA_DeleteOnClose);
     frmCompare = new QFrame(this);

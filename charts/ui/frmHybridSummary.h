@@ -6,6 +6,7 @@
 
 #include "charts/core/HybridSummary.h"
 #include "charts/ui/ChartHost.h"
+#include "charts/ui/DesignCharts.h"
 
 #include <QWidget>
 #include <map>
@@ -19,7 +20,7 @@ class QToolButton;
 
 namespace cvn {
 
-class frmHybridSummary : public QWidget {
+class frmHybridSummary : public QWidget, public DesignChart {
     Q_OBJECT
 public:
     explicit frmHybridSummary(ChartHost& host = chartHost(), QWidget* parent = nullptr);
@@ -34,6 +35,10 @@ public:
     // Labels by array ("lblTotal", "lblGeo", "lblHybrid") and index.
     QLabel* label(const QString& array, int index) const;
     const HybridLoads& loads() const { return m_loads; }
+
+    // ---- DesignChart: the values read again (SetSwitchVariables) ----
+    void readHomeAgain() override { SetSwitchVariables(); }
+    DesignHome followedHome() const override { return m_home; }
 
     QFrame* frmCompare = nullptr;
     std::array<QLabel*, 2> CATopLabel{};

@@ -2,6 +2,25 @@
 
 namespace cvn {
 
+namespace {
+std::function<void()>& designChangeListener()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+} // namespace
+
+void setDesignChangeListener(std::function<void()> listener)
+{
+    designChangeListener() = std::move(listener);
+}
+
+void designChanged()
+{
+    if (const std::function<void()>& listener = designChangeListener())
+        listener();
+}
+
 QString resultsStateWord(ResultsState state)
 {
     switch (state) {

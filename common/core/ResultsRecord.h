@@ -15,8 +15,14 @@
 // numbers are not in the file yet); a completed save clears it, and so does
 // reading the design from its file. A window asks to save before closing
 // only while it is set.
+//
+// Windows that show a design's results beside the design's own window (the
+// open charts) follow it through one listener, told whenever a record has
+// changed its state or taken new numbers.
 
 #include <QString>
+#include <concepts>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -28,6 +34,13 @@ enum class ResultsState { None, Current, Stale };
 // "current", "stale"; no value for any other text).
 QString resultsStateWord(ResultsState state);
 std::optional<ResultsState> parseResultsState(const QString& word);
+
+// The program's listener (none: nobody is told). It is told after the
+// change, and must not change a design itself.
+void setDesignChangeListener(std::function<void()> listener);
+// Tells the listener that a design changed what it shows: its results
+// record, or loads that enter its calculation.
+void designChanged();
 
 // The state and the unsaved-change mark of a record, whatever its numbers:
 // what the design windows' shared frame reads and sets.
@@ -42,9 +55,11 @@ public:
     // An input has changed.
     void markStale()
     {
-        if (m_state == ResultsState::Current)
-            m_state = ResultsState::Stale;
         m_unsaved = true;
+        if (m_state == ResultsState::Current) {
+            m_state = ResultsState::Stale;
+            designChanged();
+        }
     }
     // An input that enters no calculation has changed (a name, a note): the
     // results stay as they are, the design has something to save.
@@ -55,8 +70,11 @@ public:
     // or Stale; the numbers stay): nothing unsaved, as after reading.
     void restoreState(ResultsState state)
     {
+        const bool changed = state != m_state;
         m_state = state;
         m_unsaved = false;
+        if (changed)
+            designChanged();
     }
 
 protected:
@@ -76,25 +94,37 @@ public:
     // The end of a completed run: the record is replaced whole.
     void take(Results results)
     {
+        // A run that gives again the current numbers changes nothing on show.
+        bool same = false;
+        if constexpr (std::equality_comparable<Results>)
+            same = m_state == ResultsState::Current && m_value == results;
         m_value = std::move(results);
         m_state = ResultsState::Current;
         m_unsaved = true;
+        if (!same)
+            designChanged();
     }
     // A new design, or inputs replaced whole (File > New, an opened file without results).
     void clear()
     {
+        const bool had = hasResults();
         m_value = Results{};
         m_state = ResultsState::None;
         m_unsaved = false;
+        if (had)
+            designChanged();
     }
     // Reading a design file: the stored numbers with their stored state.
     void restore(Results results, ResultsState state)
     {
+        const bool changed = state != m_state;
         m_value = std::move(results);
         m_state = state;
         if (state == ResultsState::None)
             m_value = Results{};
         m_unsaved = false;
+        if (changed)
+            designChanged();
     }
 
 private:

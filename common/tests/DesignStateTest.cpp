@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace cvn;
@@ -13,6 +14,7 @@ using namespace cvn;
 namespace {
 struct Numbers {
     double length = 0;
+    bool operator==(const Numbers&) const = default;
 };
 } // namespace
 
@@ -43,6 +45,43 @@ TEST(ResultsRecord, StateWordsReadBack)
     for (auto s : {ResultsState::None, ResultsState::Current, ResultsState::Stale})
         EXPECT_EQ(parseResultsState(resultsStateWord(s)), s);
     EXPECT_FALSE(parseResultsState(QStringLiteral("maybe")));
+}
+
+// The listener hears of every change of state or numbers, once, and of
+// nothing else: steps in order, each with whether it is told.
+TEST(ResultsRecord, TellsTheListenerOfEachChange)
+{
+    int told = 0;
+    setDesignChangeListener([&told] { ++told; });
+    ResultsRecord<Numbers> r;
+    const struct {
+        const char* what;
+        std::function<void(ResultsRecord<Numbers>&)> step;
+        bool tells;
+    } steps[] = {
+        {"input change with no results", [](auto& x) { x.markStale(); }, false},
+        {"clear with no results", [](auto& x) { x.clear(); }, false},
+        {"a completed run", [](auto& x) { x.take({1550.0}); }, true},
+        {"another completed run", [](auto& x) { x.take({1600.0}); }, true},
+        {"the same run again", [](auto& x) { x.take({1600.0}); }, false},
+        {"an edit of a name", [](auto& x) { x.markEdited(); }, false},
+        {"a save", [](auto& x) { x.markSaved(); }, false},
+        {"an input change", [](auto& x) { x.markStale(); }, true},
+        {"a second input change", [](auto& x) { x.markStale(); }, false},
+        {"the same numbers run again once stale", [](auto& x) { x.take({1600.0}); }, true},
+        {"an input change again", [](auto& x) { x.markStale(); }, true},
+        {"read back in the state it has", [](auto& x) { x.restore(x.value(), ResultsState::Stale); }, false},
+        {"read back current", [](auto& x) { x.restore(x.value(), ResultsState::Current); }, true},
+        {"cleared", [](auto& x) { x.clear(); }, true},
+        {"read from a file with results", [](auto& x) { x.restore({7.0}, ResultsState::Stale); }, true},
+    };
+    for (const auto& s : steps) {
+        told = 0;
+        s.step(r);
+        EXPECT_EQ(told, s.tells ? 1 : 0) << s.what;
+    }
+    setDesignChangeListener(nullptr);
+    r.take({1.0}); // nobody listens: nothing happens
 }
 
 TEST(InputRule, RangeReplacementAndWholeNumbers)

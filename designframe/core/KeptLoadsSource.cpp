@@ -1,5 +1,7 @@
 #include "designframe/core/KeptLoadsSource.h"
 
+#include "designframe/core/DesignCommon.h"
+
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/Zone.h"
@@ -48,6 +50,20 @@ KeptLoads keptLoadsOf(const std::vector<std::shared_ptr<Zone>>& zoneList, int zo
     k.includesHourlyData = includesHourlyData;
     k.flowRate = flowRate;
     return k;
+}
+
+bool splitKeptLoads(DesignCommon& d, const LoadsSplitRecord& split) {
+    const KeptLoads kept = keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate);
+    LoadsSplitTotals t;
+    if (!applyLoadsSplit(split, kept.zones, d.includesHourlyData, t)) return false;
+    for (size_t s = 0; s < 3; ++s)
+        for (size_t m = 0; m < 2; ++m) {
+            d.totalSum[s][m] = t.totalSum[s][m];
+            d.peakMaxRef[s][m] = t.peakMaxRef[s][m];
+            d.peakSum[s][m] = t.peakMaxRef[s][m];
+            d.hoursRef[s][m] = t.hoursRef[s][m];
+        }
+    return true;
 }
 
 LoadsSource LoadsSource::linkedWindow(LoadsModel* window, WindowKind kind) {

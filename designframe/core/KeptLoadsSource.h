@@ -7,6 +7,7 @@
 
 #include "contracts/core/WindowKind.h"
 #include "loads/core/LoadsModel.h"
+#include "loads/core/LoadsSplitRecord.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace cvn {
 
 class Zone;
+struct DesignCommon;
 
 // The zones a design holds itself, as its calculation reads them.
 struct KeptLoads {
@@ -25,6 +27,14 @@ struct KeptLoads {
 // The first zoneNumber zones of a design's zone list with its hourly flag and loop flow.
 KeptLoads keptLoadsOf(const std::vector<std::shared_ptr<Zone>>& zoneList, int zoneNumber,
                       bool includesHourlyData, double flowRate);
+
+// The hybrid split of the zones a design keeps (holding their loads as
+// entered), as their loads window would split them: the zones take the split
+// loads, the design the totals the split leaves (the peaks in peakSum too);
+// the caller keeps the record with the design. False, changing nothing,
+// without a split to apply or without zones; a zone that cannot be split
+// raises its error.
+bool splitKeptLoads(DesignCommon& d, const LoadsSplitRecord& split);
 
 enum class LoadsOrigin {
     None,         // no loads window linked and open, and no zones kept

@@ -563,7 +563,11 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
         }
     }
     handProjectOver(d, loads);
-    if (affectsCalculation(before, d, rules)) host.markCalculationStale();
+    if (affectsCalculation(before, d, rules)) {
+        host.markCalculationStale();
+        // Whatever state its results are in, what the design shows of its loads changed.
+        designChanged();
+    }
 }
 
 void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host) {

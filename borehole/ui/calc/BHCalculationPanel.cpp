@@ -17,6 +17,8 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/KeptLoadsSource.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/Zone.h"
 
@@ -1085,13 +1087,23 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
     }
     const bool linked = (d.linkKind() == WindowKind::ZoneManager && zoneManagerOpen()) ||
                         (d.linkKind() == WindowKind::AverageBlock && averageBlockOpen());
-    if (!linked) {
+    // The loads Calculate reads: the linked open loads window's, else the
+    // zones the design keeps (the window's own block loads are not read here).
+    const LoadsSource loads =
+        LoadsSource::choose(linked, d.linkKind(), nullptr,
+                            keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate));
+    if (loads.origin() == LoadsOrigin::None) {
         cmdResetLoads_Click();
-        message(rt(2814, "Not linked or no load information entered."), vbOKOnly);
+        message(noLoadsRefusalText(), vbOKOnly | vbInformation);
         buttonFace();
         return;
     }
-    createNewLoads(d.timeModeValue == 0, f.total, f.peak);
+    if (linked) {
+        createNewLoads(d.timeModeValue == 0, f.total, f.peak);
+    } else if (!splitOwnLoads(d.timeModeValue == 0, f.total, f.peak, loads.carriesBlockLoads())) {
+        buttonFace();
+        return;
+    }
     auto* on = named<QCheckBox>(QStringLiteral("cbHybridOn"));
     {
         const QSignalBlocker block(on);
@@ -1101,8 +1113,36 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
     d.cbHybridOn = 1;
     setHybridFrameCaption(true);
     named<QPushButton>(QStringLiteral("cmdSummaryLoads"))->setEnabled(true);
-    w.TransferLoadsVariablesIn();
+    if (linked)
+        w.TransferLoadsVariablesIn();
+    else
+        MarkCalculationStale(); // the design's own loads changed
     buttonFace();
+}
+
+// The zones the design keeps are split as their loads window would split
+// them, always from the loads as entered: a split they hold goes first.
+bool BHCalculationPanel::splitOwnLoads(bool designDay, const double totalFactor[2],
+                                       const double peakFactor[2], bool blockLoads) {
+    if (d.cbHybridOn == 1) restoreOwnLoadsBeforeSplit();
+    LoadsSplitRecord split;
+    // Several zones are a Zone Manager's; a single one the Average Block
+    // Loads window's, unless the design's last split was a Zone Manager's.
+    split.by = !blockLoads || d.loadsSplit.by == LoadsSplitBy::ZoneManager ? LoadsSplitBy::ZoneManager
+                                                                           : LoadsSplitBy::AverageBlock;
+    split.designDay = designDay;
+    for (int m = 0; m < 2; ++m) {
+        split.totalFraction[m] = totalFactor[m];
+        split.peakFraction[m] = peakFactor[m];
+    }
+    try {
+        if (!splitKeptLoads(d, split)) return false;
+    } catch (const VbError& e) {
+        message(e.messageText(), vbOKOnly);
+        return false;
+    }
+    d.loadsSplit = split;
+    return true;
 }
 
 void BHCalculationPanel::cmdResetLoads_Click() {

@@ -64,6 +64,10 @@ public:
     // The design's own zones back to their loads from before the split (no
     // loads window holds them).
     void restoreOwnLoadsBeforeSplit();
+    // Update on the zones the design keeps (no loads window holds them):
+    // false, with the design as it was, when they could not be split.
+    bool splitOwnLoads(bool designDay, const double totalFactor[2], const double peakFactor[2],
+                       bool blockLoads);
     void setHybridTotalControlsEnabled(bool enabled) override;
     void setHybridTotalSlider(int mode, int value) override;
     void applyView(bool residential) override;
