@@ -3,6 +3,7 @@
 #include "common/core/FileVersion.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -19,6 +20,9 @@ void readBody(LineReader& in, DesignerDetailsContent& d, const QString& fileName
     for (QString& value : d.values)
         value = in.line();
     d.logoFileName = in.line();
+    // A picture in the logos folder or below it.
+    (void)nameFromFile(d.logoFileName, NameScope::BelowFolder, joinPath(documentsPath(), QStringLiteral("Logos")),
+                       NameText::LogoFile, fileName, in.lineNumber(), true);
 }
 
 template <typename Open> DesignerDetailsContent readWith(Open open, const QString& fileName) {
