@@ -191,8 +191,8 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
     w.integer(r.cbHybridOn);
     for (int n : r.methods.savedNumOfBoreholes)
         w.integer(n);
-    // Held exactly: the shortest text that reads back as the same double.
-    forEachResultNumber(r, [&w](double v) { w.line(QString::number(v, 'g', QLocale::FloatingPointShortest)); });
+    // Held exactly: every written number reads back as the same double.
+    forEachResultNumber(r, [&w](double v) { w.number(v); });
 }
 
 // After the results record: the split the loads window last applied to the

@@ -410,7 +410,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(boreholeDesignFileLines(back), boreholeDesignFileLines(d));
     EXPECT_EQ(back.project, d.project);
-    EXPECT_EQ(back.inletTemp[0], 0.333333333333333); // 15 significant digits
+    EXPECT_EQ(back.inletTemp[0], 1.0 / 3.0); // every digit of the double kept
     EXPECT_EQ(back.inletTemp[1], 3.5);
     EXPECT_EQ(back.temperaturePenalty[1], -1.5); // a negative value without a box
     EXPECT_EQ(back.viscosity, 3.73849E-05);

@@ -375,7 +375,9 @@ TEST(ModelFile, EveryNumberLineReadByItsRule) {
                         r.written << text(list.models[i], k, metric);
                 }
                 return r;
-            });
+            },
+            // Metric coefficients are held in US units: written back through the factor.
+            !metric);
         EXPECT_EQ(walk.fields, 7) << unit;
         // A fitted quadratic's coefficients take any sign, 0 among them.
         EXPECT_EQ(walk.tookNegative.size(), 3u) << unit;
