@@ -19,10 +19,11 @@ void readBody(LineReader& in, DesignerDetailsContent& d, const QString& fileName
     if (d.version < 7) return;
     for (QString& value : d.values)
         value = in.line();
-    d.logoFileName = in.line();
-    // A picture in the logos folder or below it.
-    (void)nameFromFile(d.logoFileName, NameScope::BelowFolder, joinPath(documentsPath(), QStringLiteral("Logos")),
+    // A picture in the logos folder or below it; a refused name is not kept.
+    const QString logo = in.line();
+    (void)nameFromFile(logo, NameScope::BelowFolder, joinPath(documentsPath(), QStringLiteral("Logos")),
                        NameText::LogoFile, fileName, in.lineNumber(), true);
+    d.logoFileName = logo;
 }
 
 template <typename Open> DesignerDetailsContent readWith(Open open, const QString& fileName) {
