@@ -190,16 +190,12 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
          }});
     rows.push_back({VersionedFile::ConductivityProject, "Rig.qtc", data, "10.0", "9.0",
                     [] {
-                        conductivity::ConductivityTest t;
-                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
-                        t.initializeDefaults(QDate(2024, 3, 15));
+                        conductivity::ConductivityTest t = test::sampleConductivityTest();
                         return conductivity::projectFileLines(t);
                     },
                     nullptr,
                     [](const QString& p) {
-                        conductivity::ConductivityTest t;
-                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
-                        t.initializeDefaults(QDate(2024, 3, 15));
+                        conductivity::ConductivityTest t = test::sampleConductivityTest();
                         const conductivity::ProjectReadResult r = conductivity::readProjectFile(p, t);
                         return Outcome{r.ok, r.error};
                     }});

@@ -44,14 +44,15 @@ const QString kMarker = QStringLiteral("marker");
 
 struct NameFieldRow {
     const char* what;
-    QString fileName;                      // the file the refusal names
-    int inputText;                         // the input the refusal names
-    NameScope scope;                       // how the field may name
-    std::function<QStringList()> lines;    // a good file whose field holds the marker line
-    QString markerLine;                    // the field's line in that file
+    QString fileName;                   // the file the refusal names
+    int inputText;                      // the input the refusal names
+    NameScope scope;                    // how the field may name
+    std::function<QStringList()> lines; // a good file whose field holds the marker line
+    QString markerLine;                 // the field's line in that file
     std::function<Outcome(const QString& path)> read;
-    std::function<QString(const QString& fileFolder)> folder; // where a link out is put (none: no folder of its own)
-    QString linkSuffix;                    // what the reader adds to the name to find the file
+    std::function<QString(const QString& fileFolder)>
+        folder;         // where a link out is put (none: no folder of its own)
+    QString linkSuffix; // what the reader adds to the name to find the file
 };
 
 std::shared_ptr<Zone> oneZone() {
@@ -62,7 +63,8 @@ std::shared_ptr<Zone> oneZone() {
 
 std::vector<NameFieldRow> nameFields(const QString& docs) {
     std::vector<NameFieldRow> rows;
-    rows.push_back({"zone file: hourly data file", "House.zon", NameText::HourlyDataFile, NameScope::BelowFolder,
+    rows.push_back({"zone file: hourly data file", "House.zon", NameText::HourlyDataFile,
+                    NameScope::BelowFolder,
                     [] { return zoneFileLines({oneZone()}, ZoneFileConditions{}, false, kMarker + ".csv"); },
                     kMarker + ".csv",
                     [](const QString& p) {
@@ -86,11 +88,12 @@ std::vector<NameFieldRow> nameFields(const QString& docs) {
     };
     rows.push_back({"borehole design: zone file", "Field.cvn", NameText::ZoneFile, NameScope::FileInFolder,
                     borehole, kMarker + ".zon", readBorehole, nullptr, QString()});
-    rows.push_back({"borehole design: zone folder", "Field.cvn", NameText::ZoneFolder, NameScope::ChosenFolder,
-                    borehole, kMarker + "-zones", readBorehole, nullptr, QString()});
+    rows.push_back({"borehole design: zone folder", "Field.cvn", NameText::ZoneFolder,
+                    NameScope::ChosenFolder, borehole, kMarker + "-zones", readBorehole, nullptr, QString()});
     rows.push_back({"borehole design: grid file", "Field.cvn", NameText::GridFile, NameScope::BelowFolder,
                     borehole, kMarker + ".txt", readBorehole,
-                    [docs](const QString&) { return joinPath(docs, QStringLiteral("Grid Files")); }, QString()});
+                    [docs](const QString&) { return joinPath(docs, QStringLiteral("Grid Files")); },
+                    QString()});
     rows.push_back({"borehole design: result data file", "Field.cvn", NameText::ResultDataFile,
                     NameScope::FileInFolder, borehole, kMarker + ".dat", readBorehole, nullptr, QString()});
     const auto horizontal = [docs] {
@@ -109,7 +112,8 @@ std::vector<NameFieldRow> nameFields(const QString& docs) {
     rows.push_back({"horizontal design: zone file", "Trench.cvn", NameText::ZoneFile, NameScope::FileInFolder,
                     horizontal, kMarker + ".zon", readHorizontal, nullptr, QString()});
     rows.push_back({"horizontal design: zone folder", "Trench.cvn", NameText::ZoneFolder,
-                    NameScope::ChosenFolder, horizontal, kMarker + "-zones", readHorizontal, nullptr, QString()});
+                    NameScope::ChosenFolder, horizontal, kMarker + "-zones", readHorizontal, nullptr,
+                    QString()});
     const auto surfaceWater = [docs] {
         SurfaceWaterDesign d;
         initializeDesign(d, docs);
@@ -123,43 +127,42 @@ std::vector<NameFieldRow> nameFields(const QString& docs) {
         const DesignFileResult r = readSurfaceWaterDesignFile(p, d, docs);
         return Outcome{r.ok, r.message};
     };
-    rows.push_back({"surface-water design: zone file", "Pond.cvn", NameText::ZoneFile, NameScope::FileInFolder,
-                    surfaceWater, kMarker + ".zon", readSurfaceWater, nullptr, QString()});
+    rows.push_back({"surface-water design: zone file", "Pond.cvn", NameText::ZoneFile,
+                    NameScope::FileInFolder, surfaceWater, kMarker + ".zon", readSurfaceWater, nullptr,
+                    QString()});
     rows.push_back({"surface-water design: zone folder", "Pond.cvn", NameText::ZoneFolder,
                     NameScope::ChosenFolder, surfaceWater, kMarker + "-zones", readSurfaceWater, nullptr,
                     QString()});
     rows.push_back({"conductivity test: imported data file", "Rig.qtc", NameText::ImportedDataFile,
                     NameScope::FileInFolder,
                     [] {
-                        conductivity::ConductivityTest t;
-                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
-                        t.initializeDefaults(QDate(2024, 3, 15));
+                        conductivity::ConductivityTest t = test::sampleConductivityTest();
                         t.importFileName = kMarker + ".txt";
                         return conductivity::projectFileLines(t);
                     },
                     kMarker + ".txt",
                     [](const QString& p) {
-                        conductivity::ConductivityTest t;
-                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
-                        t.initializeDefaults(QDate(2024, 3, 15));
+                        conductivity::ConductivityTest t = test::sampleConductivityTest();
                         const conductivity::ProjectReadResult r = conductivity::readProjectFile(p, t);
                         return Outcome{r.ok, r.error};
                     },
                     nullptr, QString()});
-    rows.push_back({"designer details: logo file", "cvndes.ini", NameText::LogoFile, NameScope::BelowFolder,
-                    [] {
-                        QStringList l{app::designerFileHeader(), QStringLiteral("Company and Designer Information")};
-                        for (int i = 3; i <= 13; ++i)
-                            l << QStringLiteral("value %1").arg(i);
-                        return l << kMarker + ".bmp";
-                    },
-                    kMarker + ".bmp",
-                    [](const QString& p) {
-                        const DesignerDetailsContent c = readDesignerDetailsFile(p);
-                        return Outcome{c.errorNumber == 0, c.message};
-                    },
-                    [](const QString&) { return joinPath(documentsPath(), QStringLiteral("Logos")); }, QString()});
-    rows.push_back({"pump list: series file", "PumpList.cvn", NameText::PumpSeriesFile, NameScope::FileInFolder,
+    rows.push_back(
+        {"designer details: logo file", "cvndes.ini", NameText::LogoFile, NameScope::BelowFolder,
+         [] {
+             QStringList l{app::designerFileHeader(), QStringLiteral("Company and Designer Information")};
+             for (int i = 3; i <= 13; ++i)
+                 l << QStringLiteral("value %1").arg(i);
+             return l << kMarker + ".bmp";
+         },
+         kMarker + ".bmp",
+         [](const QString& p) {
+             const DesignerDetailsContent c = readDesignerDetailsFile(p);
+             return Outcome{c.errorNumber == 0, c.message};
+         },
+         [](const QString&) { return joinPath(documentsPath(), QStringLiteral("Logos")); }, QString()});
+    rows.push_back({"pump list: series file", "PumpList.cvn", NameText::PumpSeriesFile,
+                    NameScope::FileInFolder,
                     [docs] {
                         PumpList entry;
                         entry.mfgInfo.mfgName = QStringLiteral("Acme");
@@ -187,9 +190,11 @@ QStringList outsideNames(NameScope scope) {
                                QStringLiteral("/srv/zones/../../etc")};
     if (scope == NameScope::ChosenFolder) return climbing;
     QStringList names = climbing;
-    names << QStringLiteral("/etc/passwd") << QStringLiteral("\\marker") << QStringLiteral("\\\\server\\share\\marker")
-          << QStringLiteral("C:\\marker") << QStringLiteral("c:marker") << QStringLiteral("marker\tx");
-    if (scope == NameScope::FileInFolder) names << QStringLiteral("sub/marker") << QStringLiteral("sub\\marker");
+    names << QStringLiteral("/etc/passwd") << QStringLiteral("\\marker")
+          << QStringLiteral("\\\\server\\share\\marker") << QStringLiteral("C:\\marker")
+          << QStringLiteral("c:marker") << QStringLiteral("marker\tx");
+    if (scope == NameScope::FileInFolder)
+        names << QStringLiteral("sub/marker") << QStringLiteral("sub\\marker");
     return names;
 }
 
@@ -229,7 +234,8 @@ TEST(NamesFromFilesTest, EveryNameFieldRefusesANameOutsideItsFolder) {
             const Outcome r = readWith(name);
             EXPECT_FALSE(r.ok) << "read";
             EXPECT_TRUE(r.message.contains(row.fileName)) << r.message.toStdString();
-            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(at + 1))) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(at + 1)))
+                << r.message.toStdString();
             EXPECT_TRUE(r.message.contains(input)) << r.message.toStdString();
         };
         for (const QString& name : outsideNames(row.scope))

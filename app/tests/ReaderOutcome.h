@@ -1,10 +1,12 @@
 #pragma once
 // What a reader made of a file, for the tests that hand every kind of file
-// to its reader: read, or refused with the message the user sees.
+// to its reader: read, or refused with the message the user sees; and the
+// records those tests start from.
 
 #include "common/core/InputRules.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "conductivity/core/ConductivityTest.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,14 @@ inline void writeLines(const QString& path, const QStringList& lines) {
     for (const QString& l : lines)
         w.line(l);
     ASSERT_TRUE(w.commit(path)) << path.toStdString();
+}
+
+// A conductivity test with one rig model and the defaults of a fixed day.
+inline conductivity::ConductivityTest sampleConductivityTest() {
+    conductivity::ConductivityTest t;
+    t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
+    t.initializeDefaults(QDate(2024, 3, 15));
+    return t;
 }
 
 } // namespace cvn::test

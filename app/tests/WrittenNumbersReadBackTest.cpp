@@ -87,12 +87,7 @@ std::vector<NumberKind> numberKinds(const QString& docs, const QString& work) {
                      },
                      borehole});
     const conductivity::ConductivityInputRules& c = conductivity::conductivityInputRules();
-    const auto freshTest = [] {
-        conductivity::ConductivityTest t;
-        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
-        t.initializeDefaults(QDate(2024, 3, 15));
-        return t;
-    };
+    const auto freshTest = [] { return test::sampleConductivityTest(); };
     kinds.push_back({"conductivity project",
                      [freshTest] {
                          conductivity::ConductivityTest t = freshTest();
@@ -117,7 +112,8 @@ std::vector<NumberKind> numberKinds(const QString& docs, const QString& work) {
                          const QString path = work + QStringLiteral("/System.psb");
                          writeLines(path, lines);
                          try {
-                             return psb::builderFileLines(psb::readBuilderFile(path, psb::BuilderModel()), stamp);
+                             return psb::builderFileLines(psb::readBuilderFile(path, psb::BuilderModel()),
+                                                          stamp);
                          } catch (const InputRefused&) {
                              return std::nullopt;
                          } catch (const VbError&) {
@@ -219,7 +215,8 @@ TEST(WrittenNumbersReadBackTest, WhatAReaderAcceptsReadsBackAsTheSameDouble) {
                     ++accepted;
                     double back = 0;
                     const QString text = written->at(line).split(u',').value(item);
-                    ASSERT_TRUE(exactNumber(text, back)) << where << " written as \"" << text.toStdString() << "\"";
+                    ASSERT_TRUE(exactNumber(text, back))
+                        << where << " written as \"" << text.toStdString() << "\"";
                     // A flag line is written 1 or 0, whatever number it was given
                     // (some readers take any number but 0 as true, some 1 alone).
                     const bool flag = (own == 0 || own == 1) && (back == 0 || back == 1);

@@ -217,8 +217,8 @@ void readResultsBlock(LineReader& in, BoreholeDesign& d) {
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
     d.resultDataFileName = in.line();
     // The time-step run's data file, a name beside the design.
-    (void)nameFromFile(d.resultDataFileName, NameScope::FileInFolder, QString(),
-                       NameText::ResultDataFile, in.fileName(), in.lineNumber(), true);
+    (void)nameFromFile(d.resultDataFileName, NameScope::FileInFolder, QString(), NameText::ResultDataFile,
+                       in.fileName(), in.lineNumber(), true);
     d.graphType = readIndexLine(in, TextGraphType, 0, 1);
     const QString stateWord = in.line().trimmed();
     const std::optional<ResultsState> state = parseResultsState(stateWord);
@@ -387,11 +387,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     readFluidSoilBoreBlock(in, d, v);
     d.workingZoneFile = in.line(); // B50
     // The zone file is a name in its folder, and the folder climbs nowhere.
-    (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(),
-                       NameText::ZoneFile, in.fileName(), in.lineNumber(), true);
+    (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
+                       in.fileName(), in.lineNumber(), true);
     const QString zoneDirectory = in.line();
-    (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder,
-                       NameText::ZoneFolder, in.fileName(), in.lineNumber(), true);
+    (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
+                       in.fileName(), in.lineNumber(), true);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     d.zoneNumber = readIndexLine(in, TextZoneNumber, 0, maxCount);
@@ -450,8 +450,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.gridFileName = in.line();
         // A name in the "Grid Files" folder or below it.
         (void)nameFromFile(d.gridFileName, NameScope::BelowFolder,
-                           joinPath(documentsFolder, QStringLiteral("Grid Files")),
-                           NameText::GridFile, in.fileName(), in.lineNumber(), true);
+                           joinPath(documentsFolder, QStringLiteral("Grid Files")), NameText::GridFile,
+                           in.fileName(), in.lineNumber(), true);
         d.numberOfBoreholes = static_cast<int16_t>(readIndexLine(in, TextBoreCount, 0, maxCount));
         d.inletAvgMaxMin = {};
         d.inletPkMaxMin = {};

@@ -114,8 +114,8 @@ double DecimalDigits::toDouble() const {
     // The digits as a whole number with an exponent: no decimal point, so the
     // process's locale plays no part; strtod rounds correctly, subnormals
     // included, and gives HUGE_VAL beyond the largest double.
-    const std::string s = (negative ? "-" : "") + digits + "e" +
-                          std::to_string(exponent - static_cast<int>(digits.size()));
+    const std::string s =
+        (negative ? "-" : "") + digits + "e" + std::to_string(exponent - static_cast<int>(digits.size()));
     return std::strtod(s.c_str(), nullptr);
 }
 

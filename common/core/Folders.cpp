@@ -139,7 +139,8 @@ ResolvedName resolveName(const QString& name, NameScope scope, const QString& fo
     return {path, NameRefusal::None};
 }
 
-QString nameRefusalText(NameRefusal refusal, const QString& input, const QString& name, const QString& folder) {
+QString nameRefusalText(NameRefusal refusal, const QString& input, const QString& name,
+                        const QString& folder) {
     switch (refusal) {
     case NameRefusal::None:
         return {};
@@ -158,7 +159,8 @@ QString nameFromFile(const QString& name, NameScope scope, const QString& folder
                      const QString& file, int line, bool emptyAllowed) {
     const ResolvedName r = resolveName(name, scope, folder, emptyAllowed);
     if (!r.ok())
-        throw InputRefused({file, line, nameRefusalText(r.refusal, GetResourceText(inputTextId), name, folder)});
+        throw InputRefused(
+            {file, line, nameRefusalText(r.refusal, GetResourceText(inputTextId), name, folder)});
     return r.path;
 }
 

@@ -42,7 +42,7 @@ enum class NameScope {
 enum class NameRefusal { None, Empty, Outside, ParentPart };
 
 struct ResolvedName {
-    QString path;                          // the name joined to its folder (empty when refused or empty)
+    QString path; // the name joined to its folder (empty when refused or empty)
     NameRefusal refusal = NameRefusal::None;
     bool ok() const { return refusal == NameRefusal::None; }
 };
@@ -52,10 +52,12 @@ struct ResolvedName {
 // rooted (a slash, a backslash or a drive letter first); a folder part where
 // only a file name is allowed; a ".." part; a control character; an existing
 // entry whose symbolic links lead out of the folder.
-ResolvedName resolveName(const QString& name, NameScope scope, const QString& folder, bool emptyAllowed = false);
+ResolvedName resolveName(const QString& name, NameScope scope, const QString& folder,
+                         bool emptyAllowed = false);
 
 // Why a name was refused, in the user's language: "<input>: "<name>" ...".
-QString nameRefusalText(NameRefusal refusal, const QString& input, const QString& name, const QString& folder);
+QString nameRefusalText(NameRefusal refusal, const QString& input, const QString& name,
+                        const QString& folder);
 
 // The texts naming the fields that hold names of other files.
 namespace NameText {

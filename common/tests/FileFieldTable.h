@@ -65,8 +65,8 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
         const bool several = items.size() > 1;
         struct Edit {
             QString text;
-            double value;        // NaN: no number
-            bool ruled = true;   // the listed rule says whether it is read
+            double value;      // NaN: no number
+            bool ruled = true; // the listed rule says whether it is read
         };
         const double nan = std::nan("");
         std::vector<Edit> edits{{QStringLiteral("1e308"), nan},

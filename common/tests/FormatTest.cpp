@@ -1,13 +1,13 @@
-#include "common/core/DecimalDigits.h"
 #include "common/core/Format.h"
+#include "common/core/DecimalDigits.h"
 #include "common/core/NumberText.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -126,9 +126,18 @@ TEST(FileNumberTest, FifteenDigitsNoPointOnWholeValuesExponents) {
 // and the extremes.
 TEST(FileNumberTest, WrittenNumbersReadBackExactly) {
     std::mt19937_64 random(20261218);
-    std::vector<double> values = {3.7384927e-5, 41.153805, 2.77875, 1e-300, 6.02214076e23, -273.15, 0.1,
-                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                                  std::numeric_limits<double>::denorm_min(), -0.0, 1.0 - 1e-16};
+    std::vector<double> values = {3.7384927e-5,
+                                  41.153805,
+                                  2.77875,
+                                  1e-300,
+                                  6.02214076e23,
+                                  -273.15,
+                                  0.1,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -0.0,
+                                  1.0 - 1e-16};
     while (values.size() < 100000) {
         const uint64_t bits = random();
         double v = 0;

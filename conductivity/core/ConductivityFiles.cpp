@@ -199,8 +199,8 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         p.comments = comments.join(QLatin1Char('\n'));
         t.importFileName = in.line();
         // The imported data file, a name in the test's data folder.
-        (void)nameFromFile(t.importFileName, NameScope::FileInFolder, QString(),
-                           NameText::ImportedDataFile, fileName, in.lineNumber(), true);
+        (void)nameFromFile(t.importFileName, NameScope::FileInFolder, QString(), NameText::ImportedDataFile,
+                           fileName, in.lineNumber(), true);
         t.groundTemperature = ruled(rules.groundTemperature);
         t.intervalTime[0] = ruled(rules.intervalTime);
         t.intervalTime[1] = ruled(rules.intervalTime);

@@ -361,7 +361,8 @@ TEST(ModelFile, EveryNumberLineReadByItsRule) {
         };
         const bool metric = QString::fromLatin1(unit) == "Metric";
         const cvn::test::FieldWalk walk = cvn::test::walkFileFields(
-            testRigModelFields(good), good, "rigs.txt", [&](const QStringList& lines) {
+            testRigModelFields(good), good, "rigs.txt",
+            [&](const QStringList& lines) {
                 const TestRigModelList list = readTestRigModels(lines, "rigs.txt");
                 cvn::test::FieldRead r{
                     !list.refusal && list.message.isEmpty(), list.refusal, list.message, {}};

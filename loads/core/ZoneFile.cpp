@@ -218,8 +218,7 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
         if (c.hourlyDataFile != noHourlyFileText()) {
             try {
                 (void)nameFromFile(c.hourlyDataFile, NameScope::BelowFolder, hourlyDataFolder(),
-                                   NameText::HourlyDataFile, in.fileName(), in.lineNumber(),
-                                   true);
+                                   NameText::HourlyDataFile, in.fileName(), in.lineNumber(), true);
             } catch (const InputRefused& e) {
                 throw ZoneFieldRefused(e.refusal());
             }
@@ -287,11 +286,9 @@ QString hourlyFileEntry(const QString& name) {
     if (!from.open(QIODevice::ReadOnly)) return source.fileName();
     const QByteArray bytes = from.readAll();
     for (int n = 1;; ++n) {
-        const QString candidate = n == 1 ? source.fileName()
-                                         : QStringLiteral("%1 (%2).%3")
-                                               .arg(source.completeBaseName())
-                                               .arg(n)
-                                               .arg(source.suffix());
+        const QString candidate =
+            n == 1 ? source.fileName()
+                   : QStringLiteral("%1 (%2).%3").arg(source.completeBaseName()).arg(n).arg(source.suffix());
         const QString target = QDir(folder).filePath(candidate);
         QFile there(target);
         if (there.exists()) {

@@ -443,7 +443,8 @@ TEST(HourlyFileEntryTest, AFileFromElsewhereIsCopiedIntoTheHourlyFolder) {
     write(elsewhere.filePath("import.csv"), "year one");
     EXPECT_EQ(cvn::hourlyFileEntry(elsewhere.filePath("import.csv")), "import.csv");
     EXPECT_EQ(read(folder + "import.csv"), "year one");
-    EXPECT_EQ(cvn::hourlyFileEntry(elsewhere.filePath("import.csv")), "import.csv") << "saved again: the same copy";
+    EXPECT_EQ(cvn::hourlyFileEntry(elsewhere.filePath("import.csv")), "import.csv")
+        << "saved again: the same copy";
     QDir().mkpath(elsewhere.filePath("other"));
     write(elsewhere.filePath("other/import.csv"), "year two");
     EXPECT_EQ(cvn::hourlyFileEntry(elsewhere.filePath("other/import.csv")), "import (2).csv");

@@ -1,8 +1,8 @@
 // The piping data file with its tree file, and the piping settings file:
 // layout, round trips, older versions, and failures that change nothing.
 #include "piping/core/PipingFiles.h"
-#include "common/core/Format.h"
 #include "common/core/Folders.h"
+#include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -1011,7 +1011,8 @@ TEST_F(NetworkTest, LargeFieldFilesKeepTheirBytes) {
             const double v = l.toDouble(&number);
             const bool bare = l.startsWith(u'.') || l.startsWith(QLatin1String("-."));
             if (number)
-                l = cvn::generalNumber(v, QLocale::c(), bare ? cvn::LeadingZero::Drop : cvn::LeadingZero::Keep);
+                l = cvn::generalNumber(v, QLocale::c(),
+                                       bare ? cvn::LeadingZero::Drop : cvn::LeadingZero::Keep);
         }
         return digest(lines.join("\r\n").toUtf8());
     };
