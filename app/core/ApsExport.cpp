@@ -45,9 +45,6 @@ bool recordValue(const QString& token, double& value) {
     if (plain.isEmpty()) return false;
     const std::optional<double> v = parseLocaleNumber(plain, QLocale::c());
     if (!v) return false;
-    // The export writes the value with fifteen digits: one that rounds beyond
-    // the largest number (near 1.8E+308) would give a document nothing reads.
-    if (!parseLocaleNumber(fileNumber(*v), QLocale::c())) return false;
     value = *v;
     return true;
 }

@@ -175,12 +175,13 @@ TEST(ApsExportTest, ShortAndBrokenFiles) {
     // A record with fewer than seven numbers.
     EXPECT_EQ(readAPSTempData(resultsFile(dir, 2, "Units: Metric", {" 3  1.0  2.0"}), results),
               ApsReadResult::Failed);
-    // The largest number reads, but its fifteen digits in the document
-    // (1.79769313486232E+308) would be beyond it: refused like a word.
-    EXPECT_EQ(
+    // The largest number reads, and the document holds it whole (fifteen
+    // digits, 1.79769313486232E+308, would be beyond it).
+    ASSERT_EQ(
         readAPSTempData(resultsFile(dir, 2, "Units: Metric", {" 3  1.7976931348623157E+308  0  0  0  0  0"}),
                         results),
-        ApsReadResult::Failed);
+        ApsReadResult::Ok);
+    EXPECT_TRUE(apsXmlDocument(results).contains("1.7976931348623157E+308"));
     // A value just below keeps its place in the document.
     ASSERT_EQ(
         readAPSTempData(resultsFile(dir, 2, "Units: Metric", {" 3  1.79769313486231E+308  0  0  0  0  0"}),

@@ -7,6 +7,7 @@
 // that reads a version line in a way of its own.
 
 #include "app/core/DesignerFile.h"
+#include "app/tests/ReaderOutcome.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
@@ -45,29 +46,9 @@ using namespace cvn;
 
 namespace {
 
-// What a reader made of a file: read, or refused with a message.
-struct Outcome {
-    bool ok = false;
-    QString message;
-};
-
-Outcome caught(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const InputRefused& e) {
-        return {false, e.refusal().message()};
-    } catch (const VbError& e) {
-        return {false, e.messageText()};
-    }
-    return {true, {}};
-}
-
-void writeLines(const QString& path, const QStringList& lines) {
-    TextFileWriter w;
-    for (const QString& l : lines)
-        w.line(l);
-    ASSERT_TRUE(w.commit(path)) << path.toStdString();
-}
+using test::caught;
+using test::Outcome;
+using test::writeLines;
 
 struct FileKindRow {
     VersionedFile kind;
@@ -209,16 +190,12 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
          }});
     rows.push_back({VersionedFile::ConductivityProject, "Rig.qtc", data, "10.0", "9.0",
                     [] {
-                        conductivity::ConductivityTest t;
-                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
-                        t.initializeDefaults(QDate(2024, 3, 15));
+                        conductivity::ConductivityTest t = test::sampleConductivityTest();
                         return conductivity::projectFileLines(t);
                     },
                     nullptr,
                     [](const QString& p) {
-                        conductivity::ConductivityTest t;
-                        t.testRigModels = {conductivity::TCUnit{"Other", {0.5, 1.5, 2.5}}};
-                        t.initializeDefaults(QDate(2024, 3, 15));
+                        conductivity::ConductivityTest t = test::sampleConductivityTest();
                         const conductivity::ProjectReadResult r = conductivity::readProjectFile(p, t);
                         return Outcome{r.ok, r.error};
                     }});

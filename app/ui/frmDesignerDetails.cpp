@@ -170,7 +170,8 @@ QString frmDesignerDetails::logosFolder() const {
 }
 
 bool frmDesignerDetails::logoFileExists() const {
-    return !m_data.logoFileName.isEmpty() && fileExists(joinPath(logosFolder(), m_data.logoFileName));
+    return !m_data.logoFileName.isEmpty() &&
+           fileExists(resolveName(m_data.logoFileName, NameScope::BelowFolder, logosFolder()).path);
 }
 
 bool frmDesignerDetails::loadPicture(const QString& path) {
@@ -198,7 +199,8 @@ void frmDesignerDetails::readDesignerDetails() {
     }
     if (r.errorNumber != 0 || m_data.logoFileName.isEmpty()) return;
     INUseExternalLogoFileCheck->setChecked(true);
-    if (logoFileExists() && loadPicture(joinPath(logosFolder(), m_data.logoFileName))) {
+    if (logoFileExists() &&
+        loadPicture(resolveName(m_data.logoFileName, NameScope::BelowFolder, logosFolder()).path)) {
         INLogoFileNameText->setText(m_data.logoFileName);
         INLogoBrowseCommand[1]->setEnabled(true);
     } else {
@@ -303,7 +305,8 @@ void frmDesignerDetails::closeEvent(QCloseEvent* event) {
             saveINIFile();
             if (!m_data.logoFileName.isEmpty()) {
                 WindowRegistry& r = m_main.registry();
-                const QString path = joinPath(logosFolder(), m_data.logoFileName);
+                const QString path =
+                    resolveName(m_data.logoFileName, NameScope::BelowFolder, logosFolder()).path;
                 const QImage logo(findFileCaseInsensitive(path));
                 if (logo.isNull()) {
                     MsgBox(this, GetResourceText(16811).arg(path), vbExclamation);

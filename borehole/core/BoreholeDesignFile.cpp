@@ -187,8 +187,8 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
     w.integer(r.cbHybridOn);
     for (int n : r.methods.savedNumOfBoreholes)
         w.integer(n);
-    // Held exactly: the shortest text that reads back as the same double.
-    forEachResultNumber(r, [&w](double v) { w.line(QString::number(v, 'g', QLocale::FloatingPointShortest)); });
+    // Held exactly: every written number reads back as the same double.
+    forEachResultNumber(r, [&w](double v) { w.number(v); });
 }
 
 // After the results record: the split the loads window last applied to the
@@ -212,6 +212,9 @@ void readResultsBlock(LineReader& in, BoreholeDesign& d) {
     constexpr int maxCount = designRange::maxCount;
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
     d.resultDataFileName = in.line();
+    // The time-step run's data file, a name beside the design.
+    (void)nameFromFile(d.resultDataFileName, NameScope::FileInFolder, QString(), NameText::ResultDataFile,
+                       in.fileName(), in.lineNumber(), true);
     d.graphType = readIndexLine(in, TextGraphType, 0, 1);
     const QString stateWord = in.line().trimmed();
     const std::optional<ResultsState> state = parseResultsState(stateWord);
@@ -371,9 +374,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     readFluidSoilBoreBlock(in, d, v);
     d.workingZoneFile = in.line(); // B50
     // The zone file is a name in its folder, and the folder climbs nowhere.
-    if (!isPlainFileName(d.workingZoneFile)) in.refuse(ErrBadFileName);
+    (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
+                       in.fileName(), in.lineNumber(), true);
     const QString zoneDirectory = in.line();
-    if (hasParentFolderPart(zoneDirectory)) in.refuse(ErrBadFileName);
+    (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
+                       in.fileName(), in.lineNumber(), true);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     d.zoneNumber = readIndexLine(in, TextZoneNumber, 0, maxCount);
@@ -431,7 +436,9 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.useExternalGrid = readFlagLine(in) ? 1 : 0;
         d.gridFileName = in.line();
         // A name in the "Grid Files" folder or below it.
-        if (!staysInsideFolder(d.gridFileName)) in.refuse(ErrBadFileName);
+        (void)nameFromFile(d.gridFileName, NameScope::BelowFolder,
+                           joinPath(documentsFolder, QStringLiteral("Grid Files")), NameText::GridFile,
+                           in.fileName(), in.lineNumber(), true);
         d.numberOfBoreholes = static_cast<int16_t>(readIndexLine(in, TextBoreCount, 0, maxCount));
         d.inletAvgMaxMin = {};
         d.inletPkMaxMin = {};

@@ -36,8 +36,7 @@ QString gridFilesFolder(bool create) {
 
 QString gridFilePath(const QString& relativeName) {
     // A name that would leave the folder names no file.
-    if (!staysInsideFolder(relativeName)) return {};
-    return joinPath(gridFilesFolder(), relativeName);
+    return resolveName(relativeName, NameScope::BelowFolder, gridFilesFolder(), true).path;
 }
 
 double gridFileVersion(const QString& firstLine) {

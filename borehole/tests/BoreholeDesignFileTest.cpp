@@ -410,7 +410,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(boreholeDesignFileLines(back), boreholeDesignFileLines(d));
     EXPECT_EQ(back.project, d.project);
-    EXPECT_EQ(back.inletTemp[0], 0.333333333333333); // 15 significant digits
+    EXPECT_EQ(back.inletTemp[0], 1.0 / 3.0); // every digit of the double kept
     EXPECT_EQ(back.inletTemp[1], 3.5);
     EXPECT_EQ(back.temperaturePenalty[1], -1.5); // a negative value without a box
     EXPECT_EQ(back.viscosity, 3.73849E-05);
@@ -550,13 +550,13 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"cut short", Remove, 167, "", 62, 167, 0},
         // Names of other files: the zone file a plain name, its folder
         // climbing nowhere, the grid file inside "Grid Files".
-        {"a zone file name with a folder", Replace, 69, "../../../etc/passwd", 52, 69, 0},
-        {"a zone file name with a Windows folder", Replace, 69, "..\\secret.zon", 52, 69, 0},
-        {"a zone file name of ..", Replace, 69, "..", 52, 69, 0},
-        {"a zone folder climbing out", Replace, 70, "/home/user/Documents/Corvane/../../..", 52, 70, 0},
-        {"a grid file above its folder", Replace, 115, "..\\..\\.ssh\\id_rsa", 52, 115, 0},
-        {"a rooted grid file", Replace, 115, "/etc/passwd", 52, 115, 0},
-        {"a grid file on a drive", Replace, 115, "C:\\grid.txt", 52, 115, 0},
+        {"a zone file name with a folder", Replace, 69, "../../../etc/passwd", 380, 69, 16055},
+        {"a zone file name with a Windows folder", Replace, 69, "..\\secret.zon", 380, 69, 16055},
+        {"a zone file name of ..", Replace, 69, "..", 380, 69, 16055},
+        {"a zone folder climbing out", Replace, 70, "/home/user/Documents/Corvane/../../..", 380, 70, 16056},
+        {"a grid file above its folder", Replace, 115, "..\\..\\.ssh\\id_rsa", 380, 115, 16057},
+        {"a rooted grid file", Replace, 115, "/etc/passwd", 380, 115, 16057},
+        {"a grid file on a drive", Replace, 115, "C:\\grid.txt", 380, 115, 16057},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -572,7 +572,7 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn"));
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn"))) << r.message.toStdString();
-        if (c.error == 62 || c.error == 52) { // a runtime error naming the file and the line
+        if (c.error == 62) { // a runtime error naming the file and the line
             EXPECT_EQ(r.errorNumber, c.error);
             EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line %1)").arg(c.namedLine)))
                 << r.message.toStdString();

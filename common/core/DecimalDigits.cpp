@@ -7,21 +7,17 @@
 
 namespace cvn {
 
-DecimalDigits DecimalDigits::of(double value, int significant) {
+namespace {
+
+// The digits of "d.ddddde±XX" (no point for a single digit), as to_chars
+// writes a double in scientific form.
+DecimalDigits fromScientific(bool negative, const char* buf, const char* end) {
     DecimalDigits d;
-    if (value == 0 || !std::isfinite(value)) return d;
-    d.negative = value < 0;
-    // Correctly rounded, as printf's "%.*e" gives it, without printf's cost:
-    // "d.ddddde±XX" (no point for a single digit).
-    char buf[64];
-    const char* const end =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1)
-            .ptr;
+    d.negative = negative;
     const char* e = buf;
     while (e < end && *e != 'e')
         ++e;
-    // The digits without the point and trailing zeros: at most 15 of them,
-    // which a std::string holds without an allocation of its own.
+    // The digits without the point and trailing zeros (at most 17).
     char digits[64];
     int n = 0;
     for (const char* c = buf; c < e; ++c)
@@ -38,6 +34,26 @@ DecimalDigits DecimalDigits::of(double value, int significant) {
     d.exponent = (negativeExponent ? -exp10 : exp10) + 1;
     if (d.digits.empty()) d.negative = false;
     return d;
+}
+
+} // namespace
+
+DecimalDigits DecimalDigits::of(double value, int significant) {
+    if (value == 0 || !std::isfinite(value)) return {};
+    // Correctly rounded, as printf's "%.*e" gives it, without printf's cost.
+    char buf[64];
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1)
+            .ptr;
+    return fromScientific(value < 0, buf, end);
+}
+
+DecimalDigits DecimalDigits::shortest(double value) {
+    if (value == 0 || !std::isfinite(value)) return {};
+    char buf[64];
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific).ptr;
+    return fromScientific(value < 0, buf, end);
 }
 
 DecimalDigits DecimalDigits::roundedSignificant(int significant) const {
@@ -95,7 +111,11 @@ DecimalDigits DecimalDigits::rounded(int decimals) const {
 
 double DecimalDigits::toDouble() const {
     if (isZero()) return 0;
-    std::string s = (negative ? "-0." : "0.") + digits + "e" + std::to_string(exponent);
+    // The digits as a whole number with an exponent: no decimal point, so the
+    // process's locale plays no part; strtod rounds correctly, subnormals
+    // included, and gives HUGE_VAL beyond the largest double.
+    const std::string s =
+        (negative ? "-" : "") + digits + "e" + std::to_string(exponent - static_cast<int>(digits.size()));
     return std::strtod(s.c_str(), nullptr);
 }
 

@@ -13,6 +13,8 @@ struct DecimalDigits {
     int exponent = 0;
 
     static DecimalDigits of(double value, int significant = 15);
+    // The fewest digits that read back as exactly this double (at most 17).
+    static DecimalDigits shortest(double value);
     bool isZero() const { return digits.empty(); }
     // Rounded to a number of decimals (may be negative), halves away from zero.
     DecimalDigits rounded(int decimals) const;

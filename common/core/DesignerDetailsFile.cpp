@@ -3,6 +3,7 @@
 #include "common/core/FileVersion.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -18,7 +19,11 @@ void readBody(LineReader& in, DesignerDetailsContent& d, const QString& fileName
     if (d.version < 7) return;
     for (QString& value : d.values)
         value = in.line();
-    d.logoFileName = in.line();
+    // A picture in the logos folder or below it; a refused name is not kept.
+    const QString logo = in.line();
+    (void)nameFromFile(logo, NameScope::BelowFolder, joinPath(documentsPath(), QStringLiteral("Logos")),
+                       NameText::LogoFile, fileName, in.lineNumber(), true);
+    d.logoFileName = logo;
 }
 
 template <typename Open> DesignerDetailsContent readWith(Open open, const QString& fileName) {

@@ -17,6 +17,7 @@ struct FileField {
     InputRule rule;          // the rule the line's number is read by
     bool structural = false; // a count or a choice: it decides which lines follow
     int item = 0;            // the number's place among the ","-separated numbers of its line
+    bool heldWhole = false;  // read rounded half to even to a whole number (and written so)
 };
 
 using FileFields = std::vector<FileField>;

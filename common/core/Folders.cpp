@@ -1,5 +1,8 @@
 #include "common/core/Folders.h"
 
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -92,34 +95,73 @@ QString canonicalPath(const QString& path) {
 }
 
 namespace {
+
+// Texts of the language library.
+constexpr int TextNameOutside = 16050; // %1: "%2" does not stay in the folder "%3".
+constexpr int TextNameParent = 16051;  // %1: "%2" climbs out of its folder with "..".
+constexpr int TextNameEmpty = 16052;   // %1: no name is given.
+constexpr int TextNameNotBare = 16053; // %1: "%2" is not a file name alone: it names a folder too.
+
 QStringList nameParts(const QString& name) {
     QString n = name;
     n.replace(u'\\', u'/');
     return n.split(u'/');
 }
+
+bool rooted(const QString& name) {
+    if (name.startsWith(u'/') || name.startsWith(u'\\')) return true;
+    return name.size() >= 2 && name[1] == u':' && name[0].isLetter();
+}
+
 } // namespace
 
-bool isPlainFileName(const QString& name) {
-    return !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String(".") &&
-           name != QLatin1String("..");
-}
-
-bool hasParentFolderPart(const QString& name) {
-    return nameParts(name).contains(QStringLiteral(".."));
-}
-
-bool staysInsideFolder(const QString& relativeName) {
-    if (relativeName.startsWith(u'/') || relativeName.startsWith(u'\\')) return false;
-    if (relativeName.size() >= 2 && relativeName[1] == u':' && relativeName[0].isLetter()) return false;
-    int depth = 0;
-    for (const QString& part : nameParts(relativeName)) {
-        if (part == QLatin1String("..")) {
-            if (--depth < 0) return false;
-        } else if (!part.isEmpty() && part != QLatin1String(".")) {
-            ++depth;
-        }
+ResolvedName resolveName(const QString& name, NameScope scope, const QString& folder, bool emptyAllowed) {
+    const auto refused = [](NameRefusal why) { return ResolvedName{QString(), why}; };
+    if (name.isEmpty()) return emptyAllowed ? ResolvedName{} : refused(NameRefusal::Empty);
+    for (const QChar c : name)
+        if (c.unicode() < 0x20) return refused(NameRefusal::Outside);
+    const QStringList parts = nameParts(name);
+    if (parts.contains(QStringLiteral(".."))) return refused(NameRefusal::ParentPart);
+    if (scope == NameScope::ChosenFolder) {
+        // A folder the user picked anywhere; an old file's drive-letter folder
+        // is kept as written (it names no folder here, and the zone file is
+        // then looked for in the usual folders).
+        if (QDir::isAbsolutePath(name) || rooted(name)) return {QDir::cleanPath(name), NameRefusal::None};
+        return {joinPath(folder, name), NameRefusal::None};
     }
-    return true;
+    if (rooted(name) || name.contains(u':')) return refused(NameRefusal::Outside);
+    if (scope == NameScope::FileInFolder && (parts.size() != 1 || name == QLatin1String(".")))
+        return refused(NameRefusal::Outside);
+    if (folder.isEmpty()) return {name, NameRefusal::None};
+    const QString path = findFileCaseInsensitive(joinPath(folder, name));
+    // An existing entry must not lead out through a symbolic link.
+    if (QFileInfo(path).exists() && !liesInside(path, folder)) return refused(NameRefusal::Outside);
+    return {path, NameRefusal::None};
+}
+
+QString nameRefusalText(NameRefusal refusal, const QString& input, const QString& name,
+                        const QString& folder) {
+    switch (refusal) {
+    case NameRefusal::None:
+        return {};
+    case NameRefusal::Empty:
+        return GetResourceText(TextNameEmpty).arg(input);
+    case NameRefusal::ParentPart:
+        return GetResourceText(TextNameParent).arg(input, name);
+    case NameRefusal::Outside:
+        break;
+    }
+    if (folder.isEmpty()) return GetResourceText(TextNameNotBare).arg(input, name);
+    return GetResourceText(TextNameOutside).arg(input, name, QDir::toNativeSeparators(folder));
+}
+
+QString nameFromFile(const QString& name, NameScope scope, const QString& folder, int inputTextId,
+                     const QString& file, int line, bool emptyAllowed) {
+    const ResolvedName r = resolveName(name, scope, folder, emptyAllowed);
+    if (!r.ok())
+        throw InputRefused(
+            {file, line, nameRefusalText(r.refusal, GetResourceText(inputTextId), name, folder)});
+    return r.path;
 }
 
 bool liesInside(const QString& path, const QString& folder) {

@@ -268,10 +268,11 @@ QString Format(double value, QStringView pattern, const QLocale& locale) {
     return NumberPattern(pattern, locale)(value);
 }
 
-QString generalNumber(double value, const QLocale& locale, LeadingZero lz) {
-    if (!std::isfinite(value)) return QString::number(value);
-    const QString point = locale.decimalPoint().isEmpty() ? QStringLiteral(".") : locale.decimalPoint();
-    const DecimalDigits d = DecimalDigits::of(value);
+namespace {
+
+// The general layout of a number's digits: exponent form below 1E-04 and from
+// 1E+15 on, plain digits otherwise.
+QString generalLayout(const DecimalDigits& d, const QString& point, LeadingZero lz) {
     if (d.isZero()) return QStringLiteral("0");
     QString out;
     const int lead = d.leadingPower();
@@ -295,7 +296,24 @@ QString generalNumber(double value, const QLocale& locale, LeadingZero lz) {
     return out;
 }
 
-QString fileNumber(double value, LeadingZero lz) { return generalNumber(value, QLocale::c(), lz); }
+} // namespace
+
+QString generalNumber(double value, const QLocale& locale, LeadingZero lz) {
+    if (!std::isfinite(value)) return QString::number(value);
+    const QString point = locale.decimalPoint().isEmpty() ? QStringLiteral(".") : locale.decimalPoint();
+    return generalLayout(DecimalDigits::of(value), point, lz);
+}
+
+QString fileNumber(double value, LeadingZero lz) {
+    if (!std::isfinite(value)) return QString::number(value);
+    // Fifteen significant digits, as the files have always held them, when
+    // they read back as the same double; otherwise the fewest digits that do
+    // (3.9999999999999996E-05 is not 4E-05, and the largest double rounded to
+    // fifteen digits would read back as an overflow).
+    DecimalDigits d = DecimalDigits::of(value);
+    if (d.toDouble() != value) d = DecimalDigits::shortest(value);
+    return generalLayout(d, QStringLiteral("."), lz);
+}
 
 QString fileInteger(long long value) { return QString::number(value); }
 

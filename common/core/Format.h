@@ -42,7 +42,9 @@ enum class LeadingZero { Keep, Drop };
 QString generalNumber(double value, const QLocale& locale = displayLocale(), LeadingZero lz = LeadingZero::Keep);
 
 // A number as it is written to data and settings files: the general text in
-// the C locale ('.' whatever the user's locale).
+// the C locale ('.' whatever the user's locale), with more than 15 significant
+// digits (at most 17) only where 15 would read back as another double; every
+// finite double reads back as itself.
 QString fileNumber(double value, LeadingZero lz = LeadingZero::Keep);
 // An integer as it is written to files.
 QString fileInteger(long long value);

@@ -1,7 +1,8 @@
 #pragma once
 // Walks the number fields a reader lists and edits each line of a good file
 // (on a line of several numbers, the listed number alone) to out of range,
-// 0, negative, 1E+308, NaN, text and empty. A value the field's rule
+// 0, negative, 1E+308, NaN, text and empty, and to the extremes of the
+// field's rule in all the digits of a double. A value the field's rule
 // refuses must be refused naming the file, the line and the input, and
 // leave nothing read; a value it accepts must be read, written
 // again and read back to the same file. The walk reports which fields took 0
@@ -17,6 +18,7 @@
 #include <QStringList>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace cvn::test {
@@ -36,8 +38,12 @@ struct FieldWalk {
 };
 
 // `read` reads lines as the file `file` (the name the refusals must state).
+// `everyDigit` false: what `read` writes back passes through a unit
+// conversion, which may move a value by its last digit, so the extremes in
+// all the digits of a double are not tried.
 inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& good, const QString& file,
-                                const std::function<FieldRead(const QStringList&)>& read) {
+                                const std::function<FieldRead(const QStringList&)>& read,
+                                bool everyDigit = true) {
     FieldWalk walk;
     const FieldRead first = read(good);
     EXPECT_TRUE(first.ok) << first.message.toStdString();
@@ -59,7 +65,8 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
         const bool several = items.size() > 1;
         struct Edit {
             QString text;
-            double value; // NaN: no number
+            double value;      // NaN: no number
+            bool ruled = true; // the listed rule says whether it is read
         };
         const double nan = std::nan("");
         std::vector<Edit> edits{{QStringLiteral("1e308"), nan},
@@ -78,6 +85,26 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
             edits.push_back({QStringLiteral("-1"), -1});
             edits.push_back({fileNumber(*f.rule.max), *f.rule.max});
             edits.push_back({fileNumber(*f.rule.min), *f.rule.min});
+            // The extremes of the rule in every digit a double has (17, as
+            // Qt writes them, not as the writer under test does): just inside
+            // and just outside each end, a third of the way (no short form), a
+            // tiny value that fifteen digits would round (3.9999999999999996E-05
+            // is not 4E-05), and the largest double where the rule allows it.
+            // A reader may be stricter than the listed rule here (an
+            // efficiency of 0 or from 0.01 on): it refuses naming the input,
+            // or reads the value and writes it back as the same double.
+            const auto exact = [](double v) { return Edit{QString::number(v, 'g', 17), v, false}; };
+            const double inf = std::numeric_limits<double>::infinity();
+            if (everyDigit) {
+                edits.push_back(exact(std::nextafter(*f.rule.min, inf)));
+                edits.push_back(exact(std::nextafter(*f.rule.max, -inf)));
+                edits.push_back(exact(std::nextafter(*f.rule.min, -inf)));
+                edits.push_back(exact(std::nextafter(*f.rule.max, inf)));
+                edits.push_back(exact(*f.rule.min + (*f.rule.max / 3 - *f.rule.min / 3)));
+                edits.push_back({QStringLiteral("3.9999999999999996e-05"), 3.9999999999999996e-05, false});
+                edits.push_back(exact(std::numeric_limits<double>::max()));
+                edits.push_back(exact(-std::numeric_limits<double>::max()));
+            }
         } else {
             edits.push_back({QStringLiteral("-1"), nan});
             edits.push_back({fileNumber(*f.rule.max + 1), nan});
@@ -88,7 +115,7 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
             edited[f.item] = e.text;
             lines[f.line - 1] = edited.join(u',');
             const FieldRead r = read(lines);
-            const bool accept = !std::isnan(e.value) && f.rule.accepts(e.value);
+            const bool accept = !std::isnan(e.value) && f.rule.accepts(e.value) && (e.ruled || r.ok);
             const std::string what = where + " = \"" + e.text.toStdString() + "\"";
             if (!accept) {
                 EXPECT_FALSE(r.ok) << what << " was read";
@@ -103,7 +130,11 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
             EXPECT_TRUE(r.ok) << what << ": " << r.message.toStdString();
             if (!r.ok) continue;
             // Accepted: written as the value, and read back to the same file.
-            EXPECT_EQ(r.written.value(f.line - 1).split(u',').value(f.item).toDouble(), e.value) << what;
+            const double written = r.written.value(f.line - 1).split(u',').value(f.item).toDouble();
+            if (f.heldWhole)
+                EXPECT_EQ(written, std::nearbyint(e.value)) << what;
+            else
+                EXPECT_EQ(written, e.value) << what;
             const FieldRead again = read(r.written);
             EXPECT_TRUE(again.ok) << what << " written cannot be read back: " << again.message.toStdString();
             EXPECT_EQ(again.written, r.written) << what;

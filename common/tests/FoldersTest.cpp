@@ -1,4 +1,5 @@
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,33 +49,87 @@ TEST(FoldersTest, CanonicalPathsCompareEqual) {
 }
 
 TEST(FoldersTest, NamesReadFromFilesStayInTheirFolders) {
+    using R = NameRefusal;
     const struct {
         const char* name;
-        bool plain;  // a file name alone
-        bool parent; // holds a ".." part
-        bool inside; // joined to a folder, stays in it
+        R file;   // as a bare file name
+        R below;  // as a name in the folder or below it
+        R chosen; // as a folder the user chose
     } cases[] = {
-        {"house.zon", true, false, true},
-        {"", true, false, true},
-        {"..hidden..zon", true, false, true},
-        {"old\\grid.txt", false, false, true},
-        {"old/../grid.txt", false, true, true},
-        {"./grid.txt", false, false, true},
-        {"..", false, true, false},
-        {".", false, false, true},
-        {"../grid.txt", false, true, false},
-        {"old\\..\\..\\grid.txt", false, true, false},
-        {"/etc/passwd", false, false, false},
-        {"\\\\server\\share\\grid.txt", false, false, false},
-        {"C:\\grids\\a.txt", false, false, false},
-        {"c:a.txt", true, false, false},
+        {"house.zon", R::None, R::None, R::None},
+        {"..hidden..zon", R::None, R::None, R::None},
+        {"", R::Empty, R::Empty, R::Empty},
+        {"old\\grid.txt", R::Outside, R::None, R::None},
+        {"old/grid.txt", R::Outside, R::None, R::None},
+        {"./grid.txt", R::Outside, R::None, R::None},
+        {".", R::Outside, R::None, R::None},
+        {"..", R::ParentPart, R::ParentPart, R::ParentPart},
+        {"../grid.txt", R::ParentPart, R::ParentPart, R::ParentPart},
+        {"old/../grid.txt", R::ParentPart, R::ParentPart, R::ParentPart},
+        {"old\\..\\..\\grid.txt", R::ParentPart, R::ParentPart, R::ParentPart},
+        {"/home/user/zones/../../..", R::ParentPart, R::ParentPart, R::ParentPart},
+        {"/etc/passwd", R::Outside, R::Outside, R::None},
+        {"\\\\server\\share\\grid.txt", R::Outside, R::Outside, R::None},
+        {"C:\\grids\\a.txt", R::Outside, R::Outside, R::None},
+        {"c:a.txt", R::Outside, R::Outside, R::None},
+        {"a\tb.txt", R::Outside, R::Outside, R::Outside},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
-        EXPECT_EQ(cvn::isPlainFileName(name), c.plain);
-        EXPECT_EQ(cvn::hasParentFolderPart(name), c.parent);
-        EXPECT_EQ(cvn::staysInsideFolder(name), c.inside);
+        EXPECT_EQ(resolveName(name, NameScope::FileInFolder, QString()).refusal, c.file);
+        EXPECT_EQ(resolveName(name, NameScope::BelowFolder, QString()).refusal, c.below);
+        EXPECT_EQ(resolveName(name, NameScope::ChosenFolder, QString()).refusal, c.chosen);
+    }
+    // An empty name where the field allows none names no file.
+    const ResolvedName none = resolveName(QString(), NameScope::BelowFolder, QStringLiteral("/x"), true);
+    EXPECT_TRUE(none.ok());
+    EXPECT_TRUE(none.path.isEmpty());
+}
+
+TEST(FoldersTest, NamesResolveInTheirFolderButNotThroughLinksOut) {
+    QTemporaryDir root;
+    QDir r(root.path());
+    r.mkpath(QStringLiteral("grids/old"));
+    r.mkpath(QStringLiteral("outside"));
+    const QString grids = r.filePath(QStringLiteral("grids"));
+    QFile f(r.filePath(QStringLiteral("grids/old/Field.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile o(r.filePath(QStringLiteral("outside/secret.txt")));
+    ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+    o.close();
+    ASSERT_TRUE(QFile::link(r.filePath(QStringLiteral("outside")), r.filePath(QStringLiteral("grids/out"))));
+    ASSERT_TRUE(QFile::link(r.filePath(QStringLiteral("outside/secret.txt")),
+                            r.filePath(QStringLiteral("grids/secret.txt"))));
+    // Found ignoring letter case, with either separator.
+    EXPECT_EQ(resolveName(QStringLiteral("OLD\\field.txt"), NameScope::BelowFolder, grids).path,
+              r.filePath(QStringLiteral("grids/old/Field.txt")));
+    // A name not there yet resolves below the folder.
+    EXPECT_EQ(resolveName(QStringLiteral("new.txt"), NameScope::FileInFolder, grids).path,
+              r.filePath(QStringLiteral("grids/new.txt")));
+    for (const char* name : {"out/secret.txt", "out\\secret.txt", "secret.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(resolveName(QString::fromLatin1(name), NameScope::BelowFolder, grids).refusal,
+                  NameRefusal::Outside);
+    }
+    EXPECT_EQ(resolveName(QStringLiteral("secret.txt"), NameScope::FileInFolder, grids).refusal,
+              NameRefusal::Outside);
+    // A chosen folder is taken where it is, relative to its base when not absolute.
+    EXPECT_EQ(resolveName(QStringLiteral("zones"), NameScope::ChosenFolder, grids).path,
+              r.filePath(QStringLiteral("grids/zones")));
+    EXPECT_EQ(resolveName(QStringLiteral("/srv/zones/"), NameScope::ChosenFolder, grids).path,
+              QStringLiteral("/srv/zones"));
+}
+
+TEST(FoldersTest, ARefusedNameNamesTheFileAndTheLine) {
+    try {
+        (void)nameFromFile(QStringLiteral("../x.csv"), NameScope::BelowFolder, QStringLiteral("/data"),
+                           NameText::HourlyDataFile, QStringLiteral("House.zon"), 12);
+        FAIL() << "not refused";
+    } catch (const InputRefused& e) {
+        EXPECT_EQ(e.refusal().file, "House.zon");
+        EXPECT_EQ(e.refusal().line, 12);
     }
 }
 

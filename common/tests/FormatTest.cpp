@@ -1,10 +1,13 @@
-#include "common/core/DecimalDigits.h"
 #include "common/core/Format.h"
+#include "common/core/DecimalDigits.h"
+#include "common/core/NumberText.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -73,6 +76,9 @@ TEST(FormatTest, LocaleSeparators) {
     EXPECT_EQ(Format(1234.5, u"#,##0.00", de), "1.234,50");
 }
 
+// Fifteen significant digits where they read back as the same double, the
+// fewest digits that do otherwise (the shortest round-trip forms below are the
+// well-known ones: 1/3 is 0.3333333333333333, 0.1 + 0.2 is 0.30000000000000004).
 TEST(FileNumberTest, FifteenDigitsNoPointOnWholeValuesExponents) {
     struct Case {
         double value;
@@ -89,13 +95,23 @@ TEST(FileNumberTest, FifteenDigitsNoPointOnWholeValuesExponents) {
         {0.0001, "0.0001"},
         {0.3048, "0.3048"},
         {86400, "86400"},
-        {1.0 / 3.0, "0.333333333333333"},
-        {2.0 / 3.0, "0.666666666666667"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {2.0 / 3.0, "0.6666666666666666"},
         {123456789012345.0, "123456789012345"},
         {1e15, "1E+15"},
         {1.5e20, "1.5E+20"},
         {62.4, "62.4"},
-        {0.1 + 0.2, "0.3"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {0.3, "0.3"},
+        {3.9999999999999996e-05, "3.9999999999999996E-05"},
+        {4e-05, "4E-05"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {-std::numeric_limits<double>::max(), "-1.7976931348623157E+308"},
+        {std::numeric_limits<double>::min(), "2.2250738585072014E-308"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"}, // 15 digits read back
+        {1e300, "1E+300"},
+        {9007199254740993.0, "9.007199254740992E+15"}, // 2^53 + 1 is no double: 2^53
+        {123456789012345.67, "123456789012345.67"},
     };
     for (const Case& c : cases) EXPECT_EQ(fileNumber(c.value), QString::fromLatin1(c.expected)) << c.expected;
     EXPECT_EQ(fileNumber(0.5, LeadingZero::Drop), ".5");
@@ -104,10 +120,41 @@ TEST(FileNumberTest, FifteenDigitsNoPointOnWholeValuesExponents) {
     EXPECT_EQ(fileFlag(false), "0");
 }
 
-TEST(FileNumberTest, WrittenNumbersReadBackToFifteenDigits) {
-    for (double v : {3.7384927e-5, 41.153805, 2.77875, 1e-300, 6.02214076e23, -273.15, 0.1}) {
-        const double back = fileNumber(v).toDouble();
-        EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
+// Every finite double written reads back as itself, through the strict
+// readers' C-locale number and the leading-number reader alike, in at most 17
+// significant digits: random bit patterns (every magnitude, subnormals too)
+// and the extremes.
+TEST(FileNumberTest, WrittenNumbersReadBackExactly) {
+    std::mt19937_64 random(20261218);
+    std::vector<double> values = {3.7384927e-5,
+                                  41.153805,
+                                  2.77875,
+                                  1e-300,
+                                  6.02214076e23,
+                                  -273.15,
+                                  0.1,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -0.0,
+                                  1.0 - 1e-16};
+    while (values.size() < 100000) {
+        const uint64_t bits = random();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    for (double v : values) {
+        const QString text = fileNumber(v);
+        bool ok = false;
+        const double back = QLocale::c().toDouble(text, &ok);
+        ASSERT_TRUE(ok) << text.toStdString();
+        ASSERT_EQ(back, v) << text.toStdString();
+        ASSERT_EQ(Val(text), v) << text.toStdString();
+        qsizetype digits = 0;
+        for (const QChar c : text.section(u'E', 0, 0))
+            if (c.isDigit()) ++digits;
+        ASSERT_LE(digits, 17 + 4) << text.toStdString(); // leading zeros of 0.000x aside
     }
 }
 

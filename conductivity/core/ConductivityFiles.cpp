@@ -33,11 +33,6 @@ QString versionText() {
 constexpr int TextNotAState = 16705; // Results state: "%1" is not one of none, current or stale.
 constexpr int MaxCommentLines = 10000;
 
-// Results are stored exactly: the shortest text that reads back as the same double.
-QString exactNumber(double v) {
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
-
 QString optionalNumber(const std::optional<double>& v) {
     return v ? fileNumber(*v) : QString();
 }
@@ -71,7 +66,7 @@ QStringList projectFileLines(const ConductivityTest& t) {
     // while there are none); the last line says whether they are current.
     const ConductivityResults& r = t.results.value();
     const bool has = t.results.hasResults();
-    auto optional = [has](double v) { return has ? exactNumber(v) : QString(); };
+    auto optional = [has](double v) { return has ? fileNumber(v) : QString(); };
     w.line(QStringLiteral("Corvane Data File Version ") + versionText());
     w.line(QStringLiteral("Thermal Conductivity Design"));
     w.line(p.projectName).line(p.designerName).date(p.currentDate).date(p.projectStartDate);
@@ -89,14 +84,14 @@ QStringList projectFileLines(const ConductivityTest& t) {
         .integer(t.pipeSizeIndex);
     w.number(t.groutConductivity).line(t.drillingMethod).number(t.drillingTime);
     w.number(t.thermalDiffusivity).number(t.soilSpecificHeat).number(t.soilDryDensity).number(t.soilMoisture);
-    w.line(exactNumber(r.thermalConductivity))
+    w.line(fileNumber(r.thermalConductivity))
         .line(optional(r.temperatureSlope))
-        .line(exactNumber(r.temperatureSlopeMetric));
+        .line(fileNumber(r.temperatureSlopeMetric));
     // The second diffusivity line holds the run's; the third one (below) the input.
-    w.line(exactNumber(r.averageHeatFlux))
-        .line(exactNumber(r.averagePower))
-        .line(exactNumber(r.thermalDiffusivity))
-        .line(exactNumber(r.averageFlowRate));
+    w.line(fileNumber(r.averageHeatFlux))
+        .line(fileNumber(r.averagePower))
+        .line(fileNumber(r.thermalDiffusivity))
+        .line(fileNumber(r.averageFlowRate));
     for (int i = 0; i <= 10; ++i)
         w.number(t.qualityThreshold[i][0])
             .number(t.qualityThreshold[i][1])
@@ -203,6 +198,9 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
             comments << in.line();
         p.comments = comments.join(QLatin1Char('\n'));
         t.importFileName = in.line();
+        // The imported data file, a name in the test's data folder.
+        (void)nameFromFile(t.importFileName, NameScope::FileInFolder, QString(), NameText::ImportedDataFile,
+                           fileName, in.lineNumber(), true);
         t.groundTemperature = ruled(rules.groundTemperature);
         t.intervalTime[0] = ruled(rules.intervalTime);
         t.intervalTime[1] = ruled(rules.intervalTime);

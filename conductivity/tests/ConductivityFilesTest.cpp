@@ -361,7 +361,8 @@ TEST(ModelFile, EveryNumberLineReadByItsRule) {
         };
         const bool metric = QString::fromLatin1(unit) == "Metric";
         const cvn::test::FieldWalk walk = cvn::test::walkFileFields(
-            testRigModelFields(good), good, "rigs.txt", [&](const QStringList& lines) {
+            testRigModelFields(good), good, "rigs.txt",
+            [&](const QStringList& lines) {
                 const TestRigModelList list = readTestRigModels(lines, "rigs.txt");
                 cvn::test::FieldRead r{
                     !list.refusal && list.message.isEmpty(), list.refusal, list.message, {}};
@@ -375,7 +376,9 @@ TEST(ModelFile, EveryNumberLineReadByItsRule) {
                         r.written << text(list.models[i], k, metric);
                 }
                 return r;
-            });
+            },
+            // Metric coefficients are held in US units: written back through the factor.
+            !metric);
         EXPECT_EQ(walk.fields, 7) << unit;
         // A fitted quadratic's coefficients take any sign, 0 among them.
         EXPECT_EQ(walk.tookNegative.size(), 3u) << unit;

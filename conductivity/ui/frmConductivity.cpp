@@ -1136,7 +1136,7 @@ void frmConductivity::TCImportCommand_Click() {
     const QString folder = dataFolder();
     QString path;
     if (m_test.importNamedFile) {
-        path = findFileCaseInsensitive(QDir(folder).filePath(m_test.importFileName));
+        path = resolveName(m_test.importFileName, NameScope::FileInFolder, folder).path;
     } else {
         QDir().mkpath(folder);
         path = GetOpenFileName(

@@ -380,7 +380,9 @@ void handProjectOver(const DesignCommon& d, LoadsModule& loads) {
 
 void addNumber(QCryptographicHash& h, double v) {
     if (v == 0) v = 0.0; // -0 reads as 0
-    h.addData(fileNumber(v).toLatin1());
+    // Fifteen significant digits, as zone files held them before they kept
+    // every digit: a digest stored then still matches its loads read back.
+    h.addData(generalNumber(v, QLocale::c()).toLatin1());
     h.addData(QByteArrayView("\n"));
 }
 

@@ -420,8 +420,10 @@ TEST(CarriedQuantities, EverythingThePullTakesIsInTheList) {
     }
 }
 
-// Loads that went through a zone file and back (the numbers written with 15
-// significant digits) give the digest they had before.
+// Loads that went through a zone file and back give the digest they had
+// before: read back exactly from a file written now, and rounded from a file
+// written before the numbers kept every digit of their double (15
+// significant digits).
 TEST(CarriedQuantities, TheDigestOfLoadsReadBackFromAZoneFileIsTheSame) {
     for (const KindRow& kind : kinds()) {
         SCOPED_TRACE(kind.what);
@@ -444,16 +446,26 @@ TEST(CarriedQuantities, TheDigestOfLoadsReadBackFromAZoneFileIsTheSame) {
         c.inletTemp[0] = d->inletTemp[0];
         c.inletTemp[1] = d->inletTemp[1];
         c.activeSeries = d->activeSeries;
-        const QString path = QDir::temp().filePath(QStringLiteral("carried-loads-digest.zon"));
-        ASSERT_TRUE(writeZoneFile(path, zoneFileLines(zones, c, false, noHourlyFileText())));
-        const ZoneFileContent back = readZoneFile(path, QStringLiteral("Zone"), QString());
-        QFile::remove(path);
-        FakeLoadsModule read = loads;
-        read.zones = back.zones;
-        auto reopened = kind.make();
-        pullLoads(*reopened, read, kind.rules(*reopened), host);
-        EXPECT_FALSE(reopened->ZoneList[0]->sameValues(*d->ZoneList[0])) << "rounded to 15 digits";
-        EXPECT_EQ(loadsDigest(*reopened, kind.rules(*reopened)), before);
+        const QStringList now = zoneFileLines(zones, c, false, noHourlyFileText());
+        QStringList older;
+        for (const QString& l : now) {
+            bool number = false;
+            const double v = l.toDouble(&number);
+            older << (number ? QString::number(v, 'g', 15) : l);
+        }
+        ASSERT_NE(older, now) << "no number needed more than 15 digits";
+        for (const bool rounded : {false, true}) {
+            SCOPED_TRACE(rounded ? "15 digits" : "every digit");
+            const QString path = QDir::temp().filePath(QStringLiteral("carried-loads-digest.zon"));
+            ASSERT_TRUE(writeZoneFile(path, rounded ? older : now));
+            const ZoneFileContent back = readZoneFile(path, QStringLiteral("Zone"), QString());
+            QFile::remove(path);
+            FakeLoadsModule read = loads;
+            read.zones = back.zones;
+            auto reopened = kind.make();
+            pullLoads(*reopened, read, kind.rules(*reopened), host);
+            EXPECT_EQ(loadsDigest(*reopened, kind.rules(*reopened)), before);
+        }
     }
 }
 

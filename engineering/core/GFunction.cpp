@@ -103,9 +103,10 @@ double largestDistance(const BoreField& field) {
 void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count) {
     count = 0;
     // Only names in the "Grid Files" folder or below it.
-    if (!staysInsideFolder(gridFileName)) raise(ErrBadFileName);
-    const QString path =
-        findFileCaseInsensitive(documentsFile(QStringLiteral("\\Grid Files\\") + gridFileName));
+    const ResolvedName named =
+        resolveName(gridFileName, NameScope::BelowFolder, documentsFile(QStringLiteral("Grid Files")));
+    if (!named.ok()) raise(ErrBadFileName);
+    const QString path = named.path;
     // The one grid-file reader: the whole file is read, or refused.
     const GridFileContents c = readGridFile(path, QFileInfo(gridFileName).fileName());
     const double factor = c.metric ? 1.0 : MetrePerFoot;

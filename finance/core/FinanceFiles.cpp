@@ -41,9 +41,9 @@ public:
     void ruled(const InputRule&, double& v) { out << fileNumber(v); }
     // An efficiency: 0 for no equipment, else within the efficiency rule.
     void efficiency(double& v) { out << fileNumber(v); }
-    // A result: the shortest text that reads back as the same number, so a
-    // reopened analysis shows exactly what it showed.
-    void exact(double& v) { out << QString::number(v, 'g', QLocale::FloatingPointShortest); }
+    // A result: read back as the same number, so a reopened analysis shows
+    // exactly what it showed.
+    void exact(double& v) { out << fileNumber(v); }
     void ruledInteger(const InputRule&, int16_t& v) { out << fileInteger(v); }
     // A count, bounded on reading (error 9 when the model cannot hold it).
     void count(int16_t& v, int /*max*/, int /*nameId*/) { out << fileInteger(v); }
@@ -131,6 +131,7 @@ public:
     }
     void ruledInteger(const InputRule& rule, int16_t& v) {
         add(rule);
+        fields.back().heldWhole = true;
         Writer::ruledInteger(rule, v);
     }
     void count(int16_t& v, int max, int nameId) {

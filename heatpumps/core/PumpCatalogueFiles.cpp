@@ -225,10 +225,7 @@ std::optional<PumpFileError> versionRefusal(VersionedFile kind, const QString& l
 } // namespace
 
 bool isPlainSeriesFileName(const QString& name) {
-    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
-    for (const QChar c : name)
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20) return false;
-    return true;
+    return !name.trimmed().isEmpty() && resolveName(name, NameScope::FileInFolder, QString()).ok();
 }
 
 QString PumpListFilePath(bool createFolder) {
@@ -282,12 +279,18 @@ PumpListFileContents ParsePumpListFile(const QString& path) {
                 series.FileName = r.line();
                 // A name that leaves the pumps folder would let a save
                 // write elsewhere: the index stops here.
-                if (!isPlainSeriesFileName(series.FileName))
-                    refuseFileLine(ErrBadFileName, QFileInfo(path).fileName(), r.lineNumber());
+                // The name alone, then the series file it stands for beside the list.
+                const QString named = series.FileName.trimmed().isEmpty() ? QString() : series.FileName;
+                for (const QString& folder : {QString(), QFileInfo(path).absolutePath()})
+                    (void)nameFromFile(folder.isEmpty() ? named : named + QStringLiteral(".hpd"),
+                                       NameScope::FileInFolder, folder, NameText::PumpSeriesFile,
+                                       QFileInfo(path).fileName(), r.lineNumber());
                 series.currentDate = readDate(r);
             }
             out.manufacturers.append(std::move(entry));
         }
+    } catch (const InputRefused& e) {
+        out.error = PumpFileError{ErrBadFileName, e.refusal().message()};
     } catch (const VbError& e) {
         out.error = errorOf(e);
     }

@@ -204,6 +204,7 @@ TEST_F(CatalogueIndex, SeriesFileNamesLeavingTheFolderAreRefused) {
         const PumpListFileContents read = ParsePumpListFile(PumpListFilePath());
         EXPECT_EQ(read.error.number, 52) << name;
         EXPECT_TRUE(read.error.messageText.contains(QStringLiteral("PumpList.cvn"))) << name;
+        EXPECT_TRUE(read.error.messageText.contains(QStringLiteral("Heat pump series file"))) << name;
         EXPECT_EQ(read.manufacturers.size(), 1) << name;
 
         PumpCatalogueIndex partial;

@@ -14,6 +14,16 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "Check input fitting values.";
     case 16000:
         return "The file \"%1\" was not opened: line %2: %3";
+    case 16050:
+        return "%1: \"%2\" does not stay in the folder \"%3\".";
+    case 16051:
+        return "%1: \"%2\" climbs out of its folder with \"..\".";
+    case 16052:
+        return "%1: no name is given.";
+    case 16053:
+        return "%1: \"%2\" is not a file name alone: it names a folder too.";
+    case 16061:
+        return "Heat pump series file";
     case 16202:
         return "the file was written by a newer version of the program (version %1); this version reads "
                "files up to version %2";

@@ -357,10 +357,12 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     d.activeSeries = in.line();
     d.workingZoneFile = in.line();
     // The zone file is a name in its folder, and the folder climbs nowhere.
-    if (!isPlainFileName(d.workingZoneFile)) in.refuse(ErrBadFileName);
+    (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
+                       in.fileName(), in.lineNumber(), true);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     d.workingZoneDirectory = in.line(); // B47
-    if (hasParentFolderPart(d.workingZoneDirectory)) in.refuse(ErrBadFileName);
+    (void)nameFromFile(d.workingZoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
+                       in.fileName(), in.lineNumber(), true);
     if (v < 7.4) d.workingZoneDirectory = joinPath(documentsFolder, QStringLiteral("zones"));
     d.annualGroundLoad = ruledLine(in, fileRule(TextAnnualGroundLoad, anyValue)); // B48
     const InputRule groundResistance = fileRule(TextGroundResistance, anyValue);

@@ -236,11 +236,11 @@ TEST(HorizontalDesignFile, BadFilesChangeNothing) {
     for (const char* name : {"../../../etc/passwd", "..\\house.zon", ".."}) {
         QStringList l = good;
         l[zoneLine] = name;
-        cases.push_back({"a zone file name with a folder", l, 52});
+        cases.push_back({"a zone file name with a folder", l, 380});
     }
     QStringList climbing = good;
     climbing[zoneLine + 1] = "/work/zones/../../..";
-    cases.push_back({"a zone folder climbing out", climbing, 52});
+    cases.push_back({"a zone folder climbing out", climbing, 380});
 
     for (const Bad& c : cases) {
         HorizontalDesign d;

@@ -48,7 +48,7 @@ void writeLoadsSplit(TextFileWriter& w, const LoadsSplitRecord& s) {
     w.integer(int(s.by));
     w.flag(s.designDay);
     for (double f : {s.totalFraction[0], s.totalFraction[1], s.peakFraction[0], s.peakFraction[1]})
-        w.line(QString::number(f, 'g', QLocale::FloatingPointShortest));
+        w.number(f);
 }
 
 } // namespace cvn

@@ -212,7 +212,18 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
             for (int mode = 0; mode < 2; ++mode)
                 z->setHoursAtPeak(mode, 3);
     }
-    if (c.version >= 7) c.hourlyDataFile = in.line();
+    if (c.version >= 7) {
+        c.hourlyDataFile = in.line();
+        // A name in the hourly data folder or below it, or the no-file text.
+        if (c.hourlyDataFile != noHourlyFileText()) {
+            try {
+                (void)nameFromFile(c.hourlyDataFile, NameScope::BelowFolder, hourlyDataFolder(),
+                                   NameText::HourlyDataFile, in.fileName(), in.lineNumber(), true);
+            } catch (const InputRefused& e) {
+                throw ZoneFieldRefused(e.refusal());
+            }
+        }
+    }
     return c;
 }
 
@@ -266,7 +277,26 @@ QString hourlyFileEntry(const QString& name) {
     const QString canonicalName = canonicalPath(name);
     if (canonicalName.startsWith(canonicalFolder) && canonicalName.size() > canonicalFolder.size())
         return canonicalName.mid(canonicalFolder.size());
-    return name;
+    // A zone file names its hourly data file only inside the hourly data
+    // folder: a file imported from elsewhere is copied there.
+    const QFileInfo source(name);
+    if (!source.isFile()) return source.fileName();
+    QDir().mkpath(folder);
+    QFile from(name);
+    if (!from.open(QIODevice::ReadOnly)) return source.fileName();
+    const QByteArray bytes = from.readAll();
+    for (int n = 1;; ++n) {
+        const QString candidate =
+            n == 1 ? source.fileName()
+                   : QStringLiteral("%1 (%2).%3").arg(source.completeBaseName()).arg(n).arg(source.suffix());
+        const QString target = QDir(folder).filePath(candidate);
+        QFile there(target);
+        if (there.exists()) {
+            if (there.open(QIODevice::ReadOnly) && there.readAll() == bytes) return candidate;
+            continue;
+        }
+        return writeFileAtomically(target, bytes) ? candidate : source.fileName();
+    }
 }
 
 QString designZoneFilePath(const QString& designPath) {

@@ -106,8 +106,12 @@ QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones,
 // Writes the lines whole or not at all; false with the reason in error.
 bool writeZoneFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
-// The hourly line for an hourly data file: a file in the hourly data folder
-// by its name relative to that folder, any other file by its full path.
+// The hourly line for an hourly data file: its name relative to the hourly
+// data folder, the only names a zone file reads. A file elsewhere is first
+// copied into the folder (beside a file of the same name holding other data
+// as "name (2).csv"), so that the zone file reads its hourly loads again; a
+// file that cannot be copied is named by its bare name, and the next reading
+// says it is missing.
 QString hourlyFileEntry(const QString& hourlyDataFileName);
 
 // The zone file that keeps the zones of a design file when no other file

@@ -11,25 +11,26 @@
 
 namespace cvn {
 
-QString hourlyDataFilePath(const QString& fileName) {
-    if (QDir::isAbsolutePath(fileName)) return fileName;
-    return findFileCaseInsensitive(joinPath(hourlyDataFolder(), fileName));
-}
-
 ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone) {
     ZoneHourlyReadResult result;
     const LoadsFileType kind = loadsFileTypeOf(fileName);
     LoadsRowsOutcome outcome;
+    // The name is relative to the hourly data folder and stays inside it.
+    const ResolvedName named = resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
+    if (!named.ok()) {
+        showLoadsMessage(nameRefusalText(named.refusal, GetResourceText(NameText::HourlyDataFile), fileName,
+                                         hourlyDataFolder()));
+        return result;
+    }
     if (kind == LoadsFileType::CommaSeparated) {
-        const QString path = hourlyDataFilePath(fileName);
+        const QString path = named.path;
         if (!fileExists(path)) {
             showLoadsMessage(path + GetResourceText(6554));
             return result;
         }
         outcome = applyLoadsCsv(readLoadsCsvFile(path), zone, false, false);
     } else if (kind == LoadsFileType::IesAps) {
-        const bool absolute = QDir::isAbsolutePath(fileName);
-        outcome = applyApsFile(zone, fileName, !absolute);
+        outcome = applyApsFile(zone, fileName, true);
     } else {
         showLoadsMessage(GetResourceText(1508));
         return result;

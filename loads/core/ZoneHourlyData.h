@@ -11,16 +11,13 @@ namespace cvn {
 
 class Zone;
 
-// The path of an hourly data file named in a zone file: a name relative to
-// the hourly data folder (looked up ignoring letter case), or a full path.
-QString hourlyDataFilePath(const QString& fileName);
-
 struct ZoneHourlyReadResult {
     bool ranToEnd = false;                  // the reader reached its end (the file was read)
     std::optional<bool> includesHourlyData; // the window's hourly mark, when the reading sets it
 };
 
-// Reads the hourly data file into the zone. The kind comes from the name's
+// Reads the hourly data file into the zone. The name is relative to the
+// hourly data folder; a name that leaves it is refused with a message. The kind comes from the name's
 // last three characters ("CSV"/"csv", "APS"/"aps"); the kW marker of a
 // comma-separated file has no effect here. Messages: 1508 for an unknown
 // kind, the path and 6554 for a missing comma-separated file, 11803 for

@@ -6,6 +6,8 @@
 #include "common/tests/FileFieldTable.h"
 #include "loads/core/LoadsIO.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -419,9 +421,35 @@ TEST(HourlyFileEntryTest, NamesInTheHourlyFolderAreStoredRelative) {
     EXPECT_EQ(cvn::hourlyFileEntry(folder + "year.csv"), "year.csv");
     EXPECT_EQ(cvn::hourlyFileEntry(folder + "sub/year.csv"), "sub/year.csv");
     EXPECT_EQ(cvn::hourlyFileEntry("year.csv"), "year.csv") << "a relative name stays as it is";
-    EXPECT_EQ(cvn::hourlyFileEntry("/elsewhere/a/very/long/folder/name/year.csv"),
-              "/elsewhere/a/very/long/folder/name/year.csv")
-        << "a file outside the folder keeps its full path";
+    EXPECT_EQ(cvn::hourlyFileEntry("/elsewhere/a/very/long/folder/name/year.csv"), "year.csv")
+        << "a file that cannot be copied in: its bare name (the reading says it is missing)";
+}
+
+// A file imported from elsewhere is copied into the hourly data folder, so
+// the zone file names it there and reads it again; a file of the same name
+// there holding other loads is kept, and the copy takes the next free name.
+TEST(HourlyFileEntryTest, AFileFromElsewhereIsCopiedIntoTheHourlyFolder) {
+    QTemporaryDir elsewhere;
+    const QString folder = cvn::hourlyDataFolder();
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    write(elsewhere.filePath("import.csv"), "year one");
+    EXPECT_EQ(cvn::hourlyFileEntry(elsewhere.filePath("import.csv")), "import.csv");
+    EXPECT_EQ(read(folder + "import.csv"), "year one");
+    EXPECT_EQ(cvn::hourlyFileEntry(elsewhere.filePath("import.csv")), "import.csv")
+        << "saved again: the same copy";
+    QDir().mkpath(elsewhere.filePath("other"));
+    write(elsewhere.filePath("other/import.csv"), "year two");
+    EXPECT_EQ(cvn::hourlyFileEntry(elsewhere.filePath("other/import.csv")), "import (2).csv");
+    EXPECT_EQ(read(folder + "import.csv"), "year one");
+    EXPECT_EQ(read(folder + "import (2).csv"), "year two");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // layout, round trips, older versions, and failures that change nothing.
 #include "piping/core/PipingFiles.h"
 #include "common/core/Folders.h"
+#include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -965,7 +966,9 @@ TEST_F(PipingFilesTest, EverySettingsNumberReadByItsRule) {
 // A field of modules saved and read back gives the same bytes as the reader
 // and writer gave before they were made linear in the size of the file: the
 // SHA-256 of the data file (its date line left out) and of the tree file,
-// taken then for this same design.
+// taken then for this same design. The data file then held fifteen
+// significant digits; it now holds every digit a number needs, so its numbers
+// are hashed in the fifteen-digit form they had.
 TEST_F(NetworkTest, LargeFieldFilesKeepTheirBytes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -1003,6 +1006,14 @@ TEST_F(NetworkTest, LargeFieldFilesKeepTheirBytes) {
     auto dataDigest = [&] {
         QStringList lines = readLines(path);
         lines.removeAt(1); // the date of the save
+        for (QString& l : lines) {
+            bool number = false;
+            const double v = l.toDouble(&number);
+            const bool bare = l.startsWith(u'.') || l.startsWith(QLatin1String("-."));
+            if (number)
+                l = cvn::generalNumber(v, QLocale::c(),
+                                       bare ? cvn::LeadingZero::Drop : cvn::LeadingZero::Keep);
+        }
         return digest(lines.join("\r\n").toUtf8());
     };
     savePipingDesign(design, path);

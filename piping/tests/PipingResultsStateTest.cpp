@@ -35,9 +35,9 @@ const char* const kSummaryLabels[] = {"lblResultsSystemPressureDrop_1", "lblResu
                                       "lblResultsSystemFlowRate_1",     "lblTotalCircPumpPower_1",
                                       "lblResultsPurgeFlowRate_1",      "lblResultsPurgePressureDrop_1"};
 
-// A number as the data file keeps it: 15 significant digits.
+// A number as the data file keeps it: every digit of its double.
 double asStored(double v) {
-    return QString::number(v, 'g', 15).toDouble();
+    return v;
 }
 
 // Every number of a record read back is the stored form of the one saved.

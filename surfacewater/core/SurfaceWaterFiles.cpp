@@ -236,10 +236,12 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     d.activeSeries = in.line(); // D20
     d.workingZoneFile = in.line();
     // The zone file is a name in its folder, and the folder climbs nowhere.
-    if (!isPlainFileName(d.workingZoneFile)) in.refuse(ErrBadFileName);
+    (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
+                       in.fileName(), in.lineNumber(), true);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
     const QString zoneDirectory = in.line();
-    if (hasParentFolderPart(zoneDirectory)) in.refuse(ErrBadFileName);
+    (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
+                       in.fileName(), in.lineNumber(), true);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
     d.zoneNumber = f.whole(TextZoneNumber, 0, maxCount);
     // D24: a reserved number every writer writes as 0.

@@ -154,8 +154,8 @@ TEST(SurfaceWaterDesignFile, ShortOrBadFilesChangeNothing) {
                          {"no parallel circuit", zeroCircuits, 380},
                          {"another window's file", otherKind, 321},
                          {"a result no kept line can hold", hugeRecord, 380},
-                         {"a zone file name with a folder", zoneWithFolder, 52},
-                         {"a zone folder climbing out", zoneClimbing, 52}};
+                         {"a zone file name with a folder", zoneWithFolder, 380},
+                         {"a zone folder climbing out", zoneClimbing, 380}};
     for (const Bad& c : cases) {
         SurfaceWaterDesign back;
         initializeDesign(back, QDir::tempPath());
