@@ -36,7 +36,7 @@ const ProjectReportKind SurfaceWaterKinds[] = {ProjectReportKind::SWShort, Proje
                                                ProjectReportKind::SWResidential};
 
 // The text a window control shows, by objectName.
-QString shown(const QWidget& w, const QString& name) {
+QString shownText(const QWidget& w, const QString& name) {
     QWidget* c = w.findChild<QWidget*>(name);
     EXPECT_TRUE(c) << "the window has no " << name.toStdString();
     if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
@@ -87,7 +87,7 @@ void expectCopied(const ReportLayout& layout, const QWidget& w, const std::vecto
         ++found;
         QStringList parts;
         for (const char* c : r.controls)
-            parts << shown(w, QLatin1String(c));
+            parts << shownText(w, QLatin1String(c));
         EXPECT_EQ(*text, parts.join(QLatin1Char(' '))) << layout.layoutName.toStdString() << " " << r.label;
     }
     EXPECT_GT(found, 10) << layout.layoutName.toStdString();
@@ -160,9 +160,9 @@ TEST(HorizontalReports, RowsCopyTheWindowInBothUnitSystems) {
             expectCopied(l, *w, HorizontalRows);
             // The pipe type joins the pipe size in the detailed report, the
             // flow type in the others.
-            const QString size = shown(*w, "PIPipeDiameterCombo");
-            const QString type = shown(*w, "PIPipeResistanceCombo_0");
-            const QString flow = shown(*w, "PIPipeResistanceCombo_1");
+            const QString size = shownText(*w, "PIPipeDiameterCombo");
+            const QString type = shownText(*w, "PIPipeResistanceCombo_0");
+            const QString flow = shownText(*w, "PIPipeResistanceCombo_1");
             const bool detailed = kind == ProjectReportKind::HZ;
             EXPECT_EQ(printed(l, "PipeSizeTextLabel"), detailed ? size + " - " + type : size);
             EXPECT_EQ(printed(l, "FlowTypeTextLabel"), detailed ? flow : flow + " - " + type);
@@ -230,19 +230,19 @@ TEST(HorizontalReports, PipeConfigurationRowsFollowTheArrangement) {
     EXPECT_EQ(printed(l, "PipeLayoutTextLabel"), "Vertical");
     EXPECT_EQ(printed(l, "PipeVerticalSeparationOrPitchLabel"), "Loop Pitch:");
     EXPECT_EQ(printed(l, "PipeVerticalSeparationOrPitchTextLabel"),
-              shown(*w, "PAInTrenchConfigurationText_0") + " " +
-                  shown(*w, "PAInTrenchConfigurationUnitsLabel_0"));
+              shownText(*w, "PAInTrenchConfigurationText_0") + " " +
+                  shownText(*w, "PAInTrenchConfigurationUnitsLabel_0"));
     EXPECT_EQ(printed(l, "PipeHorizontalSeparationOrDiameterLabel"), "Loop Diameter:");
     EXPECT_EQ(printed(l, "PipeHorizontalSeparationOrDiameterTextLabel"),
-              shown(*w, "PAInTrenchConfigurationText_1") + " " +
-                  shown(*w, "PAInTrenchConfigurationUnitsLabel_1"));
+              shownText(*w, "PAInTrenchConfigurationText_1") + " " +
+                  shownText(*w, "PAInTrenchConfigurationUnitsLabel_1"));
     // One row of pipes: no horizontal separation, which prints as a blank.
     w->findChild<QAbstractButton*>("PAConfigurationOption_0")->click();
     hz::takeRunResults(w->design());
     l = filledHorizontal(ProjectReportKind::HZ, *w);
     EXPECT_EQ(printed(l, "PipeConfigurationTextLabel"), "Standard");
     EXPECT_EQ(printed(l, "PipeLayoutLabel"), "Pipe Layout [X x Y]:");
-    EXPECT_EQ(printed(l, "PipeLayoutTextLabel"), "1 x " + shown(*w, "PAPipeNumberText"));
+    EXPECT_EQ(printed(l, "PipeLayoutTextLabel"), "1 x " + shownText(*w, "PAPipeNumberText"));
     EXPECT_EQ(printed(l, "PipeVerticalSeparationOrPitchLabel"), "Vertical Separation:");
     EXPECT_EQ(printed(l, "PipeHorizontalSeparationOrDiameterLabel"), " ");
     EXPECT_EQ(printed(l, "PipeHorizontalSeparationOrDiameterTextLabel"), " ");
@@ -271,14 +271,14 @@ TEST(HorizontalReports, HybridSharesPrintTheGroundsShareAndTheWindowsCaption) {
     Quiet quiet;
     auto w = calculatedHorizontalWindow(false);
     w->findChild<QSlider*>("CAHybridPeakSlider_0")->setValue(25);
-    ASSERT_EQ(shown(*w, "CAPercentPeakHybridLabel_0"), "25%");
+    ASSERT_EQ(shownText(*w, "CAPercentPeakHybridLabel_0"), "25%");
     hz::takeRunResults(w->design());
     for (ProjectReportKind kind : {ProjectReportKind::HZ, ProjectReportKind::HZShort}) {
         const ReportLayout l = filledHorizontal(kind, *w);
         EXPECT_EQ(printed(l, "LoadBalanceTextLabel"), "75%");
         EXPECT_EQ(printed(l, "LoadBalanceTextLabel1"), "100%");
         EXPECT_EQ(printed(l, "CoolingTowerFlowRateTextLabel"), "25%");
-        EXPECT_EQ(printed(l, "CoolingTowerFlowRateTextLabel1"), shown(*w, "CAPercentPeakHybridLabel_1"));
+        EXPECT_EQ(printed(l, "CoolingTowerFlowRateTextLabel1"), shownText(*w, "CAPercentPeakHybridLabel_1"));
         EXPECT_EQ(printed(l, "LoadBalanceLabel"), "Geo Peak (%)");
         EXPECT_EQ(printed(l, "CoolingTowerFlowRateLabel"), "Hybrid  Peak (%)");
         EXPECT_EQ(printed(l, "CapacityLabel"), "Geo Total (%)");
@@ -370,11 +370,11 @@ TEST_F(SurfaceWaterReports, RowsCopyTheWindowInBothUnitSystems) {
                       "Surface Water Design Project Report - " + reportDateText(QDate::currentDate()));
             EXPECT_EQ(l.tag, "Surface Water Design Project Report");
             EXPECT_EQ(printed(l, "CircuitStyleTextLabel"),
-                      shown(*w, w->findChild<QAbstractButton*>("PISlinkyOption_0")->isChecked()
+                      shownText(*w, w->findChild<QAbstractButton*>("PISlinkyOption_0")->isChecked()
                                     ? "PISlinkyOption_0"
                                     : "PICoilOption_0"));
-            EXPECT_EQ(printed(l, "CircuitHeadLossPerXLabel"), shown(*w, "PIHeadLossFrame") + ":");
-            EXPECT_EQ(printed(l, "HeaderHeadLossPerXLabel"), shown(*w, "PIHeaderHeadLossFrame_0") + ":");
+            EXPECT_EQ(printed(l, "CircuitHeadLossPerXLabel"), shownText(*w, "PIHeadLossFrame") + ":");
+            EXPECT_EQ(printed(l, "HeaderHeadLossPerXLabel"), shownText(*w, "PIHeaderHeadLossFrame_0") + ":");
             EXPECT_EQ(printed(l, "NumberOfCircuitsLabel"), "Number of Circuits:");
             EXPECT_EQ(printed(l, "SurfaceWaterPropertiesLabel"), "Surface Water Properties");
             // The residential layout has no branch header, soil or minimum flow rows.
