@@ -6,6 +6,7 @@
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "loads/core/LoadsSplitRecord.h"
 #include "loads/core/Zone.h"
@@ -311,25 +312,12 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
 }
 
 bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
-    DesignCommon& d = common();
-    std::vector<std::shared_ptr<Zone>> zones;
-    for (int i = 0; i < d.zoneNumber && i < int(d.ZoneList.size()); ++i)
-        if (d.ZoneList[size_t(i)]) zones.push_back(d.ZoneList[size_t(i)]);
-    LoadsSplitTotals t;
     try {
-        if (!applyLoadsSplit(split, zones, d.includesHourlyData, t)) return false;
+        return cvn::splitKeptLoads(common(), split);
     } catch (const VbError& e) {
         showError(e.messageText());
         return false;
     }
-    for (size_t s = 0; s < 3; ++s)
-        for (size_t m = 0; m < 2; ++m) {
-            d.totalSum[s][m] = t.totalSum[s][m];
-            d.peakMaxRef[s][m] = t.peakMaxRef[s][m];
-            d.peakSum[s][m] = t.peakMaxRef[s][m];
-            d.hoursRef[s][m] = t.hoursRef[s][m];
-        }
-    return true;
 }
 
 void DesignFrame::restoreLink() {
