@@ -14,10 +14,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +46,12 @@ inline void typeAndLeave(QLineEdit* e, const QString& text) {
     emit e->textEdited(text); // what typing tells the window besides the new text
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(e, &out);
+}
+
+// A key pressed in a text box (notes) as a user presses it.
+inline void pressKey(QWidget* text, Qt::Key key, const QString& typed) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(text, &press);
 }
 
 // Another value than the one shown, one the box's rule accepts when it has
@@ -142,6 +151,21 @@ inline InputChange changeInput(QWidget* w) {
         c.changed = true;
         c.what = name + QStringLiteral(": ") + before + QStringLiteral(" -> ") + spin->text();
         c.undo = [stepAndLeave, step] { stepAndLeave(-step); };
+        return c;
+    }
+    auto* text = qobject_cast<QTextEdit*>(w);
+    auto* plain = qobject_cast<QPlainTextEdit*>(w);
+    if (text || plain) {
+        if (text ? text->isReadOnly() : plain->isReadOnly()) return c;
+        // A letter typed at the end of the notes, and rubbed out again.
+        if (text)
+            text->moveCursor(QTextCursor::End);
+        else
+            plain->moveCursor(QTextCursor::End);
+        pressKey(w, Qt::Key_X, QStringLiteral("x"));
+        c.changed = true;
+        c.what = name + QStringLiteral(": x typed");
+        c.undo = [w] { pressKey(w, Qt::Key_Backspace, QString()); };
         return c;
     }
     if (auto* list = qobject_cast<QListWidget*>(w)) {

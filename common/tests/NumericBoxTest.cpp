@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include "common/tests/InputChanges.h"
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -254,6 +257,10 @@ TEST(InputWidgetsTest, FindsEveryNamedInputAndTheRuleItsBoxHolds) {
     auto* check = new QCheckBox(&win.w);
     check->setObjectName("MetricCheck");
     new QLineEdit(&win.w); // no name: not an input a test can name
+    auto* notes = new QTextEdit(&win.w);
+    notes->setObjectName("NotesRichTextBox");
+    auto* plainNotes = new QPlainTextEdit(&win.w);
+    plainNotes->setObjectName("NotesPlainText");
     auto* page = new QWidget(&win.w);
     page->hide();
     auto* hidden = new QLineEdit(page); // inputs on hidden pages count
@@ -262,10 +269,39 @@ TEST(InputWidgetsTest, FindsEveryNamedInputAndTheRuleItsBoxHolds) {
     QStringList names;
     for (QWidget* w : inputWidgets(&win.w)) names << w->objectName();
     names.sort();
-    EXPECT_EQ(names, QStringList({"CountSpin", "HiddenText", "MetricCheck", "PlainText", "RuledText", "TypeCombo"}));
+    EXPECT_EQ(names, QStringList({"CountSpin", "HiddenText", "MetricCheck", "NotesPlainText", "NotesRichTextBox",
+                                  "PlainText", "RuledText", "TypeCombo"}));
     ASSERT_NE(boundRule(ruled), nullptr);
     EXPECT_EQ(boundRule(ruled)->max, 100.0);
     EXPECT_NE(numericBoxOf(plain), nullptr);
     EXPECT_EQ(boundRule(plain), nullptr);
     EXPECT_EQ(boundRule(list), nullptr);
+}
+
+// Notes typed into a text box mark the design as any input does; the notes
+// the window writes (a design opened, a box cleared) mark nothing.
+TEST(InputWidgetsTest, TypingNotesMarksTheDesignAndWritingThemDoesNot) {
+    QWidget w;
+    auto* notes = new QTextEdit(&w);
+    notes->setObjectName("INCommentsRichTextBox");
+    auto* plain = new QPlainTextEdit(&w);
+    plain->setObjectName("CommentsText");
+    QStringList marks;
+    watchDesignInputs(
+        &w, [&](bool informationOnly) { marks << (informationOnly ? "information" : "input"); },
+        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); });
+    notes->setPlainText("written");
+    notes->setText("written again");
+    notes->clear();
+    plain->setPlainText("written");
+    plain->clear();
+    EXPECT_TRUE(marks.isEmpty()) << marks.join(',').toStdString();
+    for (QWidget* box : {static_cast<QWidget*>(notes), static_cast<QWidget*>(plain)}) {
+        const cvn::test::InputChange c = cvn::test::changeInput(box);
+        ASSERT_TRUE(c.changed) << box->objectName().toStdString();
+        c.undo();
+    }
+    EXPECT_EQ(marks, QStringList({"information", "information", "input", "input"}));
+    EXPECT_EQ(notes->toPlainText(), QString());
+    EXPECT_EQ(plain->toPlainText(), QString());
 }

@@ -16,6 +16,7 @@
 //   hold the same inputs to their index rules, which the readers' own tests
 //   enumerate;
 // - a date box: none; it takes only valid dates;
+// - a text box (notes): none; any text is a note;
 // - any other spin box: a bound rule or an entry, like a line edit.
 #include "common/ui/InputWidgets.h"
 

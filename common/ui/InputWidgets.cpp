@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace cvn {
@@ -22,7 +24,17 @@ bool isInput(const QWidget* w) {
                !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
-           qobject_cast<const QListWidget*>(w);
+           qobject_cast<const QListWidget*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// A text box's change is the user's when its document keeps undo steps while
+// it changes: setPlainText, setText, setHtml and clear switch them off while
+// they write.
+template <class Edit> void watchTyping(Edit* edit, QWidget* root, const std::function<void()>& mark) {
+    QObject::connect(edit, &Edit::textChanged, root, [edit, mark] {
+        if (edit->document()->isUndoRedoEnabled()) mark();
+    });
 }
 } // namespace
 
@@ -64,6 +76,10 @@ void watchDesignInputs(QWidget* root, std::function<void(bool)> changed,
             QObject::connect(spin, &QAbstractSpinBox::editingFinished, root, mark);
         } else if (auto* rows = qobject_cast<QListWidget*>(input)) {
             QObject::connect(rows, &QListWidget::itemClicked, root, mark);
+        } else if (auto* text = qobject_cast<QTextEdit*>(input)) {
+            watchTyping(text, root, mark);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            watchTyping(plain, root, mark);
         }
     }
 }

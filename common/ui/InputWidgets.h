@@ -1,7 +1,7 @@
 #pragma once
 // Every input control of a window, found by walking its widget tree rather
-// than by a list kept by hand: line edits, lists, spin boxes, check boxes and
-// option buttons that have an objectName. Tests walk it to hold every input to
+// than by a list kept by hand: line edits, text boxes (notes), lists, spin
+// boxes, check boxes and option buttons that have an objectName. Tests walk it to hold every input to
 // its rule and its stale mark, so a box added to a page without either fails
 // a test the day it arrives.
 
@@ -32,8 +32,8 @@ const InputRule* boundRule(const QWidget* input);
 // (results stale, design unsaved). Inputs `isExempt` names are skipped:
 // choices of what is shown, not of the design. Only user actions count
 // (typing, a list entry chosen, a button pressed, a spin box stepped or
-// typed and left, a list row clicked), never what the window writes into
-// its controls. Buttons mark on press, before their handler runs, so a
+// typed and left, a list row clicked, a text box typed into), never what the
+// window writes into its controls. Buttons mark on press, before their handler runs, so a
 // handler that recalculates leaves its new results current.
 void watchDesignInputs(QWidget* root, std::function<void(bool informationOnly)> changed,
                        std::function<bool(const QWidget*)> isInformation,

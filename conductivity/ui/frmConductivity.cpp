@@ -689,10 +689,7 @@ void frmConductivity::buildInformationPage(QWidget* page) {
     m_comments->setMinimumHeight(48);
     m_comments->setMaximumHeight(70);
     connect(m_comments, &QPlainTextEdit::textChanged, this,
-            [this] {
-                m_test.info.comments = m_comments->toPlainText();
-                if (!m_updatingControls) m_test.results.markEdited();
-            });
+            [this] { m_test.info.comments = m_comments->toPlainText(); });
     g->addWidget(m_comments, r, 1, 1, 3);
     // Enter moves to the next box in the page's order.
     const std::vector<std::pair<const char*, const char*>> enterOrder = {

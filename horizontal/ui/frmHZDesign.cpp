@@ -296,7 +296,6 @@ void frmHZDesign::buildInformationPage() {
     connect(INCommentsRichTextBox, &QTextEdit::textChanged, this, [this] {
         if (m_settingUnits) return;
         m_d.project.comments = INCommentsRichTextBox->toPlainText();
-        m_d.results.markEdited();
     });
     HZTabs->addTab(scrolled(page), QString());
 }

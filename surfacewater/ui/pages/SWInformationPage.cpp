@@ -68,7 +68,6 @@ void SWInformationPage::bindBoxes() {
         QString t = INCommentsRichTextBox->toPlainText();
         t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         d().project.comments = t;
-        d().results.markEdited();
     });
 }
 
