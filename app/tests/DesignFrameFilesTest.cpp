@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,6 +173,10 @@ std::map<QString, QString> shownTexts(QWidget* window) {
             shown[e->objectName()] = e->text();
     for (QComboBox* c : window->findChildren<QComboBox*>())
         if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
+    for (QTextEdit* t : window->findChildren<QTextEdit*>())
+        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
+    for (QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>())
+        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->isCheckable() && !b->objectName().isEmpty())
             shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
@@ -575,14 +580,11 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         EXPECT_EQ(D(reopened)->resultsState(), state);
         EXPECT_EQ(calculateColour(reopened), calculateShown) << "the stale mark";
         std::map<QString, QString> after = shownTexts(reopened);
-        // The progress of a run is no value of the design. The borehole
-        // window works its gap width and the bore's Reynolds number out again
-        // only when an input changes: reopened, it shows 0 for both until then.
-        for (const char* notCompared :
-             {"CAProgressLabel", "PIBoreholeDiameterLabel_2", "PIPipeResistanceLabel_6"}) {
-            before.erase(QString::fromLatin1(notCompared));
-            after.erase(QString::fromLatin1(notCompared));
-        }
+        // The progress of a run is no value of the design; every other
+        // label, box, list, tick and note is, the values worked out from the
+        // inputs (the bore's gap width, its Reynolds number) included.
+        before.erase(QStringLiteral("CAProgressLabel"));
+        after.erase(QStringLiteral("CAProgressLabel"));
         for (const auto& [name, text] : before) {
             const auto it = after.find(name);
             ASSERT_NE(it, after.end()) << name.toStdString();

@@ -1,5 +1,7 @@
 #include "borehole/core/BoreholeDefaults.h"
 
+#include "borehole/core/BoreholeResistance.h"
+
 #include "common/core/Folders.h"
 
 namespace cvn {
@@ -96,7 +98,7 @@ void applyBuiltInDefaults(BoreholeDesign& d, bool residential, const QString& do
         d.parallelLoopNumber[m] = 1;
         d.reservedA[m] = 0.0;
         d.reservedB[m] = 0.0;
-        d.reynoldsNumber[m] = 10000.0;
+        d.reynoldsNumber[m] = kStartReynoldsNumber;
     }
     d.coaxialSourceMode = 0;
     d.quendraOption = {0, 0};

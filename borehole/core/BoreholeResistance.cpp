@@ -89,6 +89,17 @@ CoaxialBoreResistances coaxialBoreResistances(const BoreholeDesign& d, double fl
     return r;
 }
 
+void workOutShownBoreValues(BoreholeDesign& d) {
+    d.gapWidth = (d.boreholeDiameter - d.borePipeDiameter[1][0]) / 2.0;
+    d.reynoldsNumber = {kStartReynoldsNumber, kStartReynoldsNumber};
+    if (d.configuration != 3 || d.coaxialSourceMode != 0 || !d.fluidDataFound) return;
+    try {
+        d.reynoldsNumber = coaxialBoreResistances(d, d.boreFlowRate).reynolds;
+    } catch (const VbError&) {
+        // Pipes that do not fit: the start value stays, as the page shows it.
+    }
+}
+
 ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesignFile) {
     ResistanceResult r;
     if (d.configuration == 3) {

@@ -103,4 +103,16 @@ struct ResistanceResult {
 // leaves every value as it was and gives a failed status.
 ResistanceResult calculateBoreholeResistance(BoreholeDesign& design, bool openingDesignFile);
 
+// The Reynolds number the bore page shows while no coaxial bore has been
+// worked out.
+inline constexpr double kStartReynoldsNumber = 10000.0;
+
+// The values the bore page shows that are worked out from the design's
+// inputs and kept in no file: the gap between the bore wall and the outer
+// pipe, and the Reynolds number of the flow in a coaxial bore worked out
+// from its pipes and fluid (the start value for any other bore, or when the
+// fluid is not known or the pipes do not fit). A design opened from a file
+// shows them as it did when saved.
+void workOutShownBoreValues(BoreholeDesign& design);
+
 } // namespace cvn

@@ -167,9 +167,10 @@ TEST(BorePresetsTest, SourcePresetsAndPiles) {
     EXPECT_NEAR(pileMmToInches(cataloguePile(8).externalDiameter), 39.37007874, 1e-8);
 }
 
-// The coaxial "Manual" branch goes through the engineering library's coaxial
-// routine with the window's values, and takes every value it writes.
-TEST(BoreholeResistanceTest, CoaxialManualUsesTheLibrary) {
+// A coaxial bore of the "Manual" source, as a design file leaves it (nothing
+// worked out): 1.9 | 1.55 in and 4.5 | 3.67 in pipes in a 5 in bore, water
+// at 32 F, 3 gpm.
+static BoreholeDesign manualCoaxialBore() {
     BoreholeDesign d;
     d.configuration = 3;
     d.coaxialSourceMode = 0;
@@ -177,7 +178,6 @@ TEST(BoreholeResistanceTest, CoaxialManualUsesTheLibrary) {
     d.borePipeDiameter = {{{1.9, 1.55}, {4.5, 3.67}}};
     d.pipeType = {1, 1};
     d.boreholeDiameter = 5.0;
-    d.gapWidth = 0.25;
     d.fixedBoreLength = 300;
     d.designTemp = 32;
     d.specificHeat = 1.0;
@@ -185,6 +185,14 @@ TEST(BoreholeResistanceTest, CoaxialManualUsesTheLibrary) {
     d.viscosity = 3.73849e-05;
     d.groutConductivity = 0.85;
     d.boreFlowRate = 3.0;
+    return d;
+}
+
+// The coaxial "Manual" branch goes through the engineering library's coaxial
+// routine with the window's values, and takes every value it writes.
+TEST(BoreholeResistanceTest, CoaxialManualUsesTheLibrary) {
+    BoreholeDesign d = manualCoaxialBore();
+    d.gapWidth = 0.25;
 
     std::array<double, 2> k{}, re{}, partial{};
     const double expected = modCalculations::CalculateCoaxialBoreholeResistance(
@@ -207,4 +215,46 @@ TEST(BoreholeResistanceTest, CoaxialManualUsesTheLibrary) {
     EXPECT_FALSE(failed.status.ok());
     EXPECT_EQ(d.boreholeResistance, before);
     EXPECT_EQ(d.reynoldsNumber, reBefore);
+}
+
+// What the bore page shows worked out from the inputs, kept in no file: the
+// gap between wall and outer pipe, and the coaxial bore's Reynolds number
+// (the start value for any bore whose flow is not worked out).
+TEST(BoreholeResistanceTest, ShownBoreValuesAreWorkedOutFromTheInputs) {
+    struct Case {
+        const char* what;
+        int configuration, sourceMode;
+        bool fluidKnown;
+        double boreDiameter, outerPipe; // in
+        double gap;                     // in, (bore - outer pipe) / 2 by hand
+        bool reynoldsWorkedOut;
+    };
+    const Case cases[] = {
+        {"single U-tube", 0, 0, true, 5.0, 4.5, 0.25, false},
+        {"coaxial, manual", 3, 0, true, 5.0, 4.5, 0.25, true},
+        {"coaxial, wider bore", 3, 0, true, 6.0, 4.5, 0.75, true},
+        {"coaxial, a preset", 3, 1, true, 5.0, 4.5, 0.25, false},
+        {"coaxial, fluid unknown", 3, 0, false, 5.0, 4.5, 0.25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d = manualCoaxialBore();
+        d.configuration = c.configuration;
+        d.coaxialSourceMode = c.sourceMode;
+        d.fluidDataFound = c.fluidKnown;
+        d.borePipeDiameter[1][0] = c.outerPipe;
+        d.boreholeDiameter = c.boreDiameter;
+        workOutShownBoreValues(d);
+        EXPECT_DOUBLE_EQ(d.gapWidth, c.gap);
+        if (c.reynoldsWorkedOut) {
+            // What the coaxial routine gives with the same bore.
+            std::array<double, 2> k{}, re{}, partial{};
+            modCalculations::CalculateCoaxialBoreholeResistance(300, c.gap, {1, 1}, d.borePipeDiameter, 32, 1.0,
+                                                                62.4, 3.73849e-05, k, re, 0.85, partial, 3.0);
+            EXPECT_GT(re[0], 0.0);
+            EXPECT_DOUBLE_EQ(d.reynoldsNumber[0], re[0]);
+        } else {
+            EXPECT_EQ(d.reynoldsNumber[0], 10000.0);
+        }
+    }
 }

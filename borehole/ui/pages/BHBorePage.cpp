@@ -1183,6 +1183,8 @@ void BHBorePage::SetBoreTabCaptions() {
 }
 
 void BHBorePage::SetBoreTabUnits() {
+    // Shown from the design whenever the design is shown, not only when an input changes.
+    workOutShownBoreValues(d());
     PIPipeResistanceLabel[6]->setText(Format(d().reynoldsNumber[0], u"###0"));
     const bool metric = isMetric();
     const QString rUnit = text(metric ? 2404 : 2405), dUnit = text(metric ? 2416 : 2417),
