@@ -66,6 +66,30 @@ bool splitKeptLoads(DesignCommon& d, const LoadsSplitRecord& split) {
     return true;
 }
 
+void restoreKeptLoadsBeforeSplit(DesignCommon& d, bool designDaySplit) {
+    for (int i = 0; i < d.zoneNumber && i < int(d.ZoneList.size()); ++i)
+        if (const std::shared_ptr<Zone>& z = d.ZoneList[size_t(i)])
+            restoreLoadsBeforeSplit(*z, designDaySplit, d.includesHourlyData && i == 0);
+    for (size_t m = 0; m < 2; ++m)
+        for (DesignCommon::PerSeriesMode* t : {&d.totalSum, &d.peakSum, &d.peakMaxRef, &d.hoursRef}) {
+            (*t)[1][m] = (*t)[0][m];
+            (*t)[2][m] = 0;
+        }
+}
+
+LoadsSplitRecord keptLoadsSplit(const LoadsSource& loads, LoadsSplitBy lastSplitBy, bool designDay,
+                                const double totalFraction[2], const double peakFraction[2]) {
+    LoadsSplitRecord split;
+    split.by = !loads.carriesBlockLoads() || lastSplitBy == LoadsSplitBy::ZoneManager ? LoadsSplitBy::ZoneManager
+                                                                                      : LoadsSplitBy::AverageBlock;
+    split.designDay = designDay;
+    for (int m = 0; m < 2; ++m) {
+        split.totalFraction[m] = totalFraction[m];
+        split.peakFraction[m] = peakFraction[m];
+    }
+    return split;
+}
+
 LoadsSource LoadsSource::linkedWindow(LoadsModel* window, WindowKind kind) {
     LoadsSource s;
     s.m_origin = LoadsOrigin::LinkedWindow;

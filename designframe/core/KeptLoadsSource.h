@@ -36,6 +36,21 @@ KeptLoads keptLoadsOf(const std::vector<std::shared_ptr<Zone>>& zoneList, int zo
 // raises its error.
 bool splitKeptLoads(DesignCommon& d, const LoadsSplitRecord& split);
 
+// The zones a design keeps back to their loads from before a split (as
+// entered), the ground loop carrying the whole load again and nothing left
+// for the supplemental side.
+void restoreKeptLoadsBeforeSplit(DesignCommon& d, bool designDaySplit);
+
+class LoadsSource;
+
+// The split a hybrid Update makes of the zones a design keeps, by the shares
+// the ground loop keeps of the totals and peaks (cooling, heating): several
+// zones are split as a Zone Manager splits them, a single one of block loads
+// as the Average Block Loads window does, unless the design's last split was
+// a Zone Manager's.
+LoadsSplitRecord keptLoadsSplit(const LoadsSource& loads, LoadsSplitBy lastSplitBy, bool designDay,
+                                const double totalFraction[2], const double peakFraction[2]);
+
 enum class LoadsOrigin {
     None,         // no loads window linked and open, and no zones kept
     LinkedWindow, // the linked, open loads window

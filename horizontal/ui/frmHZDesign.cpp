@@ -134,6 +134,7 @@ public:
         m_w.m_pushingInletTemp = false;
     }
     void TransferLoadsVariablesIn() override { m_w.TransferLoadsVariablesIn(); }
+    bool splitKeptLoads(const LoadsSplitRecord& split) override { return m_w.splitKeptLoads(split); }
     void chooseLengthMode(int index) override { m_w.PALengthModeOption[size_t(index)]->setChecked(true); }
     void hideProgressLabel() override { m_w.CAProgressLabel->hide(); }
 

@@ -1100,7 +1100,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
     }
     if (linked) {
         createNewLoads(d.timeModeValue == 0, f.total, f.peak);
-    } else if (!splitOwnLoads(d.timeModeValue == 0, f.total, f.peak, loads.carriesBlockLoads())) {
+    } else if (!splitOwnLoads(d.timeModeValue == 0, f.total, f.peak, loads)) {
         buttonFace();
         return;
     }
@@ -1123,18 +1123,9 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
 // The zones the design keeps are split as their loads window would split
 // them, always from the loads as entered: a split they hold goes first.
 bool BHCalculationPanel::splitOwnLoads(bool designDay, const double totalFactor[2],
-                                       const double peakFactor[2], bool blockLoads) {
+                                       const double peakFactor[2], const LoadsSource& loads) {
     if (d.cbHybridOn == 1) restoreOwnLoadsBeforeSplit();
-    LoadsSplitRecord split;
-    // Several zones are a Zone Manager's; a single one the Average Block
-    // Loads window's, unless the design's last split was a Zone Manager's.
-    split.by = !blockLoads || d.loadsSplit.by == LoadsSplitBy::ZoneManager ? LoadsSplitBy::ZoneManager
-                                                                           : LoadsSplitBy::AverageBlock;
-    split.designDay = designDay;
-    for (int m = 0; m < 2; ++m) {
-        split.totalFraction[m] = totalFactor[m];
-        split.peakFraction[m] = peakFactor[m];
-    }
+    const LoadsSplitRecord split = keptLoadsSplit(loads, d.loadsSplit.by, designDay, totalFactor, peakFactor);
     try {
         if (!splitKeptLoads(d, split)) return false;
     } catch (const VbError& e) {
@@ -1178,17 +1169,7 @@ void BHCalculationPanel::cmdResetLoads_Click() {
 }
 
 void BHCalculationPanel::restoreOwnLoadsBeforeSplit() {
-    for (int i = 0; i < d.zoneNumber && i < int(d.ZoneList.size()); ++i)
-        if (const std::shared_ptr<Zone>& z = d.ZoneList[size_t(i)])
-            restoreLoadsBeforeSplit(*z, d.timeModeValue == 0, d.includesHourlyData && i == 0);
-    // The ground loop carries the whole load again; nothing is left for the
-    // supplemental side.
-    for (int m = 0; m < 2; ++m) {
-        for (BoreholeDesign::PerSeriesMode* t : {&d.totalSum, &d.peakSum, &d.peakMaxRef, &d.hoursRef}) {
-            (*t)[1][size_t(m)] = (*t)[0][size_t(m)];
-            (*t)[2][size_t(m)] = 0;
-        }
-    }
+    restoreKeptLoadsBeforeSplit(d, d.timeModeValue == 0);
     MarkCalculationStale();
 }
 

@@ -67,7 +67,7 @@ public:
     // Update on the zones the design keeps (no loads window holds them):
     // false, with the design as it was, when they could not be split.
     bool splitOwnLoads(bool designDay, const double totalFactor[2], const double peakFactor[2],
-                       bool blockLoads);
+                       const LoadsSource& loads);
     void setHybridTotalControlsEnabled(bool enabled) override;
     void setHybridTotalSlider(int mode, int value) override;
     void applyView(bool residential) override;

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace cvn {
 class LoadsModule;
+struct LoadsSplitRecord;
 class NumericBox;
 struct BoxConfig;
 } // namespace cvn
@@ -89,6 +90,9 @@ public:
     virtual void ShowLinkedPumpRangeError() = 0;
     // Takes the loads, flow and inlet temperatures of the linked loads window.
     virtual void TransferLoadsVariablesIn() = 0;
+    // Splits the zones the design keeps (no loads window holds them); false,
+    // with a message when a zone cannot be split, when nothing was split.
+    virtual bool splitKeptLoads(const LoadsSplitRecord& split) = 0;
     // An inlet box left: both temperatures go to the loads window, then its answer is read.
     virtual void handInletTemperatures() = 0;
 

@@ -6,6 +6,8 @@
 #include "common/ui/UpDownArrows.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/KeptLoadsSource.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesign.h"
 #include "horizontal/core/HorizontalResults.h"
@@ -184,8 +186,9 @@ void HZResultsPage::buildControls() {
     cbHybridOn = named(new QCheckBox(this), "cbHybridOn");
     cbHybridOn->setEnabled(false);
     connect(cbHybridOn, &QCheckBox::toggled, this, [this](bool on) {
+        // Reset turns the split off once it has given the loads back.
+        if (!on && !m_settingUnits) return cmdResetLoads_Click();
         m_d.hybridOn = on;
-        if (!on && !m_settingUnits) cmdResetLoads_Click();
     });
     cmdUpdateLoads = named(new QPushButton(this), "cmdUpdateLoads");
     cmdResetLoads = named(new QPushButton(this), "cmdResetLoads");
@@ -302,7 +305,13 @@ void HZResultsPage::CAPeakOnlyCheck_Click(int mode, bool ticked) {
 }
 
 void HZResultsPage::cmdResetLoads_Click() {
-    if (LoadsModule* lw = m_ctx.linkedLoadsWindow()) lw->cmdResetLoads_Click();
+    if (LoadsModule* lw = m_ctx.linkedLoadsWindow()) {
+        lw->cmdResetLoads_Click();
+    } else if (m_d.hybridOn) {
+        // The zones the design keeps go back alone.
+        restoreKeptLoadsBeforeSplit(m_d, false);
+        m_ctx.MarkCalculationStale();
+    }
     m_d.percentPeakHybrid = {0, 0};
     m_d.percentTotalHybrid = {0, 0};
     const bool saved = m_settingUnits;
@@ -327,10 +336,26 @@ void HZResultsPage::cmdUpdateLoads_Click() {
         return;
     }
     LoadsModule* lw = m_ctx.linkedLoadsWindow();
-    if (!lw) {
+    // The loads Calculate reads: the linked open loads window's, else the
+    // zones the design keeps.
+    const LoadsSource loads = LoadsSource::choose(
+        lw != nullptr, m_d.linkKind(), nullptr,
+        keptLoadsOf(m_d.ZoneList, m_d.zoneNumber, m_d.includesHourlyData, m_d.flowRate));
+    if (loads.origin() == LoadsOrigin::None) {
         cmdResetLoads_Click();
-        MsgBox(m_ctx.messageParent(), rt(MsgNoLoads, "Not linked or no load information entered."),
-               vbOKOnly | vbInformation);
+        MsgBox(m_ctx.messageParent(), noLoadsRefusalText(), vbOKOnly | vbInformation);
+        return;
+    }
+    if (!lw) {
+        // A split splits the loads as entered, not those a split left.
+        if (m_d.hybridOn) restoreKeptLoadsBeforeSplit(m_d, false);
+        const LoadsSplitRecord split = keptLoadsSplit(loads, m_d.loadsSplit.by, false, total.data(), peak.data());
+        if (!m_ctx.splitKeptLoads(split)) return;
+        m_d.loadsSplit = split;
+        m_d.hybridOn = true;
+        m_ctx.MarkCalculationStale(); // the design's own loads changed
+        cmdUpdateLoads->setStyleSheet(QString());
+        m_ctx.ShowResults();
         return;
     }
     lw->createNewLoads(false, total.data(), peak.data());
