@@ -22,6 +22,7 @@
 #include <array>
 #include <memory>
 
+class QColor;
 class QLabel;
 class QMdiSubWindow;
 
@@ -91,6 +92,17 @@ public:
     // calculation) as unsaved, every other input as stale and unsaved.
     void watchInputs();
 
+    // ---- The stale mark ----
+    // The results no longer match the inputs: the record goes stale and every
+    // Calculate button of the window takes the stale colour.
+    void MarkCalculationStale();
+    // The Calculate buttons show the state the results record holds: the
+    // stale colour unless the results are current, the button face then.
+    void ClearCalculationStale();
+    bool calculationStale() const { return !resultsMarks().isCurrent(); }
+    // The colour of the Calculate buttons while the results are out of date.
+    static QColor staleColour(WindowKind kind);
+
     // ---- DesignModule: identity and file ----
     QString name() const override { return windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
@@ -158,7 +170,10 @@ protected:
     const ResultsMarks& resultsMarks() const { return const_cast<DesignFrame*>(this)->resultsMarks(); }
     virtual LoadsRules loadsRules() = 0;
     virtual LinkedLoadsHost& transferHost() = 0;
-    virtual void MarkCalculationStale() = 0;
+    // Every Calculate button of the window (the page's and the top strip's).
+    virtual QList<QWidget*> calculateButtons() const = 0;
+    // The record's stale mark (a kind may hold it while a run shows results).
+    virtual void markResultsStale() { resultsMarks().markStale(); }
     // The zone-file lines' design conditions.
     virtual ZoneFileConditions zoneFileConditions() const = 0;
     // The design and settings files in the kind's layout.

@@ -403,6 +403,7 @@ void frmHZDesign::loadINIFile() {
     if (r.report()) showError(r.message);
 }
 
+
 void frmHZDesign::Form_Load() {
     m_settingUnits = true;
     if (host().openCall()) {
@@ -437,7 +438,7 @@ void frmHZDesign::Form_Load() {
     SetAllUnits();
     m_settingUnits = false;
     if (host().openCall() && m_openedOk)
-        setCalculateColour(!m_d.results.isCurrent());
+        ClearCalculationStale();
     else
         MarkCalculationStale();
     // Laid out compact, then switched to the full layout.
@@ -597,25 +598,12 @@ void frmHZDesign::CACalculateCommand_Click() {
     showMessages(out.messages);
     if (out.ok() && !m_d.fixedLengthModeOn)
         HighlightControllingSide(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
-    setCalculateColour(!m_d.results.isCurrent());
+    ClearCalculationStale();
     const bool saved = m_settingUnits;
     m_settingUnits = true;
     SetAllUnits();
     m_settingUnits = saved;
     if (out.ok()) CheckHeatPumpInletRange();
-}
-
-void frmHZDesign::MarkCalculationStale() {
-    if (m_settingUnits && !m_d.transferringLoads) {
-        // A fill of the controls changes no input.
-    }
-    hz::MarkCalculationStale(m_d);
-    setCalculateColour(!m_d.results.isCurrent());
-}
-
-void frmHZDesign::setCalculateColour(bool stale) {
-    for (QPushButton* b : CACalculateCommand)
-        b->setStyleSheet(stale ? QStringLiteral("background: rgb(249,191,169);") : QString());
 }
 
 void frmHZDesign::ShowResults() {

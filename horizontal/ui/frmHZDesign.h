@@ -69,8 +69,6 @@ public:
     void CACalculateCommand_Click();
     void CATimeGraphCommand_Click();
     void CAPSBCommand_Click();
-    void MarkCalculationStale() override;
-    bool calculationStale() const { return !m_d.results.isCurrent(); }
     void ShowResults();
     void HighlightControllingSide(int otherMode);
     void CAHybridSlider_Change(int mode, int value);
@@ -166,6 +164,9 @@ protected:
     ResultsMarks& resultsMarks() override { return m_d.results; }
     LoadsRules loadsRules() override { return horizontalLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
+    QList<QWidget*> calculateButtons() const override { return {CACalculateCommand[0], CACalculateCommand[1]}; }
+    // The record stays as it is while the time graph's run shows its results.
+    void markResultsStale() override { hz::MarkCalculationStale(m_d); }
     // The lengths found highlighted, the loads window's original loads made.
     void linkRestored(LoadsModule& loads) override;
     // Kept loads split again when the design splits them.
@@ -207,7 +208,6 @@ private:
     void applyResultsTexts();
     void showMessages(const std::vector<CalcMessage>& messages);
     CalculateHooks hooks();
-    void setCalculateColour(bool stale);
     void showTowerValues();
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 

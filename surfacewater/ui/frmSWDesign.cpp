@@ -575,28 +575,6 @@ void frmSWDesign::HighlightGoverningMode(int greyedMode) {
     m_results->HighlightGoverningMode(greyedMode);
 }
 
-void frmSWDesign::setCalculateColour(bool stale) {
-    m_stale = stale;
-    for (QPushButton* b : CACalculateCommand) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, stale ? kStale : QApplication::palette().color(QPalette::Button));
-        b->setPalette(p);
-    }
-}
-
-void frmSWDesign::MarkCalculationStale() {
-    m_d.results.markStale();
-    setCalculateColour(true);
-}
-
-void frmSWDesign::ClearCalculationStale() {
-    // The button shows the state the results record holds.
-    setCalculateColour(!m_d.results.isCurrent());
-}
-
-bool frmSWDesign::calculationStale() const {
-    return !m_d.results.isCurrent();
-}
 
 void frmSWDesign::CAPSBCommand_Click() {
     host().exportToPipingBuilder(*this);
