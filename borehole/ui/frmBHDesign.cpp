@@ -420,21 +420,12 @@ void frmBHDesign::Form_Load() {
 void frmBHDesign::InitializeDesign() {
     const QString docs = documentsPath();
     applyBuiltInDefaults(m_d, host().residentialView(), docs);
-    if (QFileInfo(joinPath(docs, kBoreholeSettingsFileName)).isFile()) {
-        loadINIFile();
-        m_d.coolingRange = m_d.unitOutletTemp[0] - m_d.inletTemp[0];
-    } else if (host().includeDesignerDetails() &&
-               QFileInfo(joinPath(docs, kDesignerDetailsFileName)).isFile()) {
-        LoadDesignerDetails();
-    }
+    if (loadStartingSettings()) m_d.coolingRange = m_d.unitOutletTemp[0] - m_d.inletTemp[0];
 }
 
-void frmBHDesign::loadINIFile() {
-    const QString docs = documentsPath();
-    const SettingsFileResult r =
-        readBoreholeSettingsFile(joinPath(docs, kBoreholeSettingsFileName), m_d,
-                                 host().includeDesignerDetails(), joinPath(docs, kDesignerDetailsFileName));
-    if (r.report()) MsgBox(this, r.message, vbExclamation | vbOKOnly);
+SettingsFileResult frmBHDesign::readSettingsFile(const QString& path, bool includeDesigner,
+                                                 const QString& designerFile) {
+    return readBoreholeSettingsFile(path, m_d, includeDesigner, designerFile);
 }
 
 QString frmBHDesign::settingsFileName() const {
@@ -443,12 +434,6 @@ QString frmBHDesign::settingsFileName() const {
 
 SettingsFileResult frmBHDesign::writeSettingsFile(const QString& path) {
     return writeBoreholeSettingsFile(path, m_d);
-}
-
-void frmBHDesign::LoadDesignerDetails() {
-    const SettingsFileResult r =
-        readDesignerDetails(joinPath(documentsPath(), kDesignerDetailsFileName), m_d.project);
-    if (!r.ok) MsgBox(this, r.message, vbExclamation | vbOKOnly);
 }
 
 bool frmBHDesign::loadCVNFile(const QString& path) {

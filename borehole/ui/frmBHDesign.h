@@ -69,8 +69,6 @@ public:
 
     // ---- Defaults and files ---------------------------------------------------
     void InitializeDesign();
-    void loadINIFile();
-    void LoadDesignerDetails();
     // Reads a design file into the window and restores its loads link; false
     // (with a message, nothing taken) when the file could not be read whole.
     bool loadCVNFile(const QString& path);
@@ -195,6 +193,8 @@ protected:
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
+    SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                        const QString& designerFile) override;
     int printOptions() const override { return 6; }
     void activatingKind() override;
     void activateKind() override;

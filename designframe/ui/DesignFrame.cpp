@@ -392,6 +392,31 @@ void DesignFrame::ClearCalculationStale() {
     }
 }
 
+// ---- Settings ----
+
+void DesignFrame::loadINIFile() {
+    const QString docs = documentsPath();
+    const SettingsFileResult r = readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
+                                                  joinPath(docs, kDesignerDetailsFileName));
+    if (r.report()) showError(r.message);
+}
+
+void DesignFrame::LoadDesignerDetails() {
+    const QString path = joinPath(documentsPath(), kDesignerDetailsFileName);
+    if (!QFileInfo(path).isFile()) return;
+    const SettingsFileResult r = readDesignerDetails(path, common().project);
+    if (r.report()) showError(r.message);
+}
+
+bool DesignFrame::loadStartingSettings() {
+    if (QFileInfo(joinPath(documentsPath(), settingsFileName())).isFile()) {
+        loadINIFile();
+        return true;
+    }
+    if (host().includeDesignerDetails()) LoadDesignerDetails();
+    return false;
+}
+
 bool DesignFrame::keepOwnZones(const QString& designPath) {
     DesignCommon& d = common();
     if (d.zoneNumber <= 0) return true;

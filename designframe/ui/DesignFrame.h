@@ -103,6 +103,14 @@ public:
     // The colour of the Calculate buttons while the results are out of date.
     static QColor staleColour(WindowKind kind);
 
+    // ---- Settings ----
+    // The kind's defaults file in the documents folder, read over the design
+    // (then the designer details when the main window includes them); a file
+    // that is there but cannot be read says why.
+    void loadINIFile();
+    // The designer's name, phone and e-mail from the designer details file.
+    void LoadDesignerDetails();
+
     // ---- DesignModule: identity and file ----
     QString name() const override { return windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
@@ -180,6 +188,10 @@ protected:
     virtual DesignFileResult writeDesignFile(const QString& path) = 0;
     virtual QString settingsFileName() const = 0;
     virtual SettingsFileResult writeSettingsFile(const QString& path) = 0;
+    // The defaults file over the design, with the designer details file's
+    // values when includeDesigner is set.
+    virtual SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                                const QString& designerFile) = 0;
     // The activation's own part of the kind: before the loads window's link,
     // and after it (the view: what it shows, never an input).
     virtual void activatingKind() {}
@@ -222,6 +234,10 @@ protected:
     // A quarter-second pause that lets window events run (the transfers' pause).
     void transferPause() const;
     void showError(const QString& text);
+    // A new design's starting values: the defaults file when there is one,
+    // otherwise the designer details when the main window includes them;
+    // true when the defaults file was read.
+    bool loadStartingSettings();
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -395,14 +395,6 @@ void frmHZDesign::InitializeDesign() {
     m_EWTIn.clear();
 }
 
-void frmHZDesign::loadINIFile() {
-    const QString docs = documentsPath();
-    const QString path = joinPath(docs, kHorizontalSettingsFileName);
-    const SettingsFileResult r = readHorizontalSettingsFile(path, m_d, host().includeDesignerDetails(),
-                                                            joinPath(docs, kDesignerDetailsFileName));
-    if (r.report()) showError(r.message);
-}
-
 
 void frmHZDesign::Form_Load() {
     m_settingUnits = true;
@@ -416,12 +408,7 @@ void frmHZDesign::Form_Load() {
             m_d.results.restore(m_d.results.value(), saved);
         }
     } else {
-        const QString docs = documentsPath();
-        if (QFileInfo::exists(joinPath(docs, kHorizontalSettingsFileName))) {
-            loadINIFile();
-        } else if (host().includeDesignerDetails()) {
-            readDesignerDetails(joinPath(docs, kDesignerDetailsFileName), m_d.project);
-        }
+        loadStartingSettings();
     }
     if (m_d.energySlabModeOn) {
         if (!(host().openCall() && m_openedOk && m_slabLineInFile)) applyEnergySlabLayout(m_d);
@@ -524,6 +511,11 @@ QString frmHZDesign::settingsFileName() const {
 SettingsFileResult frmHZDesign::writeSettingsFile(const QString& path) {
     m_d.fluidName = FLFluidTypeCombo->currentText();
     return writeHorizontalSettingsFile(path, m_d);
+}
+
+SettingsFileResult frmHZDesign::readSettingsFile(const QString& path, bool includeDesigner,
+                                                 const QString& designerFile) {
+    return readHorizontalSettingsFile(path, m_d, includeDesigner, designerFile);
 }
 
 // ---- Loads link ----

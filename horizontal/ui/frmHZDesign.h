@@ -60,7 +60,6 @@ public:
 
     // ---- Defaults and files ----
     void InitializeDesign();
-    void loadINIFile();
     // Reads a design file and restores its loads link; false (with a
     // message, nothing taken) when the file could not be read whole.
     bool loadCVNFile(const QString& path);
@@ -176,6 +175,8 @@ protected:
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
+    SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                        const QString& designerFile) override;
     // ---- View ----
     void activateKind() override;
     void shownInFrame(QMdiSubWindow* sub) override;

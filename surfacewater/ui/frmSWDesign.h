@@ -47,8 +47,6 @@ public:
 
     // ---- Defaults and files ----
     void InitializeDesign();
-    void loadINIFile();
-    void LoadDesignerDetails();
     bool loadCVNFile(const QString& path);
 
     // ---- Calculation and results ----
@@ -110,6 +108,8 @@ protected:
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
+    SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                        const QString& designerFile) override;
     void activateKind() override;
 
 private:
