@@ -643,6 +643,43 @@ TEST_P(DesignFrameKinds, AUnitSwitchKeepsTheStaleMark) {
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
+// The stale mark is shown on every Calculate button of the window, the
+// page's and the top strip's, in the kind's stale colour (borehole light
+// salmon 255/224/208, horizontal 249/191/169, surface water 201/201/232);
+// a completed calculation gives every one the button face again.
+TEST_P(DesignFrameKinds, AnInputChangeColoursEveryCalculateButton) {
+    static const std::pair<const char*, QColor> kStaleColours[] = {
+        {"frmBHDesign", QColor(255, 224, 208)},
+        {"frmHZDesign", QColor(249, 191, 169)},
+        {"frmSWDesign", QColor(201, 201, 232)},
+    };
+    QColor stale;
+    for (const auto& [window, colour] : kStaleColours)
+        if (QLatin1String(window) == QLatin1String(kind().windowName)) stale = colour;
+    ASSERT_TRUE(stale.isValid());
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    ASSERT_NE(face, stale);
+    auto [design, block] = calculatedLinkedDesign();
+    const QList<QWidget*> buttons = {in<QWidget>(design, QStringLiteral("CACalculateCommand_0")),
+                                     in<QWidget>(design, QStringLiteral("CACalculateCommand_1"))};
+    auto expectAll = [&](const QColor& colour, const char* when) {
+        for (int i = 0; i < int(buttons.size()); ++i)
+            EXPECT_EQ(buttons[i]->palette().color(QPalette::Button), colour) << when << ", button " << i;
+    };
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    expectAll(face, "calculated");
+    auto* inlet = in<QLineEdit>(design, QStringLiteral("FLInletTempText_0"));
+    type(design, "FLInletTempText_0", inlet->text() == QLatin1String("88") ? QStringLiteral("87") : QStringLiteral("88"));
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Stale);
+    expectAll(stale, "after an input change");
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    expectAll(face, "calculated again");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
 // ---- Activation ------------------------------------------------------------------------------
 
 // A design's activation sets the main window's file commands through its own

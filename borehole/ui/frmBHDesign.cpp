@@ -68,7 +68,6 @@ QString rt(int id, const char* english) {
     return ResourceTextOr(id, QString::fromUtf8(english));
 }
 
-const QColor kStale(255, 224, 208);
 const QColor kRed(255, 0, 0);
 
 QColor colourOf(unsigned rgb) {
@@ -407,7 +406,7 @@ void frmBHDesign::Form_Load() {
     // the loads it takes from its zone file are the loads it was saved with.
     if (opening) m_d.results.restore(m_d.results.value(), m_openedResultsState);
     // 17. Calculate buttons: the state of the design's results.
-    setCalculateColour(m_d.results.isCurrent() ? QPushButton().palette().color(QPalette::Button) : kStale);
+    ClearCalculationStale();
     if (m_calc) {
         m_calc->SetResultsCaptions();
         m_calc->ShowResults();
@@ -421,21 +420,12 @@ void frmBHDesign::Form_Load() {
 void frmBHDesign::InitializeDesign() {
     const QString docs = documentsPath();
     applyBuiltInDefaults(m_d, host().residentialView(), docs);
-    if (QFileInfo(joinPath(docs, kBoreholeSettingsFileName)).isFile()) {
-        loadINIFile();
-        m_d.coolingRange = m_d.unitOutletTemp[0] - m_d.inletTemp[0];
-    } else if (host().includeDesignerDetails() &&
-               QFileInfo(joinPath(docs, kDesignerDetailsFileName)).isFile()) {
-        LoadDesignerDetails();
-    }
+    if (loadStartingSettings()) m_d.coolingRange = m_d.unitOutletTemp[0] - m_d.inletTemp[0];
 }
 
-void frmBHDesign::loadINIFile() {
-    const QString docs = documentsPath();
-    const SettingsFileResult r =
-        readBoreholeSettingsFile(joinPath(docs, kBoreholeSettingsFileName), m_d,
-                                 host().includeDesignerDetails(), joinPath(docs, kDesignerDetailsFileName));
-    if (r.report()) MsgBox(this, r.message, vbExclamation | vbOKOnly);
+SettingsFileResult frmBHDesign::readSettingsFile(const QString& path, bool includeDesigner,
+                                                 const QString& designerFile) {
+    return readBoreholeSettingsFile(path, m_d, includeDesigner, designerFile);
 }
 
 QString frmBHDesign::settingsFileName() const {
@@ -444,12 +434,6 @@ QString frmBHDesign::settingsFileName() const {
 
 SettingsFileResult frmBHDesign::writeSettingsFile(const QString& path) {
     return writeBoreholeSettingsFile(path, m_d);
-}
-
-void frmBHDesign::LoadDesignerDetails() {
-    const SettingsFileResult r =
-        readDesignerDetails(joinPath(documentsPath(), kDesignerDetailsFileName), m_d.project);
-    if (!r.ok) MsgBox(this, r.message, vbExclamation | vbOKOnly);
 }
 
 bool frmBHDesign::loadCVNFile(const QString& path) {
@@ -772,30 +756,20 @@ void frmBHDesign::setMetricCheck(int value) {
     MetricCheckBox->setChecked(value == 1);
 }
 
-QColor frmBHDesign::calculateColour() const {
-    auto* b = control<QWidget>(QStringLiteral("CACalculateCommand_0"));
-    return b ? b->palette().color(QPalette::Button) : QColor();
-}
-
-void frmBHDesign::setCalculateColour(const QColor& colour) {
-    if (!colour.isValid()) return;
-    for (int i = 0; i < 2; ++i) {
-        if (auto* b = control<QWidget>(QStringLiteral("CACalculateCommand_%1").arg(i))) {
-            QPalette p = b->palette();
-            p.setColor(QPalette::Button, colour);
-            b->setPalette(p);
-        }
-    }
+QList<QWidget*> frmBHDesign::calculateButtons() const {
+    QList<QWidget*> buttons;
+    for (int i = 0; i < 2; ++i)
+        if (auto* b = control<QWidget>(QStringLiteral("CACalculateCommand_%1").arg(i))) buttons.append(b);
+    return buttons;
 }
 
 void frmBHDesign::MetricCheck_Click() {
     const bool wasSetting = m_d.settingUnits;
     m_d.settingUnits = true;
     takeLoadsWindowUnits();
-    const QColor colour = calculateColour();
     if (m_calc) m_calc->ShowResults();
     setPagesUnits(*this);
-    setCalculateColour(colour);
+    ClearCalculationStale();
     if (!wasSetting) m_d.settingUnits = false;
     if (!m_d.activating) setTimeSeriesEmpty();
 }
@@ -809,15 +783,6 @@ void frmBHDesign::setTimeSeriesEmpty() {
 }
 
 // ---- Calculation side --------------------------------------------------------------------
-
-void frmBHDesign::MarkCalculationStale() {
-    if (m_calc) {
-        m_calc->MarkCalculationStale();
-    } else {
-        m_d.results.markStale();
-        setCalculateColour(kStale);
-    }
-}
 
 void frmBHDesign::ShowResults() {
     if (m_calc) m_calc->ShowResults();

@@ -69,8 +69,6 @@ public:
 
     // ---- Defaults and files ---------------------------------------------------
     void InitializeDesign();
-    void loadINIFile();
-    void LoadDesignerDetails();
     // Reads a design file into the window and restores its loads link; false
     // (with a message, nothing taken) when the file could not be read whole.
     bool loadCVNFile(const QString& path);
@@ -149,7 +147,7 @@ public:
     void openSoilTables() override { host().openSoilTables(); }
     void openDiffusivityCalculator() override { host().openDiffusivityCalculator(); }
     void openPumpPowerCalculator() override { host().openPumpPowerCalculator(); }
-    void MarkCalculationStale() override;
+    void MarkCalculationStale() override { DesignFrame::MarkCalculationStale(); }
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;
     void HighlightFixedLengthResults(int value) override;
@@ -183,6 +181,7 @@ protected:
     ResultsMarks& resultsMarks() override { return m_d.results; }
     LoadsRules loadsRules() override { return boreholeLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
+    QList<QWidget*> calculateButtons() const override;
     int loadsLightOnTakeover() const override { return 1; }
     // The lengths found highlighted, the loads window's original loads made,
     // the hybrid loads updated.
@@ -194,6 +193,8 @@ protected:
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
+    SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                        const QString& designerFile) override;
     int printOptions() const override { return 6; }
     void activatingKind() override;
     void activateKind() override;
@@ -208,8 +209,6 @@ private:
     int sideColumnWidth() const;
     int topStripHeight() const;
     int statusStripHeight() const;
-    void setCalculateColour(const QColor& colour);
-    QColor calculateColour() const;
     void splitKeptZones();
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);

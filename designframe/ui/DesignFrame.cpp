@@ -12,6 +12,7 @@
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -357,6 +358,63 @@ void DesignFrame::restoreLink() {
 
 void DesignFrame::showError(const QString& text) {
     MsgBox(this, text, vbExclamation | vbOKOnly);
+}
+
+// ---- The stale mark ----
+
+QColor DesignFrame::staleColour(WindowKind kind) {
+    // Each kind has its own pale shade, so a stale design reads as the kind
+    // it is: salmon for the borehole, a deeper salmon for the horizontal
+    // loop, lavender for the surface water.
+    switch (kind) {
+    case WindowKind::HorizontalDesign:
+        return QColor(249, 191, 169);
+    case WindowKind::SurfaceWaterDesign:
+        return QColor(201, 201, 232);
+    default:
+        return QColor(255, 224, 208);
+    }
+}
+
+void DesignFrame::MarkCalculationStale() {
+    markResultsStale();
+    ClearCalculationStale();
+}
+
+void DesignFrame::ClearCalculationStale() {
+    const QColor face =
+        resultsMarks().isCurrent() ? QApplication::palette().color(QPalette::Button) : staleColour(kind());
+    for (QWidget* b : calculateButtons()) {
+        if (!b) continue;
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, face);
+        b->setPalette(p);
+    }
+}
+
+// ---- Settings ----
+
+void DesignFrame::loadINIFile() {
+    const QString docs = documentsPath();
+    const SettingsFileResult r = readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
+                                                  joinPath(docs, kDesignerDetailsFileName));
+    if (r.report()) showError(r.message);
+}
+
+void DesignFrame::LoadDesignerDetails() {
+    const QString path = joinPath(documentsPath(), kDesignerDetailsFileName);
+    if (!QFileInfo(path).isFile()) return;
+    const SettingsFileResult r = readDesignerDetails(path, common().project);
+    if (r.report()) showError(r.message);
+}
+
+bool DesignFrame::loadStartingSettings() {
+    if (QFileInfo(joinPath(documentsPath(), settingsFileName())).isFile()) {
+        loadINIFile();
+        return true;
+    }
+    if (host().includeDesignerDetails()) LoadDesignerDetails();
+    return false;
 }
 
 bool DesignFrame::keepOwnZones(const QString& designPath) {

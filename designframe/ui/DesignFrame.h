@@ -22,6 +22,7 @@
 #include <array>
 #include <memory>
 
+class QColor;
 class QLabel;
 class QMdiSubWindow;
 
@@ -91,6 +92,25 @@ public:
     // calculation) as unsaved, every other input as stale and unsaved.
     void watchInputs();
 
+    // ---- The stale mark ----
+    // The results no longer match the inputs: the record goes stale and every
+    // Calculate button of the window takes the stale colour.
+    void MarkCalculationStale();
+    // The Calculate buttons show the state the results record holds: the
+    // stale colour unless the results are current, the button face then.
+    void ClearCalculationStale();
+    bool calculationStale() const { return !resultsMarks().isCurrent(); }
+    // The colour of the Calculate buttons while the results are out of date.
+    static QColor staleColour(WindowKind kind);
+
+    // ---- Settings ----
+    // The kind's defaults file in the documents folder, read over the design
+    // (then the designer details when the main window includes them); a file
+    // that is there but cannot be read says why.
+    void loadINIFile();
+    // The designer's name, phone and e-mail from the designer details file.
+    void LoadDesignerDetails();
+
     // ---- DesignModule: identity and file ----
     QString name() const override { return windowFormName(kind()); }
     QString Caption() const override { return windowTitle(); }
@@ -158,13 +178,20 @@ protected:
     const ResultsMarks& resultsMarks() const { return const_cast<DesignFrame*>(this)->resultsMarks(); }
     virtual LoadsRules loadsRules() = 0;
     virtual LinkedLoadsHost& transferHost() = 0;
-    virtual void MarkCalculationStale() = 0;
+    // Every Calculate button of the window (the page's and the top strip's).
+    virtual QList<QWidget*> calculateButtons() const = 0;
+    // The record's stale mark (a kind may hold it while a run shows results).
+    virtual void markResultsStale() { resultsMarks().markStale(); }
     // The zone-file lines' design conditions.
     virtual ZoneFileConditions zoneFileConditions() const = 0;
     // The design and settings files in the kind's layout.
     virtual DesignFileResult writeDesignFile(const QString& path) = 0;
     virtual QString settingsFileName() const = 0;
     virtual SettingsFileResult writeSettingsFile(const QString& path) = 0;
+    // The defaults file over the design, with the designer details file's
+    // values when includeDesigner is set.
+    virtual SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                                const QString& designerFile) = 0;
     // The activation's own part of the kind: before the loads window's link,
     // and after it (the view: what it shows, never an input).
     virtual void activatingKind() {}
@@ -207,6 +234,10 @@ protected:
     // A quarter-second pause that lets window events run (the transfers' pause).
     void transferPause() const;
     void showError(const QString& text);
+    // A new design's starting values: the defaults file when there is one,
+    // otherwise the designer details when the main window includes them;
+    // true when the defaults file was read.
+    bool loadStartingSettings();
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

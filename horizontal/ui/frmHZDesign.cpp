@@ -395,13 +395,6 @@ void frmHZDesign::InitializeDesign() {
     m_EWTIn.clear();
 }
 
-void frmHZDesign::loadINIFile() {
-    const QString docs = documentsPath();
-    const QString path = joinPath(docs, kHorizontalSettingsFileName);
-    const SettingsFileResult r = readHorizontalSettingsFile(path, m_d, host().includeDesignerDetails(),
-                                                            joinPath(docs, kDesignerDetailsFileName));
-    if (r.report()) showError(r.message);
-}
 
 void frmHZDesign::Form_Load() {
     m_settingUnits = true;
@@ -415,12 +408,7 @@ void frmHZDesign::Form_Load() {
             m_d.results.restore(m_d.results.value(), saved);
         }
     } else {
-        const QString docs = documentsPath();
-        if (QFileInfo::exists(joinPath(docs, kHorizontalSettingsFileName))) {
-            loadINIFile();
-        } else if (host().includeDesignerDetails()) {
-            readDesignerDetails(joinPath(docs, kDesignerDetailsFileName), m_d.project);
-        }
+        loadStartingSettings();
     }
     if (m_d.energySlabModeOn) {
         if (!(host().openCall() && m_openedOk && m_slabLineInFile)) applyEnergySlabLayout(m_d);
@@ -437,7 +425,7 @@ void frmHZDesign::Form_Load() {
     SetAllUnits();
     m_settingUnits = false;
     if (host().openCall() && m_openedOk)
-        setCalculateColour(!m_d.results.isCurrent());
+        ClearCalculationStale();
     else
         MarkCalculationStale();
     // Laid out compact, then switched to the full layout.
@@ -525,6 +513,11 @@ SettingsFileResult frmHZDesign::writeSettingsFile(const QString& path) {
     return writeHorizontalSettingsFile(path, m_d);
 }
 
+SettingsFileResult frmHZDesign::readSettingsFile(const QString& path, bool includeDesigner,
+                                                 const QString& designerFile) {
+    return readHorizontalSettingsFile(path, m_d, includeDesigner, designerFile);
+}
+
 // ---- Loads link ----
 
 void frmHZDesign::TransferLoadsVariablesIn() {
@@ -597,25 +590,12 @@ void frmHZDesign::CACalculateCommand_Click() {
     showMessages(out.messages);
     if (out.ok() && !m_d.fixedLengthModeOn)
         HighlightControllingSide(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
-    setCalculateColour(!m_d.results.isCurrent());
+    ClearCalculationStale();
     const bool saved = m_settingUnits;
     m_settingUnits = true;
     SetAllUnits();
     m_settingUnits = saved;
     if (out.ok()) CheckHeatPumpInletRange();
-}
-
-void frmHZDesign::MarkCalculationStale() {
-    if (m_settingUnits && !m_d.transferringLoads) {
-        // A fill of the controls changes no input.
-    }
-    hz::MarkCalculationStale(m_d);
-    setCalculateColour(!m_d.results.isCurrent());
-}
-
-void frmHZDesign::setCalculateColour(bool stale) {
-    for (QPushButton* b : CACalculateCommand)
-        b->setStyleSheet(stale ? QStringLiteral("background: rgb(249,191,169);") : QString());
 }
 
 void frmHZDesign::ShowResults() {

@@ -60,7 +60,6 @@ public:
 
     // ---- Defaults and files ----
     void InitializeDesign();
-    void loadINIFile();
     // Reads a design file and restores its loads link; false (with a
     // message, nothing taken) when the file could not be read whole.
     bool loadCVNFile(const QString& path);
@@ -69,8 +68,6 @@ public:
     void CACalculateCommand_Click();
     void CATimeGraphCommand_Click();
     void CAPSBCommand_Click();
-    void MarkCalculationStale() override;
-    bool calculationStale() const { return !m_d.results.isCurrent(); }
     void ShowResults();
     void HighlightControllingSide(int otherMode);
     void CAHybridSlider_Change(int mode, int value);
@@ -166,6 +163,9 @@ protected:
     ResultsMarks& resultsMarks() override { return m_d.results; }
     LoadsRules loadsRules() override { return horizontalLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
+    QList<QWidget*> calculateButtons() const override { return {CACalculateCommand[0], CACalculateCommand[1]}; }
+    // The record stays as it is while the time graph's run shows its results.
+    void markResultsStale() override { hz::MarkCalculationStale(m_d); }
     // The lengths found highlighted, the loads window's original loads made.
     void linkRestored(LoadsModule& loads) override;
     // Kept loads split again when the design splits them.
@@ -175,6 +175,8 @@ protected:
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
+    SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                        const QString& designerFile) override;
     // ---- View ----
     void activateKind() override;
     void shownInFrame(QMdiSubWindow* sub) override;
@@ -207,7 +209,6 @@ private:
     void applyResultsTexts();
     void showMessages(const std::vector<CalcMessage>& messages);
     CalculateHooks hooks();
-    void setCalculateColour(bool stale);
     void showTowerValues();
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 

@@ -373,21 +373,8 @@ void frmSWDesign::ToggleSummaryLayout() {
 
 void frmSWDesign::InitializeDesign() {
     initializeDesign(m_d, documentsPath());
-    const QString ini = QDir(documentsPath()).filePath(kSurfaceWaterSettingsFileName);
-    if (QFileInfo(ini).isFile()) {
-        loadINIFile();
-    } else if (host().includeDesignerDetails()) {
-        LoadDesignerDetails();
-    }
+    loadStartingSettings();
     QDir::setCurrent(documentsPath());
-}
-
-void frmSWDesign::loadINIFile() {
-    const QString ini = QDir(documentsPath()).filePath(kSurfaceWaterSettingsFileName);
-    const QString designer = QDir(documentsPath()).filePath(kDesignerDetailsFileName);
-    const SettingsFileResult r =
-        readSurfaceWaterSettingsFile(ini, m_d, host().includeDesignerDetails(), designer);
-    if (r.report()) ShowErrorMessage(this, r.message);
 }
 
 QString frmSWDesign::settingsFileName() const {
@@ -398,11 +385,9 @@ SettingsFileResult frmSWDesign::writeSettingsFile(const QString& path) {
     return writeSurfaceWaterSettingsFile(path, m_d);
 }
 
-void frmSWDesign::LoadDesignerDetails() {
-    const QString designer = QDir(documentsPath()).filePath(kDesignerDetailsFileName);
-    if (!QFileInfo(designer).isFile()) return;
-    const SettingsFileResult r = readDesignerDetails(designer, m_d.project);
-    if (r.report()) ShowErrorMessage(this, r.message);
+SettingsFileResult frmSWDesign::readSettingsFile(const QString& path, bool includeDesigner,
+                                                 const QString& designerFile) {
+    return readSurfaceWaterSettingsFile(path, m_d, includeDesigner, designerFile);
 }
 
 bool frmSWDesign::loadCVNFile(const QString& path) {
@@ -575,28 +560,6 @@ void frmSWDesign::HighlightGoverningMode(int greyedMode) {
     m_results->HighlightGoverningMode(greyedMode);
 }
 
-void frmSWDesign::setCalculateColour(bool stale) {
-    m_stale = stale;
-    for (QPushButton* b : CACalculateCommand) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, stale ? kStale : QApplication::palette().color(QPalette::Button));
-        b->setPalette(p);
-    }
-}
-
-void frmSWDesign::MarkCalculationStale() {
-    m_d.results.markStale();
-    setCalculateColour(true);
-}
-
-void frmSWDesign::ClearCalculationStale() {
-    // The button shows the state the results record holds.
-    setCalculateColour(!m_d.results.isCurrent());
-}
-
-bool frmSWDesign::calculationStale() const {
-    return !m_d.results.isCurrent();
-}
 
 void frmSWDesign::CAPSBCommand_Click() {
     host().exportToPipingBuilder(*this);

@@ -47,8 +47,6 @@ public:
 
     // ---- Defaults and files ----
     void InitializeDesign();
-    void loadINIFile();
-    void LoadDesignerDetails();
     bool loadCVNFile(const QString& path);
 
     // ---- Calculation and results ----
@@ -56,9 +54,6 @@ public:
     void SetResultsCaptions();
     void ShowResults();
     void HighlightGoverningMode(int greyedMode);
-    void MarkCalculationStale() override;
-    void ClearCalculationStale();
-    bool calculationStale() const;
     void CAPSBCommand_Click();
 
     // ---- Range check of the design inlet temperatures ----
@@ -105,6 +100,7 @@ protected:
     ResultsMarks& resultsMarks() override { return m_d.results; }
     LoadsRules loadsRules() override { return surfaceWaterLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
+    QList<QWidget*> calculateButtons() const override { return {CACalculateCommand[0], CACalculateCommand[1]}; }
     // Linked to the Zone Manager, the design hands it its (even no) zones.
     bool pushesWithoutZones() const override { return m_d.linkKind() == WindowKind::ZoneManager; }
     // ---- Files and view ----
@@ -112,6 +108,8 @@ protected:
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
+    SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
+                                        const QString& designerFile) override;
     void activateKind() override;
 
 private:
@@ -122,7 +120,6 @@ private:
     void bindBoxes();
     void setAllCaptions();
     void showAllValues();
-    void setCalculateColour(bool stale);
     void FLAutoEntryCheck_Click();
     void lookUpFluidProperties();
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
@@ -130,7 +127,6 @@ private:
     std::unique_ptr<TransferHost> m_transferHost;
     std::unique_ptr<PageContext> m_pageContext;
     SurfaceWaterDesign m_d;
-    bool m_stale = false;
 
     // ---- Pages (children of SWTabs; each builds, captions and binds its controls) ----
     SWResultsPage* m_results = nullptr;

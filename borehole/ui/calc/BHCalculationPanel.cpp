@@ -41,7 +41,6 @@ namespace cvn {
 
 namespace {
 
-const QColor kStale(255, 224, 208);
 const QColor kCooling(48, 48, 136);
 const QColor kHeating(187, 80, 80);
 const QColor kGrey(119, 119, 119);
@@ -569,21 +568,13 @@ void BHCalculationPanel::CAPSBCommand_Click() {
 
 // ---- stale mark and highlighting -------------------------------------------------------------
 
+// The window's stale mark: the record and the colour of its Calculate buttons.
 void BHCalculationPanel::MarkCalculationStale() {
-    d.results.markStale();
-    clearCalculationStale();
+    w.MarkCalculationStale();
 }
 
-// The Calculate buttons show the state of the design's results: plain while
-// they are current, marked while they are stale or there are none.
 void BHCalculationPanel::clearCalculationStale() {
-    const QColor face = d.results.isCurrent() ? QApplication::palette().color(QPalette::Button) : kStale;
-    for (int i = 0; i < 2; ++i)
-        if (QWidget* b = widget("CACalculateCommand", i)) {
-            QPalette p = b->palette();
-            p.setColor(QPalette::Button, face);
-            b->setPalette(p);
-        }
+    w.ClearCalculationStale();
 }
 
 void BHCalculationPanel::setModeColour(const char* name, int index, const QColor& colour) {

@@ -30,7 +30,6 @@ inline QString rt(int id, const char* english) {
     return ResourceTextOr(id, QString::fromUtf8(english));
 }
 
-inline const QColor kStale(201, 201, 232);
 inline const QColor kGrey(119, 119, 119);
 inline const QColor kDarkBlue(48, 48, 136);
 inline const QColor kDarkRed(187, 80, 80);
