@@ -495,6 +495,10 @@ ZoneFileConditions frmHZDesign::zoneFileConditions() const {
     return zoneFileConditionsOf(m_d);
 }
 
+QList<QWidget*> frmHZDesign::calculateButtons() const {
+    return {CACalculateCommand[0], CACalculateCommand[1]};
+}
+
 LinkedLoadsHost& frmHZDesign::transferHost() {
     return *m_transferHost;
 }

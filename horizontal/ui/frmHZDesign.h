@@ -163,7 +163,7 @@ protected:
     ResultsMarks& resultsMarks() override { return m_d.results; }
     LoadsRules loadsRules() override { return horizontalLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
-    QList<QWidget*> calculateButtons() const override { return {CACalculateCommand[0], CACalculateCommand[1]}; }
+    QList<QWidget*> calculateButtons() const override;
     // The record stays as it is while the time graph's run shows its results.
     void markResultsStale() override { hz::MarkCalculationStale(m_d); }
     // The lengths found highlighted, the loads window's original loads made.

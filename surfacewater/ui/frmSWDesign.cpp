@@ -424,6 +424,10 @@ ZoneFileConditions frmSWDesign::zoneFileConditions() const {
     return zoneFileConditionsOf(m_d);
 }
 
+QList<QWidget*> frmSWDesign::calculateButtons() const {
+    return {CACalculateCommand[0], CACalculateCommand[1]};
+}
+
 LinkedLoadsHost& frmSWDesign::transferHost() {
     return *m_transferHost;
 }

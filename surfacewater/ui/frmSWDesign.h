@@ -100,7 +100,7 @@ protected:
     ResultsMarks& resultsMarks() override { return m_d.results; }
     LoadsRules loadsRules() override { return surfaceWaterLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
-    QList<QWidget*> calculateButtons() const override { return {CACalculateCommand[0], CACalculateCommand[1]}; }
+    QList<QWidget*> calculateButtons() const override;
     // Linked to the Zone Manager, the design hands it its (even no) zones.
     bool pushesWithoutZones() const override { return m_d.linkKind() == WindowKind::ZoneManager; }
     // ---- Files and view ----
