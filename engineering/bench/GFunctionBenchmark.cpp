@@ -4,7 +4,8 @@
 // - a 1000-bore irregular field read from a grid file (bores jittered about
 //   a 20 ft grid, so nearly every distance is its own 0.1 m group).
 // - square fields from 1024 to 32 767 bores, with the peak memory of each
-//   and the fitted growth of the time with the bores.
+//   and the fitted growth of the time with the bores;
+// - irregular fields from 1000 to 32 767 bores, the same way.
 // All with 6 in bores and a soil diffusivity of 1 ft2/day.
 // Run by hand: build-dir/engineering/bench/engineering_gfunction_bench
 #include "engineering/core/GFunction.h"
@@ -135,8 +136,10 @@ struct Field {
 };
 const Field fields[] = {{32, 32, false}, {0, 0, true}};
 
-void writeIrregularGrid() {
-    QFile f(cvn::documentsFile(QStringLiteral("\\Grid Files\\") + QLatin1String(IrregularGrid), true));
+// Bores jittered +-6 ft about a grid of 20 ft with the given number of
+// columns, from a fixed seed, written as a grid file of that name.
+void writeIrregularGrid(const QString& name, int bores, int columns) {
+    QFile f(cvn::documentsFile(QStringLiteral("\\Grid Files\\") + name, true));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
     f.write("English\r\n");
     uint32_t state = 12345;
@@ -144,11 +147,21 @@ void writeIrregularGrid() {
         state = state * 1664525u + 1013904223u;
         return (static_cast<double>(state >> 8) / 16777216.0 - 0.5) * 12.0; // +-6 ft
     };
-    for (int k = 0; k < 1000; ++k) {
-        const double x = (k % 40) * Spacing + jitter();
-        const double y = (k / 40) * Spacing + jitter();
+    for (int k = 0; k < bores; ++k) {
+        const double x = (k % columns) * Spacing + jitter();
+        const double y = (k / columns) * Spacing + jitter();
         f.write(QByteArray::number(x, 'f', 3) + ',' + QByteArray::number(y, 'f', 3) + "\r\n");
     }
+}
+
+QString irregularGridName(int bores) {
+    return QStringLiteral("irregular%1.grd").arg(bores);
+}
+
+void writeIrregularGrid() {
+    writeIrregularGrid(QLatin1String(IrregularGrid), 1000, 40);
+    for (int bores : {4000, 10000, 32767})
+        writeIrregularGrid(irregularGridName(bores), bores, static_cast<int>(std::ceil(std::sqrt(bores))));
 }
 
 void fieldGFunction(benchmark::State& state) {
@@ -218,6 +231,26 @@ void squareFieldGFunction(benchmark::State& state) {
     state.counters["g(5)"] = table.value(40, 1);
 }
 
+// Irregular fields of 1000 to 32 767 bores (nearly every pair distance its
+// own 0.1 m group): time and memory against the bores.
+void irregularFieldGFunction(benchmark::State& state) {
+    const int bores = static_cast<int>(state.range(0));
+    const QString name = bores == 1000 ? QLatin1String(IrregularGrid) : irregularGridName(bores);
+    cvn::GFunctionTable table;
+    int count = 0;
+    for (auto _ : state) {
+        const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(nullptr, table, Depth, Diffusivity, Diameter,
+                                                                        0, 0, Spacing, true, name, count);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetComplexityN(count);
+    state.counters["bores"] = count;
+    state.counters["peak MB"] = peakMegabytes();
+    state.counters["g(-3)"] = table.value(24, 1);
+    state.counters["g(5)"] = table.value(40, 1);
+}
+
 } // namespace
 
 // 0: 32 x 32 rectangular field, 1: 1000-bore irregular grid file.
@@ -228,6 +261,13 @@ BENCHMARK(squareFieldGFunction)
     ->Args({64, 64})
     ->Args({100, 100})
     ->Args({151, 217})
+    ->Complexity(benchmark::oAuto)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(irregularFieldGFunction)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Arg(32767)
     ->Complexity(benchmark::oAuto)
     ->Unit(benchmark::kMillisecond);
 
