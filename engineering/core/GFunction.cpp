@@ -23,7 +23,8 @@ namespace cvn {
 double BoreField::distance(int i, int j) const {
     const auto& p = coordinates[static_cast<size_t>(i)];
     const auto& q = coordinates[static_cast<size_t>(j)];
-    return std::sqrt(modCalculations::IntegerPower(p[1] - q[1], 2) + modCalculations::IntegerPower(p[0] - q[0], 2));
+    return std::sqrt(modCalculations::IntegerPower(p[1] - q[1], 2) +
+                     modCalculations::IntegerPower(p[0] - q[0], 2));
 }
 
 namespace modGFunction {
@@ -67,6 +68,15 @@ public:
         return k;
     }
     const std::vector<double>& values() const { return m_values; }
+    // Whether a representative listed before position `before` lies within
+    // `reach` of d (reach below 0.2 m).
+    bool anyNear(double d, double reach, int before) const {
+        const int64_t key = bucket(d);
+        for (int64_t b = key - 3; b <= key + 3; ++b)
+            for (int k = head(b); k >= 0; k = m_next[static_cast<size_t>(k)])
+                if (k < before && std::fabs(d - m_values[static_cast<size_t>(k)]) < reach) return true;
+        return false;
+    }
 
 private:
     static int64_t bucket(double d) {
@@ -83,6 +93,62 @@ private:
     std::vector<int> m_next; // the next representative in the same bucket
     std::vector<int> m_dense;
     std::unordered_map<int64_t, int> m_sparse;
+};
+
+// The group of a distance by table lookup, for the pairs of a field with no
+// grid shape. The distances from 0 to the field's largest are cut into cells
+// of 1 mm (coarser for very large fields); a cell takes a representative when
+// every distance that can fall in it lies within 0.1 m of that representative
+// and beyond the reach of every representative listed before it (with a
+// margin far above the rounding of a distance times the cells per metre).
+// Representatives listed later have higher positions, so the first one within
+// 0.1 m of such a distance is that one for good. Distances in the other cells
+// (near the edge of a representative's reach, or where two reaches overlap)
+// take the list's own search.
+class DistanceCells {
+public:
+    explicit DistanceCells(double largest) {
+        constexpr double MostCells = 2.0e7;
+        const double step = std::max(1.0e-3, largest / MostCells);
+        const double cells = std::floor(largest / step) + 3.0;
+        if (!(cells > 0.0 && cells <= MostCells + 3.0)) return;
+        m_perMetre = 1.0 / step;
+        m_step = step;
+        m_cells.assign(static_cast<size_t>(cells), -1);
+    }
+    // A copy for the inner loop: what it needs, in locals of the caller.
+    struct Lookup {
+        const int* cells;
+        double perMetre, limit;
+        // The group of d, or -1 when the list must be searched.
+        int find(double d) const {
+            const double q = d * perMetre;
+            return q < limit ? cells[static_cast<size_t>(q)] : -1;
+        }
+    };
+    Lookup lookup() const { return {m_cells.data(), m_perMetre, m_limit()}; }
+    // Marks the cells that representative k (at distance r) settles.
+    void mark(const DistanceList& list, int k, double r) {
+        if (m_cells.empty() || !(r >= 0.0)) return;
+        const double from = std::floor((r - 0.1) * m_perMetre), to = std::floor((r + 0.1) * m_perMetre);
+        for (double c = std::max(from, 1.0); c <= to && c + 1.0 < m_limit(); c += 1.0) {
+            const size_t cell = static_cast<size_t>(c);
+            if (m_cells[cell] >= 0) continue;
+            // Every distance that can land in the cell.
+            const double margin = 1.0e-9 * (1.0 + r);
+            const double lo = c * m_step - margin, hi = (c + 1.0) * m_step + margin;
+            if (!(lo > r - 0.1 + margin && hi < r + 0.1 - margin)) continue;
+            // No earlier representative may reach any of it.
+            const double middle = (lo + hi) / 2.0, half = (hi - lo) / 2.0;
+            if (list.anyNear(middle, 0.1 + half + margin, k)) continue;
+            m_cells[cell] = k;
+        }
+    }
+
+private:
+    double m_limit() const { return static_cast<double>(m_cells.size()); }
+    double m_perMetre = 0.0, m_step = 0.0;
+    std::vector<int> m_cells;
 };
 
 // The largest distance between two of the bores (the bounding box's diagonal bounds it).
@@ -187,7 +253,8 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
                 const auto& p = field.coordinates[static_cast<size_t>(k * span)];
                 const auto& q = field.coordinates[static_cast<size_t>((k + step) * span)];
                 const double square = modCalculations::IntegerPower(p[axis] - q[axis], 2);
-                auto it = std::find_if(out.begin(), out.end(), [square](const Variant& v) { return v.square == square; });
+                auto it = std::find_if(out.begin(), out.end(),
+                                       [square](const Variant& v) { return v.square == square; });
                 if (it == out.end())
                     out.push_back({square, 1, k});
                 else
@@ -224,11 +291,47 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
             take(entries[k].distance, 2.0 * entries[k].pairs);
         }
     } else {
+        // Pair by pair in the pair order, most through the cell table; each
+        // group counts its pairs, which are whole numbers, so the order of
+        // the counting does not change the sums.
+        DistanceCells cells(largestDistance(field));
+        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
+            y[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][1];
+        }
+        std::vector<int64_t> pairs;
+        const double* const xs = x.data();
+        const double* const ys = y.data();
+        double* const ds = row.data();
         for (int i = 0; i < n; ++i) {
             setProgress(progress, 50.0 * i / n);
-            for (int j = i + 1; j < n; ++j)
-                take(field.distance(i, j), 2.0);
+            const double xi = xs[i], yi = ys[i];
+            // The distances of the row as BoreField::distance gives them (a
+            // loop the compiler vectorises: this file is built without errno
+            // for sqrt, which changes no value).
+            for (int j = i + 1; j < n; ++j) {
+                const double dy = yi - ys[j], dx = xi - xs[j];
+                ds[j] = std::sqrt(dy * dy + dx * dx);
+            }
+            const DistanceCells::Lookup table = cells.lookup();
+            for (int j = i + 1; j < n; ++j) {
+                const double d = ds[j];
+                int k = table.find(d);
+                if (k < 0) {
+                    k = list.find(d);
+                    if (k < 0) {
+                        k = list.append(d);
+                        groups.push_back({d, 0.0});
+                        pairs.push_back(0);
+                        cells.mark(list, k, d);
+                    }
+                }
+                ++pairs[static_cast<size_t>(k)];
+            }
         }
+        for (size_t k = 0; k < groups.size(); ++k)
+            groups[k].orderedPairs = 2.0 * static_cast<double>(pairs[k]);
     }
     return groups;
 }
@@ -364,8 +467,8 @@ double BorePairGValue(double r, double H, double t, double alpha) {
     return g;
 }
 
-void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
-                         double H, double alpha) {
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field,
+                         double rb, double H, double alpha) {
     const int n = field.count;
     const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());

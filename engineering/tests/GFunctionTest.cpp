@@ -419,3 +419,46 @@ TEST(GFunction, GroupsByOffsetAreThoseOfEveryPair) {
         EXPECT_EQ(pairs, double(c.a * c.b) * (c.a * c.b - 1));
     }
 }
+
+// Fields with no grid shape (as a grid file gives them) take their groups
+// through a table of distance cells: the representatives, their order and
+// their pair counts are still those of the plain pass. The cases put many
+// distances on and about the 0.1 m reach of a representative (bores on a
+// 5 cm lattice, a few micrometres off it), bores on top of each other, and
+// fields so wide that the cells grow past a representative's reach.
+TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
+    struct Case {
+        const char* what;
+        int bores;
+        double spread, lattice, jitter; // m
+    };
+    const Case cases[] = {{"jittered 20 ft grid", 400, 6.096, 0.0, 1.8},
+                          {"5 cm lattice", 300, 3.0, 0.05, 0.0},
+                          {"5 cm lattice, micrometres off", 300, 3.0, 0.05, 2e-6},
+                          {"1 mm lattice", 250, 0.5, 0.001, 0.0},
+                          {"bores on top of each other", 120, 0.2, 0.1, 0.0},
+                          {"wide: cells coarser than 0.1 m", 150, 1.0e6, 0.0, 3.0e5}};
+    for (const Case& c : cases) {
+        BoreField field;
+        field.count = c.bores;
+        field.coordinates.assign(static_cast<size_t>(c.bores) + 1, {0.0, 0.0, 0.0});
+        uint32_t state = 2024;
+        const auto uniform = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return static_cast<double>(state >> 8) / 16777216.0 - 0.5;
+        };
+        const int columns = static_cast<int>(std::ceil(std::sqrt(c.bores)));
+        for (int k = 0; k < c.bores; ++k) {
+            double x = (k % columns) * c.spread + uniform() * c.jitter;
+            double y = (k / columns) * c.spread + uniform() * c.jitter;
+            if (c.lattice > 0.0) {
+                x = std::round((uniform() + 0.5) * c.spread * columns / c.lattice) * c.lattice + uniform() * c.jitter;
+                y = std::round((uniform() + 0.5) * c.spread * columns / c.lattice) * c.lattice + uniform() * c.jitter;
+            }
+            field.coordinates[static_cast<size_t>(k)] = {x, y, 0.0};
+        }
+        const std::vector<DistanceGroup> groups = GroupBoreDistances(field);
+        EXPECT_EQ(groups, groupPairByPair(field)) << c.what;
+        EXPECT_GT(groups.size(), 1u) << c.what;
+    }
+}
