@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
 namespace cvn {
@@ -30,8 +31,56 @@ QString limitText(const InputRule& rule, double us, bool metric)
     return t;
 }
 
+// The plain decimal form the program writes ("-12", "0.5", "1.25E-05"): an
+// optional minus, digits, an optional point with digits after it, an optional
+// exponent. Such a field reads by std::from_chars, which rounds as QLocale
+// does, without QLocale's comparison of every character with the locale's
+// signs (a third of the time of reading a large file).
+bool plainDecimal(QStringView t, double& out)
+{
+    char buffer[64];
+    const qsizetype n = t.size();
+    if (n == 0 || n >= qsizetype(sizeof buffer))
+        return false;
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return i > from;
+    };
+    if (t[i] == u'-')
+        ++i;
+    if (!digits())
+        return false;
+    if (i < n && t[i] == u'.') {
+        ++i;
+        if (!digits())
+            return false;
+    }
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        if (!digits())
+            return false;
+    }
+    if (i != n)
+        return false;
+    for (qsizetype k = 0; k < n; ++k)
+        buffer[k] = static_cast<char>(t[k].unicode());
+    double v = 0;
+    const auto [end, error] = std::from_chars(buffer, buffer + n, v);
+    if (error != std::errc() || end != buffer + n || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
 bool wholeFieldNumber(QStringView field, double& out)
 {
+    if (plainDecimal(field.trimmed(), out))
+        return true;
     const QString t = field.trimmed().toString();
     if (t.isEmpty())
         return false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -149,6 +150,50 @@ TEST(InputRule, ReadersRefuseNamingFileAndLine)
     EXPECT_EQ(readIndexField(u"2", QStringLiteral("Flow mode"), 0, 3, file, 1), 2);
     EXPECT_THROW(readIndexField(u"7", QStringLiteral("Flow mode"), 0, 3, file, 1), InputRefused);
     EXPECT_THROW(readIndexField(u"1.5", QStringLiteral("Flow mode"), 0, 3, file, 1), InputRefused);
+}
+
+// Every field reads as the C locale reads it, to the last bit: the plain
+// decimals the program writes (which take a quicker path), and forms beside
+// them that the locale reader judges on its own.
+TEST(InputRule, FieldsReadAsTheCLocaleReadsThem)
+{
+    QStringList fields = {
+        QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("7"), QStringLiteral("007"),
+        QStringLiteral("-12"), QStringLiteral("0.5"), QStringLiteral("-3.25"), QStringLiteral("1E-05"),
+        QStringLiteral("1.25e+300"), QStringLiteral("1.7976931348623157E+308"),
+        QStringLiteral("1.7976931348623159E+308"), QStringLiteral("1E+309"), QStringLiteral("4.9E-324"),
+        QStringLiteral("2E-324"), QStringLiteral("1E-310"), QStringLiteral("2.2250738585072014E-308"),
+        QStringLiteral("1e-400"), QStringLiteral("123456789012345678901234567890"),
+        QStringLiteral("0.1000000000000000055511151231257827"), QStringLiteral("5."), QStringLiteral(".5"),
+        QStringLiteral("-.5"), QStringLiteral("+5"), QStringLiteral("1e"), QStringLiteral("1e+"),
+        QStringLiteral("1.e5"), QStringLiteral("1,5"), QStringLiteral("1 5"), QStringLiteral("--1"),
+        QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("0x10"),
+        QStringLiteral("１２"), QStringLiteral("12abc"), QStringLiteral("1e5.5"), QStringLiteral("-"),
+        QStringLiteral("."), QString(), QStringLiteral(" 6.5 "), QStringLiteral("\t-2\t")};
+    uint64_t state = 88172645463325252ull;
+    for (int k = 0; k < 20000; ++k) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double v = 0;
+        std::memcpy(&v, &state, sizeof v);
+        if (!std::isfinite(v))
+            continue;
+        fields << QString::number(v, 'g', 17) << QString::number(v, 'E', 14)
+               << QString::number(static_cast<double>(state % 100000) / 64.0, 'f', 6);
+    }
+    for (const QString& field : fields) {
+        SCOPED_TRACE(field.toStdString());
+        bool ok = false;
+        const double expected = QLocale::c().toDouble(field.trimmed(), &ok);
+        if (ok && std::isfinite(expected)) {
+            const double read = readNumberField(field, QStringLiteral("Value"), QStringLiteral("a.txt"), 1);
+            EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " " << expected;
+        } else {
+            EXPECT_THROW(readNumberField(field, QStringLiteral("Value"), QStringLiteral("a.txt"), 1),
+                         InputRefused);
+        }
+    }
 }
 
 namespace {
