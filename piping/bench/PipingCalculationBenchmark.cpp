@@ -10,7 +10,7 @@
 // the peak memory of a Calculate of one reverse-return header of N circuits,
 // of a Calculate All (the window's run, the design copy included) of a
 // field of modules of 20 circuits, and of saving and reading that field's
-// piping file; and the growth exponent fitted over the sizes (time ~ N^k).
+// piping file, uncalculated and calculated; and the growth exponent fitted over the sizes (time ~ N^k).
 // The builder table follows one GHX module of N circuits on a reverse-return
 // header from the builder to a saved piping file: reading the builder file,
 // exporting it to the piping network, Calculate All, and saving the piping
@@ -22,6 +22,8 @@
 // (PIPING_BENCH_ONLY=<words of a title> keeps one table, PIPING_BENCH_LIMIT
 // the seconds a size may take, PIPING_BENCH_MESSAGES=1 prints the run's
 // messages, PIPING_BENCH_TEXTS=<path of a language library> in words).
+// Reading in a fresh process: piping_calculation_bench --write-calculated
+// 5000 f.qfd, then piping_calculation_bench --read f.qfd.
 // Run by hand: build-dir/piping/bench/piping_calculation_bench
 #include "builder/core/BuilderFile.h"
 #include "builder/core/BuilderModel.h"
@@ -409,6 +411,19 @@ void growthTables() {
         const double t = cpuSeconds() - t0;
         return read.network.pipingUnitCount() == g.design.network.pipingUnitCount() ? t : -t;
     });
+    table("Read the calculated piping file (with its results) of a field of modules", files, [](int n) {
+        Generated g(n / 20, 20);
+        HydraulicOptions options;
+        PipingCalculation calc(g.design, options);
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return -1.0;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("field.qfd"));
+        savePipingDesign(g.design, path);
+        const double t0 = cpuSeconds();
+        const PipingDesign read = readPipingDesign(path, PipingDesign{});
+        const double t = cpuSeconds() - t0;
+        return read.network.pipingUnitCount() == g.design.network.pipingUnitCount() ? t : -t;
+    });
 }
 
 } // namespace
@@ -419,6 +434,22 @@ int main(int argc, char** argv) {
     // The messages read as words with PIPING_BENCH_TEXTS=<language library>.
     if (const char* texts = std::getenv("PIPING_BENCH_TEXTS"))
         cvn::loadResourceLibraryFile(QString::fromLocal8Bit(texts));
+    // --write-calculated N PATH saves a calculated field of N circuits;
+    // --read PATH then reads it in a fresh process and prints the process's
+    // whole CPU time, start-up included.
+    if (argc == 4 && std::strcmp(argv[1], "--write-calculated") == 0) {
+        Generated g(std::atoi(argv[2]) / 20, 20);
+        HydraulicOptions options;
+        PipingCalculation calc(g.design, options);
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return 1;
+        savePipingDesign(g.design, QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--read") == 0) {
+        const PipingDesign read = readPipingDesign(QString::fromLocal8Bit(argv[2]), PipingDesign{});
+        std::printf("%d units read, process CPU %.4f s\n", read.network.pipingUnitCount(), cpuSeconds());
+        return 0;
+    }
     const bool growthOnly = argc > 1 && std::strcmp(argv[1], "--growth") == 0;
     if (!growthOnly) {
         benchmark::Initialize(&argc, argv);
