@@ -228,7 +228,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
             fitting->pipeSize = in.index(rules.pipeSize);
             fitting->pipeType = in.index(rules.pipeType);
             fitting->eqvLength = in.ruled(rules.fittingLength);
-            fitting->volume = in.ruled(rules.storedVolume);
+            fitting->volume = in.ruled(rules.fittingVolume);
             fitting->ReDimFittingFlowInfo(u->flowCount);
             for (int f = 0; f < u->flowCount; ++f)
                 fitting->fittingFlowInfo[f] = readFlow(in, rules);

@@ -25,6 +25,7 @@ constexpr int TextUnitType = 16302;
 constexpr int TextLength = 12401;
 constexpr int TextExtraLength = 12402;
 constexpr int TextEqvLength = 12407;
+constexpr int TextVolume = 12030;
 constexpr int TextPipeSize = 12120;
 constexpr int TextPipeType = 12121;
 constexpr int TextReturnType = 12460;
@@ -114,6 +115,10 @@ constexpr double kLargestPumpPower = 10000.0;
 constexpr double kLowestMotorEfficiency = 1.0;
 // Widest pipe a catalogue may hold (in).
 constexpr double kWidestDiameter = 1.0e4;
+// Largest volume a fitting of the user's own may hold (gal): far beyond any
+// fitting, small enough that the volumes of a whole network add up to a
+// stored result.
+constexpr double kLargestFittingVolume = 1.0e6;
 
 } // namespace
 
@@ -145,6 +150,8 @@ PipingInputRules pipingInputRules() {
     r.pipeLength = ranged(TextLength, 0.0, kLongestLength);
     r.extraLength = ranged(TextExtraLength, 0.0, kLongestLength);
     r.fittingLength = ranged(TextEqvLength, 0.0, kLongestLength);
+    r.fittingVolume = boxed(ranged(TextVolume, 0.0, kLargestFittingVolume), 0.0,
+                            UnitConversion::scale(units::LitrePerGallon), "gal", "L");
     r.pipeSize = index(TextPipeSize, 0, kLastPipeSize);
     r.pipeType = index(TextPipeType, 0, kLastPipeType);
     r.returnType = index(TextReturnType, kReverseReturn, kDirectReturn);
@@ -243,8 +250,10 @@ std::optional<QString> firstPipingRefusal(const PipingDesign& d) {
             const PipeFittingListPtr& list = u->fittingList[c];
             if (!list) continue;
             for (int j = 0; j < list->fittingCount && j <= list->fitting.ubound(); ++j)
-                if (const PipeFittingPtr& f = list->fitting[j])
+                if (const PipeFittingPtr& f = list->fitting[j]) {
                     values.push_back({&r.fittingLength, f->eqvLength});
+                    values.push_back({&r.fittingVolume, f->volume});
+                }
         }
         if (auto refusal = firstRefusal(values)) return u->name + QStringLiteral(": ") + *refusal;
     }

@@ -51,6 +51,7 @@ struct PipingInputRules {
     InputRule pipeLength;    // ft
     InputRule extraLength;   // ft
     InputRule fittingLength; // ft
+    InputRule fittingVolume; // gal, a fitting of the user's own
     InputRule pipeSize;
     InputRule pipeType;
     InputRule returnType;

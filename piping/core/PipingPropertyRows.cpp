@@ -440,13 +440,18 @@ PropertyEditOutcome inputError() {
     return out;
 }
 
-// A length its rule refuses (too long to sum over a network): the rule's message.
-std::optional<PropertyEditOutcome> refusedLength(InputRule rule, double feet, bool metric) {
-    if (rule.accepts(feet)) return std::nullopt;
-    rule.unit = UnitConversion::scale(MetrePerFoot);
+// A value its rule refuses (too large to sum over a network, or to read
+// back): the rule's message, its limits in the units on show.
+std::optional<PropertyEditOutcome> refusedValue(InputRule rule, double value, bool metric, double metricFactor) {
+    if (rule.accepts(value)) return std::nullopt;
+    rule.unit = UnitConversion::scale(metricFactor);
     PropertyEditOutcome out;
-    out.error = rule.refusal(feet, metric);
+    out.error = rule.refusal(value, metric);
     return out;
+}
+
+std::optional<PropertyEditOutcome> refusedLength(const InputRule& rule, double feet, bool metric) {
+    return refusedValue(rule, feet, metric, MetrePerFoot);
 }
 
 PropertyEditOutcome negativeValue() {
@@ -521,7 +526,11 @@ PropertyEditOutcome applyPropertyEdit(PipingUnit& unit, const QString& rowName, 
                 const auto v = readNumber(value);
                 if (!v) return inputError();
                 if (*v < 0) return negativeValue();
-                f.volume = metric ? *v / LitrePerGallon : *v;
+                const double gallons = metric ? *v / LitrePerGallon : *v;
+                if (const auto refused =
+                        refusedValue(pipingInputRules().fittingVolume, gallons, metric, LitrePerGallon))
+                    return *refused;
+                f.volume = gallons;
             } else if (word == T(12404) && kind == RowKind::Choice) {
                 const int entry = value.toInt();
                 if (entry < 1 || entry > catalogue.totalFittingTypesCount + 1) return out;

@@ -6,10 +6,14 @@
 
 #include "piping/tests/PipingTestSupport.h"
 
+#include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "engineering/core/FittingList.h"
+#include "piping/core/PipingFiles.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
 
@@ -345,4 +349,66 @@ TEST_F(PropertyRowsTest, PipeChangesKeepOwnFittingValuesAndNameUncoveredFittings
     supply.fitting[2]->pipeType = 1;
     out = applyPropertyEdit(u, "Pipe 1 Type", RowKind::Choice, 1, false, catalogue);
     EXPECT_EQ(out.notice, GetResourceText(15070));
+}
+
+// Every row of the grid a user can type a number into, of every kind of
+// unit, in both unit systems: the row holds the number to its rule. A number
+// no rule allows (a sum over the network would overflow, or the file's
+// reader would refuse it) is refused with a message and stores nothing; the
+// largest power of ten a row takes is saved, and the file reads back with
+// the row showing the same.
+TEST_F(PropertyRowsTest, EveryNumberRowHoldsItsValueToARuleTheFileReadsBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int numberRows = 0;
+    for (int16_t type = PipePairUnit; type <= kLastUnitType; ++type)
+        for (const bool metric : {false, true}) {
+            const QString key = add(type);
+            PipingUnit& u = unitOf(key);
+            // Fittings of the user's own: their length and volume rows are editable too.
+            for (int c = 0; c <= u.fittingList.ubound(); ++c)
+                if (u.fittingList[c])
+                    for (int j = 0; j < u.fittingList[c]->fittingCount; ++j)
+                        u.fittingList[c]->fitting[j]->fittingTypeID = kOtherFitting;
+            for (const PropertyRow& r : pipingPropertyRows(u, 0, metric, catalogue)) {
+                if (!r.editable || r.kind != RowKind::Text) continue;
+                const std::string where = r.name.toStdString() + " of unit type " + std::to_string(type) +
+                                          (metric ? " (metric)" : "");
+                SCOPED_TRACE(where);
+                if (applyPropertyEdit(u, r.name, RowKind::Text, "abc", metric, catalogue).error !=
+                    "Input Error!")
+                    continue; // a name
+                ++numberRows;
+                for (const char* typed : {"1e301", "1e308", "-1", "nan", "inf"}) {
+                    const PropertyEditOutcome out =
+                        applyPropertyEdit(u, r.name, RowKind::Text, typed, metric, catalogue);
+                    EXPECT_FALSE(out.stored) << typed;
+                    EXPECT_FALSE(out.error.isEmpty()) << typed;
+                    EXPECT_EQ(text(u, r.name, metric), r.text) << typed;
+                }
+                int exponent = 300;
+                while (exponent >= 0 &&
+                       !applyPropertyEdit(u, r.name, RowKind::Text, QStringLiteral("1e%1").arg(exponent),
+                                          metric, catalogue)
+                            .stored)
+                    --exponent;
+                ASSERT_GE(exponent, 0) << "no power of ten is taken";
+                const QString shown = text(u, r.name, metric);
+                PipingDesign design;
+                design.network = net;
+                const QString path = dir.filePath(QStringLiteral("grid.qfd"));
+                savePipingDesign(design, path);
+                try {
+                    const PipingDesign read = readPipingDesign(path, PipingDesign{});
+                    const PipingUnit* back = read.network.unitByKey(key);
+                    ASSERT_NE(back, nullptr);
+                    EXPECT_EQ(text(*back, r.name, metric), shown) << "1e" << exponent;
+                } catch (const InputRefused& e) {
+                    ADD_FAILURE() << "1e" << exponent
+                                  << " saved, then refused: " << e.refusal().message().toStdString();
+                }
+            }
+        }
+    // Two pipe lengths and the fittings' lengths and volumes of each kind, twice.
+    EXPECT_GE(numberRows, 3 * 2 * 4);
 }
