@@ -320,8 +320,8 @@ TEST(PipingResultsControllerView, CaptionsReviewSummaryAndReset) {
     PipingDisplayOptions o;
     o.pipePair = o.supply = o.totalBranchPressureDrop = true;
     c.displayOptions = [&o] { return o; };
-    QMap<QString, QString> nodes;
-    c.setNodeText = [&nodes](const QString& key, const QString& text) { nodes[key] = text; };
+    QHash<QString, QString> nodes;
+    c.setNodeTexts = [&nodes](const QHash<QString, QString>& captions) { nodes = captions; };
     window.show();
     c.SetCircuitMonitorVariables();
     c.UpdateSummaryOverview();

@@ -56,9 +56,13 @@ void PipingResultsController::DisplayPipingElementNames() {
     const PipingDisplayOptions o = options();
     piping::DisplayPipingElementNames(m_design.network, o, m_design.currentFlowMode,
                                       mainMetric && mainMetric());
-    if (setNodeText)
+    if (setNodeTexts) {
+        QHash<QString, QString> captions;
+        captions.reserve(m_design.network.tree.keys().size());
         for (const QString& key : m_design.network.tree.keys())
-            setNodeText(key, m_design.network.tree.node(key).text);
+            captions.insert(key, m_design.network.tree.node(key).text);
+        setNodeTexts(captions);
+    }
     if (!review->isHidden() && !(updatingControls && updatingControls())) SetupReviewListView();
     if (!multiSelect->isHidden()) multiSelect->FillMultiSelectList(o);
 }

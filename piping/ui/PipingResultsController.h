@@ -12,6 +12,7 @@
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingResultTexts.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -51,7 +52,8 @@ public:
     std::function<bool()> windowMetric;                   // MetricCheck
     std::function<bool()> updatingControls;
     std::function<QString()> fluidName;                                       // the fluid type box's text
-    std::function<void(const QString& key, const QString& text)> setNodeText; // a tree node's caption
+    // Every tree node's caption, by key: one walk over the tree, however large.
+    std::function<void(const QHash<QString, QString>& captions)> setNodeTexts;
     std::function<void(const QString& key)> selectElement; // select the node, show its properties
 
     // DisplayPipingElementNames: captions of every node, then the review

@@ -133,9 +133,11 @@ void installPipingResults(frmPiping& w) {
     c->fluidName = [&w] { return w.fluidPanel ? w.fluidPanel->FLFluidTypeCombo->currentText() : QString(); };
     // Only current results are shown: none or stale ones show no numbers.
     c->results = [&w] { return w.currentResults(); };
-    c->setNodeText = [&w](const QString& key, const QString& text) {
-        for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it)
-            if ((*it)->data(0, kNodeKeyRole).toString() == key) (*it)->setText(0, text);
+    c->setNodeTexts = [&w](const QHash<QString, QString>& captions) {
+        for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it) {
+            const auto caption = captions.constFind((*it)->data(0, kNodeKeyRole).toString());
+            if (caption != captions.constEnd()) (*it)->setText(0, *caption);
+        }
     };
     c->selectElement = [&w](const QString& key) { w.selectNode(key); };
 
