@@ -831,7 +831,9 @@ TEST(RenderedReports, FinanceReportsPrintNegativeMoneyInOneForm) {
                                               " " +
                                               (placed.control ? placed.control->name.toStdString() : "") +
                                               " \"" + text.toStdString() + "\"";
-                    if (dashes.match(text).hasMatch()) EXPECT_EQ(text, QStringLiteral("---")) << where;
+                    if (dashes.match(text).hasMatch()) {
+                        EXPECT_EQ(text, QStringLiteral("---")) << where;
+                    }
                     const QRegularExpressionMatch cell = money.match(text);
                     if (!cell.hasMatch()) continue;
                     ++cells;
