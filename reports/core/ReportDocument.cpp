@@ -65,8 +65,19 @@ int standInStretch(const QString& family) {
 }
 
 QFont qtFont(const ReportFont& f) {
+    // One font per report font and language face: a long report asks for
+    // the same few fonts for every text it lays out and draws.
+    const QString languageFace = ResourceTextOr(1103, QString());
+    struct Made {
+        ReportFont font;
+        QString languageFace;
+        QFont made;
+    };
+    static std::vector<Made> made;
+    for (const Made& m : made)
+        if (m.font == f && m.languageFace == languageFace) return m.made;
     QFont font(f.name);
-    const QStringList families = reportFamiliesFor(f.name, ResourceTextOr(1103, QString()));
+    const QStringList families = reportFamiliesFor(f.name, languageFace);
     if (!families.isEmpty()) {
         font.setFamilies(families);
         // Outlines as drawn, never fitted to a screen's pixel grid: the
@@ -81,6 +92,7 @@ QFont qtFont(const ReportFont& f) {
         const int stretch = standInStretch(f.name);
         if (stretch != 100) font.setStretch(stretch);
     }
+    made.push_back({f, languageFace, font});
     return font;
 }
 
@@ -411,6 +423,45 @@ QRectF PlacedControl::glyphInk() const {
 
 void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
     const ReportSection& s = m_layout.sections[size_t(sectionIndex)];
+    if (m_fixedSection.size() != m_layout.sections.size())
+        m_fixedSection.assign(m_layout.sections.size(), -1);
+    int& fixed = m_fixedSection[size_t(sectionIndex)];
+    if (fixed < 0) {
+        // A table row whose texts cannot grow is as tall as its section,
+        // whatever it holds.
+        fixed = s.kind == ReportSectionKind::Detail;
+        for (const ReportControl& c : s.controls)
+            if (c.visible && c.isText() && c.canGrow) fixed = 0;
+    }
+    if (fixed == 1) {
+        PlacedBand band;
+        band.section = sectionIndex;
+        band.rowPath = path;
+        band.isDetail = true;
+        band.thin = true;
+        band.height = shape(sectionIndex).height;
+        m_bands.push_back(std::move(band));
+        return;
+    }
+    m_bands.push_back(placedBand(sectionIndex, path));
+}
+
+const PlacedBand& ReportDocument::shape(int section) {
+    if (m_shapes.size() != m_layout.sections.size()) m_shapes.resize(m_layout.sections.size());
+    auto& s = m_shapes[size_t(section)];
+    if (!s) s = std::make_unique<PlacedBand>(placedBand(section, {}));
+    return *s;
+}
+
+const PlacedBand& ReportDocument::bandAt(int b, PlacedBand& scratch) const {
+    const PlacedBand& band = m_bands[size_t(b)];
+    if (!band.thin) return band;
+    scratch = placedBand(band.section, band.rowPath);
+    return scratch;
+}
+
+PlacedBand ReportDocument::placedBand(int sectionIndex, const std::vector<int>& path) const {
+    const ReportSection& s = m_layout.sections[size_t(sectionIndex)];
     PlacedBand band;
     band.section = sectionIndex;
     band.rowPath = path;
@@ -529,7 +580,7 @@ void ReportDocument::placeBand(int sectionIndex, const std::vector<int>& path) {
     band.height = std::max(band.height, s.height - closedAbove(stretches, s.height) + extraAtBottom);
     for (int i : order)
         band.controls.push_back(std::move(placed[size_t(i)]));
-    m_bands.push_back(std::move(band));
+    return band;
 }
 
 void ReportDocument::emitLevel(int level, std::vector<int>& path, const ReportRowSet& rows) {
@@ -571,6 +622,7 @@ void ReportDocument::emitLevel(int level, std::vector<int>& path, const ReportRo
 
 void ReportDocument::layoutBands() {
     m_bands.clear();
+    m_allPlaced.clear();
     m_flow.clear();
     m_pageHeaderBand = m_pageFooterBand = -1;
     const std::vector<int> none;
@@ -678,6 +730,23 @@ bool hasContent(const PlacedBand& band, int from, int to) {
 
 } // namespace
 
+bool ReportDocument::bandHasContent(int b, int from, int to) const {
+    const PlacedBand& band = m_bands[size_t(b)];
+    if (!band.thin) return hasContent(band, from, to);
+    // The shape's places, with this row's texts: no text is laid out.
+    for (const PlacedControl& pc : m_shapes[size_t(band.section)]->controls) {
+        const int top = pc.rect.top();
+        const int bottom = top + std::max(1, pc.rect.height());
+        if (bottom <= from || top >= to) continue;
+        const ReportControl& c = *pc.control;
+        if (c.kind == ReportControlKind::Label && !c.caption.trimmed().isEmpty()) return true;
+        if (c.kind == ReportControlKind::TextBox && !fieldText(c, band.rowPath).trimmed().isEmpty())
+            return true;
+        if (c.kind == ReportControlKind::Picture && !c.picture.isNull()) return true;
+    }
+    return false;
+}
+
 void ReportDocument::paginateBands() {
     m_pages.clear();
     const int footerHeight = m_pageFooterBand >= 0 ? m_bands[size_t(m_pageFooterBand)].height : 0;
@@ -752,14 +821,23 @@ void ReportDocument::paginateBands() {
 
     for (int b : m_flow) {
         const PlacedBand& band = m_bands[size_t(b)];
+        // A thin band's places are those of its section's shape; where a
+        // cut needs its texts too, it is placed whole.
+        const PlacedBand& geometry = band.thin ? shape(band.section) : band;
+        PlacedBand scratch;
+        const PlacedBand* whole = band.thin ? nullptr : &band;
+        const auto placed = [&]() -> const PlacedBand& {
+            if (!whole) whole = &bandAt(b, scratch);
+            return *whole;
+        };
         const ReportSection& section = m_layout.sections[size_t(band.section)];
         const bool isReportHeader = section.kind == ReportSectionKind::ReportHeader;
         if (!isReportHeader && !headerPlaced) placeHeader();
         if (!band.isDetail) repeatBand = -1;
-        const std::vector<TableExtent> tables = tableExtents(band, section);
+        const std::vector<TableExtent> tables = tableExtents(geometry, section);
         // Controls that open a new page.
         std::vector<int> breaks;
-        for (const auto& pc : band.controls)
+        for (const auto& pc : geometry.controls)
             if (pc.control->pageBreakBefore) breaks.push_back(pc.rect.top());
         std::sort(breaks.begin(), breaks.end());
         int pos = 0;
@@ -786,12 +864,12 @@ void ReportDocument::paginateBands() {
             }
             // What is left of the band needs no page of its own when it holds
             // nothing but the foot of a frame.
-            if (!hasContent(band, pos, end) && end == band.height) break;
+            if (!bandHasContent(b, pos, end) && end == band.height) break;
             if (pos == 0 && (remaining <= fullBody || band.isDetail) && y > pageStart) {
                 newPage(band.isDetail);
                 continue;
             }
-            int cut = avail > 0 ? bestCut(band, pos, pos + avail, tables) : pos;
+            int cut = avail > 0 ? bestCut(placed(), pos, pos + avail, tables) : pos;
             if (cut <= pos) {
                 if (y > pageStart) {
                     newPage(band.isDetail);
@@ -805,7 +883,7 @@ void ReportDocument::paginateBands() {
             // the blank space above it.
             int next = band.height;
             bool straddles = false;
-            for (const auto& pc : band.controls) {
+            for (const auto& pc : placed().controls) {
                 const int top = pc.rect.top();
                 if (top >= cut)
                     next = std::min(next, top);
@@ -826,7 +904,7 @@ void ReportDocument::paginateBands() {
             if (continuesTable) repeatBand = -1;
         }
         if (!section.repeatFrom.isEmpty()) {
-            for (const auto& pc : band.controls)
+            for (const auto& pc : geometry.controls)
                 if (pc.control->name == section.repeatFrom) {
                     repeatBand = b;
                     repeatFrom = pc.rect.top();
@@ -840,7 +918,7 @@ void ReportDocument::paginateBands() {
         bool content = false;
         for (const auto& slice : m_pages[p].slices)
             if (slice.band != m_pageHeaderBand && !slice.repeated &&
-                hasContent(m_bands[size_t(slice.band)], slice.from, slice.to))
+                bandHasContent(slice.band, slice.from, slice.to))
                 content = true;
         if (!content) m_pages.erase(m_pages.begin() + long(p));
     }
@@ -868,14 +946,25 @@ const std::vector<ReportPage>& ReportDocument::pages() {
 
 const std::vector<PlacedBand>& ReportDocument::bands() {
     paginate();
-    return m_bands;
+    if (std::none_of(m_bands.begin(), m_bands.end(), [](const PlacedBand& b) { return b.thin; }))
+        return m_bands;
+    if (m_allPlaced.size() != m_bands.size()) {
+        m_allPlaced.clear();
+        m_allPlaced.reserve(m_bands.size());
+        for (int b = 0; b < int(m_bands.size()); ++b) {
+            PlacedBand scratch;
+            m_allPlaced.push_back(bandAt(b, scratch));
+        }
+    }
+    return m_allPlaced;
 }
 
 bool ReportDocument::findControl(const QString& name, int* page, QRect* paperRect, QString* text) {
     paginate();
     for (int p = 0; p < int(m_pages.size()); ++p) {
         for (const auto& slice : m_pages[size_t(p)].slices) {
-            const PlacedBand& band = m_bands[size_t(slice.band)];
+            PlacedBand scratch;
+            const PlacedBand& band = bandAt(slice.band, scratch);
             for (const auto& pc : band.controls) {
                 if (pc.control->name != name) continue;
                 if (pc.rect.top() < slice.from || pc.rect.top() >= slice.to) continue;
@@ -968,8 +1057,10 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
 void ReportDocument::paintPage(QPainter& painter, int page) {
     paginate();
     if (page < 0 || page >= int(m_pages.size())) return;
-    for (const auto& slice : m_pages[size_t(page)].slices)
-        paintBandSlice(painter, m_bands[size_t(slice.band)], slice.from, slice.to, slice.pageTop, page);
+    for (const auto& slice : m_pages[size_t(page)].slices) {
+        PlacedBand scratch;
+        paintBandSlice(painter, bandAt(slice.band, scratch), slice.from, slice.to, slice.pageTop, page);
+    }
 }
 
 bool ReportDocument::print(QPagedPaintDevice& device) {

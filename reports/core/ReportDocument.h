@@ -73,6 +73,11 @@ struct PlacedBand {
     int height = 0;
     std::vector<PlacedControl> controls;
     bool isDetail = false; // a table row: never split across pages
+    // A row of a table whose sections cannot grow: its height and the
+    // places of its controls are those of every row of that section, so only
+    // its section and row are kept, and its controls are placed again when
+    // it is printed (a report of many thousand rows holds no texts of its own).
+    bool thin = false;
 };
 
 // A piece of a band on a page: band coordinates [from, to) print at pageTop
@@ -108,6 +113,8 @@ public:
     void paginate();
     int pageCount();
     const std::vector<ReportPage>& pages();
+    // Every band with its controls placed (the rows of a long table placed
+    // again for the call: meant for checks, not for printing).
     const std::vector<PlacedBand>& bands();
 
     // Where a control prints: the page (0-based) and its rectangle on the
@@ -131,6 +138,12 @@ public:
 private:
     void layoutBands();
     void placeBand(int section, const std::vector<int>& path);
+    PlacedBand placedBand(int section, const std::vector<int>& path) const;
+    // Band b with its controls: itself, or for a thin band its placement in `scratch`.
+    const PlacedBand& bandAt(int b, PlacedBand& scratch) const;
+    // The section's band as placed for no row: the geometry every thin band shares.
+    const PlacedBand& shape(int section);
+    bool bandHasContent(int b, int from, int to) const;
     QString fieldText(const ReportControl& c, const std::vector<int>& path) const;
     const ReportRow* rowAt(int level, const std::vector<int>& path) const;
     void emitLevel(int level, std::vector<int>& path, const ReportRowSet& rows);
@@ -143,6 +156,9 @@ private:
     int m_paperHeight = 15840;
     bool m_paginated = false;
     std::vector<PlacedBand> m_bands;
+    std::vector<PlacedBand> m_allPlaced;       // bands() of thin bands, made on request
+    std::vector<int> m_fixedSection;           // per section: -1 unknown, 0 may grow, 1 fixed
+    std::vector<std::unique_ptr<PlacedBand>> m_shapes; // per section, made on first use
     std::vector<int> m_flow; // bands in print order, page header and footer excepted
     int m_pageHeaderBand = -1;
     int m_pageFooterBand = -1;

@@ -139,8 +139,13 @@ const ReportFace& reportFaceFor(const QString& layoutFace) {
             t.insert(key(QString::fromUtf8(e.name)), &e.face());
         return t;
     }();
+    // Names as the layouts spell them, each folded once.
+    static QHash<QString, const ReportFace*> spelled;
+    if (const auto it = spelled.constFind(layoutFace); it != spelled.constEnd()) return **it;
     const ReportFace* face = table.value(key(layoutFace));
-    return face ? *face : sans();
+    if (!face) face = &sans();
+    spelled.insert(layoutFace, face);
+    return *face;
 }
 
 QStringList reportFontFolders() {
@@ -179,6 +184,11 @@ QStringList missingReportFontFiles() {
 
 QStringList reportFamiliesFor(const QString& layoutFace, const QString& languageFace) {
     if (!loadReportFaces()) return {};
+    // The faces are loaded once, so the answer for two names never changes;
+    // a report asks it for every text it lays out.
+    static QHash<QString, QStringList> known;
+    const QString both = layoutFace + QChar(0x1f) + languageFace;
+    if (const auto it = known.constFind(both); it != known.constEnd()) return *it;
     const ReportFace& own = reportFaceFor(layoutFace);
     QStringList families{own.family};
     const ReportFace& language = reportFaceFor(languageFace);
@@ -186,6 +196,7 @@ QStringList reportFamiliesFor(const QString& layoutFace, const QString& language
     // Symbols neither face holds (arrows, some superscripts) come from one
     // named face too, never from whatever the machine offers first.
     if (own.files != cjkFiles() && language.files != cjkFiles()) families << japanese().family;
+    known.insert(both, families);
     return families;
 }
 

@@ -13,8 +13,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextItem>
 #include <QTemporaryDir>
+#include <QTextItem>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -480,3 +480,65 @@ TEST(ReportFlow, LongTextBreaksBetweenLinesAndAHeadingStaysWithItsText) {
             }
         }
 }
+
+// The rows of a table whose texts cannot grow keep only their row and are
+// placed again when printed: the pages, their slices, the texts and the
+// pictures of the pages are those of the same table laid out row by row
+// (the same layout with a text that may grow but never needs to). Cases: rows
+// of ordinary height with blank rows among them, and rows taller than a page,
+// which break between their controls.
+TEST(ReportDocument, ALongTableLaysOutAsWhenEveryRowIsPlaced) {
+    for (const int detailHeight : {1000, 16000}) {
+        SCOPED_TRACE(detailHeight);
+        ReportLayout thin = smallLayout();
+        for (ReportSection& s : thin.sections)
+            if (s.kind == ReportSectionKind::Detail) {
+                s.height = detailHeight;
+                ReportControl second = s.controls.front();
+                second.name = QStringLiteral("txtValueAgain");
+                second.top = detailHeight - 400;
+                s.controls.push_back(second);
+            }
+        ReportLayout whole = thin;
+        for (ReportSection& s : whole.sections)
+            if (s.kind == ReportSectionKind::Detail) s.controls.front().canGrow = true;
+        auto data = rows(60);
+        for (int i = 0; i < 60; i += 7)
+            data->rows[0].chapters[QStringLiteral("FieldTemp")]->rows[size_t(i)].fields[QStringLiteral(
+                "Value")] = QString();
+        ReportDocument a(thin, data), b(whole, data);
+        ASSERT_EQ(a.pageCount(), b.pageCount());
+        ASSERT_GT(a.pageCount(), 3);
+        for (int p = 0; p < a.pageCount(); ++p) {
+            const auto& x = a.pages()[size_t(p)].slices;
+            const auto& y = b.pages()[size_t(p)].slices;
+            ASSERT_EQ(x.size(), y.size()) << "page " << p;
+            for (size_t k = 0; k < x.size(); ++k) {
+                EXPECT_EQ(x[k].band, y[k].band) << "page " << p;
+                EXPECT_EQ(x[k].from, y[k].from) << "page " << p;
+                EXPECT_EQ(x[k].to, y[k].to) << "page " << p;
+                EXPECT_EQ(x[k].pageTop, y[k].pageTop) << "page " << p;
+                EXPECT_EQ(x[k].repeated, y[k].repeated) << "page " << p;
+            }
+        }
+        ASSERT_EQ(a.bands().size(), b.bands().size());
+        for (size_t k = 0; k < a.bands().size(); ++k) {
+            ASSERT_EQ(a.bands()[k].controls.size(), b.bands()[k].controls.size());
+            for (size_t c = 0; c < a.bands()[k].controls.size(); ++c) {
+                EXPECT_EQ(a.bands()[k].controls[c].text, b.bands()[k].controls[c].text);
+                EXPECT_EQ(a.bands()[k].controls[c].rect, b.bands()[k].controls[c].rect);
+            }
+        }
+        for (int p : {0, a.pageCount() / 2, a.pageCount() - 1})
+            EXPECT_EQ(a.pageImage(p, 48), b.pageImage(p, 48)) << "page " << p;
+        int pageA = -1, pageB = -2;
+        QRect atA, atB;
+        QString textA, textB;
+        ASSERT_TRUE(a.findControl(QStringLiteral("txtValueAgain"), &pageA, &atA, &textA));
+        ASSERT_TRUE(b.findControl(QStringLiteral("txtValueAgain"), &pageB, &atB, &textB));
+        EXPECT_EQ(pageA, pageB);
+        EXPECT_EQ(atA, atB);
+        EXPECT_EQ(textA, textB);
+    }
+}
+
