@@ -9,6 +9,7 @@
 #include "reports/core/ReportPreparation.h"
 #include "reports/tests/ReportFixtures.h"
 #include "reports/ui/ReportHost.h"
+#include "reports/ui/ReportPageView.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 #include "reports/ui/frmZNOptions.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -267,9 +267,8 @@ TEST_F(ReportCommands, PreviewShowsEveryPage) {
     ReportPreviewWindow* preview = ShowZoneReport(ZoneReportKind::Names, zm);
     ASSERT_TRUE(preview);
     QApplication::processEvents();
-    auto* widget = preview->findChild<QPrintPreviewWidget*>(QStringLiteral("ReportPreview"));
+    auto* widget = preview->findChild<ReportPageView*>(QStringLiteral("ReportPreview"));
     ASSERT_TRUE(widget);
-    widget->updatePreview();
     QApplication::processEvents();
     EXPECT_EQ(widget->pageCount(), preview->pageCount());
     EXPECT_EQ(preview->pageCount(), 2);

@@ -4,11 +4,16 @@
 #include "reports/core/ReportDocument.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/tests/ReportFixtures.h"
+#include "reports/ui/ReportPageView.h"
+#include "reports/ui/ReportPreviewWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -542,3 +547,32 @@ TEST(ReportDocument, ALongTableLaysOutAsWhenEveryRowIsPlaced) {
     }
 }
 
+// A report of hundreds of pages opens in the preview at its first page with
+// only the pages in view drawn, and pages through to its last keeping no
+// more than a few pages drawn.
+TEST(ReportPreview, ALongReportDrawsOnlyThePagesInView) {
+    // 2400 rows: 10 on the first page, 12 on each of the next 199, 2 on the last.
+    ReportPreviewWindow* window =
+        showReportPreview(std::make_unique<ReportDocument>(smallLayout(), rows(2400)));
+    ASSERT_NE(window, nullptr);
+    window->resize(900, 700);
+    QApplication::processEvents();
+    (void)window->grab();
+    auto* view = window->findChild<ReportPageView*>(QStringLiteral("ReportPreview"));
+    auto* label = window->findChild<QLabel*>(QStringLiteral("PageLabel"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(view->pageCount(), 201);
+    EXPECT_EQ(label->text(), QStringLiteral(" 1 / 201 "));
+    EXPECT_GE(view->pagesDrawn(), 1);
+    EXPECT_LE(view->pagesDrawn(), 3);
+    for (const char* action : {"NextPageAction", "LastPageAction", "PreviousPageAction", "ZoomInAction"}) {
+        window->findChild<QAction*>(QLatin1String(action))->trigger();
+        (void)window->grab();
+    }
+    EXPECT_EQ(view->currentPage(), 200);
+    EXPECT_EQ(label->text(), QStringLiteral(" 200 / 201 "));
+    EXPECT_LE(view->pagesDrawn(), 12);
+    EXPECT_LE(view->pagesKept(), 8);
+    delete window;
+}

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "reports/ui/ReportPageView.h"
 
 #include <QDir>
 #include <QLabel>
@@ -11,7 +12,6 @@
 #include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -97,19 +97,15 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<ReportDocument> documen
     setModal(false);
     setWindowTitle(previewTitle(m_document->layout()));
 
-    m_printer = new QPrinter(QPrinter::HighResolution);
-    preparePrinter(*m_printer, *m_document);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ReportToolBar"));
     layout->addWidget(bar);
-    m_preview = new QPrintPreviewWidget(m_printer, this);
+    m_preview = new ReportPageView(*m_document, this);
     m_preview->setObjectName(QStringLiteral("ReportPreview"));
     layout->addWidget(m_preview, 1);
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &ReportPreviewWindow::paintRequested);
-    connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewWindow::updatePageLabel);
+    connect(m_preview, &ReportPageView::previewChanged, this, &ReportPreviewWindow::updatePageLabel);
 
     auto add = [&](const QString& name, const QString& text, auto slot) {
         QAction* a = bar->addAction(text);
@@ -154,26 +150,24 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<ReportDocument> documen
     else
         resize(900, 700);
     previews().append(this);
+    updatePageLabel();
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() {
     previews().removeAll(QPointer<ReportPreviewWindow>(this));
     previews().removeAll(QPointer<ReportPreviewWindow>());
-    delete m_printer;
 }
 
 int ReportPreviewWindow::pageCount() const {
     return m_document->pageCount();
 }
 
-void ReportPreviewWindow::paintRequested(QPrinter* printer) {
-    preparePrinter(*printer, *m_document);
-    m_document->print(*printer);
-}
-
 void ReportPreviewWindow::updatePageLabel() {
-    m_pageLabel->setText(
-        QStringLiteral(" %1 / %2 ").arg(m_preview->currentPage()).arg(m_preview->pageCount()));
+    const int count = m_preview->pageCount();
+    m_pageLabel->setText(QStringLiteral(" %1 / %2 ").arg(m_preview->currentPage()).arg(count));
+    // Wide enough for the last page's number, so the label never cuts it.
+    const QString widest = QStringLiteral(" %1 / %1 ").arg(count);
+    m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(widest) + 4);
 }
 
 bool ReportPreviewWindow::printTo(QPrinter& printer) {

@@ -1,6 +1,6 @@
 #pragma once
-// The report preview window: the pages of a report as they print, with
-// commands to page, zoom, print and export to PDF. Not modal; every report
+// The report preview window: the pages of a report as they print (drawn as
+// they come into view), with commands to page, zoom, print and export to PDF. Not modal; every report
 // shown opens one more window, which owns its report until it is closed.
 
 #include "reports/core/ReportDocument.h"
@@ -11,10 +11,11 @@
 
 class QAction;
 class QLabel;
-class QPrintPreviewWidget;
 class QPrinter;
 
 namespace cvn {
+
+class ReportPageView;
 
 class ReportPreviewWindow : public QDialog {
     Q_OBJECT
@@ -36,12 +37,10 @@ public slots:
     void exportPdfCommand(); // the save dialog, then the file
 
 private:
-    void paintRequested(QPrinter* printer);
     void updatePageLabel();
 
     std::unique_ptr<ReportDocument> m_document;
-    QPrintPreviewWidget* m_preview = nullptr;
-    QPrinter* m_printer = nullptr;
+    ReportPageView* m_preview = nullptr;
     QLabel* m_pageLabel = nullptr;
 };
 
