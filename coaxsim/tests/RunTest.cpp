@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace cvn::coaxsim;
 namespace fs = std::filesystem;
@@ -49,9 +50,10 @@ std::vector<double> fields(const std::string& row) {
 class RunFolder : public testing::Test {
 protected:
     void SetUp() override {
-        m_folder =
-            fs::temp_directory_path() /
-            ("coaxsim-run-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id too: two builds' suites may run the same test at once.
+        m_folder = fs::temp_directory_path() /
+                   ("coaxsim-run-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(getpid()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
