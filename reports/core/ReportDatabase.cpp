@@ -432,15 +432,21 @@ bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vecto
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(q.lastError());
     for (const auto& [table, rows] : tables) {
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)))) return fail(q.lastError());
+        // One statement while the rows name the same columns (a table of
+        // many thousand rows is prepared once, not once a row).
+        QStringList prepared;
         for (const ReportValues& row : rows) {
             QStringList names, marks;
             for (const auto& [name, value] : row) {
                 names << quoted(name);
                 marks << QStringLiteral("?");
             }
-            if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(quoted(table), names.join(u", "), marks.join(u", "))))
-                return fail(q.lastError());
+            if (names != prepared || prepared.isEmpty()) {
+                if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(quoted(table), names.join(u", "), marks.join(u", "))))
+                    return fail(q.lastError());
+                prepared = names;
+            }
             for (const auto& [name, value] : row)
                 q.addBindValue(value);
             if (!q.exec()) return fail(q.lastError());
