@@ -11,6 +11,7 @@
 #include "common/ui/MessageBox.h"
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/ImportedLoads.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsPane.h"
@@ -126,6 +127,19 @@ void frmAvgBlock::txtImport1_LostFocus() {
     Zone* z = blockZone();
     if (!z) return;
     const EditorCell c = findEditorCell();
+    // A cell beyond what a month can hold is refused, saying why.
+    if (c.column != EditorCell::None && c.row < 12) {
+        const bool total = c.column == EditorCell::Total;
+        const double v = total ? z->totalLoads(c.row, c.mode) : z->peakLoads(c.row, c.mode);
+        const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
+        if (v > 0 && !rule.accepts(v)) {
+            if (total)
+                z->setTotalLoads(c.row, c.mode, 0);
+            else
+                z->setPeakLoads(c.row, c.mode, 0);
+            MsgBox(this, rule.refusal(v), vbExclamation);
+        }
+    }
     if (c.column == EditorCell::Total && c.row < 12 && !(z->totalLoads(c.row, c.mode) > 0)) {
         z->setTotalLoads(c.row, c.mode, 0);
         setEditorTextQuietly(QStringLiteral("0"));

@@ -303,6 +303,7 @@ private:
     bool m_samePumpUpdated = false;
     bool m_returningFromDetails = false;
     bool m_selectingPump = false;
+    double m_selectUnits = 1; // the units typed in the selection panel
     cvn::pump m_rangeCheckPump;
     bool m_rangeCheckPumpSet = false;
     bool m_lastOpenRead = false;

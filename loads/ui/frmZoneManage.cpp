@@ -10,6 +10,7 @@
 #include "common/ui/NumericBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/LoadsIO.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/ImportLoadsCommand.h"
@@ -67,6 +68,8 @@ constexpr int kTwipsPerPixel = 15;
 // Design-condition defaults: loop entering water, load-side air and water (°F).
 constexpr double kInletTempDefault[2] = {90, 40};
 constexpr double kLoadInletDefault[4] = {67, 70, 55, 100};
+constexpr LoadsInput kLoadInletInput[4] = {LoadsInput::LoadAirCooling, LoadsInput::LoadAirHeating,
+                                           LoadsInput::LoadWaterCooling, LoadsInput::LoadWaterHeating};
 
 // Children laid over each other, each filling the container; the visible
 // one drawn last covers the others.
@@ -667,15 +670,14 @@ void frmZoneManage::makeBoxes() {
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.unit = UnitConversion::temperature();
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = kInletTempDefault[m];
-        c.variants = VariantT;
+        c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
+        c.variants = VariantT | VariantL;
         auto* box = new NumericBox(
             m_LOInletTempText[m], c, noMark, [this, m] { return m_data.inletTemp[m]; },
             [this, m](double v) { m_data.inletTemp[m] = v; }, this);
         box->onEnter = [this, m, box] {
             if (!m_data.settingUnits) {
+                box->leave(); // the rule first: a refused entry is replaced, saying why
                 double& t = m_data.inletTemp[m];
                 if (t == 0 || t == 32) {
                     const auto typed = parseLocaleNumber(m_LOInletTempText[m]->text(), displayLocale());
@@ -695,15 +697,15 @@ void frmZoneManage::makeBoxes() {
     {
         BoxConfig c;
         c.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = 3.0;
+        c.inputRule = loadsRule(LoadsInput::LoopFlow);
+        c.variants = VariantL;
         c.zeroDefault = 3.0;
         m_flowBox = new NumericBox(
             m_FLFlowRateText, c, noMark, [this] { return m_data.flowRate; },
             [this](double v) { m_data.flowRate = v; }, this);
         m_flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
+                m_flowBox->leave();
                 if (m_data.flowRate == 0) {
                     m_data.flowRate = 3.0;
                     m_flowBox->show();
@@ -722,9 +724,8 @@ void frmZoneManage::makeBoxes() {
         double* member = k < 2 ? &m_data.inletLoadAirTemp[k] : &m_data.inletLoadWaterTemp[k - 2];
         BoxConfig c;
         c.unit = UnitConversion::temperature();
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = kLoadInletDefault[k];
+        c.inputRule = loadsRule(kLoadInletInput[k]);
+        c.variants = VariantL;
         c.zeroDefault = kLoadInletDefault[k];
         const auto zonesMark = [this] {
             if (listCount() > 0) enableSave();
@@ -747,8 +748,8 @@ void frmZoneManage::makeBoxes() {
         const int block = i % 4, mode = i / 4;
         BoxConfig c;
         c.unit = UnitConversion::scale(kKwPerKbtuh);
-        c.minValue = 0;
-        c.variants = VariantZ;
+        c.inputRule = loadsRule(LoadsInput::BlockLoad);
+        c.variants = VariantZ | VariantL;
         auto* box = new NumericBox(m_pane.LOGainsText[i], c, BoxContext{metric, setting, saveWithZone},
                                    zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
                                    zoneStore([=](Zone& z, double v) { z.setGains(block, mode, v); }), this);
@@ -766,6 +767,8 @@ void frmZoneManage::makeBoxes() {
         BoxConfig c;
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
+        c.inputRule = loadsRule(LoadsInput::FullLoadHours);
+        c.variants = VariantL;
         c.accepts = [](double shown) {
             return shown >= 0 && shown <= (loadsHost().residentialView() ? 100.0 : 8760.0);
         };
@@ -789,11 +792,9 @@ void frmZoneManage::makeBoxes() {
     // Days per week: 0..7, default 7; a text that is no number marks -1 until left.
     {
         BoxConfig c;
-        c.minValue = 0;
-        c.maxValue = 7;
-        c.rangeDefault = 7;
+        c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
         c.mismatchValue = -1;
-        c.variants = VariantZ;
+        c.variants = VariantZ | VariantL;
         m_daysBox = new NumericBox(m_pane.LODaysperWeekText, c, BoxContext{{}, setting, saveWithZone},
                                    zoneValue([](const Zone& z) { return z.days(); }),
                                    zoneStore([](Zone& z, double v) { z.setDays(v); }), this);
@@ -819,11 +820,12 @@ void frmZoneManage::makeBoxes() {
     const BoxContext specContext{metric, setting, saveWithZone};
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
-        c.minValue = 0;
-        c.variants = VariantZ;
+        c.variants = VariantZ | VariantL;
+        c.inputRule = loadsRule(LoadsInput::PumpPower);
 
         BoxConfig cap = c;
         cap.unit = UnitConversion::scale(kKwPerKbtuh);
+        cap.inputRule = loadsRule(LoadsInput::PumpCapacity);
         m_capacityBox[m] =
             new NumericBox(m_pane.LOCapacityText[m], cap, specContext, pumpValue(&MiniPump::capacity, m),
                            pumpStore(&MiniPump::capacity, m), this);
@@ -833,7 +835,9 @@ void frmZoneManage::makeBoxes() {
 
         // Cooling efficiency is typed as an EER in English units; the member holds the COP.
         const bool eer = m == 0;
-        m_copBox[m] = new NumericBox(m_pane.LOCOPText[m], c, BoxContext{{}, setting, saveWithZone},
+        BoxConfig cop = c;
+        cop.inputRule = loadsRule(LoadsInput::PumpEfficiency);
+        m_copBox[m] = new NumericBox(m_pane.LOCOPText[m], cop, BoxContext{{}, setting, saveWithZone},
                                      zoneValue([this, m, eer](const Zone& z) {
                                          const double cop = z.pump()->efficiency[m];
                                          return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
@@ -846,11 +850,14 @@ void frmZoneManage::makeBoxes() {
 
         BoxConfig flow = c;
         flow.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
+        flow.inputRule = loadsRule(LoadsInput::PumpSourceFlow);
         m_sourceFlowBox[m] =
             new NumericBox(m_pane.LOFlowRateText[m], flow, specContext, pumpValue(&MiniPump::flowRate, m),
                            pumpStore(&MiniPump::flowRate, m), this);
 
-        m_plfBox[m] = new NumericBox(m_pane.LOPLFText[m], c, specContext, pumpValue(&MiniPump::plf, m),
+        BoxConfig plf = c;
+        plf.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
+        m_plfBox[m] = new NumericBox(m_pane.LOPLFText[m], plf, specContext, pumpValue(&MiniPump::plf, m),
                                      pumpStore(&MiniPump::plf, m), this);
 
         for (NumericBox* b : {m_capacityBox[m], m_powerBox[m], m_copBox[m], m_sourceFlowBox[m], m_plfBox[m]})
@@ -880,7 +887,8 @@ void frmZoneManage::makeBoxes() {
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
         c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
-        c.rangeDefault = 1;
+        c.inputRule = loadsRule(LoadsInput::PumpUnits);
+        c.variants = VariantL;
         m_unitsBox[k] =
             new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
                            zoneValue([](const Zone& z) { return double(z.pump()->number); }),
@@ -893,11 +901,9 @@ void frmZoneManage::makeBoxes() {
         const int m = k % 2;
         BoxConfig t;
         t.unit = UnitConversion::temperature();
-        t.minValue = 0;
-        t.maxValue = 212;
-        t.rangeDefault = 67;
+        t.inputRule = loadsRule(LoadsInput::PumpLoadTemperature);
         t.mismatchValue = -1;
-        t.variants = VariantZ | VariantR;
+        t.variants = VariantZ | VariantR | VariantL;
         m_loadTempBox[k] = new NumericBox(m_pane.LOInletLoadsTempText[k], t, specContext,
                                           pumpValue(&MiniPump::elt, m), pumpStore(&MiniPump::elt, m), this);
         m_loadTempBox[k]->afterLeave = [this, k, m] {
@@ -909,10 +915,9 @@ void frmZoneManage::makeBoxes() {
         };
 
         BoxConfig f;
-        f.minValue = 0;
-        f.maxValue = 1000000;
+        f.inputRule = loadsRule(LoadsInput::PumpLoadFlow);
         f.mismatchValue = -1;
-        f.variants = VariantZ | VariantU;
+        f.variants = VariantZ | VariantU | VariantL;
         m_loadFlowBox[k] = new NumericBox(m_pane.LOInletLoadsFlowText[k], f, specContext,
                                           pumpValue(&MiniPump::elf, m), pumpStore(&MiniPump::elf, m), this);
         m_loadFlowBox[k]->afterLeave = [this, k, m] {
@@ -923,6 +928,11 @@ void frmZoneManage::makeBoxes() {
             }
         };
     }
+
+    // A value a box's rule refuses is replaced on leaving, and the window says why.
+    for (NumericBox* b : findChildren<NumericBox*>(Qt::FindDirectChildrenOnly))
+        if (b->config().inputRule)
+            b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
 }
 
 void frmZoneManage::loopBoxLeft() {
