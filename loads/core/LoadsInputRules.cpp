@@ -2,6 +2,7 @@
 
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
@@ -56,14 +57,14 @@ InputRule loadsRule(LoadsInput input) {
     return ruleFromTable(kRows, input);
 }
 
-std::optional<QString> loadsInputRefusal(const std::vector<std::shared_ptr<Zone>>& zones, double flowRate,
-                                         const double inletTemp[2], bool metric) {
+std::optional<QString> loadsInputRefusal(const LoadsWindowData& loads, bool metric) {
     InputCheck<LoadsInput> loop(loadsRule);
-    loop.add(LoadsInput::CoolingInlet, inletTemp[0]);
-    loop.add(LoadsInput::HeatingInlet, inletTemp[1]);
-    loop.add(LoadsInput::LoopFlow, flowRate);
+    loop.add(LoadsInput::CoolingInlet, loads.inletTemp[0]);
+    loop.add(LoadsInput::HeatingInlet, loads.inletTemp[1]);
+    loop.add(LoadsInput::LoopFlow, loads.flowRate);
     if (auto why = loop.firstRefusal(metric)) return why;
-    for (const std::shared_ptr<Zone>& z : zones) {
+    for (int k = loads.ZoneList.lbound(); k <= loads.ZoneList.ubound(); ++k) {
+        const std::shared_ptr<Zone>& z = loads.ZoneList[k];
         if (!z) continue;
         InputCheck<LoadsInput> check(loadsRule);
         for (int mode = 0; mode < 2; ++mode) {

@@ -12,13 +12,11 @@
 #include "common/core/InputRules.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
-#include <vector>
 
 namespace cvn {
 
-class Zone;
+struct LoadsWindowData;
 
 enum class LoadsInput {
     CoolingInlet,  // loop entering water in cooling, F
@@ -46,10 +44,10 @@ enum class LoadsInput {
 // The rule of an input, with its name in the user's language.
 InputRule loadsRule(LoadsInput input);
 
-// The check before the loads of a window reach a design: the first input of
-// the loop conditions or of a zone whose rule refuses it, as the message that
-// says why (naming the zone); none when every input passes.
-std::optional<QString> loadsInputRefusal(const std::vector<std::shared_ptr<Zone>>& zones, double flowRate,
-                                         const double inletTemp[2], bool metric = false);
+// The check before the loads of a window reach an engine: the first input
+// of the loop conditions or of a zone whose rule refuses it, as the message
+// that says why (a zone's input after the zone's name); none when every
+// input passes.
+std::optional<QString> loadsInputRefusal(const LoadsWindowData& loads, bool metric = false);
 
 } // namespace cvn
