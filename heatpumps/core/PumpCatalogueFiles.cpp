@@ -304,8 +304,11 @@ PumpListFileContents parseList(const QString& path, PumpFileLines* lines) {
     PumpListFileContents out;
     try {
         LineReader in(path);
-        CatalogueReader r{in, QFileInfo(path).fileName(), lines ? &lines->fields : nullptr,
-                          lines ? &lines->textLines : nullptr};
+        CatalogueReader r{in,
+                          QFileInfo(path).fileName(),
+                          lines ? &lines->fields : nullptr,
+                          lines ? &lines->textLines : nullptr,
+                          {}};
         double version = 0;
         if (const auto refused = versionRefusal(VersionedFile::PumpList, r.line(), path, &version)) {
             out.error = *refused;
@@ -352,8 +355,11 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
     size_t complete = 0; // pumps with every section of the file's version read
     try {
         LineReader in(path);
-        CatalogueReader r{in, QFileInfo(path).fileName(), lines ? &lines->fields : nullptr,
-                          lines ? &lines->textLines : nullptr};
+        CatalogueReader r{in,
+                          QFileInfo(path).fileName(),
+                          lines ? &lines->fields : nullptr,
+                          lines ? &lines->textLines : nullptr,
+                          {}};
         if (const auto refused = versionRefusal(VersionedFile::PumpSeries, r.line(), path, &out.version)) {
             out.error = *refused;
             return out;
