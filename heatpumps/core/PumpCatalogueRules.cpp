@@ -20,7 +20,7 @@ const InputRuleRow<PumpField> kRows[] = {
     {PumpField::ManufacturerCount, 18938, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::SeriesCount, 18939, 0, 101, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::PumpCount, 18937, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
-    {PumpField::PumpType, 18936, 0, 1, std::nullopt, none, "", "", RuleWholeNumber},
+    {PumpField::PumpType, 18130, 0, 1, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::RatedTemperature, 18920, kLowestF, kHighestF, std::nullopt, temperature(), "°F", "°C"},
     {PumpField::RatedFlow, 18921, 0, 1e5, std::nullopt, UnitConversion::scale(units::LitrePerGallon), "gpm",
      "L/min"},

@@ -77,7 +77,7 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "Recommended flow rate";
     case 18935:
         return "Recommended pressure drop";
-    case 18936:
+    case 18130:
         return "Heat pump type";
     case 18937:
         return "Number of heat pumps";

@@ -345,11 +345,16 @@ TEST_F(ZoneManageWindowTest, MetricEntryAndDisplayKeepTheValuesHeld) {
     type(QStringLiteral("FLFlowRateText"), QStringLiteral("12"));
     EXPECT_NEAR(window->flowRate(), 12 / 3.785412, 1e-12);
 
-    // 0 °C leaving the heating water box: 32 °F is replaced by the default 100 °F (37.8 °C).
+    // 0 °C leaving the heating water box: 32 °F is replaced by the default
+    // 100 °F (37.8 °C), and the window says so.
     type(QStringLiteral("HPLoadInletText_3"), QStringLiteral("0"));
+    cvn::clearMsgBoxLog();
     leave(control(QStringLiteral("HPLoadInletText_3")));
     EXPECT_EQ(window->inletLoadWaterTemp(1), 100);
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("HPLoadInletText_3"))->text(), QStringLiteral("37.8"));
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog().front().text,
+              QStringLiteral("Load-side entering temperature: 0.0 °C is replaced by the default, 37.8 °C."));
     // Without zones the load-side box leaves the save mark alone.
     EXPECT_FALSE(window->LOSaveCommandEnabled());
 

@@ -71,6 +71,16 @@ constexpr double kLoadInletDefault[4] = {67, 70, 55, 100};
 constexpr LoadsInput kLoadInletInput[4] = {LoadsInput::LoadAirCooling, LoadsInput::LoadAirHeating,
                                            LoadsInput::LoadWaterCooling, LoadsInput::LoadWaterHeating};
 
+// "Load-side entering temperature: 32.0 °F is replaced by the default, 67.0 °F."
+QString replacedByDefault(const cvn::InputRule& rule, double was, double now, bool metric) {
+    constexpr int TextReplacedByDefault = 18936; // %1: %2 is replaced by the default, %3.
+    const auto shown = [&](double v) {
+        return cvn::Format(rule.unit.toDisplay(v, metric), u"###0.0") + u' ' +
+               QString::fromUtf8(metric ? rule.unitSuffixMetric : rule.unitSuffixUs);
+    };
+    return cvn::GetResourceText(TextReplacedByDefault).arg(rule.name, shown(was), shown(now));
+}
+
 // Children laid over each other, each filling the container; the visible
 // one drawn last covers the others.
 class OverlayStack : public QWidget {
@@ -726,7 +736,7 @@ void frmZoneManage::makeBoxes() {
         c.unit = UnitConversion::temperature();
         c.inputRule = loadsRule(kLoadInletInput[k]);
         c.variants = VariantL;
-        c.zeroDefault = kLoadInletDefault[k];
+        c.zeroDefault = 32; // and 32 °F gives the default, saying so
         const auto zonesMark = [this] {
             if (listCount() > 0) enableSave();
         };
@@ -737,6 +747,8 @@ void frmZoneManage::makeBoxes() {
             if (*member == 32) {
                 *member = kLoadInletDefault[k];
                 box->show();
+                MsgBox(this, replacedByDefault(*box->config().inputRule, 32, *member, m_pane.metric()),
+                       vbInformation);
             }
             zonesMark();
         };
