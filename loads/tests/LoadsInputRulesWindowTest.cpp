@@ -16,7 +16,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <functional>
@@ -159,4 +161,45 @@ TEST_F(LoadsWindowRules, RefusedEntriesAreReplacedNamingTheInput) {
                 << msgBoxLog().front().text.toStdString();
         }
     }
+}
+
+// Pasted loads pass the rules of the boxes and cells they fill: a value its
+// rule refuses takes the rule's replacement, and the window says why.
+TEST_F(LoadsWindowRules, PastedLoadsPassTheRulesOfTheirBoxes) {
+    windows();
+    const auto click = [](QWidget* w, const char* name) {
+        w->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    };
+    // Zone Manager, residential view: peak loads and running times (percent).
+    host.m_residential = true;
+    zones->Form_Activate();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1e308\t-5\r\n50\t120\r\n"));
+    clearMsgBoxLog();
+    click(zones, "cmdImport_0");
+    const Zone& z = *zones->ZoneList(0);
+    EXPECT_EQ(z.gains(1, 0), 0);
+    EXPECT_EQ(z.gains(1, 1), 0);
+    EXPECT_DOUBLE_EQ(z.hours(0), 50 * 87.6);
+    EXPECT_EQ(z.hours(1), 0);
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Block load")))
+        << msgBoxLog().front().text.toStdString();
+    host.m_residential = false;
+
+    // Average Block: a monthly peak of 2e5 kBtu/h (2e8 Btu/h) is beyond any month.
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbNo); });
+    click(block, "LOEqvHoursCommand_2");
+    QStringList rows(12, QStringLiteral("0\t0\t0\t0"));
+    rows[0] = QStringLiteral("37200\t100");
+    rows[6] = QStringLiteral("20000\t200000");
+    QGuiApplication::clipboard()->setText(rows.join(u'\n') + u'\n');
+    clearMsgBoxLog();
+    click(block, "cmdImport_3");
+    const Zone& b = *block->ZoneList(0);
+    EXPECT_EQ(b.peakLoads(0, 0), 100000);
+    EXPECT_EQ(b.peakLoads(6, 0), 0);
+    EXPECT_EQ(b.totalLoads(6, 0), 20000);
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Monthly load")))
+        << msgBoxLog().front().text.toStdString();
 }

@@ -2137,29 +2137,36 @@ void frmZoneManage::PasteZoneLoads() {
     if (i < 0) return;
     if (refusedWhileSplit()) return;
     Zone& z = *m_data.ZoneList[i];
-    // Pasted values pass the ranges of the boxes they would have been typed
-    // into: a value out of range becomes the box's range default.
-    const auto accepted = [](const BoxConfig& c, double v) {
-        if (!std::isfinite(v)) return false;
-        if (c.accepts) return c.accepts(v);
-        return (!c.minValue || v >= *c.minValue) && (!c.maxValue || v <= *c.maxValue);
+    // Pasted values pass the rules of the boxes they would have been typed
+    // into: a value a rule refuses becomes the rule's replacement, and the
+    // window says why (the first value refused).
+    QString refused;
+    const auto accepted = [&refused](const BoxConfig& c, double v) {
+        bool ok = std::isfinite(v) && (!c.accepts || c.accepts(v));
+        if (c.inputRule) ok = ok && c.inputRule->accepts(v);
+        if (!ok && refused.isEmpty() && c.inputRule) refused = c.inputRule->refusal(v);
+        return ok;
+    };
+    const auto replacement = [](const BoxConfig& c) {
+        return c.inputRule ? c.inputRule->replacement.value_or(0.0) : c.rangeDefault;
     };
     const bool residential = loadsHost().residentialView();
     for (int m = 0; m < 2; ++m) {
         const BoxConfig& gains = m_gainsBox[1 + 4 * m]->config();
         const double load = pasted.maximumLoad[m];
-        z.setGains(1, m, accepted(gains, load) ? load : gains.rangeDefault);
+        z.setGains(1, m, accepted(gains, load) ? load : replacement(gains));
         // The hours box takes what it shows: the running time in percent in
         // the residential view, hours otherwise.
         const BoxConfig& hoursBox = m_hoursBox[m]->config();
         const double hours = pasted.hours[m];
         const double shown = residential ? hours / kHoursPerPercent : hours;
         const double fallback =
-            residential ? hoursBox.rangeDefault * kHoursPerPercent : hoursBox.rangeDefault;
+            residential ? replacement(hoursBox) * kHoursPerPercent : replacement(hoursBox);
         z.setHours(m, accepted(hoursBox, shown) ? hours : fallback);
     }
     ShowZone(i);
     enableSave();
+    if (!refused.isEmpty()) MsgBox(this, refused, vbExclamation);
 }
 
 int frmZoneManage::CheckForSave() {
