@@ -397,7 +397,7 @@ void frmAvgBlock::connectBoxes() {
         return b;
     };
 
-    // Design-day loads: kW entries in metric, negative values become 0.
+    // Design-day loads: kW entries in metric; a load outside its rule becomes 0.
     for (int k = 0; k < 8; ++k) {
         const int mode = k < 4 ? 0 : 1;
         const int period = k % 4;
@@ -417,7 +417,7 @@ void frmAvgBlock::connectBoxes() {
         };
         m_pane.LOGainsText[k]->installEventFilter(this);
     }
-    // Equivalent full-load hours: the leading number; beyond 32768 or below 0 it becomes 0.
+    // Equivalent full-load hours: the leading number; beyond a year's hours or below 0 it becomes 0.
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.rule = ReadRule::LeadingNumber;
@@ -434,7 +434,7 @@ void frmAvgBlock::connectBoxes() {
         };
         m_pane.LOHoursText[m]->installEventFilter(this);
     }
-    // Days per week: 0 to 7, else 7; a text that is no number waits as -1 until the box is left.
+    // Days per week: 0 to 7, else 7.
     {
         BoxConfig c;
         c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
@@ -468,7 +468,7 @@ void frmAvgBlock::connectBoxes() {
         }
     });
 
-    // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating).
+    // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating); 0 is 32 °F.
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.unit = UnitConversion::temperature();
@@ -497,7 +497,7 @@ void frmAvgBlock::connectBoxes() {
             return true;
         };
     }
-    // Loop flow per ton: 0 to 212 gpm per ton, else 3; 0 becomes 3 on Enter or leaving.
+    // Loop flow per ton: 1 to 50 gpm per ton, else 3 (on Enter or leaving).
     {
         BoxConfig c;
         c.unit = UnitConversion::scale(kLitresPerGallon);
@@ -580,7 +580,7 @@ void frmAvgBlock::connectBoxes() {
             m_pane.LOFlowRateText[m], UnitConversion::scale(kLitresPerGallon), "###0.0",
             LoadsInput::PumpSourceFlow, [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
 
-        // Part-load factor: limited to 0 .. 1; leaving the box or Enter evaluates the pumps again.
+        // Part-load factor: 0 to 1, else 1; leaving the box or Enter evaluates the pumps again.
         BoxConfig c;
         c.pattern = QStringLiteral("###0.00");
         c.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);

@@ -675,8 +675,9 @@ void frmZoneManage::makeBoxes() {
     };
     const BoxContext noMark{metric, setting, {}};
 
-    // Loop entering water temperatures: 0..212 °F, defaults 90 and 40; an
-    // empty or zero box becomes 32 °F on Enter or on leaving.
+    // Loop entering water temperatures: 0..212 °F, defaults 90 and 40 (an
+    // emptied box takes its default too); a zero becomes 32 °F on Enter or
+    // on leaving.
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.unit = UnitConversion::temperature();
@@ -703,7 +704,7 @@ void frmZoneManage::makeBoxes() {
         m_inletTempBox[m] = box;
     }
 
-    // Loop flow per ton: 0..212 gpm/ton, default 3; zero becomes 3.
+    // Loop flow per ton: 1..50 gpm/ton, default 3.
     {
         BoxConfig c;
         c.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
@@ -729,7 +730,7 @@ void frmZoneManage::makeBoxes() {
     }
 
     // Load-side entering temperatures of the heat-pump pane: 0..212 °F; 0 or
-    // 32 on leaving gives the box's default.
+    // 32 on leaving gives the box's default, saying so.
     for (int k = 0; k < 4; ++k) {
         double* member = k < 2 ? &m_data.inletLoadAirTemp[k] : &m_data.inletLoadWaterTemp[k - 2];
         BoxConfig c;
@@ -755,7 +756,7 @@ void frmZoneManage::makeBoxes() {
         m_hpLoadInletBox[k] = box;
     }
 
-    // Design-day block loads: kBtu/h (kW in metric), not below 0.
+    // Design-day block loads: kBtu/h (kW in metric), 0 to 100 000 kBtu/h.
     for (int i = 0; i < 8; ++i) {
         const int block = i % 4, mode = i / 4;
         BoxConfig c;
@@ -801,7 +802,7 @@ void frmZoneManage::makeBoxes() {
         m_hoursBox[m] = box;
     }
 
-    // Days per week: 0..7, default 7; a text that is no number marks -1 until left.
+    // Days per week: 0..7, default 7.
     {
         BoxConfig c;
         c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
