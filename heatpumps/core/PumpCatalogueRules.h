@@ -28,7 +28,7 @@ enum class PumpField {
     NominalFlow,         // cfm or gpm
     LoadFlowPercent,     // of nominal
     RecommendedFlow,     // gpm
-    RecommendedPressure, // ft of head
+    RecommendedPressure, // ft of head (last: the rule tests walk the list up to it)
 };
 
 InputRule pumpFieldRule(PumpField field);

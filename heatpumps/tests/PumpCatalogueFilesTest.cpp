@@ -1,4 +1,5 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 
 #include "RecordingSink.h"
 #include "common/core/Folders.h"
@@ -878,4 +879,15 @@ TEST_F(CatalogueFiles, EveryIndexNumberReadByItsRule) {
         }
         return r;
     });
+}
+
+// Every kind of catalogue field has its rule: a name and a finite range.
+TEST_F(CatalogueFiles, EveryFieldKindHasARule) {
+    for (int i = int(PumpField::ManufacturerCount); i <= int(PumpField::RecommendedPressure); ++i) {
+        const InputRule r = pumpFieldRule(PumpField(i));
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(r.name.isEmpty());
+        ASSERT_TRUE(r.min && r.max);
+        EXPECT_TRUE(std::isfinite(*r.min) && std::isfinite(*r.max) && *r.min < *r.max);
+    }
 }

@@ -38,7 +38,7 @@ enum class LoadsInput {
     PumpEfficiency,      // COP (typed as an EER in English units for cooling)
     PumpSourceFlow,      // gpm
     PumpPartLoadFactor,  // typed: 0 to 1
-    PumpUnits,           // number of units
+    PumpUnits,           // number of units (last: the rule tests walk the list up to it)
 };
 
 // The rule of an input, with its name in the user's language.

@@ -79,3 +79,19 @@ TEST(LoadsInputRulesTest, FirstRefusedInputIsNamed) {
         EXPECT_TRUE(why->startsWith(QString::fromUtf8(c.named))) << c.what << ": " << why->toStdString();
     }
 }
+
+// Every input has a row: a name, a finite range, and a replacement its own
+// rule takes (a box never puts a refused value in place of a refused one).
+TEST(LoadsInputRulesTest, EveryInputHasARuleWhoseReplacementItTakes) {
+    for (int i = int(LoadsInput::CoolingInlet); i <= int(LoadsInput::PumpUnits); ++i) {
+        const InputRule r = loadsRule(LoadsInput(i));
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(r.name.isEmpty());
+        ASSERT_TRUE(r.min && r.max);
+        EXPECT_TRUE(std::isfinite(*r.min) && std::isfinite(*r.max) && *r.min < *r.max);
+        if (r.replacement) {
+            EXPECT_TRUE(r.accepts(*r.replacement)) << r.name.toStdString();
+        }
+        EXPECT_FALSE(r.accepts(std::nan(""))) << r.name.toStdString();
+    }
+}
