@@ -1,5 +1,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 
+#include "heatpumps/core/PumpCatalogueRules.h"
+
 #include "common/core/FileVersion.h"
 
 #include "common/core/Folders.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+
+#include <map>
 
 #ifndef HEATPUMPS_VERSION_MAJOR
 #define HEATPUMPS_VERSION_MAJOR 10
@@ -30,17 +34,49 @@ QString programVersionText() {
     return QString::number(HEATPUMPS_VERSION_MAJOR) + u'.' + QString::number(HEATPUMPS_VERSION_MINOR);
 }
 
-// A count line: a 16-bit integer (error 6 outside), never negative (error 9,
-// as dimensioning a list below index 0 would fail).
-int readCount(LineReader& r) {
-    const int n = r.integer16();
-    if (n < 0) raise(ErrSubscript);
-    return n;
-}
+// A number of a catalogue file its rule refused: the file, the line and the field.
+struct FieldRefused {
+    InputRefusal refusal;
+};
+
+// Reads a catalogue file line by line: every number by its rule, every other
+// line as text. With lists, each line read is noted as a ruled field or as
+// text, so that a test can hold every line of a file to one or the other.
+struct CatalogueReader {
+    LineReader& r;
+    QString file;
+    FileFields* fields = nullptr;
+    std::vector<int>* textLines = nullptr;
+
+    std::map<PumpField, InputRule> rules; // each rule looked up once a file
+
+    double ruled(PumpField field, bool structural = false) {
+        const QString text = r.line();
+        auto known = rules.find(field);
+        if (known == rules.end()) known = rules.emplace(field, pumpFieldRule(field)).first;
+        const InputRule& rule = known->second;
+        if (fields) fields->push_back({r.lineNumber(), rule, structural, 0, rule.integer});
+        try {
+            return readRuled(rule, text, file, r.lineNumber());
+        } catch (const InputRefused& e) {
+            throw FieldRefused{e.refusal()};
+        }
+    }
+    int whole(PumpField field) { return static_cast<int>(ruled(field, true)); }
+    QString line() {
+        QString text = r.line();
+        if (textLines) textLines->push_back(r.lineNumber());
+        return text;
+    }
+    void skip(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            line();
+    }
+};
 
 // A date line "#yyyy-mm-dd#", optionally with " hh:mm:ss" inside the "#"
 // characters; the time of day is not kept. Error 13 when it is not a date.
-QDate readDate(LineReader& r) {
+QDate readDate(CatalogueReader& r) {
     QString s = r.line().trimmed();
     if (s.startsWith(u'#')) s.remove(0, 1);
     if (s.endsWith(u'#')) s.chop(1);
@@ -57,7 +93,7 @@ QDate readDate(LineReader& r) {
     return d;
 }
 
-void readManufacturer(LineReader& r, PumpManufacturerInfo& m) {
+void readManufacturer(CatalogueReader& r, PumpManufacturerInfo& m) {
     m.mfgName = r.line();
     m.addressLine1 = r.line();
     m.addressLine2 = r.line();
@@ -74,34 +110,34 @@ QDate dateToWrite(const QDate& d) {
 }
 
 // Lines 3 to 154 of a pump's main block.
-void readMainBlock(LineReader& r, pump& p) {
+void readMainBlock(CatalogueReader& r, pump& p) {
     for (int e = 0; e <= 5; ++e) {
         ewt& point = p.ewt[e];
-        point.temperature = r.number();
+        point.temperature = r.ruled(PumpField::RatedTemperature);
         for (int f = 0; f <= 2; ++f) {
-            point.flowRate[f].flowRate = r.number();
+            point.flowRate[f].flowRate = r.ruled(PumpField::RatedFlow);
             for (int m = 0; m <= 1; ++m) {
-                point.flowRate[f].HeatMode[m].capacity = r.number();
-                point.flowRate[f].HeatMode[m].watts = r.number();
+                point.flowRate[f].HeatMode[m].capacity = r.ruled(PumpField::RatedCapacity);
+                point.flowRate[f].HeatMode[m].watts = r.ruled(PumpField::RatedPower);
             }
         }
     }
     coefficients& c = p.coefficients;
     for (int i = 0; i <= 2; ++i)
         for (int m = 0; m <= 1; ++m) {
-            c.capacity[i][m] = r.number();
-            c.watts[i][m] = r.number();
-            c.capacityCorrection[i][m] = r.number();
-            c.wattsCorrection[i][m] = r.number();
+            c.capacity[i][m] = r.ruled(PumpField::CapacityCoefficient);
+            c.watts[i][m] = r.ruled(PumpField::PowerCoefficient);
+            c.capacityCorrection[i][m] = r.ruled(PumpField::CapacityCorrectionCoefficient);
+            c.wattsCorrection[i][m] = r.ruled(PumpField::PowerCorrectionCoefficient);
         }
     for (int k = 0; k <= 4; ++k)
         for (int m = 0; m <= 1; ++m) {
-            p.eat[k].temperature[m] = r.number();
-            p.eat[k].capacityCorrection[m] = r.number();
-            p.eat[k].wattsCorrection[m] = r.number();
+            p.eat[k].temperature[m] = r.ruled(PumpField::LoadTemperature);
+            p.eat[k].capacityCorrection[m] = r.ruled(PumpField::CapacityCorrectionFactor);
+            p.eat[k].wattsCorrection[m] = r.ruled(PumpField::PowerCorrectionFactor);
         }
-    p.flowCf[0][0] = r.number();
-    p.flowCf[0][1] = r.number();
+    p.flowCf[0][0] = r.ruled(PumpField::FlowFactor);
+    p.flowCf[0][1] = r.ruled(PumpField::FlowFactor);
 }
 
 void writeMainBlock(TextFileWriter& w, const pump& p) {
@@ -131,24 +167,24 @@ void writeMainBlock(TextFileWriter& w, const pump& p) {
 }
 
 // Lines 3 to 55 of a pump's block in the "Version 1.2 Additions" section.
-void readAdditions12(LineReader& r, pump& p) {
-    p.flowCf[1][0] = r.number();
-    p.flowCf[1][1] = r.number();
-    p.nominalFlow = r.number();
+void readAdditions12(CatalogueReader& r, pump& p) {
+    p.flowCf[1][0] = r.ruled(PumpField::FlowFactor);
+    p.flowCf[1][1] = r.ruled(PumpField::FlowFactor);
+    p.nominalFlow = r.ruled(PumpField::NominalFlow);
     for (int k = 0; k <= 4; ++k)
         for (int m = 0; m <= 1; ++m) {
-            p.elf[k].percent[m] = r.number();
-            p.elf[k].capacityCorrection[m] = r.number();
-            p.elf[k].wattsCorrection[m] = r.number();
+            p.elf[k].percent[m] = r.ruled(PumpField::LoadFlowPercent);
+            p.elf[k].capacityCorrection[m] = r.ruled(PumpField::CapacityCorrectionFactor);
+            p.elf[k].wattsCorrection[m] = r.ruled(PumpField::PowerCorrectionFactor);
         }
     coefficients& c = p.coefficients;
     for (int i = 0; i <= 3; ++i)
         for (int m = 0; m <= 1; ++m) {
-            c.capacityFlowCorrection[i][m] = r.number();
-            c.wattsFlowCorrection[i][m] = r.number();
+            c.capacityFlowCorrection[i][m] = r.ruled(PumpField::CapacityCorrectionCoefficient);
+            c.wattsFlowCorrection[i][m] = r.ruled(PumpField::PowerCorrectionCoefficient);
             if (i == 3) {
-                c.capacityCorrection[3][m] = r.number();
-                c.wattsCorrection[3][m] = r.number();
+                c.capacityCorrection[3][m] = r.ruled(PumpField::CapacityCorrectionCoefficient);
+                c.wattsCorrection[3][m] = r.ruled(PumpField::PowerCorrectionCoefficient);
             }
         }
 }
@@ -189,10 +225,10 @@ void setAdditions12Defaults(pump& p) {
     }
 }
 
-void readAdditions70(LineReader& r, pump& p) {
+void readAdditions70(CatalogueReader& r, pump& p) {
     for (int j = 0; j <= 1; ++j) {
-        p.recommendedFlow[j] = r.number();
-        p.recommendedPressureDrop[j] = r.number();
+        p.recommendedFlow[j] = r.ruled(PumpField::RecommendedFlow);
+        p.recommendedPressureDrop[j] = r.ruled(PumpField::RecommendedPressure);
     }
 }
 
@@ -206,7 +242,7 @@ void showMissing(PumpMessageSink& messages, const QString& path) {
 }
 
 PumpFileError errorOf(const VbError& e) {
-    return {e.number(), e.messageText()};
+    return {e.number(), e.messageText(), std::nullopt};
 }
 
 // A catalogue file's first line must state a version no later than the one
@@ -217,7 +253,7 @@ std::optional<PumpFileError> versionRefusal(VersionedFile kind, const QString& l
     try {
         *version = readVersionLine(kind, line, QFileInfo(path).fileName(), programVersionText().toDouble());
     } catch (const InputRefused& e) {
-        return PumpFileError{ErrBadFileFormat, e.refusal().message()};
+        return PumpFileError{ErrBadFileFormat, e.refusal().message(), std::nullopt};
     }
     return std::nullopt;
 }
@@ -256,25 +292,38 @@ QString PumpSeriesFileHeader(const QString& mfgName, const QString& seriesName) 
     return mfgName + u' ' + seriesName + QStringLiteral(" List Version ") + programVersionText();
 }
 
-PumpListFileContents ParsePumpListFile(const QString& path) {
+namespace {
+
+// The refusal of a number its rule refused: nothing of the file is taken, so
+// the catalogue open stays as it was.
+PumpFileError fieldRefusal(const FieldRefused& e) {
+    return {ErrInvalidPropertyValue, e.refusal.message(), e.refusal};
+}
+
+PumpListFileContents parseList(const QString& path, PumpFileLines* lines) {
     PumpListFileContents out;
     try {
-        LineReader r(path);
+        LineReader in(path);
+        CatalogueReader r{in,
+                          QFileInfo(path).fileName(),
+                          lines ? &lines->fields : nullptr,
+                          lines ? &lines->textLines : nullptr,
+                          {}};
         double version = 0;
         if (const auto refused = versionRefusal(VersionedFile::PumpList, r.line(), path, &version)) {
             out.error = *refused;
             return out;
         }
-        out.mfgCount = readCount(r);
+        out.mfgCount = r.whole(PumpField::ManufacturerCount);
         out.countRead = true;
         for (int k = 0; k < out.mfgCount; ++k) {
             r.skip();
             PumpList entry;
             readManufacturer(r, entry.mfgInfo);
-            const int s = readCount(r);
+            const int s = r.whole(PumpField::SeriesCount);
             entry.seriesCount = static_cast<int16_t>(s);
             for (int i = 0; i < s; ++i) {
-                PumpSeriesInfo& series = entry.seriesInfo[i]; // error 9 beyond 101 series
+                PumpSeriesInfo& series = entry.seriesInfo[i];
                 series.seriesName = r.line();
                 series.FileName = r.line();
                 // A name that leaves the pumps folder would let a save
@@ -284,30 +333,38 @@ PumpListFileContents ParsePumpListFile(const QString& path) {
                 for (const QString& folder : {QString(), QFileInfo(path).absolutePath()})
                     (void)nameFromFile(folder.isEmpty() ? named : named + QStringLiteral(".hpd"),
                                        NameScope::FileInFolder, folder, NameText::PumpSeriesFile,
-                                       QFileInfo(path).fileName(), r.lineNumber());
+                                       QFileInfo(path).fileName(), in.lineNumber());
                 series.currentDate = readDate(r);
             }
             out.manufacturers.append(std::move(entry));
         }
+    } catch (const FieldRefused& e) {
+        out = PumpListFileContents{};
+        out.error = fieldRefusal(e);
     } catch (const InputRefused& e) {
-        out.error = PumpFileError{ErrBadFileName, e.refusal().message()};
+        out.error = PumpFileError{ErrBadFileName, e.refusal().message(), std::nullopt};
     } catch (const VbError& e) {
         out.error = errorOf(e);
     }
     return out;
 }
 
-PumpSeriesFileContents ParsePumpSeriesFile(const QString& path) {
+PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
     PumpSeriesFileContents out;
     std::vector<pump>& pumps = out.pumps;
     size_t complete = 0; // pumps with every section of the file's version read
     try {
-        LineReader r(path);
+        LineReader in(path);
+        CatalogueReader r{in,
+                          QFileInfo(path).fileName(),
+                          lines ? &lines->fields : nullptr,
+                          lines ? &lines->textLines : nullptr,
+                          {}};
         if (const auto refused = versionRefusal(VersionedFile::PumpSeries, r.line(), path, &out.version)) {
             out.error = *refused;
             return out;
         }
-        const int n = readCount(r);
+        const int n = r.whole(PumpField::PumpCount);
         out.count = n;
         out.countRead = true;
         if (n == 0) return out;
@@ -327,7 +384,7 @@ PumpSeriesFileContents ParsePumpSeriesFile(const QString& path) {
         for (int j = 0; j < n; ++j) {
             pump p;
             p.name = r.line();
-            p.pumpType = r.integer16();
+            p.pumpType = static_cast<int16_t>(r.whole(PumpField::PumpType));
             p.seriesInfo = series;
             p.mfgInfo = manufacturer;
             readMainBlock(r, p);
@@ -351,11 +408,37 @@ PumpSeriesFileContents ParsePumpSeriesFile(const QString& path) {
                 complete = j + 1;
             }
         }
+    } catch (const FieldRefused& e) {
+        out = PumpSeriesFileContents{};
+        out.error = fieldRefusal(e);
+        return out;
     } catch (const VbError& e) {
         out.error = errorOf(e);
     }
     pumps.erase(pumps.begin() + static_cast<std::ptrdiff_t>(std::min(complete, pumps.size())), pumps.end());
     return out;
+}
+
+} // namespace
+
+PumpListFileContents ParsePumpListFile(const QString& path) {
+    return parseList(path, nullptr);
+}
+
+PumpSeriesFileContents ParsePumpSeriesFile(const QString& path) {
+    return parseSeries(path, nullptr);
+}
+
+PumpFileLines pumpListFileLines(const QString& path) {
+    PumpFileLines lines;
+    (void)parseList(path, &lines);
+    return lines;
+}
+
+PumpFileLines pumpSeriesFileLines(const QString& path) {
+    PumpFileLines lines;
+    (void)parseSeries(path, &lines);
+    return lines;
 }
 
 void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& messages) {

@@ -10,6 +10,8 @@
 // "Version 1.2 Additions" section, from 7 on also the "Version 7.0 Additions"
 // section.
 
+#include "common/core/FileFields.h"
+#include "common/core/InputRules.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
@@ -32,6 +34,16 @@ bool pumpFileExists(const QString& path);
 struct PumpFileError {
     int number = 0;      // 0: the file was read to its end
     QString messageText; // "description - number"
+    // A number its rule refused (error 380): the file, the line and the
+    // field. Nothing of the file is taken then.
+    std::optional<InputRefusal> refusal;
+};
+
+// The lines a reader read, each either a number by its rule or a text (a
+// name, a date, a blank line, a section title).
+struct PumpFileLines {
+    FileFields fields;
+    std::vector<int> textLines; // counted from 1
 };
 
 // The catalogue index as read. Only manufacturers read completely are kept.
@@ -60,6 +72,10 @@ struct PumpSeriesFileContents {
     PumpFileError error;
 };
 PumpSeriesFileContents ParsePumpSeriesFile(const QString& path);
+
+// The lines of a catalogue file that reads whole, as its reader reads them.
+PumpFileLines pumpListFileLines(const QString& path);
+PumpFileLines pumpSeriesFileLines(const QString& path);
 
 // The version of a series file header: the number after its last
 // "Version ", read whole ("10.12" is 10.12); none when it states no version.

@@ -1,10 +1,12 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 
 #include "RecordingSink.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/tests/FileFieldTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,10 +55,10 @@ public:
 };
 
 // A number whose shortest decimal form is short, so that it survives a
-// file unchanged: k.r with r from k.
+// file unchanged: k.r with r from k; 0 to 96.12, inside every field's rule.
 double value(int& k) {
     ++k;
-    return QStringLiteral("%1.%2").arg(k % 97 - 20).arg(k % 13).toDouble();
+    return QStringLiteral("%1.%2").arg(k % 97).arg(k % 13).toDouble();
 }
 
 PumpManufacturerInfo testManufacturer() {
@@ -240,7 +242,7 @@ TEST_F(CatalogueFiles, SeriesFileLayout) {
 TEST_F(CatalogueFiles, SeriesFileReadsBackEqual) {
     writeSeries(QStringLiteral("NorvaleGX"), 3);
     ReadPumpSeriesFile(QStringLiteral("NorvaleGX"), 0, window, sink);
-    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_TRUE(sink.messages.isEmpty()) << sink.messages.value(0).text.toStdString();
     ASSERT_EQ(window.Size(0), 3);
     for (int j = 0; j < 3; ++j)
         EXPECT_EQ(window.PumpList(0, j), distinctPump(j + 1)) << j;
@@ -408,13 +410,15 @@ TEST_F(CatalogueFiles, OldSeriesFileGetsTheDefaults) {
     }
 }
 
-TEST_F(CatalogueFiles, NumberLinesReadTheirLeadingNumber) {
+// A number line holds one number, blanks around it allowed; anything else
+// refuses the file (see BadValuesInASeriesFileAreReported).
+TEST_F(CatalogueFiles, NumberLinesReadTheirWholeNumber) {
     QStringList lines = writeSeries(QStringLiteral("NorvaleGX"), 3);
-    lines[1] = QStringLiteral("2.5");           // count: halves to even, 2 pumps
-    lines[15] = QStringLiteral(".5");           // ewt(0).temperature
-    lines[16] = QStringLiteral(" 1.5E-03 gpm"); // ewt(0).flowRate(0)
-    lines[17] = QString();                      // capacity: empty reads 0
-    lines[18] = QStringLiteral("abc");          // watts: no number reads 0
+    lines[1] = QStringLiteral("2");          // count: 2 pumps
+    lines[15] = QStringLiteral(".5");        // ewt(0).temperature
+    lines[16] = QStringLiteral(" 1.5E-03 "); // ewt(0).flowRate(0)
+    lines[17] = QStringLiteral("0");         // capacity
+    lines[18] = QStringLiteral("\t0.0");     // watts
     // the 1.2 and 7.0 sections of a 2-pump file start after 2 main blocks:
     // drop the third pump's main block so the sections line up
     lines.remove(13 + 2 * 154, 154);
@@ -533,13 +537,35 @@ TEST_F(CatalogueFiles, BadValuesInASeriesFileAreReported) {
         QString message;
         int size; // what the side holds afterwards
     };
+    // A number its rule refuses: the file, the line (from 1) and the field.
+    const auto refused = [](int line, const char* what) {
+        return QStringLiteral("The file \"Bad.hpd\" was not opened: line %1: %2")
+            .arg(line)
+            .arg(QLatin1String(what));
+    };
     const Case cases[] = {
         {"date that is not a date", 5, QStringLiteral("#someday#"), QStringLiteral("Type mismatch - 13"), 0},
-        // a bad count stops the reading before anything is stored
-        {"count beyond 16 bits", 1, QStringLiteral("40000"), QStringLiteral("Overflow - 6"), 4},
-        {"negative count", 1, QStringLiteral("-2"), QStringLiteral("Subscript out of range - 9"), 4},
-        {"pump type beyond 16 bits", 13 + 154 + 1, QStringLiteral("99999"), QStringLiteral("Overflow - 6"),
-         0},
+        // A refused number stops the reading before anything is stored: the
+        // side keeps what it held.
+        {"count beyond 16 bits", 1, QStringLiteral("40000"),
+         refused(2, "Number of heat pumps must be between 0 and 32767."), 4},
+        {"negative count", 1, QStringLiteral("-2"),
+         refused(2, "Number of heat pumps must be between 0 and 32767."), 4},
+        {"count of a half", 1, QStringLiteral("2.5"),
+         refused(2, "Number of heat pumps must be a whole number."), 4},
+        {"pump type beyond the two kinds", 13 + 154 + 1, QStringLiteral("99999"),
+         refused(13 + 154 + 2, "Heat pump type must be between 0 and 1."), 4},
+        // A coefficient that is no number once read as 0 and gave a
+        // capacity of -77.4 kBtu/h.
+        {"coefficient that is no number", 111, QStringLiteral("abc"),
+         refused(112, "Capacity coefficient: \"abc\" is not a number."), 4},
+        {"rated flow with a unit", 16, QStringLiteral("1.5E-03 gpm"),
+         refused(17, "Rated flow rate: \"1.5E-03 gpm\" is not a number."), 4},
+        {"empty rated capacity", 17, QString(), refused(18, "Rated capacity: \"\" is not a number."), 4},
+        {"negative rated power", 18, QStringLiteral("-1"),
+         refused(19, "Rated power must be between 0 kW and 100000 kW."), 4},
+        {"infinite coefficient", 111 + 1, QStringLiteral("1e308"),
+         refused(113, "Power coefficient must be between -1e+09 and 1e+09."), 4},
     };
     for (const auto& c : cases) {
         QStringList lines = full;
@@ -550,7 +576,7 @@ TEST_F(CatalogueFiles, BadValuesInASeriesFileAreReported) {
         sink.messages.clear();
         ReadPumpSeriesFile(QStringLiteral("Bad"), 0, w, sink);
         ASSERT_EQ(sink.messages.size(), 1) << c.what;
-        EXPECT_EQ(sink.messages[0].text, c.message) << c.what;
+        EXPECT_EQ(sink.messages[0].text, c.message) << c.what << ": " << sink.messages[0].text.toStdString();
         EXPECT_EQ(w.Size(0), c.size) << c.what;
     }
     // a date with a time of day is a date
@@ -698,7 +724,10 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     const Case cases[] = {
         {"bad date in the second maker", 2 + 13 + 7 + 2, QStringLiteral("#2010-13-45#"),
          QStringLiteral("Type mismatch - 13"), 1},
-        {"maker count beyond 16 bits", 1, QStringLiteral("70000"), QStringLiteral("Overflow - 6"), 0},
+        {"maker count beyond 16 bits", 1, QStringLiteral("70000"),
+         QStringLiteral("The file \"PumpList.cvn\" was not opened: line 2: Number of manufacturers must be "
+                        "between 0 and 32767."),
+         0},
     };
     for (const auto& c : cases) {
         QStringList lines = full;
@@ -723,9 +752,11 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     sink.messages.clear();
     ReadPumpManufacturerList(w, sink);
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_EQ(sink.messages[0].text, "Subscript out of range - 9");
-    EXPECT_EQ(w.cvnMfgCount(), 1);
-    EXPECT_EQ(w.cvnTotalSeriesCount(), 2);
+    EXPECT_EQ(sink.messages[0].text,
+              "The file \"PumpList.cvn\" was not opened: line 22: Number of series must be "
+              "between 0 and 101.");
+    EXPECT_EQ(w.cvnMfgCount(), 0); // nothing of the index taken
+    EXPECT_EQ(w.cvnTotalSeriesCount(), 0);
     lines[2 + 13 + 6] = QStringLiteral("101"); // 101 series fit
     writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), lines);
     sink.messages.clear();
@@ -767,4 +798,96 @@ TEST_F(CatalogueFiles, EightBitIndexTextsAreRead) {
     FakeLoadsWindow again;
     ReadPumpManufacturerList(again, sink);
     EXPECT_EQ(again.cvnPumpNames(0), list[0]);
+}
+
+// ---------------------------------------------------------------- every field by its rule
+
+namespace {
+
+// Every line of a good file is read once, either as a number by its rule or
+// as a text; and no line read as a text holds a number (a number read as a
+// text and converted would escape its rule).
+void expectEveryLineRuledOrText(const PumpFileLines& read, const QStringList& good) {
+    std::vector<int> times(static_cast<size_t>(good.size()) + 1, 0);
+    for (const FileField& f : read.fields)
+        ++times.at(static_cast<size_t>(f.line));
+    QStringList numbersAsText;
+    for (int line : read.textLines) {
+        ++times.at(static_cast<size_t>(line));
+        bool number = false;
+        (void)good[line - 1].trimmed().toDouble(&number);
+        if (number) numbersAsText << QString::number(line);
+    }
+    QStringList unread, twice;
+    for (int line = 1; line <= good.size(); ++line) {
+        if (times[static_cast<size_t>(line)] == 0) unread << QString::number(line);
+        if (times[static_cast<size_t>(line)] > 1) twice << QString::number(line);
+    }
+    EXPECT_TRUE(unread.isEmpty()) << "lines read without a rule: " << unread.join(u' ').toStdString();
+    EXPECT_TRUE(twice.isEmpty()) << "lines listed twice: " << twice.join(u' ').toStdString();
+    EXPECT_TRUE(numbersAsText.isEmpty())
+        << "numbers read as text: " << numbersAsText.join(u' ').toStdString();
+}
+
+} // namespace
+
+TEST_F(CatalogueFiles, EverySeriesFileNumberReadByItsRule) {
+    const QStringList good = writeSeries(QStringLiteral("Walk"), 1);
+    const PumpFileLines read = pumpSeriesFileLines(seriesPath(QStringLiteral("Walk")));
+    expectEveryLineRuledOrText(read, good);
+    // The count, the type, 152 numbers of the main block, 53 and 4 of the
+    // two later sections.
+    EXPECT_EQ(read.fields.size(), 1u + 1 + 152 + 53 + 4);
+    const FieldWalk walk = walkFileFields(read.fields, good, "f.hpd", [&](const QStringList& lines) {
+        writeLines(seriesPath(QStringLiteral("f")), lines);
+        const PumpSeriesFileContents c = ParsePumpSeriesFile(seriesPath(QStringLiteral("f")));
+        FieldRead r;
+        r.ok = c.error.number == 0 && c.countRead && !c.pumps.empty();
+        r.refusal = c.error.refusal;
+        r.message = c.error.messageText;
+        if (r.ok) {
+            const QString again = seriesPath(QStringLiteral("again"));
+            EXPECT_TRUE(WritePumpSeriesFile(again, c.pumps[0].mfgInfo, c.pumps[0].seriesInfo, c.pumps));
+            r.written = linesOf(again);
+        }
+        return r;
+    });
+    // Below 0 only what can be: temperatures, a curve's coefficients.
+    EXPECT_EQ(walk.tookNegative,
+              (QSet<QString>{GetResourceText(18920), GetResourceText(18928), GetResourceText(18924),
+                             GetResourceText(18925), GetResourceText(18926), GetResourceText(18927)}));
+}
+
+TEST_F(CatalogueFiles, EveryIndexNumberReadByItsRule) {
+    ASSERT_TRUE(WritePumpListFile(PumpListFilePath(true), testManufacturers({2, 1})));
+    const QString path = pumpsFolder() + QStringLiteral("/PumpList.cvn");
+    const QStringList good = linesOf(path);
+    const PumpFileLines read = pumpListFileLines(path);
+    expectEveryLineRuledOrText(read, good);
+    EXPECT_EQ(read.fields.size(), 3u); // the count of makers and of each maker's series
+    walkFileFields(read.fields, good, "PumpList.cvn", [&](const QStringList& lines) {
+        writeLines(path, lines);
+        const PumpListFileContents c = ParsePumpListFile(path);
+        FieldRead r;
+        r.ok = c.error.number == 0 && c.countRead;
+        r.refusal = c.error.refusal;
+        r.message = c.error.messageText;
+        if (r.ok) {
+            const QString again = pumpsFolder() + QStringLiteral("/again.cvn");
+            EXPECT_TRUE(WritePumpListFile(again, c.manufacturers));
+            r.written = linesOf(again);
+        }
+        return r;
+    });
+}
+
+// Every kind of catalogue field has its rule: a name and a finite range.
+TEST_F(CatalogueFiles, EveryFieldKindHasARule) {
+    for (int i = int(PumpField::ManufacturerCount); i <= int(PumpField::RecommendedPressure); ++i) {
+        const InputRule r = pumpFieldRule(PumpField(i));
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(r.name.isEmpty());
+        ASSERT_TRUE(r.min && r.max);
+        EXPECT_TRUE(std::isfinite(*r.min) && std::isfinite(*r.max) && *r.min < *r.max);
+    }
 }

@@ -14,6 +14,20 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "Check input fitting values.";
     case 16000:
         return "The file \"%1\" was not opened: line %2: %3";
+    case 16001:
+        return "%1: \"%2\" is not a number.";
+    case 16002:
+        return "%1 must be between %2 and %3.";
+    case 16003:
+        return "%1 must be at least %2.";
+    case 16004:
+        return "%1 must be at most %2.";
+    case 16005:
+        return "%1 must be greater than %2.";
+    case 16006:
+        return "%1 must be less than %2.";
+    case 16007:
+        return "%1 must be a whole number.";
     case 16050:
         return "%1: \"%2\" does not stay in the folder \"%3\".";
     case 16051:
@@ -31,6 +45,46 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "The first line holds no version: this is not a file of this kind.";
     case 16707:
         return "Fitting error.";
+    case 18920:
+        return "Rated entering water temperature";
+    case 18921:
+        return "Rated flow rate";
+    case 18922:
+        return "Rated capacity";
+    case 18923:
+        return "Rated power";
+    case 18924:
+        return "Capacity coefficient";
+    case 18925:
+        return "Power coefficient";
+    case 18926:
+        return "Capacity correction coefficient";
+    case 18927:
+        return "Power correction coefficient";
+    case 18928:
+        return "Entering load temperature";
+    case 18929:
+        return "Capacity correction factor";
+    case 18930:
+        return "Power correction factor";
+    case 18931:
+        return "Flow factor";
+    case 18932:
+        return "Nominal load flow";
+    case 18933:
+        return "Load flow percent";
+    case 18934:
+        return "Recommended flow rate";
+    case 18935:
+        return "Recommended pressure drop";
+    case 18130:
+        return "Heat pump type";
+    case 18937:
+        return "Number of heat pumps";
+    case 18938:
+        return "Number of manufacturers";
+    case 18939:
+        return "Number of series";
     default:
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/AvgBlockTotals.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
@@ -88,6 +89,10 @@ LoadsModel::Performance LoadsModel::performance(const pump& representative) cons
         if (zone) avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow);
         return result;
     };
+}
+
+std::optional<QString> LoadsModel::inputRefusal(bool metric) const {
+    return loadsInputRefusal(data, metric);
 }
 
 } // namespace cvn

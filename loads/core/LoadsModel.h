@@ -42,6 +42,9 @@ public:
     // The Average Block Loads window's block zone (zone 0).
     std::shared_ptr<Zone> blockZone() const { return zone(0); }
     int zoneNumber() const { return data.zoneNumber; }
+    // Why the loads cannot reach an engine: the first input of the loop
+    // conditions or of a zone its rule refuses, naming it; none when all pass.
+    std::optional<QString> inputRefusal(bool metric = false) const;
     bool includesHourlyData() const { return data.includesHourlyData; }
 
     // The block zone's loads: monthly totals (kBtu) and peaks (Btu/h),

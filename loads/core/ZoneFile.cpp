@@ -1,5 +1,7 @@
 #include "loads/core/ZoneFile.h"
 
+#include "loads/core/LoadsInputRules.h"
+
 #include "common/core/FileVersion.h"
 
 #include "common/core/Folders.h"
@@ -120,25 +122,31 @@ ZoneFileRules makeZoneFileRules() {
     constexpr double lowestF = -58, highestF = 302; // -50 to 150 °C
     ZoneFileRules r;
     r.zones = zoneRule(18120, 0, 32767, "", true);
-    r.load = zoneRule(18121, 0, kLoadsFileMaximum);
-    r.hours = zoneRule(18122, 0, kLoadsFileMaximum);
-    r.efficiency = zoneRule(18123, 0, 100);
-    r.power = zoneRule(18124, 0, 1e5, "kW");
-    r.capacity = zoneRule(18125, 0, 1e6, "kBtu/h");
-    r.sourceFlow = zoneRule(18126, 0, 1e5, "gpm");
+    // The loads and the heat pump as the boxes of the loads windows take them:
+    // one rule for both, so what a box takes the file keeps and reads again.
+    r.load = loadsRule(LoadsInput::BlockLoad);
+    r.hours = loadsRule(LoadsInput::FullLoadHours);
+    r.efficiency = loadsRule(LoadsInput::PumpEfficiency);
+    r.power = loadsRule(LoadsInput::PumpPower);
+    r.capacity = loadsRule(LoadsInput::PumpCapacity);
+    r.sourceFlow = loadsRule(LoadsInput::PumpSourceFlow);
+    // A factor the pump evaluation found (peak load over capacity), not only
+    // one typed (0 to 1).
     r.partLoadFactor = zoneRule(18127, 0, 1000);
     r.loadTemperature = zoneRule(18128, lowestF, highestF, "°F");
-    r.days = zoneRule(18129, 0, 7);
+    r.days = loadsRule(LoadsInput::DaysPerWeek);
     r.pumpType = zoneRule(18130, 0, 1, "", true);
     r.units = zoneRule(18131, 0, 10000, "", true);
     r.unitsOfAPump = zoneRule(18131, 1, 10000, "", true);
     r.customPump = zoneRule(18132, 0, 1, "", true);
     r.nominalFlow = zoneRule(18133, 0, 32767, "", true);
-    r.loadFlow = zoneRule(18134, 0, 1e6);
-    r.loopFlow = zoneRule(18135, 0.1, 100, "gpm/ton");
+    r.loadFlow = loadsRule(LoadsInput::PumpLoadFlow);
+    r.loopFlow = loadsRule(LoadsInput::LoopFlow);
+    // Wider than the boxes (0 to 212 °F): any temperature the displays can
+    // hold, so older files keep opening.
     r.loopTemperature = zoneRule(18136, lowestF, highestF, "°F");
-    r.hoursAtPeak = zoneRule(18137, 0, kLoadsFileMaximum);
-    r.monthlyLoad = zoneRule(18138, 0, kLoadsFileMaximum);
+    r.hoursAtPeak = loadsRule(LoadsInput::HoursAtPeak);
+    r.monthlyLoad = loadsRule(LoadsInput::MonthlyLoad);
     return r;
 }
 

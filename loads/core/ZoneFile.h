@@ -53,8 +53,8 @@ QString noHourlyFileText();
 // The rules the zone file's numbers are read by (US customary units).
 struct ZoneFileRules {
     InputRule zones;           // the number of zone records, whole
-    InputRule load;            // block load, kBtu/h, 0 or more
-    InputRule hours;           // hours of the loads, 0 or more
+    InputRule load;            // block load, kBtu/h, 0 to 1E+05
+    InputRule hours;           // equivalent full-load hours, 0 to 8760
     InputRule efficiency;      // heat pump COP, 0 (none chosen) to 100
     InputRule power;           // heat pump power, kW, 0 to 1E+05
     InputRule capacity;        // heat pump capacity, kBtu/h, 0 to 1E+06
@@ -68,10 +68,10 @@ struct ZoneFileRules {
     InputRule customPump;      // 0 or 1
     InputRule nominalFlow;     // whole cfm or gpm, 0 to 32767
     InputRule loadFlow;        // load-side flow, cfm or gpm, 0 to 1E+06
-    InputRule loopFlow;        // loop flow, gpm per ton, 0.1 to 100
+    InputRule loopFlow;        // loop flow, gpm per ton, 1 to 50
     InputRule loopTemperature; // loop entering water, °F, -58 to 302
-    InputRule hoursAtPeak;     // 0 or more
-    InputRule monthlyLoad;     // monthly total or peak, 0 or more
+    InputRule hoursAtPeak;     // 0 to 24
+    InputRule monthlyLoad;     // monthly total (kBtu) or peak (Btu/h), 0 to 1E+08
 };
 const ZoneFileRules& zoneFileRules();
 

@@ -38,6 +38,12 @@ using namespace cvn;
 
 namespace {
 
+// Leaving a box, as the focus moving elsewhere does.
+void leave(QWidget* box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
 // A rating of the catalogue at the source flow q, on the line through its two rated flows.
 double interpolate(double f0, double v0, double f1, double v1, double q) {
     return v0 + (q - f0) / (f1 - f0) * (v1 - v0);
@@ -218,8 +224,16 @@ TEST_F(ZoneManageWindowTest, OutOfRangeEntriesTakeTheirDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box + std::string(" <- ") + c.text);
+        cvn::clearMsgBoxLog();
         type(QString::fromLatin1(c.box), QString::fromLatin1(c.text));
+        leave(control(QString::fromLatin1(c.box)));
         EXPECT_NEAR(c.stored(), c.expected, 1e-9);
+        // A value replaced by its default says so, naming the input.
+        if (c.shows) {
+            ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+            EXPECT_TRUE(cvn::msgBoxLog().front().text.contains(QStringLiteral(" must be ")))
+                << cvn::msgBoxLog().front().text.toStdString();
+        }
         if (c.shows) {
             EXPECT_EQ(control<QLineEdit>(QString::fromLatin1(c.box))->text(), QString::fromLatin1(c.shows));
         }
@@ -311,12 +325,6 @@ TEST_F(ZoneManageWindowTest, HybridSplitOfTheZones) {
               QStringLiteral("Design Day Loads"));
 }
 
-// Leaving a box, as the focus moving elsewhere does.
-void leave(QWidget* box) {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-}
-
 cvn::StandaloneLoadsHost& standaloneHost() {
     return dynamic_cast<cvn::StandaloneLoadsHost&>(cvn::loadsHost());
 }
@@ -331,16 +339,22 @@ TEST_F(ZoneManageWindowTest, MetricEntryAndDisplayKeepTheValuesHeld) {
     type(QStringLiteral("LOInletTempText_0"), QStringLiteral("35"));
     EXPECT_NEAR(window->inletTemp(0), 95, 1e-9);
     type(QStringLiteral("LOInletTempText_0"), QStringLiteral("-20")); // -4 °F: out of range
+    leave(control(QStringLiteral("LOInletTempText_0")));
     EXPECT_EQ(window->inletTemp(0), 90);
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("LOInletTempText_0"))->text(), QStringLiteral("32.2"));
     type(QStringLiteral("FLFlowRateText"), QStringLiteral("12"));
     EXPECT_NEAR(window->flowRate(), 12 / 3.785412, 1e-12);
 
-    // 0 °C leaving the heating water box: 32 °F is replaced by the default 100 °F (37.8 °C).
+    // 0 °C leaving the heating water box: 32 °F is replaced by the default
+    // 100 °F (37.8 °C), and the window says so.
     type(QStringLiteral("HPLoadInletText_3"), QStringLiteral("0"));
+    cvn::clearMsgBoxLog();
     leave(control(QStringLiteral("HPLoadInletText_3")));
     EXPECT_EQ(window->inletLoadWaterTemp(1), 100);
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("HPLoadInletText_3"))->text(), QStringLiteral("37.8"));
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog().front().text,
+              QStringLiteral("Load-side entering temperature: 0.0 °C is replaced by the default, 37.8 °C."));
     // Without zones the load-side box leaves the save mark alone.
     EXPECT_FALSE(window->LOSaveCommandEnabled());
 
@@ -367,6 +381,7 @@ TEST_F(ZoneManageWindowTest, ResidentialViewTakesRunningTimesAndPastedLoads) {
     const std::pair<const char*, double> entries[] = {{"100", 8760}, {"101", 0}, {"50", 4380}};
     for (auto [text, hours] : entries) {
         type(QStringLiteral("LOHoursText_0"), QString::fromLatin1(text));
+        leave(control(QStringLiteral("LOHoursText_0")));
         EXPECT_NEAR(window->ZoneList(0)->hours(0), hours, 1e-9) << text;
     }
 
@@ -501,9 +516,17 @@ TEST_F(ZoneManageWindowTest, UpdateReportsAZoneWhoseSeriesIsGone) {
 TEST_F(ZoneManageWindowTest, EnterAndLeavingTheLoopBoxes) {
     window->activateWindow();
     QLineEdit* heating = control<QLineEdit>(QStringLiteral("LOInletTempText_1"));
+    // An emptied box is no temperature: Enter puts the default back and says why.
     type(QStringLiteral("LOInletTempText_1"), QString());
-    EXPECT_EQ(window->inletTemp(1), 0);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    cvn::clearMsgBoxLog();
+    QApplication::sendEvent(heating, &enter);
+    EXPECT_EQ(window->inletTemp(1), 40);
+    EXPECT_EQ(heating->text(), QStringLiteral("40.0"));
+    ASSERT_FALSE(cvn::msgBoxLog().isEmpty());
+    EXPECT_TRUE(cvn::msgBoxLog().front().text.contains(QStringLiteral("Loop entering water temperature")));
+    // 0 typed is 32 °F.
+    type(QStringLiteral("LOInletTempText_1"), QStringLiteral("0"));
     QApplication::sendEvent(heating, &enter);
     EXPECT_EQ(window->inletTemp(1), 32);
     EXPECT_EQ(heating->text(), QStringLiteral("32.0"));

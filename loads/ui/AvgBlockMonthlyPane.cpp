@@ -11,6 +11,7 @@
 #include "common/ui/MessageBox.h"
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/ImportedLoads.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsPane.h"
@@ -126,6 +127,19 @@ void frmAvgBlock::txtImport1_LostFocus() {
     Zone* z = blockZone();
     if (!z) return;
     const EditorCell c = findEditorCell();
+    // A cell beyond what a month can hold is refused, saying why.
+    if (c.column != EditorCell::None && c.row < 12) {
+        const bool total = c.column == EditorCell::Total;
+        const double v = total ? z->totalLoads(c.row, c.mode) : z->peakLoads(c.row, c.mode);
+        const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
+        if (v > 0 && !rule.accepts(v)) {
+            if (total)
+                z->setTotalLoads(c.row, c.mode, 0);
+            else
+                z->setPeakLoads(c.row, c.mode, 0);
+            MsgBox(this, rule.refusal(v), vbExclamation);
+        }
+    }
     if (c.column == EditorCell::Total && c.row < 12 && !(z->totalLoads(c.row, c.mode) > 0)) {
         z->setTotalLoads(c.row, c.mode, 0);
         setEditorTextQuietly(QStringLiteral("0"));
@@ -195,14 +209,23 @@ static double asTyped(double stored) {
 
 // The cells of the table in the order of a pasted row: cooling total,
 // cooling peak, heating total, heating peak.
-void frmAvgBlock::storePastedCell(cvn::Zone& z, int month, int column, const QString& text, bool metric) {
+std::optional<QString> frmAvgBlock::storePastedCell(cvn::Zone& z, int month, int column, const QString& text,
+                                                    bool metric) {
     const int mode = column / 2;
     const bool peak = column % 2 == 1;
-    const double v = asTyped(monthlyEntryToStored(pastedNumber(text), peak, metric));
+    double v = asTyped(monthlyEntryToStored(pastedNumber(text), peak, metric));
+    // Beyond what a month can hold the cell becomes 0, saying why.
+    std::optional<QString> refused;
+    const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
+    if (!rule.accepts(v)) {
+        refused = rule.refusal(v);
+        v = 0;
+    }
     if (peak)
         z.setPeakLoads(month, mode, v);
     else
         z.setTotalLoads(month, mode, v);
+    return refused;
 }
 
 void frmAvgBlock::PasteMonthlyColumn() {
@@ -216,16 +239,20 @@ void frmAvgBlock::PasteMonthlyColumn() {
     // several cells (tab-separated) spreads to the cells on the right, in
     // the order of the table paste, never into one number.
     const int first = 2 * c.mode + (c.column == EditorCell::Peak ? 1 : 0);
+    QString refused; // the first cell refused
     for (int k = 0; k < lines.size(); ++k) {
         const int month = c.row + k;
         if (month > 11) break;
         const QStringList cells = lines[k].split(QLatin1Char('\t'));
         for (int j = 0; j < cells.size() && first + j < 4; ++j)
-            storePastedCell(*z, month, first + j, cells[j], m_pane.metric());
+            if (auto why = storePastedCell(*z, month, first + j, cells[j], m_pane.metric());
+                why && refused.isEmpty())
+                refused = *why;
     }
     calculateTotalsAndPeakMax();
     DisplayZone(0);
     cvn::setVisible(m_pane.txtImport1, false);
+    if (!refused.isEmpty()) MsgBox(this, refused, vbExclamation);
 }
 
 void frmAvgBlock::PasteMonthlyTable() {
@@ -235,15 +262,19 @@ void frmAvgBlock::PasteMonthlyTable() {
     Zone* z = blockZone();
     if (!z) return;
     const bool metric = m_pane.metric();
+    QString refused; // the first cell refused
     for (int month = 0; month < lines.size(); ++month) {
         const QStringList cells = lines[month].split(QLatin1Char('\t'));
         for (int k = 0; k < 4; ++k)
-            storePastedCell(*z, month, k, k < cells.size() ? cells[k] : QString(), metric);
+            if (auto why = storePastedCell(*z, month, k, k < cells.size() ? cells[k] : QString(), metric);
+                why && refused.isEmpty())
+                refused = *why;
     }
     calculateTotalsAndPeakMax();
     DisplayZone(0);
     cvn::setVisible(m_pane.txtImport1, false);
     cvn::setEnabled(m_cmdImport[1], true);
+    if (!refused.isEmpty()) MsgBox(this, refused, vbExclamation);
 }
 
 // ---------------------------------------------------------------- the table's commands

@@ -10,6 +10,7 @@
 #include "common/core/Units.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
@@ -386,18 +387,23 @@ void frmAvgBlock::connectBoxes() {
     auto selected = [this]() { return zone(selectedZone()); };
     auto add = [this](QLineEdit* e, BoxConfig c, const BoxContext& context, std::function<double()> get,
                       std::function<void(double)> set) {
+        // Every box is held by its rule: what the rule refuses is replaced on
+        // leaving, and the window says why.
+        Q_ASSERT(c.inputRule);
+        c.variants |= VariantL;
         auto* b = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
+        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         m_boxes.push_back(b);
         return b;
     };
 
-    // Design-day loads: kW entries in metric, negative values become 0.
+    // Design-day loads: kW entries in metric; a load outside its rule becomes 0.
     for (int k = 0; k < 8; ++k) {
         const int mode = k < 4 ? 0 : 1;
         const int period = k % 4;
         BoxConfig c;
         c.unit = UnitConversion::scale(kKwPerKbtuh);
-        c.minValue = 0;
+        c.inputRule = loadsRule(LoadsInput::BlockLoad);
         auto* b = add(
             m_pane.LOGainsText[k], c, ctx,
             [=, this] { return selected() ? selected()->gains(period, mode) : 0.0; },
@@ -411,13 +417,12 @@ void frmAvgBlock::connectBoxes() {
         };
         m_pane.LOGainsText[k]->installEventFilter(this);
     }
-    // Equivalent full-load hours: the leading number; beyond 32768 or below 0 it becomes 0.
+    // Equivalent full-load hours: the leading number; beyond a year's hours or below 0 it becomes 0.
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
-        c.minValue = 0;
-        c.maxValue = 32768;
+        c.inputRule = loadsRule(LoadsInput::FullLoadHours);
         c.variants = VariantZ;
         auto* b = add(
             m_pane.LOHoursText[m], c, ctx, [=, this] { return selected() ? selected()->hours(m) : 0.0; },
@@ -429,12 +434,10 @@ void frmAvgBlock::connectBoxes() {
         };
         m_pane.LOHoursText[m]->installEventFilter(this);
     }
-    // Days per week: 0 to 7, else 7; a text that is no number waits as -1 until the box is left.
+    // Days per week: 0 to 7, else 7.
     {
         BoxConfig c;
-        c.minValue = 0;
-        c.maxValue = 7;
-        c.rangeDefault = 7;
+        c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
         c.mismatchValue = -1;
         c.variants = VariantZ;
         auto* b = add(
@@ -465,13 +468,11 @@ void frmAvgBlock::connectBoxes() {
         }
     });
 
-    // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating).
+    // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating); 0 is 32 °F.
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.unit = UnitConversion::temperature();
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = m == 0 ? 90 : 40;
+        c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
         c.variants = VariantT;
         auto* b = add(
             m_LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
@@ -484,6 +485,7 @@ void frmAvgBlock::connectBoxes() {
         };
         b->onEnter = [this, b, m] {
             if (!m_data.settingUnits) {
+                b->leave(); // the rule first: a refused entry is replaced, saying why
                 if (m_data.inletTemp[m] == 32 || m_data.inletTemp[m] == 0) {
                     if (Val(b->edit()->text()) == 0) m_data.inletTemp[m] = 32;
                     b->show();
@@ -495,13 +497,11 @@ void frmAvgBlock::connectBoxes() {
             return true;
         };
     }
-    // Loop flow per ton: 0 to 212 gpm per ton, else 3; 0 becomes 3 on Enter or leaving.
+    // Loop flow per ton: 1 to 50 gpm per ton, else 3 (on Enter or leaving).
     {
         BoxConfig c;
         c.unit = UnitConversion::scale(kLitresPerGallon);
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = 3.0;
+        c.inputRule = loadsRule(LoadsInput::LoopFlow);
         c.zeroDefault = 3.0;
         m_flowBox = add(
             m_FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
@@ -512,6 +512,7 @@ void frmAvgBlock::connectBoxes() {
         };
         m_flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
+                m_flowBox->leave();
                 if (m_data.flowRate == 0) {
                     m_data.flowRate = 3.0;
                     m_flowBox->show();
@@ -528,9 +529,7 @@ void frmAvgBlock::connectBoxes() {
         const int mode = k < 2 ? k : k - 2;
         BoxConfig c;
         c.unit = UnitConversion::temperature();
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = 67;
+        c.inputRule = loadsRule(LoadsInput::PumpLoadTemperature);
         c.variants = VariantZ | VariantR;
         add(
             m_pane.LOInletLoadsTempText[k], c, ctx,
@@ -547,12 +546,12 @@ void frmAvgBlock::connectBoxes() {
             m_pane.LOCustomPumpCheck->setChecked(true); // runs its click rule
         selected()->pump()->customPump = 1;
     };
-    auto specBox = [&](QLineEdit* e, UnitConversion unit, const char* pattern,
+    auto specBox = [&](QLineEdit* e, UnitConversion unit, const char* pattern, LoadsInput input,
                        std::function<double&(MiniPump&)> field, std::function<double(bool)> englishFactor) {
         BoxConfig c;
         c.unit = unit;
         c.pattern = QString::fromLatin1(pattern);
-        c.minValue = 0;
+        c.inputRule = loadsRule(input);
         c.variants = VariantZ;
         auto* b = add(
             e, c, ctx,
@@ -568,22 +567,23 @@ void frmAvgBlock::connectBoxes() {
     const auto one = [](bool) { return 1.0; };
     for (int m = 0; m < 2; ++m) {
         specBox(
-            m_pane.LOCapacityText[m], UnitConversion::scale(kKwPerKbtuh), "###0.0",
+            m_pane.LOCapacityText[m], UnitConversion::scale(kKwPerKbtuh), "###0.0", LoadsInput::PumpCapacity,
             [m](MiniPump& p) -> double& { return p.capacity[m]; }, one);
         specBox(
-            m_pane.LOPowerText[m], UnitConversion::none(), "###0.00",
+            m_pane.LOPowerText[m], UnitConversion::none(), "###0.00", LoadsInput::PumpPower,
             [m](MiniPump& p) -> double& { return p.watts[m]; }, one);
         specBox(
-            m_pane.LOCOPText[m], UnitConversion::none(), "###0.0",
+            m_pane.LOCOPText[m], UnitConversion::none(), "###0.0", LoadsInput::PumpEfficiency,
             [m](MiniPump& p) -> double& { return p.efficiency[m]; },
             [m](bool metric) { return m == 0 && !metric ? kEerPerCop : 1.0; });
         specBox(
             m_pane.LOFlowRateText[m], UnitConversion::scale(kLitresPerGallon), "###0.0",
-            [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
+            LoadsInput::PumpSourceFlow, [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
 
-        // Part-load factor: limited to 0 .. 1; leaving the box or Enter evaluates the pumps again.
+        // Part-load factor: 0 to 1, else 1; leaving the box or Enter evaluates the pumps again.
         BoxConfig c;
         c.pattern = QStringLiteral("###0.00");
+        c.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
         c.variants = VariantZ;
         auto* plf = add(
             m_pane.LOPLFText[m], c, ctx, [=, this] { return selected() ? selected()->pump()->plf[m] : 0.0; },
@@ -607,9 +607,7 @@ void frmAvgBlock::connectBoxes() {
     // Hours at peak of the monthly table: 0 to 24, else 4.
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
-        c.minValue = 0;
-        c.maxValue = 24;
-        c.rangeDefault = 4;
+        c.inputRule = loadsRule(LoadsInput::HoursAtPeak);
         c.variants = VariantZ;
         add(
             m_pane.txtHoursAtPeak[m], c, ctx,
@@ -617,6 +615,19 @@ void frmAvgBlock::connectBoxes() {
             [=, this](double v) {
                 if (Zone* z = blockZone()) z->setHoursAtPeak(m, v);
             });
+    }
+
+    // Units of the model picked in the selection panel, taken by Select: the
+    // leading number, rounded halves to even, 1 and more.
+    {
+        BoxConfig c;
+        c.rule = ReadRule::LeadingNumber;
+        c.pattern = QStringLiteral("###0");
+        c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
+        c.inputRule = loadsRule(LoadsInput::PumpUnits);
+        add(
+            m_pane.LONumberOfUnitsText[1], c, BoxContext{{}, ctx.settingUnits, {}},
+            [this] { return m_selectUnits; }, [this](double v) { m_selectUnits = v; });
     }
 
     // Commands and lists.

@@ -31,6 +31,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -270,7 +271,9 @@ private:
     void placeEditor(QLabel* cell);
     void setEditorTextQuietly(const QString& text);
     void PasteMonthlyColumn();
-    void storePastedCell(cvn::Zone& z, int month, int column, const QString& text, bool metric);
+    // The cell's value; the refusal when its rule refused it (the cell is then 0).
+    std::optional<QString> storePastedCell(cvn::Zone& z, int month, int column, const QString& text,
+                                           bool metric);
     void PasteMonthlyTable();
     void deriveDesignDayFromTable();
     void hybridLook(bool hybrid);
@@ -303,6 +306,7 @@ private:
     bool m_samePumpUpdated = false;
     bool m_returningFromDetails = false;
     bool m_selectingPump = false;
+    double m_selectUnits = 1; // the units typed in the selection panel
     cvn::pump m_rangeCheckPump;
     bool m_rangeCheckPumpSet = false;
     bool m_lastOpenRead = false;

@@ -10,6 +10,7 @@
 #include "common/ui/NumericBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/LoadsIO.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/ImportLoadsCommand.h"
@@ -67,6 +68,18 @@ constexpr int kTwipsPerPixel = 15;
 // Design-condition defaults: loop entering water, load-side air and water (°F).
 constexpr double kInletTempDefault[2] = {90, 40};
 constexpr double kLoadInletDefault[4] = {67, 70, 55, 100};
+constexpr LoadsInput kLoadInletInput[4] = {LoadsInput::LoadAirCooling, LoadsInput::LoadAirHeating,
+                                           LoadsInput::LoadWaterCooling, LoadsInput::LoadWaterHeating};
+
+// "Load-side entering temperature: 32.0 °F is replaced by the default, 67.0 °F."
+QString replacedByDefault(const cvn::InputRule& rule, double was, double now, bool metric) {
+    constexpr int TextReplacedByDefault = 18936; // %1: %2 is replaced by the default, %3.
+    const auto shown = [&](double v) {
+        return cvn::Format(rule.unit.toDisplay(v, metric), u"###0.0") + u' ' +
+               QString::fromUtf8(metric ? rule.unitSuffixMetric : rule.unitSuffixUs);
+    };
+    return cvn::GetResourceText(TextReplacedByDefault).arg(rule.name, shown(was), shown(now));
+}
 
 // Children laid over each other, each filling the container; the visible
 // one drawn last covers the others.
@@ -662,20 +675,20 @@ void frmZoneManage::makeBoxes() {
     };
     const BoxContext noMark{metric, setting, {}};
 
-    // Loop entering water temperatures: 0..212 °F, defaults 90 and 40; an
-    // empty or zero box becomes 32 °F on Enter or on leaving.
+    // Loop entering water temperatures: 0..212 °F, defaults 90 and 40 (an
+    // emptied box takes its default too); a zero becomes 32 °F on Enter or
+    // on leaving.
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.unit = UnitConversion::temperature();
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = kInletTempDefault[m];
-        c.variants = VariantT;
+        c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
+        c.variants = VariantT | VariantL;
         auto* box = new NumericBox(
             m_LOInletTempText[m], c, noMark, [this, m] { return m_data.inletTemp[m]; },
             [this, m](double v) { m_data.inletTemp[m] = v; }, this);
         box->onEnter = [this, m, box] {
             if (!m_data.settingUnits) {
+                box->leave(); // the rule first: a refused entry is replaced, saying why
                 double& t = m_data.inletTemp[m];
                 if (t == 0 || t == 32) {
                     const auto typed = parseLocaleNumber(m_LOInletTempText[m]->text(), displayLocale());
@@ -691,19 +704,19 @@ void frmZoneManage::makeBoxes() {
         m_inletTempBox[m] = box;
     }
 
-    // Loop flow per ton: 0..212 gpm/ton, default 3; zero becomes 3.
+    // Loop flow per ton: 1..50 gpm/ton, default 3.
     {
         BoxConfig c;
         c.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = 3.0;
+        c.inputRule = loadsRule(LoadsInput::LoopFlow);
+        c.variants = VariantL;
         c.zeroDefault = 3.0;
         m_flowBox = new NumericBox(
             m_FLFlowRateText, c, noMark, [this] { return m_data.flowRate; },
             [this](double v) { m_data.flowRate = v; }, this);
         m_flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
+                m_flowBox->leave();
                 if (m_data.flowRate == 0) {
                     m_data.flowRate = 3.0;
                     m_flowBox->show();
@@ -717,15 +730,14 @@ void frmZoneManage::makeBoxes() {
     }
 
     // Load-side entering temperatures of the heat-pump pane: 0..212 °F; 0 or
-    // 32 on leaving gives the box's default.
+    // 32 on leaving gives the box's default, saying so.
     for (int k = 0; k < 4; ++k) {
         double* member = k < 2 ? &m_data.inletLoadAirTemp[k] : &m_data.inletLoadWaterTemp[k - 2];
         BoxConfig c;
         c.unit = UnitConversion::temperature();
-        c.minValue = 0;
-        c.maxValue = 212;
-        c.rangeDefault = kLoadInletDefault[k];
-        c.zeroDefault = kLoadInletDefault[k];
+        c.inputRule = loadsRule(kLoadInletInput[k]);
+        c.variants = VariantL;
+        c.zeroDefault = 32; // and 32 °F gives the default, saying so
         const auto zonesMark = [this] {
             if (listCount() > 0) enableSave();
         };
@@ -736,19 +748,21 @@ void frmZoneManage::makeBoxes() {
             if (*member == 32) {
                 *member = kLoadInletDefault[k];
                 box->show();
+                MsgBox(this, replacedByDefault(*box->config().inputRule, 32, *member, m_pane.metric()),
+                       vbInformation);
             }
             zonesMark();
         };
         m_hpLoadInletBox[k] = box;
     }
 
-    // Design-day block loads: kBtu/h (kW in metric), not below 0.
+    // Design-day block loads: kBtu/h (kW in metric), 0 to 100 000 kBtu/h.
     for (int i = 0; i < 8; ++i) {
         const int block = i % 4, mode = i / 4;
         BoxConfig c;
         c.unit = UnitConversion::scale(kKwPerKbtuh);
-        c.minValue = 0;
-        c.variants = VariantZ;
+        c.inputRule = loadsRule(LoadsInput::BlockLoad);
+        c.variants = VariantZ | VariantL;
         auto* box = new NumericBox(m_pane.LOGainsText[i], c, BoxContext{metric, setting, saveWithZone},
                                    zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
                                    zoneStore([=](Zone& z, double v) { z.setGains(block, mode, v); }), this);
@@ -766,6 +780,8 @@ void frmZoneManage::makeBoxes() {
         BoxConfig c;
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
+        c.inputRule = loadsRule(LoadsInput::FullLoadHours);
+        c.variants = VariantL;
         c.accepts = [](double shown) {
             return shown >= 0 && shown <= (loadsHost().residentialView() ? 100.0 : 8760.0);
         };
@@ -786,14 +802,12 @@ void frmZoneManage::makeBoxes() {
         m_hoursBox[m] = box;
     }
 
-    // Days per week: 0..7, default 7; a text that is no number marks -1 until left.
+    // Days per week: 0..7, default 7.
     {
         BoxConfig c;
-        c.minValue = 0;
-        c.maxValue = 7;
-        c.rangeDefault = 7;
+        c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
         c.mismatchValue = -1;
-        c.variants = VariantZ;
+        c.variants = VariantZ | VariantL;
         m_daysBox = new NumericBox(m_pane.LODaysperWeekText, c, BoxContext{{}, setting, saveWithZone},
                                    zoneValue([](const Zone& z) { return z.days(); }),
                                    zoneStore([](Zone& z, double v) { z.setDays(v); }), this);
@@ -819,11 +833,12 @@ void frmZoneManage::makeBoxes() {
     const BoxContext specContext{metric, setting, saveWithZone};
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
-        c.minValue = 0;
-        c.variants = VariantZ;
+        c.variants = VariantZ | VariantL;
+        c.inputRule = loadsRule(LoadsInput::PumpPower);
 
         BoxConfig cap = c;
         cap.unit = UnitConversion::scale(kKwPerKbtuh);
+        cap.inputRule = loadsRule(LoadsInput::PumpCapacity);
         m_capacityBox[m] =
             new NumericBox(m_pane.LOCapacityText[m], cap, specContext, pumpValue(&MiniPump::capacity, m),
                            pumpStore(&MiniPump::capacity, m), this);
@@ -833,7 +848,9 @@ void frmZoneManage::makeBoxes() {
 
         // Cooling efficiency is typed as an EER in English units; the member holds the COP.
         const bool eer = m == 0;
-        m_copBox[m] = new NumericBox(m_pane.LOCOPText[m], c, BoxContext{{}, setting, saveWithZone},
+        BoxConfig cop = c;
+        cop.inputRule = loadsRule(LoadsInput::PumpEfficiency);
+        m_copBox[m] = new NumericBox(m_pane.LOCOPText[m], cop, BoxContext{{}, setting, saveWithZone},
                                      zoneValue([this, m, eer](const Zone& z) {
                                          const double cop = z.pump()->efficiency[m];
                                          return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
@@ -846,11 +863,14 @@ void frmZoneManage::makeBoxes() {
 
         BoxConfig flow = c;
         flow.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
+        flow.inputRule = loadsRule(LoadsInput::PumpSourceFlow);
         m_sourceFlowBox[m] =
             new NumericBox(m_pane.LOFlowRateText[m], flow, specContext, pumpValue(&MiniPump::flowRate, m),
                            pumpStore(&MiniPump::flowRate, m), this);
 
-        m_plfBox[m] = new NumericBox(m_pane.LOPLFText[m], c, specContext, pumpValue(&MiniPump::plf, m),
+        BoxConfig plf = c;
+        plf.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
+        m_plfBox[m] = new NumericBox(m_pane.LOPLFText[m], plf, specContext, pumpValue(&MiniPump::plf, m),
                                      pumpStore(&MiniPump::plf, m), this);
 
         for (NumericBox* b : {m_capacityBox[m], m_powerBox[m], m_copBox[m], m_sourceFlowBox[m], m_plfBox[m]})
@@ -880,7 +900,8 @@ void frmZoneManage::makeBoxes() {
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
         c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
-        c.rangeDefault = 1;
+        c.inputRule = loadsRule(LoadsInput::PumpUnits);
+        c.variants = VariantL;
         m_unitsBox[k] =
             new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
                            zoneValue([](const Zone& z) { return double(z.pump()->number); }),
@@ -893,11 +914,9 @@ void frmZoneManage::makeBoxes() {
         const int m = k % 2;
         BoxConfig t;
         t.unit = UnitConversion::temperature();
-        t.minValue = 0;
-        t.maxValue = 212;
-        t.rangeDefault = 67;
+        t.inputRule = loadsRule(LoadsInput::PumpLoadTemperature);
         t.mismatchValue = -1;
-        t.variants = VariantZ | VariantR;
+        t.variants = VariantZ | VariantR | VariantL;
         m_loadTempBox[k] = new NumericBox(m_pane.LOInletLoadsTempText[k], t, specContext,
                                           pumpValue(&MiniPump::elt, m), pumpStore(&MiniPump::elt, m), this);
         m_loadTempBox[k]->afterLeave = [this, k, m] {
@@ -909,10 +928,9 @@ void frmZoneManage::makeBoxes() {
         };
 
         BoxConfig f;
-        f.minValue = 0;
-        f.maxValue = 1000000;
+        f.inputRule = loadsRule(LoadsInput::PumpLoadFlow);
         f.mismatchValue = -1;
-        f.variants = VariantZ | VariantU;
+        f.variants = VariantZ | VariantU | VariantL;
         m_loadFlowBox[k] = new NumericBox(m_pane.LOInletLoadsFlowText[k], f, specContext,
                                           pumpValue(&MiniPump::elf, m), pumpStore(&MiniPump::elf, m), this);
         m_loadFlowBox[k]->afterLeave = [this, k, m] {
@@ -923,6 +941,11 @@ void frmZoneManage::makeBoxes() {
             }
         };
     }
+
+    // A value a box's rule refuses is replaced on leaving, and the window says why.
+    for (NumericBox* b : findChildren<NumericBox*>(Qt::FindDirectChildrenOnly))
+        if (b->config().inputRule)
+            b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
 }
 
 void frmZoneManage::loopBoxLeft() {
@@ -2115,29 +2138,36 @@ void frmZoneManage::PasteZoneLoads() {
     if (i < 0) return;
     if (refusedWhileSplit()) return;
     Zone& z = *m_data.ZoneList[i];
-    // Pasted values pass the ranges of the boxes they would have been typed
-    // into: a value out of range becomes the box's range default.
-    const auto accepted = [](const BoxConfig& c, double v) {
-        if (!std::isfinite(v)) return false;
-        if (c.accepts) return c.accepts(v);
-        return (!c.minValue || v >= *c.minValue) && (!c.maxValue || v <= *c.maxValue);
+    // Pasted values pass the rules of the boxes they would have been typed
+    // into: a value a rule refuses becomes the rule's replacement, and the
+    // window says why (the first value refused).
+    QString refused;
+    const auto accepted = [&refused](const BoxConfig& c, double v) {
+        bool ok = std::isfinite(v) && (!c.accepts || c.accepts(v));
+        if (c.inputRule) ok = ok && c.inputRule->accepts(v);
+        if (!ok && refused.isEmpty() && c.inputRule) refused = c.inputRule->refusal(v);
+        return ok;
+    };
+    const auto replacement = [](const BoxConfig& c) {
+        return c.inputRule ? c.inputRule->replacement.value_or(0.0) : c.rangeDefault;
     };
     const bool residential = loadsHost().residentialView();
     for (int m = 0; m < 2; ++m) {
         const BoxConfig& gains = m_gainsBox[1 + 4 * m]->config();
         const double load = pasted.maximumLoad[m];
-        z.setGains(1, m, accepted(gains, load) ? load : gains.rangeDefault);
+        z.setGains(1, m, accepted(gains, load) ? load : replacement(gains));
         // The hours box takes what it shows: the running time in percent in
         // the residential view, hours otherwise.
         const BoxConfig& hoursBox = m_hoursBox[m]->config();
         const double hours = pasted.hours[m];
         const double shown = residential ? hours / kHoursPerPercent : hours;
         const double fallback =
-            residential ? hoursBox.rangeDefault * kHoursPerPercent : hoursBox.rangeDefault;
+            residential ? replacement(hoursBox) * kHoursPerPercent : replacement(hoursBox);
         z.setHours(m, accepted(hoursBox, shown) ? hours : fallback);
     }
     ShowZone(i);
     enableSave();
+    if (!refused.isEmpty()) MsgBox(this, refused, vbExclamation);
 }
 
 int frmZoneManage::CheckForSave() {
