@@ -28,11 +28,25 @@ constexpr int LastPipeSizeIndex = 22;
 // Passes end when no pipe flow of a mode moves by more than this share of
 // the mode's system flow from one pass to the next.
 constexpr double FlowSettlingTolerance = 1e-7;
+// A circuit carries no flow when its flow is below this share of the mean
+// circuit flow of its mode: the level at which the network solution's
+// rounding, not the layout, sets it.
+constexpr double IdleCircuitShare = 1e-6;
+// The most one purge-flow adjustment multiplies or divides the flow by
+// before the search has found flows on both sides of the target.
+constexpr double PurgeStepFactor = 10.0;
+// The search for the flow at which the slowest circuit is fastest ends
+// when its bracket is this narrow (ratio of its ends).
+constexpr double PurgeSearchResolution = 1.01;
+// The largest purging flow rate the design's rule accepts, gpm.
+constexpr double LargestPurgeFlowRate = 1.0e6;
 
 // Program texts of the calculation's own messages.
 constexpr int TextLadderUnsolvable = 15080;
 constexpr int TextPurgeFlowNotSettled = 15081;
-constexpr int TextPurgeFlowNoCircuitFlow = 15082;
+constexpr int TextCircuitWithoutFlow = 18980;
+constexpr int TextPurgeFlowUnreachable = 18981;
+constexpr int TextPurgeFlowBeyondRule = 18982;
 constexpr int TextPipeWithoutBore = 15083;
 constexpr int TextFlowsNotSettled = 16900;
 constexpr int TextValveCannotBalance = 16901;
@@ -353,6 +367,7 @@ CalculationOutcome PipingCalculation::Calculate() {
 
     bool headersSized = false;
     m_unsettledReported = false;
+    m_purgeSearch = PurgeSearch{};
     int adjustments = 0;
     lastPassCount = 0;
     for (;;) {
@@ -379,6 +394,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         CalculateTotalCircuitPipeLength();
         const double purgeFlowBefore = m_design.flowRate[PurgeMode];
         const bool adjusted = !m_adjustmentGivenUp && AutoAdjustPurgeFlowRate();
+        if (m_failed) return CalculationOutcome::Failed;
         if (!m_nodes.empty() && m_layoutValid && !stopCalculation && adjusted) {
             if (++adjustments < purgeAdjustmentLimit) continue;
             // The flow has not settled: keep the flow the results belong to.
@@ -396,6 +412,13 @@ CalculationOutcome PipingCalculation::Calculate() {
     }
 
     if (stopCalculation) return CalculationOutcome::Stopped;
+    // A circuit the solution leaves without flow is no result to show.
+    if (const int idle = firstIdleCircuit(); idle >= 0) {
+        select(idle);
+        message(text(TextCircuitWithoutFlow) + CR + unitOf(idle).name, MessageIcon::Warning);
+        m_failed = true;
+        return CalculationOutcome::Failed;
+    }
     refreshPumpsAndPurgeResults();
     results.available = true;
     return CalculationOutcome::Completed;
@@ -898,9 +921,12 @@ int PipingCalculation::testForReverseReturnLayout(int top) {
 void PipingCalculation::checkReverseReturnLayout(int head, int position) {
     if (!m_reverseReturnLayoutValid) return;
     if (!testReverseReturnSiblingForCircuit(head, position)) {
+        // Without the ladder its circuits would carry nothing: the layout
+        // is said and the run stops.
         m_reverseReturnLayoutValid = false;
         select(head);
         layoutMessage(text(13142));
+        stopCalculation = true;
         return;
     }
     m_reverseReturnPairCount = 1;
@@ -1404,30 +1430,94 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
 // ---------------------------------------------------------------------------
 // Purge flow and purge pump
 
+int PipingCalculation::firstIdleCircuit() const {
+    int circuits = 0;
+    for (const Node& n : m_nodes)
+        if (isCircuit(unitAt(n.unit))) ++circuits;
+    for (int m = 0; m < kFlowModeCount && circuits > 0; ++m) {
+        const double flow = m_design.flowRate[m];
+        if (flow == 0.0) continue; // a mode without flow leaves every circuit idle
+        const double least = IdleCircuitShare * std::fabs(flow) / circuits;
+        for (size_t node = 0; node < m_nodes.size(); ++node) {
+            const PipingUnit& u = unitOf(static_cast<int>(node));
+            if (isCircuit(u) && !(pipeFlow(u, 0, m).flowRate > least)) return static_cast<int>(node);
+        }
+    }
+    return -1;
+}
+
 bool PipingCalculation::AutoAdjustPurgeFlowRate() {
     if (m_design.network.pipingUnitCount() == 0 || !m_options.autoFlow) return false;
     double smallest = NoCircuitVelocity;
-    bool anyCircuit = false;
+    const PipingUnit* slowest = nullptr;
     for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
         if (!isCircuit(*u)) continue;
-        anyCircuit = true;
         const double v0 = pipeFlow(*u, 0, PurgeMode).velocity;
         const double v1 = pipeFlow(*u, 1, PurgeMode).velocity;
-        smallest = std::min(smallest, v0 < v1 ? v0 : v1);
+        if (slowest == nullptr || std::min(v0, v1) < smallest) {
+            smallest = std::min(v0, v1);
+            slowest = u.get();
+        }
     }
-    // Without a circuit there is no velocity to aim at; a circuit without
-    // flow cannot be brought to one by scaling the system flow.
-    if (!anyCircuit) return false;
-    if (!(smallest > 0.0)) {
+    // Without a circuit there is no velocity to aim at.
+    if (slowest == nullptr) return false;
+    double& purgeFlow = m_design.flowRate[PurgeMode];
+    const double target = m_design.fluid.purgingTargetVelocity[0];
+    PurgeSearch& s = m_purgeSearch;
+    auto giveUp = [&](int id) {
         results.purgeFlowSettled = false;
-        m_adjustmentGivenUp = true; // one message per run
-        message(text(TextPurgeFlowNoCircuitFlow), MessageIcon::Warning);
+        m_adjustmentGivenUp = true;
+        m_failed = true;
+        message(text(id) + CR + slowest->name, MessageIcon::Warning);
+        return false;
+    };
+    // Without a flow known to be fast enough, raising the flow has to speed
+    // the slowest circuit up. Where it did not, the fastest the slowest
+    // circuit gets lies between the two flows: the search narrows in on it
+    // and gives up when it is still short of the target there.
+    auto slowerAtLargerFlow = [&] {
+        return !s.haveAbove && s.haveBelow && purgeFlow > s.belowFlow && smallest <= s.belowVelocity;
+    };
+    auto narrow = [&] {
+        if (purgeFlow <= s.belowFlow * PurgeSearchResolution) return giveUp(TextPurgeFlowUnreachable);
+        s.haveCeiling = true;
+        s.ceilingFlow = purgeFlow;
+        purgeFlow = std::sqrt(s.belowFlow * purgeFlow);
+        return true;
+    };
+    if (!(smallest > 0.0)) {
+        if (slowerAtLargerFlow()) return narrow();
+        // A circuit without flow cannot be brought to a velocity by scaling
+        // the system flow: the run's check of idle circuits names it.
+        m_adjustmentGivenUp = true;
+        results.purgeFlowSettled = false;
         return false;
     }
-    const double target = m_design.fluid.purgingTargetVelocity[0];
     if (std::fabs(smallest - target) < PurgeVelocityTolerance) return false;
-    double& purgeFlow = m_design.flowRate[PurgeMode];
-    purgeFlow = purgeFlow * target / smallest;
+    if (smallest < target) {
+        if (slowerAtLargerFlow()) return narrow();
+        if (!s.haveBelow || purgeFlow > s.belowFlow) {
+            s.haveBelow = true;
+            s.belowFlow = purgeFlow;
+            s.belowVelocity = smallest;
+        }
+    } else if (!s.haveAbove || purgeFlow < s.aboveFlow) {
+        s.haveAbove = true;
+        s.aboveFlow = purgeFlow;
+    }
+    // The proportional step, kept inside the flows known to lie on either
+    // side of the target (halving the bracket where it would leave it) and
+    // within a factor of the flow before.
+    double next = purgeFlow * target / smallest;
+    next = std::clamp(next, purgeFlow / PurgeStepFactor, purgeFlow * PurgeStepFactor);
+    if (s.haveBelow && s.haveAbove && !(next > s.belowFlow && next < s.aboveFlow))
+        next = std::sqrt(s.belowFlow * s.aboveFlow);
+    if (s.haveCeiling && !s.haveAbove && next >= s.ceilingFlow) next = std::sqrt(s.belowFlow * s.ceilingFlow);
+    if (next > LargestPurgeFlowRate) {
+        if (purgeFlow >= LargestPurgeFlowRate) return giveUp(TextPurgeFlowBeyondRule);
+        next = LargestPurgeFlowRate;
+    }
+    purgeFlow = next;
     return true;
 }
 

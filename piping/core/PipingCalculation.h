@@ -188,6 +188,9 @@ private:
     void sumCircuitValues(int node, int mode, bool velocities, double& sum, int& count);
     void calculateModuleAverages(int mode, bool velocities);
     void refreshPumpsAndPurgeResults();
+    // The first node, in the tree's collection order, of a circuit that
+    // carries no flow in a mode that has one; -1 when every circuit flows.
+    int firstIdleCircuit() const;
 
     PipingDesign& m_design;
     HydraulicOptions& m_options;
@@ -212,6 +215,15 @@ private:
     bool m_failed = false;
     bool m_unsettledReported = false;
     bool m_adjustmentGivenUp = false;
+    // The purge-flow search of a run: the largest flow found to leave the
+    // slowest circuit below the target velocity (and that velocity) and
+    // the smallest flow found to bring it above; below the target, the
+    // smallest larger flow found to leave it slower still.
+    struct PurgeSearch {
+        bool haveBelow = false, haveAbove = false, haveCeiling = false;
+        double belowFlow = 0, belowVelocity = 0, aboveFlow = 0, ceilingFlow = 0;
+    };
+    PurgeSearch m_purgeSearch;
     bool m_firstPassOfRun = true;
 };
 

@@ -5,7 +5,9 @@
 #include "HydraulicsTestNetwork.h"
 #include "SmallStack.h"
 
+#include "builder/core/BuilderModel.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "piping/core/PipingGeneration.h"
 
 #include <array>
 #include <cmath>
@@ -18,6 +20,11 @@ using namespace cvn::piping::test;
 
 namespace {
 const QString kOpenLoop = QStringLiteral("Open loop detected.\rPlease close all loops by adding circuits.");
+const QString kCircuitWithoutFlow = QStringLiteral("Calculation aborted: a circuit carries no flow.  The "
+                                                   "header beside it loses more than the circuits, or a "
+                                                   "branch beside it loses nothing.  Enlarge the header pipe "
+                                                   "size, put fewer circuits on the module or check "
+                                                   "the pipes of this circuit:\r");
 } // namespace
 
 // One circuit of 2 x 50 ft of 1 in. bore at 10 gpm, with a viscosity that
@@ -83,14 +90,18 @@ TEST(PipingCalculation, ParallelCircuitsShareOnePressureDrop) {
     EXPECT_DOUBLE_EQ(root.childPipeOnlyLength, 2 * (50 + 200 + 100));
 }
 
-// A branch without resistance takes its group's flow rather than making it vanish.
+// A branch without resistance takes its group's flow rather than making it
+// vanish; the circuit beside it is then left without flow, and the run
+// fails naming it.
 TEST(PipingCalculation, ZeroResistanceBranchCarriesTheGroupFlow) {
     TestNetwork t;
     PipingUnit& root = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
     t.add(root.key, CircuitUnit, QStringLiteral("CKey - 1"), 0.0, 1.0);
     t.add(root.key, CircuitUnit, QStringLiteral("CKey - 2"), 100, 1.0);
     t.setFlows(30, 60, 90);
-    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
+    EXPECT_EQ(t.seen.texts, QStringList{kCircuitWithoutFlow + QStringLiteral("CKey - 2")});
+    EXPECT_EQ(t.seen.selected, QStringList{QStringLiteral("CKey - 2")});
     for (int m = 0; m < kFlowModeCount; ++m) {
         EXPECT_DOUBLE_EQ(t.unit(QStringLiteral("CKey - 1")).localEquivalentFlowRate[m], t.design.flowRate[m]);
         EXPECT_EQ(t.unit(QStringLiteral("CKey - 2")).localEquivalentFlowRate[m], 0.0);
@@ -252,15 +263,15 @@ TEST(PipingCalculation, HeaderPipeWithoutResistanceIsSolved) {
 
 TEST(PipingCalculation, ReverseReturnLayoutFaults) {
     {
-        // The head is its parent's only child: no circuit beside it. The
-        // calculation goes on without a ladder solution.
+        // The head is its parent's only child: no circuit beside it. Its
+        // circuits would carry nothing without the ladder: the run stops.
         TestNetwork t;
         t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
         t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 1"));
         t.add(QStringLiteral("PRRKey - 1"), CircuitUnit, QStringLiteral("CKey - 2"));
         t.add(QStringLiteral("PRRKey - 1"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 3"));
         t.add(QStringLiteral("PRRKey - 3"), CircuitUnit, QStringLiteral("CKey - 4"));
-        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
         EXPECT_EQ(t.seen.texts,
                   QStringList{QStringLiteral("Reverse Return system requires at least one circuit in "
                                              "parallel with each Reverse Return pipe pair.")});
@@ -393,7 +404,7 @@ TEST(PipingCalculation, PurgeAdjustmentIsBounded) {
 }
 
 // A circuit that carries no purge flow cannot be brought to the target by
-// scaling the system flow: the flow stays and the run says why.
+// scaling the system flow: the flow stays and the run fails naming it.
 TEST(PipingCalculation, PurgeAdjustmentWithAnIdleCircuit) {
     TestNetwork t;
     t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
@@ -401,11 +412,9 @@ TEST(PipingCalculation, PurgeAdjustmentWithAnIdleCircuit) {
     t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 2"), 100, 1.0);
     t.design.currentFlowMode = PurgeFlowMode;
     t.options.autoFlow = true;
-    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
     EXPECT_EQ(t.design.flowRate[PurgeFlowMode], 90.0);
-    EXPECT_EQ(t.seen.texts,
-              QStringList{QStringLiteral(
-                  "The purging flow rate cannot be adjusted: a circuit carries no flow in purge mode.")});
+    EXPECT_EQ(t.seen.texts, QStringList{kCircuitWithoutFlow + QStringLiteral("CKey - 2")});
     EXPECT_EQ(t.calc.lastCycleCount, 1);
 }
 
@@ -684,12 +693,19 @@ struct LadderShape {
     double supplyFittingLength = 0, returnFittingLength = 0; // equivalent ft per pair side
 };
 
+// Bores of each pair's supply and return pipe (in), where they differ from
+// pair to pair (sized headers); empty: the shape's headerBore throughout.
+struct HeaderBores {
+    std::vector<double> supply, ret;
+};
+
 struct LadderSolution {
     std::vector<double> flows; // per circuit, gpm
     double pathHead = 0;       // ft of water, inlet to outlet
 };
 
-double pathHead(const LadderShape& s, const Fluid& fluid, const std::vector<double>& q, size_t group) {
+double pathHead(const LadderShape& s, const Fluid& fluid, const std::vector<double>& q, size_t group,
+                const HeaderBores& bores) {
     const size_t n = q.size();
     double h = headOfWater(q[group], 2 * s.circuitLength[group], s.circuitBore, fluid);
     for (size_t j = 0; j + 1 < n; ++j) {
@@ -697,26 +713,29 @@ double pathHead(const LadderShape& s, const Fluid& fluid, const std::vector<doub
             double flow = 0;
             for (size_t i = j + 1; i < n; ++i)
                 flow += q[i];
-            h += headOfWater(flow, s.headerLength + s.supplyFittingLength, s.headerBore, fluid);
+            h += headOfWater(flow, s.headerLength + s.supplyFittingLength,
+                             bores.supply.empty() ? s.headerBore : bores.supply[j], fluid);
         } else { // return side of pair j + 1 carries the groups up to it
             double flow = 0;
             for (size_t i = 0; i <= j; ++i)
                 flow += q[i];
-            h += headOfWater(flow, s.headerLength + s.returnFittingLength, s.headerBore, fluid);
+            h += headOfWater(flow, s.headerLength + s.returnFittingLength,
+                             bores.ret.empty() ? s.headerBore : bores.ret[j], fluid);
         }
     }
     return h;
 }
 
-LadderSolution solveLadder(const LadderShape& s, const Fluid& fluid, double Q) {
+LadderSolution solveLadder(const LadderShape& s, const Fluid& fluid, double Q,
+                           const HeaderBores& bores = {}) {
     const size_t n = s.circuitLength.size();
     std::vector<double> q(n, Q / static_cast<double>(n));
     auto residuals = [&](const std::vector<double>& x) {
         std::vector<double> f(n);
         f[0] = std::accumulate(x.begin(), x.end(), 0.0) - Q;
-        const double first = pathHead(s, fluid, x, 0);
+        const double first = pathHead(s, fluid, x, 0, bores);
         for (size_t L = 1; L < n; ++L)
-            f[L] = pathHead(s, fluid, x, L) - first;
+            f[L] = pathHead(s, fluid, x, L, bores) - first;
         return f;
     };
     for (int iteration = 0; iteration < 100; ++iteration) {
@@ -757,7 +776,7 @@ LadderSolution solveLadder(const LadderShape& s, const Fluid& fluid, double Q) {
         }
         if (largest < 1e-11 * Q) break;
     }
-    return {q, pathHead(s, fluid, q, 0)};
+    return {q, pathHead(s, fluid, q, 0, bores)};
 }
 
 // The shape as a tree under a root pipe pair: a reverse-return ladder (the
@@ -1225,4 +1244,146 @@ TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
     EXPECT_EQ(kept.pumpPower, before.pumpPower);
     EXPECT_EQ(kept.flowRate, before.flowRate);
     EXPECT_EQ(kept.pressureDrop, before.pressureDrop);
+}
+
+namespace {
+
+// One builder module of n circuits (600 ft U-bends of 1 in. pipe, 3 gpm
+// each) on a reverse-return header of the given pipe size, 20 ft between
+// circuits, imported into a piping design as Calculate All imports it.
+PipingDesign importedModule(int n, int headerSize) {
+    psb::BuilderModel b;
+    b.InitializeVariables();
+    b.systemFlowRate = 3.0 * n;
+    b.circuitLoopsPerInstallationUnit = 1;
+    b.installationUnitTripsPerCircuit = 1;
+    psb::ManifoldConstructor* m = b.manifold(0);
+    if (m->GetModuleUBound() < 1) b.addModule(0);
+    psb::ModuleConstructor& mod = *m->module(0);
+    mod.returnType = 0;
+    mod.circuitSeparation = 20;
+    mod.runouts()->pipeSize = headerSize;
+    mod.runouts()->pipeType = 1;
+    mod.ReDimCircuit(n);
+    for (int k = 0; k < n; ++k) {
+        auto c = std::make_unique<psb::CircuitConstructor>();
+        c->Length = 600;
+        c->extraLength = 20;
+        c->flowPathType = 1;
+        for (int p = 0; p < 2; ++p) {
+            c->setPipeSize(p, 4);
+            c->setPipeType(p, 1);
+        }
+        mod.setCircuit(k, std::move(c));
+    }
+    mod.circuitNumber = n;
+    PipingDesign design;
+    GHXBuilderSettings settings;
+    const PipingImportResult imported =
+        ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1);
+    EXPECT_EQ(imported.status, PipingImportResult::Imported);
+    return design;
+}
+
+// Equivalent length (ft) of one side of a unit: its pipe and the fittings on it.
+double sideLength(const PipingUnit& u, int side) {
+    double length = u.pipeSection[side]->Length + u.pipeSection[side]->extraEqvLength;
+    for (int c = 0; c < u.fittingCategoryCount; ++c)
+        if ((c == ReturnFittings ? 1 : 0) == side)
+            for (int j = 0; j < u.fittingList[c]->fittingCount; ++j)
+                length += u.fittingList[c]->fitting[j]->eqvLength;
+    return length;
+}
+
+} // namespace
+
+// Builder modules of 100 to 16 000 circuits on one reverse-return header.
+// Where the header carries the module (100 circuits on the largest header
+// pipe), Calculate All settles the purge flow on the target velocity and the
+// circuit flows are the second solution's for the same pipes. Where the
+// header loses more than its circuits, the middle circuits starve: the purge
+// flow search stays within the purging flow rate's rule and gives up, or a
+// circuit is left without flow, and the run fails naming the input to
+// change; the design keeps its flows.
+TEST(PipingCalculation, BuilderModulesOnOneHeader) {
+    loadTexts();
+    struct Case {
+        int circuits;
+        int headerSize;
+        const char* message; // start of the failure's message, or null when the run completes
+    };
+    const QString starved = kCircuitWithoutFlow;
+    const QString unreachable = QStringLiteral(
+        "The purging flow rate cannot be adjusted: a larger flow does not speed up the slowest "
+        "circuit");
+    const Case cases[] = {
+        {100, 22, nullptr},
+        {100, 4, "starved"},       // a 1 in. header: the middle circuit carries nothing
+        {2000, 22, "unreachable"}, // a larger purge flow starves the middle circuits
+        {16000, 22, "starved"},    // the middle circuits carry nothing even at the peak flow
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::to_string(c.circuits) + " circuits, header size " + std::to_string(c.headerSize);
+        PipingDesign design = importedModule(c.circuits, c.headerSize);
+        const std::array<double, kFlowModeCount> flows{design.flowRate[0], design.flowRate[1],
+                                                       design.flowRate[2]};
+        HydraulicOptions options;
+        PipingCalculation calc(design, options);
+        QStringList seen;
+        calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
+        double largestPurgeFlow = 0;
+        calc.processEvents = [&] { largestPurgeFlow = std::max(largestPurgeFlow, design.flowRate[2]); };
+        const CalculationOutcome outcome = calc.Run(PipingCalculation::RunKind::CalculateAllModes);
+        EXPECT_LE(largestPurgeFlow, 1.0e6) << what << ": within the purging flow rate's rule";
+        if (c.message) {
+            EXPECT_NE(outcome, CalculationOutcome::Completed) << what;
+            ASSERT_FALSE(seen.isEmpty()) << what;
+            const QString& expected = std::string(c.message) == "starved" ? starved : unreachable;
+            EXPECT_TRUE(seen[0].startsWith(expected)) << what << ": " << seen.join('|').toStdString();
+            EXPECT_TRUE(seen[0].contains(QStringLiteral("\rCircuit #"))) << what << ": names the circuit";
+            for (int m = 0; m < kFlowModeCount; ++m)
+                EXPECT_EQ(design.flowRate[m], flows[size_t(m)]) << what << ": the flows as before";
+            EXPECT_FALSE(design.results.isCurrent()) << what;
+            continue;
+        }
+        ASSERT_EQ(outcome, CalculationOutcome::Completed) << what << ": " << seen.join('|').toStdString();
+        // The ladder as the second solution sees it: the circuits in header
+        // order and the pipes of the first reverse-return pair.
+        std::vector<const PipingUnit*> circuits;
+        const PipingUnit* pair = nullptr;
+        LadderShape shape;
+        HeaderBores bores;
+        for (const PipingUnitPtr& u : design.network.pipingUnits) {
+            if (u->unitType == CircuitUnit) circuits.push_back(u.get());
+            if (u->unitType != ReverseReturnPipePairUnit) continue;
+            if (!pair) pair = u.get();
+            // Calculate All sized each header pipe for purging.
+            bores.supply.push_back(u->pipeSection[0]->pipeDiameter[1]);
+            bores.ret.push_back(u->pipeSection[1]->pipeDiameter[1]);
+        }
+        ASSERT_EQ(circuits.size(), size_t(c.circuits));
+        ASSERT_NE(pair, nullptr);
+        for (const PipingUnit* u : circuits)
+            shape.circuitLength.push_back((sideLength(*u, 0) + sideLength(*u, 1)) / 2);
+        shape.circuitBore = circuits[0]->pipeSection[0]->pipeDiameter[1];
+        shape.headerLength = pair->pipeSection[0]->Length + pair->pipeSection[0]->extraEqvLength;
+        shape.headerBore = pair->pipeSection[0]->pipeDiameter[1];
+        shape.supplyFittingLength = sideLength(*pair, 0) - shape.headerLength;
+        shape.returnFittingLength = sideLength(*pair, 1) - shape.headerLength;
+        const Fluid loop{design.fluid.fluidDensity, design.fluid.viscosity};
+        for (int m : {int(PeakLoadFlowMode), int(PurgeFlowMode)}) {
+            const LadderSolution expected =
+                solveLadder(shape, m == PurgeFlowMode ? kPurgeWater : loop, design.flowRate[m], bores);
+            for (size_t i = 0; i < circuits.size(); ++i)
+                ASSERT_NEAR(circuits[i]->pipeSection[0]->pipeFlowInfo[m]->flowRate, expected.flows[i],
+                            2e-4 * expected.flows[i])
+                    << what << ", mode " << m << ", circuit " << i + 1;
+        }
+        // The slowest circuit purges at the target velocity.
+        double slowest = 1e9;
+        for (const PipingUnit* u : circuits)
+            slowest = std::min(slowest, u->pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->velocity);
+        EXPECT_NEAR(slowest, design.fluid.purgingTargetVelocity[0], 0.005) << what;
+    }
 }
