@@ -976,9 +976,9 @@ void PipingCalculation::ladderCoefficients(int mode, int head, int pairCount, st
                     R[static_cast<size_t>(L)] = r;
                 }
                 next = child;
-            } else if (isCircuit(u)) {
+            } else {
                 // A circuit with sub-circuits in series below it resists as
-                // the whole chain.
+                // the whole chain, a pipe pair as itself and all below it.
                 circuits.push_back(u.totalEquivalentResistanceCoefficient[mode]);
             }
         }
@@ -1175,11 +1175,12 @@ void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int 
     }
     const size_t index = np.ladderLevels.size();
     np.ladderLevels.push_back(std::move(record));
-    // The circuits of every level, in order (last pushed, first placed).
+    // The branches of every level (its circuits and any pipe pair with what
+    // hangs below it), in order (last pushed, first placed).
     for (size_t L = levels; L >= 1; --L) {
         const std::vector<int>& children = childrenOf(levelParent[L - 1]);
         for (size_t i = children.size(); i-- > 0;)
-            if (isCircuit(unitOf(children[i])))
+            if (!isReverseReturn(unitOf(children[i])))
                 pending.push_back({PlacementStep::LadderCircuit, children[i], s[L - 1], t[L], index, L});
     }
 }
@@ -1317,7 +1318,7 @@ void PipingCalculation::distributeReverseReturnFlows() {
                 const double D = groupFlow * groupFlow * groupCoefficient;
                 int unresisted = 0;
                 for (int child : childrenOf(node))
-                    if (isCircuit(unitOf(child)) &&
+                    if (!isReverseReturn(unitOf(child)) &&
                         unitOf(child).totalEquivalentResistanceCoefficient[m] == 0.0)
                         ++unresisted;
                 for (int child : childrenOf(node)) {
@@ -1333,7 +1334,7 @@ void PipingCalculation::distributeReverseReturnFlows() {
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(n + 2 - L)][1];
                         }
                         next = child;
-                    } else if (isCircuit(unit)) {
+                    } else {
                         const double kc = unit.totalEquivalentResistanceCoefficient[m];
                         double flow = 0.0;
                         if (unresisted > 0)
@@ -1348,8 +1349,8 @@ void PipingCalculation::distributeReverseReturnFlows() {
                     unit.childPressureDropMax[m] = 0.0;
                     unit.localPressureDrop[m] = 0.0;
                     CalculatePipeFlowInfo(u, m);
-                    if (isCircuit(unit)) {
-                        // The circuit's flow runs on through the sub-circuits below it.
+                    if (!isReverseReturn(unit)) {
+                        // The branch's flow runs on through the units below it.
                         unit.childPressureDrop[m] = 0.0;
                         if (!childrenOf(child).empty()) {
                             unit.childEquivalentFlowRate[m] = unit.localEquivalentFlowRate[m];
@@ -1382,8 +1383,9 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
                     const PipingUnit& u = unitOf(child);
                     if (isReverseReturn(u)) {
                         next = child;
-                    } else if (isCircuit(u)) {
-                        c[static_cast<size_t>(L)] = u.localPressureDrop[m] + u.childPressureDrop[m];
+                    } else {
+                        c[static_cast<size_t>(L)] = std::max(c[static_cast<size_t>(L)],
+                                                             u.localPressureDrop[m] + u.childPressureDrop[m]);
                     }
                 }
                 if (next >= 0 && L <= n) {

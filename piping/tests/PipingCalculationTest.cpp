@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
 
 using namespace cvn;
@@ -1386,4 +1387,265 @@ TEST(PipingCalculation, BuilderModulesOnOneHeader) {
             slowest = std::min(slowest, u->pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->velocity);
         EXPECT_NEAR(slowest, design.fluid.purgingTargetVelocity[0], 0.005) << what;
     }
+}
+
+namespace {
+
+// A third solution, for any tree of units, written apart from the engine:
+// the heads of the network's junctions are the unknowns, each element
+// passes the flow whose head loss (the second solution's law, summed over
+// its runs) is the head across it, found by bisection, and Newton's method
+// with a dense Jacobian by differences balances the flow at every junction.
+struct NodeHeadNetwork {
+    struct Element {
+        int from, to;
+        std::vector<std::pair<double, double>> runs; // equivalent length ft, bore in
+    };
+    int nodes = 1; // node 0: the outlet, head 0
+    std::vector<Element> elements;
+    std::map<QString, int> elementOfKey; // a unit's first element (a pair's supply side)
+    Fluid fluid{62.4, 2.5e-5};
+
+    double loss(const Element& e, double q) const {
+        double h = 0;
+        for (const auto& [length, bore] : e.runs)
+            h += headOfWater(std::fabs(q), length, bore, fluid);
+        return q < 0 ? -h : h;
+    }
+    double flowAt(const Element& e, double dh) const {
+        if (dh < 0) return -flowAt(e, -dh);
+        double lo = 0, hi = 1;
+        while (loss(e, hi) < dh)
+            hi *= 2;
+        for (int i = 0; i < 200 && hi - lo > 1e-15 * hi; ++i)
+            (loss(e, 0.5 * (lo + hi)) < dh ? lo : hi) = 0.5 * (lo + hi);
+        return 0.5 * (lo + hi);
+    }
+    std::vector<double> imbalance(const std::vector<double>& H, int inlet, double Q) const {
+        std::vector<double> r(size_t(nodes), 0.0);
+        r[size_t(inlet)] = -Q;
+        for (const Element& e : elements) {
+            const double q = flowAt(e, H[size_t(e.from)] - H[size_t(e.to)]);
+            r[size_t(e.from)] += q;
+            r[size_t(e.to)] -= q;
+        }
+        return r;
+    }
+    // Element flows for Q gpm entering at the inlet.
+    std::vector<double> solve(int inlet, double Q) const {
+        const size_t n = size_t(nodes);
+        std::vector<double> H(n, 0.0);
+        for (size_t i = 1; i < n; ++i)
+            H[i] = 1000.0; // every junction above the outlet
+        auto norm = [](const std::vector<double>& r) {
+            double s = 0;
+            for (size_t i = 1; i < r.size(); ++i)
+                s += r[i] * r[i];
+            return std::sqrt(s);
+        };
+        std::vector<double> r = imbalance(H, inlet, Q);
+        for (int iteration = 0; iteration < 200 && norm(r) > 1e-11 * Q; ++iteration) {
+            std::vector<std::vector<double>> a(n - 1, std::vector<double>(n, 0.0));
+            for (size_t j = 1; j < n; ++j) {
+                std::vector<double> x = H;
+                const double step = 1e-6 * std::max(1.0, std::fabs(H[j]));
+                x[j] += step;
+                const std::vector<double> g = imbalance(x, inlet, Q);
+                for (size_t i = 1; i < n; ++i)
+                    a[i - 1][j - 1] = (g[i] - r[i]) / step;
+            }
+            for (size_t i = 1; i < n; ++i)
+                a[i - 1][n - 1] = -r[i];
+            const size_t m = n - 1;
+            for (size_t k = 0; k < m; ++k) { // Gaussian elimination, partial pivoting
+                size_t pivot = k;
+                for (size_t i = k + 1; i < m; ++i)
+                    if (std::fabs(a[i][k]) > std::fabs(a[pivot][k])) pivot = i;
+                std::swap(a[k], a[pivot]);
+                for (size_t i = k + 1; i < m; ++i) {
+                    const double f = a[i][k] / a[k][k];
+                    for (size_t j = k; j <= m; ++j)
+                        a[i][j] -= f * a[k][j];
+                }
+            }
+            std::vector<double> dH(n, 0.0);
+            for (size_t k = m; k-- > 0;) {
+                double sum = a[k][m];
+                for (size_t j = k + 1; j < m; ++j)
+                    sum -= a[k][j] * dH[j + 1];
+                dH[k + 1] = sum / a[k][k];
+            }
+            // Damped: halve the step until the imbalance shrinks.
+            double alpha = 1;
+            for (int halving = 0; halving < 30; ++halving, alpha *= 0.5) {
+                std::vector<double> x = H;
+                for (size_t i = 1; i < n; ++i)
+                    x[i] += alpha * dH[i];
+                const std::vector<double> g = imbalance(x, inlet, Q);
+                if (norm(g) < norm(r)) {
+                    H = x;
+                    r = g;
+                    break;
+                }
+            }
+        }
+        std::vector<double> q;
+        for (const Element& e : elements)
+            q.push_back(flowAt(e, H[size_t(e.from)] - H[size_t(e.to)]));
+        return q;
+    }
+
+    // The network of a design's tree, as the units and their sides join.
+    explicit NodeHeadNetwork(const TestNetwork& t) : design(t.design) {}
+    const PipingDesign& design;
+    const PipingUnit& unit(const QString& key) const { return *design.network.unitByKey(key); }
+    std::pair<double, double> side(const PipingUnit& u, int s) const {
+        return {sideLength(u, s), u.pipeSection[s]->pipeDiameter[1]};
+    }
+    int add(int from, int to, const PipingUnit& u, std::vector<int> sides) {
+        Element e{from, to, {}};
+        for (int s : sides)
+            e.runs.push_back(side(u, s));
+        elements.push_back(e);
+        return int(elements.size()) - 1;
+    }
+    void place(const QString& key, int in, int out) {
+        const PipingUnit& u = unit(key);
+        const QStringList children = design.network.tree.childKeys(key);
+        if (children.isEmpty()) {
+            elementOfKey[key] = add(in, out, u, {0, 1});
+            return;
+        }
+        const int x = nodes++;
+        elementOfKey[key] = add(in, x, u, {0, 1});
+        placeChildren(key, x, out);
+    }
+    void placeChildren(const QString& key, int in, int out) {
+        auto reverseReturnChild = [this](const QString& k) {
+            for (const QString& c : design.network.tree.childKeys(k))
+                if (unit(c).unitType == ReverseReturnPipePairUnit) return c;
+            return QString();
+        };
+        if (reverseReturnChild(key).isEmpty()) {
+            for (const QString& c : design.network.tree.childKeys(key))
+                place(c, in, out);
+            return;
+        }
+        // A ladder: level L's branches join supply junction s(L-1) to return
+        // junction t(L); pair L's supply side s(L-1)..s(L), its return side
+        // t(L)..t(L+1).
+        QStringList parents{key};
+        while (!reverseReturnChild(parents.back()).isEmpty())
+            parents << reverseReturnChild(parents.back());
+        const int levels = int(parents.size());
+        std::vector<int> s(size_t(levels), in), tr(size_t(levels) + 1, out);
+        for (int L = 1; L < levels; ++L) {
+            s[size_t(L)] = nodes++;
+            tr[size_t(L)] = nodes++;
+        }
+        for (int L = 1; L < levels; ++L) {
+            const PipingUnit& pair = unit(parents[L]);
+            elementOfKey[pair.key] = add(s[size_t(L - 1)], s[size_t(L)], pair, {0});
+            add(tr[size_t(L)], tr[size_t(L + 1)], pair, {1});
+        }
+        for (int L = 1; L <= levels; ++L)
+            for (const QString& c : design.network.tree.childKeys(parents[L - 1]))
+                if (unit(c).unitType != ReverseReturnPipePairUnit) place(c, s[size_t(L - 1)], tr[size_t(L)]);
+    }
+};
+
+} // namespace
+
+// Every kind of element of the piping tree as a branch: beside the circuits
+// of a plain pipe pair, and on the first, a middle and the last level of a
+// reverse-return header (the header's circuits beside it). Each branch kind:
+// a circuit, a circuit with a sub-circuit below it, a pipe pair carrying two
+// circuits, and a pipe pair carrying a pipe pair of two circuits. Every
+// circuit's flow is the node-head solution's, and every circuit carries flow.
+TEST(PipingCalculation, EveryElementKindAsABranch) {
+    enum Kind { Circuit, CircuitChain, PairOfCircuits, NestedPairs };
+    const char* kindNames[] = {"a circuit", "a circuit chain", "a pipe pair of two circuits",
+                               "a pipe pair of a pipe pair"};
+    // Where the branch hangs: below the root pair beside two circuits (no
+    // header), or on level 1, 2 or 4 of a header of three pairs.
+    const int places[] = {0, 1, 2, 4};
+    const Fluid loop{62.4, 2.5e-5};
+    for (int place : places)
+        for (Kind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs}) {
+            const std::string what =
+                std::string(kindNames[kind]) +
+                (place == 0 ? " beside two circuits" : " on level " + std::to_string(place));
+            TestNetwork t;
+            t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
+            QString level = QStringLiteral("PKey - 0");
+            QStringList levels{level};
+            int next = 1;
+            auto key = [&next](const char* prefix) {
+                return QString::fromLatin1(prefix) + QString::number(next++);
+            };
+            const double lengths[] = {150, 240, 110, 200, 180};
+            if (place == 0) {
+                t.add(level, CircuitUnit, key("CKey - "), 150, 1.0);
+                t.add(level, CircuitUnit, key("CKey - "), 240, 1.0);
+            } else {
+                for (int L = 0; L < 4; ++L) {
+                    t.add(level, CircuitUnit, key("CKey - "), lengths[L], 1.0);
+                    if (L < 3) {
+                        level = key("PRRKey - ");
+                        t.add(levels.back(), ReverseReturnPipePairUnit, level, 20, 1.5);
+                        levels << level;
+                    }
+                }
+            }
+            const QString at = levels[place == 0 ? 0 : place - 1];
+            switch (kind) {
+            case Circuit:
+                t.add(at, CircuitUnit, key("CKey - "), 130, 1.0);
+                break;
+            case CircuitChain: {
+                const QString head = key("CKey - ");
+                t.add(at, CircuitUnit, head, 90, 1.0);
+                t.add(head, CircuitUnit, key("CKey - "), 70, 1.0);
+                break;
+            }
+            case PairOfCircuits: {
+                const QString pair = key("PKey - ");
+                t.add(at, PipePairUnit, pair, 30, 1.25);
+                t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+                t.add(pair, CircuitUnit, key("CKey - "), 220, 1.0);
+                break;
+            }
+            case NestedPairs: {
+                const QString outer = key("PKey - ");
+                const QString inner = key("PKey - ");
+                t.add(at, PipePairUnit, outer, 30, 1.25);
+                t.add(outer, PipePairUnit, inner, 15, 1.25);
+                t.add(inner, CircuitUnit, key("CKey - "), 120, 1.0);
+                t.add(inner, CircuitUnit, key("CKey - "), 220, 1.0);
+                break;
+            }
+            }
+            // A branch placed before the header's pair on its level keeps
+            // the circuit beside the pair that the layout asks for.
+            t.setFlows(30, 40, 50);
+            t.design.fluid.fluidDensity = loop.density;
+            t.design.fluid.viscosity = loop.viscosity;
+            ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed)
+                << what << ": " << t.seen.texts.join('|').toStdString();
+            EXPECT_TRUE(t.seen.texts.isEmpty()) << what << ": " << t.seen.texts.join('|').toStdString();
+            NodeHeadNetwork dense(t);
+            const int inlet = dense.nodes++;
+            dense.place(QStringLiteral("PKey - 0"), inlet, 0);
+            for (int m : {int(PeakLoadFlowMode), int(PurgeFlowMode)}) {
+                dense.fluid = m == PurgeFlowMode ? kPurgeWater : loop;
+                const std::vector<double> q = dense.solve(inlet, t.design.flowRate[m]);
+                for (const PipingUnitPtr& u : t.design.network.pipingUnits) {
+                    if (u->unitType != CircuitUnit) continue;
+                    const double expected = q[size_t(dense.elementOfKey.at(u->key))];
+                    EXPECT_GT(expected, 0.0) << what;
+                    EXPECT_NEAR(u->pipeSection[0]->pipeFlowInfo[m]->flowRate, expected, 5e-4 * expected)
+                        << what << ", mode " << m << ", " << u->key.toStdString();
+                }
+            }
+        }
 }
