@@ -497,8 +497,10 @@ TEST_F(RealWindows, TheBuilderExportsItsNetworkToThePipingWindowWhichCalculatesI
     EXPECT_EQ(w->registry().pipingSystemBuilderIndex[0], -1);
 }
 
-// A design window's Piping Builder button opens the builder and, once the
-// user agrees to overwrite it, imports that very window; Cancel imports nothing.
+// A design window's Piping Builder button opens the builder and imports that
+// very window: at once into an empty builder, which holds nothing to
+// overwrite, and once the user agrees to overwrite a builder with circuits;
+// Cancel imports nothing.
 TEST_F(RealWindows, DesignWindowsPipingBuilderButtonImportsThemIntoTheBuilder) {
     for (const char* item : {"NewBorehole", "NewSurfaceWater", "NewHorizontal"}) {
         SCOPED_TRACE(item);
@@ -517,6 +519,20 @@ TEST_F(RealWindows, DesignWindowsPipingBuilderButtonImportsThemIntoTheBuilder) {
         auto* b = cvn::app::pipingSystemBuilderWindow();
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(w->registry().frmPipingSystemBuilderWindowExists);
+        EXPECT_FALSE(messages.contains("Overwrite existing Piping System Builder contents?"))
+            << messages.join(" | ").toStdString();
+        EXPECT_TRUE(b->designImportActive) << "an empty builder takes the design at once";
+        b->designImportActive = false;
+
+        // A builder with circuits asks first.
+        if (b->model().CalculateModuleCircuits() == 0) {
+            cvn::psb::ModuleConstructor* m = b->model().manifold(0)->module(0);
+            m->circuitNumber = 3;
+            b->model().buildModuleCircuits(*m, 3);
+        }
+        answer = cvn::vbCancel;
+        messages.clear();
+        button->click();
         EXPECT_EQ(messages, QStringList{"Overwrite existing Piping System Builder contents?"});
         EXPECT_FALSE(b->designImportActive);
 
@@ -573,7 +589,7 @@ TEST_F(RealWindows, AHorizontalDesignReachesThePipingReportOrIsToldWhatToChange)
     ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
     EXPECT_TRUE(messages[0].contains("its 2 circuits line the header in 2 sections"))
         << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains("change \"Number of trenches\" from 2 to 3"))
+    EXPECT_TRUE(messages[0].contains("change \"Trench Number\" from 2 to 3"))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("\"Direct Return\"")) << messages[0].toStdString();
     EXPECT_FALSE(w->registry().frmPipingWindowExists) << "a refused export opens no piping window";
