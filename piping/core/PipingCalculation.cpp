@@ -1053,11 +1053,8 @@ bool PipingCalculation::applyLadderFlows(int firstLadder) {
                     q[static_cast<size_t>(L + 1)][0] = share(f.supply, L);
                     q[static_cast<size_t>(n + 2 - L)][1] = share(f.ret, L);
                 }
-                // The ladder's coefficient: the head lost on the path through
-                // the first group (every path loses the same), over Q^2.
-                r = G[1] * p[1] * p[1];
-                for (int L = 1; L <= n; ++L)
-                    r += R[static_cast<size_t>(L)] * share(f.ret, L) * share(f.ret, L);
+                // The ladder's coefficient: the head it loses over Q^2.
+                r = f.head > 0.0 ? f.head / (Q * Q) : 0.0;
             }
             ladder.equivalent[mi] = r;
             ladder.branchFractions[mi] = std::move(p);
@@ -1081,8 +1078,9 @@ struct PipingCalculation::NetworkPlacement {
     std::vector<Placed> placed;
     struct LadderLevels {
         int head;
-        std::vector<std::vector<int>> groups; // per level 1..: placed circuits
+        std::vector<std::vector<int>> groups; // per level 1..: placed branches
         std::vector<int> pairs;               // per level 1..: placed pair, -1 when none
+        int inlet = -1, outlet = -1;          // network nodes
     };
     std::vector<LadderLevels> ladderLevels;
 };
@@ -1165,7 +1163,7 @@ void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int 
         t[L] = np.net.addNode();
     }
     NetworkPlacement::LadderLevels record{head, std::vector<std::vector<int>>(levels + 1),
-                                          std::vector<int>(levels + 1, -1)};
+                                          std::vector<int>(levels + 1, -1), in, out};
     for (size_t L = 1; L < levels; ++L) {
         const int pair = levelParent[L];
         record.pairs[L] = static_cast<int>(np.placed.size());
@@ -1280,10 +1278,16 @@ bool PipingCalculation::solveNetworkFlows() {
                 f.group.assign(count, 0.0);
                 f.supply.assign(count, 0.0);
                 f.ret.assign(count, 0.0);
+                f.members.assign(count, {});
                 f.inflow = 0.0;
+                const std::vector<double>& heads = np.net.heads();
+                f.head = heads[static_cast<size_t>(levels.inlet)] - heads[static_cast<size_t>(levels.outlet)];
                 for (size_t L = 1; L < count; ++L) {
-                    for (int i : levels.groups[L])
-                        f.group[L] += flowOf(np.placed[static_cast<size_t>(i)].element);
+                    for (int i : levels.groups[L]) {
+                        const double q = flowOf(np.placed[static_cast<size_t>(i)].element);
+                        f.group[L] += q;
+                        f.members[L].push_back(q);
+                    }
                     f.inflow += f.group[L];
                     if (levels.pairs[L] >= 0) {
                         const NetworkPlacement::Placed& pair =
@@ -1316,6 +1320,13 @@ void PipingCalculation::distributeReverseReturnFlows() {
                                  : k[static_cast<size_t>(3 * L - 3)];
                 const double groupFlow = Q * ladder.branchFractions[mi][static_cast<size_t>(L)];
                 const double D = groupFlow * groupFlow * groupCoefficient;
+                // The branches take their shares of the network solution.
+                const LadderFlows& solved = m_ladderFlows[ladder.head][mi];
+                const std::vector<double>* members =
+                    solved.inflow > 0.0 && static_cast<size_t>(L) < solved.members.size()
+                        ? &solved.members[static_cast<size_t>(L)]
+                        : nullptr;
+                size_t member = 0;
                 int unresisted = 0;
                 for (int child : childrenOf(node))
                     if (!isReverseReturn(unitOf(child)) &&
@@ -1337,13 +1348,16 @@ void PipingCalculation::distributeReverseReturnFlows() {
                     } else {
                         const double kc = unit.totalEquivalentResistanceCoefficient[m];
                         double flow = 0.0;
-                        if (unresisted > 0)
+                        if (members && member < members->size())
+                            flow = Q * (*members)[member] / solved.inflow;
+                        else if (unresisted > 0)
                             flow = kc == 0.0 ? groupFlow / unresisted : 0.0;
                         else if (kc > 0.0 && D > 0.0)
                             flow = std::sqrt(D / kc);
                         unit.localEquivalentFlowRate[m] = flow;
                         pipeFlow(unit, 0, m).flowRate = flow;
                         pipeFlow(unit, 1, m).flowRate = flow;
+                        ++member;
                     }
                     unit.branchTotalPressureDrop[m] = 0.0;
                     unit.childPressureDropMax[m] = 0.0;
@@ -1368,7 +1382,9 @@ void PipingCalculation::distributeReverseReturnFlows() {
 }
 
 void PipingCalculation::accumulateReverseReturnPressureDrops() {
-    for (Ladder& ladder : m_ladders) {
+    // A ladder inside a branch of another gives that branch its drop first.
+    for (auto it = m_ladders.rbegin(); it != m_ladders.rend(); ++it) {
+        Ladder& ladder = *it;
         const int n = ladder.pairCount;
         const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
         for (int m = 0; m < kFlowModeCount; ++m) {

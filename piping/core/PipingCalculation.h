@@ -202,11 +202,14 @@ private:
     std::vector<Ladder> m_ladders;   // recorded in the pass, in meeting order
     std::vector<int> m_ladderOfHead; // per node: its ladder, or -1
     // Per ladder head node and flow mode, from the network solution: the
-    // ladder's inflow, its group flows (1..n+1) and its pairs' supply and
-    // return flows (1..n), gpm.
+    // ladder's inflow, its group flows (1..n+1), the flows of each group's
+    // branches and its pairs' supply and return flows (1..n), gpm, and the
+    // head it loses (in the units of a resistance coefficient times gpm^2).
     struct LadderFlows {
         double inflow = 0;
         std::vector<double> group, supply, ret;
+        std::vector<std::vector<double>> members; // per level 1..: each branch's flow, in child order
+        double head = 0;                          // lost from the inlet to the outlet
     };
     std::map<int, std::array<LadderFlows, kFlowModeCount>> m_ladderFlows;
     std::vector<bool> m_rootUsesLadders; // per root: its ladders were recorded and are solved

@@ -1489,11 +1489,13 @@ struct NodeHeadNetwork {
                 }
             }
         }
+        heads = H;
         std::vector<double> q;
         for (const Element& e : elements)
             q.push_back(flowAt(e, H[size_t(e.from)] - H[size_t(e.to)]));
         return q;
     }
+    mutable std::vector<double> heads; // of the last solve, ft of water above the outlet
 
     // The network of a design's tree, as the units and their sides join.
     explicit NodeHeadNetwork(const TestNetwork& t) : design(t.design) {}
@@ -1563,15 +1565,15 @@ struct NodeHeadNetwork {
 // circuits, and a pipe pair carrying a pipe pair of two circuits. Every
 // circuit's flow is the node-head solution's, and every circuit carries flow.
 TEST(PipingCalculation, EveryElementKindAsABranch) {
-    enum Kind { Circuit, CircuitChain, PairOfCircuits, NestedPairs };
+    enum Kind { Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader };
     const char* kindNames[] = {"a circuit", "a circuit chain", "a pipe pair of two circuits",
-                               "a pipe pair of a pipe pair"};
+                               "a pipe pair of a pipe pair", "a pipe pair of a header of its own"};
     // Where the branch hangs: below the root pair beside two circuits (no
     // header), or on level 1, 2 or 4 of a header of three pairs.
     const int places[] = {0, 1, 2, 4};
     const Fluid loop{62.4, 2.5e-5};
     for (int place : places)
-        for (Kind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs}) {
+        for (Kind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader}) {
             const std::string what =
                 std::string(kindNames[kind]) +
                 (place == 0 ? " beside two circuits" : " on level " + std::to_string(place));
@@ -1615,6 +1617,19 @@ TEST(PipingCalculation, EveryElementKindAsABranch) {
                 t.add(pair, CircuitUnit, key("CKey - "), 220, 1.0);
                 break;
             }
+            case PairOfAHeader: {
+                // Three circuits on two reverse-return pairs of its own.
+                const QString pair = key("PKey - ");
+                t.add(at, PipePairUnit, pair, 30, 1.25);
+                t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+                const QString first = key("PRRKey - ");
+                t.add(pair, ReverseReturnPipePairUnit, first, 10, 1.25);
+                t.add(first, CircuitUnit, key("CKey - "), 220, 1.0);
+                const QString second = key("PRRKey - ");
+                t.add(first, ReverseReturnPipePairUnit, second, 10, 1.25);
+                t.add(second, CircuitUnit, key("CKey - "), 160, 1.0);
+                break;
+            }
             case NestedPairs: {
                 const QString outer = key("PKey - ");
                 const QString inner = key("PKey - ");
@@ -1635,6 +1650,7 @@ TEST(PipingCalculation, EveryElementKindAsABranch) {
             EXPECT_TRUE(t.seen.texts.isEmpty()) << what << ": " << t.seen.texts.join('|').toStdString();
             NodeHeadNetwork dense(t);
             const int inlet = dense.nodes++;
+            const int belowRoot = dense.nodes; // the junction after the root's own pipes
             dense.place(QStringLiteral("PKey - 0"), inlet, 0);
             for (int m : {int(PeakLoadFlowMode), int(PurgeFlowMode)}) {
                 dense.fluid = m == PurgeFlowMode ? kPurgeWater : loop;
@@ -1646,6 +1662,11 @@ TEST(PipingCalculation, EveryElementKindAsABranch) {
                     EXPECT_NEAR(u->pipeSection[0]->pipeFlowInfo[m]->flowRate, expected, 5e-4 * expected)
                         << what << ", mode " << m << ", " << u->key.toStdString();
                 }
+                // The head across the root's children (g and the friction fit
+                // differ from the engine's in the fifth digit).
+                const double head = dense.heads[size_t(belowRoot)];
+                EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).childPressureDrop[m], head, 2e-3 * head)
+                    << what << ", mode " << m;
             }
         }
 }
