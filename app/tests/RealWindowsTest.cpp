@@ -39,6 +39,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -497,8 +498,10 @@ TEST_F(RealWindows, TheBuilderExportsItsNetworkToThePipingWindowWhichCalculatesI
     EXPECT_EQ(w->registry().pipingSystemBuilderIndex[0], -1);
 }
 
-// A design window's Piping Builder button opens the builder and, once the
-// user agrees to overwrite it, imports that very window; Cancel imports nothing.
+// A design window's Piping Builder button opens the builder and imports that
+// very window: at once into an empty builder, which holds nothing to
+// overwrite, and once the user agrees to overwrite a builder with circuits;
+// Cancel imports nothing.
 TEST_F(RealWindows, DesignWindowsPipingBuilderButtonImportsThemIntoTheBuilder) {
     for (const char* item : {"NewBorehole", "NewSurfaceWater", "NewHorizontal"}) {
         SCOPED_TRACE(item);
@@ -517,6 +520,20 @@ TEST_F(RealWindows, DesignWindowsPipingBuilderButtonImportsThemIntoTheBuilder) {
         auto* b = cvn::app::pipingSystemBuilderWindow();
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(w->registry().frmPipingSystemBuilderWindowExists);
+        EXPECT_FALSE(messages.contains("Overwrite existing Piping System Builder contents?"))
+            << messages.join(" | ").toStdString();
+        EXPECT_TRUE(b->designImportActive) << "an empty builder takes the design at once";
+        b->designImportActive = false;
+
+        // A builder with circuits asks first.
+        if (b->model().CalculateModuleCircuits() == 0) {
+            cvn::psb::ModuleConstructor* m = b->model().manifold(0)->module(0);
+            m->circuitNumber = 3;
+            b->model().buildModuleCircuits(*m, 3);
+        }
+        answer = cvn::vbCancel;
+        messages.clear();
+        button->click();
         EXPECT_EQ(messages, QStringList{"Overwrite existing Piping System Builder contents?"});
         EXPECT_FALSE(b->designImportActive);
 
@@ -560,7 +577,7 @@ TEST_F(RealWindows, AHorizontalDesignReachesThePipingReportOrIsToldWhatToChange)
         p.close();
     });
     auto exportThroughTheBuilder = [&] {
-        design->findChild<QPushButton*>("CAPSBCommand")->click(); // OK to the overwrite question
+        design->findChild<QPushButton*>("CAPSBCommand")->click(); // OK to any overwrite question
         auto* b = cvn::app::pipingSystemBuilderWindow();
         EXPECT_NE(b, nullptr);
         if (!b) return;
@@ -573,8 +590,7 @@ TEST_F(RealWindows, AHorizontalDesignReachesThePipingReportOrIsToldWhatToChange)
     ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
     EXPECT_TRUE(messages[0].contains("its 2 circuits line the header in 2 sections"))
         << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains("change \"Number of trenches\" from 2 to 3"))
-        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("change \"Trench Number\" from 2 to 3")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains("\"Direct Return\"")) << messages[0].toStdString();
     EXPECT_FALSE(w->registry().frmPipingWindowExists) << "a refused export opens no piping window";
 
@@ -650,4 +666,51 @@ TEST_F(RealWindows, DesignWindowsOpenChartsThroughTheProgramsOpeners) {
     EXPECT_EQ(graphs, 1);
     EXPECT_TRUE(w->registry().frmEcGraph2DWindowExists);
     EXPECT_EQ(w->registry().windowCounter, 2);
+}
+
+// A horizontal design of one trench goes to the builder: with two pipes it
+// makes one circuit (2 / 2), shown Required 1 / Design 1 in green; with one
+// pipe it makes none, and the builder says so naming the horizontal
+// window's fields, and never shows 0 / 0 as a good design.
+TEST_F(RealWindows, AOneTrenchImportIsShownForWhatItMakes) {
+    struct Case {
+        int pipes;
+        const char* circuits; // Required and Design as shown
+        bool green;
+        bool toldWhy;
+    };
+    const Case cases[] = {{2, "1", true, false}, {1, "0", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pipes);
+        w->menuItem("NewHorizontal")->trigger();
+        auto* design = active<cvn::hz::frmHZDesign>();
+        ASSERT_NE(design, nullptr);
+        cvn::hz::HorizontalDesign& d = design->design();
+        d.trenchNumber = 1;
+        d.pipeNumber = c.pipes;
+        d.requiredLength = {500.0, 400.0};
+        d.totalPipeLengthPerMode = d.requiredLength;
+        d.systemFlow = {9.0, 6.0};
+        d.peakLoad = {30, 20};
+        cvn::hz::takeRunResults(d);
+        messages.clear();
+        design->findChild<QPushButton*>("CAPSBCommand")->click();
+        auto* b = cvn::app::pipingSystemBuilderWindow();
+        ASSERT_NE(b, nullptr);
+        const QString required = b->findChild<QLabel*>("lblTotalCircuitNumber")->text();
+        QLabel* shown = b->findChild<QLabel*>("lblTotalDesignCircuitCount");
+        EXPECT_EQ(required, QString::fromLatin1(c.circuits));
+        EXPECT_EQ(shown->text(), QString::fromLatin1(c.circuits));
+        EXPECT_EQ(shown->styleSheet().contains("0,192,0"), c.green) << shown->styleSheet().toStdString();
+        const QStringList told = messages.filter("makes no whole circuit");
+        EXPECT_EQ(told.size(), c.toldWhy ? 1 : 0) << messages.join(" | ").toStdString();
+        if (c.toldWhy) {
+            EXPECT_TRUE(told[0].contains("1 trench(es) of 1 pipe(s)")) << told[0].toStdString();
+            EXPECT_TRUE(told[0].contains("Change \"Trench Number\" or \"Total Number of Pipes\""))
+                << told[0].toStdString();
+        }
+        qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+        qobject_cast<QMdiSubWindow*>(design->parentWidget())->close();
+        QApplication::processEvents();
+    }
 }

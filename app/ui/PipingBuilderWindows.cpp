@@ -97,7 +97,10 @@ void exportDesignToBuilder(CorvaneWindowManager& m, DesignModule& design) {
             builder->designHome = &design;
             builder->pipingSystemBuilderIndex = {type, s.slot};
         }
-    if (MsgBox(&main, GetResourceText(13118), vbOKCancel | vbQuestion) != vbOK) return;
+    // Only contents there are can be overwritten.
+    if (builder->model().CalculateModuleCircuits() > 0 &&
+        MsgBox(&main, GetResourceText(13118), vbOKCancel | vbQuestion) != vbOK)
+        return;
     builder->externalImport = true;
     builder->btnImport_Click();
 }

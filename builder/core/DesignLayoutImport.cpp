@@ -2,6 +2,7 @@
 
 #include "builder/core/BuilderModel.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 
 #include <cmath>
 
@@ -14,6 +15,11 @@ QString importedDesignName(const DesignLayout& s) {
 }
 
 namespace {
+constexpr int TextNoWholeTrenchCircuit = 18983;
+constexpr int TextNoWholeCircuit = 18984;
+constexpr int TextTrenchNumber = 5005; // the horizontal window's labels
+constexpr int TextPipeNumber = 5020;
+
 bool whole(double v) {
     return std::abs(v - std::round(v)) < 1e-6;
 }
@@ -80,6 +86,17 @@ void buildImportedCircuits(BuilderModel& b) {
 }
 
 } // namespace
+
+QString noCircuitMessage(const BuilderModel& b, const DesignLayout& s) {
+    if (b.totalCircuitNumber > 0) return {};
+    auto caption = [](int id) { return GetResourceText(id).trimmed().remove(QLatin1Char(':')).trimmed(); };
+    if (s.kind == WindowKind::HorizontalDesign)
+        return GetResourceText(TextNoWholeTrenchCircuit)
+            .arg(s.layout.trenchNumber)
+            .arg(s.layout.pipeNumber)
+            .arg(caption(TextTrenchNumber), caption(TextPipeNumber));
+    return GetResourceText(TextNoWholeCircuit);
+}
 
 ImportOutcome importDesignLayout(BuilderModel& b, const DesignLayout& s) {
     const PipingLayoutSource& f = s.layout;

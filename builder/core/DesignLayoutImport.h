@@ -43,4 +43,9 @@ enum class ImportOutcome {
 
 ImportOutcome importDesignLayout(BuilderModel& b, const DesignLayout& source);
 
+// What to tell the user after an import that built no circuit (a layout of
+// no installation units, or of fewer pipes than one circuit takes), naming
+// the design's inputs to change; empty when the import built circuits.
+QString noCircuitMessage(const BuilderModel& b, const DesignLayout& source);
+
 } // namespace cvn::psb

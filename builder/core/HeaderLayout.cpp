@@ -116,7 +116,7 @@ QString headerFaultMessage(const ModuleHeaderFault& f, const BuilderModel& b, Wi
                                  : 0;
         if (trenches > 0) {
             lines << GetResourceText(TextChangeTrenches)
-                         .arg(caption(16229))
+                         .arg(caption(5005)) // the horizontal window's label of the trench count
                          .arg(b.installationUnitNumber)
                          .arg(trenches);
         } else {

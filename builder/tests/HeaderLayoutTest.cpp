@@ -120,7 +120,7 @@ TEST(HeaderLayout, TheMessageNamesTheInputToChange) {
     const QString fromDesign = headerFaultMessage(f, b, WindowKind::HorizontalDesign);
     EXPECT_TRUE(fromDesign.contains(QStringLiteral("its 2 circuits line the header in 2 sections")))
         << fromDesign.toStdString();
-    EXPECT_TRUE(fromDesign.contains(QStringLiteral("change \"Number of trenches\" from 2 to 3")))
+    EXPECT_TRUE(fromDesign.contains(QStringLiteral("change \"Trench Number\" from 2 to 3")))
         << fromDesign.toStdString();
     EXPECT_TRUE(fromDesign.contains(QStringLiteral("\"Direct Return\" as the module's \"Return Type\"")))
         << fromDesign.toStdString();

@@ -392,6 +392,9 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     } else if (outcome == ImportOutcome::IncompleteCircuit) {
         MsgBox(this, rt(16378), vbOKOnly);
     }
+    if (outcome != ImportOutcome::NotDivisible)
+        if (const QString none = psb::noCircuitMessage(m_b, s); !none.isEmpty())
+            MsgBox(this, none, vbOKOnly | vbExclamation);
     m_b.currentModule = 0;
     const bool was = updatingControls;
     updatingControls = true;
@@ -1245,7 +1248,8 @@ void frmPipingSystemBuilder::SetReportPaneVariables() {
     const int design = m_b.CalculateModuleCircuits();
     m_lblDesignCircuits->setText(Format(design, u"#0"));
     QFont f = m_lblDesignCircuits->font();
-    if (design == m_b.totalCircuitNumber) {
+    // No circuit is no design, however the counts agree.
+    if (design == m_b.totalCircuitNumber && design > 0) {
         m_lblDesignCircuits->setStyleSheet(QStringLiteral("color: rgb(0,192,0);"));
         f.setPointSizeF(10.5);
     } else {

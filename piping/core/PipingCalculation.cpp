@@ -28,11 +28,25 @@ constexpr int LastPipeSizeIndex = 22;
 // Passes end when no pipe flow of a mode moves by more than this share of
 // the mode's system flow from one pass to the next.
 constexpr double FlowSettlingTolerance = 1e-7;
+// A circuit carries no flow when its flow is below this share of the mean
+// circuit flow of its mode: the level at which the network solution's
+// rounding, not the layout, sets it.
+constexpr double IdleCircuitShare = 1e-6;
+// The most one purge-flow adjustment multiplies or divides the flow by
+// before the search has found flows on both sides of the target.
+constexpr double PurgeStepFactor = 10.0;
+// The search for the flow at which the slowest circuit is fastest ends
+// when its bracket is this narrow (ratio of its ends).
+constexpr double PurgeSearchResolution = 1.01;
+// The largest purging flow rate the design's rule accepts, gpm.
+constexpr double LargestPurgeFlowRate = 1.0e6;
 
 // Program texts of the calculation's own messages.
 constexpr int TextLadderUnsolvable = 15080;
 constexpr int TextPurgeFlowNotSettled = 15081;
-constexpr int TextPurgeFlowNoCircuitFlow = 15082;
+constexpr int TextCircuitWithoutFlow = 18980;
+constexpr int TextPurgeFlowUnreachable = 18981;
+constexpr int TextPurgeFlowBeyondRule = 18982;
 constexpr int TextPipeWithoutBore = 15083;
 constexpr int TextFlowsNotSettled = 16900;
 constexpr int TextValveCannotBalance = 16901;
@@ -353,6 +367,7 @@ CalculationOutcome PipingCalculation::Calculate() {
 
     bool headersSized = false;
     m_unsettledReported = false;
+    m_purgeSearch = PurgeSearch{};
     int adjustments = 0;
     lastPassCount = 0;
     for (;;) {
@@ -379,6 +394,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         CalculateTotalCircuitPipeLength();
         const double purgeFlowBefore = m_design.flowRate[PurgeMode];
         const bool adjusted = !m_adjustmentGivenUp && AutoAdjustPurgeFlowRate();
+        if (m_failed) return CalculationOutcome::Failed;
         if (!m_nodes.empty() && m_layoutValid && !stopCalculation && adjusted) {
             if (++adjustments < purgeAdjustmentLimit) continue;
             // The flow has not settled: keep the flow the results belong to.
@@ -396,6 +412,13 @@ CalculationOutcome PipingCalculation::Calculate() {
     }
 
     if (stopCalculation) return CalculationOutcome::Stopped;
+    // A circuit the solution leaves without flow is no result to show.
+    if (const int idle = firstIdleCircuit(); idle >= 0) {
+        select(idle);
+        message(text(TextCircuitWithoutFlow) + CR + unitOf(idle).name, MessageIcon::Warning);
+        m_failed = true;
+        return CalculationOutcome::Failed;
+    }
     refreshPumpsAndPurgeResults();
     results.available = true;
     return CalculationOutcome::Completed;
@@ -898,9 +921,12 @@ int PipingCalculation::testForReverseReturnLayout(int top) {
 void PipingCalculation::checkReverseReturnLayout(int head, int position) {
     if (!m_reverseReturnLayoutValid) return;
     if (!testReverseReturnSiblingForCircuit(head, position)) {
+        // Without the ladder its circuits would carry nothing: the layout
+        // is said and the run stops.
         m_reverseReturnLayoutValid = false;
         select(head);
         layoutMessage(text(13142));
+        stopCalculation = true;
         return;
     }
     m_reverseReturnPairCount = 1;
@@ -950,9 +976,9 @@ void PipingCalculation::ladderCoefficients(int mode, int head, int pairCount, st
                     R[static_cast<size_t>(L)] = r;
                 }
                 next = child;
-            } else if (isCircuit(u)) {
+            } else {
                 // A circuit with sub-circuits in series below it resists as
-                // the whole chain.
+                // the whole chain, a pipe pair as itself and all below it.
                 circuits.push_back(u.totalEquivalentResistanceCoefficient[mode]);
             }
         }
@@ -1027,11 +1053,8 @@ bool PipingCalculation::applyLadderFlows(int firstLadder) {
                     q[static_cast<size_t>(L + 1)][0] = share(f.supply, L);
                     q[static_cast<size_t>(n + 2 - L)][1] = share(f.ret, L);
                 }
-                // The ladder's coefficient: the head lost on the path through
-                // the first group (every path loses the same), over Q^2.
-                r = G[1] * p[1] * p[1];
-                for (int L = 1; L <= n; ++L)
-                    r += R[static_cast<size_t>(L)] * share(f.ret, L) * share(f.ret, L);
+                // The ladder's coefficient: the head it loses over Q^2.
+                r = f.head > 0.0 ? f.head / (Q * Q) : 0.0;
             }
             ladder.equivalent[mi] = r;
             ladder.branchFractions[mi] = std::move(p);
@@ -1055,8 +1078,9 @@ struct PipingCalculation::NetworkPlacement {
     std::vector<Placed> placed;
     struct LadderLevels {
         int head;
-        std::vector<std::vector<int>> groups; // per level 1..: placed circuits
+        std::vector<std::vector<int>> groups; // per level 1..: placed branches
         std::vector<int> pairs;               // per level 1..: placed pair, -1 when none
+        int inlet = -1, outlet = -1;          // network nodes
     };
     std::vector<LadderLevels> ladderLevels;
 };
@@ -1139,7 +1163,7 @@ void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int 
         t[L] = np.net.addNode();
     }
     NetworkPlacement::LadderLevels record{head, std::vector<std::vector<int>>(levels + 1),
-                                          std::vector<int>(levels + 1, -1)};
+                                          std::vector<int>(levels + 1, -1), in, out};
     for (size_t L = 1; L < levels; ++L) {
         const int pair = levelParent[L];
         record.pairs[L] = static_cast<int>(np.placed.size());
@@ -1149,11 +1173,12 @@ void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int 
     }
     const size_t index = np.ladderLevels.size();
     np.ladderLevels.push_back(std::move(record));
-    // The circuits of every level, in order (last pushed, first placed).
+    // The branches of every level (its circuits and any pipe pair with what
+    // hangs below it), in order (last pushed, first placed).
     for (size_t L = levels; L >= 1; --L) {
         const std::vector<int>& children = childrenOf(levelParent[L - 1]);
         for (size_t i = children.size(); i-- > 0;)
-            if (isCircuit(unitOf(children[i])))
+            if (!isReverseReturn(unitOf(children[i])))
                 pending.push_back({PlacementStep::LadderCircuit, children[i], s[L - 1], t[L], index, L});
     }
 }
@@ -1253,10 +1278,16 @@ bool PipingCalculation::solveNetworkFlows() {
                 f.group.assign(count, 0.0);
                 f.supply.assign(count, 0.0);
                 f.ret.assign(count, 0.0);
+                f.members.assign(count, {});
                 f.inflow = 0.0;
+                const std::vector<double>& heads = np.net.heads();
+                f.head = heads[static_cast<size_t>(levels.inlet)] - heads[static_cast<size_t>(levels.outlet)];
                 for (size_t L = 1; L < count; ++L) {
-                    for (int i : levels.groups[L])
-                        f.group[L] += flowOf(np.placed[static_cast<size_t>(i)].element);
+                    for (int i : levels.groups[L]) {
+                        const double q = flowOf(np.placed[static_cast<size_t>(i)].element);
+                        f.group[L] += q;
+                        f.members[L].push_back(q);
+                    }
                     f.inflow += f.group[L];
                     if (levels.pairs[L] >= 0) {
                         const NetworkPlacement::Placed& pair =
@@ -1289,9 +1320,16 @@ void PipingCalculation::distributeReverseReturnFlows() {
                                  : k[static_cast<size_t>(3 * L - 3)];
                 const double groupFlow = Q * ladder.branchFractions[mi][static_cast<size_t>(L)];
                 const double D = groupFlow * groupFlow * groupCoefficient;
+                // The branches take their shares of the network solution.
+                const LadderFlows& solved = m_ladderFlows[ladder.head][mi];
+                const std::vector<double>* members =
+                    solved.inflow > 0.0 && static_cast<size_t>(L) < solved.members.size()
+                        ? &solved.members[static_cast<size_t>(L)]
+                        : nullptr;
+                size_t member = 0;
                 int unresisted = 0;
                 for (int child : childrenOf(node))
-                    if (isCircuit(unitOf(child)) &&
+                    if (!isReverseReturn(unitOf(child)) &&
                         unitOf(child).totalEquivalentResistanceCoefficient[m] == 0.0)
                         ++unresisted;
                 for (int child : childrenOf(node)) {
@@ -1307,23 +1345,26 @@ void PipingCalculation::distributeReverseReturnFlows() {
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(n + 2 - L)][1];
                         }
                         next = child;
-                    } else if (isCircuit(unit)) {
+                    } else {
                         const double kc = unit.totalEquivalentResistanceCoefficient[m];
                         double flow = 0.0;
-                        if (unresisted > 0)
+                        if (members && member < members->size())
+                            flow = Q * (*members)[member] / solved.inflow;
+                        else if (unresisted > 0)
                             flow = kc == 0.0 ? groupFlow / unresisted : 0.0;
                         else if (kc > 0.0 && D > 0.0)
                             flow = std::sqrt(D / kc);
                         unit.localEquivalentFlowRate[m] = flow;
                         pipeFlow(unit, 0, m).flowRate = flow;
                         pipeFlow(unit, 1, m).flowRate = flow;
+                        ++member;
                     }
                     unit.branchTotalPressureDrop[m] = 0.0;
                     unit.childPressureDropMax[m] = 0.0;
                     unit.localPressureDrop[m] = 0.0;
                     CalculatePipeFlowInfo(u, m);
-                    if (isCircuit(unit)) {
-                        // The circuit's flow runs on through the sub-circuits below it.
+                    if (!isReverseReturn(unit)) {
+                        // The branch's flow runs on through the units below it.
                         unit.childPressureDrop[m] = 0.0;
                         if (!childrenOf(child).empty()) {
                             unit.childEquivalentFlowRate[m] = unit.localEquivalentFlowRate[m];
@@ -1341,7 +1382,9 @@ void PipingCalculation::distributeReverseReturnFlows() {
 }
 
 void PipingCalculation::accumulateReverseReturnPressureDrops() {
-    for (Ladder& ladder : m_ladders) {
+    // A ladder inside a branch of another gives that branch its drop first.
+    for (auto it = m_ladders.rbegin(); it != m_ladders.rend(); ++it) {
+        Ladder& ladder = *it;
         const int n = ladder.pairCount;
         const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
         for (int m = 0; m < kFlowModeCount; ++m) {
@@ -1356,8 +1399,9 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
                     const PipingUnit& u = unitOf(child);
                     if (isReverseReturn(u)) {
                         next = child;
-                    } else if (isCircuit(u)) {
-                        c[static_cast<size_t>(L)] = u.localPressureDrop[m] + u.childPressureDrop[m];
+                    } else {
+                        c[static_cast<size_t>(L)] = std::max(c[static_cast<size_t>(L)],
+                                                             u.localPressureDrop[m] + u.childPressureDrop[m]);
                     }
                 }
                 if (next >= 0 && L <= n) {
@@ -1404,30 +1448,94 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
 // ---------------------------------------------------------------------------
 // Purge flow and purge pump
 
+int PipingCalculation::firstIdleCircuit() const {
+    int circuits = 0;
+    for (const Node& n : m_nodes)
+        if (isCircuit(unitAt(n.unit))) ++circuits;
+    for (int m = 0; m < kFlowModeCount && circuits > 0; ++m) {
+        const double flow = m_design.flowRate[m];
+        if (flow == 0.0) continue; // a mode without flow leaves every circuit idle
+        const double least = IdleCircuitShare * std::fabs(flow) / circuits;
+        for (size_t node = 0; node < m_nodes.size(); ++node) {
+            const PipingUnit& u = unitOf(static_cast<int>(node));
+            if (isCircuit(u) && !(pipeFlow(u, 0, m).flowRate > least)) return static_cast<int>(node);
+        }
+    }
+    return -1;
+}
+
 bool PipingCalculation::AutoAdjustPurgeFlowRate() {
     if (m_design.network.pipingUnitCount() == 0 || !m_options.autoFlow) return false;
     double smallest = NoCircuitVelocity;
-    bool anyCircuit = false;
+    const PipingUnit* slowest = nullptr;
     for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
         if (!isCircuit(*u)) continue;
-        anyCircuit = true;
         const double v0 = pipeFlow(*u, 0, PurgeMode).velocity;
         const double v1 = pipeFlow(*u, 1, PurgeMode).velocity;
-        smallest = std::min(smallest, v0 < v1 ? v0 : v1);
+        if (slowest == nullptr || std::min(v0, v1) < smallest) {
+            smallest = std::min(v0, v1);
+            slowest = u.get();
+        }
     }
-    // Without a circuit there is no velocity to aim at; a circuit without
-    // flow cannot be brought to one by scaling the system flow.
-    if (!anyCircuit) return false;
-    if (!(smallest > 0.0)) {
+    // Without a circuit there is no velocity to aim at.
+    if (slowest == nullptr) return false;
+    double& purgeFlow = m_design.flowRate[PurgeMode];
+    const double target = m_design.fluid.purgingTargetVelocity[0];
+    PurgeSearch& s = m_purgeSearch;
+    auto giveUp = [&](int id) {
         results.purgeFlowSettled = false;
-        m_adjustmentGivenUp = true; // one message per run
-        message(text(TextPurgeFlowNoCircuitFlow), MessageIcon::Warning);
+        m_adjustmentGivenUp = true;
+        m_failed = true;
+        message(text(id) + CR + slowest->name, MessageIcon::Warning);
+        return false;
+    };
+    // Without a flow known to be fast enough, raising the flow has to speed
+    // the slowest circuit up. Where it did not, the fastest the slowest
+    // circuit gets lies between the two flows: the search narrows in on it
+    // and gives up when it is still short of the target there.
+    auto slowerAtLargerFlow = [&] {
+        return !s.haveAbove && s.haveBelow && purgeFlow > s.belowFlow && smallest <= s.belowVelocity;
+    };
+    auto narrow = [&] {
+        if (purgeFlow <= s.belowFlow * PurgeSearchResolution) return giveUp(TextPurgeFlowUnreachable);
+        s.haveCeiling = true;
+        s.ceilingFlow = purgeFlow;
+        purgeFlow = std::sqrt(s.belowFlow * purgeFlow);
+        return true;
+    };
+    if (!(smallest > 0.0)) {
+        if (slowerAtLargerFlow()) return narrow();
+        // A circuit without flow cannot be brought to a velocity by scaling
+        // the system flow: the run's check of idle circuits names it.
+        m_adjustmentGivenUp = true;
+        results.purgeFlowSettled = false;
         return false;
     }
-    const double target = m_design.fluid.purgingTargetVelocity[0];
     if (std::fabs(smallest - target) < PurgeVelocityTolerance) return false;
-    double& purgeFlow = m_design.flowRate[PurgeMode];
-    purgeFlow = purgeFlow * target / smallest;
+    if (smallest < target) {
+        if (slowerAtLargerFlow()) return narrow();
+        if (!s.haveBelow || purgeFlow > s.belowFlow) {
+            s.haveBelow = true;
+            s.belowFlow = purgeFlow;
+            s.belowVelocity = smallest;
+        }
+    } else if (!s.haveAbove || purgeFlow < s.aboveFlow) {
+        s.haveAbove = true;
+        s.aboveFlow = purgeFlow;
+    }
+    // The proportional step, kept inside the flows known to lie on either
+    // side of the target (halving the bracket where it would leave it) and
+    // within a factor of the flow before.
+    double next = purgeFlow * target / smallest;
+    next = std::clamp(next, purgeFlow / PurgeStepFactor, purgeFlow * PurgeStepFactor);
+    if (s.haveBelow && s.haveAbove && !(next > s.belowFlow && next < s.aboveFlow))
+        next = std::sqrt(s.belowFlow * s.aboveFlow);
+    if (s.haveCeiling && !s.haveAbove && next >= s.ceilingFlow) next = std::sqrt(s.belowFlow * s.ceilingFlow);
+    if (next > LargestPurgeFlowRate) {
+        if (purgeFlow >= LargestPurgeFlowRate) return giveUp(TextPurgeFlowBeyondRule);
+        next = LargestPurgeFlowRate;
+    }
+    purgeFlow = next;
     return true;
 }
 

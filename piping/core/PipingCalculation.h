@@ -188,6 +188,9 @@ private:
     void sumCircuitValues(int node, int mode, bool velocities, double& sum, int& count);
     void calculateModuleAverages(int mode, bool velocities);
     void refreshPumpsAndPurgeResults();
+    // The first node, in the tree's collection order, of a circuit that
+    // carries no flow in a mode that has one; -1 when every circuit flows.
+    int firstIdleCircuit() const;
 
     PipingDesign& m_design;
     HydraulicOptions& m_options;
@@ -199,11 +202,14 @@ private:
     std::vector<Ladder> m_ladders;   // recorded in the pass, in meeting order
     std::vector<int> m_ladderOfHead; // per node: its ladder, or -1
     // Per ladder head node and flow mode, from the network solution: the
-    // ladder's inflow, its group flows (1..n+1) and its pairs' supply and
-    // return flows (1..n), gpm.
+    // ladder's inflow, its group flows (1..n+1), the flows of each group's
+    // branches and its pairs' supply and return flows (1..n), gpm, and the
+    // head it loses (in the units of a resistance coefficient times gpm^2).
     struct LadderFlows {
         double inflow = 0;
         std::vector<double> group, supply, ret;
+        std::vector<std::vector<double>> members; // per level 1..: each branch's flow, in child order
+        double head = 0;                          // lost from the inlet to the outlet
     };
     std::map<int, std::array<LadderFlows, kFlowModeCount>> m_ladderFlows;
     std::vector<bool> m_rootUsesLadders; // per root: its ladders were recorded and are solved
@@ -212,6 +218,15 @@ private:
     bool m_failed = false;
     bool m_unsettledReported = false;
     bool m_adjustmentGivenUp = false;
+    // The purge-flow search of a run: the largest flow found to leave the
+    // slowest circuit below the target velocity (and that velocity) and
+    // the smallest flow found to bring it above; below the target, the
+    // smallest larger flow found to leave it slower still.
+    struct PurgeSearch {
+        bool haveBelow = false, haveAbove = false, haveCeiling = false;
+        double belowFlow = 0, belowVelocity = 0, aboveFlow = 0, ceilingFlow = 0;
+    };
+    PurgeSearch m_purgeSearch;
     bool m_firstPassOfRun = true;
 };
 

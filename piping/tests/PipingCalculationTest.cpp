@@ -5,11 +5,14 @@
 #include "HydraulicsTestNetwork.h"
 #include "SmallStack.h"
 
+#include "builder/core/BuilderModel.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "piping/core/PipingGeneration.h"
 
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
 
 using namespace cvn;
@@ -18,6 +21,11 @@ using namespace cvn::piping::test;
 
 namespace {
 const QString kOpenLoop = QStringLiteral("Open loop detected.\rPlease close all loops by adding circuits.");
+const QString kCircuitWithoutFlow = QStringLiteral("Calculation aborted: a circuit carries no flow.  The "
+                                                   "header beside it loses more than the circuits, or a "
+                                                   "branch beside it loses nothing.  Enlarge the header pipe "
+                                                   "size, put fewer circuits on the module or check "
+                                                   "the pipes of this circuit:\r");
 } // namespace
 
 // One circuit of 2 x 50 ft of 1 in. bore at 10 gpm, with a viscosity that
@@ -83,14 +91,18 @@ TEST(PipingCalculation, ParallelCircuitsShareOnePressureDrop) {
     EXPECT_DOUBLE_EQ(root.childPipeOnlyLength, 2 * (50 + 200 + 100));
 }
 
-// A branch without resistance takes its group's flow rather than making it vanish.
+// A branch without resistance takes its group's flow rather than making it
+// vanish; the circuit beside it is then left without flow, and the run
+// fails naming it.
 TEST(PipingCalculation, ZeroResistanceBranchCarriesTheGroupFlow) {
     TestNetwork t;
     PipingUnit& root = t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
     t.add(root.key, CircuitUnit, QStringLiteral("CKey - 1"), 0.0, 1.0);
     t.add(root.key, CircuitUnit, QStringLiteral("CKey - 2"), 100, 1.0);
     t.setFlows(30, 60, 90);
-    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
+    EXPECT_EQ(t.seen.texts, QStringList{kCircuitWithoutFlow + QStringLiteral("CKey - 2")});
+    EXPECT_EQ(t.seen.selected, QStringList{QStringLiteral("CKey - 2")});
     for (int m = 0; m < kFlowModeCount; ++m) {
         EXPECT_DOUBLE_EQ(t.unit(QStringLiteral("CKey - 1")).localEquivalentFlowRate[m], t.design.flowRate[m]);
         EXPECT_EQ(t.unit(QStringLiteral("CKey - 2")).localEquivalentFlowRate[m], 0.0);
@@ -252,15 +264,15 @@ TEST(PipingCalculation, HeaderPipeWithoutResistanceIsSolved) {
 
 TEST(PipingCalculation, ReverseReturnLayoutFaults) {
     {
-        // The head is its parent's only child: no circuit beside it. The
-        // calculation goes on without a ladder solution.
+        // The head is its parent's only child: no circuit beside it. Its
+        // circuits would carry nothing without the ladder: the run stops.
         TestNetwork t;
         t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
         t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 1"));
         t.add(QStringLiteral("PRRKey - 1"), CircuitUnit, QStringLiteral("CKey - 2"));
         t.add(QStringLiteral("PRRKey - 1"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 3"));
         t.add(QStringLiteral("PRRKey - 3"), CircuitUnit, QStringLiteral("CKey - 4"));
-        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
         EXPECT_EQ(t.seen.texts,
                   QStringList{QStringLiteral("Reverse Return system requires at least one circuit in "
                                              "parallel with each Reverse Return pipe pair.")});
@@ -393,7 +405,7 @@ TEST(PipingCalculation, PurgeAdjustmentIsBounded) {
 }
 
 // A circuit that carries no purge flow cannot be brought to the target by
-// scaling the system flow: the flow stays and the run says why.
+// scaling the system flow: the flow stays and the run fails naming it.
 TEST(PipingCalculation, PurgeAdjustmentWithAnIdleCircuit) {
     TestNetwork t;
     t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
@@ -401,11 +413,9 @@ TEST(PipingCalculation, PurgeAdjustmentWithAnIdleCircuit) {
     t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 2"), 100, 1.0);
     t.design.currentFlowMode = PurgeFlowMode;
     t.options.autoFlow = true;
-    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+    EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Failed);
     EXPECT_EQ(t.design.flowRate[PurgeFlowMode], 90.0);
-    EXPECT_EQ(t.seen.texts,
-              QStringList{QStringLiteral(
-                  "The purging flow rate cannot be adjusted: a circuit carries no flow in purge mode.")});
+    EXPECT_EQ(t.seen.texts, QStringList{kCircuitWithoutFlow + QStringLiteral("CKey - 2")});
     EXPECT_EQ(t.calc.lastCycleCount, 1);
 }
 
@@ -684,12 +694,19 @@ struct LadderShape {
     double supplyFittingLength = 0, returnFittingLength = 0; // equivalent ft per pair side
 };
 
+// Bores of each pair's supply and return pipe (in), where they differ from
+// pair to pair (sized headers); empty: the shape's headerBore throughout.
+struct HeaderBores {
+    std::vector<double> supply, ret;
+};
+
 struct LadderSolution {
     std::vector<double> flows; // per circuit, gpm
     double pathHead = 0;       // ft of water, inlet to outlet
 };
 
-double pathHead(const LadderShape& s, const Fluid& fluid, const std::vector<double>& q, size_t group) {
+double pathHead(const LadderShape& s, const Fluid& fluid, const std::vector<double>& q, size_t group,
+                const HeaderBores& bores) {
     const size_t n = q.size();
     double h = headOfWater(q[group], 2 * s.circuitLength[group], s.circuitBore, fluid);
     for (size_t j = 0; j + 1 < n; ++j) {
@@ -697,26 +714,29 @@ double pathHead(const LadderShape& s, const Fluid& fluid, const std::vector<doub
             double flow = 0;
             for (size_t i = j + 1; i < n; ++i)
                 flow += q[i];
-            h += headOfWater(flow, s.headerLength + s.supplyFittingLength, s.headerBore, fluid);
+            h += headOfWater(flow, s.headerLength + s.supplyFittingLength,
+                             bores.supply.empty() ? s.headerBore : bores.supply[j], fluid);
         } else { // return side of pair j + 1 carries the groups up to it
             double flow = 0;
             for (size_t i = 0; i <= j; ++i)
                 flow += q[i];
-            h += headOfWater(flow, s.headerLength + s.returnFittingLength, s.headerBore, fluid);
+            h += headOfWater(flow, s.headerLength + s.returnFittingLength,
+                             bores.ret.empty() ? s.headerBore : bores.ret[j], fluid);
         }
     }
     return h;
 }
 
-LadderSolution solveLadder(const LadderShape& s, const Fluid& fluid, double Q) {
+LadderSolution solveLadder(const LadderShape& s, const Fluid& fluid, double Q,
+                           const HeaderBores& bores = {}) {
     const size_t n = s.circuitLength.size();
     std::vector<double> q(n, Q / static_cast<double>(n));
     auto residuals = [&](const std::vector<double>& x) {
         std::vector<double> f(n);
         f[0] = std::accumulate(x.begin(), x.end(), 0.0) - Q;
-        const double first = pathHead(s, fluid, x, 0);
+        const double first = pathHead(s, fluid, x, 0, bores);
         for (size_t L = 1; L < n; ++L)
-            f[L] = pathHead(s, fluid, x, L) - first;
+            f[L] = pathHead(s, fluid, x, L, bores) - first;
         return f;
     };
     for (int iteration = 0; iteration < 100; ++iteration) {
@@ -757,7 +777,7 @@ LadderSolution solveLadder(const LadderShape& s, const Fluid& fluid, double Q) {
         }
         if (largest < 1e-11 * Q) break;
     }
-    return {q, pathHead(s, fluid, q, 0)};
+    return {q, pathHead(s, fluid, q, 0, bores)};
 }
 
 // The shape as a tree under a root pipe pair: a reverse-return ladder (the
@@ -1225,4 +1245,428 @@ TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
     EXPECT_EQ(kept.pumpPower, before.pumpPower);
     EXPECT_EQ(kept.flowRate, before.flowRate);
     EXPECT_EQ(kept.pressureDrop, before.pressureDrop);
+}
+
+namespace {
+
+// One builder module of n circuits (600 ft U-bends of 1 in. pipe, 3 gpm
+// each) on a reverse-return header of the given pipe size, 20 ft between
+// circuits, imported into a piping design as Calculate All imports it.
+PipingDesign importedModule(int n, int headerSize) {
+    psb::BuilderModel b;
+    b.InitializeVariables();
+    b.systemFlowRate = 3.0 * n;
+    b.circuitLoopsPerInstallationUnit = 1;
+    b.installationUnitTripsPerCircuit = 1;
+    psb::ManifoldConstructor* m = b.manifold(0);
+    if (m->GetModuleUBound() < 1) b.addModule(0);
+    psb::ModuleConstructor& mod = *m->module(0);
+    mod.returnType = 0;
+    mod.circuitSeparation = 20;
+    mod.runouts()->pipeSize = headerSize;
+    mod.runouts()->pipeType = 1;
+    mod.ReDimCircuit(n);
+    for (int k = 0; k < n; ++k) {
+        auto c = std::make_unique<psb::CircuitConstructor>();
+        c->Length = 600;
+        c->extraLength = 20;
+        c->flowPathType = 1;
+        for (int p = 0; p < 2; ++p) {
+            c->setPipeSize(p, 4);
+            c->setPipeType(p, 1);
+        }
+        mod.setCircuit(k, std::move(c));
+    }
+    mod.circuitNumber = n;
+    PipingDesign design;
+    GHXBuilderSettings settings;
+    const PipingImportResult imported =
+        ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1);
+    EXPECT_EQ(imported.status, PipingImportResult::Imported);
+    return design;
+}
+
+// Equivalent length (ft) of one side of a unit: its pipe and the fittings on it.
+double sideLength(const PipingUnit& u, int side) {
+    double length = u.pipeSection[side]->Length + u.pipeSection[side]->extraEqvLength;
+    for (int c = 0; c < u.fittingCategoryCount; ++c)
+        if ((c == ReturnFittings ? 1 : 0) == side)
+            for (int j = 0; j < u.fittingList[c]->fittingCount; ++j)
+                length += u.fittingList[c]->fitting[j]->eqvLength;
+    return length;
+}
+
+} // namespace
+
+// Builder modules of 100 to 16 000 circuits on one reverse-return header.
+// Where the header carries the module (100 circuits on the largest header
+// pipe), Calculate All settles the purge flow on the target velocity and the
+// circuit flows are the second solution's for the same pipes. Where the
+// header loses more than its circuits, the middle circuits starve: the purge
+// flow search stays within the purging flow rate's rule and gives up, or a
+// circuit is left without flow, and the run fails naming the input to
+// change; the design keeps its flows.
+TEST(PipingCalculation, BuilderModulesOnOneHeader) {
+    loadTexts();
+    struct Case {
+        int circuits;
+        int headerSize;
+        const char* message; // start of the failure's message, or null when the run completes
+    };
+    const QString starved = kCircuitWithoutFlow;
+    const QString unreachable = QStringLiteral(
+        "The purging flow rate cannot be adjusted: a larger flow does not speed up the slowest "
+        "circuit");
+    const Case cases[] = {
+        {100, 22, nullptr},
+        {100, 4, "starved"},       // a 1 in. header: the middle circuit carries nothing
+        {2000, 22, "unreachable"}, // a larger purge flow starves the middle circuits
+        {16000, 22, "starved"},    // the middle circuits carry nothing even at the peak flow
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::to_string(c.circuits) + " circuits, header size " + std::to_string(c.headerSize);
+        PipingDesign design = importedModule(c.circuits, c.headerSize);
+        const std::array<double, kFlowModeCount> flows{design.flowRate[0], design.flowRate[1],
+                                                       design.flowRate[2]};
+        HydraulicOptions options;
+        PipingCalculation calc(design, options);
+        QStringList seen;
+        calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
+        double largestPurgeFlow = 0;
+        calc.processEvents = [&] { largestPurgeFlow = std::max(largestPurgeFlow, design.flowRate[2]); };
+        const CalculationOutcome outcome = calc.Run(PipingCalculation::RunKind::CalculateAllModes);
+        EXPECT_LE(largestPurgeFlow, 1.0e6) << what << ": within the purging flow rate's rule";
+        if (c.message) {
+            EXPECT_NE(outcome, CalculationOutcome::Completed) << what;
+            ASSERT_FALSE(seen.isEmpty()) << what;
+            const QString& expected = std::string(c.message) == "starved" ? starved : unreachable;
+            EXPECT_TRUE(seen[0].startsWith(expected)) << what << ": " << seen.join('|').toStdString();
+            EXPECT_TRUE(seen[0].contains(QStringLiteral("\rCircuit #"))) << what << ": names the circuit";
+            for (int m = 0; m < kFlowModeCount; ++m)
+                EXPECT_EQ(design.flowRate[m], flows[size_t(m)]) << what << ": the flows as before";
+            EXPECT_FALSE(design.results.isCurrent()) << what;
+            continue;
+        }
+        ASSERT_EQ(outcome, CalculationOutcome::Completed) << what << ": " << seen.join('|').toStdString();
+        // The ladder as the second solution sees it: the circuits in header
+        // order and the pipes of the first reverse-return pair.
+        std::vector<const PipingUnit*> circuits;
+        const PipingUnit* pair = nullptr;
+        LadderShape shape;
+        HeaderBores bores;
+        for (const PipingUnitPtr& u : design.network.pipingUnits) {
+            if (u->unitType == CircuitUnit) circuits.push_back(u.get());
+            if (u->unitType != ReverseReturnPipePairUnit) continue;
+            if (!pair) pair = u.get();
+            // Calculate All sized each header pipe for purging.
+            bores.supply.push_back(u->pipeSection[0]->pipeDiameter[1]);
+            bores.ret.push_back(u->pipeSection[1]->pipeDiameter[1]);
+        }
+        ASSERT_EQ(circuits.size(), size_t(c.circuits));
+        ASSERT_NE(pair, nullptr);
+        for (const PipingUnit* u : circuits)
+            shape.circuitLength.push_back((sideLength(*u, 0) + sideLength(*u, 1)) / 2);
+        shape.circuitBore = circuits[0]->pipeSection[0]->pipeDiameter[1];
+        shape.headerLength = pair->pipeSection[0]->Length + pair->pipeSection[0]->extraEqvLength;
+        shape.headerBore = pair->pipeSection[0]->pipeDiameter[1];
+        shape.supplyFittingLength = sideLength(*pair, 0) - shape.headerLength;
+        shape.returnFittingLength = sideLength(*pair, 1) - shape.headerLength;
+        const Fluid loop{design.fluid.fluidDensity, design.fluid.viscosity};
+        for (int m : {int(PeakLoadFlowMode), int(PurgeFlowMode)}) {
+            const LadderSolution expected =
+                solveLadder(shape, m == PurgeFlowMode ? kPurgeWater : loop, design.flowRate[m], bores);
+            for (size_t i = 0; i < circuits.size(); ++i)
+                ASSERT_NEAR(circuits[i]->pipeSection[0]->pipeFlowInfo[m]->flowRate, expected.flows[i],
+                            2e-4 * expected.flows[i])
+                    << what << ", mode " << m << ", circuit " << i + 1;
+        }
+        // The slowest circuit purges at the target velocity.
+        double slowest = 1e9;
+        for (const PipingUnit* u : circuits)
+            slowest = std::min(slowest, u->pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->velocity);
+        EXPECT_NEAR(slowest, design.fluid.purgingTargetVelocity[0], 0.005) << what;
+    }
+}
+
+namespace {
+
+// A third solution, for any tree of units, written apart from the engine:
+// the heads of the network's junctions are the unknowns, each element
+// passes the flow whose head loss (the second solution's law, summed over
+// its runs) is the head across it, found by bisection, and Newton's method
+// with a dense Jacobian by differences balances the flow at every junction.
+struct NodeHeadNetwork {
+    struct Element {
+        int from, to;
+        std::vector<std::pair<double, double>> runs; // equivalent length ft, bore in
+    };
+    int nodes = 1; // node 0: the outlet, head 0
+    std::vector<Element> elements;
+    std::map<QString, int> elementOfKey; // a unit's first element (a pair's supply side)
+    Fluid fluid{62.4, 2.5e-5};
+
+    double loss(const Element& e, double q) const {
+        double h = 0;
+        for (const auto& [length, bore] : e.runs)
+            h += headOfWater(std::fabs(q), length, bore, fluid);
+        return q < 0 ? -h : h;
+    }
+    double flowAt(const Element& e, double dh) const {
+        if (dh < 0) return -flowAt(e, -dh);
+        double lo = 0, hi = 1;
+        while (loss(e, hi) < dh)
+            hi *= 2;
+        for (int i = 0; i < 200 && hi - lo > 1e-15 * hi; ++i)
+            (loss(e, 0.5 * (lo + hi)) < dh ? lo : hi) = 0.5 * (lo + hi);
+        return 0.5 * (lo + hi);
+    }
+    std::vector<double> imbalance(const std::vector<double>& H, int inlet, double Q) const {
+        std::vector<double> r(size_t(nodes), 0.0);
+        r[size_t(inlet)] = -Q;
+        for (const Element& e : elements) {
+            const double q = flowAt(e, H[size_t(e.from)] - H[size_t(e.to)]);
+            r[size_t(e.from)] += q;
+            r[size_t(e.to)] -= q;
+        }
+        return r;
+    }
+    // Element flows for Q gpm entering at the inlet.
+    std::vector<double> solve(int inlet, double Q) const {
+        const size_t n = size_t(nodes);
+        std::vector<double> H(n, 0.0);
+        for (size_t i = 1; i < n; ++i)
+            H[i] = 1000.0; // every junction above the outlet
+        auto norm = [](const std::vector<double>& r) {
+            double s = 0;
+            for (size_t i = 1; i < r.size(); ++i)
+                s += r[i] * r[i];
+            return std::sqrt(s);
+        };
+        std::vector<double> r = imbalance(H, inlet, Q);
+        for (int iteration = 0; iteration < 200 && norm(r) > 1e-11 * Q; ++iteration) {
+            std::vector<std::vector<double>> a(n - 1, std::vector<double>(n, 0.0));
+            for (size_t j = 1; j < n; ++j) {
+                std::vector<double> x = H;
+                const double step = 1e-6 * std::max(1.0, std::fabs(H[j]));
+                x[j] += step;
+                const std::vector<double> g = imbalance(x, inlet, Q);
+                for (size_t i = 1; i < n; ++i)
+                    a[i - 1][j - 1] = (g[i] - r[i]) / step;
+            }
+            for (size_t i = 1; i < n; ++i)
+                a[i - 1][n - 1] = -r[i];
+            const size_t m = n - 1;
+            for (size_t k = 0; k < m; ++k) { // Gaussian elimination, partial pivoting
+                size_t pivot = k;
+                for (size_t i = k + 1; i < m; ++i)
+                    if (std::fabs(a[i][k]) > std::fabs(a[pivot][k])) pivot = i;
+                std::swap(a[k], a[pivot]);
+                for (size_t i = k + 1; i < m; ++i) {
+                    const double f = a[i][k] / a[k][k];
+                    for (size_t j = k; j <= m; ++j)
+                        a[i][j] -= f * a[k][j];
+                }
+            }
+            std::vector<double> dH(n, 0.0);
+            for (size_t k = m; k-- > 0;) {
+                double sum = a[k][m];
+                for (size_t j = k + 1; j < m; ++j)
+                    sum -= a[k][j] * dH[j + 1];
+                dH[k + 1] = sum / a[k][k];
+            }
+            // Damped: halve the step until the imbalance shrinks.
+            double alpha = 1;
+            for (int halving = 0; halving < 30; ++halving, alpha *= 0.5) {
+                std::vector<double> x = H;
+                for (size_t i = 1; i < n; ++i)
+                    x[i] += alpha * dH[i];
+                const std::vector<double> g = imbalance(x, inlet, Q);
+                if (norm(g) < norm(r)) {
+                    H = x;
+                    r = g;
+                    break;
+                }
+            }
+        }
+        heads = H;
+        std::vector<double> q;
+        for (const Element& e : elements)
+            q.push_back(flowAt(e, H[size_t(e.from)] - H[size_t(e.to)]));
+        return q;
+    }
+    mutable std::vector<double> heads; // of the last solve, ft of water above the outlet
+
+    // The network of a design's tree, as the units and their sides join.
+    explicit NodeHeadNetwork(const TestNetwork& t) : design(t.design) {}
+    const PipingDesign& design;
+    const PipingUnit& unit(const QString& key) const { return *design.network.unitByKey(key); }
+    std::pair<double, double> side(const PipingUnit& u, int s) const {
+        return {sideLength(u, s), u.pipeSection[s]->pipeDiameter[1]};
+    }
+    int add(int from, int to, const PipingUnit& u, std::vector<int> sides) {
+        Element e{from, to, {}};
+        for (int s : sides)
+            e.runs.push_back(side(u, s));
+        elements.push_back(e);
+        return int(elements.size()) - 1;
+    }
+    void place(const QString& key, int in, int out) {
+        const PipingUnit& u = unit(key);
+        const QStringList children = design.network.tree.childKeys(key);
+        if (children.isEmpty()) {
+            elementOfKey[key] = add(in, out, u, {0, 1});
+            return;
+        }
+        const int x = nodes++;
+        elementOfKey[key] = add(in, x, u, {0, 1});
+        placeChildren(key, x, out);
+    }
+    void placeChildren(const QString& key, int in, int out) {
+        auto reverseReturnChild = [this](const QString& k) {
+            for (const QString& c : design.network.tree.childKeys(k))
+                if (unit(c).unitType == ReverseReturnPipePairUnit) return c;
+            return QString();
+        };
+        if (reverseReturnChild(key).isEmpty()) {
+            for (const QString& c : design.network.tree.childKeys(key))
+                place(c, in, out);
+            return;
+        }
+        // A ladder: level L's branches join supply junction s(L-1) to return
+        // junction t(L); pair L's supply side s(L-1)..s(L), its return side
+        // t(L)..t(L+1).
+        QStringList parents{key};
+        while (!reverseReturnChild(parents.back()).isEmpty())
+            parents << reverseReturnChild(parents.back());
+        const int levels = int(parents.size());
+        std::vector<int> s(size_t(levels), in), tr(size_t(levels) + 1, out);
+        for (int L = 1; L < levels; ++L) {
+            s[size_t(L)] = nodes++;
+            tr[size_t(L)] = nodes++;
+        }
+        for (int L = 1; L < levels; ++L) {
+            const PipingUnit& pair = unit(parents[L]);
+            elementOfKey[pair.key] = add(s[size_t(L - 1)], s[size_t(L)], pair, {0});
+            add(tr[size_t(L)], tr[size_t(L + 1)], pair, {1});
+        }
+        for (int L = 1; L <= levels; ++L)
+            for (const QString& c : design.network.tree.childKeys(parents[L - 1]))
+                if (unit(c).unitType != ReverseReturnPipePairUnit) place(c, s[size_t(L - 1)], tr[size_t(L)]);
+    }
+};
+
+} // namespace
+
+// Every kind of element of the piping tree as a branch: beside the circuits
+// of a plain pipe pair, and on the first, a middle and the last level of a
+// reverse-return header (the header's circuits beside it). Each branch kind:
+// a circuit, a circuit with a sub-circuit below it, a pipe pair carrying two
+// circuits, and a pipe pair carrying a pipe pair of two circuits. Every
+// circuit's flow is the node-head solution's, and every circuit carries flow.
+TEST(PipingCalculation, EveryElementKindAsABranch) {
+    enum Kind { Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader };
+    const char* kindNames[] = {"a circuit", "a circuit chain", "a pipe pair of two circuits",
+                               "a pipe pair of a pipe pair", "a pipe pair of a header of its own"};
+    // Where the branch hangs: below the root pair beside two circuits (no
+    // header), or on level 1, 2 or 4 of a header of three pairs.
+    const int places[] = {0, 1, 2, 4};
+    const Fluid loop{62.4, 2.5e-5};
+    for (int place : places)
+        for (Kind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader}) {
+            const std::string what =
+                std::string(kindNames[kind]) +
+                (place == 0 ? " beside two circuits" : " on level " + std::to_string(place));
+            TestNetwork t;
+            t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
+            QString level = QStringLiteral("PKey - 0");
+            QStringList levels{level};
+            int next = 1;
+            auto key = [&next](const char* prefix) {
+                return QString::fromLatin1(prefix) + QString::number(next++);
+            };
+            const double lengths[] = {150, 240, 110, 200, 180};
+            if (place == 0) {
+                t.add(level, CircuitUnit, key("CKey - "), 150, 1.0);
+                t.add(level, CircuitUnit, key("CKey - "), 240, 1.0);
+            } else {
+                for (int L = 0; L < 4; ++L) {
+                    t.add(level, CircuitUnit, key("CKey - "), lengths[L], 1.0);
+                    if (L < 3) {
+                        level = key("PRRKey - ");
+                        t.add(levels.back(), ReverseReturnPipePairUnit, level, 20, 1.5);
+                        levels << level;
+                    }
+                }
+            }
+            const QString at = levels[place == 0 ? 0 : place - 1];
+            switch (kind) {
+            case Circuit:
+                t.add(at, CircuitUnit, key("CKey - "), 130, 1.0);
+                break;
+            case CircuitChain: {
+                const QString head = key("CKey - ");
+                t.add(at, CircuitUnit, head, 90, 1.0);
+                t.add(head, CircuitUnit, key("CKey - "), 70, 1.0);
+                break;
+            }
+            case PairOfCircuits: {
+                const QString pair = key("PKey - ");
+                t.add(at, PipePairUnit, pair, 30, 1.25);
+                t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+                t.add(pair, CircuitUnit, key("CKey - "), 220, 1.0);
+                break;
+            }
+            case PairOfAHeader: {
+                // Three circuits on two reverse-return pairs of its own.
+                const QString pair = key("PKey - ");
+                t.add(at, PipePairUnit, pair, 30, 1.25);
+                t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+                const QString first = key("PRRKey - ");
+                t.add(pair, ReverseReturnPipePairUnit, first, 10, 1.25);
+                t.add(first, CircuitUnit, key("CKey - "), 220, 1.0);
+                const QString second = key("PRRKey - ");
+                t.add(first, ReverseReturnPipePairUnit, second, 10, 1.25);
+                t.add(second, CircuitUnit, key("CKey - "), 160, 1.0);
+                break;
+            }
+            case NestedPairs: {
+                const QString outer = key("PKey - ");
+                const QString inner = key("PKey - ");
+                t.add(at, PipePairUnit, outer, 30, 1.25);
+                t.add(outer, PipePairUnit, inner, 15, 1.25);
+                t.add(inner, CircuitUnit, key("CKey - "), 120, 1.0);
+                t.add(inner, CircuitUnit, key("CKey - "), 220, 1.0);
+                break;
+            }
+            }
+            // A branch placed before the header's pair on its level keeps
+            // the circuit beside the pair that the layout asks for.
+            t.setFlows(30, 40, 50);
+            t.design.fluid.fluidDensity = loop.density;
+            t.design.fluid.viscosity = loop.viscosity;
+            ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed)
+                << what << ": " << t.seen.texts.join('|').toStdString();
+            EXPECT_TRUE(t.seen.texts.isEmpty()) << what << ": " << t.seen.texts.join('|').toStdString();
+            NodeHeadNetwork dense(t);
+            const int inlet = dense.nodes++;
+            const int belowRoot = dense.nodes; // the junction after the root's own pipes
+            dense.place(QStringLiteral("PKey - 0"), inlet, 0);
+            for (int m : {int(PeakLoadFlowMode), int(PurgeFlowMode)}) {
+                dense.fluid = m == PurgeFlowMode ? kPurgeWater : loop;
+                const std::vector<double> q = dense.solve(inlet, t.design.flowRate[m]);
+                for (const PipingUnitPtr& u : t.design.network.pipingUnits) {
+                    if (u->unitType != CircuitUnit) continue;
+                    const double expected = q[size_t(dense.elementOfKey.at(u->key))];
+                    EXPECT_GT(expected, 0.0) << what;
+                    EXPECT_NEAR(u->pipeSection[0]->pipeFlowInfo[m]->flowRate, expected, 5e-4 * expected)
+                        << what << ", mode " << m << ", " << u->key.toStdString();
+                }
+                // The head across the root's children (g and the friction fit
+                // differ from the engine's in the fifth digit).
+                const double head = dense.heads[size_t(belowRoot)];
+                EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).childPressureDrop[m], head, 2e-3 * head)
+                    << what << ", mode " << m;
+            }
+        }
 }
