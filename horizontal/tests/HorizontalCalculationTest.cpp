@@ -186,6 +186,28 @@ TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
     EXPECT_EQ(d.requiredLength[0], d.requiredLength[1]);
 }
 
+TEST(HorizontalCalculate, FixedFieldTooSmallStopsNamingTheInletTemperature) {
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(Calculate(d).ok());
+    const ResultsState state = d.results.state();
+    // A field of 10 ft by 10 ft for loads that need hundreds of feet of
+    // trench: the cooling inlet would settle far above 212 F, which no
+    // design file may hold. The run stops, naming the input, and keeps the
+    // inlet temperatures the design had.
+    d.fixedLengthModeOn = true;
+    d.fixedAreaDimensions = {10, 10};
+    d.inletTemp = {85, 40};
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_FALSE(out.ok());
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].id, MsgFixedLengthRange);
+    ASSERT_EQ(out.messages[0].args.size(), 1);
+    EXPECT_TRUE(out.messages[0].args.front().contains(horizontalRule(HzInput::CoolingInlet).name));
+    EXPECT_EQ(d.inletTemp[0], 85);
+    EXPECT_EQ(d.inletTemp[1], 40);
+    EXPECT_EQ(d.results.state(), state);
+}
+
 TEST(HorizontalCalculate, HeatingOnlyLeavesCoolingWithoutLength) {
     HorizontalDesign d = standardDesign();
     cvn::hz::test::setZones(d, {{{0, 0, 0, 0}, {20, 15, 18, 25}, 5, {0, 800}, {48, 36}, {3.5, 3.0}}});
