@@ -61,6 +61,20 @@ QString documentsFolder() {
     return setup().root.filePath(QStringLiteral("docs"));
 }
 
+namespace {
+bool g_engineRan = false;
+}
+
+void engineRan() {
+    g_engineRan = true;
+}
+
+bool takeEngineRan() {
+    const bool ran = g_engineRan;
+    g_engineRan = false;
+    return ran;
+}
+
 void broken(const char* what) {
     std::fprintf(stderr, "reader promise broken: %s\n", what);
     std::fflush(stderr);
