@@ -328,6 +328,33 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.5 * 0.5 + 0.6 / 3 + 0.1 / 6, 1e-12);
 }
 
+TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheDepthRuleStopTheRun) {
+    // Each layer within its rule (to 100000 ft), together past the depth's
+    // (100000 ft): deepening the slab to them would save a depth the file
+    // cannot hold. 100000 exactly is still deepened to.
+    const struct {
+        double thickness[2];
+        bool ok;
+    } cases[] = {{{60000, 40000}, true}, {{60000, 40000.5}, false}, {{100000, 100000}, false}};
+    for (const auto& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.energySlabModeOn = true;
+        d.energySlabPipeLines = 6;
+        d.energySlabPipeSpacing = 2;
+        d.fixedAreaDimensions[0] = 24;
+        d.energySlabThickness = {c.thickness[0], c.thickness[1]};
+        d.energySlabDepth = 6;
+        calculateEnergySlabThermalResistance(d);
+        const CalculateOutcome out = Calculate(d);
+        EXPECT_EQ(out.ok(), c.ok) << c.thickness[1];
+        if (c.ok) continue;
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_TRUE(out.messages[0].literal.contains(horizontalRule(HzInput::SlabDepth).name))
+            << out.messages[0].literal.toStdString();
+        EXPECT_EQ(d.energySlabDepth, 6);
+    }
+}
+
 TEST(HorizontalCalculate, ResidentialLimit) {
     HorizontalDesign d = standardDesign();
     cvn::hz::test::setZones(d,
