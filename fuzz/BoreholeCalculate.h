@@ -107,10 +107,15 @@ inline void addRuleEnds() {
     (void)added;
 }
 
-inline bool sameFile(const QString& path, const QStringList& lines) {
+// Opens the written file again: its lines are those saved. Stops the
+// process naming the first line that differs, or the refusal.
+inline void sameFile(const QString& path, const QStringList& lines, const char* what) {
     BoreholeDesign reopened;
-    return readBoreholeDesignFile(path, reopened, fuzz::documentsFolder()).ok &&
-           boreholeDesignFileLines(reopened) == lines;
+    const DesignFileResult r = readBoreholeDesignFile(path, reopened, fuzz::documentsFolder());
+    if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    const QString difference = fuzz::firstDifference(lines, boreholeDesignFileLines(reopened));
+    if (!difference.isEmpty())
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
 }
 
 // Calculate (design day) with a block of loads, the bore count as the
@@ -145,8 +150,7 @@ inline void calculateDesignDay(BoreholeDesign& d) {
         // Saved with its results, the written file opens again the same.
         const QStringList calculated = boreholeDesignFileLines(d);
         if (!writeBoreholeDesignFile(again, d).ok) fuzz::broken("a calculated design cannot be saved");
-        if (!sameFile(again, calculated))
-            fuzz::broken("a calculated design file does not open again the same");
+        sameFile(again, calculated, "a calculated design file does not open again the same");
     } else {
         if (host.messages.isEmpty()) fuzz::broken("a run that stopped without a message");
         if (d.results.state() != stateBefore) fuzz::broken("a stopped run changed the state of the results");

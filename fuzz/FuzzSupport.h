@@ -4,6 +4,7 @@
 // hands to its reader, since the readers take paths.
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,6 +30,10 @@ bool takeEngineRan();
 // Stops the process the way a sanitizer finding does: the reader accepted
 // something that breaks its own promise.
 [[noreturn]] void broken(const char* what);
+
+// The first line two versions of a file differ in ("line 35: a | b"), for
+// the message of a round trip that changed something; empty when equal.
+QString firstDifference(const QStringList& written, const QStringList& reopened);
 
 } // namespace cvn::fuzz
 

@@ -53,11 +53,11 @@ void savesAndReopens(const ConductivityTest& test, const char* what) {
     if (!writeProjectFile(test, path, &error)) fuzz::broken(what);
     ConductivityTest back;
     if (!readProjectFile(path, back).ok) fuzz::broken(what);
-    if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()))
-        fuzz::broken(what);
-    if (back.boreholeLength != test.boreholeLength || back.groundTemperature != test.groundTemperature ||
+    if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()) ||
+        back.boreholeLength != test.boreholeLength || back.groundTemperature != test.groundTemperature ||
         back.intervalTime != test.intervalTime)
-        fuzz::broken(what);
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") +
+                                fuzz::firstDifference(projectFileLines(test), projectFileLines(back))));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::broken("a saved design does not keep its loads digest");
     const QString again = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("Again.cvn"));
     if (!writeBoreholeDesignFile(again, d).ok) fuzz::broken("a design read cannot be saved");
-    if (!sameFile(again, saved)) fuzz::broken("a saved design file does not open again the same");
+    sameFile(again, saved, "a saved design file does not open again the same");
 
     bh::DesignDayState state;
     bh::SimulationResults sim;

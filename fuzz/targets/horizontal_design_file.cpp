@@ -32,14 +32,21 @@ void addRuleEnds() {
 }
 
 // Saves the design as the window does and opens the written file again:
-// nothing but the same lines come back.
-bool savesAndReopens(const HorizontalDesign& d, const QStringList& lines) {
+// nothing but the same lines come back. Stops the process naming the
+// first line that differs, or the refusal.
+void savesAndReopens(const HorizontalDesign& d, const QStringList& lines, const char* what) {
     const QString docs = fuzz::documentsFolder();
     const QString path = QDir(docs).filePath(QStringLiteral("Again.cvn"));
-    if (!writeHorizontalDesignFile(path, d).ok) return false;
+    const DesignFileResult written = writeHorizontalDesignFile(path, d);
+    if (!written.ok)
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + written.message));
     HorizontalDesign reopened;
     InitializeDesign(reopened, docs);
-    return readHorizontalDesignFile(path, reopened, docs).ok && horizontalDesignFileLines(reopened) == lines;
+    const DesignFileResult r = readHorizontalDesignFile(path, reopened, docs);
+    if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    const QString difference = fuzz::firstDifference(lines, horizontalDesignFileLines(reopened));
+    if (!difference.isEmpty())
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
 }
 
 } // namespace
@@ -61,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A save opens again the same.
     const QStringList saved = horizontalDesignFileLines(d);
-    if (!savesAndReopens(d, saved)) fuzz::broken("a saved design file does not open again the same");
+    savesAndReopens(d, saved, "a saved design file does not open again the same");
     HorizontalDesign back;
     InitializeDesign(back, docs);
     (void)readHorizontalDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
@@ -110,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 !std::isfinite(res.inletTemp[m]) || !std::isfinite(res.outletTemp[m]))
                 fuzz::broken("a completed run gave a result that is no length or temperature");
         // The results saved with the design read back the same.
-        if (!savesAndReopens(d, horizontalDesignFileLines(d)))
-            fuzz::broken("a calculated design file does not open again the same");
+        savesAndReopens(d, horizontalDesignFileLines(d),
+                        "a calculated design file does not open again the same");
     } else {
         if (out.messages.empty()) fuzz::broken("a run that failed without a reason");
         if (d.results.state() != state) fuzz::broken("a failed run changed the state of the results");

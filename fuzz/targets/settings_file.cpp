@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString saved = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("New.cvn"));
     if (!writeBoreholeDesignFile(saved, d).ok)
         fuzz::broken("a design with the defaults read cannot be saved");
-    if (!fuzz::borehole::sameFile(saved, boreholeDesignFileLines(d)))
-        fuzz::broken("a design with the defaults read does not open again the same");
+    fuzz::borehole::sameFile(saved, boreholeDesignFileLines(d),
+                             "a design with the defaults read does not open again the same");
     fuzz::borehole::calculateDesignDay(d);
     return 0;
 }

@@ -31,15 +31,21 @@ void addRuleEnds() {
 }
 
 // Saves the design as the window does and opens the written file again:
-// nothing but the same lines come back.
-bool savesAndReopens(const SurfaceWaterDesign& d, const QStringList& lines) {
+// nothing but the same lines come back. Stops the process naming the
+// first line that differs, or the refusal.
+void savesAndReopens(const SurfaceWaterDesign& d, const QStringList& lines, const char* what) {
     const QString docs = fuzz::documentsFolder();
     const QString path = QDir(docs).filePath(QStringLiteral("Again.cvn"));
-    if (!writeSurfaceWaterDesignFile(path, d).ok) return false;
+    const DesignFileResult written = writeSurfaceWaterDesignFile(path, d);
+    if (!written.ok)
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + written.message));
     SurfaceWaterDesign reopened;
     initializeDesign(reopened, docs);
-    return readSurfaceWaterDesignFile(path, reopened, docs).ok &&
-           surfaceWaterDesignFileLines(reopened) == lines;
+    const DesignFileResult r = readSurfaceWaterDesignFile(path, reopened, docs);
+    if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    const QString difference = fuzz::firstDifference(lines, surfaceWaterDesignFileLines(reopened));
+    if (!difference.isEmpty())
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
 }
 
 } // namespace
@@ -59,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // A save opens again the same.
     const QStringList saved = surfaceWaterDesignFileLines(d);
-    if (!savesAndReopens(d, saved)) fuzz::broken("a saved design file does not open again the same");
+    savesAndReopens(d, saved, "a saved design file does not open again the same");
     SurfaceWaterDesign back;
     initializeDesign(back, docs);
     (void)readSurfaceWaterDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
@@ -103,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!std::isfinite(l) || l < 0 || l > 1e6) fuzz::broken("a completed run gave no usable length");
         }
         // The results saved with the design read back the same.
-        if (!savesAndReopens(d, surfaceWaterDesignFileLines(d)))
-            fuzz::broken("a calculated design file does not open again the same");
+        savesAndReopens(d, surfaceWaterDesignFileLines(d),
+                        "a calculated design file does not open again the same");
     } else if (d.results.state() != state) {
         fuzz::broken("a failed run changed the state of the results");
     }
