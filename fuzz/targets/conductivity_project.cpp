@@ -50,9 +50,11 @@ const TestRigData& sampleRigData() {
 void savesAndReopens(const ConductivityTest& test, const char* what) {
     const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("again.qtc"));
     QString error;
-    if (!writeProjectFile(test, path, &error)) fuzz::broken(what);
+    if (!writeProjectFile(test, path, &error))
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + error));
     ConductivityTest back;
-    if (!readProjectFile(path, back).ok) fuzz::broken(what);
+    const ProjectReadResult reopened = readProjectFile(path, back);
+    if (!reopened.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + reopened.error));
     if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()) ||
         back.boreholeLength != test.boreholeLength || back.groundTemperature != test.groundTemperature ||
         back.intervalTime != test.intervalTime)
