@@ -92,15 +92,29 @@ double readStoredLine(LineReader& in) {
     return anyNumber(in, nameOf(TextStoredResult));
 }
 
+// The hybrid sizing's peak-only marks: the box's 1 or 0 (-1, the old
+// writer's True, as well). The sizing takes them as whole numbers; 1e18
+// would overflow it.
+double readPeakOnlyLine(LineReader& in) {
+    InputRule rule;
+    rule.name = nameOf(TextStoredResult);
+    rule.min = -1;
+    rule.max = 1;
+    if (!in.checksRanges()) return anyNumber(in, rule.name);
+    const QString field = in.line();
+    return readRuled(rule, field, in.fileName(), in.lineNumber());
+}
+
 // The tower figures the results panel shows as whole numbers, in kW and
 // L/min as well: no further from 0 than it can form (a stored 1E+300 would
-// overflow it), whatever checks the file's version asks.
+// overflow it).
 double readTowerLine(LineReader& in, int nameId) {
     constexpr double kLargestTowerFigure = 1e8;
     InputRule rule;
     rule.name = nameOf(nameId);
     rule.min = -kLargestTowerFigure;
     rule.max = kLargestTowerFigure;
+    if (!in.checksRanges()) return anyNumber(in, rule.name);
     const QString field = in.line();
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
@@ -447,8 +461,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.freezingTemp = readRuledLine(in, BhInput::FreezingPoint);
         d.diffusionLimit = readRuledLine(in, BhInput::DiffusionLimit);
         d.fixedBoreLength = readRuledLine(in, BhInput::BoreLength);
-        d.peakOnly[0] = readStoredLine(in);
-        d.peakOnly[1] = readStoredLine(in);
+        d.peakOnly[0] = readPeakOnlyLine(in);
+        d.peakOnly[1] = readPeakOnlyLine(in);
         d.fixedLengthMode = readFlagLine(in);
         d.useExternalGrid = readFlagLine(in) ? 1 : 0;
         d.gridFileName = in.line();

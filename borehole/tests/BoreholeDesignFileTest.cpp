@@ -550,6 +550,9 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"a minimum condenser capacity of 1e12", Replace, 94, "1e12", 380, 94, 18808},
         {"a tower flow of -1E+300", Replace, 95, "-1E+300", 380, 95, 18809},
         {"a cooling range of 1.79769313486232E+308", Replace, 96, "1.79769313486232E+308", 380, 96, 18810},
+        // The peak-only marks the hybrid sizing takes as whole numbers.
+        {"a peak-only mark of 1e18", Replace, 111, "1e18", 380, 111, 18006},
+        {"a peak-only mark of -1e10", Replace, 112, "-1e10", 380, 112, 18006},
         {"a comment line missing (every later line shifted)", Remove, 18, "", 0, 0, 0},
         {"a line added at the end", Append, 0, "7", 380, 168, 18028},
         {"another kind of design file", Replace, 2, "Borehole Desig", 380, 2, 18029},
