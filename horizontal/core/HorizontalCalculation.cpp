@@ -197,14 +197,14 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
         }
     }
     // A field too short (or too long) for its loads settles at an inlet
-    // temperature no design may hold: the run stops naming the input, and
-    // the design keeps the temperatures it had (a result it could not save
-    // and open again is no result).
+    // temperature no design may hold: the run stops naming the input (a
+    // result it could not save and open again is no result). The failed run
+    // puts the design back and gives a linked loads window, which took the
+    // trial temperatures, the design's own.
     for (int a = 0; a < 2; ++a) {
         const InputRule rule = horizontalRule(a == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
         if (rule.accepts(d.inletTemp[a])) continue;
         const double reached = d.inletTemp[a];
-        d.inletTemp = savedInlet;
         d.requiredLength = savedLength;
         failure = CalcMessage{MsgFixedLengthRange, {}, {}, {rule.refusal(reached, h.metric)}};
         return false;
