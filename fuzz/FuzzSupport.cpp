@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -59,6 +60,29 @@ QString writeInput(const uint8_t* data, size_t size, const QString& path) {
 
 QString documentsFolder() {
     return setup().root.filePath(QStringLiteral("docs"));
+}
+
+namespace {
+bool g_engineRan = false;
+}
+
+void engineRan() {
+    g_engineRan = true;
+}
+
+bool takeEngineRan() {
+    const bool ran = g_engineRan;
+    g_engineRan = false;
+    return ran;
+}
+
+QString firstDifference(const QStringList& written, const QStringList& reopened) {
+    for (qsizetype i = 0; i < std::max(written.size(), reopened.size()); ++i) {
+        const QString a = i < written.size() ? written[i] : QStringLiteral("(none)");
+        const QString b = i < reopened.size() ? reopened[i] : QStringLiteral("(none)");
+        if (a != b) return QStringLiteral("line %1: %2 | %3").arg(i + 1).arg(a, b);
+    }
+    return {};
 }
 
 void broken(const char* what) {

@@ -4,6 +4,7 @@
 // hands to its reader, since the readers take paths.
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,9 +20,20 @@ QString writeInput(const uint8_t* data, size_t size, const QString& path);
 // The private documents folder.
 QString documentsFolder();
 
+// Marks that this input reached the engine the window runs on what its
+// reader read (and came back from it with results or a refusal of its own).
+// The replay of a target's seeds asserts that every seed does.
+void engineRan();
+// Whether the input run last reached the engine; clears the mark.
+bool takeEngineRan();
+
 // Stops the process the way a sanitizer finding does: the reader accepted
 // something that breaks its own promise.
 [[noreturn]] void broken(const char* what);
+
+// The first line two versions of a file differ in ("line 35: a | b"), for
+// the message of a round trip that changed something; empty when equal.
+QString firstDifference(const QStringList& written, const QStringList& reopened);
 
 } // namespace cvn::fuzz
 

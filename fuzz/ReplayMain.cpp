@@ -1,6 +1,9 @@
 // Replays files through a fuzz target without libFuzzer: every file of the
 // folders given must come back from its reader (a refusal or a result),
 // each within CORVANE_REPLAY_LIMIT_MS. Crashes end the process; the test then fails.
+// The files of the folders after "--engine" (a target's seeds, the program's
+// own files) must also reach the engine the window runs on them; those after
+// "--any" need not (the regression inputs, refused by design).
 
 #include "fuzz/FuzzSupport.h"
 
@@ -18,7 +21,12 @@
 int main(int argc, char** argv) {
     int files = 0;
     int failures = 0;
+    bool needEngine = false;
     for (int a = 1; a < argc; ++a) {
+        if (qstrcmp(argv[a], "--engine") == 0 || qstrcmp(argv[a], "--any") == 0) {
+            needEngine = qstrcmp(argv[a], "--engine") == 0;
+            continue;
+        }
         QDirIterator it(QFile::decodeName(argv[a]), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -32,6 +40,7 @@ int main(int argc, char** argv) {
             ++files;
             QElapsedTimer timer;
             timer.start();
+            (void)cvn::fuzz::takeEngineRan();
             try {
                 LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                        static_cast<size_t>(bytes.size()));
@@ -45,6 +54,10 @@ int main(int argc, char** argv) {
                 continue;
             }
             const qint64 ms = timer.elapsed();
+            if (!cvn::fuzz::takeEngineRan() && needEngine) {
+                std::fprintf(stderr, "%s: a seed that never reached the engine\n", qPrintable(path));
+                ++failures;
+            }
             if (ms >= CORVANE_REPLAY_LIMIT_MS) {
                 std::fprintf(stderr, "%s: took %lld ms\n", qPrintable(path), static_cast<long long>(ms));
                 ++failures;

@@ -23,6 +23,10 @@ namespace {
 
 // Texts of the language library that name the lines without a box.
 constexpr int TextStoredResult = 18006;
+constexpr int TextCondenserCapacity = 18807;
+constexpr int TextMinimumCondenserCapacity = 18808;
+constexpr int TextCoolingTowerFlow = 18809;
+constexpr int TextCoolingRange = 18810;
 constexpr int TextFluidType = 18007;
 constexpr int TextPipeSize = 18008;
 constexpr int TextPipeType = 18009;
@@ -86,6 +90,33 @@ bool readFlagLine(LineReader& in) {
 
 double readStoredLine(LineReader& in) {
     return anyNumber(in, nameOf(TextStoredResult));
+}
+
+// The hybrid sizing's peak-only marks: the box's 1 or 0 (-1, the old
+// writer's True, as well). The sizing takes them as whole numbers; 1e18
+// would overflow it.
+double readPeakOnlyLine(LineReader& in) {
+    InputRule rule;
+    rule.name = nameOf(TextStoredResult);
+    rule.min = -1;
+    rule.max = 1;
+    if (!in.checksRanges()) return anyNumber(in, rule.name);
+    const QString field = in.line();
+    return readRuled(rule, field, in.fileName(), in.lineNumber());
+}
+
+// The tower figures the results panel shows as whole numbers, in kW and
+// L/min as well: no further from 0 than it can form (a stored 1E+300 would
+// overflow it).
+double readTowerLine(LineReader& in, int nameId) {
+    constexpr double kLargestTowerFigure = 1e8;
+    InputRule rule;
+    rule.name = nameOf(nameId);
+    rule.min = -kLargestTowerFigure;
+    rule.max = kLargestTowerFigure;
+    if (!in.checksRanges()) return anyNumber(in, rule.name);
+    const QString field = in.line();
+    return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
 
 // Line numbers in the comments are those of the design file body.
@@ -400,10 +431,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
 
     if (v >= 2.1) { // B73-B86
         d.hybridLoadPercent[0] = readStoredLine(in);
-        d.condenserCapacity = readStoredLine(in);
-        d.minCondenserCapacity = readStoredLine(in);
-        d.coolingTowerFlow = readStoredLine(in);
-        d.coolingRange = readStoredLine(in);
+        d.condenserCapacity = readTowerLine(in, TextCondenserCapacity);
+        d.minCondenserCapacity = readTowerLine(in, TextMinimumCondenserCapacity);
+        d.coolingTowerFlow = readTowerLine(in, TextCoolingTowerFlow);
+        d.coolingRange = readTowerLine(in, TextCoolingRange);
         d.coolingTowerHours = readStoredLine(in);
         d.towerMotorEfficiency[0] = readRuledLine(in, BhInput::MotorEfficiency);
         d.temperaturePenalty[0] = readStoredLine(in);
@@ -430,8 +461,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.freezingTemp = readRuledLine(in, BhInput::FreezingPoint);
         d.diffusionLimit = readRuledLine(in, BhInput::DiffusionLimit);
         d.fixedBoreLength = readRuledLine(in, BhInput::BoreLength);
-        d.peakOnly[0] = readStoredLine(in);
-        d.peakOnly[1] = readStoredLine(in);
+        d.peakOnly[0] = readPeakOnlyLine(in);
+        d.peakOnly[1] = readPeakOnlyLine(in);
         d.fixedLengthMode = readFlagLine(in);
         d.useExternalGrid = readFlagLine(in) ? 1 : 0;
         d.gridFileName = in.line();

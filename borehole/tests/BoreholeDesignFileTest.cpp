@@ -544,6 +544,15 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         {"rows 40000", Replace, 59, "40000", 380, 59, 9022},
         {"more bores than a 16-bit count", Replace, 60, "20000", 380, 60, 0},
         {"a pipe size beyond the pipe table", Replace, 50, "99", 380, 50, 18008},
+        // The tower figures the results panel shows as whole numbers.
+        {"a condenser capacity of 1E+300", Replace, 93, "1E+300", 380, 93, 18807},
+        {"a minimum condenser capacity of 1E+300", Replace, 94, "1E+300", 380, 94, 18808},
+        {"a minimum condenser capacity of 1e12", Replace, 94, "1e12", 380, 94, 18808},
+        {"a tower flow of -1E+300", Replace, 95, "-1E+300", 380, 95, 18809},
+        {"a cooling range of 1.79769313486232E+308", Replace, 96, "1.79769313486232E+308", 380, 96, 18810},
+        // The peak-only marks the hybrid sizing takes as whole numbers.
+        {"a peak-only mark of 1e18", Replace, 111, "1e18", 380, 111, 18006},
+        {"a peak-only mark of -1e10", Replace, 112, "-1e10", 380, 112, 18006},
         {"a comment line missing (every later line shifted)", Remove, 18, "", 0, 0, 0},
         {"a line added at the end", Append, 0, "7", 380, 168, 18028},
         {"another kind of design file", Replace, 2, "Borehole Desig", 380, 2, 18029},
@@ -592,6 +601,24 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         EXPECT_EQ(d.inletTemp[0], 85);
         EXPECT_EQ(d.patternRows[0], 3);
     }
+}
+
+TEST(BoreholeDesignFile, TowerFiguresAreReadUpToWhatTheResultsPanelShows) {
+    // Lines 93 to 96: condenser capacity, its minimum, tower flow, cooling
+    // range. 1E+08 kBtu/h is 29 307 107 kW, 1E+08 gpm 378 541 178 L/min:
+    // whole numbers the panel forms (below 2^31); one past is refused.
+    const struct {
+        const char* text;
+        bool ok;
+    } cases[] = {{"1E+08", true}, {"-1E+08", true}, {"100000001", false}, {"-100000001", false}};
+    for (int line = 93; line <= 96; ++line)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(line) + " " + c.text);
+            QStringList lines = sampleDesignLines();
+            lines[line - 1] = QString::fromLatin1(c.text);
+            BoreholeDesign d;
+            EXPECT_EQ(readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn")).ok, c.ok);
+        }
 }
 
 TEST(BoreholeDesignFile, TrailingBlankLinesAreNoExtraLines) {

@@ -38,7 +38,11 @@ std::optional<double> boreholeResistance(double interceptF, double q, double k, 
     if (r <= 0 || diffusivityFt2Day < 0) return std::nullopt;
     // 4 alpha / r² in 1/s (ft²/day through 1440 min/day and 60 s/min).
     const double a = 4.0 * (diffusivityFt2Day / 1440.0) / (r * r) / 60.0;
-    return interceptF / q - (std::log(a) + std::log(3600.0) - EulerGamma) / (k * FourPi);
+    const double resistance = interceptF / q - (std::log(a) + std::log(3600.0) - EulerGamma) / (k * FourPi);
+    // A diffusivity that underflows (1e-300) or inputs that overflow give
+    // no resistance the results could show or the project file hold.
+    if (!std::isfinite(resistance)) return std::nullopt;
+    return resistance;
 }
 
 double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, double moisturePercent) {

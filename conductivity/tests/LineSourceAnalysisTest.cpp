@@ -34,6 +34,11 @@ TEST(LineSource, BoreholeResistanceMatchesTheFourierForm) {
     ASSERT_TRUE(r.has_value());
     EXPECT_NEAR(*r, expected, 1e-12);
     EXPECT_FALSE(boreholeResistance(2.0, 34.14, k, 0.0, 5.0).has_value());
+    // The smallest double as the diffusivity: 4 alpha / r^2 underflows to 0
+    // and its logarithm is -inf; as the conductivity the quotient is inf.
+    // Neither is a resistance.
+    EXPECT_FALSE(boreholeResistance(2.0, 34.14, k, 4.9406564584124654e-324, 5.0).has_value());
+    EXPECT_FALSE(boreholeResistance(2.0, 34.14, 4.9406564584124654e-324, 1.0, 5.0).has_value());
 }
 
 TEST(LineSource, DiffusivityOfMoistSoil) {

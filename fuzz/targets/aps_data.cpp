@@ -60,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (xml.hasError()) fuzz::broken("the export's document is not well formed");
     if (record != n) fuzz::broken("the export's document does not hold every record");
+    fuzz::engineRan();
     return 0;
 }

@@ -96,5 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (...) {
         fuzz::broken("a saved system cannot be read back");
     }
+    fuzz::engineRan();
     return 0;
 }

@@ -1,13 +1,71 @@
-// The project file of a thermal response test (.qtc).
+// The project file of a thermal response test (.qtc): read, saved and
+// opened again the same; then, with the rig data of the program's sample
+// test imported as the window imports the data file a project names, the
+// evaluation runs and its results save and open again the same.
+#include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"
+#include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/core/TestRigDataFile.h"
+#include "fuzz/ConductivityImport.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QDir>
 
 using namespace cvn;
 using namespace cvn::conductivity;
 
+namespace {
+
+// Every input's rule ends, for the line-aware mutation.
+void addRuleEnds() {
+    static const bool added = [] {
+        const ConductivityInputRules& r = conductivityInputRules();
+        for (const InputRule* rule :
+             {&r.groundTemperature, &r.intervalTime, &r.boreholeLength, &r.boreholeDiameter,
+              &r.uTubeArrangement, &r.pipeSizeIndex, &r.groutConductivity, &r.drillingTime,
+              &r.thermalDiffusivity, &r.soilConductivity, &r.soilSpecificHeat, &r.soilDryDensity,
+              &r.soilMoisture, &r.qualityThreshold, &r.fitFlowRate, &r.fitPressureDrop})
+            fuzz::addRuleEnds(*rule);
+        return true;
+    }();
+    (void)added;
+}
+
+// The sample test's rig data, read once.
+const TestRigData& sampleRigData() {
+    static const TestRigData data = [] {
+        try {
+            return readTestRigDataFile(QStringLiteral(CORVANE_FUZZ_RIG_DATA));
+        } catch (const VbError&) {
+            fuzz::broken("the sample rig data cannot be read");
+        }
+    }();
+    if (data.status != TestRigData::Read) fuzz::broken("the sample rig data cannot be read");
+    return data;
+}
+
+// Saves the test as the window does and opens the written file again: the
+// same inputs and results come back.
+void savesAndReopens(const ConductivityTest& test, const char* what) {
+    const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("again.qtc"));
+    QString error;
+    if (!writeProjectFile(test, path, &error))
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + error));
+    ConductivityTest back;
+    const ProjectReadResult reopened = readProjectFile(path, back);
+    if (!reopened.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + reopened.error));
+    if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()) ||
+        back.boreholeLength != test.boreholeLength || back.groundTemperature != test.groundTemperature ||
+        back.intervalTime != test.intervalTime)
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") +
+                                fuzz::firstDifference(projectFileLines(test), projectFileLines(back))));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    addRuleEnds();
     ConductivityTest test;
     const ProjectReadResult r =
         readProjectFile(fuzz::inputFile(data, size, QStringLiteral("test.qtc")), test);
@@ -17,16 +75,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // What was read is a test the evaluation takes, and it saves and reads back the same.
     if (test.refusedInput()) fuzz::broken("an input its rule refuses was read");
-    const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("again.qtc"));
-    QString error;
-    if (!writeProjectFile(test, path, &error)) fuzz::broken("a test that was read cannot be written");
-    ConductivityTest back;
-    const ProjectReadResult again = readProjectFile(path, back);
-    if (!again.ok) fuzz::broken("a written test does not read back");
-    if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()))
-        fuzz::broken("the results do not read back the same");
-    if (back.boreholeLength != test.boreholeLength || back.groundTemperature != test.groundTemperature ||
-        back.intervalTime != test.intervalTime)
-        fuzz::broken("the inputs do not read back the same");
+    savesAndReopens(test, "a test that was read does not save and open again the same");
+
+    // Its data imported and Calculate: the evaluation ends with results or
+    // with its reason, and the results saved with the test open again the same.
+    fuzz::importRigData(test, sampleRigData());
+    const ResultsState state = test.results.state();
+    const AnalysisOutcome out = analyseTest(test);
+    if (out.status != AnalysisOutcome::Evaluated) {
+        if (test.results.state() != state) fuzz::broken("a run without results changed the results");
+        return 0;
+    }
+    fuzz::engineRan();
+    if (!test.results.isCurrent()) fuzz::broken("an evaluation left the results not current");
+    savesAndReopens(test, "an evaluated test does not save and open again the same");
     return 0;
 }

@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const app::DesignerFileRead read = app::readDesignerFile(path);
     // The file's own errors: cut short, missing, unreadable, or a first line
     // that states no version or a later one than the program writes.
-    if (read.errorNumber != 0 && read.errorNumber != ErrPastEndOfFile && read.errorNumber != ErrFileNotFound &&
-        read.errorNumber != ErrPathFileAccess && read.errorNumber != ErrBadFileFormat)
+    if (read.errorNumber != 0 && read.errorNumber != ErrPastEndOfFile &&
+        read.errorNumber != ErrFileNotFound && read.errorNumber != ErrPathFileAccess &&
+        read.errorNumber != ErrBadFileFormat)
         fuzz::broken("an error other than the file's own");
 
     const app::DesignerDetails start = app::readDesignerDetails(path);
@@ -49,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)conductivity::readDesignerDetails(readTextLines(path));
     } catch (const VbError&) {
     }
+    fuzz::engineRan();
     return 0;
 }

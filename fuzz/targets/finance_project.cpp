@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.csvWriteSuppressed = true;
     const ResultsState state = m.results.state();
     const FinanceRun run = CalculateFinance(m);
+    if (run.ok()) fuzz::engineRan();
     if (run.ok() && !m.results.isCurrent()) fuzz::broken("a completed run left the results not current");
     if (!run.ok() && m.results.state() != state) fuzz::broken("a refused run changed the results' state");
     savedReadsBackTheSame(m);

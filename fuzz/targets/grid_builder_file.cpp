@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     GridPointList edited = read.points;
     const int added = insertGridPoint(edited, 1, 1);
-    if (added != 0 && edited.size() != read.points.size() + 1) fuzz::broken("an added point that is not there");
+    if (added != 0 && edited.size() != read.points.size() + 1)
+        fuzz::broken("an added point that is not there");
     if (added != 0) removeGridPoint(edited, added);
     if (edited != read.points) fuzz::broken("adding and removing a point changed the layout");
 
@@ -55,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (gridBuilderFileLines(again.points, metric, 10, 0, day) != saved)
             fuzz::broken("a saved layout reads back otherwise");
     }
+    fuzz::engineRan();
     return 0;
 }

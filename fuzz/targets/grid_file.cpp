@@ -1,7 +1,9 @@
 // Grid files: a list of borehole positions or a refusal, never more than
 // the 16-bit bore count; both readers (the design window's and the
 // g-function's) go by the one rule set, so they read the same bores or
-// refuse the same file.
+// refuse the same file. A layout read gives the g-function table the
+// design window builds from it (bore depth 300 ft, diffusivity 0.75
+// ft2/day, bore diameter 6 in): finite values at every time point.
 #include "borehole/core/GridFiles.h"
 #include "common/core/VbError.h"
 #include "engineering/core/GFunction.h"
@@ -43,5 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         count = 0;
     }
     if (static_cast<size_t>(count) != r.points.size()) fuzz::broken("the two readers read different bores");
+    // Every pair of bores is summed: a layout of thousands of bores takes
+    // minutes, as it does in the window; the fuzzer's layouts stop at 400.
+    if (!r.ok() || r.points.size() > 400) return 0;
+    GFunctionTable table;
+    int used = 0;
+    const CalcStatus status = modGFunction::CalculateGFunction(nullptr, table, 300, 0.75, 0.5, 0, 0, 0, true,
+                                                               QStringLiteral("fuzz.txt"), used);
+    if (!status.ok()) {
+        if (status.message().isEmpty()) fuzz::broken("a g-function refused without a message");
+        return 0;
+    }
+    fuzz::engineRan();
+    if (static_cast<size_t>(used) != r.points.size()) fuzz::broken("the g-function used other bores");
+    for (int row = 0; row <= 40; ++row)
+        if (!std::isfinite(table.value(row, 1))) fuzz::broken("a g-function value that is not finite");
     return 0;
 }

@@ -5,18 +5,54 @@
 #include "common/core/VbError.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/core/HorizontalResults.h"
 #include "loads/core/Zone.h"
 
+#include <QDir>
+
 #include <cmath>
 
 using namespace cvn;
 using namespace cvn::hz;
 
+namespace {
+
+// Every input's rule ends, for the line-aware mutation.
+void addRuleEnds() {
+    static const bool added = [] {
+        for (int i = 0; i <= static_cast<int>(HzInput::AdditionalPower); ++i)
+            fuzz::addRuleEnds(horizontalRule(static_cast<HzInput>(i)));
+        return true;
+    }();
+    (void)added;
+}
+
+// Saves the design as the window does and opens the written file again:
+// nothing but the same lines come back. Stops the process naming the
+// first line that differs, or the refusal.
+void savesAndReopens(const HorizontalDesign& d, const QStringList& lines, const char* what) {
+    const QString docs = fuzz::documentsFolder();
+    const QString path = QDir(docs).filePath(QStringLiteral("Again.cvn"));
+    const DesignFileResult written = writeHorizontalDesignFile(path, d);
+    if (!written.ok)
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + written.message));
+    HorizontalDesign reopened;
+    InitializeDesign(reopened, docs);
+    const DesignFileResult r = readHorizontalDesignFile(path, reopened, docs);
+    if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    const QString difference = fuzz::firstDifference(lines, horizontalDesignFileLines(reopened));
+    if (!difference.isEmpty())
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    addRuleEnds();
     const QString docs = fuzz::documentsFolder();
     HorizontalDesign d;
     InitializeDesign(d, docs);
@@ -30,13 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
 
-    // A save reads back the same.
+    // A save opens again the same.
     const QStringList saved = horizontalDesignFileLines(d);
+    savesAndReopens(d, saved, "a saved design file does not open again the same");
     HorizontalDesign back;
     InitializeDesign(back, docs);
-    const DesignFileResult again = readHorizontalDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
-    if (!again.ok) fuzz::broken("a saved design cannot be read back");
-    if (horizontalDesignFileLines(back) != saved) fuzz::broken("a saved design reads back otherwise");
+    (void)readHorizontalDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
     // The loads digest is read by its rule, and a save keeps it (or, for a
     // file older than the digest, writes the digest of the loads it holds).
     if (!d.loadsDigest.isEmpty() && !loadsDigestLineAccepted(QString::fromLatin1(d.loadsDigest)))
@@ -73,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::broken(qPrintable(QStringLiteral("an error escaped Calculate: ") + e.messageText()));
     }
     if (out.ok()) {
+        fuzz::engineRan();
         if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
         const HorizontalResults& res = d.results.value();
         for (int m = 0; m < 2; ++m)
@@ -81,13 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 !std::isfinite(res.inletTemp[m]) || !std::isfinite(res.outletTemp[m]))
                 fuzz::broken("a completed run gave a result that is no length or temperature");
         // The results saved with the design read back the same.
-        const QStringList calculated = horizontalDesignFileLines(d);
-        HorizontalDesign reread;
-        InitializeDesign(reread, docs);
-        if (!readHorizontalDesignLines(calculated, reread, docs, QStringLiteral("Again.cvn")).ok)
-            fuzz::broken("a calculated design cannot be read back");
-        if (horizontalDesignFileLines(reread) != calculated)
-            fuzz::broken("a calculated design reads back otherwise");
+        savesAndReopens(d, horizontalDesignFileLines(d),
+                        "a calculated design file does not open again the same");
     } else {
         if (out.messages.empty()) fuzz::broken("a run that failed without a reason");
         if (d.results.state() != state) fuzz::broken("a failed run changed the state of the results");

@@ -33,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!readHorizontalSettingsFile(again, back, false, {}).ok)
         fuzz::broken("a saved file cannot be read back");
     if (horizontalSettingsFileLines(back) != saved) fuzz::broken("a saved file reads back otherwise");
+    fuzz::engineRan();
     return 0;
 }

@@ -1,18 +1,28 @@
-// Comma-separated load files, read and applied to a zone as the import does.
+// Comma-separated load files, read and applied to a zone as the import does
+// (the monthly or hourly completion of its loads), the zone then saved and
+// opened again.
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ZoneRoundTrip.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsImport.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 
 using namespace cvn;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto zone = newZoneWithPump();
+    LoadsRowsOutcome outcome;
     try {
         const LoadsCsvFile f = readLoadsCsvFile(fuzz::inputFile(data, size, QStringLiteral("loads.csv")));
-        Zone zone;
-        applyLoadsCsv(f, zone, f.kW, false);
+        outcome = applyLoadsCsv(f, *zone, f.kW, false);
     } catch (const VbError&) {
+        return 0;
     }
+    if (outcome != LoadsRowsOutcome::MonthlyDone && outcome != LoadsRowsOutcome::HourlyDone) return 0;
+    fuzz::engineRan();
+    // The import keeps no file name: the zone file names no hourly data.
+    fuzz::zoneSavesAndReopens(zone, noHourlyFileText());
     return 0;
 }

@@ -84,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::broken(
             qPrintable(QStringLiteral("the engine raised on a design that was read: ") + e.messageText()));
     }
+    fuzz::engineRan();
     return 0;
 }

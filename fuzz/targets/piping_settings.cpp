@@ -48,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList a = pipingSettingsLines(back, backWindow);
     QStringList b = pipingSettingsLines(d, w);
     if (a != b) fuzz::broken("saved settings read back different");
+    fuzz::engineRan();
     return 0;
 }

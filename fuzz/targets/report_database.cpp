@@ -70,6 +70,7 @@ void openAs(ReportDatabaseKind kind, const uint8_t* data, size_t size) {
     if (!again) fuzz::broken("a database written cannot be opened again");
     for (const auto& [name, rows] : before)
         if (again->rows(name) != rows) fuzz::broken("rows written read back otherwise");
+    fuzz::engineRan();
 }
 
 } // namespace

@@ -58,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             checkChart(chart);
         }
     }
+    fuzz::engineRan();
     return 0;
 }

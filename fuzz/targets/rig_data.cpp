@@ -1,7 +1,13 @@
-// The comma-separated data file of a thermal response test rig.
+// The comma-separated data file of a thermal response test rig: read,
+// imported into the program's sample project as the window imports it,
+// evaluated, and the evaluated project saved and opened again the same.
 #include "common/core/VbError.h"
+#include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/TestRigDataFile.h"
+#include "fuzz/ConductivityImport.h"
 #include "fuzz/FuzzSupport.h"
+
+#include <QDir>
 
 #include <cmath>
 
@@ -12,6 +18,34 @@ namespace {
 
 bool within(double v, double min, double max) {
     return std::isfinite(v) && v >= min && v <= max;
+}
+
+// The sample project the data are imported into.
+ConductivityTest sampleProject() {
+    ConductivityTest test;
+    if (!readProjectFile(QStringLiteral(CORVANE_FUZZ_PROJECT), test).ok)
+        fuzz::broken("the sample project cannot be read");
+    return test;
+}
+
+// Imports the rows as the window does and runs Calculate on them.
+void evaluate(const TestRigData& d) {
+    ConductivityTest test = sampleProject();
+    fuzz::importRigData(test, d);
+    const ResultsState state = test.results.state();
+    const AnalysisOutcome out = analyseTest(test);
+    if (out.status != AnalysisOutcome::Evaluated) {
+        if (test.results.state() != state) fuzz::broken("a run without results changed the results");
+        return;
+    }
+    fuzz::engineRan();
+    const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("evaluated.qtc"));
+    QString error;
+    if (!writeProjectFile(test, path, &error)) fuzz::broken("an evaluated test cannot be saved");
+    ConductivityTest back;
+    if (!readProjectFile(path, back).ok) fuzz::broken("an evaluated test does not open again");
+    if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()))
+        fuzz::broken("an evaluated test opens again with other results");
 }
 
 } // namespace
@@ -37,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     fuzz::broken("a loop temperature outside its range was kept");
             if (!r.sampleTime.isValid()) fuzz::broken("a row without a time was kept");
         }
+        evaluate(d);
     } catch (const VbError&) {
         // The window turns these into its message.
     }

@@ -110,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::broken("a project saved with a model opens with another");
         if (count < 3) break;
     }
+    fuzz::engineRan();
     return 0;
 }

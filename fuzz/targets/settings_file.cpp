@@ -1,7 +1,10 @@
 // The borehole defaults file cvnbh.ini and the designer details file
-// cvndes.ini.
+// cvndes.ini. A new design with the defaults read saves, opens again the
+// same and, given a block of loads, runs its Calculate.
+#include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "fuzz/BoreholeCalculate.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace cvn;
@@ -10,11 +13,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzz::inputFile(data, size, QStringLiteral("cvnbh.ini"));
     // A defaults file is taken whole or refused with a message that says why.
     BoreholeDesign d;
+    applyBuiltInDefaults(d, false, fuzz::documentsFolder());
     const QStringList before = boreholeSettingsFileLines(d);
     const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
     if (!r.ok && r.message.isEmpty()) fuzz::broken("a refusal without a message");
     if (!r.ok && boreholeSettingsFileLines(d) != before) fuzz::broken("a refused file changed the design");
     ProjectInfo info;
     readDesignerDetails(path, info);
+    if (!r.ok) return 0;
+    // As the window's new design: the cooling range from what was read.
+    d.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
+    const QString saved = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("New.cvn"));
+    if (!writeBoreholeDesignFile(saved, d).ok)
+        fuzz::broken("a design with the defaults read cannot be saved");
+    fuzz::borehole::sameFile(saved, boreholeDesignFileLines(d),
+                             "a design with the defaults read does not open again the same");
+    fuzz::borehole::calculateDesignDay(d);
     return 0;
 }

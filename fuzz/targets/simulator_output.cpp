@@ -1,4 +1,6 @@
-// The coaxial simulator's output table (Quendra-output.csv).
+// The coaxial simulator's output table (Quendra-output.csv), read and
+// evaluated as the borehole window's monthly run evaluates it (water at
+// 30 gpm through 4 bores, peak loads of 96 and 72 kBtu/h).
 #include "borehole/core/QuendraFiles.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -14,5 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 1; i <= r.results.rowsRead; ++i)
             if (!std::isfinite(r.results.Q_heat[static_cast<size_t>(i)]))
                 fuzz::broken("a value that is not finite");
+    if (!r.message.isEmpty()) return 0;
+    QuendraFluid fluid;
+    fluid.fluidDensity = 62.4;
+    fluid.specificHeat = 1.0;
+    fluid.systemFlowRate[0] = fluid.systemFlowRate[1] = 30;
+    fluid.numberOfBoreholes = 4;
+    const double peaks[2] = {96, 72};
+    const QuendraEvaluation e = evaluateQuendra(r.results, 240, fluid, peaks);
+    fuzz::engineRan();
+    for (int m = 0; m < 2; ++m)
+        for (double v : {e.inletPkMaxMin[m][0], e.inletPkMaxMin[m][1], e.outletPkMaxMin[m], e.energyUsed[m]})
+            if (!std::isfinite(v)) fuzz::broken("an evaluation that is not finite");
     return 0;
 }

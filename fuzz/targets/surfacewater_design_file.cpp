@@ -5,17 +5,53 @@
 #include "common/core/VbError.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
 
+#include <QDir>
+
 #include <cmath>
 
 using namespace cvn;
 
+namespace {
+
+// Every input's rule ends, for the line-aware mutation.
+void addRuleEnds() {
+    static const bool added = [] {
+        for (int i = 0; i <= static_cast<int>(SwInput::InputPower); ++i)
+            fuzz::addRuleEnds(surfaceWaterRule(static_cast<SwInput>(i)));
+        return true;
+    }();
+    (void)added;
+}
+
+// Saves the design as the window does and opens the written file again:
+// nothing but the same lines come back. Stops the process naming the
+// first line that differs, or the refusal.
+void savesAndReopens(const SurfaceWaterDesign& d, const QStringList& lines, const char* what) {
+    const QString docs = fuzz::documentsFolder();
+    const QString path = QDir(docs).filePath(QStringLiteral("Again.cvn"));
+    const DesignFileResult written = writeSurfaceWaterDesignFile(path, d);
+    if (!written.ok)
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + written.message));
+    SurfaceWaterDesign reopened;
+    initializeDesign(reopened, docs);
+    const DesignFileResult r = readSurfaceWaterDesignFile(path, reopened, docs);
+    if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    const QString difference = fuzz::firstDifference(lines, surfaceWaterDesignFileLines(reopened));
+    if (!difference.isEmpty())
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    addRuleEnds();
     const QString docs = fuzz::documentsFolder();
     SurfaceWaterDesign d;
     initializeDesign(d, docs);
@@ -27,13 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (surfaceWaterDesignFileLines(d) != before) fuzz::broken("a refused file changed the design");
         return 0;
     }
-    // A save reads back the same.
+    // A save opens again the same.
     const QStringList saved = surfaceWaterDesignFileLines(d);
+    savesAndReopens(d, saved, "a saved design file does not open again the same");
     SurfaceWaterDesign back;
     initializeDesign(back, docs);
-    if (!readSurfaceWaterDesignLines(saved, back, docs, QStringLiteral("Again.cvn")).ok)
-        fuzz::broken("a saved design cannot be read back");
-    if (surfaceWaterDesignFileLines(back) != saved) fuzz::broken("a saved design reads back otherwise");
+    (void)readSurfaceWaterDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
     // The loads digest is read by its rule, and a save keeps it (or, for a
     // file older than the digest, writes the digest of the loads it holds).
     if (!d.loadsDigest.isEmpty() && !loadsDigestLineAccepted(QString::fromLatin1(d.loadsDigest)))
@@ -67,19 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::broken(qPrintable(QStringLiteral("an error escaped Calculate: ") + e.messageText()));
     }
     if (run.completed) {
+        fuzz::engineRan();
         if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
         for (int m = 0; m < 2; ++m) {
             const double l = d.results.value().totalCircuitLength[m];
             if (!std::isfinite(l) || l < 0 || l > 1e6) fuzz::broken("a completed run gave no usable length");
         }
         // The results saved with the design read back the same.
-        const QStringList calculated = surfaceWaterDesignFileLines(d);
-        SurfaceWaterDesign reread;
-        initializeDesign(reread, docs);
-        if (!readSurfaceWaterDesignLines(calculated, reread, docs, QStringLiteral("Again.cvn")).ok)
-            fuzz::broken("a calculated design cannot be read back");
-        if (surfaceWaterDesignFileLines(reread) != calculated)
-            fuzz::broken("a calculated design reads back otherwise");
+        savesAndReopens(d, surfaceWaterDesignFileLines(d),
+                        "a calculated design file does not open again the same");
     } else if (d.results.state() != state) {
         fuzz::broken("a failed run changed the state of the results");
     }

@@ -1,8 +1,13 @@
 // Trane load files: totals and peaks that are finite and not negative, or
-// the program's error.
+// the program's error. Imported into a zone as the loads window imports
+// them, the zone's figures are finite and the zone saves and opens again.
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/ZoneRoundTrip.h"
+#include "loads/core/LoadsDerivation.h"
 #include "loads/core/LoadsFiles.h"
+#include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 
 #include <cmath>
 
@@ -18,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (!std::isfinite(t.monthlyTotal[k][m]) || !std::isfinite(t.monthlyPeak[k][m]))
                     fuzz::broken("not finite");
         }
+        auto zone = newZoneWithPump();
+        applyTraneLoads(*zone, t);
+        for (int m = 0; m < 2; ++m)
+            if (!std::isfinite(zone->hours(m))) fuzz::broken("imported loads give hours that are not finite");
+        fuzz::engineRan();
+        fuzz::zoneSavesAndReopens(zone, noHourlyFileText());
     } catch (const VbError&) {
     }
     return 0;

@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const VbError& e) {
         fuzz::broken(qPrintable(QStringLiteral("a saved zone file cannot be read back: ") + e.messageText()));
     } catch (const InputRefused& e) {
-        fuzz::broken(qPrintable(QStringLiteral("a saved zone file cannot be read back: ") + e.refusal().message()));
+        fuzz::broken(
+            qPrintable(QStringLiteral("a saved zone file cannot be read back: ") + e.refusal().message()));
     }
+    fuzz::engineRan();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "horizontal/core/EnergySlabSlinky.h"
 
 #include "engineering/core/PipeResistance.h"
+#include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/core/TrenchGround.h"
 
 #include <algorithm>
@@ -10,7 +11,11 @@ namespace cvn::hz {
 
 bool CheckEnergySlabDepths(HorizontalDesign& d) {
     bool adjusted = false;
-    if (d.energySlabThickness[0] + d.energySlabThickness[1] > d.energySlabDepth) {
+    // Layers deeper than a slab may be (each within its rule, their sum not)
+    // leave the depth as it is: the check before Calculate refuses them,
+    // where a raised depth would be saved and the file not open again.
+    const double layers = d.energySlabThickness[0] + d.energySlabThickness[1];
+    if (layers > d.energySlabDepth && horizontalRule(HzInput::SlabDepth).accepts(layers)) {
         d.energySlabDepth = d.energySlabThickness[1] + d.energySlabThickness[0];
         adjusted = true;
     }

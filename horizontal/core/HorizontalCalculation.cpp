@@ -196,6 +196,19 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
             return false;
         }
     }
+    // A field too short (or too long) for its loads settles at an inlet
+    // temperature no design may hold: the run stops naming the input (a
+    // result it could not save and open again is no result). The failed run
+    // puts the design back and gives a linked loads window, which took the
+    // trial temperatures, the design's own.
+    for (int a = 0; a < 2; ++a) {
+        const InputRule rule = horizontalRule(a == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
+        if (rule.accepts(d.inletTemp[a])) continue;
+        const double reached = d.inletTemp[a];
+        d.requiredLength = savedLength;
+        failure = CalcMessage{MsgFixedLengthRange, {}, {}, {rule.refusal(reached, h.metric)}};
+        return false;
+    }
     d.requiredLength = savedLength;
     return true;
 }
@@ -447,6 +460,10 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.systemFlow = {flow, flow};
         CalcMessage failure;
         if (!calculateFixedLengthTemperatures(d, pen, h, failure)) {
+            if (failure.id == MsgFixedLengthRange) {
+                out.messages.push_back(failure);
+                return fail(CalculateResult::InvalidInput);
+            }
             failure.suffix = QStringLiteral("  ");
             out.messages.push_back(failure);
             out.messages.push_back(

@@ -183,6 +183,13 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
 
 std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
     if (auto refused = ruleRefusal(d, metric)) return refused;
+    if (d.energySlabModeOn) {
+        // Calculate deepens the slab to its two layers: a depth its rule
+        // refuses would be saved, and the file not open again.
+        const InputRule depth = horizontalRule(HzInput::SlabDepth);
+        const double layers = d.energySlabThickness[0] + d.energySlabThickness[1];
+        if (layers > d.energySlabDepth && !depth.accepts(layers)) return depth.refusal(layers, metric);
+    }
     if (!d.energySlabModeOn) {
         auto shown = [metric](HzInput input, double value) {
             const InputRule r = horizontalRule(input);

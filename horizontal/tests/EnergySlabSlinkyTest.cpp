@@ -43,6 +43,15 @@ TEST(EnergySlab, LayersThickerThanTheDepthRaiseIt) {
 
     d.energySlabDepth = 3; // a sum equal to the depth is accepted silently
     EXPECT_FALSE(CheckEnergySlabDepths(d));
+
+    // Up to the depth's own end (100000 ft) it is raised; past it the depth
+    // stays, for the check before Calculate to refuse.
+    d.energySlabThickness = {60000, 40000};
+    EXPECT_TRUE(CheckEnergySlabDepths(d));
+    EXPECT_DOUBLE_EQ(d.energySlabDepth, 100000);
+    d.energySlabThickness = {60000, 40001};
+    EXPECT_FALSE(CheckEnergySlabDepths(d));
+    EXPECT_DOUBLE_EQ(d.energySlabDepth, 100000);
 }
 
 TEST(EnergySlab, NoDepthTakesTheSoil) {

@@ -186,6 +186,28 @@ TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
     EXPECT_EQ(d.requiredLength[0], d.requiredLength[1]);
 }
 
+TEST(HorizontalCalculate, FixedFieldTooSmallStopsNamingTheInletTemperature) {
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(Calculate(d).ok());
+    const ResultsState state = d.results.state();
+    // A field of 10 ft by 10 ft for loads that need hundreds of feet of
+    // trench: the cooling inlet would settle far above 212 F, which no
+    // design file may hold. The run stops, naming the input, and keeps the
+    // inlet temperatures the design had.
+    d.fixedLengthModeOn = true;
+    d.fixedAreaDimensions = {10, 10};
+    d.inletTemp = {85, 40};
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_FALSE(out.ok());
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].id, MsgFixedLengthRange);
+    ASSERT_EQ(out.messages[0].args.size(), 1);
+    EXPECT_TRUE(out.messages[0].args.front().contains(horizontalRule(HzInput::CoolingInlet).name));
+    EXPECT_EQ(d.inletTemp[0], 85);
+    EXPECT_EQ(d.inletTemp[1], 40);
+    EXPECT_EQ(d.results.state(), state);
+}
+
 TEST(HorizontalCalculate, HeatingOnlyLeavesCoolingWithoutLength) {
     HorizontalDesign d = standardDesign();
     cvn::hz::test::setZones(d, {{{0, 0, 0, 0}, {20, 15, 18, 25}, 5, {0, 800}, {48, 36}, {3.5, 3.0}}});
@@ -304,6 +326,33 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
     d.energySlabDepth = 6;
     ASSERT_TRUE(Calculate(d).ok());
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.5 * 0.5 + 0.6 / 3 + 0.1 / 6, 1e-12);
+}
+
+TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheDepthRuleStopTheRun) {
+    // Each layer within its rule (to 100000 ft), together past the depth's
+    // (100000 ft): deepening the slab to them would save a depth the file
+    // cannot hold. 100000 exactly is still deepened to.
+    const struct {
+        double thickness[2];
+        bool ok;
+    } cases[] = {{{60000, 40000}, true}, {{60000, 40000.5}, false}, {{100000, 100000}, false}};
+    for (const auto& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.energySlabModeOn = true;
+        d.energySlabPipeLines = 6;
+        d.energySlabPipeSpacing = 2;
+        d.fixedAreaDimensions[0] = 24;
+        d.energySlabThickness = {c.thickness[0], c.thickness[1]};
+        d.energySlabDepth = 6;
+        calculateEnergySlabThermalResistance(d);
+        const CalculateOutcome out = Calculate(d);
+        EXPECT_EQ(out.ok(), c.ok) << c.thickness[1];
+        if (c.ok) continue;
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_TRUE(out.messages[0].literal.contains(horizontalRule(HzInput::SlabDepth).name))
+            << out.messages[0].literal.toStdString();
+        EXPECT_EQ(d.energySlabDepth, 6);
+    }
 }
 
 TEST(HorizontalCalculate, ResidentialLimit) {
