@@ -596,7 +596,13 @@ TEST_P(FieldTableAtTheSizedDepth, SizedDepthSolvesTheEquationWithItsOwnTable) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, FieldTableAtTheSizedDepth,
     ::testing::Values(ConsistentField{"Field7x7At5mHeatedFor10Years", 300, 2500, 90, 5, 7, 10, 6, 1},
-                      ConsistentField{"Field5x5At8mCooledFor20Years", 2000, 600, 85, 8, 5, 20, 5, 0}),
+                      ConsistentField{"Field5x5At8mCooledFor20Years", 2000, 600, 85, 8, 5, 20, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor10Years", 2000, 600, 85, 4, 5, 10, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor20Years", 2000, 600, 85, 4, 5, 20, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor30Years", 2000, 600, 85, 4, 5, 30, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor40Years", 2000, 600, 85, 4, 5, 40, 5, 0},
+                      ConsistentField{"Dense7x7At4mHeatedFor30Years", 300, 2500, 90, 4, 7, 30, 6, 1},
+                      ConsistentField{"Dense6x6At3mCooledFor50Years", 2200, 400, 85, 3, 6, 50, 6, 0}),
     [](const ::testing::TestParamInfo<ConsistentField>& i) { return std::string(i.param.name); });
 
 TEST(DesignDaySizing, NoLoadOnEitherSideIsReported) {
