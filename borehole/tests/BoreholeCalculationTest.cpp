@@ -874,7 +874,9 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         const int shows = view.shows;
         calc.calculate(0);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_TRUE(host.messages[0].endsWith(QString::number(error))) << host.messages[0].toStdString();
+        // What to check, not the error's own words and number.
+        EXPECT_EQ(host.messages[0], GetResourceText(18962)) << host.messages[0].toStdString();
+        EXPECT_FALSE(host.messages[0].contains(QString::number(error))) << error;
         EXPECT_EQ(d.totalLength, lengths) << error;
         EXPECT_EQ(d.inletTemp, inlet) << error;
         EXPECT_EQ(d.soilConductivity, blockDesign().soilConductivity * 2); // the input stays as given
