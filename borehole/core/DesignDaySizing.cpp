@@ -85,7 +85,8 @@ void DesignDaySizing::calculatePartLoadFactors() {
 
 void DesignDaySizing::calculateSystemCOP() {
     CalculateSeasonalCOP(zones, s.installedPower, d.heatPumpCOP, d.peakLoad, d.heatPumpPower, d.extraKW,
-                         d.systemCOP, d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad);
+                         d.systemCOP, d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad,
+                         s.originalPeakDemand);
     // Units short of their zone's peak-block load carry their capacity only.
     LimitSystemCOPToCarriedLoad(zones, s.zonePartLoadRatio, s.peakBlock, d.systemCOP);
     d.seasonalCOP = d.heatPumpCOP;
