@@ -695,6 +695,7 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
                 EXPECT_EQ(t.mode[m].totalCapacity, QStringLiteral("n/c"));
                 EXPECT_EQ(t.mode[m].pumpCOP, QStringLiteral("n/c"));
                 EXPECT_EQ(t.mode[m].systemCOP, QStringLiteral("n/c"));
+                EXPECT_EQ(t.mode[m].peakDemand, QStringLiteral("n/c")); // no "0.0"
                 EXPECT_EQ(t.mode[m].pumpNote, QStringLiteral("18250"));
             }
         }
