@@ -687,6 +687,11 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
             EXPECT_EQ(t.mode[0].pumpNote, QStringLiteral("36.0 < 300.0"));
             EXPECT_EQ(t.mode[0].totalCapacity, QStringLiteral("36.0"));
             EXPECT_TRUE(t.mode[1].pumpNote.isEmpty()); // 36 kBtu/h carries the 25 kBtu/h heating peak
+            // Half of the cooling peak on a tower: the units still carry 36
+            // kBtu/h at full power, the same EER (it read 27.7 with the
+            // power at the ground's share).
+            ASSERT_TRUE(SetLoadBalance(d, 0, 50).ok());
+            EXPECT_NEAR(d.systemCOP[0] * 3.412, c.systemEER, 1e-9);
         } else {
             // The ground takes the building's load alone: no heat pump power.
             EXPECT_EQ(d.peakPower, (ModeValues{0, 0}));
