@@ -52,8 +52,13 @@ void financeImport(DesignReaders& t, QWidget*, int, int, bool stale) {
     t.messages.clear();
     finance->btnFinanceImport_Click();
     cvn::fin::frmFinanceImport::answerer() = nullptr;
-    const bool refused = t.messages.filter(QStringLiteral("nothing was imported")).size() == 1;
+    // Refused as stale exactly when the loads changed (a design without heat
+    // pumps, as here, is refused for that too, with its own reason).
+    const bool refused = t.messages.filter(QStringLiteral("changed since its last calculation")).size() == 1;
     EXPECT_EQ(refused, stale) << t.messages.join('|').toStdString();
+    if (!stale)
+        EXPECT_EQ(t.messages.filter(QStringLiteral("no heat pump chosen")).size(), 1)
+            << t.messages.join('|').toStdString();
 }
 
 void resultsGraph(DesignReaders&, QWidget*, int type, int slot, bool) {

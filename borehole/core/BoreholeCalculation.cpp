@@ -27,6 +27,13 @@ QString hybridTakesWholeLoadText() {
     return ProgramText(16101, QStringLiteral("The hybrid system takes the whole load: the bore field has no "
                                              "load to carry. Lower the hybrid share and calculate again."));
 }
+// A run that stopped on an error inside a step.
+QString notSizedText() {
+    return ProgramText(18962,
+                       QStringLiteral("The bore field could not be sized with these inputs. Check the "
+                                      "loads, the bore field (rows, spacing and bore diameter), the soil "
+                                      "properties and the design period, and calculate again."));
+}
 } // namespace
 
 namespace {
@@ -129,7 +136,8 @@ template <class Request> Request planRequest(const BoreholeDesign& d) {
 
 } // namespace
 
-BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim) {
+BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s,
+                               const SimulationResults& sim) {
     BoreholeResults r;
     forEachResultValue(r, d, s, sim, [](auto& recorded, const auto& held) { recorded = held; });
     return r;
@@ -405,11 +413,10 @@ void BoreholeCalculation::calculateRun(int index) {
         m_view.setProcessing(false);
         m_host.message(r.status.message(), Exclamation);
         fail();
-    } catch (const VbError& e) {
-        showError(e.description() + QString::number(e.number()));
-        fail();
-    } catch (const std::exception& e) {
-        showError(QString::fromLocal8Bit(e.what()));
+    } catch (const std::exception&) {
+        // A step that stopped on an error of its own (a VbError included):
+        // the user is told what to check, never the error's own words.
+        showError(notSizedText());
         fail();
     }
 }
@@ -435,7 +442,8 @@ BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() {
     m_sentInletTemperatures = false;
     std::array<double, 2> loadsInlet = d.inletTemp;
     if (linkedLoadsOpen())
-        if (const std::optional<std::array<double, 2>> held = m_host.loadsInletTemperatures()) loadsInlet = *held;
+        if (const std::optional<std::array<double, 2>> held = m_host.loadsInletTemperatures())
+            loadsInlet = *held;
     return Snapshot{d, m_state, m_sim, loadsInlet};
 }
 
@@ -608,8 +616,8 @@ void BoreholeCalculation::timeStepRun(bool (BoreholeCalculation::*run)()) {
     } catch (const CalculationRefused& r) {
         m_host.message(r.status.message(), Exclamation);
         restore(before);
-    } catch (const VbError& e) {
-        showError(e.description() + QString::number(e.number()));
+    } catch (const std::exception&) {
+        showError(notSizedText());
         restore(before);
     }
 }

@@ -1,4 +1,5 @@
 #include "borehole/core/DesignDaySizing.h"
+#include "borehole/core/BoreholeInputRules.h"
 
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -84,7 +85,8 @@ void DesignDaySizing::calculatePartLoadFactors() {
 
 void DesignDaySizing::calculateSystemCOP() {
     CalculateSeasonalCOP(zones, s.installedPower, d.heatPumpCOP, d.peakLoad, d.heatPumpPower, d.extraKW,
-                         d.systemCOP, d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad);
+                         d.systemCOP, d.hybridRecalculation, d.hybridLoadPercent, s.originalPeakLoad,
+                         s.originalPeakDemand);
     // Units short of their zone's peak-block load carry their capacity only.
     LimitSystemCOPToCarriedLoad(zones, s.zonePartLoadRatio, s.peakBlock, d.systemCOP);
     d.seasonalCOP = d.heatPumpCOP;
@@ -300,11 +302,30 @@ int DesignDaySizing::iterateLengths() {
     int iterations = 0;
     m_failed = false;
     LengthRootSolve solve[2];
+    // The passes start from lengths where every term of the equation is
+    // defined: a side whose length the penalty of the first pass drove to
+    // zero (a dense field over a long period) starts again from its length
+    // without penalty, from which the solve brackets the root.
     ModeValues trial = d.totalLength;
+    bool noDepth[2] = {false, false}, belowPoleAtEnd[2] = {false, false};
+    const double deepestBore = boreholeRule(BhInput::BoreLength).max.value_or(10000.0); // ft
+    const ModeValues unpenalisedStart = lengthsWithoutPenalty();
+    for (int m = 0; m < 2; ++m)
+        if (!(trial[m] > HeldLength) || !std::isfinite(trial[m]))
+            trial[m] = unpenalisedStart[m] > HeldLength ? unpenalisedStart[m] : HeldLength;
+    // With the g-function the field's depth is that of the longer side, so
+    // the shorter side's equation moves with the other side's trial.
+    const bool depthFollowsLongerSide = d.useGFunction && !d.fixedLengthMode;
+    double lastDepth = 0;
     do {
         ++iterations;
         for (int m = 0; m < 2; ++m)
             d.totalLength[m] = solve[m].state() == State::NoLength ? HeldLength : trial[m];
+        const double depth = std::max(d.totalLength[0], d.totalLength[1]);
+        if (depthFollowsLongerSide && lastDepth > 0 && depth != lastDepth)
+            for (int m = 0; m < 2; ++m)
+                if (d.totalLength[m] < depth) solve[m].forgetBracket();
+        lastDepth = depth;
         s.previousTotalLength = d.totalLength;
         if (d.chkAutoAdjustFlow == 1 && d.configuration == 3) {
             const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
@@ -324,10 +345,9 @@ int DesignDaySizing::iterateLengths() {
         // The lengths follow the penalty as computed: a value beyond 100 F
         // stands for itself here rather than for 1000 F, so that the length
         // equation stays continuous in the trial length.
-        if (CalcStatus st = followTrialDepth(); !st) throw VbError(ErrInvalidCall, st.message());
+        if (CalcStatus st = followTrialDepth(); !st) throw CalculationRefused{st};
         ModeValues penalty{};
-        if (CalcStatus st = updateTemperaturePenalty(&penalty); !st)
-            throw VbError(ErrInvalidCall, st.message());
+        if (CalcStatus st = updateTemperaturePenalty(&penalty); !st) throw CalculationRefused{st};
         d.temperaturePenalty = penalty;
         if (d.useGFunction && h.showIntermediateResults) h.showIntermediateResults();
         calculateDesignLengths();
@@ -342,6 +362,15 @@ int DesignDaySizing::iterateLengths() {
             noLengthUnderLoad(0) || noLengthUnderLoad(1) ? lengthsWithoutPenalty() : ModeValues{};
         for (int m = 0; m < 2; ++m) {
             const bool belowPole = noLengthUnderLoad(m) && unpenalised[m] > 0.0;
+            belowPoleAtEnd[m] = belowPole;
+            // Deeper than any bore the design takes and still below the pole:
+            // the penalty outweighs the temperature difference at every
+            // depth, and no length carries the load.
+            if (!d.fixedLengthMode && belowPole && d.numberOfBoreholes > 0 &&
+                s.previousTotalLength[m] / d.numberOfBoreholes > deepestBore) {
+                noDepth[m] = true;
+                continue;
+            }
             // A root whose penalty lies beyond the 100 F range of the penalty
             // is a side whose demand the field all but covers (a length of a
             // few feet against hundreds of degrees): it needs no length.
@@ -351,8 +380,20 @@ int DesignDaySizing::iterateLengths() {
             if (solve[m].state() == State::NoLength) d.totalLength[m] = HeldLength;
             trial[m] = solve[m].next();
         }
-    } while (iterations < 100 &&
+    } while (iterations < 100 && !noDepth[0] && !noDepth[1] &&
              (solve[0].state() == State::Searching || solve[1].state() == State::Searching));
+
+    // No depth carries a side's load: say which inputs move the field out of
+    // its own warming (or cooling); there is no result.
+    for (int m = 0; m < 2; ++m) {
+        if (d.fixedLengthMode ||
+            (!noDepth[m] && !(solve[m].state() == State::Searching && belowPoleAtEnd[m])))
+            continue;
+        if (h.message) h.message(GetResourceText(m == 0 ? 18960 : 18961));
+        d.totalLength = s.previousTotalLength;
+        m_failed = true;
+        return iterations;
+    }
 
     bool failed[2] = {solve[0].state() == State::NoLength, solve[1].state() == State::NoLength};
     const bool notConverged[2] = {solve[0].state() == State::Searching, solve[1].state() == State::Searching};
@@ -484,8 +525,7 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
                     h.pushInletTemperaturesAndPull(d.inletTemp[0], d.inletTemp[1]);
                 calculatePartLoadRatios();
                 calculateSystemCOP();
-                if (CalcStatus st = updateTemperaturePenalty(); !st)
-                    throw VbError(ErrInvalidCall, st.message());
+                if (CalcStatus st = updateTemperaturePenalty(); !st) throw CalculationRefused{st};
                 d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
                 (void)calculateFluidTemperatures();
                 ++iterations;

@@ -108,6 +108,13 @@ public:
     State state() const { return m_state; }
     // Ends the solve: the side needs no length.
     void needNoLength() { m_state = State::NoLength; }
+    // The equation itself moved (its field got another depth): the trials
+    // so far no longer bracket its root, and the search starts again from
+    // the next one.
+    void forgetBracket() {
+        m_hasLow = m_hasHigh = false;
+        m_lastEnd = 0;
+    }
 
 private:
     void takeLow(double L, double residual);

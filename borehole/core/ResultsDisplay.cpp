@@ -32,7 +32,8 @@ void clearResultValues(ResultsPanelTexts& t) {
                               &v.peakDemand, &v.boreholeNumber, &v.energyUsage, &v.capacityNote})
             text->clear();
     }
-    for (QString* text : {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange, &t.towerHours})
+    for (QString* text :
+         {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange, &t.towerHours})
         text->clear();
 }
 
@@ -69,12 +70,14 @@ double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool l
         return largest * 3.5 / 12.0 / sim.monthlyPeakPower[m];
     }
     if (d.timeModeValue == 2)
-        return sim.hourlyPeakPower[m] != 0 ? d.peakLoad[size_t(m)] * 3.5 / 12.0 / sim.hourlyPeakPower[m] : 0.0;
+        return sim.hourlyPeakPower[m] != 0 ? d.peakLoad[size_t(m)] * 3.5 / 12.0 / sim.hourlyPeakPower[m]
+                                           : 0.0;
     return 0.0;
 }
 
-ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
-                                    const ResultsDisplayContext& c, const TextSource& text) {
+ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s,
+                                    const SimulationResults& sim, const ResultsDisplayContext& c,
+                                    const TextSource& text) {
     ResultsPanelTexts t;
     const bool metric = c.metric;
     const int method = d.timeModeValue;
@@ -191,6 +194,10 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         v.peakDemand = f1(resultPeakDemand(d, sim, m));
         v.boreholeNumber = Format(d.numberOfBoreholes, u"###0");
         v.energyUsage = annualEnergyText(resultAnnualEnergy(d, sim, m));
+        // Without heat pump data no method worked out the units' power: the
+        // demand and the energy it would make are no results either.
+        if (noPump || (t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.seasonalCOP[m])))
+            v.peakDemand = v.energyUsage = text(18703);
     }
     t.condenserCapacity = f1(load(d.condenserCapacity));
     t.boilerCapacity = f1(load(d.boilerCapacity));

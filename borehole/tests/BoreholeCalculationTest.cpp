@@ -1,5 +1,6 @@
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeResistance.h"
+#include "borehole/core/ResultsDisplay.h"
 #include "borehole/tests/StandardDesign.h"
 
 #include "common/core/Resources.h"
@@ -874,7 +875,9 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         const int shows = view.shows;
         calc.calculate(0);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_TRUE(host.messages[0].endsWith(QString::number(error))) << host.messages[0].toStdString();
+        // What to check, not the error's own words and number.
+        EXPECT_EQ(host.messages[0], GetResourceText(18962)) << host.messages[0].toStdString();
+        EXPECT_FALSE(host.messages[0].contains(QString::number(error))) << error;
         EXPECT_EQ(d.totalLength, lengths) << error;
         EXPECT_EQ(d.inletTemp, inlet) << error;
         EXPECT_EQ(d.soilConductivity, blockDesign().soilConductivity * 2); // the input stays as given
@@ -1025,5 +1028,22 @@ TEST(BoreholeCalculation, EveryMethodSaysWhenNoHeatPumpIsChosen) {
             EXPECT_GT(d.totalLength[0], 0.0);
             EXPECT_GT(d.totalLength[1], 0.0);
         }
+        // What the units would give is no result on the panel: their
+        // efficiencies, the demand and the energy (Design Day: the capacity too).
+        const ResultsPanelTexts t = resultsPanelTexts(d, calc.designDay(), calc.simulation(), {false, true},
+                                                      [](int id) { return GetResourceText(id); });
+        const QString notComputed = GetResourceText(18703);
+        for (int m = 0; m < 2; ++m) {
+            const ModeResultTexts& v = t.mode[m];
+            std::vector<const QString*> fromPumps{&v.systemCOP, &v.peakDemand, &v.energyUsage};
+            if (method == 0) fromPumps.insert(fromPumps.end(), {&v.totalCapacity, &v.pumpCOP});
+            for (size_t i = 0; i < fromPumps.size(); ++i)
+                EXPECT_EQ(*fromPumps[i], notComputed) << "mode " << m << " field " << i;
+        }
+        // The method's saved values carry no efficiency: the comparison and
+        // the imports read them as not computed.
+        const SavedDesignResults& saved = d.results.value().methods;
+        for (int m = 0; m < 2; ++m)
+            EXPECT_FALSE((method == 0 ? saved.savedPumpCOP : saved.savedSystemCOP)[m][method] > 0) << m;
     }
 }

@@ -210,6 +210,44 @@ TEST(DesignDaySizing, HybridShareScalesThePeaksAndSizesTheTower) {
     EXPECT_EQ(d.boilerCapacity, 0);
 }
 
+// A hybrid system's efficiency at each share of the peak on the ground: the
+// whole peak load against the heat pumps' whole power at peak (worked by hand
+// from the two zones: 35 of 48 kBtu/h at 3.5 kW plus 24 of 24 at 2.0 kW in
+// cooling, 25 of 36 at 3.0 plus 14 of 18 at 1.6 in heating) with the extra
+// items, the tower's pump and fan in cooling once it takes a share. Never
+// above the units' own COP, whatever the share.
+class HybridShareSystemCOP : public ::testing::TestWithParam<double> {};
+
+TEST_P(HybridShareSystemCOP, IsTheWholeSystemsAndNeverAboveTheUnits) {
+    const double share = GetParam(); // % of each mode's peak off the ground
+    BoreholeDesign d = exampleDesign();
+    d.extraKW[3] = 0.4; // tower pump
+    d.extraKW[5] = 0.3; // tower fan
+    d.hybridRecalculation = true;
+    d.hybridLoadPercent = {share, share};
+    DesignDayState s;
+    DesignDaySizing sizing(d, s, {});
+    sizing.findPeakLoads();
+    sizing.calculatePartLoadRatios();
+    sizing.applyHybridShare();
+    sizing.calculatePartLoadFactors();
+    sizing.calculateSystemCOP();
+    const double power[2] = {3.5 * 35 / 48 + 2.0, 3.0 * 25 / 36 + 1.6 * 14 / 18}; // kW
+    const double load[2] = {59, 39};                                              // kBtu/h
+    const double unitCOP[2] = {72 / 3.412 / 5.5, 54 / 3.412 / 4.6};
+    const double tower = share != 0 ? 0.4 + 0.3 : 0.0;
+    const double expected[2] = {load[0] / 3.412 / (power[0] + 1.0 + 0.5 + tower),
+                                load[1] / 3.412 / (power[1] + 1.0 + 0.5)};
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_NEAR(d.systemCOP[m], expected[m], 1e-9) << "mode " << m;
+        EXPECT_NEAR(d.heatPumpCOP[m], unitCOP[m], 1e-9) << "mode " << m;
+        EXPECT_LE(d.systemCOP[m], d.heatPumpCOP[m]) << "mode " << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, HybridShareSystemCOP,
+                         ::testing::Values(0.0, 10.0, 25.0, 50.0, 75.0, 90.0, 100.0));
+
 // ---- the length solve ------------------------------------------------------
 
 namespace {
@@ -596,7 +634,13 @@ TEST_P(FieldTableAtTheSizedDepth, SizedDepthSolvesTheEquationWithItsOwnTable) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, FieldTableAtTheSizedDepth,
     ::testing::Values(ConsistentField{"Field7x7At5mHeatedFor10Years", 300, 2500, 90, 5, 7, 10, 6, 1},
-                      ConsistentField{"Field5x5At8mCooledFor20Years", 2000, 600, 85, 8, 5, 20, 5, 0}),
+                      ConsistentField{"Field5x5At8mCooledFor20Years", 2000, 600, 85, 8, 5, 20, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor10Years", 2000, 600, 85, 4, 5, 10, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor20Years", 2000, 600, 85, 4, 5, 20, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor30Years", 2000, 600, 85, 4, 5, 30, 5, 0},
+                      ConsistentField{"Dense5x5At4mCooledFor40Years", 2000, 600, 85, 4, 5, 40, 5, 0},
+                      ConsistentField{"Dense7x7At4mHeatedFor30Years", 300, 2500, 90, 4, 7, 30, 6, 1},
+                      ConsistentField{"Dense6x6At3mCooledFor50Years", 2200, 400, 85, 3, 6, 50, 6, 0}),
     [](const ::testing::TestParamInfo<ConsistentField>& i) { return std::string(i.param.name); });
 
 TEST(DesignDaySizing, NoLoadOnEitherSideIsReported) {

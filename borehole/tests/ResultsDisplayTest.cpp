@@ -76,6 +76,7 @@ TEST(ResultsDisplay, TimeStepMethods) {
     Panel p;
     p.d.timeModeValue = 2;
     p.d.peakLoad = {120, 60};
+    p.d.seasonalCOP = {4.0, 3.5}; // heat pumps chosen
     p.sim.hourlyPeakPower[0] = 7;
     p.d.extraKW[0] = 1.0;
     p.d.extraKW[2] = 0.5;

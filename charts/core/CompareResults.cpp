@@ -65,6 +65,36 @@ double compareCellValue(const SavedResultsTable& s, int row, int m, int k, bool 
     }
 }
 
+bool compareRowFromHeatPumps(int row) {
+    switch (static_cast<CompareRow>(row)) {
+    case RowTotalCapacity:
+    case RowPeakDemand:
+    case RowPumpCOP:
+    case RowSystemCOP:
+    case RowEnergyUsage:
+    case RowEquipFlowRate: // scaled by the units' capacity
+        return true;
+    case RowTotalLength:
+    case RowBoreholeNumber:
+    case RowBoreholeLength:
+    case RowSoilTempChange:
+    case RowUnitInlet:
+    case RowUnitOutlet:
+    case RowPeakLoad:
+    case RowFlowRate:
+    case CompareRowCount:
+        return false;
+    }
+    return false;
+}
+
+bool compareHeatPumpMissing(const SavedResultsTable& s, int m, int k) {
+    // Design Day keeps the units' COP; the time-step methods keep it as the
+    // seasonal COP (their pump COP is that of the peak, 0 without block loads).
+    const double cop = k == 0 ? s.savedPumpCOP[m][k] : s.savedSystemCOP[m][k];
+    return !(cop > 0.0);
+}
+
 QString compareRowCaption(int row, bool metric, const ChartTextSource& text) {
     const QString blank = QStringLiteral(" ");
     switch (row) {
@@ -105,7 +135,9 @@ QString compareRowCaption(int row, bool metric, const ChartTextSource& text) {
 namespace {
 
 // "#.00E+0" shows one digit before the decimal separator, zero included.
-QString scientific(double value, const QLocale& locale) { return Format(value, u"#.00E+0", locale); }
+QString scientific(double value, const QLocale& locale) {
+    return Format(value, u"#.00E+0", locale);
+}
 
 } // namespace
 
@@ -119,6 +151,10 @@ CompareTable fillCompareTable(const SavedResultsTable& saved, bool metric, const
                 QString& cell = table.cells[size_t(row)][size_t(3 * m + k)];
                 if (compareColumnEmpty(saved, m, k)) {
                     cell = kNoResultText;
+                    continue;
+                }
+                if (compareRowFromHeatPumps(row) && compareHeatPumpMissing(saved, m, k)) {
+                    cell = text(18703); // not computed: no heat pump chosen
                     continue;
                 }
                 const double v = compareCellValue(saved, row, m, k, metric);

@@ -50,10 +50,17 @@ struct CompareTable {
 double compareCellValue(const SavedResultsTable& saved, int row, int mode, int method, bool metric);
 // True when a method holds no results for a mode: every stored value of it is zero.
 bool compareColumnEmpty(const SavedResultsTable& saved, int mode, int method);
+// True for a row whose value the heat pumps give (their capacity, power,
+// efficiency and energy): a method run without heat pump data has none.
+bool compareRowFromHeatPumps(int row);
+// True when a method ran for a mode without heat pump data (no heat pump
+// chosen): it holds no efficiency of the units.
+bool compareHeatPumpMissing(const SavedResultsTable& saved, int mode, int method);
 // The row captions for a unit system.
 QString compareRowCaption(int row, bool metric, const ChartTextSource& text);
 // The whole table. Cells of a method without results show "--"; every other
-// cell shows its value, a computed zero as zero. Design Day works out no
+// cell shows its value, a computed zero as zero; a heat pump row of a method
+// run without heat pump data shows "not computed". Design Day works out no
 // annual energy: its cell shows what the design holds, or "--" with a note
 // saying why.
 CompareTable fillCompareTable(const SavedResultsTable& saved, bool metric, const ChartTextSource& text,

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace cvn;
 
 namespace {
@@ -83,7 +86,7 @@ TEST(CompareResults, AComputedZeroIsShownAsZero) {
     EXPECT_EQ(metric.cell(RowUnitInlet, 0), "0.0");
     EXPECT_EQ(metric.cell(RowUnitInlet, 3), "-17.8");
     EXPECT_EQ(metric.cell(RowUnitOutlet, 0), "0.0"); // 32 F
-    EXPECT_EQ(metric.cell(RowEnergyUsage, 1), "0"); // no energy: a plain 0, not "0.00E+0"
+    EXPECT_EQ(metric.cell(RowEnergyUsage, 1), "0");  // no energy: a plain 0, not "0.00E+0"
     EXPECT_EQ(metric.cell(RowSoilTempChange, 4), "0.0");
     EXPECT_EQ(metric.cell(RowEquipFlowRate, 3), "0.0");
 }
@@ -153,4 +156,47 @@ TEST(CompareResults, DesignDayEnergyIsADashWithItsReasonNotAZero) {
     // A design that holds a Design Day energy shows it.
     s.savedEnergyUsed[0][0] = 2000.0;
     EXPECT_EQ(fill(s, false).cell(RowEnergyUsage, 0), "2.00E+3");
+}
+
+// Design Day and Monthly run without heat pump data (none chosen): the
+// units' capacity, power, efficiencies and energy are no results, in every
+// language. Every row is walked: a row is either one of the few that the
+// field gives without the heat pumps (listed here) or shows "not computed".
+TEST(CompareResults, EveryHeatPumpRowOfARunWithoutHeatPumpsIsNotComputed) {
+    SavedResultsTable s = twoMethods();
+    for (int m = 0; m < 2; ++m)
+        for (int k = 0; k < 2; ++k) {
+            s.savedTotalCapacity[m][k] = 0.0;
+            s.savedPumpCOP[m][k] = 0.0;
+            s.savedSystemCOP[m][k] = 0.0;
+            s.savedPeakDemand[m][k] = 0.0;
+            s.savedEnergyUsed[m][k] = 0.0;
+        }
+    const CompareRow fromTheField[] = {RowTotalLength,    RowBoreholeNumber, RowBoreholeLength,
+                                       RowSoilTempChange, RowUnitInlet,      RowUnitOutlet,
+                                       RowPeakLoad,       RowFlowRate};
+    for (const char* language : {"409", "411"}) {
+        const ChartTextSource text = test::languageTexts(QString::fromLatin1(language));
+        const QString notComputed = text(18703);
+        ASSERT_FALSE(notComputed.startsWith(QLatin1Char('<'))) << language;
+        for (const bool metric : {false, true}) {
+            const CompareTable t = fillCompareTable(s, metric, text, QLocale::c());
+            for (int row = 0; row < CompareRowCount; ++row) {
+                const bool field = std::find(std::begin(fromTheField), std::end(fromTheField), row) !=
+                                   std::end(fromTheField);
+                for (int m = 0; m < 2; ++m)
+                    for (int k = 0; k < 2; ++k) {
+                        const QString& cell = t.cell(row, 3 * m + k);
+                        if (field)
+                            EXPECT_NE(cell, notComputed) << language << " row " << row;
+                        else
+                            EXPECT_EQ(cell, notComputed)
+                                << language << " row " << row << " mode " << m << " method " << k;
+                    }
+            }
+        }
+    }
+    // A method with heat pump data shows its values again.
+    s.savedPumpCOP[0][0] = 4.0;
+    EXPECT_EQ(fill(s, true).cell(RowPumpCOP, 0), "4.0");
 }

@@ -30,6 +30,7 @@ protected:
                 t.savedFlowRate[m][k] = 30;
                 t.savedInletTemp[m][k] = 32;
                 t.savedPumpCOP[m][k] = 4;
+                t.savedSystemCOP[m][k] = 4; // heat pumps chosen
                 t.savedEnergyUsed[m][k] = 123456;
             }
         }

@@ -106,6 +106,9 @@ CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, in
     const double H = fixedLengthMode ? fixedBoreLength
                                      : vbmath::div(lengths[0] > lengths[1] ? lengths[0] : lengths[1],
                                                    static_cast<double>(a) * b);
+    // A field without depth has no long-term response: no penalty, as the
+    // line source gives for a zero length.
+    if (!(H > 0.0)) return CalcStatus::success();
     const double rb = boreDiameter / 24.0;
     const double alpha = diffusivity / units::SqftDayPerSqmSecond;
     const double Hm = H * units::MetrePerFoot;

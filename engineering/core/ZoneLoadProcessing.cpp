@@ -90,7 +90,8 @@ void CalculateDailyPartLoadFactors(const DesignZoneSource& window, BlockModeValu
 void CalculateSeasonalCOP(const DesignZoneSource& window, ModeValues& installedPower, ModeValues& heatPumpCOP,
                           const ModeValues& peakLoad, const ModeValues& peakPower,
                           const ExtraPowerItems& extraKW, ModeValues& systemCOP, bool hybridRun,
-                          const ModeValues& loadBalancePercent, const ModeValues& unscaledPeakLoad) {
+                          const ModeValues& loadBalancePercent, const ModeValues& unscaledPeakLoad,
+                          const ModeValues& unscaledPeakPower) {
     const int zones = window.zoneNumber();
     for (int m = 0; m < 2; ++m) {
         const size_t mi = static_cast<size_t>(m);
@@ -106,11 +107,11 @@ void CalculateSeasonalCOP(const DesignZoneSource& window, ModeValues& installedP
     }
     if (hybridRun) {
         if (loadBalancePercent[0] != 0.0) {
-            const double d = peakPower[0] + extraKW[0] + extraKW[2] + extraKW[3] + extraKW[5];
+            const double d = unscaledPeakPower[0] + extraKW[0] + extraKW[2] + extraKW[3] + extraKW[5];
             systemCOP[0] = d != 0.0 ? (unscaledPeakLoad[0] / KbtuhPerKw) / d : 0.0;
         }
         if (loadBalancePercent[1] != 0.0) {
-            const double d = peakPower[1] + extraKW[0] + extraKW[2];
+            const double d = unscaledPeakPower[1] + extraKW[0] + extraKW[2];
             systemCOP[1] = d != 0.0 ? (unscaledPeakLoad[1] / KbtuhPerKw) / d : 0.0;
         }
     }

@@ -86,12 +86,15 @@ void CalculateDailyPartLoadFactors(const DesignZoneSource& window, BlockModeValu
 // Installed power (kW), heat pump COP = installed capacity / 3.412 / installed
 // power, and system COP = (peak load / 3.412) / (power at peak + extra items 0
 // and 2); in a hybrid run with a load-balance percentage the system COP is
-// taken against the unscaled peak, with the tower pump and fan (items 3 and
-// 5) added in cooling. Zero denominators give 0.
+// that of the whole system: the unscaled peak load against the unscaled
+// power at peak, with the tower pump and fan (items 3 and 5) added in
+// cooling. Load and power are so taken on the same share, and the system
+// never shows a better efficiency than its units. Zero denominators give 0.
 void CalculateSeasonalCOP(const DesignZoneSource& window, ModeValues& installedPower, ModeValues& heatPumpCOP,
                           const ModeValues& peakLoad, const ModeValues& peakPower,
                           const ExtraPowerItems& extraKW, ModeValues& systemCOP, bool hybridRun,
-                          const ModeValues& loadBalancePercent, const ModeValues& unscaledPeakLoad);
+                          const ModeValues& loadBalancePercent, const ModeValues& unscaledPeakLoad,
+                          const ModeValues& unscaledPeakPower);
 
 // Heat pumps that cannot carry their zone's load in the peak block run at
 // full power and carry their capacity only: per mode, the system COP that

@@ -47,7 +47,7 @@ Processed process(const DesignZoneSource& w) {
     CalculateZonePartLoadRatios(w, p.peakPower, p.zonePower, p.zoneRatio, p.installedCapacity, p.peakBlock);
     CalculateDailyPartLoadFactors(w, p.weighted, p.dailyEnergy, p.peakLoad, {0, 0}, false, p.plf);
     CalculateSeasonalCOP(w, p.installedPower, p.pumpCOP, p.peakLoad, p.peakPower, {1.0, 0, 0.5, 0, 0, 0, 0},
-                         p.systemCOP, false, {0, 0}, {0, 0});
+                         p.systemCOP, false, {0, 0}, {0, 0}, {0, 0});
     CalculateZoneLoadTonHours(w, p.peakTons, p.tonHours);
     return p;
 }
@@ -139,7 +139,7 @@ TEST(ZoneLoadProcessing, ZeroCapacityTiesAndNoZones) {
     CalculateZoneLoadTonHours(none, q.peakTons, q.tonHours);
     EXPECT_EQ(q.peakTons.size(), 1u);
     CalculateSeasonalCOP(none, q.installedPower, q.pumpCOP, q.peakLoad, q.peakPower, {}, q.systemCOP, false,
-                         {0, 0}, {0, 0});
+                         {0, 0}, {0, 0}, {0, 0});
     EXPECT_EQ(q.pumpCOP, (ModeValues{0, 0}));
     EXPECT_EQ(q.systemCOP, (ModeValues{0, 0}));
 }

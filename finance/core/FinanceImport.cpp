@@ -75,6 +75,20 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
             } else {
                 g.eqvFullLoadHours[mode] = 0;
             }
+            // A mode with a load whose heat pumps have no efficiency (none
+            // chosen) had no energy worked out: an efficiency of 0 would
+            // take that energy as none at all.
+            if (g.installedCapacity[mode] > 0 && !(s.seasonalCOP[size_t(mode)] > 0)) {
+                r.message =
+                    ProgramText(18963, QStringLiteral("%1 has no heat pump chosen for %2: its heat pump "
+                                                      "efficiency and energy were not computed, so "
+                                                      "nothing was imported. Choose the heat pumps in "
+                                                      "the loads window, press Calculate in the design "
+                                                      "window, then import again."))
+                        .arg(s.caption, mode == kCooling ? ProgramText(18964, QStringLiteral("cooling"))
+                                                         : ProgramText(18965, QStringLiteral("heating")));
+                return r;
+            }
             g.unitEfficiency[mode] = s.seasonalCOP[size_t(mode)];
             g.circulationPumpInputPower[mode] = s.extraKW[0];
             g.circulationPumpPower[mode] = s.extraKW[1];

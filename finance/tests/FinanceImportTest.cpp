@@ -140,4 +140,41 @@ TEST_F(FinanceImport, FailedImportChangesNothing) {
     }
 }
 
+// A design whose heat pumps have no efficiency in a mode with a load (none
+// chosen) had no energy worked out: the import says what is missing, names
+// the design and the mode, and takes nothing (not an efficiency of 0 and
+// an energy of 0.00). A mode without load needs no heat pump.
+TEST_F(FinanceImport, AnEfficiencyNoRunComputedIsNotImported) {
+    const QStringList before = financeProjectLines(m);
+    struct Case {
+        const char* what;
+        std::array<double, 2> cop;
+        bool heatingLoad;
+        const char* missing; // the mode named; empty: imported
+    } cases[] = {
+        {"no heat pump in either mode", {0, 0}, true, "cooling"},
+        {"none for heating", {4.5, 0}, true, "heating"},
+        {"none for cooling", {0, 3.8}, true, "cooling"},
+        {"none for heating, which has no load", {4.5, 0}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FinanceModel model = m;
+        FinanceImportSource s = boreholeDesign();
+        s.seasonalCOP = c.cop;
+        if (!c.heatingLoad) s.zones = {zone({80, 100, 90, 0}, 1200)};
+        const FinanceImportResult r = importFromDesign(model, s);
+        if (*c.missing == 0) {
+            EXPECT_TRUE(r.ok) << r.message.toStdString();
+            EXPECT_EQ(model.geoSystem.unitEfficiency[kCooling], 4.5);
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.message.contains(s.caption)) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QString::fromLatin1(c.missing))) << r.message.toStdString();
+        EXPECT_EQ(financeProjectLines(model), before);
+        EXPECT_FALSE(model.importedFromDesign);
+    }
+}
+
 } // namespace cvn::fin::test

@@ -77,7 +77,8 @@ PenaltyArguments penaltyArguments(HorizontalDesign& d) {
     PenaltyArguments p;
     if (d.energySlabModeOn) {
         // The pipe lines pair up into strips 2 spacings wide across the slab.
-        const double n = d.energySlabPipeSpacing != 0 ? d.fixedAreaDimensions[0] / (2.0 * d.energySlabPipeSpacing) : 0.0;
+        const double n =
+            d.energySlabPipeSpacing != 0 ? d.fixedAreaDimensions[0] / (2.0 * d.energySlabPipeSpacing) : 0.0;
         p.separation = 2.0 * d.energySlabPipeSpacing;
         p.count = roundEven(n);
         p.diffusivity = d.slabEffectiveDiffusivity;
@@ -235,7 +236,7 @@ void calculatePartLoadFactors(HorizontalDesign& d) {
 void calculateSystemCOP(HorizontalDesign& d) {
     modCalculations::CalculateSeasonalCOP(HorizontalZones(d), d.installedPower, d.heatPumpCOP, d.peakLoad,
                                           d.peakPower, d.extraKW, d.systemCOP, d.hybridRecalculating,
-                                          d.hybridPeakPercent, d.originalPeakLoad);
+                                          d.hybridPeakPercent, d.originalPeakLoad, d.originalPeakPower);
     // Units short of their zone's peak-block load carry their capacity only.
     modCalculations::LimitSystemCOPToCarriedLoad(HorizontalZones(d), d.zonePartLoadRatio, d.peakBlock,
                                                  d.systemCOP);
@@ -316,8 +317,9 @@ bool calculateDesignLengths(HorizontalDesign& d) {
 
 std::vector<CalcMessage> ValidateDesign(const HorizontalDesign& d) {
     std::vector<CalcMessage> m;
-    const double conductivity =
-        d.energySlabModeOn ? 0.7 * d.energySlabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
+    const double conductivity = d.energySlabModeOn
+                                    ? 0.7 * d.energySlabConductivity[0] + 0.3 * d.soilConductivity
+                                    : d.soilConductivity;
     if (d.soilConductivity <= 0 || conductivity <= 0)
         m.push_back(statusMessage(CalcStatus::fail(CalcFailure::NonPositiveConductivity)));
     if (d.soilDiffusivity <= 0 || (d.energySlabModeOn && d.slabEffectiveDiffusivity <= 0))
@@ -404,6 +406,7 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (d.hybridRecalculating) {
         for (int i = 0; i < 2; ++i) {
             d.originalPeakLoad[i] = d.peakLoad[i];
+            d.originalPeakPower[i] = d.peakPower[i];
             d.peakLoad[i] = (1.0 - d.hybridPeakPercent[i] / 100.0) * d.originalPeakLoad[i];
             d.peakPower[i] = (1.0 - d.hybridPeakPercent[i] / 100.0) * d.peakPower[i];
         }
@@ -504,7 +507,12 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     else
         d.heatCoolIndex = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
 
-    if (d.hybridRecalculating) d.peakLoad = d.originalPeakLoad;
+    // The panel shows the whole building's peak, and the heat pumps' power
+    // at that peak: load and power of the same share.
+    if (d.hybridRecalculating) {
+        d.peakLoad = d.originalPeakLoad;
+        d.peakPower = d.originalPeakPower;
+    }
 
     if (isSlinky(d.configurationType)) {
         for (int i = 0; i < 2; ++i) {

@@ -155,8 +155,9 @@ struct HorizontalDesign : DesignCommon {
 
     // ---- results of the loads steps ----
     BlockModeValues blockLoads{}, weeklyBlockLoads{};
-    ModeValues peakLoad{}, originalPeakLoad{}, peakPower{}, installedCapacity{}, dailyEnergy{},
-        partLoadFactor{}, installedPower{}, heatPumpCOP{}, systemCOP{}, seasonalCOP{}, totalTonHours{};
+    ModeValues peakLoad{}, originalPeakLoad{}, originalPeakPower{}, peakPower{}, installedCapacity{},
+        dailyEnergy{}, partLoadFactor{}, installedPower{}, heatPumpCOP{}, systemCOP{}, seasonalCOP{},
+        totalTonHours{};
     ModeIndexes peakBlock{0, 0};
     ZoneModeValues zonePartLoadRatio, zonePower, zonePeakTons, zoneTonHours;
     double annualGroundLoad = 0; // kBtu/h, positive when heating dominates

@@ -111,7 +111,7 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
             ModeResultTexts& m = r.mode[i];
             if (modCalculations::HeatPumpDataMissing(res.heatPumpCOP[i])) {
                 // No heat pump data: the run used no heat pump power.
-                m.totalCapacity = m.pumpCOP = m.systemCOP = text(18703);
+                m.totalCapacity = m.pumpCOP = m.systemCOP = m.peakDemand = text(18703);
                 m.pumpNote = text(18250);
             } else if (res.installedCapacity[i] < res.peakLoad[i]) {
                 m.pumpNote = text(18500).arg(m.totalCapacity, m.peakLoad);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace cvn;
 using namespace cvn::hz;
 using cvn::hz::test::standardDesign;
@@ -596,6 +598,34 @@ TEST(HorizontalHybrid, LoadBalanceSizesTheTowerAndShortensTheLoop) {
     EXPECT_EQ(d.requiredLength, fullLength);
 }
 
+// The hybrid system's efficiency at each share of a mode's peak off the
+// ground loop: the whole peak load against the heat pumps' whole power at
+// peak (by hand: 35 of 48 kBtu/h at 3.5 kW plus 24 of 24 at 2.0 kW in
+// cooling, 25 of 36 at 3.0 plus 14 of 18 at 1.6 in heating; the standard
+// design has no extra power). The panel's peak load and peak demand are of
+// the same share, and the system never shows more than its units' COP.
+class HorizontalHybridShare : public ::testing::TestWithParam<std::tuple<int, double>> {};
+
+TEST_P(HorizontalHybridShare, SystemCOPIsTheWholeSystemsAndNeverAboveTheUnits) {
+    const auto [mode, share] = GetParam();
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(SetLoadBalance(d, mode, share).ok());
+    const double power[2] = {3.5 * 35 / 48 + 2.0, 3.0 * 25 / 36 + 1.6 * 14 / 18}; // kW
+    const double load[2] = {59, 39};                                              // kBtu/h
+    const double unitCOP[2] = {72 / 3.412 / 5.5, 54 / 3.412 / 4.6};
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_NEAR(d.systemCOP[m], load[m] / 3.412 / power[m], 1e-9) << "mode " << m;
+        EXPECT_NEAR(d.heatPumpCOP[m], unitCOP[m], 1e-9) << "mode " << m;
+        EXPECT_LE(d.systemCOP[m], d.heatPumpCOP[m]) << "mode " << m;
+        EXPECT_NEAR(d.peakLoad[m], load[m], 1e-9) << "mode " << m;
+        EXPECT_NEAR(d.peakPower[m], power[m], 1e-9) << "mode " << m;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, HorizontalHybridShare,
+                         ::testing::Combine(::testing::Values(0, 1),
+                                            ::testing::Values(0.0, 10.0, 25.0, 50.0, 75.0, 90.0, 100.0)));
+
 TEST(HorizontalHybrid, PeakOnlyKeepsTheAnnualLoadInTheGround) {
     HorizontalDesign d = standardDesign();
     ASSERT_TRUE(SetLoadBalance(d, 1, 40).ok());
@@ -706,6 +736,11 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
             EXPECT_EQ(t.mode[0].pumpNote, QStringLiteral("36.0 < 300.0"));
             EXPECT_EQ(t.mode[0].totalCapacity, QStringLiteral("36.0"));
             EXPECT_TRUE(t.mode[1].pumpNote.isEmpty()); // 36 kBtu/h carries the 25 kBtu/h heating peak
+            // Half of the cooling peak on a tower: the units still carry 36
+            // kBtu/h at full power, the same EER (it read 27.7 with the
+            // power at the ground's share).
+            ASSERT_TRUE(SetLoadBalance(d, 0, 50).ok());
+            EXPECT_NEAR(d.systemCOP[0] * 3.412, c.systemEER, 1e-9);
         } else {
             // The ground takes the building's load alone: no heat pump power.
             EXPECT_EQ(d.peakPower, (ModeValues{0, 0}));
@@ -714,6 +749,7 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
                 EXPECT_EQ(t.mode[m].totalCapacity, QStringLiteral("n/c"));
                 EXPECT_EQ(t.mode[m].pumpCOP, QStringLiteral("n/c"));
                 EXPECT_EQ(t.mode[m].systemCOP, QStringLiteral("n/c"));
+                EXPECT_EQ(t.mode[m].peakDemand, QStringLiteral("n/c")); // no "0.0"
                 EXPECT_EQ(t.mode[m].pumpNote, QStringLiteral("18250"));
             }
         }

@@ -246,6 +246,11 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
     const WindowKind linkKind = windowKindOfFormName(link);
     if (name == QLatin1String("ManufacturerTextLabel") || name == QLatin1String("SeriesTextLabel")) {
         const bool manufacturer = name == QLatin1String("ManufacturerTextLabel");
+        // A design calculated with no heat pump chosen lists none: what the
+        // loads window's catalogue boxes show is no unit of the design.
+        const QString notComputed = GetResourceText(18703);
+        if (w.CASystemCOPLabel(0) == notComputed && w.CASystemCOPLabel(1) == notComputed)
+            return ProgramText(18966, QStringLiteral("No heat pump chosen"));
         if (link.isEmpty()) return GetResourceText(manufacturer ? 9112 : 9113);
         if (linkKind == WindowKind::ZoneManager)
             return manufacturer ? zoneManager(w).HPManufacturerCombo() : zoneManager(w).HPSeriesCombo();

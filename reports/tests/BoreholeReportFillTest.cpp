@@ -1,5 +1,6 @@
 // The borehole project reports filled from a borehole window: the layouts'
 // labels by name, in both unit systems, linked and not linked.
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "reports/core/BoreholeReportPart.h"
 #include "reports/core/ProjectReportFill.h"
@@ -509,6 +510,20 @@ TEST(BoreholeReportFill, HeatPumpBlockFollowsTheLink) {
         EXPECT_EQ(caption(l, QStringLiteral("LoadsFilenameLabel")), QStringLiteral("office.zon"));
         EXPECT_EQ(caption(l, QStringLiteral("CommentsLabel")), QStringLiteral("Comments"));
         EXPECT_EQ(caption(l, QStringLiteral("CommentsTextLabel")), QStringLiteral("Phase one."));
+    }
+    {
+        // Calculated with no heat pump chosen (both efficiencies not
+        // computed): no catalogue unit is listed as the design's.
+        FakeBoreholeWindow none = w;
+        none.t.set(QStringLiteral("CASystemCOPLabel(0)"), GetResourceText(18703));
+        none.t.set(QStringLiteral("CASystemCOPLabel(1)"), GetResourceText(18703));
+        const ReportLayout l = filled(ProjectReportKind::BH, none);
+        for (const char* label : {"ManufacturerTextLabel", "SeriesTextLabel"})
+            EXPECT_EQ(caption(l, QString::fromLatin1(label)), GetResourceText(18966)) << label;
+        // One mode with heat pumps: the unit is the design's.
+        none.t.set(QStringLiteral("CASystemCOPLabel(0)"), QStringLiteral("13.6"));
+        EXPECT_EQ(caption(filled(ProjectReportKind::BH, none), QStringLiteral("ManufacturerTextLabel")),
+                  QStringLiteral(" Acme"));
     }
     zm.workingZone = QStringLiteral("  ");
     EXPECT_EQ(caption(filled(ProjectReportKind::BH, w), QStringLiteral("LoadsFilenameLabel")),

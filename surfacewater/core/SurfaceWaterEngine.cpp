@@ -256,7 +256,7 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
                                                  d.totalCapacity, d.peakBlock);
     const ModeValues none{};
     modCalculations::CalculateSeasonalCOP(zones, d.ratedPower, d.pumpCOP, d.peakLoad, d.peakPower, d.extraKW,
-                                          d.systemCOP, false, none, none);
+                                          d.systemCOP, false, none, none, none);
     // Units short of their zone's peak-block load carry their capacity only.
     modCalculations::LimitSystemCOPToCarriedLoad(zones, d.partLoadRatio, d.peakBlock, d.systemCOP);
     d.seasonalCOP = d.pumpCOP;

@@ -42,7 +42,7 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         t.systemCOP[m] = Format(r.systemCOP[m] * eer, cop);
         if (modCalculations::HeatPumpDataMissing(r.pumpCOP[m])) {
             // No heat pump data: the run used no heat pump power.
-            t.capacity[m] = t.pumpCOP[m] = t.systemCOP[m] = GetResourceText(18703);
+            t.capacity[m] = t.pumpCOP[m] = t.systemCOP[m] = t.peakDemand[m] = GetResourceText(18703);
             t.pumpNote[m] = GetResourceText(18250);
         } else if (r.totalCapacity[m] < r.peakLoad[m]) {
             t.pumpNote[m] = GetResourceText(18500).arg(t.capacity[m], t.peakLoad[m]);

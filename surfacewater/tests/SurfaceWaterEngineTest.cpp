@@ -283,6 +283,7 @@ TEST(SurfaceWaterEngine, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResults
                 EXPECT_EQ(t.capacity[m], GetResourceText(18703)) << m;
                 EXPECT_EQ(t.pumpCOP[m], GetResourceText(18703)) << m;
                 EXPECT_EQ(t.systemCOP[m], GetResourceText(18703)) << m;
+                EXPECT_EQ(t.peakDemand[m], GetResourceText(18703)) << m; // no "0.0"
                 EXPECT_EQ(t.pumpNote[m], GetResourceText(18250)) << m;
             }
         }

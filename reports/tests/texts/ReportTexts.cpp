@@ -215,6 +215,8 @@ const std::map<int32_t, std::string>& texts() {
         {14407, "Grout Conductivity"},
         {14408, "Pile [Diameter | Wall]"},
         {14417, "Depth of Insulation"},
+        {18703, "not computed"},
+        {18966, "No heat pump chosen"},
         {9315, "Project Report Options Dialog"},
         {9316, "Project Report Selection"},
         {9043, "Input Data with Loads Form"},
