@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <atomic>
+#include <cmath>
 #include <set>
 
 namespace cvn {
@@ -456,15 +458,42 @@ bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vecto
     return true;
 }
 
+namespace {
+
+// A value as its column holds it once written again: a text column keeps
+// texts (a number stored there, in a file written elsewhere, becomes its
+// shortest exact text, which the column then keeps), a number column keeps
+// numbers (a text in it that reads as a number becomes that number). Rows
+// read this way read back the same after a rewrite.
+QVariant asColumnHolds(const QVariant& v, const QString& type) {
+    if (!v.isValid() || v.isNull()) return v;
+    const bool text = v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+    if (type == QLatin1String("TEXT")) return text ? v : QVariant(v.toString());
+    if (!text || (type != QLatin1String("REAL") && type != QLatin1String("INTEGER"))) return v;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return v;
+    if (type == QLatin1String("INTEGER") && d == std::floor(d) && std::fabs(d) < 9.0e15)
+        return QVariant(static_cast<qlonglong>(d));
+    return QVariant(d);
+}
+
+} // namespace
+
 std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) const {
     std::vector<QMap<QString, QVariant>> result;
     QSqlQuery q(database());
     if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)))) return result;
+    QHash<QString, QString> types;
+    for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
+        if (t.name == table)
+            for (const ReportColumn& c : t.columns)
+                types.insert(c.name, c.type);
     while (q.next()) {
         const QSqlRecord r = q.record();
         QMap<QString, QVariant> row;
         for (int i = 0; i < r.count(); ++i)
-            row.insert(r.fieldName(i), r.value(i));
+            row.insert(r.fieldName(i), asColumnHolds(r.value(i), types.value(r.fieldName(i))));
         result.push_back(std::move(row));
     }
     return result;

@@ -90,6 +90,51 @@ TEST(ReportDatabase, AnOlderFileGetsItsMissingColumnsAndKeepsItsRows) {
     EXPECT_EQ(db->rows(QStringLiteral("Project Table")).size(), 1u);
 }
 
+// A file written elsewhere (or damaged) may hold a number in a text column
+// or a number's text in a number column: the rows read as the columns hold them once
+// written again, so a rewrite reads back the same rows, to the last digit
+// (SQLite keeps 15 digits of a number it turns into text).
+TEST(ReportDatabase, ValuesReadAsTheirColumnsHoldThemAndARewriteReadsBackTheSame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvn2.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("elsewhere"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"Project Table\" (\"Project ID\" INTEGER)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Project Table\" VALUES ('1')")));
+        // Values stored before the columns were given their types.
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "CREATE TABLE \"Field Temp Table\" (\"Project ID\", \"Time\", \"Power\", \"Q\")")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "INSERT INTO \"Field Temp Table\" VALUES ('1', 1.8440686654410704e-307, 'abc', '2.5')")));
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "UPDATE sqlite_master SET sql = 'CREATE TABLE \"Field Temp Table\" (\"Project ID\" INTEGER, "
+            "\"Time\" TEXT, \"Power\" REAL, \"Q\" REAL)' WHERE name = 'Field Temp Table'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("elsewhere"));
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    const auto before = db->rows(QStringLiteral("Field Temp Table"));
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].value(QStringLiteral("Time")), QVariant(QStringLiteral("1.8440686654410704e-307")));
+    EXPECT_EQ(before[0].value(QStringLiteral("Power")), QVariant(QStringLiteral("abc")));
+    EXPECT_EQ(before[0].value(QStringLiteral("Project ID")), QVariant(qlonglong(1)));
+    EXPECT_EQ(before[0].value(QStringLiteral("Q")), QVariant(2.5));
+    std::vector<ReportValues> values(1);
+    for (auto it = before[0].constBegin(); it != before[0].constEnd(); ++it)
+        values[0].emplace_back(it.key(), it.value());
+    ASSERT_TRUE(db->replaceRows(QStringLiteral("Field Temp Table"), values, &error)) << error.toStdString();
+    db.reset();
+    db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->rows(QStringLiteral("Field Temp Table")), before);
+}
+
 TEST(ReportDatabase, FieldTemperatureRowsAreRewrittenOnePerStepInOrder) {
     QTemporaryDir dir;
     QString error;
