@@ -228,7 +228,10 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
 void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
     s.by = LoadsSplitBy(readIndexLine(in, TextLoadsSplitBy, 0, 2));
     s.designDay = readFlagLine(in);
-    const InputRule share{nameOf(TextLoadsSplitShare), 0.0, 1.0};
+    InputRule share;
+    share.name = nameOf(TextLoadsSplitShare);
+    share.min = 0.0;
+    share.max = 1.0;
     for (double* f : {&s.totalFraction[0], &s.totalFraction[1], &s.peakFraction[0], &s.peakFraction[1]}) {
         if (!in.checksRanges()) {
             *f = anyNumber(in, share.name);

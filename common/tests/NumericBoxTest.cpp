@@ -244,7 +244,10 @@ TEST(InputWidgetsTest, FindsEveryNamedInputAndTheRuleItsBoxHolds) {
     auto* ruled = new QLineEdit(&win.w);
     ruled->setObjectName("RuledText");
     BoxConfig cfg = inletTempConfig();
-    cfg.inputRule = InputRule{QStringLiteral("Inlet"), 0.0, 100.0};
+    cfg.inputRule = InputRule{};
+    cfg.inputRule->name = QStringLiteral("Inlet");
+    cfg.inputRule->min = 0.0;
+    cfg.inputRule->max = 100.0;
     win.box(ruled, cfg);
     auto* plain = new QLineEdit(&win.w);
     plain->setObjectName("PlainText");
