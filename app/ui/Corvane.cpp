@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -924,6 +925,7 @@ void Corvane::placeUnplacedChildren() {
 }
 
 void Corvane::setMenuAndToolbarTexts() {
+    rebuildWindowList(); // in the language now loaded
     for (const auto& [action, text] : m_captions) {
         if (!text) continue;
         const QString t = text();
@@ -941,6 +943,13 @@ void Corvane::rebuildWindowList() {
     m_windowMenu->clear();
     const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     int number = 0;
+    // The menu is never empty: an empty menu does not drop down, and the
+    // menu bar then stopped opening it for the rest of the session.
+    const auto sayNone = qScopeGuard([this, &number] {
+        if (number > 0) return;
+        m_windowMenu->addAction(ProgramText(19020, QStringLiteral("No windows open")))->setEnabled(false);
+        assignAccessKeys(m_windowMenu);
+    });
     for (QMdiSubWindow* sub : windows) {
         if (sub == m_splashWindow) continue;
         // Numbered as desktop programs number their open windows: the first
