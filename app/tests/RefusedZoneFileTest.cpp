@@ -2,6 +2,7 @@
 // nothing: one message names the zone file, its line and the input, and no
 // loads window it opened for the design stays behind.
 
+#include "borehole/core/BoreholeDesign.h"
 #include "common/core/FileFields.h"
 #include "common/core/Folders.h"
 #include "common/core/TextFile.h"
@@ -71,4 +72,59 @@ TEST_P(RefusedZoneFile, ADesignWhoseZoneFileIsRefusedOpensNothingAndSaysWhere) {
         EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
     // The session goes on: the next new design opens as any new one.
     EXPECT_NE(newDesign(), nullptr);
+}
+
+namespace {
+using RefusedTowerValue = DesignWindows;
+} // namespace
+
+// A borehole design file whose cooling tower value is past what the window
+// can show opens nothing: one message names the file, the line and the input.
+TEST_F(RefusedTowerValue, ABoreholeFileWithATowerValueTooLargeOpensNothingAndSaysWhere) {
+    const QString docs = documentsFolder();
+    auto* design = dynamic_cast<frmBHDesign*>(newDesign(kDesignKindItems[0]));
+    ASSERT_NE(design, nullptr);
+    // Marks to find the lines by.
+    BoreholeDesign& d = design->design();
+    d.condenserCapacity = 1234.5;
+    d.minCondenserCapacity = 2345.5;
+    d.coolingTowerFlow = 3456.5;
+    d.coolingRange = 45.5;
+    const QString path = docs + QStringLiteral("/tower.cvn");
+    ASSERT_TRUE(D(design)->saveCVNFile(path));
+    closeAll();
+    const QStringList lines = readTextLines(path);
+    const struct {
+        const char* mark;
+        const char* input;
+    } cases[] = {{"1234.5", "Condenser capacity"},
+                 {"2345.5", "Minimum condenser capacity"},
+                 {"3456.5", "Cooling tower flow rate"},
+                 {"45.5", "Cooling range"}};
+    for (const auto& c : cases) {
+        const qsizetype at = lines.indexOf(QString::fromLatin1(c.mark));
+        ASSERT_GE(at, 0) << c.mark;
+        for (const char* value : {"1E+12", "-1E+12"}) {
+            SCOPED_TRACE(std::string(c.input) + " = " + value);
+            QStringList edited = lines;
+            edited[at] = QString::fromLatin1(value);
+            const QString bad = docs + QStringLiteral("/tower too large.cvn");
+            QFile f(bad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write((edited.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+            f.close();
+            messages.clear();
+            w->LoadDesignerFile(bad);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
+            EXPECT_EQ(w->registry().windowCounter, 0);
+            ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+            const QString told = messages[0];
+            EXPECT_TRUE(told.contains(QStringLiteral("tower too large.cvn")) &&
+                        told.contains(QStringLiteral("line %1:").arg(at + 1)) &&
+                        told.contains(QString::fromLatin1(c.input)))
+                << told.toStdString();
+            closeAll();
+        }
+    }
 }

@@ -88,6 +88,24 @@ double readStoredLine(LineReader& in) {
     return anyNumber(in, nameOf(TextStoredResult));
 }
 
+namespace {
+constexpr int TextCondenserCapacity = 18807, TextMinimumCondenserCapacity = 18808, TextCoolingTowerFlow = 18809,
+              TextCoolingRange = 18810;
+
+// A cooling tower value of a hybrid design (kBtu/h, gpm, °F). The window
+// shows each as a whole number in either unit system: a value past 1E+08
+// is refused here, naming the line, rather than overflowing there.
+double readTowerLine(LineReader& in, int nameId) {
+    InputRule rule;
+    rule.name = nameOf(nameId);
+    rule.min = -1e8;
+    rule.max = 1e8;
+    if (!in.checksRanges()) return anyNumber(in, rule.name);
+    const QString field = in.line();
+    return readRuled(rule, field, in.fileName(), in.lineNumber());
+}
+} // namespace
+
 // Line numbers in the comments are those of the design file body.
 void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d) {
     w.number(d.flowRate);
@@ -400,10 +418,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
 
     if (v >= 2.1) { // B73-B86
         d.hybridLoadPercent[0] = readStoredLine(in);
-        d.condenserCapacity = readStoredLine(in);
-        d.minCondenserCapacity = readStoredLine(in);
-        d.coolingTowerFlow = readStoredLine(in);
-        d.coolingRange = readStoredLine(in);
+        d.condenserCapacity = readTowerLine(in, TextCondenserCapacity);
+        d.minCondenserCapacity = readTowerLine(in, TextMinimumCondenserCapacity);
+        d.coolingTowerFlow = readTowerLine(in, TextCoolingTowerFlow);
+        d.coolingRange = readTowerLine(in, TextCoolingRange);
         d.coolingTowerHours = readStoredLine(in);
         d.towerMotorEfficiency[0] = readRuledLine(in, BhInput::MotorEfficiency);
         d.temperaturePenalty[0] = readStoredLine(in);
