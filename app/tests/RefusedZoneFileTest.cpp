@@ -128,3 +128,4 @@ TEST_F(RefusedTowerValue, ABoreholeFileWithATowerValueTooLargeOpensNothingAndSay
         }
     }
 }
+
