@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QSet>
 #include <QTimer>
@@ -94,6 +95,11 @@ struct CommandGuard : ManagerFixture {
             if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         });
         modalCloser.start(20);
+        // Every file dialog answers a design file, which the stand-ins read.
+        dialogAnswer = docs + QStringLiteral("/guarded.cvn");
+        QFile f(dialogAnswer);
+        f.open(QIODevice::WriteOnly);
+        f.write("Corvane Data File Version 10.0\r\nBorehole Design\r\n");
     }
     void TearDown() override {
         standInFault() = {};
@@ -115,21 +121,13 @@ struct CommandGuard : ManagerFixture {
     QTimer modalCloser;
 };
 
-// The commands: every item of the menu bar and the toolbar.
+// The commands: every item of the main window's menus (the menu bar's and
+// the popup menus it offers other windows) and of the toolbar.
 QList<QAction*> commandsOf(Corvane& w) {
     QList<QAction*> all;
-    QList<QMenu*> menus;
-    for (QAction* top : w.menuBar()->actions())
-        if (top->menu()) menus << top->menu();
-    while (!menus.isEmpty()) {
-        QMenu* menu = menus.takeFirst();
-        for (QAction* a : menu->actions()) {
-            if (a->menu())
-                menus << a->menu();
-            else if (!a->isSeparator())
-                all << a;
-        }
-    }
+    for (QMenu* menu : w.findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (!a->menu() && !a->isSeparator() && !all.contains(a)) all << a;
     for (QToolBar* bar : w.findChildren<QToolBar*>())
         for (QAction* a : bar->actions())
             if (!a->isSeparator() && !all.contains(a)) all << a;
