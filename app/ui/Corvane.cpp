@@ -997,8 +997,13 @@ bool Corvane::runCommand(const std::function<bool()>& command) {
     QList<QPointer<QWidget>> before;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         before << sub;
+    // Windows of their own (a graph beside the frame), not popups or tips.
+    auto ownWindow = [this](QWidget* top) {
+        const Qt::WindowType type = top->windowType();
+        return top != this && top->isVisible() && (type == Qt::Window || type == Qt::Dialog);
+    };
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != this && top->isWindow() && top->isVisible()) before << top;
+        if (ownWindow(top)) before << top;
     std::exception_ptr error;
     bool told = false;
     try {
@@ -1015,12 +1020,14 @@ bool Corvane::runCommand(const std::function<bool()>& command) {
     };
     // Deleted, not closed: a half-made window has nothing to save, and its
     // close questions would ask about what the user never saw.
+    // (Held by QPointer: a window that goes with another is not met twice.)
+    QList<QPointer<QWidget>> made;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        if (opened(sub)) delete sub;
+        if (opened(sub)) made << sub;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != this && top->isWindow() && top->isVisible() && qobject_cast<QMenu*>(top) == nullptr &&
-            opened(top))
-            delete top;
+        if (ownWindow(top) && opened(top)) made << top;
+    for (const QPointer<QWidget>& x : made)
+        delete x.data();
     if (!told) MsgBox(this, commandStoppedMessage(error), vbExclamation);
     return true;
 }
