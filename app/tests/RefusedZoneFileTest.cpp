@@ -1,6 +1,7 @@
-// A design whose zone file is refused when the design is opened opens
-// nothing: one message names the zone file, its line and the input, and no
-// loads window it opened for the design stays behind.
+// A design file refused when it is opened opens nothing: one message names
+// the file, its line and the input, and no loads window opened for the
+// design stays behind. The zone file a linked design names, and a borehole
+// design's cooling tower values past what its window can show.
 
 #include "borehole/core/BoreholeDesign.h"
 #include "common/core/FileFields.h"
