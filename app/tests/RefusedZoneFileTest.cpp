@@ -130,3 +130,38 @@ TEST_F(RefusedTowerValue, ABoreholeFileWithATowerValueTooLargeOpensNothingAndSay
     }
 }
 
+// The count of a design's comment lines, refused, is named with its file
+// and line, in every kind of design.
+TEST_P(RefusedZoneFile, ARefusedCommentCountIsNamed) {
+    const QString docs = documentsFolder();
+    QWidget* design = newDesign();
+    ProjectInfo info = D(design)->projectInformation();
+    info.comments = QStringLiteral("first remark\r\nsecond remark");
+    D(design)->setProjectInformation(info);
+    const QString path = docs + QStringLiteral("/comments.cvn");
+    ASSERT_TRUE(D(design)->saveCVNFile(path));
+    closeAll();
+    const QStringList lines = readTextLines(path);
+    const qsizetype at = lines.indexOf(QStringLiteral("first remark")) - 1;
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(lines[at], QStringLiteral("2"));
+    for (const char* value : {"1E+12", "-1", "2.5E+09"}) {
+        SCOPED_TRACE(value);
+        QStringList edited = lines;
+        edited[at] = QString::fromLatin1(value);
+        const QString bad = docs + QStringLiteral("/comments refused.cvn");
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((edited.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        f.close();
+        messages.clear();
+        w->LoadDesignerFile(bad);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        for (const QString& part : {QStringLiteral("comments refused.cvn"),
+                                    QStringLiteral("line %1").arg(at + 1), QStringLiteral("Comment lines")})
+            EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
+        closeAll();
+    }
+}
