@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace cvn::app {
@@ -17,6 +18,8 @@ QString commandErrorDescription(const std::exception_ptr& error) {
         if (error) std::rethrow_exception(error);
     } catch (const VbError& e) {
         return e.messageText();
+    } catch (const std::bad_alloc&) {
+        return VbError(ErrOutOfMemory).messageText();
     } catch (const InputRefused& e) {
         return e.refusal().message();
     } catch (const std::exception& e) {
@@ -28,6 +31,20 @@ QString commandErrorDescription(const std::exception_ptr& error) {
 
 QString commandErrorMessage(const std::exception_ptr& error) {
     return GetResourceText(TextCommandStopped).arg(commandErrorDescription(error));
+}
+
+QString commandStoppedMessage(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const VbError&) {
+        return commandErrorDescription(error);
+    } catch (const InputRefused&) {
+        return commandErrorDescription(error);
+    } catch (const std::bad_alloc&) {
+        return commandErrorDescription(error);
+    } catch (...) {
+    }
+    return commandErrorMessage(error);
 }
 
 } // namespace cvn::app

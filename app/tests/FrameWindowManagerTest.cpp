@@ -43,6 +43,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextStream>
@@ -424,6 +425,40 @@ const char* const kMenuWindows[] = {
     "PipeProperties", "Conversions",           "mnuDesignerInformation"};
 
 } // namespace
+
+// The Window menu drops down each time its title is clicked: also after it
+// was opened while no child window was open (it then says so), with one to
+// eight design windows open, each listed.
+TEST_F(WmFrame, TheWindowMenuDropsDownEachTimeItIsOpened) {
+    start(1033, false);
+    QMenuBar* bar = w->menuBar();
+    QMenu* list = w->menu(QStringLiteral("Window"));
+    // Clicks the menu's title; true when the menu dropped down showing its
+    // items (it is closed again with Escape).
+    auto dropsDown = [&] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(list->menuAction()).center());
+        const bool shown = QTest::qWaitFor(
+            [&] { return list->isVisible() && !list->actions().isEmpty() && list->height() > 8; }, 1000);
+        if (list->isVisible()) QTest::keyClick(list, Qt::Key_Escape);
+        if (bar->activeAction()) QTest::keyClick(bar, Qt::Key_Escape);
+        QTest::qWait(50);
+        return shown;
+    };
+    auto listed = [&] {
+        int n = 0;
+        for (QAction* a : list->actions())
+            n += a->isEnabled() && a->isCheckable() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(dropsDown()) << "no window open";
+    EXPECT_EQ(listed(), 0);
+    EXPECT_TRUE(dropsDown()) << "no window open, again";
+    for (int windows = 1; windows <= 8; ++windows) {
+        open("NewBorehole");
+        ASSERT_TRUE(dropsDown()) << windows << " windows open";
+        EXPECT_EQ(listed(), windows);
+    }
+}
 
 TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
     if (HasFatalFailure() || IsSkipped()) return;

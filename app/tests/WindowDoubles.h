@@ -3,6 +3,7 @@
 // tests: they keep the members of their contracts, record the calls the
 // main window makes and close through the registry as the real windows do.
 
+#include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "common/core/TextFile.h"
 #include "contracts/core/DesignModule.h"
@@ -17,10 +18,31 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
 namespace cvn::app::test {
+
+// A fault the stand-ins raise where a real window's code could fail: set,
+// the next stand-in call that may fail runs it (once), as a window whose
+// file, engine or memory failed would.
+struct StandInFault {
+    std::function<void()> raise; // throws
+    QStringList reached;         // where it was raised
+};
+inline StandInFault& standInFault() {
+    static StandInFault f;
+    return f;
+}
+inline void mayFail(const char* where) {
+    StandInFault& f = standInFault();
+    if (!f.raise) return;
+    const std::function<void()> raise = std::exchange(f.raise, nullptr);
+    f.reached << QString::fromLatin1(where);
+    raise();
+}
 
 // ---- A design window ----------------------------------------------------------
 
@@ -52,12 +74,16 @@ public:
     void setImgLinkLight(int i, bool v) override { lights[size_t(i)] = v; }
     void TransferLoadsVariablesIn() override {
         calls << QStringLiteral("TransferLoadsVariablesIn");
+        mayFail("TransferLoadsVariablesIn");
         if (home) {
             series = home->activeSeries();
             zones = home->zoneNumber();
         }
     }
-    void TransferLoadsVariablesOut() override { calls << QStringLiteral("TransferLoadsVariablesOut"); }
+    void TransferLoadsVariablesOut() override {
+        calls << QStringLiteral("TransferLoadsVariablesOut");
+        mayFail("TransferLoadsVariablesOut");
+    }
     void Form_Activate() override { calls << QStringLiteral("Form_Activate"); }
     QString activeSeries() const override { return series; }
     void setActiveSeries(const QString& s) override { series = s; }
@@ -71,6 +97,7 @@ public:
     void setWorkingZoneFile(const QString& f) override { zoneFile = f; }
     int checkZoneFile() override {
         calls << QStringLiteral("checkZoneFile");
+        mayFail("checkZoneFile");
         if (zoneAnswer == 2) m.registry().saveCancelled = true;
         return zoneAnswer;
     }
@@ -83,7 +110,10 @@ public:
             MetricCheck_Click();
         }
     }
-    void MetricCheck_Click() override { calls << QStringLiteral("MetricCheck_Click"); }
+    void MetricCheck_Click() override {
+        calls << QStringLiteral("MetricCheck_Click");
+        mayFail("MetricCheck_Click");
+    }
 
     // ---- Files ----
     QString FileName() const override { return fileName; }
@@ -94,6 +124,7 @@ public:
     void setCurrentFileCheck(bool on) override { fileCheck = on; }
     bool saveCVNFile(const QString& path) override {
         calls << QStringLiteral("saveCVNFile(%1)").arg(path);
+        mayFail("saveCVNFile");
         if (failWrites) return false;
         cvn::TextFileWriter w;
         w.line(QStringLiteral("Corvane Data File Version 10.0")).line(QStringLiteral("Borehole Design"));
@@ -103,7 +134,10 @@ public:
         calls << QStringLiteral("saveINIFile");
         return true;
     }
-    void Print_Click() override { calls << QStringLiteral("Print_Click(%1)").arg(m.registry().PrintOption); }
+    void Print_Click() override {
+        calls << QStringLiteral("Print_Click(%1)").arg(m.registry().PrintOption);
+        mayFail("Print_Click");
+    }
     double percentPeakHybrid(int mode) const override { return peakPercent[size_t(mode)]; }
     double percentTotalHybrid(int mode) const override { return totalPercent[size_t(mode)]; }
     cvn::ProjectInfo projectInformation() const override { return project; }
@@ -155,6 +189,7 @@ public:
     void setDesignLinkID(int id) override { linkId = id; }
     void TransferCall(int incomingID) override {
         calls << QStringLiteral("TransferCall(%1)").arg(incomingID);
+        mayFail("TransferCall");
     }
     int MetricCheck() const override { return metric; }
     void setMetricCheck(int v) override { metric = v; }
@@ -223,6 +258,7 @@ public:
     void createNewLoads(bool, const double[2], const double[2]) override {}
     void ExportHybridFile(double p0, double p1, double t0, double t1) override {
         exportRequests.push_back({p0, p1, t0, t1});
+        mayFail("ExportHybridFile");
         if (writeTables) {
             const QString docs = m.mainWindow().specialFolderDocumentsPath();
             cvn::writeFileAtomically(docs + "/Hyb_Monthly.hyb", monthlyBytes);
@@ -273,6 +309,14 @@ struct Doubles {
             f.load = [this](QWidget* w) {
                 auto* d = static_cast<FakeDesignWindow*>(w);
                 d->calls << QStringLiteral("Form_Load");
+                if (standInFault().raise) {
+                    // A design that opens its loads window and then fails,
+                    // as one whose zone file is refused.
+                    const std::function<void()> later = std::exchange(standInFault().raise, nullptr);
+                    m.mainWindow().mnuZoneManage_Click();
+                    standInFault().raise = later;
+                    mayFail("design load");
+                }
                 if (m.registry().openCall) {
                     // The window reads the file it is opened for.
                     const QString path = m.registry().designModuleFilename;
@@ -296,6 +340,7 @@ struct Doubles {
                     static_cast<FakeDesignWindow*>(w)->calls << QStringLiteral("hideResultsButtons");
                 };
                 f.gridLayout = [this](QWidget*, CorvaneWindowManager::GridLayout& layout) {
+                    mayFail("gridLayout");
                     if (!gridFromFile) return false;
                     layout = grid;
                     return true;
@@ -306,6 +351,7 @@ struct Doubles {
         for (const QString& form : {cvn::app::ZoneManagerForm, cvn::app::AvgBlockForm}) {
             CorvaneWindowManager::LoadsFactory f;
             f.create = [this, form](CorvaneWindowManager& mm) -> QWidget* {
+                mayFail("loads create");
                 auto* w = new FakeLoadsWindow(mm, form);
                 w->setAttribute(Qt::WA_DeleteOnClose);
                 loads.push_back(w);

@@ -1,5 +1,6 @@
 #include "app/ui/Corvane.h"
 
+#include "app/core/CommandErrors.h"
 #include "app/core/DesktopOpener.h"
 #include "app/core/ProgramConstants.h"
 #include "app/core/ShippedData.h"
@@ -40,6 +41,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -452,7 +454,7 @@ void Corvane::buildMenus() {
         connect(a, &QAction::triggered, this, [this, a, toggles](bool nowChecked) {
             // The piping window decides the check mark.
             if (toggles) a->setChecked(!nowChecked);
-            m_windowManager->pipingMenuCommand(a);
+            runCommand([&] { return m_windowManager->pipingMenuCommand(a); });
         });
         return a;
     };
@@ -923,6 +925,7 @@ void Corvane::placeUnplacedChildren() {
 }
 
 void Corvane::setMenuAndToolbarTexts() {
+    rebuildWindowList(); // in the language now loaded
     for (const auto& [action, text] : m_captions) {
         if (!text) continue;
         const QString t = text();
@@ -940,6 +943,13 @@ void Corvane::rebuildWindowList() {
     m_windowMenu->clear();
     const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     int number = 0;
+    // The menu is never empty: an empty menu does not drop down, and the
+    // menu bar then stopped opening it for the rest of the session.
+    const auto sayNone = qScopeGuard([this, &number] {
+        if (number > 0) return;
+        m_windowMenu->addAction(ProgramText(19020, QStringLiteral("No windows open")))->setEnabled(false);
+        assignAccessKeys(m_windowMenu);
+    });
     for (QMdiSubWindow* sub : windows) {
         if (sub == m_splashWindow) continue;
         // Numbered as desktop programs number their open windows: the first
@@ -974,14 +984,52 @@ void Corvane::runStartupStep(const char* step, const std::function<void()>& body
 }
 
 void Corvane::runWindowCommand(const std::function<void()>& body) {
-    try {
+    runCommand([&] {
         body();
-    } catch (const std::bad_alloc&) {
-        ShowErrorMessage(this, VbError(ErrOutOfMemory).messageText());
-    } catch (const VbError& e) {
-        if (e.number() == ErrOutOfMemory) ShowErrorMessage(this, e.messageText());
-    } catch (const std::exception&) {
+        return true;
+    });
+}
+
+bool Corvane::runCommand(const std::function<bool()>& command) {
+    const MessageScope once;
+    // The windows open before the command: what it opened besides them goes
+    // again when an error stops it.
+    QList<QPointer<QWidget>> before;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        before << sub;
+    // Windows of their own (a graph beside the frame), not popups or tips.
+    auto ownWindow = [this](QWidget* top) {
+        const Qt::WindowType type = top->windowType();
+        return top != this && top->isVisible() && (type == Qt::Window || type == Qt::Dialog);
+    };
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (ownWindow(top)) before << top;
+    std::exception_ptr error;
+    bool told = false;
+    try {
+        return command();
+    } catch (const cvn::app::CommandAlreadyTold&) {
+        told = true;
+    } catch (...) {
+        error = std::current_exception();
     }
+    auto opened = [&before](QWidget* x) {
+        for (const QPointer<QWidget>& b : before)
+            if (b == x) return false;
+        return true;
+    };
+    // Deleted, not closed: a half-made window has nothing to save, and its
+    // close questions would ask about what the user never saw.
+    // (Held by QPointer: a window that goes with another is not met twice.)
+    QList<QPointer<QWidget>> made;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (opened(sub)) made << sub;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (ownWindow(top) && opened(top)) made << top;
+    for (const QPointer<QWidget>& x : made)
+        delete x.data();
+    if (!told) MsgBox(this, commandStoppedMessage(error), vbExclamation);
+    return true;
 }
 
 void Corvane::Form_Load(const StartupOptions& options) {
@@ -1344,135 +1392,131 @@ void Corvane::route(bool handled, const QString& caption) {
 
 void Corvane::NewBorehole_Click() {
     frmSplash_Hide();
-    route(m_windowManager->NewBorehole_Click(), CVN_CAPTION("NewBorehole"));
+    route(runCommand([&] { return m_windowManager->NewBorehole_Click(); }), CVN_CAPTION("NewBorehole"));
 }
 void Corvane::NewHorizontal_Click() {
     frmSplash_Hide();
-    route(m_windowManager->NewHorizontal_Click(), CVN_CAPTION("NewHorizontal"));
+    route(runCommand([&] { return m_windowManager->NewHorizontal_Click(); }), CVN_CAPTION("NewHorizontal"));
 }
 void Corvane::NewEnergySlab_Click() {
     frmSplash_Hide();
-    route(m_windowManager->NewEnergySlab_Click(), CVN_CAPTION("NewEnergySlab"));
+    route(runCommand([&] { return m_windowManager->NewEnergySlab_Click(); }), CVN_CAPTION("NewEnergySlab"));
 }
 void Corvane::NewSurfaceWater_Click() {
     frmSplash_Hide();
-    route(m_windowManager->NewSurfaceWater_Click(), CVN_CAPTION("NewSurfaceWater"));
+    route(runCommand([&] { return m_windowManager->NewSurfaceWater_Click(); }), CVN_CAPTION("NewSurfaceWater"));
 }
 void Corvane::mnuFinance_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuFinance_Click(), CVN_CAPTION("mnuFinance"));
+    route(runCommand([&] { return m_windowManager->mnuFinance_Click(); }), CVN_CAPTION("mnuFinance"));
 }
 void Corvane::mnuThermalConductivity_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuThermalConductivity_Click(), CVN_CAPTION("mnuThermalConductivity"));
+    route(runCommand([&] { return m_windowManager->mnuThermalConductivity_Click(); }), CVN_CAPTION("mnuThermalConductivity"));
 }
 void Corvane::mnuPipingSystemBuilder_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuPipingSystemBuilder_Click(), CVN_CAPTION("mnuPipingSystemBuilder"));
+    route(runCommand([&] { return m_windowManager->mnuPipingSystemBuilder_Click(); }), CVN_CAPTION("mnuPipingSystemBuilder"));
 }
 void Corvane::mnuPiping_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuPiping_Click(), CVN_CAPTION("mnuPiping"));
+    route(runCommand([&] { return m_windowManager->mnuPiping_Click(); }), CVN_CAPTION("mnuPiping"));
 }
 void Corvane::mnuFileOpen_Click() {
     frmSplash_Hide();
-    try {
-        route(m_windowManager->mnuFileOpen_Click(), CVN_CAPTION("mnuFileOpen"));
-    } catch (const VbError& e) {
-        ShowErrorMessage(this, e.messageText());
-    }
+    route(runCommand([&] { return m_windowManager->mnuFileOpen_Click(); }), CVN_CAPTION("mnuFileOpen"));
 }
 void Corvane::mnuFileOpenProject_Click() {
     frmSplash_Hide();
 }
 void Corvane::mnuFileSave_Click() {
-    m_windowManager->mnuFileSave_Click();
+    runCommand([&] { return m_windowManager->mnuFileSave_Click(); });
 }
 void Corvane::mnuFileSaveAs_Click() {
-    m_windowManager->mnuFileSaveAs_Click();
+    runCommand([&] { return m_windowManager->mnuFileSaveAs_Click(); });
 }
 void Corvane::mnuFilePrint_Click() {
-    m_windowManager->mnuFilePrint_Click();
+    runCommand([&] { return m_windowManager->mnuFilePrint_Click(); });
 }
 void Corvane::mnuFilePrintSetup_Click() {
-    m_windowManager->mnuFilePrintSetup_Click();
+    runCommand([&] { return m_windowManager->mnuFilePrintSetup_Click(); });
 }
 void Corvane::mnuFileExit_Click() {
     close();
 }
 void Corvane::mnuFileExportIDF_Click() {
-    m_windowManager->mnuFileExportIDF_Click();
+    runCommand([&] { return m_windowManager->mnuFileExportIDF_Click(); });
 }
 void Corvane::mnuExportAPS_Click() {
-    m_windowManager->mnuExportAPS_Click();
+    runCommand([&] { return m_windowManager->mnuExportAPS_Click(); });
 }
 void Corvane::mnuExportHybridMonthly_Click() {
-    m_windowManager->mnuExportHybridMonthly_Click();
+    runCommand([&] { return m_windowManager->mnuExportHybridMonthly_Click(); });
 }
 void Corvane::mnuExportHybridHourly_Click() {
-    m_windowManager->mnuExportHybridHourly_Click();
+    runCommand([&] { return m_windowManager->mnuExportHybridHourly_Click(); });
 }
 void Corvane::mnuExportACGFeet_Click() {
-    m_windowManager->WriteGridScript(0);
+    runCommand([&] { return m_windowManager->WriteGridScript(0); });
 }
 void Corvane::mnuExportACGInches_Click() {
-    m_windowManager->WriteGridScript(1);
+    runCommand([&] { return m_windowManager->WriteGridScript(1); });
 }
 void Corvane::mnuExportACGMeters_Click() {
-    m_windowManager->WriteGridScript(2);
+    runCommand([&] { return m_windowManager->WriteGridScript(2); });
 }
 void Corvane::mnuExportACGcentimeters_Click() {
-    m_windowManager->WriteGridScript(3);
+    runCommand([&] { return m_windowManager->WriteGridScript(3); });
 }
 
 void Corvane::mnuAvgBlock_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuAvgBlock_Click(), CVN_CAPTION("mnuAvgBlock"));
+    route(runCommand([&] { return m_windowManager->mnuAvgBlock_Click(); }), CVN_CAPTION("mnuAvgBlock"));
 }
 void Corvane::mnuZoneManage_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuZoneManage_Click(), CVN_CAPTION("mnuZoneManage"));
+    route(runCommand([&] { return m_windowManager->mnuZoneManage_Click(); }), CVN_CAPTION("mnuZoneManage"));
 }
 void Corvane::mnuLink_Click() {
-    m_windowManager->mnuLink_Click();
+    runCommand([&] { return m_windowManager->mnuLink_Click(); });
 }
 void Corvane::mnuUnlink_Click() {
-    m_windowManager->mnuUnlink_Click();
+    runCommand([&] { return m_windowManager->mnuUnlink_Click(); });
 }
 void Corvane::mnuMonthlyLoadsImport_Click() {
     Import1_Click(QString(), 0);
 }
 void Corvane::Import1_Click(const QString& fileName, int fileType) {
     frmSplash_Hide();
-    route(m_windowManager->Import1_Click(fileName, fileType), CVN_CAPTION("mnuMonthlyLoadsImport"));
+    route(runCommand([&] { return m_windowManager->Import1_Click(fileName, fileType); }), CVN_CAPTION("mnuMonthlyLoadsImport"));
 }
 void Corvane::EditAdd_Click() {
     frmSplash_Hide();
-    route(m_windowManager->EditAdd_Click(), CVN_CAPTION("EditAdd"));
+    route(runCommand([&] { return m_windowManager->EditAdd_Click(); }), CVN_CAPTION("EditAdd"));
 }
 void Corvane::mnuDiffCalc_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuDiffCalc_Click(), CVN_CAPTION("mnuDiffCalc"));
+    route(runCommand([&] { return m_windowManager->mnuDiffCalc_Click(); }), CVN_CAPTION("mnuDiffCalc"));
 }
 void Corvane::mnuEqvHours_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuEqvHours_Click(), CVN_CAPTION("mnuEqvHours"));
+    route(runCommand([&] { return m_windowManager->mnuEqvHours_Click(); }), CVN_CAPTION("mnuEqvHours"));
 }
 void Corvane::mnupumpPowerCalc_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnupumpPowerCalc_Click(), CVN_CAPTION("mnuPumpPowerCalc"));
+    route(runCommand([&] { return m_windowManager->mnupumpPowerCalc_Click(); }), CVN_CAPTION("mnuPumpPowerCalc"));
 }
 void Corvane::mnuGraphData_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuGraphData_Click(), CVN_CAPTION("mnuGraphData"));
+    route(runCommand([&] { return m_windowManager->mnuGraphData_Click(); }), CVN_CAPTION("mnuGraphData"));
 }
 void Corvane::mnuGridBuilder_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuGridBuilder_Click(), CVN_CAPTION("mnuGridBuilder"));
+    route(runCommand([&] { return m_windowManager->mnuGridBuilder_Click(); }), CVN_CAPTION("mnuGridBuilder"));
 }
 void Corvane::mnuCoaxialBTRCalculator_Click() {
     frmSplash_Hide();
-    route(m_windowManager->mnuCoaxialBTRCalculator_Click(), CVN_CAPTION("mnuCoaxialBTRCalculator"));
+    route(runCommand([&] { return m_windowManager->mnuCoaxialBTRCalculator_Click(); }), CVN_CAPTION("mnuCoaxialBTRCalculator"));
 }
 
 // ======================================================================
@@ -1549,7 +1593,7 @@ void Corvane::switchUnits(bool metric) {
     if (m_registry.windowCounter == 0) return;
     QWidget* active = ActiveForm();
     if (!active || !unitTargets().contains(m_windowManager->formName(active))) return;
-    m_windowManager->setMetricCheck(active, metric ? 1 : 0);
+    runCommand([&] { return m_windowManager->setMetricCheck(active, metric ? 1 : 0); });
 }
 
 void Corvane::mnuCommercial_Click() {
@@ -1581,7 +1625,7 @@ void Corvane::afterViewChange() {
     if (m_registry.windowCounter == 0) return;
     QWidget* active = ActiveForm();
     if (!active || !viewTargets().contains(m_windowManager->formName(active))) return;
-    m_windowManager->Form_Activate(active);
+    runCommand([&] { return m_windowManager->Form_Activate(active); });
 }
 
 // ======================================================================

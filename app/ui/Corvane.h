@@ -71,6 +71,14 @@ public:
     // The child windows, most recently used first. Closing or hiding the
     // window in front activates the next of them that still shows.
     QList<QMdiSubWindow*> activationHistory() const;
+    // Runs one command of the menus, the toolbar or a window's request to the
+    // window manager. An error that escapes it ends that command only: the
+    // windows it opened go again without their questions (nothing
+    // half-opened stays behind) and the user is told what stopped it, for a
+    // refused file its file, line and input. Within it each notice is told
+    // once. Returns the command's answer; a command an error stopped was
+    // handled (it said why).
+    bool runCommand(const std::function<bool()>& command);
 
     // ---- Menus and toolbar ----
     // A menu item, submenu or separator by its name ("mnuFileSave", "Split1").
@@ -250,8 +258,7 @@ private:
     void notAvailable(const QString& caption);
     void route(bool handled, const QString& caption);
     void runStartupStep(const char* step, const std::function<void()>& body);
-    // Runs a command that creates a window: running out of memory is shown
-    // as "description - 7"; any other failure ends the command silently.
+    // Runs a command that creates a window (runCommand).
     void runWindowCommand(const std::function<void()>& body);
 
     cvn::app::WindowRegistry m_registry;

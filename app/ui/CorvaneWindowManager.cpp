@@ -1,5 +1,6 @@
 #include "app/ui/CorvaneWindowManager.h"
 
+#include "app/core/CommandErrors.h"
 #include "app/core/ProjectFolder.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/MainWindowHosts.h"
@@ -52,13 +53,10 @@ void CorvaneWindowManager::setApsTransform(std::unique_ptr<ApsTransform> transfo
 }
 
 void CorvaneWindowManager::runCommand(const std::function<void()>& body) {
-    try {
+    m_main.runCommand([&] {
         body();
-    } catch (const std::bad_alloc&) {
-        ShowErrorMessage(&m_main, VbError(ErrOutOfMemory).messageText());
-    } catch (const VbError& e) {
-        if (e.number() == ErrOutOfMemory) ShowErrorMessage(&m_main, e.messageText());
-    }
+        return true;
+    });
 }
 
 // ======================================================================
@@ -257,9 +255,10 @@ bool CorvaneWindowManager::newDesignWindow(DesignKind kind) {
             throw;
         }
         if (factory.loadedOk && !factory.loadedOk(widget)) {
-            // The design file could not be read; the window said why.
+            // The design file could not be read; the window said why. What
+            // its load opened (its loads window) goes with it.
             undo(widget);
-            return;
+            throw CommandAlreadyTold{};
         }
         QAction* metric = m_main.menuItem(QStringLiteral("Metric"));
         module->setMetricCheck(metric && metric->isChecked() ? 1 : 0);

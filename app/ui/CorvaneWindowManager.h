@@ -313,6 +313,8 @@ private:
     bool m_energySlabRequested = false;
     void releaseStaleEntries();
     bool openLoadsWindowCommand(cvn::WindowKind kind);
+    // One command of the manager, through the main window's guard
+    // (Corvane::runCommand).
     void runCommand(const std::function<void()>& body);
     bool activeIsDesignWindow() const;
     cvn::DesignModule* activeDesignWindow() const;

@@ -8,6 +8,8 @@
 namespace cvn::app {
 
 bool deliverGuarded(const std::function<bool()>& deliver) {
+    // One delivery is one user action: it tells each notice once.
+    const MessageScope once;
     std::exception_ptr error;
     try {
         return deliver();

@@ -26,6 +26,40 @@ TEST(DialogsTest, MessageBoxesAnsweredAndRecorded) {
     EXPECT_EQ(MsgBox(nullptr, "x"), vbOK);
 }
 
+// Within one command a notice is told once; questions are asked every time,
+// a nested scope joins the outer one, and the next command tells it again.
+TEST(DialogsTest, ACommandTellsEachNoticeOnce) {
+    QStringList shown;
+    setMsgBoxAnswerer([&](const MsgBoxCall& c) {
+        shown << QStringLiteral("%1/%2").arg(c.text).arg(c.style);
+        return (c.style & 7) == vbOKOnly ? int(vbOK) : int(vbNo);
+    });
+    {
+        MessageScope command;
+        for (int pass = 0; pass < 17; ++pass) {
+            EXPECT_EQ(MsgBox(nullptr, "No pump used."), vbOK);
+            EXPECT_EQ(MsgBox(nullptr, "No pump used.", vbExclamation), vbOK); // another look: another notice
+            EXPECT_EQ(MsgBox(nullptr, "Go on?", vbYesNo), vbNo);
+            MessageScope inner;
+            MsgBox(nullptr, "No pump used.");
+            MsgBox(nullptr, "Zone 2 skipped.");
+        }
+    }
+    QStringList expected{"No pump used./0", "No pump used./48", "Go on?/4", "Zone 2 skipped./0"};
+    for (int pass = 1; pass < 17; ++pass)
+        expected << "Go on?/4";
+    EXPECT_EQ(shown, expected);
+    shown.clear();
+    {
+        MessageScope next;
+        MsgBox(nullptr, "No pump used.");
+    }
+    MsgBox(nullptr, "No pump used."); // outside any command: every call shows
+    MsgBox(nullptr, "No pump used.");
+    EXPECT_EQ(shown, QStringList(3, "No pump used./0"));
+    setMsgBoxAnswerer(nullptr);
+}
+
 TEST(DialogsTest, FilterConversion) {
     // The kind first, "All Files" second (added when missing, "*" so that
     // names without a point are listed); a filter that starts with "All

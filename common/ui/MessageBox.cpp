@@ -14,6 +14,15 @@ QList<MsgBoxCall>& log() {
     static QList<MsgBoxCall> l;
     return l;
 }
+// The notices shown in the open command scope; depth 0: no scope open.
+struct ScopeState {
+    int depth = 0;
+    QList<QPair<QString, int>> shown;
+};
+ScopeState& scope() {
+    static ScopeState s;
+    return s;
+}
 // The answer of a box left without a choice: its default button.
 int defaultAnswer(int style) {
     const int buttons = style & 7;
@@ -26,6 +35,11 @@ int defaultAnswer(int style) {
 } // namespace
 
 int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) {
+    if ((style & 7) == vbOKOnly && scope().depth > 0) {
+        const QPair<QString, int> notice{text, style};
+        if (scope().shown.contains(notice)) return vbOK;
+        scope().shown.append(notice);
+    }
     MsgBoxCall call{text, style, title.isEmpty() ? QStringLiteral("Corvane") : title};
     log().append(call);
     if (answerer()) return answerer()(call);
@@ -70,6 +84,12 @@ int MsgBox(QWidget* parent, const QString& text, int style, const QString& title
     if (all & QMessageBox::Cancel) return vbCancel;
     if (all & QMessageBox::No) return vbNo;
     return buttons.first().code;
+}
+
+MessageScope::MessageScope() { ++scope().depth; }
+
+MessageScope::~MessageScope() {
+    if (--scope().depth == 0) scope().shown.clear();
 }
 
 void ShowErrorMessage(QWidget* parent, const QString& descriptionAndNumber) {

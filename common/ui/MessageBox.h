@@ -39,6 +39,19 @@ int MsgBox(QWidget* parent, const QString& text, int style = vbOKOnly, const QSt
 // A warning with an error's "description - number".
 void ShowErrorMessage(QWidget* parent, const QString& descriptionAndNumber);
 
+// One command says a thing once. While a scope lives (scopes nest: the
+// outermost one counts), a notice (an OK-only box) whose text and style were
+// already shown in it is not shown again; questions are always asked. The
+// event delivery of every user action and every window manager command open
+// one, so a loop that meets the same condition on each pass tells it once.
+class MessageScope {
+public:
+    MessageScope();
+    ~MessageScope();
+    MessageScope(const MessageScope&) = delete;
+    MessageScope& operator=(const MessageScope&) = delete;
+};
+
 // Tests: answer every message box with this function instead of showing it
 // (no function: boxes are shown). Every call is recorded.
 using MsgBoxAnswerer = std::function<int(const MsgBoxCall&)>;

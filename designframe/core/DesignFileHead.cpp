@@ -2,6 +2,7 @@
 
 #include "common/core/DesignerDetailsFile.h"
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 
 #include <QFileInfo>
@@ -58,6 +59,10 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
         out.line(l);
 }
 
+namespace {
+constexpr int TextCommentLines = 19021; // "Comment lines"
+} // namespace
+
 double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
     const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
     in.line(); // kind
@@ -68,7 +73,15 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, 
     for (QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip, &p.country,
                        &p.phone, &p.fax, &p.email})
         *t = in.line();
-    const int n = in.integer(0, designRange::maxCount);
+    // The number of comment lines that follow: a refusal names it.
+    int n = 0;
+    if (in.checksRanges()) {
+        const QString field = in.line();
+        n = readIndexField(field, GetResourceText(TextCommentLines), 0, designRange::maxCount, in.fileName(),
+                           in.lineNumber());
+    } else {
+        n = in.integer(0, designRange::maxCount);
+    }
     QStringList lines;
     for (int i = 0; i < n; ++i)
         lines.append(in.line());
