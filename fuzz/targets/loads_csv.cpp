@@ -6,6 +6,7 @@
 #include "fuzz/ZoneRoundTrip.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (outcome != LoadsRowsOutcome::MonthlyDone && outcome != LoadsRowsOutcome::HourlyDone) return 0;
     fuzz::engineRan();
+    // The import refuses loads past their rules; the zone keeps its own.
+    if (zoneInputRefusal(*zone)) return 0;
     // The import keeps no file name: the zone file names no hourly data.
     fuzz::zoneSavesAndReopens(zone, noHourlyFileText());
     return 0;

@@ -6,6 +6,7 @@
 #include "fuzz/ZoneRoundTrip.h"
 #include "loads/core/LoadsDerivation.h"
 #include "loads/core/LoadsFiles.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int m = 0; m < 2; ++m)
             if (!std::isfinite(zone->hours(m))) fuzz::broken("imported loads give hours that are not finite");
         fuzz::engineRan();
+        // The import refuses loads past their rules; the zone keeps its own.
+        if (zoneInputRefusal(*zone)) return 0;
         fuzz::zoneSavesAndReopens(zone, noHourlyFileText());
     } catch (const VbError&) {
     }

@@ -66,21 +66,30 @@ std::optional<QString> loadsInputRefusal(const LoadsWindowData& loads, bool metr
     for (int k = loads.ZoneList.lbound(); k <= loads.ZoneList.ubound(); ++k) {
         const std::shared_ptr<Zone>& z = loads.ZoneList[k];
         if (!z) continue;
-        InputCheck<LoadsInput> check(loadsRule);
-        for (int mode = 0; mode < 2; ++mode) {
-            for (int block = 0; block < 4; ++block)
-                check.add(LoadsInput::BlockLoad, z->gains(block, mode));
-            check.add(LoadsInput::FullLoadHours, z->hours(mode));
-            check.add(LoadsInput::HoursAtPeak, z->hoursAtPeak(mode));
-            for (int month = 0; month < 12; ++month) {
-                check.add(LoadsInput::MonthlyLoad, z->totalLoads(month, mode));
-                check.add(LoadsInput::MonthlyLoad, z->peakLoads(month, mode));
-            }
-        }
-        check.add(LoadsInput::DaysPerWeek, z->days());
-        if (auto why = check.firstRefusal(metric)) return z->name() + QStringLiteral(": ") + *why;
+        if (auto why = zoneInputRefusal(*z, metric)) return why;
     }
     return std::nullopt;
+}
+
+std::optional<QString> zoneInputRefusal(const Zone& z, bool metric) {
+    InputCheck<LoadsInput> check(loadsRule);
+    for (int mode = 0; mode < 2; ++mode) {
+        for (int block = 0; block < 4; ++block)
+            check.add(LoadsInput::BlockLoad, z.gains(block, mode));
+        check.add(LoadsInput::FullLoadHours, z.hours(mode));
+        check.add(LoadsInput::HoursAtPeak, z.hoursAtPeak(mode));
+        for (int month = 0; month < 12; ++month) {
+            check.add(LoadsInput::MonthlyLoad, z.totalLoads(month, mode));
+            check.add(LoadsInput::MonthlyLoad, z.peakLoads(month, mode));
+        }
+    }
+    check.add(LoadsInput::DaysPerWeek, z.days());
+    if (auto why = check.firstRefusal(metric)) return z.name() + QStringLiteral(": ") + *why;
+    return std::nullopt;
+}
+
+QString importRefusalText(const QString& fileName, const QString& why) {
+    return GetResourceText(19060).arg(fileName, why);
 }
 
 } // namespace cvn

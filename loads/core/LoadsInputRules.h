@@ -17,6 +17,7 @@
 namespace cvn {
 
 struct LoadsWindowData;
+class Zone;
 
 enum class LoadsInput {
     CoolingInlet,  // loop entering water in cooling, F
@@ -49,5 +50,14 @@ InputRule loadsRule(LoadsInput input);
 // that says why (a zone's input after the zone's name); none when every
 // input passes.
 std::optional<QString> loadsInputRefusal(const LoadsWindowData& loads, bool metric = false);
+
+// The same check of one zone (its loads, hours and days), as the message
+// that names the zone and the input: what an import must pass before the
+// zone takes its loads, since the zone file reads nothing else back.
+std::optional<QString> zoneInputRefusal(const Zone& zone, bool metric = false);
+
+// The message of an import whose loads a rule refuses: "The loads of
+// "file" were not taken: why".
+QString importRefusalText(const QString& fileName, const QString& why);
 
 } // namespace cvn

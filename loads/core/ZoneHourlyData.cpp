@@ -5,6 +5,7 @@
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@ namespace cvn {
 
 ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone) {
     ZoneHourlyReadResult result;
+    // Read into a copy: the zone takes the loads only when their rules pass.
+    Zone copy = zone;
     const LoadsFileType kind = loadsFileTypeOf(fileName);
     LoadsRowsOutcome outcome;
     // The name is relative to the hourly data folder and stays inside it.
@@ -28,13 +31,20 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone) {
             showLoadsMessage(path + GetResourceText(6554));
             return result;
         }
-        outcome = applyLoadsCsv(readLoadsCsvFile(path), zone, false, false);
+        outcome = applyLoadsCsv(readLoadsCsvFile(path), copy, false, false);
     } else if (kind == LoadsFileType::IesAps) {
-        outcome = applyApsFile(zone, fileName, true);
+        outcome = applyApsFile(copy, fileName, true);
     } else {
         showLoadsMessage(GetResourceText(1508));
         return result;
     }
+    if (outcome == LoadsRowsOutcome::MonthlyDone || outcome == LoadsRowsOutcome::HourlyDone) {
+        if (const auto why = zoneInputRefusal(copy)) {
+            showLoadsMessage(importRefusalText(fileName, *why));
+            return result;
+        }
+    }
+    zone = copy;
     switch (outcome) {
     case LoadsRowsOutcome::MonthlyRowCountWrong:
         showLoadsMessage(GetResourceText(11803));

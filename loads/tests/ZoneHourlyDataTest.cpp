@@ -121,3 +121,46 @@ TEST_F(ZoneHourlyDataTest, ApsFileIsReadFromTheHourlyFolder) {
 }
 
 } // namespace
+
+// Loads past their rules (a block load beyond 100 000 kBtu/h, which the
+// sizing cannot compute over and the zone file would not read back) are not
+// taken: the zone keeps its loads and one message names the file and the
+// input. Just inside the rule they are taken.
+TEST_F(ZoneHourlyDataTest, LoadsPastTheirRulesAreNotTaken) {
+    struct Case {
+        const char* file;
+        bool hourly;
+        double peak; // kBtu/h
+        bool taken;
+    };
+    for (const Case& c : {Case{"h1.csv", true, 200000, false}, Case{"h2.csv", true, 99999, true},
+                          Case{"m1.csv", false, 200000, false}, Case{"m2.csv", false, 99999, true}}) {
+        SCOPED_TRACE(c.file);
+        clearLoadsMessageLog();
+        QStringList rows;
+        if (c.hourly) {
+            rows = cvn::test::hourlyRows(8760, [&c](int h) {
+                return h == 4000 ? QStringLiteral("%1,1").arg(c.peak) : QStringLiteral("1,1");
+            });
+        } else {
+            for (int m = 0; m < 12; ++m)
+                rows << QStringLiteral("%1,%2,100,10").arg(c.peak * 10).arg(c.peak);
+        }
+        cvn::test::writeLines(inFolder(QLatin1String(c.file)), cvn::test::csvFile("x", rows));
+        cvn::Zone z;
+        z.setGains(0, 0, 7);
+        const auto r = cvn::readZoneHourlyData(QLatin1String(c.file), z);
+        EXPECT_EQ(r.ranToEnd, c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(messages().isEmpty());
+            EXPECT_NE(z.gains(0, 0), 7);
+        } else {
+            ASSERT_EQ(messages().size(), 1);
+            EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("The loads of \"%1\" were not taken: ").arg(c.file)))
+                << messages()[0].toStdString();
+            EXPECT_TRUE(messages()[0].contains(QStringLiteral("Block load"))) << messages()[0].toStdString();
+            EXPECT_EQ(z.gains(0, 0), 7) << "the zone keeps its loads";
+            EXPECT_FALSE(z.hourlyLoadsSized());
+        }
+    }
+}

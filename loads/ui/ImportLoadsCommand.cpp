@@ -8,6 +8,7 @@
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsWindow.h"
@@ -62,6 +63,15 @@ void monthlyLoadsTaken(LoadsWindow& w, int index) {
     w.loadsData().hourlyDataFileName.clear();
 }
 
+// Loads a rule refuses (a block load past what the sizing computes over,
+// hours past a year): the import says so and the zone keeps its loads.
+bool refused(LoadsWindow& w, const QString& path, const Zone& imported) {
+    const auto why = zoneInputRefusal(imported);
+    if (!why) return false;
+    MsgBox(w.loadsWidget(), importRefusalText(QFileInfo(path).fileName(), *why), vbOKOnly);
+    return true;
+}
+
 // Returns false when the import ended without unsaved changes (a refusal).
 bool importTrane(LoadsWindow& w, const QString& path, LoadsFileType kind) {
     const TraneLoads t = readTraneLoadsFile(path);
@@ -70,7 +80,10 @@ bool importTrane(LoadsWindow& w, const QString& path, LoadsFileType kind) {
     double hours[2];
     if (selected >= 0) {
         Zone& zone = zoneAt(w, selected);
-        applyTraneLoads(zone, t);
+        Zone copy = zone;
+        applyTraneLoads(copy, t);
+        if (refused(w, path, copy)) return false;
+        zone = copy;
         hours[0] = zone.hours(0);
         hours[1] = zone.hours(1);
         monthlyLoadsTaken(w, selected);
@@ -101,10 +114,12 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         MsgBox(w.loadsWidget(), GetResourceText(11803), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyDone:
+        if (refused(w, path, copy)) return false;
         zone = copy;
         monthlyLoadsTaken(w, index);
         return true;
     case LoadsRowsOutcome::HourlyDone: {
+        if (refused(w, path, copy)) return false;
         zone = copy;
         QLineEdit* txt = w.loadsPane().txtImport1;
         if (txt) {
@@ -131,6 +146,7 @@ bool importAps(LoadsWindow& w, const QString& path) {
     Zone& zone = zoneAt(w, 0);
     Zone copy = zone;
     if (applyApsFile(copy, path, false) == LoadsRowsOutcome::HourlyDone) {
+        if (refused(w, path, copy)) return false;
         zone = copy;
         markHourlyImport(w, path);
         return true;

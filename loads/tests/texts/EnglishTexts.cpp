@@ -230,6 +230,7 @@ const std::map<int32_t, std::string>& texts() {
         {18937, "Number of heat pumps"},
         {18938, "Number of manufacturers"},
         {18939, "Number of series"},
+        {19060, "The loads of \"%1\" were not taken: %2"},
         {16202,
          "the file was written by a newer version of the program (version %1); this version reads files up "
          "to version %2"},
