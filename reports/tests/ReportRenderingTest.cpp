@@ -982,3 +982,30 @@ TEST(PipingReport, CaptionsFollowTheUnitsValuesAreCopied) {
     EXPECT_EQ(layout.control(QStringLiteral("PurgePumpPowerTextLabel"))->caption, QStringLiteral("0.0"));
     EXPECT_EQ(layout.tag, QStringLiteral("Piping Report"));
 }
+
+// A report's dates are those of its language, whatever the machine's locale:
+// the short date of each language (CLDR) with a four-digit year.
+TEST(ReportText, DatesFollowTheReportsLanguage) {
+    const QLocale before;
+    QLocale::setDefault(QLocale::c()); // a machine without a locale of its own
+    const struct {
+        int lcid;
+        const char* date;
+    } cases[] = {{1033, "12/18/2026"},
+                 {1041, "2026/12/18"},
+                 {3082, "18/12/2026"},
+                 {2052, "2026/12/18"},
+                 {1042, "2026. 12. 18."}};
+    for (const auto& c : cases) {
+        Language language(c.lcid);
+        ASSERT_TRUE(language.loaded) << c.lcid;
+        EXPECT_EQ(reportDateText(QDate(2026, 12, 18)), QString::fromUtf8(c.date)) << c.lcid;
+    }
+    // A user whose locale speaks the report's language keeps the order of his country.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    {
+        Language language(1033);
+        EXPECT_EQ(reportDateText(QDate(2026, 12, 18)), QStringLiteral("18/12/2026"));
+    }
+    QLocale::setDefault(before);
+}
