@@ -735,3 +735,34 @@ TEST_F(ConductivityWindow, ReopenedProjectShowsWhatCalculateGives) {
         }
     }
 }
+
+// The note that says why the diffusivity and the borehole resistance are
+// missing reads whole in every language, on a window of the size it opens
+// with inside a 1024 x 768 screen: its lines all fit the height it is given.
+TEST_F(ConductivityWindow, ReasonNoteIsWholeInEveryLanguage) {
+    const QString data = writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    for (int lcid : {1033, 1041, 3082, 2052, 1042}) {
+        SCOPED_TRACE(lcid);
+        ASSERT_EQ(loadResourceLibrary(lcid), lcid);
+        if (window) {
+            answer = vbNo;
+            window->close();
+            delete window.data();
+        }
+        window = new frmConductivity;
+        window->showGraphWindow = [this](frmEcGraph2DTC* g) {
+            graph = g;
+            g->show();
+        };
+        window->show(); // the size it opens with
+        setFileDialogAnswerer([&](const FileDialogCall&) { return data; });
+        window->TCImportCommand_Click();
+        QApplication::processEvents();
+        auto* note = child<QLabel>("lblNotComputedNote");
+        ASSERT_TRUE(note->isVisible());
+        EXPECT_LE(window->frameGeometry().height(), 768 - 100); // inside the main window's area
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+            << note->width() << " x " << note->height();
+    }
+    ASSERT_EQ(loadResourceLibrary(1033), 1033);
+}
