@@ -894,13 +894,7 @@ void BHCalculationPanel::showTowerBoxes(int rangeMinimum, int capacityMinimum) {
 // the box then holds what the label shows.
 void BHCalculationPanel::stepTowerLabel(const char* boxName, const char* labelName, int boxValue) {
     QLabel* l = label(labelName, 0);
-    const double shown = Val(l->text());
-    const bool whole = shown == std::floor(shown);
-    double next = boxValue;
-    if (boxValue > shown)
-        next = whole ? shown + 1 : std::ceil(shown);
-    else if (boxValue < shown)
-        next = whole ? shown - 1 : std::floor(shown);
+    const double next = arrowStep(Val(l->text()), boxValue);
     l->setText(Format(next, u"###0.0"));
     m_settingTower = true;
     named<QSpinBox>(QString::fromLatin1(boxName))->setValue(int(next));
