@@ -763,6 +763,11 @@ TEST_F(ConductivityWindow, ReasonNoteIsWholeInEveryLanguage) {
         EXPECT_LE(window->frameGeometry().height(), 768 - 100); // inside the main window's area
         EXPECT_GE(note->height(), note->heightForWidth(note->width()))
             << note->width() << " x " << note->height();
+        // The values beside it, "not computed" among them, read whole too.
+        for (int k = 0; k < 7; ++k) {
+            auto* value = child<QLabel>(QStringLiteral("lblResultValues_%1").arg(k).toLatin1().constData());
+            EXPECT_GE(value->width(), value->sizeHint().width()) << k << " " << value->text().toStdString();
+        }
     }
     ASSERT_EQ(loadResourceLibrary(1033), 1033);
 }

@@ -235,8 +235,11 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         g->addWidget(label(page, QStringLiteral("lblResults_%1").arg(k), text(captions[k])), k, 0);
         m_resultValues[k] = label(page, QStringLiteral("lblResultValues_%1").arg(k));
         m_resultValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_resultValues[k]->setMinimumWidth(70);
         m_resultValues[k]->setFrameShape(QFrame::StyledPanel);
+        // Wide enough for "not computed" in the window's language as well as for a number.
+        m_resultValues[k]->setText(text(18703));
+        m_resultValues[k]->setMinimumWidth(std::max(70, m_resultValues[k]->sizeHint().width()));
+        m_resultValues[k]->clear();
         m_resultUnits[k] = label(page, QStringLiteral("lblResultUnits_%1").arg(k));
         g->addWidget(m_resultValues[k], k, 1);
         g->addWidget(m_resultUnits[k], k, 2);
