@@ -39,6 +39,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -711,6 +712,74 @@ TEST_F(RealWindows, AOneTrenchImportIsShownForWhatItMakes) {
         }
         qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
         qobject_cast<QMdiSubWindow*>(design->parentWidget())->close();
+    }
+}
+
+// Quitting asks about a window only when it holds unsaved changes: a window
+// opened and passed through (every box entered and left) without an edit
+// asks nothing; an edit in one box makes its window ask.
+TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
+    // The windows whose unsaved mark is their Save button. (A design never
+    // saved to a file asks by its own rule, edited or not.)
+    const char* const kinds[] = {"mnuFinance"};
+    auto openAll = [&] {
+        for (const char* item : kinds) {
+            QAction* a = w->menuItem(item);
+            EXPECT_NE(a, nullptr) << item;
+            if (a) a->trigger();
+            QApplication::processEvents();
+        }
+    };
+    auto passThrough = [&](QWidget* window) {
+        for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &in);
+            QApplication::sendEvent(e, &out);
+        }
+    };
+    auto questions = [&] {
+        QStringList asked;
+        for (const QString& m : messages)
+            if (m.contains(QStringLiteral("before closing"))) asked << m;
+        return asked;
+    };
+    openAll();
+    ASSERT_GE(w->mdiArea()->subWindowList().size(), int(std::size(kinds)));
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        passThrough(sub->widget());
+    messages.clear();
+    closeAnswer = cvn::vbCancel; // a question would keep the program open
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(questions().join(QStringLiteral(" | ")).toStdString(), "");
+    QApplication::processEvents();
+
+    // One edit in each kind in turn: that window asks.
+    for (const char* item : kinds) {
+        w = std::make_unique<Corvane>();
+        w->setWindowManager(createWindowManager(*w));
+        w->Form_Load(optionsWithLibrary(1033));
+        w->show();
+        QApplication::processEvents();
+        w->menuItem(item)->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+        ASSERT_NE(sub, nullptr) << item;
+        QLineEdit* edit = nullptr;
+        for (QLineEdit* e : sub->widget()->findChildren<QLineEdit*>())
+            if (e->isEnabled() && !e->isReadOnly() && e->property("cvnNumericBox").isValid()) {
+                edit = e;
+                break;
+            }
+        ASSERT_NE(edit, nullptr) << item;
+        const std::string name = edit->objectName().toStdString();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &in);
+        edit->setText(edit->text() + QStringLiteral("1"));
+        QApplication::sendEvent(edit, &out);
+        messages.clear();
+        closeAnswer = cvn::vbNo;
+        EXPECT_TRUE(w->close()) << item;
+        EXPECT_EQ(questions().size(), 1) << item << " " << name;
         QApplication::processEvents();
     }
 }

@@ -12,6 +12,7 @@
 #include "common/ui/MessageBox.h"
 #include "loads/core/Zone.h"
 
+#include "common/core/NumberText.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -208,4 +210,36 @@ TEST(BHCalculationPanel, ValuesTheRunDidNotWorkOutShowNoNumber) {
     auto* note = win.find<QLabel>("CACapacityNoteLabel");
     EXPECT_FALSE(note->isHidden());
     EXPECT_TRUE(note->text().startsWith(GetResourceText(18250)));
+}
+
+// A tower up-down's arrow moves the value its label shows to the next whole
+// number in that direction, and the box then holds what the label shows:
+// 5.04 °F of cooling range shows as 2.8 °C, goes up to 3.0 and down to 2.0
+// (not from 2.8 to 4.0 while the box held 3).
+TEST(BHCalculationPanel, TowerArrowsStepTheValueTheirLabelShows) {
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    test::standardBlockDesign(d);
+    d.coolingRange = 5.04; // 2.8 °C
+    win.find<QPushButton>("CACalculateCommand_0")->click();
+    win.w->setMetricCheck(1);
+    const struct {
+        const char *box, *label;
+    } tower[] = {{"CACoolingRangeUpDown", "CACoolingTowerRangeLabel_0"},
+                 {"CACondenserCapacityUpDown", "CACondenserCapacityLabel_0"}};
+    for (const auto& t : tower) {
+        SCOPED_TRACE(t.box);
+        auto* box = win.find<QSpinBox>(t.box);
+        auto* label = win.find<QLabel>(t.label);
+        ASSERT_TRUE(box && label);
+        for (int direction : {+1, +1, -1}) {
+            const double before = Val(label->text());
+            box->stepBy(direction);
+            const double after = Val(label->text());
+            EXPECT_EQ(after, double(box->value())) << label->text().toStdString();
+            EXPECT_GT(direction * (after - before), 0.0);
+            EXPECT_LE(std::abs(after - before), 1.0 + 1e-9);
+        }
+    }
+    win.w->setMetricCheck(0);
 }

@@ -157,7 +157,9 @@ template <int N> constexpr PolynomialInCelsius<N> polynomialFToC(const double (&
 // are worked out with (each exact value in brackets).
 constexpr double FeetPerMetreFinance = 3.2808;                // (3.280839895)
 constexpr double SqftPerSqmFinance = 10.76;                   // (10.76391042)
-constexpr double KwhPerThermFinance = 29.3001111;             // (29.3071 per 100000 Btu)
+// kWh per therm of 100000 International Table Btu, exact: the kWh a gas
+// amount shows in metric are the energy it holds.
+constexpr double KwhPerThermFinance = 1e5 * 1055.05585262 / 3.6e6;
 constexpr double TonnePerShortTonFinance = 0.907185;          // (0.90718474)
 constexpr double LbPerKgFinance = 2.2046225;                  // (2.20462262)
 constexpr double LitreSecondPerGpmFinance = 0.063082;         // (0.0630902)

@@ -60,7 +60,7 @@ const FactorCase kFactors[] = {
     {"JKgKPerBtuLbF", units::JKgKPerBtuLbF, kBtuJ / kPoundKg / (5.0 / 9.0), 1e-12, 0},
     {"FeetPerMetreFinance", units::FeetPerMetreFinance, 1.0 / kFootM, 2e-5, 3.2808},
     {"SqftPerSqmFinance", units::SqftPerSqmFinance, 1.0 / (kFootM * kFootM), 4e-4, 10.76},
-    {"KwhPerThermFinance", units::KwhPerThermFinance, 1e5 * kBtuJ / 3.6e6, 3e-4, 29.3001111},
+    {"KwhPerThermFinance", units::KwhPerThermFinance, 1e5 * kBtuJ / 3.6e6, 1e-15, 0},
     {"TonnePerShortTonFinance", units::TonnePerShortTonFinance, 2000.0 * kPoundKg / 1000.0, 1e-6, 0.907185},
     {"LbPerKgFinance", units::LbPerKgFinance, 1.0 / kPoundKg, 1e-7, 2.2046225},
     {"LitreSecondPerGpmFinance", units::LitreSecondPerGpmFinance, kGallonL / 60.0, 2e-4, 0.063082},

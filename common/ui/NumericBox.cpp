@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
+#include <utility>
 
 namespace cvn {
 
@@ -113,6 +114,7 @@ void NumericBox::show() {
 void NumericBox::textChanged(const QString& text) {
     if (m_quiet) return;
     if (guarded() && !(m_config.variants & VariantG)) return;
+    m_editedSinceLeft = true;
     if (m_twin && m_twin->m_edit && m_twin->m_edit->text() != text) m_twin->setTextQuietly(text);
     try {
         const auto v = read(text);
@@ -151,6 +153,10 @@ void NumericBox::textChanged(const QString& text) {
 
 void NumericBox::leave() {
     if (guarded() && !(m_config.variants & VariantU)) return;
+    // Leaving marks the design changed only when the user edited the box or
+    // leaving replaced its value: focus passing through is no change.
+    const bool edited = std::exchange(m_editedSinceLeft, false);
+    const double entered = m_get();
     if (m_config.inputRule && (m_config.variants & VariantL) && m_edit) applyRuleOnLeaving();
     const double v = m_get();
     if (m_config.variants & VariantT) {
@@ -163,7 +169,8 @@ void NumericBox::leave() {
         show();
     }
     if (m_config.variants & VariantR) show();
-    if ((m_config.variants & VariantS) && m_context.markStale) m_context.markStale();
+    const bool changed = edited || m_get() != entered;
+    if ((m_config.variants & VariantS) && changed && m_context.markStale) m_context.markStale();
     if (afterLeave) afterLeave();
 }
 
@@ -197,7 +204,9 @@ bool NumericBox::eventFilter(QObject* watched, QEvent* event) {
     // line edit: a box being destroyed sends its last focus-out from the
     // QWidget destructor, when it is no longer a QLineEdit.
     if (watched == m_watched && qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusIn) {
+            m_editedSinceLeft = false; // a visit starts: what was written before is no edit
+        } else if (event->type() == QEvent::FocusOut) {
             leave();
         } else if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);

@@ -136,6 +136,7 @@ private:
     std::function<void(double)> m_set;
     QPointer<NumericBox> m_twin;
     int m_quiet = 0;
+    bool m_editedSinceLeft = false; // text changed (not by show()) since the box was entered
 };
 
 } // namespace cvn

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <cmath>
 
 namespace cvn {
 
@@ -21,6 +22,17 @@ inline void showArrowsOnly(QAbstractSpinBox* box) {
     option.frame = box->hasFrame();
     const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
     box->setFixedWidth(100 - up.left() + 2);
+}
+
+// The value a label shows after an arrow of its up-down moved the box to
+// boxValue: the next whole number from the shown value in the arrow's
+// direction (2.8 goes up to 3 and down to 2, 3 up to 4), so that the box,
+// which holds whole numbers, then holds what the label shows.
+inline double arrowStep(double shown, int boxValue) {
+    const bool whole = shown == std::floor(shown);
+    if (boxValue > shown) return whole ? shown + 1 : std::ceil(shown);
+    if (boxValue < shown) return whole ? shown - 1 : std::floor(shown);
+    return boxValue;
 }
 
 } // namespace cvn

@@ -82,22 +82,32 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
             16783, QStringLiteral("There are no test data to evaluate.  Please import a test data file."));
         return out;
     }
-    int s = -1, e = -1;
     for (int i = 0; i <= end; ++i) {
         TestRow& row = t.rows[i];
-        if (s < 0 && row.elapsedHours > t.intervalTime[0]) s = i;
-        if (e < 0 && row.elapsedHours > t.intervalTime[1]) e = i;
         row.loopTemperature[3] = row.loopTemperature[2] - t.groundTemperature;
     }
+    // The rows of the interval: the first past its start and the first past its end.
+    int s = -1, e = -1;
+    auto selectRows = [&] {
+        s = e = -1;
+        for (int i = 0; i <= end; ++i) {
+            if (s < 0 && t.rows[i].elapsedHours > t.intervalTime[0]) s = i;
+            if (e < 0 && t.rows[i].elapsedHours > t.intervalTime[1]) e = i;
+        }
+    };
+    selectRows();
     // An interval that selects no rows, or whose start is not before its end,
-    // is evaluated over the whole test.
+    // is evaluated over the whole test: from the hours of the second row to
+    // those of the last but one. The run takes the rows those hours select,
+    // as every later run over the same test does.
     if (s < 0 || e < 0 || s >= e) {
         out.messages << ProgramText(16784, QStringLiteral("Time range inputs incorrect.  Using full range."));
-        s = 1;
-        e = end - 1;
         t.intervalTime[1] = t.rows[end - 1].elapsedHours;
         t.intervalTime[0] = t.rows[1].elapsedHours;
+        selectRows();
+        if (e < 0) e = end;
     }
+    if (s < 0) s = e;
     if (s >= e || t.rows[s].elapsedHours <= 0) {
         out.status = AnalysisOutcome::NoTestData;
         out.messages << ProgramText(16785, QStringLiteral("There are too few test data rows to evaluate."));

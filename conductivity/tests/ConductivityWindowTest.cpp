@@ -12,9 +12,11 @@
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -632,4 +634,140 @@ TEST_F(ConductivityWindow, EveryInputChangeMarksTheResultsStaleAndTheProjectUnsa
     EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
                                         << currentAgain.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// A test whose rise bends away from a line in ln t (so every interval has a
+// slope of its own), with one sensor set or two: the second set reads the
+// first plus a drift of `drift` °F per hour.
+QStringList bentTestFile(double hours, double bend, bool twoSets, double drift) {
+    QString header =
+        QStringLiteral("\"#\",\"Time, GMT\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"");
+    if (twoSets) header += QStringLiteral(",\"Temp, F\",\"Temp, F\"");
+    QStringList lines{QStringLiteral("Rig log"), header};
+    const QDateTime start(QDate(2024, 3, 15), QTime(8, 0), Qt::UTC);
+    const int rows = static_cast<int>(hours * 30) + 1;
+    for (int i = 0; i < rows; ++i) {
+        const double h = i / 30.0;
+        const double mean = i == 0 ? 50.0 : 52.0 + 3.0 * std::log(h) + bend * h;
+        QString line = QStringLiteral("%1,%2,12.5,240,%3,%4")
+                           .arg(i + 1)
+                           .arg(start.addSecs(120 * i).toString(QStringLiteral("M/d/yyyy H:mm:ss")))
+                           .arg(mean - 0.25, 0, 'f', 6)
+                           .arg(mean + 0.25, 0, 'f', 6);
+        if (twoSets)
+            line += QStringLiteral(",%1,%2")
+                        .arg(mean - 0.2 + drift * h * std::sin(i), 0, 'f', 6)
+                        .arg(mean + 0.2 + drift * h * std::sin(i), 0, 'f', 6);
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+// A reopened project shows what the same inputs calculate: over varied
+// projects (intervals typed after the import, one out of order, another bore
+// length, two sensor sets), Calculate right after the open gives the very
+// results the project opened with, or the project opens out of date and says
+// why.
+TEST_F(ConductivityWindow, ReopenedProjectShowsWhatCalculateGives) {
+    const struct {
+        const char* what;
+        double bend;
+        bool twoSets;
+        double drift;
+        const char *start, *end, *length;
+    } cases[] = {
+        {"defaults", 0.02, false, 0, nullptr, nullptr, nullptr},
+        {"interval typed after the import", 0.02, false, 0, "6", "30", nullptr},
+        {"interval out of order: the whole test", 0.02, false, 0, "40", "12", nullptr},
+        {"another bore length", 0.03, false, 0, "10", "44", "310"},
+        {"two sensor sets, interval typed after", 0.02, true, 0.05, "3", "20", nullptr},
+        {"two sensor sets, the second steadier", 0.02, true, -0.002, "20", "46", nullptr},
+    };
+    const QString project = documentsFile(QStringLiteral("Thermal Conductivity/reopen.qtc"), true);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("bent%1.csv").arg(n++);
+        const QString data = writeData(name, bentTestFile(48.0, c.bend, c.twoSets, c.drift));
+        if (window) {
+            answer = vbNo;
+            window->close();
+            delete window.data();
+        }
+        open();
+        setFileDialogAnswerer([&](const FileDialogCall& call) {
+            if (call.filter.contains(QStringLiteral("CSV"))) return data;
+            return project;
+        });
+        window->TCImportCommand_Click();
+        auto typeIn = [&](const char* box, const char* value) {
+            if (!value) return;
+            QLineEdit* e = child<QLineEdit>(QString::fromLatin1(box));
+            e->setText(QString::fromLatin1(value));
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(e, &out);
+        };
+        typeIn("txtCalculationInterval_0", c.start);
+        typeIn("txtCalculationInterval_1", c.end);
+        typeIn("txtBoreholeLength", c.length);
+        window->cmdCalculate_Click();
+        ASSERT_TRUE(window->test().results.isCurrent());
+        ASSERT_TRUE(window->TCSaveCommand_Click());
+
+        messages.clear();
+        window->TCOpenCommand_Click();
+        const ConductivityResults opened = window->test().results.value();
+        const bool current = window->test().results.isCurrent();
+        const QStringList said = messages;
+        window->cmdCalculate_Click();
+        const ConductivityResults again = window->test().results.value();
+        if (current) {
+            EXPECT_DOUBLE_EQ(opened.thermalConductivity, again.thermalConductivity);
+            EXPECT_DOUBLE_EQ(opened.temperatureSlope, again.temperatureSlope);
+            EXPECT_DOUBLE_EQ(opened.averagePower, again.averagePower);
+            EXPECT_EQ(opened.qualityPassed, again.qualityPassed);
+        } else {
+            EXPECT_FALSE(said.isEmpty()) << "opened out of date without saying why";
+        }
+    }
+}
+
+// The note that says why the diffusivity and the borehole resistance are
+// missing reads whole in every language, on a window of the size it opens
+// with inside a 1024 x 768 screen: its lines all fit the height it is given.
+TEST_F(ConductivityWindow, ReasonNoteIsWholeInEveryLanguage) {
+    const QString data = writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    for (int lcid : {1033, 1041, 3082, 2052, 1042}) {
+        SCOPED_TRACE(lcid);
+        ASSERT_EQ(loadResourceLibrary(lcid), lcid);
+        if (window) {
+            answer = vbNo;
+            window->close();
+            delete window.data();
+        }
+        window = new frmConductivity;
+        window->showGraphWindow = [this](frmEcGraph2DTC* g) {
+            graph = g;
+            g->show();
+        };
+        window->show(); // the size it opens with
+        setFileDialogAnswerer([&](const FileDialogCall&) { return data; });
+        window->TCImportCommand_Click();
+        QApplication::processEvents();
+        auto* note = child<QLabel>("lblNotComputedNote");
+        ASSERT_TRUE(note->isVisible());
+        EXPECT_LE(window->frameGeometry().height(), 768 - 100); // inside the main window's area
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()))
+            << note->width() << " x " << note->height();
+        // The values beside it, "not computed" among them, read whole too.
+        for (int k = 0; k < 7; ++k) {
+            auto* value = child<QLabel>(QStringLiteral("lblResultValues_%1").arg(k).toLatin1().constData());
+            EXPECT_GE(value->width(), value->sizeHint().width()) << k << " " << value->text().toStdString();
+        }
+    }
+    ASSERT_EQ(loadResourceLibrary(1033), 1033);
 }

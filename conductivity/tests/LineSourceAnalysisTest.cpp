@@ -135,10 +135,17 @@ TEST(LineSource, IntervalBeyondTheDataFallsBackToTheFullRange) {
     const AnalysisOutcome out = analyseTest(t);
     ASSERT_EQ(out.status, AnalysisOutcome::Evaluated);
     EXPECT_EQ(out.messages, QStringList{QStringLiteral("Time range inputs incorrect.  Using full range.")});
-    EXPECT_EQ(t.intervalRows[0], 1);
-    EXPECT_EQ(t.intervalRows[1], t.endMarker - 1);
     EXPECT_DOUBLE_EQ(t.intervalTime[0], 2.0 / 60);
     EXPECT_DOUBLE_EQ(t.intervalTime[1], t.rows[t.endMarker - 1].elapsedHours);
+    // The rows those hours select (the first past each), so that the next run
+    // over the same test and interval takes the very same rows.
+    EXPECT_EQ(t.intervalRows[0], 2);
+    EXPECT_EQ(t.intervalRows[1], t.endMarker);
+    const ConductivityResults first = t.results.value();
+    const AnalysisOutcome again = analyseTest(t);
+    ASSERT_EQ(again.status, AnalysisOutcome::Evaluated);
+    EXPECT_TRUE(again.messages.isEmpty());
+    EXPECT_EQ(t.results.value(), first);
 }
 
 TEST(LineSource, NoGroundTemperatureChangesNothing) {

@@ -1,7 +1,6 @@
 #include "conductivity/ui/frmConductivity.h"
 
 #include "common/core/Folders.h"
-#include "common/ui/InputWidgets.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -9,9 +8,11 @@
 #include "common/core/VbError.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/WrappedNote.h"
 #include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/core/PolyFit.h"
@@ -234,8 +235,11 @@ void frmConductivity::buildResultsPage(QWidget* page) {
         g->addWidget(label(page, QStringLiteral("lblResults_%1").arg(k), text(captions[k])), k, 0);
         m_resultValues[k] = label(page, QStringLiteral("lblResultValues_%1").arg(k));
         m_resultValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_resultValues[k]->setMinimumWidth(70);
         m_resultValues[k]->setFrameShape(QFrame::StyledPanel);
+        // Wide enough for "not computed" in the window's language as well as for a number.
+        m_resultValues[k]->setText(text(18703));
+        m_resultValues[k]->setMinimumWidth(std::max(70, m_resultValues[k]->sizeHint().width()));
+        m_resultValues[k]->clear();
         m_resultUnits[k] = label(page, QStringLiteral("lblResultUnits_%1").arg(k));
         g->addWidget(m_resultValues[k], k, 1);
         g->addWidget(m_resultUnits[k], k, 2);
@@ -249,10 +253,9 @@ void frmConductivity::buildResultsPage(QWidget* page) {
     m_lengthUsedUnits = label(page, QStringLiteral("lblBoreholeLengthUsedUnits"));
     g->addWidget(m_lengthUsedValue, 7, 1);
     g->addWidget(m_lengthUsedUnits, 7, 2);
-    m_notComputedNote = label(page, QStringLiteral("lblNotComputedNote"), text(18704));
-    m_notComputedNote->setWordWrap(true);
+    m_notComputedNote = new WrappedNote(text(18704), page);
+    m_notComputedNote->setObjectName(QStringLiteral("lblNotComputedNote"));
     m_notComputedNote->hide();
-    g->addWidget(m_notComputedNote, 8, 0, 1, 3);
 
     auto* quality = new QGridLayout;
     quality->addWidget(label(page, QStringLiteral("lblDataQuality_0"), text(11513)), 0, 0);
@@ -358,6 +361,8 @@ void frmConductivity::buildResultsPage(QWidget* page) {
     upper->addLayout(side);
     auto* v = new QVBoxLayout(page);
     v->addLayout(upper);
+    // The note takes the page's whole width, so that it wraps into the fewest lines.
+    v->addWidget(m_notComputedNote);
     v->addSpacing(8);
     v->addLayout(quality);
     v->addWidget(m_saveGraphData);

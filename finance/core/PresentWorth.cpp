@@ -1,7 +1,5 @@
 #include "finance/core/PresentWorth.h"
 
-#include "common/core/NumberText.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,10 +28,9 @@ double PresentWorthOfYear(double amount, double escalation, double discount, int
 }
 
 int replacementsWithin(double years, int period) {
-    int r = static_cast<int>(std::trunc(years / period));
-    const long long whole = static_cast<long long>(roundHalfEven(years));
-    if (whole % period == 0) --r;
-    return r;
+    // Renewals fall at L, 2 L, ... strictly before N: a fractional period counts the one
+    // inside it, and none falls at the very end of a whole period.
+    return std::max(0, static_cast<int>(std::ceil(years / period)) - 1);
 }
 
 double PresentWorthOfReplacements(double installedCost, double discount, int period, double years) {

@@ -41,7 +41,8 @@ double EquipmentSalvage(double installedCost, int period, double discount, doubl
 constexpr int kGroundLoopLife = 50;
 double SubsurfaceSalvage(double loopCost, double discount, double years);
 
-// Replacements strictly inside a period of N years for a replacement period L (> 0).
+// Replacements strictly inside a period of N years for a replacement period L (> 0): the
+// multiples of L below N, whole or fractional N alike.
 int replacementsWithin(double years, int period);
 
 // Nominal cash flows, index i the start of year i + 1 (index 0 undiscounted),

@@ -92,7 +92,7 @@ TEST_F(AnnualEnergy, AmountShownTimesPriceShownIsTheCost) {
         int source;
         double metricPerUnit; // the metric unit shown per unit held
     } fuels[] = {
-        {"Fuel Oil", kFuelOil, 3.785412}, {"Natural Gas", kNaturalGas, 29.3001111},
+        {"Fuel Oil", kFuelOil, 3.785412}, {"Natural Gas", kNaturalGas, 29.30710701722},
         {"Propane", kPropane, 3.785412},  {"Wood", kWood, 0.907185},
         {"Coal", kCoal, 0.907185},        {"Biomass", kBiomass, 0.907185},
     };
@@ -110,12 +110,13 @@ TEST_F(AnnualEnergy, AmountShownTimesPriceShownIsTheCost) {
         EXPECT_NEAR(metricAmount * (1.5 / priceFactor(f.source)), cost, 1e-9 * cost) << f.fuel;
     }
     // 125000 kBtu of gas: 1250 therms at 1.5 $ is 1875.00 $, and in metric
-    // 36625.14 kWh at 0.0511944 $/kWh is the same 1875.00 $.
+    // 1250 x 100000 x 1055.05585262 J / 3.6e6 J = 36633.88 kWh at 0.0511821 $/kWh is the same
+    // 1875.00 $.
     a.fuelType[kHeating] = QStringLiteral("Natural Gas");
     CalculateAltAnnualEnergy(m);
     CalculateAltAnnualCosts(m);
     EXPECT_NEAR(a.annualOtherEnergyCost[kHeating], 1875.0, 1e-9);
-    EXPECT_NEAR(fuelAmountToDisplay(kNaturalGas, a.annualFuelAmount[kHeating], true), 36625.138875, 1e-6);
+    EXPECT_NEAR(fuelAmountToDisplay(kNaturalGas, a.annualFuelAmount[kHeating], true), 36633.883771528, 1e-6);
 }
 
 TEST_F(AnnualEnergy, SeasonsWaterLeaseAndCO2) {

@@ -53,14 +53,15 @@ TEST_F(FinanceEntryRules, PageConversions) {
     EXPECT_NEAR(waterUsageFromEntry(0.05, true), 2.78780, 1e-5);
     EXPECT_NEAR(waterUsageToDisplay(3.0, true), 0.0538, 5e-5);
     EXPECT_EQ(waterUsageToDisplay(3.0, false), 3.0);
-    // Natural gas in metric: ten therms at 29.3001111 kWh a therm, the factor its price converts with.
-    EXPECT_NEAR(fuelAmountToDisplay(kNaturalGas, 10, true), 293.001111, 1e-9);
+    // Natural gas in metric: ten therms of 100000 Btu (1055.05585262 J each) are
+    // 293.0710702 kWh, the factor its price converts with too.
+    EXPECT_NEAR(fuelAmountToDisplay(kNaturalGas, 10, true), 293.0710701722, 1e-9);
     EXPECT_EQ(fuelAmountToDisplay(kNaturalGas, 10, false), 10);
     EXPECT_EQ(fuelAmountUnitId(kNaturalGas, true), 5105);
     EXPECT_EQ(fuelAmountUnitId(kNaturalGas, false), 11165);
     EXPECT_EQ(fuelAmountUnitId(kElectricity, true), 0);
-    // A price of 0.05 $/kWh of gas is 1.465005555 $/therm.
-    EXPECT_NEAR(0.05 * priceFactor(kNaturalGas), 1.465005555, 1e-9);
+    // A price of 0.05 $/kWh of gas is 1.465355351 $/therm.
+    EXPECT_NEAR(0.05 * priceFactor(kNaturalGas), 1.4653553509, 1e-9);
     EXPECT_NEAR(3.5 / priceFactor(kPropane), 0.925, 5e-4);
     EXPECT_EQ(costFuelSlot(QStringLiteral("Biomass"), englishTexts()), 7);
     EXPECT_EQ(costFuelSlot(QStringLiteral("Water"), englishTexts()), -1);

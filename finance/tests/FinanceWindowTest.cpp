@@ -254,7 +254,7 @@ TEST_F(FinanceWindow, HybridEquipmentRules) {
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("therm"));
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_3")), QStringLiteral("Natural Gas"));
     // A natural-gas boiler of 100 kBtu/h at 80 % for 1000 h burns 1000 x 100 / 0.8 / 100 = 1250
-    // therms; in metric 1250 x 29.3001111 = 36625.14 kWh.
+    // therms; in metric 1250 x 29.3071070 (100000 Btu of 1055.05585 J) = 36633.88 kWh.
     choose(QStringLiteral("cbxHybridEquipmentType_1"), QStringLiteral("Boiler"));
     choose(QStringLiteral("cbxHybridFuelType_1"), QStringLiteral("Natural Gas"));
     type(QStringLiteral("txtHybridInstalledCapacity_1"), QStringLiteral("100"));
@@ -262,7 +262,7 @@ TEST_F(FinanceWindow, HybridEquipmentRules) {
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("1250.0"));
     setMetric(true);
     EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuelUnits_1")), QStringLiteral("kWh"));
-    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("36625.1"));
+    EXPECT_EQ(text(QStringLiteral("lblHybridOtherFuel_1")), QStringLiteral("36633.9"));
     setMetric(false);
     // Water-cooled chiller at COP 4: 12 / (3.412 x 4) = 0.879 kW/Ton in English units.
     h.unitEfficiency[0] = 4;
@@ -329,7 +329,7 @@ TEST_F(FinanceWindow, UtilitiesPage) {
     EXPECT_EQ(text(QStringLiteral("txtWinterRate_7")), QStringLiteral("0.0004"));
     EXPECT_EQ(text(QStringLiteral("lblSummerRateUnit_2")), QStringLiteral("$ / kWh"));
     type(QStringLiteral("txtSummerRate_2"), QStringLiteral("0.05"));
-    EXPECT_NEAR(m().utility[2].cost[0], 1.465005555, 1e-12);
+    EXPECT_NEAR(m().utility[2].cost[0], 0.05 * 1e5 * 1055.05585262 / 3.6e6, 1e-12); // 1.4653554 $/therm
     setMetric(false);
     EXPECT_EQ(text(QStringLiteral("txtSummerRate_2")), QStringLiteral("1.47"));
     setMetric(true);

@@ -64,11 +64,45 @@ TEST(PresentWorth, ReplacementsOfTenThousandOverTwentyYears) {
     }
 }
 
+// Fractional periods: every renewal at L j strictly before N is bought, whether N rounds
+// up or down to a multiple of L.
+TEST(PresentWorth, ReplacementsWithinAFractionalPeriod) {
+    const double v = 1 / 1.04;
+    const struct {
+        int period;
+        double years, byHand;
+        const char* regime;
+    } cases[] = {
+        {7, 20.6, 5000 * (std::pow(v, 7) + std::pow(v, 14)), "21 is a multiple of 7; 7 and 14 fall inside"},
+        {7, 20.4, 5000 * (std::pow(v, 7) + std::pow(v, 14)), "rounds down to 20"},
+        {7, 13.5, 5000 * std::pow(v, 7), "13.5 rounds to 14 (half to even); 7 falls inside"},
+        {7, 14.5, 5000 * (std::pow(v, 7) + std::pow(v, 14)), "14.5 rounds to 14; 14 falls inside"},
+        {10, 20.5, 5000 * (std::pow(v, 10) + std::pow(v, 20)), "20.5 rounds to 20; 20 falls inside"},
+        {5, 5.2, 5000 * std::pow(v, 5), "just past one life"},
+        {7, 21.0, 5000 * (std::pow(v, 7) + std::pow(v, 14)), "none at the very end"},
+        {7, 6.5, 0, "inside the first life"},
+    };
+    for (const auto& c : cases) {
+        double byLoop = 0; // a second count: renewal years below N
+        for (int y = c.period; y < c.years; y += c.period)
+            byLoop += 5000 * std::pow(v, y);
+        EXPECT_NEAR(byLoop, c.byHand, 1e-9) << c.regime;
+        EXPECT_NEAR(PresentWorthOfReplacements(10000, 0.04, c.period, c.years), c.byHand, 1e-7) << c.regime;
+        // The rate of return's cash flows buy the same renewals.
+        VbArray<double> flows(0, 22);
+        addReplacementFlows(flows, 10000, c.period, c.years, 1);
+        double worth = 0;
+        for (int y = 0; y <= 22; ++y)
+            worth += flows[y] * std::pow(v, y);
+        EXPECT_NEAR(worth, c.byHand, 1e-7) << c.regime;
+    }
+}
+
 // The residual value by its definition: the unit in service at the end of
 // the period (the original, or the last replacement bought for half the
 // cost), its cost times the share of its life still ahead, discounted over
 // the period.
-double residualByDefinition(double cost, int life, int years, double d) {
+double residualByDefinition(double cost, int life, double years, double d) {
     if (life <= 0) return 0;
     double bought = 0, price = cost;
     for (int y = life; y < years; y += life) { // replaced at the end of each life inside the period
@@ -82,8 +116,8 @@ double residualByDefinition(double cost, int life, int years, double d) {
 TEST(PresentWorth, SalvageIsTheResidualValueOfTheUnitInService) {
     const struct {
         double cost;
-        int life, years;
-        double d, worked;
+        int life;
+        double years, d, worked;
         const char* regime;
     } cases[] = {
         {10000, 10, 20, 0.04, 0, "replaced at 10, worn out at 20"},
@@ -95,6 +129,12 @@ TEST(PresentWorth, SalvageIsTheResidualValueOfTheUnitInService) {
         {90000, 7, 20, 0.05, 2422.8610, "chiller replaced at 7 and 14"},
         {10000, 0, 20, 0.04, 0, "never replaced: no salvage"},
         {10000, 30, 1, 0.0, 10000.0 * 29 / 30, "one year, no discount"},
+        // Fractional periods: 20000 x 0.5 x 0.4 / 7 / 1.05^20.6 = 209.1522.
+        {20000, 7, 20.6, 0.05, 209.1522, "replaced at 7 and 14, 0.4 of 7 years ahead"},
+        {10000, 7, 13.5, 0.04, 5000.0 * 0.5 / 7 / std::pow(1.04, 13.5), "13.5 rounds to 14; replaced at 7"},
+        {10000, 10, 20.5, 0.04, 5000.0 * 9.5 / 10 / std::pow(1.04, 20.5), "replaced at 10 and 20"},
+        {10000, 7, 21.4, 0.04, 5000.0 * 6.6 / 7 / std::pow(1.04, 21.4), "replaced at 7, 14 and 21"},
+        {10000, 7, 6.5, 0.04, 10000.0 * 0.5 / 7 / std::pow(1.04, 6.5), "never replaced, half a year ahead"},
     };
     for (const auto& c : cases) {
         const double s = EquipmentSalvage(c.cost, c.life, c.d, c.years);

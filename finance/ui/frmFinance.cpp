@@ -231,6 +231,8 @@ void frmFinance::Form_Load() {
     showAllPages();
     fillingControls = false;
     ctl<QPushButton>(QStringLiteral("finGraphCommand"))->hide();
+    // A new analysis holds nothing the user could lose: closing it asks nothing.
+    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
     m_loaded = true;
 }
 

@@ -15,13 +15,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -600,4 +601,30 @@ TEST_F(HeatPumpEditor, FailedCatalogueWriteLeavesCatalogueAndWindowAsTheyWere) {
     EXPECT_EQ(w.catalogue.mfgCount, 2);
     EXPECT_EQ(ParsePumpListFile(PumpListFilePath()).mfgCount, 2);
     EXPECT_TRUE(QFileInfo::exists(PumpSeriesFilePath("wren")));
+}
+
+// Every tab of the pump data reads whole in every language, with no scroll
+// arrows, on a window that fits a 1024 x 768 screen.
+TEST_F(HeatPumpEditor, PumpDataTabsReadWholeInEveryLanguage) {
+    copySample();
+    for (int lcid : {1033, 1041, 3082, 2052, 1042}) {
+        ASSERT_EQ(loadResourceLibrary(lcid), lcid);
+        frmHPEdit w;
+        w.Form_Load();
+        choose(get<QComboBox>(w, "MfgCombo"), " Norvale Thermal");
+        choose(get<QComboBox>(w, "SeriesCombo"), " NV Console");
+        w.show();
+        QApplication::processEvents();
+        auto* tabs = get<QTabWidget>(w, QStringLiteral("PumpDataTabs"));
+        ASSERT_NE(tabs, nullptr);
+        QTabBar* bar = tabs->tabBar();
+        EXPECT_GE(bar->width(), bar->sizeHint().width()) << lcid; // no scroll arrows
+        for (int i = 0; i < bar->count(); ++i) {
+            const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            EXPECT_GE(bar->tabRect(i).width(), needed) << lcid << " " << bar->tabText(i).toStdString();
+        }
+        EXPECT_LE(w.frameGeometry().width(), 1024) << lcid;
+        w.close();
+    }
+    loadResourceLibrary(1033);
 }

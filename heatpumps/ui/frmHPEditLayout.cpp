@@ -187,6 +187,10 @@ void frmHPEdit::buildWindow() {
     connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
     data->addLayout(buttons, 0, 1, Qt::AlignTop);
     PumpDataTabs = named(new QTabWidget(PumpDataPicture), QStringLiteral("PumpDataTabs"));
+    // Every tab reads whole: the window widens to the tabs' words rather than
+    // cutting them behind scroll arrows.
+    PumpDataTabs->setUsesScrollButtons(false);
+    PumpDataTabs->setElideMode(Qt::ElideNone);
     PumpDataTabs->addTab(buildGeneralTab(), QString());
     PumpDataTabs->addTab(buildSourceTab(0), QString());
     PumpDataTabs->addTab(buildSourceTab(1), QString());

@@ -218,6 +218,18 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
     EXPECT_NEAR(Val(label(w, "CACoolingTowerRangeLabel_0")), d.coolingRange, 0.051);
     EXPECT_EQ(w->findChild<QSpinBox*>(QStringLiteral("CACoolingRangeUpDown"))->value(),
               int(std::nearbyint(d.coolingRange)));
+    // In metric 5.04 F shows as 2.8 C: an up-arrow takes it to 3.0, not 4.0,
+    // and the box then holds what the label shows.
+    {
+        w->design().coolingRange = 5.04;
+        w->setMetricCheck(1);
+        auto* range = w->findChild<QSpinBox*>(QStringLiteral("CACoolingRangeUpDown"));
+        EXPECT_EQ(label(w, "CACoolingTowerRangeLabel_0"), "2.8");
+        range->stepBy(1);
+        EXPECT_EQ(label(w, "CACoolingTowerRangeLabel_0"), "3.0");
+        EXPECT_EQ(range->value(), 3);
+        w->setMetricCheck(0);
+    }
 
     // The finance import takes the coil pipe of the mode needing the longer
     // trench and the trenched area: that trench length times the 8 in width.

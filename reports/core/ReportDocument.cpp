@@ -83,6 +83,7 @@ QFont qtFont(const ReportFont& f) {
         // Outlines as drawn, never fitted to a screen's pixel grid: the
         // widths are the face's own at every size.
         font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::PreferNoShaping);
     }
     font.setPixelSize(std::max(1, int(std::lround(f.size * TwipsPerPoint))));
     font.setBold(f.bold);

@@ -7,6 +7,7 @@
 #include "reports/core/ReportLayout.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace cvn {
@@ -24,8 +25,11 @@ inline void SetLoadsReportLabel(ReportControl& label, const QString& text) {
     SetReportLabel(label, text);
 }
 
-// A date as the reports print it: the user's short date form, with the year
-// in four digits.
+// The locale a report's dates follow: the user's where it has the language
+// of the loaded texts, else the locale of that language.
+QLocale reportLocale();
+// A date as the reports print it: the short date form of reportLocale(),
+// with the year in four digits.
 QString reportDateText(const QDate& date);
 
 // Resource text `id` followed by ":".

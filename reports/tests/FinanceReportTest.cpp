@@ -170,11 +170,11 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
         {"lblAnnualOtherCooling", "None", nullptr},
         {"lblLifecycleOtherCooling", "None", nullptr},
         // The heater burns 1000 x 100 / 0.8 / 100 = 1250 therms of 100 kBtu a
-        // year; in metric 1250 x 29.3001111 kWh a therm = 36,625.1 kWh. Over 20
-        // years 25,000.0 therms (732,502.8 kWh): twenty times the model value,
+        // year; in metric 1250 x 29.3071070 kWh a therm (100000 Btu of 1055.05585 J)
+        // = 36,633.9 kWh. Over 20 years 25,000.0 therms (732,677.7 kWh): twenty times the model value,
         // not the rounded annual caption. Each amount prints with its unit.
-        {"lblAnnualOtherHeating", "1,250.0 therm", "36,625.1 kWh"},
-        {"lblLifecycleOtherHeating", "25,000.0 therm", "732,502.8 kWh"},
+        {"lblAnnualOtherHeating", "1,250.0 therm", "36,633.9 kWh"},
+        {"lblLifecycleOtherHeating", "25,000.0 therm", "732,677.7 kWh"},
     };
     for (int metric : {0, 1}) {
         w->MetricCheck()->setChecked(metric == 1);
@@ -364,7 +364,7 @@ TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
 
 // Wherever a report prints an amount of fuel, its unit stands with it and
 // follows the unit switch: natural gas in therms of 100 kBtu in English
-// units, in kWh (29.3001111 a therm, the factor its price converts with) in
+// units, in kWh (100000 Btu of 1055.05585262 J a therm, the factor its price converts with) in
 // metric; an electric mode burns none.
 TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
     enterGeothermal();
@@ -377,7 +377,7 @@ TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
         ASSERT_GT(hours, 100.0);
         const double kBtu = 120 * hours / 0.8;
         const QString expected = metric
-                                     ? Format(kBtu / 100 * 29.3001111, u"#,##0.0") + QStringLiteral(" kWh")
+                                     ? Format(kBtu / 100 * (1e5 * 1055.05585262 / 3.6e6), u"#,##0.0") + QStringLiteral(" kWh")
                                      : Format(kBtu / 100, u"#,##0.0") + QStringLiteral(" therm");
         ReportPreparation p =
             prepareFinanceReport(FinanceReportKind::Detailed, w->reportSource(), ReportLogo{});

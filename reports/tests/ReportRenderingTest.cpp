@@ -984,3 +984,220 @@ TEST(PipingReport, CaptionsFollowTheUnitsValuesAreCopied) {
     EXPECT_EQ(layout.control(QStringLiteral("PurgePumpPowerTextLabel"))->caption, QStringLiteral("0.0"));
     EXPECT_EQ(layout.tag, QStringLiteral("Piping Report"));
 }
+
+// A report's dates are those of its language, whatever the machine's locale:
+// the short date of each language (CLDR) with a four-digit year.
+TEST(ReportText, DatesFollowTheReportsLanguage) {
+    const QLocale before;
+    QLocale::setDefault(QLocale::c()); // a machine without a locale of its own
+    const struct {
+        int lcid;
+        const char* date;
+    } cases[] = {{1033, "12/18/2026"},
+                 {1041, "2026/12/18"},
+                 {3082, "18/12/2026"},
+                 {2052, "2026/12/18"},
+                 {1042, "2026. 12. 18."}};
+    for (const auto& c : cases) {
+        Language language(c.lcid);
+        ASSERT_TRUE(language.loaded) << c.lcid;
+        EXPECT_EQ(reportDateText(QDate(2026, 12, 18)), QString::fromUtf8(c.date)) << c.lcid;
+    }
+    // A user whose locale speaks the report's language keeps the order of his country.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    {
+        Language language(1033);
+        EXPECT_EQ(reportDateText(QDate(2026, 12, 18)), QStringLiteral("18/12/2026"));
+    }
+    QLocale::setDefault(before);
+}
+
+namespace {
+
+// The text a PDF file's pages give a reader that copies or searches them:
+// every shown glyph through its font's ToUnicode map, in drawing order.
+// Enough of the format for the files the report writer makes.
+QString pdfText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString file = QString::fromLatin1(f.readAll());
+    std::map<int, QString> objects;
+    for (qsizetype pos = 0;;) {
+        const qsizetype at = file.indexOf(QLatin1String(" 0 obj"), pos);
+        if (at < 0) break;
+        qsizetype digits = at;
+        while (digits > 0 && file[digits - 1].isDigit())
+            --digits;
+        const qsizetype end = file.indexOf(QLatin1String("endobj"), at);
+        if (end < 0) break;
+        objects[file.mid(digits, at - digits).toInt()] = file.mid(at + 6, end - at - 6);
+        pos = end + 6;
+    }
+    auto stream = [](const QString& body) {
+        const qsizetype start = body.indexOf(QLatin1String("stream"));
+        const qsizetype end = body.lastIndexOf(QLatin1String("endstream"));
+        if (start < 0 || end < start) return QByteArray();
+        qsizetype from = start + 6;
+        if (body.mid(from, 1) == QLatin1String("\r")) ++from;
+        if (body.mid(from, 1) == QLatin1String("\n")) ++from;
+        QByteArray raw = body.mid(from, end - from).toLatin1();
+        if (!body.left(start).contains(QLatin1String("FlateDecode"))) return raw;
+        const quint32 guess = quint32(raw.size()) * 8 + 1024;
+        QByteArray sized(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            sized[i] = char((guess >> (24 - 8 * i)) & 0xff);
+        return qUncompress(sized + raw);
+    };
+    auto hexText = [](const QString& hex) {
+        QString t;
+        for (int i = 0; i + 4 <= hex.size(); i += 4)
+            t += QChar(char16_t(hex.mid(i, 4).toUInt(nullptr, 16)));
+        return t;
+    };
+    // Each font's map from glyph code to text.
+    std::map<int, std::map<int, QString>> toUnicode;
+    static const QRegularExpression unicodeRef(QStringLiteral("/ToUnicode (\\d+) 0 R"));
+    static const QRegularExpression pair(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
+    static const QRegularExpression range(
+        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"));
+    static const QRegularExpression hexItem(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    for (const auto& [n, body] : objects) {
+        const QRegularExpressionMatch ref = unicodeRef.match(body);
+        if (!ref.hasMatch()) continue;
+        const QString cmap = QString::fromLatin1(stream(objects[ref.captured(1).toInt()]));
+        std::map<int, QString>& map = toUnicode[n];
+        for (const QString& block : cmap.split(QStringLiteral("beginbf"))) {
+            const QString part = block.section(QStringLiteral("endbf"), 0, 0);
+            if (part.startsWith(QLatin1String("char"))) {
+                for (auto it = pair.globalMatch(part); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    map[m.captured(1).toInt(nullptr, 16)] = hexText(m.captured(2));
+                }
+            } else if (part.startsWith(QLatin1String("range"))) {
+                for (auto it = range.globalMatch(part); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    const int from = m.captured(1).toInt(nullptr, 16), to = m.captured(2).toInt(nullptr, 16);
+                    QStringList items;
+                    for (auto h = hexItem.globalMatch(m.captured(4)); h.hasNext();)
+                        items << h.next().captured(1);
+                    for (int code = from; code <= to; ++code)
+                        map[code] =
+                            m.captured(3).isEmpty()
+                                ? hexText(items.value(code - from))
+                                : QString(QChar(char16_t(m.captured(3).toUInt(nullptr, 16) + code - from)));
+                }
+            }
+        }
+    }
+    std::map<QString, int> fontObject; // resource name, object
+    static const QRegularExpression fonts(QStringLiteral("/Font\\s*<<([^>]*)>>"));
+    static const QRegularExpression fontRef(QStringLiteral("/(\\w+) (\\d+) 0 R"));
+    for (const auto& [n, body] : objects)
+        for (auto it = fonts.globalMatch(body); it.hasNext();)
+            for (auto r = fontRef.globalMatch(it.next().captured(1)); r.hasNext();) {
+                const QRegularExpressionMatch m = r.next();
+                fontObject[m.captured(1)] = m.captured(2).toInt();
+            }
+    QString text;
+    static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+    static const QRegularExpression token(QStringLiteral("/(\\w+)\\s+[\\d.]+\\s+Tf|<([0-9A-Fa-f]*)>\\s*Tj"));
+    for (const auto& [n, body] : objects) {
+        const QRegularExpressionMatch c = contents.match(body);
+        if (!c.hasMatch() || !body.contains(QLatin1String("/MediaBox"))) continue; // a page
+        const QString drawn = QString::fromLatin1(stream(objects[c.captured(1).toInt()]));
+        const std::map<int, QString>* map = nullptr;
+        for (auto it = token.globalMatch(drawn); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                const auto font = fontObject.find(m.captured(1));
+                const auto found = font == fontObject.end() ? toUnicode.end() : toUnicode.find(font->second);
+                map = found == toUnicode.end() ? nullptr : &found->second;
+                continue;
+            }
+            const QString codes = m.captured(2);
+            for (int i = 0; i + 4 <= codes.size(); i += 4) {
+                const auto glyph =
+                    map ? map->find(codes.mid(i, 4).toInt(nullptr, 16)) : decltype(map->end()){};
+                text += map && glyph != map->end() ? glyph->second : QStringLiteral("\uFFFD");
+            }
+        }
+    }
+    return text;
+}
+
+// A text as compared with the text layer: without blanks, and without the
+// CJK ideographs, kana and Hangul. (The layer gives some ideographs as the
+// radicals of the same glyph, U+2F1F for U+571F: the writer's map takes the
+// first character of a glyph. Digits, Latin letters and signs must be exact.)
+QString latinPart(const QString& t) {
+    QString out;
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        const bool cjk = (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) ||
+                         (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+        if (!cjk && !c.isSpace()) out += c;
+    }
+    return out;
+}
+
+// The line in the text layer as one run, or (a line wrapped over a page
+// break, with the page's head between) word after word.
+bool readsWhole(const QString& layer, const QString& line) {
+    if (layer.contains(latinPart(line))) return true;
+    qsizetype at = 0;
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString w = latinPart(word);
+        if (w.isEmpty()) continue;
+        at = layer.indexOf(w, at);
+        if (at < 0) return false;
+        at += w.size();
+    }
+    return true;
+}
+
+} // namespace
+
+// A report's PDF reads as it prints: the text layer of each language's
+// Detailed borehole report gives every text the report placed, digits
+// included, so it can be copied, searched and read aloud.
+TEST(RenderedReports, PdfTextExtractsAsPrintedInEveryLanguage) {
+    QTemporaryDir dir;
+    for (int lcid : {1033, 1041, 3082, 2052, 1042}) {
+        SCOPED_TRACE(lcid);
+        Language language(lcid);
+        ASSERT_TRUE(language.loaded);
+        MonthlyBlock loads;
+        loads.metric = lcid != 1033;
+        FakeBoreholeWindow window;
+        standardDesign(window, loads.metric);
+        window.link = QStringLiteral("frmAvgBlock");
+        window.loadsHome = &loads;
+        ReportPreparation prepared =
+            prepareBoreholeReport(ProjectReportKind::BH, window, ReportLogo{}, 12000);
+        ASSERT_TRUE(prepared.document);
+        const QString pdf = dir.filePath(QStringLiteral("bh-%1.pdf").arg(lcid));
+        QString error;
+        ASSERT_TRUE(prepared.document->exportPdf(pdf, &error)) << error.toStdString();
+        const QString extracted = latinPart(pdfText(pdf));
+        ASSERT_FALSE(extracted.isEmpty());
+        int checked = 0, withDigits = 0;
+        for (const PlacedBand& band : prepared.document->bands())
+            for (const PlacedControl& placed : band.controls) {
+                // Page numbers are filled in as each page prints; a text cut at
+                // the end of its box prints only in part. A text of several
+                // lines may run on over a page break: each line reads whole.
+                if (!placed.control || placed.text.contains(QLatin1String("%p")) || placed.overflows)
+                    continue;
+                for (const QString& line : placed.text.split(QLatin1Char('\n'))) {
+                    const QString printed = latinPart(line);
+                    if (printed.isEmpty()) continue;
+                    ++checked;
+                    if (printed.contains(QRegularExpression(QStringLiteral("\\d")))) ++withDigits;
+                    EXPECT_TRUE(readsWhole(extracted, line))
+                        << placed.control->name.toStdString() << " \"" << line.toStdString() << "\"";
+                }
+            }
+        EXPECT_GT(checked, 50);
+        EXPECT_GT(withDigits, 10);
+    }
+}

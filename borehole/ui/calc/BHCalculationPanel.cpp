@@ -308,19 +308,19 @@ void BHCalculationPanel::buildResultsPage() {
     connect(named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown")),
             qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
                 if (m_settingTower) return;
-                label("CACondenserCapacityLabel", 0)->setText(Format(v, u"###0.0"));
+                stepTowerLabel("CACondenserCapacityUpDown", "CACondenserCapacityLabel", v);
                 CACondenserCapacityUpDown_Change();
             });
     connect(named<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")), qOverload<int>(&QSpinBox::valueChanged),
             this, [this](int v) {
                 if (m_settingTower) return;
-                label("CACoolingTowerRangeLabel", 0)->setText(Format(v, u"###0.0"));
+                stepTowerLabel("CACoolingRangeUpDown", "CACoolingTowerRangeLabel", v);
                 CACoolingRangeUpDown_Change();
             });
     connect(named<QSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")),
             qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
                 if (m_settingTower) return;
-                label("CACoolingTowerFlowRateLabel", 0)->setText(Format(v, u"###0.0"));
+                stepTowerLabel("CACoolingTowerFlowRateUpDown", "CACoolingTowerFlowRateLabel", v);
                 CACoolingTowerFlowRateUpDown_Change();
             });
 }
@@ -886,6 +886,18 @@ void BHCalculationPanel::showTowerBoxes(int rangeMinimum, int capacityMinimum) {
     place("CACoolingRangeUpDown", rangeMinimum, range);
     place("CACondenserCapacityUpDown", capacityMinimum, capacity);
     place("CACoolingTowerFlowRateUpDown", 0, flow);
+    m_settingTower = false;
+}
+
+// An arrow of a tower up-down steps the value its label shows to the next
+// whole number in that direction (2.8 goes up to 3.0 and down to 2.0), and
+// the box then holds what the label shows.
+void BHCalculationPanel::stepTowerLabel(const char* boxName, const char* labelName, int boxValue) {
+    QLabel* l = label(labelName, 0);
+    const double next = arrowStep(Val(l->text()), boxValue);
+    l->setText(Format(next, u"###0.0"));
+    m_settingTower = true;
+    named<QSpinBox>(QString::fromLatin1(boxName))->setValue(int(next));
     m_settingTower = false;
 }
 

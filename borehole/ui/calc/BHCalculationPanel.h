@@ -155,6 +155,7 @@ private:
     void setModeColour(const char* name, int index, const QColor& colour);
     void showTowerValues();
     void showTowerBoxes(int rangeMinimum, int capacityMinimum);
+    void stepTowerLabel(const char* boxName, const char* labelName, int boxValue);
     void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
 

@@ -23,6 +23,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn::hz {
 
@@ -115,15 +116,24 @@ void HZResultsPage::buildControls() {
     addValue(4, "CACoolingTowerRangeLabel", 2, "CACoolingTowerRangeLabel", 0, CACoolingRangeUpDown);
     addValue(5, "CACoolingTowerHoursLabel", 2, "CACoolingTowerHoursLabel", 0, nullptr);
     addValue(6, "CACondenserCapacityLabel", 5, "CACondenserCapacityLabel", 3, nullptr);
-    connect(CACondenserCapacityUpDown, &QSpinBox::valueChanged, this, [this](int v) {
+    // An arrow steps the value its label shows; the box then holds that value.
+    auto stepped = [this](QSpinBox* box, size_t k, int v) {
+        const double next = arrowStep(Val(towerValueLabel[k]->text()), v);
+        const bool was = std::exchange(m_settingUnits, true);
+        box->setValue(int(next));
+        m_settingUnits = was;
+        return next;
+    };
+    connect(CACondenserCapacityUpDown, &QSpinBox::valueChanged, this, [this, stepped](int v) {
         if (m_settingUnits) return;
-        const bool metric = m_ctx.metric();
-        SetCondenserCapacity(m_d, metric ? v / units::KwPerKbtuh : v);
+        const double shown = stepped(CACondenserCapacityUpDown, 0, v);
+        SetCondenserCapacity(m_d, m_ctx.metric() ? shown / units::KwPerKbtuh : shown);
         m_ctx.ShowResults();
     });
-    connect(CACoolingRangeUpDown, &QSpinBox::valueChanged, this, [this](int v) {
+    connect(CACoolingRangeUpDown, &QSpinBox::valueChanged, this, [this, stepped](int v) {
         if (m_settingUnits) return;
-        SetCoolingRange(m_d, m_ctx.metric() ? units::cDiffToF(v) : v);
+        const double shown = stepped(CACoolingRangeUpDown, 2, v);
+        SetCoolingRange(m_d, m_ctx.metric() ? units::cDiffToF(shown) : shown);
         m_ctx.ShowResults();
     });
     connect(CACoolingTowerFlowRateUpDown, &QSpinBox::valueChanged, this, [this](int v) {
