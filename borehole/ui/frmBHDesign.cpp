@@ -436,24 +436,19 @@ SettingsFileResult frmBHDesign::writeSettingsFile(const QString& path) {
     return writeBoreholeSettingsFile(path, m_d);
 }
 
-bool frmBHDesign::loadCVNFile(const QString& path) {
-    const QFileInfo fi(path);
-    setCaption(designCaptionForFile(windowTitleText(), path));
-    m_d.directoryName = QDir::cleanPath(fi.absolutePath());
-    m_d.FileName = fi.fileName();
-
-    const QString docs = documentsPath();
-    const DesignFileResult r = readBoreholeDesignFile(path, m_d, docs);
-    if (!r.ok) {
-        showError(r.message);
-        return false;
-    }
+DesignFileResult frmBHDesign::readDesignFile(const QString& path) {
+    BoreholeDesign read = m_d;
+    const DesignFileResult r = readBoreholeDesignFile(path, read, documentsPath());
+    if (!r.ok) return r;
+    m_d = std::move(read);
     m_openedResultsState = m_d.results.state();
-    openZoneFileOfDesign();
+    return r;
+}
+
+void frmBHDesign::afterRead() {
     // The state the window shows once it is open: the saved one, unless the
     // loads taken are not those it was saved with.
     m_openedResultsState = m_d.results.state();
-    return true;
 }
 
 DesignFileResult frmBHDesign::writeDesignFile(const QString& path) {

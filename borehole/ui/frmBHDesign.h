@@ -65,13 +65,12 @@ public:
     void BHTabs_Click(int previousTab);
     void BHTabs_DblClick(); // the layout toggle
     bool expandedLayout() const;
-    QString windowTitleText() const; // "Borehole Design Project" or "Energy Pile Design Project"
+    QString windowTitleText() const override; // "Borehole Design Project" or "Energy Pile Design Project"
 
     // ---- Defaults and files ---------------------------------------------------
     void InitializeDesign();
     // Reads a design file into the window and restores its loads link; false
     // (with a message, nothing taken) when the file could not be read whole.
-    bool loadCVNFile(const QString& path);
 
     // ---- Loads link ---------------------------------------------------------------
     void ShowLinkedPumpRangeError() override;
@@ -190,6 +189,8 @@ protected:
     void keptZonesTaken() override;
     // ---- Files, reports and view ----
     ZoneFileConditions zoneFileConditions() const override;
+    DesignFileResult readDesignFile(const QString& path) override;
+    void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;

@@ -453,6 +453,23 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     return true;
 }
 
+bool DesignFrame::loadCVNFile(const QString& path) {
+    // The caption and file name follow the file once it was read: a file
+    // that cannot be read changes nothing of the window.
+    const DesignFileResult r = readDesignFile(path);
+    if (!r.ok) {
+        showError(r.message);
+        return false;
+    }
+    const QFileInfo fi(path);
+    common().directoryName = QDir::cleanPath(fi.absolutePath());
+    common().FileName = fi.fileName();
+    setCaption(designCaptionForFile(windowTitleText(), path));
+    openZoneFileOfDesign();
+    afterRead();
+    return true;
+}
+
 bool DesignFrame::saveCVNFile(const QString& path) {
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;

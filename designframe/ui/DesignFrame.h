@@ -126,8 +126,15 @@ public:
     bool currentFileCheck() const override { return common().currentFileCheck; }
     void setCurrentFileCheck(bool on) override { common().currentFileCheck = on; }
     ResultsState resultsState() const override { return resultsMarks().state(); }
+    // Opens the design file at `path`: the kind reads it over a copy of the
+    // design, so a file that cannot be read leaves the design as it was (and
+    // says why, false); then the file name and caption, the design's zone
+    // file or link, and what the kind shows of a design just read.
+    bool loadCVNFile(const QString& path);
     bool saveCVNFile(const QString& path) override;
     bool saveINIFile() override;
+    // The caption of the kind's window before a file name is added.
+    virtual QString windowTitleText() const = 0;
     void Print_Click() override;
 
     // ---- DesignModule: the loads link ----
@@ -184,7 +191,12 @@ protected:
     virtual void markResultsStale() { resultsMarks().markStale(); }
     // The zone-file lines' design conditions.
     virtual ZoneFileConditions zoneFileConditions() const = 0;
-    // The design and settings files in the kind's layout.
+    // The design and settings files in the kind's layout. The reader takes
+    // the file into the design only when the whole file was read; what the
+    // file does not hold (the window's id, slot and guards) stays.
+    virtual DesignFileResult readDesignFile(const QString& path) = 0;
+    // A design file just read, its zone file taken or its link restored.
+    virtual void afterRead() {}
     virtual DesignFileResult writeDesignFile(const QString& path) = 0;
     virtual QString settingsFileName() const = 0;
     virtual SettingsFileResult writeSettingsFile(const QString& path) = 0;

@@ -55,14 +55,13 @@ public:
 
     // ---- Lifecycle ----
     void Form_Load();
-    QString windowTitleText() const; // "Horizontal Design Project" or "Energy Slab Design Project"
+    QString windowTitleText() const override; // "Horizontal Design Project" or "Energy Slab Design Project"
     bool energySlabMode() const { return m_d.energySlabModeOn; }
 
     // ---- Defaults and files ----
     void InitializeDesign();
     // Reads a design file and restores its loads link; false (with a
     // message, nothing taken) when the file could not be read whole.
-    bool loadCVNFile(const QString& path);
 
     // ---- Calculation and results ----
     void CACalculateCommand_Click();
@@ -172,6 +171,8 @@ protected:
     void keptZonesTaken() override;
     // ---- Files ----
     ZoneFileConditions zoneFileConditions() const override;
+    DesignFileResult readDesignFile(const QString& path) override;
+    void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;

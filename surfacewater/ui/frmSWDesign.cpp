@@ -390,30 +390,23 @@ SettingsFileResult frmSWDesign::readSettingsFile(const QString& path, bool inclu
     return readSurfaceWaterSettingsFile(path, m_d, includeDesigner, designerFile);
 }
 
-bool frmSWDesign::loadCVNFile(const QString& path) {
+QString frmSWDesign::windowTitleText() const {
+    return rt(3001, "Surface Water Design Project");
+}
+
+DesignFileResult frmSWDesign::readDesignFile(const QString& path) {
     SurfaceWaterDesign read = m_d;
     const DesignFileResult r = readSurfaceWaterDesignFile(path, read, documentsPath());
-    if (!r.ok) {
-        ShowErrorMessage(this, r.message);
-        return false;
-    }
-    // The window's own identity and state stay; the file's values come in.
-    read.myID = m_d.myID;
-    read.Counter = m_d.Counter;
-    read.settingUnits = m_d.settingUnits;
-    m_d = std::move(read);
-    const QFileInfo info(path);
-    m_d.FileName = info.fileName();
-    m_d.directoryName = QDir::cleanPath(info.absolutePath());
-    setCaption(designCaptionForFile(rt(3001, "Surface Water Design Project"), path));
-    openZoneFileOfDesign();
+    if (r.ok) m_d = std::move(read);
+    return r;
+}
+
+void frmSWDesign::afterRead() {
     const ModeValues& lengths = m_d.results.value().totalCircuitLength;
     if (lengths[0] > lengths[1])
         HighlightGoverningMode(1);
     else if (lengths[1] > lengths[0])
         HighlightGoverningMode(0);
-    QDir::setCurrent(documentsPath());
-    return true;
 }
 
 DesignFileResult frmSWDesign::writeDesignFile(const QString& path) {

@@ -47,7 +47,7 @@ public:
 
     // ---- Defaults and files ----
     void InitializeDesign();
-    bool loadCVNFile(const QString& path);
+    QString windowTitleText() const override; // "Surface Water Design Project"
 
     // ---- Calculation and results ----
     void CACalculateCommand_Click();
@@ -105,6 +105,8 @@ protected:
     bool pushesWithoutZones() const override { return m_d.linkKind() == WindowKind::ZoneManager; }
     // ---- Files and view ----
     ZoneFileConditions zoneFileConditions() const override;
+    DesignFileResult readDesignFile(const QString& path) override;
+    void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
