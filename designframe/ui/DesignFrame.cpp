@@ -207,10 +207,13 @@ void DesignFrame::TransferLoadsVariablesOut() {
 }
 
 void DesignFrame::transferPause() const {
+    // The user's clicks and keys wait for the pause to end: a transfer runs
+    // inside the mouse press that activates the window, and a release taken
+    // here would reach the button before its press, which then never clicks.
     QElapsedTimer t;
     t.start();
     do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     } while (t.elapsed() < m_pauseMs);
 }
 

@@ -243,7 +243,8 @@ protected:
     // heating} out of the heat pumps' range; handBack first hands them over
     // (unless a pull is showing them).
     std::pair<bool, bool> inletRangeOf(LoadsModule& loads, bool handBack);
-    // A quarter-second pause that lets window events run (the transfers' pause).
+    // A quarter-second pause that lets window events run, the user's input
+    // excepted (the transfers' pause).
     void transferPause() const;
     void showError(const QString& text);
     // A new design's starting values: the defaults file when there is one,

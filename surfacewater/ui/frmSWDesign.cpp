@@ -65,7 +65,7 @@ class frmSWDesign::TransferHost : public LinkedLoadsHost {
 public:
     explicit TransferHost(frmSWDesign& w) : w(w) {}
     void setLinkLight(int index, bool visible) override { w.setImgLinkLight(index, visible); }
-    void pause() override { waitProcessingEvents(w.m_pauseMs / 1000.0); }
+    void pause() override { w.transferPause(); }
     void showPulledDesignConditions() override {
         // The inlet boxes' leaving handling (range colours; nothing is sent
         // back while transferringLoads is set), then the page in its units.
