@@ -698,17 +698,20 @@ void frmBHDesign::colourUnitInletLabels(bool coolRed, bool heatRed, const QColor
 }
 
 void frmBHDesign::ShowLinkedPumpRangeError() {
-    LoadsModule* lw = linkedLoadsWindow();
-    if (!lw) return;
-    const auto [cool, heat] = inletRangeOf(*lw, m_d.leavingInletBox);
-    m_d.inletOutOfRangeCool = cool;
-    m_d.inletOutOfRangeHeat = heat;
-    colourInletBoxes(cool, heat);
-    rangeErrorLbl->setVisible(cool || heat);
+    DesignFrame::ShowLinkedPumpRangeError();
 }
 
 void frmBHDesign::CheckHeatPumpInletRange() {
-    ShowLinkedPumpRangeError();
+    DesignFrame::CheckHeatPumpInletRange();
+}
+
+void frmBHDesign::colourInlets(bool cool, bool heat) {
+    m_d.inletOutOfRangeCool = cool;
+    m_d.inletOutOfRangeHeat = heat;
+    colourInletBoxes(cool, heat);
+}
+
+void frmBHDesign::colourResultInlets() {
     if (m_d.timeModeValue == 0) {
         const bool cool = m_d.inletOutOfRangeCool, heat = m_d.inletOutOfRangeHeat;
         colourUnitInletLabels(cool, heat, Qt::black);
@@ -758,14 +761,9 @@ QList<QWidget*> frmBHDesign::calculateButtons() const {
     return buttons;
 }
 
-void frmBHDesign::MetricCheck_Click() {
-    const bool wasSetting = m_d.settingUnits;
-    m_d.settingUnits = true;
-    takeLoadsWindowUnits();
+void frmBHDesign::showUnits() {
     if (m_calc) m_calc->ShowResults();
     setPagesUnits(*this);
-    ClearCalculationStale();
-    if (!wasSetting) m_d.settingUnits = false;
     if (!m_d.activating) setTimeSeriesEmpty();
 }
 

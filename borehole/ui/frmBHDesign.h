@@ -99,7 +99,6 @@ public:
     void setSettingUnits(bool on) override { m_d.settingUnits = on; }
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
-    void MetricCheck_Click() override;
     // The results of the last completed run (0 without one), as the panel shows them.
     double GetTemperaturePenalty(int mode) const override {
         return m_d.results.value().temperaturePenalty[size_t(mode)];
@@ -162,7 +161,6 @@ public:
     QWidget* BHPicture = nullptr;
     QTabWidget* BHTabs = nullptr;
     QFrame* picStatus = nullptr;
-    QLabel* rangeErrorLbl = nullptr;
     QCheckBox* MetricCheckBox = nullptr; // objectName "MetricCheck"
     std::array<QFrame*, 2> CATopFrame{};
     QPushButton* cmdCancelHrly = nullptr;
@@ -189,6 +187,10 @@ protected:
     void keptZonesTaken() override;
     // ---- Files, reports and view ----
     ZoneFileConditions zoneFileConditions() const override;
+    void showUnits() override;
+    bool handsInletsBack() const override { return m_d.leavingInletBox; }
+    void colourInlets(bool cool, bool heat) override;
+    void colourResultInlets() override;
     DesignFileResult readDesignFile(const QString& path) override;
     void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;

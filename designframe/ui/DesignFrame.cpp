@@ -117,6 +117,29 @@ void DesignFrame::watchInputs() {
         [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
+void DesignFrame::MetricCheck_Click() {
+    if (!m_inActivate) host().setUnitMenus(MetricCheck() == 1);
+    const bool wasSetting = settingUnits();
+    setSettingUnits(true);
+    takeLoadsWindowUnits();
+    showUnits();
+    ClearCalculationStale();
+    if (!wasSetting) setSettingUnits(false);
+}
+
+void DesignFrame::ShowLinkedPumpRangeError() {
+    LoadsModule* lw = linkedLoads();
+    if (!lw) return;
+    const auto [cool, heat] = inletRangeOf(*lw, handsInletsBack());
+    colourInlets(cool, heat);
+    if (rangeErrorLbl) rangeErrorLbl->setVisible(cool || heat);
+}
+
+void DesignFrame::CheckHeatPumpInletRange() {
+    ShowLinkedPumpRangeError();
+    colourResultInlets();
+}
+
 void DesignFrame::takeLoadsWindowUnits() {
     LoadsModule* home = LoadsHome();
     if (!openLoadsWindow() || !home || home->MetricCheck() == MetricCheck()) return;

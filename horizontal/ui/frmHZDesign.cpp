@@ -368,8 +368,7 @@ void frmHZDesign::SetAllUnits() {
     m_settingUnits = saved;
 }
 
-void frmHZDesign::MetricCheck_Click() {
-    if (!m_inActivate) host().setUnitMenus(m_metric == 1);
+void frmHZDesign::showUnits() {
     SetAllUnits();
 }
 

@@ -89,8 +89,6 @@ public:
     // The linked loads window's answer on the inlet temperatures: hands them
     // over when the user left an inlet box, reads the answer back and colours
     // the inlet boxes; the second also colours the results' inlet rows.
-    void ShowLinkedPumpRangeError();
-    void CheckHeatPumpInletRange();
     void FLFluidTypeCombo_Click(int index);
     void FLFreezePointCombo_Click(int index);
     void PIDesignTemperatureCombo_Click(int index);
@@ -114,7 +112,6 @@ public:
     void setSettingUnits(bool on) override { m_settingUnits = on; }
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
-    void MetricCheck_Click() override;
     double GetTemperaturePenalty(int mode) const override {
         return m_d.results.value().temperaturePenalty[size_t(mode)];
     }
@@ -151,7 +148,6 @@ public:
     // ---- Controls of the shell ----
     QTabWidget* HZTabs = nullptr;
     QCheckBox* MetricCheckBox = nullptr; // objectName "MetricCheck"
-    QLabel* rangeErrorLbl = nullptr;
     QLabel* CAProgressLabel = nullptr;
 
 protected:
@@ -171,6 +167,10 @@ protected:
     void keptZonesTaken() override;
     // ---- Files ----
     ZoneFileConditions zoneFileConditions() const override;
+    void showUnits() override;
+    bool handsInletsBack() const override { return m_pushingInletTemp; }
+    void colourInlets(bool cool, bool heat) override;
+    void colourResultInlets() override;
     DesignFileResult readDesignFile(const QString& path) override;
     void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;

@@ -443,18 +443,13 @@ void frmSWDesign::activateKind() {
     MetricCheck_Click();
 }
 
-void frmSWDesign::ShowLinkedPumpRangeError() {
-    LoadsModule* lw = openLoadsWindow();
-    if (!lw) return;
-    const auto [cool, heat] = inletRangeOf(*lw, m_d.pushInletTemperatures);
+void frmSWDesign::colourInlets(bool cool, bool heat) {
     m_fluid->colourInletBoxes(cool, heat);
     m_d.coolingInletOutOfRange = cool;
     m_d.heatingInletOutOfRange = heat;
-    rangeErrorLbl->setVisible(cool || heat);
 }
 
-void frmSWDesign::CheckHeatPumpInletRange() {
-    ShowLinkedPumpRangeError();
+void frmSWDesign::colourResultInlets() {
     for (int i : {0, 6})
         setTextColour(m_results->CAUnitInletLabel[size_t(i)],
                       m_d.coolingInletOutOfRange ? kRed : QColor(Qt::black));
@@ -483,18 +478,13 @@ void frmSWDesign::setMetricCheck(int value) {
     MetricCheckBox->setChecked(value == 1);
 }
 
-void frmSWDesign::MetricCheck_Click() {
-    const bool wasSetting = m_d.settingUnits;
-    m_d.settingUnits = true;
-    takeLoadsWindowUnits();
+void frmSWDesign::showUnits() {
     ShowResults();
     SetFluidTabUnits();
     SetSoilTabUnits();
     SetPipeTabUnits();
     SetWaterTabUnits();
     SetExtraPowerTabUnits();
-    ClearCalculationStale();
-    if (!wasSetting) m_d.settingUnits = false;
 }
 
 // ---- Calculation and results -------------------------------------------------------------------
