@@ -14,6 +14,7 @@
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <map>
 #include <memory>
@@ -124,7 +126,8 @@ const KindFacts& factsOf(const DesignKindItem& k) {
           {3, false, "rptBHLoadsTemps"},
           {4, false, "rptBHTemp"},
           {5, false, "rptBHTemp2"},
-          {0, true, "rptBHResidential"}}},
+          {0, true, "rptBHResidential"},
+          {1, false, "rptBH"}}},
         {"frmHZDesign",
          20,
          "SOGroundTempText",
@@ -138,7 +141,8 @@ const KindFacts& factsOf(const DesignKindItem& k) {
           {2, false, nullptr},
           {5, false, nullptr},
           {0, true, "rptHZResidential"},
-          {1, true, "rptHZ"}}},
+          {1, true, "rptHZ"},
+          {0, false, "rptHZShort"}}},
         {"frmSWDesign",
          20,
          "WASurfaceAreaText",
@@ -151,7 +155,8 @@ const KindFacts& factsOf(const DesignKindItem& k) {
           {2, false, nullptr},
           {5, false, nullptr},
           {0, true, "rptSWResidential"},
-          {1, true, "rptSW"}}},
+          {1, true, "rptSW"},
+          {0, false, "rptSWShort"}}},
     };
     for (const KindFacts& f : facts)
         if (QLatin1String(f.windowName) == QLatin1String(k.windowName)) return f;
@@ -340,7 +345,7 @@ TEST_P(DesignFrameFiles, ClosingAsksToSaveOnlyWhatIsUnsaved) {
 // A save that fails says so and leaves the file as it was; when the design
 // closes (Yes to saving it) the window stays open with its changes, and no
 // defaults are written: a disk that takes only part of the file, and a folder
-// gone since the last save.
+// gone since the last save. Each failure names the file.
 TEST_P(DesignFrameFiles, AFailedSaveKeepsTheFileAndOnClosingTheWindow) {
     const QString docs = documentsFolder();
     const QString settings = docs + "/" + factsOf(kind()).settingsFile;
@@ -377,6 +382,8 @@ TEST_P(DesignFrameFiles, AFailedSaveKeepsTheFileAndOnClosingTheWindow) {
             messages.clear();
             EXPECT_FALSE(D(design)->saveCVNFile(path));
             EXPECT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+            EXPECT_TRUE(messages.join('|').contains(QStringLiteral("keep.cvn")))
+                << "the message names the file";
             messages.clear();
             answers = {cvn::vbYes};
             closed = closeWindow(design);
@@ -386,6 +393,8 @@ TEST_P(DesignFrameFiles, AFailedSaveKeepsTheFileAndOnClosingTheWindow) {
         EXPECT_EQ(w->registry().windowCounter, counter);
         EXPECT_TRUE(askedToSave(messages)) << messages.join('|').toStdString();
         EXPECT_GE(messages.size(), 2) << "the closing question, then the failure";
+        EXPECT_TRUE(!messages.isEmpty() && messages.last().contains(QStringLiteral("keep.cvn")))
+            << messages.join('|').toStdString();
         EXPECT_TRUE(record->unsaved());
         EXPECT_FALSE(QFile::exists(settings)) << "defaults saved by a failed save";
         if (diskFull) {
@@ -444,17 +453,26 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
 
 // ---- Print ------------------------------------------------------------------------------------
 
-// Each print option in each view shows the report of the option, or nothing
-// where the kind has no such report, with no message; printing reads the
-// design and changes nothing of it: its results, their state and its unsaved
-// mark stay as they were.
+// Each print option in each view (and in the first view again) shows the
+// report of the option, which exports to a PDF, or nothing where the kind has
+// no such report, with no message; printing reads the metric design and
+// changes nothing of it or of another design on the same loads: results,
+// their state and the unsaved mark stay as they were.
 TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
     const KindFacts& facts = factsOf(kind());
+    QTemporaryDir pdfs;
+    ASSERT_TRUE(pdfs.isValid());
     QWidget* block = blockWithLoads();
     // A heating inlet below the winter water of a surface water design.
     L(block)->setInletTemp(1, 38);
+    QWidget* other = newDesign();
+    link(other);
+    calculate(other);
+    ASSERT_EQ(D(other)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     QWidget* design = newDesign();
     link(design);
+    activate(design);
+    in<QCheckBox>(design, QStringLiteral("MetricCheck"))->setChecked(true);
     // A method whose run leaves what every report of the kind reads.
     if (facts.methodList) {
         auto* method = in<QComboBox>(design, QString::fromLatin1(facts.methodList));
@@ -492,6 +510,9 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
             cvn::ReportPreviewWindow* shown = after.last();
             EXPECT_EQ(shown->document().layout().name.toStdString(), p.layout);
             EXPECT_GT(shown->pageCount(), 0);
+            const QString pdf = pdfs.filePath(QStringLiteral("report %1.pdf").arg(p.option));
+            EXPECT_TRUE(shown->exportPdf(pdf));
+            EXPECT_GT(QFileInfo(pdf).size(), 0);
             shown->close();
             delete shown;
             QApplication::processEvents();
@@ -503,6 +524,7 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
         EXPECT_EQ(record->unsaved(), unsaved);
         EXPECT_EQ(D(design)->GetL(0), lengths[0]);
         EXPECT_EQ(D(design)->GetL(1), lengths[1]);
+        EXPECT_EQ(D(other)->resultsState(), ResultsState::Current);
     }
     cvn::setReportDialogHandler({});
     if (w->menuItem(QStringLiteral("mnuResidential"))->isChecked()) trigger("mnuCommercial");

@@ -949,19 +949,3 @@ TEST_F(FrmBHDesignTest, WindowInTheMainFrameRunsItsActivation) {
     sub->setWidget(nullptr);
     w->setParent(nullptr);
 }
-
-TEST_F(FrmBHDesignTest, FailedSaveKeepsTheWindowOpenWithAMessage) {
-    frmBHDesign* w = newWindow();
-    w->setCurrentFileCheck(true);
-    w->setDirectoryName(joinPath(documentsPath(), QStringLiteral("no such folder")));
-    w->setFileName(QStringLiteral("Lost.cvn"));
-    w->design().results.markEdited(); // something to save
-    answer = vbYes;
-    messages.clear();
-    EXPECT_FALSE(w->Form_Unload());
-    ASSERT_GE(messages.size(), 2); // the closing prompt, then the failure
-    EXPECT_TRUE(messages.last().contains(QStringLiteral("Lost.cvn")));
-    EXPECT_TRUE(host.cancelled);
-    EXPECT_EQ(host.counter, 1);
-    EXPECT_FALSE(QFile::exists(joinPath(documentsPath(), QStringLiteral("cvnbh.ini")))); // not saved either
-}
