@@ -11,6 +11,7 @@
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
+#include "designframe/ui/DesignFrame.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 
@@ -421,14 +422,17 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
     ASSERT_GT(lines.size(), 110);
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
+    const QString cut = docs + QStringLiteral("/cut %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    const auto writeCut = [&](qsizetype keep) {
+        QFile f(cut);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        f.write((lines.mid(0, keep).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        return true;
+    };
     for (const qsizetype keep : {qsizetype(1), qsizetype(20), qsizetype(40), qsizetype(60), qsizetype(109),
                                  lines.size() / 2, lines.size() - 2}) {
         SCOPED_TRACE(keep);
-        const QString cut = docs + QStringLiteral("/cut %1.cvn").arg(QString::fromLatin1(kind().newItem));
-        QFile f(cut);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((lines.mid(0, keep).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        f.close();
+        ASSERT_TRUE(writeCut(keep));
         messages.clear();
         w->LoadDesignerFile(cut);
         QApplication::processEvents();
@@ -445,6 +449,29 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
         closeAll();
     }
     // Nothing of a refused file reaches the next new design.
+    // A window open on a design of its own keeps the design, its caption
+    // and its file name when a file cut short is read into it.
+    QWidget* open = newDesign();
+    cvn::test::typeAndLeave(in<QLineEdit>(open, QStringLiteral("INProjectNameText")), QStringLiteral("Kept"));
+    auto* frame = dynamic_cast<cvn::DesignFrame*>(open);
+    ASSERT_TRUE(frame);
+    const QString kept = docs + QStringLiteral("/kept %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    ASSERT_TRUE(D(open)->saveCVNFile(kept));
+    const QByteArray held = bytes(kept);
+    const QString caption = frame->Caption();
+    const QString fileName = frame->FileName();
+    for (const qsizetype keep : {qsizetype(20), qsizetype(60), lines.size() - 2}) {
+        SCOPED_TRACE(keep);
+        ASSERT_TRUE(writeCut(keep));
+        messages.clear();
+        EXPECT_FALSE(frame->loadCVNFile(cut));
+        EXPECT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_EQ(frame->Caption(), caption);
+        EXPECT_EQ(frame->FileName(), fileName);
+        ASSERT_TRUE(D(open)->saveCVNFile(kept));
+        EXPECT_EQ(bytes(kept), held) << "the design took part of the file";
+    }
+    closeAll();
     QWidget* next = newDesign();
     ASSERT_TRUE(D(next)->saveCVNFile(whole));
     EXPECT_EQ(readTextLines(whole), lines);

@@ -762,24 +762,6 @@ TEST_F(HorizontalWindow, PullAndPushCarryZonesAndProject) {
     EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), gain);
 }
 
-TEST_F(HorizontalWindow, CorruptFileOpensNothing) {
-    const QString path = QDir(documentsPath()).filePath("bad.cvn");
-    QStringList lines = horizontalDesignFileLines(filledDesign()).mid(0, 19 + 90);
-    TextFileWriter f;
-    for (const QString& l : lines)
-        f.line(l);
-    ASSERT_TRUE(f.commit(path));
-    messages.clear();
-    frmHZDesign* w = newWindow(1, false, path);
-    EXPECT_FALSE(w->openedOk());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("bad.cvn"));
-    HorizontalDesign fresh;
-    InitializeDesign(fresh, documentsPath());
-    EXPECT_EQ(w->designValues().trenchDimension, fresh.trenchDimension);
-    EXPECT_EQ(w->designValues().project.projectName, "");
-}
-
 // The options of the print dialog are run over every kind through the real
 // windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
 TEST_F(HorizontalWindow, PrintWithAnOptionOfNoReportShowsNothing) {
