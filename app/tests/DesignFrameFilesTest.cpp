@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <map>
@@ -560,6 +561,58 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
 
 // ---- Reopen -----------------------------------------------------------------------------------
 
+namespace {
+
+// A layout or method of one kind that a reopened design must show as saved.
+struct ReopenVariant {
+    const char* what;
+    const char* newItem; // the File menu item of the window (none: the kind's own)
+    void (*setUp)(DesignFrameFiles& t, QWidget* design);
+};
+
+const std::vector<ReopenVariant>& reopenVariantsOf(const DesignKindItem& k) {
+    static const std::vector<ReopenVariant> borehole = {
+        {"Monthly method", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             auto* method = t.in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+             method->setCurrentIndex(1);
+             emit method->activated(1);
+         }},
+        {"hybrid share of the peak", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(35);
+             t.click(design, "cmdUpdateLoads");
+         }},
+    };
+    static const std::vector<ReopenVariant> horizontal = {
+        {"slinky", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QRadioButton>(design, QStringLiteral("PAConfigurationOption_3"))->click();
+         }},
+        {"fixed length", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QCheckBox>(design, QStringLiteral("PAFixedLengthModeCheck"))->click();
+             t.type(design, "PAFixedAreaText_0", QStringLiteral("300")); // ft across the trenches
+             t.type(design, "PAFixedAreaText_1", QStringLiteral("600")); // ft along them
+         }},
+        {"energy slab", "NewEnergySlab", [](DesignFrameFiles&, QWidget*) {}},
+    };
+    static const std::vector<ReopenVariant> surfaceWater = {
+        {"slinky", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QRadioButton>(design, QStringLiteral("PISlinkyOption_1"))->click();
+         }},
+    };
+    static const std::vector<ReopenVariant> none;
+    const QLatin1String name(k.windowName);
+    if (name == QLatin1String("frmBHDesign")) return borehole;
+    if (name == QLatin1String("frmHZDesign")) return horizontal;
+    if (name == QLatin1String("frmSWDesign")) return surfaceWater;
+    return none;
+}
+
+} // namespace
+
 // A design calculated, edited after its run or never calculated, in English
 // and metric units, saved, closed and opened again: its results and their
 // state are as they were, it shows every label, box, list and option as it
@@ -567,22 +620,41 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
 TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
     const QString docs = documentsFolder();
     struct Case {
-        const char* what;
+        std::string what;
         bool calculated;
         bool metric;
         bool editedAfter; // an input changed after the run
+        // The kind's own layout or method, set before the run.
+        const ReopenVariant* variant = nullptr;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"calculated, English", true, false, false},
         {"calculated, metric", true, true, false},
         {"edited after the run, metric", true, true, true},
         {"never calculated", false, false, false},
     };
+    for (const ReopenVariant& v : reopenVariantsOf(kind()))
+        cases.push_back({std::string("calculated, metric, ") + v.what, true, true, false, &v});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* design = nullptr;
-        if (c.calculated) {
+        if (c.variant) {
+            QWidget* block = blockWithLoads();
+            L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+            if (c.variant->newItem) {
+                trigger(c.variant->newItem);
+                design = w->ActiveForm();
+            } else {
+                design = newDesign();
+            }
+            ASSERT_NE(D(design), nullptr);
+            link(design);
+            c.variant->setUp(*this, design);
+            calculate(design);
+            ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+            ASSERT_TRUE(closeWindow(block));
+        } else if (c.calculated) {
             auto [d, block] = calculatedLinkedDesign();
             design = d;
             // Closed with No to its zones: the design keeps them, and opens
